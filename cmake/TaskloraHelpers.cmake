@@ -1,0 +1,48 @@
+# SPDX-License-Identifier: MIT
+
+# tasklora_add_test(<name> SOURCES ... [LIBS ...] [TIMEOUT s] [ENV ...])
+# One Qt Test executable, one ctest entry with a timeout so that a hang fails fast.
+function(tasklora_add_test name)
+    cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS;ENV" ${ARGN})
+    if(NOT T_TIMEOUT)
+        set(T_TIMEOUT 60)
+    endif()
+    qt_add_executable(${name} ${T_SOURCES})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
+    target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS})
+    add_test(NAME ${name} COMMAND ${name})
+    math(EXPR fn_timeout "${T_TIMEOUT} * 1000 - 2000")
+    set_tests_properties(${name} PROPERTIES
+        TIMEOUT ${T_TIMEOUT}
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTEST_FUNCTION_TIMEOUT=${fn_timeout};TASKLORA_SOURCE_DIR=${CMAKE_SOURCE_DIR};TASKLORA_BIN_DIR=${TASKLORA_BIN_DIR};${T_ENV}")
+endfunction()
+
+# Adds every direct subfolder of <dir> that holds a CMakeLists.txt, so that
+# test folders can be added without touching a shared list.
+function(tasklora_add_subfolders dir)
+    file(GLOB children LIST_DIRECTORIES true "${dir}/*")
+    list(SORT children)
+    foreach(child IN LISTS children)
+        if(IS_DIRECTORY "${child}" AND EXISTS "${child}/CMakeLists.txt")
+            add_subdirectory("${child}")
+        endif()
+    endforeach()
+endfunction()
+
+# Sources of a library: every .cpp/.h under the given folders.
+function(tasklora_glob_sources out)
+    set(result)
+    foreach(dir IN LISTS ARGN)
+        file(GLOB_RECURSE found CONFIGURE_DEPENDS "${dir}/*.cpp" "${dir}/*.h")
+        list(APPEND result ${found})
+    endforeach()
+    list(SORT result)
+    set(${out} ${result} PARENT_SCOPE)
+endfunction()
+
+# Every .qml/.js file under a folder, relative to the calling CMakeLists.txt.
+function(tasklora_glob_qml out dir)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS RELATIVE "${CMAKE_CURRENT_SOURCE_DIR}" "${dir}/*.qml" "${dir}/*.js")
+    list(SORT found)
+    set(${out} ${found} PARENT_SCOPE)
+endfunction()

@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "engine/method_channel.h"
+
+#include <QLibrary>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+class QQuickView;
+class QWindow;
+
+namespace engine {
+
+// Where the engine finds what it runs: the asset folder, the ICU data file
+// and the application library, plus the arguments handed to the entry.
+struct Project {
+    QString assetsPath;
+    QString icuDataPath;
+    QString applicationLibraryPath;
+    QStringList entrypointArguments;
+
+    // The standard layout: data/ beside the executable.
+    static Project besideExecutable(const QString &executableDir);
+};
+
+// What a plug-in sees of the engine: named channels and a destruction callback.
+class PluginRegistrar {
+public:
+    explicit PluginRegistrar(QString pluginName) : m_pluginName(std::move(pluginName)) {}
+    ~PluginRegistrar();
+
+    const QString &pluginName() const { return m_pluginName; }
+    MethodChannel *channel(const QString &name);
+    void setDestructionHandler(std::function<void()> handler) { m_onDestroy = std::move(handler); }
+
+    // Top-level window messages go to the plug-ins before the engine's own handling.
+    using WindowMessageHandler = std::function<bool(unsigned message, quintptr wparam, qintptr lparam, qintptr *result)>;
+    int addWindowMessageHandler(WindowMessageHandler handler);
+    void removeWindowMessageHandler(int id);
+    bool handleWindowMessage(unsigned message, quintptr wparam, qintptr lparam, qintptr *result);
+
+private:
+    QString m_pluginName;
+    std::map<QString, std::unique_ptr<MethodChannel>> m_channels;
+    std::map<int, WindowMessageHandler> m_messageHandlers;
+    int m_nextHandlerId = 1;
+    std::function<void()> m_onDestroy;
+};
+
+class Engine {
+public:
+    explicit Engine(Project project);
+    ~Engine();
+
+    const Project &project() const { return m_project; }
+    QString errorString() const { return m_error; }
+
+    // Loads the application library and calls its entry with `view`.
+    bool run(QQuickView *view);
+    bool isRunning() const { return m_running; }
+
+    PluginRegistrar *registrarForPlugin(const QString &pluginName);
+    std::vector<QString> registeredPlugins() const { return m_registrationOrder; }
+    void reloadSystemFonts();
+    // Lets plug-ins look at a top-level window message first; true when one handled it.
+    bool handleTopLevelWindowMessage(unsigned message, quintptr wparam, qintptr lparam, qintptr *result);
+
+private:
+    Project m_project;
+    QLibrary m_library;
+    QString m_error;
+    bool m_running = false;
+    std::map<QString, std::unique_ptr<PluginRegistrar>> m_registrars;
+    std::vector<QString> m_registrationOrder;
+};
+
+// A view of a pixel size that hosts the engine's output in a native window.
+class ViewController {
+public:
+    ViewController(int width, int height, std::unique_ptr<Engine> engine);
+    ~ViewController();
+
+    bool isValid() const { return m_valid; }
+    QString errorString() const;
+    Engine *engine() const { return m_engine.get(); }
+    QWindow *nativeWindow() const;
+    QQuickView *view() const { return m_view.get(); }
+
+    void setNextFrameCallback(std::function<void()> callback);
+    void forceRedraw();
+    int monitorDpi() const;
+
+private:
+    std::unique_ptr<Engine> m_engine;
+    std::unique_ptr<QQuickView> m_view;
+    bool m_valid = false;
+};
+
+} // namespace engine

@@ -1,0 +1,193 @@
+// SPDX-License-Identifier: MIT
+#include "engine/engine.h"
+#include "engine/app_entry.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QQuickView>
+#include <QScreen>
+
+namespace engine {
+
+Project Project::besideExecutable(const QString &executableDir)
+{
+    const QDir dir(executableDir);
+    Project p;
+    p.assetsPath = dir.filePath(QStringLiteral("data/assets"));
+    p.icuDataPath = dir.filePath(QStringLiteral("data/icudtl.dat"));
+#ifdef _WIN32
+    p.applicationLibraryPath = dir.filePath(QStringLiteral("data/app.dll"));
+#else
+    p.applicationLibraryPath = dir.filePath(QStringLiteral("data/libapp.so"));
+#endif
+    return p;
+}
+
+PluginRegistrar::~PluginRegistrar()
+{
+    if (m_onDestroy)
+        m_onDestroy();
+}
+
+MethodChannel *PluginRegistrar::channel(const QString &name)
+{
+    auto &slot = m_channels[name];
+    if (!slot)
+        slot = std::make_unique<MethodChannel>(name);
+    return slot.get();
+}
+
+int PluginRegistrar::addWindowMessageHandler(WindowMessageHandler handler)
+{
+    const int id = m_nextHandlerId++;
+    m_messageHandlers.emplace(id, std::move(handler));
+    return id;
+}
+
+void PluginRegistrar::removeWindowMessageHandler(int id)
+{
+    m_messageHandlers.erase(id);
+}
+
+bool PluginRegistrar::handleWindowMessage(unsigned message, quintptr wparam, qintptr lparam, qintptr *result)
+{
+    for (auto &[id, handler] : m_messageHandlers) {
+        if (handler(message, wparam, lparam, result))
+            return true;
+    }
+    return false;
+}
+
+Engine::Engine(Project project) : m_project(std::move(project)) {}
+
+Engine::~Engine()
+{
+    // Plug-ins go first (in reverse order of registration), then the library.
+    for (auto it = m_registrationOrder.rbegin(); it != m_registrationOrder.rend(); ++it)
+        m_registrars.erase(*it);
+}
+
+bool Engine::run(QQuickView *view)
+{
+    if (m_running)
+        return true;
+    if (!QFileInfo::exists(m_project.applicationLibraryPath)) {
+        m_error = QStringLiteral("Application library not found: %1").arg(m_project.applicationLibraryPath);
+        return false;
+    }
+    m_library.setFileName(m_project.applicationLibraryPath);
+    if (!m_library.load()) {
+        m_error = QStringLiteral("Cannot load application library %1: %2")
+                      .arg(m_project.applicationLibraryPath, m_library.errorString());
+        return false;
+    }
+    auto entry = reinterpret_cast<TaskloraAppMainFunction>(m_library.resolve(TASKLORA_APP_MAIN_SYMBOL));
+    if (!entry) {
+        m_error = QStringLiteral("Application library %1 has no entry point %2")
+                      .arg(m_project.applicationLibraryPath, QLatin1String(TASKLORA_APP_MAIN_SYMBOL));
+        return false;
+    }
+
+    std::vector<QByteArray> argStorage;
+    argStorage.reserve(m_project.entrypointArguments.size() + 1);
+    argStorage.push_back(QCoreApplication::applicationFilePath().toUtf8());
+    for (const QString &a : m_project.entrypointArguments)
+        argStorage.push_back(a.toUtf8());
+    std::vector<char *> argv;
+    for (auto &a : argStorage)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    TaskloraAppEntry e{int(argStorage.size()), argv.data(), view, &m_project.assetsPath};
+    const int rc = entry(&e);
+    if (rc != 0) {
+        m_error = QStringLiteral("Application entry failed with code %1").arg(rc);
+        return false;
+    }
+    m_running = true;
+    return true;
+}
+
+PluginRegistrar *Engine::registrarForPlugin(const QString &pluginName)
+{
+    auto &slot = m_registrars[pluginName];
+    if (!slot) {
+        slot = std::make_unique<PluginRegistrar>(pluginName);
+        m_registrationOrder.push_back(pluginName);
+    }
+    return slot.get();
+}
+
+void Engine::reloadSystemFonts()
+{
+    // Qt reads the system fonts when asked for a family list; nothing is cached on our side.
+    (void)QFontDatabase::families();
+}
+
+bool Engine::handleTopLevelWindowMessage(unsigned message, quintptr wparam, qintptr lparam, qintptr *result)
+{
+    for (const QString &name : m_registrationOrder) {
+        if (m_registrars[name]->handleWindowMessage(message, wparam, lparam, result))
+            return true;
+    }
+    return false;
+}
+
+ViewController::ViewController(int width, int height, std::unique_ptr<Engine> engine)
+    : m_engine(std::move(engine))
+{
+    if (!m_engine || width <= 0 || height <= 0)
+        return;
+    m_view = std::make_unique<QQuickView>();
+    m_view->setResizeMode(QQuickView::SizeRootObjectToView);
+    m_view->resize(width, height);
+    m_valid = m_engine->run(m_view.get());
+}
+
+ViewController::~ViewController()
+{
+    // The view's QML refers to objects of the application library: drop it first.
+    m_view.reset();
+    m_engine.reset();
+}
+
+QString ViewController::errorString() const
+{
+    if (!m_engine)
+        return QStringLiteral("No engine");
+    return m_engine->errorString();
+}
+
+QWindow *ViewController::nativeWindow() const
+{
+    return m_view.get();
+}
+
+void ViewController::setNextFrameCallback(std::function<void()> callback)
+{
+    if (!m_view)
+        return;
+    auto shared = std::make_shared<std::function<void()>>(std::move(callback));
+    auto conn = std::make_shared<QMetaObject::Connection>();
+    *conn = QObject::connect(m_view.get(), &QQuickWindow::frameSwapped, m_view.get(), [shared, conn] {
+        QObject::disconnect(*conn);
+        if (*shared)
+            (*shared)();
+    }, Qt::QueuedConnection);
+}
+
+void ViewController::forceRedraw()
+{
+    if (m_view)
+        m_view->update();
+}
+
+int ViewController::monitorDpi() const
+{
+    const QScreen *screen = m_view ? m_view->screen() : nullptr;
+    return screen ? qRound(screen->logicalDotsPerInch()) : 96;
+}
+
+} // namespace engine

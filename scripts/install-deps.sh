@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Installs the Debian 12 packages needed to build, run and test the client.
+# Idempotent and quiet when everything is already there.
+set -euo pipefail
+
+PACKAGES=(
+  cmake ninja-build g++ ccache python3 pkg-config git
+  qt6-base-dev qt6-base-private-dev qt6-declarative-dev qt6-declarative-private-dev
+  qt6-websockets-dev qt6-httpserver-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
+  qt6-positioning-dev qt6-svg-dev qt6-image-formats-plugins
+  qt6-multimedia-dev qt6-pdf-dev qt6-webengine-dev qt6-webchannel-dev
+  qcoro-qt6-dev nlohmann-json3-dev libssl-dev qtkeychain-qt6-dev libbenchmark-dev
+  qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
+  qml6-module-qtquick-window qml6-module-qtquick-templates qml6-module-qtquick-shapes
+  qml6-module-qtquick-dialogs qml6-module-qtqml-workerscript qml6-module-qtqml-models
+  qml6-module-qt5compat-graphicaleffects qml6-module-qttest qml6-module-qtwebengine
+  qml6-module-qtwebchannel qml6-module-qtmultimedia qml6-module-qtpositioning
+  qml6-module-qt-labs-settings qml6-module-qtquick-dialogs
+  fonts-noto-core xvfb xauth dbus gnome-keyring
+  g++-mingw-w64-x86-64 wine64
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+SUDO=""
+[ "$(id -u)" -ne 0 ] && SUDO="sudo"
+echo "Installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: MIT
+#include "api_routes.h"
+#include "test_backend.h"
+
+#include <QFile>
+
+namespace testbackend {
+
+QByteArray builtInSeed()
+{
+    QFile f(QStringLiteral(":/testbackend/seed/seed.json"));
+    if (!f.open(QIODevice::ReadOnly))
+        return "{}";
+    return f.readAll();
+}
+
+void installApiRoutes(TestBackend &backend)
+{
+    Q_UNUSED(backend);
+}
+
+std::unique_ptr<TestBackend> startSeededBackend()
+{
+    auto backend = std::make_unique<TestBackend>();
+    backend->loadSeed(builtInSeed());
+    installApiRoutes(*backend);
+    if (backend->start() == 0)
+        return nullptr;
+    return backend;
+}
+
+} // namespace testbackend

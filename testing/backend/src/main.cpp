@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: MIT
+// The local test back end as a program, for the demo run and manual checks.
+#include "api_routes.h"
+#include "test_backend.h"
+
+#include <QCommandLineParser>
+#include <QFile>
+#include <QGuiApplication>
+
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    // Tiles are drawn with QPainter, which needs a GUI application but no display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("tasklora-test-backend"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Tasklora local test back end (in memory, seeded)"));
+    parser.addHelpOption();
+    QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("Port to listen on (127.0.0.1)."),
+                                  QStringLiteral("port"), QStringLiteral("5000"));
+    QCommandLineOption seedOption(QStringLiteral("seed"), QStringLiteral("Seed file (JSON) instead of the built-in one."),
+                                  QStringLiteral("file"));
+    parser.addOption(portOption);
+    parser.addOption(seedOption);
+    parser.process(app);
+
+    bool okPort = false;
+    const uint port = parser.value(portOption).toUInt(&okPort);
+    if (!okPort || port > 65535) {
+        std::fprintf(stderr, "tasklora-test-backend: invalid port %s\n", qPrintable(parser.value(portOption)));
+        return 2;
+    }
+
+    QFile seed(parser.isSet(seedOption) ? parser.value(seedOption) : QStringLiteral(":/testbackend/seed/seed.json"));
+    if (!seed.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "tasklora-test-backend: cannot read seed %s\n", qPrintable(seed.fileName()));
+        return 2;
+    }
+
+    testbackend::TestBackend backend;
+    try {
+        backend.loadSeed(seed.readAll());
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "tasklora-test-backend: bad seed: %s\n", e.what());
+        return 2;
+    }
+    testbackend::installApiRoutes(backend);
+    if (backend.start(quint16(port)) == 0) {
+        std::fprintf(stderr, "tasklora-test-backend: cannot listen on 127.0.0.1:%u\n", port);
+        return 1;
+    }
+    std::printf("tasklora-test-backend listening on %s\n", qPrintable(backend.baseUrl()));
+    std::fflush(stdout);
+    return app.exec();
+}

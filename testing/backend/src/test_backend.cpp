@@ -1,0 +1,436 @@
+// SPDX-License-Identifier: MIT
+#include "test_backend.h"
+#include "tile_renderer.h"
+
+#include <QHostAddress>
+#include <QHttpServerRequest>
+#include <QMetaEnum>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+#include <QUrl>
+#include <QUrlQuery>
+#include <QUuid>
+#include <QWebSocket>
+
+#include <cmath>
+#include <limits>
+
+namespace testbackend {
+
+QByteArray reasonPhrase(int status)
+{
+    switch (status) {
+    case 200: return "OK";
+    case 201: return "Created";
+    case 204: return "No Content";
+    case 400: return "BAD REQUEST";
+    case 401: return "Unauthorized";
+    case 403: return "Forbidden";
+    case 404: return "Not Found";
+    case 405: return "Method Not Allowed";
+    case 409: return "Conflict";
+    case 422: return "Unprocessable Entity";
+    case 500: return "Internal Server Error";
+    case 502: return "Bad Gateway";
+    case 503: return "Service Unavailable";
+    default: return "Status";
+    }
+}
+
+QByteArray Request::header(const QByteArray &name) const
+{
+    for (const auto &[k, v] : headers) {
+        if (k.compare(name, Qt::CaseInsensitive) == 0)
+            return v;
+    }
+    return {};
+}
+
+bool Request::hasHeader(const QByteArray &name) const
+{
+    for (const auto &[k, v] : headers) {
+        if (k.compare(name, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+QString Request::queryValue(const QString &key) const
+{
+    for (const auto &[k, v] : query) {
+        if (k == key)
+            return v;
+    }
+    return {};
+}
+
+QStringList Request::queryValues(const QString &key) const
+{
+    QStringList out;
+    for (const auto &[k, v] : query) {
+        if (k == key)
+            out << v;
+    }
+    return out;
+}
+
+std::optional<Json> Request::jsonBody() const
+{
+    try {
+        return Json::parse(body.constData(), body.constData() + body.size());
+    } catch (const std::exception &) {
+        return std::nullopt;
+    }
+}
+
+Response Response::json(const Json &value, int status)
+{
+    Response r;
+    r.status = status;
+    r.headers.append(std::pair<QByteArray, QByteArray>("Content-Type", "application/json"));
+    const std::string text = value.dump();
+    r.body = QByteArray(text.data(), qsizetype(text.size()));
+    return r;
+}
+
+Response Response::raw(const QByteArray &body, const QByteArray &contentType, int status)
+{
+    Response r;
+    r.status = status;
+    r.headers.append(std::pair<QByteArray, QByteArray>("Content-Type", contentType));
+    r.body = body;
+    return r;
+}
+
+Response Response::error(int status, const QString &type, const QString &message, const Json &values,
+                         const QString &rawMessage)
+{
+    Json body = Json::object();
+    body["type"] = type.toStdString();
+    body["message"] = message.toStdString();
+    body["values"] = values;
+    body["raw_message"] = (rawMessage.isEmpty() ? message : rawMessage).toStdString();
+    return json(body, status);
+}
+
+Response &Response::withHeader(const QByteArray &name, const QByteArray &value)
+{
+    headers.append(std::pair<QByteArray, QByteArray>(name, value));
+    return *this;
+}
+
+Response &Response::withReason(const QByteArray &text)
+{
+    reason = text;
+    return *this;
+}
+
+TestBackend::TestBackend(QObject *parent) : QAbstractHttpServer(parent)
+{
+    connect(this, &QAbstractHttpServer::newWebSocketConnection, this, &TestBackend::onNewWebSocket);
+    installBuiltInRoutes();
+}
+
+TestBackend::~TestBackend() = default;
+
+quint16 TestBackend::start(quint16 port)
+{
+    m_port = listen(QHostAddress::LocalHost, port);
+    return m_port;
+}
+
+QString TestBackend::baseUrl() const
+{
+    return QStringLiteral("http://127.0.0.1:%1").arg(m_port);
+}
+
+QString TestBackend::wsBaseUrl() const
+{
+    return QStringLiteral("ws://127.0.0.1:%1").arg(m_port);
+}
+
+void TestBackend::addRoute(const QByteArray &method, const QString &pattern, Handler handler, bool secured)
+{
+    // "{name}" matches one path segment.
+    static const QRegularExpression param(QStringLiteral("\\{([A-Za-z_][A-Za-z0-9_]*)\\}"));
+    QString rx;
+    QStringList names;
+    qsizetype last = 0;
+    auto it = param.globalMatch(pattern);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        rx += QRegularExpression::escape(pattern.mid(last, m.capturedStart() - last));
+        rx += QStringLiteral("([^/]+)");
+        names << m.captured(1);
+        last = m.capturedEnd();
+    }
+    rx += QRegularExpression::escape(pattern.mid(last));
+    m_routes.push_back(Route{method, QRegularExpression(QLatin1Char('^') + rx + QLatin1Char('$')), names,
+                             std::move(handler), secured});
+}
+
+void TestBackend::failNext(const QByteArray &method, const QString &pathRegex, const Response &answer, int times)
+{
+    m_overrides.push_back(Override{method, QRegularExpression(pathRegex), answer, 0, times});
+}
+
+void TestBackend::failAlways(const QByteArray &method, const QString &pathRegex, const Response &answer)
+{
+    m_overrides.push_back(Override{method, QRegularExpression(pathRegex), answer, 0, -1});
+}
+
+void TestBackend::delay(const QByteArray &method, const QString &pathRegex, int ms)
+{
+    m_overrides.push_back(Override{method, QRegularExpression(pathRegex), std::nullopt, ms, -1});
+}
+
+void TestBackend::clearOverrides()
+{
+    m_overrides.clear();
+}
+
+QString TestBackend::issueToken(const QString &username)
+{
+    const QString token = QStringLiteral("tok-%1-%2").arg(++m_tokenCounter).arg(
+        QUuid::createUuid().toString(QUuid::Id128).left(12));
+    m_tokens.insert(token, username);
+    return token;
+}
+
+void TestBackend::revokeToken(const QString &token)
+{
+    m_tokens.remove(token);
+}
+
+void TestBackend::revokeAllTokens()
+{
+    m_tokens.clear();
+}
+
+std::optional<QString> TestBackend::userForRequest(const Request &request) const
+{
+    const QByteArray auth = request.header("Authorization");
+    if (!auth.startsWith("Bearer "))
+        return std::nullopt;
+    const auto it = m_tokens.constFind(QString::fromUtf8(auth.mid(7)));
+    if (it == m_tokens.constEnd())
+        return std::nullopt;
+    return *it;
+}
+
+QList<RecordedRequest> TestBackend::requestsTo(const QString &path) const
+{
+    QList<RecordedRequest> out;
+    for (const auto &r : m_log) {
+        if (r.request.path == path)
+            out << r;
+    }
+    return out;
+}
+
+void TestBackend::loadSeed(const QByteArray &seedJson)
+{
+    m_data = Json::parse(seedJson.constData(), seedJson.constData() + seedJson.size());
+}
+
+Response TestBackend::dispatch(Request &request)
+{
+    for (const Route &route : m_routes) {
+        if (route.method != request.method)
+            continue;
+        const auto m = route.regex.match(request.path);
+        if (!m.hasMatch())
+            continue;
+        for (qsizetype i = 0; i < route.names.size(); ++i)
+            request.params.insert(route.names[i], m.captured(int(i) + 1));
+        if (route.secured && !userForRequest(request))
+            return Response::error(401, QStringLiteral("UNAUTHORIZED"), QStringLiteral("Not authenticated"));
+        return route.handler(request);
+    }
+    bool pathKnown = false;
+    for (const Route &route : m_routes)
+        pathKnown = pathKnown || route.regex.match(request.path).hasMatch();
+    if (pathKnown)
+        return Response::error(405, QStringLiteral("METHOD_NOT_ALLOWED"), QStringLiteral("Method Not Allowed"));
+    return Response::error(404, QStringLiteral("NOT_FOUND"), QStringLiteral("Not Found"));
+}
+
+bool TestBackend::handleRequest(const QHttpServerRequest &httpRequest, QTcpSocket *socket)
+{
+    // An upgrade that we accept without answering is handed to the websocket
+    // server; the path is checked once the socket exists.
+    if (httpRequest.value("upgrade").compare("websocket", Qt::CaseInsensitive) == 0)
+        return true;
+    Request request;
+    request.method = QByteArray(QMetaEnum::fromType<QHttpServerRequest::Method>()
+                                    .valueToKey(int(httpRequest.method())))
+                         .toUpper();
+    const QUrl url = httpRequest.url();
+    request.path = url.path(QUrl::FullyDecoded);
+    request.rawPath = url.path(QUrl::FullyEncoded).toUtf8();
+    request.rawQuery = url.query(QUrl::FullyEncoded).toUtf8();
+    // Split the raw query ourselves: "+" is a literal plus here, as our client sends it.
+    for (const QByteArray &pair : request.rawQuery.split('&')) {
+        if (pair.isEmpty())
+            continue;
+        const qsizetype eq = pair.indexOf('=');
+        const QByteArray k = eq < 0 ? pair : pair.left(eq);
+        const QByteArray v = eq < 0 ? QByteArray() : pair.mid(eq + 1);
+        request.query.append({QString::fromUtf8(QByteArray::fromPercentEncoding(k)),
+                              QString::fromUtf8(QByteArray::fromPercentEncoding(v))});
+    }
+    for (const auto &[k, v] : httpRequest.headers())
+        request.headers.append({k, v});
+    request.body = httpRequest.body();
+
+    std::optional<Response> answer;
+    int delayMs = 0;
+    for (auto it = m_overrides.begin(); it != m_overrides.end();) {
+        if ((!it->method.isEmpty() && it->method != request.method) || !it->path.match(request.path).hasMatch()) {
+            ++it;
+            continue;
+        }
+        delayMs = std::max(delayMs, it->delayMs);
+        if (it->answer && !answer) {
+            answer = it->answer;
+            if (it->remaining > 0 && --it->remaining == 0) {
+                it = m_overrides.erase(it);
+                continue;
+            }
+        }
+        ++it;
+    }
+    Response response = answer ? *answer : dispatch(request);
+    m_log.append(RecordedRequest{request, response.status});
+    emit requestHandled(QString::fromLatin1(request.method), request.path, response.status);
+
+    if (delayMs > 0) {
+        QPointer<QTcpSocket> guard(socket);
+        QTimer::singleShot(delayMs, this, [this, guard, response] {
+            if (guard)
+                writeResponse(guard, response);
+        });
+    } else {
+        writeResponse(socket, response);
+    }
+    return true;
+}
+
+void TestBackend::missingHandler(const QHttpServerRequest &, QTcpSocket *socket)
+{
+    writeResponse(socket, Response::error(404, QStringLiteral("NOT_FOUND"), QStringLiteral("Not Found")));
+}
+
+void TestBackend::writeResponse(QTcpSocket *socket, const Response &response)
+{
+    // Written by hand so that the status text is exactly ours ("BAD REQUEST").
+    QByteArray out = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' +
+                     (response.reason.isEmpty() ? reasonPhrase(response.status) : response.reason) + "\r\n";
+    for (const auto &[k, v] : response.headers)
+        out += k + ": " + v + "\r\n";
+    out += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n\r\n";
+    out += response.body;
+    socket->write(out);
+}
+
+QList<QWebSocket *> TestBackend::chatSockets(const QString &chatId) const
+{
+    QList<QWebSocket *> out;
+    for (const auto &s : m_chatSockets.values(chatId)) {
+        if (s)
+            out << s.data();
+    }
+    return out;
+}
+
+void TestBackend::sendChatFrame(const QString &chatId, const QByteArray &frame)
+{
+    for (QWebSocket *s : chatSockets(chatId))
+        s->sendTextMessage(QString::fromUtf8(frame));
+}
+
+void TestBackend::onNewWebSocket()
+{
+    static const QRegularExpression chatPath(QStringLiteral("^/chat/ws/chats/([^/]+)$"));
+    while (hasPendingWebSocketConnections()) {
+        QWebSocket *socket = nextPendingWebSocketConnection().release();
+        socket->setParent(this);
+        const auto m = chatPath.match(socket->requestUrl().path());
+        if (!m.hasMatch()) {
+            socket->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("Not Found"));
+            socket->deleteLater();
+            continue;
+        }
+        const QString chatId = m.captured(1);
+        m_chatSockets.insert(chatId, socket);
+        connect(socket, &QWebSocket::textMessageReceived, this, [this, chatId](const QString &text) {
+            const QByteArray frame = text.toUtf8();
+            m_chatFrames.append({chatId, frame});
+            emit chatFrameReceived(chatId, frame);
+        });
+        connect(socket, &QWebSocket::disconnected, socket, &QObject::deleteLater);
+        emit chatSocketOpened(chatId);
+    }
+}
+
+void TestBackend::installBuiltInRoutes()
+{
+    // Raster tiles for the map.
+    addRoute("GET", QStringLiteral("/tile/{z}/{x}/{y}"), [](const Request &r) {
+        QString y = r.params.value(QStringLiteral("y"));
+        if (!y.endsWith(QLatin1String(".png")))
+            return Response::error(404, QStringLiteral("NOT_FOUND"), QStringLiteral("Not Found"));
+        y.chop(4);
+        bool okz = false, okx = false, oky = false;
+        const int z = r.params.value(QStringLiteral("z")).toInt(&okz);
+        const int x = r.params.value(QStringLiteral("x")).toInt(&okx);
+        const int yy = y.toInt(&oky);
+        if (!okz || !okx || !oky || z < 0 || z > 22 || x < 0 || yy < 0 || x >= (1 << z) || yy >= (1 << z))
+            return Response::error(404, QStringLiteral("NOT_FOUND"), QStringLiteral("Not Found"));
+        return Response::raw(renderTile(z, x, yy), "image/png").withHeader("Cache-Control", "max-age=86400");
+    });
+
+    // Geocoding in the shape of a Nominatim answer, over the seeded places.
+    addRoute("GET", QStringLiteral("/search"), [this](const Request &r) {
+        const QString q = r.queryValue(QStringLiteral("q")).trimmed();
+        bool okLimit = false;
+        int limit = r.queryValue(QStringLiteral("limit")).toInt(&okLimit);
+        if (!okLimit || limit <= 0)
+            limit = 10;
+        Json out = Json::array();
+        if (!q.isEmpty() && m_data.contains("places")) {
+            for (const auto &place : m_data["places"]) {
+                const QString name = QString::fromStdString(place.value("display_name", std::string()));
+                if (name.contains(q, Qt::CaseInsensitive) && int(out.size()) < limit)
+                    out.push_back(place);
+            }
+        }
+        return Response::json(out);
+    });
+    addRoute("GET", QStringLiteral("/reverse"), [this](const Request &r) {
+        bool okLat = false, okLon = false;
+        const double lat = r.queryValue(QStringLiteral("lat")).toDouble(&okLat);
+        const double lon = r.queryValue(QStringLiteral("lon")).toDouble(&okLon);
+        if (!okLat || !okLon)
+            return Response::json(Json{{"error", "Unable to geocode"}});
+        const Json *best = nullptr;
+        double bestD = std::numeric_limits<double>::max();
+        if (m_data.contains("places")) {
+            for (const auto &place : m_data["places"]) {
+                const double plat = std::stod(place.value("lat", std::string("0")));
+                const double plon = std::stod(place.value("lon", std::string("0")));
+                const double d = std::hypot(plat - lat, plon - lon);
+                if (d < bestD) {
+                    bestD = d;
+                    best = &place;
+                }
+            }
+        }
+        if (!best || bestD > 1.0)
+            return Response::json(Json{{"error", "Unable to geocode"}});
+        return Response::json(*best);
+    });
+}
+
+} // namespace testbackend

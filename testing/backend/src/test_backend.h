@@ -1,0 +1,156 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QAbstractHttpServer>
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QTcpSocket;
+class QWebSocket;
+
+namespace testbackend {
+
+using Json = nlohmann::ordered_json;
+
+struct Request {
+    QByteArray method;                          // "GET", "POST", ...
+    QString path;                               // decoded path, without the query
+    QByteArray rawPath;                         // path as sent, percent-encoding kept
+    QList<std::pair<QString, QString>> query;   // in arrival order, decoded
+    QByteArray rawQuery;                        // query as sent
+    QList<std::pair<QByteArray, QByteArray>> headers;
+    QByteArray body;
+    QHash<QString, QString> params;             // path parameters of the matched route
+
+    QByteArray header(const QByteArray &name) const;  // case-insensitive; empty when absent
+    bool hasHeader(const QByteArray &name) const;
+    QString queryValue(const QString &key) const;
+    QStringList queryValues(const QString &key) const;
+    std::optional<Json> jsonBody() const;
+};
+
+struct Response {
+    int status = 200;
+    QByteArray reason;  // status text; empty means the standard one
+    QList<std::pair<QByteArray, QByteArray>> headers;
+    QByteArray body;
+
+    static Response json(const Json &value, int status = 200);
+    static Response raw(const QByteArray &body, const QByteArray &contentType, int status = 200);
+    // The back end's error body {"type","message","values","raw_message"}.
+    static Response error(int status, const QString &type, const QString &message,
+                          const Json &values = Json::array(), const QString &rawMessage = {});
+    Response &withHeader(const QByteArray &name, const QByteArray &value);
+    Response &withReason(const QByteArray &text);
+};
+
+struct RecordedRequest {
+    Request request;
+    int status = 0;
+};
+
+// What a test can make a route do instead of its normal answer.
+struct Override {
+    QByteArray method;            // empty: any method
+    QRegularExpression path;      // matched against the decoded path
+    std::optional<Response> answer;
+    int delayMs = 0;
+    int remaining = -1;           // -1: for ever
+};
+
+class TestBackend : public QAbstractHttpServer {
+    Q_OBJECT
+public:
+    using Handler = std::function<Response(const Request &)>;
+
+    explicit TestBackend(QObject *parent = nullptr);
+    ~TestBackend() override;
+
+    // Listens on 127.0.0.1; port 0 picks a free one. Returns the port, 0 on failure.
+    quint16 start(quint16 port = 0);
+    quint16 port() const { return m_port; }
+    QString baseUrl() const;    // "http://127.0.0.1:<port>"
+    QString wsBaseUrl() const;  // "ws://127.0.0.1:<port>"
+
+    // Routes: "/missions/{mission_id}" style patterns, matched in the order added.
+    // `secured` routes answer 401 unless a valid bearer token is sent.
+    void addRoute(const QByteArray &method, const QString &pattern, Handler handler, bool secured = false);
+
+    // Overrides, for failures, delays and refusals.
+    void failNext(const QByteArray &method, const QString &pathRegex, const Response &answer, int times = 1);
+    void failAlways(const QByteArray &method, const QString &pathRegex, const Response &answer);
+    void delay(const QByteArray &method, const QString &pathRegex, int ms);
+    void clearOverrides();
+
+    // Tokens.
+    QString issueToken(const QString &username);
+    void revokeToken(const QString &token);
+    void revokeAllTokens();
+    std::optional<QString> userForRequest(const Request &request) const;  // by bearer token
+
+    // The request log, for assertions.
+    const QList<RecordedRequest> &requests() const { return m_log; }
+    QList<RecordedRequest> requestsTo(const QString &path) const;
+    void clearRequests() { m_log.clear(); }
+
+    // Seeded data, loaded from the seed file; routes read and change it.
+    Json &data() { return m_data; }
+    const Json &data() const { return m_data; }
+    void loadSeed(const QByteArray &seedJson);
+
+    // Chat websockets: frames received, per chat id.
+    QList<QWebSocket *> chatSockets(const QString &chatId) const;
+    void sendChatFrame(const QString &chatId, const QByteArray &frame);
+    const QList<std::pair<QString, QByteArray>> &chatFramesReceived() const { return m_chatFrames; }
+
+signals:
+    void requestHandled(const QString &method, const QString &path, int status);
+    void chatFrameReceived(const QString &chatId, const QByteArray &frame);
+    void chatSocketOpened(const QString &chatId);
+
+protected:
+    bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override;
+    void missingHandler(const QHttpServerRequest &request, QTcpSocket *socket) override;
+
+private:
+    struct Route {
+        QByteArray method;
+        QRegularExpression regex;
+        QStringList names;
+        Handler handler;
+        bool secured;
+    };
+    Response dispatch(Request &request);
+    void writeResponse(QTcpSocket *socket, const Response &response);
+    void onNewWebSocket();
+    void installBuiltInRoutes();
+
+    std::vector<Route> m_routes;
+    std::vector<Override> m_overrides;
+    QHash<QString, QString> m_tokens;  // access token -> username
+    QList<RecordedRequest> m_log;
+    Json m_data;
+    quint16 m_port = 0;
+    QMultiHash<QString, QPointer<QWebSocket>> m_chatSockets;
+    QList<std::pair<QString, QByteArray>> m_chatFrames;
+    int m_tokenCounter = 0;
+};
+
+// Standard reason phrases, in the back end's spelling ("BAD REQUEST", ...).
+QByteArray reasonPhrase(int status);
+
+} // namespace testbackend

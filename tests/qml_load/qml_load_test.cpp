@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: MIT
+// Loads every QML file of the project and fails on any QML error or warning.
+// A file whose first lines hold "qml-load: compile-only" is compiled, not created
+// (for components that need required properties or a parent to be useful).
+#include <QDirIterator>
+#include <QFile>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtTest>
+
+Q_IMPORT_QML_PLUGIN(Tasklora_SharedPlugin)
+Q_IMPORT_QML_PLUGIN(Tasklora_TourPlugin)
+Q_IMPORT_QML_PLUGIN(Tasklora_ClientPlugin)
+
+namespace {
+QStringList g_messages;
+
+void captureMessages(QtMsgType type, const QMessageLogContext &, const QString &msg)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        g_messages << msg;
+}
+} // namespace
+
+class QmlLoadTest : public QObject {
+    Q_OBJECT
+private slots:
+    void loadsWithoutWarnings_data();
+    void loadsWithoutWarnings();
+};
+
+void QmlLoadTest::loadsWithoutWarnings_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("url");
+    const QString root = qEnvironmentVariable("TASKLORA_SOURCE_DIR");
+    QVERIFY2(!root.isEmpty(), "TASKLORA_SOURCE_DIR is not set");
+    // Source folder -> QML module path in the resources.
+    const QList<std::pair<QString, QString>> modules = {
+        {QStringLiteral("shared"), QStringLiteral("Tasklora/Shared")},
+        {QStringLiteral("tour"), QStringLiteral("Tasklora/Tour")},
+        {QStringLiteral("client"), QStringLiteral("Tasklora/Client")},
+    };
+    int count = 0;
+    for (const auto &[folder, modulePath] : modules) {
+        const QDir base(root + QLatin1Char('/') + folder);
+        QDirIterator it(base.path(), {QStringLiteral("*.qml")}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            const QString rel = base.relativeFilePath(path);
+            if (rel.startsWith(QLatin1String("tests/")))
+                continue;
+            QTest::newRow(qPrintable(folder + QLatin1Char('/') + rel))
+                << path << QStringLiteral("qrc:/%1/%2").arg(modulePath, rel);
+            ++count;
+        }
+    }
+    QVERIFY(count > 0);
+}
+
+void QmlLoadTest::loadsWithoutWarnings()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, url);
+
+    QFile source(file);
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    const bool compileOnly = source.read(400).contains("qml-load: compile-only");
+
+    g_messages.clear();
+    const auto previous = qInstallMessageHandler(captureMessages);
+    {
+        QQmlEngine engine;
+        QObject::connect(&engine, &QQmlEngine::warnings, &engine, [](const QList<QQmlError> &errors) {
+            for (const auto &e : errors)
+                g_messages << e.toString();
+        });
+        QQmlComponent component(&engine, QUrl(url));
+        QTRY_VERIFY_WITH_TIMEOUT(!component.isLoading(), 10000);
+        for (const auto &e : component.errors())
+            g_messages << e.toString();
+        if (component.isReady() && !compileOnly) {
+            std::unique_ptr<QObject> object(component.create());
+            if (!object) {
+                for (const auto &e : component.errors())
+                    g_messages << e.toString();
+            }
+            QCoreApplication::processEvents();
+        }
+    }
+    qInstallMessageHandler(previous);
+    QVERIFY2(g_messages.isEmpty(), qPrintable(g_messages.join(QLatin1Char('\n'))));
+}
+
+QTEST_MAIN(QmlLoadTest)
+#include "qml_load_test.moc"
