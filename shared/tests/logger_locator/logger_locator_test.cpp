@@ -1,0 +1,141 @@
+// SPDX-License-Identifier: MIT
+#include "services/locator/locator.h"
+#include "services/logger/logger.h"
+
+#include <QCoro/QCoroTimer>
+#include <QTimer>
+#include <QtTest>
+
+class LoggerLocatorTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void lineFormat_data();
+    void lineFormat();
+    void applicationLoggerNameChangesAtInit();
+    void stackTraceWritesThreeLines();
+    void locatorResolvesByTypeAndName();
+    void lazySingletonIsCreatedOnce();
+    void asyncSingletonIsReadyAfterEnsureAllReady();
+
+private:
+    QList<QByteArray> m_lines;
+};
+
+void LoggerLocatorTest::init()
+{
+    m_lines.clear();
+    logging::setSink([this](const QByteArray &line) { m_lines << line; });
+    Locator::instance().reset();
+}
+
+void LoggerLocatorTest::cleanup()
+{
+    logging::resetSink();
+    tasklora::Logger::init(QStringLiteral("vexworks"), logging::Level::Debug);
+}
+
+void LoggerLocatorTest::lineFormat_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("debug") << int(logging::Level::Debug) << QByteArray("\x1b[90m[vexworks] [DEBUG] hello\x1b[0m");
+    QTest::newRow("info") << int(logging::Level::Info) << QByteArray("\x1b[32m[vexworks] [INFO] hello\x1b[0m");
+    QTest::newRow("warning") << int(logging::Level::Warning) << QByteArray("\x1b[34m[vexworks] [WARNING] hello\x1b[0m");
+    QTest::newRow("error") << int(logging::Level::Error) << QByteArray("\x1b[31m[vexworks] [ERROR] hello\x1b[0m");
+}
+
+void LoggerLocatorTest::lineFormat()
+{
+    QFETCH(int, level);
+    QFETCH(QByteArray, expected);
+    switch (logging::Level(level)) {
+    case logging::Level::Debug: vexworks::Logger::debug(QStringLiteral("hello")); break;
+    case logging::Level::Info: vexworks::Logger::info(QStringLiteral("hello")); break;
+    case logging::Level::Warning: vexworks::Logger::warning(QStringLiteral("hello")); break;
+    case logging::Level::Error: vexworks::Logger::error(QStringLiteral("hello")); break;
+    }
+    QCOMPARE(m_lines, QList<QByteArray>{expected});
+}
+
+void LoggerLocatorTest::applicationLoggerNameChangesAtInit()
+{
+    tasklora::Logger::debug(QStringLiteral("a"));
+    tasklora::Logger::init(QStringLiteral("tasklora-client"), logging::Level::Debug);
+    tasklora::Logger::debug(QStringLiteral("b"));
+    tasklora::Logger::info(std::optional<QString>());
+    vexworks::Logger::info(401);
+    QCOMPARE(m_lines, (QList<QByteArray>{
+                          "\x1b[90m[vexworks] [DEBUG] a\x1b[0m",
+                          "\x1b[90m[tasklora-client] [DEBUG] b\x1b[0m",
+                          "\x1b[32m[tasklora-client] [INFO] null\x1b[0m",
+                          "\x1b[32m[vexworks] [INFO] 401\x1b[0m",
+                      }));
+}
+
+void LoggerLocatorTest::stackTraceWritesThreeLines()
+{
+    tasklora::Logger::error(QStringLiteral("boom"), QStringLiteral("#0 main"));
+    QCOMPARE(m_lines.size(), 3);
+    QCOMPARE(m_lines[1], QByteArray("\x1b[31m__________________________________\x1b[0m"));
+    QCOMPARE(m_lines[2], QByteArray("\x1b[31m#0 main\x1b[0m"));
+}
+
+namespace {
+struct Service {
+    int value = 0;
+};
+struct Other {
+    QString text;
+};
+} // namespace
+
+void LoggerLocatorTest::locatorResolvesByTypeAndName()
+{
+    Locator &l = Locator::instance();
+    QVERIFY(!l.isRegistered<Service>());
+    l.registerSingleton(std::make_shared<Service>(Service{1}));
+    l.registerSingleton(std::make_shared<Service>(Service{2}), QStringLiteral("second"));
+    l.registerSingleton(std::make_shared<Other>(Other{QStringLiteral("x")}));
+    QCOMPARE(l.call<Service>().value, 1);
+    QCOMPARE(l.call<Service>(QStringLiteral("second")).value, 2);
+    QCOMPARE(l.call<Other>().text, QStringLiteral("x"));
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, l.call<Service>(QStringLiteral("missing")));
+}
+
+void LoggerLocatorTest::lazySingletonIsCreatedOnce()
+{
+    int created = 0;
+    Locator::instance().registerLazySingleton<Service>([&created] {
+        ++created;
+        return std::make_shared<Service>(Service{7});
+    });
+    QCOMPARE(created, 0);
+    QCOMPARE(Locator::instance().call<Service>().value, 7);
+    QCOMPARE(Locator::instance().get<Service>(), Locator::instance().get<Service>());
+    QCOMPARE(created, 1);
+}
+
+void LoggerLocatorTest::asyncSingletonIsReadyAfterEnsureAllReady()
+{
+    Locator &l = Locator::instance();
+    l.registerSingletonAsync<Service>([]() -> QCoro::Task<std::shared_ptr<Service>> {
+        QTimer timer;
+        timer.setSingleShot(true);
+        timer.start(10);
+        co_await timer;
+        co_return std::make_shared<Service>(Service{9});
+    });
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, l.call<Service>());
+    bool done = false;
+    auto waiter = [&]() -> QCoro::Task<> {
+        co_await l.ensureAllReady();
+        done = true;
+    }();
+    QTRY_VERIFY_WITH_TIMEOUT(done, 5000);
+    QCOMPARE(l.call<Service>().value, 9);
+}
+
+QTEST_GUILESS_MAIN(LoggerLocatorTest)
+#include "logger_locator_test.moc"
