@@ -46,3 +46,4 @@ function(tasklora_glob_qml out dir)
     list(SORT found)
     set(${out} ${found} PARENT_SCOPE)
 endfunction()
+

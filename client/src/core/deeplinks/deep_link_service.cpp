@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: MIT
+#include "deep_link_service.h"
+
+#include "services/logger/logger.h"
+
+DeepLinkSourceImpl::DeepLinkSourceImpl(const QStringList &arguments, QObject *parent)
+    : DeepLinkSource(parent), m_initial(linkFromArguments(arguments))
+{
+}
+
+std::optional<QUrl> DeepLinkSourceImpl::linkFromArguments(const QStringList &arguments)
+{
+    for (const QString &arg : arguments) {
+        if (arg.startsWith(QLatin1Char('-')))
+            continue;
+        const QUrl url(arg, QUrl::StrictMode);
+        if (url.isValid() && !url.scheme().isEmpty() && !url.host().isEmpty())
+            return url;
+    }
+    return std::nullopt;
+}
+
+void DeepLinkSourceImpl::deliver(const QString &link)
+{
+    const QUrl url(link, QUrl::StrictMode);
+    if (url.isValid() && !url.scheme().isEmpty())
+        emit linkReceived(url);
+}
+
+DeepLinkService::DeepLinkService(DeepLinkSource *source, QString clientHost, Hooks hooks, QObject *parent)
+    : QObject(parent), m_source(source), m_clientHost(std::move(clientHost)), m_hooks(std::move(hooks))
+{
+}
+
+std::optional<QString> DeepLinkService::locationFor(const QUrl &link, const QString &clientHost)
+{
+    if (!link.isValid() || link.host().compare(clientHost, Qt::CaseInsensitive) != 0)
+        return std::nullopt;
+    QString location = link.path(QUrl::FullyEncoded);
+    if (location.isEmpty())
+        location = QStringLiteral("/");
+    if (link.hasQuery())
+        location += QLatin1Char('?') + link.query(QUrl::FullyEncoded);
+    return location;
+}
+
+void DeepLinkService::start()
+{
+    if (m_started || !m_source)
+        return;
+    m_started = true;
+    if (const auto initial = m_source->initialLink())
+        handle(*initial, true);
+    connect(m_source, &DeepLinkSource::linkReceived, this, [this](const QUrl &link) { handle(link, false); });
+}
+
+void DeepLinkService::handle(const QUrl &link, bool initial)
+{
+    if (!m_hooks.hostMounted || !m_hooks.hostMounted())
+        return;
+    // Only the path: a password-reset link carries its token in the query.
+    if (!initial)
+        tasklora::Logger::debug(QStringLiteral("Received deep link: ") +
+                                link.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo)
+                                    .toString());
+    // The start link passes the same host check as later ones.
+    const auto location = locationFor(link, m_clientHost);
+    if (location && m_hooks.navigate)
+        m_hooks.navigate(*location);
+}

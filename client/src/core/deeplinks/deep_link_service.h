@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+#include <optional>
+
+// Where links come from: the link the client was started with and later ones.
+class DeepLinkSource : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    virtual std::optional<QUrl> initialLink() const = 0;
+
+signals:
+    void linkReceived(const QUrl &link);
+};
+
+// Links from the command line (first argument that is an absolute URL) and
+// from later starts handed over by the single-instance channel.
+class DeepLinkSourceImpl : public DeepLinkSource {
+    Q_OBJECT
+public:
+    explicit DeepLinkSourceImpl(const QStringList &arguments, QObject *parent = nullptr);
+    std::optional<QUrl> initialLink() const override { return m_initial; }
+    static std::optional<QUrl> linkFromArguments(const QStringList &arguments);
+    // A link handed over by another start of the client.
+    void deliver(const QString &link);
+
+private:
+    std::optional<QUrl> m_initial;
+};
+
+// Routes incoming links inside the client when they are for the client's own web host.
+class DeepLinkService : public QObject {
+    Q_OBJECT
+public:
+    struct Hooks {
+        std::function<bool()> hostMounted;                 // the view tree exists
+        std::function<void(const QString &location)> navigate;
+    };
+
+    DeepLinkService(DeepLinkSource *source, QString clientHost, Hooks hooks, QObject *parent = nullptr);
+
+    void start();
+
+    // The in-app location of a link ("/path?query"), or nothing when the link is not ours.
+    static std::optional<QString> locationFor(const QUrl &link, const QString &clientHost);
+
+private:
+    void handle(const QUrl &link, bool initial);
+
+    DeepLinkSource *m_source;
+    QString m_clientHost;
+    Hooks m_hooks;
+    bool m_started = false;
+};

@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: MIT
+#include "window_controller.h"
+
+#include "services/logger/logger.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QEvent>
+#include <QIcon>
+#include <QMenu>
+#include <QSystemTrayIcon>
+
+WindowController::WindowController(QWindow *window, QObject *parent) : QObject(parent), m_window(window)
+{
+    if (m_window)
+        m_window->installEventFilter(this);
+}
+
+WindowController::~WindowController()
+{
+    removeTrayIcon();
+}
+
+void WindowController::initTray(const QString &iconPath)
+{
+    if (!m_menu) {
+        m_menu = std::make_unique<QMenu>();
+        connect(m_menu->addAction(QStringLiteral("Show App")), &QAction::triggered, this,
+                [this] { onTrayMenuItemClick(MenuItem::ShowApp); });
+        connect(m_menu->addAction(QStringLiteral("New tasklora")), &QAction::triggered, this,
+                [this] { onTrayMenuItemClick(MenuItem::NewTasklora); });
+        connect(m_menu->addAction(QStringLiteral("Exit")), &QAction::triggered, this,
+                [this] { onTrayMenuItemClick(MenuItem::Exit); });
+    }
+    if (!m_tray) {
+        m_tray = std::make_unique<QSystemTrayIcon>();
+        // Only the left button opens the menu; the right one opens nothing.
+        connect(m_tray.get(), &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+            if (reason == QSystemTrayIcon::Trigger)
+                onTrayIconMouseDown();
+            else if (reason == QSystemTrayIcon::Context)
+                onTrayIconRightMouseDown();
+        });
+    }
+    m_tray->setIcon(QIcon(iconPath));
+    m_tray->setToolTip(QStringLiteral("Tasklora"));
+    if (QSystemTrayIcon::isSystemTrayAvailable())
+        m_tray->show();
+}
+
+bool WindowController::trayVisible() const
+{
+    return m_tray && m_tray->isVisible();
+}
+
+void WindowController::showWindow()
+{
+    if (!m_window)
+        return;
+    if (m_window->windowStates() & Qt::WindowMinimized)
+        m_window->setWindowStates(m_window->windowStates() & ~Qt::WindowMinimized);
+    m_window->show();
+    m_window->raise();
+    m_window->requestActivate();
+}
+
+void WindowController::exitApp()
+{
+    removeTrayIcon();
+    if (m_window)
+        m_window->close();
+}
+
+void WindowController::onTrayIconMouseDown()
+{
+    tasklora::Logger::info(QStringLiteral("onTrayIconMouseDown"));
+    emit trayMenuRequested();
+    if (m_menu)
+        m_menu->popup(QCursor::pos());
+}
+
+void WindowController::onTrayIconRightMouseDown()
+{
+    tasklora::Logger::info(QStringLiteral("onTrayIconRightMouseDown"));
+}
+
+void WindowController::onTrayMenuItemClick(MenuItem item)
+{
+    switch (item) {
+    case MenuItem::ShowApp:
+    case MenuItem::NewTasklora:
+        showWindow();
+        break;
+    case MenuItem::Exit:
+        exitApp();
+        break;
+    }
+}
+
+void WindowController::removeTrayIcon()
+{
+    if (m_tray) {
+        m_tray->hide();
+        m_tray.reset();
+    }
+}
+
+bool WindowController::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_window && event->type() == QEvent::Close && !m_closing) {
+        m_closing = true;
+        tasklora::Logger::info(QStringLiteral("onWindowClose event"));
+        emit closing();
+        removeTrayIcon();
+        // The window is destroyed by its owner when the loop ends; the process ends with 0.
+        QCoreApplication::exit(0);
+    }
+    return QObject::eventFilter(watched, event);
+}

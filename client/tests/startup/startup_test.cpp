@@ -1,0 +1,203 @@
+// SPDX-License-Identifier: MIT
+// Start-up sequencing, deep links, the single-instance channel and the tray menu.
+#include "core/deeplinks/deep_link_service.h"
+#include "core/startup/app_initializer.h"
+#include "core/startup/single_instance.h"
+#include "core/window/window_controller.h"
+#include "services/logger/logger.h"
+
+#include <QCoro/QCoroTimer>
+#include <QMenu>
+#include <QUuid>
+#include <QWindow>
+#include <QtTest>
+
+namespace {
+
+QCoro::Task<> after(int ms, bool fail)
+{
+    QTimer t;
+    t.setSingleShot(true);
+    t.start(ms);
+    co_await t;
+    if (fail)
+        throw std::runtime_error("step failed");
+}
+
+class FakeSource : public DeepLinkSource {
+public:
+    std::optional<QUrl> initial;
+    std::optional<QUrl> initialLink() const override { return initial; }
+    void send(const QString &link) { emit linkReceived(QUrl(link)); }
+};
+
+} // namespace
+
+class StartupTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void completesOnceAfterLastStep_data();
+    void completesOnceAfterLastStep();
+    void completesWhenEveryStepEndsAtOnce();
+    void deepLinkLocation_data();
+    void deepLinkLocation();
+    void deepLinksFollowOnlyOwnHostAndMountedView();
+    void secondInstanceHandsOverItsLink();
+    void trayMenuShowsAndExits();
+
+private:
+    QList<QByteArray> m_log;
+};
+
+void StartupTest::init()
+{
+    m_log.clear();
+    logging::setSink([this](const QByteArray &line) { m_log << line; });
+}
+
+void StartupTest::cleanup()
+{
+    logging::resetSink();
+}
+
+void StartupTest::completesOnceAfterLastStep_data()
+{
+    QTest::addColumn<bool>("localizationFails");
+    QTest::addColumn<bool>("userFails");
+    QTest::addColumn<bool>("appInfoFails");
+    QTest::newRow("all succeed") << false << false << false;
+    QTest::newRow("session fails") << false << true << false;
+    QTest::newRow("all fail") << true << true << true;
+}
+
+void StartupTest::completesOnceAfterLastStep()
+{
+    QFETCH(bool, localizationFails);
+    QFETCH(bool, userFails);
+    QFETCH(bool, appInfoFails);
+    int deepLinksStarted = 0;
+    AppInitializer::Steps steps;
+    steps.initLocalization = [=] { return after(5, localizationFails); };
+    steps.initializeUser = [=] { return after(30, userFails); };
+    steps.initAppInfo = [=] { return after(15, appInfoFails); };
+    steps.startDeepLinks = [&] { ++deepLinksStarted; };
+    AppInitializer initializer(steps);
+    QSignalSpy completed(&initializer, &AppInitializer::completed);
+    QSignalSpy notified(&initializer, &AppInitializer::notified);
+
+    bool done = false;
+    auto run = [&]() -> QCoro::Task<> {
+        co_await initializer.initialize();
+        done = true;
+    }();
+    QVERIFY(!done);
+    QVERIFY(initializer.externalAuthReady());
+    QVERIFY(initializer.appLinksReady());
+    QTRY_VERIFY_WITH_TIMEOUT(done, 5000);
+    QVERIFY(initializer.value());
+    QCOMPARE(completed.size(), 1);
+    QCOMPARE(notified.size(), 5);
+    QCOMPARE(deepLinksStarted, 1);
+    // The session step ended last; a failure of it is logged, not fatal.
+    const bool anyLogged = !m_log.isEmpty();
+    QCOMPARE(anyLogged, localizationFails || userFails || appInfoFails);
+}
+
+void StartupTest::completesWhenEveryStepEndsAtOnce()
+{
+    AppInitializer initializer(AppInitializer::Steps{});
+    QSignalSpy completed(&initializer, &AppInitializer::completed);
+    bool done = false;
+    auto run = [&]() -> QCoro::Task<> {
+        co_await initializer.initialize();
+        done = true;
+    }();
+    QTRY_VERIFY_WITH_TIMEOUT(done, 5000);
+    QCOMPARE(completed.size(), 1);
+}
+
+void StartupTest::deepLinkLocation_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("expected");  // empty: not followed
+    QTest::newRow("payment return") << "https://app.tasklora.test/payment/success?orderId=42"
+                                    << "/payment/success?orderId=42";
+    QTest::newRow("no query") << "https://app.tasklora.test/home" << "/home";
+    QTest::newRow("host letter case") << "https://APP.tasklora.test/chat" << "/chat";
+    QTest::newRow("other host") << "https://evil.test/payment/success?orderId=42" << "";
+    QTest::newRow("look-alike host") << "https://app.tasklora.test.evil.test/home" << "";
+    QTest::newRow("encoded query kept") << "https://app.tasklora.test/newPassword?token=a%2Bb"
+                                        << "/newPassword?token=a%2Bb";
+}
+
+void StartupTest::deepLinkLocation()
+{
+    QFETCH(QString, link);
+    QFETCH(QString, expected);
+    const auto location = DeepLinkService::locationFor(QUrl(link), QStringLiteral("app.tasklora.test"));
+    QCOMPARE(location.value_or(QString()), expected);
+}
+
+void StartupTest::deepLinksFollowOnlyOwnHostAndMountedView()
+{
+    FakeSource source;
+    source.initial = QUrl(QStringLiteral("https://other.test/home"));
+    bool mounted = true;
+    QStringList visited;
+    DeepLinkService service(&source, QStringLiteral("app.tasklora.test"),
+                            {[&] { return mounted; }, [&](const QString &l) { visited << l; }});
+    service.start();
+    QVERIFY(visited.isEmpty());  // the start link passes the same host check
+
+    source.send(QStringLiteral("https://app.tasklora.test/newPassword?token=SECRET"));
+    QCOMPARE(visited, QStringList{QStringLiteral("/newPassword?token=SECRET")});
+    QCOMPARE(m_log.size(), 1);
+    QVERIFY(m_log.first().contains("Received deep link: https://app.tasklora.test/newPassword"));
+    QVERIFY(!m_log.first().contains("SECRET"));
+
+    mounted = false;
+    source.send(QStringLiteral("https://app.tasklora.test/home"));
+    QCOMPARE(visited.size(), 1);
+}
+
+void StartupTest::secondInstanceHandsOverItsLink()
+{
+    const QString key = QStringLiteral("tasklora-test-") + QUuid::createUuid().toString(QUuid::Id128);
+    SingleInstance first(key);
+    QVERIFY(first.isFirstInstance());
+    QSignalSpy focus(&first, &SingleInstance::focusRequested);
+
+    SingleInstance second(key);
+    QVERIFY(!second.isFirstInstance());
+    QCOMPARE(second.focusRunningInstance(QStringLiteral("https://app.tasklora.test/chat")), QString());
+    QTRY_COMPARE_WITH_TIMEOUT(focus.size(), 1, 5000);
+    QCOMPARE(focus.first().first().toString(), QStringLiteral("https://app.tasklora.test/chat"));
+}
+
+void StartupTest::trayMenuShowsAndExits()
+{
+    QWindow window;
+    WindowController controller(&window);
+    controller.initTray(QStringLiteral(":/no/icon.png"));
+    QVERIFY(controller.trayMenu());
+    QStringList labels;
+    for (QAction *a : controller.trayMenu()->actions())
+        labels << a->text();
+    QCOMPARE(labels, (QStringList{QStringLiteral("Show App"), QStringLiteral("New tasklora"), QStringLiteral("Exit")}));
+
+    QSignalSpy menuRequested(&controller, &WindowController::trayMenuRequested);
+    controller.onTrayIconRightMouseDown();
+    QCOMPARE(menuRequested.size(), 0);
+    controller.onTrayIconMouseDown();
+    QCOMPARE(menuRequested.size(), 1);
+    controller.trayMenu()->hide();
+
+    QVERIFY(!window.isVisible());
+    controller.trayMenu()->actions().at(0)->trigger();
+    QVERIFY(window.isVisible());
+}
+
+QTEST_MAIN(StartupTest)
+#include "startup_test.moc"
