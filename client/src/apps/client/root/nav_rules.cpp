@@ -1,0 +1,144 @@
+// SPDX-License-Identifier: MIT
+#include "nav_rules.h"
+
+#include <QMimeDatabase>
+
+namespace NavRules {
+
+const QList<AppNavDestination> &appNavDesktopDestinations()
+{
+    static const QList<AppNavDestination> list{
+        {QStringLiteral("my_Requests"), QStringLiteral("requests"), QStringLiteral("myRequests")},
+        {QStringLiteral("My_missions"), QStringLiteral("missions"), QStringLiteral("myMissions")},
+        {QStringLiteral("Menu_Map"), QStringLiteral("map"), QStringLiteral("home")},
+        {QStringLiteral("Messages"), QStringLiteral("messages"), QStringLiteral("chatView")},
+    };
+    return list;
+}
+
+const QList<AppNavDestination> &appNavMobileDestinations()
+{
+    static const QList<AppNavDestination> list{
+        {QStringLiteral("my_Requests"), QStringLiteral("requests"), QStringLiteral("myRequests")},
+        {QStringLiteral("My_missions"), QStringLiteral("missions"), QStringLiteral("myMissions")},
+        {QStringLiteral("Menu_Map"), QStringLiteral("map"), QStringLiteral("home")},
+        {QStringLiteral("Client_menu_messages"), QStringLiteral("messages"), QStringLiteral("chatView")},
+        {QStringLiteral("generic_Settings"), QStringLiteral("settings"), QStringLiteral("profile_settings")},
+    };
+    return list;
+}
+
+QString sanitizeRoute(const QString &route)
+{
+    return route.startsWith(QLatin1Char('/')) ? route.mid(1) : route;
+}
+
+bool routeMatches(const QString &currentRoute, const QString &routeName)
+{
+    return !currentRoute.isEmpty() && !routeName.isEmpty() && currentRoute.startsWith(routeName);
+}
+
+QString badgeText(int count)
+{
+    if (count <= 0)
+        return {};
+    return count >= 100 ? QStringLiteral("99+") : QString::number(count);
+}
+
+bool desktopShowsAppBar(const QString &path)
+{
+    return !path.startsWith(QLatin1String("/intro-video"));
+}
+
+namespace {
+bool startsWithAny(const QString &text, std::initializer_list<const char *> prefixes)
+{
+    for (const char *p : prefixes) {
+        if (text.startsWith(QLatin1String(p)))
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+bool shouldShowHeader(const QString &path, bool hasQuery, const QString &location)
+{
+    if (path == QLatin1String("/chatView") && !hasQuery)
+        return true;
+    if (path.startsWith(QLatin1String("/viewOtherUserProfileFromHome")))
+        return false;
+    return !startsWithAny(location, {"/chatView", "/profile", "/viewOtherUserProfileFromHome", "/myWallet",
+                                     "/payment/success", "/payments_history", "/intro-video",
+                                     "/otherUserProfileFromMission/", "/myMissions/otherUserProfile/"});
+}
+
+bool shouldShowBottomNav(const QString &path, bool hasQuery)
+{
+    if (path == QLatin1String("/chatView") && !hasQuery)
+        return true;
+    return !startsWithAny(path, {"/myMissions/", "/home/", "/login", "/myRequests/", "/intro-video",
+                                 "/viewOtherUserProfileFromHome", "/chatView"});
+}
+
+bool isSignInLocation(const QString &location)
+{
+    return location.contains(QLatin1String("login")) || location.contains(QLatin1String("signup")) ||
+           location.contains(QLatin1String("resetPassword"));
+}
+
+QString routeTitleKey(const QString &location)
+{
+    if (location.contains(QLatin1String("myMissions")))
+        return QStringLiteral("My_missions");
+    if (location.contains(QLatin1String("myRequests")))
+        return QStringLiteral("my_Requests");
+    if (location.contains(QLatin1String("messages")) || location.contains(QLatin1String("chat")))
+        return QStringLiteral("my_Messages");
+    return {};
+}
+
+bool mobileHeaderShowsTitle(const QString &location)
+{
+    return location != QLatin1String("/") && !location.contains(QLatin1String("home"));
+}
+
+std::optional<NotificationTarget> notificationTarget(const std::optional<QString> &actionValue,
+                                                     const QString &actionTypeWireName)
+{
+    if (!actionValue)
+        return std::nullopt;
+    static const QStringList toMissionLinks{
+        QStringLiteral("New_request_on_my_mission"),  QStringLiteral("mission_i_have_reequest_on_updated"),
+        QStringLiteral("mission_i_have_reequest_on_archived"), QStringLiteral("Mission_request_rejected"),
+        QStringLiteral("My_Mission_request_rejected"), QStringLiteral("Tasklorist_accepted"),
+        QStringLiteral("Tasklorist_dropped"),         QStringLiteral("I_have_been_dropped"),
+    };
+    static const QStringList toViewMyMission{
+        QStringLiteral("Request_on_my_mission_removed"),
+        QStringLiteral("Mission_request_accepted"),
+        QStringLiteral("My_Mission_request_accepted"),
+    };
+    static const QStringList toChat{QStringLiteral("New_Message_on_chat"), QStringLiteral("I_have_been_accepted")};
+
+    if (toMissionLinks.contains(actionTypeWireName))
+        return NotificationTarget{QStringLiteral("missionLinks"), {{QStringLiteral("idMission"), *actionValue}}, {}};
+    if (toViewMyMission.contains(actionTypeWireName))
+        return NotificationTarget{QStringLiteral("viewMyMission"), {{QStringLiteral("idMission"), *actionValue}}, {}};
+    if (toChat.contains(actionTypeWireName))
+        return NotificationTarget{QStringLiteral("chatView"), {}, {{QStringLiteral("chatId"), *actionValue}}};
+    return std::nullopt;
+}
+
+bool isImageFile(const QString &fileName, const QString &reportedMediaType)
+{
+    if (!reportedMediaType.isEmpty())
+        return reportedMediaType.startsWith(QLatin1String("image/"));
+    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
+    if (dot < 0 || dot == fileName.size() - 1)
+        return false;
+    static const QMimeDatabase db;
+    const QList<QMimeType> types = db.mimeTypesForFileName(QStringLiteral("x.") + fileName.mid(dot + 1).toLower());
+    return !types.isEmpty() && types.first().name().startsWith(QLatin1String("image/"));
+}
+
+} // namespace NavRules

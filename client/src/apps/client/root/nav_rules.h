@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QList>
+#include <QMap>
+#include <QString>
+
+#include <optional>
+
+// One navigation destination of the bars: label key, icon name, route name.
+struct AppNavDestination {
+    QString labelKey;
+    QString icon;
+    QString routeName;
+    bool operator==(const AppNavDestination &) const = default;
+};
+
+// The decisions of the app bars, the mobile header and the bottom bar.
+namespace NavRules {
+
+const QList<AppNavDestination> &appNavDesktopDestinations();
+const QList<AppNavDestination> &appNavMobileDestinations();
+
+// Drops one leading "/" (only one).
+QString sanitizeRoute(const QString &route);
+// A plain character prefix test; false when either text is empty.
+bool routeMatches(const QString &currentRoute, const QString &routeName);
+// "" for no badge, the count, or "99+" from 100 on.
+QString badgeText(int count);
+
+// Desktop frame: no app bar on the intro video.
+bool desktopShowsAppBar(const QString &path);
+// Mobile frame bars; `location` is the path with its query.
+bool shouldShowHeader(const QString &path, bool hasQuery, const QString &location);
+bool shouldShowBottomNav(const QString &path, bool hasQuery);
+// The mobile header is empty on the sign-in pages.
+bool isSignInLocation(const QString &location);
+// Translation key of the mobile header's title ("" for none).
+QString routeTitleKey(const QString &location);
+bool mobileHeaderShowsTitle(const QString &location);
+
+// Where a tapped notification leads.
+struct NotificationTarget {
+    QString routeName;
+    QMap<QString, QString> pathParameters;
+    QMap<QString, QString> queryParameters;
+    bool operator==(const NotificationTarget &) const = default;
+};
+std::optional<NotificationTarget> notificationTarget(const std::optional<QString> &actionValue,
+                                                     const QString &actionTypeWireName);
+
+// A picked file is an image when its media type (reported, or else looked up from
+// the name's extension) begins with "image/".
+bool isImageFile(const QString &fileName, const QString &reportedMediaType = {});
+
+} // namespace NavRules

@@ -1,0 +1,205 @@
+// SPDX-License-Identifier: MIT
+#include "apps/client/root/nav_rules.h"
+
+#include <QUrl>
+#include <QtTest>
+
+using namespace NavRules;
+
+class NavRulesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void sanitizeAndMatch();
+    void badge_data();
+    void badge();
+    void mobileBars_data();
+    void mobileBars();
+    void title_data();
+    void title();
+    void bottomBarActiveItem_data();
+    void bottomBarActiveItem();
+    void notificationRouting_data();
+    void notificationRouting();
+    void imageTest_data();
+    void imageTest();
+};
+
+void NavRulesTest::sanitizeAndMatch()
+{
+    QCOMPARE(sanitizeRoute(QString()), QString());
+    QCOMPARE(sanitizeRoute(QStringLiteral("/home")), QStringLiteral("home"));
+    QCOMPARE(sanitizeRoute(QStringLiteral("//home")), QStringLiteral("/home"));
+    QCOMPARE(sanitizeRoute(QStringLiteral("home")), QStringLiteral("home"));
+    QVERIFY(routeMatches(QStringLiteral("myMissions/missionLinks/:idMission"), QStringLiteral("myMissions")));
+    QVERIFY(routeMatches(QStringLiteral("homeX"), QStringLiteral("home")));  // characters, not segments
+    QVERIFY(!routeMatches(QString(), QStringLiteral("home")));
+    QVERIFY(!routeMatches(QStringLiteral("home"), QString()));
+    QVERIFY(desktopShowsAppBar(QStringLiteral("/home")));
+    QVERIFY(!desktopShowsAppBar(QStringLiteral("/intro-video")));
+}
+
+void NavRulesTest::badge_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("0") << 0 << "";
+    QTest::newRow("1") << 1 << "1";
+    QTest::newRow("99") << 99 << "99";
+    QTest::newRow("100") << 100 << "99+";
+    QTest::newRow("5000") << 5000 << "99+";
+}
+
+void NavRulesTest::badge()
+{
+    QFETCH(int, count);
+    QFETCH(QString, text);
+    QCOMPARE(badgeText(count), text);
+}
+
+void NavRulesTest::mobileBars_data()
+{
+    QTest::addColumn<QString>("location");
+    QTest::addColumn<bool>("header");
+    QTest::addColumn<bool>("bottom");
+    QTest::newRow("chat list") << "/chatView" << true << true;
+    QTest::newRow("conversation") << "/chatView?chatId=5" << false << false;
+    QTest::newRow("profile") << "/profile" << false << true;
+    QTest::newRow("profile settings") << "/profile_settings" << false << true;
+    QTest::newRow("mission over map") << "/home/viewMission/12" << true << false;
+    QTest::newRow("login") << "/login" << true << false;
+    QTest::newRow("other profile") << "/viewOtherUserProfileFromHome/4/9" << false << false;
+    QTest::newRow("home") << "/home" << true << true;
+    QTest::newRow("my missions") << "/myMissions" << true << true;
+    QTest::newRow("mission child") << "/myMissions/viewMyMission/3" << true << false;
+    QTest::newRow("payment success") << "/payment/success?orderId=1" << false << true;
+    QTest::newRow("intro") << "/intro-video" << false << false;
+}
+
+void NavRulesTest::mobileBars()
+{
+    QFETCH(QString, location);
+    QFETCH(bool, header);
+    QFETCH(bool, bottom);
+    const QUrl url(location);
+    QCOMPARE(shouldShowHeader(url.path(), url.hasQuery(), location), header);
+    QCOMPARE(shouldShowBottomNav(url.path(), url.hasQuery()), bottom);
+}
+
+void NavRulesTest::title_data()
+{
+    QTest::addColumn<QString>("location");
+    QTest::addColumn<bool>("signIn");
+    QTest::addColumn<bool>("showsTitle");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("login with home in from") << "/login?from=%2Fhome" << true << false << "";
+    QTest::newRow("reset") << "/resetPassword" << true << true << "";
+    QTest::newRow("root") << "/" << false << false << "";
+    QTest::newRow("mission over map") << "/home/viewMission/3" << false << false << "";
+    QTest::newRow("my missions child") << "/myMissions/viewMyMission/3" << false << true << "My_missions";
+    QTest::newRow("chat from request") << "/myRequests/chat/4" << false << true << "my_Requests";
+    QTest::newRow("conversation") << "/chatView?chatId=3" << false << true << "my_Messages";
+    QTest::newRow("chat") << "/chat" << false << true << "my_Messages";
+    QTest::newRow("settings") << "/profile_settings" << false << true << "";
+}
+
+void NavRulesTest::title()
+{
+    QFETCH(QString, location);
+    QFETCH(bool, signIn);
+    QFETCH(bool, showsTitle);
+    QFETCH(QString, key);
+    QCOMPARE(isSignInLocation(location), signIn);
+    QCOMPARE(mobileHeaderShowsTitle(location), showsTitle);
+    QCOMPARE(routeTitleKey(location), key);
+}
+
+void NavRulesTest::bottomBarActiveItem_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("active");  // route name of the active item, "" for none
+    QTest::newRow("settings") << "/profile_settings" << "profile_settings";
+    QTest::newRow("details") << "/profile_details" << "";
+    QTest::newRow("chat") << "/chat" << "";
+    QTest::newRow("chatView") << "/chatView" << "chatView";
+    QTest::newRow("mission links") << "/myMissions/missionLinks/:idMission" << "myMissions";
+}
+
+void NavRulesTest::bottomBarActiveItem()
+{
+    QFETCH(QString, pattern);
+    QFETCH(QString, active);
+    QStringList activeNames;
+    for (const auto &d : appNavMobileDestinations()) {
+        if (routeMatches(sanitizeRoute(pattern), d.routeName))
+            activeNames << d.routeName;
+    }
+    QCOMPARE(activeNames, active.isEmpty() ? QStringList() : QStringList{active});
+}
+
+void NavRulesTest::notificationRouting_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("value");  // "-" for none
+    QTest::addColumn<QString>("route");  // "" for no navigation
+    QTest::addColumn<QString>("param");
+    const char *links[] = {"New_request_on_my_mission", "mission_i_have_reequest_on_updated",
+                           "mission_i_have_reequest_on_archived", "Mission_request_rejected",
+                           "My_Mission_request_rejected", "Tasklorist_accepted", "Tasklorist_dropped",
+                           "I_have_been_dropped"};
+    for (const char *t : links)
+        QTest::newRow(t) << t << "7" << "missionLinks" << "idMission";
+    const char *views[] = {"Request_on_my_mission_removed", "Mission_request_accepted", "My_Mission_request_accepted"};
+    for (const char *t : views)
+        QTest::newRow(t) << t << "7" << "viewMyMission" << "idMission";
+    QTest::newRow("New_Message_on_chat") << "New_Message_on_chat" << "42" << "chatView" << "chatId";
+    QTest::newRow("I_have_been_accepted") << "I_have_been_accepted" << "42" << "chatView" << "chatId";
+    for (const char *t : {"forgot_password", "email_changed", "reset_password", "new_mission_available",
+                          "unknown_default_open_api", "something_else"})
+        QTest::newRow(t) << t << "7" << "" << "";
+    QTest::newRow("chat without value") << "New_Message_on_chat" << "-" << "" << "";
+}
+
+void NavRulesTest::notificationRouting()
+{
+    QFETCH(QString, type);
+    QFETCH(QString, value);
+    QFETCH(QString, route);
+    QFETCH(QString, param);
+    const auto target = notificationTarget(value == QLatin1String("-") ? std::nullopt : std::optional(value), type);
+    QCOMPARE(target.has_value(), !route.isEmpty());
+    if (!target)
+        return;
+    QCOMPARE(target->routeName, route);
+    if (route == QLatin1String("chatView")) {
+        QVERIFY(target->pathParameters.isEmpty());
+        QCOMPARE(target->queryParameters.value(param), value);
+    } else {
+        QVERIFY(target->queryParameters.isEmpty());
+        QCOMPARE(target->pathParameters.value(param), value);
+    }
+}
+
+void NavRulesTest::imageTest_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("reported");
+    QTest::addColumn<bool>("image");
+    QTest::newRow("jpg") << "a.jpg" << "" << true;
+    QTest::newRow("PNG upper case") << "b.PNG" << "" << true;
+    QTest::newRow("pdf") << "c.pdf" << "" << false;
+    QTest::newRow("no extension") << "photo" << "" << false;
+    QTest::newRow("unknown extension") << "x.zzqq" << "" << false;
+    QTest::newRow("reported wins") << "c.pdf" << "image/png" << true;
+    QTest::newRow("reported non-image") << "a.jpg" << "application/pdf" << false;
+}
+
+void NavRulesTest::imageTest()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, reported);
+    QFETCH(bool, image);
+    QCOMPARE(isImageFile(name, reported), image);
+}
+
+QTEST_GUILESS_MAIN(NavRulesTest)
+#include "nav_rules_test.moc"
