@@ -72,7 +72,8 @@ void RouteTable::add(const QList<Route> &routes, const QString &prefix, int pare
             if (!route.name.isEmpty() && !m_byName.contains(route.name))
                 m_byName.insert(route.name, index);
         }
-        add(route.children, m_nodes[index].fullPath, index);
+        const QString childPrefix = m_nodes[index].fullPath; // a copy: adding children grows m_nodes
+        add(route.children, childPrefix, index);
     }
 }
 
