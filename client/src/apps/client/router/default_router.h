@@ -21,8 +21,9 @@ class DefaultRouter : public QObject {
     QML_SINGLETON
     Q_PROPERTY(RouterState *state READ state CONSTANT)
 public:
-    // Without an authentication source nobody is signed in.
-    explicit DefaultRouter(AuthStateSource *auth = nullptr, QObject *parent = nullptr);
+    // Without an authentication source (null) nobody is signed in. No default argument: QML
+    // would then construct its own router instead of asking create() for the process's one.
+    explicit DefaultRouter(AuthStateSource *auth, QObject *parent = nullptr);
 
     // The process-wide router, created on first use with the locator's AuthStateSource.
     static DefaultRouter &routerProvider();
