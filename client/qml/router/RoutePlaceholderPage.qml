@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import Tasklora.Client
+
+// Stands for a route's page until its feature provides one: the route name and its parameters.
+Rectangle {
+    id: page
+
+    property RoutePage routePage: null
+
+    color: "#ffffff"
+    implicitWidth: 640
+    implicitHeight: 480
+
+    Column {
+        anchors.centerIn: parent
+        spacing: 8
+
+        Text {
+            objectName: "routeTitle"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: page.routePage ? page.routePage.title : ""
+            font.pixelSize: 24
+            font.weight: Font.DemiBold
+            color: "#1d2b4f"
+        }
+
+        Repeater {
+            model: page.routePage ? page.routePage.parameterLines : []
+
+            delegate: Text {
+                required property string modelData
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: modelData
+                font.pixelSize: 16
+                color: "#4a5570"
+            }
+        }
+    }
+}

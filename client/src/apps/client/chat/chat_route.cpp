@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: MIT
+#include "chat_route.h"
+
+const QList<Route> &ChatRoute::routes()
+{
+    static const QList<Route> list = [] {
+        const QString page = QStringLiteral("ChatPage");
+        Route view = Route::plain(QStringLiteral("/chatView"), QStringLiteral("chatView"), page);
+        view.withArguments([](const RouteParams &, const RouteParams &query) {
+            QVariantMap args;
+            if (query.contains(QStringLiteral("chatId")))
+                args.insert(QStringLiteral("chatId"), query.value(QStringLiteral("chatId")));
+            return args;
+        });
+        return QList<Route>{
+            Route::plain(QStringLiteral("/chat"), QStringLiteral("chatList"), page),
+            view,
+        };
+    }();
+    return list;
+}

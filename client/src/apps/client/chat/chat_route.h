@@ -1,0 +1,10 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "apps/client/router/route.h"
+
+class ChatRoute {
+public:
+    // "/chat" and "/chatView", built once.
+    static const QList<Route> &routes();
+};

@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: MIT
+#include "mission_route.h"
+
+#include "apps/client/router/route_location.h"
+
+const QList<Route> &MissionRoute::routes()
+{
+    static const QList<Route> list = [] {
+        // Every page is the my-missions list with at most one child page over it.
+        const QString page = QStringLiteral("MyMissionRootPage");
+        const QString missionId = QStringLiteral("missionId");
+        const QString idMission = QStringLiteral("idMission");
+
+        Route update = Route::plain(QStringLiteral("/updateMission/:idMission"), QStringLiteral("updateMission"), page);
+        update.withArguments(pathArguments({{missionId, idMission}}));
+
+        Route chat = Route::plain(QStringLiteral("chat/:idChat"), QStringLiteral("chatFromRequestsMission"), page);
+        chat.withArguments(pathArguments({{missionId, idMission}, {QStringLiteral("chatId"), QStringLiteral("idChat")}}));
+
+        Route links = Route::plain(QStringLiteral("/missionLinks/:idMission"), QStringLiteral("missionLinks"), page, {chat});
+        links.withArguments([missionId, idMission](const RouteParams &path, const RouteParams &) {
+            return QVariantMap{{missionId, path.value(idMission)}, {QStringLiteral("requestsOnly"), true}};
+        });
+
+        // The stable key keeps the list while moving between missions or toggling the requests view.
+        Route view = Route::plain(QStringLiteral("/viewMyMission/:idMission"), QStringLiteral("viewMyMission"), page);
+        view.withKey(QStringLiteral("mission_root_stable"));
+        view.withArguments([missionId, idMission](const RouteParams &path, const RouteParams &query) {
+            return QVariantMap{{missionId, path.value(idMission)},
+                               {QStringLiteral("isViewRequests"), query.value(QStringLiteral("isViewRequests")) == QLatin1String("true")}};
+        });
+
+        Route rate = Route::plain(QStringLiteral("/rateUserFromMission/:idMission"), QStringLiteral("rateUserFromMission"), page);
+        rate.withArguments(pathArguments({{missionId, idMission}}));
+
+        Route profile = Route::plain(QStringLiteral("/otherUserProfile/:userId"), QStringLiteral("otherUserProfileFromMission"), page);
+        profile.withArguments([](const RouteParams &path, const RouteParams &query) {
+            QVariantMap args{{QStringLiteral("userId"), path.value(QStringLiteral("userId"))}};
+            if (const auto from = RouteLocation::returnLocation(query, QStringLiteral("from")))
+                args.insert(QStringLiteral("returnLocation"), *from);
+            return args;
+        });
+
+        Route report = Route::plain(QStringLiteral("/reportAbuse/:missionId/:userId"), QStringLiteral("reportAbuseFromMission"), page);
+        report.withArguments(pathArguments({{missionId, missionId}, {QStringLiteral("userId"), QStringLiteral("userId")}}));
+
+        return QList<Route>{
+            Route::plain(QStringLiteral("/myMissions"), QStringLiteral("myMissions"), page, {
+                Route::plain(QStringLiteral("/addMissionFromMyMission"), QStringLiteral("addMissionFromMyMission"), page),
+                update,
+                links,
+                view,
+                rate,
+                profile,
+                report,
+            }),
+        };
+    }();
+    return list;
+}

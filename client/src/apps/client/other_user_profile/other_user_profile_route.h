@@ -1,0 +1,10 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "apps/client/router/route.h"
+
+class OtherUserProfileRoute {
+public:
+    // Another user's profile over the page it was opened from; built once.
+    static const QList<Route> &routes();
+};

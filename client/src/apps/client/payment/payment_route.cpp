@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: MIT
+#include "payment_route.h"
+
+namespace {
+
+// The named query values that are present; a missing one stays absent.
+RouteArguments queryArguments(QStringList keys)
+{
+    return [keys = std::move(keys)](const RouteParams &, const RouteParams &query) {
+        QVariantMap args;
+        for (const QString &key : keys) {
+            if (query.contains(key))
+                args.insert(key, query.value(key));
+        }
+        return args;
+    };
+}
+
+} // namespace
+
+const QList<Route> &PaymentRoute::routes()
+{
+    static const QList<Route> list = {
+        Route::plain(QStringLiteral("/payment"), QStringLiteral("payment"), QStringLiteral("PaymentPage"), {
+            Route::plain(QStringLiteral("/success"), QStringLiteral("success"), QStringLiteral("PaymentSuccessViewPage"))
+                .withArguments(queryArguments({QStringLiteral("orderId")})),
+            Route::plain(QStringLiteral("/failure"), QStringLiteral("failure"), QStringLiteral("PaymentFailueViewPage"))
+                .withArguments(queryArguments({QStringLiteral("orderId"), QStringLiteral("message"), QStringLiteral("errorCode")})),
+        }),
+    };
+    return list;
+}

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: MIT
+#include "report_abuse_route.h"
+
+#include "apps/client/router/route_location.h"
+
+namespace {
+
+Route reportRoute(const QString &path, const QString &name, const QString &page)
+{
+    return Route::plain(path, name, page).withArguments([](const RouteParams &params, const RouteParams &query) {
+        QVariantMap args{{QStringLiteral("reportedUserId"), params.value(QStringLiteral("reportedUserId"))},
+                         {QStringLiteral("missionId"), params.value(QStringLiteral("missionId"))}};
+        if (const auto uri = RouteLocation::returnLocation(query, QStringLiteral("profileUri")))
+            args.insert(QStringLiteral("profileUri"), *uri);
+        return args;
+    });
+}
+
+} // namespace
+
+const QList<Route> &ReportAbuseRoute::routes()
+{
+    static const QList<Route> list = {
+        reportRoute(QStringLiteral("/reportAbuseFromUserProfileFromHome/:reportedUserId/:missionId"),
+                    QStringLiteral("reportAbuseFromUserProfileFromHome"), QStringLiteral("ReportAbuseFromUserProfileFromHomePage")),
+        reportRoute(QStringLiteral("/reportAbuseFromUserProfileFromRequest/:reportedUserId/:missionId"),
+                    QStringLiteral("reportAbuseFromUserProfileFromRequest"), QStringLiteral("ReportAbuseFromUserProfileFromRequestPage")),
+    };
+    return list;
+}

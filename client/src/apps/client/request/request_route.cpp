@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: MIT
+#include "request_route.h"
+
+const QList<Route> &RequestRoute::routes()
+{
+    static const QList<Route> list = [] {
+        const QString page = QStringLiteral("RequestsRootPage");
+        const QString idMission = QStringLiteral("idMission");
+        const QString idChat = QStringLiteral("idChat");
+        return QList<Route>{
+            Route::plain(QStringLiteral("/myRequests"), QStringLiteral("myRequests"), page, {
+                Route::plain(QStringLiteral("/viewMissionFromRequest/:idMission"), QStringLiteral("viewMissionFromRequest"), page, {
+                    Route::plain(QStringLiteral("chat/:idChat"), QStringLiteral("chatFromViewMissionFromRequest"), page)
+                        .withArguments(pathArguments({{idMission, idMission}, {idChat, idChat}})),
+                }).withArguments(pathArguments({{idMission, idMission}})),
+            }),
+        };
+    }();
+    return list;
+}

@@ -1,0 +1,10 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "apps/client/router/route.h"
+
+class RequestRoute {
+public:
+    // "/myRequests" with its child and grandchild, built once.
+    static const QList<Route> &routes();
+};

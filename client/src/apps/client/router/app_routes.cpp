@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: MIT
+#include "app_routes.h"
+
+#include "apps/client/chat/chat_route.h"
+#include "apps/client/home/home_route.h"
+#include "apps/client/mission/application/mission_route.h"
+#include "apps/client/other_user_profile/other_user_profile_route.h"
+#include "apps/client/payment/payment_route.h"
+#include "apps/client/profile/profile_route.h"
+#include "apps/client/report_abuse/report_abuse_route.h"
+#include "apps/client/request/request_route.h"
+#include "identity_route.h"
+#include "intro_video_route.h"
+
+QList<Route> AppRoutes::routes()
+{
+    QList<Route> children;
+    children << IntroVideoRoute::route();
+    children << IdentityRoute::routes();
+    children << HomeRoute::routes();
+    children << MissionRoute::routes();
+    children << OtherUserProfileRoute::routes();
+    children << ReportAbuseRoute::routes();
+    children << ChatRoute::routes();
+    children << ProfileRoute::routes();
+    children << RequestRoute::routes();
+    children << PaymentRoute::routes();
+    return {Route::shell(QStringLiteral("RootPage"), children)};
+}

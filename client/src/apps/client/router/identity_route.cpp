@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: MIT
+#include "identity_route.h"
+
+namespace {
+
+// The sign-in, reset-request and new-password pages share one page: the home map under a
+// dimmed layer with the form on top, so moving between them keeps the map.
+const QString signInOverlay = QStringLiteral("SignInOverlay");
+
+} // namespace
+
+const QList<Route> &IdentityRoute::routes()
+{
+    static const QList<Route> list = [] {
+        Route newPassword = Route::plain(QStringLiteral("/newPassword"), QStringLiteral("newPassword"), signInOverlay);
+        newPassword.withArguments([](const RouteParams &, const RouteParams &query) {
+            QVariantMap args;
+            for (const auto *key : {"token", "login"}) {
+                const QString name = QString::fromLatin1(key);
+                if (query.contains(name))
+                    args.insert(name, query.value(name));
+            }
+            return args;
+        });
+        return QList<Route>{
+            Route::plain(QStringLiteral("/login"), QStringLiteral("login"), signInOverlay),
+            Route::plain(QStringLiteral("/resetPassword"), QStringLiteral("resetPassword"), signInOverlay),
+            newPassword,
+            Route::plain(QStringLiteral("/notFound"), QStringLiteral("notFound"), QStringLiteral("NotFoundPage")),
+        };
+    }();
+    return list;
+}

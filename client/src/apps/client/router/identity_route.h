@@ -1,0 +1,10 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "route.h"
+
+class IdentityRoute {
+public:
+    // "/login", "/resetPassword", "/newPassword", "/notFound", built once.
+    static const QList<Route> &routes();
+};

@@ -1,0 +1,7 @@
+// SPDX-License-Identifier: MIT
+#include "intro_video_route.h"
+
+Route IntroVideoRoute::route()
+{
+    return Route::plain(QStringLiteral("/intro-video"), QStringLiteral("intro-video"), QStringLiteral("IntroVideoPage"));
+}

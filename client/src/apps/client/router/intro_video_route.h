@@ -1,0 +1,10 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "route.h"
+
+class IntroVideoRoute {
+public:
+    // A new "/intro-video" route on each call.
+    static Route route();
+};
