@@ -297,7 +297,7 @@
     </message>
     <message id="username_allowed_characters">
         <source>Only letters, numbers, " and ." are allowed (max 16 chars)"</source>
-        <translation>Seuls les lettres, les chiffres, « _ » et « . » sont autorisés (16 caractères max.)</translation>
+        <translation>Seuls les chiffres, les lettres, « _ » et « . » sont autorisés (16 caractères max.)</translation>
     </message>
     <message id="username">
         <source>User Name</source>

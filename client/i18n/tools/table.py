@@ -81,7 +81,7 @@ ROWS = [
     ("sign_in_or_create_account", "Sign in or create an account", "Connectez-vous ou créez un compte", "سجّل الدخول أو أنشئ حسابًا", "ادخل ولا دير حساب", "Qqen neɣ snulfu-d amiḍan"),
     ("username_required", "Username is required", "Le nom d'utilisateur est obligatoire", "اسم المستخدم مطلوب", "اسم المستعمل لازم", "Isem n useqdac yettwasra"),
     ("username_start_with_letter", "Username must start with a letter", "Le nom d'utilisateur doit commencer par une lettre", "يجب أن يبدأ اسم المستخدم بحرف", "اسم المستعمل لازم يبدا بحرف", "Isem n useqdac ilaq ad yebdu s usekkil"),
-    ("username_allowed_characters", "Only letters, numbers, \" and .\" are allowed (max 16 chars)\"", "Seuls les lettres, les chiffres, « _ » et « . » sont autorisés (16 caractères max.)", "يُسمح فقط بالأحرف والأرقام و«_» و«.» (16 حرفًا كحد أقصى)", "غير الحروف والأرقام و«_» و«.» مسموحين (16 حرف على الأكثر)", "Ttusirgen kan yisekkilen, imḍanen, «_» d «.» (16 n yisekkilen ma yugar)"),
+    ("username_allowed_characters", "Only letters, numbers, \" and .\" are allowed (max 16 chars)\"", "Seuls les chiffres, les lettres, « _ » et « . » sont autorisés (16 caractères max.)", "يُسمح فقط بالأحرف والأرقام و«_» و«.» (16 حرفًا كحد أقصى)", "غير الحروف والأرقام و«_» و«.» مسموحين (16 حرف على الأكثر)", "Ttusirgen kan yisekkilen, imḍanen, «_» d «.» (16 n yisekkilen ma yugar)"),
     ("username", "User Name", "Nom d'utilisateur", "اسم المستخدم", "اسم المستعمل", "Isem n useqdac"),
     ("password_required", "Password is required", "Le mot de passe est obligatoire", "كلمة المرور مطلوبة", "كلمة السر لازمة", "Awal uffir yettwasra"),
     ("password_min_length", "Minimum 8 characters", "8 caractères minimum", "8 أحرف على الأقل", "8 حروف على الأقل", "8 n yisekkilen ma drus"),
