@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QList>
+#include <QLocale>
+#include <QMutex>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QTranslator>
+
+class QQmlEngine;
+
+// The client's translation source: the ID-based table of the active locale,
+// compiled from client/i18n into the resources under :/i18n. A key missing from
+// the active table is shown as the key itself and logged once; there is no
+// fallback to English for a single key.
+class TranslationCatalog : public QTranslator
+{
+    Q_OBJECT
+    Q_PROPERTY(QString localeCode READ localeCode NOTIFY localeChanged)
+    Q_PROPERTY(bool rightToLeft READ isRightToLeft NOTIFY localeChanged)
+
+public:
+    static constexpr const char *fallbackLocale = "en_US";
+
+    // In the order used to pick a locale by language alone.
+    static QStringList supportedLocales();
+    static bool isSupported(const QString &code);
+    static bool isRightToLeftLocale(const QString &code);
+    // The QLocale to format with. Locale codes are opaque keys: "ta_DZ" is
+    // Tamazight in Tifinagh, whereas QLocale("ta_DZ") would be Tamil.
+    static QLocale qLocaleFor(const QString &code);
+    // Locale code matching a system locale: exact language and country, else
+    // the first supported locale of that language, else the fallback.
+    static QString matchSystemLocale(const QLocale &system);
+    // The locale to start in: the saved one when supported, else the system's.
+    static QString startLocale(const QString &saved, const QLocale &system);
+    static QString resourcePath(const QString &code);
+
+    explicit TranslationCatalog(QObject *parent = nullptr);
+
+    QString localeCode() const;
+    bool isRightToLeft() const;
+
+    // Loads the table of `code`, installs this translator in the application
+    // (once), sets the application's layout direction and re-translates every
+    // registered engine. An unsupported code changes nothing and returns false.
+    bool setActiveLocale(const QString &code);
+
+    // Engines whose bindings are re-evaluated on every switch of locale.
+    void registerEngine(QQmlEngine *engine);
+    void unregisterEngine(QQmlEngine *engine);
+
+    QString translate(const char *context, const char *sourceText, const char *disambiguation = nullptr,
+                      int n = -1) const override;
+
+signals:
+    void localeChanged();
+
+private:
+    QString m_code;
+    bool m_installed = false;
+    QList<QPointer<QQmlEngine>> m_engines;
+    mutable QMutex m_missingMutex;
+    mutable QSet<QString> m_reportedMissing;
+};
