@@ -4,6 +4,14 @@
 set -uo pipefail
 failed=0
 
+echo "== platform version by reported system"
+for pair in win10:"Windows 10+" win81:"Windows 8" win8:"Windows 8" win7:"Windows 7" vista:"Windows "; do
+    v="${pair%%:*}" expected="${pair#*:}"
+    cp "$WORK/windows_host_test.exe" "$WORK/pv_$v.exe"
+    got="$("$WINE_BIN" "$WORK/pv_$v.exe" --platform-version | tr -d '\r')"
+    if [ "$got" = "[$expected]" ]; then echo "ok: $v: $got"; else echo "FAIL: $v: got $got, expected [$expected]"; failed=1; fi
+done
+
 echo "== windows_host_test.exe"
 "$WINE_BIN" "$WORK/windows_host_test.exe" || failed=1
 

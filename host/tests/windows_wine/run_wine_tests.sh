@@ -31,16 +31,8 @@ if [ ! -f "$WINEPREFIX/.ready" ]; then
     touch "$WINEPREFIX/.ready"
 fi
 
-failed=0
-echo "== platform version by reported system"
-for pair in win10:"Windows 10+" win81:"Windows 8" win8:"Windows 8" win7:"Windows 7" vista:"Windows "; do
-    v="${pair%%:*}" expected="${pair#*:}"
-    cp "$work/windows_host_test.exe" "$work/pv_$v.exe"
-    got="$("$wine" "$work/pv_$v.exe" --platform-version | tr -d '\r')"
-    if [ "$got" = "[$expected]" ]; then echo "ok: $v: $got"; else echo "FAIL: $v: got $got, expected [$expected]"; failed=1; fi
-done
-
 export WINE_BIN="$wine" WINESERVER_BIN="$wineserver" WORK="$work"
 # A screen larger than 1600x900 so that the scaled window is not clamped to it.
-xvfb-run -a -s "-screen 0 2560x1600x24" bash "$here/run_under_display.sh" || failed=1
-exit $failed
+# Every run under one display: a wine desktop started without one keeps a small screen.
+"$wineserver" -k >/dev/null 2>&1 || true
+xvfb-run -a -s "-screen 0 2560x1600x24" bash "$here/run_under_display.sh"

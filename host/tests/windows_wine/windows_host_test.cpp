@@ -276,6 +276,15 @@ void WindowLifecycle()
         CHECK(IsWindow(top));
         stub::ClearClaims();
 
+        // Another monitor's DPI: the window takes the rectangle the system suggests.
+        RECT suggested = {100, 80, 1100, 680};
+        SendMessageW(top, WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
+        GetWindowRect(top, &outer);
+        CHECK(outer.left == 100 && outer.top == 80 && outer.right == 1100 && outer.bottom == 680);
+        GetClientRect(top, &client);
+        GetClientRect(view, &viewRect);
+        CHECK(viewRect.right == client.right && viewRect.bottom == client.bottom);
+
         SendMessageW(top, WM_FONTCHANGE, 0, 0);
         CHECK_EQ((long long)stub::record().fontReloads, 1LL);
 
