@@ -16,14 +16,13 @@ int main(int argc, char *argv[])
     engine::Project project = engine::Project::besideExecutable(QCoreApplication::applicationDirPath());
     project.entrypointArguments = QCoreApplication::arguments().mid(1);
 
-    auto eng = std::make_unique<engine::Engine>(project);
-    registerPlugins(eng.get());
-
-    engine::ViewController controller(1280, 720, std::move(eng));
+    engine::ViewController controller(1280, 720, std::make_unique<engine::Engine>(project));
     if (!controller.isValid() || !controller.nativeWindow()) {
         std::fprintf(stderr, "tasklora: cannot create the view: %s\n", qPrintable(controller.errorString()));
         return 1;
     }
+    // Once the engine and its view exist, before the first frame.
+    RegisterNativePlugins(controller.engine());
 
     QWindow *window = controller.nativeWindow();
     window->setPosition(10, 10);

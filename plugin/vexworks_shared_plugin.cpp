@@ -1,14 +1,29 @@
 // SPDX-License-Identifier: MIT
 #include "vexworks_shared_plugin.h"
 
-#include "engine/engine.h"
+#include "platform_version.h"
 
-extern "C" void VexworksSharedPluginCApiRegisterWithRegistrar(engine::PluginRegistrar *registrar)
+namespace vexworks_shared {
+
+void VexworksSharedPlugin::Attach(engine::plugin::Registrar *registrar)
 {
-    if (!registrar)
-        return;
-    registrar->channel(QStringLiteral("vexworks_shared"))
-        ->setMethodCallHandler([](const engine::MethodCall &, std::unique_ptr<engine::MethodResult> result) {
-            result->notImplemented();
-        });
+    const engine::plugin::MethodChannel channel(registrar->handle(), "vexworks_shared");
+    auto plugin = std::make_unique<VexworksSharedPlugin>();
+    // The registrar owns the plug-in and outlives the handler, so a plain pointer is safe.
+    channel.SetMethodCallHandler([self = plugin.get()](const engine::embedding::MethodCall &call,
+                                                       std::unique_ptr<engine::embedding::MethodResult> result) {
+        self->AnswerMethodCall(call, std::move(result));
+    });
+    registrar->AddPlugin(std::move(plugin));
 }
+
+void VexworksSharedPlugin::AnswerMethodCall(const engine::embedding::MethodCall &call,
+                                            std::unique_ptr<engine::embedding::MethodResult> result)
+{
+    if (call.method == "getPlatformVersion")
+        result->Success(PlatformVersionText(IsWindowsVersionOrGreater));
+    else
+        result->NotImplemented();
+}
+
+} // namespace vexworks_shared

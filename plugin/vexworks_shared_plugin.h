@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-namespace engine {
-class PluginRegistrar;
-}
+#include "engine/plugin_registrar.h"
 
-#if defined(_WIN32)
-#define VEXWORKS_PLUGIN_EXPORT __declspec(dllexport)
-#else
-#define VEXWORKS_PLUGIN_EXPORT __attribute__((visibility("default")))
-#endif
+namespace vexworks_shared {
 
-extern "C" VEXWORKS_PLUGIN_EXPORT void VexworksSharedPluginCApiRegisterWithRegistrar(engine::PluginRegistrar *registrar);
+// Answers "getPlatformVersion" on "vexworks_shared". Holds no state.
+class VexworksSharedPlugin : public engine::plugin::Plugin {
+public:
+    static void Attach(engine::plugin::Registrar *registrar);
+
+    void AnswerMethodCall(const engine::embedding::MethodCall &call,
+                          std::unique_ptr<engine::embedding::MethodResult> result);
+};
+
+} // namespace vexworks_shared

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: MIT
+// Stand-in application library: reports the entry arguments it was given and
+// fails when told to.
+#include "engine/app_entry.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+extern "C" __attribute__((visibility("default"))) int tasklora_app_main(const TaskloraAppEntry *entry)
+{
+    std::printf("entry-args:");
+    for (int i = 1; i < entry->argc; ++i)
+        std::printf("[%s]", entry->argv[i]);
+    std::printf("\n");
+    std::fflush(stdout);
+    const char *mode = std::getenv("FAKE_APP_MODE");
+    return mode && std::strcmp(mode, "fail") == 0 ? 1 : 0;
+}
