@@ -19,43 +19,43 @@ QtObject {
 
     readonly property QtObject light: QtObject {
         readonly property color primary: "#FF00B8D4"
-        readonly property color onPrimary: "#FFFFFFFF"
+        readonly property color contentOnPrimary: "#FFFFFFFF"
         readonly property color primaryContainer: "#FF7EEAF5"
         readonly property color secondary: "#FF1A1A1A"
-        readonly property color onSecondary: "#FF1A1A1A"
+        readonly property color contentOnSecondary: "#FF1A1A1A"
         readonly property color secondaryContainer: "#FFFFA04D"
         readonly property color error: "#FFE2211E"
-        readonly property color onError: "#FFFFFFFF"
+        readonly property color contentOnError: "#FFFFFFFF"
         readonly property color surface: "#FFFFFFFF"
-        readonly property color onSurface: "#FF1A1A1A"
+        readonly property color contentOnSurface: "#FF1A1A1A"
         readonly property color outline: "#FF79747E"
     }
     readonly property QtObject darkScheme: QtObject {
         readonly property color primary: "#FF1D5B79"
-        readonly property color onPrimary: "#FFFFFFFF"
+        readonly property color contentOnPrimary: "#FFFFFFFF"
         readonly property color primaryContainer: "#FF1DB7FA"
         readonly property color secondary: "#FFFAFAFA"
-        readonly property color onSecondary: "#FF191919"
+        readonly property color contentOnSecondary: "#FF191919"
         readonly property color secondaryContainer: "#FF989898"
         readonly property color error: "#FFF0323C"
-        readonly property color onError: "#FF303030"
+        readonly property color contentOnError: "#FF303030"
         readonly property color surface: "#FF343434"
-        readonly property color onSurface: "#FFFFFFFF"
+        readonly property color contentOnSurface: "#FFFFFFFF"
         readonly property color outline: "#FF938F99"
     }
     readonly property QtObject scheme: dark ? darkScheme : light
 
     // Colour roles.
     readonly property color primary: scheme.primary
-    readonly property color onPrimary: scheme.onPrimary
+    readonly property color contentOnPrimary: scheme.contentOnPrimary
     readonly property color primaryContainer: scheme.primaryContainer
     readonly property color secondary: scheme.secondary
-    readonly property color onSecondary: scheme.onSecondary
+    readonly property color contentOnSecondary: scheme.contentOnSecondary
     readonly property color secondaryContainer: scheme.secondaryContainer
     readonly property color error: scheme.error
-    readonly property color onError: scheme.onError
+    readonly property color contentOnError: scheme.contentOnError
     readonly property color surface: scheme.surface
-    readonly property color onSurface: scheme.onSurface
+    readonly property color contentOnSurface: scheme.contentOnSurface
     readonly property color outline: scheme.outline
     readonly property color scaffoldBackground: "#FFFFFFFF"
     readonly property color canvas: scheme.surface
@@ -69,7 +69,7 @@ QtObject {
     readonly property color icon: scheme.primary
     readonly property color progress: "#FF00B8D4"
     readonly property color buttonFill: withAlpha(scheme.primary, 0.80)
-    readonly property color snackBarBackground: scheme.onSurface
+    readonly property color snackBarBackground: scheme.contentOnSurface
     readonly property color snackBarText: Qt.rgba(1, 1, 1, 0.70)
     readonly property color fabForeground: "#FFFFFFFF"
     readonly property color fabBackground: scheme.primary
@@ -120,7 +120,7 @@ QtObject {
     readonly property font bodyLarge: Qt.font({ family: fontFamily, pixelSize: 16, weight: 400 })
     readonly property font bodyMedium: Qt.font({ family: fontFamily, pixelSize: 14, weight: 400 })
     readonly property font bodySmall: Qt.font({ family: fontFamily, pixelSize: 12, weight: 400 })
-    readonly property color bodyColor: scheme.onSurface
+    readonly property color bodyColor: scheme.contentOnSurface
     readonly property font labelLarge: Qt.font({ family: fontFamily, pixelSize: 12, weight: 500 })
     readonly property color labelLargeColor: dark ? "#FFFAFAFA" : light.secondary
 

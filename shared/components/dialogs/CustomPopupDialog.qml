@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import Tasklora.Shared
 
 // The result and confirmation dialog: picture on the start side, title,
@@ -20,7 +21,7 @@ Popup {
     property bool dismissOnTapOutside: true
     default property alias actions: actionsFlow.data
 
-    parent: Overlay.overlay
+    parent: T.Overlay.overlay
     modal: true
     focus: true
     anchors.centerIn: parent
@@ -28,7 +29,7 @@ Popup {
     padding: 24
     closePolicy: dismissOnTapOutside ? (Popup.CloseOnPressOutside | Popup.CloseOnEscape) : Popup.NoAutoClose
 
-    Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.45) }
+    T.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.45) }
 
     enter: Transition {
         NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 160 }
@@ -115,7 +116,7 @@ Popup {
                 visible: children.length > 0
                 width: parent.width
                 spacing: 12
-                layoutDirection: root.LayoutMirroring.enabled ? Qt.LeftToRight : Qt.RightToLeft
+                layoutDirection: Qt.RightToLeft  // end edge; mirrored with the layout
             }
         }
     }

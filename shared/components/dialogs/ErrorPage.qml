@@ -47,7 +47,7 @@ Page {
             text: "Generic go back"
             iconName: "arrow_back"
             backgroundColor: Theme.secondary
-            textColor: Theme.onPrimary
+            textColor: Theme.contentOnPrimary
             fontSize: 15
             font.bold: true
             paddingHorizontal: 20
