@@ -66,7 +66,8 @@ Item {
                 Layout.fillWidth: true
                 Layout.maximumWidth: root.searchMaxWidth
                 placeholderText: root.searchPlaceholder
-                leftPadding: 40
+                leftPadding: LayoutMirroring.enabled ? 12 : 40
+                rightPadding: LayoutMirroring.enabled ? 40 : 12
                 onTextChanged: controller.searchText = text
                 background: Rectangle {
                     implicitHeight: 44
@@ -184,6 +185,8 @@ Item {
         T.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.45) }
         background: Rectangle { radius: Theme.dialogRadius; color: "white" }
         contentItem: Loader {
+            LayoutMirroring.enabled: root.LayoutMirroring.enabled
+            LayoutMirroring.childrenInherit: true
             active: details.visible && root.detailsDelegate !== null
             sourceComponent: root.detailsDelegate
             readonly property var modelData: details.itemData

@@ -30,14 +30,22 @@ Column {
     // The owner's change handler; also called once with the starting value.
     signal valueChosen(var item)
 
+    // Same as a tap on the field.
+    function toggle() { controller.toggle() }
+
     spacing: 3
+    // The list goes with the field.
+    onVisibleChanged: if (!visible) controller.dismiss()
+    Component.onDestruction: controller.dismiss()
 
     StyledDropdownController {
         id: controller
         interactive: !root.readOnly
         onChosen: index => root.valueChosen(root.items[index])
         onOpenChanged: {
-            if (open) {
+            if (open && !root.visible) {
+                dismiss()
+            } else if (open) {
                 const top = root.mapToItem(null, 0, 0).y
                 listPopup.maxHeight = controller.listHeight(root.Window.height, top, root.height)
                 listPopup.open()
@@ -152,6 +160,9 @@ Column {
 
         contentItem: ListView {
             id: list
+            // The popup lives in the overlay, outside the page's mirroring.
+            LayoutMirroring.enabled: root.LayoutMirroring.enabled
+            LayoutMirroring.childrenInherit: true
             clip: true
             model: root.items
             boundsBehavior: Flickable.StopAtBounds

@@ -20,6 +20,9 @@ Popup {
     // Whether a tap outside closes the dialog (the opener decides).
     property bool dismissOnTapOutside: true
     default property alias actions: actionsFlow.data
+    // The dialog lives in the window's overlay, outside the page's mirroring:
+    // it follows the application's direction unless told otherwise.
+    property bool rightToLeft: Qt.application.layoutDirection === Qt.RightToLeft
 
     parent: T.Overlay.overlay
     modal: true
@@ -63,6 +66,9 @@ Popup {
     }
 
     contentItem: Row {
+        // The dialog lives in the overlay: follow the page's direction.
+        LayoutMirroring.enabled: root.rightToLeft
+        LayoutMirroring.childrenInherit: true
         spacing: 16
 
         Item {

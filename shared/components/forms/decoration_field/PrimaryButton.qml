@@ -9,8 +9,8 @@ Button {
 
     leftPadding: 35
     rightPadding: 35
-    topPadding: 24
-    bottomPadding: 24
+    topPadding: 12
+    bottomPadding: 12
     font.family: Theme.fontFamily
     font.pixelSize: 16
     font.weight: Font.DemiBold
