@@ -4,6 +4,7 @@
 // (for components that need required properties or a parent to be useful).
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -74,11 +75,24 @@ void QmlLoadTest::loadsWithoutWarnings()
     const auto previous = qInstallMessageHandler(captureMessages);
     {
         QQmlEngine engine;
+        // The modules are compiled in under "qrc:/<URI path>".
+        engine.addImportPath(QStringLiteral("qrc:/"));
         QObject::connect(&engine, &QQmlEngine::warnings, &engine, [](const QList<QQmlError> &errors) {
             for (const auto &e : errors)
                 g_messages << e.toString();
         });
-        QQmlComponent component(&engine, QUrl(url));
+        QQmlComponent component(&engine);
+        source.seek(0);
+        if (source.readAll().contains("pragma Singleton")) {
+            // A singleton cannot be a component of its own: reach it through its module.
+            const QString uri = url.section(QLatin1Char('/'), 1, 2).replace(QLatin1Char('/'), QLatin1Char('.'));
+            const QString name = QFileInfo(file).baseName();
+            component.setData(QStringLiteral("import QtQml\nimport %1\nQtObject { property var probe: %2 }\n")
+                                  .arg(uri, name).toUtf8(),
+                              QUrl(QStringLiteral("qrc:/singleton_probe.qml")));
+        } else {
+            component.loadUrl(QUrl(url));
+        }
         QTRY_VERIFY_WITH_TIMEOUT(!component.isLoading(), 10000);
         for (const auto &e : component.errors())
             g_messages << e.toString();

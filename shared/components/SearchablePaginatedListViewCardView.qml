@@ -1,0 +1,195 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Templates as T
+import QtQuick.Layouts
+import Tasklora.Shared
+
+// A searchable grid of cards loaded page by page. The owner keeps the items,
+// total, page index and loading flag and answers `fetchPage`; the decisions
+// (what to show, when to ask) are SearchableListController's.
+Item {
+    id: root
+
+    property bool isLoading: false
+    property int pageIndex: 0
+    property int totalCount: 0
+    property var items: []
+    property int pageSize: 10
+    property int crossAxisCount: 2
+    property bool openDetailsOnTap: false
+    // Card of one item; gets `modelData` and `hoverColor` (transparent when none).
+    property Component cardDelegate: null
+    // Details of one item shown in a dialog on tap; gets `modelData`.
+    property Component detailsDelegate: null
+    property string searchPlaceholder: ""
+    property real searchMaxWidth: 520
+    property url emptyImage: ""
+    property string emptyTitle: ""
+    property string emptyMessage: ""
+    property real emptyImageSize: 120
+    property list<Item> emptyActions
+    default property alias headerActions: actionsRow.data
+    readonly property alias searchText: controller.searchText
+    readonly property alias content: controller.content
+
+    signal fetchPage(string query, int pageIndex, int pageSize)
+    signal searchChanged(string text)
+
+    SearchableListController {
+        id: controller
+        isLoading: root.isLoading
+        pageIndex: root.pageIndex
+        totalCount: root.totalCount
+        itemCount: root.items ? root.items.length : 0
+        pageSize: root.pageSize
+        onSearchChanged: text => root.searchChanged(text)
+        onFetchPage: (query, page, size) => root.fetchPage(query, page, size)
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        // Search row.
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.leftMargin: 12
+            Layout.rightMargin: 12
+            Layout.topMargin: 16
+            Layout.bottomMargin: 16
+            spacing: 8
+
+            Item { Layout.fillWidth: true }
+            DecoratedTextField {
+                id: search
+                Layout.fillWidth: true
+                Layout.maximumWidth: root.searchMaxWidth
+                placeholderText: root.searchPlaceholder
+                leftPadding: LayoutMirroring.enabled ? 12 : 40
+                rightPadding: LayoutMirroring.enabled ? 40 : 12
+                onTextChanged: controller.searchText = text
+                background: Rectangle {
+                    implicitHeight: 44
+                    radius: 22
+                    color: "#FFF5F7F8"
+                    border.width: search.activeFocus ? 2 : 1
+                    border.color: search.activeFocus ? Theme.primary : Theme.grey300
+                    Behavior on border.color { ColorAnimation { duration: Theme.animationMs } }
+                }
+                Icon {
+                    x: search.LayoutMirroring.enabled ? search.width - width - 12 : 12
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: "search"
+                    size: 20
+                    color: search.activeFocus ? Theme.primary : Theme.textMidGrey
+                }
+            }
+            Item { Layout.fillWidth: true }
+            Row {
+                id: actionsRow
+                spacing: 8
+                Layout.alignment: Qt.AlignVCenter
+            }
+        }
+
+        Item { Layout.preferredHeight: 8 + (root.items && root.items.length > 0 ? 16 : 0); Layout.fillWidth: true }
+
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            Spinner {
+                anchors.centerIn: parent
+                visible: controller.content === SearchableListController.Spinner
+            }
+
+            EmptyListView {
+                anchors.fill: parent
+                visible: controller.content === SearchableListController.Empty
+                imageSource: root.emptyImage
+                title: root.emptyTitle
+                message: root.emptyMessage
+                imageSize: root.emptyImageSize
+                actions: root.emptyActions
+            }
+
+            GridView {
+                id: grid
+                anchors.fill: parent
+                anchors.margins: 8
+                visible: controller.content === SearchableListController.Grid
+                clip: true
+                boundsBehavior: Flickable.DragOverBounds
+                cellWidth: Math.floor(width / Math.max(1, root.crossAxisCount))
+                cellHeight: cellWidth / 3
+                model: (root.items ? root.items.length : 0) + (controller.showLoadingCell ? 1 : 0)
+                ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+
+                readonly property real position: contentY - originY
+                readonly property real maxExtent: Math.max(0, contentHeight - height)
+                onContentYChanged: controller.scrollPositionChanged(position, maxExtent)
+                onMovementStarted: controller.scrollNotification(position, maxExtent)
+                onMovementEnded: controller.scrollNotification(position, maxExtent)
+                onDraggingChanged: controller.scrollNotification(position, maxExtent)
+
+                delegate: Item {
+                    id: cell
+                    required property int index
+                    readonly property bool isLoadingCell: index >= (root.items ? root.items.length : 0)
+                    width: grid.cellWidth
+                    height: grid.cellHeight
+
+                    Spinner {
+                        anchors.centerIn: parent
+                        visible: cell.isLoadingCell
+                        size: 28
+                    }
+
+                    Loader {
+                        anchors.fill: parent
+                        anchors.margins: 4
+                        active: !cell.isLoadingCell && root.cardDelegate !== null
+                        sourceComponent: root.cardDelegate
+                        readonly property var modelData: cell.isLoadingCell ? undefined : root.items[cell.index]
+                        readonly property color hoverColor: root.openDetailsOnTap && hover.containsMouse ? "#FFFAFAFA" : "transparent"
+
+                        MouseArea {
+                            id: hover
+                            anchors.fill: parent
+                            enabled: root.openDetailsOnTap
+                            hoverEnabled: root.openDetailsOnTap
+                            cursorShape: root.openDetailsOnTap ? Qt.PointingHandCursor : Qt.ArrowCursor
+                            propagateComposedEvents: true
+                            onClicked: {
+                                if (root.detailsDelegate) {
+                                    details.itemData = root.items[cell.index]
+                                    details.open()
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    Popup {
+        id: details
+        property var itemData: undefined
+        parent: T.Overlay.overlay
+        anchors.centerIn: parent
+        modal: true
+        padding: 0
+        closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
+        T.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.45) }
+        background: Rectangle { radius: Theme.dialogRadius; color: "white" }
+        contentItem: Loader {
+            LayoutMirroring.enabled: root.LayoutMirroring.enabled
+            LayoutMirroring.childrenInherit: true
+            active: details.visible && root.detailsDelegate !== null
+            sourceComponent: root.detailsDelegate
+            readonly property var modelData: details.itemData
+        }
+    }
+}

@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import QtQuick.Controls.Basic
+import Tasklora.Shared
+
+// The language menu of the app bars: a white pill with the current language;
+// choosing an entry emits its locale code for the localization service.
+Item {
+    id: root
+
+    property string currentLocale: "en_US"
+    signal languageChosen(string locale)
+
+    implicitWidth: pill.implicitWidth
+    implicitHeight: pill.implicitHeight
+
+    LanguageSelectorModel {
+        id: languages
+        currentLocale: root.currentLocale
+        onLanguageChosen: locale => root.languageChosen(locale)
+    }
+
+    Rectangle {
+        id: pill
+        implicitWidth: row.implicitWidth + 28
+        implicitHeight: 36
+        radius: height / 2
+        color: area.containsMouse ? "#FFF7F9FA" : "white"
+        border.color: Theme.grey300
+        border.width: 1
+
+        Row {
+            id: row
+            anchors.centerIn: parent
+            spacing: 6
+            Icon {
+                name: "language"
+                size: 18
+                strokeWidth: 1.6
+                color: Theme.primary
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            Text {
+                text: languages.currentName
+                font.family: Theme.fontFamily
+                font.pixelSize: 14
+                font.weight: Font.DemiBold
+                color: Theme.secondary
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            Icon {
+                name: "expand_more"
+                size: 18
+                color: Theme.secondary
+                anchors.verticalCenter: parent.verticalCenter
+            }
+        }
+
+        MouseArea {
+            id: area
+            anchors.fill: parent
+            hoverEnabled: true
+            cursorShape: Qt.PointingHandCursor
+            onClicked: menu.open()
+        }
+
+        ToolTip.visible: area.containsMouse && !menu.visible
+        ToolTip.delay: 600
+        ToolTip.text: qsTrId("select_language")
+    }
+
+    Menu {
+        id: menu
+        y: 50
+        padding: 6
+        width: Math.max(180, pill.width)
+
+        background: Rectangle {
+            implicitWidth: 180
+            radius: 12
+            color: "white"
+            border.color: Theme.grey300
+            Rectangle {
+                z: -1
+                anchors.fill: parent
+                anchors.topMargin: 4
+                anchors.bottomMargin: -4
+                radius: parent.radius
+                color: Qt.rgba(0, 0, 0, 0.08)
+            }
+        }
+
+        Repeater {
+            model: languages.names
+            MenuItem {
+                id: entry
+                required property string modelData
+                required property int index
+                height: 48
+                width: menu.availableWidth
+                contentItem: Text {
+                    text: entry.modelData
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 14
+                    font.weight: languages.currentName === entry.modelData ? Font.DemiBold : Font.Normal
+                    color: languages.currentName === entry.modelData ? Theme.primary : Theme.secondary
+                    verticalAlignment: Text.AlignVCenter
+                    leftPadding: 12
+                    rightPadding: 12
+                }
+                background: Rectangle {
+                    radius: 8
+                    color: entry.highlighted ? Theme.withAlpha(Theme.primary, 0.10) : "transparent"
+                }
+                onTriggered: languages.choose(index)
+            }
+        }
+    }
+}

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import Tasklora.Shared
+
+// Shows the mobile, tablet or desktop variant of a page by the window width
+// (≤480 mobile, ≤1024 tablet, else desktop). A missing tablet variant falls
+// back to the desktop one; a missing mobile variant leaves an empty box.
+Item {
+    id: root
+
+    property Component mobile: null
+    property Component tablet: null
+    property Component desktop: null
+    // The logical window width; NaN when the item is in no window.
+    property real windowWidth: Window.window ? Window.window.width : NaN
+
+    readonly property int variant: ResponsiveLayout.variantFor(windowWidth, mobile !== null, tablet !== null)
+    readonly property Item item: loader.item
+
+    implicitWidth: loader.item ? loader.item.implicitWidth : 0
+    implicitHeight: loader.item ? loader.item.implicitHeight : 0
+
+    Loader {
+        id: loader
+        anchors.fill: parent
+        sourceComponent: root.variant === ResponsiveLayout.Mobile ? root.mobile
+                       : root.variant === ResponsiveLayout.Tablet ? root.tablet
+                       : root.variant === ResponsiveLayout.Desktop ? root.desktop : null
+    }
+}

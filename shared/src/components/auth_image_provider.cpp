@@ -1,0 +1,192 @@
+// SPDX-License-Identifier: MIT
+#include "auth_image_provider.h"
+
+#include "backend_image_url.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QQmlEngine>
+#include <QQuickTextureFactory>
+#include <QSaveFile>
+
+namespace {
+
+class AuthImageResponse : public QQuickImageResponse {
+    Q_OBJECT
+public:
+    AuthImageResponse(AuthImageProvider *provider, QUrl url, QSize requestedSize)
+        : m_url(std::move(url)), m_requested(requestedSize), m_provider(provider)
+    {
+    }
+
+    QQuickTextureFactory *textureFactory() const override
+    {
+        return QQuickTextureFactory::textureFactoryForImage(m_image);
+    }
+    QString errorString() const override { return m_error; }
+
+    void cancel() override
+    {
+        // Called from the loader's thread; the reply lives in ours.
+        QMetaObject::invokeMethod(this, [this] {
+            m_cancelled = true;
+            if (m_reply)
+                m_reply->abort();
+        }, Qt::QueuedConnection);
+    }
+
+    void start()
+    {
+        if (m_cancelled)
+            return finishWithError(QStringLiteral("Cancelled"));
+        if (!m_provider || !m_provider->network())
+            return finishWithError(QStringLiteral("Image source is gone"));
+        if (!m_url.isValid() || m_url.host().isEmpty())
+            return finishWithError(QStringLiteral("Invalid image address ") + m_url.toString());
+
+        const QString cacheFile = m_provider->cacheFileFor(m_url);
+        if (!cacheFile.isEmpty()) {
+            QFile file(cacheFile);
+            if (file.open(QIODevice::ReadOnly) && decode(file.readAll()))
+                return finish();
+        }
+
+        QNetworkRequest request(m_url);
+        request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+        const QByteArray auth = m_provider->authorizationFor(m_url);
+        if (!auth.isNull()) {
+            request.setRawHeader("Authorization", auth);
+            // The bearer must not follow a redirect to another host.
+            request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                                 QNetworkRequest::SameOriginRedirectPolicy);
+        }
+        m_reply = m_provider->network()->get(request);
+        connect(m_reply, &QNetworkReply::finished, this, [this, cacheFile] { onReply(cacheFile); });
+    }
+
+private:
+    void onReply(const QString &cacheFile)
+    {
+        QNetworkReply *reply = m_reply;
+        m_reply = nullptr;
+        reply->deleteLater();
+        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        const QString address = m_url.toString();
+        if (!status.isValid())
+            return finishWithError(reply->errorString());
+        const int code = status.toInt();
+        if (code < 200 || code >= 300)
+            return finishWithError(QStringLiteral("Failed to load image (%1) from %2").arg(code).arg(address));
+        const QByteArray body = reply->readAll();
+        if (body.isEmpty())
+            return finishWithError(QStringLiteral("Empty image response for ") + address);
+        if (!decode(body))
+            return finishWithError(QStringLiteral("Cannot decode image from ") + address);
+        if (!cacheFile.isEmpty()) {
+            QDir().mkpath(QFileInfo(cacheFile).absolutePath());
+            QSaveFile out(cacheFile);
+            if (out.open(QIODevice::WriteOnly)) {
+                out.write(body);
+                out.commit();
+            }
+        }
+        finish();
+    }
+
+    bool decode(const QByteArray &bytes)
+    {
+        QBuffer buffer;
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer);
+        reader.setAutoTransform(true);
+        if (m_requested.isValid() && !m_requested.isEmpty()) {
+            const QSize own = reader.size();
+            if (own.isValid() && (own.width() > m_requested.width() || own.height() > m_requested.height()))
+                reader.setScaledSize(own.scaled(m_requested, Qt::KeepAspectRatioByExpanding));
+        }
+        m_image = reader.read();
+        return !m_image.isNull();
+    }
+
+    void finishWithError(const QString &error)
+    {
+        m_error = error;
+        m_image = QImage();
+        finish();
+    }
+
+    void finish()
+    {
+        if (m_done)
+            return;
+        m_done = true;
+        emit finished();
+    }
+
+    QUrl m_url;
+    QSize m_requested;
+    QPointer<AuthImageProvider> m_provider;
+    QPointer<QNetworkReply> m_reply;
+    QImage m_image;
+    QString m_error;
+    bool m_cancelled = false;
+    bool m_done = false;
+};
+
+} // namespace
+
+AuthImageProvider::AuthImageProvider(QString backendBaseUrl, TokenProvider token, QString cacheDir)
+    : m_base(std::move(backendBaseUrl)),
+      m_baseUrl(m_base),
+      m_token(std::move(token)),
+      m_cacheDir(std::move(cacheDir)),
+      m_network(new QNetworkAccessManager(this))
+{
+}
+
+AuthImageProvider::~AuthImageProvider() = default;
+
+AuthImageProvider *AuthImageProvider::install(QQmlEngine *engine, QString backendBaseUrl, TokenProvider token,
+                                              QString cacheDir)
+{
+    auto *provider = new AuthImageProvider(std::move(backendBaseUrl), std::move(token), std::move(cacheDir));
+    engine->addImageProvider(QLatin1String(providerId), provider);
+    return provider;
+}
+
+QUrl AuthImageProvider::urlFor(const QString &id) const
+{
+    return BackendImageUrl::join(m_base, QUrl::fromPercentEncoding(id.toUtf8()));
+}
+
+QByteArray AuthImageProvider::authorizationFor(const QUrl &url) const
+{
+    if (!BackendImageUrl::sameOrigin(url, m_baseUrl))
+        return {};
+    // "Bearer " alone when nobody is signed in, as the back end expects.
+    return QByteArrayLiteral("Bearer ") + (m_token ? m_token() : QString()).toUtf8();
+}
+
+QString AuthImageProvider::cacheFileFor(const QUrl &url) const
+{
+    if (m_cacheDir.isEmpty())
+        return {};
+    return m_cacheDir + QLatin1Char('/') + BackendImageUrl::cacheKey(url);
+}
+
+QQuickImageResponse *AuthImageProvider::requestImageResponse(const QString &id, const QSize &requestedSize)
+{
+    auto *response = new AuthImageResponse(this, urlFor(id), requestedSize);
+    // The loader calls us from its own thread; the network work belongs to ours.
+    if (response->thread() != thread())
+        response->moveToThread(thread());
+    QMetaObject::invokeMethod(response, &AuthImageResponse::start, Qt::QueuedConnection);
+    return response;
+}
+
+#include "auth_image_provider.moc"

@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: MIT
+#include "styled_dropdown_controller.h"
+
+#include <algorithm>
+
+double StyledDropdownController::listHeightLimit(double screenHeight, double boxTop, double boxHeight)
+{
+    return std::clamp(screenHeight - boxTop - boxHeight - 8, minListHeight, maxListHeight);
+}
+
+QString StyledDropdownController::placeholderText(const QString &hint, const QString &label)
+{
+    if (!hint.isEmpty())
+        return hint;
+    return QStringLiteral("Select ") + label;
+}
+
+void StyledDropdownController::setHoveredIndex(int index)
+{
+    if (m_hovered == index)
+        return;
+    m_hovered = index;
+    emit hoveredIndexChanged();
+}
+
+void StyledDropdownController::setInteractive(bool interactive)
+{
+    if (m_interactive == interactive)
+        return;
+    m_interactive = interactive;
+    emit interactiveChanged();
+    if (!interactive)
+        setOpen(false);
+}
+
+void StyledDropdownController::setOpen(bool open)
+{
+    if (m_open == open)
+        return;
+    m_open = open;
+    if (!open)
+        setHoveredIndex(-1);
+    emit openChanged();
+}
+
+void StyledDropdownController::toggle()
+{
+    if (!m_interactive)
+        return;
+    setOpen(!m_open);
+}
+
+void StyledDropdownController::dismiss()
+{
+    setOpen(false);
+}
+
+void StyledDropdownController::choose(int index)
+{
+    if (!m_interactive || !m_open || index < 0)
+        return;
+    emit chosen(index);
+    setOpen(false);
+}
+
+bool StyledDropdownController::takeInitialReport(bool hasValue)
+{
+    if (m_initialReportDone)
+        return false;
+    m_initialReportDone = true;
+    return hasValue && m_interactive;
+}

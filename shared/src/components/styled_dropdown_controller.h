@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+// State and decisions of StyledDropdown: open/closed, hovered row, the
+// placeholder, the list's height and the one-time report of the starting value.
+class StyledDropdownController : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool open READ isOpen NOTIFY openChanged)
+    Q_PROPERTY(int hoveredIndex READ hoveredIndex WRITE setHoveredIndex NOTIFY hoveredIndexChanged)
+    Q_PROPERTY(bool interactive READ interactive WRITE setInteractive NOTIFY interactiveChanged)
+public:
+    using QObject::QObject;
+
+    static constexpr double minListHeight = 100;
+    static constexpr double maxListHeight = 300;
+
+    // Room below the box (screen height − box top − box height − 8) clamped to [100, 300].
+    static double listHeightLimit(double screenHeight, double boxTop, double boxHeight);
+    // The hint, else "Select " followed by the caption.
+    static QString placeholderText(const QString &hint, const QString &label);
+
+    bool isOpen() const { return m_open; }
+    int hoveredIndex() const { return m_hovered; }
+    void setHoveredIndex(int index);
+    bool interactive() const { return m_interactive; }
+    void setInteractive(bool interactive);
+
+    Q_INVOKABLE double listHeight(double screenHeight, double boxTop, double boxHeight) const
+    {
+        return listHeightLimit(screenHeight, boxTop, boxHeight);
+    }
+    Q_INVOKABLE QString placeholder(const QString &hint, const QString &label) const
+    {
+        return placeholderText(hint, label);
+    }
+
+    // A tap on the field; read-only drop-downs never open.
+    Q_INVOKABLE void toggle();
+    // A tap outside the open list.
+    Q_INVOKABLE void dismiss();
+    // A tap on a row: reports the index once and closes the list.
+    Q_INVOKABLE void choose(int index);
+    // Called after the first frame: true exactly once, when there is a
+    // starting value and the drop-down is not read-only.
+    Q_INVOKABLE bool takeInitialReport(bool hasValue);
+
+signals:
+    void openChanged();
+    void hoveredIndexChanged();
+    void interactiveChanged();
+    void chosen(int index);
+
+private:
+    void setOpen(bool open);
+
+    bool m_open = false;
+    int m_hovered = -1;
+    bool m_interactive = true;
+    bool m_initialReportDone = false;
+};

@@ -1,0 +1,202 @@
+// SPDX-License-Identifier: MIT
+// Back-end pictures: address joining, the bearer only for the back end's own
+// origin, failure texts and the disk cache, over loopback to the test back end.
+#include "components/auth_image_provider.h"
+#include "components/backend_image_url.h"
+
+#include "api_routes.h"
+#include "test_backend.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QQuickTextureFactory>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using testbackend::Request;
+using testbackend::Response;
+using testbackend::TestBackend;
+
+namespace {
+
+QByteArray pngBytes(const QColor &color)
+{
+    QImage image(4, 3, QImage::Format_ARGB32);
+    image.fill(color);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+void addImageRoutes(TestBackend &backend, const QColor &color)
+{
+    const QByteArray png = pngBytes(color);
+    backend.addRoute("GET", QStringLiteral("/media/{name}"),
+                     [png](const Request &) { return Response::raw(png, "image/png"); });
+    backend.addRoute("GET", QStringLiteral("/empty/{name}"),
+                     [](const Request &) { return Response::raw({}, "image/png", 204); });
+    backend.addRoute("GET", QStringLiteral("/odd/{name}"),
+                     [png](const Request &) { return Response::raw(png, "image/png", 299); });
+}
+
+struct Loaded {
+    QImage image;
+    QString error;
+};
+
+Loaded load(AuthImageProvider &provider, const QString &id)
+{
+    std::unique_ptr<QQuickImageResponse> response(provider.requestImageResponse(id, QSize()));
+    QSignalSpy finished(response.get(), &QQuickImageResponse::finished);
+    if (!finished.wait(10000))
+        return {QImage(), QStringLiteral("timed out")};
+    Loaded out;
+    out.error = response->errorString();
+    if (out.error.isEmpty()) {
+        std::unique_ptr<QQuickTextureFactory> factory(response->textureFactory());
+        out.image = factory ? factory->image() : QImage();
+    }
+    return out;
+}
+
+QByteArray authorizationOf(const TestBackend &backend, const QString &path)
+{
+    const auto requests = backend.requestsTo(path);
+    return requests.isEmpty() ? QByteArray("<none>") : requests.last().request.header("Authorization");
+}
+
+} // namespace
+
+class ComponentsImagesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void join_data();
+    void join();
+    void sameOrigin();
+    void bearerOnlyForTheBackend();
+    void failureTexts();
+    void cacheKeyedByAddress();
+};
+
+void ComponentsImagesTest::join_data()
+{
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("plain") << "http://127.0.0.1:8000" << "/media/a.png" << "http://127.0.0.1:8000/media/a.png";
+    QTest::newRow("run together") << "http://h.example/api" << "img.png" << "http://h.example/apiimg.png";
+    QTest::newRow("base path kept") << "http://h.example/api/" << "img.png" << "http://h.example/api/img.png";
+    QTest::newRow("user-info trick stays a path")
+        << "http://127.0.0.1:8000" << "@evil.host/x" << "http://127.0.0.1:8000/@evil.host/x";
+    QTest::newRow("authority trick stays a path")
+        << "http://127.0.0.1:8000" << "//evil.host/x" << "http://127.0.0.1:8000//evil.host/x";
+    QTest::newRow("query kept") << "http://h.example" << "/a.png?v=2" << "http://h.example/a.png?v=2";
+    QTest::newRow("absolute elsewhere") << "http://h.example" << "https://cdn.example/a.png"
+                                        << "https://cdn.example/a.png";
+}
+
+void ComponentsImagesTest::join()
+{
+    QFETCH(QString, base);
+    QFETCH(QString, path);
+    QFETCH(QString, expected);
+    const QUrl url = BackendImageUrl::join(base, path);
+    QCOMPARE(url.toString(), expected);
+    if (!path.startsWith(QLatin1String("http")))
+        QCOMPARE(url.host(), QUrl(base).host());
+}
+
+void ComponentsImagesTest::sameOrigin()
+{
+    const QUrl backend(QStringLiteral("http://api.example:8000/v1"));
+    QVERIFY(BackendImageUrl::sameOrigin(QUrl("http://API.example:8000/media/x"), backend));
+    QVERIFY(!BackendImageUrl::sameOrigin(QUrl("https://api.example:8000/media/x"), backend));
+    QVERIFY(!BackendImageUrl::sameOrigin(QUrl("http://api.example:8001/media/x"), backend));
+    QVERIFY(!BackendImageUrl::sameOrigin(QUrl("http://evil.example:8000/media/x"), backend));
+    QVERIFY(BackendImageUrl::sameOrigin(QUrl("https://h.example/a"), QUrl("https://h.example:443")));
+    QVERIFY(!BackendImageUrl::sameOrigin(QUrl("http://api.example:8000@evil.example/x"), backend));
+}
+
+void ComponentsImagesTest::bearerOnlyForTheBackend()
+{
+    TestBackend backend;
+    TestBackend other;
+    QVERIFY(backend.start());
+    QVERIFY(other.start());
+    addImageRoutes(backend, Qt::red);
+    addImageRoutes(other, Qt::blue);
+
+    QString token = QStringLiteral("token-one");
+    AuthImageProvider provider(backend.baseUrl(), [&token] { return token; }, QString());
+
+    const Loaded own = load(provider, QStringLiteral("/media/own.png"));
+    QVERIFY2(own.error.isEmpty(), qPrintable(own.error));
+    QCOMPARE(own.image.size(), QSize(4, 3));
+    QCOMPARE(authorizationOf(backend, QStringLiteral("/media/own.png")), QByteArray("Bearer token-one"));
+
+    const QString foreign = other.baseUrl() + QStringLiteral("/media/foreign.png");
+    const Loaded elsewhere = load(provider, QString::fromLatin1(QUrl::toPercentEncoding(foreign)));
+    QVERIFY2(elsewhere.error.isEmpty(), qPrintable(elsewhere.error));
+    QCOMPARE(QColor(elsewhere.image.pixel(0, 0)), QColor(Qt::blue));
+    QVERIFY(other.requestsTo(QStringLiteral("/media/foreign.png")).size() == 1);
+    QVERIFY(!other.requestsTo(QStringLiteral("/media/foreign.png")).first().request.hasHeader("Authorization"));
+
+    // A path that tries to name another host stays on the back end.
+    const QString trick = QStringLiteral("@127.0.0.1:%1/media/trick.png").arg(other.port());
+    load(provider, trick);
+    QVERIFY(other.requestsTo(QStringLiteral("/media/trick.png")).isEmpty());
+    QCOMPARE(backend.requestsTo(QLatin1Char('/') + trick).size(), 1);
+
+    // Signed out: "Bearer " with an empty token, still only to the back end.
+    token.clear();
+    QVERIFY(load(provider, QStringLiteral("/media/signed-out.png")).error.isEmpty());
+    // (the server trims the trailing blank of a header value, as HTTP allows)
+    QCOMPARE(authorizationOf(backend, QStringLiteral("/media/signed-out.png")).trimmed(), QByteArray("Bearer"));
+}
+
+void ComponentsImagesTest::failureTexts()
+{
+    TestBackend backend;
+    QVERIFY(backend.start());
+    addImageRoutes(backend, Qt::green);
+    AuthImageProvider provider(backend.baseUrl(), [] { return QStringLiteral("t"); }, QString());
+
+    const Loaded missing = load(provider, QStringLiteral("/nothing/here.png"));
+    QCOMPARE(missing.error,
+             QStringLiteral("Failed to load image (404) from %1/nothing/here.png").arg(backend.baseUrl()));
+    const Loaded empty = load(provider, QStringLiteral("/empty/x.png"));
+    QCOMPARE(empty.error, QStringLiteral("Empty image response for %1/empty/x.png").arg(backend.baseUrl()));
+    const Loaded odd = load(provider, QStringLiteral("/odd/x.png"));
+    QVERIFY2(odd.error.isEmpty(), qPrintable(odd.error));
+    QCOMPARE(odd.image.size(), QSize(4, 3));
+}
+
+void ComponentsImagesTest::cacheKeyedByAddress()
+{
+    QTemporaryDir cache;
+    TestBackend backend;
+    QVERIFY(backend.start());
+    addImageRoutes(backend, Qt::red);
+    QString token = QStringLiteral("first");
+    AuthImageProvider provider(backend.baseUrl(), [&token] { return token; }, cache.path());
+
+    QVERIFY(load(provider, QStringLiteral("/media/cached.png")).error.isEmpty());
+    QCOMPARE(backend.requestsTo(QStringLiteral("/media/cached.png")).size(), 1);
+    const QUrl url = provider.urlFor(QStringLiteral("/media/cached.png"));
+    QVERIFY(QFile::exists(provider.cacheFileFor(url)));
+    QVERIFY(!provider.cacheFileFor(url).contains(token));
+
+    // A new token does not make a new entry: the address is the key.
+    token = QStringLiteral("second");
+    const Loaded again = load(provider, QStringLiteral("/media/cached.png"));
+    QVERIFY(again.error.isEmpty());
+    QCOMPARE(again.image.size(), QSize(4, 3));
+    QCOMPARE(backend.requestsTo(QStringLiteral("/media/cached.png")).size(), 1);
+    QCOMPARE(QDir(cache.path()).entryList(QDir::Files).size(), 1);
+}
+
+QTEST_MAIN(ComponentsImagesTest)
+#include "components_images_test.moc"

@@ -1,0 +1,143 @@
+// SPDX-License-Identifier: MIT
+// Interaction with the QML components: typing into the numeric field, a
+// self-closing dialog, and the drop-down's starting value.
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtTest>
+
+Q_IMPORT_QML_PLUGIN(Tasklora_SharedPlugin)
+
+class ComponentsQuickTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void labeledFieldDropsOnlyTheRefusedKeystroke();
+    void selfClosingDialogClosesOnlyItself();
+    void dropdownReportsStartingValueOnce();
+
+private:
+    QObject *load(const QByteArray &qml);
+    std::unique_ptr<QQmlEngine> m_engine;
+    std::unique_ptr<QQuickWindow> m_window;
+    std::unique_ptr<QObject> m_root;
+};
+
+void ComponentsQuickTest::init()
+{
+    m_engine = std::make_unique<QQmlEngine>();
+    m_engine->addImportPath(QStringLiteral("qrc:/"));
+    m_window = std::make_unique<QQuickWindow>();
+    m_window->resize(600, 500);
+}
+
+void ComponentsQuickTest::cleanup()
+{
+    m_root.reset();
+    m_window.reset();
+    m_engine.reset();
+}
+
+QObject *ComponentsQuickTest::load(const QByteArray &qml)
+{
+    QQmlComponent component(m_engine.get());
+    component.setData(qml, QUrl(QStringLiteral("qrc:/quick_test.qml")));
+    m_root.reset(component.create());
+    if (!m_root) {
+        qWarning() << component.errorString();
+        return nullptr;
+    }
+    qobject_cast<QQuickItem *>(m_root.get())->setParentItem(m_window->contentItem());
+    m_window->show();
+    if (!QTest::qWaitForWindowExposed(m_window.get()))
+        return nullptr;
+    return m_root.get();
+}
+
+void ComponentsQuickTest::labeledFieldDropsOnlyTheRefusedKeystroke()
+{
+    QObject *root = load(R"(
+        import QtQuick
+        import Tasklora.Shared
+        LabeledField { width: 300; label: "Price"; property var seen: []
+                       onValueChanged: t => seen.push(t) })");
+    QVERIFY(root);
+    auto *input = root->property("field").value<QQuickItem *>();
+    input->forceActiveFocus();
+    QTRY_VERIFY(input->hasActiveFocus());
+    for (const char c : QByteArrayLiteral("-12.5"))
+        QTest::keyClick(m_window.get(), c);
+    QCOMPARE(root->property("text").toString(), QStringLiteral("-12.5"));
+    QTest::keyClick(m_window.get(), Qt::Key_A);
+    QCOMPARE(root->property("text").toString(), QStringLiteral("-12.5"));
+    QTest::keyClick(m_window.get(), Qt::Key_Period);
+    QCOMPARE(root->property("text").toString(), QStringLiteral("-12.5"));
+    QTest::keyClick(m_window.get(), Qt::Key_7);
+    QCOMPARE(root->property("text").toString(), QStringLiteral("-12.57"));
+    const QStringList seen = root->property("seen").toStringList();
+    QCOMPARE(seen.last(), QStringLiteral("-12.57"));
+    QVERIFY(!seen.contains(QStringLiteral("-12.5a")));
+}
+
+void ComponentsQuickTest::selfClosingDialogClosesOnlyItself()
+{
+    QObject *root = load(R"(
+        import QtQuick
+        import QtQuick.Controls.Basic
+        import Tasklora.Shared
+        Item {
+            width: 600; height: 500
+            property alias first: first
+            property alias second: second
+            CustomPopupDialog { id: first; title: "Saved"; closeDelay: 150 }
+            Popup { id: second; width: 100; height: 100 }
+        })");
+    QVERIFY(root);
+    auto *first = root->property("first").value<QObject *>();
+    auto *second = root->property("second").value<QObject *>();
+    QMetaObject::invokeMethod(first, "open");
+    QTRY_VERIFY(first->property("opened").toBool());
+    // The user closes it early and something else opens on top.
+    QMetaObject::invokeMethod(first, "close");
+    QMetaObject::invokeMethod(second, "open");
+    QTRY_VERIFY(second->property("opened").toBool());
+    QSignalSpy secondClosed(second, SIGNAL(closed()));
+    QVERIFY(!secondClosed.wait(500));
+    QVERIFY(second->property("visible").toBool());
+
+    // Left alone, it closes itself after its delay.
+    QMetaObject::invokeMethod(first, "open");
+    QSignalSpy firstClosed(first, SIGNAL(closed()));
+    QVERIFY(firstClosed.wait(5000));
+    QVERIFY(second->property("visible").toBool());
+}
+
+void ComponentsQuickTest::dropdownReportsStartingValueOnce()
+{
+    QObject *root = load(R"(
+        import QtQuick
+        import Tasklora.Shared
+        Column {
+            property var reports: []
+            property alias withValue: withValue
+            StyledDropdown { id: withValue; width: 200; label: "Category"; items: ["a", "b"]; value: "b"
+                             onValueChosen: item => reports.push(item) }
+            StyledDropdown { width: 200; label: "Other"; items: ["a"]; onValueChosen: item => reports.push("x") }
+            StyledDropdown { width: 200; label: "Read"; items: ["a"]; value: "a"; readOnly: true
+                             onValueChosen: item => reports.push("y") }
+        })");
+    QVERIFY(root);
+    QTRY_COMPARE(root->property("reports").toStringList(), QStringList{"b"});
+    // Further frames must not report again.
+    QSignalSpy frames(m_window.get(), &QQuickWindow::frameSwapped);
+    m_window->update();
+    QVERIFY(frames.wait(5000));
+    QCOMPARE(root->property("reports").toStringList(), QStringList{"b"});
+}
+
+QTEST_MAIN(ComponentsQuickTest)
+#include "components_quick_test.moc"

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: MIT
+// qml-load: compile-only (created by TourController for one step)
+import QtQuick
+import Tasklora.Tour
+
+// One step on screen: the spotlight, a layer that skips the tour on any tap
+// outside the card, and the card, which takes the keyboard focus.
+FocusScope {
+    id: root
+
+    required property TourController controller
+    required property TourStep step
+    required property rect targetRect
+    required property int currentIndex
+    required property int totalSteps
+    property color overlayColor: "transparent"
+
+    width: parent ? parent.width : 0
+    height: parent ? parent.height : 0
+    focus: true
+
+    Spotlight {
+        anchors.fill: parent
+        targetRect: root.targetRect
+        padding: root.step.padding
+        overlayColor: root.overlayColor
+        shape: root.step.highlightShape
+        borderRadius: root.step.borderRadius
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        onClicked: root.controller.skip()
+    }
+
+    TooltipCard {
+        id: card
+        step: root.step
+        targetRect: root.targetRect
+        currentIndex: root.currentIndex
+        totalSteps: root.totalSteps
+        animationDuration: 400
+        onNextRequested: root.controller.next()
+        onPreviousRequested: root.controller.previous()
+        onSkipRequested: root.controller.skip()
+    }
+
+    Keys.onPressed: event => { event.accepted = root.controller.handleKey(event.key) }
+    Component.onCompleted: forceActiveFocus()
+}

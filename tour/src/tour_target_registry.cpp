@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: MIT
+#include "tour_target_registry.h"
+
+#include <QQmlEngine>
+#include <QQuickWindow>
+
+TourTargetRegistry *TourTargetRegistry::instance()
+{
+    static TourTargetRegistry *registry = new TourTargetRegistry();
+    return registry;
+}
+
+TourTargetRegistry *TourTargetRegistry::create(QQmlEngine *, QJSEngine *)
+{
+    auto *r = instance();
+    QQmlEngine::setObjectOwnership(r, QQmlEngine::CppOwnership);
+    return r;
+}
+
+void TourTargetRegistry::registerItem(const QString &key, QQuickItem *item)
+{
+    if (key.isEmpty() || !item)
+        return;
+    m_items.insert(key, item);
+}
+
+void TourTargetRegistry::unregisterItem(const QString &key, QQuickItem *item)
+{
+    const auto it = m_items.constFind(key);
+    if (it != m_items.constEnd() && (it->isNull() || it->data() == item))
+        m_items.remove(key);
+}
+
+QQuickItem *TourTargetRegistry::item(const QString &key) const
+{
+    return m_items.value(key).data();
+}
+
+std::optional<QRectF> TourTargetRegistry::sceneRect(const QString &key) const
+{
+    QQuickItem *target = item(key);
+    if (!target || !target->window() || !target->isVisible() || target->width() <= 0 || target->height() <= 0)
+        return std::nullopt;
+    return target->mapRectToScene(QRectF(0, 0, target->width(), target->height()));
+}
+
+TourTargetAttached::TourTargetAttached(QObject *parent)
+    : QObject(parent), m_item(qobject_cast<QQuickItem *>(parent))
+{
+}
+
+TourTargetAttached::~TourTargetAttached()
+{
+    if (!m_key.isEmpty())
+        TourTargetRegistry::instance()->unregisterItem(m_key, m_item);
+}
+
+void TourTargetAttached::setKey(const QString &key)
+{
+    if (m_key == key)
+        return;
+    if (!m_key.isEmpty())
+        TourTargetRegistry::instance()->unregisterItem(m_key, m_item);
+    m_key = key;
+    TourTargetRegistry::instance()->registerItem(m_key, m_item);
+    emit keyChanged();
+}

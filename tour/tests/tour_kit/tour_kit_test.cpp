@@ -1,0 +1,471 @@
+// SPDX-License-Identifier: MIT
+// The guided tour: card placement and clamps, keys, colours, progress, and the
+// controller's steps, timers and endings over a real Qt Quick scene.
+#include "tooltip_layout.h"
+#include "tour_controller.h"
+#include "tour_target_registry.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtTest>
+
+Q_IMPORT_QML_PLUGIN(Tasklora_SharedPlugin)
+Q_IMPORT_QML_PLUGIN(Tasklora_TourPlugin)
+
+namespace {
+
+// A window with named target items; the controller's entries are plain items.
+struct Scene {
+    QQuickWindow window;
+    QList<QQuickItem *> targets;
+    int entriesMade = 0;
+
+    Scene()
+    {
+        window.resize(1200, 800);
+        window.contentItem()->setSize(QSizeF(1200, 800));
+    }
+    QQuickItem *addTarget(const QString &key, const QRectF &rect)
+    {
+        auto *item = new QQuickItem(window.contentItem());
+        item->setPosition(rect.topLeft());
+        item->setSize(rect.size());
+        TourTargetRegistry::instance()->registerItem(key, item);
+        targets << item;
+        return item;
+    }
+    void attach(TourController &c)
+    {
+        c.setContext(window.contentItem());
+        c.setEntryFactory([this](TourController *, TourStep *, const QRectF &) {
+            ++entriesMade;
+            auto *entry = new QQuickItem(window.contentItem());
+            entry->setSize(window.contentItem()->size());
+            return entry;
+        });
+    }
+};
+
+TourStep *makeStep(QObject *owner, const QString &key, bool isLast = false, int duration = 3600000)
+{
+    auto *s = new TourStep(owner);
+    s->targetKey = key;
+    s->title = QStringLiteral("Title ") + key;
+    s->description = QStringLiteral("About ") + key;
+    s->isLast = isLast;
+    s->duration = duration;
+    return s;
+}
+
+} // namespace
+
+class TourKitTest : public QObject {
+    Q_OBJECT
+private slots:
+    void placement_data();
+    void placement();
+    void placementOnTinyScreen();
+    void keys_data();
+    void keys();
+    void coloursAndTexts();
+    void highlightShapes();
+
+    void startsAfterDelayAndWalksSteps();
+    void completeAndSkipAreReportedOnce();
+    void missingTargetIsSkipped();
+    void noStepLeftEndsQuietly();
+    void autoAdvance();
+    void staleCardTimerNeverFires();
+    void keyHandlingOnController();
+    void realOverlayTakesKeysAndTaps();
+};
+
+void TourKitTest::placement_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QRectF>("target");
+    QTest::addColumn<QPointF>("topLeft");
+    QTest::addColumn<int>("arrow");
+    QTest::addColumn<QPointF>("arrowPos");
+    const QSizeF screen(1000, 700);
+    Q_UNUSED(screen);
+    // Screen 1000×700 in every row. Arrow x: clamp(cx − left, 20, 260) − 6.
+    QTest::newRow("auto below") << int(TooltipPosition::Auto) << QRectF(400, 100, 200, 50)
+                                << QPointF(360, 166) << int(ArrowDirection::Up) << QPointF(134, -12);
+    QTest::newRow("auto above: 195 below, 196 above") << int(TooltipPosition::Auto) << QRectF(400, 196, 200, 309)
+                                << QPointF(360, 20) << int(ArrowDirection::Down) << QPointF(134, 180);
+    QTest::newRow("auto right: no room above or below") << int(TooltipPosition::Auto) << QRectF(100, 100, 200, 500)
+                                << QPointF(316, 260) << int(ArrowDirection::Left) << QPointF(-12, 84);
+    QTest::newRow("auto left: 295 to the right") << int(TooltipPosition::Auto) << QRectF(400, 100, 305, 500)
+                                << QPointF(104, 260) << int(ArrowDirection::Right) << QPointF(280, 84);
+    QTest::newRow("top") << int(TooltipPosition::Top) << QRectF(400, 400, 200, 50)
+                         << QPointF(360, 204) << int(ArrowDirection::Down) << QPointF(134, 180);
+    QTest::newRow("bottom clamps to the bottom edge") << int(TooltipPosition::Bottom) << QRectF(400, 600, 200, 50)
+                         << QPointF(360, 500) << int(ArrowDirection::Up) << QPointF(134, -12);
+    QTest::newRow("left clamps to the left edge") << int(TooltipPosition::Left) << QRectF(10, 300, 40, 40)
+                         << QPointF(20, 230) << int(ArrowDirection::Right) << QPointF(280, 84);
+    QTest::newRow("right clamps to W-300") << int(TooltipPosition::Right) << QRectF(900, 300, 40, 40)
+                         << QPointF(700, 230) << int(ArrowDirection::Left) << QPointF(-12, 84);
+    QTest::newRow("arrow x clamped to 20 near the left edge") << int(TooltipPosition::Bottom) << QRectF(0, 100, 10, 10)
+                         << QPointF(20, 126) << int(ArrowDirection::Up) << QPointF(14, -12);
+    QTest::newRow("arrow x clamped to 260 near the right edge") << int(TooltipPosition::Bottom)
+                         << QRectF(990, 100, 10, 10) << QPointF(700, 126) << int(ArrowDirection::Up)
+                         << QPointF(254, -12);
+    QTest::newRow("arrow y clamped to 30 near the top") << int(TooltipPosition::Right) << QRectF(100, 0, 10, 10)
+                         << QPointF(126, 20) << int(ArrowDirection::Left) << QPointF(-12, 24);
+    QTest::newRow("top clamps to 20") << int(TooltipPosition::Top) << QRectF(400, 50, 200, 50)
+                         << QPointF(360, 20) << int(ArrowDirection::Down) << QPointF(134, 180);
+}
+
+void TourKitTest::placement()
+{
+    QFETCH(int, position);
+    QFETCH(QRectF, target);
+    QFETCH(QPointF, topLeft);
+    QFETCH(int, arrow);
+    QFETCH(QPointF, arrowPos);
+    const auto p = TooltipLayout::place(QSizeF(1000, 700), target, TooltipPosition::Value(position));
+    QCOMPARE(p.topLeft, topLeft);
+    QCOMPARE(int(p.arrow), arrow);
+    QCOMPARE(p.arrowPos, arrowPos);
+}
+
+void TourKitTest::placementOnTinyScreen()
+{
+    auto p = TooltipLayout::place(QSizeF(0, 500), QRectF(10, 10, 10, 10), TooltipPosition::Auto);
+    QCOMPARE(p.topLeft, QPointF(0, 0));
+    QCOMPARE(int(p.arrow), int(ArrowDirection::Up));
+    // Narrower than 320: the empty range keeps the card at the margin.
+    p = TooltipLayout::place(QSizeF(300, 200), QRectF(100, 50, 20, 20), TooltipPosition::Bottom);
+    QCOMPARE(p.topLeft, QPointF(20, 20));
+}
+
+void TourKitTest::keys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("first");
+    QTest::addColumn<int>("action");
+    QTest::newRow("Esc") << int(Qt::Key_Escape) << false << int(TourKeyAction::Skip);
+    QTest::newRow("Esc on first") << int(Qt::Key_Escape) << true << int(TourKeyAction::Skip);
+    QTest::newRow("Return") << int(Qt::Key_Return) << false << int(TourKeyAction::Next);
+    QTest::newRow("Enter") << int(Qt::Key_Enter) << true << int(TourKeyAction::Next);
+    QTest::newRow("Space") << int(Qt::Key_Space) << false << int(TourKeyAction::Next);
+    QTest::newRow("Left") << int(Qt::Key_Left) << false << int(TourKeyAction::Previous);
+    QTest::newRow("Up") << int(Qt::Key_Up) << false << int(TourKeyAction::Previous);
+    QTest::newRow("Left on first: consumed only") << int(Qt::Key_Left) << true << int(TourKeyAction::Consume);
+    QTest::newRow("Up on first: consumed only") << int(Qt::Key_Up) << true << int(TourKeyAction::Consume);
+    QTest::newRow("Right passes on") << int(Qt::Key_Right) << false << int(TourKeyAction::Ignore);
+    QTest::newRow("Tab passes on") << int(Qt::Key_Tab) << false << int(TourKeyAction::Ignore);
+}
+
+void TourKitTest::keys()
+{
+    QFETCH(int, key);
+    QFETCH(bool, first);
+    QFETCH(int, action);
+    QCOMPARE(int(TooltipLayout::keyAction(key, first)), action);
+}
+
+void TourKitTest::coloursAndTexts()
+{
+    const QColor nearBlack(0, 0, 0, 221);
+    QCOMPARE(TooltipLayout::cardColor(false), QColor(Qt::white));
+    QCOMPARE(TooltipLayout::cardColor(true), QColor(0x30, 0x30, 0x30));
+    QCOMPARE(TooltipLayout::contrastingTextColor(Qt::white), nearBlack);
+    QCOMPARE(TooltipLayout::buttonTextColor(Qt::white), QColor(Qt::white));
+    QCOMPARE(TooltipLayout::contrastingTextColor(QColor(0x30, 0x30, 0x30)), QColor(Qt::white));
+    QCOMPARE(TooltipLayout::buttonTextColor(QColor(0x30, 0x30, 0x30)), nearBlack);
+
+    QCOMPARE(TooltipLayout::progressText(ProgressIndicatorStyle::Text, 2, 5), QStringLiteral("Step 3 of 5"));
+    QCOMPARE(TooltipLayout::progressText(ProgressIndicatorStyle::Fraction, 0, 4), QStringLiteral("1/4"));
+    QCOMPARE(TooltipLayout::progressText(ProgressIndicatorStyle::None, 0, 4), QString());
+
+    TourStep step;
+    QCOMPARE(step.mainButtonLabel(), QStringLiteral("Next"));
+    step.isLast = true;
+    QCOMPARE(step.mainButtonLabel(), QStringLiteral("Done"));
+    step.buttonLabel = QStringLiteral("Got it");
+    QCOMPARE(step.mainButtonLabel(), QStringLiteral("Got it"));
+
+    QCOMPARE(TooltipPosition::toString(TooltipPosition::Auto), QStringLiteral("TooltipPosition.auto"));
+    QCOMPARE(StepAnimation::toString(StepAnimation::FadeSlideUp), QStringLiteral("StepAnimation.fadeSlideUp"));
+}
+
+void TourKitTest::highlightShapes()
+{
+    const QRectF r = TooltipLayout::highlightRect(QRectF(100, 100, 40, 20), 8);
+    QCOMPARE(r, QRectF(92, 92, 56, 36));
+    QCOMPARE(TooltipLayout::highlightPath(r, HighlightShape::Rectangle, 12).boundingRect(), r);
+    // A circle's radius is half the larger side.
+    const QRectF circle = TooltipLayout::highlightPath(r, HighlightShape::Circle, 12).boundingRect();
+    QCOMPARE(circle.width(), 56.0);
+    QCOMPARE(circle.height(), 56.0);
+    QCOMPARE(circle.center(), r.center());
+    QVERIFY(!TooltipLayout::highlightPath(r, HighlightShape::Rounded, 12).contains(r.topLeft() + QPointF(1, 1)));
+}
+
+void TourKitTest::startsAfterDelayAndWalksSteps()
+{
+    Scene scene;
+    scene.addTarget(QStringLiteral("a"), QRectF(10, 10, 50, 50));
+    scene.addTarget(QStringLiteral("b"), QRectF(100, 10, 50, 50));
+    scene.addTarget(QStringLiteral("c"), QRectF(200, 10, 50, 50));
+    TourController c;
+    c.setSteps({makeStep(&c, "a"), makeStep(&c, "b"), makeStep(&c, "c", true)});
+    scene.attach(c);
+
+    QCOMPARE(c.startDelay(), 300);
+    c.start();
+    QCOMPARE(c.state(), TourController::Waiting);
+    QVERIFY(!c.overlayEntry());
+    QTRY_COMPARE(c.state(), TourController::Showing);
+    QCOMPARE(c.currentIndex(), 0);
+    QVERIFY(c.overlayEntry());
+
+    c.previous();  // first step: nothing happens
+    QCOMPARE(c.currentIndex(), 0);
+    QCOMPARE(scene.entriesMade, 1);
+
+    QQuickItem *first = c.overlayEntry();
+    c.next();
+    QCOMPARE(c.currentIndex(), 1);
+    QVERIFY(c.overlayEntry() != first);  // every step gets a fresh card
+    c.previous();
+    QCOMPARE(c.currentIndex(), 0);
+    QCOMPARE(scene.entriesMade, 3);
+}
+
+void TourKitTest::completeAndSkipAreReportedOnce()
+{
+    Scene scene;
+    scene.addTarget(QStringLiteral("only"), QRectF(10, 10, 50, 50));
+    {
+        TourController c;
+        c.setStartDelay(0);
+        c.setSteps({makeStep(&c, "only", true)});
+        scene.attach(c);
+        QSignalSpy completed(&c, &TourController::completed);
+        QSignalSpy skipped(&c, &TourController::skipped);
+        c.start();
+        QTRY_COMPARE(c.state(), TourController::Showing);
+        c.next();
+        QCOMPARE(completed.count(), 1);
+        QCOMPARE(skipped.count(), 0);
+        QVERIFY(!c.overlayEntry());
+        c.next();
+        c.skip();
+        QCOMPARE(completed.count(), 1);
+        QCOMPARE(skipped.count(), 0);
+    }
+    {
+        TourController c;
+        c.setStartDelay(0);
+        c.setSteps({makeStep(&c, "only"), makeStep(&c, "only", true)});
+        scene.attach(c);
+        QSignalSpy completed(&c, &TourController::completed);
+        QSignalSpy skipped(&c, &TourController::skipped);
+        c.start();
+        QTRY_COMPARE(c.state(), TourController::Showing);
+        c.skip();
+        QCOMPARE(skipped.count(), 1);
+        QCOMPARE(completed.count(), 0);
+        QVERIFY(!c.overlayEntry());
+        QCOMPARE(c.state(), TourController::Finished);
+    }
+}
+
+void TourKitTest::missingTargetIsSkipped()
+{
+    Scene scene;
+    scene.addTarget(QStringLiteral("a"), QRectF(10, 10, 50, 50));
+    QQuickItem *hidden = scene.addTarget(QStringLiteral("hidden"), QRectF(100, 10, 50, 50));
+    hidden->setVisible(false);
+    scene.addTarget(QStringLiteral("c"), QRectF(200, 10, 50, 50));
+    TourController c;
+    c.setStartDelay(0);
+    c.setSteps({makeStep(&c, "a"), makeStep(&c, "nowhere"), makeStep(&c, "hidden"), makeStep(&c, "c", true)});
+    scene.attach(c);
+    c.start();
+    QTRY_COMPARE(c.state(), TourController::Showing);
+    c.next();
+    QCOMPARE(c.currentIndex(), 3);
+    c.previous();  // back over the missing ones too
+    QCOMPARE(c.currentIndex(), 0);
+}
+
+void TourKitTest::noStepLeftEndsQuietly()
+{
+    Scene scene;
+    scene.addTarget(QStringLiteral("a"), QRectF(10, 10, 50, 50));
+    {
+        TourController c;
+        c.setStartDelay(0);
+        c.setSteps({makeStep(&c, "a"), makeStep(&c, "nowhere", true)});
+        scene.attach(c);
+        QSignalSpy completed(&c, &TourController::completed);
+        QSignalSpy skipped(&c, &TourController::skipped);
+        c.start();
+        QTRY_COMPARE(c.state(), TourController::Showing);
+        c.next();
+        QCOMPARE(c.state(), TourController::Finished);
+        QVERIFY(!c.overlayEntry());
+        QCOMPARE(completed.count() + skipped.count(), 0);
+    }
+    {
+        TourController c;
+        c.setStartDelay(0);
+        c.setSteps({makeStep(&c, "nowhere"), makeStep(&c, "gone", true)});
+        scene.attach(c);
+        QSignalSpy completed(&c, &TourController::completed);
+        QSignalSpy skipped(&c, &TourController::skipped);
+        c.start();
+        QTRY_COMPARE(c.state(), TourController::Finished);
+        QCOMPARE(scene.entriesMade, 1);  // only the first tour's card
+        QCOMPARE(completed.count() + skipped.count(), 0);
+    }
+}
+
+void TourKitTest::autoAdvance()
+{
+    Scene scene;
+    scene.addTarget(QStringLiteral("a"), QRectF(10, 10, 50, 50));
+    scene.addTarget(QStringLiteral("b"), QRectF(100, 10, 50, 50));
+    {
+        TourController c;
+        c.setStartDelay(0);
+        c.setSteps({makeStep(&c, "a", false, 30), makeStep(&c, "b", true, 30)});
+        scene.attach(c);
+        QSignalSpy completed(&c, &TourController::completed);
+        c.start();
+        QTRY_COMPARE(c.currentIndex(), 1);
+        QCOMPARE(c.state(), TourController::Showing);
+        // The closing step waits for the user, whatever its duration.
+        QVERIFY(!c.autoAdvancePending());
+        QVERIFY(!completed.wait(300));
+    }
+    {
+        // The tour's last step when it is not marked last completes by itself.
+        TourController c;
+        c.setStartDelay(0);
+        c.setSteps({makeStep(&c, "a", false, 30)});
+        scene.attach(c);
+        QSignalSpy completed(&c, &TourController::completed);
+        c.start();
+        QVERIFY(completed.wait(5000));
+        QCOMPARE(completed.count(), 1);
+    }
+}
+
+void TourKitTest::staleCardTimerNeverFires()
+{
+    Scene scene;
+    scene.addTarget(QStringLiteral("a"), QRectF(10, 10, 50, 50));
+    scene.addTarget(QStringLiteral("b"), QRectF(100, 10, 50, 50));
+    TourController c;
+    c.setStartDelay(0);
+    c.setSteps({makeStep(&c, "a", false, 60), makeStep(&c, "b", true)});
+    scene.attach(c);
+    QSignalSpy completed(&c, &TourController::completed);
+    QSignalSpy index(&c, &TourController::currentIndexChanged);
+    c.start();
+    QTRY_COMPARE(c.state(), TourController::Showing);
+    c.next();  // the user moves on before step 0's timer runs out
+    QCOMPARE(c.currentIndex(), 1);
+    QVERIFY(!completed.wait(400));  // step 0's timer would have called next() here
+    QCOMPARE(c.currentIndex(), 1);
+    QCOMPARE(c.state(), TourController::Showing);
+
+    // Skipping while a timer runs leaves nothing behind either.
+    TourController d;
+    d.setStartDelay(0);
+    d.setSteps({makeStep(&d, "a", false, 60), makeStep(&d, "b", true)});
+    scene.attach(d);
+    QSignalSpy dIndex(&d, &TourController::currentIndexChanged);
+    d.start();
+    QTRY_COMPARE(d.state(), TourController::Showing);
+    d.skip();
+    QVERIFY(!dIndex.wait(300));
+    QCOMPARE(d.currentIndex(), 0);
+}
+
+void TourKitTest::keyHandlingOnController()
+{
+    Scene scene;
+    scene.addTarget(QStringLiteral("a"), QRectF(10, 10, 50, 50));
+    scene.addTarget(QStringLiteral("b"), QRectF(100, 10, 50, 50));
+    scene.addTarget(QStringLiteral("c"), QRectF(200, 10, 50, 50));
+    TourController c;
+    c.setStartDelay(0);
+    c.setSteps({makeStep(&c, "a"), makeStep(&c, "b"), makeStep(&c, "c", true)});
+    scene.attach(c);
+    QSignalSpy skipped(&c, &TourController::skipped);
+    c.start();
+    QTRY_COMPARE(c.state(), TourController::Showing);
+    QVERIFY(c.handleKey(Qt::Key_Left));  // consumed on the first step, no move
+    QCOMPARE(c.currentIndex(), 0);
+    QVERIFY(!c.handleKey(Qt::Key_A));
+    QVERIFY(c.handleKey(Qt::Key_Space));
+    QCOMPARE(c.currentIndex(), 1);
+    QVERIFY(c.handleKey(Qt::Key_Return));
+    QCOMPARE(c.currentIndex(), 2);
+    QVERIFY(c.handleKey(Qt::Key_Up));
+    QCOMPARE(c.currentIndex(), 1);
+    QVERIFY(c.handleKey(Qt::Key_Escape));
+    QCOMPARE(skipped.count(), 1);
+    QVERIFY(!c.handleKey(Qt::Key_Return));  // finished: keys pass on
+}
+
+void TourKitTest::realOverlayTakesKeysAndTaps()
+{
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQuick
+        import Tasklora.Tour
+        Item {
+            width: 900; height: 600
+            property alias tour: tour
+            Rectangle { x: 300; y: 40; width: 120; height: 40; TourTarget.key: "quick_one" }
+            Rectangle { x: 600; y: 400; width: 120; height: 40; TourTarget.key: "quick_two" }
+            TourController {
+                id: tour
+                context: parent
+                startDelay: 0
+                TourStep { targetKey: "quick_one"; title: "One"; description: "First" }
+                TourStep { targetKey: "quick_two"; title: "Two"; description: "Second"; isLast: true }
+            }
+        })", QUrl(QStringLiteral("qrc:/tour_scene.qml")));
+    std::unique_ptr<QObject> root(component.create());
+    QVERIFY2(root, qPrintable(component.errorString()));
+    QQuickWindow window;
+    window.resize(900, 600);
+    auto *item = qobject_cast<QQuickItem *>(root.get());
+    item->setParentItem(window.contentItem());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    auto *tour = root->property("tour").value<TourController *>();
+    QSignalSpy skipped(tour, &TourController::skipped);
+    tour->start();
+    QTRY_VERIFY(tour->overlayEntry());
+    QQuickItem *entry = tour->overlayEntry();
+    QCOMPARE(entry->parentItem(), window.contentItem());
+    QTRY_VERIFY(entry->hasActiveFocus());
+
+    QTest::keyClick(&window, Qt::Key_Return);
+    QCOMPARE(tour->currentIndex(), 1);
+    QTRY_VERIFY(tour->overlayEntry() && tour->overlayEntry()->hasActiveFocus());
+
+    // A tap outside the card skips the tour.
+    QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, QPoint(10, 590));
+    QCOMPARE(skipped.count(), 1);
+    QVERIFY(!tour->overlayEntry());
+}
+
+QTEST_MAIN(TourKitTest)
+#include "tour_kit_test.moc"
