@@ -19,7 +19,7 @@ class QNetworkAccessManager;
 // interceptors. No time-outs. An answer with a status outside 200 to 299 is thrown as an
 // HttpException of kind badResponse carrying the answer.
 class HttpClient : public QObject {
-    Q_OBJECT
+Q_OBJECT
 public:
     explicit HttpClient(QObject *parent = nullptr);
     ~HttpClient() override;
