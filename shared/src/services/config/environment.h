@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+#include <optional>
+#include <stdexcept>
+
+// Reading the environment before it was loaded.
+class NotInitializedError : public std::logic_error {
+public:
+    NotInitializedError() : std::logic_error("NotInitializedError: the environment was not loaded") {}
+};
+
+// A missing or empty environment file.
+class EnvironmentFileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The process-wide KEY=VALUE store that start-up loads from "envs/.env".
+class Environment {
+public:
+    // Throws EnvironmentFileError when the file is missing or holds no entry.
+    static void load(const QString &fileName = QStringLiteral("envs/.env"));
+    static void loadFromText(const QString &text);
+    static bool isInitialized();
+    // Throws NotInitializedError before a load.
+    static std::optional<QString> value(const QString &key);
+
+    // "KEY=VALUE" lines; "#" comments, blank lines, "export " and quotes are allowed.
+    static QHash<QString, QString> parse(const QString &text);
+};

@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "api_response.h"
+#include "connectivity_service.h"
+#include "http_client_with_interceptor.h"
+#include "models/page_list.h"
+#include "services/failures/failure.h"
+
+#include <QCoro/QCoroTask>
+
+#include <exception>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <type_traits>
+
+namespace backend_detail {
+// Call: a callable yielding QCoro::Task<ApiResponse<T>>.
+template<typename Call>
+using CallResponse = typename std::invoke_result_t<Call &>::value_type;
+template<typename Call>
+using CallData = typename CallResponse<Call>::value_type;
+} // namespace backend_detail
+
+// Base of the service facade. Owns the back-end client (with the refresh hook) and runs
+// each endpoint call inside a wrapper that checks for a network first and turns every
+// error into a Failure.
+class BackendRepository {
+public:
+    // Base address: backendServiceEndpoint of the AppConfig in the Locator. Needs the
+    // BSAuthService registered in the Locator.
+    BackendRepository();
+    virtual ~BackendRepository();
+
+    HttpClientWithInterceptor &backendClient() { return m_backendClient; }
+    void setConnectivityService(std::shared_ptr<ConnectivityService> service) { m_connectivity = std::move(service); }
+
+    // The body, or none when the answer has none.
+    template<typename Call>
+    QCoro::Task<std::optional<backend_detail::CallData<Call>>> request(Call call)
+    {
+        return run<std::optional<backend_detail::CallData<Call>>>(std::move(call), false);
+    }
+
+    // The body; an answer without one fails with UnknownFailure.
+    template<typename Call>
+    QCoro::Task<backend_detail::CallData<Call>> requestValue(Call call)
+    {
+        std::optional<backend_detail::CallData<Call>> value =
+            co_await run<std::optional<backend_detail::CallData<Call>>>(std::move(call), true);
+        co_return std::move(*value);
+    }
+
+    // One page of a list: the items in order and the total from "X-Total-Count".
+    template<typename Call>
+    QCoro::Task<PageList<typename backend_detail::CallData<Call>::value_type>> requestList(Call call)
+    {
+        using Item = typename backend_detail::CallData<Call>::value_type;
+        const std::shared_ptr<ConnectivityService> connectivity = m_connectivity;
+        if (!co_await connectivity->isConnectedToNetwork())
+            throw ConnectionFailure();
+        std::exception_ptr error;
+        try {
+            auto answer = co_await call();
+            if (!answer.data)
+                throw std::runtime_error("list answer without a body");
+            PageList<Item> page;
+            for (auto &item : *answer.data)
+                page.items.append(std::move(item));
+            page.total = totalCount(answer.response.headers, page.items.size());
+            co_return page;
+        } catch (...) {
+            error = std::current_exception();
+        }
+        rethrowAsListFailure(error);
+    }
+
+    // The two failure tables; each logs on the library logger, then throws.
+    [[noreturn]] static void rethrowAsFailure(std::exception_ptr error);
+    [[noreturn]] static void rethrowAsListFailure(std::exception_ptr error);
+    // "X-Total-Count" (any case) read in base 10, else `itemCount`; throws std::invalid_argument.
+    static qint64 totalCount(const HttpHeaders &headers, qint64 itemCount);
+
+private:
+    template<typename Result, typename Call>
+    QCoro::Task<Result> run(Call call, bool required)
+    {
+        const std::shared_ptr<ConnectivityService> connectivity = m_connectivity;
+        if (!co_await connectivity->isConnectedToNetwork())
+            throw ConnectionFailure();
+        std::exception_ptr error;
+        try {
+            auto answer = co_await call();
+            if (required && !answer.data)
+                throw std::runtime_error("answer without a body");
+            co_return std::move(answer.data);
+        } catch (...) {
+            error = std::current_exception();
+        }
+        rethrowAsFailure(error);
+    }
+
+    HttpClientWithInterceptor m_backendClient;
+    std::shared_ptr<ConnectivityService> m_connectivity = ConnectivityService::shared();
+};

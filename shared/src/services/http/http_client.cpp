@@ -1,0 +1,224 @@
+// SPDX-License-Identifier: MIT
+#include "http_client.h"
+#include "helpers/stack_trace.h"
+
+#include <QCoro/QCoroNetworkReply>
+#include <QMetaEnum>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+
+namespace {
+
+HttpException clientClosed(const RequestOptions &options)
+{
+    return HttpException(HttpErrorKind::cancel, options, std::nullopt, QStringLiteral("The HTTP client was closed"));
+}
+
+// Fixed texts only: Qt's own error strings may quote the address with its query.
+QString describe(QNetworkReply::NetworkError error)
+{
+    switch (error) {
+    case QNetworkReply::ConnectionRefusedError: return QStringLiteral("Connection refused");
+    case QNetworkReply::RemoteHostClosedError: return QStringLiteral("Connection closed by the server");
+    case QNetworkReply::HostNotFoundError: return QStringLiteral("Host not found");
+    case QNetworkReply::TimeoutError: return QStringLiteral("Connection timed out");
+    case QNetworkReply::OperationCanceledError: return QStringLiteral("Request cancelled");
+    case QNetworkReply::SslHandshakeFailedError: return QStringLiteral("Secure connection failed");
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::UnknownNetworkError: return QStringLiteral("Network unreachable");
+    default: return QStringLiteral("Connection error");
+    }
+}
+
+HttpErrorKind kindOf(QNetworkReply::NetworkError error)
+{
+    switch (error) {
+    case QNetworkReply::OperationCanceledError: return HttpErrorKind::cancel;
+    case QNetworkReply::TimeoutError: return HttpErrorKind::connectionTimeout;
+    case QNetworkReply::SslHandshakeFailedError: return HttpErrorKind::badCertificate;
+    default: return HttpErrorKind::connectionError;
+    }
+}
+
+QString errorName(QNetworkReply::NetworkError error)
+{
+    return QString::fromLatin1(QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(int(error)));
+}
+
+bool isJsonType(const std::optional<QString> &contentType)
+{
+    return contentType && contentType->contains(QLatin1String("json"), Qt::CaseInsensitive);
+}
+
+HttpException wrapped(const std::exception &e, const RequestOptions &options)
+{
+    return HttpException(HttpErrorKind::unknown, options, std::nullopt, std::nullopt, QString::fromUtf8(e.what()),
+                         currentStackTrace());
+}
+
+} // namespace
+
+HttpClient::HttpClient(QObject *parent) : QObject(parent), m_nam(new QNetworkAccessManager(this)) {}
+
+HttpClient::~HttpClient() = default;
+
+void HttpClient::addInterceptor(std::shared_ptr<Interceptor> interceptor)
+{
+    m_interceptors.push_back(std::move(interceptor));
+}
+
+QCoro::Task<HttpResponse> HttpClient::get(const QString &path, QueryParameters query, HttpHeaders headers)
+{
+    RequestOptions options;
+    options.path = path;
+    options.queryParameters = std::move(query);
+    options.headers = std::move(headers);
+    co_return co_await request(std::move(options));
+}
+
+QCoro::Task<HttpResponse> HttpClient::post(const QString &path, RequestBody body, HttpHeaders headers)
+{
+    RequestOptions options;
+    options.method = "POST";
+    options.path = path;
+    options.body = std::move(body);
+    options.headers = std::move(headers);
+    co_return co_await request(std::move(options));
+}
+
+QCoro::Task<HttpResponse> HttpClient::request(RequestOptions options)
+{
+    if (options.baseUrl.isEmpty())
+        options.baseUrl = m_baseUrl;
+    // The chain is fixed for this call; the shared pointers keep the hooks alive.
+    const std::vector<std::shared_ptr<Interceptor>> chain = m_interceptors;
+    QPointer<HttpClient> self(this);
+
+    for (const auto &interceptor : chain) {
+        std::optional<InterceptorFlow> flow;
+        std::optional<HttpException> hookError;
+        try {
+            flow = co_await interceptor->onRequest(options);
+        } catch (const HttpException &e) {
+            hookError = e;
+        } catch (const std::exception &e) {
+            hookError = wrapped(e, options);
+        }
+        if (hookError)
+            throw *hookError;
+        if (flow->action == InterceptorFlow::Action::Resolve)
+            co_return std::move(*flow->response);
+        if (flow->action == InterceptorFlow::Action::Reject)
+            throw std::move(*flow->error);
+    }
+    if (!self)
+        throw clientClosed(options);
+
+    std::optional<HttpResponse> response;
+    std::optional<HttpException> failure;
+    try {
+        response = co_await send(options);
+    } catch (const HttpException &e) {
+        failure = e;
+    }
+
+    if (response) {
+        for (const auto &interceptor : chain) {
+            const InterceptorFlow flow = co_await interceptor->onResponse(*response);
+            if (flow.action == InterceptorFlow::Action::Resolve)
+                co_return std::move(*flow.response);
+            if (flow.action == InterceptorFlow::Action::Reject)
+                throw std::move(*flow.error);
+        }
+        co_return std::move(*response);
+    }
+
+    HttpException error = std::move(*failure);
+    for (const auto &interceptor : chain) {
+        std::optional<InterceptorFlow> flow;
+        std::optional<HttpException> hookError;
+        try {
+            flow = co_await interceptor->handleError(error);
+        } catch (const HttpException &e) {
+            hookError = e;
+        } catch (const std::exception &e) {
+            hookError = wrapped(e, error.requestOptions());
+        }
+        if (hookError)
+            throw *hookError;
+        if (flow->action == InterceptorFlow::Action::Resolve)
+            co_return std::move(*flow->response);
+        if (flow->action == InterceptorFlow::Action::Reject)
+            throw std::move(*flow->error);
+    }
+    throw error;
+}
+
+QCoro::Task<HttpResponse> HttpClient::send(RequestOptions &options)
+{
+    try {
+        options.encodeBody();
+    } catch (const std::exception &e) {
+        // Nothing is sent when the body cannot be written.
+        throw wrapped(e, options);
+    }
+
+    QNetworkRequest request(options.uri());
+    // HTTP/1.1 only: the back end's status texts ("BAD REQUEST") are part of the contract.
+    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    for (const auto &[name, value] : options.headers.entries()) {
+        if (value)
+            request.setRawHeader(name.toUtf8(), value->toUtf8());
+    }
+
+    QNetworkReply *reply = options.encodedBody ? m_nam->sendCustomRequest(request, options.method, *options.encodedBody)
+                                               : m_nam->sendCustomRequest(request, options.method);
+    QPointer<QNetworkReply> guard(reply);
+    QPointer<HttpClient> self(this);
+    co_await reply;
+    if (!self || !guard)
+        throw clientClosed(options);
+    reply->deleteLater();
+
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (!status.isValid()) {
+        const auto error = reply->error();
+        throw HttpException(kindOf(error), options, std::nullopt, describe(error), errorName(error));
+    }
+
+    HttpResponse response;
+    response.requestOptions = options;
+    response.statusCode = status.toInt();
+    const QString reason = QString::fromUtf8(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray());
+    if (!reason.isEmpty())
+        response.statusMessage = reason;
+    for (const auto &[name, value] : reply->rawHeaderPairs())
+        response.headers.set(QString::fromLatin1(name), QString::fromUtf8(value));
+    response.bytes = reply->readAll();
+    response.isRedirect = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).isValid();
+
+    const bool success = *response.statusCode >= 200 && *response.statusCode <= 299;
+    bool undecodable = false;
+    if (options.responseType == ResponseType::Json && !response.bytes.isEmpty()) {
+        try {
+            response.data = WireJson::parse(response.bytes.constData(), response.bytes.constData() + response.bytes.size());
+        } catch (const WireJson::exception &) {
+            // A text that is not JSON is handed on as a text, unless it claims to be JSON.
+            undecodable = isJsonType(response.headers.value(QStringLiteral("Content-Type")));
+            response.data = WireJson(response.bytes.toStdString());
+        }
+    }
+    if (!success) {
+        const QString description = QStringLiteral("Request failed with status code %1").arg(*response.statusCode);
+        throw HttpException(HttpErrorKind::badResponse, options, std::move(response), description);
+    }
+    if (undecodable) {
+        response.data.reset();
+        throw HttpException(HttpErrorKind::unknown, options, std::move(response), std::nullopt,
+                            QStringLiteral("The answer is not valid JSON"));
+    }
+    co_return response;
+}

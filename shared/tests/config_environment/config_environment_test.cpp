@@ -1,0 +1,125 @@
+// SPDX-License-Identifier: MIT
+// The environment file, the cached configuration values, the platform guard and the app info.
+#include "helpers/local_app_info.h"
+#include "services/config/app_config.h"
+#include "services/config/environment.h"
+#include "services/config/runtime_platform_helper.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+class ConfigEnvironmentTest : public QObject {
+Q_OBJECT
+private slots:
+    void readingBeforeLoadFails();
+    void parsesTheFileForm();
+    void missingOrEmptyFileIsRefused();
+    void appMode_data();
+    void appMode();
+    void valuesAreCachedAtFirstRead();
+    void platformGuard();
+    void localAppInfo();
+};
+
+void ConfigEnvironmentTest::readingBeforeLoadFails()
+{
+    QVERIFY(!Environment::isInitialized());
+    QVERIFY_THROWS_EXCEPTION(NotInitializedError, AppConfig::clientId());
+    QVERIFY_THROWS_EXCEPTION(NotInitializedError, AppConfig::appMode());
+}
+
+void ConfigEnvironmentTest::parsesTheFileForm()
+{
+    const auto values = Environment::parse(QStringLiteral(
+        "# comment\n\nAPP_MODE=admin\nexport CLIENT_ID = abc \nQUOTED=\"a # b\"\nSINGLE='x=y'\nTRAIL=v # note\r\n"
+        "backendWeb=http://127.0.0.1:8000/api\nnot a pair\n=nokey\nEMPTY=\n"));
+    QCOMPARE(values.value(QStringLiteral("APP_MODE")), QStringLiteral("admin"));
+    QCOMPARE(values.value(QStringLiteral("CLIENT_ID")), QStringLiteral("abc"));
+    QCOMPARE(values.value(QStringLiteral("QUOTED")), QStringLiteral("a # b"));
+    QCOMPARE(values.value(QStringLiteral("SINGLE")), QStringLiteral("x=y"));
+    QCOMPARE(values.value(QStringLiteral("TRAIL")), QStringLiteral("v"));
+    QCOMPARE(values.value(QStringLiteral("backendWeb")), QStringLiteral("http://127.0.0.1:8000/api"));
+    QVERIFY(values.contains(QStringLiteral("EMPTY")));
+    QCOMPARE(values.size(), 7);
+}
+
+void ConfigEnvironmentTest::missingOrEmptyFileIsRefused()
+{
+    QTemporaryDir dir;
+    QVERIFY_THROWS_EXCEPTION(EnvironmentFileError, Environment::load(dir.filePath(QStringLiteral("none.env"))));
+    QFile empty(dir.filePath(QStringLiteral(".env")));
+    QVERIFY(empty.open(QIODevice::WriteOnly));
+    empty.write("# only a comment\n");
+    empty.close();
+    QVERIFY_THROWS_EXCEPTION(EnvironmentFileError, Environment::load(empty.fileName()));
+    QVERIFY(!Environment::isInitialized());
+}
+
+void ConfigEnvironmentTest::appMode_data()
+{
+    QTest::addColumn<QString>("value"); // "<absent>": no key
+    QTest::addColumn<int>("mode");
+    QTest::newRow("absent") << "<absent>" << int(AppMode::client);
+    QTest::newRow("client") << "client" << int(AppMode::client);
+    QTest::newRow("Admin") << "Admin" << int(AppMode::client);
+    QTest::newRow("empty") << "" << int(AppMode::client);
+    QTest::newRow("admin") << "admin" << int(AppMode::admin);
+}
+
+void ConfigEnvironmentTest::appMode()
+{
+    QFETCH(QString, value);
+    QFETCH(int, mode);
+    const std::optional<QString> v = value == QLatin1String("<absent>") ? std::nullopt : std::optional<QString>(value);
+    QCOMPARE(int(AppConfig::parseAppMode(v)), mode);
+}
+
+void ConfigEnvironmentTest::valuesAreCachedAtFirstRead()
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral(".env")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("APP_MODE=admin\nCLIENT_SECRET=s1\n");
+    file.close();
+    Environment::load(file.fileName());
+    QCOMPARE(AppConfig::clientId(), QString());
+    QCOMPARE(AppConfig::clientSecret(), QStringLiteral("s1"));
+    QCOMPARE(AppConfig::appMode(), AppMode::admin);
+    int ran = 0;
+    AppConfig::runOn(AppMode::admin, [&] { ++ran; });
+    AppConfig::runOn(AppMode::client, [&] { ran += 10; });
+    QCOMPARE(ran, 1);
+
+    Environment::loadFromText(QStringLiteral("APP_MODE=client\nCLIENT_ID=later\nCLIENT_SECRET=s2\n"));
+    QCOMPARE(AppConfig::clientId(), QString());
+    QCOMPARE(AppConfig::clientSecret(), QStringLiteral("s1"));
+    QCOMPARE(AppConfig::appMode(), AppMode::admin);
+}
+
+void ConfigEnvironmentTest::platformGuard()
+{
+    int ran = 0;
+    RuntimePlatformHelper::runOn({RuntimePlatform::web, RuntimePlatform::android}, [&] { ran += 10; });
+    RuntimePlatformHelper::runOn({RuntimePlatform::windows}, [&] { ++ran; });
+    QCOMPARE(ran, 1);
+    bool asyncRan = false;
+    auto task = RuntimePlatformHelper::runOnAsync({RuntimePlatform::web, RuntimePlatform::windows},
+                                                  [&]() -> QCoro::Task<> {
+                                                      asyncRan = true;
+                                                      co_return;
+                                                  });
+    QVERIFY(asyncRan);
+}
+
+void ConfigEnvironmentTest::localAppInfo()
+{
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, LocalAppInfo::version());
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.0.3339"));
+    { auto task = LocalAppInfo::init(); }
+    QCOMPARE(LocalAppInfo::version(), QStringLiteral("1.0.3339"));
+    LocalAppInfo::setPackageInfo({QStringLiteral("tasklora-client"), QStringLiteral("2.1.0"), QStringLiteral("7")});
+    QCOMPARE(LocalAppInfo::version(), QStringLiteral("2.1.0"));
+}
+
+QTEST_MAIN(ConfigEnvironmentTest)
+#include "config_environment_test.moc"

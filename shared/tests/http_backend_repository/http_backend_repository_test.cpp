@@ -1,0 +1,340 @@
+// SPDX-License-Identifier: MIT
+// The request wrappers over loopback: no network, both failure tables, pages.
+#include "../http_support/http_test_support.h"
+#include "api_routes.h"
+#include "routes_test_support.h"
+#include "services/config/app_config.h"
+#include "services/failures/failure_text.h"
+#include "services/http/backend_repository.h"
+#include "services/locator/locator.h"
+#include "test_backend.h"
+
+#include <QTcpServer>
+#include <QtTest>
+
+using testbackend::Json;
+using testbackend::Response;
+using testbackend::TestBackend;
+
+namespace {
+
+class TestAppConfig : public AppConfig {
+public:
+    explicit TestAppConfig(QString endpoint) : m_endpoint(std::move(endpoint)) {}
+    QString appName() const override { return QStringLiteral("tasklora-client"); }
+    logging::Level defaultLogLevel() const override { return logging::Level::Debug; }
+    QString backendServiceEndpoint() const override { return m_endpoint; }
+
+private:
+    QString m_endpoint;
+};
+
+// What a failure looks like to the test: its kind, code, message and values.
+struct Seen {
+    QString kind;
+    int code = -1; // -1: none
+    QString message; // "<none>" when there is none
+    QByteArray values = "[]";
+};
+
+Seen seen(std::exception_ptr error)
+{
+    Seen s;
+    try {
+        std::rethrow_exception(error);
+    } catch (const ConnectionFailure &f) {
+        s.kind = QStringLiteral("connection");
+        s.code = f.code().value_or(-1);
+        s.message = f.failureMessage().message.value_or(QStringLiteral("<none>"));
+    } catch (const ServerFailure &f) {
+        s.kind = QStringLiteral("server");
+        s.code = f.code().value_or(-1);
+        s.message = f.failureMessage().message.value_or(QStringLiteral("<none>"));
+        s.values = QByteArray::fromStdString(WireJson(f.failureMessage().values).dump());
+    } catch (const AuthFailure &f) {
+        s.kind = QStringLiteral("auth");
+        s.code = f.code().value_or(-1);
+        s.message = f.message();
+    } catch (const UnknownFailure &) {
+        s.kind = QStringLiteral("unknown");
+    } catch (const Failure &) {
+        s.kind = QStringLiteral("other failure");
+    } catch (const std::exception &) {
+        s.kind = QStringLiteral("not a failure");
+    }
+    return s;
+}
+
+QString show(const Seen &s)
+{
+    return QStringLiteral("%1 code=%2 message=%3 values=%4")
+        .arg(s.kind)
+        .arg(s.code)
+        .arg(s.message, QString::fromUtf8(s.values));
+}
+
+} // namespace
+
+class BackendRepositoryTest : public QObject {
+Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void noNetworkSendsNothing();
+    void failureTables_data();
+    void failureTables();
+    void unreachableServer();
+    void wrappersLogOnTheLibraryLogger();
+    void pages_data();
+    void pages();
+    void bodyPresence();
+
+private:
+    template<typename T>
+    Outcome<T> run(QCoro::Task<T> task)
+    {
+        Outcome<T> out;
+        auto runner = capture(std::move(task), out);
+        if (!QTest::qWaitFor([&] { return out.done; }, 20000))
+            qFatal("request did not finish");
+        return out;
+    }
+    auto single(const QString &path)
+    {
+        return [this, path]() -> QCoro::Task<ApiResponse<WireJson>> {
+            HttpResponse r = co_await m_repo->backendClient().httpClient().get(path);
+            co_return ApiResponse<WireJson>{r.data, r};
+        };
+    }
+    auto list(const QString &path)
+    {
+        return [this, path]() -> QCoro::Task<ApiResponse<QList<WireJson>>> {
+            HttpResponse r = co_await m_repo->backendClient().httpClient().get(path);
+            std::optional<QList<WireJson>> items;
+            if (r.data) {
+                items.emplace();
+                for (const auto &item : *r.data)
+                    items->append(item);
+            }
+            co_return ApiResponse<QList<WireJson>>{items, r};
+        };
+    }
+
+    std::unique_ptr<TestBackend> m_backend;
+    std::unique_ptr<testbackend::TestSupportRoutes> m_routes;
+    std::shared_ptr<BackendAuthService> m_auth;
+    std::unique_ptr<BackendRepository> m_repo;
+    std::unique_ptr<LogCapture> m_log;
+};
+
+void BackendRepositoryTest::init()
+{
+    m_backend = testbackend::startSeededBackend();
+    QVERIFY(m_backend);
+    m_routes = std::make_unique<testbackend::TestSupportRoutes>(*m_backend);
+    m_auth = std::make_shared<BackendAuthService>(m_backend->baseUrl());
+    Locator::instance().reset();
+    Locator::instance().registerSingleton<BSAuthService>(m_auth);
+    Locator::instance().registerSingleton<AppConfig>(std::make_shared<TestAppConfig>(m_backend->baseUrl()));
+    m_repo = std::make_unique<BackendRepository>();
+    m_repo->setConnectivityService(std::make_shared<ConnectivityService>([] { return true; }));
+    m_log = std::make_unique<LogCapture>();
+}
+
+void BackendRepositoryTest::cleanup()
+{
+    m_log.reset();
+    m_repo.reset();
+    Locator::instance().reset();
+    m_auth.reset();
+    m_routes.reset();
+    m_backend.reset();
+}
+
+void BackendRepositoryTest::noNetworkSendsNothing()
+{
+    m_repo->setConnectivityService(std::make_shared<ConnectivityService>([] { return false; }));
+    const auto one = run(m_repo->request(single(QStringLiteral("/test/open/echo/x"))));
+    const auto page = run(m_repo->requestList(list(QStringLiteral("/test/open/echo/x"))));
+    for (std::exception_ptr error : {one.error, page.error}) {
+        const Seen s = seen(error);
+        QCOMPARE(s.kind, QStringLiteral("connection"));
+        QCOMPARE(s.code, 504);
+        QCOMPARE(s.message, QStringLiteral("<none>"));
+        // Shown translated, never as the bare key.
+        QCOMPARE(failureTextOf(error), qtTrId("Failure_Something_went_wrong"));
+    }
+    QVERIFY(m_backend->requests().isEmpty());
+    QVERIFY(m_log->raw.isEmpty());
+}
+
+void BackendRepositoryTest::failureTables_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("reason");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QByteArray>("contentType");
+    QTest::addColumn<QString>("fromRequest");
+    QTest::addColumn<QString>("fromRequestList");
+
+    const QByteArray json = "application/json";
+    const QString def = qtTrId("Failure_Something_went_wrong");
+    const QString described = QStringLiteral("server code=-1 message=Request failed with status code %1 values=[]");
+    const QByteArray errorBody = R"({"type":"E","message":"Title is required","values":["title"],"raw_message":"raw"})";
+
+    QTest::newRow("401 with its status text")
+        << 401 << QByteArray("Token expired") << QByteArray() << json
+        << "auth code=401 message=Token expired values=[]" << "auth code=-1 message=Token expired values=[]";
+    QTest::newRow("400 BAD REQUEST takes the body's values")
+        << 400 << QByteArray("BAD REQUEST") << QByteArray(R"({"field":["required"],"n":3})") << json
+        << R"(server code=400 message=BAD REQUEST values=[["required"],3])"
+        << R"(server code=400 message=BAD REQUEST values=[["required"],3])";
+    QTest::newRow("400 with another status text reads the error body")
+        << 400 << QByteArray("Bad Request") << errorBody << json
+        << R"(server code=400 message=Title is required values=["title"])"
+        << R"(server code=400 message=Title is required values=["title"])";
+    QTest::newRow("409 error body")
+        << 409 << QByteArray() << errorBody << json
+        << R"(server code=409 message=Title is required values=["title"])" << described.arg(409);
+    QTest::newRow("422 without a body")
+        << 422 << QByteArray() << QByteArray() << json
+        << QStringLiteral("server code=422 message=%1 values=[]").arg(def) << described.arg(422);
+    QTest::newRow("422 with an empty object")
+        << 422 << QByteArray() << QByteArray("{}") << json
+        << QStringLiteral("server code=422 message=%1 values=[]").arg(def) << described.arg(422);
+    QTest::newRow("500 with all four keys")
+        << 500 << QByteArray() << errorBody << json
+        << R"(server code=500 message=Title is required values=["title"])"
+        << R"(server code=500 message=Title is required values=["title"])";
+    QTest::newRow("503 with a plain text body")
+        << 503 << QByteArray() << QByteArray("upstream down") << QByteArray("text/plain")
+        << "not a failure code=-1 message= values=[]" << "not a failure code=-1 message= values=[]";
+    QTest::newRow("404 object without message: the status text")
+        << 404 << QByteArray("Not Found") << QByteArray(R"({"type":"NOT_FOUND"})") << json
+        << "server code=404 message=Not Found values=[]" << described.arg(404);
+    QTest::newRow("403 object with message: the message")
+        << 403 << QByteArray() << QByteArray(R"({"message":"Not yours"})") << json
+        << "server code=403 message=Not yours values=[]" << described.arg(403);
+    QTest::newRow("404 with an array body")
+        << 404 << QByteArray() << QByteArray("[1]") << json
+        << "not a failure code=-1 message= values=[]" << described.arg(404);
+    QTest::newRow("404 whose message is not a text")
+        << 404 << QByteArray() << QByteArray(R"({"message":5})") << json
+        << "not a failure code=-1 message= values=[]" << described.arg(404);
+    QTest::newRow("200 whose body does not decode")
+        << 200 << QByteArray("OK") << QByteArray("{broken") << json
+        << "server code=200 message=OK values=[]"
+        << QStringLiteral("server code=-1 message=%1 values=[]").arg(def);
+}
+
+void BackendRepositoryTest::failureTables()
+{
+    QFETCH(int, status);
+    QFETCH(QByteArray, reason);
+    QFETCH(QByteArray, body);
+    QFETCH(QByteArray, contentType);
+    QFETCH(QString, fromRequest);
+    QFETCH(QString, fromRequestList);
+
+    Response answer = Response::raw(body, contentType, status);
+    if (!reason.isEmpty())
+        answer.withReason(reason);
+    m_backend->failAlways("GET", QStringLiteral("^/test/row$"), answer);
+    const auto one = run(m_repo->request(single(QStringLiteral("/test/row"))));
+    const auto page = run(m_repo->requestList(list(QStringLiteral("/test/row"))));
+    QCOMPARE(show(seen(one.error)), fromRequest);
+    QCOMPARE(show(seen(page.error)), fromRequestList);
+}
+
+void BackendRepositoryTest::unreachableServer()
+{
+    QTcpServer closed;
+    QVERIFY(closed.listen(QHostAddress::LocalHost));
+    m_repo->backendClient().httpClient().setBaseUrl(QStringLiteral("http://127.0.0.1:%1").arg(closed.serverPort()));
+    closed.close();
+    const auto one = run(m_repo->request(single(QStringLiteral("/test/x"))));
+    const auto page = run(m_repo->requestList(list(QStringLiteral("/test/x"))));
+    QCOMPARE(show(seen(one.error)), QStringLiteral("server code=504 message=<none> values=[]"));
+    QCOMPARE(show(seen(page.error)), QStringLiteral("server code=-1 message=Connection refused values=[]"));
+}
+
+void BackendRepositoryTest::wrappersLogOnTheLibraryLogger()
+{
+    tasklora::Logger::init(QStringLiteral("tasklora-client"), logging::Level::Debug);
+    m_backend->failAlways("GET", QStringLiteral("^/test/row$"),
+                          Response::error(404, QStringLiteral("NOT_FOUND"), QStringLiteral("Not Found")));
+    run(m_repo->request(single(QStringLiteral("/test/row"))));
+    run(m_repo->requestList(list(QStringLiteral("/test/row"))));
+    const QStringList lines = m_log->lines();
+    QVERIFY(lines.contains(QStringLiteral("[vexworks] [ERROR] Request failed with status code 404")));
+    QVERIFY(lines.contains(QStringLiteral("[vexworks] [ERROR] HttpException Request failed with status code 404")));
+    tasklora::Logger::init(QStringLiteral("vexworks"), logging::Level::Debug);
+}
+
+void BackendRepositoryTest::pages_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QByteArray>("header");
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<int>("total"); // -1: UnknownFailure
+    QTest::newRow("header gives the total") << 20 << QByteArray("X-Total-Count") << QByteArray("57") << 57;
+    QTest::newRow("header name in lower case") << 20 << QByteArray("x-total-count") << QByteArray("57") << 57;
+    QTest::newRow("no header: items on the page") << 20 << QByteArray() << QByteArray() << 20;
+    QTest::newRow("empty list without header") << 0 << QByteArray() << QByteArray() << 0;
+    QTest::newRow("total not a whole number") << 3 << QByteArray("X-Total-Count") << QByteArray("5.5") << -1;
+    QTest::newRow("total not a number") << 3 << QByteArray("X-Total-Count") << QByteArray("many") << -1;
+}
+
+void BackendRepositoryTest::pages()
+{
+    QFETCH(int, count);
+    QFETCH(QByteArray, header);
+    QFETCH(QByteArray, value);
+    QFETCH(int, total);
+    m_backend->addRoute("GET", QStringLiteral("/test/items"), [=](const testbackend::Request &) {
+        Json items = Json::array();
+        for (int i = 0; i < count; ++i)
+            items.push_back(Json{{"id", i}});
+        Response r = Response::json(items);
+        if (!header.isEmpty())
+            r.withHeader(header, value);
+        return r;
+    });
+    const auto page = run(m_repo->requestList(list(QStringLiteral("/test/items"))));
+    if (total < 0) {
+        QCOMPARE(seen(page.error).kind, QStringLiteral("unknown"));
+        return;
+    }
+    QVERIFY(!page.error);
+    QCOMPARE(page.value->total, qint64(total));
+    QCOMPARE(page.value->items.size(), count);
+    if (count > 0)
+        QCOMPARE(page.value->items.last()["id"].get<int>(), count - 1);
+}
+
+void BackendRepositoryTest::bodyPresence()
+{
+    m_backend->addRoute("DELETE", QStringLiteral("/test/thing"), [](const testbackend::Request &) {
+        return Response::raw({}, "application/json", 204);
+    });
+    auto del = [this]() -> QCoro::Task<ApiResponse<WireJson>> {
+        RequestOptions o;
+        o.method = "DELETE";
+        o.path = QStringLiteral("/test/thing");
+        HttpResponse r = co_await m_repo->backendClient().httpClient().request(o);
+        co_return ApiResponse<WireJson>{r.data, r};
+    };
+    const auto optional = run(m_repo->request(del));
+    QVERIFY(!optional.error);
+    QVERIFY(!optional.value->has_value());
+    const auto required = run(m_repo->requestValue(del));
+    QCOMPARE(seen(required.error).kind, QStringLiteral("unknown"));
+
+    const auto echo = run(m_repo->requestValue(single(QStringLiteral("/test/open/echo/fine"))));
+    QVERIFY(!echo.error);
+    QCOMPARE((*echo.value)["name"].get<std::string>(), std::string("fine"));
+}
+
+QTEST_MAIN(BackendRepositoryTest)
+#include "http_backend_repository_test.moc"

@@ -1,0 +1,132 @@
+// SPDX-License-Identifier: MIT
+// Shared by the HTTP tests: running a task to its end from a test, capturing log lines, and
+// a small authentication service that refreshes its tokens against the test back end.
+#pragma once
+
+#include "services/http/bs_auth_service.h"
+#include "services/http/http_client.h"
+#include "services/http/oauth_interceptor.h"
+#include "services/logger/logger.h"
+
+#include <QCoro/QCoroTask>
+
+#include <exception>
+#include <memory>
+#include <optional>
+
+template<typename T>
+struct Outcome {
+    std::optional<T> value;
+    std::exception_ptr error;
+    bool done = false;
+
+    template<typename E>
+    std::optional<E> errorAs() const
+    {
+        try {
+            if (error)
+                std::rethrow_exception(error);
+        } catch (const E &e) {
+            return e;
+        } catch (...) {
+        }
+        return std::nullopt;
+    }
+};
+
+template<typename T>
+QCoro::Task<> capture(QCoro::Task<T> task, Outcome<T> &out)
+{
+    try {
+        out.value = co_await std::move(task);
+    } catch (...) {
+        out.error = std::current_exception();
+    }
+    out.done = true;
+}
+
+// Log lines with their colour codes removed.
+class LogCapture {
+public:
+    LogCapture()
+    {
+        logging::setSink([this](const QByteArray &line) { raw << line; });
+    }
+    ~LogCapture() { logging::resetSink(); }
+    QStringList lines() const
+    {
+        QStringList out;
+        for (QByteArray line : raw) {
+            if (line.startsWith('\x1b'))
+                line = line.mid(line.indexOf('m') + 1);
+            if (line.endsWith("\x1b[0m"))
+                line.chop(4);
+            out << QString::fromUtf8(line);
+        }
+        return out;
+    }
+    QList<QByteArray> raw;
+};
+
+// Keeps the token pair the way the session does: refreshing goes through its own client
+// without interceptors; a refused refresh closes the session; the token interceptor gets
+// every new access token, and the empty text on close.
+class BackendAuthService : public BSAuthService {
+public:
+    BackendAuthService(const QString &baseUrl, std::shared_ptr<OAuthInterceptor> oauth = {})
+        : m_oauth(std::move(oauth))
+    {
+        m_identity.setBaseUrl(baseUrl);
+    }
+
+    void setTokens(const QString &access, const QString &refresh)
+    {
+        m_access = access;
+        m_refresh = refresh;
+        if (m_oauth)
+            m_oauth->tokens[QStringLiteral("OAuth2PasswordBearer")] = access;
+    }
+    void setOAuth(std::shared_ptr<OAuthInterceptor> oauth) { m_oauth = std::move(oauth); }
+
+    QString accessToken() const override { return m_access; }
+
+    QCoro::Task<bool> refreshSession() override
+    {
+        ++refreshCount;
+        if (m_refresh.isEmpty())
+            co_return false;
+        std::optional<HttpResponse> answer;
+        WireJson body = WireJson::object();
+        body["refresh_token"] = m_refresh.toStdString();
+        try {
+            answer = co_await m_identity.post(QStringLiteral("/test/token/refresh"), std::move(body));
+        } catch (const HttpException &) {
+        }
+        if (!answer || !answer->data) {
+            co_await closeSession();
+            co_return false;
+        }
+        setTokens(QString::fromStdString((*answer->data)["access_token"].get<std::string>()),
+                  QString::fromStdString((*answer->data)["refresh_token"].get<std::string>()));
+        co_return true;
+    }
+
+    QCoro::Task<> closeSession() override
+    {
+        ++closeCount;
+        m_access.clear();
+        m_refresh.clear();
+        if (m_oauth)
+            m_oauth->tokens[QStringLiteral("OAuth2PasswordBearer")] = QString();
+        co_return;
+    }
+
+    int refreshCount = 0;
+    int closeCount = 0;
+
+private:
+    HttpClient m_identity;
+    std::shared_ptr<OAuthInterceptor> m_oauth;
+    QString m_access;
+    QString m_refresh;
+};
