@@ -6,7 +6,6 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QtQml/qqmlregistration.h>
 
 #include <memory>
 
@@ -20,8 +19,6 @@ class StorageService;
 // localeChanged, e.g. the translator) and then restarts the whole view tree (restartKey).
 class LocalizationService : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
     Q_PROPERTY(QString currentLocale READ currentLocale NOTIFY localeChanged)
     Q_PROPERTY(Qt::LayoutDirection layoutDirection READ layoutDirection NOTIFY localeChanged)
     Q_PROPERTY(bool rightToLeft READ isRightToLeft NOTIFY localeChanged)
@@ -31,7 +28,7 @@ public:
     // Without a storage the locator's StorageService is used, when registered.
     explicit LocalizationService(std::shared_ptr<StorageService> storage = {}, QObject *parent = nullptr);
 
-    // The process-wide instance (also the QML singleton).
+    // The process-wide instance; create() hands it to QML as a singleton.
     static LocalizationService *instance();
     static LocalizationService *create(QQmlEngine *, QJSEngine *);
 

@@ -68,26 +68,33 @@ QCoro::Task<QByteArray> EncryptedFileStore::masterKey(bool create)
     // One attempt at a time: two first writes must not each create their own key.
     while (m_keyAttempt)
         co_await qCoro(this, &EncryptedFileStore::keyAttemptFinished);
+    // A copy: GCC 12 moves from a member named in co_return.
     if (!m_key.isEmpty())
-        co_return m_key;
+        co_return QByteArray(m_key);
 
     m_keyAttempt = true;
-    struct Release {
-        EncryptedFileStore *self;
-        ~Release()
-        {
-            self->m_keyAttempt = false;
-            Q_EMIT self->keyAttemptFinished();
-        }
-    } release{this};
+    QByteArray key;
+    try {
+        key = co_await loadOrCreateKey(create);
+    } catch (...) {
+        m_keyAttempt = false;
+        Q_EMIT keyAttemptFinished();
+        throw;
+    }
+    m_key = key;
+    m_keyAttempt = false;
+    Q_EMIT keyAttemptFinished();
+    co_return key;
+}
 
+QCoro::Task<QByteArray> EncryptedFileStore::loadOrCreateKey(bool create)
+{
     std::shared_ptr<MasterKeyProvider> keys = m_keys;
     std::optional<QByteArray> stored = co_await keys->loadKey();
     if (stored) {
         if (stored->size() != AesGcm::KeySize)
             throw StorageException(QStringLiteral("The master key of the secure store is malformed"));
-        m_key = *stored;
-        co_return m_key;
+        co_return *stored;
     }
     if (!create)
         co_return QByteArray();
@@ -97,8 +104,7 @@ QCoro::Task<QByteArray> EncryptedFileStore::masterKey(bool create)
     }
     const QByteArray fresh = AesGcm::randomBytes(AesGcm::KeySize);
     co_await keys->saveKey(fresh);
-    m_key = fresh;
-    co_return m_key;
+    co_return fresh;
 }
 
 QMap<QString, QString> EncryptedFileStore::loadMap(const QByteArray &key) const

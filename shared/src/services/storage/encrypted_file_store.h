@@ -36,6 +36,7 @@ Q_SIGNALS:
 private:
     // The master key; empty when none exists yet and `create` is false.
     QCoro::Task<QByteArray> masterKey(bool create);
+    QCoro::Task<QByteArray> loadOrCreateKey(bool create);
     QMap<QString, QString> loadMap(const QByteArray &key) const;
     void saveMap(const QByteArray &key, const QMap<QString, QString> &map) const;
 
