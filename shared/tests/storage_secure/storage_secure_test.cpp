@@ -356,6 +356,7 @@ void StorageSecureTest::missingKeyWithExistingFileRefusesToStartOver()
 void StorageSecureTest::concurrentFirstWritesShareOneKey()
 {
     // Three writes start before the key exists; only one key may be made.
+    m_keys->slow = true;
     QCoro::Task<> a = m_storage->writeKey(QStringLiteral("a"), QStringLiteral("1"));
     QCoro::Task<> b = m_storage->setBool(QStringLiteral("b"), true);
     QCoro::Task<> c = m_storage->setInt(QStringLiteral("c"), 3);
@@ -363,6 +364,7 @@ void StorageSecureTest::concurrentFirstWritesShareOneKey()
     await(std::move(b));
     await(std::move(c));
     QCOMPARE(m_keys->saves, 1);
+    QCOMPARE(m_keys->loads, 1);
     QCOMPARE(await(m_storage->readKey(QStringLiteral("a"))), std::optional<QString>(QStringLiteral("1")));
     QCOMPARE(await(m_storage->getBool(QStringLiteral("b"))), std::optional<bool>(true));
     QCOMPARE(await(m_storage->getInt(QStringLiteral("c"))), std::optional<qint64>(3));

@@ -15,7 +15,8 @@ template<typename T>
 QCoro::Task<std::optional<T>> capture(QCoro::Task<T> task, std::exception_ptr *error)
 {
     try {
-        co_return co_await std::move(task);
+        T value = co_await std::move(task);
+        co_return std::optional<T>(std::move(value));
     } catch (...) {
         *error = std::current_exception();
         co_return std::nullopt;

@@ -119,9 +119,11 @@ QCoro::Task<> LocalizationService::init(QLocale system)
     QPointer<LocalizationService> self(this);
     const int generation = ++m_generation;
     QString code;
+    const QString key = storageKey();
     if (std::shared_ptr<StorageService> store = storage()) {
         try {
-            code = (co_await store->getString(storageKey())).value_or(QString());
+            const std::optional<QString> stored = co_await store->getString(key);
+            code = stored.value_or(QString());
         } catch (...) {
             // The store has logged its own error; the system locale still gives a start.
             vexworks::Logger::warning(QStringLiteral("The chosen locale could not be read"));
@@ -153,9 +155,10 @@ QCoro::Task<> LocalizationService::changeLanguage(QString code)
 
     QPointer<LocalizationService> self(this);
     const int generation = ++m_generation;
+    const QString key = storageKey();
     if (std::shared_ptr<StorageService> store = storage()) {
         try {
-            co_await store->setString(storageKey(), code);
+            co_await store->setString(key, code);
         } catch (...) {
             // This run still switches; only the next start will not remember it.
             vexworks::Logger::warning(QStringLiteral("The chosen locale could not be kept"));

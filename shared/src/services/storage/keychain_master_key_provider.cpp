@@ -50,7 +50,8 @@ QCoro::Task<std::optional<QByteArray>> KeychainMasterKeyProvider::loadKey()
     // qtkeychain 0.13 cannot tell whether a key service exists: this read is the probe.
     JobPtr<QKeychain::ReadPasswordJob> job(new QKeychain::ReadPasswordJob(m_serviceName));
     job->setKey(m_entryName);
-    if (!co_await runJob(job, m_timeout))
+    const bool answered = co_await runJob(job, m_timeout);
+    if (!answered)
         throw StorageException(QStringLiteral("The key service did not answer"));
     if (job->error() == QKeychain::EntryNotFound)
         co_return std::nullopt;
@@ -64,7 +65,8 @@ QCoro::Task<> KeychainMasterKeyProvider::saveKey(QByteArray key)
     JobPtr<QKeychain::WritePasswordJob> job(new QKeychain::WritePasswordJob(m_serviceName));
     job->setKey(m_entryName);
     job->setBinaryData(key);
-    if (!co_await runJob(job, m_timeout))
+    const bool answered = co_await runJob(job, m_timeout);
+    if (!answered)
         throw StorageException(QStringLiteral("The key service did not answer"));
     if (job->error() != QKeychain::NoError)
         throw jobError(QStringLiteral("The key service refused to keep the master key"), job.get());

@@ -71,7 +71,8 @@ QCoro::Task<std::optional<QString>> SecureStorage::readKey(QString key)
     // A local owner: the store outlives this call even if the service goes meanwhile.
     std::shared_ptr<EncryptedFileStore> store = m_store;
     try {
-        co_return co_await store->read(key);
+        std::optional<QString> value = co_await store->read(key);
+        co_return value;
     } catch (const StorageException &e) {
         logFailure(kReadPrefix, key, e);
         throw;
@@ -95,7 +96,8 @@ QCoro::Task<bool> SecureStorage::containsKey(QString key)
     createStore();
     std::shared_ptr<EncryptedFileStore> store = m_store;
     try {
-        co_return co_await store->contains(key);
+        const bool present = co_await store->contains(key);
+        co_return present;
     } catch (const StorageException &e) {
         logFailure(kContainsPrefix, key, e);
         throw;

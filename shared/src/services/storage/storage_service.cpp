@@ -5,9 +5,12 @@
 
 QCoro::Task<std::optional<QString>> StorageService::readIfContained(QString key)
 {
-    if (!co_await containsKey(key))
+    // Plain statements around each co_await: GCC 12 mishandles them inside conditions.
+    const bool present = co_await containsKey(key);
+    if (!present)
         co_return std::nullopt;
-    co_return co_await readKey(key);
+    std::optional<QString> text = co_await readKey(key);
+    co_return text;
 }
 
 QCoro::Task<std::optional<bool>> StorageService::getBool(QString key)
@@ -51,7 +54,8 @@ QCoro::Task<> StorageService::setDouble(QString key, double value)
 
 QCoro::Task<std::optional<QString>> StorageService::getString(QString key)
 {
-    co_return co_await readIfContained(key);
+    std::optional<QString> text = co_await readIfContained(key);
+    co_return text;
 }
 
 QCoro::Task<> StorageService::setString(QString key, QString value)
