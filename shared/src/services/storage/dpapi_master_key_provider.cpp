@@ -13,6 +13,11 @@
 #include <windows.h>
 #include <dpapi.h>
 
+// CryptProtectData lives in crypt32 (MinGW builds name it on the link line).
+#ifdef _MSC_VER
+#pragma comment(lib, "crypt32")
+#endif
+
 namespace {
 
 // Mixed into the protection so that other programs of the same user cannot simply unwrap it.
