@@ -1,0 +1,153 @@
+// SPDX-License-Identifier: MIT
+#include "encrypted_file_store.h"
+
+#include "aes_gcm.h"
+#include "storage_exception.h"
+
+#include <QCoro/QCoroSignal>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace {
+
+// Format tag and version; authenticated with the content so that neither can be swapped.
+const QByteArray kHeader("TLSS\x01", 5);
+
+} // namespace
+
+EncryptedFileStore::EncryptedFileStore(QString filePath, std::shared_ptr<MasterKeyProvider> keys, QObject *parent)
+    : QObject(parent), m_filePath(std::move(filePath)), m_keys(std::move(keys))
+{
+}
+
+QString EncryptedFileStore::defaultFilePath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/secure_store.bin");
+}
+
+QCoro::Task<std::optional<QString>> EncryptedFileStore::read(QString key)
+{
+    const QByteArray master = co_await masterKey(false);
+    const QMap<QString, QString> map = loadMap(master);
+    const auto it = map.constFind(key);
+    if (it == map.constEnd())
+        co_return std::nullopt;
+    co_return *it;
+}
+
+QCoro::Task<bool> EncryptedFileStore::contains(QString key)
+{
+    const QByteArray master = co_await masterKey(false);
+    co_return loadMap(master).contains(key);
+}
+
+QCoro::Task<> EncryptedFileStore::write(QString key, QString value)
+{
+    const QByteArray master = co_await masterKey(true);
+    // No wait between reading and replacing the file: writes of this process never interleave.
+    QMap<QString, QString> map = loadMap(master);
+    map.insert(key, value);
+    saveMap(master, map);
+}
+
+QCoro::Task<> EncryptedFileStore::remove(QString key)
+{
+    const QByteArray master = co_await masterKey(false);
+    QMap<QString, QString> map = loadMap(master);
+    if (map.remove(key) > 0)
+        saveMap(master, map);
+}
+
+QCoro::Task<QByteArray> EncryptedFileStore::masterKey(bool create)
+{
+    // One attempt at a time: two first writes must not each create their own key.
+    while (m_keyAttempt)
+        co_await qCoro(this, &EncryptedFileStore::keyAttemptFinished);
+    // A copy: GCC 12 moves from a member named in co_return.
+    if (!m_key.isEmpty())
+        co_return QByteArray(m_key);
+
+    m_keyAttempt = true;
+    QByteArray key;
+    try {
+        key = co_await loadOrCreateKey(create);
+    } catch (...) {
+        m_keyAttempt = false;
+        Q_EMIT keyAttemptFinished();
+        throw;
+    }
+    m_key = key;
+    m_keyAttempt = false;
+    Q_EMIT keyAttemptFinished();
+    co_return key;
+}
+
+QCoro::Task<QByteArray> EncryptedFileStore::loadOrCreateKey(bool create)
+{
+    std::shared_ptr<MasterKeyProvider> keys = m_keys;
+    std::optional<QByteArray> stored = co_await keys->loadKey();
+    if (stored) {
+        if (stored->size() != AesGcm::KeySize)
+            throw StorageException(QStringLiteral("The master key of the secure store is malformed"));
+        co_return *stored;
+    }
+    if (!create)
+        co_return QByteArray();
+    if (QFileInfo::exists(m_filePath)) {
+        // A fresh key would make the existing data unreadable for good.
+        throw StorageException(QStringLiteral("The master key of the secure store is missing"), m_filePath);
+    }
+    const QByteArray fresh = AesGcm::randomBytes(AesGcm::KeySize);
+    co_await keys->saveKey(fresh);
+    co_return fresh;
+}
+
+QMap<QString, QString> EncryptedFileStore::loadMap(const QByteArray &key) const
+{
+    QFile file(m_filePath);
+    if (!file.exists())
+        return {};
+    if (key.isEmpty())
+        throw StorageException(QStringLiteral("The master key of the secure store is missing"), m_filePath);
+    if (!file.open(QIODevice::ReadOnly))
+        throw StorageException(QStringLiteral("Cannot read the secure store file"), file.errorString());
+    const QByteArray content = file.readAll();
+    const QByteArray tampered = QByteArrayLiteral("The secure store file failed authentication");
+    if (!content.startsWith(kHeader))
+        throw StorageException(QString::fromLatin1(tampered), m_filePath);
+    const std::optional<QByteArray> plain = AesGcm::open(key, content.mid(kHeader.size()), kHeader);
+    if (!plain)
+        throw StorageException(QString::fromLatin1(tampered), m_filePath);
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(*plain, &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject())
+        throw StorageException(QStringLiteral("The secure store content is malformed"), m_filePath);
+    QMap<QString, QString> map;
+    const QJsonObject object = doc.object();
+    for (auto it = object.begin(); it != object.end(); ++it)
+        map.insert(it.key(), it.value().toString());
+    return map;
+}
+
+void EncryptedFileStore::saveMap(const QByteArray &key, const QMap<QString, QString> &map) const
+{
+    QJsonObject object;
+    for (auto it = map.begin(); it != map.end(); ++it)
+        object.insert(it.key(), it.value());
+    const QByteArray sealed = AesGcm::seal(key, QJsonDocument(object).toJson(QJsonDocument::Compact), kHeader);
+
+    const QString dir = QFileInfo(m_filePath).absolutePath();
+    if (!QDir().mkpath(dir))
+        throw StorageException(QStringLiteral("Cannot create the secure store folder"), dir);
+    QSaveFile file(m_filePath);
+    if (!file.open(QIODevice::WriteOnly))
+        throw StorageException(QStringLiteral("Cannot write the secure store file"), file.errorString());
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (file.write(kHeader) != kHeader.size() || file.write(sealed) != sealed.size() || !file.commit())
+        throw StorageException(QStringLiteral("Cannot write the secure store file"), file.errorString());
+}

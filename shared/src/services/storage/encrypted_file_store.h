@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "master_key_provider.h"
+
+#include <QCoro/QCoroTask>
+#include <QMap>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+// The storage engine: the whole key-value map of one user in one file, sealed with
+// AES-256-GCM under a master key that the operating system keeps. Every operation reads the
+// file afresh, so several store objects on one file see the same data; writes replace the
+// file atomically. All failures are StorageException; nothing is ever written in clear.
+class EncryptedFileStore : public QObject {
+    Q_OBJECT
+public:
+    EncryptedFileStore(QString filePath, std::shared_ptr<MasterKeyProvider> keys, QObject *parent = nullptr);
+
+    const QString &filePath() const { return m_filePath; }
+
+    QCoro::Task<std::optional<QString>> read(QString key);
+    QCoro::Task<bool> contains(QString key);
+    QCoro::Task<> write(QString key, QString value);
+    QCoro::Task<> remove(QString key);
+
+    // The file name under the per-user application data folder.
+    static QString defaultFilePath();
+
+Q_SIGNALS:
+    void keyAttemptFinished();
+
+private:
+    // The master key; empty when none exists yet and `create` is false.
+    QCoro::Task<QByteArray> masterKey(bool create);
+    QCoro::Task<QByteArray> loadOrCreateKey(bool create);
+    QMap<QString, QString> loadMap(const QByteArray &key) const;
+    void saveMap(const QByteArray &key, const QMap<QString, QString> &map) const;
+
+    QString m_filePath;
+    std::shared_ptr<MasterKeyProvider> m_keys;
+    QByteArray m_key;
+    bool m_keyAttempt = false;
+};

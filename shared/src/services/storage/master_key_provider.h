@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QCoro/QCoroTask>
+#include <QByteArray>
+
+#include <memory>
+#include <optional>
+
+// Where the 256-bit master key of the encrypted store is kept: a key service of the operating
+// system. Both operations throw StorageException when that service cannot be reached.
+class MasterKeyProvider {
+public:
+    virtual ~MasterKeyProvider() = default;
+
+    // The stored key, or none when no key was stored yet.
+    virtual QCoro::Task<std::optional<QByteArray>> loadKey() = 0;
+    virtual QCoro::Task<> saveKey(QByteArray key) = 0;
+
+    // The key service of this platform: DPAPI on Windows, the Secret Service elsewhere.
+    static std::shared_ptr<MasterKeyProvider> platformDefault(const QString &serviceName, const QString &storeDirectory);
+};

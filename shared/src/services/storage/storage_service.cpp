@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: MIT
+#include "storage_service.h"
+
+#include "storage_codec.h"
+
+QCoro::Task<std::optional<QString>> StorageService::readIfContained(QString key)
+{
+    // Plain statements around each co_await: GCC 12 mishandles them inside conditions.
+    const bool present = co_await containsKey(key);
+    if (!present)
+        co_return std::nullopt;
+    std::optional<QString> text = co_await readKey(key);
+    co_return text;
+}
+
+QCoro::Task<std::optional<bool>> StorageService::getBool(QString key)
+{
+    const std::optional<QString> text = co_await readIfContained(key);
+    if (!text)
+        co_return std::nullopt;
+    co_return StorageCodec::decodeBool(*text);
+}
+
+QCoro::Task<> StorageService::setBool(QString key, bool value)
+{
+    co_await writeKey(key, StorageCodec::encodeBool(value));
+}
+
+QCoro::Task<std::optional<qint64>> StorageService::getInt(QString key)
+{
+    const std::optional<QString> text = co_await readIfContained(key);
+    if (!text)
+        co_return std::nullopt;
+    co_return StorageCodec::decodeInt(*text);
+}
+
+QCoro::Task<> StorageService::setInt(QString key, qint64 value)
+{
+    co_await writeKey(key, StorageCodec::encodeInt(value));
+}
+
+QCoro::Task<std::optional<double>> StorageService::getDouble(QString key)
+{
+    const std::optional<QString> text = co_await readIfContained(key);
+    if (!text)
+        co_return std::nullopt;
+    co_return StorageCodec::decodeDouble(*text);
+}
+
+QCoro::Task<> StorageService::setDouble(QString key, double value)
+{
+    co_await writeKey(key, StorageCodec::encodeDouble(value));
+}
+
+QCoro::Task<std::optional<QString>> StorageService::getString(QString key)
+{
+    std::optional<QString> text = co_await readIfContained(key);
+    co_return text;
+}
+
+QCoro::Task<> StorageService::setString(QString key, QString value)
+{
+    co_await writeKey(key, value);
+}
+
+QCoro::Task<std::optional<QStringList>> StorageService::getStringList(QString key)
+{
+    const std::optional<QString> text = co_await readKey(key);
+    if (!text)
+        co_return std::nullopt;
+    co_return StorageCodec::decodeStringList(*text);
+}
+
+QCoro::Task<> StorageService::setStringList(QString key, QStringList list)
+{
+    co_await writeKey(key, StorageCodec::encodeStringList(list));
+}

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QCoro/QCoroTask>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The persistent key-value store: text values under text keys, with typed operations on top
+// of the four raw ones (encodings in StorageCodec). Raw operations throw StorageException for
+// errors of the platform store; typed reads throw StorageFormatException for a text that does
+// not decode. Callers keep the service alive while they await it (it lives in the locator).
+class StorageService {
+public:
+    virtual ~StorageService() = default;
+
+    // Makes sure the platform store exists; every operation calls it first.
+    virtual QCoro::Task<> initStorage() = 0;
+
+    virtual QCoro::Task<std::optional<QString>> readKey(QString key) = 0;
+    virtual QCoro::Task<> writeKey(QString key, QString value) = 0;
+    virtual QCoro::Task<bool> containsKey(QString key) = 0;
+    // Removing an absent key is not an error.
+    virtual QCoro::Task<> deleteKey(QString key) = 0;
+
+    QCoro::Task<std::optional<bool>> getBool(QString key);
+    QCoro::Task<> setBool(QString key, bool value);
+    QCoro::Task<std::optional<qint64>> getInt(QString key);
+    QCoro::Task<> setInt(QString key, qint64 value);
+    QCoro::Task<std::optional<double>> getDouble(QString key);
+    QCoro::Task<> setDouble(QString key, double value);
+    QCoro::Task<std::optional<QString>> getString(QString key);
+    QCoro::Task<> setString(QString key, QString value);
+    QCoro::Task<std::optional<QStringList>> getStringList(QString key);
+    QCoro::Task<> setStringList(QString key, QStringList list);
+
+private:
+    // The stored text when the key is present: containsKey first, then readKey.
+    QCoro::Task<std::optional<QString>> readIfContained(QString key);
+};

@@ -1,0 +1,403 @@
+// SPDX-License-Identifier: MIT
+#include "await_task.h"
+#include "memory_key_provider.h"
+
+#include "services/locator/default_dependencies.h"
+#include "services/locator/message_host_key.h"
+#include "services/logger/logger.h"
+#include "services/storage/encrypted_file_store.h"
+#include "services/storage/keychain_master_key_provider.h"
+#include "services/storage/secure_storage.h"
+#include "services/storage/storage_codec.h"
+#include "services/storage/storage_exception.h"
+
+#include <QCoro/QCoroTask>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+template<typename T>
+T await(QCoro::Task<T> &&task)
+{
+    return awaitTask(std::move(task));
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class StorageSecureTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void typedValuesAreStoredAsText_data();
+    void typedValuesAreStoredAsText();
+    void storedTextDecodes_data();
+    void storedTextDecodes();
+    void doubleText_data();
+    void doubleText();
+    void undecodableTextFailsTheTypedRead_data();
+    void undecodableTextFailsTheTypedRead();
+    void absentKeysAndDeletion();
+
+    void valueSurvivesANewStoreObject();
+    void fileHoldsNoClearText();
+    void tamperedFileIsReportedNotDecoded();
+    void otherKeyIsReportedLikeTampering();
+    void noKeyServiceFailsAndWritesNothing();
+    void missingKeyWithExistingFileRefusesToStartOver();
+    void concurrentFirstWritesShareOneKey();
+    void keychainWithoutSessionBusFailsFast();
+
+    void defaultsAreRegisteredOnce();
+
+private:
+    std::shared_ptr<MemoryKeyProvider> m_keys;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_path;
+    QList<QByteArray> m_lines;
+    std::unique_ptr<SecureStorage> m_storage;
+};
+
+void StorageSecureTest::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_path = m_dir->filePath(QStringLiteral("user/secure_store.bin"));
+    m_keys = std::make_shared<MemoryKeyProvider>();
+    m_storage = std::make_unique<SecureStorage>(m_keys, m_path);
+    m_lines.clear();
+    logging::setSink([this](const QByteArray &line) { m_lines << line; });
+}
+
+void StorageSecureTest::cleanup()
+{
+    logging::resetSink();
+    m_storage.reset();
+    m_dir.reset();
+}
+
+void StorageSecureTest::typedValuesAreStoredAsText_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("flag true") << "bool" << QVariant(true) << "true";
+    QTest::newRow("flag false") << "bool" << QVariant(false) << "false";
+    QTest::newRow("integer") << "int" << QVariant(qint64(2)) << "2";
+    QTest::newRow("negative integer") << "int" << QVariant(qint64(-9007199254740993)) << "-9007199254740993";
+    QTest::newRow("whole real") << "double" << QVariant(11.0) << "11.0";
+    QTest::newRow("real") << "double" << QVariant(48.8566) << "48.8566";
+    QTest::newRow("text") << "string" << QVariant(QStringLiteral("{\"a\":1}")) << "{\"a\":1}";
+    QTest::newRow("list") << "list" << QVariant(QStringList{"12", "b\"c", "é"}) << "[\"12\",\"b\\\"c\",\"é\"]";
+    QTest::newRow("empty list") << "list" << QVariant(QStringList{}) << "[]";
+}
+
+void StorageSecureTest::typedValuesAreStoredAsText()
+{
+    QFETCH(QString, kind);
+    QFETCH(QVariant, value);
+    QFETCH(QString, stored);
+    const QString key = QStringLiteral("k");
+    if (kind == "bool") {
+        await(m_storage->setBool(key, value.toBool()));
+        QCOMPARE(await(m_storage->getBool(key)), std::optional<bool>(value.toBool()));
+    } else if (kind == "int") {
+        await(m_storage->setInt(key, value.toLongLong()));
+        QCOMPARE(await(m_storage->getInt(key)), std::optional<qint64>(value.toLongLong()));
+    } else if (kind == "double") {
+        await(m_storage->setDouble(key, value.toDouble()));
+        QCOMPARE(await(m_storage->getDouble(key)), std::optional<double>(value.toDouble()));
+    } else if (kind == "string") {
+        await(m_storage->setString(key, value.toString()));
+        QCOMPARE(await(m_storage->getString(key)), std::optional<QString>(value.toString()));
+    } else {
+        await(m_storage->setStringList(key, value.toStringList()));
+        QCOMPARE(await(m_storage->getStringList(key)), std::optional<QStringList>(value.toStringList()));
+    }
+    QCOMPARE(await(m_storage->readKey(key)), std::optional<QString>(stored));
+}
+
+void StorageSecureTest::storedTextDecodes_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QVariant>("expected");
+    QTest::newRow("TRUE") << "TRUE" << "bool" << QVariant(true);
+    QTest::newRow("yes") << "yes" << "bool" << QVariant(false);
+    QTest::newRow("empty flag") << "" << "bool" << QVariant(false);
+    QTest::newRow("int 11") << "11" << "int" << QVariant(qint64(11));
+    QTest::newRow("real without fraction") << "11" << "double" << QVariant(11.0);
+    QTest::newRow("real with exponent") << "1.5e-7" << "double" << QVariant(1.5e-7);
+    QTest::newRow("list of numbers") << "[1, 2.5, true, null, \"x\"]" << "list"
+                                     << QVariant(QStringList{"1", "2.5", "true", "null", "x"});
+}
+
+void StorageSecureTest::storedTextDecodes()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, kind);
+    QFETCH(QVariant, expected);
+    await(m_storage->writeKey(QStringLiteral("k"), stored));
+    if (kind == "bool")
+        QCOMPARE(await(m_storage->getBool(QStringLiteral("k"))), std::optional<bool>(expected.toBool()));
+    else if (kind == "int")
+        QCOMPARE(await(m_storage->getInt(QStringLiteral("k"))), std::optional<qint64>(expected.toLongLong()));
+    else if (kind == "double")
+        QCOMPARE(await(m_storage->getDouble(QStringLiteral("k"))), std::optional<double>(expected.toDouble()));
+    else
+        QCOMPARE(await(m_storage->getStringList(QStringLiteral("k"))), std::optional<QStringList>(expected.toStringList()));
+}
+
+void StorageSecureTest::doubleText_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("zero") << 0.0 << "0.0";
+    QTest::newRow("negative zero") << -0.0 << "-0.0";
+    QTest::newRow("whole") << 11.0 << "11.0";
+    QTest::newRow("negative") << -3.25 << "-3.25";
+    QTest::newRow("tenth") << 0.1 << "0.1";
+    QTest::newRow("sum of tenths") << 0.1 + 0.2 << "0.30000000000000004";
+    QTest::newRow("zoom") << 13.5 << "13.5";
+    QTest::newRow("small plain") << 0.000001 << "0.000001";
+    QTest::newRow("small exponent") << 1.5e-7 << "1.5e-7";
+    QTest::newRow("large plain") << 1e20 << "100000000000000000000.0";
+    QTest::newRow("large exponent") << 1e21 << "1e+21";
+    QTest::newRow("max") << std::numeric_limits<double>::max() << "1.7976931348623157e+308";
+    QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << "Infinity";
+}
+
+void StorageSecureTest::doubleText()
+{
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QCOMPARE(StorageCodec::encodeDouble(value), text);
+    const double back = StorageCodec::decodeDouble(text);
+    QCOMPARE(back, value);
+    QCOMPARE(std::signbit(back), std::signbit(value));
+}
+
+void StorageSecureTest::undecodableTextFailsTheTypedRead_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("int abc") << "abc" << "int";
+    QTest::newRow("int real") << "1.5" << "int";
+    QTest::newRow("int empty") << "" << "int";
+    QTest::newRow("real abc") << "abc" << "double";
+    QTest::newRow("real inf spelling") << "inf" << "double";
+    QTest::newRow("list object") << "{\"a\":1}" << "list";
+    QTest::newRow("list broken") << "[\"a\"" << "list";
+}
+
+void StorageSecureTest::undecodableTextFailsTheTypedRead()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, kind);
+    await(m_storage->writeKey(QStringLiteral("k"), stored));
+    m_lines.clear();
+    if (kind == "int")
+        QVERIFY_THROWS_EXCEPTION(StorageFormatException, await(m_storage->getInt(QStringLiteral("k"))));
+    else if (kind == "double")
+        QVERIFY_THROWS_EXCEPTION(StorageFormatException, await(m_storage->getDouble(QStringLiteral("k"))));
+    else
+        QVERIFY_THROWS_EXCEPTION(StorageFormatException, await(m_storage->getStringList(QStringLiteral("k"))));
+    // Decoding errors are not platform errors: no log line.
+    QVERIFY(m_lines.isEmpty());
+}
+
+void StorageSecureTest::absentKeysAndDeletion()
+{
+    const QString key = QStringLiteral("intro_video_seen");
+    QCOMPARE(await(m_storage->getBool(key)), std::nullopt);
+    QCOMPARE(await(m_storage->getInt(key)), std::nullopt);
+    QCOMPARE(await(m_storage->getDouble(key)), std::nullopt);
+    QCOMPARE(await(m_storage->getString(key)), std::nullopt);
+    QCOMPARE(await(m_storage->getStringList(key)), std::nullopt);
+    QVERIFY(!await(m_storage->containsKey(key)));
+    // Reads create neither a key nor a file.
+    QCOMPARE(m_keys->saves, 0);
+    QVERIFY(!QFile::exists(m_path));
+
+    await(m_storage->setBool(key, true));
+    await(m_storage->setString(QStringLiteral("other"), QStringLiteral("x")));
+    QVERIFY(await(m_storage->containsKey(key)));
+    await(m_storage->deleteKey(key));
+    QVERIFY(!await(m_storage->containsKey(key)));
+    QCOMPARE(await(m_storage->readKey(key)), std::nullopt);
+    QCOMPARE(await(m_storage->readKey(QStringLiteral("other"))), std::optional<QString>(QStringLiteral("x")));
+    // Deleting an absent key is not an error.
+    await(m_storage->deleteKey(key));
+    QVERIFY(m_lines.isEmpty());
+}
+
+void StorageSecureTest::valueSurvivesANewStoreObject()
+{
+    const QString token = QStringLiteral(R"({"access_token":"a","refresh_token":"r","token_type":"bearer"})");
+    await(m_storage->writeKey(QStringLiteral("UserToken"), token));
+    await(m_storage->setDouble(QStringLiteral("map_zoom"), 13.0));
+    QCOMPARE(m_storage->filePath(), m_path);
+    m_storage.reset();
+
+    // Another process: a new store object, the key coming back from the key service.
+    auto keys = std::make_shared<MemoryKeyProvider>();
+    keys->key = m_keys->key;
+    SecureStorage again(keys, m_path);
+    QCOMPARE(await(again.readKey(QStringLiteral("UserToken"))), std::optional<QString>(token));
+    QCOMPARE(await(again.getDouble(QStringLiteral("map_zoom"))), std::optional<double>(13.0));
+    QCOMPARE(keys->saves, 0);
+}
+
+void StorageSecureTest::fileHoldsNoClearText()
+{
+    await(m_storage->writeKey(QStringLiteral("UserToken"), QStringLiteral("secret-access-token")));
+    await(m_storage->writeKey(QStringLiteral("UserToken"), QStringLiteral("secret-access-token")));
+    const QByteArray bytes = fileBytes(m_path);
+    QVERIFY(!bytes.isEmpty());
+    QVERIFY(!bytes.contains("secret-access-token"));
+    QVERIFY(!bytes.contains("UserToken"));
+    QCOMPARE(QFile::permissions(m_path) & (QFileDevice::ReadOther | QFileDevice::ReadGroup), QFileDevice::Permissions());
+
+    // A fresh nonce per write: the same content never gives the same bytes.
+    await(m_storage->writeKey(QStringLiteral("UserToken"), QStringLiteral("secret-access-token")));
+    QVERIFY(fileBytes(m_path) != bytes);
+}
+
+void StorageSecureTest::tamperedFileIsReportedNotDecoded()
+{
+    await(m_storage->writeKey(QStringLiteral("UserToken"), QStringLiteral("value")));
+    QByteArray bytes = fileBytes(m_path);
+    for (int at : {0, 10, int(bytes.size()) / 2, int(bytes.size()) - 1}) {
+        QByteArray altered = bytes;
+        altered[at] = char(altered[at] ^ 0x01);
+        {
+            QFile f(m_path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(altered);
+        }
+        m_lines.clear();
+        QVERIFY_THROWS_EXCEPTION(StorageException, await(m_storage->readKey(QStringLiteral("UserToken"))));
+        QCOMPARE(m_lines.size(), 1);
+        QVERIFY(m_lines[0].contains("[ERROR] Secure Storage Exception while reading Key : UserToken \n      "
+                                    "The secure store file failed authentication\n      Details: "));
+        QVERIFY(m_lines[0].contains("\n      Stack Trace : null"));
+
+        // A write neither decodes nor replaces what it cannot authenticate.
+        QVERIFY_THROWS_EXCEPTION(StorageException, await(m_storage->writeKey(QStringLiteral("x"), QStringLiteral("y"))));
+        QVERIFY(m_lines.last().contains("Secure Storage Exception while writing Key : x "));
+        QCOMPARE(fileBytes(m_path), altered);
+    }
+
+    // A truncated file too.
+    {
+        QFile f(m_path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes.left(20));
+    }
+    QVERIFY_THROWS_EXCEPTION(StorageException, await(m_storage->containsKey(QStringLiteral("UserToken"))));
+    QVERIFY(m_lines.last().contains("Secure Storage Exception while getting Key : UserToken "));
+}
+
+void StorageSecureTest::otherKeyIsReportedLikeTampering()
+{
+    await(m_storage->writeKey(QStringLiteral("UserToken"), QStringLiteral("value")));
+    auto keys = std::make_shared<MemoryKeyProvider>();
+    keys->key = QByteArray(32, 'k');
+    SecureStorage other(keys, m_path);
+    QVERIFY_THROWS_EXCEPTION(StorageException, await(other.deleteKey(QStringLiteral("UserToken"))));
+    QVERIFY(m_lines.last().contains("Secure Storage Exception while deleting Key : UserToken "));
+    QCOMPARE(await(m_storage->readKey(QStringLiteral("UserToken"))), std::optional<QString>(QStringLiteral("value")));
+}
+
+void StorageSecureTest::noKeyServiceFailsAndWritesNothing()
+{
+    m_keys->available = false;
+    try {
+        await(m_storage->writeKey(QStringLiteral("UserToken"), QStringLiteral("secret")));
+        QFAIL("the write succeeded without a key service");
+    } catch (const StorageException &e) {
+        QCOMPARE(e.message(), QStringLiteral("No key service is available to protect the secure store"));
+    }
+    QCOMPARE(m_lines.size(), 1);
+    QCOMPARE(m_lines[0], QByteArray("\x1b[31m[vexworks] [ERROR] Secure Storage Exception while writing Key : UserToken \n"
+                                    "      No key service is available to protect the secure store\n"
+                                    "      Details: test: key service switched off\n"
+                                    "      Stack Trace : null\x1b[0m"));
+    QVERIFY_THROWS_EXCEPTION(StorageException, await(m_storage->readKey(QStringLiteral("UserToken"))));
+    QVERIFY_THROWS_EXCEPTION(StorageException, await(m_storage->getBool(QStringLiteral("onboarding_done"))));
+    QVERIFY(!QFile::exists(m_path));
+    QVERIFY(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+}
+
+void StorageSecureTest::missingKeyWithExistingFileRefusesToStartOver()
+{
+    await(m_storage->writeKey(QStringLiteral("UserToken"), QStringLiteral("value")));
+    const QByteArray before = fileBytes(m_path);
+    auto keys = std::make_shared<MemoryKeyProvider>(); // the key service lost the key
+    SecureStorage lost(keys, m_path);
+    QVERIFY_THROWS_EXCEPTION(StorageException, await(lost.readKey(QStringLiteral("UserToken"))));
+    QVERIFY_THROWS_EXCEPTION(StorageException, await(lost.writeKey(QStringLiteral("UserToken"), QStringLiteral("new"))));
+    QCOMPARE(keys->saves, 0);
+    QCOMPARE(fileBytes(m_path), before);
+}
+
+void StorageSecureTest::concurrentFirstWritesShareOneKey()
+{
+    // Three writes start before the key exists; only one key may be made.
+    m_keys->slow = true;
+    QCoro::Task<> a = m_storage->writeKey(QStringLiteral("a"), QStringLiteral("1"));
+    QCoro::Task<> b = m_storage->setBool(QStringLiteral("b"), true);
+    QCoro::Task<> c = m_storage->setInt(QStringLiteral("c"), 3);
+    await(std::move(a));
+    await(std::move(b));
+    await(std::move(c));
+    QCOMPARE(m_keys->saves, 1);
+    QCOMPARE(m_keys->loads, 1);
+    QCOMPARE(await(m_storage->readKey(QStringLiteral("a"))), std::optional<QString>(QStringLiteral("1")));
+    QCOMPARE(await(m_storage->getBool(QStringLiteral("b"))), std::optional<bool>(true));
+    QCOMPARE(await(m_storage->getInt(QStringLiteral("c"))), std::optional<qint64>(3));
+}
+
+void StorageSecureTest::keychainWithoutSessionBusFailsFast()
+{
+    // The headless case: no session bus, so no Secret Service.
+    const QByteArray saved = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + m_dir->filePath(QStringLiteral("no-bus")).toUtf8());
+    auto keys = std::make_shared<KeychainMasterKeyProvider>(QStringLiteral("tasklora-storage-test"),
+                                                            QStringLiteral("master_key"), std::chrono::seconds(10));
+    SecureStorage storage(keys, m_path);
+    QVERIFY_THROWS_EXCEPTION(StorageException, await(storage.writeKey(QStringLiteral("UserToken"), QStringLiteral("secret"))));
+    qputenv("DBUS_SESSION_BUS_ADDRESS", saved);
+    QVERIFY(!QFile::exists(m_path));
+    QVERIFY(m_lines.last().contains("Secure Storage Exception while writing Key : UserToken "));
+}
+
+void StorageSecureTest::defaultsAreRegisteredOnce()
+{
+    Locator locator;
+    await(registerDefautDependencies(locator));
+    QVERIFY(locator.isRegistered<StorageService>());
+    QVERIFY(locator.isRegistered<MessageHostKey>());
+    const auto storage = locator.get<StorageService>();
+    const auto key = locator.get<MessageHostKey>();
+    QVERIFY(dynamic_cast<SecureStorage *>(storage.get()));
+    QVERIFY(!key->currentContext());
+    await(registerDefautDependencies(locator));
+    QCOMPARE(locator.get<StorageService>(), storage);
+    QCOMPARE(locator.get<MessageHostKey>(), key);
+}
+
+QTEST_GUILESS_MAIN(StorageSecureTest)
+#include "storage_secure_test.moc"
