@@ -46,11 +46,19 @@ min max signals slots emit foreach forever NULL TRUE FALSE EOF DELETE ERROR IN O
 MEMBER_NAMES = {'build', 'update', 'replace', 'toBuilder', 'rebuild', 'toJson', 'fromJson',
                 'toString', 'hashCode', 'writeText', 'materialize', 'd'}
 
+# Enumeration members that a constant must not shadow.
+ENUM_MEMBERS = {'Value', 'value', 'name', 'toString', 'wireValue', 'valueOf', 'values', 'fromJson',
+                'toJson', 'hashCode', 'writeText', 'wireName'}
+
 FALLBACK = ('unknownDefaultOpenApi', 'unknown_default_open_api')
 
 
 def ident(name):
     return name + '_' if name in RESERVED or name in MEMBER_NAMES else name
+
+
+def const_ident(name):
+    return name + '_' if name in RESERVED or name in ENUM_MEMBERS else name
 
 
 def snake(name):
@@ -65,8 +73,9 @@ class Field:
 
 
 class Record:
-    def __init__(self, name, family):
+    def __init__(self, name, family, bare=False):
         self.name, self.family, self.fields, self.order = name, family, [], None
+        self.bare = bare  # JSON form is the one field's bare value, not an object
 
 
 class Enum:
@@ -90,7 +99,7 @@ def parse_schema(path, family, types):
                 continue
             head = parts[0]
             if head == 'record':
-                current = Record(parts[1], family)
+                current = Record(parts[1], family, 'bare' in parts[2:])
             elif head == 'enum':
                 current = Enum(parts[1], family, 'values' in parts[2:])
             elif head == 'order':
@@ -177,7 +186,7 @@ class Gen:
             return f'Decimal::parse(std::string_view("{d}"))'
         target = self.types.get(f.type)
         if isinstance(target, Enum):
-            return f'{f.type}::{ident(d)}'
+            return f'{f.type}::{const_ident(d)}'
         raise SystemExit(f'{f.name}: no default for type {f.type}')
 
     # ---- records ----
@@ -357,6 +366,17 @@ template <class F> {n} {n}::rebuild(F &&updates) const
         # json
         by_name = {f.name: f for f in r.fields}
         order = [by_name[x] for x in r.order] if r.order else r.fields
+        if r.bare:
+            if len(r.fields) != 1 or r.fields[0].presence != 'required':
+                raise SystemExit(f'{n}: a bare record has exactly one required field')
+            f = r.fields[0]
+            t = self.cpp(f.type)
+            o.append(f'WireJson {n}::toJson() const\n{{\n    return rec::Codec<{t}>::write(d->{f.id});\n}}\n\n')
+            o.append(f'{n} {n}::fromJson(const WireJson &json)\n{{\n    try {{\n')
+            o.append(f'        return {B}().set{f.name[0].upper() + f.name[1:]}(rec::Codec<{t}>::read(json)).build();\n')
+            o.append(f'    }} catch (const FormatError &) {{\n        throw;\n    }} catch (const RecordError &e) {{\n')
+            o.append(f'        throw DecodeError("{n}", e.what());\n    }}\n}}\n\n')
+            return ''.join(o)
         o.append(f'WireJson {n}::toJson() const\n{{\n    WireJson j = WireJson::object();\n')
         o.append(f'    auto &o = j.get_ref<WireJson::object_t &>();\n    o.reserve({len(order)});\n')
         for f in order:
@@ -383,7 +403,7 @@ template <class F> {n} {n}::rebuild(F &&updates) const
     # ---- enums ----
     def enum_header(self, e):
         n = e.name
-        consts = ', '.join(ident(c) for c, _ in e.constants)
+        consts = ', '.join(const_ident(c) for c, _ in e.constants)
         o = [f'''class {n}
 {{
 public:
@@ -453,7 +473,7 @@ WireJson {n}::toJson() const
 
 ''']
         if e.has_values:
-            vals = ', '.join(ident(c) for c, _ in e.constants)
+            vals = ', '.join(const_ident(c) for c, _ in e.constants)
             o.append(f'const QList<{n}> &{n}::values()\n{{\n    static const QList<{n}> all{{{vals}}};\n    return all;\n}}\n\n')
         return ''.join(o)
 

@@ -58,7 +58,7 @@ inline quint32 hashOf(const DateTime &v) { return v.hashCode(); }
 inline quint32 hashOf(const Date &v) { return v.hashCode(); }
 inline quint32 hashOf(const TextOrInt &v)
 {
-    return v.text ? hashOf(*v.text) : v.integer ? hashOf(*v.integer) : AbsentHash;
+    return v.text ? combine(0, hashOf(*v.text)) : v.integer ? combine(1, hashOf(*v.integer)) : AbsentHash;
 }
 template <class T>
     requires requires(const T &t) { { t.hashCode() } -> std::convertible_to<quint32>; }
@@ -67,6 +67,7 @@ quint32 hashOf(const T &v)
     return v.hashCode();
 }
 template <class T> quint32 hashOf(const std::optional<T> &v);
+template <class A, class B> quint32 hashOf(const std::pair<A, B> &p);
 template <class T> quint32 hashOf(const QList<T> &list)
 {
     quint32 h = 0;
@@ -90,9 +91,11 @@ inline void textOf(QString &out, bool v, int) { out += v ? QStringLiteral("true"
 inline void textOf(QString &out, const Decimal &v, int) { out += v.toString(); }
 inline void textOf(QString &out, const DateTime &v, int) { out += v.toIso8601(); }
 inline void textOf(QString &out, const Date &v, int) { out += v.toString(); }
+// "{position: value}", text at position 0, integer at 1.
 inline void textOf(QString &out, const TextOrInt &v, int)
 {
-    out += v.text ? *v.text : v.integer ? QString::number(*v.integer) : QStringLiteral("null");
+    out += v.text ? QStringLiteral("{0: ") + *v.text : v.integer ? QStringLiteral("{1: ") + QString::number(*v.integer) : QStringLiteral("{");
+    out += u'}';
 }
 template <class T>
     requires requires(const T &t, QString &s) { t.writeText(s, 0); }
@@ -101,6 +104,7 @@ void textOf(QString &out, const T &v, int depth)
     v.writeText(out, depth);
 }
 template <class T> void textOf(QString &out, const std::optional<T> &v, int depth);
+template <class A, class B> void textOf(QString &out, const std::pair<A, B> &p, int depth);
 template <class T> void textOf(QString &out, const QList<T> &list, int depth)
 {
     out += u'[';
