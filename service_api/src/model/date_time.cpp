@@ -3,7 +3,7 @@
 
 #include "record_errors.h"
 
-#include <QTimeZone>
+#include <cstdio>
 
 namespace rec {
 
@@ -225,23 +225,18 @@ QString DateTime::toIso8601() const
     }
     int y, mo, d;
     rec::civilFromDays(days, y, mo, d);
-    QString year;
-    if (y >= -9999 && y <= 9999)
-        year = (y < 0 ? QStringLiteral("-") : QString()) + QStringLiteral("%1").arg(qAbs(y), 4, 10, QLatin1Char('0'));
-    else
-        year = (y < 0 ? QStringLiteral("-") : QStringLiteral("+")) + QStringLiteral("%1").arg(qAbs(y), 6, 10, QLatin1Char('0'));
-    QString out = QStringLiteral("%1-%2-%3T%4:%5:%6.%7")
-                      .arg(year)
-                      .arg(mo, 2, 10, QLatin1Char('0'))
-                      .arg(d, 2, 10, QLatin1Char('0'))
-                      .arg(int(rest / 3600), 2, 10, QLatin1Char('0'))
-                      .arg(int(rest / 60 % 60), 2, 10, QLatin1Char('0'))
-                      .arg(int(rest % 60), 2, 10, QLatin1Char('0'))
-                      .arg(int(micro / 1000), 3, 10, QLatin1Char('0'));
+    // Plain formatting: this runs for every date-time of every written record.
+    char buf[48];
+    const int absYear = y < 0 ? -y : y;
+    int n = (y >= -9999 && y <= 9999) ? std::snprintf(buf, sizeof buf, "%s%04d", y < 0 ? "-" : "", absYear)
+                                       : std::snprintf(buf, sizeof buf, "%s%06d", y < 0 ? "-" : "+", absYear);
+    n += std::snprintf(buf + n, sizeof buf - size_t(n), "-%02d-%02dT%02d:%02d:%02d.%03d", mo, d, int(rest / 3600), int(rest / 60 % 60),
+                       int(rest % 60), int(micro / 1000));
     if (micro % 1000)
-        out += QStringLiteral("%1").arg(int(micro % 1000), 3, 10, QLatin1Char('0'));
+        n += std::snprintf(buf + n, sizeof buf - size_t(n), "%03d", int(micro % 1000));
     if (m_utc)
-        out += u'Z';
+        buf[n++] = 'Z';
+    QString out = QString::fromLatin1(buf, n);
     return out;
 }
 
