@@ -13,7 +13,7 @@
 
 #include <vector>
 
-class MapPopupController;
+#include "map_popup_controller.h"
 
 // Markers as QML delegates, positioned here: one `delegate` per visible single point
 // (bottom centre on its position), one `clusterDelegate` per visible group of points
