@@ -170,7 +170,7 @@ void TileMap::zoomAround(const QPointF &itemPoint, double newZoom)
 
 void TileMap::refreshTiles()
 {
-    if (!m_complete || width() <= 0 || height() <= 0) {
+    if (!isComponentComplete() || width() <= 0 || height() <= 0) {
         update();
         return;
     }
@@ -312,7 +312,6 @@ QSGNode *TileMap::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
 void TileMap::componentComplete()
 {
     QQuickItem::componentComplete();
-    m_complete = true;
     checkReady();
     refreshTiles();
 }
@@ -336,7 +335,7 @@ void TileMap::itemChange(ItemChange change, const ItemChangeData &value)
 
 void TileMap::checkReady()
 {
-    if (m_ready || !m_complete || !window() || width() <= 0 || height() <= 0)
+    if (m_ready || !isComponentComplete() || !window() || width() <= 0 || height() <= 0)
         return;
     m_ready = true;
     // Reported from the event loop, once the first layout has settled.

@@ -110,7 +110,6 @@ private:
     GeoPoint m_center{36.78287, 3.06879};
     double m_zoom = 11;
     bool m_ready = false;
-    bool m_complete = false;
     QColor m_background{0xFF, 0xE0, 0xE0, 0xE0};
     bool m_backgroundDirty = true;
 
