@@ -7,6 +7,7 @@
 #include "map/marker_clusterer.h"
 #include "map/move_debouncer.h"
 #include "map/place_search.h"
+#include "map/radius_slider_math.h"
 #include "map/tile_coverage.h"
 #include "map/web_mercator.h"
 
@@ -55,6 +56,7 @@ private slots:
     void searchUrl();
     void searchAnswer_data();
     void searchAnswer();
+    void radiusSlider();
 };
 
 void MapMathTest::projection_data()
@@ -473,6 +475,26 @@ void MapMathTest::searchAnswer()
         QVERIFY(!r.errorText.isEmpty());
     QCOMPARE(PlaceSearch::httpErrorMessage(503), QStringLiteral("Search failed (503)"));
     QCOMPARE(PlaceSearch::notFoundMessage(QStringLiteral(" x ")), QStringLiteral("No results for \" x \""));
+}
+
+void MapMathTest::radiusSlider()
+{
+    QCOMPARE(RadiusSliderMath::labelText(5000), QStringLiteral("5.0 km"));
+    QCOMPARE(RadiusSliderMath::labelText(14000), QStringLiteral("14.0 km"));
+    QCOMPARE(RadiusSliderMath::labelTop(300, 2000, 2000, 26000), 288.0);
+    QCOMPARE(RadiusSliderMath::labelTop(300, 26000, 2000, 26000), -12.0);
+    // Desktop (6 divisions) and mobile (4) stops.
+    QList<double> desktop, mobile;
+    for (double v = 2000; v <= 26000; v += 500) {
+        const double d = RadiusSliderMath::snapToStop(v, 2000, 26000, 6);
+        if (!desktop.contains(d))
+            desktop << d;
+        const double m = RadiusSliderMath::snapToStop(v, 2000, 26000, 4);
+        if (!mobile.contains(m))
+            mobile << m;
+    }
+    QCOMPARE(desktop, (QList<double>{2000, 6000, 10000, 14000, 18000, 22000, 26000}));
+    QCOMPARE(mobile, (QList<double>{2000, 8000, 14000, 20000, 26000}));
 }
 
 QTEST_MAIN(MapMathTest)
