@@ -56,7 +56,7 @@ QSGNode *MapCircle::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
     QSGNode *root = old;
     if (!root) {
         root = new QSGNode;
-        root->appendChildNode(makeNode(QSGGeometry::DrawTriangleFan));
+        root->appendChildNode(makeNode(QSGGeometry::DrawTriangles));
         root->appendChildNode(makeNode(QSGGeometry::DrawTriangleStrip));
     }
     auto *fill = static_cast<QSGGeometryNode *>(root->firstChild());
@@ -64,15 +64,17 @@ QSGNode *MapCircle::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
     const double r = m_pixelRadius;
     const bool visible = r > 0 && std::isfinite(m_centerPx.x());
 
-    // Fill: a fan around the centre.
+    // Fill: one triangle per segment (the RHI has no triangle fans).
     QSGGeometry *g = fill->geometry();
-    g->allocate(visible && m_color.alpha() > 0 ? segments + 2 : 0);
+    g->allocate(visible && m_color.alpha() > 0 ? 3 * segments : 0);
     if (g->vertexCount() > 0) {
         auto *v = g->vertexDataAsPoint2D();
-        v[0].set(float(m_centerPx.x()), float(m_centerPx.y()));
-        for (int i = 0; i <= segments; ++i) {
-            const double a = 2 * std::numbers::pi * i / segments;
-            v[i + 1].set(float(m_centerPx.x() + r * std::cos(a)), float(m_centerPx.y() + r * std::sin(a)));
+        for (int i = 0; i < segments; ++i) {
+            const double a0 = 2 * std::numbers::pi * i / segments;
+            const double a1 = 2 * std::numbers::pi * (i + 1) / segments;
+            v[3 * i].set(float(m_centerPx.x()), float(m_centerPx.y()));
+            v[3 * i + 1].set(float(m_centerPx.x() + r * std::cos(a0)), float(m_centerPx.y() + r * std::sin(a0)));
+            v[3 * i + 2].set(float(m_centerPx.x() + r * std::cos(a1)), float(m_centerPx.y() + r * std::sin(a1)));
         }
     }
     static_cast<QSGFlatColorMaterial *>(fill->material())->setColor(m_color);
