@@ -49,13 +49,6 @@ Item {
         popupController: root.pinPopupController
         backgroundColor: "#FFE0E0E0"
     }
-    // Rounded frame over the map's square edge.
-    Rectangle {
-        anchors.fill: map
-        color: "transparent"
-        radius: 8
-        border.width: 0
-    }
 
     Rectangle {
         id: searchBar
