@@ -47,3 +47,17 @@ function(tasklora_glob_qml out dir)
     set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
+
+# The generated QML type registration includes QML_ELEMENT headers by bare file
+# name: put every folder that holds one of the target's headers on its include path.
+function(tasklora_include_header_dirs target)
+    set(dirs)
+    foreach(source IN LISTS ARGN)
+        if(source MATCHES "\\.h$")
+            get_filename_component(source_dir "${source}" DIRECTORY)
+            list(APPEND dirs "${source_dir}")
+        endif()
+    endforeach()
+    list(REMOVE_DUPLICATES dirs)
+    target_include_directories(${target} PRIVATE ${dirs})
+endfunction()

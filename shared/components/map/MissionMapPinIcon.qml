@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import Qt5Compat.GraphicalEffects
+import "MapIcons.js" as MapIcons
+
+// The mission pin: its head grows to 1.08 and its glow widens (blur 8 to 20, spread 0
+// to 3) over 1200 ms, and back, for ever.
+Column {
+    id: root
+    property color color: "red"
+    property string icon: MapIcons.build
+    property real progress: 0
+    readonly property real wave: progress * 6
+    readonly property real headScale: 1.0 + 0.08 * progress
+
+    SequentialAnimation on progress {
+        loops: Animation.Infinite
+        NumberAnimation { from: 0; to: 1; duration: 1200; easing.type: Easing.BezierSpline; easing.bezierCurve: [0.42, 0, 0.58, 1, 1, 1] }
+        NumberAnimation { from: 1; to: 0; duration: 1200; easing.type: Easing.BezierSpline; easing.bezierCurve: [0.42, 0, 0.58, 1, 1, 1] }
+    }
+
+    Item {
+        width: head.width
+        height: head.height
+        scale: root.headScale
+        RectangularGlow {
+            anchors.fill: parent
+            anchors.margins: -0.5 * root.wave
+            anchors.topMargin: 4 - 0.5 * root.wave
+            anchors.bottomMargin: -4 - 0.5 * root.wave
+            glowRadius: (8 + 2 * root.wave) / 2
+            spread: 0.1
+            cornerRadius: 14 + glowRadius
+            color: Qt.rgba(root.color.r, root.color.g, root.color.b, 0.35)
+        }
+        Rectangle {
+            id: head
+            width: 22 + 2 * 10
+            height: 22 + 2 * 10
+            radius: 14
+            color: "white"
+            border.width: 2
+            border.color: Qt.rgba(root.color.r, root.color.g, root.color.b, 0.4)
+            MapIcon {
+                anchors.centerIn: parent
+                size: 22
+                color: root.color
+                path: root.icon
+            }
+        }
+    }
+    PinTailPainter {
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: 16
+        height: 10
+        outlined: true
+        fillColor: "white"
+        outlineColor: Qt.rgba(root.color.r, root.color.g, root.color.b, 0.4)
+    }
+}

@@ -1,0 +1,192 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import QtQuick.Controls
+import Tasklora.Shared
+import "MapIcons.js" as MapIcons
+
+// The nearby-points map of the desktop and tablet home pages. Its decisions live in
+// `model` (NearbyPointsMapModel), which the owner may hand in with its hooks set.
+Item {
+    id: root
+    property NearbyPointsMapModel model: NearbyPointsMapModel {}
+    property var allPinsList: []
+    property var pinLocationOf: function (point) { return point }
+    property var pinColorOf: function (point) { return "red" }
+    property Component pinBuilder: null
+    property var pinStyle: null
+    property Component pinPopupBuilder: null
+    property MapPopupController pinPopupController: MapPopupController {}
+    property alias tileServer: map.tileServer
+    property string geocodingServer
+    property real startLatitude: 36.78287
+    property real startLongitude: 3.06879
+    property real startRadius: 10000
+    property string locationDialogTitle
+    property string locationDialogMessage
+    property string searchHint
+    property list<Item> actionButtons
+    property Item searchBarTrailing: null
+    property Item bottomLeftOverlay: null
+    // Anchors for the guided tour.
+    readonly property Item mapTourTarget: map.circleLayer
+    readonly property Item searchTourTarget: searchField
+    readonly property Item radiusTourTarget: sliderBox
+    readonly property Item controlsTourTarget: controlsGap
+
+    readonly property color accent: "#FFE67800"
+
+    NearbyPointsMapView {
+        id: map
+        anchors.fill: parent
+        anchors.margins: 16
+        model: root.model
+        allPinsList: root.allPinsList
+        pinLocationOf: root.pinLocationOf
+        pinColorOf: root.pinColorOf
+        pinStyle: root.pinStyle
+        pinBuilder: root.pinBuilder
+        pinPopupBuilder: root.pinPopupBuilder
+        popupController: root.pinPopupController
+        backgroundColor: "#FFE0E0E0"
+    }
+
+    Rectangle {
+        id: searchBar
+        x: 20
+        y: 40
+        width: 350
+        height: 50
+        radius: 6
+        color: "white"
+        border.color: "#22000000"
+        Row {
+            anchors.fill: parent
+            TextField {
+                id: searchField
+                width: parent.width - 50 - trailing.width
+                height: 50
+                placeholderText: root.searchHint
+                text: root.model.searchText
+                background: Rectangle { color: "white"; radius: 6 }
+                onTextEdited: root.model.searchText = text
+                onAccepted: root.model.searchLocation(text)
+            }
+            Item {
+                id: trailing
+                width: childrenRect.width
+                height: 50
+                children: root.searchBarTrailing ? [root.searchBarTrailing] : []
+            }
+            Rectangle {
+                width: 50
+                height: 50
+                radius: 6
+                color: root.accent
+                MapIcon { anchors.centerIn: parent; size: 24; color: "white"; path: MapIcons.search }
+                TapHandler { onTapped: root.model.searchLocation(searchField.text) }
+            }
+        }
+    }
+
+    Column {
+        anchors.right: parent.right
+        anchors.rightMargin: 16
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 0
+        Item {
+            id: sliderBox
+            width: 70
+            height: 300
+            VerticalSliderWithLabel {
+                anchors.fill: parent
+                divisions: 6
+                initialValue: root.startRadius
+                onChanged: value => root.model.setRadiusFromSlider(value)
+            }
+        }
+        Item { id: controlsGap; width: 70; height: 4 }
+        Repeater {
+            model: [{ icon: MapIcons.add, up: true }, { icon: MapIcons.remove, up: false }]
+            Item {
+                required property var modelData
+                width: 70
+                height: 28
+                Rectangle {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 28; height: 28
+                    color: "#FFEEEEEE"
+                    border.color: "#FF9E9E9E"
+                    MapIcon { anchors.centerIn: parent; size: 20; color: "#FF424242"; path: parent.parent.modelData.icon }
+                    TapHandler {
+                        onTapped: parent.parent.modelData.up ? root.model.zoomIn() : root.model.zoomOut()
+                    }
+                }
+            }
+        }
+        Item { width: 70; height: 4 }
+        Item {
+            width: 70
+            height: 32
+            Rectangle {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 32; height: 32; radius: 6
+                color: "white"
+                border.color: "#FF9E9E9E"
+                MapIcon {
+                    anchors.centerIn: parent
+                    size: 20
+                    color: root.model.locationGranted ? "#FF2196F3" : "#FF9E9E9E"
+                    path: MapIcons.myLocation
+                }
+                TapHandler { onTapped: root.model.handleLocationButton() }
+            }
+        }
+    }
+
+    Row {
+        visible: root.actionButtons.length > 0
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.rightMargin: 20
+        anchors.bottomMargin: 20
+        spacing: 10
+        rightPadding: 10
+        children: root.actionButtons
+    }
+
+    Item {
+        x: 20
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 20
+        width: childrenRect.width
+        height: childrenRect.height
+        children: root.bottomLeftOverlay ? [root.bottomLeftOverlay] : []
+    }
+
+    LocationDialog {
+        id: dialog
+        parent: Overlay.overlay
+    }
+    Connections {
+        target: root.model
+        function onDialogRequested(title, message) {
+            dialog.title = title
+            dialog.message = message
+            dialog.open()
+        }
+    }
+
+    Component.onCompleted: {
+        model.mobile = false
+        model.map = map
+        model.popupController = root.pinPopupController
+        model.startLatitude = root.startLatitude
+        model.startLongitude = root.startLongitude
+        model.startRadius = root.startRadius
+        model.locationDialogTitle = root.locationDialogTitle
+        model.locationDialogMessage = root.locationDialogMessage
+        if (root.geocodingServer.length > 0)
+            model.geocodingServer = root.geocodingServer
+        model.start()
+    }
+}

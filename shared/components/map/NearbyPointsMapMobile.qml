@@ -1,0 +1,160 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import QtQuick.Controls
+import Tasklora.Shared
+import "MapIcons.js" as MapIcons
+
+// The nearby-points map of the phone layout: full-bleed map, a control column at the
+// right with the search toggle, and a search bar that the toggle opens and closes.
+Item {
+    id: root
+    property NearbyPointsMapModel model: NearbyPointsMapModel {}
+    property var allPinsList: []
+    property var pinLocationOf: function (point) { return point }
+    property Component pinBuilder: null
+    property Component pinPopupBuilder: null
+    property MapPopupController pinPopupController: MapPopupController {}
+    property alias tileServer: map.tileServer
+    property string geocodingServer
+    property real startLatitude: 36.78287
+    property real startLongitude: 3.06879
+    property real startZoom: 11
+    property real startRadius: 10000
+    property string locationDialogTitle
+    property string locationDialogMessage
+    property list<Item> actionButtons
+    property Item controlsTrailing: null
+
+    readonly property color accent: "#FFE67800"
+
+    NearbyPointsMapView {
+        id: map
+        anchors.fill: parent
+        model: root.model
+        allPinsList: root.allPinsList
+        pinLocationOf: root.pinLocationOf
+        pinBuilder: root.pinBuilder
+        pinPopupBuilder: root.pinPopupBuilder
+        popupController: root.pinPopupController
+        locationDotSize: 20
+        accuracyColor: "#182196F3"
+        backgroundColor: "#FFE0E0E0"
+    }
+
+    Column {
+        anchors.right: parent.right
+        anchors.rightMargin: 8
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 0
+        Item {
+            width: 70
+            height: 200
+            VerticalSliderWithLabelMobile {
+                anchors.fill: parent
+                initialValue: root.startRadius
+                onChanged: value => root.model.setRadiusFromSlider(value)
+            }
+        }
+        Repeater {
+            model: [0, 1]
+            Item {
+                required property int modelData
+                width: 70
+                height: 32 + (modelData === 0 ? 6 : 6)
+                Rectangle {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 32; height: 32; radius: 6
+                    color: "white"
+                    border.color: "#FF9E9E9E"
+                    MapIcon {
+                        anchors.centerIn: parent
+                        size: 20
+                        color: parent.parent.modelData === 0
+                               ? (root.model.locationGranted ? "#FF2196F3" : root.accent) : root.accent
+                        path: parent.parent.modelData === 0 ? MapIcons.myLocation
+                                                            : (root.model.searchOpen ? MapIcons.close : MapIcons.search)
+                    }
+                    TapHandler {
+                        onTapped: parent.parent.modelData === 0 ? root.model.handleLocationButton()
+                                                                : root.model.toggleSearch()
+                    }
+                }
+            }
+        }
+        Item {
+            width: 70
+            height: childrenRect.height
+            children: root.controlsTrailing ? [root.controlsTrailing] : []
+        }
+    }
+
+    Rectangle {
+        visible: root.model.searchOpen
+        x: 20
+        y: 80
+        width: 350
+        height: 50
+        radius: 6
+        color: "white"
+        border.color: "#22000000"
+        Row {
+            anchors.fill: parent
+            TextField {
+                id: searchField
+                width: parent.width - 50
+                height: 50
+                placeholderText: "Search location..."
+                text: root.model.searchText
+                background: Item {}
+                onTextEdited: root.model.searchText = text
+                onAccepted: root.model.searchLocation(text)
+            }
+            Rectangle {
+                width: 50
+                height: 50
+                radius: 6
+                color: root.accent
+                MapIcon { anchors.centerIn: parent; size: 24; color: "white"; path: MapIcons.search }
+                TapHandler { onTapped: root.model.searchLocation(searchField.text) }
+            }
+        }
+    }
+
+    Row {
+        visible: root.actionButtons.length > 0
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.rightMargin: 20
+        anchors.bottomMargin: 20
+        spacing: 10
+        children: root.actionButtons
+    }
+
+    LocationDialog {
+        id: dialog
+        parent: Overlay.overlay
+    }
+    Connections {
+        target: root.model
+        function onDialogRequested(title, message) {
+            dialog.title = title
+            dialog.message = message
+            dialog.open()
+        }
+    }
+
+    Component.onCompleted: {
+        model.mobile = true
+        model.map = map
+        model.popupController = root.pinPopupController
+        map.moveTo(36.78287, 3.06879, root.startZoom)
+        model.startLatitude = root.startLatitude
+        model.startLongitude = root.startLongitude
+        model.startRadius = root.startRadius
+        model.locationDialogTitle = root.locationDialogTitle
+        model.locationDialogMessage = root.locationDialogMessage
+        if (root.geocodingServer.length > 0)
+            model.geocodingServer = root.geocodingServer
+        model.start()
+    }
+}

@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: MIT
+#include "location_service_impl.h"
+
+#include <qcoro/qcorosignal.h>
+
+#include <QPointer>
+
+#include <cmath>
+
+LocationServiceImpl::LocationServiceImpl(QObject *parent)
+    : LocationService(parent)
+{
+}
+
+QGeoPositionInfoSource *LocationServiceImpl::source()
+{
+    if (!m_triedSource) {
+        m_triedSource = true;
+        m_source = QGeoPositionInfoSource::createDefaultSource(this);
+        if (m_source) {
+            m_source->setPreferredPositioningMethods(QGeoPositionInfoSource::AllPositioningMethods);
+            connect(m_source, &QGeoPositionInfoSource::positionUpdated, this, [this](const QGeoPositionInfo &info) {
+                const double heading = info.hasAttribute(QGeoPositionInfo::Direction)
+                                           ? info.attribute(QGeoPositionInfo::Direction)
+                                           : qQNaN();
+                emit positionUpdated(info.coordinate().latitude(), info.coordinate().longitude(), heading);
+            });
+            connect(m_source, &QGeoPositionInfoSource::errorOccurred, this, [this](auto error) {
+                if (permissionFromError(error) == LocationPermission::DeniedForever)
+                    m_accessDenied = true;
+            });
+        }
+    }
+    return m_source;
+}
+
+std::optional<LocationPermission> LocationServiceImpl::permissionFromError(QGeoPositionInfoSource::Error error)
+{
+    if (error == QGeoPositionInfoSource::AccessError)
+        return LocationPermission::DeniedForever;
+    return std::nullopt;
+}
+
+QString LocationServiceImpl::errorText(QGeoPositionInfoSource::Error error)
+{
+    switch (error) {
+    case QGeoPositionInfoSource::AccessError:
+        return QStringLiteral("Location permissions are denied.");
+    case QGeoPositionInfoSource::ClosedError:
+        return QStringLiteral("The location service was closed.");
+    case QGeoPositionInfoSource::UpdateTimeoutError:
+        return QStringLiteral("No position could be found in time.");
+    default:
+        return QStringLiteral("The position could not be read.");
+    }
+}
+
+QCoro::Task<bool> LocationServiceImpl::isLocationServiceEnabled()
+{
+    QGeoPositionInfoSource *s = source();
+    co_return s && s->supportedPositioningMethods() != QGeoPositionInfoSource::NoPositioningMethods;
+}
+
+QCoro::Task<LocationPermission> LocationServiceImpl::checkPermission()
+{
+    if (!source())
+        co_return LocationPermission::UnableToDetermine;
+    co_return m_accessDenied ? LocationPermission::DeniedForever : LocationPermission::WhileInUse;
+}
+
+QCoro::Task<LocationPermission> LocationServiceImpl::requestPermission()
+{
+    // Nothing to ask on this platform: the answer is what the source allows.
+    co_return co_await checkPermission();
+}
+
+QCoro::Task<GeoPoint> LocationServiceImpl::currentPosition(std::chrono::milliseconds timeLimit)
+{
+    QGeoPositionInfoSource *s = source();
+    if (!s)
+        throw LocationError("Location services are disabled.");
+    std::optional<QGeoPositionInfo> info;
+    std::optional<QGeoPositionInfoSource::Error> error;
+    // Whichever signal comes first ends the wait; the waiter's destruction wakes us.
+    QPointer<QObject> waiter = new QObject(this);
+    connect(s, &QGeoPositionInfoSource::positionUpdated, waiter, [&info, waiter](const QGeoPositionInfo &i) {
+        info = i;
+        waiter->deleteLater();
+    });
+    connect(s, &QGeoPositionInfoSource::errorOccurred, waiter, [&error, waiter](QGeoPositionInfoSource::Error e) {
+        error = e;
+        waiter->deleteLater();
+    });
+    s->requestUpdate(int(timeLimit.count()));
+    co_await qCoro(waiter.data(), &QObject::destroyed);
+    if (error)
+        throw LocationError(errorText(*error).toStdString());
+    if (!info || !info->isValid())
+        throw LocationError("The position could not be read.");
+    co_return GeoPoint{info->coordinate().latitude(), info->coordinate().longitude()};
+}
+
+void LocationServiceImpl::startUpdates()
+{
+    if (QGeoPositionInfoSource *s = source())
+        s->startUpdates();
+}
+
+void LocationServiceImpl::stopUpdates()
+{
+    if (m_source)
+        m_source->stopUpdates();
+}

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "location_service.h"
+
+#include <QGeoPositionInfoSource>
+
+// LocationService over Qt Positioning. Qt 6.4 has no permission API: a source that
+// reports an access error is "denied forever" (the user has to change it in the system
+// settings), no source at all means the service is off, anything else is "while in use".
+class LocationServiceImpl : public LocationService {
+    Q_OBJECT
+public:
+    explicit LocationServiceImpl(QObject *parent = nullptr);
+
+    QCoro::Task<bool> isLocationServiceEnabled() override;
+    QCoro::Task<LocationPermission> checkPermission() override;
+    QCoro::Task<LocationPermission> requestPermission() override;
+    QCoro::Task<GeoPoint> currentPosition(std::chrono::milliseconds timeLimit) override;
+    void startUpdates() override;
+    void stopUpdates() override;
+
+    // How a positioning error reads as a permission; nothing when it says nothing about it.
+    static std::optional<LocationPermission> permissionFromError(QGeoPositionInfoSource::Error error);
+    static QString errorText(QGeoPositionInfoSource::Error error);
+
+private:
+    QGeoPositionInfoSource *source();
+    QGeoPositionInfoSource *m_source = nullptr;
+    bool m_triedSource = false;
+    bool m_accessDenied = false;
+};

@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: MIT
+#include "map_circle.h"
+
+#include "tile_map.h"
+
+#include <QSGFlatColorMaterial>
+#include <QSGGeometryNode>
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+constexpr int segments = 180;
+
+QSGGeometryNode *makeNode(QSGGeometry::DrawingMode mode)
+{
+    auto *node = new QSGGeometryNode;
+    auto *geometry = new QSGGeometry(QSGGeometry::defaultAttributes_Point2D(), 0);
+    geometry->setDrawingMode(mode);
+    node->setGeometry(geometry);
+    node->setFlag(QSGNode::OwnsGeometry);
+    node->setMaterial(new QSGFlatColorMaterial);
+    node->setFlag(QSGNode::OwnsMaterial);
+    return node;
+}
+} // namespace
+
+MapCircle::MapCircle(QQuickItem *parent)
+    : MapLayerItem(parent)
+{
+    setFlag(ItemHasContents, true);
+    connect(this, &MapCircle::shapeChanged, this, &MapCircle::relayout);
+}
+
+void MapCircle::relayout()
+{
+    TileMap *m = map();
+    if (!m)
+        return;
+    if (parentItem() == m) {
+        setPosition(QPointF(0, 0));
+        setSize(m->size());
+    }
+    const QPointF p = m->coordinateToPoint(m_latitude, m_longitude);
+    m_centerPx = mapFromItem(m, p);
+    const double r = std::isfinite(p.x()) ? m->metersToPixels(m_radius, m_latitude) : 0.0;
+    if (r != m_pixelRadius) {
+        m_pixelRadius = r;
+        emit shapeChanged();
+    }
+    update();
+}
+
+QSGNode *MapCircle::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
+{
+    QSGNode *root = old;
+    if (!root) {
+        root = new QSGNode;
+        root->appendChildNode(makeNode(QSGGeometry::DrawTriangles));
+        root->appendChildNode(makeNode(QSGGeometry::DrawTriangleStrip));
+    }
+    auto *fill = static_cast<QSGGeometryNode *>(root->firstChild());
+    auto *border = static_cast<QSGGeometryNode *>(root->lastChild());
+    const double r = m_pixelRadius;
+    const bool visible = r > 0 && std::isfinite(m_centerPx.x());
+
+    // Fill: one triangle per segment (the RHI has no triangle fans).
+    QSGGeometry *g = fill->geometry();
+    g->allocate(visible && m_color.alpha() > 0 ? 3 * segments : 0);
+    if (g->vertexCount() > 0) {
+        auto *v = g->vertexDataAsPoint2D();
+        for (int i = 0; i < segments; ++i) {
+            const double a0 = 2 * std::numbers::pi * i / segments;
+            const double a1 = 2 * std::numbers::pi * (i + 1) / segments;
+            v[3 * i].set(float(m_centerPx.x()), float(m_centerPx.y()));
+            v[3 * i + 1].set(float(m_centerPx.x() + r * std::cos(a0)), float(m_centerPx.y() + r * std::sin(a0)));
+            v[3 * i + 2].set(float(m_centerPx.x() + r * std::cos(a1)), float(m_centerPx.y() + r * std::sin(a1)));
+        }
+    }
+    static_cast<QSGFlatColorMaterial *>(fill->material())->setColor(m_color);
+    fill->markDirty(QSGNode::DirtyGeometry | QSGNode::DirtyMaterial);
+
+    // Border: a strip between the inner and outer edge of the outline.
+    g = border->geometry();
+    g->allocate(visible && m_borderWidth > 0 && m_borderColor.alpha() > 0 ? 2 * (segments + 1) : 0);
+    if (g->vertexCount() > 0) {
+        auto *v = g->vertexDataAsPoint2D();
+        const double inner = std::max(0.0, r - m_borderWidth / 2), outer = r + m_borderWidth / 2;
+        for (int i = 0; i <= segments; ++i) {
+            const double a = 2 * std::numbers::pi * i / segments;
+            v[2 * i].set(float(m_centerPx.x() + inner * std::cos(a)), float(m_centerPx.y() + inner * std::sin(a)));
+            v[2 * i + 1].set(float(m_centerPx.x() + outer * std::cos(a)), float(m_centerPx.y() + outer * std::sin(a)));
+        }
+    }
+    static_cast<QSGFlatColorMaterial *>(border->material())->setColor(m_borderColor);
+    border->markDirty(QSGNode::DirtyGeometry | QSGNode::DirtyMaterial);
+    return root;
+}

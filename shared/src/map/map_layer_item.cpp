@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: MIT
+#include "map_layer_item.h"
+
+#include "tile_map.h"
+
+MapLayerItem::MapLayerItem(QQuickItem *parent)
+    : QQuickItem(parent)
+{
+}
+
+void MapLayerItem::itemChange(ItemChange change, const ItemChangeData &value)
+{
+    QQuickItem::itemChange(change, value);
+    if (change == ItemParentHasChanged)
+        attach();
+}
+
+void MapLayerItem::componentComplete()
+{
+    QQuickItem::componentComplete();
+    attach();
+}
+
+void MapLayerItem::attach()
+{
+    TileMap *found = nullptr;
+    for (QQuickItem *p = parentItem(); p && !found; p = p->parentItem())
+        found = qobject_cast<TileMap *>(p);
+    if (found == m_map)
+        return;
+    disconnect(m_cameraConnection);
+    m_map = found;
+    if (m_map)
+        m_cameraConnection = connect(m_map, &TileMap::cameraChanged, this, &MapLayerItem::relayout);
+    relayout();
+}

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QPointer>
+#include <QQuickItem>
+
+class TileMap;
+
+// Base of the map's layers: finds the TileMap among its ancestors and calls
+// relayout() whenever the camera or the map's size changes.
+class MapLayerItem : public QQuickItem {
+    Q_OBJECT
+public:
+    explicit MapLayerItem(QQuickItem *parent = nullptr);
+
+protected:
+    TileMap *map() const { return m_map; }
+    virtual void relayout() = 0;
+    void itemChange(ItemChange change, const ItemChangeData &value) override;
+    void componentComplete() override;
+
+private:
+    void attach();
+    QPointer<TileMap> m_map;
+    QMetaObject::Connection m_cameraConnection;
+};

@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: MIT
+#include "marker_clusterer.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <unordered_map>
+
+namespace {
+
+void finish(std::vector<MarkerCluster> &clusters, const std::vector<QPointF> &points)
+{
+    for (auto &c : clusters) {
+        double sx = 0, sy = 0;
+        for (int i : c.members) {
+            sx += points[size_t(i)].x();
+            sy += points[size_t(i)].y();
+        }
+        c.mean = QPointF(sx / double(c.members.size()), sy / double(c.members.size()));
+    }
+}
+
+double dist2(const QPointF &a, const QPointF &b)
+{
+    const double dx = a.x() - b.x();
+    const double dy = a.y() - b.y();
+    return dx * dx + dy * dy;
+}
+
+} // namespace
+
+std::vector<MarkerCluster> MarkerClusterer::cluster(const std::vector<QPointF> &points, double radius)
+{
+    std::vector<MarkerCluster> clusters;
+    if (points.empty())
+        return clusters;
+    if (!(radius > 0))
+        return singles(points);
+    const double r2 = radius * radius;
+
+    // Seeds are bucketed in cells as wide as the radius, so any seed within the radius
+    // of a point lies in the point's cell or one of its eight neighbours. Each cell holds
+    // a linked list of its clusters (head per cell, next per cluster).
+    double minX = std::numeric_limits<double>::max(), minY = minX;
+    double maxX = std::numeric_limits<double>::lowest(), maxY = maxX;
+    for (const auto &p : points) {
+        minX = std::min(minX, p.x());
+        minY = std::min(minY, p.y());
+        maxX = std::max(maxX, p.x());
+        maxY = std::max(maxY, p.y());
+    }
+    const double gw = std::floor((maxX - minX) / radius) + 1;
+    const double gh = std::floor((maxY - minY) / radius) + 1;
+    const bool flat = gw * gh <= 4.0 * double(points.size()) + 1024.0;
+    const int64_t cols = int64_t(gw);
+
+    std::vector<int> flatHead;
+    std::unordered_map<int64_t, int> hashHead;
+    if (flat)
+        flatHead.assign(size_t(gw * gh), -1);
+    else
+        hashHead.reserve(points.size());
+    std::vector<int> next;
+    next.reserve(points.size() / 4 + 16);
+    clusters.reserve(points.size() / 4 + 16);
+
+    auto cellKey = [&](int64_t cx, int64_t cy) { return cy * (cols + 2) + cx; };
+    auto headOf = [&](int64_t cx, int64_t cy) -> int {
+        if (flat) {
+            if (cx < 0 || cy < 0 || cx >= cols || double(cy) >= gh)
+                return -1;
+            return flatHead[size_t(cy * cols + cx)];
+        }
+        const auto it = hashHead.find(cellKey(cx, cy));
+        return it == hashHead.end() ? -1 : it->second;
+    };
+
+    for (size_t i = 0; i < points.size(); ++i) {
+        const QPointF &p = points[i];
+        const int64_t cx = int64_t((p.x() - minX) / radius);
+        const int64_t cy = int64_t((p.y() - minY) / radius);
+        int best = -1;
+        double bestD = 0;
+        for (int64_t dy = -1; dy <= 1; ++dy) {
+            for (int64_t dx = -1; dx <= 1; ++dx) {
+                for (int c = headOf(cx + dx, cy + dy); c >= 0; c = next[size_t(c)]) {
+                    const double d = dist2(p, clusters[size_t(c)].seed);
+                    if (d <= r2 && (best < 0 || d < bestD || (d == bestD && c < best))) {
+                        best = c;
+                        bestD = d;
+                    }
+                }
+            }
+        }
+        if (best >= 0) {
+            clusters[size_t(best)].members.push_back(int(i));
+            continue;
+        }
+        const int id = int(clusters.size());
+        clusters.push_back({p, p, {int(i)}});
+        if (flat) {
+            int &head = flatHead[size_t(cy * cols + cx)];
+            next.push_back(head);
+            head = id;
+        } else {
+            auto [it, inserted] = hashHead.try_emplace(cellKey(cx, cy), id);
+            next.push_back(inserted ? -1 : it->second);
+            it->second = id;
+        }
+    }
+    finish(clusters, points);
+    return clusters;
+}
+
+std::vector<MarkerCluster> MarkerClusterer::clusterPairwise(const std::vector<QPointF> &points, double radius)
+{
+    std::vector<MarkerCluster> clusters;
+    const double r2 = radius * radius;
+    for (size_t i = 0; i < points.size(); ++i) {
+        int best = -1;
+        double bestD = 0;
+        for (size_t c = 0; c < clusters.size(); ++c) {
+            const double d = dist2(points[i], clusters[c].seed);
+            if (d <= r2 && (best < 0 || d < bestD)) {
+                best = int(c);
+                bestD = d;
+            }
+        }
+        if (best >= 0)
+            clusters[size_t(best)].members.push_back(int(i));
+        else
+            clusters.push_back({points[i], points[i], {int(i)}});
+    }
+    finish(clusters, points);
+    return clusters;
+}
+
+std::vector<MarkerCluster> MarkerClusterer::singles(const std::vector<QPointF> &points)
+{
+    std::vector<MarkerCluster> out;
+    out.reserve(points.size());
+    for (size_t i = 0; i < points.size(); ++i)
+        out.push_back({points[i], points[i], {int(i)}});
+    return out;
+}

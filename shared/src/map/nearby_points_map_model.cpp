@@ -1,0 +1,542 @@
+// SPDX-License-Identifier: MIT
+#include "nearby_points_map_model.h"
+
+#include "location_gate.h"
+#include "location_service.h"
+#include "map_popup_controller.h"
+#include "map_process_state.h"
+#include "map_snapping.h"
+#include "place_search.h"
+#include "tile_map.h"
+#include "web_mercator.h"
+
+#include <QLoggingCategory>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <qcoro/qcoronetworkreply.h>
+
+Q_LOGGING_CATEGORY(lcNearbyMap, "tasklora.map")
+
+namespace {
+const QString keyLat = QStringLiteral("center_lat");
+const QString keyLng = QStringLiteral("center_lng");
+const QString keyZoom = QStringLiteral("map_zoom");
+const QString keyPermission = QStringLiteral("location_permission");
+
+// Runs a task for its effects; its failure is the owner's business, not the map's.
+void detach(QCoro::Task<void> task)
+{
+    [](QCoro::Task<void> t) -> QCoro::Task<void> {
+        try {
+            co_await std::move(t);
+        } catch (const std::exception &e) {
+            qCWarning(lcNearbyMap, "map task failed: %s", e.what());
+        } catch (...) {
+            qCWarning(lcNearbyMap, "map task failed");
+        }
+    }(std::move(task));
+}
+} // namespace
+
+NearbyPointsMapModel::NearbyPointsMapModel(QObject *parent)
+    : QObject(parent)
+{
+    m_debounceTimer.setSingleShot(true);
+    m_debounceTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_debounceTimer, &QTimer::timeout, this, [this] {
+        const auto deadline = m_debouncer.deadline();
+        if (!deadline)
+            return;
+        if (const auto settled = m_debouncer.fire(*deadline))
+            detach(onDebounceFired(settled->center, settled->zoom));
+    });
+    connect(&MapProcessState::instance(), &MapProcessState::rememberedPermissionChanged, this, [this] {
+        updateLocationUpdates();
+        emit stateChanged();
+    });
+}
+
+NearbyPointsMapModel::~NearbyPointsMapModel()
+{
+    if (m_location && m_updating)
+        m_location->stopUpdates();
+}
+
+void NearbyPointsMapModel::setLocationService(LocationService *service)
+{
+    if (m_location)
+        disconnect(m_location, nullptr, this, nullptr);
+    m_location = service;
+    if (service) {
+        connect(service, &LocationService::positionUpdated, this, [this](double lat, double lng, double heading) {
+            if (!WebMercator::isValid(lat, lng))
+                return;
+            m_hasUserPosition = true;
+            m_user = {lat, lng};
+            m_userHeading = heading;
+            emit userPositionChanged();
+        });
+    }
+    updateLocationUpdates();
+}
+
+void NearbyPointsMapModel::setStartCenter(GeoPoint p)
+{
+    m_startLatitude = p.latitude;
+    m_startLongitude = p.longitude;
+    emit inputsChanged();
+}
+
+void NearbyPointsMapModel::setMobile(bool mobile)
+{
+    if (mobile == m_mobile)
+        return;
+    m_mobile = mobile;
+    emit stateChanged();
+}
+
+void NearbyPointsMapModel::setMap(TileMap *map)
+{
+    if (map == m_map)
+        return;
+    if (m_map)
+        disconnect(m_map, nullptr, this, nullptr);
+    m_map = map;
+    if (map) {
+        connect(map, &TileMap::moveEnded, this, &NearbyPointsMapModel::onMapMoveEnded);
+        connect(map, &TileMap::tapped, this, &NearbyPointsMapModel::mapTapped);
+        connect(map, &TileMap::mapReady, this, &NearbyPointsMapModel::onMapReady);
+        if (map->isReady())
+            QMetaObject::invokeMethod(this, &NearbyPointsMapModel::onMapReady, Qt::QueuedConnection);
+    }
+    emit mapChanged();
+}
+
+bool NearbyPointsMapModel::showLocationLayer() const
+{
+    return LocationPermissions::isGranted(MapProcessState::instance().rememberedPermission());
+}
+
+void NearbyPointsMapModel::setSearchText(const QString &text)
+{
+    if (text == m_searchText)
+        return;
+    m_searchText = text;
+    emit stateChanged();
+}
+
+void NearbyPointsMapModel::updateLocationUpdates()
+{
+    const bool want = m_location && showLocationLayer();
+    if (want == m_updating)
+        return;
+    m_updating = want;
+    if (want)
+        m_location->startUpdates();
+    else if (m_location)
+        m_location->stopUpdates();
+}
+
+void NearbyPointsMapModel::onMapReady()
+{
+    if (m_mapReady || m_mobile)
+        return;
+    m_mapReady = true;
+    emit stateChanged();
+    // A centre loaded before the map was ready is applied now.
+    if (m_pendingCamera) {
+        const auto [c, z] = *m_pendingCamera;
+        m_pendingCamera.reset();
+        moveCamera(c, z);
+    }
+}
+
+void NearbyPointsMapModel::moveCamera(GeoPoint c, double zoom)
+{
+    if (m_map)
+        m_map->moveTo(c.latitude, c.longitude, zoom);
+}
+
+void NearbyPointsMapModel::showDialog(const QString &title, const QString &message)
+{
+    emit dialogRequested(title, message);
+}
+
+void NearbyPointsMapModel::showLocationDialog()
+{
+    showDialog(m_dialogTitle, m_dialogMessage);
+}
+
+// --- start ---------------------------------------------------------------------------
+
+void NearbyPointsMapModel::start()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    // The first frame shows the default centre; the sequence runs after it.
+    QTimer::singleShot(0, this, [this] { detach(runStart()); });
+}
+
+QCoro::Task<std::optional<double>> NearbyPointsMapModel::readDouble(const QString &key)
+{
+    if (!m_hooks.getDouble)
+        co_return std::nullopt;
+    co_return co_await m_hooks.getDouble(key);
+}
+
+QCoro::Task<void> NearbyPointsMapModel::runStart()
+{
+    QPointer<NearbyPointsMapModel> self(this);
+    auto &process = MapProcessState::instance();
+
+    if (!process.rememberedPermission() && m_hooks.getInt) {
+        const auto stored = co_await m_hooks.getInt(keyPermission);
+        if (!self)
+            co_return;
+        if (!process.rememberedPermission())
+            process.setRememberedPermission(LocationPermissions::fromStored(stored));
+    }
+    const auto lat = co_await readDouble(keyLat);
+    if (!self)
+        co_return;
+    const auto lng = co_await readDouble(keyLng);
+    if (!self)
+        co_return;
+    const auto storedZoom = co_await readDouble(keyZoom);
+    if (!self)
+        co_return;
+    // A stored centre outside the world is as good as none.
+    GeoPoint center{m_startLatitude, m_startLongitude};
+    if (lat && lng && WebMercator::isValid(*lat, *lng))
+        center = {*lat, *lng};
+    const double zoom = storedZoom && std::isfinite(*storedZoom) ? *storedZoom : fixZoom;
+
+    m_searchCenter = center;
+    if (m_mobile || m_mapReady)
+        moveCamera(center, zoom);
+    else
+        m_pendingCamera = std::make_pair(center, zoom);
+    m_radius = m_startRadius;
+    emit stateChanged();
+
+    bool changed = true;
+    if (m_location) {
+        const LocationPermission current = co_await m_location->checkPermission();
+        if (!self)
+            co_return;
+        changed = process.rememberedPermission() != current;
+    }
+    loadNearbyPoints(m_searchCenter);
+    if (changed && m_location) {
+        co_await initPermissionOnce();
+        if (!self)
+            co_return;
+        co_await initLocation();
+    }
+}
+
+QCoro::Task<void> NearbyPointsMapModel::initPermissionOnce()
+{
+    QPointer<NearbyPointsMapModel> self(this);
+    auto &process = MapProcessState::instance();
+    if (process.rememberedPermission())
+        co_return;
+    LocationPermission p = co_await m_location->checkPermission();
+    if (!self)
+        co_return;
+    if (p == LocationPermission::Denied) {
+        p = co_await m_location->requestPermission();
+        if (!self)
+            co_return;
+    }
+    process.setRememberedPermission(p);
+    if (m_hooks.setInt)
+        co_await m_hooks.setInt(keyPermission, LocationPermissions::toStored(p));
+}
+
+QCoro::Task<void> NearbyPointsMapModel::initLocation()
+{
+    QPointer<NearbyPointsMapModel> self(this);
+    auto &flags = MapProcessState::instance().dialogFlags();
+    using Step = LocationGate::Step;
+    try {
+        const bool enabled = co_await m_location->isLocationServiceEnabled();
+        if (!self)
+            co_return;
+        auto d = LocationGate::startAfterServiceCheck(enabled, flags);
+        if (d.step == Step::ShowDialog)
+            showLocationDialog();
+        if (d.step != Step::Request)
+            co_return;
+        LocationPermission p = co_await m_location->checkPermission();
+        if (!self)
+            co_return;
+        d = LocationGate::startAfterCheck(p, flags);
+        if (d.step == Step::Request) {
+            p = co_await m_location->requestPermission();
+            if (!self)
+                co_return;
+            d = LocationGate::startAfterRequest(p, flags);
+        }
+        if (d.step == Step::ShowDialog)
+            showLocationDialog();
+        if (d.step != Step::Fix)
+            co_return;
+        const GeoPoint position = co_await m_location->currentPosition(fixTimeLimit);
+        if (!self)
+            co_return;
+        m_lastPermission = p;
+        m_searchCenter = position;
+        emit stateChanged();
+        loadNearbyPoints(position);
+        moveCamera(position, fixZoom);
+        detach(saveZoom(fixZoom));
+        detach(saveCenter(position));
+    } catch (const std::exception &e) {
+        if (self)
+            showDialog(QStringLiteral("Error"), QString::fromUtf8(e.what()));
+    }
+}
+
+// --- location button -------------------------------------------------------------------
+
+void NearbyPointsMapModel::handleLocationButton()
+{
+    detach(runLocationButton());
+}
+
+QCoro::Task<void> NearbyPointsMapModel::runLocationButton()
+{
+    QPointer<NearbyPointsMapModel> self(this);
+    if (!m_location)
+        co_return;
+    auto &process = MapProcessState::instance();
+    using Step = LocationGate::Step;
+    setSearchText(QString());
+    try {
+        LocationPermission p = co_await m_location->checkPermission();
+        if (!self)
+            co_return;
+        auto d = LocationGate::buttonAfterCheck(p, process.dialogFlags());
+        if (d.step == Step::ShowDialog) {
+            showLocationDialog();
+            co_return;
+        }
+        if (d.step == Step::Request) {
+            p = co_await m_location->requestPermission();
+            if (!self)
+                co_return;
+            if (LocationGate::buttonAfterRequest(p).step != Step::Fix)
+                co_return;
+        }
+        if (m_mobile) {
+            process.setRememberedPermission(p);
+            if (m_hooks.setInt) {
+                co_await m_hooks.setInt(keyPermission, LocationPermissions::toStored(p));
+                if (!self)
+                    co_return;
+            }
+        }
+        const GeoPoint position = co_await m_location->currentPosition(fixTimeLimit);
+        if (!self)
+            co_return;
+        m_lastPermission = p;
+        m_searchCenter = position;
+        emit stateChanged();
+        loadNearbyPoints(position);
+        moveCamera(position, fixZoom);
+        if (m_mobile) {
+            co_await persist(position, MapPersistKind::gps, fixZoom);
+        } else {
+            detach(saveZoom(fixZoom));
+            detach(saveCenter(position));
+        }
+    } catch (const std::exception &e) {
+        if (self) {
+            setSearchText(QString());
+            showDialog(QStringLiteral("Error"), QString::fromUtf8(e.what()));
+        }
+    }
+}
+
+// --- moves -------------------------------------------------------------------------------
+
+void NearbyPointsMapModel::onMapMoveEnded()
+{
+    if (!m_map)
+        return;
+    const GeoPoint camera = m_map->center();
+    const double zoom = m_map->zoom();
+    static QElapsedTimer clock;
+    if (!clock.isValid())
+        clock.start();
+    const auto action = m_debouncer.moveEnded(camera, zoom, m_searchCenter, clock.elapsed());
+    if (action == MoveDebouncer::Action::StoreZoomOnly) {
+        if (m_mobile)
+            detach(persist(MapSnapping::snap(camera), MapPersistKind::mapInteraction, zoom));
+        else
+            detach(saveZoom(zoom));
+        return;
+    }
+    m_debounceTimer.start(MoveDebouncer::delayMs);
+}
+
+QCoro::Task<void> NearbyPointsMapModel::onDebounceFired(GeoPoint center, double zoom)
+{
+    QPointer<NearbyPointsMapModel> self(this);
+    m_searchCenter = center;
+    emit stateChanged();
+    loadNearbyPoints(center);
+    if (m_mobile) {
+        co_await persist(center, MapPersistKind::mapInteraction, zoom);
+        co_return;
+    }
+    co_await saveCenter(center);
+    if (!self)
+        co_return;
+    co_await saveZoom(zoom);
+}
+
+void NearbyPointsMapModel::setRadiusFromSlider(double meters)
+{
+    m_radius = meters;
+    emit stateChanged();
+    loadNearbyPoints(m_searchCenter);
+}
+
+void NearbyPointsMapModel::zoomBy(double delta)
+{
+    if (!m_map)
+        return;
+    const double zoom = m_map->zoom() + delta;
+    moveCamera(m_searchCenter, zoom);
+    detach(saveZoom(zoom));
+}
+
+void NearbyPointsMapModel::clusterTapped()
+{
+    if (m_map)
+        moveCamera(m_searchCenter, m_map->zoom() + 1);
+}
+
+void NearbyPointsMapModel::mapTapped()
+{
+    if (m_popupController)
+        m_popupController->hideAllPopups();
+}
+
+void NearbyPointsMapModel::markerTapped(int index)
+{
+    if (m_popupController)
+        m_popupController->togglePopup(index);
+}
+
+// --- loads and storage ---------------------------------------------------------------------
+
+void NearbyPointsMapModel::loadNearbyPoints(GeoPoint center)
+{
+    // After the current frame; the radius is read when it runs.
+    QTimer::singleShot(0, this, [this, center] {
+        const QString radius = MapSnapping::decimalText(m_radius);
+        emit loadRequested(center.latitude, center.longitude, radius);
+        if (m_hooks.loadNearbyPoints)
+            detach(m_hooks.loadNearbyPoints(center, radius));
+    });
+}
+
+QCoro::Task<void> NearbyPointsMapModel::saveCenter(GeoPoint c)
+{
+    if (!m_hooks.setDouble)
+        co_return;
+    auto setDouble = m_hooks.setDouble;  // survives the model
+    co_await setDouble(keyLat, c.latitude);
+    co_await setDouble(keyLng, c.longitude);
+}
+
+QCoro::Task<void> NearbyPointsMapModel::saveZoom(double zoom)
+{
+    if (!m_hooks.setDouble)
+        co_return;
+    auto setDouble = m_hooks.setDouble;
+    co_await setDouble(keyZoom, zoom);
+}
+
+QCoro::Task<void> NearbyPointsMapModel::persist(GeoPoint c, MapPersistKind kind, double zoom)
+{
+    if (!m_hooks.persistViewport)
+        co_return;
+    auto persistViewport = m_hooks.persistViewport;
+    co_await persistViewport(c.latitude, c.longitude, zoom, kind);
+}
+
+// --- place search --------------------------------------------------------------------------
+
+void NearbyPointsMapModel::searchLocation(const QString &text)
+{
+    detach(runSearch(text));
+}
+
+void NearbyPointsMapModel::toggleSearch()
+{
+    if (!m_searchOpen) {
+        m_searchOpen = true;
+        emit stateChanged();
+        return;
+    }
+    const QString text = m_searchText;
+    m_searchOpen = false;
+    m_searchText.clear();
+    emit stateChanged();
+    detach(runSearch(text));
+}
+
+QCoro::Task<void> NearbyPointsMapModel::runSearch(QString text)
+{
+    QPointer<NearbyPointsMapModel> self(this);
+    if (m_mobile ? text.trimmed().isEmpty() : text.isEmpty())
+        co_return;
+    if (!m_nam)
+        m_nam = new QNetworkAccessManager(this);
+    QNetworkRequest request(PlaceSearch::searchUrl(m_geocodingServer, text));
+    if (m_mobile)
+        request.setRawHeader("User-Agent", "TaskloraApp/1.0");
+    QNetworkReply *reply = m_nam->get(request);
+    co_await qCoro(reply).waitForFinished();
+    reply->deleteLater();
+    if (!self)
+        co_return;
+    const QVariant statusAttr = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    PlaceSearch::Result result;
+    if (!statusAttr.isValid()) {
+        result.outcome = PlaceSearch::Outcome::DecodeError;
+        result.errorText = reply->errorString();
+    } else {
+        result = PlaceSearch::parseAnswer(statusAttr.toInt(), reply->readAll());
+    }
+    if (result.outcome == PlaceSearch::Outcome::Found) {
+        m_searchCenter = result.position;
+        emit stateChanged();
+        moveCamera(result.position, fixZoom);
+        loadNearbyPoints(result.position);
+        if (m_mobile)
+            co_await persist(result.position, MapPersistKind::search, fixZoom);
+        else
+            co_await saveCenter(result.position);
+        co_return;
+    }
+    // The desktop map ends a failed search silently.
+    if (!m_mobile)
+        co_return;
+    switch (result.outcome) {
+    case PlaceSearch::Outcome::NotFound:
+        showDialog(QStringLiteral("Not found"), PlaceSearch::notFoundMessage(text));
+        break;
+    case PlaceSearch::Outcome::HttpError:
+        showDialog(QStringLiteral("Error"), PlaceSearch::httpErrorMessage(result.status));
+        break;
+    default:
+        showDialog(QStringLiteral("Error"), result.errorText);
+        break;
+    }
+}

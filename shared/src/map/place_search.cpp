@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: MIT
+#include "place_search.h"
+
+#include "web_mercator.h"
+
+#include <nlohmann/json.hpp>
+
+QUrl PlaceSearch::searchUrl(const QString &baseUrl, const QString &text)
+{
+    QString base = baseUrl;
+    while (base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    // Encode the value ourselves: QUrlQuery would leave "&", "+" and "#" ambiguous.
+    const QByteArray url = base.toUtf8() + "/search?q=" + QUrl::toPercentEncoding(text) + "&format=json&limit=1";
+    return QUrl::fromEncoded(url, QUrl::StrictMode);
+}
+
+PlaceSearch::Result PlaceSearch::parseAnswer(int status, const QByteArray &body)
+{
+    Result r;
+    r.status = status;
+    if (status != 200) {
+        r.outcome = Outcome::HttpError;
+        r.errorText = httpErrorMessage(status);
+        return r;
+    }
+    try {
+        const auto json = nlohmann::ordered_json::parse(body.constBegin(), body.constEnd());
+        if (!json.is_array())
+            throw std::runtime_error("the answer is not a JSON array");
+        if (json.empty()) {
+            r.outcome = Outcome::NotFound;
+            return r;
+        }
+        const auto &first = json.at(0);
+        const std::string lat = first.at("lat").get<std::string>();
+        const std::string lon = first.at("lon").get<std::string>();
+        bool okLat = false, okLon = false;
+        const double latitude = QString::fromStdString(lat).trimmed().toDouble(&okLat);
+        const double longitude = QString::fromStdString(lon).trimmed().toDouble(&okLon);
+        if (!okLat || !okLon)
+            throw std::runtime_error("\"lat\" or \"lon\" is not a number");
+        if (!WebMercator::isValid(latitude, longitude))
+            throw std::runtime_error("the position is out of range");
+        r.outcome = Outcome::Found;
+        r.position = {latitude, longitude};
+    } catch (const std::exception &e) {
+        r.outcome = Outcome::DecodeError;
+        r.errorText = QString::fromUtf8(e.what());
+    }
+    return r;
+}
+
+QString PlaceSearch::notFoundMessage(const QString &text)
+{
+    return QStringLiteral("No results for \"%1\"").arg(text);
+}
+
+QString PlaceSearch::httpErrorMessage(int status)
+{
+    return QStringLiteral("Search failed (%1)").arg(status);
+}

@@ -1,0 +1,559 @@
+// SPDX-License-Identifier: MIT
+#include "tile_map.h"
+
+#include "web_mercator.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QNetworkAccessManager>
+#include <QNetworkDiskCache>
+#include <QNetworkReply>
+#include <QQuickWindow>
+#include <QSGImageNode>
+#include <QSGRectangleNode>
+#include <QStandardPaths>
+#include <QStyleHints>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int memoryTiles = 256;
+constexpr int keptTileNodes = 160;
+constexpr int maxFallbackLevels = 6;
+constexpr double flingMinSpeed = 250.0;  // px/s
+constexpr int wheelSettleMs = 250;
+
+// Owns the tile nodes between frames; lives and dies with the scene graph.
+class TileRootNode : public QSGNode {
+public:
+    QSGRectangleNode *background = nullptr;
+    QHash<TileId, QSGImageNode *> tiles;
+    ~TileRootNode() override
+    {
+        // Nodes not currently parented are ours to delete; parented ones go with the tree.
+        for (auto *n : std::as_const(tiles))
+            if (!n->parent())
+                delete n;
+    }
+};
+
+QString cacheDirectory()
+{
+    QString base = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (base.isEmpty())
+        base = QDir::tempPath() + QStringLiteral("/tasklora");
+    return base + QStringLiteral("/tiles");
+}
+
+} // namespace
+
+TileMap::TileMap(QQuickItem *parent)
+    : QQuickItem(parent)
+    , m_images(memoryTiles)
+{
+    setFlag(ItemHasContents, true);
+    setClip(true);
+    setAcceptedMouseButtons(Qt::LeftButton);
+    setAcceptTouchEvents(true);
+    m_clock.start();
+
+    m_nam = new QNetworkAccessManager(this);
+    auto *cache = new QNetworkDiskCache(m_nam);
+    cache->setCacheDirectory(cacheDirectory());
+    cache->setMaximumCacheSize(200LL * 1024 * 1024);
+    m_nam->setCache(cache);
+
+    m_animation.setEasingCurve(QEasingCurve::OutCubic);
+    m_animation.setStartValue(0.0);
+    m_animation.setEndValue(1.0);
+    connect(&m_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) {
+        if (m_animationStep)
+            m_animationStep(v.toDouble());
+    });
+    connect(&m_animation, &QVariantAnimation::finished, this, [this] {
+        m_animationStep = nullptr;
+        endGesture();
+    });
+
+    m_wheelEnd.setSingleShot(true);
+    m_wheelEnd.setInterval(wheelSettleMs);
+    connect(&m_wheelEnd, &QTimer::timeout, this, &TileMap::endGesture);
+}
+
+TileMap::~TileMap()
+{
+    for (auto *reply : std::as_const(m_pending)) {
+        reply->disconnect(this);
+        reply->abort();
+        reply->deleteLater();
+    }
+}
+
+void TileMap::setTileServer(const QString &url)
+{
+    if (url == m_tileServer)
+        return;
+    m_tileServer = url;
+    for (auto *reply : std::as_const(m_pending))
+        reply->abort();
+    m_images.clear();
+    m_failed.clear();
+    emit tileServerChanged();
+    refreshTiles();
+}
+
+void TileMap::setBackgroundColor(const QColor &c)
+{
+    if (c == m_background)
+        return;
+    m_background = c;
+    m_backgroundDirty = true;
+    emit backgroundColorChanged();
+    update();
+}
+
+bool TileMap::moveTo(double latitude, double longitude, double zoom)
+{
+    if (!WebMercator::isValid(latitude, longitude) || !std::isfinite(zoom))
+        return false;
+    setCamera({latitude, longitude}, zoom);
+    return true;
+}
+
+void TileMap::setCamera(const GeoPoint &center, double zoom)
+{
+    const GeoPoint c{WebMercator::clampLatitude(center.latitude), std::clamp(center.longitude, -180.0, 180.0)};
+    const double z = std::clamp(zoom, minZoom, maxZoom);
+    if (c == m_center && z == m_zoom)
+        return;
+    m_center = c;
+    m_zoom = z;
+    emit cameraChanged();
+    refreshTiles();
+}
+
+QPointF TileMap::worldCenter() const
+{
+    return WebMercator::project(m_center, m_zoom).value_or(QPointF());
+}
+
+QPointF TileMap::coordinateToPoint(double latitude, double longitude) const
+{
+    const auto p = WebMercator::project({latitude, longitude}, m_zoom);
+    if (!p)
+        return QPointF(qQNaN(), qQNaN());
+    return *p - worldCenter() + QPointF(width() / 2.0, height() / 2.0);
+}
+
+GeoPoint TileMap::pointToCoordinate(const QPointF &itemPoint) const
+{
+    return WebMercator::unproject(worldCenter() + itemPoint - QPointF(width() / 2.0, height() / 2.0), m_zoom);
+}
+
+double TileMap::metersToPixels(double meters, double latitude) const
+{
+    return meters / WebMercator::metersPerPixel(latitude, m_zoom);
+}
+
+void TileMap::zoomAround(const QPointF &itemPoint, double newZoom)
+{
+    newZoom = std::clamp(newZoom, minZoom, maxZoom);
+    const GeoPoint anchor = pointToCoordinate(itemPoint);
+    const QPointF anchorWorld = WebMercator::project(anchor, newZoom).value_or(QPointF());
+    const QPointF centerWorld = anchorWorld - (itemPoint - QPointF(width() / 2.0, height() / 2.0));
+    setCamera(WebMercator::unproject(centerWorld, newZoom), newZoom);
+}
+
+// --- tiles -------------------------------------------------------------------------
+
+void TileMap::refreshTiles()
+{
+    if (!isComponentComplete() || width() <= 0 || height() <= 0) {
+        update();
+        return;
+    }
+    const auto tiles = TileCoverage::cover(size(), m_center, m_zoom);
+    QSet<TileId> wanted;
+    wanted.reserve(qsizetype(tiles.size()));
+    for (const auto &t : tiles)
+        wanted.insert(t.id);
+    // Tiles that left the view are not worth the bandwidth any more.
+    for (auto it = m_pending.begin(); it != m_pending.end();) {
+        if (!wanted.contains(it.key())) {
+            QNetworkReply *reply = it.value();
+            it = m_pending.erase(it);
+            reply->disconnect(this);
+            reply->abort();
+            reply->deleteLater();
+        } else {
+            ++it;
+        }
+    }
+    if (!m_tileServer.isEmpty()) {
+        for (const auto &t : tiles)
+            if (!m_images.contains(t.id) && !m_pending.contains(t.id) && !m_failed.contains(t.id))
+                requestTile(t.id);
+    }
+    emit tilesChanged();
+    update();
+}
+
+void TileMap::requestTile(const TileId &id)
+{
+    QString base = m_tileServer;
+    while (base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    QNetworkRequest request(QUrl(QStringLiteral("%1/tile/%2/%3/%4.png").arg(base).arg(id.z).arg(id.x).arg(id.y)));
+    request.setRawHeader("User-Agent", userAgent);
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::PreferCache);
+    QNetworkReply *reply = m_nam->get(request);
+    m_pending.insert(id, reply);
+    connect(reply, &QNetworkReply::finished, this, [this, reply, id] { onTileFinished(reply, id); });
+}
+
+void TileMap::onTileFinished(QNetworkReply *reply, const TileId &id)
+{
+    reply->deleteLater();
+    if (m_pending.value(id) != reply)
+        return;
+    m_pending.remove(id);
+    QImage image;
+    if (reply->error() == QNetworkReply::NoError)
+        image.loadFromData(reply->readAll());
+    if (image.isNull()) {
+        m_failed.insert(id);  // tried again after the next gesture
+    } else {
+        m_images.insert(id, new QImage(image.convertToFormat(QImage::Format_ARGB32_Premultiplied)));
+    }
+    emit tilesChanged();
+    update();
+}
+
+QSGNode *TileMap::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
+{
+    auto *root = static_cast<TileRootNode *>(old);
+    if (!root) {
+        root = new TileRootNode;
+        root->background = window()->createRectangleNode();
+        root->appendChildNode(root->background);
+        m_backgroundDirty = true;
+    }
+    if (m_backgroundDirty) {
+        root->background->setColor(m_background);
+        m_backgroundDirty = false;
+    }
+    root->background->setRect(boundingRect());
+
+    // What to draw: each covering tile, or else the nearest loaded ancestor scaled up
+    // (drawn first, underneath), so zooming never shows bare background for long.
+    std::vector<TileDraw> draws;
+    std::vector<TileId> fallbacks;
+    const auto tiles = TileCoverage::cover(size(), m_center, m_zoom);
+    for (const auto &t : tiles) {
+        if (m_images.contains(t.id) || root->tiles.contains(t.id)) {
+            draws.push_back(t);
+            continue;
+        }
+        for (int level = 1; level <= std::min(maxFallbackLevels, t.id.z); ++level) {
+            const TileId a = t.id.ancestor(level);
+            if (m_images.contains(a) || root->tiles.contains(a)) {
+                if (std::find(fallbacks.begin(), fallbacks.end(), a) == fallbacks.end())
+                    fallbacks.push_back(a);
+                break;
+            }
+        }
+    }
+    std::sort(fallbacks.begin(), fallbacks.end(), [](const TileId &a, const TileId &b) { return a.z < b.z; });
+    std::vector<TileDraw> ordered;
+    ordered.reserve(fallbacks.size() + draws.size());
+    for (const auto &f : fallbacks)
+        ordered.push_back({f, TileCoverage::tileRect(f, size(), m_center, m_zoom)});
+    ordered.insert(ordered.end(), draws.begin(), draws.end());
+
+    // Re-link the children in drawing order, reusing nodes (and their textures).
+    while (root->childCount() > 1)
+        root->removeChildNode(root->lastChild());
+    QSet<TileId> used;
+    for (const auto &d : ordered) {
+        QSGImageNode *node = root->tiles.value(d.id);
+        if (!node) {
+            const QImage *image = m_images.object(d.id);
+            if (!image)
+                continue;
+            QSGTexture *texture = window()->createTextureFromImage(*image);
+            node = window()->createImageNode();
+            node->setTexture(texture);
+            node->setOwnsTexture(true);
+            node->setFiltering(QSGTexture::Linear);
+            root->tiles.insert(d.id, node);
+        }
+        node->setRect(d.rect);
+        root->appendChildNode(node);
+        used.insert(d.id);
+    }
+    // Keep a few recent unused nodes for panning back; drop the rest.
+    if (root->tiles.size() > keptTileNodes) {
+        for (auto it = root->tiles.begin(); it != root->tiles.end();) {
+            if (!used.contains(it.key())) {
+                delete it.value();
+                it = root->tiles.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    return root;
+}
+
+// --- readiness ---------------------------------------------------------------------
+
+void TileMap::componentComplete()
+{
+    QQuickItem::componentComplete();
+    checkReady();
+    refreshTiles();
+}
+
+void TileMap::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size()) {
+        emit cameraChanged();  // item coordinates of every position moved
+        checkReady();
+        refreshTiles();
+    }
+}
+
+void TileMap::itemChange(ItemChange change, const ItemChangeData &value)
+{
+    QQuickItem::itemChange(change, value);
+    if (change == ItemSceneChange)
+        checkReady();
+}
+
+void TileMap::checkReady()
+{
+    if (m_ready || !isComponentComplete() || !window() || width() <= 0 || height() <= 0)
+        return;
+    m_ready = true;
+    // Reported from the event loop, once the first layout has settled.
+    QMetaObject::invokeMethod(this, [this] {
+        emit readyChanged();
+        emit mapReady();
+    }, Qt::QueuedConnection);
+}
+
+// --- gestures ------------------------------------------------------------------------
+
+void TileMap::beginGesture()
+{
+    stopAnimation();
+    m_wheelEnd.stop();
+    m_gestureActive = true;
+}
+
+void TileMap::endGesture()
+{
+    if (!m_gestureActive)
+        return;
+    m_gestureActive = false;
+    m_failed.clear();
+    refreshTiles();
+    emit moveEnded();
+}
+
+void TileMap::stopAnimation()
+{
+    if (m_animation.state() == QAbstractAnimation::Running) {
+        // An interrupted fling or zoom still ends its own gesture.
+        m_animation.blockSignals(true);
+        m_animation.stop();
+        m_animation.blockSignals(false);
+        m_animationStep = nullptr;
+        endGesture();
+    }
+}
+
+void TileMap::beginPan(const QPointF &pos, qint64 timeMs)
+{
+    m_pressPos = pos;
+    m_panAnchorPos = pos;
+    m_panAnchorWorld = worldCenter() + pos - QPointF(width() / 2.0, height() / 2.0);
+    m_samples = {{timeMs, pos}};
+    m_dragging = false;
+}
+
+void TileMap::panTo(const QPointF &pos, qint64 timeMs)
+{
+    if (!m_dragging) {
+        if (QLineF(pos, m_pressPos).length() < QGuiApplication::styleHints()->startDragDistance())
+            return;
+        m_dragging = true;
+        beginGesture();
+    }
+    const QPointF centerWorld = m_panAnchorWorld - (pos - QPointF(width() / 2.0, height() / 2.0));
+    setCamera(WebMercator::unproject(centerWorld, m_zoom), m_zoom);
+    m_samples.append({timeMs, pos});
+    while (m_samples.size() > 2 && timeMs - m_samples.first().first > 100)
+        m_samples.removeFirst();
+}
+
+void TileMap::endPan(bool allowFling)
+{
+    if (!m_dragging)
+        return;
+    m_dragging = false;
+    QPointF velocity;
+    if (allowFling && m_samples.size() >= 2) {
+        const auto &a = m_samples.first();
+        const auto &b = m_samples.last();
+        const double dt = double(b.first - a.first) / 1000.0;
+        if (dt > 0 && m_clock.elapsed() - b.first < 80)
+            velocity = (b.second - a.second) / dt;
+    }
+    const double speed = std::hypot(velocity.x(), velocity.y());
+    if (speed < flingMinSpeed) {
+        endGesture();
+        return;
+    }
+    // Glide on, decelerating, over a distance that grows with the release speed.
+    const double durationS = std::clamp(speed / 2500.0, 0.35, 1.2);
+    const QPointF distance = velocity * durationS * 0.45;
+    const QPointF startWorld = worldCenter();
+    const double zoom = m_zoom;
+    m_animationStep = [this, startWorld, distance, zoom](double t) {
+        setCamera(WebMercator::unproject(startWorld - distance * t, zoom), zoom);
+    };
+    m_animation.setDuration(int(durationS * 1000));
+    m_animation.setEasingCurve(QEasingCurve::OutCubic);
+    m_animation.start();
+}
+
+void TileMap::mousePressEvent(QMouseEvent *e)
+{
+    stopAnimation();
+    m_pressed = true;
+    beginPan(e->position(), m_clock.elapsed());
+    e->accept();
+}
+
+void TileMap::mouseMoveEvent(QMouseEvent *e)
+{
+    if (m_pressed && !m_pinching)
+        panTo(e->position(), m_clock.elapsed());
+}
+
+void TileMap::mouseReleaseEvent(QMouseEvent *e)
+{
+    if (!m_pressed)
+        return;
+    m_pressed = false;
+    if (m_dragging) {
+        panTo(e->position(), m_clock.elapsed());
+        endPan(true);
+    } else {
+        const GeoPoint g = pointToCoordinate(e->position());
+        emit tapped(g.latitude, g.longitude);
+    }
+}
+
+void TileMap::mouseUngrabEvent()
+{
+    m_pressed = false;
+    endPan(false);
+}
+
+void TileMap::mouseDoubleClickEvent(QMouseEvent *e)
+{
+    m_pressed = false;
+    beginGesture();
+    const QPointF focus = e->position();
+    const double from = m_zoom;
+    const double to = std::min(maxZoom, std::round(m_zoom) + 1);
+    m_animationStep = [this, focus, from, to](double t) { zoomAround(focus, from + (to - from) * t); };
+    m_animation.setDuration(250);
+    m_animation.setEasingCurve(QEasingCurve::InOutQuad);
+    m_animation.start();
+    e->accept();
+}
+
+void TileMap::wheelEvent(QWheelEvent *e)
+{
+    const double steps = e->angleDelta().y() / 120.0;
+    if (steps == 0) {
+        e->ignore();
+        return;
+    }
+    if (!m_gestureActive || !m_wheelEnd.isActive())
+        beginGesture();
+    zoomAround(e->position(), m_zoom + steps * 0.5);
+    m_wheelEnd.start();  // one move-end once the wheel rests
+    e->accept();
+}
+
+void TileMap::touchEvent(QTouchEvent *e)
+{
+    const auto &points = e->points();
+    QList<QPointF> active;
+    for (const auto &p : points)
+        if (p.state() != QEventPoint::Released)
+            active.append(p.position());
+
+    if (active.size() >= 2) {
+        const QPointF mid = (active[0] + active[1]) / 2.0;
+        const double dist = std::max(1.0, QLineF(active[0], active[1]).length());
+        if (!m_pinching) {
+            if (!m_gestureActive)
+                beginGesture();
+            m_dragging = false;
+            m_pinching = true;
+            m_pinchStartDistance = dist;
+            m_pinchStartZoom = m_zoom;
+            m_pinchAnchor = pointToCoordinate(mid);
+        }
+        // Keep the position first under the fingers' midpoint under it while scaling.
+        const double z = std::clamp(m_pinchStartZoom + std::log2(dist / m_pinchStartDistance), minZoom, maxZoom);
+        const QPointF anchorWorld = WebMercator::project(m_pinchAnchor, z).value_or(QPointF());
+        setCamera(WebMercator::unproject(anchorWorld - (mid - QPointF(width() / 2.0, height() / 2.0)), z), z);
+        e->accept();
+        return;
+    }
+    if (active.size() == 1) {
+        if (m_pinching || e->type() == QEvent::TouchBegin) {
+            // A lifted finger continues as a one-finger pan from here.
+            const bool wasPinching = m_pinching;
+            m_pinching = false;
+            stopAnimation();
+            beginPan(active[0], m_clock.elapsed());
+            if (wasPinching) {
+                m_dragging = true;
+                m_gestureActive = true;
+            }
+        } else {
+            panTo(active[0], m_clock.elapsed());
+        }
+        e->accept();
+        return;
+    }
+    // All fingers lifted.
+    if (m_pinching) {
+        m_pinching = false;
+        m_dragging = false;
+        endGesture();
+    } else if (m_dragging) {
+        endPan(true);
+    } else if (!points.isEmpty()) {
+        const GeoPoint g = pointToCoordinate(points.first().position());
+        emit tapped(g.latitude, g.longitude);
+    }
+    e->accept();
+}
+
+void TileMap::touchUngrabEvent()
+{
+    m_pinching = false;
+    endPan(false);
+    endGesture();
+}

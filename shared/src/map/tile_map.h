@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "geo_point.h"
+#include "tile_coverage.h"
+
+#include <QCache>
+#include <QColor>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QImage>
+#include <QPointer>
+#include <QQuickItem>
+#include <QSet>
+#include <QTimer>
+#include <QVariantAnimation>
+#include <QtQml/qqmlregistration.h>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+// The raster map: a Web Mercator camera (centre and zoom as doubles) over 256-px tiles
+// from "{tileServer}/tile/{z}/{x}/{y}.png", drawn as scene-graph texture nodes. Gestures
+// (drag with fling, wheel, double click, pinch) end in exactly one moveEnded each;
+// programmatic moves emit cameraChanged only.
+class TileMap : public QQuickItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString tileServer READ tileServer WRITE setTileServer NOTIFY tileServerChanged)
+    Q_PROPERTY(double centerLatitude READ centerLatitude NOTIFY cameraChanged)
+    Q_PROPERTY(double centerLongitude READ centerLongitude NOTIFY cameraChanged)
+    Q_PROPERTY(double zoom READ zoom NOTIFY cameraChanged)
+    Q_PROPERTY(bool ready READ isReady NOTIFY readyChanged)
+    Q_PROPERTY(QColor backgroundColor READ backgroundColor WRITE setBackgroundColor NOTIFY backgroundColorChanged)
+    Q_PROPERTY(int pendingTileCount READ pendingTileCount NOTIFY tilesChanged)
+    Q_PROPERTY(int loadedTileCount READ loadedTileCount NOTIFY tilesChanged)
+
+public:
+    static constexpr double minZoom = 0.0;
+    static constexpr double maxZoom = 22.0;
+    static constexpr const char *userAgent = "com.vexworks.tasklora";
+
+    explicit TileMap(QQuickItem *parent = nullptr);
+    ~TileMap() override;
+
+    QString tileServer() const { return m_tileServer; }
+    void setTileServer(const QString &url);
+    GeoPoint center() const { return m_center; }
+    double centerLatitude() const { return m_center.latitude; }
+    double centerLongitude() const { return m_center.longitude; }
+    double zoom() const { return m_zoom; }
+    bool isReady() const { return m_ready; }
+    QColor backgroundColor() const { return m_background; }
+    void setBackgroundColor(const QColor &c);
+    int pendingTileCount() const { return int(m_pending.size()); }
+    int loadedTileCount() const { return m_images.size(); }
+
+    // Programmatic camera move; a position outside -90..90 / -180..180 is refused.
+    Q_INVOKABLE bool moveTo(double latitude, double longitude, double zoom);
+    // Item coordinates of a position (may lie outside the item).
+    Q_INVOKABLE QPointF coordinateToPoint(double latitude, double longitude) const;
+    GeoPoint pointToCoordinate(const QPointF &itemPoint) const;
+    Q_INVOKABLE double latitudeAt(const QPointF &itemPoint) const { return pointToCoordinate(itemPoint).latitude; }
+    Q_INVOKABLE double longitudeAt(const QPointF &itemPoint) const { return pointToCoordinate(itemPoint).longitude; }
+    Q_INVOKABLE double metersToPixels(double meters, double latitude) const;
+    // True while a gesture or its fling runs.
+    bool isGestureActive() const { return m_gestureActive; }
+
+signals:
+    void tileServerChanged();
+    void cameraChanged();
+    void moveEnded();
+    void tapped(double latitude, double longitude);
+    void readyChanged();
+    void mapReady();
+    void backgroundColorChanged();
+    void tilesChanged();
+
+protected:
+    QSGNode *updatePaintNode(QSGNode *old, UpdatePaintNodeData *) override;
+    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData &value) override;
+    void componentComplete() override;
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseMoveEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+    void mouseDoubleClickEvent(QMouseEvent *e) override;
+    void mouseUngrabEvent() override;
+    void wheelEvent(QWheelEvent *e) override;
+    void touchEvent(QTouchEvent *e) override;
+    void touchUngrabEvent() override;
+
+private:
+    void setCamera(const GeoPoint &center, double zoom);
+    void zoomAround(const QPointF &itemPoint, double newZoom);
+    void refreshTiles();
+    void requestTile(const TileId &id);
+    void onTileFinished(QNetworkReply *reply, const TileId &id);
+    void checkReady();
+
+    void beginGesture();
+    void endGesture();
+    void stopAnimation();
+    void beginPan(const QPointF &pos, qint64 timeMs);
+    void panTo(const QPointF &pos, qint64 timeMs);
+    void endPan(bool allowFling);
+    QPointF worldCenter() const;
+
+    QString m_tileServer;
+    GeoPoint m_center{36.78287, 3.06879};
+    double m_zoom = 11;
+    bool m_ready = false;
+    QColor m_background{0xFF, 0xE0, 0xE0, 0xE0};
+    bool m_backgroundDirty = true;
+
+    QNetworkAccessManager *m_nam = nullptr;
+    QCache<TileId, QImage> m_images;
+    QHash<TileId, QNetworkReply *> m_pending;
+    QSet<TileId> m_failed;
+
+    // Gestures.
+    bool m_gestureActive = false;
+    bool m_pressed = false;
+    bool m_dragging = false;
+    QPointF m_pressPos;
+    QPointF m_panAnchorWorld;  // world point (current zoom) that stays under m_panAnchorPos
+    QPointF m_panAnchorPos;
+    QList<std::pair<qint64, QPointF>> m_samples;
+    bool m_pinching = false;
+    double m_pinchStartDistance = 0;
+    double m_pinchStartZoom = 0;
+    GeoPoint m_pinchAnchor;
+    QVariantAnimation m_animation;
+    std::function<void(double)> m_animationStep;
+    QTimer m_wheelEnd;
+    QElapsedTimer m_clock;
+};

@@ -1,0 +1,501 @@
+// SPDX-License-Identifier: MIT
+// Projection, tile coverage, clustering, snapping, the move debounce, the permission
+// rules and the place-search answer.
+#include "map/location_gate.h"
+#include "map/location_permission.h"
+#include "map/map_snapping.h"
+#include "map/marker_clusterer.h"
+#include "map/move_debouncer.h"
+#include "map/place_search.h"
+#include "map/radius_slider_math.h"
+#include "map/tile_coverage.h"
+#include "map/web_mercator.h"
+
+#include <QtTest>
+
+#include <random>
+
+Q_DECLARE_METATYPE(LocationPermission)
+
+class MapMathTest : public QObject {
+    Q_OBJECT
+private slots:
+    void projection_data();
+    void projection();
+    void projectionRoundTrip();
+    void projectionRefusesOutOfRange_data();
+    void projectionRefusesOutOfRange();
+    void metersPerPixel();
+
+    void tileZoom_data();
+    void tileZoom();
+    void coverageTilesTheViewportWithoutGaps_data();
+    void coverageTilesTheViewportWithoutGaps();
+    void coverageStaysInsideTheWorld();
+
+    void clusteringJoinsWithinRadius();
+    void clusteringMatchesPairwise();
+    void clusteringPicksNearestSeed();
+
+    void snapping_data();
+    void snapping();
+    void sameCell();
+    void decimalText_data();
+    void decimalText();
+
+    void debounceThreeQuickDragsLoadOnce();
+    void debounceMoveInsideCellStoresZoomOnly();
+
+    void storedPermission_data();
+    void storedPermission();
+    void startGate_data();
+    void startGate();
+    void buttonGate();
+
+    void searchUrl_data();
+    void searchUrl();
+    void searchAnswer_data();
+    void searchAnswer();
+    void radiusSlider();
+};
+
+void MapMathTest::projection_data()
+{
+    QTest::addColumn<double>("lat");
+    QTest::addColumn<double>("lng");
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<QPointF>("world");
+    QTest::newRow("origin z0") << 0.0 << 0.0 << 0.0 << QPointF(128, 128);
+    QTest::newRow("west edge z1") << 0.0 << -180.0 << 1.0 << QPointF(0, 256);
+    QTest::newRow("east edge z1") << 0.0 << 180.0 << 1.0 << QPointF(512, 256);
+    QTest::newRow("north limit") << 85.05112878 << 0.0 << 0.0 << QPointF(128, 0);
+    QTest::newRow("north pole clamps") << 90.0 << 0.0 << 0.0 << QPointF(128, 0);
+    QTest::newRow("south pole clamps") << -90.0 << 0.0 << 2.0 << QPointF(512, 1024);
+    // Algiers at zoom 11 lies in tile (1041, 798).
+    QTest::newRow("algiers z11") << 36.78287 << 3.06879 << 11.0 << QPointF(266613.249, 204464.040);
+    QTest::newRow("half zoom") << 0.0 << 90.0 << 0.5 << QPointF(256 * std::sqrt(2.0) * 0.75, 128 * std::sqrt(2.0));
+}
+
+void MapMathTest::projection()
+{
+    QFETCH(double, lat);
+    QFETCH(double, lng);
+    QFETCH(double, zoom);
+    QFETCH(QPointF, world);
+    const auto p = WebMercator::project({lat, lng}, zoom);
+    QVERIFY(p);
+    QVERIFY2(std::abs(p->x() - world.x()) < 0.01 && std::abs(p->y() - world.y()) < 0.01,
+             qPrintable(QStringLiteral("%1,%2").arg(p->x(), 0, 'f', 3).arg(p->y(), 0, 'f', 3)));
+}
+
+void MapMathTest::projectionRoundTrip()
+{
+    for (double zoom : {0.0, 3.7, 11.0, 19.0, 21.5}) {
+        for (GeoPoint g : {GeoPoint{36.78287, 3.06879}, GeoPoint{-33.9, 151.2}, GeoPoint{85.0, -179.9}}) {
+            const auto back = WebMercator::unproject(*WebMercator::project(g, zoom), zoom);
+            QVERIFY(std::abs(back.latitude - g.latitude) < 1e-9);
+            QVERIFY(std::abs(back.longitude - g.longitude) < 1e-9);
+        }
+    }
+    // Beyond the world: clamped, never NaN.
+    const auto far = WebMercator::unproject(QPointF(-500, -500), 1);
+    QCOMPARE(far.longitude, -180.0);
+    QCOMPARE(far.latitude, WebMercator::maxLatitude);
+}
+
+void MapMathTest::projectionRefusesOutOfRange_data()
+{
+    QTest::addColumn<double>("lat");
+    QTest::addColumn<double>("lng");
+    QTest::newRow("lat 90.0001") << 90.0001 << 0.0;
+    QTest::newRow("lat -91") << -91.0 << 0.0;
+    QTest::newRow("lng 180.5") << 0.0 << 180.5;
+    QTest::newRow("lng -181") << 0.0 << -181.0;
+    QTest::newRow("nan") << std::nan("") << 0.0;
+    QTest::newRow("inf") << 0.0 << std::numeric_limits<double>::infinity();
+}
+
+void MapMathTest::projectionRefusesOutOfRange()
+{
+    QFETCH(double, lat);
+    QFETCH(double, lng);
+    QVERIFY(!WebMercator::isValid(lat, lng));
+    QVERIFY(!WebMercator::project({lat, lng}, 5));
+    QVERIFY(TileCoverage::cover(QSizeF(800, 600), {lat, lng}, 5).empty());
+}
+
+void MapMathTest::metersPerPixel()
+{
+    QVERIFY(std::abs(WebMercator::metersPerPixel(0, 0) - 156543.034) < 0.01);
+    QVERIFY(std::abs(WebMercator::metersPerPixel(60, 1) - 156543.034 / 4) < 0.01);
+}
+
+void MapMathTest::tileZoom_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<int>("tileZoom");
+    QTest::newRow("0") << 0.0 << 0;
+    QTest::newRow("10.49") << 10.49 << 10;
+    QTest::newRow("10.5") << 10.5 << 11;
+    QTest::newRow("19") << 19.0 << 19;
+    QTest::newRow("overzoom 20.7") << 20.7 << 19;
+    QTest::newRow("overzoom 22") << 22.0 << 19;
+}
+
+void MapMathTest::tileZoom()
+{
+    QFETCH(double, zoom);
+    QFETCH(int, tileZoom);
+    QCOMPARE(TileCoverage::tileZoomFor(zoom), tileZoom);
+}
+
+void MapMathTest::coverageTilesTheViewportWithoutGaps_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<double>("tileSize");
+    QTest::newRow("z11") << 11.0 << 256.0;
+    QTest::newRow("z11.3 (native 11)") << 11.3 << 256.0 * std::exp2(0.3);
+    QTest::newRow("z10.6 (native 11, shrunk)") << 10.6 << 256.0 * std::exp2(-0.4);
+    QTest::newRow("z21 (native 19, x4)") << 21.0 << 1024.0;
+}
+
+void MapMathTest::coverageTilesTheViewportWithoutGaps()
+{
+    QFETCH(double, zoom);
+    QFETCH(double, tileSize);
+    const QSizeF viewport(1000, 700);
+    const auto tiles = TileCoverage::cover(viewport, {36.78287, 3.06879}, zoom);
+    QVERIFY(!tiles.empty());
+    const int z = TileCoverage::tileZoomFor(zoom);
+    int minX = INT_MAX, maxX = INT_MIN, minY = INT_MAX, maxY = INT_MIN;
+    QRectF united;
+    for (const auto &t : tiles) {
+        QCOMPARE(t.id.z, z);
+        QVERIFY(std::abs(t.rect.width() - tileSize) <= 1.0);
+        QVERIFY(t.rect.intersects(QRectF(QPointF(0, 0), viewport)));
+        minX = std::min(minX, t.id.x);
+        maxX = std::max(maxX, t.id.x);
+        minY = std::min(minY, t.id.y);
+        maxY = std::max(maxY, t.id.y);
+        united = united.united(t.rect);
+    }
+    // A full rectangle of tiles, no duplicates, covering the whole viewport.
+    QCOMPARE(size_t((maxX - minX + 1) * (maxY - minY + 1)), tiles.size());
+    QVERIFY(united.contains(QRectF(QPointF(0, 0), viewport)));
+    // Neighbours share edges exactly (no seams).
+    for (const auto &a : tiles)
+        for (const auto &b : tiles)
+            if (b.id.x == a.id.x + 1 && b.id.y == a.id.y)
+                QCOMPARE(b.rect.left(), a.rect.right());
+    // Centre tile first: it holds the viewport's centre.
+    QVERIFY(tiles.front().rect.contains(QPointF(500, 350)));
+}
+
+void MapMathTest::coverageStaysInsideTheWorld()
+{
+    // Zoom 0 in a big viewport: the one world tile only.
+    const auto tiles = TileCoverage::cover(QSizeF(2000, 2000), {0, 0}, 0);
+    QCOMPARE(tiles.size(), size_t(1));
+    QCOMPARE(tiles.front().id, (TileId{0, 0, 0}));
+    QCOMPARE(tiles.front().rect, QRectF(872, 872, 256, 256));
+    // At the date line the tiles stop at the world's edge.
+    for (const auto &t : TileCoverage::cover(QSizeF(800, 600), {0, 179.99}, 4))
+        QVERIFY(t.id.x >= 0 && t.id.x < 16);
+}
+
+void MapMathTest::clusteringJoinsWithinRadius()
+{
+    const std::vector<QPointF> pts = {{0, 0}, {59, 0}, {60, 0}, {61, 0}, {0, 60.5}, {200, 200}};
+    const auto c = MarkerClusterer::cluster(pts, 60);
+    QCOMPARE(c.size(), size_t(4));
+    QCOMPARE(c[0].members, (std::vector<int>{0, 1, 2}));  // 60 px is still within
+    QCOMPARE(c[1].members, (std::vector<int>{3}));        // 61 px from the seed (0,0)
+    QCOMPARE(c[2].members, (std::vector<int>{4}));
+    QCOMPARE(c[3].members, (std::vector<int>{5}));
+    QCOMPARE(c[0].seed, QPointF(0, 0));
+    QCOMPARE(c[0].mean, QPointF(119.0 / 3.0, 0));
+    QVERIFY(MarkerClusterer::cluster({}, 60).empty());
+    QCOMPARE(MarkerClusterer::singles(pts).size(), pts.size());
+}
+
+void MapMathTest::clusteringMatchesPairwise()
+{
+    std::mt19937 rng(7);
+    for (const double spread : {300.0, 5000.0, 1e7}) {  // dense, normal, sparse (hash-bucket path)
+        std::uniform_real_distribution<double> d(0, spread);
+        std::vector<QPointF> pts;
+        for (int i = 0; i < 3000; ++i)
+            pts.emplace_back(d(rng), d(rng));
+        pts.push_back(pts[10]);  // a duplicate position
+        const auto fast = MarkerClusterer::cluster(pts, 60);
+        const auto slow = MarkerClusterer::clusterPairwise(pts, 60);
+        QCOMPARE(fast.size(), slow.size());
+        for (size_t i = 0; i < fast.size(); ++i) {
+            QCOMPARE(fast[i].members, slow[i].members);
+            QCOMPARE(fast[i].seed, slow[i].seed);
+        }
+    }
+}
+
+void MapMathTest::clusteringPicksNearestSeed()
+{
+    // Two seeds 100 apart; a point between them, nearer the second, joins the second.
+    const auto c = MarkerClusterer::cluster({{0, 0}, {100, 0}, {55, 0}, {50, 0}}, 60);
+    QCOMPARE(c.size(), size_t(2));
+    QCOMPARE(c[0].members, (std::vector<int>{0, 3}));  // exactly between: the older cluster
+    QCOMPARE(c[1].members, (std::vector<int>{1, 2}));
+}
+
+void MapMathTest::snapping_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("snapped");
+    QTest::newRow("36.776 up") << 36.776 << 3678 * 0.01;
+    QTest::newRow("-3.065 away from zero") << -3.065 << -307 * 0.01;
+    QTest::newRow("36.785 just below the half") << 36.785 << 3678 * 0.01;
+    QTest::newRow("3.07 is 307*0.01") << 3.07 << 3.0700000000000003;
+    QTest::newRow("0.005 away from zero") << 0.005 << 0.01;
+    QTest::newRow("-0.005 away from zero") << -0.005 << -0.01;
+    QTest::newRow("zero") << 0.0 << 0.0;
+}
+
+void MapMathTest::snapping()
+{
+    QFETCH(double, value);
+    QFETCH(double, snapped);
+    QCOMPARE(MapSnapping::snap(value), snapped);  // exact: the stored value is this double
+}
+
+void MapMathTest::sameCell()
+{
+    QVERIFY(MapSnapping::sameSnappedCenter({36.78, 3.07}, {36.7849, 3.0651}));
+    QVERIFY(!MapSnapping::sameSnappedCenter({36.78, 3.07}, {36.7851, 3.07}));
+    QVERIFY(!MapSnapping::sameSnappedCenter({36.78, 3.07}, {36.78, 3.0749999 + 0.0001}));
+}
+
+void MapMathTest::decimalText_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("10000.0") << 10000.0 << QStringLiteral("10000");
+    QTest::newRow("2.5") << 2.5 << QStringLiteral("2.5");
+    QTest::newRow("snapped") << 307 * 0.01 << QStringLiteral("3.0700000000000003");
+    QTest::newRow("big") << 1e6 << QStringLiteral("1000000");
+}
+
+void MapMathTest::decimalText()
+{
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QCOMPARE(MapSnapping::decimalText(value), text);
+}
+
+void MapMathTest::debounceThreeQuickDragsLoadOnce()
+{
+    MoveDebouncer d;
+    const GeoPoint search{36.78, 3.07};
+    QCOMPARE(d.moveEnded({36.80, 3.07}, 11, search, 0), MoveDebouncer::Action::Armed);
+    QVERIFY(!d.fire(599));
+    QCOMPARE(d.moveEnded({36.82, 3.07}, 12, search, 500), MoveDebouncer::Action::Armed);
+    QCOMPARE(d.moveEnded({36.8449, 3.1151}, 12.5, search, 1000), MoveDebouncer::Action::Armed);
+    QCOMPARE(d.deadline(), std::optional<qint64>(1600));
+    QVERIFY(!d.fire(1599));
+    const auto settled = d.fire(1600);
+    QVERIFY(settled);
+    QCOMPARE(settled->center, (GeoPoint{MapSnapping::snap(36.8449), MapSnapping::snap(3.1151)}));
+    QCOMPARE(settled->zoom, 12.5);
+    QVERIFY(!d.fire(5000));  // fired once only
+}
+
+void MapMathTest::debounceMoveInsideCellStoresZoomOnly()
+{
+    MoveDebouncer d;
+    QCOMPARE(d.moveEnded({36.7849, 3.0651}, 13, {36.78, 3.07}, 0), MoveDebouncer::Action::StoreZoomOnly);
+    QVERIFY(!d.deadline());
+    // An armed timer survives a later in-cell move-end: the in-cell move only stores the zoom.
+    d.moveEnded({36.9, 3.07}, 11, {36.78, 3.07}, 0);
+    QCOMPARE(d.moveEnded({36.78, 3.07}, 11, {36.78, 3.07}, 100), MoveDebouncer::Action::StoreZoomOnly);
+    QVERIFY(d.fire(600));
+}
+
+void MapMathTest::storedPermission_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("expected");  // -1: nothing
+    QTest::addColumn<bool>("granted");
+    QTest::newRow("0 denied") << 0 << 0 << false;
+    QTest::newRow("1 denied forever") << 1 << 1 << false;
+    QTest::newRow("2 while in use") << 2 << 2 << true;
+    QTest::newRow("3 always") << 3 << 3 << true;
+    QTest::newRow("4 unable to determine") << 4 << 4 << false;
+    QTest::newRow("5 unknown") << 5 << -1 << false;
+    QTest::newRow("-1 unknown") << -1 << -1 << false;
+}
+
+void MapMathTest::storedPermission()
+{
+    QFETCH(int, stored);
+    QFETCH(int, expected);
+    QFETCH(bool, granted);
+    const auto p = LocationPermissions::fromStored(stored);
+    QCOMPARE(p ? int(*p) : -1, expected);
+    QCOMPARE(LocationPermissions::isGranted(p), granted);
+    if (p)
+        QCOMPARE(LocationPermissions::toStored(*p), stored);
+    QVERIFY(!LocationPermissions::fromStored(std::nullopt));
+}
+
+void MapMathTest::startGate_data()
+{
+    // Start-time fix: service state, checked permission, answer to a request (when asked),
+    // and what happens the first and the second time in one process.
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<LocationPermission>("checked");
+    QTest::addColumn<LocationPermission>("requested");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    using P = LocationPermission;
+    QTest::newRow("service off") << false << P::Always << P::Always << "dialog" << "stop";
+    QTest::newRow("denied forever") << true << P::DeniedForever << P::Always << "dialog" << "stop";
+    QTest::newRow("denied, request denied") << true << P::Denied << P::Denied << "dialog" << "stop";
+    QTest::newRow("denied, request forever") << true << P::Denied << P::DeniedForever << "dialog" << "stop";
+    QTest::newRow("denied, request granted") << true << P::Denied << P::WhileInUse << "fix" << "fix";
+    QTest::newRow("while in use") << true << P::WhileInUse << P::Denied << "fix" << "fix";
+    QTest::newRow("always") << true << P::Always << P::Denied << "fix" << "fix";
+    QTest::newRow("unable to determine") << true << P::UnableToDetermine << P::Denied << "fix" << "fix";
+}
+
+void MapMathTest::startGate()
+{
+    QFETCH(bool, enabled);
+    QFETCH(LocationPermission, checked);
+    QFETCH(LocationPermission, requested);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    LocationGate::Flags flags;
+    auto run = [&]() -> QString {
+        using S = LocationGate::Step;
+        auto d = LocationGate::startAfterServiceCheck(enabled, flags);
+        if (d.step != S::Request)
+            return d.step == S::ShowDialog ? QStringLiteral("dialog") : QStringLiteral("stop");
+        d = LocationGate::startAfterCheck(checked, flags);
+        if (d.step == S::Request)
+            d = LocationGate::startAfterRequest(requested, flags);
+        switch (d.step) {
+        case S::ShowDialog: return QStringLiteral("dialog");
+        case S::Fix: return QStringLiteral("fix");
+        default: return QStringLiteral("stop");
+        }
+    };
+    QCOMPARE(run(), first);
+    QCOMPARE(run(), second);
+}
+
+void MapMathTest::buttonGate()
+{
+    using S = LocationGate::Step;
+    using P = LocationPermission;
+    LocationGate::Flags flags{true, true, true};
+    // Denied forever: the dialog every time, whatever the flags say.
+    QCOMPARE(LocationGate::buttonAfterCheck(P::DeniedForever, flags).step, S::ShowDialog);
+    QCOMPARE(LocationGate::buttonAfterCheck(P::DeniedForever, flags).step, S::ShowDialog);
+    QCOMPARE(LocationGate::buttonAfterCheck(P::Denied, flags).step, S::Request);
+    QCOMPARE(LocationGate::buttonAfterRequest(P::Denied).step, S::Stop);
+    QCOMPARE(LocationGate::buttonAfterRequest(P::DeniedForever).step, S::Stop);
+    QCOMPARE(LocationGate::buttonAfterRequest(P::WhileInUse).step, S::Fix);
+    QCOMPARE(LocationGate::buttonAfterCheck(P::Always, flags).step, S::Fix);
+    LocationGate::Flags fresh;
+    LocationGate::buttonAfterCheck(P::DeniedForever, fresh);
+    QVERIFY(fresh.deniedForeverShown);  // the start sequence later stays silent
+}
+
+void MapMathTest::searchUrl_data()
+{
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("url");
+    QTest::newRow("plain") << "https://geo.example" << "Algiers"
+                           << QByteArray("https://geo.example/search?q=Algiers&format=json&limit=1");
+    QTest::newRow("spaces kept") << "http://127.0.0.1:8080/" << " Bab El Oued "
+                                 << QByteArray("http://127.0.0.1:8080/search?q=%20Bab%20El%20Oued%20&format=json&limit=1");
+    QTest::newRow("& # + stay inside q") << "https://geo.example" << "a&b#c+d"
+                                         << QByteArray("https://geo.example/search?q=a%26b%23c%2Bd&format=json&limit=1");
+    QTest::newRow("unicode") << "https://geo.example" << "الجزائر"
+                             << QByteArray("https://geo.example/search?q=%D8%A7%D9%84%D8%AC%D8%B2%D8%A7%D8%A6%D8%B1"
+                                           "&format=json&limit=1");
+}
+
+void MapMathTest::searchUrl()
+{
+    QFETCH(QString, base);
+    QFETCH(QString, text);
+    QFETCH(QByteArray, url);
+    QCOMPARE(PlaceSearch::searchUrl(base, text).toEncoded(), url);
+}
+
+void MapMathTest::searchAnswer_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<double>("lat");
+    QTest::addColumn<double>("lng");
+    using O = PlaceSearch::Outcome;
+    QTest::newRow("first of two") << 200
+                                  << QByteArray(R"([{"lat":"36.7538","lon":"3.0588","display_name":"Alger"},)"
+                                                R"({"lat":"1","lon":"2"}])")
+                                  << int(O::Found) << 36.7538 << 3.0588;
+    QTest::newRow("empty array") << 200 << QByteArray("[]") << int(O::NotFound) << 0.0 << 0.0;
+    QTest::newRow("404") << 404 << QByteArray("[]") << int(O::HttpError) << 0.0 << 0.0;
+    QTest::newRow("503") << 503 << QByteArray() << int(O::HttpError) << 0.0 << 0.0;
+    QTest::newRow("bad json") << 200 << QByteArray("[{") << int(O::DecodeError) << 0.0 << 0.0;
+    QTest::newRow("object, not array") << 200 << QByteArray(R"({"lat":"1","lon":"2"})") << int(O::DecodeError)
+                                       << 0.0 << 0.0;
+    QTest::newRow("numbers, not texts") << 200 << QByteArray(R"([{"lat":1,"lon":2}])") << int(O::DecodeError)
+                                        << 0.0 << 0.0;
+    QTest::newRow("text not a number") << 200 << QByteArray(R"([{"lat":"north","lon":"2"}])")
+                                       << int(O::DecodeError) << 0.0 << 0.0;
+    QTest::newRow("missing lon") << 200 << QByteArray(R"([{"lat":"1"}])") << int(O::DecodeError) << 0.0 << 0.0;
+    QTest::newRow("out of range") << 200 << QByteArray(R"([{"lat":"95","lon":"2"}])") << int(O::DecodeError)
+                                  << 0.0 << 0.0;
+}
+
+void MapMathTest::searchAnswer()
+{
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    QFETCH(int, outcome);
+    QFETCH(double, lat);
+    QFETCH(double, lng);
+    const auto r = PlaceSearch::parseAnswer(status, body);
+    QCOMPARE(int(r.outcome), outcome);
+    if (r.outcome == PlaceSearch::Outcome::Found)
+        QCOMPARE(r.position, (GeoPoint{lat, lng}));
+    else if (r.outcome != PlaceSearch::Outcome::NotFound)
+        QVERIFY(!r.errorText.isEmpty());
+    QCOMPARE(PlaceSearch::httpErrorMessage(503), QStringLiteral("Search failed (503)"));
+    QCOMPARE(PlaceSearch::notFoundMessage(QStringLiteral(" x ")), QStringLiteral("No results for \" x \""));
+}
+
+void MapMathTest::radiusSlider()
+{
+    QCOMPARE(RadiusSliderMath::labelText(5000), QStringLiteral("5.0 km"));
+    QCOMPARE(RadiusSliderMath::labelText(14000), QStringLiteral("14.0 km"));
+    QCOMPARE(RadiusSliderMath::labelTop(300, 2000, 2000, 26000), 288.0);
+    QCOMPARE(RadiusSliderMath::labelTop(300, 26000, 2000, 26000), -12.0);
+    // Desktop (6 divisions) and mobile (4) stops.
+    QList<double> desktop, mobile;
+    for (double v = 2000; v <= 26000; v += 500) {
+        const double d = RadiusSliderMath::snapToStop(v, 2000, 26000, 6);
+        if (!desktop.contains(d))
+            desktop << d;
+        const double m = RadiusSliderMath::snapToStop(v, 2000, 26000, 4);
+        if (!mobile.contains(m))
+            mobile << m;
+    }
+    QCOMPARE(desktop, (QList<double>{2000, 6000, 10000, 14000, 18000, 22000, 26000}));
+    QCOMPARE(mobile, (QList<double>{2000, 8000, 14000, 20000, 26000}));
+}
+
+QTEST_MAIN(MapMathTest)
+#include "map_math_test.moc"

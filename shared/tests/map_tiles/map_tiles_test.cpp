@@ -1,0 +1,140 @@
+// SPDX-License-Identifier: MIT
+// The map item against the local test back end: tile requests, their User-Agent,
+// overzoom, cancelling tiles that left the view, and the gesture events.
+#include "map/tile_map.h"
+#include "test_backend.h"
+
+#include <QQuickWindow>
+#include <QStandardPaths>
+#include <QtTest>
+
+class MapTilesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void requestsTilesWithUserAgent();
+    void overzoomUsesNativeTiles();
+    void cancelsTilesThatLeftTheView();
+    void dragEndsOnceAndTapReportsPosition();
+};
+
+namespace {
+struct Setup {
+    testbackend::TestBackend backend;
+    QQuickWindow window;
+    TileMap *map = nullptr;
+    Setup()
+    {
+        backend.start();
+        window.resize(600, 400);
+        map = new TileMap(window.contentItem());
+        map->setSize(QSizeF(600, 400));
+    }
+    QList<QStringList> tilePaths() const
+    {
+        QList<QStringList> out;
+        for (const auto &r : backend.requests())
+            if (r.request.path.startsWith(QLatin1String("/tile/")))
+                out << r.request.path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+        return out;
+    }
+};
+} // namespace
+
+void MapTilesTest::requestsTilesWithUserAgent()
+{
+    Setup s;
+    QSignalSpy ready(s.map, &TileMap::mapReady);
+    s.window.show();
+    s.map->moveTo(36.78287, 3.06879, 11);
+    s.map->setTileServer(s.backend.baseUrl() + QStringLiteral("/"));
+    QTRY_VERIFY(ready.count() == 1);
+    QTRY_VERIFY(s.map->loadedTileCount() >= 6);
+    QTRY_COMPARE(s.map->pendingTileCount(), 0);
+    const auto requests = s.backend.requests();
+    QVERIFY(!requests.isEmpty());
+    for (const auto &r : requests) {
+        QVERIFY(r.request.path.startsWith(QLatin1String("/tile/11/")));
+        QVERIFY(r.request.path.endsWith(QLatin1String(".png")));
+        QCOMPARE(r.request.header("User-Agent"), QByteArray("com.vexworks.tasklora"));
+        QCOMPARE(r.status, 200);
+    }
+    // The tile under the centre of Algiers at zoom 11 is (1041, 798).
+    QVERIFY(s.tilePaths().contains(QStringList{"tile", "11", "1041", "798.png"}));
+    // A frame is drawn from the textures without trouble.
+    QVERIFY(!s.window.grabWindow().isNull());
+}
+
+void MapTilesTest::overzoomUsesNativeTiles()
+{
+    Setup s;
+    s.window.show();
+    s.map->moveTo(36.78287, 3.06879, 21.3);
+    s.map->setTileServer(s.backend.baseUrl());
+    QTRY_VERIFY(s.map->loadedTileCount() >= 1);
+    QTRY_COMPARE(s.map->pendingTileCount(), 0);
+    for (const auto &p : s.tilePaths())
+        QCOMPARE(p.at(1), QStringLiteral("19"));
+    // 600x400 at 2^2.3 times the native size: at most 2x2 tiles.
+    QVERIFY(s.tilePaths().size() <= 4);
+}
+
+void MapTilesTest::cancelsTilesThatLeftTheView()
+{
+    Setup s;
+    s.backend.delay("GET", QStringLiteral("^/tile/"), 3000);
+    s.window.show();
+    s.map->moveTo(36.78287, 3.06879, 11);
+    s.map->setTileServer(s.backend.baseUrl());
+    QTRY_VERIFY(s.map->pendingTileCount() > 0);
+    const int before = s.map->pendingTileCount();
+    s.map->moveTo(-33.9, 151.2, 11);  // the other side of the world
+    QVERIFY(s.map->pendingTileCount() <= before);
+    s.backend.clearOverrides();
+    QTRY_COMPARE_WITH_TIMEOUT(s.map->pendingTileCount(), 0, 10000);
+    // Only tiles of the new view were kept.
+    QVERIFY(s.map->loadedTileCount() <= before);
+    QVERIFY(s.map->loadedTileCount() > 0);
+}
+
+void MapTilesTest::dragEndsOnceAndTapReportsPosition()
+{
+    Setup s;
+    s.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&s.window));
+    s.map->moveTo(36.78287, 3.06879, 11);
+    QSignalSpy moveEnded(s.map, &TileMap::moveEnded);
+    QSignalSpy tapped(s.map, &TileMap::tapped);
+    QSignalSpy camera(s.map, &TileMap::cameraChanged);
+    // A slow drag to the left: the map moves east, one move-end, no tap.
+    QTest::mousePress(&s.window, Qt::LeftButton, {}, QPoint(300, 200));
+    for (int x = 290; x >= 200; x -= 10)
+        QTest::mouseMove(&s.window, QPoint(x, 200), 30);
+    QTest::qWait(150);  // at rest before release: no fling
+    QTest::mouseRelease(&s.window, Qt::LeftButton, {}, QPoint(200, 200));
+    QTRY_COMPARE(moveEnded.count(), 1);
+    QVERIFY(camera.count() > 5);
+    QVERIFY(s.map->centerLongitude() > 3.06879);
+    QCOMPARE(tapped.count(), 0);
+    // A programmatic move is no gesture.
+    s.map->moveTo(36.78287, 3.06879, 11);
+    QTest::mouseClick(&s.window, Qt::LeftButton, {}, QPoint(300, 200));
+    QTRY_COMPARE(tapped.count(), 1);
+    QVERIFY(std::abs(tapped[0][0].toDouble() - 36.78287) < 1e-6);
+    QVERIFY(std::abs(tapped[0][1].toDouble() - 3.06879) < 1e-6);
+    QCOMPARE(moveEnded.count(), 1);
+    // Refused positions leave the camera alone.
+    QVERIFY(!s.map->moveTo(91, 0, 5));
+    QCOMPARE(s.map->zoom(), 11.0);
+    // The wheel zooms at the cursor and ends in one move-end.
+    const double lngUnderCursor = s.map->longitudeAt(QPointF(450, 200));
+    QWheelEvent wheel(QPointF(450, 200), s.window.mapToGlobal(QPointF(450, 200)), {}, QPoint(0, 120), Qt::NoButton,
+                      {}, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&s.window, &wheel);
+    QCOMPARE(s.map->zoom(), 11.5);
+    QVERIFY(std::abs(s.map->longitudeAt(QPointF(450, 200)) - lngUnderCursor) < 1e-9);
+    QTRY_COMPARE(moveEnded.count(), 2);
+}
+
+QTEST_MAIN(MapTilesTest)
+#include "map_tiles_test.moc"
