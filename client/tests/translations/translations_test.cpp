@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "core/translations/translation_catalog.h"
+#include "services/localization/localization_service.h"
 #include "expected_keys.h"
 
 #include <QFile>
@@ -111,9 +112,6 @@ private slots:
     void unsupportedLocaleChangesNothing_data();
     void unsupportedLocaleChangesNothing();
     void switchingRetranslatesRegisteredEngines();
-    void startLocale_data();
-    void startLocale();
-    void formattingLocales();
 
 private:
     std::unique_ptr<TranslationCatalog> m_catalog;
@@ -127,7 +125,7 @@ void TranslationsTest::init()
 void TranslationsTest::tableHoldsExactlyTheKeys_data()
 {
     QTest::addColumn<QString>("code");
-    for (const QString &code : TranslationCatalog::supportedLocales())
+    for (const QString &code : LocalizationService::supportedLocales())
         QTest::newRow(qPrintable(code)) << code;
 }
 
@@ -212,7 +210,7 @@ void TranslationsTest::compiledTablesMatchTheSources()
 void TranslationsTest::missingKeyShowsTheKeyAndLogsOnce()
 {
     const char *key = "Failure_Invalid_AccessToken_token";
-    for (const QString &code : TranslationCatalog::supportedLocales()) {
+    for (const QString &code : LocalizationService::supportedLocales()) {
         QVERIFY(m_catalog->setActiveLocale(code));
         QTest::ignoreMessage(QtWarningMsg, "Missing translation key: Failure_Invalid_AccessToken_token");
         QCOMPARE(qtTrId(key), QString::fromLatin1(key));
@@ -308,43 +306,6 @@ void TranslationsTest::switchingRetranslatesRegisteredEngines()
     }
     QVERIFY(m_catalog->setActiveLocale(QStringLiteral("fr_FR")));
     QCOMPARE(object->property("label").toString(), QStringLiteral("Profil"));
-}
-
-void TranslationsTest::startLocale_data()
-{
-    QTest::addColumn<QString>("saved");
-    QTest::addColumn<QLocale>("system");
-    QTest::addColumn<QString>("expected");
-    const QLocale french(QLocale::French, QLocale::France);
-    QTest::newRow("saved wins") << "ar_DZ" << french << "ar_DZ";
-    QTest::newRow("saved unsupported") << "en_GB" << french << "fr_FR";
-    QTest::newRow("exact system match") << QString() << QLocale(QLocale::Arabic, QLocale::Algeria) << "ar_DZ";
-    QTest::newRow("arabic of another country") << QString() << QLocale(QLocale::Arabic, QLocale::Egypt) << "ar_SA";
-    QTest::newRow("french of Canada") << QString() << QLocale(QLocale::French, QLocale::Canada) << "fr_FR";
-    QTest::newRow("english of Britain") << QString() << QLocale(QLocale::English, QLocale::UnitedKingdom) << "en_US";
-    QTest::newRow("unsupported language") << QString() << QLocale(QLocale::German, QLocale::Germany) << "en_US";
-    QTest::newRow("tamil is not tamazight") << QString() << QLocale(QLocale::Tamil, QLocale::India) << "en_US";
-    QTest::newRow("kabyle") << QString() << QLocale(QLocale::Kabyle, QLocale::Algeria) << "ta_DZ";
-}
-
-void TranslationsTest::startLocale()
-{
-    QFETCH(QString, saved);
-    QFETCH(QLocale, system);
-    QFETCH(QString, expected);
-    QCOMPARE(TranslationCatalog::startLocale(saved, system), expected);
-}
-
-void TranslationsTest::formattingLocales()
-{
-    const QLocale tamazight = TranslationCatalog::qLocaleFor(QStringLiteral("ta_DZ"));
-    QVERIFY(tamazight.language() != QLocale::Tamil);
-    QCOMPARE(tamazight.territory(), QLocale::Algeria);
-    QCOMPARE(TranslationCatalog::qLocaleFor(QStringLiteral("ar_SA")).textDirection(), Qt::RightToLeft);
-    QCOMPARE(TranslationCatalog::qLocaleFor(QStringLiteral("ar_DZ")).textDirection(), Qt::RightToLeft);
-    QCOMPARE(TranslationCatalog::qLocaleFor(QStringLiteral("fr_FR")).language(), QLocale::French);
-    QVERIFY(TranslationCatalog::isRightToLeftLocale(QStringLiteral("ar_DZ")));
-    QVERIFY(!TranslationCatalog::isRightToLeftLocale(QStringLiteral("ta_DZ")));
 }
 
 QTEST_MAIN(TranslationsTest)

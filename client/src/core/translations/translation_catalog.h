@@ -25,19 +25,6 @@ class TranslationCatalog : public QTranslator
 
 public:
     static constexpr const char *fallbackLocale = "en_US";
-
-    // In the order used to pick a locale by language alone.
-    static QStringList supportedLocales();
-    static bool isSupported(const QString &code);
-    static bool isRightToLeftLocale(const QString &code);
-    // The QLocale to format with. Locale codes are opaque keys: "ta_DZ" is
-    // Tamazight in Tifinagh, whereas QLocale("ta_DZ") would be Tamil.
-    static QLocale qLocaleFor(const QString &code);
-    // Locale code matching a system locale: exact language and country, else
-    // the first supported locale of that language, else the fallback.
-    static QString matchSystemLocale(const QLocale &system);
-    // The locale to start in: the saved one when supported, else the system's.
-    static QString startLocale(const QString &saved, const QLocale &system);
     static QString resourcePath(const QString &code);
 
     explicit TranslationCatalog(QObject *parent = nullptr);
