@@ -1,17 +1,20 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
+import Tasklora.Shared
+import "router"
 
+// The root of the view tree: the router's pages, mirrored for right-to-left locales.
 Rectangle {
     id: root
-    color: "#f7f8fa"
+
+    color: Theme.scaffoldBackground
     implicitWidth: 1280
     implicitHeight: 720
 
-    Text {
-        anchors.centerIn: parent
-        text: qsTrId("tasklora")
-        font.pixelSize: 40
-        font.weight: Font.DemiBold
-        color: "#1d2b4f"
+    LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+    LayoutMirroring.childrenInherit: true
+
+    RouterView {
+        anchors.fill: parent
     }
 }

@@ -49,9 +49,19 @@ void DeepLinkService::start()
     if (m_started || !m_source)
         return;
     m_started = true;
-    if (const auto initial = m_source->initialLink())
-        handle(*initial, true);
+    if (const auto initial = m_source->initialLink()) {
+        if (m_hooks.hostMounted && m_hooks.hostMounted())
+            handle(*initial, true);
+        else
+            m_pendingInitial = initial;
+    }
     connect(m_source, &DeepLinkSource::linkReceived, this, [this](const QUrl &link) { handle(link, false); });
+}
+
+void DeepLinkService::onHostMounted()
+{
+    if (const auto initial = std::exchange(m_pendingInitial, std::nullopt))
+        handle(*initial, true);
 }
 
 void DeepLinkService::handle(const QUrl &link, bool initial)

@@ -46,6 +46,8 @@ public:
     DeepLinkService(DeepLinkSource *source, QString clientHost, Hooks hooks, QObject *parent = nullptr);
 
     void start();
+    // The view tree now exists: a start link that waited for it is routed.
+    void onHostMounted();
 
     // The in-app location of a link ("/path?query"), or nothing when the link is not ours.
     static std::optional<QString> locationFor(const QUrl &link, const QString &clientHost);
@@ -57,4 +59,5 @@ private:
     QString m_clientHost;
     Hooks m_hooks;
     bool m_started = false;
+    std::optional<QUrl> m_pendingInitial;
 };

@@ -1,0 +1,141 @@
+// SPDX-License-Identifier: MIT
+#include "client_application.h"
+
+#include "apps/client/router/default_router.h"
+#include "core/deeplinks/deep_link_service.h"
+#include "core/startup/app_initializer.h"
+#include "core/startup/single_instance.h"
+#include "core/translations/translation_catalog.h"
+#include "core/window/window_controller.h"
+#include "helpers/local_app_info.h"
+#include "services/config/environment.h"
+#include "services/localization/localization_service.h"
+#include "services/locator/default_dependencies.h"
+#include "services/locator/locator.h"
+#include "services/locator/message_host_key.h"
+#include "services/logger/logger.h"
+
+#include <QDir>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QUrl>
+
+#include <cstdio>
+
+namespace {
+const QUrl kSplashQml(QStringLiteral("qrc:/Tasklora/Client/qml/app/Splash.qml"));
+const QUrl kMainQml(QStringLiteral("qrc:/Tasklora/Client/qml/Main.qml"));
+// The host of the client's own web links; later links to other hosts are ignored.
+const QString kClientHostKey = QStringLiteral("clientHost");
+} // namespace
+
+ClientApplication::ClientApplication(QQuickView *view, QString assetsPath, QStringList arguments, QObject *parent)
+    : QObject(parent), m_view(view), m_assetsPath(std::move(assetsPath)), m_arguments(std::move(arguments))
+{
+}
+
+ClientApplication::~ClientApplication() = default;
+
+QString ClientApplication::assetPath(const QString &relative) const
+{
+    return QDir(m_assetsPath).filePath(relative);
+}
+
+ClientApplication::StartResult ClientApplication::start()
+{
+    // The intro video needs a decoder for H.264; the ffmpeg back end has it built in.
+    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+
+    m_linkSource = std::make_unique<DeepLinkSourceImpl>(m_arguments);
+
+    m_singleInstance = std::make_unique<SingleInstance>();
+    if (!m_singleInstance->isFirstInstance()) {
+        std::printf("App is already running\n");
+        const auto link = m_linkSource->initialLink();
+        const QString error = m_singleInstance->focusRunningInstance(link ? link->toString() : QString());
+        if (!error.isEmpty())
+            std::printf("Error focusing running instance: %s\n", qPrintable(error));
+        std::fflush(stdout);
+        return StartResult::AlreadyRunning;
+    }
+
+    try {
+        Environment::load(assetPath(QStringLiteral("envs/.env")));
+    } catch (const std::exception &e) {
+        m_error = QString::fromUtf8(e.what());
+        return StartResult::Failed;
+    }
+
+    m_view->engine()->addImportPath(QStringLiteral("qrc:/"));
+    m_catalog = std::make_unique<TranslationCatalog>();
+    m_catalog->registerEngine(m_view->engine());
+    m_catalog->setActiveLocale(LocalizationService::fallbackLocale());
+
+    m_window = std::make_unique<WindowController>(m_view);
+    connect(m_singleInstance.get(), &SingleInstance::focusRequested, this, [this](const QString &link) {
+        m_window->showWindow();
+        if (!link.isEmpty())
+            m_linkSource->deliver(link);
+    });
+
+    showSplash();
+    m_running.emplace(run());
+    return StartResult::Running;
+}
+
+void ClientApplication::showSplash()
+{
+    m_view->setSource(kSplashQml);
+}
+
+QCoro::Task<> ClientApplication::run()
+{
+    QPointer<ClientApplication> self(this);
+    co_await registerDefautDependencies();
+    if (!self)
+        co_return;
+
+    LocalizationService *localization = LocalizationService::instance();
+    // The translator follows the service before the view tree is rebuilt.
+    connect(localization, &LocalizationService::localeChanged, m_catalog.get(),
+            [catalog = m_catalog.get()](const QString &code) { catalog->setActiveLocale(code); },
+            Qt::DirectConnection);
+
+    m_deepLinks = std::make_unique<DeepLinkService>(
+        m_linkSource.get(), Environment::value(kClientHostKey).value_or(QStringLiteral("127.0.0.1")),
+        DeepLinkService::Hooks{[this] { return m_viewShown; },
+                               [](const QString &location) { DefaultRouter::routerProvider().go(location); }});
+
+    AppInitializer::Steps steps;
+    steps.initLogger = [] { tasklora::Logger::init(QStringLiteral("tasklora-client"), logging::Level::Debug); };
+    steps.initLocalization = [localization]() -> QCoro::Task<> { co_await localization->init(); };
+    steps.initAppInfo = []() -> QCoro::Task<> { co_await LocalAppInfo::init(); };
+    steps.startDeepLinks = [this] { m_deepLinks->start(); };
+    m_initializer = std::make_unique<AppInitializer>(steps);
+    co_await m_initializer->initialize();
+    if (!self)
+        co_return;
+    showApplication();
+}
+
+void ClientApplication::showApplication()
+{
+    QQmlEngine *engine = m_view->engine();
+    engine->rootContext()->setContextProperty(QStringLiteral("translationCatalog"), m_catalog.get());
+    m_view->setSource(kMainQml);
+    if (m_view->status() == QQuickView::Error) {
+        for (const auto &e : m_view->errors())
+            tasklora::Logger::error(e.toString());
+        return;
+    }
+    if (Locator::instance().isRegistered<MessageHostKey>())
+        Locator::instance().call<MessageHostKey>().setCurrentContext(m_view->rootObject());
+    m_viewShown = true;
+    m_window->initTray(assetPath(QStringLiteral("icons/tray_icon.ico")));
+    DefaultRouter::routerProvider().start(QStringLiteral("/"));
+    // A start link is routed once the view exists.
+    m_deepLinks->onHostMounted();
+}
