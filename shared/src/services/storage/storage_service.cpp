@@ -13,12 +13,18 @@ QCoro::Task<std::optional<QString>> StorageService::readIfContained(QString key)
     co_return text;
 }
 
-QCoro::Task<std::optional<bool>> StorageService::getBool(QString key)
+template<typename T>
+QCoro::Task<std::optional<T>> StorageService::readDecoded(QString key, T (*decode)(const QString &))
 {
     const std::optional<QString> text = co_await readIfContained(key);
     if (!text)
         co_return std::nullopt;
-    co_return StorageCodec::decodeBool(*text);
+    co_return decode(*text);
+}
+
+QCoro::Task<std::optional<bool>> StorageService::getBool(QString key)
+{
+    return readDecoded<bool>(std::move(key), &StorageCodec::decodeBool);
 }
 
 QCoro::Task<> StorageService::setBool(QString key, bool value)
@@ -28,10 +34,7 @@ QCoro::Task<> StorageService::setBool(QString key, bool value)
 
 QCoro::Task<std::optional<qint64>> StorageService::getInt(QString key)
 {
-    const std::optional<QString> text = co_await readIfContained(key);
-    if (!text)
-        co_return std::nullopt;
-    co_return StorageCodec::decodeInt(*text);
+    return readDecoded<qint64>(std::move(key), &StorageCodec::decodeInt);
 }
 
 QCoro::Task<> StorageService::setInt(QString key, qint64 value)
@@ -41,10 +44,7 @@ QCoro::Task<> StorageService::setInt(QString key, qint64 value)
 
 QCoro::Task<std::optional<double>> StorageService::getDouble(QString key)
 {
-    const std::optional<QString> text = co_await readIfContained(key);
-    if (!text)
-        co_return std::nullopt;
-    co_return StorageCodec::decodeDouble(*text);
+    return readDecoded<double>(std::move(key), &StorageCodec::decodeDouble);
 }
 
 QCoro::Task<> StorageService::setDouble(QString key, double value)
