@@ -25,5 +25,6 @@ QList<Route> AppRoutes::routes()
     children << ProfileRoute::routes();
     children << RequestRoute::routes();
     children << PaymentRoute::routes();
-    return {Route::shell(QStringLiteral("RootPage"), children)};
+    return {Route::shell(QStringLiteral("RootPage"), children)
+                .withQml(QUrl(QStringLiteral("qrc:/Tasklora/Client/qml/root/RootPage.qml")))};
 }
