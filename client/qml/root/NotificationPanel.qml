@@ -41,10 +41,10 @@ Popup {
             z: -1
             anchors.fill: parent
             anchors.margins: -1
-            anchors.topMargin: 3
-            anchors.bottomMargin: -5
+            anchors.topMargin: 2
+            anchors.bottomMargin: -3
             radius: 13
-            color: Qt.rgba(0, 0, 0, 0.10)
+            color: Qt.rgba(0, 0, 0, 0.06)
         }
     }
 

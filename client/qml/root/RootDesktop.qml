@@ -6,7 +6,7 @@ import Tasklora.Client
 Rectangle {
     id: frame
 
-    property int pageDepth: 1
+    property int pageDepth: 0
     readonly property RootFrameModel model: frameModel
 
     objectName: "rootDesktop"

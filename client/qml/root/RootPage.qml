@@ -3,13 +3,13 @@ import QtQuick
 import Tasklora.Shared
 import Tasklora.Client
 
-// The shell of every page: keeps the chat unread counts fresh and draws the frame that fits
-// the window width around the router's page.
+// The root frame around every page of the router: keeps the chat unread counts fresh and
+// draws the frame that fits the window width around the router's pages.
 Item {
     id: root
 
-    property RoutePage routePage: null
-    readonly property int pageDepth: routePage ? routePage.depth + 1 : 1
+    // The navigator shown inside the frame (the router's outermost one).
+    property int pageDepth: 0
     readonly property Item frame: layout.item
 
     implicitWidth: 1280

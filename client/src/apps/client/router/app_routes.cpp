@@ -25,6 +25,5 @@ QList<Route> AppRoutes::routes()
     children << ProfileRoute::routes();
     children << RequestRoute::routes();
     children << PaymentRoute::routes();
-    return {Route::shell(QStringLiteral("RootPage"), children)
-                .withQml(QUrl(QStringLiteral("qrc:/Tasklora/Client/qml/root/RootPage.qml")))};
+    return {Route::shell(QStringLiteral("RootPage"), children)};
 }
