@@ -22,6 +22,12 @@ private slots:
     void notificationRouting();
     void imageTest_data();
     void imageTest();
+    void tourKeys_data();
+    void tourKeys();
+    void avatarPath_data();
+    void avatarPath();
+    void dialogSide_data();
+    void dialogSide();
 };
 
 void NavRulesTest::sanitizeAndMatch()
@@ -199,6 +205,78 @@ void NavRulesTest::imageTest()
     QFETCH(QString, reported);
     QFETCH(bool, image);
     QCOMPARE(isImageFile(name, reported), image);
+}
+
+void NavRulesTest::tourKeys_data()
+{
+    QTest::addColumn<RootLayout::Kind>("layout");
+    QTest::addColumn<QString>("routeName");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("desktop requests") << RootLayout::Desktop << "myRequests" << "CustomAppBar.requestsKey";
+    QTest::newRow("desktop missions") << RootLayout::Desktop << "myMissions" << "CustomAppBar.missionsKey";
+    QTest::newRow("desktop messages") << RootLayout::Desktop << "chatView" << "CustomAppBar.messagesKey";
+    QTest::newRow("desktop map has none") << RootLayout::Desktop << "home" << "";
+    QTest::newRow("tablet requests") << RootLayout::Tablet << "myRequests" << "CustomAppBarTablet.requestsKey";
+    QTest::newRow("tablet messages") << RootLayout::Tablet << "chatView" << "CustomAppBarTablet.messagesKey";
+    QTest::newRow("mobile has none") << RootLayout::Mobile << "myRequests" << "";
+}
+
+void NavRulesTest::tourKeys()
+{
+    QFETCH(RootLayout::Kind, layout);
+    QFETCH(QString, routeName);
+    QFETCH(QString, key);
+    QCOMPARE(chipTourKey(layout, routeName), key);
+    // Each bar has its own eight keys, none shared with the other bar.
+    const AppBarTourKeys &d = customAppBarKeys();
+    const AppBarTourKeys &t = customAppBarTabletKeys();
+    const QStringList desktopKeys{d.requestsKey, d.missionsKey, d.messagesKey, d.profileKey,
+                                  d.coinsKey, d.notificationsKey, d.profileAfterLoginKey, d.profileMenuKey};
+    const QStringList tabletKeys{t.requestsKey, t.missionsKey, t.messagesKey, t.profileKey,
+                                 t.coinsKey, t.notificationsKey, t.profileAfterLoginKey, t.profileMenuKey};
+    QCOMPARE(QSet<QString>(desktopKeys.cbegin(), desktopKeys.cend()).size(), 8);
+    QVERIFY(!QSet<QString>(desktopKeys.cbegin(), desktopKeys.cend())
+                 .intersects(QSet<QString>(tabletKeys.cbegin(), tabletKeys.cend())));
+}
+
+void NavRulesTest::avatarPath_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("photoId");  // "-" for none
+    QTest::addColumn<QString>("path");
+    QTest::newRow("photo") << "u7" << "p3" << "users/u7/photo/p3/download";
+    QTest::newRow("no photo") << "u7" << "-" << "";
+    QTest::newRow("empty photo id") << "u7" << "" << "";
+    QTest::newRow("no user id") << "" << "p3" << "";
+}
+
+void NavRulesTest::avatarPath()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, photoId);
+    QFETCH(QString, path);
+    QCOMPARE(avatarPhotoPath(id, photoId == QLatin1String("-") ? std::nullopt : std::optional(photoId)), path);
+}
+
+void NavRulesTest::dialogSide_data()
+{
+    QTest::addColumn<RootLayout::Kind>("layout");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("left");
+    QTest::newRow("desktop ar_DZ") << RootLayout::Desktop << "ar_DZ" << true;
+    QTest::newRow("desktop ar_SA") << RootLayout::Desktop << "ar_SA" << true;
+    QTest::newRow("desktop en_US") << RootLayout::Desktop << "en_US" << false;
+    QTest::newRow("desktop ta_DZ") << RootLayout::Desktop << "ta_DZ" << false;
+    QTest::newRow("tablet ar_DZ") << RootLayout::Tablet << "ar_DZ" << false;
+    QTest::newRow("mobile ar_SA") << RootLayout::Mobile << "ar_SA" << false;
+}
+
+void NavRulesTest::dialogSide()
+{
+    QFETCH(RootLayout::Kind, layout);
+    QFETCH(QString, locale);
+    QFETCH(bool, left);
+    QCOMPARE(notificationDialogOnLeft(layout, locale), left);
 }
 
 QTEST_GUILESS_MAIN(NavRulesTest)

@@ -28,6 +28,70 @@ const QList<AppNavDestination> &appNavMobileDestinations()
     return list;
 }
 
+namespace {
+AppBarTourKeys keysOf(const QString &bar)
+{
+    const auto key = [&bar](const char *name) { return bar + QLatin1Char('.') + QLatin1String(name); };
+    return {key("requestsKey"), key("missionsKey"),         key("messagesKey"),          key("profileKey"),
+            key("coinsKey"),    key("notificationsKey"),    key("profileAfterLoginKey"), key("profileMenuKey")};
+}
+} // namespace
+
+const AppBarTourKeys &customAppBarKeys()
+{
+    static const AppBarTourKeys keys = keysOf(QStringLiteral("CustomAppBar"));
+    return keys;
+}
+
+const AppBarTourKeys &customAppBarTabletKeys()
+{
+    static const AppBarTourKeys keys = keysOf(QStringLiteral("CustomAppBarTablet"));
+    return keys;
+}
+
+const AppBarTourKeys &tourKeys(RootLayout::Kind layout)
+{
+    static const AppBarTourKeys none;
+    switch (layout) {
+    case RootLayout::Desktop:
+        return customAppBarKeys();
+    case RootLayout::Tablet:
+        return customAppBarTabletKeys();
+    case RootLayout::Mobile:
+        break;
+    }
+    return none;
+}
+
+QString chipTourKey(RootLayout::Kind layout, const QString &routeName)
+{
+    const AppBarTourKeys &keys = tourKeys(layout);
+    if (routeName == QLatin1String("myRequests"))
+        return keys.requestsKey;
+    if (routeName == QLatin1String("myMissions"))
+        return keys.missionsKey;
+    if (routeName == QLatin1String("chatView"))
+        return keys.messagesKey;
+    return {};
+}
+
+const QList<AppNavDestination> &destinations(RootLayout::Kind layout)
+{
+    return layout == RootLayout::Mobile ? appNavMobileDestinations() : appNavDesktopDestinations();
+}
+
+QString avatarPhotoPath(const QString &userId, const std::optional<QString> &photoId)
+{
+    if (userId.isEmpty() || !photoId || photoId->isEmpty())
+        return {};
+    return QStringLiteral("users/") + userId + QStringLiteral("/photo/") + *photoId + QStringLiteral("/download");
+}
+
+bool notificationDialogOnLeft(RootLayout::Kind layout, const QString &localeCode)
+{
+    return layout == RootLayout::Desktop && localeCode.startsWith(QLatin1String("ar"));
+}
+
 QString sanitizeRoute(const QString &route)
 {
     return route.startsWith(QLatin1Char('/')) ? route.mid(1) : route;

@@ -5,6 +5,8 @@
 #include <QMap>
 #include <QString>
 
+#include "root_layout.h"
+
 #include <optional>
 
 // One navigation destination of the bars: label key, icon name, route name.
@@ -38,6 +40,33 @@ bool isSignInLocation(const QString &location);
 // Translation key of the mobile header's title ("" for none).
 QString routeTitleKey(const QString &location);
 bool mobileHeaderShowsTitle(const QString &location);
+
+// Tour keys of one bar; the desktop and the tablet bar each have their own set, e.g.
+// "CustomAppBar.requestsKey" and "CustomAppBarTablet.requestsKey".
+struct AppBarTourKeys {
+    QString requestsKey;
+    QString missionsKey;
+    QString messagesKey;
+    QString profileKey;
+    QString coinsKey;
+    QString notificationsKey;
+    QString profileAfterLoginKey;
+    QString profileMenuKey;
+};
+const AppBarTourKeys &customAppBarKeys();
+const AppBarTourKeys &customAppBarTabletKeys();
+// The bar's keys for a layout (the mobile header has none: an empty set).
+const AppBarTourKeys &tourKeys(RootLayout::Kind layout);
+// The chip's key by route name; "" for a destination without one.
+QString chipTourKey(RootLayout::Kind layout, const QString &routeName);
+
+// Destinations of the bar of a layout: the four chips, or the five bottom-bar items.
+const QList<AppNavDestination> &destinations(RootLayout::Kind layout);
+
+// The avatar's path at the back end; "" (the default picture) without a user id or photo.
+QString avatarPhotoPath(const QString &userId, const std::optional<QString> &photoId);
+// The desktop bar opens its notification list at the top left in Arabic ("ar_SA", "ar_DZ").
+bool notificationDialogOnLeft(RootLayout::Kind layout, const QString &localeCode);
 
 // Where a tapped notification leads.
 struct NotificationTarget {

@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Templates as T
+import Tasklora.Shared
+
+// Asks before logging out. A tap outside counts as cancel.
+Popup {
+    id: dialog
+
+    signal confirmed()
+
+    parent: T.Overlay.overlay
+    modal: true
+    focus: true
+    anchors.centerIn: parent
+    width: Math.min(380, (parent ? parent.width : 380) - 32)
+    padding: 24
+    closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
+
+    T.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.45) }
+
+    enter: Transition {
+        NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 160 }
+        NumberAnimation { property: "scale"; from: 0.94; to: 1; duration: 200; easing.type: Easing.OutCubic }
+    }
+    exit: Transition { NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 120 } }
+
+    background: Rectangle { radius: Theme.dialogRadius; color: "white" }
+
+    contentItem: Column {
+        LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+        LayoutMirroring.childrenInherit: true
+        spacing: 12
+
+        AnimatedImage {
+            anchors.horizontalCenter: parent.horizontalCenter
+            height: 100
+            width: 100
+            fillMode: Image.PreserveAspectFit
+            source: "qrc:/content/images/logout.gif"
+            playing: dialog.visible
+        }
+        Text {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: qsTrId("generic_Logout")
+            font.family: Theme.fontFamily
+            font.pixelSize: 20
+            font.bold: true
+            color: Theme.secondary
+        }
+        Text {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: qsTrId("confirm_Logout")
+            font.family: Theme.fontFamily
+            font.pixelSize: 14
+            color: Theme.textMuted
+        }
+        Item { width: 1; height: 4 }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 12
+            Button {
+                id: cancel
+                text: qsTrId("Generic_Cancel")
+                flat: true
+                font.family: Theme.fontFamily
+                onClicked: dialog.close()
+                contentItem: Text {
+                    text: cancel.text
+                    font: cancel.font
+                    color: Theme.textDarkGrey
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
+                background: Rectangle {
+                    implicitWidth: 120
+                    implicitHeight: 40
+                    radius: 20
+                    color: cancel.down ? Theme.grey300 : "#FFF3F4F6"
+                }
+            }
+            Button {
+                id: logout
+                text: qsTrId("generic_Logout")
+                font.family: Theme.fontFamily
+                font.weight: Font.DemiBold
+                onClicked: {
+                    dialog.close()
+                    dialog.confirmed()
+                }
+                contentItem: Text {
+                    text: logout.text
+                    font: logout.font
+                    color: "white"
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
+                background: Rectangle {
+                    implicitWidth: 120
+                    implicitHeight: 40
+                    radius: 20
+                    color: logout.down ? Qt.darker("#FFDC2626", 1.15) : "#FFDC2626"
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import Tasklora.Shared
+import Tasklora.Client
+
+// The mobile bottom bar: a floating white card with the five destinations.
+Item {
+    id: bar
+
+    readonly property AppBarModel model: barModel
+
+    implicitHeight: card.height + 12
+
+    AppBarModel {
+        id: barModel
+        layout: RootLayout.Mobile
+    }
+
+    Rectangle {
+        id: shadow
+        anchors.fill: card
+        anchors.topMargin: -1
+        anchors.bottomMargin: -4
+        radius: card.radius + 1
+        color: Qt.rgba(0, 0, 0, 0.08)
+    }
+
+    Rectangle {
+        id: card
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.leftMargin: 12
+        anchors.rightMargin: 12
+        anchors.bottomMargin: 12
+        height: 68
+        radius: 20
+        color: "white"
+
+        Row {
+            anchors.fill: parent
+            anchors.leftMargin: 6
+            anchors.rightMargin: 6
+
+            Repeater {
+                // A count, not the list: the items (and their animations) stay while the
+                // list is rebuilt on every route change.
+                model: barModel.destinations.length
+                BottomNavItem {
+                    required property int index
+                    readonly property var modelData: barModel.destinations[index]
+                    width: (card.width - 12) / Math.max(1, barModel.destinations.length)
+                    height: card.height
+                    icon: modelData.icon
+                    label: qsTrId(modelData.labelKey)
+                    active: modelData.active
+                    badgeText: modelData.badgeText
+                    onTapped: barModel.navigateTo(modelData.routeName)
+                }
+            }
+        }
+    }
+}

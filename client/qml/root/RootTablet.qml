@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import Tasklora.Client
+
+// The tablet frame: its app bar, also on the intro video, above the page.
+Rectangle {
+    id: frame
+
+    property int pageDepth: 0
+    readonly property RootFrameModel model: frameModel
+
+    objectName: "rootTablet"
+    color: "#FFF6F7FB"
+
+    RootFrameModel {
+        id: frameModel
+        layout: RootLayout.Tablet
+        frame: frame
+    }
+
+    Loader {
+        id: bar
+        anchors.top: parent.top
+        width: parent.width
+        height: active ? 88 : 0
+        active: frameModel.showAppBar
+        sourceComponent: CustomAppBarTablet {}
+    }
+
+    RouterView {
+        anchors.top: bar.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+        depth: frame.pageDepth
+    }
+}

@@ -1,0 +1,244 @@
+// SPDX-License-Identifier: MIT
+#include "app_bar_model.h"
+
+#include "apps/client/router/default_router.h"
+#include "chat_unread_source.h"
+#include "core/helpers/app_helper.h"
+#include "current_user_source.h"
+#include "helpers/local_app_info.h"
+#include "nav_rules.h"
+#include "notification_source.h"
+#include "root_sources.h"
+#include "services/localization/localization_service.h"
+#include "services/logger/logger.h"
+
+#include <stdexcept>
+
+namespace {
+AppBarModel::LogoutAction &logoutAction()
+{
+    static AppBarModel::LogoutAction action;
+    return action;
+}
+} // namespace
+
+void AppBarModel::setLogoutAction(LogoutAction action)
+{
+    logoutAction() = std::move(action);
+}
+
+AppBarModel::AppBarModel(QObject *parent)
+    : QObject(parent),
+      m_auth(RootSources::auth()),
+      m_user(RootSources::currentUser()),
+      m_chat(RootSources::chatUnread()),
+      m_notifications(RootSources::notifications())
+{
+    connect(DefaultRouter::routerProvider().state(), &RouterState::changed, this, &AppBarModel::changed);
+    if (m_auth)
+        connect(m_auth.data(), &AuthStateSource::authStateChanged, this, &AppBarModel::changed);
+    if (m_user && m_user != m_auth)
+        connect(m_user.data(), &AuthStateSource::authStateChanged, this, &AppBarModel::changed);
+    connect(m_chat.data(), &ChatUnreadSource::totalUnreadCountChanged, this, &AppBarModel::changed);
+    connect(m_notifications.data(), &NotificationSource::stateChanged, this, &AppBarModel::notificationsChanged);
+    connect(LocalizationService::instance(), &LocalizationService::localeChanged, this, &AppBarModel::changed);
+}
+
+void AppBarModel::setLayout(RootLayout::Kind layout)
+{
+    if (layout == m_layout)
+        return;
+    m_layout = layout;
+    emit changed();
+}
+
+QVariantList AppBarModel::destinations() const
+{
+    const QString route = currentRoute();
+    const int unread = m_chat ? m_chat->totalUnreadCount() : 0;
+    QVariantList result;
+    for (const AppNavDestination &d : NavRules::destinations(m_layout)) {
+        const bool chat = d.routeName == QLatin1String("chatView");
+        result << QVariantMap{
+            {QStringLiteral("labelKey"), d.labelKey},
+            {QStringLiteral("icon"), d.icon},
+            {QStringLiteral("routeName"), d.routeName},
+            {QStringLiteral("active"), NavRules::routeMatches(route, d.routeName)},
+            {QStringLiteral("badgeText"), NavRules::badgeText(chat ? unread : 0)},
+            {QStringLiteral("tourKey"), NavRules::chipTourKey(m_layout, d.routeName)},
+        };
+    }
+    return result;
+}
+
+bool AppBarModel::signedIn() const
+{
+    return m_auth && m_auth->isConnected();
+}
+
+qint64 AppBarModel::coins() const
+{
+    const auto user = m_user ? m_user->currentUser() : std::nullopt;
+    return user ? user->freeCoins + user->paidCoins : 0;
+}
+
+QString AppBarModel::avatarPath() const
+{
+    const auto user = m_user ? m_user->currentUser() : std::nullopt;
+    return user ? NavRules::avatarPhotoPath(user->id, user->photoId) : QString();
+}
+
+QString AppBarModel::versionText() const
+{
+    try {
+        return QStringLiteral("v") + LocalAppInfo::version();
+    } catch (const std::logic_error &) {
+        // Package information not read (previews, tests).
+        return QStringLiteral("v");
+    }
+}
+
+QString AppBarModel::currentRoute() const
+{
+    return NavRules::sanitizeRoute(DefaultRouter::routerProvider().state()->fullPath());
+}
+
+QString AppBarModel::location() const
+{
+    return DefaultRouter::routerProvider().state()->location();
+}
+
+bool AppBarModel::signInPage() const
+{
+    return NavRules::isSignInLocation(location());
+}
+
+bool AppBarModel::showTitle() const
+{
+    return NavRules::mobileHeaderShowsTitle(location());
+}
+
+QString AppBarModel::titleKey() const
+{
+    return showTitle() ? NavRules::routeTitleKey(location()) : QString();
+}
+
+QString AppBarModel::localeCode() const
+{
+    return LocalizationService::instance()->currentLocale();
+}
+
+bool AppBarModel::notificationDialogOnLeft() const
+{
+    return NavRules::notificationDialogOnLeft(m_layout, localeCode());
+}
+
+QVariantList AppBarModel::notifications() const
+{
+    QVariantList result;
+    if (!m_notifications)
+        return result;
+    const QList<Notification> list = m_notifications->notifications();
+    for (const Notification &n : list) {
+        result << QVariantMap{
+            {QStringLiteral("id"), n.id()},
+            {QStringLiteral("title"), n.title().value_or(QString())},
+            {QStringLiteral("message"), n.message().value_or(QString())},
+            {QStringLiteral("isRead"), n.isRead()},
+        };
+    }
+    return result;
+}
+
+bool AppBarModel::notificationsLoading() const
+{
+    return m_notifications && m_notifications->isLoading();
+}
+
+int AppBarModel::notificationUnreadCount() const
+{
+    return m_notifications ? m_notifications->unreadCount() : 0;
+}
+
+QString AppBarModel::requestsKey() const { return NavRules::tourKeys(m_layout).requestsKey; }
+QString AppBarModel::missionsKey() const { return NavRules::tourKeys(m_layout).missionsKey; }
+QString AppBarModel::messagesKey() const { return NavRules::tourKeys(m_layout).messagesKey; }
+QString AppBarModel::profileKey() const { return NavRules::tourKeys(m_layout).profileKey; }
+QString AppBarModel::coinsKey() const { return NavRules::tourKeys(m_layout).coinsKey; }
+QString AppBarModel::notificationsKey() const { return NavRules::tourKeys(m_layout).notificationsKey; }
+QString AppBarModel::profileAfterLoginKey() const { return NavRules::tourKeys(m_layout).profileAfterLoginKey; }
+QString AppBarModel::profileMenuKey() const { return NavRules::tourKeys(m_layout).profileMenuKey; }
+
+void AppBarModel::navigateTo(const QString &routeName)
+{
+    DefaultRouter::routerProvider().goNamed(routeName);
+}
+
+void AppBarModel::goHome()
+{
+    DefaultRouter::routerProvider().go(QStringLiteral("/home"));
+}
+
+void AppBarModel::chooseLanguage(const QString &localeCode)
+{
+    LocalizationService::instance()->changeLanguage(localeCode);
+}
+
+void AppBarModel::openNotifications()
+{
+    fetchThenOpen();
+}
+
+QCoro::Task<> AppBarModel::fetchThenOpen()
+{
+    QPointer<AppBarModel> self(this);
+    QPointer<NotificationSource> source = m_notifications;
+    if (!source)
+        co_return;
+    co_await source->fetchNotifications();
+    if (!self)
+        co_return;
+    emit self->notificationsFetched();
+}
+
+void AppBarModel::tapNotification(int index)
+{
+    if (!m_notifications)
+        return;
+    const QList<Notification> list = m_notifications->notifications();
+    if (index < 0 || index >= list.size())
+        return;
+    const Notification n = list.at(index);
+    if (!n.actionType())
+        return;
+    AppHelper::redirectNotificationByType(n.actionValue(), *n.actionType());
+    if (m_notifications)
+        m_notifications->markAsRead(n.id());
+}
+
+void AppBarModel::markAllAsRead()
+{
+    if (m_notifications)
+        m_notifications->markAllAsRead();
+}
+
+void AppBarModel::logout()
+{
+    logoutThenGoHome();
+}
+
+QCoro::Task<> AppBarModel::logoutThenGoHome()
+{
+    QPointer<AppBarModel> self(this);
+    if (const LogoutAction action = logoutAction()) {
+        try {
+            co_await action();
+        } catch (...) {
+            // The logout swallows its own errors; should one escape, the bar still goes home.
+            tasklora::Logger::warning(QStringLiteral("Logout failed"));
+        }
+    }
+    if (!self)
+        co_return;
+    DefaultRouter::routerProvider().goNamed(QStringLiteral("home"));
+}

@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: MIT
+#include "root_sources.h"
+
+#include "chat_unread_source.h"
+#include "current_user_source.h"
+#include "notification_source.h"
+#include "services/locator/locator.h"
+
+namespace RootSources {
+
+AuthStateSource *auth()
+{
+    Locator &locator = Locator::instance();
+    if (locator.isRegistered<AuthStateSource>())
+        return locator.get<AuthStateSource>().get();
+    if (locator.isRegistered<CurrentUserSource>())
+        return locator.get<CurrentUserSource>().get();
+    return nullptr;
+}
+
+CurrentUserSource *currentUser()
+{
+    Locator &locator = Locator::instance();
+    if (locator.isRegistered<CurrentUserSource>())
+        return locator.get<CurrentUserSource>().get();
+    return qobject_cast<CurrentUserSource *>(auth());
+}
+
+ChatUnreadSource *chatUnread()
+{
+    Locator &locator = Locator::instance();
+    if (locator.isRegistered<ChatUnreadSource>())
+        return locator.get<ChatUnreadSource>().get();
+    static auto *stub = new StubChatUnreadSource;
+    return stub;
+}
+
+NotificationSource *notifications()
+{
+    Locator &locator = Locator::instance();
+    if (locator.isRegistered<NotificationSource>())
+        return locator.get<NotificationSource>().get();
+    static auto *stub = new StubNotificationSource;
+    return stub;
+}
+
+} // namespace RootSources

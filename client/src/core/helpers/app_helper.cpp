@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: MIT
+#include "app_helper.h"
+
+#include "apps/client/root/nav_rules.h"
+#include "apps/client/router/default_router.h"
+
+namespace {
+QVariantMap toVariantMap(const QMap<QString, QString> &map)
+{
+    QVariantMap result;
+    for (auto it = map.cbegin(); it != map.cend(); ++it)
+        result.insert(it.key(), it.value());
+    return result;
+}
+} // namespace
+
+bool AppHelper::redirectNotificationByType(const std::optional<QString> &actionValue,
+                                           const NotificationActionTypeEnum &actionType)
+{
+    return redirectNotificationByWireName(actionValue, actionType.wireValue());
+}
+
+bool AppHelper::redirectNotificationByWireName(const std::optional<QString> &actionValue, const QString &wireName)
+{
+    const auto target = NavRules::notificationTarget(actionValue, wireName);
+    if (!target)
+        return false;
+    return DefaultRouter::routerProvider().replaceNamed(target->routeName, toVariantMap(target->pathParameters),
+                                                        toVariantMap(target->queryParameters));
+}

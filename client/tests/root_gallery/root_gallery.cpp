@@ -1,0 +1,149 @@
+// SPDX-License-Identifier: MIT
+// Shows RootPage with a page and writes a PNG per width, session and language, plus a few
+// open states (notification list, avatar menu).
+#include "apps/client/root/chat_unread_source.h"
+#include "apps/client/root/current_user_source.h"
+#include "apps/client/root/notification_source.h"
+#include "apps/client/router/default_router.h"
+#include "core/translations/translation_catalog.h"
+#include "helpers/local_app_info.h"
+#include "services/locator/locator.h"
+#include "services/localization/localization_service.h"
+#include "wire_json.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <cstdio>
+
+Q_IMPORT_QML_PLUGIN(Tasklora_SharedPlugin)
+Q_IMPORT_QML_PLUGIN(Tasklora_TourPlugin)
+Q_IMPORT_QML_PLUGIN(Tasklora_ClientPlugin)
+
+namespace {
+
+class GallerySession : public CurrentUserSource {
+public:
+    bool isConnected() const override { return m_connected; }
+    std::optional<CurrentUserSummary> currentUser() const override
+    {
+        if (!m_connected)
+            return std::nullopt;
+        return CurrentUserSummary{QStringLiteral("u1"), std::nullopt, 120, 30};
+    }
+    void setConnected(bool connected)
+    {
+        m_connected = connected;
+        emit authStateChanged();
+    }
+
+private:
+    bool m_connected = false;
+};
+
+Notification sample(qint64 id, const char *title, const char *message, bool read)
+{
+    WireJson json = parseWireJson(QByteArrayLiteral(
+        "{\"id\":1,\"user_id\":\"u1\",\"is_read\":false,\"created_at\":\"2024-05-01T10:00:00Z\","
+        "\"updated_at\":\"2024-05-01T10:00:00Z\",\"action_type\":\"New_Message_on_chat\",\"action_value\":\"4\"}"));
+    json["id"] = id;
+    json["title"] = title;
+    json["message"] = message;
+    json["is_read"] = read;
+    return Notification::fromJson(json);
+}
+
+void settle(QQuickWindow &window)
+{
+    // A few frames and a short pause for animations and asynchronous pictures.
+    QEventLoop loop;
+    QTimer::singleShot(700, &loop, &QEventLoop::quit);
+    window.update();
+    loop.exec();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("root_gallery");
+    QDir().mkpath(out);
+    LocalAppInfo::setPackageInfo({QStringLiteral("tasklora"), QStringLiteral("1.4.2"), QStringLiteral("42")});
+
+    auto session = std::make_shared<GallerySession>();
+    auto chat = std::make_shared<StubChatUnreadSource>();
+    auto notifications = std::make_shared<StubNotificationSource>();
+    Locator::instance().registerSingleton<AuthStateSource>(session);
+    Locator::instance().registerSingleton<CurrentUserSource>(session);
+    Locator::instance().registerSingleton<ChatUnreadSource>(chat);
+    Locator::instance().registerSingleton<NotificationSource>(notifications);
+    DefaultRouter &router = DefaultRouter::routerProvider();
+
+    TranslationCatalog catalog;
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    catalog.registerEngine(&engine);
+
+    QQuickWindow window;
+    window.setColor(Qt::white);
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nimport Tasklora.Client\nRootPage { anchors.fill: parent }\n", QUrl());
+    std::unique_ptr<QQuickItem> page(qobject_cast<QQuickItem *>(component.create()));
+    if (!page) {
+        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+        return 1;
+    }
+    page->setParentItem(window.contentItem());
+    window.resize(1280, 760);
+    window.show();
+
+    int written = 0;
+    const auto shoot = [&](const QString &name) {
+        settle(window);
+        const QString file = out + QLatin1Char('/') + name + QStringLiteral(".png");
+        if (window.grabWindow().save(file))
+            ++written;
+        std::printf("%s\n", qPrintable(file));
+    };
+
+    for (const QString &locale : {QStringLiteral("en_US"), QStringLiteral("ar_SA")}) {
+        catalog.setActiveLocale(locale);
+        LocalizationService::instance()->init(TranslationCatalog::qLocaleFor(locale));
+        const QString lang = locale.left(2);
+        for (const bool signedIn : {false, true}) {
+            session->setConnected(signedIn);
+            chat->setTotalUnreadCount(signedIn ? 120 : 0);
+            notifications->setState(signedIn ? QList<Notification>{sample(1, "New message", "Sara wrote to you about the garden mission.", false),
+                                                                   sample(2, "Request accepted", "Your request on \"Paint the fence\" was accepted.", true)}
+                                             : QList<Notification>{},
+                                    signedIn ? 1 : 0);
+            router.go(signedIn ? QStringLiteral("/myMissions") : QStringLiteral("/home"));
+            for (const int width : {400, 800, 1280}) {
+                window.resize(width, 760);
+                shoot(QStringLiteral("%1_%2_%3").arg(width).arg(signedIn ? QStringLiteral("in") : QStringLiteral("out")).arg(lang));
+            }
+        }
+        // The open notification list, desktop and mobile.
+        session->setConnected(true);
+        for (const int width : {1280, 400}) {
+            window.resize(width, 760);
+            settle(window);
+            for (QObject *bell : page->findChildren<QObject *>(QStringLiteral("notificationBell"))) {
+                if (bell->property("visible").toBool())
+                    QMetaObject::invokeMethod(bell, "tapped");
+            }
+            shoot(QStringLiteral("%1_bell_%2").arg(width).arg(lang));
+            for (QObject *panel : page->findChildren<QObject *>(QStringLiteral("notificationPanel")))
+                QMetaObject::invokeMethod(panel, "close");
+        }
+    }
+    std::printf("%d pictures\n", written);
+    return written > 0 ? 0 : 1;
+}
