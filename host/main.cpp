@@ -2,6 +2,7 @@
 // Portable entry of the host program: a Qt window hosting the engine's view.
 #include "engine/engine.h"
 #include "plugin_registrant.h"
+#include "windows/version.h"
 
 #include <QApplication>
 #include <QQuickView>
@@ -12,6 +13,9 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // What the Windows build reads from its version resource.
+    QCoreApplication::setApplicationName(QStringLiteral(TASKLORA_PRODUCT_NAME));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TASKLORA_VERSION_TEXT));
 
     engine::Project project = engine::Project::besideExecutable(QCoreApplication::applicationDirPath());
     project.entrypointArguments = QCoreApplication::arguments().mid(1);

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
 import Tasklora.Shared
-import "router"
+import "root"
 
-// The root of the view tree: the router's pages, mirrored for right-to-left locales.
+// The root of the view tree: the root frame around the router's pages, mirrored for
+// right-to-left locales.
 Rectangle {
     id: root
 
@@ -14,7 +15,7 @@ Rectangle {
     LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
     LayoutMirroring.childrenInherit: true
 
-    RouterView {
+    RootPage {
         anchors.fill: parent
     }
 }

@@ -115,7 +115,7 @@ int main(int argc, char **argv)
 
     for (const QString &locale : {QStringLiteral("en_US"), QStringLiteral("ar_SA")}) {
         catalog.setActiveLocale(locale);
-        LocalizationService::instance()->init(TranslationCatalog::qLocaleFor(locale));
+        LocalizationService::instance()->init(LocalizationService::qLocale(locale));
         const QString lang = locale.left(2);
         for (const bool signedIn : {false, true}) {
             session->setConnected(signedIn);
