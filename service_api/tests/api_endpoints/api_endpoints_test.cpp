@@ -1,0 +1,366 @@
+// SPDX-License-Identifier: MIT
+#include "api_test_fixture.h"
+#include "api/api_call.h"
+#include "http/http_exception.h"
+#include "wire_json.h"
+
+#include <QObject>
+#include <QTest>
+
+#include <functional>
+#include <vector>
+
+using testbackend::RecordedRequest;
+
+namespace {
+
+MultipartFile png(const QString &name)
+{
+    return MultipartFile{name, QStringLiteral("image/png"), QByteArray("\x89PNG\r\n\x1a\n-fake-", 14)};
+}
+
+// Built outside the coroutines: GCC 12 cannot keep an initializer list across a co_await.
+HttpHeaders turnstile(const QString &token)
+{
+    return HttpHeaders{{QStringLiteral("X-Turnstile-Token"), token}};
+}
+
+QList<MultipartFile> twoPngs()
+{
+    return {png(QStringLiteral("a.png")), png(QStringLiteral("b.png"))};
+}
+
+// One operation: what it must send and a short text of what it decoded.
+struct OperationCase {
+    const char *name;
+    QByteArray method;
+    QByteArray rawPath;
+    QByteArray rawQuery;
+    QList<std::pair<QByteArray, QByteArray>> headers; // must be present with these values
+    QByteArray contentType;                          // prefix; empty: no Content-Type at all
+    bool secured;
+    std::function<QCoro::Task<QString>(ApiFixture &)> run;
+    QString expected;
+    QString login = QStringLiteral("amina");
+    QByteArray body = {}; // exact body, when given
+};
+
+using Task = QCoro::Task<QString>;
+const QByteArray kJson = "application/json";
+
+Task op1(ApiFixture &f)
+{
+                     const HttpHeaders headers = turnstile(QStringLiteral("tt-1"));
+                     auto r = co_await f.identity.getAuthenticationApi().forAccessTokenMemberTokenLoginMemberPost(
+                         QStringLiteral("demo"), QStringLiteral("DemoPass123"), headers);
+                     co_return r.data->tokenType() + QLatin1Char(' ') + QString::number(*r.response.statusCode);
+                 }
+
+Task op2(ApiFixture &f)
+{
+                     const RefreshTokenRequest body([&](RefreshTokenRequestBuilder &b) { b.setRefreshToken(f.refreshToken); });
+                     auto r = co_await f.identity.getAuthenticationApi().tokenRefreshPost(body);
+                     co_return r.data->tokenType() + (r.data->accessToken() != f.accessToken ? " new" : " same");
+                 }
+
+Task op3(ApiFixture &f)
+{
+                     auto r = co_await f.facade.getAuthenticationApi().currentUserTokenCurrentUserGet();
+                     co_return r.data->login() + QLatin1Char(' ') + QString::number(r.data->freeCoins());
+                 }
+
+Task op4(ApiFixture &f)
+{
+                     const ForgotPassword body([](ForgotPasswordBuilder &b) { b.setEmail(QStringLiteral("amina@example.com")); });
+                     auto r = co_await f.facade.getPasswordApi().passwordPasswordForgotPasswordPut(body, QStringLiteral("tt-2"));
+                     co_return *r.data->message();
+                 }
+
+Task op5(ApiFixture &f)
+{
+                     const ResetUserPassword body([](ResetUserPasswordBuilder &b) {
+                         b.setLogin(QStringLiteral("yacine")).setPassword(QStringLiteral("N3w-pass")).setToken(QStringLiteral("reset-1"));
+                     });
+                     const HttpHeaders headers = turnstile(QStringLiteral("tt-3"));
+                     auto r = co_await f.facade.getPasswordApi().resetPasswordPasswordConfirmResetPasswordPut(body, headers);
+                     co_return *r.data->message();
+                 }
+
+Task op6(ApiFixture &f)
+{
+                     auto r = co_await f.facade.getUsersApi().userByIdUsersIdGet(QStringLiteral("2"));
+                     co_return r.data->login() + QLatin1Char(' ') + QString::number(r.data->workGallery()->size());
+                 }
+
+Task op7(ApiFixture &f)
+{
+                     const UserUpdate body([](UserUpdateBuilder &b) { b.setBio(QStringLiteral("Tiles and taps")); });
+                     auto r = co_await f.facade.getUsersApi().userUsersUserIdUserPut(QStringLiteral("1"), body);
+                     co_return *r.data->bio();
+                 }
+
+Task op8(ApiFixture &f)
+{
+                     auto r = co_await f.facade.getUsersApi().userPhotoUsersUploadUserPhotoUserIdPhotoPost(
+                         QStringLiteral("1"), png(QStringLiteral("filename")));
+                     co_return r.data->photoFile()->fileName() + QLatin1Char(' ') + r.data->photoFile()->contentType().value_or(QString());
+                 }
+
+Task op9(ApiFixture &f)
+{
+                     auto r = co_await f.facade.getUsersApi().userPhotoUsersDeletePhotoUserIdPhotoIdDelete(
+                         QStringLiteral("3"), QStringLiteral("f-demo-photo"));
+                     co_return r.data->photoId() ? QStringLiteral("kept") : QStringLiteral("removed");
+                 }
+
+Task op10(ApiFixture &f)
+{
+                     const QList<MultipartFile> files = twoPngs();
+                     auto r = co_await f.facade.getUsersApi().userWorkGalleryPhotosUsersUploadUserPhotoUserIdWorkGalleryPost(
+                         QStringLiteral("1"), files);
+                     co_return QString::number(r.data->workGallery()->size());
+                 }
+
+Task op11(ApiFixture &f)
+{
+                     auto r = co_await f.facade.getUsersApi()
+                                  .userWorkGalleryPhotoUsersDeleteWorkGalleryPhotoUserIdWorkGalleryFileIdDelete(
+                                      QStringLiteral("2"), QStringLiteral("f-gal-1"));
+                     co_return QString::fromStdString(r.data->dump());
+                 }
+
+Task op12(ApiFixture &f)
+{
+                     const UserReportCreate body([](UserReportCreateBuilder &b) {
+                         b.setReason(UserReportReason::spamming).setDescription(QStringLiteral("Ads"));
+                     });
+                     auto r = co_await f.facade.getUsersApi().abuseUserUsersReportAbuseUserUserIdPut(QStringLiteral("2"), body);
+                     co_return QString::fromStdString((*r.data)["reason"].get<std::string>());
+                 }
+
+std::vector<OperationCase> operationCases()
+{
+    std::vector<OperationCase> c;
+    // Authentication: sign-in and refresh go out on the identity entry object.
+    c.push_back({"login", "POST", "/token/login_member", "", {{"X-Turnstile-Token", "tt-1"}},
+                 "application/x-www-form-urlencoded", false, op1, "bearer 200", QStringLiteral("amina"),
+                 "grant_type=password&username=demo&password=DemoPass123&client_id=&client_secret="});
+    c.push_back({"refresh", "POST", "/token/refresh", "", {}, kJson, false, op2, "bearer new"});
+    c.push_back({"currentUser", "GET", "/token/current_user", "", {}, "", true, op3, "amina 10"});
+    // Password: unsecured, also on the signed-in facade.
+    c.push_back({"forgotPassword", "PUT", "/password/forgot_password", "", {{"X-Turnstile-Token", "tt-2"}}, kJson,
+                 false, op4, "RESET_LINK_SENT", QStringLiteral("amina"), R"({"email":"amina@example.com"})"});
+    c.push_back({"resetPassword", "PUT", "/password/confirm_reset_password", "", {{"X-Turnstile-Token", "tt-3"}},
+                 kJson, false, op5, "PASSWORD_RESET"});
+    // Users.
+    c.push_back({"userById", "GET", "/users/2", "", {{"user-language", "en"}}, "", true, op6, "yacine 2"});
+    c.push_back({"updateUser", "PUT", "/users/1/user", "", {}, kJson, true, op7, "Tiles and taps", QStringLiteral("amina"),
+                 R"({"full_name":null,"public_name":null,"bio":"Tiles and taps","birthday":null})"});
+    c.push_back({"uploadPhoto", "POST", "/users/upload_user_photo/1/photo", "", {}, "multipart/form-data; boundary=",
+                 true, op8, "filename image/png"});
+    c.push_back({"deletePhoto", "DELETE", "/users/delete_photo/3/f-demo-photo", "", {}, "", true, op9, "removed", QStringLiteral("demo")});
+    c.push_back({"uploadWorkGallery", "POST", "/users/upload_user_photo/1/work-gallery", "", {},
+                 "multipart/form-data; boundary=", true, op10, "2"});
+    c.push_back({"deleteWorkGalleryPhoto", "DELETE", "/users/delete_work_gallery_photo/2/work-gallery/f-gal-1", "", {},
+                 "", true, op11, R"({"message":"File deleted"})", QStringLiteral("yacine")});
+    c.push_back({"reportAbuse", "PUT", "/users/report-abuse-user/2", "", {}, kJson, true, op12, "spamming", QStringLiteral("amina"), R"({"reason":"spamming","description":"Ads"})"});
+    return c;
+}
+
+const QHash<QString, QString> kPasswords{{QStringLiteral("amina"), QStringLiteral("Amina2024pass")},
+                                         {QStringLiteral("yacine"), QStringLiteral("Yacine2024pass")},
+                                         {QStringLiteral("demo"), QStringLiteral("DemoPass123")}};
+
+QByteArray headerOf(const RecordedRequest &r, const QByteArray &name)
+{
+    return r.request.header(name);
+}
+
+} // namespace
+
+class ApiEndpointsTest : public QObject {
+Q_OBJECT
+private slots:
+    void everyOperation_data();
+    void everyOperation();
+    void loginWithoutTurnstileSendsNoHeader();
+    void pathParameterStaysOneSegment_data();
+    void pathParameterStaysOneSegment();
+    void undecodableAnswerFailsAsUnknown();
+    void absentBodyGivesAbsentData();
+    void unwritableBodySendsNothing();
+    void tokenGoesToFirstOAuthInterceptorOnly();
+};
+
+void ApiEndpointsTest::everyOperation_data()
+{
+    QTest::addColumn<int>("index");
+    const auto cases = operationCases();
+    for (int i = 0; i < int(cases.size()); ++i)
+        QTest::newRow(cases[size_t(i)].name) << i;
+}
+
+void ApiEndpointsTest::everyOperation()
+{
+    QFETCH(int, index);
+    const OperationCase c = operationCases()[size_t(index)];
+    ApiFixture f;
+    QVERIFY(f.backend);
+    QVERIFY(f.signIn(c.login, kPasswords.value(c.login)));
+
+    auto out = await(c.run(f));
+    if (out.error) {
+        try {
+            std::rethrow_exception(out.error);
+        } catch (const std::exception &e) {
+            QFAIL(e.what());
+        }
+    }
+    QCOMPARE(*out.value, c.expected);
+
+    const auto &log = f.backend->requests();
+    QCOMPARE(log.size(), 1);
+    const RecordedRequest &r = log.first();
+    QCOMPARE(r.request.method, c.method);
+    QCOMPARE(r.request.rawPath, c.rawPath);
+    QCOMPARE(r.request.rawQuery, c.rawQuery);
+    QVERIFY2(r.status >= 200 && r.status < 300, QByteArray::number(r.status).constData());
+    for (const auto &[name, value] : c.headers) {
+        QVERIFY2(r.request.hasHeader(name), name.constData());
+        QCOMPARE(headerOf(r, name), value);
+    }
+    auto expects = [&](const QByteArray &name) {
+        return std::any_of(c.headers.begin(), c.headers.end(), [&](const auto &h) { return h.first == name; });
+    };
+    QCOMPARE(r.request.hasHeader("user-language"), expects("user-language"));
+    QCOMPARE(r.request.hasHeader("X-Turnstile-Token"), expects("X-Turnstile-Token"));
+    QCOMPARE(r.request.hasHeader("Authorization"), c.secured);
+    if (c.secured)
+        QCOMPARE(headerOf(r, "Authorization"), "Bearer " + f.accessToken.toUtf8());
+    if (c.contentType.isEmpty())
+        QVERIFY2(!r.request.hasHeader("Content-Type"), headerOf(r, "Content-Type").constData());
+    else
+        QVERIFY2(headerOf(r, "Content-Type").startsWith(c.contentType), headerOf(r, "Content-Type").constData());
+    if (!c.body.isEmpty())
+        QCOMPARE(r.request.body, c.body);
+}
+
+void ApiEndpointsTest::loginWithoutTurnstileSendsNoHeader()
+{
+    ApiFixture f;
+    auto out = await(f.identity.getAuthenticationApi().forAccessTokenMemberTokenLoginMemberPost(
+        QStringLiteral("amina"), QString()));
+    // An empty password still goes out as a field; the sign-in is refused.
+    const auto error = out.errorAs<HttpException>();
+    QVERIFY(error);
+    QCOMPARE(error->kind(), HttpErrorKind::badResponse);
+    QCOMPARE(*error->response()->statusCode, 401);
+    const RecordedRequest &r = f.backend->requests().first();
+    QVERIFY(!r.request.hasHeader("X-Turnstile-Token"));
+    QVERIFY(!r.request.hasHeader("Authorization"));
+    QCOMPARE(r.request.body, "grant_type=password&username=amina&password=&client_id=&client_secret=");
+}
+
+void ApiEndpointsTest::pathParameterStaysOneSegment_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QByteArray>("rawPath");
+    QTest::newRow("slash") << QStringLiteral("2/../../token/current_user") << QByteArray("/users/2%2F..%2F..%2Ftoken%2Fcurrent_user");
+    QTest::newRow("query and fragment") << QStringLiteral("2?x=1#y") << QByteArray("/users/2%3Fx%3D1%23y");
+    // The URL layer resolves dot-segments even when encoded, and an empty id drops the
+    // segment: these are refused before sending.
+    QTest::newRow("dot dot") << QStringLiteral("..") << QByteArray();
+    QTest::newRow("dot") << QStringLiteral(".") << QByteArray();
+    QTest::newRow("empty") << QString() << QByteArray();
+    QTest::newRow("plus and space") << QStringLiteral("a+b c") << QByteArray("/users/a%2Bb%20c");
+}
+
+void ApiEndpointsTest::pathParameterStaysOneSegment()
+{
+    QFETCH(QString, id);
+    QFETCH(QByteArray, rawPath);
+    ApiFixture f;
+    QVERIFY(f.signIn(QStringLiteral("amina"), QStringLiteral("Amina2024pass")));
+    auto out = await(f.facade.getUsersApi().userByIdUsersIdGet(id));
+    if (rawPath.isEmpty()) {
+        const auto error = out.errorAs<HttpException>();
+        QVERIFY(error);
+        QCOMPARE(error->kind(), HttpErrorKind::unknown);
+        QVERIFY(!error->response());
+        QCOMPARE(f.backend->requests().size(), 0);
+        return;
+    }
+    // No such user (or no such route): the id never reached another path.
+    const auto error = out.errorAs<HttpException>();
+    QVERIFY(error);
+    QCOMPARE(*error->response()->statusCode, 404);
+    QCOMPARE(f.backend->requests().size(), 1);
+    QCOMPARE(f.backend->requests().first().request.rawPath, rawPath);
+}
+
+void ApiEndpointsTest::undecodableAnswerFailsAsUnknown()
+{
+    ApiFixture f;
+    QVERIFY(f.signIn(QStringLiteral("amina"), QStringLiteral("Amina2024pass")));
+    // Right shape, required key missing.
+    f.backend->failNext("GET", QStringLiteral("^/users/2$"), testbackend::Response::json({{"id", "2"}}));
+    auto out = await(f.facade.getUsersApi().userByIdUsersIdGet(QStringLiteral("2")));
+    const auto error = out.errorAs<HttpException>();
+    QVERIFY(error);
+    QCOMPARE(error->kind(), HttpErrorKind::unknown);
+    QVERIFY(error->response());
+    QCOMPARE(*error->response()->statusCode, 200);
+    QVERIFY(!error->message());
+    QVERIFY(error->error());
+    QCOMPARE(error->requestOptions().path, QStringLiteral("/users/2"));
+}
+
+void ApiEndpointsTest::absentBodyGivesAbsentData()
+{
+    ApiFixture f;
+    QVERIFY(f.signIn(QStringLiteral("amina"), QStringLiteral("Amina2024pass")));
+    f.backend->failNext("GET", QStringLiteral("^/users/2$"), testbackend::Response::raw({}, "application/json"));
+    auto out = await(f.facade.getUsersApi().userByIdUsersIdGet(QStringLiteral("2")));
+    QVERIFY(out.value);
+    QVERIFY(!out.value->data);
+    QCOMPARE(*out.value->response.statusCode, 200);
+}
+
+void ApiEndpointsTest::unwritableBodySendsNothing()
+{
+    ApiFixture f;
+    QVERIFY(f.signIn(QStringLiteral("amina"), QStringLiteral("Amina2024pass")));
+    ApiCall call(f.facadeClient, standardSerializers(), "PUT", QStringLiteral("/mission/rate-user/{user_id}"));
+    call.secured().pathParameter(QStringLiteral("user_id"), QStringLiteral("2"))
+        .query(QStringLiteral("mission_id"), QStringLiteral("m-1"))
+        .jsonBody([]() -> WireJson { throw std::runtime_error("cannot write a local date-time"); });
+    auto out = await(ApiCall::send(call));
+    const auto error = out.errorAs<HttpException>();
+    QVERIFY(error);
+    QCOMPARE(error->kind(), HttpErrorKind::unknown);
+    QVERIFY(!error->response());
+    QVERIFY(!error->message());
+    QCOMPARE(*error->error(), QStringLiteral("cannot write a local date-time"));
+    QCOMPARE(error->requestOptions().baseUrl, f.backend->baseUrl());
+    QCOMPARE(error->requestOptions().path, QStringLiteral("/mission/rate-user/2"));
+    QCOMPARE(error->requestOptions().queryParameters.size(), 1);
+    QCOMPARE(f.backend->requests().size(), 0);
+}
+
+void ApiEndpointsTest::tokenGoesToFirstOAuthInterceptorOnly()
+{
+    ApiFixture f;
+    f.facade.setOAuthToken(QStringLiteral("first"));
+    f.facade.setOAuthToken(QStringLiteral("second"));
+    QCOMPARE(f.oauth->tokens.size(), size_t(1));
+    QCOMPARE(f.oauth->tokens.at(QStringLiteral("OAuth2PasswordBearer")), QStringLiteral("second"));
+    // The identity entry object has no token interceptor: nothing to set, nothing sent.
+    f.identity.setOAuthToken(QStringLiteral("ignored"));
+    QVERIFY(f.identityClient.interceptors().empty());
+    QCOMPARE(f.facadeClient.interceptors().size(), size_t(1));
+    // Group objects are new each time but share the one client.
+    QCOMPARE(&f.facade.getUsersApi().httpClient(), &f.facade.getPasswordApi().httpClient());
+}
+
+QTEST_GUILESS_MAIN(ApiEndpointsTest)
+#include "api_endpoints_test.moc"
