@@ -2,6 +2,7 @@
 #pragma once
 
 #include "api/authentication_api.h"
+#include "api/missions_api.h"
 #include "api/password_api.h"
 #include "api/users_api.h"
 
@@ -26,6 +27,7 @@ public:
     const SerializerRegistry &serializers() const { return *m_serializers; }
 
     // Each call builds a new group object over the same client and registry.
+    MissionsApi getMissionsApi() const { return MissionsApi(*m_client, *m_serializers); }
     UsersApi getUsersApi() const { return UsersApi(*m_client, *m_serializers); }
     PasswordApi getPasswordApi() const { return PasswordApi(*m_client, *m_serializers); }
     AuthenticationApi getAuthenticationApi() const { return AuthenticationApi(*m_client, *m_serializers); }

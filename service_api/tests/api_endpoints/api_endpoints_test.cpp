@@ -30,6 +30,37 @@ QList<MultipartFile> twoPngs()
     return {png(QStringLiteral("a.png")), png(QStringLiteral("b.png"))};
 }
 
+QList<CategoryEnum> plumbingAndElectrical()
+{
+    return {CategoryEnum::plumbing, CategoryEnum::electrical};
+}
+
+Geolocation geolocation(const char *lat, const char *lng)
+{
+    GeolocationBuilder b;
+    b.setLatitude(Decimal::parse(std::string_view(lat))).setLongitude(Decimal::parse(std::string_view(lng)));
+    return b.build();
+}
+
+template<typename T, typename F>
+QString ids(const QList<T> &items, F id)
+{
+    QStringList out;
+    for (const T &item : items)
+        out << id(item);
+    return out.join(QLatin1Char(','));
+}
+
+QString missionIds(const QList<Mission> &items)
+{
+    return ids(items, [](const Mission &m) { return m.id(); });
+}
+
+QString linkIds(const QList<MissionLink> &items)
+{
+    return ids(items, [](const MissionLink &l) { return l.id(); });
+}
+
 // One operation: what it must send and a short text of what it decoded.
 struct OperationCase {
     const char *name;
@@ -138,6 +169,160 @@ Task op12(ApiFixture &f)
                      co_return QString::fromStdString((*r.data)["reason"].get<std::string>());
                  }
 
+Task op13(ApiFixture &f)
+{
+                     const auto categories = plumbingAndElectrical();
+                     auto r = co_await f.facade.getMissionsApi().missionsMissionListGet(
+                         categories, Decimal::parse(std::string_view("36.78287")), Decimal::parse(std::string_view("3.06879")),
+                         Decimal::fromInt(5000));
+                     co_return missionIds(*r.data) + QLatin1Char(' ') + *r.response.headers.value(QStringLiteral("X-Total-Count"));
+                 }
+
+Task op14(ApiFixture &f)
+{
+                     auto r = co_await f.facade.getMissionsApi().publicMissionListPublicGet({});
+                     co_return QString::number(r.data->size()) + QLatin1Char(' ') + r.data->first().geolocation().latitude().toString();
+                 }
+
+Task op15(ApiFixture &f)
+{
+                     auto r = co_await f.facade.getMissionsApi().myMissionsMissionMyMissionsListGet(QString(), 0, 10);
+                     co_return missionIds(*r.data);
+                 }
+
+Task op16(ApiFixture &f)
+{
+                     auto r = co_await f.facade.getMissionsApi().missionByIdMissionMissionIdGet(QStringLiteral("m-3"));
+                     co_return r.data->title() + QLatin1Char(' ') + QString::number(r.data->files()->size());
+                 }
+
+Task op17(ApiFixture &f)
+{
+                     auto r = co_await f.facade.getMissionsApi().missionByIdMissionMissionIdDelete(QStringLiteral("m-1"));
+                     co_return r.data->message();
+                 }
+
+Task op18(ApiFixture &f)
+{
+                     const MissionCreate body([](MissionCreateBuilder &b) {
+                         b.setTitle(QStringLiteral("Hang shelves")).setDescription(QStringLiteral("Three shelves"))
+                             .setGeolocation(geolocation("36.78", "3.06")).setAddress(QStringLiteral("Algiers"))
+                             .setCategory(CategoryEnum::handyman);
+                     });
+                     auto r = co_await f.facade.getMissionsApi().missionMissionCreatePost(body);
+                     co_return r.data->title() + QLatin1Char(' ') + r.data->proposalUser().login() + QLatin1Char(' ') + r.data->category().name();
+                 }
+
+Task op19(ApiFixture &f)
+{
+                     const MissionUpdate body([](MissionUpdateBuilder &b) {
+                         b.setTitle(QStringLiteral("Fix the tap")).setDescription(QStringLiteral("Drips"))
+                             .setGeolocation(geolocation("36.7840", "3.0600")).setAddress(QStringLiteral("Algiers"))
+                             .setCategory(CategoryEnum::plumbing);
+                     });
+                     auto r = co_await f.facade.getMissionsApi().missionMissionUpdateMissionIdPut(QStringLiteral("m-1"), body);
+                     co_return r.data->title();
+                 }
+
+Task op20(ApiFixture &f)
+{
+                     auto r = co_await f.facade.getMissionsApi().missionMissionCompleteMissionIdPut(QStringLiteral("m-2"));
+                     co_return r.data->missionStatus().name();
+                 }
+
+Task op21(ApiFixture &f)
+{
+                     auto r = co_await f.facade.getMissionsApi().missionMissionDropMissionMissionIdPut(QStringLiteral("m-1"));
+                     co_return r.data->missionId() + QLatin1Char(' ') + r.data->missionStatus().name();
+                 }
+
+Task op22(ApiFixture &f)
+{
+                     const QList<MultipartFile> files = twoPngs();
+                     auto r = co_await f.facade.getMissionsApi().missionAttachementMissionUploadAttachemntMissionIdPhotosPost(
+                         QStringLiteral("m-2"), files);
+                     co_return QString::number(r.data->files()->size());
+                 }
+
+Task op23(ApiFixture &f)
+{
+                     auto r = co_await f.facade.getMissionsApi().missionAttachmentMissionDeleteAttachmentMissionIdFileIdDelete(
+                         QStringLiteral("m-1"), QStringLiteral("f-tap"));
+                     co_return QString::number(r.data->files()->size());
+                 }
+
+Task op24(ApiFixture &f)
+{
+                     auto r = co_await f.facade.getMissionsApi().missionLinksMissionMissionLinkListGet(QStringLiteral("m-1"), 10);
+                     co_return linkIds(*r.data);
+                 }
+
+Task op25(ApiFixture &f)
+{
+                     auto r = co_await f.facade.getMissionsApi().requestByUserMissionRequestsByUserGet();
+                     co_return linkIds(*r.data);
+                 }
+
+Task op26(ApiFixture &f)
+{
+                     auto r = co_await f.facade.getMissionsApi().userRelationMissionMissionIdHasRelationInProgressGet(QStringLiteral("m-1"));
+                     co_return r.data->id() + QLatin1Char(' ') + r.data->missionPrice()->toString();
+                 }
+
+Task op27(ApiFixture &f)
+{
+                     const MissionRequest body([](MissionRequestBuilder &b) {
+                         b.setIntroductionMessage(QStringLiteral("I have a van")).setMissionPrice(Decimal::fromInt(1200));
+                     });
+                     auto r = co_await f.facade.getMissionsApi().linkMissionMissionMissionIdRequestLinkMissionPut(QStringLiteral("m-4"), body);
+                     co_return r.data->linkStatus().name() + QLatin1Char(' ') + r.data->missionPrice()->toString();
+                 }
+
+Task op28(ApiFixture &f)
+{
+                     auto r = co_await f.facade.getMissionsApi().linkMissionAcceptLinkLinkIdPut(QStringLiteral("l-1"));
+                     co_return r.data->linkStatus().name() + (r.data->chatId() ? " chat" : " no chat");
+                 }
+
+Task op29(ApiFixture &f)
+{
+                     auto r = co_await f.facade.getMissionsApi().linkMissionRejectLinkLinkIdPut(QStringLiteral("l-1"));
+                     co_return r.data->linkStatus().name();
+                 }
+
+Task op30(ApiFixture &f)
+{
+                     auto r = co_await f.facade.getMissionsApi().missionLinkMissionDropMissionLinkMissionIdPut(QStringLiteral("m-1"));
+                     co_return r.data->message();
+                 }
+
+Task op31(ApiFixture &f)
+{
+                     auto r = co_await f.facade.getMissionsApi().taskloristMissionAcceptTaskloristMissionLinkIdPut(QStringLiteral("l-1"));
+                     co_return r.data->missionStatus().name() + QLatin1Char(' ') + r.data->requestorUserId().value_or(QString());
+                 }
+
+Task op32(ApiFixture &f)
+{
+                     auto r = co_await f.facade.getMissionsApi().taskloristMissionDropTaskloristMissionLinkIdPut(QStringLiteral("l-2"));
+                     co_return r.data->missionStatus().name();
+                 }
+
+Task op33(ApiFixture &f)
+{
+                     const RatingCreateSchema body([](RatingCreateSchemaBuilder &b) {
+                         b.setRating(5).setReview(QStringLiteral("Great"));
+                     });
+                     auto r = co_await f.facade.getMissionsApi().userMissionRateUserUserIdPut(QStringLiteral("2"), QStringLiteral("m-2"), body);
+                     co_return r.data->userId() + QLatin1Char(' ') + r.data->rating().toString() + QLatin1Char(' ') + QString::number(r.data->ratingCount());
+                 }
+
+Task op34(ApiFixture &f)
+{
+                     auto r = co_await f.facade.getMissionsApi().userRatingsMissionUserUserIdRatingsGet(QStringLiteral("1"));
+                     co_return QString::number(r.data->total()) + QLatin1Char(' ') + r.data->averageRating()->toString();
+                 }
+
 std::vector<OperationCase> operationCases()
 {
     std::vector<OperationCase> c;
@@ -164,6 +349,39 @@ std::vector<OperationCase> operationCases()
     c.push_back({"deleteWorkGalleryPhoto", "DELETE", "/users/delete_work_gallery_photo/2/work-gallery/f-gal-1", "", {},
                  "", true, op11, R"({"message":"File deleted"})", QStringLiteral("yacine")});
     c.push_back({"reportAbuse", "PUT", "/users/report-abuse-user/2", "", {}, kJson, true, op12, "spamming", QStringLiteral("amina"), R"({"reason":"spamming","description":"Ads"})"});
+
+    // Missions.
+    c.push_back({"missionList", "GET", "/mission/list",
+                 "search_mode=map&latitude=36.78287&longitude=3.06879&radius=5000&category=Plumbing&category=Electrical&pageIndex=0&pageSize=1000",
+                 {}, "", true, op13, "m-1,m-5 2"});
+    c.push_back({"publicMissionList", "GET", "/mission/list/public", "search_mode=map&pageIndex=0&pageSize=1000", {}, "",
+                 true, op14, "5 36.784"});
+    c.push_back({"myMissions", "GET", "/mission/my_missions/list", "title=&pageIndex=0&pageSize=10", {}, "", true,
+                 op15, "m-1,m-2"});
+    c.push_back({"missionById", "GET", "/mission/m-3", "", {}, "", true, op16, "Paint a bedroom 2"});
+    c.push_back({"deleteMission", "DELETE", "/mission/m-1", "", {}, "", true, op17, "Mission deleted"});
+    c.push_back({"createMission", "POST", "/mission/create", "", {}, kJson, true, op18, "Hang shelves amina handyman", QStringLiteral("amina"),
+                 R"({"title":"Hang shelves","description":"Three shelves","geolocation":{"latitude":"36.78","longitude":"3.06"},"address":"Algiers","category":"Handyman"})"});
+    c.push_back({"updateMission", "PUT", "/mission/update/m-1", "", {}, kJson, true, op19, "Fix the tap"});
+    c.push_back({"completeMission", "PUT", "/mission/complete/m-2", "", {}, "", true, op20, "done"});
+    c.push_back({"dropMission", "PUT", "/mission/drop-mission/m-1", "", {}, "", true, op21, "m-1 cancelled"});
+    c.push_back({"uploadMissionPhotos", "POST", "/mission/upload_attachemnt/m-2/photos", "", {},
+                 "multipart/form-data; boundary=", true, op22, "2"});
+    c.push_back({"deleteMissionPhoto", "DELETE", "/mission/delete_attachment/m-1/f-tap", "", {}, "", true,
+                 op23, "0"});
+    c.push_back({"missionLinks", "GET", "/mission/mission_link/list", "mission_id=m-1&pageIndex=0&pageSize=10", {}, "",
+                 true, op24, "l-1,l-4"});
+    c.push_back({"requestsByUser", "GET", "/mission/requests/by-user", "", {}, "", true, op25, "l-1,l-2", QStringLiteral("yacine")});
+    c.push_back({"relationInProgress", "GET", "/mission/m-1/has-relation-in-progress", "", {}, "", true,
+                 op26, "l-1 1500", QStringLiteral("yacine")});
+    c.push_back({"requestLink", "PUT", "/mission/m-4/request_link_mission/", "", {}, kJson, true, op27, "pending 1200", QStringLiteral("amina"), R"({"introduction_message":"I have a van","mission_price":"1200"})"});
+    c.push_back({"acceptLink", "PUT", "/mission/accept_link/l-1", "", {}, "", true, op28, "accepted chat"});
+    c.push_back({"rejectLink", "PUT", "/mission/reject_link/l-1", "", {}, "", true, op29, "rejected"});
+    c.push_back({"dropMissionLink", "PUT", "/mission/drop_mission_link/m-1", "", {}, "", true, op30, "Mission link deleted", QStringLiteral("yacine")});
+    c.push_back({"acceptTasklorist", "PUT", "/mission/accept-tasklorist/l-1", "", {}, "", true, op31, "inProgress 2"});
+    c.push_back({"dropTasklorist", "PUT", "/mission/drop-tasklorist/l-2", "", {}, "", true, op32, "published"});
+    c.push_back({"rateUser", "PUT", "/mission/rate-user/2", "mission_id=m-2", {}, kJson, true, op33, "2 5 1", QStringLiteral("amina"), R"({"rating":5,"review":"Great"})"});
+    c.push_back({"userRatings", "GET", "/mission/user/1/ratings", "", {}, "", true, op34, "2 4.5"});
     return c;
 }
 

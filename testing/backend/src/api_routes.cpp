@@ -18,6 +18,7 @@ QByteArray builtInSeed()
 void installApiRoutes(TestBackend &backend)
 {
     installUserRoutes(backend);
+    installMissionRoutes(backend);
 }
 
 std::unique_ptr<TestBackend> startSeededBackend()
