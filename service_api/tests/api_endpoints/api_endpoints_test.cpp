@@ -61,6 +61,18 @@ QString linkIds(const QList<MissionLink> &items)
     return ids(items, [](const MissionLink &l) { return l.id(); });
 }
 
+QList<qint64> notificationOneAndTwo()
+{
+    return {1, 2};
+}
+
+RegisterTokenRequest pushToken()
+{
+    return RegisterTokenRequest([](RegisterTokenRequestBuilder &b) {
+        b.setToken(QStringLiteral("push-1")).setPlatform(NotificationTargetPlatform::windows);
+    });
+}
+
 // One operation: what it must send and a short text of what it decoded.
 struct OperationCase {
     const char *name;
@@ -323,6 +335,84 @@ Task op34(ApiFixture &f)
                      co_return QString::number(r.data->total()) + QLatin1Char(' ') + r.data->averageRating()->toString();
                  }
 
+Task op35(ApiFixture &f)
+{
+                     auto r = co_await f.facade.getChatApi().myChatsChatListGet();
+                     co_return ids(*r.data, [](const Chat &c) { return c.id(); });
+                 }
+
+Task op36(ApiFixture &f)
+{
+                     auto r = co_await f.facade.getChatApi().chatChatChatIdGet(QStringLiteral("c-1"));
+                     co_return *r.data->title() + QLatin1Char(' ') + QString::number(r.data->participants()->size());
+                 }
+
+Task op37(ApiFixture &f)
+{
+                     auto r = co_await f.facade.getChatApi().messagesChatChatIdMessageListGet(QStringLiteral("c-1"));
+                     const HttpHeaders &h = r.response.headers;
+                     co_return r.data->first().id() + QLatin1Char(' ') + QString::number(r.data->size()) + QLatin1Char(' ') +
+                         *h.value(QStringLiteral("x-total-count")) + QLatin1Char(' ') + *h.value(QStringLiteral("X-Chat-Newer-Reached")) +
+                         QLatin1Char(' ') + *h.value(QStringLiteral("X-Chat-Older-Reached"));
+                 }
+
+Task op38(ApiFixture &f)
+{
+                     auto r = co_await f.facade.getChatApi().unreadByChatIdChatChatsChatIdUnreadCountGet(QStringLiteral("c-1"));
+                     co_return r.data->chatId() + QLatin1Char(' ') + QString::number(r.data->unreadCount());
+                 }
+
+Task op39(ApiFixture &f)
+{
+                     auto r = co_await f.facade.getChatApi().messageFileChatChatIdFilePost(QStringLiteral("c-1"),
+                                                                                          png(QStringLiteral("filename")));
+                     co_return r.data->section(QLatin1Char('-'), 0, 0);
+                 }
+
+Task op40(ApiFixture &f)
+{
+                     auto r = co_await f.facade.getChatApi().readChatChatIdReadReceiptPost(QStringLiteral("c-1"));
+                     co_return QString::number(*r.statusCode) + (r.data ? " body" : " empty");
+                 }
+
+Task op41(ApiFixture &f)
+{
+                     auto r = co_await f.facade.getNotificationsApi().userNotificationsNotificationsGet();
+                     co_return ids(*r.data, [](const Notification &n) { return QString::number(n.id()); });
+                 }
+
+Task op42(ApiFixture &f)
+{
+                     auto r = co_await f.facade.getNotificationsApi().unreadNotificationCountNotificationsCountGet();
+                     co_return QString::number(*r.data);
+                 }
+
+Task op43(ApiFixture &f)
+{
+                     const auto ids = notificationOneAndTwo();
+                     auto r = co_await f.facade.getNotificationsApi().notificationAsReadNotificationsReadPatch(ids);
+                     auto count = co_await f.facade.getNotificationsApi().unreadNotificationCountNotificationsCountGet();
+                     co_return *r.data->message() + QLatin1Char(' ') + QString::number(*count.data);
+                 }
+
+Task op44(ApiFixture &f)
+{
+                     auto r = co_await f.facade.getNotificationsApi().notificationAsReadAllNotificationsReadAllPatch();
+                     co_return *r.data->message();
+                 }
+
+Task op45(ApiFixture &f)
+{
+                     auto r = co_await f.facade.getNotificationsApi().tokenNotificationsRegisterPost(pushToken());
+                     co_return *r.data->message() + QLatin1Char(' ') + QString::number(f.backend->data()["devices"].size());
+                 }
+
+Task op46(ApiFixture &f)
+{
+                     auto r = co_await f.facade.getNotificationsApi().tokenNotificationsUnregisterPost(pushToken());
+                     co_return *r.data->message();
+                 }
+
 std::vector<OperationCase> operationCases()
 {
     std::vector<OperationCase> c;
@@ -382,6 +472,24 @@ std::vector<OperationCase> operationCases()
     c.push_back({"dropTasklorist", "PUT", "/mission/drop-tasklorist/l-2", "", {}, "", true, op32, "published"});
     c.push_back({"rateUser", "PUT", "/mission/rate-user/2", "mission_id=m-2", {}, kJson, true, op33, "2 5 1", QStringLiteral("amina"), R"({"rating":5,"review":"Great"})"});
     c.push_back({"userRatings", "GET", "/mission/user/1/ratings", "", {}, "", true, op34, "2 4.5"});
+
+    // Chat.
+    c.push_back({"chatList", "GET", "/chat/list", "", {}, "", true, op35, "c-1,c-2"});
+    c.push_back({"chatById", "GET", "/chat/c-1", "", {}, "", true, op36, "Assemble a wardrobe 2"});
+    c.push_back({"chatMessages", "GET", "/chat/c-1/message/list", "pageSize=10&pageIndex=0", {}, "", true,
+                 op37, "msg-3 10 12 True False"});
+    c.push_back({"chatUnread", "GET", "/chat/chats/c-1/unread/count", "", {}, "", true, op38, "c-1 2"});
+    c.push_back({"chatFile", "POST", "/chat/c-1/file", "", {}, "multipart/form-data; boundary=", true, op39, "file"});
+    c.push_back({"readReceipt", "POST", "/chat/c-1/read-receipt", "", {}, "", true, op40, "204 empty"});
+    // Notifications.
+    c.push_back({"notifications", "GET", "/notifications/", "pageIndex=0&pageSize=100", {}, "", true, op41, "1,2,3"});
+    c.push_back({"notificationCount", "GET", "/notifications/count", "", {}, "", true, op42, "2"});
+    c.push_back({"notificationsRead", "PATCH", "/notifications/read", "notification_ids=1&notification_ids=2", {}, "", true,
+                 op43, "ACTION_DONE_SUCCESSFULLY 0"});
+    c.push_back({"notificationsReadAll", "PATCH", "/notifications/read_all", "", {{"user-language", "en"}}, "", true,
+                 op44, "ACTION_DONE_SUCCESSFULLY"});
+    c.push_back({"registerDevice", "POST", "/notifications/register", "", {}, kJson, true, op45, "ACTION_DONE_SUCCESSFULLY 1", QStringLiteral("amina"), R"({"token":"push-1","platform":"windows"})"});
+    c.push_back({"unregisterDevice", "POST", "/notifications/unregister", "", {}, kJson, true, op46, "ACTION_DONE_SUCCESSFULLY", QStringLiteral("amina"), R"({"token":"push-1","platform":"windows"})"});
     return c;
 }
 
@@ -408,6 +516,10 @@ private slots:
     void absentBodyGivesAbsentData();
     void unwritableBodySendsNothing();
     void tokenGoesToFirstOAuthInterceptorOnly();
+    void chatPagingAnchors_data();
+    void chatPagingAnchors();
+    void countMustBeABareInteger();
+    void emptyIdListSendsNoPair();
 };
 
 void ApiEndpointsTest::everyOperation_data()
@@ -437,7 +549,7 @@ void ApiEndpointsTest::everyOperation()
     QCOMPARE(*out.value, c.expected);
 
     const auto &log = f.backend->requests();
-    QCOMPARE(log.size(), 1);
+    QVERIFY(!log.isEmpty());
     const RecordedRequest &r = log.first();
     QCOMPARE(r.request.method, c.method);
     QCOMPARE(r.request.rawPath, c.rawPath);
@@ -578,6 +690,65 @@ void ApiEndpointsTest::tokenGoesToFirstOAuthInterceptorOnly()
     QCOMPARE(f.facadeClient.interceptors().size(), size_t(1));
     // Group objects are new each time but share the one client.
     QCOMPARE(&f.facade.getUsersApi().httpClient(), &f.facade.getPasswordApi().httpClient());
+}
+
+void ApiEndpointsTest::chatPagingAnchors_data()
+{
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QByteArray>("rawQuery");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("older") << QString() << QStringLiteral("msg-3")
+                           << QByteArray("before_message_id=msg-3&pageSize=10&pageIndex=0") << QStringLiteral("msg-1..msg-2 False True");
+    QTest::newRow("newer") << QStringLiteral("msg-1") << QString()
+                           << QByteArray("after_message_id=msg-1&pageSize=10&pageIndex=0") << QStringLiteral("msg-2..msg-11 False False");
+    QTest::newRow("both, after first") << QStringLiteral("msg-1") << QStringLiteral("msg-12")
+                                       << QByteArray("after_message_id=msg-1&before_message_id=msg-12&pageSize=10&pageIndex=0")
+                                       << QStringLiteral("msg-2..msg-11 False False");
+}
+
+void ApiEndpointsTest::chatPagingAnchors()
+{
+    QFETCH(QString, after);
+    QFETCH(QString, before);
+    QFETCH(QByteArray, rawQuery);
+    QFETCH(QString, page);
+    ApiFixture f;
+    QVERIFY(f.signIn(QStringLiteral("yacine"), QStringLiteral("Yacine2024pass")));
+    auto out = await(f.facade.getChatApi().messagesChatChatIdMessageListGet(
+        QStringLiteral("c-1"), after.isEmpty() ? std::nullopt : std::optional(after),
+        before.isEmpty() ? std::nullopt : std::optional(before)));
+    QVERIFY(out.value);
+    const auto &list = *out.value->data;
+    const HttpHeaders &h = out.value->response.headers;
+    // Header names match in any case; the flags' case is the back end's.
+    const QString got = list.first().id() + QStringLiteral("..") + list.last().id() + QLatin1Char(' ') +
+                        *h.value(QStringLiteral("x-chat-newer-reached")) + QLatin1Char(' ') +
+                        *h.value(QStringLiteral("X-CHAT-OLDER-REACHED"));
+    QCOMPARE(got, page);
+    QCOMPARE(f.backend->requests().first().request.rawQuery, rawQuery);
+}
+
+void ApiEndpointsTest::countMustBeABareInteger()
+{
+    ApiFixture f;
+    QVERIFY(f.signIn(QStringLiteral("amina"), QStringLiteral("Amina2024pass")));
+    f.backend->failNext("GET", QStringLiteral("^/notifications/count$"), testbackend::Response::json("3"));
+    auto out = await(f.facade.getNotificationsApi().unreadNotificationCountNotificationsCountGet());
+    const auto error = out.errorAs<HttpException>();
+    QVERIFY(error);
+    QCOMPARE(error->kind(), HttpErrorKind::unknown);
+    QCOMPARE(error->response()->bytes, QByteArray("\"3\""));
+}
+
+void ApiEndpointsTest::emptyIdListSendsNoPair()
+{
+    ApiFixture f;
+    QVERIFY(f.signIn(QStringLiteral("amina"), QStringLiteral("Amina2024pass")));
+    auto out = await(f.facade.getNotificationsApi().notificationAsReadNotificationsReadPatch({}));
+    QVERIFY(out.value);
+    QCOMPARE(f.backend->requests().first().request.rawQuery, QByteArray());
+    QCOMPARE(f.backend->requests().first().request.method, QByteArray("PATCH"));
 }
 
 QTEST_GUILESS_MAIN(ApiEndpointsTest)

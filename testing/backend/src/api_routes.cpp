@@ -19,6 +19,7 @@ void installApiRoutes(TestBackend &backend)
 {
     installUserRoutes(backend);
     installMissionRoutes(backend);
+    installChatRoutes(backend);
 }
 
 std::unique_ptr<TestBackend> startSeededBackend()
