@@ -171,10 +171,12 @@ void ViewController::setNextFrameCallback(std::function<void()> callback)
         return;
     auto shared = std::make_shared<std::function<void()>>(std::move(callback));
     auto conn = std::make_shared<QMetaObject::Connection>();
+    // Queued calls of frames already swapped may still arrive after the disconnect:
+    // the callback is taken out on the first one, so it runs once.
     *conn = QObject::connect(m_view.get(), &QQuickWindow::frameSwapped, m_view.get(), [shared, conn] {
         QObject::disconnect(*conn);
-        if (*shared)
-            (*shared)();
+        if (auto callback = std::exchange(*shared, nullptr))
+            callback();
     }, Qt::QueuedConnection);
 }
 
