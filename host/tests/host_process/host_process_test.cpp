@@ -75,7 +75,7 @@ void HostProcessTest::closesWithZeroAfterFirstFrame()
     const QByteArray err = p.readAllStandardError();
     QCOMPARE(p.exitStatus(), QProcess::NormalExit);
     QVERIFY2(p.exitCode() == 0, err.constData());
-    QVERIFY2(out.contains("first frame"), out.constData());
+    QVERIFY2(out.count("first frame") == 1, out.constData());
 }
 
 void HostProcessTest::missingApplicationLibraryExitsWithOne()
