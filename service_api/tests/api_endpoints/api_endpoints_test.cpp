@@ -384,7 +384,7 @@ Task op39(ApiFixture &f)
 Task op40(ApiFixture &f)
 {
                      auto r = co_await f.facade.getChatApi().readChatChatIdReadReceiptPost(QStringLiteral("c-1"));
-                     co_return QString::number(*r.statusCode) + (r.data ? " body" : " empty");
+                     co_return QString::number(*r.response.statusCode) + (r.response.bytes.isEmpty() ? " empty" : " body");
                  }
 
 Task op41(ApiFixture &f)
