@@ -12,6 +12,7 @@
 
 #include <optional>
 #include <stdexcept>
+#include <variant>
 
 // Records and lists of records; absent when the answer has no body.
 template<typename T>
@@ -58,6 +59,15 @@ struct ApiDecoder<QString> {
         if (!response.data->is_string())
             throw std::runtime_error("The answer is not a text");
         return QString::fromStdString(response.data->get<std::string>());
+    }
+};
+
+// Nothing: the answer is not looked at; the client's response is handed back as it came.
+template<>
+struct ApiDecoder<std::monostate> {
+    static std::optional<std::monostate> decode(const SerializerRegistry &, const HttpResponse &)
+    {
+        return std::nullopt;
     }
 };
 

@@ -46,8 +46,8 @@ QCoro::Task<ApiResponse<QString>> ChatApi::messageFileChatChatIdFilePost(const Q
                                        .multipartBody(QStringLiteral("file"), {file}));
 }
 
-QCoro::Task<HttpResponse> ChatApi::readChatChatIdReadReceiptPost(const QString &chatId) const
+QCoro::Task<ApiResponse<std::monostate>> ChatApi::readChatChatIdReadReceiptPost(const QString &chatId) const
 {
-    return ApiCall::send(
+    return ApiCall::fetch<std::monostate>(
         call("POST", "/chat/{chat_id}/read-receipt").secured().pathParameter(QStringLiteral("chat_id"), chatId));
 }

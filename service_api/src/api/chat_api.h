@@ -4,6 +4,8 @@
 #include "api_group.h"
 #include "model/chat.h"
 
+#include <variant>
+
 // "/chat/": the REST side of conversations; every operation secured.
 class ChatApi : public ApiGroup {
 public:
@@ -24,6 +26,6 @@ public:
     // POST "/chat/{chat_id}/file", multipart field "file"; the stored file's id.
     QCoro::Task<ApiResponse<QString>> messageFileChatChatIdFilePost(const QString &chatId,
                                                                     const MultipartFile &file) const;
-    // POST "/chat/{chat_id}/read-receipt"; the answer is not decoded.
-    QCoro::Task<HttpResponse> readChatChatIdReadReceiptPost(const QString &chatId) const;
+    // POST "/chat/{chat_id}/read-receipt"; the answer is not decoded (data always absent).
+    QCoro::Task<ApiResponse<std::monostate>> readChatChatIdReadReceiptPost(const QString &chatId) const;
 };

@@ -56,8 +56,10 @@ Json *ownUser(TestBackend &backend, const Request &r, Response &refusal)
     Json *user = findById(backend.data()["users"], r.params.value(QStringLiteral("user_id")));
     if (!user)
         refusal = notFound(QStringLiteral("User"));
-    else if ((*user)["id"] != currentUser(backend, r)["id"])
-        refusal = forbidden(), user = nullptr;
+    else if ((*user)["id"] != currentUser(backend, r)["id"]) {
+        refusal = forbidden();
+        user = nullptr;
+    }
     return user;
 }
 
