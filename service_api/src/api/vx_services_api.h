@@ -2,6 +2,9 @@
 #pragma once
 
 #include "api/authentication_api.h"
+#include "api/chat_api.h"
+#include "api/missions_api.h"
+#include "api/notifications_api.h"
 #include "api/password_api.h"
 #include "api/users_api.h"
 
@@ -26,9 +29,12 @@ public:
     const SerializerRegistry &serializers() const { return *m_serializers; }
 
     // Each call builds a new group object over the same client and registry.
+    MissionsApi getMissionsApi() const { return MissionsApi(*m_client, *m_serializers); }
     UsersApi getUsersApi() const { return UsersApi(*m_client, *m_serializers); }
     PasswordApi getPasswordApi() const { return PasswordApi(*m_client, *m_serializers); }
     AuthenticationApi getAuthenticationApi() const { return AuthenticationApi(*m_client, *m_serializers); }
+    ChatApi getChatApi() const { return ChatApi(*m_client, *m_serializers); }
+    NotificationsApi getNotificationsApi() const { return NotificationsApi(*m_client, *m_serializers); }
 
     // Stores the bearer token under "OAuth2PasswordBearer" in the client's first
     // OAuthInterceptor; without one it does nothing.

@@ -18,6 +18,8 @@ QByteArray builtInSeed()
 void installApiRoutes(TestBackend &backend)
 {
     installUserRoutes(backend);
+    installMissionRoutes(backend);
+    installChatRoutes(backend);
 }
 
 std::unique_ptr<TestBackend> startSeededBackend()
