@@ -1,0 +1,130 @@
+// SPDX-License-Identifier: MIT
+#include "services/logger/logger.h"
+#include "services/media/media.h"
+#include "services/push/firebase_mobile_notification_service.h"
+
+#include <QCoro/QCoroTask>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <exception>
+#include <optional>
+
+namespace {
+
+template<typename T>
+struct Outcome {
+    std::optional<T> value;
+    std::exception_ptr error;
+    bool done = false;
+};
+
+template<typename T>
+QCoro::Task<> captureInto(QCoro::Task<T> task, Outcome<T> *out)
+{
+    try {
+        out->value = co_await std::move(task);
+    } catch (...) {
+        out->error = std::current_exception();
+    }
+    out->done = true;
+}
+
+template<typename T>
+Outcome<T> await(QCoro::Task<T> task)
+{
+    Outcome<T> out;
+    auto runner = captureInto(std::move(task), &out);
+    if (!QTest::qWaitFor([&] { return out.done; }, 10000))
+        out.error = std::make_exception_ptr(std::runtime_error("timed out"));
+    return out;
+}
+
+QCoro::Task<bool> initialized(NotificationService &service)
+{
+    co_await service.initialize();
+    co_return true;
+}
+
+} // namespace
+
+class PushMediaTest : public QObject {
+Q_OBJECT
+private slots:
+    void noTokenAndOneErrorLinePerRequest();
+    void mediaParts_data();
+    void mediaParts();
+    void unreadableFileFails();
+};
+
+void PushMediaTest::noTokenAndOneErrorLinePerRequest()
+{
+    QList<QByteArray> lines;
+    logging::setSink([&](const QByteArray &line) { lines << line; });
+    FirebaseMobileNotificationService service;
+    QSignalSpy foreground(&service, &NotificationService::onForegroundNotification);
+    QSignalSpy opened(&service, &NotificationService::onBackgroundNotificationOpenedApp);
+
+    for (int i = 1; i <= 2; ++i) {
+        auto token = await(service.getRegisterationToken());
+        QVERIFY(!token.error);
+        QVERIFY(!token.value->has_value());
+        const auto errors = std::count_if(lines.begin(), lines.end(), [](const QByteArray &l) { return l.contains("ERROR"); });
+        QCOMPARE(errors, i);
+    }
+    // Initializing never fails; the permission request logs its error.
+    auto init = await(initialized(service));
+    QVERIFY(!init.error);
+    QCOMPARE(lines.size() >= 3, true);
+    logging::resetSink();
+    QCOMPARE(foreground.count(), 0);
+    QCOMPARE(opened.count(), 0);
+}
+
+void PushMediaTest::mediaParts_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("contentType");
+    QTest::newRow("image") << int(MediaType::image) << QStringLiteral("image/png");
+    QTest::newRow("voice") << int(MediaType::audio) << QStringLiteral("video/mp4");
+    QTest::newRow("video") << int(MediaType::video) << QStringLiteral("video/mp4");
+    QTest::newRow("other kind") << int(MediaType::file) << QString();
+}
+
+void PushMediaTest::mediaParts()
+{
+    QFETCH(int, type);
+    QFETCH(QString, contentType);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("note.m4a"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("voice-bytes");
+    f.close();
+
+    auto media = await(Media::getMediaByUrl(path, MediaType(type)));
+    QVERIFY(!media.error);
+    QVERIFY(media.value->file().name().isEmpty());
+    QVERIFY(media.value->file().path().isEmpty());
+    auto part = await(media.value->toMultipartFile());
+    if (contentType.isEmpty()) {
+        QVERIFY(part.error);
+        return;
+    }
+    QVERIFY(!part.error);
+    QCOMPARE(part.value->fileName, QStringLiteral("filename"));
+    QCOMPARE(part.value->contentType, contentType);
+    QCOMPARE(part.value->bytes, QByteArray("voice-bytes"));
+}
+
+void PushMediaTest::unreadableFileFails()
+{
+    auto media = await(Media::getMediaByUrl(QStringLiteral("/nonexistent/file.png"), MediaType::image));
+    QVERIFY(media.error);
+    auto part = await(Media(MediaFile::fromPath(QStringLiteral("/nonexistent/file.png")), MediaType::image).toMultipartFile());
+    QVERIFY(part.error);
+}
+
+QTEST_GUILESS_MAIN(PushMediaTest)
+#include "push_media_test.moc"
