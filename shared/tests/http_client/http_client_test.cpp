@@ -2,7 +2,7 @@
 // The HTTP client, the token interceptor and the refresh hook, over loopback.
 #include "../http_support/http_test_support.h"
 #include "api_routes.h"
-#include "helpers/url_encoding.h"
+#include "http/url_encoding.h"
 #include "routes_test_support.h"
 #include "services/http/auth_interceptor.h"
 #include "services/http/http_client_with_interceptor.h"

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "services/http/bs_auth_service.h"
-#include "services/http/http_client.h"
-#include "services/http/oauth_interceptor.h"
+#include "http/http_client.h"
+#include "auth/oauth_interceptor.h"
 #include "services/logger/logger.h"
 
 #include <QCoro/QCoroTask>

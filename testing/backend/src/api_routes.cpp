@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "api_routes.h"
+#include "routes_common.h"
 #include "test_backend.h"
 
 #include <QFile>
@@ -16,7 +17,9 @@ QByteArray builtInSeed()
 
 void installApiRoutes(TestBackend &backend)
 {
-    Q_UNUSED(backend);
+    installUserRoutes(backend);
+    installMissionRoutes(backend);
+    installChatRoutes(backend);
 }
 
 std::unique_ptr<TestBackend> startSeededBackend()

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "failure.h"
 #include "failure_text.h"
-#include "services/http/http_response.h"
+#include "http/http_response.h"
 
 namespace {
 

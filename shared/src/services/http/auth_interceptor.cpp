@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "auth_interceptor.h"
-#include "http_client.h"
+#include "http/http_client.h"
 #include "services/locator/locator.h"
 #include "services/logger/logger.h"
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "bs_auth_service.h"
-#include "interceptor.h"
+#include "http/interceptor.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "api_response.h"
+#include "http/api_response.h"
 #include "connectivity_service.h"
 #include "http_client_with_interceptor.h"
 #include "models/page_list.h"

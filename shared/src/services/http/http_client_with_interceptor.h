@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "http_client.h"
+#include "http/http_client.h"
 
 #include <memory>
 

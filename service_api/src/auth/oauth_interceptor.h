@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "interceptor.h"
+#include "http/interceptor.h"
 
 #include <QString>
 #include <QVariantMap>

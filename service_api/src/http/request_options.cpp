@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "request_options.h"
-#include "helpers/url_encoding.h"
+#include "url_encoding.h"
 
 #include <QRandomGenerator>
 

@@ -1,0 +1,228 @@
+// SPDX-License-Identifier: MIT
+// "/users/", "/password/" and "/token/".
+#include "routes_common.h"
+
+namespace testbackend {
+
+using namespace routes;
+
+namespace {
+
+Json tokenPair(TestBackend &backend, const QString &login)
+{
+    const std::string refresh = newId(backend, "refresh");
+    backend.data()["refresh_tokens"][refresh] = str(login);
+    return Json{{"access_token", str(backend.issueToken(login))}, {"refresh_token", refresh}, {"token_type", "bearer"}};
+}
+
+Json currentUserRecord(TestBackend &backend, const Json &user)
+{
+    static const char *const keys[] = {"id", "login", "full_name", "email", "mobile_number", "photo_id",
+                                       "account_type", "account_status", "profile", "created_at", "last_login",
+                                       "account_verification", "public_name", "prefered_language", "work_gallery",
+                                       "rating", "free_coins", "paid_coins", "photo_file", "permissions", "bio",
+                                       "full_address", "birthday"};
+    Json out = Json::object();
+    for (const char *key : keys) {
+        if (user.contains(key))
+            out[key] = user[key];
+    }
+    int asWorker = 0, asPoster = 0;
+    for (const Json &m : backend.data()["missions"]) {
+        if (m["mission_status"] != "done")
+            continue;
+        asPoster += m["proposal_user"]["id"] == user["id"];
+        asWorker += m["accepted_user"].is_object() && m["accepted_user"]["id"] == user["id"];
+    }
+    out["completed_as_tasklorist"] = asWorker;
+    out["completed_as_poster"] = asPoster;
+    out["feedback"] = user.value("feedback", Json::array());
+    return out;
+}
+
+Json storedFile(TestBackend &backend, const Part &part)
+{
+    const bool pdf = part.contentType.contains(QLatin1String("pdf"));
+    const bool video = part.contentType.startsWith(QLatin1String("video"));
+    return Json{{"file_name", str(part.fileName)},
+                {"file_id", newId(backend, "file")},
+                {"format", pdf ? "pdf" : video ? "video" : "photo"},
+                {"content_type", part.contentType.isEmpty() ? Json() : Json(str(part.contentType))}};
+}
+
+// The user named in the path, only when it is the signed-in one.
+Json *ownUser(TestBackend &backend, const Request &r, Response &refusal)
+{
+    Json *user = findById(backend.data()["users"], r.params.value(QStringLiteral("user_id")));
+    if (!user)
+        refusal = notFound(QStringLiteral("User"));
+    else if ((*user)["id"] != currentUser(backend, r)["id"])
+        refusal = forbidden(), user = nullptr;
+    return user;
+}
+
+void installUsers(TestBackend &b)
+{
+    b.addRoute("GET", QStringLiteral("/users/{id}"), [&b](const Request &r) {
+        const Json *user = findById(b.data()["users"], r.params.value(QStringLiteral("id")));
+        return user ? Response::json(userRecord(*user)) : notFound(QStringLiteral("User"));
+    }, true);
+
+    b.addRoute("PUT", QStringLiteral("/users/{user_id}/user"), [&b](const Request &r) {
+        Response refusal;
+        Json *user = ownUser(b, r, refusal);
+        if (!user)
+            return refusal;
+        const auto body = r.jsonBody();
+        if (!body || !body->is_object())
+            return badRequest(QStringLiteral("Invalid body"));
+        for (const auto &[key, value] : body->items())
+            (*user)[key] = value;
+        return Response::json(userRecord(*user));
+    }, true);
+
+    b.addRoute("POST", QStringLiteral("/users/upload_user_photo/{user_id}/photo"), [&b](const Request &r) {
+        Response refusal;
+        Json *user = ownUser(b, r, refusal);
+        if (!user)
+            return refusal;
+        const QList<Part> parts = multipartParts(r);
+        if (parts.size() != 1 || parts[0].name != QLatin1String("file"))
+            return badRequest(QStringLiteral("One file expected"));
+        const Json file = storedFile(b, parts[0]);
+        (*user)["photo_id"] = file["file_id"];
+        (*user)["photo_file"] = file;
+        return Response::json(userRecord(*user));
+    }, true);
+
+    b.addRoute("DELETE", QStringLiteral("/users/delete_photo/{user_id}/{photo_id}"), [&b](const Request &r) {
+        Response refusal;
+        Json *user = ownUser(b, r, refusal);
+        if (!user)
+            return refusal;
+        if (qstr((*user)["photo_id"]) != r.params.value(QStringLiteral("photo_id")))
+            return notFound(QStringLiteral("Photo"));
+        (*user)["photo_id"] = nullptr;
+        user->erase("photo_file");
+        return Response::json(userRecord(*user));
+    }, true);
+
+    b.addRoute("POST", QStringLiteral("/users/upload_user_photo/{user_id}/work-gallery"), [&b](const Request &r) {
+        Response refusal;
+        Json *user = ownUser(b, r, refusal);
+        if (!user)
+            return refusal;
+        const QList<Part> parts = multipartParts(r);
+        if (parts.isEmpty())
+            return badRequest(QStringLiteral("No files"));
+        if (!(*user)["work_gallery"].is_array())
+            (*user)["work_gallery"] = Json::array();
+        for (const Part &part : parts) {
+            if (part.name != QLatin1String("files"))
+                return badRequest(QStringLiteral("Unexpected field"));
+            (*user)["work_gallery"].push_back(storedFile(b, part));
+        }
+        return Response::json(userRecord(*user));
+    }, true);
+
+    b.addRoute("DELETE", QStringLiteral("/users/delete_work_gallery_photo/{user_id}/work-gallery/{file_id}"),
+               [&b](const Request &r) {
+                   Response refusal;
+                   Json *user = ownUser(b, r, refusal);
+                   if (!user)
+                       return refusal;
+                   Json &gallery = (*user)["work_gallery"];
+                   const QString fileId = r.params.value(QStringLiteral("file_id"));
+                   for (auto it = gallery.begin(); gallery.is_array() && it != gallery.end(); ++it) {
+                       if (qstr((*it)["file_id"]) == fileId) {
+                           gallery.erase(it);
+                           return message(QStringLiteral("File deleted"));
+                       }
+                   }
+                   return notFound(QStringLiteral("File"));
+               }, true);
+
+    b.addRoute("PUT", QStringLiteral("/users/report-abuse-user/{user_id}"), [&b](const Request &r) {
+        const QString userId = r.params.value(QStringLiteral("user_id"));
+        if (!findById(b.data()["users"], userId))
+            return notFound(QStringLiteral("User"));
+        const auto body = r.jsonBody();
+        if (!body || !body->is_object() || !(*body)["reason"].is_string())
+            return badRequest(QStringLiteral("Invalid body"));
+        Json report{{"id", newId(b, "report")},
+                    {"reason", (*body)["reason"]},
+                    {"description", body->value("description", Json())},
+                    {"reported_user_id", str(userId)},
+                    {"reporter_user_id", str(currentUserId(b, r))},
+                    {"created_at", now()}};
+        b.data()["reports"].push_back(report);
+        return Response::json(report);
+    }, true);
+}
+
+void installPassword(TestBackend &b)
+{
+    b.addRoute("PUT", QStringLiteral("/password/forgot_password"), [](const Request &r) {
+        const auto body = r.jsonBody();
+        if (!body || !body->is_object() || !(*body)["email"].is_string())
+            return badRequest(QStringLiteral("Invalid body"));
+        // Same answer whether or not the address is known.
+        return message(QStringLiteral("RESET_LINK_SENT"));
+    });
+
+    b.addRoute("PUT", QStringLiteral("/password/confirm_reset_password"), [&b](const Request &r) {
+        const auto body = r.jsonBody();
+        if (!body || !body->is_object() || !(*body)["login"].is_string() || !(*body)["password"].is_string())
+            return badRequest(QStringLiteral("Invalid body"));
+        Json *user = findBy(b.data()["users"], "login", qstr((*body)["login"]));
+        if (!user)
+            return notFound(QStringLiteral("User"));
+        (*user)["password"] = (*body)["password"];
+        return message(QStringLiteral("PASSWORD_RESET"));
+    });
+}
+
+void installToken(TestBackend &b)
+{
+    b.addRoute("POST", QStringLiteral("/token/login_member"), [&b](const Request &r) {
+        QString username, password, grant;
+        for (const auto &[k, v] : formFields(r)) {
+            if (k == QLatin1String("username"))
+                username = v;
+            else if (k == QLatin1String("password"))
+                password = v;
+            else if (k == QLatin1String("grant_type"))
+                grant = v;
+        }
+        const Json *user = findBy(b.data()["users"], "login", username);
+        if (grant != QLatin1String("password") || !user || qstr((*user)["password"]) != password)
+            return Response::error(401, QStringLiteral("UNAUTHORIZED"), QStringLiteral("Incorrect username or password"));
+        return Response::json(tokenPair(b, username));
+    });
+
+    b.addRoute("POST", QStringLiteral("/token/refresh"), [&b](const Request &r) {
+        const auto body = r.jsonBody();
+        const QString refresh = body && body->is_object() ? qstr(body->value("refresh_token", Json())) : QString();
+        Json &known = b.data()["refresh_tokens"];
+        if (refresh.isEmpty() || !known.is_object() || !known.contains(str(refresh)))
+            return Response::error(401, QStringLiteral("UNAUTHORIZED"), QStringLiteral("Invalid refresh token"));
+        const QString login = qstr(known[str(refresh)]);
+        known.erase(str(refresh));
+        return Response::json(tokenPair(b, login));
+    });
+
+    b.addRoute("GET", QStringLiteral("/token/current_user"), [&b](const Request &r) {
+        return Response::json(currentUserRecord(b, currentUser(b, r)));
+    }, true);
+}
+
+} // namespace
+
+void installUserRoutes(TestBackend &backend)
+{
+    installUsers(backend);
+    installPassword(backend);
+    installToken(backend);
+}
+
+} // namespace testbackend
