@@ -6,6 +6,8 @@
 #include "api/missions_api.h"
 #include "api/notifications_api.h"
 #include "api/password_api.h"
+#include "api/payment_api.h"
+#include "api/pins_api.h"
 #include "api/users_api.h"
 
 #include <QString>
@@ -35,6 +37,8 @@ public:
     AuthenticationApi getAuthenticationApi() const { return AuthenticationApi(*m_client, *m_serializers); }
     ChatApi getChatApi() const { return ChatApi(*m_client, *m_serializers); }
     NotificationsApi getNotificationsApi() const { return NotificationsApi(*m_client, *m_serializers); }
+    PaymentApi getPaymentApi() const { return PaymentApi(*m_client, *m_serializers); }
+    PinsApi getPinsApi() const { return PinsApi(*m_client, *m_serializers); }
 
     // Stores the bearer token under "OAuth2PasswordBearer" in the client's first
     // OAuthInterceptor; without one it does nothing.

@@ -73,6 +73,18 @@ RegisterTokenRequest pushToken()
     });
 }
 
+QList<PinTypeEnum> publicAndHistoric()
+{
+    return {PinTypeEnum::public_, PinTypeEnum::historic};
+}
+
+OrderRequest pack10()
+{
+    return OrderRequest([](OrderRequestBuilder &b) {
+        b.setProduct(QStringLiteral("pack_10")).setMode(PaymentMode::webMode).setBaseUrl(QStringLiteral("https://client.example"));
+    });
+}
+
 // One operation: what it must send and a short text of what it decoded.
 struct OperationCase {
     const char *name;
@@ -413,6 +425,55 @@ Task op46(ApiFixture &f)
                      co_return *r.data->message();
                  }
 
+Task op47(ApiFixture &f)
+{
+                     const HttpHeaders headers = turnstile(QStringLiteral("tt-4"));
+                     auto r = co_await f.facade.getPaymentApi().orderPaymentRegisterOrderPost(pack10(), headers);
+                     co_return r.data->providerName() + QLatin1Char(' ') + r.data->orderStatus().name();
+                 }
+
+Task op48(ApiFixture &f)
+{
+                     f.backend->data()["orders"].push_back({{"order_id", "order-1"}, {"provider_order_id", "satim-1"},
+                                                            {"product", "pack_50"}, {"user_id", "1"}, {"status", "created"}});
+                     auto r = co_await f.facade.getPaymentApi().orderPaymentConfirmOrderPost(QStringLiteral("order-1"));
+                     co_return r.data->orderStatus().name() + QLatin1Char(' ') + r.data->amount().toString() + QLatin1Char(' ') +
+                         QString::number(f.backend->data()["users"][0]["paid_coins"].get<qint64>());
+                 }
+
+Task op49(ApiFixture &f)
+{
+                     auto r = co_await f.facade.getPaymentApi().paymentHistoryPaymentMyPaymentsGet(0, 10);
+                     co_return ids(*r.data, [](const MyPaymentHistory &p) { return p.transactionId(); });
+                 }
+
+Task op50(ApiFixture &f)
+{
+                     auto r = co_await f.facade.getPaymentApi().paymentReceiptPaymentPaymentTransactionIdReceiptGet(QStringLiteral("t-1"));
+                     co_return QString::fromLatin1(r.data->left(8)) + (r.data->endsWith("%%EOF\n") ? " complete" : " cut");
+                 }
+
+Task op51(ApiFixture &f)
+{
+                     const ReceiptEmailRequest body([](ReceiptEmailRequestBuilder &b) { b.setEmail(QStringLiteral("amina@example.com")); });
+                     auto r = co_await f.facade.getPaymentApi().paymentReceiptEmailPaymentPaymentTransactionIdSendReceiptPost(
+                         QStringLiteral("t-1"), body);
+                     co_return (r.data->success() ? QStringLiteral("sent: ") : QStringLiteral("failed: ")) + r.data->message();
+                 }
+
+Task op52(ApiFixture &f)
+{
+                     const auto types = publicAndHistoric();
+                     auto r = co_await f.facade.getPinsApi().pinsPinListGet(types);
+                     co_return ids(*r.data, [](const Pin &p) { return p.id(); });
+                 }
+
+Task op53(ApiFixture &f)
+{
+                     auto r = co_await f.facade.getPinsApi().pinPinPinIdGet(QStringLiteral("p-3"));
+                     co_return r.data->title() + QLatin1Char(' ') + r.data->pinType().name();
+                 }
+
 std::vector<OperationCase> operationCases()
 {
     std::vector<OperationCase> c;
@@ -490,6 +551,20 @@ std::vector<OperationCase> operationCases()
                  op44, "ACTION_DONE_SUCCESSFULLY"});
     c.push_back({"registerDevice", "POST", "/notifications/register", "", {}, kJson, true, op45, "ACTION_DONE_SUCCESSFULLY 1", QStringLiteral("amina"), R"({"token":"push-1","platform":"windows"})"});
     c.push_back({"unregisterDevice", "POST", "/notifications/unregister", "", {}, kJson, true, op46, "ACTION_DONE_SUCCESSFULLY", QStringLiteral("amina"), R"({"token":"push-1","platform":"windows"})"});
+
+    // Payment.
+    c.push_back({"registerOrder", "POST", "/payment/register_order", "", {{"X-Turnstile-Token", "tt-4"}}, kJson, true,
+                 op47, "SATIM created", QStringLiteral("amina"),
+                 R"({"product":"pack_10","mode":"web_mode","baseUrl":"https://client.example"})"});
+    c.push_back({"confirmOrder", "POST", "/payment/confirm_order", "order_id=order-1", {}, "", true, op48, "success 2000 75"});
+    c.push_back({"paymentHistory", "GET", "/payment/my-payments", "pageIndex=0&pageSize=10", {}, "", true,
+                 op49, "t-1,t-2"});
+    c.push_back({"receipt", "GET", "/payment/payment/t-1/receipt", "", {}, "", true, op50, "%PDF-1.4 complete"});
+    c.push_back({"sendReceipt", "POST", "/payment/payment/t-1/send-receipt", "", {}, kJson, true, op51, "sent: Receipt sent to amina@example.com", QStringLiteral("amina"), R"({"email":"amina@example.com"})"});
+    // Pins.
+    c.push_back({"pinList", "GET", "/pin/list", "search_mode=map&pin_type=Public&pin_type=Historic&pageIndex=0&pageSize=1000",
+                 {}, "", true, op52, "p-1,p-2"});
+    c.push_back({"pinById", "GET", "/pin/p-3", "", {}, "", true, op53, "Book fair event"});
     return c;
 }
 
@@ -520,6 +595,9 @@ private slots:
     void chatPagingAnchors();
     void countMustBeABareInteger();
     void emptyIdListSendsNoPair();
+    void receiptIsRawBytesWhateverItsType();
+    void pinSearchWithoutCentreOrType();
+    void orderWithoutTurnstileStillCarriesBearer();
 };
 
 void ApiEndpointsTest::everyOperation_data()
@@ -749,6 +827,45 @@ void ApiEndpointsTest::emptyIdListSendsNoPair()
     QVERIFY(out.value);
     QCOMPARE(f.backend->requests().first().request.rawQuery, QByteArray());
     QCOMPARE(f.backend->requests().first().request.method, QByteArray("PATCH"));
+}
+
+void ApiEndpointsTest::receiptIsRawBytesWhateverItsType()
+{
+    ApiFixture f;
+    QVERIFY(f.signIn(QStringLiteral("amina"), QStringLiteral("Amina2024pass")));
+    const QByteArray body("{\"not\": \"decoded\"}");
+    f.backend->failNext("GET", QStringLiteral("/receipt$"), testbackend::Response::raw(body, "application/json"));
+    auto out = await(f.facade.getPaymentApi().paymentReceiptPaymentPaymentTransactionIdReceiptGet(QStringLiteral("t-1")));
+    QVERIFY(out.value);
+    QCOMPARE(*out.value->data, body);
+}
+
+void ApiEndpointsTest::pinSearchWithoutCentreOrType()
+{
+    ApiFixture f;
+    QVERIFY(f.signIn(QStringLiteral("amina"), QStringLiteral("Amina2024pass")));
+    auto out = await(f.facade.getPinsApi().pinsPinListGet({}));
+    QVERIFY(out.value);
+    QCOMPARE(out.value->data->size(), 4);
+    QCOMPARE(f.backend->requests().first().request.rawQuery, QByteArray("search_mode=map&pageIndex=0&pageSize=1000"));
+    // With a centre: plain decimal texts, in order, before the types.
+    auto near = await(f.facade.getPinsApi().pinsPinListGet({}, Decimal::parse(std::string_view("36.78287")),
+                                                            Decimal::parse(std::string_view("3.06879")), Decimal::fromInt(2000)));
+    QVERIFY(near.value);
+    QCOMPARE(near.value->data->size(), 2);
+    QCOMPARE(f.backend->requests().last().request.rawQuery,
+             QByteArray("search_mode=map&latitude=36.78287&longitude=3.06879&radius=2000&pageIndex=0&pageSize=1000"));
+}
+
+void ApiEndpointsTest::orderWithoutTurnstileStillCarriesBearer()
+{
+    ApiFixture f;
+    QVERIFY(f.signIn(QStringLiteral("amina"), QStringLiteral("Amina2024pass")));
+    auto out = await(f.facade.getPaymentApi().orderPaymentRegisterOrderPost(pack10()));
+    QVERIFY(out.value);
+    const auto &r = f.backend->requests().first().request;
+    QVERIFY(!r.hasHeader("X-Turnstile-Token"));
+    QCOMPARE(r.header("Authorization"), "Bearer " + f.accessToken.toUtf8());
 }
 
 QTEST_GUILESS_MAIN(ApiEndpointsTest)

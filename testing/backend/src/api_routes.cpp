@@ -20,6 +20,7 @@ void installApiRoutes(TestBackend &backend)
     installUserRoutes(backend);
     installMissionRoutes(backend);
     installChatRoutes(backend);
+    installPaymentRoutes(backend);
 }
 
 std::unique_ptr<TestBackend> startSeededBackend()
