@@ -1,20 +1,23 @@
 // SPDX-License-Identifier: MIT
-// Sign-in, refresh, reload and sign-out over loopback against the test back end, with the
-// real HTTP clients: the identity client (no refresh hook) and a back-end client carrying the
-// token interceptor and the refresh hook.
+// Sign-in, refresh, reload and sign-out over loopback against the seeded test back end, through
+// the identity service (no refresh hook) and the service facade (token interceptor, refresh hook).
 #include "await_task.h"
 #include "memory_storage.h"
 
 #include "apps/client/authentication/application/login_notifier.h"
 #include "core/config/client_app_config.h"
 #include "core/services/auth/auth_service.h"
+#include "core/services/auth/facade_auth_calls.h"
 #include "core/services/auth/identity_client_service.h"
+#include "core/services/facade/vx_service_client_service.h"
+#include "model/push.h"
 #include "services/config/environment.h"
 #include "services/http/http_client_with_interceptor.h"
-#include "services/http/oauth_interceptor.h"
+#include "auth/oauth_interceptor.h"
 #include "services/localization/localization_service.h"
 #include "services/locator/locator.h"
 #include "services/locator/message_host_key.h"
+#include "api_routes.h"
 #include "test_backend.h"
 
 #include <QtTest>
@@ -27,53 +30,31 @@ using testbackend::TestBackend;
 
 namespace {
 
-// The facade calls of the session over a client with the token interceptor and the refresh hook.
-class LoopbackFacade : public AuthFacadeCalls {
+// The facade's calls, except that the device unregistration is always sent (this platform has
+// no push token, so the facade itself would skip it).
+class AlwaysUnregistering : public FacadeAuthCalls {
 public:
-    explicit LoopbackFacade(const QString &base) : oauth(std::make_shared<OAuthInterceptor>())
+    explicit AlwaysUnregistering(std::shared_ptr<VxServiceClientService> facade)
+        : FacadeAuthCalls(facade), m_facade(std::move(facade))
     {
-        client.httpClient().setBaseUrl(base);
-        client.httpClient().addInterceptor(oauth);
     }
-
-    void updateOAuthToken(const QString &accessToken) override
-    {
-        oauth->tokens[QStringLiteral("OAuth2PasswordBearer")] = accessToken;
-    }
-
-    QCoro::Task<std::optional<CurrentUser>> currentUser() override
-    {
-        RequestOptions options;
-        options.path = QStringLiteral("/token/current_user");
-        options.extra.insert(QStringLiteral("secure"), oauth2SecureMarker());
-        const HttpResponse response = co_await client.httpClient().request(std::move(options));
-        if (!response.data)
-            co_return std::nullopt;
-        co_return CurrentUser::fromJson(*response.data);
-    }
-
-    QCoro::Task<> initializeNotifications() override { co_return; }
-    QCoro::Task<> registerDevice() override { co_return; }
 
     QCoro::Task<> unregisterDevice() override
     {
         ++unregistrations;
-        RequestOptions options;
-        options.method = "POST";
-        options.path = QStringLiteral("/notifications/unregister");
-        options.extra.insert(QStringLiteral("secure"), oauth2SecureMarker());
-        options.body = WireJson::object();
-        co_await client.httpClient().request(std::move(options));
+        const RegisterTokenRequest body([](RegisterTokenRequestBuilder &b) {
+            b.setToken(QStringLiteral("device")).setPlatform(NotificationTargetPlatform::windows);
+        });
+        const std::shared_ptr<VxServiceClientService> facade = m_facade;
+        const NotificationsApi api = facade->vxServicesApi().getNotificationsApi();
+        auto call = api.tokenNotificationsUnregisterPost(body);
+        co_await std::move(call);
     }
 
-    HttpClientWithInterceptor client;
-    std::shared_ptr<OAuthInterceptor> oauth;
     int unregistrations = 0;
-};
 
-struct Account {
-    QString password;
-    QString language;
+private:
+    std::shared_ptr<VxServiceClientService> m_facade;
 };
 
 } // namespace
@@ -84,59 +65,13 @@ class AuthSessionTest : public QObject {
     std::unique_ptr<TestBackend> backend;
     std::shared_ptr<MemoryStorage> store;
     std::shared_ptr<AuthService> auth;
-    std::shared_ptr<LoopbackFacade> facade;
+    std::shared_ptr<AlwaysUnregistering> facade;
     std::shared_ptr<MessageHostKey> hostKey;
     QObject root;
-    QHash<QString, Account> accounts;
-    QHash<QString, QString> refreshTokens; // refresh token -> user
-    int issued = 0;
 
-    void installRoutes()
+    static Response tokenAnswer(int status)
     {
-        backend->addRoute("POST", QStringLiteral("/token/login_member"), [this](const Request &r) {
-            const QUrlQuery form(QString::fromUtf8(r.body));
-            const QString user = form.queryItemValue(QStringLiteral("username"));
-            if (r.header("X-Turnstile-Token") != "passed")
-                return Response::error(403, QStringLiteral("CAPTCHA"), QStringLiteral("captcha refused"));
-            if (!accounts.contains(user) || accounts[user].password != form.queryItemValue(QStringLiteral("password")))
-                return Response::error(401, QStringLiteral("UNAUTHORIZED"), QStringLiteral("bad credentials"));
-            return Response::json(pairFor(user), user == QStringLiteral("created") ? 201 : 200);
-        });
-        backend->addRoute("POST", QStringLiteral("/token/refresh"), [this](const Request &r) {
-            const auto body = r.jsonBody();
-            const QString token = body ? QString::fromStdString((*body).value("refresh_token", "")) : QString();
-            if (!refreshTokens.contains(token))
-                return Response::error(401, QStringLiteral("UNAUTHORIZED"), QStringLiteral("refresh refused"));
-            return Response::json(pairFor(refreshTokens.take(token)));
-        });
-        backend->addRoute(
-            "GET", QStringLiteral("/token/current_user"),
-            [this](const Request &r) {
-                const QString user = *backend->userForRequest(r);
-                return Response::json(Json{{"id", user.toStdString()},
-                                           {"login", user.toStdString()},
-                                           {"account_type", "member"},
-                                           {"account_status", "active"},
-                                           {"profile", "member"},
-                                           {"created_at", "2024-05-01T10:00:00.123456Z"},
-                                           {"account_verification", true},
-                                           {"prefered_language", accounts[user].language.toStdString()},
-                                           {"free_coins", 10},
-                                           {"paid_coins", 25}});
-            },
-            true);
-        backend->addRoute(
-            "POST", QStringLiteral("/notifications/unregister"),
-            [](const Request &) { return Response::error(500, QStringLiteral("SERVER"), QStringLiteral("down")); }, true);
-    }
-
-    Json pairFor(const QString &user)
-    {
-        const QString refresh = QStringLiteral("refresh-%1").arg(++issued);
-        refreshTokens.insert(refresh, user);
-        return Json{{"access_token", backend->issueToken(user).toStdString()},
-                    {"refresh_token", refresh.toStdString()},
-                    {"token_type", "bearer"}};
+        return Response::json(Json{{"access_token", "a"}, {"refresh_token", "r"}, {"token_type", "bearer"}}, status);
     }
 
     bool hasStoredToken() const { return store->values.contains(QStringLiteral("UserToken")); }
@@ -162,7 +97,9 @@ class AuthSessionTest : public QObject {
         auto identity = std::make_shared<IdentityClientService>();
         locator.registerSingleton<IdentityRepository>(identity);
         locator.registerSingleton<IdentityClientService>(identity);
-        facade = std::make_shared<LoopbackFacade>(base);
+        auto service = std::make_shared<VxServiceClientService>();
+        locator.registerSingleton<VxServiceClientService>(service);
+        facade = std::make_shared<AlwaysUnregistering>(service);
         locator.registerSingleton<AuthFacadeCalls>(facade);
     }
 
@@ -175,13 +112,8 @@ private slots:
 
     void init()
     {
-        backend = std::make_unique<TestBackend>();
-        QVERIFY(backend->start() != 0);
-        installRoutes();
-        accounts = {{QStringLiteral("amina"), {QStringLiteral("Amina2024pass"), QStringLiteral("fr")}},
-                    {QStringLiteral("karim"), {QStringLiteral("Karim2024pass"), QStringLiteral("ar")}},
-                    {QStringLiteral("created"), {QStringLiteral("Created2024"), QStringLiteral("en")}}};
-        refreshTokens.clear();
+        backend = testbackend::startSeededBackend();
+        QVERIFY(backend);
         store = std::make_shared<MemoryStorage>();
         useBackendAt(backend->baseUrl());
     }
@@ -201,8 +133,8 @@ private slots:
                  AppView::client);
         QVERIFY(auth->isConnected());
         QVERIFY(auth->currentUser());
-        QCOMPARE(auth->currentUser()->id(), QStringLiteral("amina"));
-        QCOMPARE(auth->coins(), 35);
+        QCOMPARE(auth->currentUser()->login(), QStringLiteral("amina"));
+        QCOMPARE(auth->coins(), auth->currentUser()->freeCoins() + auth->currentUser()->paidCoins());
         QVERIFY(!changed.isEmpty());
         const AuthenticationToken stored =
             AuthenticationToken::fromJson(store->values.value(QStringLiteral("UserToken")).toUtf8());
@@ -216,6 +148,7 @@ private slots:
         QVERIFY(r.header("Content-Type").startsWith("application/x-www-form-urlencoded"));
         QCOMPARE(r.body, QByteArray("grant_type=password&username=amina&password=Amina2024pass&client_id=&client_secret="));
         QCOMPARE(r.header("X-Turnstile-Token"), QByteArray("passed"));
+        QCOMPARE(sent.first().status, 200);
         QVERIFY(!r.hasHeader("Authorization"));
         // The current user was asked with the new bearer token.
         const auto me = backend->requestsTo(QStringLiteral("/token/current_user"));
@@ -228,11 +161,12 @@ private slots:
         QTest::addColumn<QString>("user");
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("captcha");
+        QTest::addColumn<int>("answer"); // 0: the back end's own
         QTest::addColumn<QString>("loginError");
-        QTest::newRow("wrong password") << "amina" << "nope" << "passed" << "401";
-        QTest::newRow("captcha refused") << "amina" << "Amina2024pass" << "stale" << "403";
+        QTest::newRow("wrong password") << "amina" << "nope" << "passed" << 0 << "401";
+        QTest::newRow("captcha refused") << "amina" << "Amina2024pass" << "stale" << 403 << "403";
         // A success status other than 200 gives no token.
-        QTest::newRow("201 with a token") << "created" << "Created2024" << "passed" << "";
+        QTest::newRow("201 with a token") << "amina" << "Amina2024pass" << "passed" << 201 << "";
     }
 
     void signInFailures()
@@ -240,7 +174,13 @@ private slots:
         QFETCH(QString, user);
         QFETCH(QString, password);
         QFETCH(QString, captcha);
+        QFETCH(int, answer);
         QFETCH(QString, loginError);
+        if (answer == 403)
+            backend->failNext("POST", QStringLiteral("^/token/login_member$"),
+                              Response::error(403, QStringLiteral("CAPTCHA"), QStringLiteral("captcha refused")));
+        if (answer == 201)
+            backend->failNext("POST", QStringLiteral("^/token/login_member$"), tokenAnswer(201));
         LoginNotifier notifier;
         notifier.setUsername(user);
         notifier.setPassword(password);
@@ -327,7 +267,7 @@ private slots:
     {
         awaitTask(auth->login(model(QStringLiteral("amina"), QStringLiteral("Amina2024pass"))));
         backend->revokeAllTokens();
-        refreshTokens.clear();
+        backend->data()["refresh_tokens"] = Json::object();
         QSignalSpy changed(auth.get(), &AuthStateSource::authStateChanged);
         QVERIFY(!awaitTask(auth->reloadCurrentUser()));
         QVERIFY(!hasStoredToken());
@@ -352,12 +292,15 @@ private slots:
 
     void startWithAValidStoredToken()
     {
-        const Json pair = pairFor(QStringLiteral("karim"));
-        store->values.insert(QStringLiteral("UserToken"), QString::fromStdString(pair.dump()));
+        const auto identity = Locator::instance().get<IdentityClientService>();
+        const std::optional<AuthenticationToken> pair =
+            awaitTask(identity->login(model(QStringLiteral("yacine"), QStringLiteral("Yacine2024pass"))));
+        QVERIFY(pair);
+        store->values.insert(QStringLiteral("UserToken"), QString::fromUtf8(pair->toJson()));
         QSignalSpy changed(auth.get(), &AuthStateSource::authStateChanged);
         awaitTask(auth->initializeUser());
         QVERIFY(auth->isConnected());
-        QCOMPARE(auth->currentUser()->id(), QStringLiteral("karim"));
+        QCOMPARE(auth->currentUser()->login(), QStringLiteral("yacine"));
         QCOMPARE(changed.size(), 2);
     }
 
@@ -365,6 +308,8 @@ private slots:
     void signOutWithFailingUnregistration()
     {
         awaitTask(auth->login(model(QStringLiteral("amina"), QStringLiteral("Amina2024pass"))));
+        backend->failNext("POST", QStringLiteral("^/notifications/unregister$"),
+                          Response::error(500, QStringLiteral("SERVER"), QStringLiteral("down")));
         awaitTask(auth->closeSession());
         QCOMPARE(facade->unregistrations, 1);
         QTRY_COMPARE(backend->requestsTo(QStringLiteral("/notifications/unregister")).size(), 1);
@@ -387,7 +332,7 @@ private slots:
         awaitTask(auth->login(model(QStringLiteral("amina"), QStringLiteral("Amina2024pass"))));
         QCOMPARE(l10n->restartKey(), restarts); // same language: nothing rebuilt
         awaitTask(auth->closeSession());
-        awaitTask(auth->login(model(QStringLiteral("karim"), QStringLiteral("Karim2024pass"))));
+        awaitTask(auth->login(model(QStringLiteral("yacine"), QStringLiteral("Yacine2024pass"))));
         QCOMPARE(l10n->currentLocale(), QStringLiteral("ar_SA"));
     }
 
@@ -403,8 +348,13 @@ private slots:
     void refreshWithoutBodyGivesNone()
     {
         backend->failNext("POST", QStringLiteral("^/token/refresh$"), Response::raw({}, "application/json", 200));
+        // A refused refresh gives none; a back end that cannot be asked is an error (the token stays).
         const auto identity = Locator::instance().get<IdentityClientService>();
         QVERIFY(!awaitTask(identity->refreshToken(RefreshModel{QStringLiteral("refresh-x")})));
+        QVERIFY(!awaitTask(identity->refreshToken(RefreshModel{QStringLiteral("unknown")})));
+        backend->failNext("POST", QStringLiteral("^/token/refresh$"),
+                          Response::error(502, QStringLiteral("GATEWAY"), QStringLiteral("down")));
+        QVERIFY_THROWS_EXCEPTION(HttpException, awaitTask(identity->refreshToken(RefreshModel{QStringLiteral("x")})));
     }
 };
 

@@ -4,6 +4,7 @@
 #include "core/config/client_app_config.h"
 #include "core/services/auth/auth_service.h"
 #include "core/services/auth/identity_client_service.h"
+#include "core/services/facade/vx_service_client_service.h"
 #include "core/services/register_dependencies.h"
 #include "core/services/root_navigator_key.h"
 #include "services/config/environment.h"
@@ -44,6 +45,9 @@ private slots:
         QVERIFY(locator.isRegistered<MessageHostKey>());
         QVERIFY(locator.isRegistered<RootNavigatorKey>());
         QVERIFY(locator.isRegistered<DeepLinkService>());
+        QCOMPARE(dynamic_cast<VxServiceClientService *>(locator.get<BackendRepository>().get()),
+                 locator.get<VxServiceClientService>().get());
+        QVERIFY(locator.isRegistered<AuthFacadeCalls>());
     }
 };
 

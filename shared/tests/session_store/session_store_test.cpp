@@ -5,7 +5,7 @@
 #include "memory_storage.h"
 
 #include "services/failures/failure.h"
-#include "services/http/http_exception.h"
+#include "http/http_exception.h"
 #include "services/session/session.h"
 #include "wire_json.h"
 

@@ -2,7 +2,9 @@
 #include "register_dependencies.h"
 
 #include "auth/auth_service.h"
+#include "auth/facade_auth_calls.h"
 #include "auth/identity_client_service.h"
+#include "facade/vx_service_client_service.h"
 #include "core/config/admin_app_config.h"
 #include "core/config/client_app_config.h"
 #include "root_navigator_key.h"
@@ -40,6 +42,11 @@ QCoro::Task<> registerDependencies(RegistrationOptions options, Locator &locator
     auto deepLinks = std::make_shared<DeepLinkService>(source, clientHost, std::move(options.deepLinkHooks));
     source->setParent(deepLinks.get());
     locator.registerSingleton<DeepLinkService>(deepLinks);
+
+    auto facade = std::make_shared<VxServiceClientService>();
+    locator.registerSingleton<VxServiceClientService>(facade);
+    locator.registerSingleton<BackendRepository>(facade);
+    locator.registerSingleton<AuthFacadeCalls>(std::make_shared<FacadeAuthCalls>(facade));
 
     registerRepositories(locator);
 }

@@ -2,7 +2,7 @@
 #include "session.h"
 
 #include "services/failures/failure.h"
-#include "services/http/http_exception.h"
+#include "http/http_exception.h"
 #include "services/locator/locator.h"
 #include "services/logger/logger.h"
 #include "services/storage/storage_exception.h"

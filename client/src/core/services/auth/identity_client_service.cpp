@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "identity_client_service.h"
 
+#include "api/vx_services_api.h"
+#include "model/serializer_registry.h"
 #include "model/token.h"
-#include "services/http/http_client.h"
-#include "services/http/http_exception.h"
+#include "http/http_client.h"
+#include "http/http_exception.h"
 #include "services/logger/logger.h"
 
 #include <stdexcept>
@@ -12,15 +14,17 @@ using tasklora::Logger;
 
 namespace {
 
-AuthenticationToken tokenOf(const WireJson &body)
+AuthenticationToken tokenOf(const Token &token)
 {
-    const Token token = Token::fromJson(body);
     return AuthenticationToken{token.accessToken(), token.refreshToken(), token.tokenType()};
 }
 
 } // namespace
 
-IdentityClientService::IdentityClientService() = default;
+IdentityClientService::IdentityClientService()
+    : m_api(std::make_unique<VxServicesApi>(identityClient().httpClient(), standardSerializers()))
+{
+}
 
 IdentityClientService::~IdentityClientService() = default;
 
@@ -28,54 +32,46 @@ QCoro::Task<std::optional<AuthenticationToken>> IdentityClientService::login(Aut
 {
     if (model.username.isEmpty())
         throw std::invalid_argument("sign-in without a user name");
-    RequestOptions options;
-    options.method = "POST";
-    options.path = QStringLiteral("/token/login_member");
-    options.body = FormFields{
-        {QStringLiteral("grant_type"), QStringLiteral("password")},
-        {QStringLiteral("username"), model.username},
-        {QStringLiteral("password"), model.password},
-        {QStringLiteral("client_id"), QString()},
-        {QStringLiteral("client_secret"), QString()},
-    };
-    options.contentType = QStringLiteral("application/x-www-form-urlencoded");
-    options.headers.set(QStringLiteral("X-Turnstile-Token"), model.xTurnstileToken);
-
-    const HttpResponse response = co_await identityClient().httpClient().request(std::move(options));
-    if (response.statusCode != 200)
+    HttpHeaders headers;
+    headers.set(QStringLiteral("X-Turnstile-Token"), model.xTurnstileToken);
+    const AuthenticationApi api = m_api->getAuthenticationApi();
+    QCoro::Task<ApiResponse<Token>> call =
+        api.forAccessTokenMemberTokenLoginMemberPost(model.username, model.password, headers);
+    const ApiResponse<Token> answer = co_await std::move(call);
+    if (answer.response.statusCode != 200)
         co_return std::nullopt;
-    if (!response.data)
+    if (!answer.data)
         throw std::runtime_error("sign-in answer without a body");
-    co_return tokenOf(*response.data);
+    co_return tokenOf(*answer.data);
 }
 
 QCoro::Task<std::optional<AuthenticationToken>> IdentityClientService::refreshToken(RefreshModel model)
 {
     Logger::info(QStringLiteral("start refreshnig token"));
     const RefreshTokenRequest body([&](RefreshTokenRequestBuilder &b) { b.setRefreshToken(model.refreshToken); });
-    RequestOptions options;
-    options.method = "POST";
-    options.path = QStringLiteral("/token/refresh");
-    options.body = body.toJson();
 
-    std::optional<HttpResponse> response;
+    const AuthenticationApi api = m_api->getAuthenticationApi();
+    std::optional<ApiResponse<Token>> answer;
     std::optional<HttpException> failure;
     try {
-        response = co_await identityClient().httpClient().request(std::move(options));
+        QCoro::Task<ApiResponse<Token>> call = api.tokenRefreshPost(body);
+        answer = co_await std::move(call);
     } catch (const HttpException &e) {
         failure = e;
     }
     if (failure) {
         Logger::info(QStringLiteral("Token not refreshed"));
+        // A refusal (4xx) gives none; a back end that could not be asked is thrown, so that
+        // the session keeps its token for the next try.
         const std::optional<int> status = failure->response() ? failure->response()->statusCode : std::nullopt;
         if (status && *status >= 400 && *status < 500)
             co_return std::nullopt;
         throw *failure;
     }
-    if (!response->data) {
+    if (!answer->data) {
         Logger::info(QStringLiteral("Token not refreshed"));
         co_return std::nullopt;
     }
     Logger::info(QStringLiteral("Token refreshed"));
-    co_return tokenOf(*response->data);
+    co_return tokenOf(*answer->data);
 }

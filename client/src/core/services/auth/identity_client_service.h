@@ -9,7 +9,10 @@
 
 #include <QCoro/QCoroTask>
 
+#include <memory>
 #include <optional>
+
+class VxServicesApi;
 
 // Sign-in and token refresh: the two calls that carry no bearer token and never start a
 // refresh (the identity client has no refresh hook).
@@ -27,4 +30,8 @@ public:
     // or answered without a body; a back end that could not be asked (no answer, 5xx) is
     // thrown as the transport error, so that the session keeps its token.
     virtual QCoro::Task<std::optional<AuthenticationToken>> refreshToken(RefreshModel model);
+
+private:
+    // Over the identity client, with no interceptor of its own: no bearer token, no refresh.
+    std::unique_ptr<VxServicesApi> m_api;
 };

@@ -3,7 +3,7 @@
 
 #include "core/services/auth/auth_service.h"
 #include "services/failures/failure_text.h"
-#include "services/http/http_exception.h"
+#include "http/http_exception.h"
 #include "services/locator/locator.h"
 #include "services/logger/logger.h"
 
