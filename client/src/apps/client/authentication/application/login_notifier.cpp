@@ -1,0 +1,251 @@
+// SPDX-License-Identifier: MIT
+#include "login_notifier.h"
+
+#include "core/services/auth/auth_service.h"
+#include "services/failures/failure_text.h"
+#include "http/http_exception.h"
+#include "services/locator/locator.h"
+#include "services/logger/logger.h"
+
+#include <QPointer>
+
+namespace {
+
+QString errorTextForm(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception &e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return QStringLiteral("unknown error");
+    }
+}
+
+// The refused request's status code as text, else the empty text.
+QString statusTextOf(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const HttpException &e) {
+        if (e.response() && e.response()->statusCode)
+            return QString::number(*e.response()->statusCode);
+    } catch (...) {
+    }
+    return QString();
+}
+
+} // namespace
+
+LoginNotifier::Calls LoginNotifier::defaultCalls()
+{
+    Calls calls;
+    calls.login = [](AuthModel model) -> QCoro::Task<AppView> {
+        const std::shared_ptr<AuthService> auth = Locator::instance().get<AuthService>();
+        const AppView view = co_await auth->login(model);
+        co_return view;
+    };
+    return calls;
+}
+
+LoginNotifier::LoginNotifier(QObject *parent) : LoginNotifier(defaultCalls(), parent) {}
+
+LoginNotifier::LoginNotifier(Calls calls, QObject *parent) : QObject(parent), m_calls(std::move(calls)) {}
+
+LoginNotifier::~LoginNotifier() = default;
+
+QVariant LoginNotifier::loginSuccess() const
+{
+    return m_state.loginSuccess ? QVariant(*m_state.loginSuccess) : QVariant();
+}
+
+QVariant LoginNotifier::loginError() const
+{
+    return m_state.loginError ? QVariant(*m_state.loginError) : QVariant();
+}
+
+void LoginNotifier::setState(LoginState state)
+{
+    if (state == m_state)
+        return;
+    m_state = std::move(state);
+    emit stateChanged();
+}
+
+void LoginNotifier::setUsername(const QString &username)
+{
+    LoginState next = m_state;
+    next.username = username;
+    setState(std::move(next));
+}
+
+void LoginNotifier::setPassword(const QString &password)
+{
+    LoginState next = m_state;
+    next.password = password;
+    setState(std::move(next));
+}
+
+void LoginNotifier::setValidationToken(const QString &token)
+{
+    LoginState next = m_state;
+    next.validationToken = token;
+    setState(std::move(next));
+}
+
+void LoginNotifier::togglePasswordVisibility()
+{
+    LoginState next = m_state;
+    next.obscurePassword = !next.obscurePassword;
+    setState(std::move(next));
+}
+
+void LoginNotifier::toggleConfirmedPasswordVisibility()
+{
+    LoginState next = m_state;
+    next.obscureConfirmPasswor = !next.obscureConfirmPasswor;
+    setState(std::move(next));
+}
+
+QCoro::Task<AppView> LoginNotifier::login()
+{
+    QPointer<LoginNotifier> self(this);
+    {
+        LoginState next = m_state;
+        next.isLoading = true;
+        next.loginSuccess.reset();
+        next.loginError.reset();
+        setState(std::move(next));
+    }
+    const AuthModel model{m_state.username, m_state.password, m_state.validationToken};
+    const Calls calls = m_calls;
+
+    std::exception_ptr error;
+    AppView view = AppView::invalid;
+    try {
+        view = co_await calls.login(model);
+        if (!self)
+            co_return AppView::invalid;
+        if (calls.initProfile)
+            co_await calls.initProfile();
+    } catch (...) {
+        error = std::current_exception();
+    }
+    if (!error) {
+        if (!self)
+            co_return AppView::invalid;
+        LoginState next = m_state;
+        next.isLoading = false;
+        setState(std::move(next));
+        co_return view;
+    }
+
+    tasklora::Logger::error(QStringLiteral("Login error: ") + errorTextForm(error));
+    const QString status = statusTextOf(error);
+    if (!self)
+        co_return AppView::invalid;
+    LoginState next = m_state;
+    next.isLoading = false;
+    next.validationToken.clear();
+    next.loginSuccess = false;
+    next.loginError = status;
+    setState(std::move(next));
+    co_return AppView::invalid;
+}
+
+QCoro::Task<std::optional<QString>> LoginNotifier::runPasswordRequest(std::function<QCoro::Task<>()> request)
+{
+    QPointer<LoginNotifier> self(this);
+    {
+        LoginState next = m_state;
+        next.isLoading = true;
+        setState(std::move(next));
+    }
+    std::optional<QString> message;
+    try {
+        co_await request();
+    } catch (...) {
+        // Never an empty result for a failure: a failure without text gets the default one.
+        message = failureTextOf(std::current_exception());
+    }
+    if (!self)
+        co_return message;
+    LoginState next = m_state;
+    next.isLoading = false;
+    setState(std::move(next));
+    co_return message;
+}
+
+QCoro::Task<std::optional<QString>> LoginNotifier::sendResetEmail(QString email)
+{
+    const ForgotPassword body([&](ForgotPasswordBuilder &b) { b.setEmail(email); });
+    const QString token = m_state.validationToken;
+    const auto call = m_calls.forgotPassword;
+    std::optional<QString> message = co_await runPasswordRequest([call, body, token]() -> QCoro::Task<> {
+        if (!call)
+            throw std::logic_error("no password service");
+        co_await call(body, token);
+    });
+    co_return message;
+}
+
+QCoro::Task<std::optional<QString>> LoginNotifier::resetPasswordWithToken(QString login, QString password,
+                                                                          QString token)
+{
+    const QString captcha = m_state.validationToken;
+    const auto call = m_calls.resetPassword;
+    std::optional<ResetUserPassword> body;
+    std::optional<QString> buildError;
+    try {
+        body = ResetUserPassword([&](ResetUserPasswordBuilder &b) {
+            b.setLogin(login).setPassword(password).setToken(token);
+        });
+    } catch (const std::exception &) {
+        buildError = somethingWentWrongText();
+    }
+    if (buildError)
+        co_return buildError;
+    std::optional<QString> message = co_await runPasswordRequest([call, body = *body, captcha]() -> QCoro::Task<> {
+        if (!call)
+            throw std::logic_error("no password service");
+        co_await call(body, captcha);
+    });
+    co_return message;
+}
+
+void LoginNotifier::startLogin()
+{
+    std::erase_if(m_running, [](const QCoro::Task<> &t) { return t.isReady(); });
+    m_running.push_back([](QPointer<LoginNotifier> self) -> QCoro::Task<> {
+        const AppView view = co_await self->login();
+        if (self)
+            emit self->loginFinished(view == AppView::client);
+    }(this));
+}
+
+void LoginNotifier::startSendResetEmail(const QString &email)
+{
+    std::erase_if(m_running, [](const QCoro::Task<> &t) { return t.isReady(); });
+    m_running.push_back([](QPointer<LoginNotifier> self, QString email) -> QCoro::Task<> {
+        const std::optional<QString> message = co_await self->sendResetEmail(email);
+        if (self)
+            emit self->resetEmailFinished(message ? QVariant(*message) : QVariant());
+    }(this, email));
+}
+
+void LoginNotifier::startResetPasswordWithToken(const QString &login, const QString &password, const QString &token)
+{
+    std::erase_if(m_running, [](const QCoro::Task<> &t) { return t.isReady(); });
+    m_running.push_back([](QPointer<LoginNotifier> self, QString login, QString password, QString token) -> QCoro::Task<> {
+        const std::optional<QString> message = co_await self->resetPasswordWithToken(login, password, token);
+        if (self)
+            emit self->resetPasswordFinished(message ? QVariant(*message) : QVariant());
+    }(this, login, password, token));
+}
+
+QString LoginNotifier::loginFailureTitle(bool desktop) const
+{
+    if (desktop && m_state.loginError == QStringLiteral("401"))
+        return QStringLiteral("username_taken");
+    return QStringLiteral("authentication_error");
+}

@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "login_state.h"
+#include "core/services/auth/app_view.h"
+#include "services/session/auth_model.h"
+#include "model/token.h"
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <vector>
+#include <optional>
+
+// The sign-in form's state holder, shared by the sign-in and the two password pages. A page
+// creates one when it opens and drops it when it goes, so every visit starts fresh. None of
+// the account operations throws: a failure ends in the result and the state.
+class LoginNotifier : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool isLoading READ isLoading NOTIFY stateChanged)
+    Q_PROPERTY(bool obscurePassword READ obscurePassword NOTIFY stateChanged)
+    Q_PROPERTY(bool obscureConfirmPasswor READ obscureConfirmPasswor NOTIFY stateChanged)
+    Q_PROPERTY(QString username READ username WRITE setUsername NOTIFY stateChanged)
+    Q_PROPERTY(QString password READ password WRITE setPassword NOTIFY stateChanged)
+    Q_PROPERTY(bool hasValidationToken READ hasValidationToken NOTIFY stateChanged)
+    // null, or false after a failed sign-in.
+    Q_PROPERTY(QVariant loginSuccess READ loginSuccess NOTIFY stateChanged)
+    // null, or the refused status code as text ("401"), or "".
+    Q_PROPERTY(QVariant loginError READ loginError NOTIFY stateChanged)
+public:
+    // The calls behind the three account operations; the defaults use the locator's services.
+    struct Calls {
+        std::function<QCoro::Task<AppView>(AuthModel)> login;
+        // Sets up the profile state of the signed-in user; logs its own errors.
+        std::function<QCoro::Task<>()> initProfile;
+        std::function<QCoro::Task<>(ForgotPassword, QString)> forgotPassword;
+        std::function<QCoro::Task<>(ResetUserPassword, QString)> resetPassword;
+    };
+
+    explicit LoginNotifier(QObject *parent = nullptr);
+    LoginNotifier(Calls calls, QObject *parent = nullptr);
+    ~LoginNotifier() override;
+
+    const LoginState &state() const { return m_state; }
+
+    bool isLoading() const { return m_state.isLoading; }
+    bool obscurePassword() const { return m_state.obscurePassword; }
+    bool obscureConfirmPasswor() const { return m_state.obscureConfirmPasswor; }
+    QString username() const { return m_state.username; }
+    QString password() const { return m_state.password; }
+    bool hasValidationToken() const { return !m_state.validationToken.isEmpty(); }
+    QVariant loginSuccess() const;
+    QVariant loginError() const;
+
+    // client after a successful sign-in, invalid otherwise.
+    QCoro::Task<AppView> login();
+    // None when the back end accepted the request, otherwise the message to show.
+    QCoro::Task<std::optional<QString>> sendResetEmail(QString email);
+    QCoro::Task<std::optional<QString>> resetPasswordWithToken(QString login, QString password, QString token);
+
+    Q_INVOKABLE void setUsername(const QString &username);
+    Q_INVOKABLE void setPassword(const QString &password);
+    // The empty text clears it.
+    Q_INVOKABLE void setValidationToken(const QString &token);
+    Q_INVOKABLE void togglePasswordVisibility();
+    Q_INVOKABLE void toggleConfirmedPasswordVisibility();
+
+    // For QML: run the operations above and report through the signals below.
+    Q_INVOKABLE void startLogin();
+    Q_INVOKABLE void startSendResetEmail(const QString &email);
+    Q_INVOKABLE void startResetPasswordWithToken(const QString &login, const QString &password, const QString &token);
+
+    // The title of the failure dialog after a failed sign-in: the desktop form tells a refused
+    // sign-in ("username_taken") from any other failure; the mobile form does not.
+    Q_INVOKABLE QString loginFailureTitle(bool desktop) const;
+
+signals:
+    void stateChanged();
+    void loginFinished(bool signedIn);
+    // `message` is null on success.
+    void resetEmailFinished(const QVariant &message);
+    void resetPasswordFinished(const QVariant &message);
+
+private:
+    void setState(LoginState state);
+    QCoro::Task<std::optional<QString>> runPasswordRequest(std::function<QCoro::Task<>()> request);
+    static Calls defaultCalls();
+
+    LoginState m_state;
+    Calls m_calls;
+    std::vector<QCoro::Task<>> m_running;
+};

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "services/config/app_config.h"
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+// The client mode's configuration over the loaded "envs/.env". Every getter reads the
+// environment on each call (no caching) and throws NotInitializedError before it is loaded.
+class ClientAppConfig : public QObject, public AppConfig {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QString backendWeb READ backendWeb CONSTANT)
+    Q_PROPERTY(QString backendChatWebSocket READ backendChatWebSocket CONSTANT)
+    Q_PROPERTY(QString clientUrl READ clientUrl CONSTANT)
+    Q_PROPERTY(QString cloudFlareSiteKey READ cloudFlareSiteKey CONSTANT)
+    Q_PROPERTY(QString humanCheckScriptUrl READ humanCheckScriptUrl CONSTANT)
+    Q_PROPERTY(QString tileServer READ tileServer CONSTANT)
+    Q_PROPERTY(QString geocodingServer READ geocodingServer CONSTANT)
+public:
+    using QObject::QObject;
+
+    QString appName() const override;
+    logging::Level defaultLogLevel() const override;
+    QString backendServiceEndpoint() const override;
+
+    QString backendWeb() const;
+    QString backendChatWebSocket() const;
+    QString clientUrl() const;
+    // The host of clientUrl: incoming links for it are routed inside the client.
+    QString clientHost() const;
+    QString cloudFlareSiteKey() const;
+    // The human-verification script loaded by the challenge page.
+    QString humanCheckScriptUrl() const;
+    // Map tiles: "{tileServer}/tile/{z}/{x}/{y}.png".
+    QString tileServer() const;
+    // Place search and reverse geocoding (Nominatim).
+    QString geocodingServer() const;
+
+    // Built-in defaults, used when a key is absent.
+    static QString defaultBackendWeb();
+    static QString defaultBackendWebSocket();
+    static QString defaultClientUrl();
+    static QString defaultCloudFlareSiteKey();
+    static QString defaultHumanCheckScriptUrl();
+    static QString defaultTileServer();
+    static QString defaultGeocodingServer();
+};

@@ -1,0 +1,202 @@
+// SPDX-License-Identifier: MIT
+#include "auth_service.h"
+
+#include "auth_provider.h"
+#include "identity_client_service.h"
+#include "services/localization/localization_service.h"
+#include "services/locator/locator.h"
+#include "services/logger/logger.h"
+
+#include <QJSEngine>
+#include <QPointer>
+#include <QTimer>
+
+#include <stdexcept>
+
+using tasklora::Logger;
+
+AuthService::AuthService(std::shared_ptr<StorageService> storage, QObject *parent)
+    : AuthStateSource(parent), m_session(std::make_unique<Session>(std::move(storage)))
+{
+    m_session->setBackend(this);
+}
+
+AuthService::~AuthService() = default;
+
+AuthService *AuthService::create(QQmlEngine *, QJSEngine *)
+{
+    AuthService *service = authProvider().get();
+    QJSEngine::setObjectOwnership(service, QJSEngine::CppOwnership);
+    return service;
+}
+
+std::shared_ptr<AuthFacadeCalls> AuthService::facade() const
+{
+    return Locator::instance().get<AuthFacadeCalls>();
+}
+
+std::shared_ptr<IdentityClientService> AuthService::identity() const
+{
+    return Locator::instance().get<IdentityClientService>();
+}
+
+QString AuthService::accessToken() const
+{
+    return m_session->token() ? m_session->token()->accessToken : QString();
+}
+
+std::optional<CurrentUser> AuthService::currentUser() const
+{
+    return m_session->currentUser();
+}
+
+bool AuthService::isConnected() const
+{
+    return m_session->isConnected();
+}
+
+qint64 AuthService::coins() const
+{
+    const std::optional<CurrentUser> &user = m_session->currentUser();
+    return user ? user->freeCoins() + user->paidCoins() : 0;
+}
+
+QString AuthService::photoId() const
+{
+    const std::optional<CurrentUser> &user = m_session->currentUser();
+    return user && user->photoId() ? *user->photoId() : QString();
+}
+
+void AuthService::notifyListeners()
+{
+    emit authStateChanged();
+}
+
+void AuthService::updateOAuthToken(const QString &accessToken)
+{
+    facade()->updateOAuthToken(accessToken);
+}
+
+QCoro::Task<std::optional<CurrentUser>> AuthService::fetchCurrentUser()
+{
+    const std::shared_ptr<AuthFacadeCalls> calls = facade();
+    std::optional<CurrentUser> user = co_await calls->currentUser();
+    co_return user;
+}
+
+QCoro::Task<std::optional<AuthenticationToken>> AuthService::refreshToken(RefreshModel model)
+{
+    const std::shared_ptr<IdentityClientService> service = identity();
+    const RefreshModel request = model;
+    std::optional<AuthenticationToken> token = co_await service->refreshToken(request);
+    co_return token;
+}
+
+QCoro::Task<> AuthService::initializeUser()
+{
+    co_await m_session->start();
+}
+
+std::optional<QString> AuthService::localeForPreferredLanguage(const PreferedLanguageItem &language)
+{
+    const QString code = language.name();
+    for (const QString &locale : LocalizationService::supportedLocales())
+        if (locale.section(QLatin1Char('_'), 0, 0) == code)
+            return locale;
+    return std::nullopt;
+}
+
+QCoro::Task<> AuthService::switchLanguage()
+{
+    const std::optional<CurrentUser> user = m_session->currentUser();
+    const std::optional<QString> locale =
+        localeForPreferredLanguage(user ? user->preferedLanguage() : PreferedLanguageItem(PreferedLanguageItem::en));
+    // A language without a supported locale leaves the interface as it is.
+    if (!locale)
+        co_return;
+    co_await LocalizationService::instance()->changeLanguage(*locale);
+}
+
+QCoro::Task<AppView> AuthService::login(AuthModel model)
+{
+    const std::shared_ptr<IdentityClientService> identityService = identity();
+    const std::shared_ptr<AuthFacadeCalls> calls = facade();
+    QPointer<AuthService> self(this);
+
+    const std::optional<AuthenticationToken> token = co_await identityService->login(model, AppMode::client);
+    if (!token)
+        throw std::runtime_error("Authentication Error");
+    if (!self)
+        co_return AppView::invalid;
+    Logger::info(QStringLiteral("user logged in"));
+
+    co_await m_session->startNew(*token);
+    if (!self)
+        co_return AppView::invalid;
+    // A session without both tokens and the user (the user could not be loaded) is no sign-in.
+    if (!m_session->isConnected() || !m_session->currentUser()) {
+        co_await m_session->close();
+        throw std::runtime_error("Authentication Error");
+    }
+    Logger::info(QStringLiteral("Session started"));
+
+    co_await calls->initializeNotifications();
+    co_await calls->registerDevice();
+    if (!self)
+        co_return AppView::invalid;
+    co_await switchLanguage();
+    if (!self)
+        co_return AppView::invalid;
+    notifyListeners();
+    co_return AppView::client;
+}
+
+QCoro::Task<std::optional<CurrentUser>> AuthService::reloadCurrentUser()
+{
+    std::optional<CurrentUser> user = co_await m_session->reloadUser();
+    co_return user;
+}
+
+QCoro::Task<bool> AuthService::refreshSession()
+{
+    QPointer<AuthService> self(this);
+    const Session::RefreshOutcome outcome = co_await m_session->renew();
+    if (!self)
+        co_return false;
+    if (outcome == Session::RefreshOutcome::unavailable && m_session->isConnected()) {
+        // The refresh hook closes the session right after a false answer; the back end was not
+        // reached, so that close keeps the token. Only this very turn of the event loop.
+        m_keepOnNextClose = true;
+        QTimer::singleShot(0, this, [this] { m_keepOnNextClose = false; });
+    }
+    co_return outcome == Session::RefreshOutcome::renewed;
+}
+
+QCoro::Task<> AuthService::unregisterQuietly(std::shared_ptr<AuthFacadeCalls> calls)
+{
+    bool failed = false;
+    try {
+        co_await calls->unregisterDevice();
+    } catch (...) {
+        failed = true;
+    }
+    if (failed)
+        Logger::error(QStringLiteral("Device unregistration failed"));
+}
+
+QCoro::Task<> AuthService::closeSession()
+{
+    if (m_keepOnNextClose) {
+        m_keepOnNextClose = false;
+        Logger::info(QStringLiteral("Session kept: the back end could not be reached"));
+        co_return;
+    }
+    QPointer<AuthService> self(this);
+    if (m_session->isConnected()) {
+        std::erase_if(m_background, [](const QCoro::Task<> &task) { return task.isReady(); });
+        m_background.push_back(unregisterQuietly(facade()));
+    }
+    co_await m_session->close();
+    if (self)
+        notifyListeners();
+}

@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "app_view.h"
+#include "auth_facade_calls.h"
+#include "apps/client/router/auth_state_source.h"
+#include "services/http/bs_auth_service.h"
+#include "services/session/auth_model.h"
+#include "services/session/session.h"
+
+#include <QCoro/QCoroTask>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class IdentityClientService;
+class QJSEngine;
+class QQmlEngine;
+class StorageService;
+
+// The one observable over the session: the router, the root frame and the coin counter listen
+// to authStateChanged, which is emitted on every change of the session. Registered once under
+// AuthService, BSAuthService and AuthStateSource.
+class AuthService : public AuthStateSource, public BSAuthService, private SessionBackend {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(bool connected READ isConnected NOTIFY authStateChanged)
+    Q_PROPERTY(qint64 coins READ coins NOTIFY authStateChanged)
+    Q_PROPERTY(QString photoId READ photoId NOTIFY authStateChanged)
+public:
+    // The facade and the identity service are taken from the locator when first needed
+    // (AuthFacadeCalls and IdentityClientService); without a storage, the locator's.
+    // No default constructor: QML must take the locator's instance through create().
+    explicit AuthService(std::shared_ptr<StorageService> storage, QObject *parent = nullptr);
+    ~AuthService() override;
+
+    static AuthService *create(QQmlEngine *, QJSEngine *);
+
+    Session &session() { return *m_session; }
+    const Session &session() const { return *m_session; }
+
+    QString accessToken() const override;
+    std::optional<CurrentUser> currentUser() const;
+    bool isConnected() const override;
+    // Free and paid coins of the current user; 0 without one.
+    qint64 coins() const;
+    QString photoId() const;
+
+    // Start-up: the stored token, then the current user.
+    QCoro::Task<> initializeUser();
+    // Signs in. Succeeds only when the session then holds both tokens and the current user;
+    // otherwise the session is closed again and the error reaches the caller.
+    QCoro::Task<AppView> login(AuthModel model);
+    QCoro::Task<std::optional<CurrentUser>> reloadCurrentUser();
+    QCoro::Task<bool> refreshSession() override;
+    // Always ends the local session and deletes the stored token; the device unregistration is
+    // started first but never waited for, so the refresh hook that may call this never waits
+    // on a request of its own client.
+    QCoro::Task<> closeSession() override;
+
+    void notifyListeners() override;
+
+    // The supported locale of a preferred language ("ar" gives "ar_SA"); none for a language
+    // without one (am, dz, none, unknown).
+    static std::optional<QString> localeForPreferredLanguage(const PreferedLanguageItem &language);
+
+private:
+    void updateOAuthToken(const QString &accessToken) override;
+    QCoro::Task<std::optional<CurrentUser>> fetchCurrentUser() override;
+    QCoro::Task<std::optional<AuthenticationToken>> refreshToken(RefreshModel model) override;
+
+    std::shared_ptr<AuthFacadeCalls> facade() const;
+    std::shared_ptr<IdentityClientService> identity() const;
+    QCoro::Task<> unregisterQuietly(std::shared_ptr<AuthFacadeCalls> facade);
+    QCoro::Task<> switchLanguage();
+
+    std::unique_ptr<Session> m_session;
+    // A refresh that could not reach the back end: the hook's following close keeps the session.
+    bool m_keepOnNextClose = false;
+    std::vector<QCoro::Task<>> m_background;
+};

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: MIT
+#include "register_dependencies.h"
+
+#include "auth/auth_service.h"
+#include "auth/facade_auth_calls.h"
+#include "auth/identity_client_service.h"
+#include "facade/vx_service_client_service.h"
+#include "core/config/admin_app_config.h"
+#include "core/config/client_app_config.h"
+#include "root_navigator_key.h"
+#include "services/locator/default_dependencies.h"
+
+QCoro::Task<> registerDependencies(RegistrationOptions options, Locator &locator)
+{
+    co_await registerDefautDependencies(locator);
+    locator.registerSingleton<RootNavigatorKey>(std::make_shared<RootNavigatorKey>());
+
+    AppConfig::runOn(AppMode::admin, [&] { locator.registerSingleton<AppConfig>(std::make_shared<AdminAppConfig>()); });
+    AppConfig::runOn(AppMode::client, [&] {
+        auto config = std::make_shared<ClientAppConfig>();
+        locator.registerSingleton<ClientAppConfig>(config);
+        locator.registerSingleton<AppConfig>(config);
+    });
+    // Read once here and kept; nothing else uses them.
+    AppConfig::clientId();
+    AppConfig::clientSecret();
+
+    co_await locator.ensureAllReady();
+
+    auto auth = std::make_shared<AuthService>(nullptr);
+    locator.registerSingleton<AuthService>(auth);
+    locator.registerSingleton<BSAuthService>(auth);
+    locator.registerSingleton<AuthStateSource>(auth);
+
+    auto identity = std::make_shared<IdentityClientService>();
+    locator.registerSingleton<IdentityRepository>(identity);
+    locator.registerSingleton<IdentityClientService>(identity);
+
+    QString clientHost;
+    AppConfig::runOn(AppMode::client, [&] { clientHost = locator.call<ClientAppConfig>().clientHost(); });
+    auto *source = new DeepLinkSourceImpl(options.arguments);
+    auto deepLinks = std::make_shared<DeepLinkService>(source, clientHost, std::move(options.deepLinkHooks));
+    source->setParent(deepLinks.get());
+    locator.registerSingleton<DeepLinkService>(deepLinks);
+
+    auto facade = std::make_shared<VxServiceClientService>();
+    locator.registerSingleton<VxServiceClientService>(facade);
+    locator.registerSingleton<BackendRepository>(facade);
+    locator.registerSingleton<AuthFacadeCalls>(std::make_shared<FacadeAuthCalls>(facade));
+
+    registerRepositories(locator);
+}
+
+void registerRepositories(Locator &)
+{
+}

@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "core/deeplinks/deep_link_service.h"
+#include "services/locator/locator.h"
+
+#include <QCoro/QCoroTask>
+#include <QStringList>
+
+struct RegistrationOptions {
+    // The command line, for the link the client was started with.
+    QStringList arguments;
+    DeepLinkService::Hooks deepLinkHooks;
+};
+
+// Fills the locator once, in a fixed order (constructors resolve what came before them), and
+// ends with registerRepositories(). Called by main after the environment file is loaded.
+QCoro::Task<> registerDependencies(RegistrationOptions options = {}, Locator &locator = Locator::instance());
+
+// The repositories, each a lazy singleton created on its first lookup.
+void registerRepositories(Locator &locator = Locator::instance());

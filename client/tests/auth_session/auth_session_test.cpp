@@ -1,0 +1,362 @@
+// SPDX-License-Identifier: MIT
+// Sign-in, refresh, reload and sign-out over loopback against the seeded test back end, through
+// the identity service (no refresh hook) and the service facade (token interceptor, refresh hook).
+#include "await_task.h"
+#include "memory_storage.h"
+
+#include "apps/client/authentication/application/login_notifier.h"
+#include "core/config/client_app_config.h"
+#include "core/services/auth/auth_service.h"
+#include "core/services/auth/facade_auth_calls.h"
+#include "core/services/auth/identity_client_service.h"
+#include "core/services/facade/vx_service_client_service.h"
+#include "model/push.h"
+#include "services/config/environment.h"
+#include "services/http/http_client_with_interceptor.h"
+#include "auth/oauth_interceptor.h"
+#include "services/localization/localization_service.h"
+#include "services/locator/locator.h"
+#include "services/locator/message_host_key.h"
+#include "api_routes.h"
+#include "test_backend.h"
+
+#include <QtTest>
+#include <QUrlQuery>
+
+using testbackend::Json;
+using testbackend::Request;
+using testbackend::Response;
+using testbackend::TestBackend;
+
+namespace {
+
+// The facade's calls, except that the device unregistration is always sent (this platform has
+// no push token, so the facade itself would skip it).
+class AlwaysUnregistering : public FacadeAuthCalls {
+public:
+    explicit AlwaysUnregistering(std::shared_ptr<VxServiceClientService> facade)
+        : FacadeAuthCalls(facade), m_facade(std::move(facade))
+    {
+    }
+
+    QCoro::Task<> unregisterDevice() override
+    {
+        ++unregistrations;
+        const RegisterTokenRequest body([](RegisterTokenRequestBuilder &b) {
+            b.setToken(QStringLiteral("device")).setPlatform(NotificationTargetPlatform::windows);
+        });
+        const std::shared_ptr<VxServiceClientService> facade = m_facade;
+        const NotificationsApi api = facade->vxServicesApi().getNotificationsApi();
+        auto call = api.tokenNotificationsUnregisterPost(body);
+        co_await std::move(call);
+    }
+
+    int unregistrations = 0;
+
+private:
+    std::shared_ptr<VxServiceClientService> m_facade;
+};
+
+} // namespace
+
+class AuthSessionTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestBackend> backend;
+    std::shared_ptr<MemoryStorage> store;
+    std::shared_ptr<AuthService> auth;
+    std::shared_ptr<AlwaysUnregistering> facade;
+    std::shared_ptr<MessageHostKey> hostKey;
+    QObject root;
+
+    static Response tokenAnswer(int status)
+    {
+        return Response::json(Json{{"access_token", "a"}, {"refresh_token", "r"}, {"token_type", "bearer"}}, status);
+    }
+
+    bool hasStoredToken() const { return store->values.contains(QStringLiteral("UserToken")); }
+
+    AuthModel model(const QString &user, const QString &password, const QString &captcha = QStringLiteral("passed"))
+    {
+        return AuthModel{user, password, captcha};
+    }
+
+    void useBackendAt(const QString &base)
+    {
+        Environment::loadFromText(QStringLiteral("backendWeb=") + base);
+        Locator &locator = Locator::instance();
+        locator.reset();
+        locator.registerSingleton<StorageService>(store);
+        locator.registerSingleton<MessageHostKey>(hostKey);
+        auto config = std::make_shared<ClientAppConfig>();
+        locator.registerSingleton<ClientAppConfig>(config);
+        locator.registerSingleton<AppConfig>(config);
+        auth = std::make_shared<AuthService>(store);
+        locator.registerSingleton<AuthService>(auth);
+        locator.registerSingleton<BSAuthService>(auth);
+        auto identity = std::make_shared<IdentityClientService>();
+        locator.registerSingleton<IdentityRepository>(identity);
+        locator.registerSingleton<IdentityClientService>(identity);
+        auto service = std::make_shared<VxServiceClientService>();
+        locator.registerSingleton<VxServiceClientService>(service);
+        facade = std::make_shared<AlwaysUnregistering>(service);
+        locator.registerSingleton<AuthFacadeCalls>(facade);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        hostKey = std::make_shared<MessageHostKey>();
+        hostKey->setCurrentContext(&root);
+    }
+
+    void init()
+    {
+        backend = testbackend::startSeededBackend();
+        QVERIFY(backend);
+        store = std::make_shared<MemoryStorage>();
+        useBackendAt(backend->baseUrl());
+    }
+
+    void cleanup()
+    {
+        Locator::instance().reset();
+        auth.reset();
+        facade.reset();
+        backend.reset();
+    }
+
+    void signInLoadsTheUser()
+    {
+        QSignalSpy changed(auth.get(), &AuthStateSource::authStateChanged);
+        QCOMPARE(awaitTask(auth->login(model(QStringLiteral("amina"), QStringLiteral("Amina2024pass")))),
+                 AppView::client);
+        QVERIFY(auth->isConnected());
+        QVERIFY(auth->currentUser());
+        QCOMPARE(auth->currentUser()->login(), QStringLiteral("amina"));
+        QCOMPARE(auth->coins(), auth->currentUser()->freeCoins() + auth->currentUser()->paidCoins());
+        QVERIFY(!changed.isEmpty());
+        const AuthenticationToken stored =
+            AuthenticationToken::fromJson(store->values.value(QStringLiteral("UserToken")).toUtf8());
+        QCOMPARE(stored, *auth->session().token());
+        QCOMPARE(auth->accessToken(), stored.accessToken);
+
+        // The password grant, form-encoded, with empty client fields and the captcha header.
+        const auto sent = backend->requestsTo(QStringLiteral("/token/login_member"));
+        QCOMPARE(sent.size(), 1);
+        const Request &r = sent.first().request;
+        QVERIFY(r.header("Content-Type").startsWith("application/x-www-form-urlencoded"));
+        QCOMPARE(r.body, QByteArray("grant_type=password&username=amina&password=Amina2024pass&client_id=&client_secret="));
+        QCOMPARE(r.header("X-Turnstile-Token"), QByteArray("passed"));
+        QCOMPARE(sent.first().status, 200);
+        QVERIFY(!r.hasHeader("Authorization"));
+        // The current user was asked with the new bearer token.
+        const auto me = backend->requestsTo(QStringLiteral("/token/current_user"));
+        QCOMPARE(me.size(), 1);
+        QCOMPARE(me.first().request.header("Authorization"), ("Bearer " + stored.accessToken).toUtf8());
+    }
+
+    void signInFailures_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("captcha");
+        QTest::addColumn<int>("answer"); // 0: the back end's own
+        QTest::addColumn<QString>("loginError");
+        QTest::newRow("wrong password") << "amina" << "nope" << "passed" << 0 << "401";
+        QTest::newRow("captcha refused") << "amina" << "Amina2024pass" << "stale" << 403 << "403";
+        // A success status other than 200 gives no token.
+        QTest::newRow("201 with a token") << "amina" << "Amina2024pass" << "passed" << 201 << "";
+    }
+
+    void signInFailures()
+    {
+        QFETCH(QString, user);
+        QFETCH(QString, password);
+        QFETCH(QString, captcha);
+        QFETCH(int, answer);
+        QFETCH(QString, loginError);
+        if (answer == 403)
+            backend->failNext("POST", QStringLiteral("^/token/login_member$"),
+                              Response::error(403, QStringLiteral("CAPTCHA"), QStringLiteral("captcha refused")));
+        if (answer == 201)
+            backend->failNext("POST", QStringLiteral("^/token/login_member$"), tokenAnswer(201));
+        LoginNotifier notifier;
+        notifier.setUsername(user);
+        notifier.setPassword(password);
+        notifier.setValidationToken(captcha);
+        QCOMPARE(awaitTask(notifier.login()), AppView::invalid);
+        const LoginState &s = notifier.state();
+        QVERIFY(!s.isLoading);
+        QCOMPARE(s.loginSuccess, std::optional<bool>(false));
+        QCOMPARE(s.loginError, std::optional<QString>(loginError));
+        QVERIFY(s.validationToken.isEmpty());
+        QCOMPARE(s.username, user);
+        QVERIFY(!auth->isConnected());
+        QVERIFY(!hasStoredToken());
+        QCOMPARE(notifier.loginFailureTitle(true),
+                 loginError == QStringLiteral("401") ? QStringLiteral("username_taken") : QStringLiteral("authentication_error"));
+        QCOMPARE(notifier.loginFailureTitle(false), QStringLiteral("authentication_error"));
+    }
+
+    void signInWithoutNetwork()
+    {
+        const QString base = backend->baseUrl();
+        backend.reset(); // nothing listens there any more
+        useBackendAt(base);
+        LoginNotifier notifier;
+        notifier.setUsername(QStringLiteral("amina"));
+        notifier.setPassword(QStringLiteral("Amina2024pass"));
+        notifier.setValidationToken(QStringLiteral("passed"));
+        QCOMPARE(awaitTask(notifier.login()), AppView::invalid);
+        QCOMPARE(notifier.state().loginError, std::optional<QString>(QString()));
+        QVERIFY(!auth->isConnected());
+    }
+
+    // The token came, but the user could not be loaded: no sign-in, and nothing left behind.
+    void signInWithFailingUserReload()
+    {
+        backend->failAlways("GET", QStringLiteral("^/token/current_user$"),
+                            Response::error(503, QStringLiteral("SERVER"), QStringLiteral("down")));
+        LoginNotifier notifier;
+        notifier.setUsername(QStringLiteral("amina"));
+        notifier.setPassword(QStringLiteral("Amina2024pass"));
+        notifier.setValidationToken(QStringLiteral("passed"));
+        QCOMPARE(awaitTask(notifier.login()), AppView::invalid);
+        QCOMPARE(notifier.state().loginSuccess, std::optional<bool>(false));
+        QVERIFY(!auth->isConnected());
+        QVERIFY(!auth->currentUser());
+        QVERIFY(!hasStoredToken());
+    }
+
+    void successfulSignInThroughTheStateHolder()
+    {
+        LoginNotifier notifier;
+        QSignalSpy finished(&notifier, &LoginNotifier::loginFinished);
+        notifier.setUsername(QStringLiteral("amina"));
+        notifier.setPassword(QStringLiteral("Amina2024pass"));
+        notifier.setValidationToken(QStringLiteral("passed"));
+        notifier.startLogin();
+        QVERIFY(notifier.isLoading());
+        QVERIFY(finished.wait());
+        QCOMPARE(finished.first().first().toBool(), true);
+        const LoginState &s = notifier.state();
+        QVERIFY(!s.isLoading);
+        QVERIFY(!s.loginSuccess);
+        QVERIFY(!s.loginError);
+        QCOMPARE(s.validationToken, QStringLiteral("passed"));
+        QVERIFY(auth->isConnected());
+    }
+
+    // An expired access token: the reload's 401 goes through one refresh and one retry.
+    void expiredAccessTokenIsRefreshed()
+    {
+        awaitTask(auth->login(model(QStringLiteral("amina"), QStringLiteral("Amina2024pass"))));
+        const AuthenticationToken before = *auth->session().token();
+        backend->revokeToken(before.accessToken);
+        const std::optional<CurrentUser> user = awaitTask(auth->reloadCurrentUser());
+        QVERIFY(user);
+        const AuthenticationToken after = *auth->session().token();
+        QVERIFY(after.accessToken != before.accessToken);
+        QVERIFY(after.refreshToken != before.refreshToken);
+        QCOMPARE(store->values.value(QStringLiteral("UserToken")), QString::fromUtf8(after.toJson()));
+        QCOMPARE(backend->requestsTo(QStringLiteral("/token/refresh")).size(), 1);
+    }
+
+    void refusedRefreshThen401DeletesTheToken()
+    {
+        awaitTask(auth->login(model(QStringLiteral("amina"), QStringLiteral("Amina2024pass"))));
+        backend->revokeAllTokens();
+        backend->data()["refresh_tokens"] = Json::object();
+        QSignalSpy changed(auth.get(), &AuthStateSource::authStateChanged);
+        QVERIFY(!awaitTask(auth->reloadCurrentUser()));
+        QVERIFY(!hasStoredToken());
+        QVERIFY(!auth->isConnected());
+        QVERIFY(!auth->currentUser());
+        QVERIFY(!changed.isEmpty());
+        QCOMPARE(auth->accessToken(), QString());
+    }
+
+    void offlineStartKeepsTheStoredToken()
+    {
+        const AuthenticationToken token{QStringLiteral("a1"), QStringLiteral("r1"), QStringLiteral("bearer")};
+        store->values.insert(QStringLiteral("UserToken"), QString::fromUtf8(token.toJson()));
+        const QString base = backend->baseUrl();
+        backend.reset();
+        useBackendAt(base);
+        awaitTask(auth->initializeUser());
+        QVERIFY(hasStoredToken());
+        QVERIFY(auth->isConnected());
+        QVERIFY(!auth->currentUser());
+    }
+
+    void startWithAValidStoredToken()
+    {
+        const auto identity = Locator::instance().get<IdentityClientService>();
+        const std::optional<AuthenticationToken> pair =
+            awaitTask(identity->login(model(QStringLiteral("yacine"), QStringLiteral("Yacine2024pass"))));
+        QVERIFY(pair);
+        store->values.insert(QStringLiteral("UserToken"), QString::fromUtf8(pair->toJson()));
+        QSignalSpy changed(auth.get(), &AuthStateSource::authStateChanged);
+        awaitTask(auth->initializeUser());
+        QVERIFY(auth->isConnected());
+        QCOMPARE(auth->currentUser()->login(), QStringLiteral("yacine"));
+        QCOMPARE(changed.size(), 2);
+    }
+
+    // The unregistration is refused by the back end, yet the user ends signed out.
+    void signOutWithFailingUnregistration()
+    {
+        awaitTask(auth->login(model(QStringLiteral("amina"), QStringLiteral("Amina2024pass"))));
+        backend->failNext("POST", QStringLiteral("^/notifications/unregister$"),
+                          Response::error(500, QStringLiteral("SERVER"), QStringLiteral("down")));
+        awaitTask(auth->closeSession());
+        QCOMPARE(facade->unregistrations, 1);
+        QTRY_COMPARE(backend->requestsTo(QStringLiteral("/notifications/unregister")).size(), 1);
+        // Sent with the bearer token still on it (a 500, not a 401), though nobody waits for it.
+        QCOMPARE(backend->requestsTo(QStringLiteral("/notifications/unregister")).first().status, 500);
+        QVERIFY(!auth->isConnected());
+        QVERIFY(!auth->currentUser());
+        QVERIFY(!hasStoredToken());
+        QCOMPARE(auth->accessToken(), QString());
+    }
+
+    void signInSwitchesToThePreferredLanguage()
+    {
+        LocalizationService *l10n = LocalizationService::instance();
+        awaitTask(l10n->changeLanguage(QStringLiteral("en_US")));
+        awaitTask(auth->login(model(QStringLiteral("amina"), QStringLiteral("Amina2024pass"))));
+        QCOMPARE(l10n->currentLocale(), QStringLiteral("fr_FR"));
+        const int restarts = l10n->restartKey();
+        awaitTask(auth->closeSession());
+        awaitTask(auth->login(model(QStringLiteral("amina"), QStringLiteral("Amina2024pass"))));
+        QCOMPARE(l10n->restartKey(), restarts); // same language: nothing rebuilt
+        awaitTask(auth->closeSession());
+        awaitTask(auth->login(model(QStringLiteral("yacine"), QStringLiteral("Yacine2024pass"))));
+        QCOMPARE(l10n->currentLocale(), QStringLiteral("ar_SA"));
+    }
+
+    void localeOfPreferredLanguage()
+    {
+        QCOMPARE(AuthService::localeForPreferredLanguage(PreferedLanguageItem::en), std::optional<QString>("en_US"));
+        QCOMPARE(AuthService::localeForPreferredLanguage(PreferedLanguageItem::fr), std::optional<QString>("fr_FR"));
+        QCOMPARE(AuthService::localeForPreferredLanguage(PreferedLanguageItem::ar), std::optional<QString>("ar_SA"));
+        QVERIFY(!AuthService::localeForPreferredLanguage(PreferedLanguageItem::dz));
+        QVERIFY(!AuthService::localeForPreferredLanguage(PreferedLanguageItem::none));
+    }
+
+    void refreshWithoutBodyGivesNone()
+    {
+        backend->failNext("POST", QStringLiteral("^/token/refresh$"), Response::raw({}, "application/json", 200));
+        // A refused refresh gives none; a back end that cannot be asked is an error (the token stays).
+        const auto identity = Locator::instance().get<IdentityClientService>();
+        QVERIFY(!awaitTask(identity->refreshToken(RefreshModel{QStringLiteral("refresh-x")})));
+        QVERIFY(!awaitTask(identity->refreshToken(RefreshModel{QStringLiteral("unknown")})));
+        backend->failNext("POST", QStringLiteral("^/token/refresh$"),
+                          Response::error(502, QStringLiteral("GATEWAY"), QStringLiteral("down")));
+        QVERIFY_THROWS_EXCEPTION(HttpException, awaitTask(identity->refreshToken(RefreshModel{QStringLiteral("x")})));
+    }
+};
+
+QTEST_GUILESS_MAIN(AuthSessionTest)
+#include "auth_session_test.moc"

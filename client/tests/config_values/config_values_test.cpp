@@ -1,0 +1,135 @@
+// SPDX-License-Identifier: MIT
+#include "core/config/admin_app_config.h"
+#include "core/config/client_app_config.h"
+#include "core/config/firebase_env.h"
+#include "core/config/value_constants.h"
+#include "services/config/environment.h"
+
+#include <QtTest>
+
+class ConfigValuesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void gettersThrowBeforeTheEnvironmentIsLoaded()
+    {
+        QVERIFY(!Environment::isInitialized());
+        const ClientAppConfig config;
+        QVERIFY_THROWS_EXCEPTION(NotInitializedError, config.backendWeb());
+        QVERIFY_THROWS_EXCEPTION(NotInitializedError, AdminAppConfig().backendServiceEndpoint());
+        // Names need no environment.
+        QCOMPARE(config.appName(), QStringLiteral("tasklora-client"));
+        QCOMPARE(AdminAppConfig().appName(), QStringLiteral("tasklora-admin"));
+    }
+
+    void defaultsWhenKeysAreAbsent()
+    {
+        Environment::loadFromText(QStringLiteral("APP_MODE=client\n"));
+        const ClientAppConfig config;
+        QCOMPARE(config.backendWeb(), QStringLiteral("http://127.0.0.1:5000"));
+        QCOMPARE(config.backendServiceEndpoint(), QStringLiteral("http://127.0.0.1:5000"));
+        QCOMPARE(AdminAppConfig().backendServiceEndpoint(), QStringLiteral("http://127.0.0.1:5000"));
+        QCOMPARE(config.backendChatWebSocket(), QStringLiteral("ws://127.0.0.1:5000/chat/ws/chats/"));
+        QCOMPARE(config.clientUrl(), QStringLiteral("http://127.0.0.1"));
+        QCOMPARE(config.clientHost(), QStringLiteral("127.0.0.1"));
+        QCOMPARE(config.cloudFlareSiteKey().size(), 24);
+        QCOMPARE(config.tileServer(), config.backendWeb());
+        QCOMPARE(config.geocodingServer(), QStringLiteral("https://nominatim.openstreetmap.org"));
+        QVERIFY(config.humanCheckScriptUrl().startsWith(QStringLiteral("https://")));
+        QCOMPARE(config.defaultLogLevel(), logging::Level::Debug);
+        QCOMPARE(FirebaseEnv::firebaseOptions(), FirebaseOptions{});
+    }
+
+    // Every getter reads the environment again: nothing is cached.
+    void valuesFollowTheEnvironment()
+    {
+        Environment::loadFromText(QStringLiteral("backendWeb=https://api.example.test\n"
+                                                 "clientUrl=https://app.example.test\n"
+                                                 "FIREBASE_PROJECT_ID=demo\n"));
+        const ClientAppConfig config;
+        QCOMPARE(config.backendServiceEndpoint(), QStringLiteral("https://api.example.test"));
+        QCOMPARE(config.clientHost(), QStringLiteral("app.example.test"));
+        QCOMPARE(FirebaseEnv::firebaseOptions().projectId, QStringLiteral("demo"));
+        Environment::loadFromText(QStringLiteral("backendWeb=http://other.test:8000\n"));
+        QCOMPARE(config.backendWeb(), QStringLiteral("http://other.test:8000"));
+    }
+
+    void appModeTable_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("admin");
+        QTest::newRow("admin") << "APP_MODE=admin" << true;
+        QTest::newRow("client") << "APP_MODE=client" << false;
+        QTest::newRow("upper case") << "APP_MODE=ADMIN" << false;
+        QTest::newRow("mixed case") << "APP_MODE=Admin" << false;
+        QTest::newRow("empty") << "APP_MODE=" << false;
+        QTest::newRow("absent") << "OTHER=1" << false;
+    }
+
+    void appModeTable()
+    {
+        QFETCH(QString, line);
+        QFETCH(bool, admin);
+        Environment::loadFromText(line);
+        QCOMPARE(AppConfig::parseAppMode(Environment::value(QStringLiteral("APP_MODE"))) == AppMode::admin, admin);
+    }
+
+    // The shipped file: local defaults, and no client secret.
+    void shippedEnvironmentFile()
+    {
+        const QString path = qEnvironmentVariable("TASKLORA_SOURCE_DIR") + QStringLiteral("/client/assets/envs/.env");
+        Environment::load(path);
+        QCOMPARE(Environment::value(QStringLiteral("CLIENT_SECRET")).value_or(QString()), QString());
+        const ClientAppConfig config;
+        QCOMPARE(config.backendWeb(), ClientAppConfig::defaultBackendWeb());
+        QCOMPARE(config.backendChatWebSocket(), ClientAppConfig::defaultBackendWebSocket());
+        QCOMPARE(config.cloudFlareSiteKey(), ClientAppConfig::defaultCloudFlareSiteKey());
+        QCOMPARE(Environment::value(QStringLiteral("APP_MODE")), std::optional<QString>(QStringLiteral("client")));
+    }
+
+    void categoryData_data()
+    {
+        QTest::addColumn<int>("category");
+        QTest::addColumn<int>("coins");
+        QTest::addColumn<QString>("image");
+        QTest::newRow("transport") << int(CategoryEnum::transportDelivery) << 2 << "transport.png";
+        QTest::newRow("cleaning") << int(CategoryEnum::cleaning) << 2 << "home-cleaning.png";
+        QTest::newRow("air conditioning") << int(CategoryEnum::airConditionningHeating) << 4
+                                          << "air-conditionning-heating.png";
+        QTest::newRow("gas") << int(CategoryEnum::gasInstallationRepair) << 5 << "gas_Iinstallation_repair.png";
+        QTest::newRow("tiles") << int(CategoryEnum::tileInstallation) << 3 << "tile_installation.png";
+        QTest::newRow("other") << int(CategoryEnum::other) << 5 << "other.png";
+        QTest::newRow("unknown wire value") << int(CategoryEnum::unknownDefaultOpenApi) << 5 << "other.png";
+    }
+
+    void categoryData()
+    {
+        QFETCH(int, category);
+        QFETCH(int, coins);
+        QFETCH(QString, image);
+        const CategoryInfo info = ValueConstants::getCategoryData(CategoryEnum(CategoryEnum::Value(category)));
+        QCOMPARE(info.coins, coins);
+        QCOMPARE(info.image, QStringLiteral("content/services/") + image);
+    }
+
+    void constantLists()
+    {
+        const QList<CategoryEnum> &categories = ValueConstants::categoryMission();
+        QCOMPARE(categories.size(), 16);
+        QCOMPARE(categories.first(), CategoryEnum(CategoryEnum::plumbing));
+        QCOMPARE(categories.last(), CategoryEnum(CategoryEnum::other));
+        QVERIFY(!categories.contains(CategoryEnum(CategoryEnum::unknownDefaultOpenApi)));
+        // Every category but `other` has a picture of its own.
+        for (const CategoryEnum &c : categories)
+            QCOMPARE(ValueConstants::getCategoryData(c).image.endsWith(QStringLiteral("/other.png")),
+                     c == CategoryEnum::other);
+
+        QStringList languages;
+        for (const PreferedLanguageItem &l : ValueConstants::preferedLanguageEnum())
+            languages << l.name();
+        QCOMPARE(languages, (QStringList{"en", "ar", "fr", "am", "dz"}));
+    }
+};
+
+QTEST_GUILESS_MAIN(ConfigValuesTest)
+#include "config_values_test.moc"

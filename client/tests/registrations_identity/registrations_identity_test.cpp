@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: MIT
+#include "await_task.h"
+
+#include "core/config/client_app_config.h"
+#include "core/services/auth/auth_service.h"
+#include "core/services/auth/identity_client_service.h"
+#include "core/services/facade/vx_service_client_service.h"
+#include "core/services/register_dependencies.h"
+#include "core/services/root_navigator_key.h"
+#include "services/config/environment.h"
+#include "services/locator/message_host_key.h"
+#include "services/storage/storage_service.h"
+
+#include <QtTest>
+
+class RegistrationsIdentityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        Environment::loadFromText(QStringLiteral("APP_MODE=client\nbackendWeb=http://127.0.0.1:5999\n"));
+        awaitTask(registerDependencies({QStringList{QStringLiteral("tasklora")}, {}}));
+    }
+
+    void oneAuthServiceUnderEveryType()
+    {
+        Locator &locator = Locator::instance();
+        AuthService *auth = locator.get<AuthService>().get();
+        QVERIFY(auth);
+        QCOMPARE(dynamic_cast<AuthService *>(locator.get<BSAuthService>().get()), auth);
+        QCOMPARE(dynamic_cast<AuthService *>(locator.get<AuthStateSource>().get()), auth);
+        QCOMPARE(AuthService::create(nullptr, nullptr), auth);
+    }
+
+    void clientModeServices()
+    {
+        Locator &locator = Locator::instance();
+        QCOMPARE(dynamic_cast<ClientAppConfig *>(locator.get<AppConfig>().get()), locator.get<ClientAppConfig>().get());
+        QCOMPARE(dynamic_cast<IdentityClientService *>(locator.get<IdentityRepository>().get()),
+                 locator.get<IdentityClientService>().get());
+        QCOMPARE(locator.get<IdentityClientService>()->identityClient().httpClient().baseUrl(),
+                 QStringLiteral("http://127.0.0.1:5999"));
+        QVERIFY(locator.isRegistered<StorageService>());
+        QVERIFY(locator.isRegistered<MessageHostKey>());
+        QVERIFY(locator.isRegistered<RootNavigatorKey>());
+        QVERIFY(locator.isRegistered<DeepLinkService>());
+        QCOMPARE(dynamic_cast<VxServiceClientService *>(locator.get<BackendRepository>().get()),
+                 locator.get<VxServiceClientService>().get());
+        QVERIFY(locator.isRegistered<AuthFacadeCalls>());
+    }
+};
+
+QTEST_GUILESS_MAIN(RegistrationsIdentityTest)
+#include "registrations_identity_test.moc"

@@ -1,0 +1,298 @@
+// SPDX-License-Identifier: MIT
+// The session's three places of the token (store, session, bearer) over an in-memory store and
+// a scripted stand-in for the facade; the loopback road is covered by the client's auth tests.
+#include "await_task.h"
+#include "memory_storage.h"
+
+#include "services/failures/failure.h"
+#include "http/http_exception.h"
+#include "services/session/session.h"
+#include "wire_json.h"
+
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+CurrentUser makeUser(const char *id)
+{
+    WireJson json = parseWireJson(QByteArrayLiteral(
+        "{\"id\":\"u\",\"login\":\"amina\",\"account_type\":\"member\",\"account_status\":\"active\",\"profile\":\"member\","
+        "\"created_at\":\"2024-05-01T10:00:00.123456Z\",\"account_verification\":true,\"prefered_language\":\"fr\","
+        "\"free_coins\":10,\"paid_coins\":25}"));
+    json["id"] = id;
+    return CurrentUser::fromJson(json);
+}
+
+HttpException httpError(std::optional<int> status)
+{
+    std::optional<HttpResponse> response;
+    if (status) {
+        response = HttpResponse{};
+        response->statusCode = status;
+    }
+    return HttpException(status ? HttpErrorKind::badResponse : HttpErrorKind::connectionError, RequestOptions{},
+                         response);
+}
+
+class ScriptedBackend : public SessionBackend {
+public:
+    QStringList bearers;
+    int notified = 0;
+    std::function<QCoro::Task<std::optional<CurrentUser>>()> user = []() -> QCoro::Task<std::optional<CurrentUser>> {
+        co_return makeUser("u1");
+    };
+    std::function<QCoro::Task<std::optional<AuthenticationToken>>(RefreshModel)> refresh;
+
+    void updateOAuthToken(const QString &accessToken) override { bearers.append(accessToken); }
+    QCoro::Task<std::optional<CurrentUser>> fetchCurrentUser() override { return user(); }
+    QCoro::Task<std::optional<AuthenticationToken>> refreshToken(RefreshModel model) override
+    {
+        return refresh(std::move(model));
+    }
+    void notifyListeners() override { ++notified; }
+
+    void failUser(std::optional<int> status)
+    {
+        user = [status]() -> QCoro::Task<std::optional<CurrentUser>> {
+            throw httpError(status);
+            co_return std::nullopt;
+        };
+    }
+};
+
+const AuthenticationToken kFirst{QStringLiteral("a1"), QStringLiteral("r1"), QStringLiteral("bearer")};
+const AuthenticationToken kSecond{QStringLiteral("a2"), QStringLiteral("r2"), QStringLiteral("bearer")};
+
+} // namespace
+
+class SessionStoreTest : public QObject {
+    Q_OBJECT
+
+    std::shared_ptr<MemoryStorage> store;
+    ScriptedBackend backend;
+    std::unique_ptr<Session> session;
+
+    QString stored() const { return store->values.value(Session::storageKey()); }
+    bool hasStored() const { return store->values.contains(Session::storageKey()); }
+
+    // Store, session and bearer all describe `token`.
+    void expectAllThree(const AuthenticationToken &token)
+    {
+        QCOMPARE(stored(), QString::fromUtf8(token.toJson()));
+        QVERIFY(session->token().has_value());
+        QCOMPARE(*session->token(), token);
+        QVERIFY(!backend.bearers.isEmpty());
+        QCOMPARE(backend.bearers.last(), token.accessToken);
+    }
+
+private slots:
+    void init()
+    {
+        store = std::make_shared<MemoryStorage>();
+        backend = ScriptedBackend{};
+        session = std::make_unique<Session>(store);
+        session->setBackend(&backend);
+    }
+
+    void tokenJsonForm()
+    {
+        const AuthenticationToken token{QStringLiteral("a\"1"), QStringLiteral("r1"), QStringLiteral("bearer")};
+        QCOMPARE(token.toJson(), QByteArray("{\"access_token\":\"a\\\"1\",\"refresh_token\":\"r1\",\"token_type\":\"bearer\"}"));
+        QCOMPARE(AuthenticationToken::fromJson(token.toJson()), token);
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
+                                 AuthenticationToken::fromJson("{\"access_token\":\"a\",\"refresh_token\":\"r\"}"));
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
+                                 AuthenticationToken::fromJson("{\"access_token\":1,\"refresh_token\":\"r\",\"token_type\":\"b\"}"));
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, AuthenticationToken::fromJson("[1,2]"));
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, AuthenticationToken::fromJson("not json"));
+    }
+
+    void isConnected_data()
+    {
+        QTest::addColumn<QString>("access");
+        QTest::addColumn<QString>("refresh");
+        QTest::addColumn<bool>("connected");
+        QTest::newRow("both") << "a" << "r" << true;
+        QTest::newRow("no access token") << "" << "r" << false;
+        QTest::newRow("no refresh token") << "a" << "" << false;
+    }
+
+    void isConnected()
+    {
+        QFETCH(QString, access);
+        QFETCH(QString, refresh);
+        QFETCH(bool, connected);
+        QVERIFY(!session->isConnected());
+        awaitTask(session->startNew(AuthenticationToken{access, refresh, QStringLiteral("bearer")}));
+        QCOMPARE(session->isConnected(), connected);
+    }
+
+    void startWithoutStoredTokenStaysSignedOutQuietly()
+    {
+        awaitTask(session->start());
+        QVERIFY(!session->token());
+        QCOMPARE(backend.notified, 0);
+        // The bearer is never touched before a first token.
+        QVERIFY(backend.bearers.isEmpty());
+    }
+
+    void startRestoresStoredSession()
+    {
+        store->values.insert(Session::storageKey(), QString::fromUtf8(kFirst.toJson()));
+        awaitTask(session->start());
+        expectAllThree(kFirst);
+        QVERIFY(session->currentUser());
+        QCOMPARE(session->currentUser()->id(), QStringLiteral("u1"));
+        QCOMPARE(backend.notified, 2); // the reload, then the start
+        QVERIFY(awaitTask(session->persistant()));
+    }
+
+    void startWithMalformedStoredTokenFails()
+    {
+        store->values.insert(Session::storageKey(), QStringLiteral("{\"access_token\":\"a\"}"));
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, awaitTask(session->start()));
+        QVERIFY(!session->isConnected());
+    }
+
+    // An unreachable back end (no answer, 5xx, a body that does not decode) keeps the token
+    // for the next try; only a refusal (401) signs out.
+    void reloadFailureAtStart_data()
+    {
+        QTest::addColumn<int>("status"); // 0: no answer
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("offline") << 0 << true;
+        QTest::newRow("server error") << 503 << true;
+        QTest::newRow("refused") << 401 << false;
+    }
+
+    void reloadFailureAtStart()
+    {
+        QFETCH(int, status);
+        QFETCH(bool, kept);
+        store->values.insert(Session::storageKey(), QString::fromUtf8(kFirst.toJson()));
+        backend.failUser(status ? std::optional<int>(status) : std::nullopt);
+        awaitTask(session->start());
+        QVERIFY(!session->currentUser());
+        QCOMPARE(hasStored(), kept);
+        QCOMPARE(session->isConnected(), kept);
+        if (kept) {
+            expectAllThree(kFirst);
+        } else {
+            QCOMPARE(backend.bearers.last(), QString());
+        }
+
+        // The next reload tries again and loads the user once the back end answers.
+        if (kept) {
+            backend.user = []() -> QCoro::Task<std::optional<CurrentUser>> { co_return makeUser("u2"); };
+            const std::optional<CurrentUser> user = awaitTask(session->reloadUser());
+            QVERIFY(user);
+            QCOMPARE(session->currentUser()->id(), QStringLiteral("u2"));
+        }
+    }
+
+    void reloadWithoutTokenChangesNothing()
+    {
+        QVERIFY(!awaitTask(session->reloadUser()));
+        QCOMPARE(backend.notified, 0);
+    }
+
+    void startNewWithFailingWriteLeavesSessionAsItWas()
+    {
+        awaitTask(session->startNew(kFirst));
+        const QStringList bearersBefore = backend.bearers;
+        store->failWrites = true;
+        QVERIFY_THROWS_EXCEPTION(PlatformFailure, awaitTask(session->startNew(kSecond)));
+        expectAllThree(kFirst);
+        QCOMPARE(backend.bearers, bearersBefore);
+    }
+
+    void firstStartNewWithFailingWriteSetsNothing()
+    {
+        store->failWrites = true;
+        QVERIFY_THROWS_EXCEPTION(PlatformFailure, awaitTask(session->startNew(kFirst)));
+        QVERIFY(!hasStored());
+        QVERIFY(!session->token());
+        QVERIFY(backend.bearers.isEmpty());
+    }
+
+    void refreshRenewsAllThree()
+    {
+        awaitTask(session->startNew(kFirst));
+        QString sentRefreshToken;
+        backend.refresh = [&](RefreshModel model) -> QCoro::Task<std::optional<AuthenticationToken>> {
+            sentRefreshToken = model.refreshToken;
+            co_return kSecond;
+        };
+        QVERIFY(awaitTask(session->refresh()));
+        QCOMPARE(sentRefreshToken, QStringLiteral("r1"));
+        expectAllThree(kSecond);
+    }
+
+    void refreshWithFailingWriteKeepsOldPair()
+    {
+        awaitTask(session->startNew(kFirst));
+        backend.refresh = [](RefreshModel) -> QCoro::Task<std::optional<AuthenticationToken>> { co_return kSecond; };
+        store->failWrites = true;
+        QCOMPARE(awaitTask(session->renew()), Session::RefreshOutcome::unavailable);
+        expectAllThree(kFirst);
+    }
+
+    void refreshRefusedClosesSession()
+    {
+        awaitTask(session->startNew(kFirst));
+        backend.refresh = [](RefreshModel) -> QCoro::Task<std::optional<AuthenticationToken>> { co_return std::nullopt; };
+        QCOMPARE(awaitTask(session->renew()), Session::RefreshOutcome::refused);
+        QVERIFY(!hasStored());
+        QVERIFY(!session->token());
+        QVERIFY(!session->currentUser());
+        QCOMPARE(backend.bearers.last(), QString());
+    }
+
+    void refreshUnreachableKeepsSession()
+    {
+        awaitTask(session->startNew(kFirst));
+        backend.refresh = [](RefreshModel) -> QCoro::Task<std::optional<AuthenticationToken>> {
+            throw httpError(std::nullopt);
+            co_return std::nullopt;
+        };
+        QCOMPARE(awaitTask(session->renew()), Session::RefreshOutcome::unavailable);
+        expectAllThree(kFirst);
+    }
+
+    void refreshWithoutRefreshToken()
+    {
+        bool asked = false;
+        backend.refresh = [&](RefreshModel) -> QCoro::Task<std::optional<AuthenticationToken>> {
+            asked = true;
+            co_return kSecond;
+        };
+        QVERIFY(!awaitTask(session->refresh()));
+        QVERIFY(!asked);
+    }
+
+    void closeClearsAllThree()
+    {
+        awaitTask(session->startNew(kFirst));
+        const int before = backend.notified;
+        awaitTask(session->close());
+        QVERIFY(!hasStored());
+        QVERIFY(!session->token());
+        QVERIFY(!session->currentUser());
+        QCOMPARE(backend.bearers.last(), QString());
+        QCOMPARE(backend.notified, before + 1);
+    }
+
+    void closeWithFailingDeleteChangesNothing()
+    {
+        awaitTask(session->startNew(kFirst));
+        store->failDeletes = true;
+        QVERIFY_THROWS_EXCEPTION(PlatformFailure, awaitTask(session->close()));
+        expectAllThree(kFirst);
+        QVERIFY(session->currentUser());
+    }
+};
+
+QTEST_GUILESS_MAIN(SessionStoreTest)
+#include "session_store_test.moc"
