@@ -445,11 +445,7 @@ QCoro::Task<> VxServiceClientService::markChatAsRead(QString chatId)
 {
     const ChatApi api = m_vxServicesApi->getChatApi();
     // The receipt's answer is never decoded: any 2xx completes it.
-    return dropBody(request([api, chatId]() -> QCoro::Task<ApiResponse<std::monostate>> {
-        QCoro::Task<HttpResponse> call = api.readChatChatIdReadReceiptPost(chatId);
-        HttpResponse response = co_await std::move(call);
-        co_return ApiResponse<std::monostate>{std::monostate{}, std::move(response)};
-    }));
+    return dropBody(request([api, chatId] { return api.readChatChatIdReadReceiptPost(chatId); }));
 }
 
 QCoro::Task<qint64> VxServiceClientService::getUnreadCountByChatId(QString chatId)
