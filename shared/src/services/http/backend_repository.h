@@ -47,8 +47,10 @@ public:
     template<typename Call>
     QCoro::Task<backend_detail::CallData<Call>> requestValue(Call call)
     {
-        std::optional<backend_detail::CallData<Call>> value =
-            co_await run<std::optional<backend_detail::CallData<Call>>>(std::move(call), true);
+        // A named task: GCC 12 destroys a temporary argument of a co_await operand twice.
+        QCoro::Task<std::optional<backend_detail::CallData<Call>>> task =
+            run<std::optional<backend_detail::CallData<Call>>>(std::move(call), true);
+        std::optional<backend_detail::CallData<Call>> value = co_await std::move(task);
         co_return std::move(*value);
     }
 
@@ -58,7 +60,8 @@ public:
     {
         using Item = typename backend_detail::CallData<Call>::value_type;
         const std::shared_ptr<ConnectivityService> connectivity = m_connectivity;
-        if (!co_await connectivity->isConnectedToNetwork())
+        const bool connected = co_await connectivity->isConnectedToNetwork();
+        if (!connected)
             throw ConnectionFailure();
         std::exception_ptr error;
         try {
@@ -87,7 +90,8 @@ private:
     QCoro::Task<Result> run(Call call, bool required)
     {
         const std::shared_ptr<ConnectivityService> connectivity = m_connectivity;
-        if (!co_await connectivity->isConnectedToNetwork())
+        const bool connected = co_await connectivity->isConnectedToNetwork();
+        if (!connected)
             throw ConnectionFailure();
         std::exception_ptr error;
         try {
