@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "api_routes.h"
+#include "routes_human_check.h"
 #include "test_backend.h"
 
 #include <QFile>
@@ -16,7 +17,7 @@ QByteArray builtInSeed()
 
 void installApiRoutes(TestBackend &backend)
 {
-    Q_UNUSED(backend);
+    installHumanCheckRoutes(backend);
 }
 
 std::unique_ptr<TestBackend> startSeededBackend()
