@@ -19,8 +19,19 @@ Q_IMPORT_QML_PLUGIN(Tasklora_ClientPlugin)
 namespace {
 QStringList g_messages;
 
+// The web engine's QML module expects shared GL contexts, set before the application object
+// (the product's entry does the same).
+const bool g_sharedContexts = [] {
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    return true;
+}();
+
 void captureMessages(QtMsgType type, const QMessageLogContext &, const QString &msg)
 {
+    // Qt 6.4's QtWebEngine module says this of its own types whenever it is imported.
+    if (msg.startsWith(QLatin1String("QWebEngine"))
+        && msg.contains(QLatin1String("is neither a QObject, nor default- and copy-constructible")))
+        return;
     if (type != QtDebugMsg && type != QtInfoMsg)
         g_messages << msg;
 }

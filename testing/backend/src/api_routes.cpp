@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "api_routes.h"
 #include "routes_common.h"
+#include "routes_human_check.h"
 #include "test_backend.h"
 
 #include <QFile>
@@ -21,6 +22,7 @@ void installApiRoutes(TestBackend &backend)
     installMissionRoutes(backend);
     installChatRoutes(backend);
     installPaymentRoutes(backend);
+    installHumanCheckRoutes(backend);
 }
 
 std::unique_ptr<TestBackend> startSeededBackend()

@@ -3,5 +3,6 @@
 
 Route IntroVideoRoute::route()
 {
-    return Route::plain(QStringLiteral("/intro-video"), QStringLiteral("intro-video"), QStringLiteral("IntroVideoPage"));
+    return Route::plain(QStringLiteral("/intro-video"), QStringLiteral("intro-video"), QStringLiteral("IntroVideoPage"))
+        .withQml(QUrl(QStringLiteral("qrc:/Tasklora/Client/qml/introVideo/IntroVideoPage.qml")));
 }

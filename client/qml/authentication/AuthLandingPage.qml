@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import QtQuick.Controls.Basic
+import Tasklora.Shared
+import Tasklora.Client
+
+// The sign-in page at desktop and tablet widths: a white card over a dark layer, two tabs
+// that show the same form and share one sign-in state.
+Item {
+    id: page
+
+    property string from: ""
+    property var showDialog: null
+    readonly property alias notifier: login
+    readonly property alias form: form
+
+    LoginNotifier { id: login }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Qt.rgba(0, 0, 0, 0.4)
+    }
+
+    Rectangle {
+        id: card
+        objectName: "signInCard"
+        anchors.centerIn: parent
+        width: Math.min(400, page.width - 40)
+        height: Math.min(700, page.height - 40, tabs.height + content.contentHeight + 1)
+        radius: 20
+        color: "white"
+        clip: true
+
+        TabBar {
+            id: tabs
+            width: parent.width
+            height: 52
+            // Transparent, so the card's rounded corners show.
+            background: Item {
+                Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.divider }
+            }
+            // Each tab validates its own form: a tab change drops the other's messages.
+            onCurrentIndexChanged: form.clearErrors()
+
+            Repeater {
+                model: ["generic_Login", "Sign_up"]
+                delegate: TabButton {
+                    id: tab
+                    required property string modelData
+                    required property int index
+                    height: tabs.height
+                    text: qsTrId(modelData)
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 15
+                    font.weight: Font.DemiBold
+                    contentItem: Text {
+                        text: tab.text
+                        font: tab.font
+                        color: tab.checked ? Theme.tabLabel : Theme.tabUnselectedLabel
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                    }
+                    background: Item {
+                        Rectangle {
+                            anchors.bottom: parent.bottom
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            width: parent.width * 0.6
+                            height: 3
+                            radius: 1.5
+                            color: Theme.primary
+                            visible: tab.checked
+                        }
+                    }
+                }
+            }
+        }
+
+        Flickable {
+            id: content
+            anchors.top: tabs.bottom
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            contentHeight: form.implicitHeight + 40
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+            ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+
+            SignInForm {
+                id: form
+                x: 28
+                y: 20
+                width: content.width - 56
+                notifier: login
+                mobile: false
+                from: page.from
+                showDialog: page.showDialog
+            }
+        }
+    }
+}

@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import QtQuick.Controls.Basic
+import Tasklora.Shared
+import Tasklora.Client
+
+// The sign-in page at mobile widths: a narrower card on a light primary layer, with a close
+// button to the home page and the form without the external sign-in.
+Item {
+    id: page
+
+    property var showDialog: null
+    readonly property alias notifier: login
+    readonly property alias form: form
+
+    LoginNotifier { id: login }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.withAlpha(Theme.primary, 0.10)
+    }
+
+    Rectangle {
+        id: card
+        objectName: "signInCard"
+        anchors.centerIn: parent
+        width: Math.min(320, page.width - 32)
+        height: Math.min(600, page.height - 32, content.contentHeight + 1)
+        radius: 18
+        color: "white"
+        clip: true
+
+        Flickable {
+            id: content
+            anchors.fill: parent
+            contentHeight: form.implicitHeight + 52
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+            ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+
+            SignInForm {
+                id: form
+                x: 20
+                y: 36
+                width: content.width - 40
+                notifier: login
+                mobile: true
+                showDialog: page.showDialog
+            }
+        }
+
+        CloseButton {
+            anchors.top: parent.top
+            anchors.right: parent.right
+            anchors.margins: 8
+            onClicked: Router.goNamed("home")
+        }
+    }
+}

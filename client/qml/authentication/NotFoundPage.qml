@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import Tasklora.Shared
+import Tasklora.Client
+
+// The "/notFound" page; nothing at mobile widths.
+ResponsiveLayoutBuilder {
+    property RoutePage routePage: null
+
+    implicitWidth: 640
+    implicitHeight: 480
+    desktop: Component { NotFoundView {} }
+}

@@ -1,0 +1,187 @@
+// SPDX-License-Identifier: MIT
+// qml-load: compile-only (needs the page's sign-in state)
+import QtQuick
+import QtQuick.Controls.Basic
+import Tasklora.Shared
+import Tasklora.Tour
+import Tasklora.Client
+
+// The sign-in form of both tabs and both page variants: picture, heading, challenge, user
+// name, password, reset link, terms and the sign-in button; on the desktop also the "or"
+// separator and the external sign-in button. Rules and destinations come from SignInRules.
+Column {
+    id: form
+
+    required property LoginNotifier notifier
+    property bool mobile: false
+    // The "from" location of the route (desktop only).
+    property string from: ""
+    // Shows a result dialog: function(image, title, message, closeDelay, dismissOnTapOutside).
+    property var showDialog: null
+
+    property bool agreed: false
+    property string usernameError: ""
+    property string passwordError: ""
+    readonly property bool canSignIn: SignInRules.canSignIn(notifier.isLoading, agreed, notifier.hasValidationToken)
+    readonly property alias humanCheck: challenge
+
+    function clearErrors() {
+        usernameError = ""
+        passwordError = ""
+    }
+
+    function signIn() {
+        if (!canSignIn)
+            return
+        usernameError = SignInRules.validateUsername(notifier.username)
+        passwordError = SignInRules.validatePassword(notifier.password)
+        if (usernameError.length > 0 || passwordError.length > 0)
+            return
+        if (!SignInRules.passwordMatchesPattern(notifier.password))
+            return
+        notifier.startLogin()
+    }
+
+    spacing: 12
+
+    Connections {
+        target: form.notifier
+        function onLoginFinished(signedIn) {
+            if (!signedIn) {
+                // The used token is gone: a new challenge before the next attempt.
+                challenge.refresh()
+                if (form.showDialog)
+                    form.showDialog("content/images/oops.png", qsTrId(form.notifier.loginFailureTitle(!form.mobile)), "",
+                                    2000, false)
+                return
+            }
+            Router.go(SignInRules.signInDestination(form.from, form.mobile))
+        }
+    }
+
+    AuthPicture {
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: 100
+        height: 100
+        asset: "content/images/welcome.png"
+        fallbackSize: form.mobile ? 100 : 80
+    }
+
+    Text {
+        width: parent.width
+        text: qsTrId("Jump_back_into_Tasklora_and_continue_your_tasklora")
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        font.family: Theme.fontFamily
+        font.pixelSize: form.mobile ? 16 : 18
+        font.bold: true
+        color: Theme.textStrong
+    }
+
+    HumanCheck {
+        id: challenge
+        objectName: "humanCheck"
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(parent.width, 300)
+        height: 70
+        preset: form.mobile ? HumanCheckController.MobileSignIn : HumanCheckController.DesktopSignIn
+        onTokenIssued: token => form.notifier.setValidationToken(token)
+    }
+
+    FormField {
+        id: username
+        objectName: "usernameField"
+        width: parent.width
+        label: qsTrId("username")
+        placeholderText: qsTrId("username")
+        text: form.notifier.username
+        errorMessage: form.usernameError
+        field.maximumLength: SignInRules.usernameMaxLength
+        field.inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
+        TourTarget.key: form.mobile ? "" : TourKeys.loginUsername
+        onEdited: typed => {
+            const kept = SignInRules.filterUsernameInput(form.notifier.username, typed)
+            if (kept !== typed)
+                field.text = kept
+            form.notifier.setUsername(kept)
+        }
+    }
+
+    PasswordField {
+        id: password
+        objectName: "passwordField"
+        width: parent.width
+        label: qsTrId(form.mobile ? "password" : "Login_register_password")
+        placeholderText: "Tasklora2024"
+        text: form.notifier.password
+        obscured: form.notifier.obscurePassword
+        errorMessage: form.passwordError
+        TourTarget.key: form.mobile ? "" : TourKeys.loginPassword
+        onToggleVisibility: form.notifier.togglePasswordVisibility()
+        onEdited: typed => form.notifier.setPassword(typed)
+        field.onAccepted: form.signIn()
+    }
+
+    Item {
+        width: parent.width
+        height: resetLink.implicitHeight
+        Text {
+            id: resetLink
+            objectName: "resetLink"
+            anchors.right: parent.right
+            text: qsTrId("reset_password_question")
+            font.family: Theme.fontFamily
+            font.pixelSize: 13
+            font.weight: Font.Medium
+            font.underline: resetArea.containsMouse
+            color: Theme.primary
+            MouseArea {
+                id: resetArea
+                anchors.fill: parent
+                anchors.margins: -4
+                hoverEnabled: true
+                cursorShape: Qt.PointingHandCursor
+                onClicked: Router.goNamed("resetPassword")
+            }
+        }
+    }
+
+    TermsRow {
+        width: parent.width
+        agreed: form.agreed
+        tourKey: form.mobile ? "" : TourKeys.loginAgree
+        onToggled: checked => form.agreed = checked
+    }
+
+    LoadingButton {
+        id: signInButton
+        objectName: "signInButton"
+        width: parent.width
+        height: 50
+        text: qsTrId("Get_Started")
+        loading: form.notifier.isLoading
+        enabled: form.canSignIn
+        TourTarget.key: form.mobile ? "" : TourKeys.loginButton
+        onClicked: form.signIn()
+    }
+
+    Row {
+        visible: !form.mobile
+        width: parent.width
+        spacing: 12
+        Rectangle { width: (parent.width - orText.width - 24) / 2; height: 1; color: Theme.divider; anchors.verticalCenter: parent.verticalCenter }
+        Text {
+            id: orText
+            text: qsTrId("or")
+            font.family: Theme.fontFamily
+            font.pixelSize: 13
+            color: Theme.textMidGrey
+        }
+        Rectangle { width: (parent.width - orText.width - 24) / 2; height: 1; color: Theme.divider; anchors.verticalCenter: parent.verticalCenter }
+    }
+
+    GoogleAuthButton {
+        visible: !form.mobile
+        width: parent.width
+    }
+}

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: MIT
+// qml-load: compile-only (needs the web engine started before the application object)
+import QtQuick
+import QtWebEngine
+import QtWebChannel
+import Tasklora.Client
+
+// The challenge page in a web view: loaded once with the client's address as its base, every
+// navigation away refused, no new windows, events carried to the controller by the channel.
+WebEngineView {
+    id: view
+
+    property HumanCheckController controller: null
+
+    backgroundColor: "transparent"
+    webChannel: channel
+    settings.javascriptCanOpenWindows: false
+    settings.localContentCanAccessRemoteUrls: false
+    settings.showScrollBars: false
+
+    WebChannel { id: channel }
+
+    onControllerChanged: {
+        if (!controller)
+            return
+        channel.registerObject("humanCheck", controller.bridge)
+        view.loadHtml(controller.beginLoad(), controller.baseUrl)
+    }
+
+    onNavigationRequested: request => {
+        if (view.controller && view.controller.acceptsNavigation(request.url, request.isMainFrame))
+            request.accept()
+        else
+            request.reject()
+    }
+
+    // Links of the challenge that want a window of their own are not followed.
+    onNewWindowRequested: request => {}
+
+    onRenderProcessTerminated: (status, code) => {
+        if (view.controller)
+            view.loadHtml(view.controller.beginLoad(), view.controller.baseUrl)
+    }
+}

@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: MIT
+#include "sign_in_links.h"
+
+#include "services/config/environment.h"
+
+#include <QDesktopServices>
+
+QUrl SignInLinks::siteUrl()
+{
+    if (Environment::isInitialized()) {
+        const QString configured = Environment::value(QStringLiteral("publicSiteUrl")).value_or(QString());
+        if (!configured.isEmpty())
+            return QUrl(configured);
+    }
+    return QUrl(QStringLiteral("https://www.tasklora.com"));
+}
+
+QUrl SignInLinks::pageUrl(const QString &link)
+{
+    QString path;
+    if (link == QLatin1String("terms"))
+        path = QStringLiteral("/term-of-use/");
+    else if (link == QLatin1String("privacy"))
+        path = QStringLiteral("/privacy-policy/");
+    else
+        return {};
+    QString base = siteUrl().toString(QUrl::RemoveQuery | QUrl::RemoveFragment);
+    while (base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    return QUrl(base + path);
+}
+
+QString SignInLinks::termsSentence(const QString &agree, const QString &terms, const QString &andWord,
+                                   const QString &privacy)
+{
+    return QStringLiteral("%1 <a href=\"terms\">%2</a> %3 <a href=\"privacy\">%4</a>.")
+        .arg(agree.toHtmlEscaped(), terms.toHtmlEscaped(), andWord.toHtmlEscaped(), privacy.toHtmlEscaped());
+}
+
+void SignInLinks::open(const QString &link)
+{
+    const QUrl url = pageUrl(link);
+    if (url.isValid() && (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http")))
+        QDesktopServices::openUrl(url);
+}

@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "intro_video_state.h"
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+#include <QQmlEngine>
+#include <QUrl>
+
+#include <memory>
+
+class StorageService;
+
+// Whether the user has seen the intro video ("intro_video_seen"), read once at start; and
+// what the intro-video page plays.
+class IntroVideoProvider : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(bool isInitialized READ isInitialized NOTIFY stateChanged)
+    Q_PROPERTY(bool introSeen READ introSeen NOTIFY stateChanged)
+    Q_PROPERTY(QUrl videoUrl READ videoUrl CONSTANT)
+public:
+    static inline const QString seenKey = QStringLiteral("intro_video_seen");
+    static inline const QString videoAsset = QStringLiteral("content/videos/intro.mp4");
+
+    explicit IntroVideoProvider(std::shared_ptr<StorageService> storage, QObject *parent = nullptr);
+
+    // The process-wide holder, created on first use with the locator's storage.
+    static IntroVideoProvider &introVideoProvider();
+    static IntroVideoProvider *create(QQmlEngine *, QJSEngine *);
+
+    const IntroVideoState &state() const { return m_state; }
+    bool isInitialized() const { return m_state.isInitialized; }
+    bool introSeen() const { return m_state.introSeen; }
+    QUrl videoUrl() const;
+
+    // Reads the flag; on a failed read the state stays as it was.
+    QCoro::Task<> init();
+
+    // The console line for a video that could not be prepared.
+    static QString initErrorLine(const QString &error);
+    Q_INVOKABLE void reportInitError(const QString &error) const;
+
+signals:
+    void stateChanged();
+
+private:
+    std::shared_ptr<StorageService> m_storage;
+    IntroVideoState m_state;
+};

@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "human_check_bridge.h"
+#include "human_check_settings.h"
+
+#include <QObject>
+#include <QQmlEngine>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+
+// The C++ side of the human-verification challenge shown in a web view: it builds the
+// challenge page, decides which navigations the view may follow, receives the token, errors
+// and expiry from the page and asks the page to start a new challenge.
+class HumanCheckController : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(Preset preset READ preset WRITE setPreset NOTIFY settingsChanged)
+    Q_PROPERTY(QString siteKey READ siteKey WRITE setSiteKey NOTIFY settingsChanged)
+    Q_PROPERTY(QUrl baseUrl READ baseUrl WRITE setBaseUrl NOTIFY settingsChanged)
+    Q_PROPERTY(QUrl scriptUrl READ scriptUrl WRITE setScriptUrl NOTIFY settingsChanged)
+    Q_PROPERTY(bool ready READ ready NOTIFY settingsChanged)
+    Q_PROPERTY(bool refreshOnExpiry READ refreshOnExpiry NOTIFY settingsChanged)
+    Q_PROPERTY(QString token READ token NOTIFY tokenChanged)
+    Q_PROPERTY(int refreshCount READ refreshCount NOTIFY refreshed)
+    Q_PROPERTY(QObject *bridge READ bridge CONSTANT)
+public:
+    // The render parameters of each form that shows a challenge.
+    enum Preset { DesktopSignIn, MobileSignIn, PasswordForm };
+    Q_ENUM(Preset)
+
+    // Where new controllers take the site key, base address and script address from
+    // (the client's configuration); tests set their own.
+    using SettingsSource = std::function<HumanCheckSettings()>;
+    static void setSettingsSource(SettingsSource source);
+    static HumanCheckSettings configuredSettings();
+
+    explicit HumanCheckController(QObject *parent = nullptr);
+
+    Preset preset() const { return m_preset; }
+    void setPreset(Preset preset);
+    QString siteKey() const { return m_settings.siteKey; }
+    void setSiteKey(const QString &key);
+    QUrl baseUrl() const { return m_settings.baseUrl; }
+    void setBaseUrl(const QUrl &url);
+    QUrl scriptUrl() const { return m_settings.scriptUrl; }
+    void setScriptUrl(const QUrl &url);
+    const HumanCheckSettings &settings() const { return m_settings; }
+
+    // A site key, an http(s) base address and an http(s) script address are set.
+    bool ready() const;
+    // The sign-in forms start a new challenge when a token expires; the password forms do not.
+    bool refreshOnExpiry() const { return m_preset != PasswordForm; }
+    // The challenge's own token; empty before one is issued and after a refresh.
+    QString token() const { return m_token; }
+    int refreshCount() const { return m_refreshCount; }
+    QObject *bridge() const { return m_bridge; }
+
+    // The page to load with `baseUrl` as its address; the view follows exactly one main-frame
+    // navigation after this call (the load itself).
+    Q_INVOKABLE QString beginLoad();
+    // Whether the view may follow a navigation: the page's own load, and inside the page only
+    // frames of the challenge service (same origin as the script).
+    Q_INVOKABLE bool acceptsNavigation(const QUrl &url, bool mainFrame);
+
+    // Discards the challenge's token and starts a new challenge.
+    Q_INVOKABLE void refresh();
+
+    // The challenge page for these settings: the script loaded explicitly, the render
+    // parameters as one JSON object, events sent over the web channel object "humanCheck".
+    static QString pageHtml(const HumanCheckSettings &settings, const QString &webChannelScript);
+    // The script address with the explicit-render and onload parameters added.
+    static QUrl scriptUrlWithCallback(const QUrl &scriptUrl);
+    // The settings of a preset over the configured site key and addresses.
+    static HumanCheckSettings withPreset(HumanCheckSettings settings, Preset preset);
+
+    static constexpr const char *channelObjectName = "humanCheck";
+
+signals:
+    void settingsChanged();
+    void tokenChanged();
+    void tokenIssued(const QString &token);
+    void errorOccurred(const QString &code);
+    void expired();
+    void refreshed();
+
+private:
+    void onToken(const QString &token);
+    void onError(const QString &code);
+    void onExpired();
+    void setToken(const QString &token);
+
+    Preset m_preset = DesktopSignIn;
+    HumanCheckSettings m_settings;
+    HumanCheckBridge *m_bridge;
+    QString m_token;
+    int m_refreshCount = 0;
+    bool m_loadPending = false;
+};

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+// Where the challenge comes from and how it is drawn (the service's render parameters).
+struct HumanCheckSettings {
+    QString siteKey;
+    // The page's base address: the service accepts tokens only for pages of the client's site.
+    QUrl baseUrl;
+    QUrl scriptUrl = defaultScriptUrl();
+
+    QString action;              // empty: none
+    QString size = QStringLiteral("normal");
+    QString theme = QStringLiteral("light");
+    QString language = QStringLiteral("auto");
+    QString retry = QStringLiteral("auto");
+    int retryIntervalMs = 8000;
+    QString refreshExpired = QStringLiteral("auto");
+    QString refreshTimeout = QStringLiteral("auto");
+
+    static QUrl defaultScriptUrl() { return QUrl(QStringLiteral("https://challenges.cloudflare.com/turnstile/v0/api.js")); }
+
+    bool operator==(const HumanCheckSettings &) const = default;
+};

@@ -1,0 +1,176 @@
+// SPDX-License-Identifier: MIT
+// The challenge controller without a web view: the page it builds, the navigations it lets
+// through, and what it does with tokens, errors and expiries.
+#include "core/human_check/human_check_controller.h"
+#include "services/logger/logger.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+HumanCheckSettings testSettings()
+{
+    HumanCheckSettings s;
+    s.siteKey = QStringLiteral("site-key");
+    s.baseUrl = QUrl(QStringLiteral("https://client.example.org/"));
+    s.scriptUrl = QUrl(QStringLiteral("http://127.0.0.1:4000/human-check/api.js"));
+    return s;
+}
+
+} // namespace
+
+class HumanCheckControllerTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        HumanCheckController::setSettingsSource(testSettings);
+    }
+    void cleanup()
+    {
+        HumanCheckController::setSettingsSource({});
+        logging::resetSink();
+    }
+
+    void presetsCarryTheFormsRenderParameters_data()
+    {
+        QTest::addColumn<int>("preset");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("retry");
+        QTest::addColumn<QString>("refreshTimeout");
+        QTest::addColumn<bool>("refreshOnExpiry");
+        QTest::newRow("desktop sign-in") << int(HumanCheckController::DesktopSignIn) << "login" << "auto" << "auto" << true;
+        QTest::newRow("mobile sign-in") << int(HumanCheckController::MobileSignIn) << "" << "never" << "manual" << true;
+        QTest::newRow("password forms") << int(HumanCheckController::PasswordForm) << "" << "never" << "manual" << false;
+    }
+    void presetsCarryTheFormsRenderParameters()
+    {
+        QFETCH(int, preset);
+        QFETCH(QString, action);
+        QFETCH(QString, retry);
+        QFETCH(QString, refreshTimeout);
+        QFETCH(bool, refreshOnExpiry);
+        HumanCheckController c;
+        c.setPreset(HumanCheckController::Preset(preset));
+        const HumanCheckSettings &s = c.settings();
+        QCOMPARE(s.action, action);
+        QCOMPARE(s.retry, retry);
+        QCOMPARE(s.refreshTimeout, refreshTimeout);
+        QCOMPARE(s.size, QStringLiteral("normal"));
+        QCOMPARE(s.theme, QStringLiteral("light"));
+        QCOMPARE(s.language, QStringLiteral("auto"));
+        QCOMPARE(s.retryIntervalMs, 8000);
+        QCOMPARE(s.refreshExpired, QStringLiteral("auto"));
+        QCOMPARE(c.refreshOnExpiry(), refreshOnExpiry);
+        QCOMPARE(s.siteKey, QStringLiteral("site-key"));
+        QCOMPARE(s.baseUrl, testSettings().baseUrl);
+    }
+
+    void pageHoldsParametersAndKeepsHostileTextInert()
+    {
+        HumanCheckSettings s = testSettings();
+        s.siteKey = QStringLiteral("k</script><script>alert(1)</script>\u2028");
+        s.action = QStringLiteral("login");
+        s.scriptUrl = QUrl(QStringLiteral("https://challenges.example.com/api.js?x=\"><b>&y=1"));
+        const QString html = HumanCheckController::pageHtml(s, QStringLiteral("/*channel*/"));
+        QVERIFY(html.contains(QStringLiteral("/*channel*/")));
+        QVERIFY(html.contains(QStringLiteral("\"retry-interval\":8000")));
+        QVERIFY(html.contains(QStringLiteral("\"action\":\"login\"")));
+        QVERIFY(html.contains(QStringLiteral("\"refresh-timeout\":\"auto\"")));
+        QVERIFY(!html.contains(QStringLiteral("alert(1)</script>")));
+        QVERIFY(!html.contains(QChar(0x2028)));
+        QVERIFY(html.contains(QStringLiteral("k\\u003c/script>")));
+        QVERIFY(!html.contains(QStringLiteral("\"><b>")));
+        QCOMPARE(html.count(QStringLiteral("<script")), 3);
+
+        // No action at all when none is set.
+        s.action.clear();
+        QVERIFY(!HumanCheckController::pageHtml(s, {}).contains(QStringLiteral("\"action\"")));
+    }
+
+    void scriptAddressGetsTheCallbackOnce()
+    {
+        const QUrl url = HumanCheckController::scriptUrlWithCallback(
+            QUrl(QStringLiteral("https://h.example/api.js?v=2&onload=evil&render=auto")));
+        const QUrlQuery q(url);
+        QCOMPARE(q.queryItemValue(QStringLiteral("v")), QStringLiteral("2"));
+        QCOMPARE(q.allQueryItemValues(QStringLiteral("onload")), QStringList{QStringLiteral("taskloraHumanCheckReady")});
+        QCOMPARE(q.allQueryItemValues(QStringLiteral("render")), QStringList{QStringLiteral("explicit")});
+        QCOMPARE(url.path(), QStringLiteral("/api.js"));
+    }
+
+    void readyNeedsKeyAndWebAddresses()
+    {
+        HumanCheckController c;
+        QVERIFY(c.ready());
+        QVERIFY(!c.beginLoad().isEmpty());
+        c.setScriptUrl(QUrl(QStringLiteral("file:///tmp/api.js")));
+        QVERIFY(!c.ready());
+        QVERIFY(c.beginLoad().isEmpty());
+        c.setScriptUrl(testSettings().scriptUrl);
+        c.setSiteKey({});
+        QVERIFY(!c.ready());
+    }
+
+    void navigationIsLockedToThePage()
+    {
+        HumanCheckController c;
+        const QUrl other(QStringLiteral("https://elsewhere.example/"));
+        // Nothing before the page is loaded.
+        QVERIFY(!c.acceptsNavigation(testSettings().baseUrl, true));
+        c.beginLoad();
+        QVERIFY(!c.acceptsNavigation(other, true));
+        QVERIFY(c.acceptsNavigation(testSettings().baseUrl, true));
+        // Exactly one load: the page cannot navigate to its own address again either.
+        QVERIFY(!c.acceptsNavigation(testSettings().baseUrl, true));
+        // Frames of the service (the script's origin) and blank frames only.
+        QVERIFY(c.acceptsNavigation(QUrl(QStringLiteral("http://127.0.0.1:4000/frame/1")), false));
+        QVERIFY(c.acceptsNavigation(QUrl(QStringLiteral("about:blank")), false));
+        QVERIFY(!c.acceptsNavigation(QUrl(QStringLiteral("http://127.0.0.1:4001/frame")), false));
+        QVERIFY(!c.acceptsNavigation(other, false));
+        QVERIFY(!c.acceptsNavigation(QUrl(QStringLiteral("file:///etc/passwd")), false));
+    }
+
+    void tokenErrorAndExpiry()
+    {
+        QStringList lines;
+        logging::setSink([&lines](const QByteArray &line) { lines << QString::fromUtf8(line); });
+        HumanCheckController c;
+        auto *bridge = qobject_cast<HumanCheckBridge *>(c.bridge());
+        QSignalSpy issued(&c, &HumanCheckController::tokenIssued);
+        QSignalSpy pageRefresh(bridge, &HumanCheckBridge::refreshRequested);
+
+        QMetaObject::invokeMethod(bridge, "reportToken", Q_ARG(QString, QStringLiteral("t1")));
+        QCOMPARE(c.token(), QStringLiteral("t1"));
+        QCOMPARE(issued.size(), 1);
+
+        // An error is logged and answered by a new challenge.
+        QMetaObject::invokeMethod(bridge, "reportError", Q_ARG(QString, QStringLiteral("110200")));
+        QCOMPARE(pageRefresh.size(), 1);
+        QVERIFY(c.token().isEmpty());
+        QCOMPARE(lines.size(), 1);
+        QVERIFY(lines.first().contains(QStringLiteral("Human check error: 110200")));
+
+        // Expiry: the sign-in forms refresh, the password forms only drop the token.
+        QMetaObject::invokeMethod(bridge, "reportToken", Q_ARG(QString, QStringLiteral("t2")));
+        QMetaObject::invokeMethod(bridge, "reportExpired");
+        QCOMPARE(pageRefresh.size(), 2);
+        QVERIFY(c.token().isEmpty());
+        c.setPreset(HumanCheckController::PasswordForm);
+        QMetaObject::invokeMethod(bridge, "reportToken", Q_ARG(QString, QStringLiteral("t3")));
+        QMetaObject::invokeMethod(bridge, "reportExpired");
+        QCOMPARE(pageRefresh.size(), 2);
+        QVERIFY(c.token().isEmpty());
+
+        // refresh() by the page's owner.
+        QMetaObject::invokeMethod(bridge, "reportToken", Q_ARG(QString, QStringLiteral("t4")));
+        c.refresh();
+        QVERIFY(c.token().isEmpty());
+        QCOMPARE(pageRefresh.size(), 3);
+        QCOMPARE(c.refreshCount(), 3);
+    }
+};
+
+QTEST_GUILESS_MAIN(HumanCheckControllerTest)
+#include "human_check_controller_test.moc"

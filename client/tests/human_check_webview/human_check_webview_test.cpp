@@ -1,0 +1,174 @@
+// SPDX-License-Identifier: MIT
+// The challenge component in a real web view, served the stub script by the test back end:
+// a token reaches C++, refresh issues a new one, errors and expiries start a new challenge,
+// and the view does not leave its page.
+#include "core/human_check/human_check_controller.h"
+#include "routes_human_check.h"
+#include "test_backend.h"
+
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QSignalSpy>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtTest>
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
+
+Q_IMPORT_QML_PLUGIN(Tasklora_SharedPlugin)
+Q_IMPORT_QML_PLUGIN(Tasklora_TourPlugin)
+Q_IMPORT_QML_PLUGIN(Tasklora_ClientPlugin)
+
+namespace {
+
+QQuickItem *findWebView(QQuickItem *root)
+{
+    for (QQuickItem *child : root->childItems()) {
+        if (child->inherits("QQuickWebEngineView"))
+            return child;
+        if (QQuickItem *found = findWebView(child))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class HumanCheckWebViewTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        m_backend = std::make_unique<testbackend::TestBackend>();
+        testbackend::installHumanCheckRoutes(*m_backend);
+        QVERIFY(m_backend->start() != 0);
+
+        // Can the web engine run here at all? Without a working display or render process
+        // every test below would only time out.
+        QQuickView probe;
+        QQmlComponent component(probe.engine());
+        component.setData("import QtQuick\nimport QtWebEngine\n"
+                          "WebEngineView { width: 50; height: 50; property bool dead: false\n"
+                          "  onRenderProcessTerminated: dead = true\n"
+                          "  url: 'data:text/html,<p>ok</p>' }\n",
+                          QUrl(QStringLiteral("qrc:/probe.qml")));
+        std::unique_ptr<QObject> web(component.create());
+        if (!web)
+            QSKIP(qPrintable(QStringLiteral("The web engine is not available: ") + component.errorString()));
+        qobject_cast<QQuickItem *>(web.get())->setParentItem(probe.contentItem());
+        probe.show();
+        const bool loaded = QTest::qWaitFor([&] { return web->property("dead").toBool()
+                                  || (web->property("loadProgress").toInt() == 100 && !web->property("loading").toBool()); },
+                        30000);
+        if (!loaded || web->property("dead").toBool())
+            QSKIP("The web engine could not start here");
+    }
+
+    void cleanup()
+    {
+        m_view.reset();
+        HumanCheckController::setSettingsSource({});
+    }
+
+    void tokenReachesCppAndRefreshIssuesANewOne()
+    {
+        HumanCheckController *c = show(QStringLiteral("test-key"));
+        QSignalSpy issued(c, &HumanCheckController::tokenIssued);
+        waitForToken(c);
+        QVERIFY(c->token().startsWith(QStringLiteral("human-check-token-")));
+        const QString first = c->token();
+
+        // The page carries the client's address; the script came from the back end.
+        QQuickItem *web = findWebView(m_view->rootObject());
+        QVERIFY(web);
+        QCOMPARE(web->property("url").toUrl(), QUrl(QStringLiteral("https://client.tasklora.test/")));
+        QVERIFY(!m_backend->requestsTo(QStringLiteral("/human-check/api.js")).isEmpty());
+
+        c->refresh();
+        QVERIFY(c->token().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!c->token().isEmpty(), 10000);
+        QVERIFY(c->token() != first);
+        QCOMPARE(issued.size(), 2);
+    }
+
+    void errorIsAnsweredByANewChallenge()
+    {
+        HumanCheckController *c = show(QStringLiteral("error-key"));
+        QSignalSpy errors(c, &HumanCheckController::errorOccurred);
+        QTRY_VERIFY_WITH_TIMEOUT(errors.size() >= 2, 30000);
+        QCOMPARE(errors.first().first().toString(), QStringLiteral("110200"));
+        QVERIFY(c->refreshCount() >= 1);
+        QVERIFY(c->token().isEmpty());
+    }
+
+    void expiryStartsANewChallenge()
+    {
+        HumanCheckController *c = show(QStringLiteral("expire-key"));
+        QSignalSpy expired(c, &HumanCheckController::expired);
+        QSignalSpy issued(c, &HumanCheckController::tokenIssued);
+        QTRY_VERIFY_WITH_TIMEOUT(issued.size() >= 2, 30000);
+        QVERIFY(expired.size() >= 1);
+        QVERIFY(c->refreshCount() >= 1);
+    }
+
+    void viewStaysOnItsPage()
+    {
+        HumanCheckController *c = show(QStringLiteral("test-key"));
+        waitForToken(c);
+        QQuickItem *web = findWebView(m_view->rootObject());
+        QVERIFY(web);
+        QMetaObject::invokeMethod(web, "runJavaScript",
+                                  Q_ARG(QString, QStringLiteral("location.href = '%1/test/echo'").arg(m_backend->baseUrl())));
+        QMetaObject::invokeMethod(web, "runJavaScript", Q_ARG(QString, QStringLiteral("window.open('https://example.org')")));
+        // Give the engine time to try, by a round trip through the page.
+        const int before = c->refreshCount();
+        c->refresh();
+        QTRY_VERIFY_WITH_TIMEOUT(!c->token().isEmpty(), 10000);
+        QVERIFY(c->refreshCount() == before + 1);
+        QCOMPARE(web->property("url").toUrl(), QUrl(QStringLiteral("https://client.tasklora.test/")));
+        QVERIFY(m_backend->requestsTo(QStringLiteral("/test/echo")).isEmpty());
+    }
+
+private:
+    HumanCheckController *show(const QString &siteKey)
+    {
+        const QString script = m_backend->baseUrl() + QStringLiteral("/human-check/api.js");
+        HumanCheckController::setSettingsSource([siteKey, script] {
+            HumanCheckSettings s;
+            s.siteKey = siteKey;
+            s.baseUrl = QUrl(QStringLiteral("https://client.tasklora.test/"));
+            s.scriptUrl = QUrl(script);
+            return s;
+        });
+        m_view = std::make_unique<QQuickView>();
+        m_view->engine()->addImportPath(QStringLiteral("qrc:/"));
+        m_view->setResizeMode(QQuickView::SizeRootObjectToView);
+        m_view->resize(320, 90);
+        m_view->setSource(QUrl(QStringLiteral("qrc:/Tasklora/Client/qml/human_check/HumanCheck.qml")));
+        m_view->show();
+        auto *controller = m_view->rootObject()
+            ? m_view->rootObject()->property("controller").value<HumanCheckController *>() : nullptr;
+        return controller;
+    }
+
+    void waitForToken(HumanCheckController *c)
+    {
+        QVERIFY(c);
+        QTRY_VERIFY_WITH_TIMEOUT(!c->token().isEmpty(), 30000);
+    }
+
+private:
+    std::unique_ptr<testbackend::TestBackend> m_backend;
+    std::unique_ptr<QQuickView> m_view;
+};
+
+int main(int argc, char **argv)
+{
+    QtWebEngineQuick::initialize();
+    QGuiApplication app(argc, argv);
+    HumanCheckWebViewTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "human_check_webview_test.moc"
