@@ -14,7 +14,7 @@ function(tasklora_add_test name)
     math(EXPR fn_timeout "${T_TIMEOUT} * 1000 - 2000")
     set_tests_properties(${name} PROPERTIES
         TIMEOUT ${T_TIMEOUT}
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTEST_FUNCTION_TIMEOUT=${fn_timeout};TASKLORA_SOURCE_DIR=${CMAKE_SOURCE_DIR};TASKLORA_BIN_DIR=${TASKLORA_BIN_DIR};${T_ENV}")
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_MEDIA_BACKEND=ffmpeg;QTEST_FUNCTION_TIMEOUT=${fn_timeout};TASKLORA_SOURCE_DIR=${CMAKE_SOURCE_DIR};TASKLORA_BIN_DIR=${TASKLORA_BIN_DIR};${T_ENV}")
 endfunction()
 
 # Adds every direct subfolder of <dir> that holds a CMakeLists.txt, so that

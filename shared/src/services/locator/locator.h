@@ -57,6 +57,13 @@ public:
         return std::static_pointer_cast<T>(e.instance);
     }
 
+    // The instance, or none when T was never registered.
+    template<typename T>
+    std::shared_ptr<T> find(const QString &name = {})
+    {
+        return isRegistered<T>(name) ? get<T>(name) : nullptr;
+    }
+
     template<typename T>
     T &call(const QString &name = {})
     {

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include <stdexcept>
 #include "intro_video_provider.h"
 
 #include "app_assets.h"
@@ -14,7 +15,7 @@ IntroVideoProvider::IntroVideoProvider(std::shared_ptr<StorageService> storage, 
 
 IntroVideoProvider &IntroVideoProvider::introVideoProvider()
 {
-    static IntroVideoProvider *instance = new IntroVideoProvider(Locator::instance().get<StorageService>());
+    static IntroVideoProvider *instance = new IntroVideoProvider(Locator::instance().find<StorageService>());
     return *instance;
 }
 
@@ -35,6 +36,8 @@ QCoro::Task<> IntroVideoProvider::init()
     QPointer<IntroVideoProvider> self(this);
     std::optional<bool> seen;
     try {
+        if (!m_storage)
+            throw std::runtime_error("no storage service");
         seen = co_await m_storage->getBool(seenKey);
     } catch (const std::exception &) {
         // Logged by the storage; the state stays (not initialised, not seen).

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include <stdexcept>
 #include "onboarding_notifier.h"
 
 #include "apps/client/router/default_router.h"
@@ -44,7 +45,7 @@ OnboardingNotifier::~OnboardingNotifier()
 
 OnboardingNotifier &OnboardingNotifier::onboardingProvider()
 {
-    static OnboardingNotifier *instance = new OnboardingNotifier(Locator::instance().get<StorageService>());
+    static OnboardingNotifier *instance = new OnboardingNotifier(Locator::instance().find<StorageService>());
     return *instance;
 }
 
@@ -61,6 +62,8 @@ QCoro::Task<> OnboardingNotifier::load()
     const QList<QString> keys{globalKey, postLoginKey, afterLoginKey, chatKey, chatButtonAcceptKey, chatButtonDropKey};
     QList<bool> values;
     try {
+        if (!m_storage)
+            throw std::runtime_error("no storage service");
         for (const QString &key : keys) {
             const std::optional<bool> value = co_await m_storage->getBool(key);
             if (!self)
@@ -228,6 +231,8 @@ QCoro::Task<> OnboardingNotifier::complete(QList<QString> keys, QList<bool Onboa
 {
     QPointer<OnboardingNotifier> self(this);
     try {
+        if (!m_storage)
+            throw std::runtime_error("no storage service");
         for (const QString &key : keys) {
             co_await m_storage->setBool(key, true);
             if (!self)
