@@ -1,7 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "client_application.h"
 
+#include "apps/client/introVideo/app_assets.h"
+#include "apps/client/introVideo/intro_video_provider.h"
 #include "apps/client/router/default_router.h"
+#include "core/config/client_app_config.h"
+#include "core/human_check/human_check_controller.h"
+#include "core/services/auth/auth_service.h"
+#include "core/services/register_dependencies.h"
 #include "core/deeplinks/deep_link_service.h"
 #include "core/startup/app_initializer.h"
 #include "core/startup/single_instance.h"
@@ -27,8 +33,11 @@
 namespace {
 const QUrl kSplashQml(QStringLiteral("qrc:/Tasklora/Client/qml/app/Splash.qml"));
 const QUrl kMainQml(QStringLiteral("qrc:/Tasklora/Client/qml/Main.qml"));
-// The host of the client's own web links; later links to other hosts are ignored.
-const QString kClientHostKey = QStringLiteral("clientHost");
+
+DeepLinkService &deepLinks()
+{
+    return Locator::instance().call<DeepLinkService>();
+}
 } // namespace
 
 ClientApplication::ClientApplication(QQuickView *view, QString assetsPath, QStringList arguments, QObject *parent)
@@ -49,12 +58,12 @@ ClientApplication::StartResult ClientApplication::start()
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", "ffmpeg");
 
-    m_linkSource = std::make_unique<DeepLinkSourceImpl>(m_arguments);
+    AppAssets::setFolder(m_assetsPath);
 
     m_singleInstance = std::make_unique<SingleInstance>();
     if (!m_singleInstance->isFirstInstance()) {
         std::printf("App is already running\n");
-        const auto link = m_linkSource->initialLink();
+        const auto link = DeepLinkSourceImpl::linkFromArguments(m_arguments);
         const QString error = m_singleInstance->focusRunningInstance(link ? link->toString() : QString());
         if (!error.isEmpty())
             std::printf("Error focusing running instance: %s\n", qPrintable(error));
@@ -77,8 +86,8 @@ ClientApplication::StartResult ClientApplication::start()
     m_window = std::make_unique<WindowController>(m_view);
     connect(m_singleInstance.get(), &SingleInstance::focusRequested, this, [this](const QString &link) {
         m_window->showWindow();
-        if (!link.isEmpty())
-            m_linkSource->deliver(link);
+        if (!link.isEmpty() && Locator::instance().isRegistered<DeepLinkService>())
+            deepLinks().source()->deliver(link);
     });
 
     showSplash();
@@ -97,6 +106,22 @@ QCoro::Task<> ClientApplication::run()
     co_await registerDefautDependencies();
     if (!self)
         co_return;
+    RegistrationOptions options;
+    options.arguments = m_arguments;
+    options.deepLinkHooks = {[this] { return m_viewShown; },
+                             [](const QString &location) { DefaultRouter::routerProvider().go(location); }};
+    co_await registerDependencies(std::move(options));
+    if (!self)
+        co_return;
+
+    HumanCheckController::setSettingsSource([] {
+        const ClientAppConfig &config = Locator::instance().call<ClientAppConfig>();
+        HumanCheckSettings settings;
+        settings.siteKey = config.cloudFlareSiteKey();
+        settings.baseUrl = QUrl(config.clientUrl());
+        settings.scriptUrl = QUrl(config.humanCheckScriptUrl());
+        return settings;
+    });
 
     LocalizationService *localization = LocalizationService::instance();
     // The translator follows the service before the view tree is rebuilt.
@@ -104,16 +129,12 @@ QCoro::Task<> ClientApplication::run()
             [catalog = m_catalog.get()](const QString &code) { catalog->setActiveLocale(code); },
             Qt::DirectConnection);
 
-    m_deepLinks = std::make_unique<DeepLinkService>(
-        m_linkSource.get(), Environment::value(kClientHostKey).value_or(QStringLiteral("127.0.0.1")),
-        DeepLinkService::Hooks{[this] { return m_viewShown; },
-                               [](const QString &location) { DefaultRouter::routerProvider().go(location); }});
-
     AppInitializer::Steps steps;
     steps.initLogger = [] { tasklora::Logger::init(QStringLiteral("tasklora-client"), logging::Level::Debug); };
     steps.initLocalization = [localization]() -> QCoro::Task<> { co_await localization->init(); };
+    steps.initializeUser = []() -> QCoro::Task<> { co_await Locator::instance().call<AuthService>().initializeUser(); };
     steps.initAppInfo = []() -> QCoro::Task<> { co_await LocalAppInfo::init(); };
-    steps.startDeepLinks = [this] { m_deepLinks->start(); };
+    steps.startDeepLinks = [] { deepLinks().start(); };
     m_initializer = std::make_unique<AppInitializer>(steps);
     co_await m_initializer->initialize();
     if (!self)
@@ -135,7 +156,8 @@ void ClientApplication::showApplication()
         Locator::instance().call<MessageHostKey>().setCurrentContext(m_view->rootObject());
     m_viewShown = true;
     m_window->initTray(assetPath(QStringLiteral("icons/tray_icon.ico")));
+    m_introVideo.emplace(IntroVideoProvider::introVideoProvider().init());
     DefaultRouter::routerProvider().start(QStringLiteral("/"));
     // A start link is routed once the view exists.
-    m_deepLinks->onHostMounted();
+    deepLinks().onHostMounted();
 }

@@ -11,8 +11,6 @@
 
 class QQuickView;
 class AppInitializer;
-class DeepLinkService;
-class DeepLinkSourceImpl;
 class SingleInstance;
 class TranslationCatalog;
 class WindowController;
@@ -44,10 +42,9 @@ private:
     QString m_error;
     std::unique_ptr<SingleInstance> m_singleInstance;
     std::unique_ptr<TranslationCatalog> m_catalog;
-    std::unique_ptr<DeepLinkSourceImpl> m_linkSource;
-    std::unique_ptr<DeepLinkService> m_deepLinks;
     std::unique_ptr<WindowController> m_window;
     std::unique_ptr<AppInitializer> m_initializer;
     std::optional<QCoro::Task<>> m_running;
+    std::optional<QCoro::Task<>> m_introVideo;
     bool m_viewShown = false;
 };

@@ -20,7 +20,7 @@ std::optional<QUrl> DeepLinkSourceImpl::linkFromArguments(const QStringList &arg
     return std::nullopt;
 }
 
-void DeepLinkSourceImpl::deliver(const QString &link)
+void DeepLinkSource::deliver(const QString &link)
 {
     const QUrl url(link, QUrl::StrictMode);
     if (url.isValid() && !url.scheme().isEmpty())

@@ -14,6 +14,8 @@ class DeepLinkSource : public QObject {
 public:
     using QObject::QObject;
     virtual std::optional<QUrl> initialLink() const = 0;
+    // A link handed over by another start of the client.
+    void deliver(const QString &link);
 
 signals:
     void linkReceived(const QUrl &link);
@@ -27,8 +29,6 @@ public:
     explicit DeepLinkSourceImpl(const QStringList &arguments, QObject *parent = nullptr);
     std::optional<QUrl> initialLink() const override { return m_initial; }
     static std::optional<QUrl> linkFromArguments(const QStringList &arguments);
-    // A link handed over by another start of the client.
-    void deliver(const QString &link);
 
 private:
     std::optional<QUrl> m_initial;
@@ -46,6 +46,7 @@ public:
     DeepLinkService(DeepLinkSource *source, QString clientHost, Hooks hooks, QObject *parent = nullptr);
 
     void start();
+    DeepLinkSource *source() const { return m_source; }
     // The view tree now exists: a start link that waited for it is routed.
     void onHostMounted();
 
