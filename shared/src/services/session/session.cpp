@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "session.h"
 
+#include "helpers/exception_text.h"
 #include "services/failures/failure.h"
 #include "http/http_exception.h"
 #include "services/locator/locator.h"
@@ -13,17 +14,6 @@
 using tasklora::Logger;
 
 namespace {
-
-QString errorText(std::exception_ptr error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception &e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("unknown error");
-    }
-}
 
 // The back end answered that the token is no good (after the refresh hook had its try).
 bool isRefusal(std::exception_ptr error)
@@ -255,7 +245,7 @@ QCoro::Task<std::optional<CurrentUser>> Session::reloadUser()
         co_return user;
     }
 
-    Logger::error(QStringLiteral("Failed to reload user: ") + errorText(error));
+    Logger::error(QStringLiteral("Failed to reload user: ") + exceptionText(error));
     if (isRefusal(error)) {
         co_await _deleteToken();
         if (!self)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "login_notifier.h"
 
+#include "helpers/exception_text.h"
+
 #include "core/services/auth/auth_service.h"
 #include "services/failures/failure_text.h"
 #include "http/http_exception.h"
@@ -10,17 +12,6 @@
 #include <QPointer>
 
 namespace {
-
-QString errorTextForm(std::exception_ptr error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception &e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("unknown error");
-    }
-}
 
 // The refused request's status code as text, else the empty text.
 QString statusTextOf(std::exception_ptr error)
@@ -140,7 +131,7 @@ QCoro::Task<AppView> LoginNotifier::login()
         co_return view;
     }
 
-    tasklora::Logger::error(QStringLiteral("Login error: ") + errorTextForm(error));
+    tasklora::Logger::error(QStringLiteral("Login error: ") + exceptionText(error));
     const QString status = statusTextOf(error);
     if (!self)
         co_return AppView::invalid;
