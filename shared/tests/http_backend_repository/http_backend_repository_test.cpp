@@ -94,11 +94,7 @@ private:
     template<typename T>
     Outcome<T> run(QCoro::Task<T> task)
     {
-        Outcome<T> out;
-        auto runner = capture(std::move(task), out);
-        if (!QTest::qWaitFor([&] { return out.done; }, 20000))
-            qFatal("request did not finish");
-        return out;
+        return runToEnd(std::move(task));
     }
     auto single(const QString &path)
     {

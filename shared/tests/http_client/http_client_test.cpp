@@ -79,11 +79,7 @@ private:
     template<typename T>
     Outcome<T> run(QCoro::Task<T> task)
     {
-        Outcome<T> out;
-        auto runner = capture(std::move(task), out);
-        if (!QTest::qWaitFor([&] { return out.done; }, 20000))
-            qFatal("request did not finish");
-        return out;
+        return runToEnd(std::move(task));
     }
     Outcome<HttpResponse> send(RequestOptions o) { return run(m_client->httpClient().request(std::move(o))); }
     void signIn()

@@ -9,6 +9,7 @@
 #include "services/logger/logger.h"
 
 #include <QCoro/QCoroTask>
+#include <QTest>
 
 #include <exception>
 #include <memory>
@@ -43,6 +44,17 @@ QCoro::Task<> capture(QCoro::Task<T> task, Outcome<T> &out)
         out.error = std::current_exception();
     }
     out.done = true;
+}
+
+// Runs a task to its end on the event loop (at most 20 s) and keeps its outcome.
+template<typename T>
+Outcome<T> runToEnd(QCoro::Task<T> task)
+{
+    Outcome<T> out;
+    auto runner = capture(std::move(task), out);
+    if (!QTest::qWaitFor([&] { return out.done; }, 20000))
+        qFatal("request did not finish");
+    return out;
 }
 
 // Log lines with their colour codes removed.
