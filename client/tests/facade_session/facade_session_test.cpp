@@ -2,15 +2,40 @@
 // What the session uses of the facade: the bearer token, the current user, device registration.
 #include "../facade_support/facade_fixture.h"
 
+#include "services/push/notification_service.h"
+
 #include <QtTest>
 
 using namespace facadetest;
+
+namespace {
+
+// A push service that hands out a fixed token (none: this platform's answer).
+class FixedTokenService : public NotificationService {
+public:
+    explicit FixedTokenService(std::optional<QString> token) : m_token(std::move(token)) {}
+    QCoro::Task<> initialize() override { co_return; }
+    QCoro::Task<> requestPermissions() override { co_return; }
+    QCoro::Task<std::optional<QString>> getRegisterationToken() override
+    {
+        std::optional<QString> token = m_token;
+        co_return token;
+    }
+
+private:
+    std::optional<QString> m_token;
+};
+
+} // namespace
 
 class FacadeSessionTest : public QObject {
 Q_OBJECT
 private slots:
     void bearerTokenFollowsUpdateOAuthToken();
     void currentUserPassesTransportErrorsUnchanged();
+    void deviceRegistrationNeedsAPushToken_data();
+    void deviceRegistrationNeedsAPushToken();
+    void deviceRegistrationSendsTheToken();
 };
 
 void FacadeSessionTest::bearerTokenFollowsUpdateOAuthToken()
@@ -55,6 +80,63 @@ void FacadeSessionTest::currentUserPassesTransportErrorsUnchanged()
     auto empty = run(f.facade->currentUser());
     QVERIFY(!empty.error);
     QVERIFY(empty.value && !*empty.value);
+}
+
+void FacadeSessionTest::deviceRegistrationNeedsAPushToken_data()
+{
+    QTest::addColumn<bool>("unregister");
+    QTest::addColumn<std::optional<QString>>("token");
+    QTest::newRow("register, no token") << false << std::optional<QString>();
+    QTest::newRow("unregister, no token") << true << std::optional<QString>();
+    QTest::newRow("register, empty token") << false << std::optional<QString>(QString());
+}
+
+void FacadeSessionTest::deviceRegistrationNeedsAPushToken()
+{
+    QFETCH(bool, unregister);
+    QFETCH(std::optional<QString>, token);
+    Fixture f(QStringLiteral("amina"));
+    Locator::instance().registerSingleton<NotificationService>(std::make_shared<FixedTokenService>(token));
+    f.backend->clearRequests();
+    LogCapture log;
+    auto done = run(asFlag(unregister ? f.facade->unregisterDevice() : f.facade->registerDevice()));
+    QVERIFY(done.value);
+    QVERIFY(f.backend->requests().isEmpty());
+    QCOMPARE(log.lines().filter(QStringLiteral("FBM Token : no token no registation")).size(), 1);
+}
+
+void FacadeSessionTest::deviceRegistrationSendsTheToken()
+{
+    Fixture f(QStringLiteral("amina"));
+    const QString token = QStringLiteral("push-token-123");
+    Locator::instance().registerSingleton<NotificationService>(std::make_shared<FixedTokenService>(token));
+    f.backend->clearRequests();
+    LogCapture log;
+
+    auto registered = run(asFlag(f.facade->registerDevice()));
+    QVERIFY(registered.value);
+    auto unregistered = run(asFlag(f.facade->unregisterDevice()));
+    QVERIFY(unregistered.value);
+
+    QCOMPARE(f.backend->requests().size(), 2);
+    const QString body = QStringLiteral(R"({"token":"push-token-123","platform":"windows"})");
+    QCOMPARE(requestLine(f.backend->requests()[0].request), QStringLiteral("POST /notifications/register"));
+    QCOMPARE(bodyText(f.backend->requests()[0].request), body);
+    QCOMPARE(f.backend->requests()[0].request.header("Authorization"), QByteArray("Bearer ") + f.accessToken.toUtf8());
+    QCOMPARE(requestLine(f.backend->requests()[1].request), QStringLiteral("POST /notifications/unregister"));
+    QCOMPARE(bodyText(f.backend->requests()[1].request), body);
+
+    // The lines say a token exists; the token itself is never written.
+    const QStringList lines = log.lines();
+    QCOMPARE(lines.filter(QStringLiteral("FBM Token : ***")).size(), 1);
+    QCOMPARE(lines.filter(QStringLiteral("FBM Token unregsitred : ***")).size(), 1);
+    QVERIFY(lines.filter(token).isEmpty());
+
+    // Transport errors reach the caller unchanged.
+    f.backend->failNext("POST", QStringLiteral("^/notifications/register$"),
+                        testbackend::Response::error(500, QStringLiteral("SERVER_ERROR"), QStringLiteral("down")));
+    auto failed = run(asFlag(f.facade->registerDevice()));
+    QVERIFY(failed.errorAs<HttpException>());
 }
 
 QTEST_GUILESS_MAIN(FacadeSessionTest)

@@ -7,6 +7,7 @@
 #include "helpers/stack_trace.h"
 #include "services/locator/locator.h"
 #include "services/logger/logger.h"
+#include "services/push/notification_service.h"
 
 #include <stdexcept>
 
@@ -52,8 +53,11 @@ QCoro::Task<> dropBody(QCoro::Task<T> task)
 
 QCoro::Task<std::optional<QString>> pushToken()
 {
-    // Until the push service is registered: this platform never has a token.
-    co_return std::nullopt;
+    const std::shared_ptr<NotificationService> service = Locator::instance().get<NotificationService>();
+    std::optional<QString> token = co_await service->getRegisterationToken();
+    if (token && token->isEmpty())
+        token.reset();
+    co_return token;
 }
 
 RegisterTokenRequest registerTokenRequest(const QString &token)
@@ -488,4 +492,62 @@ QCoro::Task<StandardMessage> VxServiceClientService::notificationReadAll()
 {
     const NotificationsApi api = m_vxServicesApi->getNotificationsApi();
     return requireBody(request([api] { return api.notificationAsReadAllNotificationsReadAllPatch(); }));
+}
+
+// --- Pins -------------------------------------------------------------------------
+
+QCoro::Task<PageList<Pin>> VxServiceClientService::listPins(QList<PinTypeEnum> pinTypes,
+                                                            std::optional<SearchCenter> searchCenter)
+{
+    const PinsApi api = m_vxServicesApi->getPinsApi();
+    const MapQuery q = mapQuery(searchCenter);
+    return requestList([api, q, pinTypes] {
+        return api.pinsPinListGet(pinTypes, q.latitude, q.longitude, q.radius, SearchMode::map, 0, mapPageSize);
+    });
+}
+
+QCoro::Task<Pin> VxServiceClientService::getPinById(QString pinId)
+{
+    const PinsApi api = m_vxServicesApi->getPinsApi();
+    return requireBody(request([api, pinId] { return api.pinPinPinIdGet(pinId); }));
+}
+
+// --- Payment ----------------------------------------------------------------------
+
+QCoro::Task<OrderRegistration> VxServiceClientService::registerOrder(OrderRequest orderRequest,
+                                                                     std::optional<QString> captchaToken)
+{
+    const PaymentApi api = m_vxServicesApi->getPaymentApi();
+    const HttpHeaders headers{{QStringLiteral("X-Turnstile-Token"), captchaToken}};
+    return requireBody(request(
+        [api, orderRequest, headers] { return api.orderPaymentRegisterOrderPost(orderRequest, headers); }));
+}
+
+QCoro::Task<OrderValidation> VxServiceClientService::confirmOrder(QString orderId)
+{
+    const PaymentApi api = m_vxServicesApi->getPaymentApi();
+    return requireBody(request([api, orderId] { return api.orderPaymentConfirmOrderPost(orderId); }));
+}
+
+QCoro::Task<PageList<MyPaymentHistory>> VxServiceClientService::paymentHistoryUser(qint64 pageIndex, qint64 pageSize)
+{
+    const PaymentApi api = m_vxServicesApi->getPaymentApi();
+    return requestList(
+        [api, pageIndex, pageSize] { return api.paymentHistoryPaymentMyPaymentsGet(pageIndex, pageSize); });
+}
+
+QCoro::Task<QByteArray> VxServiceClientService::getReceiptPayment(QString transactionId)
+{
+    const PaymentApi api = m_vxServicesApi->getPaymentApi();
+    return requireBody(request(
+        [api, transactionId] { return api.paymentReceiptPaymentPaymentTransactionIdReceiptGet(transactionId); }));
+}
+
+QCoro::Task<ReceiptEmail> VxServiceClientService::sendReceiptPayment(ReceiptEmailRequest receiptEmailRequest,
+                                                                     QString transactionId)
+{
+    const PaymentApi api = m_vxServicesApi->getPaymentApi();
+    return requireBody(request([api, receiptEmailRequest, transactionId] {
+        return api.paymentReceiptEmailPaymentPaymentTransactionIdSendReceiptPost(transactionId, receiptEmailRequest);
+    }));
 }

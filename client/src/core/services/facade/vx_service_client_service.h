@@ -44,7 +44,7 @@ public:
 
     // Session support. Transport errors reach the caller unchanged (no wrapper).
     QCoro::Task<std::optional<CurrentUser>> currentUser();
-    // Both do nothing without a push token.
+    // Both ask the Locator's NotificationService for the push token and send nothing without one.
     QCoro::Task<> registerDevice();
     QCoro::Task<> unregisterDevice();
 
