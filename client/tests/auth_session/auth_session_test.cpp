@@ -12,6 +12,7 @@
 #include "core/services/facade/vx_service_client_service.h"
 #include "model/push.h"
 #include "services/config/environment.h"
+#include "services/failures/failure_text.h"
 #include "services/http/http_client_with_interceptor.h"
 #include "auth/oauth_interceptor.h"
 #include "services/localization/localization_service.h"
@@ -343,6 +344,35 @@ private slots:
         QCOMPARE(AuthService::localeForPreferredLanguage(PreferedLanguageItem::ar), std::optional<QString>("ar_SA"));
         QVERIFY(!AuthService::localeForPreferredLanguage(PreferedLanguageItem::dz));
         QVERIFY(!AuthService::localeForPreferredLanguage(PreferedLanguageItem::none));
+    }
+
+    void passwordRequests()
+    {
+        LoginNotifier notifier;
+        notifier.setValidationToken(QStringLiteral("passed"));
+        QCOMPARE(awaitTask(notifier.sendResetEmail(QStringLiteral("amina@example.com"))), std::nullopt);
+        const auto sent = backend->requestsTo(QStringLiteral("/password/forgot_password"));
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent.first().request.header("X-Turnstile-Token"), QByteArray("passed"));
+
+        backend->failNext("PUT", QStringLiteral("^/password/confirm_reset_password$"),
+                          Response::error(409, QStringLiteral("INVALID"), QStringLiteral("Reset_token_invalid")));
+        QCOMPARE(awaitTask(notifier.resetPasswordWithToken(QStringLiteral("amina"), QStringLiteral("NewPass2024"),
+                                                           QStringLiteral("bad"))),
+                 std::optional<QString>(QStringLiteral("Reset_token_invalid")));
+        QVERIFY(!notifier.isLoading());
+        QCOMPARE(notifier.state().validationToken, QStringLiteral("passed"));
+    }
+
+    // A failure without a text of its own is never reported as success.
+    void passwordRequestWithoutNetwork()
+    {
+        const QString base = backend->baseUrl();
+        backend.reset();
+        useBackendAt(base);
+        LoginNotifier notifier;
+        QCOMPARE(awaitTask(notifier.sendResetEmail(QStringLiteral("amina@example.com"))),
+                 std::optional<QString>(somethingWentWrongText()));
     }
 
     void refreshWithoutBodyGivesNone()
