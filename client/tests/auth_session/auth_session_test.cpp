@@ -2,6 +2,7 @@
 // Sign-in, refresh, reload and sign-out over loopback against the seeded test back end, through
 // the identity service (no refresh hook) and the service facade (token interceptor, refresh hook).
 #include "await_task.h"
+#include "../facade_support/fixed_token_push.h"
 #include "memory_storage.h"
 
 #include "apps/client/authentication/application/login_notifier.h"
@@ -10,6 +11,7 @@
 #include "core/services/auth/facade_auth_calls.h"
 #include "core/services/auth/identity_client_service.h"
 #include "core/services/facade/vx_service_client_service.h"
+#include "core/services/register_dependencies.h"
 #include "model/push.h"
 #include "services/config/environment.h"
 #include "services/failures/failure_text.h"
@@ -29,44 +31,12 @@ using testbackend::Request;
 using testbackend::Response;
 using testbackend::TestBackend;
 
-namespace {
-
-// The facade's calls, except that the device unregistration is always sent (this platform has
-// no push token, so the facade itself would skip it).
-class AlwaysUnregistering : public FacadeAuthCalls {
-public:
-    explicit AlwaysUnregistering(std::shared_ptr<VxServiceClientService> facade)
-        : FacadeAuthCalls(facade), m_facade(std::move(facade))
-    {
-    }
-
-    QCoro::Task<> unregisterDevice() override
-    {
-        ++unregistrations;
-        const RegisterTokenRequest body([](RegisterTokenRequestBuilder &b) {
-            b.setToken(QStringLiteral("device")).setPlatform(NotificationTargetPlatform::windows);
-        });
-        const std::shared_ptr<VxServiceClientService> facade = m_facade;
-        const NotificationsApi api = facade->vxServicesApi().getNotificationsApi();
-        auto call = api.tokenNotificationsUnregisterPost(body);
-        co_await std::move(call);
-    }
-
-    int unregistrations = 0;
-
-private:
-    std::shared_ptr<VxServiceClientService> m_facade;
-};
-
-} // namespace
-
 class AuthSessionTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TestBackend> backend;
     std::shared_ptr<MemoryStorage> store;
     std::shared_ptr<AuthService> auth;
-    std::shared_ptr<AlwaysUnregistering> facade;
     std::shared_ptr<MessageHostKey> hostKey;
     QObject root;
 
@@ -100,8 +70,9 @@ class AuthSessionTest : public QObject {
         locator.registerSingleton<IdentityClientService>(identity);
         auto service = std::make_shared<VxServiceClientService>();
         locator.registerSingleton<VxServiceClientService>(service);
-        facade = std::make_shared<AlwaysUnregistering>(service);
-        locator.registerSingleton<AuthFacadeCalls>(facade);
+        locator.registerSingleton<AuthFacadeCalls>(std::make_shared<FacadeAuthCalls>(service));
+        locator.registerSingleton<NotificationService>(std::make_shared<facadetest::FixedTokenService>(QStringLiteral("device")));
+        registerRepositories(locator);
     }
 
 private slots:
@@ -123,7 +94,6 @@ private slots:
     {
         Locator::instance().reset();
         auth.reset();
-        facade.reset();
         backend.reset();
     }
 
@@ -155,6 +125,9 @@ private slots:
         const auto me = backend->requestsTo(QStringLiteral("/token/current_user"));
         QCOMPARE(me.size(), 1);
         QCOMPARE(me.first().request.header("Authorization"), ("Bearer " + stored.accessToken).toUtf8());
+        // The device was registered with the push service's token.
+        QTRY_COMPARE(backend->requestsTo(QStringLiteral("/notifications/register")).size(), 1);
+        QVERIFY(backend->requestsTo(QStringLiteral("/notifications/register")).first().request.body.contains("\"device\""));
     }
 
     void signInFailures_data()
@@ -312,7 +285,6 @@ private slots:
         backend->failNext("POST", QStringLiteral("^/notifications/unregister$"),
                           Response::error(500, QStringLiteral("SERVER"), QStringLiteral("down")));
         awaitTask(auth->closeSession());
-        QCOMPARE(facade->unregistrations, 1);
         QTRY_COMPARE(backend->requestsTo(QStringLiteral("/notifications/unregister")).size(), 1);
         // Sent with the bearer token still on it (a 500, not a 401), though nobody waits for it.
         QCOMPARE(backend->requestsTo(QStringLiteral("/notifications/unregister")).first().status, 500);

@@ -1,32 +1,11 @@
 // SPDX-License-Identifier: MIT
 // What the session uses of the facade: the bearer token, the current user, device registration.
 #include "../facade_support/facade_fixture.h"
-
-#include "services/push/notification_service.h"
+#include "../facade_support/fixed_token_push.h"
 
 #include <QtTest>
 
 using namespace facadetest;
-
-namespace {
-
-// A push service that hands out a fixed token (none: this platform's answer).
-class FixedTokenService : public NotificationService {
-public:
-    explicit FixedTokenService(std::optional<QString> token) : m_token(std::move(token)) {}
-    QCoro::Task<> initialize() override { co_return; }
-    QCoro::Task<> requestPermissions() override { co_return; }
-    QCoro::Task<std::optional<QString>> getRegisterationToken() override
-    {
-        std::optional<QString> token = m_token;
-        co_return token;
-    }
-
-private:
-    std::optional<QString> m_token;
-};
-
-} // namespace
 
 class FacadeSessionTest : public QObject {
 Q_OBJECT

@@ -7,7 +7,9 @@
 #include "core/services/facade/vx_service_client_service.h"
 #include "core/services/register_dependencies.h"
 #include "core/services/root_navigator_key.h"
+#include "apps/client/profile/data/profile_repository.h"
 #include "services/config/environment.h"
+#include "services/push/notification_service.h"
 #include "services/locator/message_host_key.h"
 #include "services/storage/storage_service.h"
 
@@ -48,6 +50,16 @@ private slots:
         QCOMPARE(dynamic_cast<VxServiceClientService *>(locator.get<BackendRepository>().get()),
                  locator.get<VxServiceClientService>().get());
         QVERIFY(locator.isRegistered<AuthFacadeCalls>());
+        // The push service was initialised before the services that use it were built.
+        QVERIFY(locator.get<NotificationService>());
+    }
+
+    void repositoriesAreCreatedOnceOnFirstUse()
+    {
+        Locator &locator = Locator::instance();
+        const std::shared_ptr<ProfileRepository> first = locator.get<ProfileRepository>();
+        QVERIFY(dynamic_cast<ProfileRepositoryImpl *>(first.get()));
+        QCOMPARE(locator.get<ProfileRepository>(), first);
     }
 };
 

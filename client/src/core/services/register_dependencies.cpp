@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "register_dependencies.h"
 
+#include "admin_repositories.h"
+#include "apps/client/profile/data/profile_repository.h"
+#include "apps/client/request/data/request_repository.h"
 #include "auth/auth_service.h"
 #include "auth/facade_auth_calls.h"
 #include "auth/identity_client_service.h"
@@ -9,6 +12,7 @@
 #include "core/config/client_app_config.h"
 #include "root_navigator_key.h"
 #include "services/locator/default_dependencies.h"
+#include "services/push/firebase_mobile_notification_service.h"
 
 QCoro::Task<> registerDependencies(RegistrationOptions options, Locator &locator)
 {
@@ -25,6 +29,12 @@ QCoro::Task<> registerDependencies(RegistrationOptions options, Locator &locator
     AppConfig::clientId();
     AppConfig::clientSecret();
 
+    // Its initialize() logs its own failures, so a missing messaging platform never stops the start.
+    locator.registerSingletonAsync<NotificationService>([]() -> QCoro::Task<std::shared_ptr<NotificationService>> {
+        auto service = std::make_shared<FirebaseMobileNotificationService>();
+        co_await service->initialize();
+        co_return service;
+    });
     co_await locator.ensureAllReady();
 
     auto auth = std::make_shared<AuthService>(nullptr);
@@ -51,6 +61,19 @@ QCoro::Task<> registerDependencies(RegistrationOptions options, Locator &locator
     registerRepositories(locator);
 }
 
-void registerRepositories(Locator &)
+void registerRepositories(Locator &locator)
 {
+    // The administrator features' repositories have no operations; they only hold their place.
+    locator.registerLazySingleton<admin::MissionRepository>([] { return std::make_shared<admin::MissionRepositoryImpl>(); });
+    locator.registerLazySingleton<admin::ChatRepository>([] { return std::make_shared<admin::ChatRepositoryImpl>(); });
+    locator.registerLazySingleton<ProfileRepository>([] { return std::make_shared<ProfileRepositoryImpl>(); });
+    locator.registerLazySingleton<RequestRepository>([] { return std::make_shared<RequestRepositoryImpl>(); });
+    locator.registerLazySingleton<admin::UsersRepository>([] { return std::make_shared<admin::UsersRepositoryImpl>(); });
+    locator.registerLazySingleton<admin::ReportedMissionRepository>(
+        [] { return std::make_shared<admin::ReportedMissionRepositoryimpl>(); });
+    locator.registerLazySingleton<admin::ManagementCoinsRepository>(
+        [] { return std::make_shared<admin::ManagementCoinsRepositoryimpl>(); });
+    locator.registerLazySingleton<admin::OtherpinRepository>([] { return std::make_shared<admin::OtherpinRepositoryimpl>(); });
+    locator.registerLazySingleton<admin::NotificationConfigRepository>(
+        [] { return std::make_shared<admin::NotificationConfigRepositoryimp>(); });
 }

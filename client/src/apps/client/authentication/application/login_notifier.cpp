@@ -4,7 +4,7 @@
 #include "helpers/exception_text.h"
 
 #include "core/services/auth/auth_service.h"
-#include "core/services/facade/vx_service_client_service.h"
+#include "apps/client/profile/data/profile_repository.h"
 #include "services/failures/failure_text.h"
 #include "http/http_exception.h"
 #include "services/locator/locator.h"
@@ -37,14 +37,13 @@ LoginNotifier::Calls LoginNotifier::defaultCalls()
         const AppView view = co_await auth->login(model);
         co_return view;
     };
-    // Straight to the facade: the profile repository only forwards these two.
     calls.forgotPassword = [](ForgotPassword body, QString captcha) -> QCoro::Task<> {
-        const std::shared_ptr<VxServiceClientService> facade = Locator::instance().get<VxServiceClientService>();
-        co_await facade->forgetPasword(body, captcha);
+        const std::shared_ptr<ProfileRepository> profile = Locator::instance().get<ProfileRepository>();
+        co_await profile->forgotPassword(std::move(body), std::move(captcha));
     };
     calls.resetPassword = [](ResetUserPassword body, QString captcha) -> QCoro::Task<> {
-        const std::shared_ptr<VxServiceClientService> facade = Locator::instance().get<VxServiceClientService>();
-        co_await facade->resetPassword(body, captcha);
+        const std::shared_ptr<ProfileRepository> profile = Locator::instance().get<ProfileRepository>();
+        co_await profile->resetPassword(std::move(body), std::move(captcha));
     };
     return calls;
 }
