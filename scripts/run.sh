@@ -19,9 +19,17 @@ for _ in $(seq 1 100); do
   sleep 0.1
 done
 
+# Without a session bus there is no key service for the secure store, and signing in could
+# not keep its token: the client then gets a bus and a keyring of its own, kept in build/.
+launch=()
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
+  export TASKLORA_KEYRING_HOME="${TASKLORA_KEYRING_HOME:-$PWD/build/demo-home}"
+  launch=(scripts/with-keyring.sh)
+fi
+
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display: running the client under xvfb-run."
-  xvfb-run -a -s "-screen 0 1400x900x24" build/bin/tasklora "$@"
+  "${launch[@]}" xvfb-run -a -s "-screen 0 1400x900x24" build/bin/tasklora "$@"
 else
-  build/bin/tasklora "$@"
+  "${launch[@]}" build/bin/tasklora "$@"
 fi
