@@ -164,16 +164,12 @@ private slots:
 
 void FacadeChatTest::operations_data()
 {
-    QTest::addColumn<QString>("name");
-    for (auto it = rows().begin(); it != rows().end(); ++it)
-        QTest::newRow(qPrintable(it.key())) << it.key();
+    addOperationRows(rows());
 }
 
 void FacadeChatTest::operations()
 {
-    QFETCH(QString, name);
-    const QString problems = runRow(rows().value(name));
-    QVERIFY2(problems.isEmpty(), qPrintable(problems));
+    checkOperationRow(rows());
 }
 
 void FacadeChatTest::messagePageHeaders_data()

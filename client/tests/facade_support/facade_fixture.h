@@ -171,4 +171,20 @@ inline MultipartFile pngFile(const QString &name = QStringLiteral("filename"), i
     return MultipartFile{name, QStringLiteral("image/png"), QByteArray(size, 'x')};
 }
 
+// The data of a table test: one row per operation, named after it.
+inline void addOperationRows(const QMap<QString, Row> &rows)
+{
+    QTest::addColumn<QString>("name");
+    for (auto it = rows.begin(); it != rows.end(); ++it)
+        QTest::newRow(qPrintable(it.key())) << it.key();
+}
+
+// Runs the current row of such a table.
+inline void checkOperationRow(const QMap<QString, Row> &rows)
+{
+    QFETCH(QString, name);
+    const QString problems = runRow(rows.value(name));
+    QVERIFY2(problems.isEmpty(), qPrintable(problems));
+}
+
 } // namespace facadetest

@@ -148,16 +148,12 @@ private slots:
 
 void FacadeUsersTest::operations_data()
 {
-    QTest::addColumn<QString>("name");
-    for (auto it = rows().begin(); it != rows().end(); ++it)
-        QTest::newRow(qPrintable(it.key())) << it.key();
+    addOperationRows(rows());
 }
 
 void FacadeUsersTest::operations()
 {
-    QFETCH(QString, name);
-    const QString problems = runRow(rows().value(name));
-    QVERIFY2(problems.isEmpty(), qPrintable(problems));
+    checkOperationRow(rows());
 }
 
 // The request wrapper is in the road: a refused call arrives as a Failure.
