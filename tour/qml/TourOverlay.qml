@@ -18,6 +18,10 @@ FocusScope {
     width: parent ? parent.width : 0
     height: parent ? parent.height : 0
     focus: true
+    // Placed on the window's content item, outside any mirrored page: the card follows the
+    // application's direction itself.
+    LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+    LayoutMirroring.childrenInherit: true
 
     Spotlight {
         anchors.fill: parent

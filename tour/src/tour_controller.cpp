@@ -28,7 +28,9 @@ TourController::TourController(QObject *parent) : QObject(parent)
 
 TourController::~TourController()
 {
-    removeEntry();
+    // At once: the entry's bindings read the steps, which may be destroyed with us.
+    m_autoAdvance.stop();
+    delete m_entry.data();
 }
 
 void TourController::setSteps(const QList<TourStep *> &steps)

@@ -3,6 +3,8 @@
 
 #include "apps/client/introVideo/app_assets.h"
 #include "apps/client/introVideo/intro_video_provider.h"
+#include "apps/client/onboarding/onboarding_notifier.h"
+#include "apps/client/onboarding/root_frame_tours.h"
 #include "apps/client/router/default_router.h"
 #include "core/config/client_app_config.h"
 #include "core/human_check/human_check_controller.h"
@@ -146,6 +148,8 @@ void ClientApplication::showApplication()
 {
     QQmlEngine *engine = m_view->engine();
     engine->rootContext()->setContextProperty(QStringLiteral("translationCatalog"), m_catalog.get());
+    // Before the first frame exists, so that its first route change already looks for a tour.
+    RootFrameTours::attach(OnboardingNotifier::onboardingProvider());
     m_view->setSource(kMainQml);
     if (m_view->status() == QQuickView::Error) {
         for (const auto &e : m_view->errors())

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "nav_rules.h"
 
+#include "apps/client/onboarding/tour_keys.h"
+
 #include <QMimeDatabase>
 
 namespace NavRules {
@@ -28,24 +30,27 @@ const QList<AppNavDestination> &appNavMobileDestinations()
     return list;
 }
 
-namespace {
-AppBarTourKeys keysOf(const QString &bar)
-{
-    const auto key = [&bar](const char *name) { return bar + QLatin1Char('.') + QLatin1String(name); };
-    return {key("requestsKey"), key("missionsKey"),         key("messagesKey"),          key("profileKey"),
-            key("coinsKey"),    key("notificationsKey"),    key("profileAfterLoginKey"), key("profileMenuKey")};
-}
-} // namespace
-
+// The tours name their targets in TourKeys; the bars attach the same names. The menu
+// button's key is the bar's own: no tour points at it.
 const AppBarTourKeys &customAppBarKeys()
 {
-    static const AppBarTourKeys keys = keysOf(QStringLiteral("CustomAppBar"));
+    static const AppBarTourKeys keys{TourKeys::appBarRequests,          TourKeys::appBarMissions,
+                                     TourKeys::appBarMessages,          TourKeys::appBarProfile,
+                                     TourKeys::appBarCoins,             TourKeys::appBarNotifications,
+                                     TourKeys::appBarProfileAfterLogin, QStringLiteral("CustomAppBar.profileMenuKey")};
     return keys;
 }
 
 const AppBarTourKeys &customAppBarTabletKeys()
 {
-    static const AppBarTourKeys keys = keysOf(QStringLiteral("CustomAppBarTablet"));
+    static const AppBarTourKeys keys{TourKeys::tabletAppBarRequests,
+                                     TourKeys::tabletAppBarMissions,
+                                     TourKeys::tabletAppBarMessages,
+                                     TourKeys::tabletAppBarProfile,
+                                     TourKeys::tabletAppBarCoins,
+                                     TourKeys::tabletAppBarNotifications,
+                                     TourKeys::tabletAppBarProfileAfterLogin,
+                                     QStringLiteral("CustomAppBarTablet.profileMenuKey")};
     return keys;
 }
 

@@ -1,0 +1,133 @@
+// SPDX-License-Identifier: MIT
+// Shows RootPage on the desktop frame with the guided tours attached and writes a PNG of
+// every step on the app bar, signed out and signed in, in English and Arabic.
+#include "apps/client/onboarding/onboarding_notifier.h"
+#include "apps/client/onboarding/root_frame_tours.h"
+#include "apps/client/root/chat_unread_source.h"
+#include "apps/client/root/current_user_source.h"
+#include "apps/client/root/notification_source.h"
+#include "apps/client/router/default_router.h"
+#include "core/translations/translation_catalog.h"
+#include "helpers/local_app_info.h"
+#include "memory_storage.h"
+#include "services/locator/locator.h"
+#include "services/localization/localization_service.h"
+#include "tour_controller.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <cstdio>
+
+Q_IMPORT_QML_PLUGIN(Tasklora_SharedPlugin)
+Q_IMPORT_QML_PLUGIN(Tasklora_TourPlugin)
+Q_IMPORT_QML_PLUGIN(Tasklora_ClientPlugin)
+
+namespace {
+
+class GallerySession : public CurrentUserSource {
+public:
+    bool isConnected() const override { return m_connected; }
+    std::optional<CurrentUserSummary> currentUser() const override
+    {
+        if (!m_connected)
+            return std::nullopt;
+        return CurrentUserSummary{QStringLiteral("u1"), std::nullopt, 120, 30};
+    }
+    void setConnected(bool connected)
+    {
+        m_connected = connected;
+        emit authStateChanged();
+    }
+
+private:
+    bool m_connected = false;
+};
+
+void wait(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("tour_gallery");
+    QDir().mkpath(out);
+    LocalAppInfo::setPackageInfo({QStringLiteral("tasklora"), QStringLiteral("1.4.2"), QStringLiteral("42")});
+
+    auto session = std::make_shared<GallerySession>();
+    Locator::instance().registerSingleton<AuthStateSource>(session);
+    Locator::instance().registerSingleton<CurrentUserSource>(session);
+    Locator::instance().registerSingleton<ChatUnreadSource>(std::make_shared<StubChatUnreadSource>());
+    Locator::instance().registerSingleton<NotificationSource>(std::make_shared<StubNotificationSource>());
+    DefaultRouter &router = DefaultRouter::routerProvider();
+    router.go(QStringLiteral("/profile"));
+
+    TranslationCatalog catalog;
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    catalog.registerEngine(&engine);
+
+    QQuickWindow window;
+    window.setColor(Qt::white);
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nimport Tasklora.Client\nRootPage { anchors.fill: parent }\n", QUrl());
+    std::unique_ptr<QQuickItem> page(qobject_cast<QQuickItem *>(component.create()));
+    if (!page) {
+        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+        return 1;
+    }
+    page->setParentItem(window.contentItem());
+    window.resize(1280, 760);
+    window.show();
+
+    int written = 0;
+    for (const QString &locale : {QStringLiteral("en_US"), QStringLiteral("ar_SA")}) {
+        catalog.setActiveLocale(locale);
+        LocalizationService::instance()->init(LocalizationService::qLocale(locale));
+        const QString lang = locale.left(2);
+        for (const bool signedIn : {false, true}) {
+            RootFrameTours::detach();
+            session->setConnected(signedIn);
+            router.go(QStringLiteral("/profile"));
+            wait(300);
+            // Nothing stored: the map-and-navigation tour signed out; signed in, with that one
+            // done, the after-sign-in tour.
+            auto storage = std::make_shared<MemoryStorage>();
+            if (signedIn)
+                storage->values.insert(OnboardingNotifier::globalKey, QStringLiteral("true"));
+            OnboardingNotifier notifier(storage);
+            RootFrameTours::attach(notifier);
+            router.go(signedIn ? QStringLiteral("/myMissions") : QStringLiteral("/home"));
+            for (int step = 0;; ++step) {
+                wait(900);  // start delay and the card's entry animation
+                TourController *tour = notifier.activeTour();
+                if (!tour || tour->state() != TourController::Showing)
+                    break;
+                const QString file = QStringLiteral("%1/%2_%3_step%4.png")
+                                         .arg(out, signedIn ? QStringLiteral("in") : QStringLiteral("out"), lang)
+                                         .arg(tour->currentIndex() + 1);
+                if (window.grabWindow().save(file))
+                    ++written;
+                std::printf("%s\n", qPrintable(file));
+                if (step >= tour->stepCount())
+                    break;
+                tour->next();
+            }
+            RootFrameTours::detach();
+        }
+    }
+    std::printf("%d pictures\n", written);
+    return written > 0 ? 0 : 1;
+}
