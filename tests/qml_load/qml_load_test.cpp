@@ -12,6 +12,8 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 
+#include "apps/client/introVideo/app_assets.h"
+
 Q_IMPORT_QML_PLUGIN(Tasklora_SharedPlugin)
 Q_IMPORT_QML_PLUGIN(Tasklora_TourPlugin)
 Q_IMPORT_QML_PLUGIN(Tasklora_ClientPlugin)
@@ -40,9 +42,19 @@ void captureMessages(QtMsgType type, const QMessageLogContext &, const QString &
 class QmlLoadTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void loadsWithoutWarnings_data();
     void loadsWithoutWarnings();
 };
+
+void QmlLoadTest::initTestCase()
+{
+    // The pages' pictures are files of the asset folder, which the application finds beside
+    // its executable; here it is the source tree's.
+    const QString root = qEnvironmentVariable("TASKLORA_SOURCE_DIR");
+    QVERIFY2(!root.isEmpty(), "TASKLORA_SOURCE_DIR is not set");
+    AppAssets::setFolder(root + QStringLiteral("/client/assets"));
+}
 
 void QmlLoadTest::loadsWithoutWarnings_data()
 {

@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: MIT
-// qml-load: compile-only (its pictures are assets beside the executable)
 import QtQuick
 import QtQuick.Controls.Basic
 import Tasklora.Shared
