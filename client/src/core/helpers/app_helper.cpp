@@ -4,16 +4,6 @@
 #include "apps/client/root/nav_rules.h"
 #include "apps/client/router/default_router.h"
 
-namespace {
-QVariantMap toVariantMap(const QMap<QString, QString> &map)
-{
-    QVariantMap result;
-    for (auto it = map.cbegin(); it != map.cend(); ++it)
-        result.insert(it.key(), it.value());
-    return result;
-}
-} // namespace
-
 bool AppHelper::redirectNotificationByType(const std::optional<QString> &actionValue,
                                            const NotificationActionTypeEnum &actionType)
 {

@@ -13,6 +13,15 @@
 // Path or query parameters of a location, decoded.
 using RouteParams = QMap<QString, QString>;
 
+// The parameters as QML reads them.
+inline QVariantMap toVariantMap(const RouteParams &params)
+{
+    QVariantMap map;
+    for (auto it = params.cbegin(); it != params.cend(); ++it)
+        map.insert(it.key(), it.value());
+    return map;
+}
+
 // What a route hands its page, computed from the matched location's parameters.
 using RouteArguments = std::function<QVariantMap(const RouteParams &pathParameters, const RouteParams &queryParameters)>;
 

@@ -6,14 +6,6 @@ namespace {
 const QUrl placeholderPage(QStringLiteral("qrc:/Tasklora/Client/qml/router/RoutePlaceholderPage.qml"));
 const QUrl placeholderFrame(QStringLiteral("qrc:/Tasklora/Client/qml/router/RouteFramePlaceholder.qml"));
 
-QVariantMap toVariantMap(const RouteParams &params)
-{
-    QVariantMap map;
-    for (auto it = params.cbegin(); it != params.cend(); ++it)
-        map.insert(it.key(), it.value());
-    return map;
-}
-
 } // namespace
 
 RoutePage::RoutePage(const RouteLevel &level, QObject *parent) : QObject(parent), m_level(level) {}

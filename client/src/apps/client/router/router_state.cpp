@@ -1,18 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "router_state.h"
 
-namespace {
-
-QVariantMap toVariantMap(const RouteParams &params)
-{
-    QVariantMap map;
-    for (auto it = params.cbegin(); it != params.cend(); ++it)
-        map.insert(it.key(), it.value());
-    return map;
-}
-
-} // namespace
-
 QVariantMap RouterState::pathParameters() const
 {
     return toVariantMap(m_match.pathParameters);
