@@ -61,3 +61,14 @@ function(tasklora_include_header_dirs target)
     list(REMOVE_DUPLICATES dirs)
     target_include_directories(${target} PRIVATE ${dirs})
 endfunction()
+
+# A library's sources compiled in batches: the Qt, QCoro and JSON headers are parsed once
+# a batch instead of once a file. Helpers in anonymous namespaces then share a batch, so
+# their names must differ between the files of one library.
+function(tasklora_unity_build target)
+    if(TASKLORA_UNITY_BUILD)
+        set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+        # GCC takes an included source for a header and warns about its anonymous types.
+        target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
+endfunction()
