@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // RootPage in a real window: the frame follows the width, the desktop and tablet frames keep
 // exactly one route listener, and the unread counts are refreshed on sign-in only.
+#include "../root_support/fake_session.h"
 #include "apps/client/root/chat_unread_source.h"
 #include "apps/client/root/current_user_source.h"
 #include "apps/client/root/root_frame_model.h"
@@ -17,29 +18,6 @@
 Q_IMPORT_QML_PLUGIN(Tasklora_SharedPlugin)
 Q_IMPORT_QML_PLUGIN(Tasklora_TourPlugin)
 Q_IMPORT_QML_PLUGIN(Tasklora_ClientPlugin)
-
-namespace {
-
-class FakeSession : public CurrentUserSource {
-public:
-    bool isConnected() const override { return m_connected; }
-    std::optional<CurrentUserSummary> currentUser() const override
-    {
-        if (!m_connected)
-            return std::nullopt;
-        return CurrentUserSummary{QStringLiteral("u1"), std::nullopt, 2, 3};
-    }
-    void setConnected(bool connected)
-    {
-        m_connected = connected;
-        emit authStateChanged();
-    }
-
-private:
-    bool m_connected = true;
-};
-
-} // namespace
 
 class RootFramesTest : public QObject {
     Q_OBJECT
@@ -77,7 +55,7 @@ private:
         m_page->setSize(QSizeF(width, 700));
     }
 
-    std::shared_ptr<FakeSession> m_session = std::make_shared<FakeSession>();
+    std::shared_ptr<FakeSession> m_session = std::make_shared<FakeSession>(true);
     std::shared_ptr<StubChatUnreadSource> m_chat = std::make_shared<StubChatUnreadSource>();
     QQmlEngine m_engine;
     std::unique_ptr<QQuickWindow> m_window;

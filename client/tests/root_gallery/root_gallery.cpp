@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Shows RootPage with a page and writes a PNG per width, session and language, plus a few
 // open states (notification list, avatar menu).
+#include "../root_support/fake_session.h"
 #include "apps/client/root/chat_unread_source.h"
 #include "apps/client/root/current_user_source.h"
 #include "apps/client/root/notification_source.h"
@@ -27,25 +28,6 @@ Q_IMPORT_QML_PLUGIN(Tasklora_TourPlugin)
 Q_IMPORT_QML_PLUGIN(Tasklora_ClientPlugin)
 
 namespace {
-
-class GallerySession : public CurrentUserSource {
-public:
-    bool isConnected() const override { return m_connected; }
-    std::optional<CurrentUserSummary> currentUser() const override
-    {
-        if (!m_connected)
-            return std::nullopt;
-        return CurrentUserSummary{QStringLiteral("u1"), std::nullopt, 120, 30};
-    }
-    void setConnected(bool connected)
-    {
-        m_connected = connected;
-        emit authStateChanged();
-    }
-
-private:
-    bool m_connected = false;
-};
 
 Notification sample(qint64 id, const char *title, const char *message, bool read)
 {
@@ -77,7 +59,7 @@ int main(int argc, char **argv)
     QDir().mkpath(out);
     LocalAppInfo::setPackageInfo({QStringLiteral("tasklora"), QStringLiteral("1.4.2"), QStringLiteral("42")});
 
-    auto session = std::make_shared<GallerySession>();
+    auto session = std::make_shared<FakeSession>(false, CurrentUserSummary{QStringLiteral("u1"), std::nullopt, 120, 30});
     auto chat = std::make_shared<StubChatUnreadSource>();
     auto notifications = std::make_shared<StubNotificationSource>();
     Locator::instance().registerSingleton<AuthStateSource>(session);

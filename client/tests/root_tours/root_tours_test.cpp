@@ -2,6 +2,7 @@
 // The guided tours in the root frames: RootPage in a real window with the onboarding holder
 // attached. A route change on the desktop or tablet frame starts the tour that is due on the
 // app bar's targets, the mobile frame starts none, and a skipped tour stores its flag.
+#include "../root_support/fake_session.h"
 #include "apps/client/onboarding/onboarding_notifier.h"
 #include "apps/client/onboarding/root_frame_tours.h"
 #include "apps/client/onboarding/tour_keys.h"
@@ -28,27 +29,6 @@ Q_IMPORT_QML_PLUGIN(Tasklora_TourPlugin)
 Q_IMPORT_QML_PLUGIN(Tasklora_ClientPlugin)
 
 namespace {
-
-class FakeSession : public CurrentUserSource {
-public:
-    bool isConnected() const override { return m_connected; }
-    std::optional<CurrentUserSummary> currentUser() const override
-    {
-        if (!m_connected)
-            return std::nullopt;
-        return CurrentUserSummary{QStringLiteral("u1"), std::nullopt, 2, 3};
-    }
-    void setConnected(bool connected)
-    {
-        if (m_connected == connected)
-            return;
-        m_connected = connected;
-        emit authStateChanged();
-    }
-
-private:
-    bool m_connected = true;
-};
 
 // Answers reads from the event loop, like the platform store, so the frames see the
 // holder loading first.
@@ -104,7 +84,8 @@ private:
     {
         RootFrameTours::detach();
         m_notifier.reset();
-        m_session->setConnected(signedIn);
+        if (m_session->isConnected() != signedIn)
+            m_session->setConnected(signedIn);
         m_window->resize(width, 700);
         m_page->setSize(QSizeF(width, 700));
         QTRY_COMPARE(frameName(), QString::fromLatin1(frame));
@@ -134,7 +115,7 @@ private:
         return tour && tour->state() == TourController::Showing ? tour->overlayEntry() : nullptr;
     }
 
-    std::shared_ptr<FakeSession> m_session = std::make_shared<FakeSession>();
+    std::shared_ptr<FakeSession> m_session = std::make_shared<FakeSession>(true);
     std::shared_ptr<StubChatUnreadSource> m_chat = std::make_shared<StubChatUnreadSource>();
     std::shared_ptr<MemoryStorage> m_storage;
     std::unique_ptr<OnboardingNotifier> m_notifier;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Shows RootPage on the desktop frame with the guided tours attached and writes a PNG of
 // every step on the app bar, signed out and signed in, in English and Arabic.
+#include "../root_support/fake_session.h"
 #include "apps/client/onboarding/onboarding_notifier.h"
 #include "apps/client/onboarding/root_frame_tours.h"
 #include "apps/client/root/chat_unread_source.h"
@@ -31,25 +32,6 @@ Q_IMPORT_QML_PLUGIN(Tasklora_ClientPlugin)
 
 namespace {
 
-class GallerySession : public CurrentUserSource {
-public:
-    bool isConnected() const override { return m_connected; }
-    std::optional<CurrentUserSummary> currentUser() const override
-    {
-        if (!m_connected)
-            return std::nullopt;
-        return CurrentUserSummary{QStringLiteral("u1"), std::nullopt, 120, 30};
-    }
-    void setConnected(bool connected)
-    {
-        m_connected = connected;
-        emit authStateChanged();
-    }
-
-private:
-    bool m_connected = false;
-};
-
 void wait(int ms)
 {
     QEventLoop loop;
@@ -66,7 +48,7 @@ int main(int argc, char **argv)
     QDir().mkpath(out);
     LocalAppInfo::setPackageInfo({QStringLiteral("tasklora"), QStringLiteral("1.4.2"), QStringLiteral("42")});
 
-    auto session = std::make_shared<GallerySession>();
+    auto session = std::make_shared<FakeSession>(false, CurrentUserSummary{QStringLiteral("u1"), std::nullopt, 120, 30});
     Locator::instance().registerSingleton<AuthStateSource>(session);
     Locator::instance().registerSingleton<CurrentUserSource>(session);
     Locator::instance().registerSingleton<ChatUnreadSource>(std::make_shared<StubChatUnreadSource>());
