@@ -181,11 +181,13 @@ QCoro::Task<std::optional<QString>> LoginNotifier::sendResetEmail(QString email)
     const ForgotPassword body([&](ForgotPasswordBuilder &b) { b.setEmail(email); });
     const QString token = m_state.validationToken;
     const auto call = m_calls.forgotPassword;
-    std::optional<QString> message = co_await runPasswordRequest([call, body, token]() -> QCoro::Task<> {
+    // The task is made before the wait: GCC 12 mishandles temporaries inside a co_await operand.
+    QCoro::Task<std::optional<QString>> request = runPasswordRequest([call, body, token]() -> QCoro::Task<> {
         if (!call)
             throw std::logic_error("no password service");
         co_await call(body, token);
     });
+    std::optional<QString> message = co_await std::move(request);
     co_return message;
 }
 
@@ -205,11 +207,12 @@ QCoro::Task<std::optional<QString>> LoginNotifier::resetPasswordWithToken(QStrin
     }
     if (buildError)
         co_return buildError;
-    std::optional<QString> message = co_await runPasswordRequest([call, body = *body, captcha]() -> QCoro::Task<> {
+    QCoro::Task<std::optional<QString>> request = runPasswordRequest([call, body = *body, captcha]() -> QCoro::Task<> {
         if (!call)
             throw std::logic_error("no password service");
         co_await call(body, captcha);
     });
+    std::optional<QString> message = co_await std::move(request);
     co_return message;
 }
 
