@@ -88,10 +88,11 @@ void StartupTest::completesOnceAfterLastStep()
     QSignalSpy notified(&initializer, &AppInitializer::notified);
 
     bool done = false;
-    auto run = [&]() -> QCoro::Task<> {
-        co_await initializer.initialize();
-        done = true;
-    }();
+    // Parameters, not captures: the lambda object is gone before the task ends.
+    auto run = [](AppInitializer &init, bool &finished) -> QCoro::Task<> {
+        co_await init.initialize();
+        finished = true;
+    }(initializer, done);
     QVERIFY(!done);
     QVERIFY(initializer.externalAuthReady());
     QVERIFY(initializer.appLinksReady());
@@ -110,10 +111,11 @@ void StartupTest::completesWhenEveryStepEndsAtOnce()
     AppInitializer initializer(AppInitializer::Steps{});
     QSignalSpy completed(&initializer, &AppInitializer::completed);
     bool done = false;
-    auto run = [&]() -> QCoro::Task<> {
-        co_await initializer.initialize();
-        done = true;
-    }();
+    // Parameters, not captures: the lambda object is gone before the task ends.
+    auto run = [](AppInitializer &init, bool &finished) -> QCoro::Task<> {
+        co_await init.initialize();
+        finished = true;
+    }(initializer, done);
     QTRY_VERIFY_WITH_TIMEOUT(done, 5000);
     QCOMPARE(completed.size(), 1);
 }

@@ -129,10 +129,11 @@ void LoggerLocatorTest::asyncSingletonIsReadyAfterEnsureAllReady()
     });
     QVERIFY_THROWS_EXCEPTION(std::logic_error, l.call<Service>());
     bool done = false;
-    auto waiter = [&]() -> QCoro::Task<> {
-        co_await l.ensureAllReady();
-        done = true;
-    }();
+    // Parameters, not captures: the lambda object is gone before the task ends.
+    auto waiter = [](Locator &locator, bool &finished) -> QCoro::Task<> {
+        co_await locator.ensureAllReady();
+        finished = true;
+    }(l, done);
     QTRY_VERIFY_WITH_TIMEOUT(done, 5000);
     QCOMPARE(l.call<Service>().value, 9);
 }
