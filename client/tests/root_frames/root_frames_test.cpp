@@ -2,6 +2,7 @@
 // RootPage in a real window: the frame follows the width, the desktop and tablet frames keep
 // exactly one route listener, and the unread counts are refreshed on sign-in only.
 #include "../root_support/fake_session.h"
+#include "../root_support/root_page.h"
 #include "apps/client/root/chat_unread_source.h"
 #include "apps/client/root/current_user_source.h"
 #include "apps/client/root/root_frame_model.h"
@@ -72,14 +73,11 @@ void RootFramesTest::initTestCase()
     RootFrameModel::setRouteChangeHandler([this](RootFrameModel &) { ++m_handlerRuns; });
     DefaultRouter::routerProvider().go(QStringLiteral("/home"));
 
-    m_engine.addImportPath(QStringLiteral("qrc:/"));
     m_window = std::make_unique<QQuickWindow>();
     m_window->resize(1280, 700);
-    QQmlComponent component(&m_engine);
-    component.setData("import QtQuick\nimport Tasklora.Client\nRootPage {}\n", QUrl());
-    m_page.reset(qobject_cast<QQuickItem *>(component.create()));
-    QVERIFY2(m_page, qPrintable(component.errorString()));
-    m_page->setParentItem(m_window->contentItem());
+    QString error;
+    m_page = createRootPage(m_engine, *m_window, error);
+    QVERIFY2(m_page, qPrintable(error));
     m_page->setSize(QSizeF(1280, 700));
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));

@@ -2,6 +2,7 @@
 // Shows RootPage with a page and writes a PNG per width, session and language, plus a few
 // open states (notification list, avatar menu).
 #include "../root_support/fake_session.h"
+#include "../root_support/root_page.h"
 #include "apps/client/root/chat_unread_source.h"
 #include "apps/client/root/current_user_source.h"
 #include "apps/client/root/notification_source.h"
@@ -70,19 +71,16 @@ int main(int argc, char **argv)
 
     TranslationCatalog catalog;
     QQmlEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/"));
     catalog.registerEngine(&engine);
 
     QQuickWindow window;
     window.setColor(Qt::white);
-    QQmlComponent component(&engine);
-    component.setData("import QtQuick\nimport Tasklora.Client\nRootPage { anchors.fill: parent }\n", QUrl());
-    std::unique_ptr<QQuickItem> page(qobject_cast<QQuickItem *>(component.create()));
+    QString error;
+    const std::unique_ptr<QQuickItem> page = createRootPage(engine, window, error);
     if (!page) {
-        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+        std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }
-    page->setParentItem(window.contentItem());
     window.resize(1280, 760);
     window.show();
 

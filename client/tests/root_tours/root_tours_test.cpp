@@ -3,6 +3,7 @@
 // attached. A route change on the desktop or tablet frame starts the tour that is due on the
 // app bar's targets, the mobile frame starts none, and a skipped tour stores its flag.
 #include "../root_support/fake_session.h"
+#include "../root_support/root_page.h"
 #include "apps/client/onboarding/onboarding_notifier.h"
 #include "apps/client/onboarding/root_frame_tours.h"
 #include "apps/client/onboarding/tour_keys.h"
@@ -140,14 +141,11 @@ void RootToursTest::initTestCase()
     m_notifier = std::make_unique<OnboardingNotifier>(slow);
     RootFrameTours::attach(*m_notifier);
 
-    m_engine.addImportPath(QStringLiteral("qrc:/"));
     m_window = std::make_unique<QQuickWindow>();
     m_window->resize(1280, 700);
-    QQmlComponent component(&m_engine);
-    component.setData("import QtQuick\nimport Tasklora.Client\nRootPage {}\n", QUrl());
-    m_page.reset(qobject_cast<QQuickItem *>(component.create()));
-    QVERIFY2(m_page, qPrintable(component.errorString()));
-    m_page->setParentItem(m_window->contentItem());
+    QString error;
+    m_page = createRootPage(m_engine, *m_window, error);
+    QVERIFY2(m_page, qPrintable(error));
     m_page->setSize(QSizeF(1280, 700));
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));

@@ -2,6 +2,7 @@
 // Shows RootPage on the desktop frame with the guided tours attached and writes a PNG of
 // every step on the app bar, signed out and signed in, in English and Arabic.
 #include "../root_support/fake_session.h"
+#include "../root_support/root_page.h"
 #include "apps/client/onboarding/onboarding_notifier.h"
 #include "apps/client/onboarding/root_frame_tours.h"
 #include "apps/client/root/chat_unread_source.h"
@@ -58,19 +59,16 @@ int main(int argc, char **argv)
 
     TranslationCatalog catalog;
     QQmlEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/"));
     catalog.registerEngine(&engine);
 
     QQuickWindow window;
     window.setColor(Qt::white);
-    QQmlComponent component(&engine);
-    component.setData("import QtQuick\nimport Tasklora.Client\nRootPage { anchors.fill: parent }\n", QUrl());
-    std::unique_ptr<QQuickItem> page(qobject_cast<QQuickItem *>(component.create()));
+    QString error;
+    const std::unique_ptr<QQuickItem> page = createRootPage(engine, window, error);
     if (!page) {
-        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+        std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }
-    page->setParentItem(window.contentItem());
     window.resize(1280, 760);
     window.show();
 
