@@ -10,15 +10,6 @@ using testbackend::Response;
 
 namespace {
 
-template<typename T>
-QString idsOf(const PageList<T> &page)
-{
-    QStringList out;
-    for (const auto &item : page.items)
-        out << item.id();
-    return QStringLiteral("total=%1 [%2]").arg(page.total).arg(out.join(QLatin1Char(',')));
-}
-
 SearchCenter algiers()
 {
     return SearchCenter{Decimal::parse("5000"), Geolocation([](GeolocationBuilder &b) {

@@ -9,15 +9,6 @@ using testbackend::Response;
 
 namespace {
 
-template<typename T>
-QString idsOf(const PageList<T> &page)
-{
-    QStringList out;
-    for (const auto &item : page.items)
-        out << item.id();
-    return QStringLiteral("total=%1 [%2]").arg(page.total).arg(out.join(QLatin1Char(',')));
-}
-
 OrderRequest order()
 {
     return OrderRequest([](OrderRequestBuilder &b) {

@@ -187,4 +187,14 @@ inline void checkOperationRow(const QMap<QString, Row> &rows)
     QVERIFY2(problems.isEmpty(), qPrintable(problems));
 }
 
+// A page as "total=N [id,id,…]".
+template<typename T>
+QString idsOf(const PageList<T> &page)
+{
+    QStringList out;
+    for (const auto &item : page.items)
+        out << item.id();
+    return QStringLiteral("total=%1 [%2]").arg(page.total).arg(out.join(QLatin1Char(',')));
+}
+
 } // namespace facadetest
