@@ -185,6 +185,29 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!shownPicture(QStringLiteral("go_worker.png")), 10000);
     }
 
+    // The link of a reset e-mail: the new password is sent trimmed, with the link's token and
+    // the challenge's; then the sign-in page.
+    void setsANewPasswordFromTheResetLink()
+    {
+        DefaultRouter::routerProvider().go(QStringLiteral("/newPassword?token=reset-7&login=yacine"));
+        QTRY_VERIFY_WITH_TIMEOUT(field(QStringLiteral("saveButton")), 10000);
+        typeInto(QStringLiteral("newPasswordField"), QStringLiteral(" Yacine2025pass "));
+        typeInto(QStringLiteral("confirmPasswordField"), QStringLiteral("Yacine2025pass  "));
+        const QString token = waitForChallengeToken();
+        QTRY_VERIFY_WITH_TIMEOUT(field(QStringLiteral("saveButton"))->isEnabled(), 5000);
+        click(QStringLiteral("saveButton"));
+
+        QTRY_COMPARE_WITH_TIMEOUT(router()->path(), QStringLiteral("/login"), 10000);
+        const auto sent = m_backend->requestsTo(QStringLiteral("/password/confirm_reset_password"));
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent.first().status, 200);
+        QCOMPARE(sent.first().request.header("X-Turnstile-Token"), token.toUtf8());
+        const QByteArray body = sent.first().request.body;
+        QVERIFY2(body.contains("\"password\":\"Yacine2025pass\""), body.constData());
+        QVERIFY2(body.contains("\"token\":\"reset-7\""), body.constData());
+        QTRY_VERIFY_WITH_TIMEOUT(!shownPicture(QStringLiteral("go_worker.png")), 10000);
+    }
+
     void signsInAfterARefusalAndReturnsToFrom()
     {
         // A protected page while signed out lands on the sign-in page with "from".
