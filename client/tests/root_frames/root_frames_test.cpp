@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 // RootPage in a real window: the frame follows the width, the desktop and tablet frames keep
 // exactly one route listener, and the unread counts are refreshed on sign-in only.
-#include "../root_support/fake_session.h"
 #include "../root_support/root_page.h"
 #include "apps/client/root/chat_unread_source.h"
 #include "apps/client/root/current_user_source.h"
@@ -67,19 +66,14 @@ private:
 void RootFramesTest::initTestCase()
 {
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    Locator::instance().registerSingleton<AuthStateSource>(m_session);
-    Locator::instance().registerSingleton<CurrentUserSource>(m_session);
-    Locator::instance().registerSingleton<ChatUnreadSource>(m_chat);
+    registerRootSources(m_session, m_chat);
     RootFrameModel::setRouteChangeHandler([this](RootFrameModel &) { ++m_handlerRuns; });
     DefaultRouter::routerProvider().go(QStringLiteral("/home"));
 
     m_window = std::make_unique<QQuickWindow>();
-    m_window->resize(1280, 700);
     QString error;
-    m_page = createRootPage(m_engine, *m_window, error);
+    m_page = showRootPage(m_engine, *m_window, QSize(1280, 700), error);
     QVERIFY2(m_page, qPrintable(error));
-    m_page->setSize(QSizeF(1280, 700));
-    m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Shows RootPage with a page and writes a PNG per width, session and language, plus a few
 // open states (notification list, avatar menu).
-#include "../root_support/fake_session.h"
 #include "../root_support/root_page.h"
 #include "apps/client/root/chat_unread_source.h"
 #include "apps/client/root/current_user_source.h"
@@ -63,10 +62,7 @@ int main(int argc, char **argv)
     auto session = std::make_shared<FakeSession>(false, CurrentUserSummary{QStringLiteral("u1"), std::nullopt, 120, 30});
     auto chat = std::make_shared<StubChatUnreadSource>();
     auto notifications = std::make_shared<StubNotificationSource>();
-    Locator::instance().registerSingleton<AuthStateSource>(session);
-    Locator::instance().registerSingleton<CurrentUserSource>(session);
-    Locator::instance().registerSingleton<ChatUnreadSource>(chat);
-    Locator::instance().registerSingleton<NotificationSource>(notifications);
+    registerRootSources(session, chat, notifications);
     DefaultRouter &router = DefaultRouter::routerProvider();
 
     TranslationCatalog catalog;
@@ -76,13 +72,11 @@ int main(int argc, char **argv)
     QQuickWindow window;
     window.setColor(Qt::white);
     QString error;
-    const std::unique_ptr<QQuickItem> page = createRootPage(engine, window, error);
+    const std::unique_ptr<QQuickItem> page = showRootPage(engine, window, QSize(1280, 760), error);
     if (!page) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }
-    window.resize(1280, 760);
-    window.show();
 
     int written = 0;
     const auto shoot = [&](const QString &name) {

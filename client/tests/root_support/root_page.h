@@ -1,6 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "fake_session.h"
+
+#include "apps/client/root/chat_unread_source.h"
+#include "apps/client/root/notification_source.h"
+#include "services/locator/locator.h"
+
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -8,10 +14,25 @@
 
 #include <memory>
 
-// RootPage filling `window`; none, with the reason in `error`, when it cannot be made.
-inline std::unique_ptr<QQuickItem> createRootPage(QQmlEngine &engine, QQuickWindow &window, QString &error)
+// The sources the root frames read: the session under both its types, the unread counts and,
+// when given, the notifications.
+inline void registerRootSources(const std::shared_ptr<FakeSession> &session, std::shared_ptr<ChatUnreadSource> chat,
+                                std::shared_ptr<NotificationSource> notifications = nullptr)
+{
+    Locator &locator = Locator::instance();
+    locator.registerSingleton<AuthStateSource>(session);
+    locator.registerSingleton<CurrentUserSource>(session);
+    locator.registerSingleton<ChatUnreadSource>(std::move(chat));
+    if (notifications)
+        locator.registerSingleton<NotificationSource>(std::move(notifications));
+}
+
+// RootPage filling `window`, shown at `size`; none, with the reason in `error`, when it cannot
+// be made.
+inline std::unique_ptr<QQuickItem> showRootPage(QQmlEngine &engine, QQuickWindow &window, QSize size, QString &error)
 {
     engine.addImportPath(QStringLiteral("qrc:/"));
+    window.resize(size);
     QQmlComponent component(&engine);
     component.setData("import QtQuick\nimport Tasklora.Client\nRootPage { anchors.fill: parent }\n", QUrl());
     std::unique_ptr<QQuickItem> page(qobject_cast<QQuickItem *>(component.create()));
@@ -20,5 +41,7 @@ inline std::unique_ptr<QQuickItem> createRootPage(QQmlEngine &engine, QQuickWind
         return page;
     }
     page->setParentItem(window.contentItem());
+    page->setSize(size);
+    window.show();
     return page;
 }

@@ -2,7 +2,6 @@
 // The guided tours in the root frames: RootPage in a real window with the onboarding holder
 // attached. A route change on the desktop or tablet frame starts the tour that is due on the
 // app bar's targets, the mobile frame starts none, and a skipped tour stores its flag.
-#include "../root_support/fake_session.h"
 #include "../root_support/root_page.h"
 #include "apps/client/onboarding/onboarding_notifier.h"
 #include "apps/client/onboarding/root_frame_tours.h"
@@ -129,9 +128,7 @@ private:
 void RootToursTest::initTestCase()
 {
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    Locator::instance().registerSingleton<AuthStateSource>(m_session);
-    Locator::instance().registerSingleton<CurrentUserSource>(m_session);
-    Locator::instance().registerSingleton<ChatUnreadSource>(m_chat);
+    registerRootSources(m_session, m_chat);
     DefaultRouter::routerProvider().go(QStringLiteral("/home"));
 
     // Attached before the page exists, with the flags still loading: the desktop frame's first
@@ -142,12 +139,9 @@ void RootToursTest::initTestCase()
     RootFrameTours::attach(*m_notifier);
 
     m_window = std::make_unique<QQuickWindow>();
-    m_window->resize(1280, 700);
     QString error;
-    m_page = createRootPage(m_engine, *m_window, error);
+    m_page = showRootPage(m_engine, *m_window, QSize(1280, 700), error);
     QVERIFY2(m_page, qPrintable(error));
-    m_page->setSize(QSizeF(1280, 700));
-    m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Shows RootPage on the desktop frame with the guided tours attached and writes a PNG of
 // every step on the app bar, signed out and signed in, in English and Arabic.
-#include "../root_support/fake_session.h"
 #include "../root_support/root_page.h"
 #include "apps/client/onboarding/onboarding_notifier.h"
 #include "apps/client/onboarding/root_frame_tours.h"
@@ -50,10 +49,7 @@ int main(int argc, char **argv)
     LocalAppInfo::setPackageInfo({QStringLiteral("tasklora"), QStringLiteral("1.4.2"), QStringLiteral("42")});
 
     auto session = std::make_shared<FakeSession>(false, CurrentUserSummary{QStringLiteral("u1"), std::nullopt, 120, 30});
-    Locator::instance().registerSingleton<AuthStateSource>(session);
-    Locator::instance().registerSingleton<CurrentUserSource>(session);
-    Locator::instance().registerSingleton<ChatUnreadSource>(std::make_shared<StubChatUnreadSource>());
-    Locator::instance().registerSingleton<NotificationSource>(std::make_shared<StubNotificationSource>());
+    registerRootSources(session, std::make_shared<StubChatUnreadSource>(), std::make_shared<StubNotificationSource>());
     DefaultRouter &router = DefaultRouter::routerProvider();
     router.go(QStringLiteral("/profile"));
 
@@ -64,13 +60,11 @@ int main(int argc, char **argv)
     QQuickWindow window;
     window.setColor(Qt::white);
     QString error;
-    const std::unique_ptr<QQuickItem> page = createRootPage(engine, window, error);
+    const std::unique_ptr<QQuickItem> page = showRootPage(engine, window, QSize(1280, 760), error);
     if (!page) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }
-    window.resize(1280, 760);
-    window.show();
 
     int written = 0;
     for (const QString &locale : {QStringLiteral("en_US"), QStringLiteral("ar_SA")}) {
