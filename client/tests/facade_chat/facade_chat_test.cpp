@@ -206,7 +206,7 @@ void FacadeChatTest::messagePageHeaders()
     f.backend->failNext("GET", QStringLiteral("^/chat/c-1/message/list$"), answer);
 
     LogCapture log;
-    auto page = run(f.facade->listMessages(std::nullopt, std::nullopt, QStringLiteral("c-1")));
+    auto page = runToEnd(f.facade->listMessages(std::nullopt, std::nullopt, QStringLiteral("c-1")));
     if (expected == QLatin1String("unknown")) {
         QVERIFY(page.errorAs<UnknownFailure>());
         QVERIFY(!log.lines().isEmpty());
@@ -226,21 +226,21 @@ void FacadeChatTest::messagePageFailures()
 {
     Fixture f(QStringLiteral("amina"));
     f.facade->setConnectivityService(std::make_shared<ConnectivityService>([] { return false; }));
-    auto offline = run(f.facade->listMessages(std::nullopt, std::nullopt, QStringLiteral("c-1")));
+    auto offline = runToEnd(f.facade->listMessages(std::nullopt, std::nullopt, QStringLiteral("c-1")));
     QVERIFY(offline.errorAs<ConnectionFailure>());
     QVERIFY(f.backend->requests().isEmpty());
 
     f.facade->setConnectivityService(std::make_shared<ConnectivityService>([] { return true; }));
     f.backend->failNext("GET", QStringLiteral("^/chat/c-1/message/list$"),
                         Response::error(500, QStringLiteral("SERVER_ERROR"), QStringLiteral("Bad anchor")));
-    auto bad = run(f.facade->listMessages(QStringLiteral("x"), std::nullopt, QStringLiteral("c-1")));
+    auto bad = runToEnd(f.facade->listMessages(QStringLiteral("x"), std::nullopt, QStringLiteral("c-1")));
     const auto server = bad.errorAs<ServerFailure>();
     QVERIFY(server);
     QCOMPARE(server->failureMessage().message, std::optional<QString>(QStringLiteral("Bad anchor")));
 
     f.backend->failNext("GET", QStringLiteral("^/chat/c-1/message/list$"),
                         Response::error(401, QStringLiteral("UNAUTHORIZED"), QStringLiteral("no")));
-    auto refused = run(f.facade->listMessages(std::nullopt, std::nullopt, QStringLiteral("c-1")));
+    auto refused = runToEnd(f.facade->listMessages(std::nullopt, std::nullopt, QStringLiteral("c-1")));
     const auto auth = refused.errorAs<AuthFailure>();
     QVERIFY(auth);
     QCOMPARE(auth->code(), std::optional<int>());

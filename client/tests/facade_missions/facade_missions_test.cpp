@@ -277,7 +277,7 @@ void FacadeMissionsTest::rateAnswerWithBodyIsLogged()
     f.backend->failNext("PUT", QStringLiteral("^/mission/rate-user/"),
                         Response::json(Json{{"user_id", "2"}, {"rating", "4.5"}, {"rating_count", 2}}));
     LogCapture log;
-    auto rated = run(f.facade->rateUesrMission(QStringLiteral("m-2"), fourStars(), QStringLiteral("2")));
+    auto rated = runToEnd(f.facade->rateUesrMission(QStringLiteral("m-2"), fourStars(), QStringLiteral("2")));
     QVERIFY(rated.value);
     QCOMPARE(rated.value->ratingCount(), 2);
     const QStringList lines = log.lines().filter(QStringLiteral("rateUesrMission: "));
@@ -303,7 +303,7 @@ void FacadeMissionsTest::rateAnswerWithoutBody()
     f.backend->failNext("PUT", QStringLiteral("^/mission/rate-user/"),
                         Response::raw({}, "application/json", status).withReason(statusText.toLatin1()));
     LogCapture log;
-    auto rated = run(f.facade->rateUesrMission(QStringLiteral("m-2"), fourStars(), QStringLiteral("2")));
+    auto rated = runToEnd(f.facade->rateUesrMission(QStringLiteral("m-2"), fourStars(), QStringLiteral("2")));
     const auto failure = rated.errorAs<ServerFailure>();
     QVERIFY(failure);
     QCOMPARE(failure->code(), std::optional<int>(status));

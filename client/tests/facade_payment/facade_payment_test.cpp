@@ -129,10 +129,10 @@ void FacadePaymentTest::operations()
 void FacadePaymentTest::confirmOrderSendsTheOrderId()
 {
     Fixture f(QStringLiteral("amina"));
-    auto registered = run(f.facade->registerOrder(order(), QStringLiteral("c")));
+    auto registered = runToEnd(f.facade->registerOrder(order(), QStringLiteral("c")));
     QVERIFY(registered.value);
     f.backend->clearRequests();
-    auto confirmed = run(f.facade->confirmOrder(registered.value->orderId()));
+    auto confirmed = runToEnd(f.facade->confirmOrder(registered.value->orderId()));
     QVERIFY(confirmed.value);
     QCOMPARE(confirmed.value->orderId(), registered.value->orderId());
     QCOMPARE(requestLine(f.lastRequest()), QStringLiteral("POST /payment/confirm_order?order_id=") + registered.value->orderId());
@@ -145,7 +145,7 @@ void FacadePaymentTest::receiptIsRawBytes()
     Fixture f(QStringLiteral("amina"));
     const QByteArray bytes("{\"not\": \"decoded\"}\x00\xff", 20);
     f.backend->failNext("GET", QStringLiteral("/receipt$"), Response::raw(bytes, "application/json"));
-    auto receipt = run(f.facade->getReceiptPayment(QStringLiteral("t-1")));
+    auto receipt = runToEnd(f.facade->getReceiptPayment(QStringLiteral("t-1")));
     QVERIFY(receipt.value);
     QCOMPARE(*receipt.value, bytes);
 }

@@ -20,7 +20,7 @@ private slots:
 void FacadeSessionTest::bearerTokenFollowsUpdateOAuthToken()
 {
     Fixture f(QStringLiteral("amina"));
-    auto first = run(f.facade->currentUser());
+    auto first = runToEnd(f.facade->currentUser());
     QVERIFY(first.value && *first.value);
     QCOMPARE((*first.value)->id(), QStringLiteral("1"));
     QCOMPARE(f.lastRequest().header("Authorization"), QByteArray("Bearer ") + f.accessToken.toUtf8());
@@ -29,7 +29,7 @@ void FacadeSessionTest::bearerTokenFollowsUpdateOAuthToken()
     // A refreshed token replaces the old one on the next call.
     const QString other = f.backend->issueToken(QStringLiteral("yacine"));
     f.facade->updateOAuthToken(other);
-    auto second = run(f.facade->currentUser());
+    auto second = runToEnd(f.facade->currentUser());
     QVERIFY(second.value && *second.value);
     QCOMPARE((*second.value)->id(), QStringLiteral("2"));
     QCOMPARE(f.lastRequest().header("Authorization"), QByteArray("Bearer ") + other.toUtf8());
@@ -40,7 +40,7 @@ void FacadeSessionTest::currentUserPassesTransportErrorsUnchanged()
     Fixture f(QStringLiteral("amina"));
     // Signed out: the empty token, refused by the back end; the refresh hook has nothing to refresh.
     f.facade->updateOAuthToken(QString());
-    auto refused = run(f.facade->currentUser());
+    auto refused = runToEnd(f.facade->currentUser());
     QVERIFY(refused.done && !refused.value);
     const auto error = refused.errorAs<HttpException>();
     QVERIFY2(error, "not a transport error");
@@ -50,13 +50,13 @@ void FacadeSessionTest::currentUserPassesTransportErrorsUnchanged()
     f.facade->updateOAuthToken(f.accessToken);
     f.backend->failNext("GET", QStringLiteral("^/token/current_user$"),
                         testbackend::Response::error(500, QStringLiteral("SERVER_ERROR"), QStringLiteral("down")));
-    auto failed = run(f.facade->currentUser());
+    auto failed = runToEnd(f.facade->currentUser());
     QVERIFY(failed.errorAs<HttpException>());
     QVERIFY(!failed.errorAs<Failure>());
 
     // An empty body is no user, not an error.
     f.backend->failNext("GET", QStringLiteral("^/token/current_user$"), testbackend::Response::raw({}, "application/json"));
-    auto empty = run(f.facade->currentUser());
+    auto empty = runToEnd(f.facade->currentUser());
     QVERIFY(!empty.error);
     QVERIFY(empty.value && !*empty.value);
 }
@@ -78,7 +78,7 @@ void FacadeSessionTest::deviceRegistrationNeedsAPushToken()
     Locator::instance().registerSingleton<NotificationService>(std::make_shared<FixedTokenService>(token));
     f.backend->clearRequests();
     LogCapture log;
-    auto done = run(asFlag(unregister ? f.facade->unregisterDevice() : f.facade->registerDevice()));
+    auto done = runToEnd(asFlag(unregister ? f.facade->unregisterDevice() : f.facade->registerDevice()));
     QVERIFY(done.value);
     QVERIFY(f.backend->requests().isEmpty());
     QCOMPARE(log.lines().filter(QStringLiteral("FBM Token : no token no registation")).size(), 1);
@@ -92,9 +92,9 @@ void FacadeSessionTest::deviceRegistrationSendsTheToken()
     f.backend->clearRequests();
     LogCapture log;
 
-    auto registered = run(asFlag(f.facade->registerDevice()));
+    auto registered = runToEnd(asFlag(f.facade->registerDevice()));
     QVERIFY(registered.value);
-    auto unregistered = run(asFlag(f.facade->unregisterDevice()));
+    auto unregistered = runToEnd(asFlag(f.facade->unregisterDevice()));
     QVERIFY(unregistered.value);
 
     QCOMPARE(f.backend->requests().size(), 2);
@@ -114,7 +114,7 @@ void FacadeSessionTest::deviceRegistrationSendsTheToken()
     // Transport errors reach the caller unchanged.
     f.backend->failNext("POST", QStringLiteral("^/notifications/register$"),
                         testbackend::Response::error(500, QStringLiteral("SERVER_ERROR"), QStringLiteral("down")));
-    auto failed = run(asFlag(f.facade->registerDevice()));
+    auto failed = runToEnd(asFlag(f.facade->registerDevice()));
     QVERIFY(failed.errorAs<HttpException>());
 }
 

@@ -29,16 +29,6 @@ private:
     QString m_endpoint;
 };
 
-template<typename T>
-Outcome<T> run(QCoro::Task<T> task)
-{
-    Outcome<T> out;
-    auto runner = capture(std::move(task), out);
-    if (!QTest::qWaitFor([&] { return out.done; }, 20000))
-        qFatal("facade call did not finish");
-    return out;
-}
-
 // QCoro::Task<> has no value to keep: runs it and keeps only the error.
 inline QCoro::Task<bool> asFlag(QCoro::Task<> task)
 {

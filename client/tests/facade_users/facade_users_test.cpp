@@ -160,7 +160,7 @@ void FacadeUsersTest::operations()
 void FacadeUsersTest::failuresAreMapped()
 {
     Fixture f(QStringLiteral("amina"));
-    auto notFound = run(f.facade->userById(QStringLiteral("404")));
+    auto notFound = runToEnd(f.facade->userById(QStringLiteral("404")));
     const auto failure = notFound.errorAs<ServerFailure>();
     QVERIFY(failure);
     QCOMPARE(failure->code(), std::optional<int>(404));

@@ -616,7 +616,7 @@ void ApiEndpointsTest::everyOperation()
     QVERIFY(f.backend);
     QVERIFY(f.signIn(c.login, kPasswords.value(c.login)));
 
-    auto out = await(c.run(f));
+    auto out = runToEnd(c.run(f));
     if (out.error) {
         try {
             std::rethrow_exception(out.error);
@@ -656,7 +656,7 @@ void ApiEndpointsTest::everyOperation()
 void ApiEndpointsTest::loginWithoutTurnstileSendsNoHeader()
 {
     ApiFixture f;
-    auto out = await(f.identity.getAuthenticationApi().forAccessTokenMemberTokenLoginMemberPost(
+    auto out = runToEnd(f.identity.getAuthenticationApi().forAccessTokenMemberTokenLoginMemberPost(
         QStringLiteral("amina"), QString()));
     // An empty password still goes out as a field; the sign-in is refused.
     const auto error = out.errorAs<HttpException>();
@@ -689,7 +689,7 @@ void ApiEndpointsTest::pathParameterStaysOneSegment()
     QFETCH(QByteArray, rawPath);
     ApiFixture f;
     QVERIFY(f.signIn(QStringLiteral("amina"), QStringLiteral("Amina2024pass")));
-    auto out = await(f.facade.getUsersApi().userByIdUsersIdGet(id));
+    auto out = runToEnd(f.facade.getUsersApi().userByIdUsersIdGet(id));
     if (rawPath.isEmpty()) {
         const auto error = out.errorAs<HttpException>();
         QVERIFY(error);
@@ -712,7 +712,7 @@ void ApiEndpointsTest::undecodableAnswerFailsAsUnknown()
     QVERIFY(f.signIn(QStringLiteral("amina"), QStringLiteral("Amina2024pass")));
     // Right shape, required key missing.
     f.backend->failNext("GET", QStringLiteral("^/users/2$"), testbackend::Response::json({{"id", "2"}}));
-    auto out = await(f.facade.getUsersApi().userByIdUsersIdGet(QStringLiteral("2")));
+    auto out = runToEnd(f.facade.getUsersApi().userByIdUsersIdGet(QStringLiteral("2")));
     const auto error = out.errorAs<HttpException>();
     QVERIFY(error);
     QCOMPARE(error->kind(), HttpErrorKind::unknown);
@@ -728,7 +728,7 @@ void ApiEndpointsTest::absentBodyGivesAbsentData()
     ApiFixture f;
     QVERIFY(f.signIn(QStringLiteral("amina"), QStringLiteral("Amina2024pass")));
     f.backend->failNext("GET", QStringLiteral("^/users/2$"), testbackend::Response::raw({}, "application/json"));
-    auto out = await(f.facade.getUsersApi().userByIdUsersIdGet(QStringLiteral("2")));
+    auto out = runToEnd(f.facade.getUsersApi().userByIdUsersIdGet(QStringLiteral("2")));
     QVERIFY(out.value);
     QVERIFY(!out.value->data);
     QCOMPARE(*out.value->response.statusCode, 200);
@@ -742,7 +742,7 @@ void ApiEndpointsTest::unwritableBodySendsNothing()
     call.secured().pathParameter(QStringLiteral("user_id"), QStringLiteral("2"))
         .query(QStringLiteral("mission_id"), QStringLiteral("m-1"))
         .jsonBody([]() -> WireJson { throw std::runtime_error("cannot write a local date-time"); });
-    auto out = await(ApiCall::send(call));
+    auto out = runToEnd(ApiCall::send(call));
     const auto error = out.errorAs<HttpException>();
     QVERIFY(error);
     QCOMPARE(error->kind(), HttpErrorKind::unknown);
@@ -793,7 +793,7 @@ void ApiEndpointsTest::chatPagingAnchors()
     QFETCH(QString, page);
     ApiFixture f;
     QVERIFY(f.signIn(QStringLiteral("yacine"), QStringLiteral("Yacine2024pass")));
-    auto out = await(f.facade.getChatApi().messagesChatChatIdMessageListGet(
+    auto out = runToEnd(f.facade.getChatApi().messagesChatChatIdMessageListGet(
         QStringLiteral("c-1"), after.isEmpty() ? std::nullopt : std::optional(after),
         before.isEmpty() ? std::nullopt : std::optional(before)));
     QVERIFY(out.value);
@@ -812,7 +812,7 @@ void ApiEndpointsTest::countMustBeABareInteger()
     ApiFixture f;
     QVERIFY(f.signIn(QStringLiteral("amina"), QStringLiteral("Amina2024pass")));
     f.backend->failNext("GET", QStringLiteral("^/notifications/count$"), testbackend::Response::json("3"));
-    auto out = await(f.facade.getNotificationsApi().unreadNotificationCountNotificationsCountGet());
+    auto out = runToEnd(f.facade.getNotificationsApi().unreadNotificationCountNotificationsCountGet());
     const auto error = out.errorAs<HttpException>();
     QVERIFY(error);
     QCOMPARE(error->kind(), HttpErrorKind::unknown);
@@ -823,7 +823,7 @@ void ApiEndpointsTest::emptyIdListSendsNoPair()
 {
     ApiFixture f;
     QVERIFY(f.signIn(QStringLiteral("amina"), QStringLiteral("Amina2024pass")));
-    auto out = await(f.facade.getNotificationsApi().notificationAsReadNotificationsReadPatch({}));
+    auto out = runToEnd(f.facade.getNotificationsApi().notificationAsReadNotificationsReadPatch({}));
     QVERIFY(out.value);
     QCOMPARE(f.backend->requests().first().request.rawQuery, QByteArray());
     QCOMPARE(f.backend->requests().first().request.method, QByteArray("PATCH"));
@@ -835,7 +835,7 @@ void ApiEndpointsTest::receiptIsRawBytesWhateverItsType()
     QVERIFY(f.signIn(QStringLiteral("amina"), QStringLiteral("Amina2024pass")));
     const QByteArray body("{\"not\": \"decoded\"}");
     f.backend->failNext("GET", QStringLiteral("/receipt$"), testbackend::Response::raw(body, "application/json"));
-    auto out = await(f.facade.getPaymentApi().paymentReceiptPaymentPaymentTransactionIdReceiptGet(QStringLiteral("t-1")));
+    auto out = runToEnd(f.facade.getPaymentApi().paymentReceiptPaymentPaymentTransactionIdReceiptGet(QStringLiteral("t-1")));
     QVERIFY(out.value);
     QCOMPARE(*out.value->data, body);
 }
@@ -844,12 +844,12 @@ void ApiEndpointsTest::pinSearchWithoutCentreOrType()
 {
     ApiFixture f;
     QVERIFY(f.signIn(QStringLiteral("amina"), QStringLiteral("Amina2024pass")));
-    auto out = await(f.facade.getPinsApi().pinsPinListGet({}));
+    auto out = runToEnd(f.facade.getPinsApi().pinsPinListGet({}));
     QVERIFY(out.value);
     QCOMPARE(out.value->data->size(), 4);
     QCOMPARE(f.backend->requests().first().request.rawQuery, QByteArray("search_mode=map&pageIndex=0&pageSize=1000"));
     // With a centre: plain decimal texts, in order, before the types.
-    auto near = await(f.facade.getPinsApi().pinsPinListGet({}, Decimal::parse(std::string_view("36.78287")),
+    auto near = runToEnd(f.facade.getPinsApi().pinsPinListGet({}, Decimal::parse(std::string_view("36.78287")),
                                                             Decimal::parse(std::string_view("3.06879")), Decimal::fromInt(2000)));
     QVERIFY(near.value);
     QCOMPARE(near.value->data->size(), 2);
@@ -861,7 +861,7 @@ void ApiEndpointsTest::orderWithoutTurnstileStillCarriesBearer()
 {
     ApiFixture f;
     QVERIFY(f.signIn(QStringLiteral("amina"), QStringLiteral("Amina2024pass")));
-    auto out = await(f.facade.getPaymentApi().orderPaymentRegisterOrderPost(pack10()));
+    auto out = runToEnd(f.facade.getPaymentApi().orderPaymentRegisterOrderPost(pack10()));
     QVERIFY(out.value);
     const auto &r = f.backend->requests().first().request;
     QVERIFY(!r.hasHeader("X-Turnstile-Token"));

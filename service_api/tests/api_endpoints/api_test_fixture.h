@@ -9,6 +9,7 @@
 #include "http/http_client.h"
 #include "model/serializer_registry.h"
 #include "test_backend.h"
+#include "../support/task_outcome.h"
 
 #include <QCoro/QCoroTask>
 #include <QTest>
@@ -16,48 +17,6 @@
 #include <exception>
 #include <memory>
 #include <optional>
-
-template<typename T>
-struct Outcome {
-    std::optional<T> value;
-    std::exception_ptr error;
-    bool done = false;
-
-    template<typename E>
-    std::optional<E> errorAs() const
-    {
-        try {
-            if (error)
-                std::rethrow_exception(error);
-        } catch (const E &e) {
-            return e;
-        } catch (...) {
-        }
-        return std::nullopt;
-    }
-};
-
-template<typename T>
-QCoro::Task<> captureInto(QCoro::Task<T> task, Outcome<T> *out)
-{
-    try {
-        out->value = co_await std::move(task);
-    } catch (...) {
-        out->error = std::current_exception();
-    }
-    out->done = true;
-}
-
-// Runs the task to its end on the event loop (no nested loop in product code: tests only).
-template<typename T>
-Outcome<T> await(QCoro::Task<T> task)
-{
-    Outcome<T> out;
-    auto runner = captureInto(std::move(task), &out);
-    if (!QTest::qWaitFor([&] { return out.done; }, 20000))
-        out.error = std::make_exception_ptr(std::runtime_error("timed out"));
-    return out;
-}
 
 struct ApiFixture {
     ApiFixture() : backend(testbackend::startSeededBackend())
@@ -69,7 +28,7 @@ struct ApiFixture {
     // Signs in through the identity entry object and hands the token to the facade's.
     bool signIn(const QString &login, const QString &password)
     {
-        auto out = await(identity.getAuthenticationApi().forAccessTokenMemberTokenLoginMemberPost(login, password));
+        auto out = runToEnd(identity.getAuthenticationApi().forAccessTokenMemberTokenLoginMemberPost(login, password));
         if (!out.value || !out.value->data)
             return false;
         accessToken = out.value->data->accessToken();

@@ -360,7 +360,7 @@ void HttpClientTest::parallel401sAreHandledOneAfterAnotherInArrivalOrder()
     Outcome<HttpResponse> outs[3];
     std::vector<QCoro::Task<>> runners;
     for (int i = 0; i < 3; ++i)
-        runners.push_back(capture(client.request(options(kSecureEcho + QString::number(i), true)), outs[i]));
+        runners.push_back(captureOutcome(client.request(options(kSecureEcho + QString::number(i), true)), outs[i]));
     QVERIFY(QTest::qWaitFor([&] { return outs[0].done && outs[1].done && outs[2].done; }, 20000));
     for (const auto &out : outs)
         QVERIFY(!out.error);

@@ -8,54 +8,14 @@
 #include "auth/oauth_interceptor.h"
 #include "services/logger/logger.h"
 
+#include "../../../service_api/tests/support/task_outcome.h"
+
 #include <QCoro/QCoroTask>
 #include <QTest>
 
 #include <exception>
 #include <memory>
 #include <optional>
-
-template<typename T>
-struct Outcome {
-    std::optional<T> value;
-    std::exception_ptr error;
-    bool done = false;
-
-    template<typename E>
-    std::optional<E> errorAs() const
-    {
-        try {
-            if (error)
-                std::rethrow_exception(error);
-        } catch (const E &e) {
-            return e;
-        } catch (...) {
-        }
-        return std::nullopt;
-    }
-};
-
-template<typename T>
-QCoro::Task<> capture(QCoro::Task<T> task, Outcome<T> &out)
-{
-    try {
-        out.value = co_await std::move(task);
-    } catch (...) {
-        out.error = std::current_exception();
-    }
-    out.done = true;
-}
-
-// Runs a task to its end on the event loop (at most 20 s) and keeps its outcome.
-template<typename T>
-Outcome<T> runToEnd(QCoro::Task<T> task)
-{
-    Outcome<T> out;
-    auto runner = capture(std::move(task), out);
-    if (!QTest::qWaitFor([&] { return out.done; }, 20000))
-        qFatal("request did not finish");
-    return out;
-}
 
 // Log lines with their colour codes removed.
 class LogCapture {

@@ -2,6 +2,7 @@
 #include "services/logger/logger.h"
 #include "services/media/media.h"
 #include "services/push/firebase_mobile_notification_service.h"
+#include "../../../service_api/tests/support/task_outcome.h"
 
 #include <QCoro/QCoroTask>
 #include <QSignalSpy>
@@ -12,34 +13,6 @@
 #include <optional>
 
 namespace {
-
-template<typename T>
-struct Outcome {
-    std::optional<T> value;
-    std::exception_ptr error;
-    bool done = false;
-};
-
-template<typename T>
-QCoro::Task<> captureInto(QCoro::Task<T> task, Outcome<T> *out)
-{
-    try {
-        out->value = co_await std::move(task);
-    } catch (...) {
-        out->error = std::current_exception();
-    }
-    out->done = true;
-}
-
-template<typename T>
-Outcome<T> await(QCoro::Task<T> task)
-{
-    Outcome<T> out;
-    auto runner = captureInto(std::move(task), &out);
-    if (!QTest::qWaitFor([&] { return out.done; }, 10000))
-        out.error = std::make_exception_ptr(std::runtime_error("timed out"));
-    return out;
-}
 
 QCoro::Task<bool> initialized(NotificationService &service)
 {
@@ -67,14 +40,14 @@ void PushMediaTest::noTokenAndOneErrorLinePerRequest()
     QSignalSpy opened(&service, &NotificationService::onBackgroundNotificationOpenedApp);
 
     for (int i = 1; i <= 2; ++i) {
-        auto token = await(service.getRegisterationToken());
+        auto token = runToEnd(service.getRegisterationToken());
         QVERIFY(!token.error);
         QVERIFY(!token.value->has_value());
         const auto errors = std::count_if(lines.begin(), lines.end(), [](const QByteArray &l) { return l.contains("ERROR"); });
         QCOMPARE(errors, i);
     }
     // Initializing never fails; the permission request logs its error.
-    auto init = await(initialized(service));
+    auto init = runToEnd(initialized(service));
     QVERIFY(!init.error);
     QCOMPARE(lines.size() >= 3, true);
     logging::resetSink();
@@ -103,11 +76,11 @@ void PushMediaTest::mediaParts()
     f.write("voice-bytes");
     f.close();
 
-    auto media = await(Media::getMediaByUrl(path, MediaType(type)));
+    auto media = runToEnd(Media::getMediaByUrl(path, MediaType(type)));
     QVERIFY(!media.error);
     QVERIFY(media.value->file().name().isEmpty());
     QVERIFY(media.value->file().path().isEmpty());
-    auto part = await(media.value->toMultipartFile());
+    auto part = runToEnd(media.value->toMultipartFile());
     if (contentType.isEmpty()) {
         QVERIFY(part.error);
         return;
@@ -120,9 +93,9 @@ void PushMediaTest::mediaParts()
 
 void PushMediaTest::unreadableFileFails()
 {
-    auto media = await(Media::getMediaByUrl(QStringLiteral("/nonexistent/file.png"), MediaType::image));
+    auto media = runToEnd(Media::getMediaByUrl(QStringLiteral("/nonexistent/file.png"), MediaType::image));
     QVERIFY(media.error);
-    auto part = await(Media(MediaFile::fromPath(QStringLiteral("/nonexistent/file.png")), MediaType::image).toMultipartFile());
+    auto part = runToEnd(Media(MediaFile::fromPath(QStringLiteral("/nonexistent/file.png")), MediaType::image).toMultipartFile());
     QVERIFY(part.error);
 }
 
