@@ -18,17 +18,6 @@
 
 namespace facadetest {
 
-class TestAppConfig : public AppConfig {
-public:
-    explicit TestAppConfig(QString endpoint) : m_endpoint(std::move(endpoint)) {}
-    QString appName() const override { return QStringLiteral("tasklora-client"); }
-    logging::Level defaultLogLevel() const override { return logging::Level::Debug; }
-    QString backendServiceEndpoint() const override { return m_endpoint; }
-
-private:
-    QString m_endpoint;
-};
-
 // QCoro::Task<> has no value to keep: runs it and keeps only the error.
 inline QCoro::Task<bool> asFlag(QCoro::Task<> task)
 {

@@ -18,17 +18,6 @@ using testbackend::TestBackend;
 
 namespace {
 
-class TestAppConfig : public AppConfig {
-public:
-    explicit TestAppConfig(QString endpoint) : m_endpoint(std::move(endpoint)) {}
-    QString appName() const override { return QStringLiteral("tasklora-client"); }
-    logging::Level defaultLogLevel() const override { return logging::Level::Debug; }
-    QString backendServiceEndpoint() const override { return m_endpoint; }
-
-private:
-    QString m_endpoint;
-};
-
 // What a failure looks like to the test: its kind, code, message and values.
 struct Seen {
     QString kind;

@@ -6,6 +6,7 @@
 #include "services/http/bs_auth_service.h"
 #include "http/http_client.h"
 #include "auth/oauth_interceptor.h"
+#include "services/config/app_config.h"
 #include "services/logger/logger.h"
 
 #include "../../../service_api/tests/support/task_outcome.h"
@@ -16,6 +17,18 @@
 #include <exception>
 #include <memory>
 #include <optional>
+
+// The configuration of a client talking to the test back end at `endpoint`.
+class TestAppConfig : public AppConfig {
+public:
+    explicit TestAppConfig(QString endpoint) : m_endpoint(std::move(endpoint)) {}
+    QString appName() const override { return QStringLiteral("tasklora-client"); }
+    logging::Level defaultLogLevel() const override { return logging::Level::Debug; }
+    QString backendServiceEndpoint() const override { return m_endpoint; }
+
+private:
+    QString m_endpoint;
+};
 
 // Log lines with their colour codes removed.
 class LogCapture {
