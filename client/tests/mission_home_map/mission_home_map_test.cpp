@@ -255,6 +255,32 @@ private slots:
         QVERIFY(f.provider->state().allMissionList.isEmpty());
     }
 
+    void qmlStartsLoadsAndHearsOfFailures()
+    {
+        MissionFixture f;
+        f.signIn(QStringLiteral("demo"));
+        QSignalSpy failed(f.provider.get(), &MissionProvider::homeMapLoadFailed);
+        f.provider->requestHomeMapLoad(kCentre.latitude, kCentre.longitude, 2000);
+        QTRY_COMPARE(f.provider->allPinsModel()->count(), 9);
+        QVERIFY(failed.isEmpty());
+
+        f.backend->failNext("GET", QStringLiteral("^/mission/list$"),
+                            Response::error(500, QStringLiteral("SERVER"), QStringLiteral("Missions are down")));
+        f.provider->requestHomeMapLoad(kCentre.latitude, kCentre.longitude, 3000);
+        QVERIFY(failed.wait());
+        QCOMPARE(failed.first().first().toString(), QStringLiteral("Missions are down"));
+        QCOMPARE(f.provider->allPinsModel()->count(), 9);
+
+        QSignalSpy listFailed(f.provider.get(), &MissionProvider::myMissionsLoadFailed);
+        f.backend->failNext("GET", QStringLiteral("^/mission/my_missions/list$"),
+                            Response::error(500, QStringLiteral("SERVER"), QStringLiteral("Listing is down")));
+        f.provider->loadMyMissions(0);
+        QVERIFY(listFailed.wait());
+        QCOMPARE(listFailed.first().first().toString(), QStringLiteral("Listing is down"));
+        f.provider->loadMyMissions(0);
+        QTRY_COMPARE(f.provider->myMissionsModel()->count(), 10);
+    }
+
     void typeFilter()
     {
         MissionFixture f;
