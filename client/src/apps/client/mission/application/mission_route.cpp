@@ -15,11 +15,9 @@ const QList<Route> &MissionRoute::routes()
         update.withArguments(pathArguments({{missionId, idMission}}));
 
         Route chat = Route::plain(QStringLiteral("chat/:idChat"), QStringLiteral("chatFromRequestsMission"), page);
-        chat.withArguments(
-            pathArguments({{missionId, idMission}, {QStringLiteral("chatId"), QStringLiteral("idChat")}}));
+        chat.withArguments(pathArguments({{missionId, idMission}, {QStringLiteral("chatId"), QStringLiteral("idChat")}}));
 
-        Route links
-            = Route::plain(QStringLiteral("/missionLinks/:idMission"), QStringLiteral("missionLinks"), page, {chat});
+        Route links = Route::plain(QStringLiteral("/missionLinks/:idMission"), QStringLiteral("missionLinks"), page, {chat});
         links.withArguments([missionId, idMission](const RouteParams &path, const RouteParams &) {
             return QVariantMap{{missionId, path.value(idMission)}, {QStringLiteral("requestsOnly"), true}};
         });
@@ -29,16 +27,13 @@ const QList<Route> &MissionRoute::routes()
         view.withKey(QStringLiteral("mission_root_stable"));
         view.withArguments([missionId, idMission](const RouteParams &path, const RouteParams &query) {
             return QVariantMap{{missionId, path.value(idMission)},
-                               {QStringLiteral("isViewRequests"),
-                                query.value(QStringLiteral("isViewRequests")) == QLatin1String("true")}};
+                               {QStringLiteral("isViewRequests"), query.value(QStringLiteral("isViewRequests")) == QLatin1String("true")}};
         });
 
-        Route rate = Route::plain(QStringLiteral("/rateUserFromMission/:idMission"),
-                                  QStringLiteral("rateUserFromMission"), page);
+        Route rate = Route::plain(QStringLiteral("/rateUserFromMission/:idMission"), QStringLiteral("rateUserFromMission"), page);
         rate.withArguments(pathArguments({{missionId, idMission}}));
 
-        Route profile = Route::plain(QStringLiteral("/otherUserProfile/:userId"),
-                                     QStringLiteral("otherUserProfileFromMission"), page);
+        Route profile = Route::plain(QStringLiteral("/otherUserProfile/:userId"), QStringLiteral("otherUserProfileFromMission"), page);
         profile.withArguments([](const RouteParams &path, const RouteParams &query) {
             QVariantMap args{{QStringLiteral("userId"), path.value(QStringLiteral("userId"))}};
             if (const auto from = RouteLocation::returnLocation(query, QStringLiteral("from")))
@@ -46,23 +41,19 @@ const QList<Route> &MissionRoute::routes()
             return args;
         });
 
-        Route report = Route::plain(QStringLiteral("/reportAbuse/:missionId/:userId"),
-                                    QStringLiteral("reportAbuseFromMission"), page);
-        report.withArguments(
-            pathArguments({{missionId, missionId}, {QStringLiteral("userId"), QStringLiteral("userId")}}));
+        Route report = Route::plain(QStringLiteral("/reportAbuse/:missionId/:userId"), QStringLiteral("reportAbuseFromMission"), page);
+        report.withArguments(pathArguments({{missionId, missionId}, {QStringLiteral("userId"), QStringLiteral("userId")}}));
 
         return QList<Route>{
-            Route::plain(QStringLiteral("/myMissions"), QStringLiteral("myMissions"), page,
-                         {
-                             Route::plain(QStringLiteral("/addMissionFromMyMission"),
-                                          QStringLiteral("addMissionFromMyMission"), page),
-                             update,
-                             links,
-                             view,
-                             rate,
-                             profile,
-                             report,
-                         }),
+            Route::plain(QStringLiteral("/myMissions"), QStringLiteral("myMissions"), page, {
+                Route::plain(QStringLiteral("/addMissionFromMyMission"), QStringLiteral("addMissionFromMyMission"), page),
+                update,
+                links,
+                view,
+                rate,
+                profile,
+                report,
+            }),
         };
     }();
     return list;
