@@ -24,12 +24,12 @@ const std::vector<QByteArray> &frames()
         out.reserve(frameCount);
         const qint64 start = 1714730400000; // 2024-05-03T10:00:00Z
         for (int i = 0; i < frameCount; ++i) {
-            const QByteArray when =
-                QDateTime::fromMSecsSinceEpoch(start + i * 1000LL, Qt::UTC).toString(Qt::ISODateWithMs).toUtf8();
-            out.push_back(R"({"id":"msg-)" + QByteArray::number(i) + R"(","chat_id":"c-1","sentBy":")" +
-                          (i % 2 ? "1" : "2") + R"(","createdAt":")" + when +
-                          R"(","message":"Message number )" + QByteArray::number(i) +
-                          R"( about the wardrobe, the doors and the screws","reply_message":null,"message_type":"text"})");
+            const QByteArray when
+                = QDateTime::fromMSecsSinceEpoch(start + i * 1000LL, Qt::UTC).toString(Qt::ISODateWithMs).toUtf8();
+            out.push_back(
+                R"({"id":"msg-)" + QByteArray::number(i) + R"(","chat_id":"c-1","sentBy":")" + (i % 2 ? "1" : "2")
+                + R"(","createdAt":")" + when + R"(","message":"Message number )" + QByteArray::number(i)
+                + R"( about the wardrobe, the doors and the screws","reply_message":null,"message_type":"text"})");
         }
         return out;
     }();
@@ -58,7 +58,8 @@ void bareParse(benchmark::State &state)
         for (const QByteArray &f : frames())
             benchmark::DoNotOptimize(parseWireJson(f));
     }
-    state.counters["frames/s"] = benchmark::Counter(double(state.iterations()) * frameCount, benchmark::Counter::kIsRate);
+    state.counters["frames/s"]
+        = benchmark::Counter(double(state.iterations()) * frameCount, benchmark::Counter::kIsRate);
 }
 
 void decodeAndMerge(benchmark::State &state)

@@ -104,7 +104,8 @@ private slots:
     void kindTextTakesNoPartInEquality()
     {
         const auto a = decode(R"({"message_type":"unknown","raw":{"a":1}})");
-        const WebsocketRecieveMessage b(WebsocketUnknownMessage{WireJson::parse(R"({"a":1})")}, QStringLiteral("other"));
+        const WebsocketRecieveMessage b(WebsocketUnknownMessage{WireJson::parse(R"({"a":1})")},
+                                        QStringLiteral("other"));
         QCOMPARE(a, b);
         QCOMPARE(qHash(a), qHash(b));
         QVERIFY(!(a == decode(R"({"message_type":"unknown","raw":{"a":2}})")));
@@ -119,9 +120,11 @@ private slots:
                  QStringLiteral("WebsocketRecieveMessage.read(chatId: c, messageId: m, sentBy: 2)"));
         QCOMPARE(decode(R"({"message_type":"unknown","raw":{"k":"v"}})").toString(),
                  QStringLiteral(R"(WebsocketRecieveMessage.unknown(raw: {"k":"v"}))"));
-        QVERIFY(decode(R"({"message_type":"text","id":"m1","chat_id":"c","sentBy":"1","createdAt":"2024-05-03T10:00:00Z","message":"x","reply_message":{"id":"r","message":"y","message_type":"text","replyTo":"r","replyBy":"1"}})")
-                    .toString()
-                    .startsWith(QStringLiteral("WebsocketRecieveMessage.text(id: m1, chatId: c, sentBy: 1, createdAt: ")));
+        QVERIFY(
+            decode(
+                R"({"message_type":"text","id":"m1","chat_id":"c","sentBy":"1","createdAt":"2024-05-03T10:00:00Z","message":"x","reply_message":{"id":"r","message":"y","message_type":"text","replyTo":"r","replyBy":"1"}})")
+                .toString()
+                .startsWith(QStringLiteral("WebsocketRecieveMessage.text(id: m1, chatId: c, sentBy: 1, createdAt: ")));
         QCOMPARE(WebsocketSendMessage(WebsocketSendTextMessage{"c", "hi", "1", std::nullopt}).toString(),
                  QStringLiteral("WebsocketSendMessage.text(chatId: c, message: hi, senderId: 1, replayToId: null)"));
     }

@@ -13,39 +13,63 @@ namespace {
 
 WireJson user(const char *id, const char *publicName = nullptr)
 {
-    return WireJson{{"id", id}, {"login", std::string("login") + id},
-                    {"public_name", publicName ? WireJson(publicName) : WireJson(nullptr)}, {"photo_id", nullptr}};
+    return WireJson{{"id", id},
+                    {"login", std::string("login") + id},
+                    {"public_name", publicName ? WireJson(publicName) : WireJson(nullptr)},
+                    {"photo_id", nullptr}};
 }
 
 Chat chat(std::function<void(WireJson &)> change = {})
 {
-    WireJson j{{"id", "c"}, {"title", "Title"}, {"created_date", "2024-01-01T00:00:00.000Z"}, {"created_by", "1"},
-               {"is_blocked", false}, {"participants", WireJson::array({WireJson{{"id", "p1"}, {"user", user("1")}, {"archived", false}},
-                                                                       WireJson{{"id", "p2"}, {"user", user("2", " Two ")}, {"archived", false}}})},
-               {"last_mission_id", "m"}, {"last_message_time", nullptr}, {"is_archived", false}};
+    WireJson j{{"id", "c"},
+               {"title", "Title"},
+               {"created_date", "2024-01-01T00:00:00.000Z"},
+               {"created_by", "1"},
+               {"is_blocked", false},
+               {"participants",
+                WireJson::array({WireJson{{"id", "p1"}, {"user", user("1")}, {"archived", false}},
+                                 WireJson{{"id", "p2"}, {"user", user("2", " Two ")}, {"archived", false}}})},
+               {"last_mission_id", "m"},
+               {"last_message_time", nullptr},
+               {"is_archived", false}};
     if (change)
         change(j);
     return Chat::fromJson(j);
 }
 
-Mission mission(const char *status, const char *poster, const char *accepted, std::function<void(WireJson &)> change = {})
+Mission mission(const char *status, const char *poster, const char *accepted,
+                std::function<void(WireJson &)> change = {})
 {
-    WireJson j{{"id", "m"}, {"title", "Fix"}, {"geolocation", {{"latitude", "1"}, {"longitude", "2"}}}, {"description", "d"},
-               {"proposal_user", user(poster)}, {"accepted_user", accepted ? user(accepted) : WireJson(nullptr)},
-               {"category", "Carpentry_Furniture_Assembly"}, {"address", "a"}, {"created_date", "2024-01-01T00:00:00.000Z"},
-               {"updated_date", "2024-01-01T00:00:00.000Z"}, {"mission_status", status}, {"chat_id", "c"}, {"files", WireJson::array()},
+    WireJson j{{"id", "m"},
+               {"title", "Fix"},
+               {"geolocation", {{"latitude", "1"}, {"longitude", "2"}}},
+               {"description", "d"},
+               {"proposal_user", user(poster)},
+               {"accepted_user", accepted ? user(accepted) : WireJson(nullptr)},
+               {"category", "Carpentry_Furniture_Assembly"},
+               {"address", "a"},
+               {"created_date", "2024-01-01T00:00:00.000Z"},
+               {"updated_date", "2024-01-01T00:00:00.000Z"},
+               {"mission_status", status},
+               {"chat_id", "c"},
+               {"files", WireJson::array()},
                {"is_archived", false}};
     if (change)
         change(j);
     return Mission::fromJson(j);
 }
 
-MissionLink link(const char *id, const char *requestor, const char *status, const char *when = "2024-01-02T00:00:00.000Z",
-                 const char *chatId = "c")
+MissionLink link(const char *id, const char *requestor, const char *status,
+                 const char *when = "2024-01-02T00:00:00.000Z", const char *chatId = "c")
 {
-    return MissionLink::fromJson(WireJson{{"id", id}, {"requestor_user", user(requestor)}, {"mission_id", "m"},
-                                          {"chat_id", chatId ? WireJson(chatId) : WireJson(nullptr)}, {"link_status", status},
-                                          {"link_request_datetime", when}, {"mission_price", nullptr}, {"files", WireJson::array()},
+    return MissionLink::fromJson(WireJson{{"id", id},
+                                          {"requestor_user", user(requestor)},
+                                          {"mission_id", "m"},
+                                          {"chat_id", chatId ? WireJson(chatId) : WireJson(nullptr)},
+                                          {"link_status", status},
+                                          {"link_request_datetime", when},
+                                          {"mission_price", nullptr},
+                                          {"files", WireJson::array()},
                                           {"introduction_message", nullptr}});
 }
 
@@ -102,14 +126,20 @@ private slots:
         using namespace ChatListResolution;
         const QList<MissionLink> own{link("a", "1", "rejected"), link("b", "1", "pending"), link("c", "1", "accepted"),
                                      link("d", "1", "pending", "2024-02-01T00:00:00.000Z")};
-        QCOMPARE(missionLinkForCurrentUser(QStringLiteral("c"), QStringLiteral("1"), std::nullopt, own)->id(), QStringLiteral("c"));
+        QCOMPARE(missionLinkForCurrentUser(QStringLiteral("c"), QStringLiteral("1"), std::nullopt, own)->id(),
+                 QStringLiteral("c"));
         QCOMPARE(preferMissionLink(own[1], own[3], QStringLiteral("1")).id(), QStringLiteral("d")); // later request
         QCOMPARE(preferMissionLink(own[3], own[1], QStringLiteral("1")).id(), QStringLiteral("d"));
-        QCOMPARE(preferMissionLink(own[1], own[1].rebuild([](auto &b) { b.setId(QStringLiteral("e")); }), QStringLiteral("1")).id(),
+        QCOMPARE(preferMissionLink(own[1], own[1].rebuild([](auto &b) { b.setId(QStringLiteral("e")); }),
+                                   QStringLiteral("1"))
+                     .id(),
                  QStringLiteral("e")); // equal times: the later candidate
-        QCOMPARE(preferMissionLink(link("x", "2", "accepted"), link("y", "1", "rejected"), QStringLiteral("1")).id(), QStringLiteral("y"));
+        QCOMPARE(preferMissionLink(link("x", "2", "accepted"), link("y", "1", "rejected"), QStringLiteral("1")).id(),
+                 QStringLiteral("y"));
         QVERIFY(!missionLinkForCurrentUser(QStringLiteral("c"), QString(), std::nullopt, own));
-        QCOMPARE(missionIdForChatResolution(chat([](WireJson &j) { j["last_mission_id"] = ""; }), QStringLiteral("9"), own), QString());
+        QCOMPARE(
+            missionIdForChatResolution(chat([](WireJson &j) { j["last_mission_id"] = ""; }), QStringLiteral("9"), own),
+            QString());
         QCOMPARE(missionIdForChatResolution(chat(), QStringLiteral("9"), own), QStringLiteral("m"));
     }
 
@@ -132,7 +162,8 @@ private slots:
         QCOMPARE(row.title, QStringLiteral("Conversation"));
         QVERIFY(!row.counterpartyUserId && !row.missionTitle);
         // The requester's row is titled after the poster.
-        row = buildChatLinkRow(bare, QStringLiteral("1"), link("l", "1", "pending"), mission("published", "2", nullptr), {});
+        row = buildChatLinkRow(bare, QStringLiteral("1"), link("l", "1", "pending"), mission("published", "2", nullptr),
+                               {});
         QCOMPARE(row.title, QStringLiteral("login2"));
         QCOMPARE(row.activityAt, link("l", "1", "pending").linkRequestDatetime());
 
@@ -166,20 +197,27 @@ private slots:
 
     void viewRecordsCarryNoToken()
     {
-        QCOMPARE(ChatViewRecords::mediaAddress(QStringLiteral("http://b/"), QStringLiteral("c 1"), QStringLiteral("m"), QStringLiteral("f")),
+        QCOMPARE(ChatViewRecords::mediaAddress(QStringLiteral("http://b/"), QStringLiteral("c 1"), QStringLiteral("m"),
+                                               QStringLiteral("f")),
                  QStringLiteral("http://b/chat/c%201/message/m/file/f"));
         QCOMPARE(ChatViewRecords::photoAddress(QStringLiteral("http://b/"), QStringLiteral("2"), QStringLiteral("p")),
                  QStringLiteral("http://b/users/2/photo/p/download"));
-        QCOMPARE(ChatViewRecords::photoAddress(QStringLiteral("http://b/"), QStringLiteral("2"), std::nullopt), QString());
-        const auto system = ChatMessageOutput::fromJson(WireJson{{"id", "s"}, {"message_type", "system"}, {"chat_id", "c"},
-                                                                 {"sentBy", "1"}, {"message", R"({"kind":"proposalAccepted"})"},
+        QCOMPARE(ChatViewRecords::photoAddress(QStringLiteral("http://b/"), QStringLiteral("2"), std::nullopt),
+                 QString());
+        const auto system = ChatMessageOutput::fromJson(WireJson{{"id", "s"},
+                                                                 {"message_type", "system"},
+                                                                 {"chat_id", "c"},
+                                                                 {"sentBy", "1"},
+                                                                 {"message", R"({"kind":"proposalAccepted"})"},
                                                                  {"createdAt", "2024-01-01T00:00:00Z"}});
-        const ChatViewMessage m = ChatViewRecords::messageFromOutput(system, QStringLiteral("http://b/"), QStringLiteral("c"));
+        const ChatViewMessage m
+            = ChatViewRecords::messageFromOutput(system, QStringLiteral("http://b/"), QStringLiteral("c"));
         QCOMPARE(m.kind, ChatViewMessageKind::custom);
         QCOMPARE(m.message, QStringLiteral(R"({"kind":"proposalAccepted"})"));
         QVERIFY(m.voiceDuration == 10);
         QCOMPARE(ChatMessageState{}, ChatMessageState{});
-        QVERIFY(ChatMessageState{}.toString().startsWith(QStringLiteral("ChatMessageState(lastMessage: null, messages: [], ")));
+        QVERIFY(ChatMessageState{}.toString().startsWith(
+            QStringLiteral("ChatMessageState(lastMessage: null, messages: [], ")));
     }
 
     void firstMessageCorrection()
@@ -194,12 +232,13 @@ private slots:
         QCOMPARE(apply(posterFirst, chat(), byTwo, mission("in_progress", "1", "2")), QStringLiteral("2"));
         QCOMPARE(apply(posterFirst, chat(), std::nullopt, mission("in_progress", "1", "2")), QStringLiteral("1"));
         QCOMPARE(apply(posterFirst, chat(), byTwo, std::nullopt), QStringLiteral("2")); // two participants
-        const Chat three = chat([](WireJson &j) { j["participants"].push_back(WireJson{{"id", "p3"}, {"user", user("3")}}); });
+        const Chat three = chat([](WireJson &j) {
+            j["participants"].push_back(WireJson{{"id", "p3"}, {"user", user("3")}});
+        });
         QCOMPARE(apply(posterFirst, three, byTwo, std::nullopt), QStringLiteral("1"));
         QCOMPARE(apply({message("a", "3")}, chat(), byTwo, mission("in_progress", "1", "2")), QStringLiteral("3"));
     }
 };
-
 
 QTEST_GUILESS_MAIN(ChatLifecycleTest)
 #include "chat_lifecycle_test.moc"

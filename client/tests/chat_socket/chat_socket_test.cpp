@@ -5,8 +5,8 @@
 #include "await_task.h"
 #include "http_test_support.h"
 
-#include "core/services/chat/chat_socket_service.h"
 #include "api_routes.h"
+#include "core/services/chat/chat_socket_service.h"
 #include "test_backend.h"
 
 #include <QCoro/QCoroSignal>
@@ -175,8 +175,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(backend->chatSockets(QStringLiteral("c-2")).size(), 1, 10000);
         awaitTask(service->closeAll());
         QVERIFY(!service->hasSocket(QStringLiteral("c-1")) && !service->hasSocket(QStringLiteral("c-2")));
-        QTRY_COMPARE_WITH_TIMEOUT(backend->chatSockets(QStringLiteral("c-1")).size() +
-                                      backend->chatSockets(QStringLiteral("c-2")).size(),
+        QTRY_COMPARE_WITH_TIMEOUT(backend->chatSockets(QStringLiteral("c-1")).size()
+                                      + backend->chatSockets(QStringLiteral("c-2")).size(),
                                   0, 10000);
         QVERIFY(journal.lines.isEmpty());
     }
@@ -210,8 +210,8 @@ private slots:
         backend->sendChatFrame(QStringLiteral("c-1"), R"({"chat_id":"c-1","message_type":"two"})");
         QTRY_COMPARE_WITH_TIMEOUT(journal.lines, QStringList{"slow:start:one"}, 10000);
         emit gate.opened();
-        QTRY_COMPARE_WITH_TIMEOUT(journal.lines, (QStringList{"slow:start:one", "slow:end:one", "B:one", "slow:start:two"}),
-                                  10000);
+        QTRY_COMPARE_WITH_TIMEOUT(journal.lines,
+                                  (QStringList{"slow:start:one", "slow:end:one", "B:one", "slow:start:two"}), 10000);
         emit gate.opened();
         QTRY_COMPARE_WITH_TIMEOUT(journal.lines.size(), 6, 10000);
         QCOMPARE(journal.lines.last(), QStringLiteral("B:two"));

@@ -50,7 +50,8 @@ ChatSocketService::ChatSocketService(ChatSessionAccess session, BaseSource base,
     if (m_session.userId)
         m_lastUserId = m_session.userId();
     if (m_session.changes)
-        QObject::connect(m_session.changes, &AuthStateSource::authStateChanged, this, &ChatSocketService::onSessionChanged);
+        QObject::connect(m_session.changes, &AuthStateSource::authStateChanged, this,
+                         &ChatSocketService::onSessionChanged);
 }
 
 ChatSocketService::~ChatSocketService()
@@ -109,20 +110,25 @@ QCoro::Task<int> ChatSocketService::connect(QString chatId, ChatRegistration reg
         if (const auto ch = weak.lock())
             onFrame(chatId, ch, data, true);
     });
-    QObject::connect(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this, [this, chatId, weak, socket](QAbstractSocket::SocketError) {
-        const auto ch = weak.lock();
-        if (!ch || ch->stopped)
-            return;
-        errorPath(chatId, std::make_exception_ptr(std::runtime_error(socket->errorString().toStdString())));
-    });
+    QObject::connect(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
+                     [this, chatId, weak, socket](QAbstractSocket::SocketError) {
+                         const auto ch = weak.lock();
+                         if (!ch || ch->stopped)
+                             return;
+                         errorPath(chatId,
+                                   std::make_exception_ptr(std::runtime_error(socket->errorString().toStdString())));
+                     });
     // The end runs after the error of the same failure, whichever signal Qt sends first.
     QObject::connect(socket, &QWebSocket::stateChanged, this, [this, chatId, weak](QAbstractSocket::SocketState state) {
         if (state != QAbstractSocket::UnconnectedState)
             return;
-        QMetaObject::invokeMethod(this, [this, chatId, weak] {
-            if (const auto ch = weak.lock())
-                endPath(chatId, ch);
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this, chatId, weak] {
+                if (const auto ch = weak.lock())
+                    endPath(chatId, ch);
+            },
+            Qt::QueuedConnection);
     });
 
     // The authenticate frame goes first; the channel holds it until the socket is open.
@@ -136,8 +142,8 @@ bool ChatSocketService::send(const QString &chatId, const WebsocketSendMessage &
 {
     const auto channel = m_channels.value(chatId);
     if (!channel) {
-        Logger::warning(QStringLiteral("ChatSocketService.send: no socket for chatId=") + chatId +
-                        QStringLiteral(" (message not sent)"));
+        Logger::warning(QStringLiteral("ChatSocketService.send: no socket for chatId=") + chatId
+                        + QStringLiteral(" (message not sent)"));
         return false;
     }
     const QString frame = QString::fromUtf8(dumpWireJson(record.toJson()));

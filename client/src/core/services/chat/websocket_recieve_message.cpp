@@ -91,12 +91,23 @@ Json frameReplyOrNull(const std::optional<WebsocketReplayMessage> &value)
 }
 
 // The text form's pieces.
-QString frameShown(const QString &v) { return v; }
-QString frameShown(qint64 v) { return QString::number(v); }
-QString frameShown(const DateTime &v) { return v.toIso8601(); }
-QString frameShown(const WebsocketReplayMessage &v) { return v.toString(); }
-template<typename T>
-QString frameShown(const std::optional<T> &v)
+QString frameShown(const QString &v)
+{
+    return v;
+}
+QString frameShown(qint64 v)
+{
+    return QString::number(v);
+}
+QString frameShown(const DateTime &v)
+{
+    return v.toIso8601();
+}
+QString frameShown(const WebsocketReplayMessage &v)
+{
+    return v.toString();
+}
+template<typename T> QString frameShown(const std::optional<T> &v)
 {
     return v ? frameShown(*v) : QStringLiteral("null");
 }
@@ -105,8 +116,7 @@ struct FrameTextForm {
     QString out;
     bool first = true;
     explicit FrameTextForm(const QString &head) : out(head + QLatin1Char('(')) {}
-    template<typename T>
-    FrameTextForm &add(const char *name, const T &value)
+    template<typename T> FrameTextForm &add(const char *name, const T &value)
     {
         if (!first)
             out += QStringLiteral(", ");
@@ -206,14 +216,16 @@ WebsocketRecieveMessage WebsocketRecieveMessage::fromJson(const WireJson &json)
         if (type == "image") {
             kind = std::move(m);
         } else {
-            kind = WebsocketRecieveVoiceMessage{m.id, m.chatId, m.sentBy, m.message, m.replyRessage, m.createdAt,
-                                                m.fileId, frameInteger(json, "voice_message_duration")};
+            kind = WebsocketRecieveVoiceMessage{
+                m.id,           m.chatId,    m.sentBy, m.message,
+                m.replyRessage, m.createdAt, m.fileId, frameInteger(json, "voice_message_duration")};
         }
     } else if (type == "read") {
-        kind = WebsocketRecieveReadMessage{frameText(json, "chat_id"), frameText(json, "message_id"), frameText(json, "sender_id")};
+        kind = WebsocketRecieveReadMessage{frameText(json, "chat_id"), frameText(json, "message_id"),
+                                           frameText(json, "sender_id")};
     } else if (type == "react") {
-        kind = WebsocketRecieveReactMessage{frameText(json, "chat_id"), frameText(json, "message_id"), frameText(json, "reaction"),
-                                            frameText(json, "sender_id")};
+        kind = WebsocketRecieveReactMessage{frameText(json, "chat_id"), frameText(json, "message_id"),
+                                            frameText(json, "reaction"), frameText(json, "sender_id")};
     } else if (type == "unknown") {
         WebsocketUnknownMessage m;
         const auto it = json.find("raw");
@@ -255,8 +267,9 @@ WireJson WebsocketRecieveMessage::toJson() const
                 out["createdAt"] = m.createdAt.toIso8601().toStdString();
                 out["message"] = m.message.toStdString();
                 out["reply_message"] = frameReplyOrNull(m.replyMessage);
-            } else if constexpr (std::is_same_v<T, WebsocketRecieveImageMessage> ||
-                                 std::is_same_v<T, WebsocketRecieveVoiceMessage>) {
+            } else if constexpr (std::is_same_v<
+                                     T,
+                                     WebsocketRecieveImageMessage> || std::is_same_v<T, WebsocketRecieveVoiceMessage>) {
                 out["id"] = m.id.toStdString();
                 out["chat_id"] = m.chatId.toStdString();
                 out["sentBy"] = m.sentBy.toStdString();
@@ -300,11 +313,12 @@ QString WebsocketRecieveMessage::toString() const
                     .add("message", m.message)
                     .add("replyMessage", m.replyMessage)
                     .done();
-            } else if constexpr (std::is_same_v<T, WebsocketRecieveImageMessage> ||
-                                 std::is_same_v<T, WebsocketRecieveVoiceMessage>) {
+            } else if constexpr (std::is_same_v<
+                                     T,
+                                     WebsocketRecieveImageMessage> || std::is_same_v<T, WebsocketRecieveVoiceMessage>) {
                 constexpr bool voice = std::is_same_v<T, WebsocketRecieveVoiceMessage>;
                 FrameTextForm form(voice ? QStringLiteral("WebsocketRecieveMessage.voice")
-                                    : QStringLiteral("WebsocketRecieveMessage.image"));
+                                         : QStringLiteral("WebsocketRecieveMessage.image"));
                 form.add("id", m.id)
                     .add("chatId", m.chatId)
                     .add("sentBy", m.sentBy)
@@ -354,15 +368,16 @@ size_t qHash(const WebsocketRecieveMessage &message, size_t seed) noexcept
             using T = std::decay_t<decltype(m)>;
             if constexpr (std::is_same_v<T, WebsocketRecieveTextMessage>) {
                 return frameHashOfReply(m.replyMessage,
-                                   qHashMulti(seed, m.id, m.chatId, m.sentBy, m.createdAt.hashCode(), m.message));
+                                        qHashMulti(seed, m.id, m.chatId, m.sentBy, m.createdAt.hashCode(), m.message));
             } else if constexpr (std::is_same_v<T, WebsocketRecieveImageMessage>) {
-                return frameHashOfReply(m.replyRessage, qHashMulti(seed, m.id, m.chatId, m.sentBy, m.message.value_or(QString()),
-                                                              m.message.has_value(), m.createdAt.hashCode(), m.fileId));
+                return frameHashOfReply(m.replyRessage,
+                                        qHashMulti(seed, m.id, m.chatId, m.sentBy, m.message.value_or(QString()),
+                                                   m.message.has_value(), m.createdAt.hashCode(), m.fileId));
             } else if constexpr (std::is_same_v<T, WebsocketRecieveVoiceMessage>) {
                 return frameHashOfReply(m.replyRessage,
-                                   qHashMulti(seed, m.id, m.chatId, m.sentBy, m.message.value_or(QString()),
-                                              m.message.has_value(), m.createdAt.hashCode(), m.fileId,
-                                              m.voiceMessageDuration));
+                                        qHashMulti(seed, m.id, m.chatId, m.sentBy, m.message.value_or(QString()),
+                                                   m.message.has_value(), m.createdAt.hashCode(), m.fileId,
+                                                   m.voiceMessageDuration));
             } else if constexpr (std::is_same_v<T, WebsocketRecieveReadMessage>) {
                 return qHashMulti(seed, m.chatId, m.messageId, m.sentBy);
             } else if constexpr (std::is_same_v<T, WebsocketRecieveReactMessage>) {

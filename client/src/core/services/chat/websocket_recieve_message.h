@@ -85,7 +85,10 @@ struct WebsocketRecieveReactMessage {
 
 struct WebsocketUnknownMessage {
     WireJson raw = WireJson::object();
-    friend bool operator==(const WebsocketUnknownMessage &a, const WebsocketUnknownMessage &b) { return a.raw == b.raw; }
+    friend bool operator==(const WebsocketUnknownMessage &a, const WebsocketUnknownMessage &b)
+    {
+        return a.raw == b.raw;
+    }
 };
 
 struct WebsocketRecievePingMessage {
@@ -115,11 +118,7 @@ public:
     const QString &kindText() const { return m_kindText; }
     const Kind &kind() const { return m_kind; }
 
-    template<typename T>
-    const T *as() const
-    {
-        return std::get_if<T>(&m_kind);
-    }
+    template<typename T> const T *as() const { return std::get_if<T>(&m_kind); }
 
     // One callback per kind, called for the record's kind.
     template<typename R, typename Text, typename Image, typename Voice, typename Read, typename React, typename Unknown,
@@ -127,17 +126,27 @@ public:
     R when(Text &&text, Image &&image, Voice &&voice, Read &&read, React &&react, Unknown &&unknown, Ping &&ping) const
     {
         switch (m_kind.index()) {
-        case 0: return text(std::get<0>(m_kind));
-        case 1: return image(std::get<1>(m_kind));
-        case 2: return voice(std::get<2>(m_kind));
-        case 3: return read(std::get<3>(m_kind));
-        case 4: return react(std::get<4>(m_kind));
-        case 5: return unknown(std::get<5>(m_kind));
-        default: return ping(std::get<6>(m_kind));
+        case 0:
+            return text(std::get<0>(m_kind));
+        case 1:
+            return image(std::get<1>(m_kind));
+        case 2:
+            return voice(std::get<2>(m_kind));
+        case 3:
+            return read(std::get<3>(m_kind));
+        case 4:
+            return react(std::get<4>(m_kind));
+        case 5:
+            return unknown(std::get<5>(m_kind));
+        default:
+            return ping(std::get<6>(m_kind));
         }
     }
 
-    friend bool operator==(const WebsocketRecieveMessage &a, const WebsocketRecieveMessage &b) { return a.m_kind == b.m_kind; }
+    friend bool operator==(const WebsocketRecieveMessage &a, const WebsocketRecieveMessage &b)
+    {
+        return a.m_kind == b.m_kind;
+    }
     friend size_t qHash(const WebsocketRecieveMessage &message, size_t seed) noexcept;
 
 private:

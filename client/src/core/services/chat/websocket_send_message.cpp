@@ -10,21 +10,28 @@ WireJson sendTextOrNull(const std::optional<QString> &value)
     return value ? WireJson(value->toStdString()) : WireJson(nullptr);
 }
 
-QString sendShown(const QString &v) { return v; }
-QString sendShown(qint64 v) { return QString::number(v); }
-QString sendShown(const std::optional<QString> &v) { return v ? *v : QStringLiteral("null"); }
+QString sendShown(const QString &v)
+{
+    return v;
+}
+QString sendShown(qint64 v)
+{
+    return QString::number(v);
+}
+QString sendShown(const std::optional<QString> &v)
+{
+    return v ? *v : QStringLiteral("null");
+}
 
-template<typename... Pairs>
-QString sendTextForm(const char *kind, const Pairs &...pairs)
+template<typename... Pairs> QString sendTextForm(const char *kind, const Pairs &...pairs)
 {
     QStringList parts;
     (parts << ... << (QLatin1String(pairs.first) + QStringLiteral(": ") + sendShown(pairs.second)));
-    return QStringLiteral("WebsocketSendMessage.") + QLatin1String(kind) + QLatin1Char('(') +
-           parts.join(QStringLiteral(", ")) + QLatin1Char(')');
+    return QStringLiteral("WebsocketSendMessage.") + QLatin1String(kind) + QLatin1Char('(')
+        + parts.join(QStringLiteral(", ")) + QLatin1Char(')');
 }
 
-template<typename T>
-std::pair<const char *, const T &> sendField(const char *name, const T &value)
+template<typename T> std::pair<const char *, const T &> sendField(const char *name, const T &value)
 {
     return {name, value};
 }

@@ -58,8 +58,8 @@ public:
 
     // Implicit from any of the five kinds.
     template<typename T>
-        requires std::is_constructible_v<Kind, T>
-    WebsocketSendMessage(T kind) : m_kind(std::move(kind)) // NOLINT(google-explicit-constructor)
+    requires std::is_constructible_v<Kind, T> WebsocketSendMessage(T kind)
+        : m_kind(std::move(kind)) // NOLINT(google-explicit-constructor)
     {
     }
 

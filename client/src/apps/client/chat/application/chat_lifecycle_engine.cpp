@@ -16,7 +16,6 @@ bool lifecycleHasText(const std::optional<QString> &value)
     return value && !value->isEmpty();
 }
 
-
 bool currentUserIsRequestorOnThisChat(const Chat &chat, const std::optional<MissionLink> &currentLink,
                                       const QString &userId, const QList<MissionLink> &missionLinks)
 {
@@ -30,10 +29,14 @@ bool currentUserIsRequestorOnThisChat(const Chat &chat, const std::optional<Miss
 int lifecycleLinkRank(const MissionLink &link)
 {
     switch (link.linkStatus().value()) {
-    case MissionLinkStatus::accepted: return 3;
-    case MissionLinkStatus::pending: return 2;
-    case MissionLinkStatus::rejected: return 1;
-    default: return 0;
+    case MissionLinkStatus::accepted:
+        return 3;
+    case MissionLinkStatus::pending:
+        return 2;
+    case MissionLinkStatus::rejected:
+        return 1;
+    default:
+        return 0;
     }
 }
 
@@ -84,8 +87,8 @@ bool ChatLifecycleEngine::isArchived(const Chat &chat, const std::optional<Missi
         return false;
     const MissionStatus status = mission->missionStatus();
     if (status == MissionStatus::published && !mission->acceptedUser()) {
-        const bool missionsChat = (lifecycleHasText(chat.lastMissionId()) && *chat.lastMissionId() == mission->id()) ||
-                                  (lifecycleHasText(mission->chatId()) && *mission->chatId() == chat.id());
+        const bool missionsChat = (lifecycleHasText(chat.lastMissionId()) && *chat.lastMissionId() == mission->id())
+            || (lifecycleHasText(mission->chatId()) && *mission->chatId() == chat.id());
         const bool linked = std::any_of(missionLinks.begin(), missionLinks.end(), [&](const MissionLink &link) {
             return lifecycleHasText(link.chatId()) && *link.chatId() == chat.id();
         });
@@ -94,11 +97,12 @@ bool ChatLifecycleEngine::isArchived(const Chat &chat, const std::optional<Missi
     }
     if (userId.isEmpty())
         return false;
-    if (status == MissionStatus::inProgress && mission->acceptedUser() && mission->acceptedUser()->id() != userId &&
-        currentUserIsRequestorOnThisChat(chat, currentLink, userId, missionLinks))
+    if (status == MissionStatus::inProgress && mission->acceptedUser() && mission->acceptedUser()->id() != userId
+        && currentUserIsRequestorOnThisChat(chat, currentLink, userId, missionLinks))
         return true;
     if (status == MissionStatus::done || status == MissionStatus::cancelled) {
-        if (mission->proposalUser().id() == userId || (mission->acceptedUser() && mission->acceptedUser()->id() == userId))
+        if (mission->proposalUser().id() == userId
+            || (mission->acceptedUser() && mission->acceptedUser()->id() == userId))
             return true;
     }
     return false;
@@ -109,8 +113,8 @@ bool ChatLifecycleEngine::isRequest(const QString &userId, const std::optional<M
 {
     if (!currentLink || userId.isEmpty() || currentLink->requestorUser().id() != userId)
         return false;
-    if (mission && mission->missionStatus() == MissionStatus::inProgress && mission->acceptedUser() &&
-        mission->acceptedUser()->id() == userId)
+    if (mission && mission->missionStatus() == MissionStatus::inProgress && mission->acceptedUser()
+        && mission->acceptedUser()->id() == userId)
         return false;
     return true;
 }
@@ -120,19 +124,19 @@ ChatLifecyclePhase ChatLifecycleEngine::resolve(const Chat &chat, const std::opt
                                                 const QList<MissionLink> &missionLinks)
 {
     const bool archived = isArchived(chat, currentLink, userId, mission, missionLinks);
-    const ChatLifecyclePhase phase = archived                                ? ChatLifecyclePhase::archived
-                                     : isRequest(userId, currentLink, mission) ? ChatLifecyclePhase::request
-                                                                             : ChatLifecyclePhase::active;
+    const ChatLifecyclePhase phase = archived     ? ChatLifecyclePhase::archived
+        : isRequest(userId, currentLink, mission) ? ChatLifecyclePhase::request
+                                                  : ChatLifecyclePhase::active;
     QStringList links;
     for (const MissionLink &link : missionLinks)
         links << link.id() + QLatin1Char(':') + link.linkStatus().name();
-    Logger::info(QStringLiteral("[ChatLifecycleEngine] chatId=") + chat.id() + QStringLiteral(" missionId=") +
-                 (mission ? mission->id() : QStringLiteral("null")) + QStringLiteral(" acceptedUserId=") +
-                 (mission && mission->acceptedUser() ? mission->acceptedUser()->id() : QStringLiteral("null")) +
-                 QStringLiteral(" currentLinkId=") + (currentLink ? currentLink->id() : QStringLiteral("null")) +
-                 QStringLiteral(" missionLinks=[") + links.join(QStringLiteral(", ")) + QStringLiteral("] isArchived=") +
-                 (archived ? QStringLiteral("true") : QStringLiteral("false")) + QStringLiteral(" phase=") +
-                 nameOf(phase));
+    Logger::info(QStringLiteral("[ChatLifecycleEngine] chatId=") + chat.id() + QStringLiteral(" missionId=")
+                 + (mission ? mission->id() : QStringLiteral("null")) + QStringLiteral(" acceptedUserId=")
+                 + (mission && mission->acceptedUser() ? mission->acceptedUser()->id() : QStringLiteral("null"))
+                 + QStringLiteral(" currentLinkId=") + (currentLink ? currentLink->id() : QStringLiteral("null"))
+                 + QStringLiteral(" missionLinks=[") + links.join(QStringLiteral(", "))
+                 + QStringLiteral("] isArchived=") + (archived ? QStringLiteral("true") : QStringLiteral("false"))
+                 + QStringLiteral(" phase=") + nameOf(phase));
     return phase;
 }
 
@@ -200,11 +204,13 @@ ChatOrigin inboxTabForSummary(ChatLifecyclePhase phase, const std::optional<Miss
                               const QString &userId)
 {
     switch (phase) {
-    case ChatLifecyclePhase::request: return ChatOrigin::requests;
+    case ChatLifecyclePhase::request:
+        return ChatOrigin::requests;
     case ChatLifecyclePhase::archived:
         return currentLink && !userId.isEmpty() && currentLink->requestorUser().id() == userId ? ChatOrigin::requests
                                                                                                : ChatOrigin::myMissions;
-    case ChatLifecyclePhase::active: break;
+    case ChatLifecyclePhase::active:
+        break;
     }
     return ChatOrigin::myMissions;
 }
@@ -268,8 +274,8 @@ ChatLinkRow buildChatLinkRow(const Chat &chat, const std::optional<QString> &use
     else
         row.missionId = chat.lastMissionId().value_or(QString());
     if (!row.missionId.isEmpty()) {
-        row.missionTitle = mission && !mission->title().isEmpty() ? mission->title()
-                                                                  : QStringLiteral("Mission ") + row.missionId;
+        row.missionTitle
+            = mission && !mission->title().isEmpty() ? mission->title() : QStringLiteral("Mission ") + row.missionId;
     }
     row.activityAt = activityAtForRow(chat, currentLink);
     if (const auto other = otherChatParticipant(chat, userId)) {
@@ -305,20 +311,21 @@ ResolvedChatLists resolveChatLists(const std::optional<QString> &currentUserId, 
             out.chatIds << row.chat.id();
             out.chatIdAliases.insert(row.chat.id(), row.chat.id());
         }
-        const ChatLifecyclePhase phase =
-            ChatLifecycleEngine::resolve(row.chat, row.currentLink, userId, row.mission, row.missionLinks);
+        const ChatLifecyclePhase phase
+            = ChatLifecycleEngine::resolve(row.chat, row.currentLink, userId, row.mission, row.missionLinks);
         auto summary = std::make_shared<ChatSummary>();
         summary->chatId = row.chat.id();
         summary->title = row.title;
-        summary->missionId = !row.missionId.isEmpty() ? std::optional<QString>(row.missionId) : row.chat.lastMissionId();
+        summary->missionId
+            = !row.missionId.isEmpty() ? std::optional<QString>(row.missionId) : row.chat.lastMissionId();
         summary->missionTitle = row.missionTitle;
         summary->subtitle = row.chat.lastMessageTime()
-                                ? qtTrId("last_message_at") + QLatin1Char(' ') + lastMessageTimeText(*row.chat.lastMessageTime())
-                                : qtTrId("Click_to_show_messages");
+            ? qtTrId("last_message_at") + QLatin1Char(' ') + lastMessageTimeText(*row.chat.lastMessageTime())
+            : qtTrId("Click_to_show_messages");
         summary->phase = phase;
-        summary->origin = phase == ChatLifecyclePhase::request  ? ChatOrigin::requests
-                          : phase == ChatLifecyclePhase::active ? ChatOrigin::myMissions
-                                                                : ChatOrigin::archive;
+        summary->origin = phase == ChatLifecyclePhase::request ? ChatOrigin::requests
+            : phase == ChatLifecyclePhase::active              ? ChatOrigin::myMissions
+                                                               : ChatOrigin::archive;
         summary->inboxTab = inboxTabForSummary(phase, row.currentLink, userId);
         if (phase != ChatLifecyclePhase::archived) {
             if (!row.missionId.isEmpty())

@@ -48,7 +48,7 @@ struct ChatSummary {
 using ChatSummaryPtr = std::shared_ptr<const ChatSummary>;
 
 struct ResolvedChatLists {
-    QList<ChatSummaryPtr> chats;         // not archived, newest first
+    QList<ChatSummaryPtr> chats; // not archived, newest first
     QList<ChatSummaryPtr> archivedChats; // newest first
     QHash<QString, QString> chatIdAliases;
     QStringList chatIds; // in row order, each once
@@ -69,8 +69,9 @@ public:
     static ChatLifecyclePhase resolve(const Chat &chat, const std::optional<MissionLink> &currentLink,
                                       const QString &currentUserId, const std::optional<Mission> &mission,
                                       const QList<MissionLink> &missionLinks);
-    static bool isArchived(const Chat &chat, const std::optional<MissionLink> &currentLink, const QString &currentUserId,
-                           const std::optional<Mission> &mission, const QList<MissionLink> &missionLinks);
+    static bool isArchived(const Chat &chat, const std::optional<MissionLink> &currentLink,
+                           const QString &currentUserId, const std::optional<Mission> &mission,
+                           const QList<MissionLink> &missionLinks);
     static bool isRequest(const QString &currentUserId, const std::optional<MissionLink> &currentLink,
                           const std::optional<Mission> &mission);
 };

@@ -9,5 +9,5 @@ enum class ChatLifecyclePhase { request, active, archived };
 enum class ChatOrigin { requests, myMissions, archive };
 
 QString enumText(ChatLifecyclePhase phase); // "ChatLifecyclePhase.request"
-QString enumText(ChatOrigin origin);        // "ChatOrigin.myMissions"
-QString nameOf(ChatLifecyclePhase phase);   // "request"
+QString enumText(ChatOrigin origin); // "ChatOrigin.myMissions"
+QString nameOf(ChatLifecyclePhase phase); // "request"

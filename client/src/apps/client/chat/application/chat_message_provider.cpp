@@ -348,12 +348,21 @@ void ChatMessageProvider::handleFrame(const WebsocketRecieveMessage &record)
     if (m_disposed)
         return;
     switch (record.messageType()) {
-    case WebSocketRecieveMessageType::react: applyReact(*record.as<WebsocketRecieveReactMessage>()); return;
-    case WebSocketRecieveMessageType::read: applyRead(*record.as<WebsocketRecieveReadMessage>()); return;
-    case WebSocketRecieveMessageType::ping: return;
+    case WebSocketRecieveMessageType::react:
+        applyReact(*record.as<WebsocketRecieveReactMessage>());
+        return;
+    case WebSocketRecieveMessageType::read:
+        applyRead(*record.as<WebsocketRecieveReadMessage>());
+        return;
+    case WebSocketRecieveMessageType::ping:
+        return;
     case WebSocketRecieveMessageType::image:
-    case WebSocketRecieveMessageType::voice: applyMedia(record); return;
-    case WebSocketRecieveMessageType::text: applyText(record, *record.as<WebsocketRecieveTextMessage>()); return;
+    case WebSocketRecieveMessageType::voice:
+        applyMedia(record);
+        return;
+    case WebSocketRecieveMessageType::text:
+        applyText(record, *record.as<WebsocketRecieveTextMessage>());
+        return;
     }
 }
 
@@ -421,7 +430,8 @@ void ChatMessageProvider::applyMedia(const WebsocketRecieveMessage &record)
     const QString fileId = image ? image->fileId : voice->fileId;
     const auto &reply = image ? image->replyRessage : voice->replyRessage;
     if (reply)
-        m.reply = ChatViewReply{reply->id, reply->message, reply->replyTo, reply->replyBy, reply->messageType, std::nullopt};
+        m.reply = ChatViewReply{reply->id,      reply->message,     reply->replyTo,
+                                reply->replyBy, reply->messageType, std::nullopt};
     m.kind = image ? ChatViewMessageKind::image : ChatViewMessageKind::voice;
     if (voice)
         m.voiceDuration = voice->voiceMessageDuration;
@@ -457,7 +467,8 @@ void ChatMessageProvider::applyText(const WebsocketRecieveMessage &record, const
         // Our own echo confirms the oldest pending text with the same words, and only that one.
         for (qsizetype i = 0; i < list.size(); ++i) {
             const ChatViewMessage &m = list[i];
-            if (m.isPending() && !m.isLocalImage() && m.kind == ChatViewMessageKind::text && m.message == frame.message) {
+            if (m.isPending() && !m.isLocalImage() && m.kind == ChatViewMessageKind::text
+                && m.message == frame.message) {
                 if (const auto timer = m_confirmTimers.take(m.id))
                     m_deps.timers->cancel(timer);
                 list.removeAt(i);
@@ -473,8 +484,9 @@ void ChatMessageProvider::applyText(const WebsocketRecieveMessage &record, const
         m.createdAt = frame.createdAt;
         m.message = frame.message;
         if (frame.replyMessage)
-            m.reply = ChatViewReply{frame.replyMessage->id, frame.replyMessage->message, frame.replyMessage->replyTo,
-                                    frame.replyMessage->replyBy, frame.replyMessage->messageType, std::nullopt};
+            m.reply = ChatViewReply{frame.replyMessage->id,          frame.replyMessage->message,
+                                    frame.replyMessage->replyTo,     frame.replyMessage->replyBy,
+                                    frame.replyMessage->messageType, std::nullopt};
         m.kind = ChatViewMessageKind::text;
         m.status = ChatViewMessageStatus::delivered;
         insertSorted(list, std::move(m));
@@ -484,10 +496,15 @@ void ChatMessageProvider::applyText(const WebsocketRecieveMessage &record, const
 
 QCoro::Task<> ChatMessageProvider::loadMore(Direction direction, ChatViewMessage message)
 {
-    if (m_disposed || m_state.lastMessage == message)
+    return loadPage(direction, std::make_shared<const ChatViewMessage>(std::move(message)));
+}
+
+QCoro::Task<> ChatMessageProvider::loadPage(Direction direction, std::shared_ptr<const ChatViewMessage> anchor)
+{
+    if (m_disposed || m_state.lastMessage == *anchor)
         co_return;
-    if ((direction == Direction::next && m_state.newerReached) ||
-        (direction == Direction::previous && m_state.olderReached))
+    if ((direction == Direction::next && m_state.newerReached)
+        || (direction == Direction::previous && m_state.olderReached))
         co_return;
     QPointer<ChatMessageProvider> self(this);
     const quint64 generation = m_generation;
@@ -499,60 +516,60 @@ QCoro::Task<> ChatMessageProvider::loadMore(Direction direction, ChatViewMessage
         s.errorMessage.clear();
         publish(std::move(s));
     }
+    std::optional<QString> after, before;
+    if (direction == Direction::previous)
+        before = anchor->id;
+    else
+        after = anchor->id;
+    std::optional<ChatMessagePageList<ChatMessageOutput>> page;
+    std::exception_ptr error;
     try {
-        // One co_await per statement: GCC 12 mishandles co_await inside a conditional expression.
-        std::optional<QString> after, before;
-        (direction == Direction::previous ? before : after) = message.id;
-        const auto page = co_await repository->listMessages(chatId, after, before);
-        if (!stillWanted(self, generation))
-            co_return;
-        ChatMessageState s = m_state;
-        s.lastMessage = message;
-        s.newerReached = page.newerReached;
-        s.olderReached = page.olderReached;
-        s.totalItems = page.total;
-        QList<ChatViewMessage> list = std::move(s.messages);
-        s.messages = {};
-        publish(std::move(s));
-        // The state's messages without repeated ids, then the page's new ones.
-        QSet<QString> present;
-        QList<ChatViewMessage> merged;
-        merged.reserve(list.size() + page.items.size());
-        for (ChatViewMessage &m : list) {
-            if (!present.contains(m.id)) {
-                present.insert(m.id);
-                merged << std::move(m);
-            }
-        }
-        const QString web = base();
-        for (const ChatMessageOutput &item : page.items) {
-            if (present.contains(item.id()))
-                continue;
-            present.insert(item.id());
-            m_seen.insert(item.id());
-            ChatViewMessage m = ChatViewRecords::messageFromOutput(item, web, chatId);
-            // Stored on the server, so delivered like the first page.
-            m.status = ChatViewMessageStatus::delivered;
-            merged << std::move(m);
-        }
-        sortByCreation(merged);
-        publishMessages(std::move(merged));
+        page = co_await repository->listMessages(chatId, after, before);
     } catch (...) {
-        const std::exception_ptr error = std::current_exception();
-        if (!self)
-            co_return;
+        error = std::current_exception();
+    }
+    if (!self)
+        co_return;
+    if (error)
         Logger::error(QStringLiteral("loadMore failed for chat ") + chatId, exceptionText(error));
-        if (stillWanted(self, generation)) {
-            ChatMessageState s = m_state;
-            s.errorMessage = failureTextOf(error);
-            publish(std::move(s));
+    if (!stillWanted(self, generation))
+        co_return;
+    ChatMessageState s = m_state;
+    s.isRefreshing = false;
+    if (error) {
+        s.errorMessage = failureTextOf(error);
+        publish(std::move(s));
+        co_return;
+    }
+    s.lastMessage = *anchor;
+    s.newerReached = page->newerReached;
+    s.olderReached = page->olderReached;
+    s.totalItems = page->total;
+    // The state's messages without repeated ids, then the page's new ones.
+    QSet<QString> present;
+    QList<ChatViewMessage> merged;
+    merged.reserve(s.messages.size() + page->items.size());
+    for (const ChatViewMessage &m : std::as_const(s.messages)) {
+        if (!present.contains(m.id)) {
+            present.insert(m.id);
+            merged << m;
         }
     }
-    if (stillWanted(self, generation)) {
-        ChatMessageState s = m_state;
-        s.isRefreshing = false;
-        publish(std::move(s));
+    const QString web = base();
+    for (const ChatMessageOutput &item : page->items) {
+        if (present.contains(item.id()))
+            continue;
+        present.insert(item.id());
+        m_seen.insert(item.id());
+        ChatViewMessage m = ChatViewRecords::messageFromOutput(item, web, chatId);
+        // Stored on the server, so delivered like the first page.
+        m.status = ChatViewMessageStatus::delivered;
+        merged << std::move(m);
     }
+    sortByCreation(merged);
+    applyCorrection(merged, s.currentChat);
+    s.messages = std::move(merged);
+    publish(std::move(s));
 }
 
 void ChatMessageProvider::watchConfirmation(const QString &pendingId)
@@ -606,8 +623,8 @@ QCoro::Task<> ChatMessageProvider::sendMessage(QString chatId, ChatViewMessageKi
             QList<ChatViewMessage> list = std::exchange(m_state.messages, {});
             insertSorted(list, std::move(m));
             publishMessages(std::move(list));
-            const bool sent = m_deps.sockets &&
-                              m_deps.sockets->send(chatId, WebsocketSendTextMessage{chatId, text, me, replyId});
+            const bool sent
+                = m_deps.sockets && m_deps.sockets->send(chatId, WebsocketSendTextMessage{chatId, text, me, replyId});
             if (sent)
                 watchConfirmation(pendingId);
             else
@@ -637,14 +654,15 @@ QCoro::Task<> ChatMessageProvider::sendMessage(QString chatId, ChatViewMessageKi
         bool sent = false;
         if (kind == ChatViewMessageKind::image) {
             m_placeholderFiles.insert(*placeholderId, fileId);
-            sent = m_deps.sockets && m_deps.sockets->send(chatId, WebsocketSendImageMessage{chatId, fileId, me, replyId});
+            sent = m_deps.sockets
+                && m_deps.sockets->send(chatId, WebsocketSendImageMessage{chatId, fileId, me, replyId});
             if (sent)
                 watchConfirmation(*placeholderId);
             else
                 markUndelivered(*placeholderId, somethingWentWrongText());
         } else {
-            sent = m_deps.sockets &&
-                   m_deps.sockets->send(chatId, WebsocketSendVoiceMessage{chatId, fileId, me, 10, replyId});
+            sent = m_deps.sockets
+                && m_deps.sockets->send(chatId, WebsocketSendVoiceMessage{chatId, fileId, me, 10, replyId});
             if (!sent) {
                 ChatMessageState s = m_state;
                 s.errorMessage = somethingWentWrongText();

@@ -35,9 +35,9 @@ public:
         QPointer<ChatSocketService> sockets;
         ChatSessionAccess session;
         std::shared_ptr<ChatMissionContext> missions; // none: no first-message correction
-        std::shared_ptr<ChatThreadPhases> phases;     // none: no chat counts as archived
-        std::shared_ptr<ChatTimers> timers;           // none: Qt timers
-        std::function<QString()> backendWeb;          // the web base, ending with "/"
+        std::shared_ptr<ChatThreadPhases> phases; // none: no chat counts as archived
+        std::shared_ptr<ChatTimers> timers; // none: Qt timers
+        std::function<QString()> backendWeb; // the web base, ending with "/"
 
         // Everything from the locator (the interfaces when registered).
         static Dependencies fromLocator();
@@ -74,6 +74,7 @@ signals:
     void stateChanged();
 
 private:
+    QCoro::Task<> loadPage(Direction direction, std::shared_ptr<const ChatViewMessage> anchor);
     QCoro::Task<> start();
     QCoro::Task<> connectSocket();
     void scheduleReconnect();

@@ -5,27 +5,46 @@
 
 namespace {
 
-QString stateShown(const QString &v) { return v; }
-QString stateShown(bool v) { return v ? QStringLiteral("true") : QStringLiteral("false"); }
-QString stateShown(qint64 v) { return QString::number(v); }
-QString stateShown(const DateTime &v) { return v.toIso8601(); }
-QString stateShown(const ChatViewMessage &v) { return v.toString(); }
-QString stateShown(const Chat &v) { return v.toString(); }
+QString stateShown(const QString &v)
+{
+    return v;
+}
+QString stateShown(bool v)
+{
+    return v ? QStringLiteral("true") : QStringLiteral("false");
+}
+QString stateShown(qint64 v)
+{
+    return QString::number(v);
+}
+QString stateShown(const DateTime &v)
+{
+    return v.toIso8601();
+}
+QString stateShown(const ChatViewMessage &v)
+{
+    return v.toString();
+}
+QString stateShown(const Chat &v)
+{
+    return v.toString();
+}
 QString stateShown(const ChatViewUser &v)
 {
     return QStringLiteral("ChatViewUser(id: %1, name: %2, profilePhoto: %3)").arg(v.id, v.name, v.profilePhoto);
 }
-QString stateShown(const QStringList &v) { return QLatin1Char('[') + v.join(QStringLiteral(", ")) + QLatin1Char(']'); }
-template<typename T>
-QString stateShown(const QList<T> &v)
+QString stateShown(const QStringList &v)
+{
+    return QLatin1Char('[') + v.join(QStringLiteral(", ")) + QLatin1Char(']');
+}
+template<typename T> QString stateShown(const QList<T> &v)
 {
     QStringList parts;
     for (const T &e : v)
         parts << stateShown(e);
     return stateShown(parts);
 }
-template<typename T>
-QString stateShown(const std::optional<T> &v)
+template<typename T> QString stateShown(const std::optional<T> &v)
 {
     return v ? stateShown(*v) : QStringLiteral("null");
 }
@@ -65,15 +84,17 @@ QString ChatViewMessage::toString() const
 QString ChatMessageState::toString() const
 {
     QStringList f;
-    f << QStringLiteral("lastMessage: ") + stateShown(lastMessage) << QStringLiteral("messages: ") + stateShown(messages)
-      << QStringLiteral("otherUsers: ") + stateShown(otherUsers) << QStringLiteral("currentChatId: ") + currentChatId
-      << QStringLiteral("isLoading: ") + stateShown(isLoading) << QStringLiteral("isRefreshing: ") + stateShown(isRefreshing)
+    f << QStringLiteral("lastMessage: ") + stateShown(lastMessage)
+      << QStringLiteral("messages: ") + stateShown(messages) << QStringLiteral("otherUsers: ") + stateShown(otherUsers)
+      << QStringLiteral("currentChatId: ") + currentChatId << QStringLiteral("isLoading: ") + stateShown(isLoading)
+      << QStringLiteral("isRefreshing: ") + stateShown(isRefreshing)
       << QStringLiteral("newerReached: ") + stateShown(newerReached)
       << QStringLiteral("olderReached: ") + stateShown(olderReached)
       << QStringLiteral("totalItems: ") + stateShown(totalItems)
       << QStringLiteral("sendingMediaPaths: ") + stateShown(sendingMediaPaths)
       << QStringLiteral("successMessage: ") + successMessage << QStringLiteral("errorMessage: ") + errorMessage
-      << QStringLiteral("lastUpdated: ") + stateShown(lastUpdated) << QStringLiteral("currentChat: ") + stateShown(currentChat);
+      << QStringLiteral("lastUpdated: ") + stateShown(lastUpdated)
+      << QStringLiteral("currentChat: ") + stateShown(currentChat);
     return QStringLiteral("ChatMessageState(") + f.join(QStringLiteral(", ")) + QLatin1Char(')');
 }
 

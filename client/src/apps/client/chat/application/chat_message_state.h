@@ -29,7 +29,7 @@ struct ChatViewReply {
     QString message;
     QString replyTo; // id of the message that one answered
     QString replyBy; // its author
-    QString kind;    // the wire kind ("text", "image", "voice", "system")
+    QString kind; // the wire kind ("text", "image", "voice", "system")
     std::optional<qint64> voiceDuration;
     friend bool operator==(const ChatViewReply &, const ChatViewReply &) = default;
 };
@@ -41,7 +41,7 @@ struct ChatViewMessage {
     DateTime createdAt;
     QString sentBy;
     std::optional<ChatViewReply> reply;
-    QStringList reactions;      // parallel to reactedUserIds
+    QStringList reactions; // parallel to reactedUserIds
     QStringList reactedUserIds;
     ChatViewMessageKind kind = ChatViewMessageKind::text;
     std::optional<qint64> voiceDuration;
@@ -67,7 +67,7 @@ struct ChatViewUser {
 // The state of one open conversation; replaced whole on every change.
 struct ChatMessageState {
     std::optional<ChatViewMessage> lastMessage; // anchor of the latest page request
-    QList<ChatViewMessage> messages;            // oldest first
+    QList<ChatViewMessage> messages; // oldest first
     QList<ChatViewUser> otherUsers;
     QString currentChatId;
     bool isLoading = false;

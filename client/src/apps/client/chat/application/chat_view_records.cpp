@@ -16,16 +16,16 @@ namespace ChatViewRecords {
 
 QString mediaAddress(const QString &base, const QString &chatId, const QString &messageId, const QString &fileId)
 {
-    return base + QStringLiteral("chat/") + chatPathSegment(chatId) + QStringLiteral("/message/") + chatPathSegment(messageId) +
-           QStringLiteral("/file/") + chatPathSegment(fileId);
+    return base + QStringLiteral("chat/") + chatPathSegment(chatId) + QStringLiteral("/message/")
+        + chatPathSegment(messageId) + QStringLiteral("/file/") + chatPathSegment(fileId);
 }
 
 QString photoAddress(const QString &base, const QString &userId, const std::optional<QString> &photoId)
 {
     if (!photoId || photoId->isEmpty())
         return {};
-    return base + QStringLiteral("users/") + chatPathSegment(userId) + QStringLiteral("/photo/") + chatPathSegment(*photoId) +
-           QStringLiteral("/download");
+    return base + QStringLiteral("users/") + chatPathSegment(userId) + QStringLiteral("/photo/")
+        + chatPathSegment(*photoId) + QStringLiteral("/download");
 }
 
 QString participantUserId(const ChatParticipant &participant)
@@ -46,10 +46,14 @@ ChatViewUser userFromParticipant(const ChatParticipant &participant, const QStri
 ChatViewMessageKind kindOf(const ChatMessageType &type)
 {
     switch (type.value()) {
-    case ChatMessageType::image: return ChatViewMessageKind::image;
-    case ChatMessageType::voice: return ChatViewMessageKind::voice;
-    case ChatMessageType::system: return ChatViewMessageKind::custom;
-    default: return ChatViewMessageKind::text;
+    case ChatMessageType::image:
+        return ChatViewMessageKind::image;
+    case ChatMessageType::voice:
+        return ChatViewMessageKind::voice;
+    case ChatMessageType::system:
+        return ChatViewMessageKind::custom;
+    default:
+        return ChatViewMessageKind::text;
     }
 }
 
@@ -61,8 +65,9 @@ ChatViewMessage messageFromOutput(const ChatMessageOutput &record, const QString
     m.createdAt = record.createdAt();
     m.message = record.message();
     if (const auto &reply = record.replyMessage())
-        m.reply = ChatViewReply{reply->id(), reply->message(), reply->replyTo(), reply->replyBy(),
-                                reply->messageType().wireValue(), std::nullopt};
+        m.reply = ChatViewReply{
+            reply->id(), reply->message(), reply->replyTo(), reply->replyBy(), reply->messageType().wireValue(),
+            std::nullopt};
     if (const auto &reaction = record.reaction()) {
         m.reactions = reaction->reactions().value_or(QList<QString>());
         m.reactedUserIds = reaction->reactedUserIds().value_or(QList<QString>());

@@ -21,8 +21,9 @@ QCoro::Task<Chat> ChatRepositoryImpl::chatById(QString chatId)
     co_return co_await facade->chatById(std::move(chatId));
 }
 
-QCoro::Task<ChatMessagePageList<ChatMessageOutput>> ChatRepositoryImpl::listMessages(
-    QString chatId, std::optional<QString> afterMessageId, std::optional<QString> beforeMessageId)
+QCoro::Task<ChatMessagePageList<ChatMessageOutput>>
+ChatRepositoryImpl::listMessages(QString chatId, std::optional<QString> afterMessageId,
+                                 std::optional<QString> beforeMessageId)
 {
     const auto facade = service();
     co_return co_await facade->listMessages(std::move(afterMessageId), std::move(beforeMessageId), std::move(chatId));

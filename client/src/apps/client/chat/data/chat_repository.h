@@ -24,9 +24,10 @@ public:
     virtual QCoro::Task<PageList<Chat>> listChats() = 0;
     virtual QCoro::Task<Chat> chatById(QString chatId) = 0;
     // One page of 10; at most one anchor: newer than afterMessageId, or older than beforeMessageId.
-    virtual QCoro::Task<ChatMessagePageList<ChatMessageOutput>> listMessages(
-        QString chatId, std::optional<QString> afterMessageId = std::nullopt,
-        std::optional<QString> beforeMessageId = std::nullopt) = 0;
+    virtual QCoro::Task<ChatMessagePageList<ChatMessageOutput>>
+    listMessages(QString chatId, std::optional<QString> afterMessageId = std::nullopt,
+                 std::optional<QString> beforeMessageId = std::nullopt)
+        = 0;
     virtual QCoro::Task<qint64> getUnreadCountByChatId(QString chatId) = 0;
     virtual QCoro::Task<PageList<MissionLink>> listMissionRequestsByUser() = 0;
     // The stored file's id.
