@@ -10,9 +10,9 @@
 #include "auth/facade_auth_calls.h"
 #include "auth/identity_client_service.h"
 #include "chat/chat_socket_service.h"
+#include "facade/vx_service_client_service.h"
 #include "core/config/admin_app_config.h"
 #include "core/config/client_app_config.h"
-#include "facade/vx_service_client_service.h"
 #include "root_navigator_key.h"
 #include "services/locator/default_dependencies.h"
 #include "services/push/firebase_mobile_notification_service.h"
@@ -62,8 +62,7 @@ QCoro::Task<> registerDependencies(RegistrationOptions options, Locator &locator
     locator.registerSingleton<AuthFacadeCalls>(std::make_shared<FacadeAuthCalls>(facade));
 
     AppConfig::runOn(AppMode::client, [&] {
-        locator.registerSingleton<ChatSocketService>(
-            std::make_shared<ChatSocketService>(ChatSessionAccess::of(auth.get())));
+        locator.registerSingleton<ChatSocketService>(std::make_shared<ChatSocketService>(ChatSessionAccess::of(auth.get())));
         // The open conversations, one holder per chat id, built from the services above.
         locator.registerSingleton<ChatConversations>(std::make_shared<ChatConversations>());
     });
@@ -74,20 +73,17 @@ QCoro::Task<> registerDependencies(RegistrationOptions options, Locator &locator
 void registerRepositories(Locator &locator)
 {
     // The administrator features' repositories have no operations; they only hold their place.
-    locator.registerLazySingleton<admin::MissionRepository>(
-        [] { return std::make_shared<admin::MissionRepositoryImpl>(); });
+    locator.registerLazySingleton<admin::MissionRepository>([] { return std::make_shared<admin::MissionRepositoryImpl>(); });
     locator.registerLazySingleton<admin::ChatRepository>([] { return std::make_shared<admin::ChatRepositoryImpl>(); });
     locator.registerLazySingleton<ChatRepository>([] { return std::make_shared<ChatRepositoryImpl>(); });
     locator.registerLazySingleton<ProfileRepository>([] { return std::make_shared<ProfileRepositoryImpl>(); });
     locator.registerLazySingleton<RequestRepository>([] { return std::make_shared<RequestRepositoryImpl>(); });
-    locator.registerLazySingleton<admin::UsersRepository>(
-        [] { return std::make_shared<admin::UsersRepositoryImpl>(); });
+    locator.registerLazySingleton<admin::UsersRepository>([] { return std::make_shared<admin::UsersRepositoryImpl>(); });
     locator.registerLazySingleton<admin::ReportedMissionRepository>(
         [] { return std::make_shared<admin::ReportedMissionRepositoryimpl>(); });
     locator.registerLazySingleton<admin::ManagementCoinsRepository>(
         [] { return std::make_shared<admin::ManagementCoinsRepositoryimpl>(); });
-    locator.registerLazySingleton<admin::OtherpinRepository>(
-        [] { return std::make_shared<admin::OtherpinRepositoryimpl>(); });
+    locator.registerLazySingleton<admin::OtherpinRepository>([] { return std::make_shared<admin::OtherpinRepositoryimpl>(); });
     locator.registerLazySingleton<admin::NotificationConfigRepository>(
         [] { return std::make_shared<admin::NotificationConfigRepositoryimp>(); });
 }
