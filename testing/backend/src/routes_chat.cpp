@@ -2,6 +2,9 @@
 // "/chat/" (REST side) and "/notifications/".
 #include "routes_common.h"
 
+#include <QVariant>
+#include <QWebSocket>
+
 namespace testbackend {
 
 using namespace routes;
@@ -128,6 +131,147 @@ void installChat(TestBackend &b)
     }, true);
 }
 
+// The chat socket's protocol: the first frame authenticates the socket with an access token;
+// afterwards text, image and voice frames become stored messages broadcast to every socket of
+// the chat (the sender's own included), read and react frames are broadcast as well. The
+// sender is always the authenticated user, whatever the frame claims.
+void sendToChat(TestBackend &b, const QString &chatId, const Json &frame)
+{
+    b.sendChatFrame(chatId, QByteArray::fromStdString(frame.dump()));
+}
+
+Json *messageById(TestBackend &b, const QString &chatId, const Json &id)
+{
+    if (!id.is_string())
+        return nullptr;
+    Json *m = findById(b.data()["messages"], qstr(id));
+    return m && (*m)["chat_id"] == str(chatId) ? m : nullptr;
+}
+
+void storeAndBroadcast(TestBackend &b, const QString &chatId, const std::string &userId, const Json &in)
+{
+    const std::string type = in.value("message_type", std::string());
+    Json *chat = findById(b.data()["chats"], chatId);
+    if (!chat)
+        return;
+    Json reply = nullptr;
+    if (const Json *answered = messageById(b, chatId, in.value("reply_to_id", Json()))) {
+        reply = Json{{"id", (*answered)["id"]},
+                     {"message", (*answered)["message"]},
+                     {"message_type", (*answered)["message_type"]},
+                     {"replyTo", (*answered)["id"]},
+                     {"replyBy", userId},
+                     {"voice_message_duration", (*answered).value("voice_message_duration", Json(10))}};
+    }
+    const std::string id = newId(b, "msg");
+    const std::string createdAt = now();
+    const bool media = type == "image" || type == "voice";
+    if (media && !in.value("file_id", Json()).is_string())
+        return;
+    const Json text = media ? Json("") : in.value("message", Json());
+    if (!text.is_string())
+        return;
+    Json stored = Json::object();
+    stored["id"] = id;
+    stored["message_type"] = type;
+    stored["reply_message"] = reply;
+    stored["chat_id"] = str(chatId);
+    stored["sentBy"] = userId;
+    stored["message"] = text;
+    stored["reaction"] = nullptr;
+    stored["createdAt"] = createdAt;
+    stored["file_id"] = media ? in["file_id"] : Json(nullptr);
+    stored["voice_message_duration"] = type == "voice" ? in.value("voice_message_duration", Json(10)) : Json(10);
+    b.data()["messages"].push_back(stored);
+    (*chat)["last_message_time"] = createdAt;
+    Json &unread = b.data()["unread"][str(chatId)];
+    if (!unread.is_object())
+        unread = Json::object();
+    for (const Json &p : (*chat)["participants"]) {
+        if (p["user"].is_object() && p["user"]["id"] != userId) {
+            const std::string other = p["user"]["id"].get<std::string>();
+            unread[other] = unread.value(other, 0) + 1;
+        }
+    }
+    Json frame = Json::object();
+    frame["id"] = id;
+    frame["chat_id"] = str(chatId);
+    frame["sentBy"] = userId;
+    if (media) {
+        frame["message"] = "";
+        frame["reply_message"] = reply;
+        frame["createdAt"] = createdAt;
+        frame["file_id"] = stored["file_id"];
+        if (type == "voice")
+            frame["voice_message_duration"] = stored["voice_message_duration"];
+    } else {
+        frame["createdAt"] = createdAt;
+        frame["message"] = text;
+        frame["reply_message"] = reply;
+    }
+    frame["message_type"] = type;
+    sendToChat(b, chatId, frame);
+}
+
+void onChatFrame(TestBackend &b, const QString &chatId, QWebSocket *socket, const QByteArray &bytes)
+{
+    const Json in = Json::parse(bytes.toStdString(), nullptr, false);
+    if (!in.is_object())
+        return;
+    if (in.value("type", Json()) == "authenticate") {
+        Request probe;
+        probe.headers.append({"Authorization", "Bearer " + QByteArray::fromStdString(in.value("token", std::string()))});
+        const auto login = b.userForRequest(probe);
+        const Json *user = login ? findBy(b.data()["users"], "login", *login) : nullptr;
+        const Json *chat = findById(b.data()["chats"], chatId);
+        bool member = false;
+        if (user && chat) {
+            for (const Json &p : (*chat)["participants"])
+                member = member || (p["user"].is_object() && p["user"]["id"] == (*user)["id"]);
+        }
+        if (!member) {
+            socket->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("Not authenticated"));
+            return;
+        }
+        socket->setProperty("chatUserId", qstr((*user)["id"]));
+        return;
+    }
+    const QString user = socket->property("chatUserId").toString();
+    if (user.isEmpty())
+        return; // nothing counts before the socket is authenticated
+    const std::string me = str(user);
+    const std::string type = in.value("message_type", std::string());
+    if (type == "text" || type == "image" || type == "voice") {
+        storeAndBroadcast(b, chatId, me, in);
+    } else if (type == "read") {
+        if (!messageById(b, chatId, in.value("message_id", Json())))
+            return;
+        b.data()["unread"][str(chatId)][me] = 0;
+        sendToChat(b, chatId, Json{{"chat_id", str(chatId)}, {"message_id", in["message_id"]}, {"sender_id", me}, {"message_type", "read"}});
+    } else if (type == "react") {
+        Json *m = messageById(b, chatId, in.value("message_id", Json()));
+        const Json reaction = in.value("reaction", Json());
+        if (!m || !reaction.is_string())
+            return;
+        Json &r = (*m)["reaction"];
+        if (!r.is_object())
+            r = Json{{"reactions", Json::array()}, {"reactedUserIds", Json::array()}};
+        bool replaced = false;
+        for (size_t i = 0; i < r["reactedUserIds"].size(); ++i) {
+            if (r["reactedUserIds"][i] == me) {
+                r["reactions"][i] = reaction;
+                replaced = true;
+                break;
+            }
+        }
+        if (!replaced) {
+            r["reactedUserIds"].push_back(me);
+            r["reactions"].push_back(reaction);
+        }
+        sendToChat(b, chatId, Json{{"chat_id", str(chatId)}, {"message_id", in["message_id"]}, {"reaction", reaction}, {"sender_id", me}, {"message_type", "react"}});
+    }
+}
+
 Json myNotifications(TestBackend &b, const Request &r)
 {
     const Json me = currentUser(b, r)["id"];
@@ -190,6 +334,9 @@ void installChatRoutes(TestBackend &backend)
 {
     installChat(backend);
     installNotifications(backend);
+    backend.setChatFrameHandler([&backend](const QString &chatId, QWebSocket *socket, const QByteArray &frame) {
+        onChatFrame(backend, chatId, socket, frame);
+    });
 }
 
 } // namespace testbackend

@@ -350,6 +350,15 @@ void TestBackend::sendChatFrame(const QString &chatId, const QByteArray &frame)
         s->sendTextMessage(QString::fromUtf8(frame));
 }
 
+void TestBackend::dropChatSockets(const QString &chatId)
+{
+    for (QWebSocket *s : chatSockets(chatId)) {
+        m_chatSockets.remove(chatId, s);
+        s->abort();
+        s->deleteLater();
+    }
+}
+
 void TestBackend::onNewWebSocket()
 {
     static const QRegularExpression chatPath(QStringLiteral("^/chat/ws/chats/([^/]+)$"));
@@ -364,10 +373,12 @@ void TestBackend::onNewWebSocket()
         }
         const QString chatId = m.captured(1);
         m_chatSockets.insert(chatId, socket);
-        connect(socket, &QWebSocket::textMessageReceived, this, [this, chatId](const QString &text) {
+        connect(socket, &QWebSocket::textMessageReceived, this, [this, chatId, socket](const QString &text) {
             const QByteArray frame = text.toUtf8();
             m_chatFrames.append({chatId, frame});
             emit chatFrameReceived(chatId, frame);
+            if (m_chatFrameHandler)
+                m_chatFrameHandler(chatId, socket, frame);
         });
         connect(socket, &QWebSocket::disconnected, socket, &QObject::deleteLater);
         emit chatSocketOpened(chatId);

@@ -116,6 +116,12 @@ public:
     QList<QWebSocket *> chatSockets(const QString &chatId) const;
     void sendChatFrame(const QString &chatId, const QByteArray &frame);
     const QList<std::pair<QString, QByteArray>> &chatFramesReceived() const { return m_chatFrames; }
+    // The chat protocol behind the sockets, installed by the chat routes: each text frame with
+    // the socket it came on.
+    using ChatFrameHandler = std::function<void(const QString &chatId, QWebSocket *socket, const QByteArray &frame)>;
+    void setChatFrameHandler(ChatFrameHandler handler) { m_chatFrameHandler = std::move(handler); }
+    // Closes every server side socket of a chat, as a dropped connection does.
+    void dropChatSockets(const QString &chatId);
 
 signals:
     void requestHandled(const QString &method, const QString &path, int status);
@@ -147,6 +153,7 @@ private:
     quint16 m_port = 0;
     QMultiHash<QString, QPointer<QWebSocket>> m_chatSockets;
     QList<std::pair<QString, QByteArray>> m_chatFrames;
+    ChatFrameHandler m_chatFrameHandler;
     int m_tokenCounter = 0;
 };
 

@@ -2,12 +2,15 @@
 #include "register_dependencies.h"
 
 #include "admin_repositories.h"
+#include "apps/client/chat/application/chat_conversations.h"
+#include "apps/client/chat/data/chat_repository.h"
 #include "apps/client/mission/data/mission_repository.h"
 #include "apps/client/profile/data/profile_repository.h"
 #include "apps/client/request/data/request_repository.h"
 #include "auth/auth_service.h"
 #include "auth/facade_auth_calls.h"
 #include "auth/identity_client_service.h"
+#include "chat/chat_socket_service.h"
 #include "facade/vx_service_client_service.h"
 #include "core/config/admin_app_config.h"
 #include "core/config/client_app_config.h"
@@ -59,6 +62,12 @@ QCoro::Task<> registerDependencies(RegistrationOptions options, Locator &locator
     locator.registerSingleton<BackendRepository>(facade);
     locator.registerSingleton<AuthFacadeCalls>(std::make_shared<FacadeAuthCalls>(facade));
 
+    AppConfig::runOn(AppMode::client, [&] {
+        locator.registerSingleton<ChatSocketService>(std::make_shared<ChatSocketService>(ChatSessionAccess::of(auth.get())));
+        // The open conversations, one holder per chat id, built from the services above.
+        locator.registerSingleton<ChatConversations>(std::make_shared<ChatConversations>());
+    });
+
     registerRepositories(locator);
 }
 
@@ -68,6 +77,7 @@ void registerRepositories(Locator &locator)
     // The administrator features' repositories have no operations; they only hold their place.
     locator.registerLazySingleton<admin::MissionRepository>([] { return std::make_shared<admin::MissionRepositoryImpl>(); });
     locator.registerLazySingleton<admin::ChatRepository>([] { return std::make_shared<admin::ChatRepositoryImpl>(); });
+    locator.registerLazySingleton<ChatRepository>([] { return std::make_shared<ChatRepositoryImpl>(); });
     locator.registerLazySingleton<ProfileRepository>([] { return std::make_shared<ProfileRepositoryImpl>(); });
     locator.registerLazySingleton<RequestRepository>([] { return std::make_shared<RequestRepositoryImpl>(); });
     locator.registerLazySingleton<admin::UsersRepository>([] { return std::make_shared<admin::UsersRepositoryImpl>(); });

@@ -1,0 +1,733 @@
+// SPDX-License-Identifier: MIT
+#include "chat_message_provider.h"
+
+#include "chat_view_records.h"
+#include "mission_chat_sender_normalizer.h"
+
+#include "apps/client/chat/data/chat_repository.h"
+#include "core/config/client_app_config.h"
+#include "core/services/chat/chat_socket_service.h"
+#include "helpers/exception_text.h"
+#include "model/record_json.h"
+#include "services/failures/failure_text.h"
+#include "services/locator/locator.h"
+#include "services/logger/logger.h"
+#include "services/media/media.h"
+
+#include <QDateTime>
+
+#include <algorithm>
+
+using tasklora::Logger;
+
+namespace {
+
+bool createdBefore(const ChatViewMessage &a, const ChatViewMessage &b)
+{
+    return a.createdAt.compareInstant(b.createdAt) < 0;
+}
+
+void sortByCreation(QList<ChatViewMessage> &list)
+{
+    std::stable_sort(list.begin(), list.end(), createdBefore);
+}
+
+std::optional<MissionLink> linkForChat(const ChatMissionContext::Snapshot &context, const QString &chatId)
+{
+    if (context.hasLinkMission && context.hasLinkMission->chatId() == chatId)
+        return context.hasLinkMission;
+    if (context.mission) {
+        const auto &own = context.mission->currentUserRequestLink();
+        if (own && own->chatId() == chatId)
+            return own;
+    }
+    if (context.missionRequestLinks) {
+        for (const MissionLink &link : context.missionRequestLinks->items) {
+            if (link.chatId() == chatId)
+                return link;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+ChatMessageProvider::Dependencies ChatMessageProvider::Dependencies::fromLocator()
+{
+    Locator &locator = Locator::instance();
+    Dependencies d;
+    d.repository = locator.get<ChatRepository>();
+    d.sockets = locator.get<ChatSocketService>().get();
+    d.session = ChatSessionAccess::fromLocator();
+    d.missions = locator.find<ChatMissionContext>();
+    d.phases = locator.find<ChatThreadPhases>();
+    d.backendWeb = [] { return Locator::instance().call<ClientAppConfig>().backendWeb(); };
+    return d;
+}
+
+ChatMessageProvider::ChatMessageProvider(QString chatId, Dependencies dependencies, QObject *parent)
+    : QObject(parent), m_chatId(std::move(chatId)), m_deps(std::move(dependencies))
+{
+    if (!m_deps.timers)
+        m_deps.timers = std::make_shared<QtChatTimers>();
+    if (m_deps.session.userId)
+        m_userId = m_deps.session.userId();
+    if (m_deps.session.changes) {
+        connect(m_deps.session.changes, &AuthStateSource::authStateChanged, this, [this] {
+            const QString user = currentUserId();
+            if (user == m_userId)
+                return;
+            m_userId = user;
+            reset();
+        });
+    }
+}
+
+ChatMessageProvider::~ChatMessageProvider()
+{
+    dispose();
+}
+
+QString ChatMessageProvider::currentUserId() const
+{
+    return m_deps.session.userId ? m_deps.session.userId() : QString();
+}
+
+QString ChatMessageProvider::base() const
+{
+    return m_deps.backendWeb ? m_deps.backendWeb() : QString();
+}
+
+bool ChatMessageProvider::stillWanted(const QPointer<ChatMessageProvider> &self, quint64 generation) const
+{
+    return self && !self->m_disposed && self->m_generation == generation;
+}
+
+bool ChatMessageProvider::isArchived(const QString &chatId) const
+{
+    return m_deps.phases && m_deps.phases->phaseOf(chatId) == ChatLifecyclePhase::archived;
+}
+
+QString ChatMessageProvider::newPendingId()
+{
+    // Microseconds since the epoch, kept unique when two sends share one.
+    qint64 micros = QDateTime::currentMSecsSinceEpoch() * 1000;
+    micros = std::max(micros, m_lastPendingMicros + 1);
+    m_lastPendingMicros = micros;
+    return QStringLiteral("pending-") + QString::number(micros);
+}
+
+void ChatMessageProvider::publish(ChatMessageState state)
+{
+    if (m_disposed)
+        return;
+    m_state = std::move(state);
+    emit stateChanged();
+}
+
+void ChatMessageProvider::insertSorted(QList<ChatViewMessage> &list, ChatViewMessage message)
+{
+    if (list.isEmpty() || !createdBefore(message, list.last())) {
+        list.append(std::move(message));
+        return;
+    }
+    const auto at = std::upper_bound(list.begin(), list.end(), message, createdBefore);
+    list.insert(at, std::move(message));
+}
+
+void ChatMessageProvider::applyCorrection(QList<ChatViewMessage> &list, const std::optional<Chat> &chat) const
+{
+    if (list.isEmpty() || m_disposed || !m_deps.missions)
+        return;
+    const ChatMissionContext::Snapshot context = m_deps.missions->missionContext();
+    const std::optional<MissionLink> link = linkForChat(context, m_chatId);
+    std::optional<Mission> mission;
+    if (link && context.mission && context.mission->id() == link->missionId())
+        mission = context.mission;
+    MissionChatSenderNormalizer::applyFirstMissionIntroSenderCorrection(chat, link, list, mission);
+}
+
+void ChatMessageProvider::publishMessages(QList<ChatViewMessage> list)
+{
+    if (m_disposed)
+        return;
+    applyCorrection(list, m_state.currentChat);
+    m_state.messages = std::move(list);
+    emit stateChanged();
+}
+
+QCoro::Task<> ChatMessageProvider::initChat()
+{
+    if (m_disposed || m_state.isLoading)
+        co_return;
+    QPointer<ChatMessageProvider> self(this);
+    const quint64 generation = m_generation;
+    const QString chatId = m_chatId;
+    const auto repository = m_deps.repository;
+    {
+        ChatMessageState s = m_state;
+        s.isLoading = true;
+        s.currentChatId = chatId;
+        s.errorMessage.clear();
+        publish(std::move(s));
+    }
+    try {
+        const Chat chat = co_await repository->chatById(chatId);
+        if (!stillWanted(self, generation))
+            co_return;
+        const QString me = currentUserId();
+        QList<ChatViewUser> others;
+        for (const ChatParticipant &p : chat.participants().value_or(QList<ChatParticipant>())) {
+            if (me.isEmpty() || ChatViewRecords::participantUserId(p) != me)
+                others << ChatViewRecords::userFromParticipant(p, base());
+        }
+
+        const auto page = co_await repository->listMessages(chatId, std::nullopt, std::nullopt);
+        if (!stillWanted(self, generation))
+            co_return;
+        QList<ChatViewMessage> messages;
+        messages.reserve(page.items.size());
+        const QString web = base();
+        for (const ChatMessageOutput &item : page.items) {
+            ChatViewMessage m = ChatViewRecords::messageFromOutput(item, web, chatId);
+            m.status = ChatViewMessageStatus::delivered;
+            messages << std::move(m);
+        }
+        sortByCreation(messages);
+        applyCorrection(messages, chat);
+        // Loaded ids count as seen, so a late frame for one of them is not shown twice.
+        m_seen.clear();
+        for (const ChatViewMessage &m : messages)
+            m_seen.insert(m.id);
+
+        co_await start();
+        if (!stillWanted(self, generation))
+            co_return;
+        ChatMessageState s = m_state;
+        s.isLoading = false;
+        s.newerReached = page.newerReached;
+        s.olderReached = page.olderReached;
+        s.totalItems = page.total;
+        s.currentChat = chat;
+        s.messages = std::move(messages);
+        s.otherUsers = std::move(others);
+        publish(std::move(s));
+    } catch (...) {
+        const std::exception_ptr error = std::current_exception();
+        if (!self)
+            co_return;
+        Logger::error(QStringLiteral("Failed to initialize chat ") + chatId, exceptionText(error));
+        if (!stillWanted(self, generation))
+            co_return;
+        ChatMessageState s = m_state;
+        s.isLoading = false;
+        s.errorMessage = failureTextOf(error);
+        s.messages = {};
+        publish(std::move(s));
+    }
+}
+
+QCoro::Task<> ChatMessageProvider::start()
+{
+    co_await connectSocket();
+}
+
+QCoro::Task<> ChatMessageProvider::connectSocket()
+{
+    QPointer<ChatSocketService> sockets = m_deps.sockets;
+    if (!sockets)
+        co_return;
+    QPointer<ChatMessageProvider> self(this);
+    const quint64 generation = m_generation;
+    ChatRegistration registration;
+    registration.onEvent = [self, generation](const QString &, const WebsocketRecieveMessage &record) -> QCoro::Task<> {
+        // Applied at once; nothing here waits.
+        if (self && self->stillWanted(self, generation))
+            self->handleFrame(record);
+        co_return;
+    };
+    registration.onError = [self, generation](const QString &, std::exception_ptr) {
+        if (self && self->stillWanted(self, generation))
+            self->scheduleReconnect();
+    };
+    registration.onDone = [self, generation](const QString &) {
+        if (self && self->stillWanted(self, generation))
+            self->scheduleReconnect();
+    };
+    const QString chatId = m_chatId;
+    const int id = co_await sockets->connect(chatId, std::move(registration));
+    if (!stillWanted(self, generation)) {
+        if (sockets)
+            sockets->disconnectRegistration(chatId, id);
+        co_return;
+    }
+    m_registrationId = id;
+}
+
+void ChatMessageProvider::scheduleReconnect()
+{
+    if (m_reconnectTimer || m_disposed)
+        return;
+    QPointer<ChatMessageProvider> self(this);
+    const quint64 generation = m_generation;
+    m_reconnectTimer = m_deps.timers->start(reconnectDelayMs, [self, generation] {
+        if (self && self->stillWanted(self, generation))
+            self->reconnect(generation);
+    });
+}
+
+QCoro::Task<> ChatMessageProvider::reconnect(quint64 generation)
+{
+    QPointer<ChatMessageProvider> self(this);
+    m_reconnectTimer.reset();
+    QPointer<ChatSocketService> sockets = m_deps.sockets;
+    if (const auto id = std::exchange(m_registrationId, std::nullopt); id && sockets) {
+        co_await sockets->disconnectRegistration(m_chatId, *id);
+        if (!stillWanted(self, generation))
+            co_return;
+    }
+    try {
+        co_await connectSocket();
+    } catch (...) {
+        if (!stillWanted(self, generation))
+            co_return;
+        Logger::error(QStringLiteral("Failed to register again for chat ") + m_chatId,
+                      exceptionText(std::current_exception()));
+        scheduleReconnect();
+        co_return;
+    }
+    if (!stillWanted(self, generation))
+        co_return;
+    co_await fetchMissed(generation);
+}
+
+QCoro::Task<> ChatMessageProvider::fetchMissed(quint64 generation)
+{
+    // Messages written while the socket was down came to nobody: read them from the history,
+    // newer than the newest one shown.
+    QPointer<ChatMessageProvider> self(this);
+    const auto repository = m_deps.repository;
+    const QString chatId = m_chatId;
+    std::optional<QString> anchor;
+    for (auto it = m_state.messages.crbegin(); it != m_state.messages.crend(); ++it) {
+        if (!it->isPending()) {
+            anchor = it->id;
+            break;
+        }
+    }
+    try {
+        for (int pageCount = 0; pageCount < catchUpPageLimit; ++pageCount) {
+            const auto page = co_await repository->listMessages(chatId, anchor, std::nullopt);
+            if (!stillWanted(self, generation))
+                co_return;
+            QList<ChatViewMessage> list = std::exchange(m_state.messages, {});
+            const QString web = base();
+            for (const ChatMessageOutput &item : page.items) {
+                if (m_seen.contains(item.id()))
+                    continue;
+                m_seen.insert(item.id());
+                ChatViewMessage m = ChatViewRecords::messageFromOutput(item, web, chatId);
+                m.status = ChatViewMessageStatus::delivered;
+                insertSorted(list, std::move(m));
+            }
+            m_state.newerReached = page.newerReached;
+            publishMessages(std::move(list));
+            if (page.items.isEmpty() || page.newerReached || !anchor)
+                break;
+            anchor = page.items.last().id();
+        }
+    } catch (...) {
+        if (stillWanted(self, generation))
+            Logger::error(QStringLiteral("Failed to fetch missed messages for chat ") + chatId,
+                          exceptionText(std::current_exception()));
+    }
+}
+
+void ChatMessageProvider::handleFrame(const WebsocketRecieveMessage &record)
+{
+    if (m_disposed)
+        return;
+    switch (record.messageType()) {
+    case WebSocketRecieveMessageType::react:
+        applyReact(*record.as<WebsocketRecieveReactMessage>());
+        return;
+    case WebSocketRecieveMessageType::read:
+        applyRead(*record.as<WebsocketRecieveReadMessage>());
+        return;
+    case WebSocketRecieveMessageType::ping:
+        return;
+    case WebSocketRecieveMessageType::image:
+    case WebSocketRecieveMessageType::voice:
+        applyMedia(record);
+        return;
+    case WebSocketRecieveMessageType::text:
+        applyText(record, *record.as<WebsocketRecieveTextMessage>());
+        return;
+    }
+}
+
+void ChatMessageProvider::applyReact(const WebsocketRecieveReactMessage &frame)
+{
+    const auto found = std::find_if(m_state.messages.cbegin(), m_state.messages.cend(),
+                                    [&](const ChatViewMessage &m) { return m.id == frame.messageId; });
+    if (found == m_state.messages.cend())
+        return;
+    const qsizetype index = found - m_state.messages.cbegin();
+    QList<ChatViewMessage> list = std::exchange(m_state.messages, {});
+    ChatViewMessage &m = list[index];
+    const qsizetype at = m.reactedUserIds.indexOf(frame.sentBy);
+    if (at >= 0 && at < m.reactions.size()) {
+        m.reactions[at] = frame.reaction;
+    } else {
+        m.reactedUserIds.append(frame.sentBy);
+        m.reactions.append(frame.reaction);
+    }
+    // A reaction is no page request: isRefreshing stays as it is.
+    m_state.messages = std::move(list);
+    emit stateChanged();
+}
+
+void ChatMessageProvider::applyRead(const WebsocketRecieveReadMessage &frame)
+{
+    // The reader has seen this message and everything before it that others wrote.
+    qsizetype at = -1;
+    for (qsizetype i = m_state.messages.size() - 1; i >= 0; --i) {
+        if (m_state.messages[i].id == frame.messageId) {
+            at = i;
+            break;
+        }
+    }
+    if (at < 0)
+        return;
+    QList<ChatViewMessage> list = std::exchange(m_state.messages, {});
+    bool changed = false;
+    for (qsizetype i = 0; i <= at; ++i) {
+        ChatViewMessage &m = list[i];
+        if (m.sentBy != frame.sentBy && m.status == ChatViewMessageStatus::delivered) {
+            m.status = ChatViewMessageStatus::read;
+            changed = true;
+        }
+    }
+    m_state.messages = std::move(list);
+    if (changed)
+        emit stateChanged();
+}
+
+void ChatMessageProvider::applyMedia(const WebsocketRecieveMessage &record)
+{
+    // Only what also reads as a stored message is shown.
+    try {
+        (void)ChatMessageOutput::fromJson(record.toJson());
+    } catch (...) {
+        return;
+    }
+    const auto *image = record.as<WebsocketRecieveImageMessage>();
+    const auto *voice = record.as<WebsocketRecieveVoiceMessage>();
+    ChatViewMessage m;
+    m.id = image ? image->id : voice->id;
+    m.sentBy = image ? image->sentBy : voice->sentBy;
+    m.createdAt = image ? image->createdAt : voice->createdAt;
+    const QString fileId = image ? image->fileId : voice->fileId;
+    const auto &reply = image ? image->replyRessage : voice->replyRessage;
+    if (reply)
+        m.reply = ChatViewReply{reply->id,      reply->message,     reply->replyTo,
+                                reply->replyBy, reply->messageType, std::nullopt};
+    m.kind = image ? ChatViewMessageKind::image : ChatViewMessageKind::voice;
+    if (voice)
+        m.voiceDuration = voice->voiceMessageDuration;
+    m.message = ChatViewRecords::mediaAddress(base(), m_chatId, m.id, fileId);
+    m.status = ChatViewMessageStatus::delivered;
+
+    QList<ChatViewMessage> list = std::exchange(m_state.messages, {});
+    if (image && m.sentBy == currentUserId()) {
+        // Our own picture arrived: its local placeholder goes.
+        for (auto it = m_placeholderFiles.begin(); it != m_placeholderFiles.end(); ++it) {
+            if (it.value() != fileId)
+                continue;
+            const QString pendingId = it.key();
+            m_placeholderFiles.erase(it);
+            if (const auto timer = m_confirmTimers.take(pendingId))
+                m_deps.timers->cancel(timer);
+            list.removeIf([&](const ChatViewMessage &e) { return e.id == pendingId; });
+            break;
+        }
+    }
+    if (!m_seen.contains(m.id)) {
+        m_seen.insert(m.id);
+        insertSorted(list, std::move(m));
+    }
+    publishMessages(std::move(list));
+}
+
+void ChatMessageProvider::applyText(const WebsocketRecieveMessage &record, const WebsocketRecieveTextMessage &frame)
+{
+    Logger::info(QString::fromUtf8(dumpWireJson(record.toJson())));
+    QList<ChatViewMessage> list = std::exchange(m_state.messages, {});
+    if (frame.sentBy == currentUserId()) {
+        // Our own echo confirms the oldest pending text with the same words, and only that one.
+        for (qsizetype i = 0; i < list.size(); ++i) {
+            const ChatViewMessage &m = list[i];
+            if (m.isPending() && !m.isLocalImage() && m.kind == ChatViewMessageKind::text
+                && m.message == frame.message) {
+                if (const auto timer = m_confirmTimers.take(m.id))
+                    m_deps.timers->cancel(timer);
+                list.removeAt(i);
+                break;
+            }
+        }
+    }
+    if (!m_seen.contains(frame.id)) {
+        m_seen.insert(frame.id);
+        ChatViewMessage m;
+        m.id = frame.id;
+        m.sentBy = frame.sentBy;
+        m.createdAt = frame.createdAt;
+        m.message = frame.message;
+        if (frame.replyMessage)
+            m.reply = ChatViewReply{frame.replyMessage->id,          frame.replyMessage->message,
+                                    frame.replyMessage->replyTo,     frame.replyMessage->replyBy,
+                                    frame.replyMessage->messageType, std::nullopt};
+        m.kind = ChatViewMessageKind::text;
+        m.status = ChatViewMessageStatus::delivered;
+        insertSorted(list, std::move(m));
+    }
+    publishMessages(std::move(list));
+}
+
+QCoro::Task<> ChatMessageProvider::loadMore(Direction direction, ChatViewMessage message)
+{
+    return loadPage(direction, std::make_shared<const ChatViewMessage>(std::move(message)));
+}
+
+QCoro::Task<> ChatMessageProvider::loadPage(Direction direction, std::shared_ptr<const ChatViewMessage> anchor)
+{
+    if (m_disposed || m_state.lastMessage == *anchor)
+        co_return;
+    if ((direction == Direction::next && m_state.newerReached)
+        || (direction == Direction::previous && m_state.olderReached))
+        co_return;
+    QPointer<ChatMessageProvider> self(this);
+    const quint64 generation = m_generation;
+    const QString chatId = m_chatId;
+    const auto repository = m_deps.repository;
+    {
+        ChatMessageState s = m_state;
+        s.isRefreshing = true;
+        s.errorMessage.clear();
+        publish(std::move(s));
+    }
+    std::optional<QString> after, before;
+    if (direction == Direction::previous)
+        before = anchor->id;
+    else
+        after = anchor->id;
+    std::optional<ChatMessagePageList<ChatMessageOutput>> page;
+    std::exception_ptr error;
+    try {
+        page = co_await repository->listMessages(chatId, after, before);
+    } catch (...) {
+        error = std::current_exception();
+    }
+    if (!self)
+        co_return;
+    if (error)
+        Logger::error(QStringLiteral("loadMore failed for chat ") + chatId, exceptionText(error));
+    if (!stillWanted(self, generation))
+        co_return;
+    ChatMessageState s = m_state;
+    s.isRefreshing = false;
+    if (error) {
+        s.errorMessage = failureTextOf(error);
+        publish(std::move(s));
+        co_return;
+    }
+    s.lastMessage = *anchor;
+    s.newerReached = page->newerReached;
+    s.olderReached = page->olderReached;
+    s.totalItems = page->total;
+    // The state's messages without repeated ids, then the page's new ones.
+    QSet<QString> present;
+    QList<ChatViewMessage> merged;
+    merged.reserve(s.messages.size() + page->items.size());
+    for (const ChatViewMessage &m : std::as_const(s.messages)) {
+        if (!present.contains(m.id)) {
+            present.insert(m.id);
+            merged << m;
+        }
+    }
+    const QString web = base();
+    for (const ChatMessageOutput &item : page->items) {
+        if (present.contains(item.id()))
+            continue;
+        present.insert(item.id());
+        m_seen.insert(item.id());
+        ChatViewMessage m = ChatViewRecords::messageFromOutput(item, web, chatId);
+        // Stored on the server, so delivered like the first page.
+        m.status = ChatViewMessageStatus::delivered;
+        merged << std::move(m);
+    }
+    sortByCreation(merged);
+    applyCorrection(merged, s.currentChat);
+    s.messages = std::move(merged);
+    publish(std::move(s));
+}
+
+void ChatMessageProvider::watchConfirmation(const QString &pendingId)
+{
+    QPointer<ChatMessageProvider> self(this);
+    const quint64 generation = m_generation;
+    m_confirmTimers.insert(pendingId, m_deps.timers->start(confirmTimeoutMs, [self, generation, pendingId] {
+        if (self && self->stillWanted(self, generation)) {
+            self->m_confirmTimers.remove(pendingId);
+            self->markUndelivered(pendingId, somethingWentWrongText());
+        }
+    }));
+}
+
+void ChatMessageProvider::markUndelivered(const QString &pendingId, const QString &error)
+{
+    if (m_disposed)
+        return;
+    if (const auto timer = m_confirmTimers.take(pendingId))
+        m_deps.timers->cancel(timer);
+    ChatMessageState s = m_state;
+    for (ChatViewMessage &m : s.messages) {
+        if (m.id == pendingId && m.status == ChatViewMessageStatus::pending)
+            m.status = ChatViewMessageStatus::undelivered;
+    }
+    s.errorMessage = error;
+    publish(std::move(s));
+}
+
+QCoro::Task<> ChatMessageProvider::sendMessage(QString chatId, ChatViewMessageKind kind, QString text,
+                                               std::optional<QString> replyId)
+{
+    if (m_disposed || isArchived(chatId) || kind == ChatViewMessageKind::custom)
+        co_return;
+    QPointer<ChatMessageProvider> self(this);
+    const quint64 generation = m_generation;
+    const auto repository = m_deps.repository;
+    std::optional<QString> placeholderId;
+    try {
+        const QString me = currentUserId();
+        if (me.isEmpty())
+            throw std::runtime_error("no signed-in user");
+        if (kind == ChatViewMessageKind::text) {
+            ChatViewMessage m;
+            m.id = newPendingId();
+            m.sentBy = me;
+            m.createdAt = DateTime::fromMicrosecondsSinceEpoch(QDateTime::currentMSecsSinceEpoch() * 1000, false);
+            m.message = text;
+            m.kind = ChatViewMessageKind::text;
+            const QString pendingId = m.id;
+            QList<ChatViewMessage> list = std::exchange(m_state.messages, {});
+            insertSorted(list, std::move(m));
+            publishMessages(std::move(list));
+            const bool sent
+                = m_deps.sockets && m_deps.sockets->send(chatId, WebsocketSendTextMessage{chatId, text, me, replyId});
+            if (sent)
+                watchConfirmation(pendingId);
+            else
+                markUndelivered(pendingId, somethingWentWrongText());
+            co_return;
+        }
+        if (kind == ChatViewMessageKind::image) {
+            ChatViewMessage m;
+            m.id = newPendingId();
+            m.sentBy = me;
+            m.createdAt = DateTime::fromMicrosecondsSinceEpoch(QDateTime::currentMSecsSinceEpoch() * 1000, false);
+            m.message = QStringLiteral("__image__") + text;
+            m.localImagePath = text;
+            m.kind = ChatViewMessageKind::custom;
+            placeholderId = m.id;
+            QList<ChatViewMessage> list = std::exchange(m_state.messages, {});
+            insertSorted(list, std::move(m));
+            m_state.messages = std::move(list);
+            emit stateChanged();
+        }
+        const MediaType mediaType = kind == ChatViewMessageKind::image ? MediaType::image : MediaType::audio;
+        const Media media = co_await Media::getMediaByUrl(text, mediaType);
+        MultipartFile part = co_await media.toMultipartFile();
+        const QString fileId = co_await repository->sendMessageFile(chatId, std::move(part));
+        if (!stillWanted(self, generation))
+            co_return;
+        bool sent = false;
+        if (kind == ChatViewMessageKind::image) {
+            m_placeholderFiles.insert(*placeholderId, fileId);
+            sent = m_deps.sockets
+                && m_deps.sockets->send(chatId, WebsocketSendImageMessage{chatId, fileId, me, replyId});
+            if (sent)
+                watchConfirmation(*placeholderId);
+            else
+                markUndelivered(*placeholderId, somethingWentWrongText());
+        } else {
+            sent = m_deps.sockets
+                && m_deps.sockets->send(chatId, WebsocketSendVoiceMessage{chatId, fileId, me, 10, replyId});
+            if (!sent) {
+                ChatMessageState s = m_state;
+                s.errorMessage = somethingWentWrongText();
+                publish(std::move(s));
+            }
+        }
+    } catch (...) {
+        const std::exception_ptr error = std::current_exception();
+        if (!self)
+            co_return;
+        Logger::error(QStringLiteral("sendMessage failed for chat ") + chatId, exceptionText(error));
+        if (!stillWanted(self, generation))
+            co_return;
+        if (placeholderId)
+            markUndelivered(*placeholderId, failureTextOf(error));
+        else {
+            ChatMessageState s = m_state;
+            s.errorMessage = failureTextOf(error);
+            publish(std::move(s));
+        }
+    }
+}
+
+QCoro::Task<> ChatMessageProvider::reactToMessage(QString chatId, ChatViewMessage message, QString reaction)
+{
+    const QString me = currentUserId();
+    if (m_disposed || isArchived(chatId) || me.isEmpty() || !m_deps.sockets)
+        co_return;
+    m_deps.sockets->send(chatId, WebsocketSendReactMessage{chatId, message.id, reaction, me});
+}
+
+QCoro::Task<> ChatMessageProvider::messageRead(QString chatId, ChatViewMessage message)
+{
+    const QString me = currentUserId();
+    if (m_disposed || me.isEmpty() || !m_deps.sockets)
+        co_return;
+    m_deps.sockets->send(chatId, WebsocketSendReadMessage{chatId, me, message.id});
+}
+
+void ChatMessageProvider::reset()
+{
+    ++m_generation;
+    if (m_reconnectTimer)
+        m_deps.timers->cancel(*std::exchange(m_reconnectTimer, std::nullopt));
+    for (const int timer : std::as_const(m_confirmTimers))
+        m_deps.timers->cancel(timer);
+    m_confirmTimers.clear();
+    m_placeholderFiles.clear();
+    m_seen.clear();
+    if (const auto id = std::exchange(m_registrationId, std::nullopt); id && m_deps.sockets)
+        m_deps.sockets->disconnectRegistration(m_chatId, *id); // completes at once; nothing to wait for
+    publish(ChatMessageState{});
+}
+
+void ChatMessageProvider::dispose()
+{
+    if (m_disposed)
+        return;
+    m_disposed = true;
+    ++m_generation;
+    if (m_reconnectTimer && m_deps.timers)
+        m_deps.timers->cancel(*std::exchange(m_reconnectTimer, std::nullopt));
+    for (const int timer : std::as_const(m_confirmTimers))
+        m_deps.timers->cancel(timer);
+    m_confirmTimers.clear();
+    if (const auto id = std::exchange(m_registrationId, std::nullopt); id && m_deps.sockets)
+        m_deps.sockets->disconnectRegistration(m_chatId, *id);
+}

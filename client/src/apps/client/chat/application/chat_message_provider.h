@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "chat_conversation_links.h"
+#include "chat_message_state.h"
+#include "chat_timers.h"
+
+#include "core/services/chat/chat_session_access.h"
+#include "core/services/chat/websocket_recieve_message.h"
+
+#include <QCoro/QCoroTask>
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class ChatRepository;
+class ChatSocketService;
+
+// The state holder of one open conversation: loads the chat and its latest page, keeps a
+// listener on the chat's socket and applies every frame, registers again 3 s after the socket
+// ends or fails (then fetches what it missed), pages at both ends, and sends texts, pictures,
+// voice recordings, reactions and read receipts. Starts over when the signed-in user changes.
+class ChatMessageProvider : public QObject {
+    Q_OBJECT
+public:
+    enum class Direction { previous, next }; // older, newer
+
+    struct Dependencies {
+        std::shared_ptr<ChatRepository> repository;
+        QPointer<ChatSocketService> sockets;
+        ChatSessionAccess session;
+        std::shared_ptr<ChatMissionContext> missions; // none: no first-message correction
+        std::shared_ptr<ChatThreadPhases> phases; // none: no chat counts as archived
+        std::shared_ptr<ChatTimers> timers; // none: Qt timers
+        std::function<QString()> backendWeb; // the web base, ending with "/"
+
+        // Everything from the locator (the interfaces when registered).
+        static Dependencies fromLocator();
+    };
+
+    static constexpr int reconnectDelayMs = 3000;
+    // A sent text or picture that the server has not echoed by then is shown as undelivered.
+    static constexpr int confirmTimeoutMs = 15000;
+    // Pages fetched after a re-registration, at most (10 messages each).
+    static constexpr int catchUpPageLimit = 50;
+
+    ChatMessageProvider(QString chatId, Dependencies dependencies, QObject *parent = nullptr);
+    ~ChatMessageProvider() override;
+
+    const ChatMessageState &state() const { return m_state; }
+    const QString &chatId() const { return m_chatId; }
+    bool isDisposed() const { return m_disposed; }
+
+    QCoro::Task<> initChat();
+    QCoro::Task<> loadMore(Direction direction, ChatViewMessage message);
+    // `text` is the message for a text and the local file path for an image or a voice recording.
+    QCoro::Task<> sendMessage(QString chatId, ChatViewMessageKind kind, QString text, std::optional<QString> replyId);
+    QCoro::Task<> reactToMessage(QString chatId, ChatViewMessage message, QString reaction);
+    QCoro::Task<> messageRead(QString chatId, ChatViewMessage message);
+
+    // Applies one decoded frame of the chat's socket; the socket listener calls it.
+    void handleFrame(const WebsocketRecieveMessage &record);
+
+    // Back to the initial state: listener removed, timers stopped, nothing loaded.
+    void reset();
+    void dispose();
+
+signals:
+    void stateChanged();
+
+private:
+    QCoro::Task<> loadPage(Direction direction, std::shared_ptr<const ChatViewMessage> anchor);
+    QCoro::Task<> start();
+    QCoro::Task<> connectSocket();
+    void scheduleReconnect();
+    QCoro::Task<> reconnect(quint64 generation);
+    QCoro::Task<> fetchMissed(quint64 generation);
+    void applyReact(const WebsocketRecieveReactMessage &frame);
+    void applyRead(const WebsocketRecieveReadMessage &frame);
+    void applyMedia(const WebsocketRecieveMessage &record);
+    void applyText(const WebsocketRecieveMessage &record, const WebsocketRecieveTextMessage &frame);
+
+    // Adds a message in creation-time order (after messages of the same time).
+    static void insertSorted(QList<ChatViewMessage> &list, ChatViewMessage message);
+    void applyCorrection(QList<ChatViewMessage> &list, const std::optional<Chat> &chat) const;
+    void publishMessages(QList<ChatViewMessage> list);
+    void publish(ChatMessageState state);
+    void watchConfirmation(const QString &pendingId);
+    void markUndelivered(const QString &pendingId, const QString &error);
+    bool isArchived(const QString &chatId) const;
+    QString currentUserId() const;
+    QString base() const;
+    bool stillWanted(const QPointer<ChatMessageProvider> &self, quint64 generation) const;
+    QString newPendingId();
+
+    QString m_chatId;
+    Dependencies m_deps;
+    ChatMessageState m_state;
+    bool m_disposed = false;
+    // Bumped by reset(): answers for an earlier generation are dropped.
+    quint64 m_generation = 0;
+    QString m_userId;
+    std::optional<int> m_reconnectTimer;
+    std::optional<int> m_registrationId;
+    // Ids of messages shown: a frame for one of them is not appended again.
+    QSet<QString> m_seen;
+    // Pending id -> confirmation timer; picture placeholder -> uploaded file id.
+    QHash<QString, int> m_confirmTimers;
+    QHash<QString, QString> m_placeholderFiles;
+    qint64 m_lastPendingMicros = 0;
+};

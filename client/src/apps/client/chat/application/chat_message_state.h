@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "model/chat.h"
+#include "model/date_time.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+enum class ChatViewMessageKind { text, image, voice, custom };
+enum class ChatViewMessageStatus { pending, delivered, read, undelivered };
+QString enumText(ChatViewMessageKind kind);
+QString enumText(ChatViewMessageStatus status);
+
+// Whether the controller of the chat view redraws everything (a new selection) or nothing.
+enum class ControllerUpdateType { none, full };
+QString enumText(ControllerUpdateType type);
+
+// The two kinds of system message body.
+enum class ChatStatusType { proposalAccepted, proposalRejected };
+QString enumText(ChatStatusType type);
+
+// The message a message answers.
+struct ChatViewReply {
+    QString id;
+    QString message;
+    QString replyTo; // id of the message that one answered
+    QString replyBy; // its author
+    QString kind; // the wire kind ("text", "image", "voice", "system")
+    std::optional<qint64> voiceDuration;
+    friend bool operator==(const ChatViewReply &, const ChatViewReply &) = default;
+};
+
+// One message as the conversation view draws it.
+struct ChatViewMessage {
+    QString id;
+    QString message; // the text, a media address, a placeholder or a system body
+    DateTime createdAt;
+    QString sentBy;
+    std::optional<ChatViewReply> reply;
+    QStringList reactions; // parallel to reactedUserIds
+    QStringList reactedUserIds;
+    ChatViewMessageKind kind = ChatViewMessageKind::text;
+    std::optional<qint64> voiceDuration;
+    ChatViewMessageStatus status = ChatViewMessageStatus::pending;
+    // A picture being uploaded from this path: drawn from the local file. Only this client sets
+    // it, so a text that happens to start with "__image__" is never taken for one.
+    QString localImagePath;
+
+    bool isLocalImage() const { return !localImagePath.isEmpty(); }
+    bool isPending() const { return id.startsWith(QLatin1String("pending-")); }
+    QString toString() const;
+    friend bool operator==(const ChatViewMessage &, const ChatViewMessage &) = default;
+};
+
+// A participant as the conversation view draws it.
+struct ChatViewUser {
+    QString id;
+    QString name;
+    QString profilePhoto; // fetched with the bearer in a header; empty without a photo
+    friend bool operator==(const ChatViewUser &, const ChatViewUser &) = default;
+};
+
+// The state of one open conversation; replaced whole on every change.
+struct ChatMessageState {
+    std::optional<ChatViewMessage> lastMessage; // anchor of the latest page request
+    QList<ChatViewMessage> messages; // oldest first
+    QList<ChatViewUser> otherUsers;
+    QString currentChatId;
+    bool isLoading = false;
+    bool isRefreshing = false;
+    bool newerReached = false;
+    bool olderReached = false;
+    qint64 totalItems = 0;
+    QStringList sendingMediaPaths;
+    QString successMessage;
+    QString errorMessage;
+    std::optional<DateTime> lastUpdated;
+    std::optional<Chat> currentChat;
+
+    QString toString() const;
+    friend bool operator==(const ChatMessageState &, const ChatMessageState &) = default;
+};
+size_t qHash(const ChatMessageState &state, size_t seed = 0) noexcept;

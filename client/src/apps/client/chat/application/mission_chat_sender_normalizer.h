@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "chat_message_state.h"
+
+#include "model/chat.h"
+#include "model/mission.h"
+#include "model/mission_link.h"
+
+#include <QList>
+
+#include <optional>
+
+// The first message of a chat that a request opened is the requester's introduction; when the
+// back end attributes it to the poster it is shown as the requester's.
+class MissionChatSenderNormalizer {
+public:
+    // Changes the first element of `messages` in place, or nothing.
+    static void applyFirstMissionIntroSenderCorrection(const std::optional<Chat> &chat,
+                                                       const std::optional<MissionLink> &link,
+                                                       QList<ChatViewMessage> &messages,
+                                                       const std::optional<Mission> &mission);
+};

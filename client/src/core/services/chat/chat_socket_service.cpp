@@ -1,0 +1,280 @@
+// SPDX-License-Identifier: MIT
+#include "chat_socket_service.h"
+
+#include "core/config/client_app_config.h"
+#include "helpers/exception_text.h"
+#include "services/locator/locator.h"
+#include "services/logger/logger.h"
+
+#include <QHostAddress>
+#include <QUrl>
+#include <QWebSocket>
+
+#include <stdexcept>
+
+using tasklora::Logger;
+
+struct ChatSocketService::Channel {
+    QWebSocket *socket = nullptr;
+    QList<QString> outgoing; // held until the handshake is done
+    QList<std::pair<QByteArray, bool>> incoming;
+    bool open = false;
+    bool pumping = false;
+    bool stopped = false;
+    bool ended = false;
+};
+
+namespace {
+
+// Plain ws carries the access token in its first frame: only to this machine.
+bool mayCarryToken(const QUrl &url)
+{
+    if (url.scheme() == QLatin1String("wss"))
+        return true;
+    if (url.scheme() != QLatin1String("ws"))
+        return false;
+    const QString host = url.host();
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
+        return true;
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
+}
+
+} // namespace
+
+ChatSocketService::ChatSocketService(ChatSessionAccess session, BaseSource base, QObject *parent)
+    : QObject(parent), m_session(std::move(session)), m_base(std::move(base))
+{
+    if (!m_base)
+        m_base = [] { return Locator::instance().call<ClientAppConfig>().backendChatWebSocket(); };
+    if (m_session.userId)
+        m_lastUserId = m_session.userId();
+    if (m_session.changes)
+        QObject::connect(m_session.changes, &AuthStateSource::authStateChanged, this,
+                         &ChatSocketService::onSessionChanged);
+}
+
+ChatSocketService::~ChatSocketService()
+{
+    m_registrations.clear();
+    for (const QString &chatId : m_channels.keys())
+        closeChannel(chatId);
+}
+
+QString ChatSocketService::addressFor(const QString &base, const QString &chatId)
+{
+    return base + QString::fromLatin1(QUrl::toPercentEncoding(chatId));
+}
+
+void ChatSocketService::onSessionChanged()
+{
+    const QString user = m_session.userId ? m_session.userId() : QString();
+    if (user == m_lastUserId)
+        return;
+    m_lastUserId = user;
+    // Another user (or nobody): none of the previous user's sockets may stay open.
+    closeAll();
+}
+
+QCoro::Task<int> ChatSocketService::connect(QString chatId, ChatRegistration registration)
+{
+    const int id = m_counter++;
+    m_registrations[chatId].insert(id, std::move(registration));
+    if (m_channels.contains(chatId))
+        co_return id;
+
+    const QUrl url(addressFor(m_base(), chatId), QUrl::StrictMode);
+    if (!url.isValid() || url.host().isEmpty())
+        throw std::invalid_argument("chat socket address is not valid");
+    if (!mayCarryToken(url))
+        throw std::invalid_argument("chat socket address must be wss, or ws to this machine");
+
+    auto channel = std::make_shared<Channel>();
+    channel->socket = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
+    m_channels.insert(chatId, channel);
+    QWebSocket *socket = channel->socket;
+    std::weak_ptr<Channel> weak = channel;
+    QObject::connect(socket, &QWebSocket::connected, this, [weak] {
+        const auto ch = weak.lock();
+        if (!ch || ch->stopped)
+            return;
+        ch->open = true;
+        for (const QString &frame : std::exchange(ch->outgoing, {}))
+            ch->socket->sendTextMessage(frame);
+    });
+    QObject::connect(socket, &QWebSocket::textMessageReceived, this, [this, chatId, weak](const QString &text) {
+        if (const auto ch = weak.lock())
+            onFrame(chatId, ch, text.toUtf8(), false);
+    });
+    QObject::connect(socket, &QWebSocket::binaryMessageReceived, this, [this, chatId, weak](const QByteArray &data) {
+        if (const auto ch = weak.lock())
+            onFrame(chatId, ch, data, true);
+    });
+    QObject::connect(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
+                     [this, chatId, weak, socket](QAbstractSocket::SocketError) {
+                         const auto ch = weak.lock();
+                         if (!ch || ch->stopped)
+                             return;
+                         errorPath(chatId,
+                                   std::make_exception_ptr(std::runtime_error(socket->errorString().toStdString())));
+                     });
+    // The end runs after the error of the same failure, whichever signal Qt sends first.
+    QObject::connect(socket, &QWebSocket::stateChanged, this, [this, chatId, weak](QAbstractSocket::SocketState state) {
+        if (state != QAbstractSocket::UnconnectedState)
+            return;
+        QMetaObject::invokeMethod(
+            this,
+            [this, chatId, weak] {
+                if (const auto ch = weak.lock())
+                    endPath(chatId, ch);
+            },
+            Qt::QueuedConnection);
+    });
+
+    // The authenticate frame goes first; the channel holds it until the socket is open.
+    const QString token = m_session.accessToken ? m_session.accessToken() : QString();
+    channel->outgoing.append(QString::fromUtf8(dumpWireJson(authenticateFrame(token))));
+    socket->open(url);
+    co_return id;
+}
+
+bool ChatSocketService::send(const QString &chatId, const WebsocketSendMessage &record)
+{
+    const auto channel = m_channels.value(chatId);
+    if (!channel) {
+        Logger::warning(QStringLiteral("ChatSocketService.send: no socket for chatId=") + chatId
+                        + QStringLiteral(" (message not sent)"));
+        return false;
+    }
+    const QString frame = QString::fromUtf8(dumpWireJson(record.toJson()));
+    if (channel->open)
+        channel->socket->sendTextMessage(frame);
+    else
+        channel->outgoing.append(frame);
+    return true;
+}
+
+void ChatSocketService::onFrame(const QString &chatId, const std::shared_ptr<Channel> &channel, QByteArray frame,
+                                bool binary)
+{
+    if (channel->stopped)
+        return;
+    channel->incoming.append({std::move(frame), binary});
+    if (!channel->pumping)
+        pump(chatId, channel); // runs on by itself; frames are taken one at a time
+}
+
+QCoro::Task<> ChatSocketService::pump(QString chatId, std::shared_ptr<Channel> channel)
+{
+    channel->pumping = true;
+    while (!channel->stopped && !channel->incoming.isEmpty()) {
+        const auto [frame, binary] = channel->incoming.takeFirst();
+        std::optional<WebsocketRecieveMessage> record;
+        try {
+            if (binary)
+                throw FrameDecodeError("binary frame");
+            record.emplace(WebsocketRecieveMessage::fromFrame(frame));
+        } catch (...) {
+            errorPath(chatId, std::current_exception());
+            continue;
+        }
+        co_await dispatch(chatId, channel, std::move(*record));
+    }
+    channel->pumping = false;
+}
+
+QCoro::Task<> ChatSocketService::dispatch(QString chatId, std::shared_ptr<Channel> channel,
+                                          WebsocketRecieveMessage record)
+{
+    // A copy: registrations that come or go meanwhile do not change this dispatch.
+    const QMap<int, ChatRegistration> registrations = m_registrations.value(chatId);
+    for (const ChatRegistration &registration : registrations) {
+        if (channel->stopped)
+            co_return;
+        try {
+            if (registration.onEvent)
+                co_await registration.onEvent(chatId, record);
+        } catch (...) {
+            const std::exception_ptr error = std::current_exception();
+            Logger::error(QStringLiteral("Websocket onEvent error: ") + exceptionText(error));
+            if (registration.onError)
+                registration.onError(chatId, error);
+        }
+    }
+}
+
+void ChatSocketService::errorPath(const QString &chatId, std::exception_ptr error)
+{
+    Logger::error(QStringLiteral("Websocket stream error: ") + exceptionText(error));
+    const QMap<int, ChatRegistration> registrations = m_registrations.value(chatId);
+    for (const ChatRegistration &registration : registrations) {
+        if (registration.onError)
+            registration.onError(chatId, error);
+    }
+}
+
+void ChatSocketService::endPath(const QString &chatId, const std::shared_ptr<Channel> &channel)
+{
+    if (channel->stopped || channel->ended || m_channels.value(chatId) != channel)
+        return;
+    channel->ended = true;
+    const QMap<int, ChatRegistration> registrations = m_registrations.value(chatId);
+    for (const ChatRegistration &registration : registrations) {
+        if (registration.onDone)
+            registration.onDone(chatId);
+    }
+    // A listener may have registered again from onDone on a socket that is gone: that
+    // registration must open a new one, so only this channel's registrations are dropped.
+    if (m_channels.value(chatId) == channel) {
+        QMap<int, ChatRegistration> &now = m_registrations[chatId];
+        for (auto it = registrations.keyBegin(); it != registrations.keyEnd(); ++it)
+            now.remove(*it);
+        if (now.isEmpty())
+            m_registrations.remove(chatId);
+        closeChannel(chatId);
+    }
+}
+
+void ChatSocketService::closeChannel(const QString &chatId)
+{
+    const auto channel = m_channels.take(chatId);
+    if (!channel)
+        return;
+    channel->stopped = true;
+    channel->incoming.clear();
+    channel->outgoing.clear();
+    if (QWebSocket *socket = std::exchange(channel->socket, nullptr)) {
+        QObject::disconnect(socket, nullptr, this, nullptr);
+        // Without a code or reason; a socket still in its handshake is just dropped.
+        if (socket->state() == QAbstractSocket::ConnectedState)
+            socket->close();
+        else
+            socket->abort();
+        socket->deleteLater();
+    }
+}
+
+QCoro::Task<> ChatSocketService::disconnect(QString chatId)
+{
+    m_registrations.remove(chatId);
+    closeChannel(chatId);
+    co_return;
+}
+
+QCoro::Task<> ChatSocketService::disconnectRegistration(QString chatId, int registrationId)
+{
+    auto it = m_registrations.find(chatId);
+    if (it != m_registrations.end()) {
+        it->remove(registrationId);
+        if (!it->isEmpty())
+            co_return;
+    }
+    co_await disconnect(chatId);
+}
+
+QCoro::Task<> ChatSocketService::closeAll()
+{
+    const QStringList chats = m_channels.keys();
+    for (const QString &chatId : chats)
+        co_await disconnect(chatId);
+}

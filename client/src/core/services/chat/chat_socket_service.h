@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "chat_session_access.h"
+#include "websocket_recieve_message.h"
+#include "websocket_send_message.h"
+
+#include <QCoro/QCoroTask>
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QString>
+
+#include <exception>
+#include <functional>
+#include <memory>
+
+class QWebSocket;
+
+// One listener on a chat's socket. onEvent is awaited before the next listener and the next
+// frame; onError and onDone are told directly and not awaited.
+struct ChatRegistration {
+    std::function<void(const QString &chatId)> onDone;
+    std::function<void(const QString &chatId, std::exception_ptr error)> onError;
+    std::function<QCoro::Task<>(const QString &chatId, const WebsocketRecieveMessage &record)> onEvent;
+};
+
+// Owns every chat websocket of the process: at most one per chat, shared by any number of
+// registrations, frames handed to them one at a time in the order of their ids. Never
+// reconnects by itself: a listener that wants the socket back registers again. Closes every
+// socket when the signed-in user changes.
+class ChatSocketService : public QObject {
+    Q_OBJECT
+public:
+    // The websocket base ("backendWebSocket") read at each connect; the locator's
+    // ClientAppConfig when none is given.
+    using BaseSource = std::function<QString()>;
+
+    explicit ChatSocketService(ChatSessionAccess session = ChatSessionAccess::fromLocator(), BaseSource base = {},
+                               QObject *parent = nullptr);
+    ~ChatSocketService() override;
+
+    // Records a registration and returns its id; opens and authenticates the chat's socket when
+    // it has none. Throws std::invalid_argument for an address that cannot be used (the
+    // registration stays recorded).
+    QCoro::Task<int> connect(QString chatId, ChatRegistration registration);
+    // Writes one frame; held until the socket is open. False (and a warning) without a socket.
+    bool send(const QString &chatId, const WebsocketSendMessage &record);
+    // Drops every registration of the chat and closes its socket; no onDone is called.
+    QCoro::Task<> disconnect(QString chatId);
+    // Drops one registration; closes the socket when it was the chat's last.
+    QCoro::Task<> disconnectRegistration(QString chatId, int registrationId);
+    // Disconnects every chat that has a socket, without any onDone.
+    QCoro::Task<> closeAll();
+
+    bool hasSocket(const QString &chatId) const { return m_channels.contains(chatId); }
+    int registrationCount(const QString &chatId) const { return int(m_registrations.value(chatId).size()); }
+
+    // The socket address of a chat: the base followed directly by the percent-encoded id.
+    static QString addressFor(const QString &base, const QString &chatId);
+
+private:
+    struct Channel;
+
+    void onSessionChanged();
+    void onFrame(const QString &chatId, const std::shared_ptr<Channel> &channel, QByteArray frame, bool binary);
+    QCoro::Task<> pump(QString chatId, std::shared_ptr<Channel> channel);
+    QCoro::Task<> dispatch(QString chatId, std::shared_ptr<Channel> channel, WebsocketRecieveMessage record);
+    void errorPath(const QString &chatId, std::exception_ptr error);
+    void endPath(const QString &chatId, const std::shared_ptr<Channel> &channel);
+    void closeChannel(const QString &chatId);
+
+    ChatSessionAccess m_session;
+    BaseSource m_base;
+    QString m_lastUserId;
+    QHash<QString, std::shared_ptr<Channel>> m_channels;
+    QHash<QString, QMap<int, ChatRegistration>> m_registrations;
+    int m_counter = 1;
+};

@@ -1,0 +1,535 @@
+// SPDX-License-Identifier: MIT
+// The open conversation against the test back end: the client's real registrations for the
+// signed-in user, a second user's conversation beside it, loading and paging, sending and the
+// server's echoes, reactions and read marks between the two, a socket dropped mid-conversation,
+// pictures and voice, archived chats and a change of user.
+#include "await_task.h"
+#include "http_test_support.h"
+#include "memory_storage.h"
+
+#include "api_routes.h"
+#include "apps/client/chat/application/chat_conversations.h"
+#include "apps/client/chat/application/chat_message_provider.h"
+#include "apps/client/chat/data/chat_repository.h"
+#include "core/config/client_app_config.h"
+#include "core/services/auth/auth_service.h"
+#include "core/services/chat/chat_socket_service.h"
+#include "core/services/facade/vx_service_client_service.h"
+#include "core/services/register_dependencies.h"
+#include "services/config/environment.h"
+#include "services/locator/locator.h"
+#include "services/locator/message_host_key.h"
+#include "services/storage/storage_service.h"
+#include "test_backend.h"
+
+#include <QImage>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using testbackend::TestBackend;
+
+namespace {
+
+// A clock the test drives: timers fire only when told to.
+class ManualTimers : public ChatTimers {
+public:
+    struct Armed {
+        int ms;
+        std::function<void()> fire;
+    };
+    int start(int ms, std::function<void()> fire) override
+    {
+        armed.insert(next, Armed{ms, std::move(fire)});
+        return next++;
+    }
+    void cancel(int id) override { armed.remove(id); }
+    // Fires every armed timer of that length.
+    int fire(int ms)
+    {
+        int fired = 0;
+        for (const int id : armed.keys()) {
+            if (armed.contains(id) && armed[id].ms == ms) {
+                auto f = armed.take(id).fire;
+                f();
+                ++fired;
+            }
+        }
+        return fired;
+    }
+    int count(int ms) const
+    {
+        int n = 0;
+        for (const auto &a : armed)
+            n += a.ms == ms;
+        return n;
+    }
+    QMap<int, Armed> armed;
+    int next = 1;
+};
+
+class FixedPhases : public ChatThreadPhases {
+public:
+    std::optional<ChatLifecyclePhase> phaseOf(const QString &chatId) const override { return phases.value(chatId); }
+    QHash<QString, ChatLifecyclePhase> phases;
+};
+
+class FixedMissions : public ChatMissionContext {
+public:
+    Snapshot missionContext() const override { return snapshot; }
+    Snapshot snapshot;
+};
+
+QStringList idsOf(const ChatMessageState &state)
+{
+    QStringList out;
+    for (const ChatViewMessage &m : state.messages)
+        out << m.id;
+    return out;
+}
+
+QStringList textsOf(const ChatMessageState &state)
+{
+    QStringList out;
+    for (const ChatViewMessage &m : state.messages)
+        out << m.message;
+    return out;
+}
+
+const ChatViewMessage *findText(const ChatMessageState &state, const QString &text)
+{
+    for (const ChatViewMessage &m : state.messages) {
+        if (m.message == text)
+            return &m;
+    }
+    return nullptr;
+}
+
+bool noDuplicates(const ChatMessageState &state)
+{
+    const QStringList ids = idsOf(state);
+    return QSet<QString>(ids.begin(), ids.end()).size() == ids.size();
+}
+
+WebsocketRecieveMessage frame(const QByteArray &json)
+{
+    return WebsocketRecieveMessage::fromFrame(json);
+}
+
+} // namespace
+
+class ChatConversationTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestBackend> backend;
+    std::shared_ptr<AuthService> auth;
+    QObject root;
+
+    // The second user, yacine ("2"), with a facade, sockets and timers of their own.
+    struct Other {
+        std::shared_ptr<VxServiceClientService> facade;
+        std::unique_ptr<ChatSocketService> sockets;
+        std::shared_ptr<ManualTimers> timers = std::make_shared<ManualTimers>();
+        QString token;
+    };
+    std::unique_ptr<Other> other;
+
+    QString web() const { return backend->baseUrl() + QLatin1Char('/'); }
+
+    ChatMessageProvider::Dependencies aminaDeps(std::shared_ptr<ChatTimers> timers = {})
+    {
+        auto d = ChatMessageProvider::Dependencies::fromLocator();
+        d.timers = std::move(timers);
+        return d;
+    }
+
+    ChatMessageProvider::Dependencies yacineDeps()
+    {
+        ChatMessageProvider::Dependencies d;
+        d.repository = std::make_shared<ChatRepositoryImpl>(other->facade);
+        d.sockets = other->sockets.get();
+        d.session.userId = [] { return QStringLiteral("2"); };
+        d.session.accessToken = [this] { return other->token; };
+        d.timers = other->timers;
+        const QString base = web();
+        d.backendWeb = [base] { return base; };
+        return d;
+    }
+
+    // Fails the test (through QTEST_CHECKED) when the conversation could not be loaded.
+    static bool open(ChatMessageProvider &provider)
+    {
+        awaitTask(provider.initChat());
+        if (!provider.state().errorMessage.isEmpty())
+            qWarning("initChat failed: %s", qPrintable(provider.state().errorMessage));
+        return provider.state().errorMessage.isEmpty() && !provider.state().messages.isEmpty();
+    }
+
+    // Both sides have a socket that the back end has authenticated.
+    void waitForSockets(int count, const QString &chatId = QStringLiteral("c-1"))
+    {
+        QTRY_COMPARE_WITH_TIMEOUT(backend->chatSockets(chatId).size(), count, 10000);
+        auto authenticated = [&] {
+            const QList<QWebSocket *> sockets = backend->chatSockets(chatId);
+            return std::all_of(sockets.cbegin(), sockets.cend(),
+                               [](QWebSocket *s) { return !s->property("chatUserId").toString().isEmpty(); });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(authenticated(), 10000);
+    }
+
+private slots:
+    void init()
+    {
+        backend = testbackend::startSeededBackend();
+        QVERIFY(backend);
+        Locator::instance().reset();
+        Environment::loadFromText(QStringLiteral("APP_MODE=client\nbackendWeb=") + web()
+                                  + QStringLiteral("\nbackendWebSocket=") + backend->wsBaseUrl()
+                                  + QStringLiteral("/chat/ws/chats/\n"));
+        awaitTask(registerDependencies({QStringList{QStringLiteral("tasklora")}, {}}));
+        // The session is kept in memory: no key service in the test machine.
+        Locator::instance().registerSingleton<StorageService>(std::make_shared<MemoryStorage>());
+        Locator::instance().get<MessageHostKey>()->setCurrentContext(&root);
+        auth = Locator::instance().get<AuthService>();
+        awaitTask(
+            auth->login(AuthModel{QStringLiteral("amina"), QStringLiteral("Amina2024pass"), QStringLiteral("passed")}));
+        QCOMPARE(auth->currentUser()->id(), QStringLiteral("1"));
+
+        other = std::make_unique<Other>();
+        other->token = backend->issueToken(QStringLiteral("yacine"));
+        other->facade = std::make_shared<VxServiceClientService>();
+        other->facade->updateOAuthToken(other->token);
+        ChatSessionAccess access;
+        access.accessToken = [this] { return other->token; };
+        access.userId = [] { return QStringLiteral("2"); };
+        const QString base = backend->wsBaseUrl() + QStringLiteral("/chat/ws/chats/");
+        other->sockets = std::make_unique<ChatSocketService>(access, [base] { return base; });
+    }
+
+    void cleanup()
+    {
+        other.reset();
+        auth.reset();
+        Locator::instance().reset();
+        backend.reset();
+    }
+
+    void registeredServicesOpenTheLatestPage()
+    {
+        Locator &locator = Locator::instance();
+        QVERIFY(locator.get<ChatSocketService>());
+        QVERIFY(dynamic_cast<ChatRepositoryImpl *>(locator.get<ChatRepository>().get()));
+        QCOMPARE(locator.get<ChatRepository>(), locator.get<ChatRepository>());
+
+        ChatConversations &conversations = locator.call<ChatConversations>();
+        const auto conversation = conversations.acquire(QStringLiteral("c-1"));
+        QCOMPARE(conversations.acquire(QStringLiteral("c-1")), conversation);
+        QVERIFY(open(*conversation));
+        const ChatMessageState &s = conversation->state();
+        QVERIFY2(s.messages.size() == 10, qPrintable(s.toString()));
+        QCOMPARE(s.currentChatId, QStringLiteral("c-1"));
+        QCOMPARE(idsOf(s).first(), QStringLiteral("msg-3"));
+        QCOMPARE(idsOf(s).last(), QStringLiteral("msg-12"));
+        QCOMPARE(s.totalItems, qint64(12));
+        QVERIFY(s.newerReached && !s.olderReached);
+        QVERIFY(std::all_of(s.messages.cbegin(), s.messages.cend(),
+                            [](const ChatViewMessage &m) { return m.status == ChatViewMessageStatus::delivered; }));
+        QCOMPARE(s.otherUsers.size(), 1);
+        QCOMPARE(s.otherUsers.first().id, QStringLiteral("2"));
+        QCOMPARE(s.otherUsers.first().name, QStringLiteral("yacine"));
+        QVERIFY(s.currentChat && s.currentChat->id() == QStringLiteral("c-1"));
+        // The socket was opened and authenticated with the signed-in user's token.
+        waitForSockets(1);
+        QCOMPARE(backend->chatFramesReceived().first().second,
+                 QByteArray(R"({"type":"authenticate","token":")") + auth->accessToken().toUtf8() + "\"}");
+
+        // Older messages, once per anchor; then nothing older remains.
+        awaitTask(conversation->loadMore(ChatMessageProvider::Direction::previous, s.messages.first()));
+        QCOMPARE(idsOf(conversation->state()).mid(0, 3), (QStringList{"msg-1", "msg-2", "msg-3"}));
+        QVERIFY(conversation->state().olderReached);
+        QVERIFY(!conversation->state().isRefreshing);
+        backend->clearRequests();
+        awaitTask(conversation->loadMore(ChatMessageProvider::Direction::previous, *conversation->state().lastMessage));
+        awaitTask(
+            conversation->loadMore(ChatMessageProvider::Direction::previous, conversation->state().messages.first()));
+        QCOMPARE(backend->requests().size(), 0);
+        QCOMPARE(conversation->state().messages.size(), 12);
+
+        // The last reader lets go: the holder's registration leaves with it.
+        conversations.acquire(QStringLiteral("c-2")); // dropped at once
+        QVERIFY(!conversations.find(QStringLiteral("c-2")));
+    }
+
+    void twoClientsSeeEachOthersMessagesReactionsAndReads()
+    {
+        ChatMessageProvider amina(QStringLiteral("c-1"), aminaDeps());
+        ChatMessageProvider yacine(QStringLiteral("c-1"), yacineDeps());
+        QVERIFY(open(amina));
+        QVERIFY(open(yacine));
+        waitForSockets(2);
+
+        awaitTask(amina.sendMessage(QStringLiteral("c-1"), ChatViewMessageKind::text,
+                                    QStringLiteral("Hello from Amina"), std::nullopt));
+        // Shown at once as pending, then confirmed by the echo.
+        const ChatViewMessage *pending = findText(amina.state(), QStringLiteral("Hello from Amina"));
+        QVERIFY(pending && pending->isPending());
+        QTRY_VERIFY_WITH_TIMEOUT(findText(amina.state(), QStringLiteral("Hello from Amina"))
+                                     && !findText(amina.state(), QStringLiteral("Hello from Amina"))->isPending(),
+                                 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(findText(yacine.state(), QStringLiteral("Hello from Amina")), 10000);
+        const ChatViewMessage sent = *findText(amina.state(), QStringLiteral("Hello from Amina"));
+        QCOMPARE(sent.status, ChatViewMessageStatus::delivered);
+        QCOMPARE(sent.sentBy, QStringLiteral("1"));
+        QCOMPARE(findText(yacine.state(), QStringLiteral("Hello from Amina"))->id, sent.id);
+
+        // Yacine answers it, reacts to it and reads it.
+        awaitTask(
+            yacine.sendMessage(QStringLiteral("c-1"), ChatViewMessageKind::text, QStringLiteral("Hi Amina"), sent.id));
+        QTRY_VERIFY_WITH_TIMEOUT(findText(amina.state(), QStringLiteral("Hi Amina")), 10000);
+        const ChatViewMessage answer = *findText(amina.state(), QStringLiteral("Hi Amina"));
+        QVERIFY(answer.reply && answer.reply->id == sent.id);
+
+        QVERIFY(!amina.state().isRefreshing);
+        awaitTask(yacine.reactToMessage(QStringLiteral("c-1"), sent, QStringLiteral("👍")));
+        QTRY_COMPARE_WITH_TIMEOUT(findText(amina.state(), QStringLiteral("Hello from Amina"))->reactions,
+                                  QStringList{QStringLiteral("👍")}, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(findText(yacine.state(), QStringLiteral("Hello from Amina"))->reactedUserIds,
+                                  QStringList{QStringLiteral("2")}, 10000);
+        // A second reaction of the same user replaces the first.
+        awaitTask(yacine.reactToMessage(QStringLiteral("c-1"), sent, QStringLiteral("❤")));
+        QTRY_COMPARE_WITH_TIMEOUT(findText(amina.state(), QStringLiteral("Hello from Amina"))->reactions,
+                                  QStringList{QStringLiteral("❤")}, 10000);
+        QVERIFY(!amina.state().isRefreshing);
+
+        awaitTask(yacine.messageRead(QStringLiteral("c-1"), sent));
+        QTRY_COMPARE_WITH_TIMEOUT(findText(amina.state(), QStringLiteral("Hello from Amina"))->status,
+                                  ChatViewMessageStatus::read, 10000);
+        QVERIFY(noDuplicates(amina.state()) && noDuplicates(yacine.state()));
+        QVERIFY(std::none_of(amina.state().messages.cbegin(), amina.state().messages.cend(),
+                             [](const ChatViewMessage &m) { return m.isPending(); }));
+    }
+
+    void droppedSocketRegistersAgainAndFetchesWhatItMissed()
+    {
+        auto timers = std::make_shared<ManualTimers>();
+        ChatMessageProvider amina(QStringLiteral("c-1"), aminaDeps(timers));
+        ChatMessageProvider yacine(QStringLiteral("c-1"), yacineDeps());
+        QVERIFY(open(amina));
+        QVERIFY(open(yacine));
+        waitForSockets(2);
+        QSignalSpy opened(backend.get(), &TestBackend::chatSocketOpened);
+
+        backend->dropChatSockets(QStringLiteral("c-1"));
+        // One re-registration armed per side (an error followed by the end arms it once), 3 s.
+        QTRY_COMPARE_WITH_TIMEOUT(timers->count(ChatMessageProvider::reconnectDelayMs), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(other->timers->count(3000), 1, 10000);
+        QCOMPARE(timers->armed.size(), 1);
+
+        // Yacine is back first and writes while Amina's socket is down.
+        other->timers->fire(3000);
+        waitForSockets(1);
+        awaitTask(yacine.sendMessage(QStringLiteral("c-1"), ChatViewMessageKind::text, QStringLiteral("Missed one"),
+                                     std::nullopt));
+        QTRY_VERIFY_WITH_TIMEOUT(findText(yacine.state(), QStringLiteral("Missed one"))
+                                     && !findText(yacine.state(), QStringLiteral("Missed one"))->isPending(),
+                                 10000);
+        QVERIFY(!findText(amina.state(), QStringLiteral("Missed one")));
+
+        // Amina registers again: a new socket, a new authenticate frame, and the missed message.
+        QCOMPARE(timers->fire(3000), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(findText(amina.state(), QStringLiteral("Missed one")), 10000);
+        waitForSockets(2);
+        QCOMPARE(opened.size(), 2);
+        QCOMPARE(findText(amina.state(), QStringLiteral("Missed one"))->status, ChatViewMessageStatus::delivered);
+
+        // Live again, and nothing doubled.
+        awaitTask(yacine.sendMessage(QStringLiteral("c-1"), ChatViewMessageKind::text, QStringLiteral("Live again"),
+                                     std::nullopt));
+        QTRY_VERIFY_WITH_TIMEOUT(findText(amina.state(), QStringLiteral("Live again")), 10000);
+        QVERIFY(noDuplicates(amina.state()));
+        QCOMPARE(amina.state().messages.size(), 12);
+        QCOMPARE(timers->armed.size(), 0);
+    }
+
+    void picturesAndVoice()
+    {
+        QTemporaryDir dir;
+        const QString picture = dir.filePath(QStringLiteral("photo.png"));
+        QImage(8, 8, QImage::Format_RGB32).save(picture);
+        ChatMessageProvider amina(QStringLiteral("c-1"), aminaDeps());
+        QVERIFY(open(amina));
+        waitForSockets(1);
+        QSignalSpy changes(&amina, &ChatMessageProvider::stateChanged);
+
+        awaitTask(amina.sendMessage(QStringLiteral("c-1"), ChatViewMessageKind::image, picture, std::nullopt));
+        // The placeholder was shown before the upload ended.
+        QVERIFY(changes.size() >= 1);
+        const auto uploads = backend->requestsTo(QStringLiteral("/chat/c-1/file"));
+        QCOMPARE(uploads.size(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(backend->chatFramesReceived().last().second.contains(R"("message_type":"image")"),
+                                 10000);
+        const QByteArray sent = backend->chatFramesReceived().last().second;
+        QVERIFY(sent.contains(R"("reply_to_id":null)"));
+        // The echo replaces the placeholder with the stored picture.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            std::any_of(amina.state().messages.cbegin(), amina.state().messages.cend(),
+                        [](const ChatViewMessage &m) { return m.kind == ChatViewMessageKind::image; }),
+            10000);
+        QVERIFY(std::none_of(amina.state().messages.cbegin(), amina.state().messages.cend(),
+                             [](const ChatViewMessage &m) { return m.isLocalImage() || m.isPending(); }));
+        const ChatViewMessage image = amina.state().messages.last();
+        const QString fileId
+            = QString::fromStdString(WireJson::parse(sent.toStdString())["file_id"].get<std::string>());
+        QCOMPARE(image.message,
+                 web() + QStringLiteral("chat/c-1/message/") + image.id + QStringLiteral("/file/") + fileId);
+        QVERIFY(!image.message.contains(QStringLiteral("token")));
+
+        // A voice recording adds nothing until its frame comes back, with a duration of 10.
+        const qsizetype before = amina.state().messages.size();
+        awaitTask(amina.sendMessage(QStringLiteral("c-1"), ChatViewMessageKind::voice, picture, std::nullopt));
+        QCOMPARE(amina.state().messages.size(), before);
+        QTRY_VERIFY_WITH_TIMEOUT(backend->chatFramesReceived().last().second.contains(R"("voice_message_duration":10)"),
+                                 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(amina.state().messages.last().kind, ChatViewMessageKind::voice, 10000);
+        QVERIFY(amina.state().messages.last().voiceDuration == 10);
+
+        // A file that cannot be read: the placeholder is marked undelivered with the error.
+        awaitTask(amina.sendMessage(QStringLiteral("c-1"), ChatViewMessageKind::image, dir.filePath("gone.png"),
+                                    std::nullopt));
+        QCOMPARE(amina.state().messages.last().status, ChatViewMessageStatus::undelivered);
+        QVERIFY(amina.state().messages.last().isLocalImage());
+        QVERIFY(!amina.state().errorMessage.isEmpty());
+    }
+
+    void archivedChatsRefuseSendsButNotReads()
+    {
+        auto phases = std::make_shared<FixedPhases>();
+        phases->phases.insert(QStringLiteral("c-1"), ChatLifecyclePhase::archived);
+        auto deps = aminaDeps();
+        deps.phases = phases;
+        ChatMessageProvider amina(QStringLiteral("c-1"), deps);
+        QVERIFY(open(amina));
+        waitForSockets(1);
+        const qsizetype frames = backend->chatFramesReceived().size();
+        const ChatMessageState before = amina.state();
+        awaitTask(
+            amina.sendMessage(QStringLiteral("c-1"), ChatViewMessageKind::text, QStringLiteral("no"), std::nullopt));
+        awaitTask(amina.reactToMessage(QStringLiteral("c-1"), before.messages.last(), QStringLiteral("👍")));
+        QCOMPARE(amina.state(), before);
+        awaitTask(amina.messageRead(QStringLiteral("c-1"), before.messages.last()));
+        QTRY_COMPARE_WITH_TIMEOUT(backend->chatFramesReceived().size(), frames + 1, 10000);
+        QVERIFY(backend->chatFramesReceived().last().second.contains(R"("message_type":"read")"));
+    }
+
+    void unconfirmedSendsBecomeUndelivered()
+    {
+        // A server that takes the connection and never answers the handshake: the frame is held.
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        auto timers = std::make_shared<ManualTimers>();
+        ChatSessionAccess access;
+        access.accessToken = [] { return QStringLiteral("t"); };
+        access.userId = [] { return QStringLiteral("1"); };
+        const QString base = QStringLiteral("ws://127.0.0.1:%1/").arg(silent.serverPort());
+        ChatSocketService dead(access, [base] { return base; });
+        auto deps = aminaDeps(timers);
+        deps.sockets = &dead;
+        ChatMessageProvider amina(QStringLiteral("c-1"), deps);
+        QVERIFY(open(amina));
+        awaitTask(
+            amina.sendMessage(QStringLiteral("c-1"), ChatViewMessageKind::text, QStringLiteral("lost"), std::nullopt));
+        QCOMPARE(findText(amina.state(), QStringLiteral("lost"))->status, ChatViewMessageStatus::pending);
+        QCOMPARE(timers->fire(ChatMessageProvider::confirmTimeoutMs), 1);
+        QCOMPARE(findText(amina.state(), QStringLiteral("lost"))->status, ChatViewMessageStatus::undelivered);
+        QVERIFY(!amina.state().errorMessage.isEmpty());
+
+        // No socket at all for the chat: undelivered at once, and the service's warning.
+        awaitTask(dead.closeAll());
+        LogCapture log;
+        awaitTask(amina.sendMessage(QStringLiteral("c-1"), ChatViewMessageKind::text, QStringLiteral("nowhere"),
+                                    std::nullopt));
+        QCOMPARE(findText(amina.state(), QStringLiteral("nowhere"))->status, ChatViewMessageStatus::undelivered);
+        QVERIFY(log.lines().join(u'\n').contains(QStringLiteral("no socket for chatId=c-1")));
+    }
+
+    void framesAreMergedOnce()
+    {
+        // No socket and no back end needed: frames applied directly.
+        ChatMessageProvider::Dependencies deps;
+        deps.session.userId = [] { return QStringLiteral("1"); };
+        deps.backendWeb = [] { return QStringLiteral("http://b/"); };
+        deps.timers = std::make_shared<ManualTimers>();
+        ChatMessageProvider p(QStringLiteral("c-9"), deps);
+        auto text = [](const char *id, const char *by, const char *when, const char *message) {
+            return frame(QByteArray(R"({"message_type":"text","chat_id":"c-9","id":")") + id + R"(","sentBy":")" + by
+                         + R"(","createdAt":")" + when + R"(","message":")" + message + "\"}");
+        };
+        p.handleFrame(text("a", "2", "2024-05-03T10:00:02Z", "later"));
+        p.handleFrame(text("b", "2", "2024-05-03T10:00:01Z", "earlier"));
+        p.handleFrame(text("a", "2", "2024-05-03T10:00:02Z", "later"));
+        QCOMPARE(idsOf(p.state()), (QStringList{"b", "a"}));
+
+        // Two pending texts; the echo of the second confirms only the second.
+        awaitTask(p.sendMessage(QStringLiteral("c-9"), ChatViewMessageKind::text, QStringLiteral("one"), std::nullopt));
+        awaitTask(p.sendMessage(QStringLiteral("c-9"), ChatViewMessageKind::text, QStringLiteral("two"), std::nullopt));
+        p.handleFrame(text("c", "1", "2030-01-01T00:00:00Z", "two"));
+        QCOMPARE(textsOf(p.state()), (QStringList{"earlier", "later", "one", "two"}));
+        QVERIFY(findText(p.state(), QStringLiteral("one"))->isPending());
+        QVERIFY(!findText(p.state(), QStringLiteral("two"))->isPending());
+
+        // A text starting with "__image__" stays a text.
+        p.handleFrame(text("d", "2", "2030-01-01T00:00:01Z", "__image__/etc/passwd"));
+        QVERIFY(!p.state().messages.last().isLocalImage());
+        QCOMPARE(p.state().messages.last().kind, ChatViewMessageKind::text);
+
+        // An image frame without a message is no stored message: dropped.
+        p.handleFrame(frame(
+            R"({"message_type":"image","chat_id":"c-9","id":"e","sentBy":"2","createdAt":"2030-01-01T00:00:02Z","file_id":"f"})"));
+        QCOMPARE(p.state().messages.last().id, QStringLiteral("d"));
+        // Reactions and reads of messages that are not shown change nothing.
+        const ChatMessageState before = p.state();
+        p.handleFrame(
+            frame(R"({"message_type":"react","chat_id":"c-9","message_id":"zz","reaction":"x","sender_id":"2"})"));
+        p.handleFrame(frame(R"({"message_type":"read","chat_id":"c-9","message_id":"zz","sender_id":"2"})"));
+        p.handleFrame(frame(R"({"message_type":"unknown"})"));
+        QCOMPARE(p.state(), before);
+    }
+
+    void firstMessageShownAsTheRequesters()
+    {
+        // Amina (1) posted m-2; Yacine (2) asked for it through link l-2 on c-1. The back end
+        // attributes the first message to the poster.
+        auto missions = std::make_shared<FixedMissions>();
+        const auto facade = Locator::instance().get<VxServiceClientService>();
+        missions->snapshot.mission = awaitTask(facade->missionByIdMissionIdGet(QStringLiteral("m-2")));
+        missions->snapshot.missionRequestLinks = awaitTask(facade->listMissionLinks(QStringLiteral("m-2"), 500));
+        auto deps = aminaDeps();
+        deps.missions = missions;
+        ChatMessageProvider amina(QStringLiteral("c-1"), deps);
+        QVERIFY(open(amina));
+        QCOMPARE(amina.state().messages.first().id, QStringLiteral("msg-3"));
+        QCOMPARE(amina.state().messages.first().sentBy, QStringLiteral("2"));
+        awaitTask(amina.loadMore(ChatMessageProvider::Direction::previous, amina.state().messages.first()));
+        QCOMPARE(amina.state().messages.first().id, QStringLiteral("msg-1"));
+        QCOMPARE(amina.state().messages.first().sentBy, QStringLiteral("2"));
+    }
+
+    void anotherUserStartsOver()
+    {
+        auto timers = std::make_shared<ManualTimers>();
+        ChatMessageProvider amina(QStringLiteral("c-1"), aminaDeps(timers));
+        QVERIFY(open(amina));
+        waitForSockets(1);
+        awaitTask(
+            amina.sendMessage(QStringLiteral("c-1"), ChatViewMessageKind::text, QStringLiteral("bye"), std::nullopt));
+        awaitTask(auth->closeSession());
+        QCOMPARE(amina.state(), ChatMessageState{});
+        QCOMPARE(timers->armed.size(), 0);
+        // The service closed the previous user's sockets.
+        QVERIFY(!Locator::instance().get<ChatSocketService>()->hasSocket(QStringLiteral("c-1")));
+        QTRY_COMPARE_WITH_TIMEOUT(backend->chatSockets(QStringLiteral("c-1")).size(), 0, 10000);
+    }
+};
+
+QTEST_GUILESS_MAIN(ChatConversationTest)
+#include "chat_conversation_test.moc"

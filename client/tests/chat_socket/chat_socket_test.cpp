@@ -1,0 +1,259 @@
+// SPDX-License-Identifier: MIT
+// The chat socket service over loopback against the test back end: one socket per chat, the
+// authenticate frame first, registrations served in id order with each handler awaited, the
+// error path, the end path and closing without any end callback.
+#include "await_task.h"
+#include "http_test_support.h"
+
+#include "api_routes.h"
+#include "core/services/chat/chat_socket_service.h"
+#include "test_backend.h"
+
+#include <QCoro/QCoroSignal>
+#include <QtTest>
+
+using testbackend::TestBackend;
+
+namespace {
+
+class FakeAuthState : public AuthStateSource {
+public:
+    bool isConnected() const override { return !userId.isEmpty(); }
+    void switchTo(const QString &user)
+    {
+        userId = user;
+        emit authStateChanged();
+    }
+    QString userId = QStringLiteral("1");
+};
+
+// What the registrations of one test saw, in order: "A:done", "B:error", "A:<kind>:<id>".
+struct Journal {
+    QStringList lines;
+    ChatRegistration registration(const QString &name, bool failEvents = false)
+    {
+        ChatRegistration r;
+        r.onDone = [this, name](const QString &) { lines << name + QStringLiteral(":done"); };
+        r.onError = [this, name](const QString &, std::exception_ptr) { lines << name + QStringLiteral(":error"); };
+        r.onEvent = [this, name, failEvents](const QString &, const WebsocketRecieveMessage &m) -> QCoro::Task<> {
+            lines << name + QLatin1Char(':') + m.kindText();
+            if (failEvents)
+                throw std::runtime_error("listener failed");
+            co_return;
+        };
+        return r;
+    }
+    int count(const QString &line) const { return int(lines.count(line)); }
+};
+
+// Releases a waiting listener.
+class Gate : public QObject {
+    Q_OBJECT
+signals:
+    void opened();
+};
+
+} // namespace
+
+class ChatSocketTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestBackend> backend;
+    FakeAuthState auth;
+    std::unique_ptr<ChatSocketService> service;
+    QString token;
+
+    ChatSessionAccess access()
+    {
+        ChatSessionAccess a;
+        a.accessToken = [this] { return token; };
+        a.userId = [this] { return auth.userId; };
+        a.changes = &auth;
+        return a;
+    }
+
+    int connectChat(const QString &chatId, ChatRegistration r)
+    {
+        return awaitTask(service->connect(chatId, std::move(r)));
+    }
+
+    void waitForSocket(const QString &chatId)
+    {
+        QTRY_COMPARE_WITH_TIMEOUT(backend->chatSockets(chatId).size(), 1, 10000);
+        // The back end has read the authenticate frame.
+        QTRY_VERIFY_WITH_TIMEOUT(!backend->chatFramesReceived().isEmpty(), 10000);
+    }
+
+private slots:
+    void init()
+    {
+        backend = testbackend::startSeededBackend();
+        QVERIFY(backend);
+        auth.userId = QStringLiteral("1");
+        token = backend->issueToken(QStringLiteral("amina"));
+        const QString base = backend->wsBaseUrl() + QStringLiteral("/chat/ws/chats/");
+        service = std::make_unique<ChatSocketService>(access(), [base] { return base; });
+    }
+
+    void cleanup()
+    {
+        service.reset();
+        backend.reset();
+    }
+
+    void oneSocketPerChatAuthenticatedFirst()
+    {
+        Journal journal;
+        QSignalSpy opened(backend.get(), &TestBackend::chatSocketOpened);
+        const int first = connectChat(QStringLiteral("c-1"), journal.registration(QStringLiteral("A")));
+        const int second = connectChat(QStringLiteral("c-1"), journal.registration(QStringLiteral("B")));
+        QCOMPARE(second, first + 1);
+        // A frame written before the handshake is held and follows the authenticate frame.
+        QVERIFY(service->send(QStringLiteral("c-1"), WebsocketSendReadMessage{"c-1", "1", "msg-1"}));
+        QTRY_COMPARE_WITH_TIMEOUT(backend->chatFramesReceived().size(), 2, 10000);
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(backend->chatFramesReceived().at(0).second,
+                 QByteArray(R"({"type":"authenticate","token":")") + token.toUtf8() + "\"}");
+        QCOMPARE(backend->chatFramesReceived().at(1).second,
+                 QByteArray(R"({"chat_id":"c-1","sender_id":"1","message_id":"msg-1","message_type":"read"})"));
+
+        // The back end's answer (the read broadcast) reaches A, then B.
+        QTRY_COMPARE_WITH_TIMEOUT(journal.lines, (QStringList{"A:read", "B:read"}), 10000);
+        QCOMPARE(opened.size(), 1);
+    }
+
+    void leavingKeepsTheSocketUntilTheLast()
+    {
+        Journal journal;
+        const int a = connectChat(QStringLiteral("c-1"), journal.registration(QStringLiteral("A")));
+        const int b = connectChat(QStringLiteral("c-1"), journal.registration(QStringLiteral("B")));
+        waitForSocket(QStringLiteral("c-1"));
+        awaitTask(service->disconnectRegistration(QStringLiteral("c-1"), a));
+        QVERIFY(service->hasSocket(QStringLiteral("c-1")));
+        backend->sendChatFrame(QStringLiteral("c-1"), R"({"chat_id":"c-1"})");
+        QTRY_COMPARE_WITH_TIMEOUT(journal.lines, QStringList{"B:ping"}, 10000);
+        awaitTask(service->disconnectRegistration(QStringLiteral("c-1"), b));
+        QVERIFY(!service->hasSocket(QStringLiteral("c-1")));
+        QTRY_COMPARE_WITH_TIMEOUT(backend->chatSockets(QStringLiteral("c-1")).size(), 0, 10000);
+        QVERIFY(!journal.lines.contains(QStringLiteral("B:done")));
+    }
+
+    void serverEndTellsEachRegistrationOnce()
+    {
+        Journal journal;
+        connectChat(QStringLiteral("c-1"), journal.registration(QStringLiteral("A")));
+        connectChat(QStringLiteral("c-1"), journal.registration(QStringLiteral("B")));
+        waitForSocket(QStringLiteral("c-1"));
+        backend->dropChatSockets(QStringLiteral("c-1"));
+        QTRY_COMPARE_WITH_TIMEOUT(journal.count(QStringLiteral("B:done")), 1, 10000);
+        QCOMPARE(journal.count(QStringLiteral("A:done")), 1);
+        QVERIFY(journal.lines.indexOf(QStringLiteral("A:done")) < journal.lines.indexOf(QStringLiteral("B:done")));
+        QVERIFY(!service->hasSocket(QStringLiteral("c-1")));
+        QCOMPARE(service->registrationCount(QStringLiteral("c-1")), 0);
+
+        LogCapture log;
+        QVERIFY(!service->send(QStringLiteral("c-1"), WebsocketSendReadMessage{"c-1", "1", "msg-1"}));
+        QVERIFY(log.lines().join(u'\n').contains(
+            QStringLiteral("ChatSocketService.send: no socket for chatId=c-1 (message not sent)")));
+    }
+
+    void unreachableServerGivesErrorThenEnd()
+    {
+        Journal journal;
+        const QString dead = QStringLiteral("ws://127.0.0.1:1/chat/ws/chats/");
+        ChatSocketService lonely(access(), [dead] { return dead; });
+        awaitTask(lonely.connect(QStringLiteral("c-1"), journal.registration(QStringLiteral("A"))));
+        QTRY_COMPARE_WITH_TIMEOUT(journal.lines, (QStringList{"A:error", "A:done"}), 10000);
+        QVERIFY(!lonely.hasSocket(QStringLiteral("c-1")));
+    }
+
+    void closeAllCallsNoEnd()
+    {
+        Journal journal;
+        connectChat(QStringLiteral("c-1"), journal.registration(QStringLiteral("A")));
+        connectChat(QStringLiteral("c-2"), journal.registration(QStringLiteral("B")));
+        QTRY_COMPARE_WITH_TIMEOUT(backend->chatSockets(QStringLiteral("c-2")).size(), 1, 10000);
+        awaitTask(service->closeAll());
+        QVERIFY(!service->hasSocket(QStringLiteral("c-1")) && !service->hasSocket(QStringLiteral("c-2")));
+        QTRY_COMPARE_WITH_TIMEOUT(backend->chatSockets(QStringLiteral("c-1")).size()
+                                      + backend->chatSockets(QStringLiteral("c-2")).size(),
+                                  0, 10000);
+        QVERIFY(journal.lines.isEmpty());
+    }
+
+    void anotherUserClosesEverySocket()
+    {
+        Journal journal;
+        connectChat(QStringLiteral("c-1"), journal.registration(QStringLiteral("A")));
+        auth.switchTo(QStringLiteral("1")); // a token refresh: same user, sockets stay
+        QVERIFY(service->hasSocket(QStringLiteral("c-1")));
+        auth.switchTo(QString()); // signed out
+        QVERIFY(!service->hasSocket(QStringLiteral("c-1")));
+        QCOMPARE(service->registrationCount(QStringLiteral("c-1")), 0);
+        QVERIFY(journal.lines.isEmpty());
+    }
+
+    void framesWaitForEveryListener()
+    {
+        Journal journal;
+        Gate gate;
+        ChatRegistration slow;
+        slow.onEvent = [&](const QString &, const WebsocketRecieveMessage &m) -> QCoro::Task<> {
+            journal.lines << QStringLiteral("slow:start:") + m.kindText();
+            co_await qCoro(&gate, &Gate::opened);
+            journal.lines << QStringLiteral("slow:end:") + m.kindText();
+        };
+        connectChat(QStringLiteral("c-1"), std::move(slow));
+        connectChat(QStringLiteral("c-1"), journal.registration(QStringLiteral("B")));
+        waitForSocket(QStringLiteral("c-1"));
+        backend->sendChatFrame(QStringLiteral("c-1"), R"({"chat_id":"c-1","message_type":"one"})");
+        backend->sendChatFrame(QStringLiteral("c-1"), R"({"chat_id":"c-1","message_type":"two"})");
+        QTRY_COMPARE_WITH_TIMEOUT(journal.lines, QStringList{"slow:start:one"}, 10000);
+        emit gate.opened();
+        QTRY_COMPARE_WITH_TIMEOUT(journal.lines,
+                                  (QStringList{"slow:start:one", "slow:end:one", "B:one", "slow:start:two"}), 10000);
+        emit gate.opened();
+        QTRY_COMPARE_WITH_TIMEOUT(journal.lines.size(), 6, 10000);
+        QCOMPARE(journal.lines.last(), QStringLiteral("B:two"));
+    }
+
+    void failingListenerAndBadFramesTakeTheErrorPath()
+    {
+        Journal journal;
+        connectChat(QStringLiteral("c-1"), journal.registration(QStringLiteral("A"), true));
+        connectChat(QStringLiteral("c-1"), journal.registration(QStringLiteral("B")));
+        waitForSocket(QStringLiteral("c-1"));
+        LogCapture log;
+        backend->sendChatFrame(QStringLiteral("c-1"), R"({"chat_id":"c-1"})");
+        backend->sendChatFrame(QStringLiteral("c-1"), R"([1,2])");
+        backend->sendChatFrame(QStringLiteral("c-1"), R"({"chat_id":"c-1","message_type":"again"})");
+        // clang-format off
+        QTRY_COMPARE_WITH_TIMEOUT(journal.lines, (QStringList{
+            "A:ping", "A:error", "B:ping",   // only the failing listener hears of its failure
+            "A:error", "B:error",            // a frame that is no object: every registration
+            "A:again", "A:error", "B:again", // the socket stays open
+        }), 10000);
+        // clang-format on
+        const QString logged = log.lines().join(u'\n');
+        QVERIFY(logged.contains(QStringLiteral("Websocket onEvent error: listener failed")));
+        QVERIFY(logged.contains(QStringLiteral("Websocket stream error: ")));
+        QVERIFY(service->hasSocket(QStringLiteral("c-1")));
+    }
+
+    void addresses()
+    {
+        QCOMPARE(ChatSocketService::addressFor(QStringLiteral("ws://h/chat/ws/chats/"), QStringLiteral("a b/c?")),
+                 QStringLiteral("ws://h/chat/ws/chats/a%20b%2Fc%3F"));
+        // The access token never travels over plain ws to another machine.
+        ChatSocketService remote(access(), [] { return QStringLiteral("ws://chat.example.com/ws/"); });
+        Journal journal;
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
+                                 awaitTask(remote.connect(QStringLiteral("c-1"), journal.registration("A"))));
+        // The registration stays until the chat's registrations are dropped.
+        QCOMPARE(remote.registrationCount(QStringLiteral("c-1")), 1);
+        QVERIFY(!remote.hasSocket(QStringLiteral("c-1")));
+    }
+};
+
+QTEST_GUILESS_MAIN(ChatSocketTest)
+#include "chat_socket_test.moc"
