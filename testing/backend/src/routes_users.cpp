@@ -78,8 +78,11 @@ void installUsers(TestBackend &b)
         const auto body = r.jsonBody();
         if (!body || !body->is_object())
             return badRequest(QStringLiteral("Invalid body"));
-        for (const auto &[key, value] : body->items())
-            (*user)[key] = value;
+        // A null member leaves the stored value as it is.
+        for (const auto &[key, value] : body->items()) {
+            if (!value.is_null())
+                (*user)[key] = value;
+        }
         return Response::json(userRecord(*user));
     }, true);
 
@@ -114,9 +117,8 @@ void installUsers(TestBackend &b)
         Json *user = ownUser(b, r, refusal);
         if (!user)
             return refusal;
+        // The client sends the gallery with every profile save, also without a file.
         const QList<Part> parts = multipartParts(r);
-        if (parts.isEmpty())
-            return badRequest(QStringLiteral("No files"));
         if (!(*user)["work_gallery"].is_array())
             (*user)["work_gallery"] = Json::array();
         for (const Part &part : parts) {
