@@ -13,7 +13,8 @@ Item {
 
     Column {
         id: column
-        width: parent.width
+        x: 32
+        width: parent.width - 64
         spacing: 20
         Text {
             text: qsTrId("my_Wallet")

@@ -11,8 +11,6 @@ Item {
     property RoutePage routePage: null
     readonly property int pageSize: 6
 
-    implicitHeight: ProfileProvider.transactionListLoading || ProfileProvider.transactions.count === 0
-                    ? Math.max(200, (Window.window ? Window.window.height : 600) - 200) : table.height
     Component.onCompleted: Qt.callLater(ProfileProvider.startGetPaymentHistoryUser, 0, page.pageSize)
 
     WavingDots {
@@ -30,11 +28,21 @@ Item {
         color: "#FF6B7280"
     }
 
+    Flickable {
+        id: scroller
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: table.height + 48
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        visible: !ProfileProvider.transactionListLoading && ProfileProvider.transactions.count > 0
+        ScrollBar.vertical: ScrollBar {}
+
     Column {
         id: table
-        width: parent.width
+        x: 32
+        width: scroller.width - 64
         spacing: 10
-        visible: !ProfileProvider.transactionListLoading && ProfileProvider.transactions.count > 0
 
         Row {
             width: parent.width
@@ -73,7 +81,11 @@ Item {
                             width: table.width / 5
                             height: 56
                             leftPadding: 10
+                            rightPadding: 6
                             verticalAlignment: Text.AlignVCenter
+                            // The date and time break onto two lines rather than being cut.
+                            wrapMode: Text.WordWrap
+                            maximumLineCount: 2
                             elide: Text.ElideRight
                             text: modelData
                             font.family: Theme.fontFamily
@@ -127,6 +139,8 @@ Item {
                 contentItem: ProfileIcon { name: "chevron"; size: 18; opacity: parent.enabled ? 1 : 0.3 }
             }
         }
+    }
+
     }
 
     ReceiptToast { }

@@ -10,7 +10,6 @@ Item {
 
     property RoutePage routePage: null
 
-    implicitHeight: column.height + 24
 
     ProfileFormModel {
         id: form
@@ -36,9 +35,19 @@ Item {
         form.save()
     }
 
+    Flickable {
+        id: scroller
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: column.height + 48
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        ScrollBar.vertical: ScrollBar {}
+
     Column {
         id: column
-        width: parent.width
+        x: 32
+        width: scroller.width - 64
         spacing: 16
 
         Row {
@@ -106,6 +115,7 @@ Item {
             }
             ProfileField {
                 id: phoneField
+                objectName: "phoneField"
                 width: (parent.width - 16) / 2
                 label: qsTrId("generic_Phone_Number")
                 inputHints: Qt.ImhDialableCharactersOnly
@@ -145,6 +155,8 @@ Item {
                 onClicked: verify.open()
             }
         }
+    }
+
     }
 
     BirthdayPicker {

@@ -108,12 +108,7 @@ Rectangle {
 
     LogoutConfirmDialog {
         id: confirm
-        onConfirmed: ProfileProvider.startLogout()
-    }
-    Connections {
-        target: ProfileProvider
-        enabled: page.visible
-        function onLogoutFinished(error) { Router.goNamed("home") }
+        onConfirmed: ProfileProvider.startLogout(true)
     }
     HelpCenterDialog { id: help }
 }

@@ -52,7 +52,7 @@ Rectangle {
 
     LogoutConfirmDialog {
         id: confirm
-        onConfirmed: ProfileProvider.startLogout()
+        onConfirmed: ProfileProvider.startLogout(true)
     }
     ResultDialog { id: result }
 
@@ -63,7 +63,6 @@ Rectangle {
             if (error.length > 0)
                 result.showResult("qrc:/content/images/oops.png", qsTrId("failed_Logout"),
                                   qsTrId("failed_Logout") + ": " + error)
-            Router.goNamed("home")
         }
         function onPhotoChangeFinished(error) {
             if (error.length > 0)

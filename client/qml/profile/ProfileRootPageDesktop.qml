@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
-import QtQuick.Controls.Basic
 import Tasklora.Shared
 import Tasklora.Client
 
@@ -38,37 +37,30 @@ Rectangle {
             visible: ProfileProvider.isLoading
         }
 
-        Flickable {
+        // Each sub-page scrolls by itself, so the tab bar stays in place.
+        Item {
             id: content
             anchors.top: parent.top
             anchors.bottom: parent.bottom
             anchors.left: parent.left
             anchors.right: right.left
             visible: !ProfileProvider.isLoading
-            clip: true
-            contentWidth: width
-            contentHeight: column.height + 48
-            boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.vertical: ScrollBar {}
 
-            Column {
-                id: column
+            ProfileTabBar {
+                id: tabs
                 x: 32
                 y: 24
-                width: content.width - 64
-                spacing: 24
-
-                ProfileTabBar {
-                    width: parent.width
-                    visible: ProfileViewRules.tabBarVisible(frame.path)
-                    path: frame.path
-                }
-                RouterView {
-                    id: child
-                    width: parent.width
-                    height: Math.max(content.height - 48 - y, childrenRect.height)
-                    depth: frame.childDepth
-                }
+                width: parent.width - 64
+                visible: ProfileViewRules.tabBarVisible(frame.path)
+                path: frame.path
+            }
+            RouterView {
+                anchors.top: tabs.visible ? tabs.bottom : parent.top
+                anchors.topMargin: 24
+                anchors.bottom: parent.bottom
+                anchors.left: parent.left
+                anchors.right: parent.right
+                depth: frame.childDepth
             }
         }
 

@@ -11,7 +11,6 @@ Item {
     property RoutePage routePage: null
     readonly property var bars: ProfileProvider.reviews.count >= 0 ? ProfileProvider.reviews.barCounts() : []
 
-    implicitHeight: ProfileProvider.isLoadingReviews ? 200 : column.height + 24
     Component.onCompleted: Qt.callLater(ProfileProvider.startLoadRatingsAndReviews)
 
     BusyIndicator {
@@ -20,11 +19,21 @@ Item {
         visible: running
     }
 
+    Flickable {
+        id: scroller
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: column.height + 48
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        visible: !ProfileProvider.isLoadingReviews
+        ScrollBar.vertical: ScrollBar {}
+
     Column {
         id: column
-        width: parent.width
+        x: 32
+        width: scroller.width - 64
         spacing: 20
-        visible: !ProfileProvider.isLoadingReviews
 
         Rectangle {
             width: parent.width
@@ -191,5 +200,6 @@ Item {
                 review: model.review
             }
         }
+    }
     }
 }

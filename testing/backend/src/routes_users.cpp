@@ -42,10 +42,13 @@ Json currentUserRecord(TestBackend &backend, const Json &user)
 
 Json storedFile(TestBackend &backend, const Part &part)
 {
+    const std::string id = newId(backend, "file");
+    // The bytes too, so that the download routes can serve the picture back.
+    backend.data()["file_bytes"][id] = part.bytes.toBase64().toStdString();
     const bool pdf = part.contentType.contains(QLatin1String("pdf"));
     const bool video = part.contentType.startsWith(QLatin1String("video"));
     return Json{{"file_name", str(part.fileName)},
-                {"file_id", newId(backend, "file")},
+                {"file_id", id},
                 {"format", pdf ? "pdf" : video ? "video" : "photo"},
                 {"content_type", part.contentType.isEmpty() ? Json() : Json(str(part.contentType))}};
 }
@@ -222,8 +225,25 @@ void installToken(TestBackend &b)
 
 } // namespace
 
+// A stored picture of a user, as uploaded.
+void installUserFiles(TestBackend &b)
+{
+    auto serve = [&b](const QString &fileId) {
+        const Json &bytes = b.data()["file_bytes"];
+        if (!bytes.is_object() || !bytes.contains(str(fileId)))
+            return notFound(QStringLiteral("File"));
+        const QByteArray data = QByteArray::fromBase64(QByteArray::fromStdString(bytes[str(fileId)].get<std::string>()));
+        return Response::raw(data, "application/octet-stream");
+    };
+    b.addRoute("GET", QStringLiteral("/users/{user_id}/photo/{photo_id}/download"),
+               [serve](const Request &r) { return serve(r.params.value(QStringLiteral("photo_id"))); }, true);
+    b.addRoute("GET", QStringLiteral("/users/{user_id}/work-gallery/{file_id}/download"),
+               [serve](const Request &r) { return serve(r.params.value(QStringLiteral("file_id"))); }, true);
+}
+
 void installUserRoutes(TestBackend &backend)
 {
+    installUserFiles(backend);
     installUsers(backend);
     installPassword(backend);
     installToken(backend);

@@ -152,7 +152,8 @@ public:
     bool transactionListLoading() const { return m_state.transactionListLoading; }
 
     Q_INVOKABLE void startInitCurrentUser();
-    Q_INVOKABLE void startLogout();
+    // The logout of the profile views; with `goHome` the window shows the home map.
+    Q_INVOKABLE void startLogout(bool goHome = false);
     Q_INVOKABLE void startUpdateUserDetails(const QString &bio, const QString &birthday, const QString &email,
                                             const QString &fullName, const QString &phoneNumber,
                                             const QString &publicName);

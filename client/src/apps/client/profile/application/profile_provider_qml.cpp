@@ -3,6 +3,7 @@
 #include "profile_provider.h"
 
 #include "apps/client/profile/data/receipt_store.h"
+#include "apps/client/router/default_router.h"
 #include "helpers/exception_text.h"
 #include "services/logger/logger.h"
 
@@ -39,8 +40,12 @@ void ProfileProvider::startInitCurrentUser()
     keep(initCurrentUser());
 }
 
-void ProfileProvider::startLogout()
+void ProfileProvider::startLogout(bool goHome)
 {
+    // Home first: it is open to signed-out users, so the end of the session does not send the
+    // window through the sign-in page on its way.
+    if (goHome)
+        DefaultRouter::routerProvider().goNamed(QStringLiteral("home"));
     keep([](QPointer<ProfileProvider> self) -> QCoro::Task<> {
         QString error;
         try {
