@@ -17,6 +17,7 @@ Item {
         width: parent.width - 64
         spacing: 20
         Text {
+            width: parent.width
             text: qsTrId("my_Wallet")
             font.family: Theme.fontFamily
             font.pixelSize: 22

@@ -33,6 +33,7 @@ Column {
     Component.onCompleted: showText(value)
 
     Text {
+        width: parent.width
         text: field.label
         font.family: Theme.fontFamily
         font.pixelSize: 12

@@ -17,6 +17,7 @@ Rectangle {
         spacing: 8
 
         Text {
+            width: parent.width
             text: qsTrId("generic_Account")
             font.family: Theme.fontFamily
             font.pixelSize: 12

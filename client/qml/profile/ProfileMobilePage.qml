@@ -27,6 +27,7 @@ Rectangle {
             spacing: 10
 
             Text {
+                width: parent.width
                 text: qsTrId("generic_Account")
                 font.family: Theme.fontFamily
                 font.pixelSize: 13
@@ -74,6 +75,7 @@ Rectangle {
             }
             Item { width: 1; height: 10 }
             Text {
+                width: parent.width
                 text: qsTrId("generic_preferences")
                 font.family: Theme.fontFamily
                 font.pixelSize: 13

@@ -161,6 +161,7 @@ Item {
         }
 
         Text {
+            width: parent.width
             text: qsTrId("total_Reviews") + " (" + ProfileProvider.totalReviews + ")"
             font.family: Theme.fontFamily
             font.pixelSize: 16

@@ -24,6 +24,7 @@ Column {
     spacing: 10
 
     Text {
+        width: parent.width
         text: qsTrId("my_Works")
         font.family: Theme.fontFamily
         font.pixelSize: 15
