@@ -105,10 +105,6 @@ void RouterViewTest::showsThePlaceholderPageOfTheLocation()
     QTRY_VERIFY(showsText(m_view.get(), QStringLiteral("idMission: 13")));
     QCOMPARE(titleItems(m_view.get()), pagesBefore);
 
-    // A shell route's frame holds its own navigator with the matched child inside.
-    router.go(QStringLiteral("/profile/ratings"));
-    QTRY_COMPARE(visibleTitles(m_view.get()), QStringList{QStringLiteral("ratings")});
-    QVERIFY(showsText(m_view.get(), QStringLiteral("ProfilePage")));
 }
 
 QTEST_MAIN(RouterViewTest)

@@ -2,6 +2,8 @@
 // "/users/", "/password/" and "/token/".
 #include "routes_common.h"
 
+#include <QHash>
+
 namespace testbackend {
 
 using namespace routes;
@@ -40,12 +42,21 @@ Json currentUserRecord(TestBackend &backend, const Json &user)
     return out;
 }
 
+// The uploaded bytes by back end and file id, so that the download routes can serve them back.
+QHash<QString, QByteArray> &uploadedBytes(TestBackend &backend)
+{
+    static QHash<const TestBackend *, QHash<QString, QByteArray>> all;
+    return all[&backend];
+}
+
 Json storedFile(TestBackend &backend, const Part &part)
 {
+    const std::string id = newId(backend, "file");
+    uploadedBytes(backend).insert(QString::fromStdString(id), part.bytes);
     const bool pdf = part.contentType.contains(QLatin1String("pdf"));
     const bool video = part.contentType.startsWith(QLatin1String("video"));
     return Json{{"file_name", str(part.fileName)},
-                {"file_id", newId(backend, "file")},
+                {"file_id", id},
                 {"format", pdf ? "pdf" : video ? "video" : "photo"},
                 {"content_type", part.contentType.isEmpty() ? Json() : Json(str(part.contentType))}};
 }
@@ -78,8 +89,11 @@ void installUsers(TestBackend &b)
         const auto body = r.jsonBody();
         if (!body || !body->is_object())
             return badRequest(QStringLiteral("Invalid body"));
-        for (const auto &[key, value] : body->items())
-            (*user)[key] = value;
+        // A null member leaves the stored value as it is.
+        for (const auto &[key, value] : body->items()) {
+            if (!value.is_null())
+                (*user)[key] = value;
+        }
         return Response::json(userRecord(*user));
     }, true);
 
@@ -114,9 +128,8 @@ void installUsers(TestBackend &b)
         Json *user = ownUser(b, r, refusal);
         if (!user)
             return refusal;
+        // The client sends the gallery with every profile save, also without a file.
         const QList<Part> parts = multipartParts(r);
-        if (parts.isEmpty())
-            return badRequest(QStringLiteral("No files"));
         if (!(*user)["work_gallery"].is_array())
             (*user)["work_gallery"] = Json::array();
         for (const Part &part : parts) {
@@ -220,8 +233,24 @@ void installToken(TestBackend &b)
 
 } // namespace
 
+// A stored picture of a user, as uploaded.
+void installUserFiles(TestBackend &b)
+{
+    auto serve = [&b](const QString &fileId) {
+        const QHash<QString, QByteArray> &bytes = uploadedBytes(b);
+        if (!bytes.contains(fileId))
+            return notFound(QStringLiteral("File"));
+        return Response::raw(bytes.value(fileId), "application/octet-stream");
+    };
+    b.addRoute("GET", QStringLiteral("/users/{user_id}/photo/{photo_id}/download"),
+               [serve](const Request &r) { return serve(r.params.value(QStringLiteral("photo_id"))); }, true);
+    b.addRoute("GET", QStringLiteral("/users/{user_id}/work-gallery/{file_id}/download"),
+               [serve](const Request &r) { return serve(r.params.value(QStringLiteral("file_id"))); }, true);
+}
+
 void installUserRoutes(TestBackend &backend)
 {
+    installUserFiles(backend);
     installUsers(backend);
     installPassword(backend);
     installToken(backend);

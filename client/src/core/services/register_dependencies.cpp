@@ -5,18 +5,23 @@
 #include "apps/client/chat/application/chat_conversations.h"
 #include "apps/client/chat/data/chat_repository.h"
 #include "apps/client/mission/data/mission_repository.h"
+#include "apps/client/profile/application/profile_provider.h"
+#include "apps/client/profile/application/profile_user_source.h"
 #include "apps/client/profile/data/profile_repository.h"
 #include "apps/client/request/data/request_repository.h"
 #include "auth/auth_service.h"
 #include "auth/facade_auth_calls.h"
 #include "auth/identity_client_service.h"
 #include "chat/chat_socket_service.h"
-#include "facade/vx_service_client_service.h"
 #include "core/config/admin_app_config.h"
 #include "core/config/client_app_config.h"
+#include "facade/vx_service_client_service.h"
 #include "root_navigator_key.h"
 #include "services/locator/default_dependencies.h"
 #include "services/push/firebase_mobile_notification_service.h"
+#include "session_ended_hook.h"
+
+#include <QPointer>
 
 QCoro::Task<> registerDependencies(RegistrationOptions options, Locator &locator)
 {
@@ -45,6 +50,7 @@ QCoro::Task<> registerDependencies(RegistrationOptions options, Locator &locator
     locator.registerSingleton<AuthService>(auth);
     locator.registerSingleton<BSAuthService>(auth);
     locator.registerSingleton<AuthStateSource>(auth);
+    registerSessionHolders(locator, auth);
 
     auto identity = std::make_shared<IdentityClientService>();
     locator.registerSingleton<IdentityRepository>(identity);
@@ -75,17 +81,34 @@ void registerRepositories(Locator &locator)
 {
     locator.registerLazySingleton<MissionRepository>([] { return std::make_shared<MissionRepositoryImpl>(); });
     // The administrator features' repositories have no operations; they only hold their place.
-    locator.registerLazySingleton<admin::MissionRepository>([] { return std::make_shared<admin::MissionRepositoryImpl>(); });
+    locator.registerLazySingleton<admin::MissionRepository>(
+        [] { return std::make_shared<admin::MissionRepositoryImpl>(); });
     locator.registerLazySingleton<admin::ChatRepository>([] { return std::make_shared<admin::ChatRepositoryImpl>(); });
     locator.registerLazySingleton<ChatRepository>([] { return std::make_shared<ChatRepositoryImpl>(); });
     locator.registerLazySingleton<ProfileRepository>([] { return std::make_shared<ProfileRepositoryImpl>(); });
     locator.registerLazySingleton<RequestRepository>([] { return std::make_shared<RequestRepositoryImpl>(); });
-    locator.registerLazySingleton<admin::UsersRepository>([] { return std::make_shared<admin::UsersRepositoryImpl>(); });
+    locator.registerLazySingleton<admin::UsersRepository>(
+        [] { return std::make_shared<admin::UsersRepositoryImpl>(); });
     locator.registerLazySingleton<admin::ReportedMissionRepository>(
         [] { return std::make_shared<admin::ReportedMissionRepositoryimpl>(); });
     locator.registerLazySingleton<admin::ManagementCoinsRepository>(
         [] { return std::make_shared<admin::ManagementCoinsRepositoryimpl>(); });
-    locator.registerLazySingleton<admin::OtherpinRepository>([] { return std::make_shared<admin::OtherpinRepositoryimpl>(); });
+    locator.registerLazySingleton<admin::OtherpinRepository>(
+        [] { return std::make_shared<admin::OtherpinRepositoryimpl>(); });
     locator.registerLazySingleton<admin::NotificationConfigRepository>(
         [] { return std::make_shared<admin::NotificationConfigRepositoryimp>(); });
+}
+
+void registerSessionHolders(Locator &locator, std::shared_ptr<AuthService> auth)
+{
+    auto hook = std::make_shared<SessionEndedHook>();
+    hook->watch(auth.get(), [source = QPointer<AuthService>(auth.get())] {
+        const std::optional<CurrentUser> user = source ? source->currentUser() : std::nullopt;
+        return user ? user->id() : QString();
+    });
+    locator.registerSingleton<SessionEndedHook>(hook);
+    locator.registerLazySingleton<ProfileProvider>([] { return std::make_shared<ProfileProvider>(); });
+    // The bars read the signed-in user's coins and photo from the profile.
+    locator.registerSingleton<CurrentUserSource>(
+        std::make_shared<ProfileUserSource>(auth.get(), locator.get<ProfileProvider>().get()));
 }

@@ -7,6 +7,8 @@
 #include <QCoro/QCoroTask>
 #include <QStringList>
 
+#include <memory>
+
 struct RegistrationOptions {
     // The command line, for the link the client was started with.
     QStringList arguments;
@@ -16,6 +18,12 @@ struct RegistrationOptions {
 // Fills the locator once, in a fixed order (constructors resolve what came before them), and
 // ends with registerRepositories(). Called by main after the environment file is loaded.
 QCoro::Task<> registerDependencies(RegistrationOptions options = {}, Locator &locator = Locator::instance());
+
+class AuthService;
+
+// After the authentication service: the session-ended hook, which watches it, and the state
+// holders of the signed-in user that live for the whole run.
+void registerSessionHolders(Locator &locator, std::shared_ptr<AuthService> auth);
 
 // The repositories, each a lazy singleton created on its first lookup.
 void registerRepositories(Locator &locator = Locator::instance());

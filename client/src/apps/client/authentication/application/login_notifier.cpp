@@ -4,6 +4,7 @@
 #include "helpers/exception_text.h"
 
 #include "core/services/auth/auth_service.h"
+#include "apps/client/profile/application/profile_provider.h"
 #include "apps/client/profile/data/profile_repository.h"
 #include "services/failures/failure_text.h"
 #include "services/failures/failure_mapping.h"
@@ -19,6 +20,14 @@ LoginNotifier::Calls LoginNotifier::defaultCalls()
         const std::shared_ptr<AuthService> auth = Locator::instance().get<AuthService>();
         const AppView view = co_await auth->login(model);
         co_return view;
+    };
+    calls.initProfile = []() -> QCoro::Task<> {
+        // A fresh profile for the user who just signed in; nothing of a previous one may land.
+        const std::shared_ptr<ProfileProvider> profile = Locator::instance().find<ProfileProvider>();
+        if (!profile)
+            co_return;
+        profile->discard();
+        co_await profile->initCurrentUser();
     };
     calls.forgotPassword = [](ForgotPassword body, QString captcha) -> QCoro::Task<> {
         const std::shared_ptr<ProfileRepository> profile = Locator::instance().get<ProfileRepository>();

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import Tasklora.Shared
+
+// A short message along the bottom of its parent, red for errors, closing itself.
+Rectangle {
+    id: bar
+
+    function show(text, error, duration) {
+        label.text = text
+        bar.color = error ? "#FFD32F2F" : "#FF323232"
+        hideTimer.interval = duration > 0 ? duration : 4000
+        bar.opacity = 1
+        hideTimer.restart()
+    }
+
+    anchors.left: parent ? parent.left : undefined
+    anchors.right: parent ? parent.right : undefined
+    anchors.bottom: parent ? parent.bottom : undefined
+    anchors.margins: 16
+    height: label.implicitHeight + 24
+    radius: 8
+    color: "#FF323232"
+    opacity: 0
+    visible: opacity > 0
+    z: 100
+
+    Behavior on opacity { NumberAnimation { duration: 150 } }
+
+    Text {
+        id: label
+        objectName: "messageBarText"
+        anchors.verticalCenter: parent.verticalCenter
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.margins: 16
+        color: "white"
+        wrapMode: Text.WordWrap
+        font.family: Theme.fontFamily
+        font.pixelSize: 14
+    }
+    Timer {
+        id: hideTimer
+        onTriggered: bar.opacity = 0
+    }
+}

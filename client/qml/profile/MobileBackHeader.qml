@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import Tasklora.Shared
+import Tasklora.Client
+
+// Back to the settings list, and a title.
+Item {
+    id: header
+
+    property string title: ""
+
+    implicitHeight: 56
+
+    Rectangle {
+        id: back
+        anchors.left: parent.left
+        anchors.verticalCenter: parent.verticalCenter
+        width: 40
+        height: 40
+        radius: 12
+        color: area.pressed ? "#FFEFEFEF" : "#FFF5F6F8"
+        ProfileIcon { anchors.centerIn: parent; name: "back"; size: 20 }
+        MouseArea {
+            id: area
+            anchors.fill: parent
+            onClicked: Router.goNamed("profile_settings")
+        }
+    }
+    Text {
+        anchors.left: back.right
+        anchors.leftMargin: 14
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        text: header.title
+        elide: Text.ElideRight
+        font.family: Theme.fontFamily
+        font.pixelSize: 18
+        font.bold: true
+        color: "#FF1A1A1A"
+    }
+}

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import Tasklora.Shared
+import Tasklora.Client
+
+// The wallet inside the desktop profile frame.
+Item {
+    id: page
+
+    property RoutePage routePage: null
+
+    implicitHeight: column.height
+
+    Column {
+        id: column
+        x: 32
+        width: parent.width - 64
+        spacing: 20
+        Text {
+            width: parent.width
+            text: qsTrId("my_Wallet")
+            font.family: Theme.fontFamily
+            font.pixelSize: 22
+            font.bold: true
+            color: "#FF1A1A1A"
+        }
+        WalletCard { width: Math.min(parent.width, 520) }
+        HistoryLink { route: "payments_history" }
+    }
+}

@@ -1,0 +1,147 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import QtQuick.Controls.Basic
+import Tasklora.Shared
+import Tasklora.Client
+
+// The purchases as a table, six a page, each with its receipt.
+Item {
+    id: page
+
+    property RoutePage routePage: null
+    readonly property int pageSize: 6
+
+    Component.onCompleted: Qt.callLater(ProfileProvider.startGetPaymentHistoryUser, 0, page.pageSize)
+
+    WavingDots {
+        anchors.centerIn: parent
+        size: 35
+        color: "#FF00B8D4"
+        visible: ProfileProvider.transactionListLoading
+    }
+    Text {
+        anchors.centerIn: parent
+        visible: !ProfileProvider.transactionListLoading && ProfileProvider.transactions.count === 0
+        text: qsTrId("no_payments_yet")
+        font.family: Theme.fontFamily
+        font.pixelSize: 15
+        color: "#FF6B7280"
+    }
+
+    Flickable {
+        id: scroller
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: table.height + 48
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        visible: !ProfileProvider.transactionListLoading && ProfileProvider.transactions.count > 0
+        ScrollBar.vertical: ScrollBar {}
+
+    Column {
+        id: table
+        x: 32
+        width: scroller.width - 64
+        spacing: 10
+
+        Row {
+            width: parent.width
+            Repeater {
+                model: ["generic_offer", "generic_Amount", "generic_coins", "generic_Date", "generic_Receipt"]
+                delegate: Text {
+                    required property string modelData
+                    required property int index
+                    width: table.width / 5
+                    horizontalAlignment: index === 4 ? Text.AlignHCenter : Text.AlignLeft
+                    text: qsTrId(modelData)
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 14
+                    font.bold: true
+                    color: "#FF1A1A1A"
+                }
+            }
+        }
+        Rectangle { width: parent.width; height: 1; color: "#FFE5E7EB" }
+        Repeater {
+            model: ProfileProvider.transactions
+            delegate: Rectangle {
+                id: rowCard
+                required property var model
+                width: table.width
+                height: 56
+                radius: 10
+                color: "white"
+                border.color: "#FFEEF0F3"
+                Row {
+                    anchors.fill: parent
+                    Repeater {
+                        model: [rowCard.model.offer, rowCard.model.amountText, String(rowCard.model.coins), rowCard.model.dateText]
+                        delegate: Text {
+                            required property string modelData
+                            width: table.width / 5
+                            height: 56
+                            leftPadding: 10
+                            rightPadding: 6
+                            verticalAlignment: Text.AlignVCenter
+                            // The date and time break onto two lines rather than being cut.
+                            wrapMode: Text.WordWrap
+                            maximumLineCount: 2
+                            elide: Text.ElideRight
+                            text: modelData
+                            font.family: Theme.fontFamily
+                            font.pixelSize: 13
+                            color: "#FF3C4049"
+                        }
+                    }
+                    Item {
+                        width: table.width / 5
+                        height: 56
+                        Rectangle {
+                            objectName: "receiptButton"
+                            anchors.centerIn: parent
+                            width: 36
+                            height: 36
+                            radius: 8
+                            color: "#FFE67800"
+                            ProfileIcon { anchors.centerIn: parent; name: "download"; color: "white"; size: 20 }
+                            MouseArea {
+                                anchors.fill: parent
+                                cursorShape: Qt.PointingHandCursor
+                                onClicked: ProfileProvider.startDownloadReceipt(rowCard.model.transactionId)
+                            }
+                        }
+                    }
+                }
+            }
+        }
+        Row {
+            anchors.right: parent.right
+            spacing: 8
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: ProfileViewRules.pagerLabel(ProfileProvider.transactionListIndex, ProfileProvider.transactionListpageSize,
+                                                  ProfileProvider.transactionListTotalCount, ProfileProvider.transactions.count)
+                font.family: Theme.fontFamily
+                font.pixelSize: 13
+                color: "#FF4B5563"
+            }
+            Button {
+                flat: true
+                enabled: ProfileViewRules.pagerCanGoBack(ProfileProvider.transactionListIndex)
+                onClicked: ProfileProvider.startGetPaymentHistoryUser(ProfileProvider.transactionListIndex - 1, page.pageSize)
+                contentItem: ProfileIcon { name: "prev"; size: 18; opacity: parent.enabled ? 1 : 0.3 }
+            }
+            Button {
+                flat: true
+                enabled: ProfileViewRules.pagerCanGoForward(ProfileProvider.transactionListIndex, ProfileProvider.transactionListpageSize,
+                                                            ProfileProvider.transactionListTotalCount, ProfileProvider.transactions.count)
+                onClicked: ProfileProvider.startGetPaymentHistoryUser(ProfileProvider.transactionListIndex + 1, page.pageSize)
+                contentItem: ProfileIcon { name: "chevron"; size: 18; opacity: parent.enabled ? 1 : 0.3 }
+            }
+        }
+    }
+
+    }
+
+    ReceiptToast { }
+}

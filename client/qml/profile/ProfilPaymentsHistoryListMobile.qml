@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import QtQuick.Controls.Basic
+import Tasklora.Shared
+import Tasklora.Client
+
+// The purchases as cards on narrow windows: the first page only.
+Rectangle {
+    id: page
+
+    property RoutePage routePage: null
+
+    color: "#FFF5F6F8"
+    implicitHeight: Window.window ? Window.window.height - 120 : 600
+    Component.onCompleted: Qt.callLater(ProfileProvider.startGetPaymentHistoryUser, 0, 10)
+
+    MobileBackHeader {
+        id: header
+        x: 16
+        y: 8
+        width: parent.width - 32
+        title: qsTrId("payments_history")
+    }
+    Item {
+        anchors.top: header.bottom
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.margins: 16
+
+        WavingDots {
+            anchors.centerIn: parent
+            size: 35
+            color: "#FF00B8D4"
+            visible: ProfileProvider.transactionListLoading
+        }
+        Text {
+            anchors.centerIn: parent
+            visible: !ProfileProvider.transactionListLoading && ProfileProvider.transactions.count === 0
+            text: qsTrId("no_payments_yet")
+            font.family: Theme.fontFamily
+            font.pixelSize: 12
+            color: "#FF6B7280"
+        }
+        ListView {
+            anchors.fill: parent
+            visible: !ProfileProvider.transactionListLoading
+            clip: true
+            spacing: 12
+            model: ProfileProvider.transactions
+            delegate: Rectangle {
+                id: card
+                required property var model
+                width: ListView.view.width
+                height: cardColumn.height + 28
+                radius: 12
+                color: "white"
+                border.color: "#FFE8EAED"
+                Column {
+                    id: cardColumn
+                    x: 14
+                    y: 14
+                    width: parent.width - 28
+                    spacing: 10
+                    Row {
+                        width: parent.width
+                        PaymentValue { width: parent.width / 2; label: qsTrId("generic_offer"); value: card.model.offer }
+                        PaymentValue { width: parent.width / 2; label: qsTrId("generic_Amount"); value: card.model.amountText }
+                    }
+                    Row {
+                        width: parent.width
+                        PaymentValue { width: parent.width / 2; label: qsTrId("generic_coins"); value: String(card.model.coins) }
+                        PaymentValue { width: parent.width / 2; label: qsTrId("generic_Date"); value: card.model.dateText }
+                    }
+                    Button {
+                        anchors.right: parent.right
+                        onClicked: ProfileProvider.startDownloadReceipt(card.model.transactionId)
+                        contentItem: Row {
+                            spacing: 6
+                            ProfileIcon { name: "pdf"; color: "white"; size: 18; anchors.verticalCenter: parent.verticalCenter }
+                            Text {
+                                text: "Receipt"
+                                color: "white"
+                                font.family: Theme.fontFamily
+                                font.weight: Font.DemiBold
+                                anchors.verticalCenter: parent.verticalCenter
+                            }
+                        }
+                        background: Rectangle { radius: 8; color: "#FF00B8D4"; implicitHeight: 36 }
+                    }
+                }
+            }
+        }
+    }
+
+    ReceiptToast { }
+
+    component PaymentValue: Column {
+        property string label: ""
+        property string value: ""
+        spacing: 2
+        Text {
+            width: parent.width
+            text: parent.label
+            elide: Text.ElideRight
+            font.family: Theme.fontFamily
+            font.pixelSize: 12
+            color: "#FF8A8F98"
+        }
+        Text {
+            width: parent.width - 8
+            text: parent.value
+            elide: Text.ElideRight
+            font.family: Theme.fontFamily
+            font.pixelSize: 14
+            font.weight: Font.DemiBold
+            color: "#FF1A1A1A"
+        }
+    }
+}

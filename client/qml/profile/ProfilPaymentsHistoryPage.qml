@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import Tasklora.Shared
+import Tasklora.Client
+
+// The payment history of the desktop frame: the mobile list up to 1024, the table above it.
+ResponsiveLayoutBuilder {
+    id: page
+
+    property RoutePage routePage: null
+
+    implicitHeight: item ? item.implicitHeight : 0
+    mobile: Component { ProfilPaymentsHistoryListMobile {} }
+    tablet: Component { ProfilPaymentsHistoryListMobile {} }
+    desktop: Component { ProfilPaymentsHistoryListDesktop {} }
+}

@@ -1,0 +1,132 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Dialogs
+import Tasklora.Shared
+import Tasklora.Client
+
+// The top of the mobile profile form: back to the settings, and the photo with its change
+// and remove actions.
+Item {
+    id: header
+
+    implicitHeight: 132
+
+    Rectangle {
+        id: back
+        x: 0
+        y: 10
+        width: 40
+        height: 40
+        radius: 12
+        color: backArea.pressed ? "#FFEFEFEF" : "#FFF5F6F8"
+        ProfileIcon { anchors.centerIn: parent; name: "back"; size: 20 }
+        MouseArea {
+            id: backArea
+            anchors.fill: parent
+            onClicked: Router.goNamed("profile_settings")
+        }
+    }
+    ProfilePhoto {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 10
+        diameter: 92
+        onBadgeTapped: {
+            // Read now: whether the user has a photo decides the actions offered.
+            actions.canRemove = ProfileProvider.hasPhoto
+            actions.open()
+        }
+    }
+
+    CustomPopupDialog {
+        id: actions
+        property bool canRemove: false
+        title: "Profile picture"
+        message: qsTrId("choose_Action")
+        Button {
+            text: qsTrId("edit_Profile_Picture")
+            onClicked: {
+                actions.close()
+                picker.open()
+            }
+            contentItem: Row {
+                spacing: 6
+                ProfileIcon { name: "camera"; color: Theme.primary; size: 18; anchors.verticalCenter: parent.verticalCenter }
+                Text {
+                    text: qsTrId("edit_Profile_Picture")
+                    color: Theme.primary
+                    font.family: Theme.fontFamily
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+            }
+            background: Rectangle { radius: 8; color: Theme.withAlpha(Theme.primary, 0.12); implicitHeight: 40 }
+        }
+        Button {
+            visible: actions.canRemove
+            text: qsTrId("remove_Profile_Picture")
+            onClicked: {
+                actions.close()
+                removal.loadingWhenOpened = ProfileProvider.isLoading
+                removal.open()
+            }
+            contentItem: Row {
+                spacing: 6
+                ProfileIcon { name: "delete"; color: "white"; size: 18; anchors.verticalCenter: parent.verticalCenter }
+                Text {
+                    text: qsTrId("remove_Profile_Picture")
+                    color: "white"
+                    font.family: Theme.fontFamily
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+            }
+            background: Rectangle { radius: 8; color: "#FFDC2626"; implicitHeight: 40 }
+        }
+    }
+
+    CustomPopupDialog {
+        id: removal
+        property bool loadingWhenOpened: false
+        imageSource: "qrc:/content/images/question_worker.png"
+        message: qsTrId("about_To_Delete_Photo")
+        Button {
+            text: qsTrId("no_keep_it")
+            onClicked: removal.close()
+            background: Rectangle { radius: 8; color: "#FFF3F4F6"; implicitHeight: 40; implicitWidth: 110 }
+        }
+        Button {
+            id: yes
+            enabled: !removal.loadingWhenOpened
+            onClicked: {
+                removal.close()
+                ProfileProvider.startDeleteProfilePicture()
+            }
+            contentItem: Text {
+                text: qsTrId("yes_remove")
+                color: "white"
+                horizontalAlignment: Text.AlignHCenter
+                font.family: Theme.fontFamily
+            }
+            background: Rectangle { radius: 8; color: yes.enabled ? "#FFDC2626" : "#FFF0A0A0"; implicitHeight: 40; implicitWidth: 110 }
+        }
+    }
+
+    FileDialog {
+        id: picker
+        nameFilters: ["Images (*.png *.jpg *.jpeg *.webp *.gif *.bmp)"]
+        onAccepted: ProfileProvider.startUpdatePhotoFromFile(selectedFile)
+    }
+
+    ResultDialog { id: result }
+    Connections {
+        target: ProfileProvider
+        enabled: header.visible
+        function onPhotoChangeFinished(error) {
+            if (error.length > 0)
+                result.showResult("qrc:/content/images/oops.png", "", qsTrId("failed_Change_Photo") + ": " + error)
+        }
+        function onPhotoRemovalFinished(error) {
+            if (error.length > 0)
+                result.showResult("qrc:/content/images/oops.png", "", error)
+        }
+    }
+}

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import Tasklora.Shared
+import Tasklora.Client
+
+// The two tabs over the profile sub-pages; the selection follows the path.
+Item {
+    id: bar
+
+    property string path: ""
+    readonly property int selected: ProfileViewRules.selectedTab(path)
+
+    implicitHeight: 48
+
+    Row {
+        anchors.fill: parent
+        Repeater {
+            model: [
+                { label: "personnel_Informations", route: "profile" },
+                { label: "reviews_And_Rating", route: "ratings" }
+            ]
+            delegate: Item {
+                id: tab
+                required property var modelData
+                required property int index
+                objectName: "profileTab_" + modelData.route
+                width: bar.width / 2
+                height: bar.height
+                Text {
+                    anchors.centerIn: parent
+                    text: qsTrId(tab.modelData.label)
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 15
+                    font.weight: bar.selected === tab.index ? Font.Bold : Font.Medium
+                    color: bar.selected === tab.index ? Theme.primary : "#FF6B7280"
+                }
+                Rectangle {
+                    anchors.bottom: parent.bottom
+                    width: parent.width
+                    height: bar.selected === tab.index ? 3 : 1
+                    color: bar.selected === tab.index ? Theme.primary : "#FFE5E7EB"
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: Router.goNamed(tab.modelData.route)
+                }
+            }
+        }
+    }
+}

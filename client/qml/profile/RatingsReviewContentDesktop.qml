@@ -1,0 +1,206 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import QtQuick.Controls.Basic
+import Tasklora.Shared
+import Tasklora.Client
+
+// The ratings of the desktop profile frame: the summary card, then every review.
+Item {
+    id: page
+
+    property RoutePage routePage: null
+    readonly property var bars: ProfileProvider.reviews.count >= 0 ? ProfileProvider.reviews.barCounts() : []
+
+    Component.onCompleted: Qt.callLater(ProfileProvider.startLoadRatingsAndReviews)
+
+    BusyIndicator {
+        anchors.centerIn: parent
+        running: ProfileProvider.isLoadingReviews
+        visible: running
+    }
+
+    Flickable {
+        id: scroller
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: column.height + 48
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        visible: !ProfileProvider.isLoadingReviews
+        ScrollBar.vertical: ScrollBar {}
+
+    Column {
+        id: column
+        x: 32
+        width: scroller.width - 64
+        spacing: 20
+
+        Rectangle {
+            width: parent.width
+            visible: ProfileProvider.reviewsErrorMessage.length > 0
+            height: 52
+            radius: 8
+            color: "#FFFDECEA"
+            ProfileIcon {
+                id: errorIcon
+                anchors.left: parent.left
+                anchors.leftMargin: 14
+                anchors.verticalCenter: parent.verticalCenter
+                name: "error"
+                color: "#FFD32F2F"
+                size: 20
+            }
+            Text {
+                anchors.left: errorIcon.right
+                anchors.leftMargin: 10
+                anchors.right: retry.left
+                anchors.verticalCenter: parent.verticalCenter
+                text: ProfileProvider.reviewsErrorMessage
+                elide: Text.ElideRight
+                font.family: Theme.fontFamily
+                color: "#FFB71C1C"
+            }
+            Button {
+                id: retry
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                flat: true
+                text: "Retry"
+                onClicked: ProfileProvider.startLoadRatingsAndReviews()
+            }
+        }
+
+        Rectangle {
+            width: parent.width
+            height: 170
+            radius: 14
+            color: "white"
+            border.color: "#FFE8EAED"
+
+            Column {
+                id: average
+                x: 24
+                anchors.verticalCenter: parent.verticalCenter
+                width: 200
+                spacing: 6
+                Text {
+                    objectName: "averageText"
+                    text: ProfileViewRules.averageText(ProfileProvider.averageRating)
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 40
+                    font.bold: true
+                    color: "#FF1A1A1A"
+                }
+                Row {
+                    spacing: 3
+                    Repeater {
+                        model: 5
+                        delegate: ProfileIcon {
+                            required property int index
+                            name: "star"
+                            size: 22
+                            strokeWidth: 1.4
+                            color: index < ProfileViewRules.summaryFilledStars(ProfileProvider.averageRating) ? "#FFFFB300" : "#FFD6D9DE"
+                            fillColor: index < ProfileViewRules.summaryFilledStars(ProfileProvider.averageRating) ? "#FFFFB300" : "transparent"
+                        }
+                    }
+                }
+                Text {
+                    text: ProfileViewRules.reviewCountText(ProfileProvider.totalReviews)
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 13
+                    color: "#FF6B7280"
+                }
+            }
+            Column {
+                anchors.left: average.right
+                anchors.leftMargin: 24
+                anchors.right: parent.right
+                anchors.rightMargin: 24
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 8
+                Repeater {
+                    model: 5
+                    delegate: Row {
+                        required property int index
+                        readonly property int stars: 5 - index
+                        readonly property int count: page.bars.length === 5 ? page.bars[index] : 0
+                        width: parent.width
+                        spacing: 8
+                        Text {
+                            width: 12
+                            text: stars
+                            font.family: Theme.fontFamily
+                            font.pixelSize: 13
+                        }
+                        ProfileIcon { name: "star"; size: 14; color: "#FFFFB300"; fillColor: "#FFFFB300"; strokeWidth: 1 }
+                        Rectangle {
+                            width: parent.width - 12 - 14 - 40 - 24
+                            height: 8
+                            radius: 4
+                            anchors.verticalCenter: parent.verticalCenter
+                            color: "#FFEEF0F3"
+                            Rectangle {
+                                width: parent.width * ProfileViewRules.barFill(count, ProfileProvider.totalReviews)
+                                height: parent.height
+                                radius: 4
+                                color: "#FFFFB300"
+                            }
+                        }
+                        Text {
+                            width: 40
+                            horizontalAlignment: Text.AlignRight
+                            text: count
+                            font.family: Theme.fontFamily
+                            font.pixelSize: 13
+                            color: "#FF6B7280"
+                        }
+                    }
+                }
+            }
+        }
+
+        Text {
+            width: parent.width
+            text: qsTrId("total_Reviews") + " (" + ProfileProvider.totalReviews + ")"
+            font.family: Theme.fontFamily
+            font.pixelSize: 16
+            font.weight: Font.DemiBold
+            color: "#FF1A1A1A"
+        }
+
+        Column {
+            width: parent.width
+            visible: ProfileProvider.reviews.count === 0
+            spacing: 8
+            topPadding: 24
+            ProfileIcon { anchors.horizontalCenter: parent.horizontalCenter; name: "review"; size: 56; color: "#FFB8BCC4" }
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: qsTrId("no_Reviews_Yet")
+                font.family: Theme.fontFamily
+                font.pixelSize: 16
+                font.weight: Font.DemiBold
+            }
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: qsTrId("reviews_clients_here")
+                font.family: Theme.fontFamily
+                font.pixelSize: 13
+                color: "#FF8A8F98"
+            }
+        }
+        Repeater {
+            model: ProfileProvider.reviews
+            delegate: ReviewCard {
+                required property var model
+                width: column.width
+                reviewerName: model.reviewerName
+                dateText: model.dateText
+                filledStars: model.filledStars
+                review: model.review
+            }
+        }
+    }
+    }
+}

@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import QtQuick.Controls.Basic
+import Tasklora.Shared
+import Tasklora.Client
+
+// The received reviews as a page of their own on narrow windows.
+Rectangle {
+    id: page
+
+    property RoutePage routePage: null
+
+    color: "#FFF5F6F8"
+    Component.onCompleted: Qt.callLater(ProfileProvider.startLoadRatingsAndReviews)
+
+    MobileBackHeader {
+        id: header
+        x: 16
+        y: 8
+        width: parent.width - 32
+        title: qsTrId("reviews_And_Rating")
+    }
+    Item {
+        anchors.top: header.bottom
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.margins: 16
+
+        BusyIndicator {
+            anchors.centerIn: parent
+            running: ProfileProvider.isLoadingReviews
+            visible: running
+        }
+        Column {
+            anchors.centerIn: parent
+            width: parent.width
+            spacing: 8
+            visible: !ProfileProvider.isLoadingReviews && ProfileProvider.reviewsErrorMessage.length > 0
+            Text {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                text: ProfileProvider.reviewsErrorMessage
+                color: "#FFD32F2F"
+                font.family: Theme.fontFamily
+            }
+            Button {
+                anchors.horizontalCenter: parent.horizontalCenter
+                flat: true
+                text: qsTrId("generic_Retry")
+                onClicked: ProfileProvider.startLoadRatingsAndReviews()
+            }
+        }
+        Text {
+            anchors.centerIn: parent
+            visible: !ProfileProvider.isLoadingReviews && ProfileProvider.reviewsErrorMessage.length === 0
+                     && ProfileProvider.reviews.count === 0
+            text: qsTrId("no_Reviews_Yet")
+            font.family: Theme.fontFamily
+            color: "#FF6B7280"
+        }
+        ListView {
+            anchors.fill: parent
+            visible: !ProfileProvider.isLoadingReviews && ProfileProvider.reviewsErrorMessage.length === 0
+            clip: true
+            spacing: 12
+            model: ProfileProvider.reviews
+            delegate: ReviewCard {
+                required property var model
+                width: ListView.view.width
+                reviewerName: model.reviewerName
+                dateText: model.dateText
+                filledStars: model.filledStars
+                review: model.review
+            }
+        }
+    }
+}

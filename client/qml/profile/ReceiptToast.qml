@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import QtQuick.Templates as T
+import Tasklora.Client
+
+// The short message at the bottom of the window after a receipt download.
+Item {
+    id: toast
+
+    visible: false
+
+    MessageBar {
+        id: bar
+        parent: T.Overlay.overlay
+    }
+    Connections {
+        target: ProfileProvider
+        function onReceiptFinished(saved, message) { bar.show(message, !saved, 4000) }
+    }
+}

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import Tasklora.Shared
+import Tasklora.Client
+
+// The coin balance: picture, total and the free/paid split, from the profile state.
+Rectangle {
+    id: card
+
+    implicitHeight: column.height + 48
+    radius: 12
+    color: "#FFE6F9FC"
+    border.color: "#FF8EE3EF"
+
+    Column {
+        id: column
+        anchors.centerIn: parent
+        width: parent.width - 48
+        spacing: 10
+
+        Item {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 80
+            height: 80
+            Image {
+                id: coin
+                anchors.fill: parent
+                source: "qrc:/content/images/coin.png"
+                fillMode: Image.PreserveAspectFit
+                sourceSize.width: 160
+            }
+            ProfileIcon {
+                anchors.centerIn: parent
+                visible: coin.status === Image.Error
+                name: "money"
+                size: 80
+                color: "#FF00B8D4"
+            }
+        }
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: qsTrId("your_balance")
+            font.family: Theme.fontFamily
+            font.pixelSize: 15
+            color: "#FF4B5563"
+        }
+        Text {
+            objectName: "walletBalance"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: ProfileViewRules.balanceText(ProfileProvider.freeCoins, ProfileProvider.paidCoins)
+            font.family: Theme.fontFamily
+            font.pixelSize: 30
+            font.bold: true
+            color: "#FF00B8D4"
+        }
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: ProfileViewRules.splitText(ProfileProvider.freeCoins, ProfileProvider.paidCoins)
+            font.family: Theme.fontFamily
+            font.pixelSize: 14
+            color: "#FF4B5563"
+        }
+    }
+}

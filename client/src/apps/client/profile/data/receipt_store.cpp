@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: MIT
+#include "receipt_store.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace {
+
+QString &documentsOverride()
+{
+    static QString folder;
+    return folder;
+}
+
+} // namespace
+
+QString ReceiptStore::fileNameFor(const QString &transactionId)
+{
+    QString safe;
+    safe.reserve(transactionId.size());
+    for (const QChar c : transactionId) {
+        const bool keep = (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            || (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            || c == QLatin1Char('-') || c == QLatin1Char('_') || c == QLatin1Char('.');
+        safe += keep ? c : QLatin1Char('_');
+    }
+    return QStringLiteral("receipt_") + safe + QStringLiteral(".pdf");
+}
+
+void ReceiptStore::setDocumentsFolder(const QString &folder)
+{
+    documentsOverride() = folder;
+}
+
+QString ReceiptStore::documentsFolder()
+{
+    if (!documentsOverride().isEmpty())
+        return documentsOverride();
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+std::optional<QString> ReceiptStore::save(const QString &transactionId, const QByteArray &bytes)
+{
+    const QString folder = documentsFolder();
+    if (folder.isEmpty() || !QDir().mkpath(folder))
+        return std::nullopt;
+    const QDir dir(folder);
+    const QString path = QDir::cleanPath(dir.absoluteFilePath(fileNameFor(transactionId)));
+    // The name has no separator, so this only guards against a future change of the rule.
+    if (QFileInfo(path).absolutePath() != QDir::cleanPath(dir.absolutePath()))
+        return std::nullopt;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        return std::nullopt;
+    return QDir::toNativeSeparators(path);
+}

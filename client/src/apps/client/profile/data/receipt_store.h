@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+// Where receipts are saved: "receipt_" + the transaction id + ".pdf" in the user's documents
+// folder. The id comes from the server, so it is reduced to a safe file name first: no path
+// separator or other special character survives, and the file always lands in the folder.
+class ReceiptStore {
+public:
+    // Letters, digits, "-", "_" and "." are kept; anything else becomes "_".
+    static QString fileNameFor(const QString &transactionId);
+
+    // The documents folder of the platform, unless tests set another (empty: the platform's).
+    static void setDocumentsFolder(const QString &folder);
+    static QString documentsFolder();
+
+    // Writes the bytes, replacing a file of that name; the full path, or none on failure.
+    static std::optional<QString> save(const QString &transactionId, const QByteArray &bytes);
+};

@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: MIT
+#include "payment_history_model.h"
+
+#include <QTimeZone>
+
+PaymentHistoryModel::PaymentHistoryModel(QObject *parent) : QAbstractListModel(parent) {}
+
+void PaymentHistoryModel::setPayments(const QList<MyPaymentHistory> &payments)
+{
+    beginResetModel();
+    m_payments = payments;
+    endResetModel();
+    emit countChanged();
+}
+
+QString PaymentHistoryModel::amountTextOf(const MyPaymentHistory &payment)
+{
+    return payment.amountPaid().toString() + QStringLiteral(" DZD");
+}
+
+QString PaymentHistoryModel::dateTextOf(const DateTime &paymentDate)
+{
+    // The fields of the record's own frame: a UTC time is shown as UTC, not moved to local time.
+    const qint64 ms = paymentDate.microsecondsSinceEpoch() / 1000 + 3600 * 1000;
+    const QDateTime shown = paymentDate.isUtc() ? QDateTime::fromMSecsSinceEpoch(ms, QTimeZone::utc())
+                                                : QDateTime::fromMSecsSinceEpoch(ms);
+    return shown.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+}
+
+int PaymentHistoryModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_payments.size());
+}
+
+QVariant PaymentHistoryModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_payments.size())
+        return {};
+    const MyPaymentHistory &payment = m_payments.at(index.row());
+    switch (role) {
+    case TransactionIdRole:
+        return payment.transactionId();
+    case OfferRole:
+        return payment.offer();
+    case AmountTextRole:
+        return amountTextOf(payment);
+    case CoinsRole:
+        return payment.coinsReceived();
+    case DateTextRole:
+        return dateTextOf(payment.paymentDate());
+    }
+    return {};
+}
+
+QHash<int, QByteArray> PaymentHistoryModel::roleNames() const
+{
+    return {{TransactionIdRole, "transactionId"},
+            {OfferRole, "offer"},
+            {AmountTextRole, "amountText"},
+            {CoinsRole, "coins"},
+            {DateTextRole, "dateText"}};
+}

@@ -1,0 +1,220 @@
+// SPDX-License-Identifier: MIT
+#include "profile_form_model.h"
+
+#include "apps/client/profile/application/profile_provider.h"
+#include "components/validation.h"
+#include "services/locator/locator.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+const QRegularExpression &formDatePattern()
+{
+    static const QRegularExpression pattern(QStringLiteral("^(\\d{2})/(\\d{2})/(\\d{4})$"));
+    return pattern;
+}
+
+const QRegularExpression &formEmailPattern()
+{
+    static const QRegularExpression pattern(QStringLiteral("^[a-zA-Z0-9._%+-]+@[a-zA-Z0-9.-]+\\.[a-zA-Z]{2,}$"));
+    return pattern;
+}
+
+QString digitsOnly(const QString &text)
+{
+    QString out;
+    for (const QChar c : text)
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            out += c;
+    return out;
+}
+
+} // namespace
+
+ProfileFormModel::ProfileFormModel(QObject *parent) : ProfileFormModel(ProfileProvider::instance(), parent) {}
+
+ProfileFormModel::ProfileFormModel(ProfileProvider *provider, QObject *parent) : QObject(parent), m_provider(provider)
+{
+    if (m_provider) {
+        m_lastError = m_provider->errorMessage();
+        m_lastUserId = stateUserId();
+        connect(m_provider, &ProfileProvider::stateChanged, this, &ProfileFormModel::onProviderChanged);
+        connect(m_provider, &ProfileProvider::saveFinished, this, [this](bool saved) {
+            // Only the saves this form started.
+            if (m_pendingSaves == 0)
+                return;
+            --m_pendingSaves;
+            if (saved)
+                refill();
+            const QString message = !saved && m_provider && !m_provider->errorMessage().isEmpty()
+                ? m_provider->errorMessage()
+                : (saved ? QString() : qtTrId("failed_save_profile"));
+            emit saveFinished(saved, message);
+        });
+    }
+}
+
+void ProfileFormModel::setDesktop(bool desktop)
+{
+    if (desktop == m_desktop)
+        return;
+    m_desktop = desktop;
+    emit desktopChanged();
+}
+
+void ProfileFormModel::setField(QString &field, const QString &value)
+{
+    if (field == value)
+        return;
+    field = value;
+    emit fieldsChanged();
+}
+
+void ProfileFormModel::setEditing(const QString &field, bool editing)
+{
+    if (editing)
+        m_editing.insert(field);
+    else
+        m_editing.remove(field);
+}
+
+QString ProfileFormModel::stateUserId() const
+{
+    return m_provider ? m_provider->userId() : QString();
+}
+
+void ProfileFormModel::refill()
+{
+    if (!m_provider)
+        return;
+    const ProfileState &s = m_provider->state();
+    m_userName = s.currentUser ? s.currentUser->login() : QString();
+    auto take = [this](const char *name, QString &field, const QString &value) {
+        if (!m_editing.contains(QLatin1String(name)))
+            field = value;
+    };
+    take("fullName", m_fullName, s.fullName);
+    take("publicName", m_publicName, s.publicName);
+    if (m_desktop) {
+        if (s.bio)
+            take("bio", m_bio, *s.bio);
+    } else {
+        take("bio", m_bio, s.bio.value_or(QString()));
+    }
+    take("birthday", m_birthday, s.birthday);
+    take("email", m_email, s.email);
+    take("phone", m_phone, m_desktop ? digitsOnly(s.phoneNumber) : s.phoneNumber);
+    emit fieldsChanged();
+}
+
+void ProfileFormModel::open()
+{
+    if (!m_provider)
+        return;
+    m_provider->startInitCurrentUser();
+    onProviderChanged();
+}
+
+void ProfileFormModel::onProviderChanged()
+{
+    if (!m_provider)
+        return;
+    const QString error = m_provider->errorMessage();
+    if (error != m_lastError) {
+        m_lastError = error;
+        if (!error.isEmpty())
+            emit errorShown(error);
+    }
+    const QString userId = stateUserId();
+    const bool userChanged = userId != m_lastUserId;
+    m_lastUserId = userId;
+    if (userId.isEmpty())
+        return;
+    if (!m_filledOnce) {
+        m_filledOnce = true;
+        refill();
+        return;
+    }
+    if (userChanged)
+        refill();
+}
+
+QString ProfileFormModel::acceptPhoneInput(const QString &previous, const QString &typed)
+{
+    const QString next = digitsOnly(typed).left(10);
+    if (next.size() == 1 && next != QLatin1String("0"))
+        return previous;
+    if (next.size() == 2 && next != QLatin1String("05") && next != QLatin1String("06") && next != QLatin1String("07"))
+        return previous;
+    return next;
+}
+
+std::optional<QString> ProfileFormModel::desktopCheck(const QString &birthday, const QString &email,
+                                                      const QString &phone)
+{
+    if (!birthday.isEmpty())
+        if (auto message = Validation::validateBirthday(birthday))
+            return message;
+    if (!email.isEmpty())
+        if (auto message = Validation::validateEmail(email))
+            return message;
+    if (!phone.isEmpty())
+        if (auto message = Validation::phone(phone))
+            return message;
+    return std::nullopt;
+}
+
+std::optional<QString> ProfileFormModel::mobileCheck(const QString &birthday, const QString &email,
+                                                     const QString &phone)
+{
+    if (!birthday.isEmpty()) {
+        const QRegularExpressionMatch m = formDatePattern().match(birthday);
+        if (!m.hasMatch())
+            return qtTrId("invalid_date_format");
+        const int day = m.captured(1).toInt();
+        const int month = m.captured(2).toInt();
+        const int year = m.captured(3).toInt();
+        if (day < 1 || day > 31)
+            return qtTrId("generic_day_out_of_range");
+        if (month < 1 || month > 12)
+            return qtTrId("generic_month_out_of_range");
+        if (year < 1900 || year > Validation::today().year())
+            return qtTrId("generic_year_invalid");
+        if (!QDate(year, month, day).isValid())
+            return qtTrId("invalid_date_format");
+    }
+    if (!email.isEmpty() && !formEmailPattern().match(email).hasMatch())
+        return qtTrId("generic_email_invalid");
+    if (!phone.isEmpty()) {
+        QString compact = phone;
+        compact.remove(QRegularExpression(QStringLiteral("\\s")));
+        if (compact.size() != 10)
+            return qtTrId("generic_phone_length_invalid");
+        if (digitsOnly(compact) != compact)
+            return qtTrId("generic_phone_digits_only");
+        if (!compact.startsWith(QLatin1String("05")) && !compact.startsWith(QLatin1String("06"))
+            && !compact.startsWith(QLatin1String("07")))
+            return qtTrId("generic_phone_start_invalid");
+    }
+    return std::nullopt;
+}
+
+QString ProfileFormModel::checkBeforeSave() const
+{
+    const QString birthday = m_birthday.trimmed();
+    const QString email = m_email.trimmed();
+    const QString phone = m_phone.trimmed();
+    const std::optional<QString> message
+        = m_desktop ? desktopCheck(birthday, email, phone) : mobileCheck(birthday, email, phone);
+    return message.value_or(QString());
+}
+
+void ProfileFormModel::save()
+{
+    if (!m_provider)
+        return;
+    ++m_pendingSaves;
+    m_provider->startUpdateUserDetails(m_bio.trimmed(), m_birthday.trimmed(), m_email.trimmed(), m_fullName.trimmed(),
+                                       m_phone.trimmed(), m_publicName.trimmed());
+}

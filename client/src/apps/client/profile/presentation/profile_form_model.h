@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+
+class ProfileProvider;
+
+// What the profile information form keeps while it is open: the typed texts and the fields
+// being edited. Values come from ProfileProvider; a field being edited keeps what was typed.
+// The desktop and the mobile variant differ in their phone input, bio refill and checks.
+class ProfileFormModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool desktop READ desktop WRITE setDesktop NOTIFY desktopChanged)
+    Q_PROPERTY(QString userName READ userName NOTIFY fieldsChanged)
+    Q_PROPERTY(QString fullName READ fullName WRITE setFullName NOTIFY fieldsChanged)
+    Q_PROPERTY(QString publicName READ publicName WRITE setPublicName NOTIFY fieldsChanged)
+    Q_PROPERTY(QString bio READ bio WRITE setBio NOTIFY fieldsChanged)
+    Q_PROPERTY(QString birthday READ birthday WRITE setBirthday NOTIFY fieldsChanged)
+    Q_PROPERTY(QString email READ email WRITE setEmail NOTIFY fieldsChanged)
+    Q_PROPERTY(QString phone READ phone WRITE setPhone NOTIFY fieldsChanged)
+    Q_PROPERTY(bool filledOnce READ filledOnce NOTIFY fieldsChanged)
+public:
+    explicit ProfileFormModel(QObject *parent = nullptr);
+    // For tests: another holder than the locator's.
+    explicit ProfileFormModel(ProfileProvider *provider, QObject *parent = nullptr);
+
+    bool desktop() const { return m_desktop; }
+    void setDesktop(bool desktop);
+    QString userName() const { return m_userName; }
+    QString fullName() const { return m_fullName; }
+    QString publicName() const { return m_publicName; }
+    QString bio() const { return m_bio; }
+    QString birthday() const { return m_birthday; }
+    QString email() const { return m_email; }
+    QString phone() const { return m_phone; }
+    bool filledOnce() const { return m_filledOnce; }
+    void setFullName(const QString &v) { setField(m_fullName, v); }
+    void setPublicName(const QString &v) { setField(m_publicName, v); }
+    void setBio(const QString &v) { setField(m_bio, v); }
+    void setBirthday(const QString &v) { setField(m_birthday, v); }
+    void setEmail(const QString &v) { setField(m_email, v); }
+    void setPhone(const QString &v) { setField(m_phone, v); }
+
+    // A field ("fullName", "publicName", "bio", "birthday", "email", "phone") is being edited
+    // from a tap on it until it is completed or left.
+    Q_INVOKABLE void setEditing(const QString &field, bool editing);
+    Q_INVOKABLE bool isEditing(const QString &field) const { return m_editing.contains(field); }
+
+    // Takes the holder's values into every field not being edited.
+    Q_INVOKABLE void refill();
+    // The form opened: loads the profile and fills the fields once a user is there.
+    Q_INVOKABLE void open();
+
+    // Desktop phone typing: the text the field keeps after a change to `typed` from `previous`.
+    Q_INVOKABLE static QString acceptPhoneInput(const QString &previous, const QString &typed);
+
+    // The first failing check of the variant on the trimmed texts, or "".
+    Q_INVOKABLE QString checkBeforeSave() const;
+    static std::optional<QString> desktopCheck(const QString &birthday, const QString &email, const QString &phone);
+    static std::optional<QString> mobileCheck(const QString &birthday, const QString &email, const QString &phone);
+
+    // Sends the trimmed texts; reports with saveFinished. Does not check (checkBeforeSave).
+    Q_INVOKABLE void save();
+
+signals:
+    void desktopChanged();
+    void fieldsChanged();
+    // `message` empty on success: the holder's errorMessage, or the translated default.
+    void saveFinished(bool saved, const QString &message);
+    // The holder's errorMessage changed to another non-empty text.
+    void errorShown(const QString &message);
+
+private:
+    void setField(QString &field, const QString &value);
+    void onProviderChanged();
+    QString stateUserId() const;
+
+    QPointer<ProfileProvider> m_provider;
+    bool m_desktop = true;
+    bool m_filledOnce = false;
+    QString m_userName, m_fullName, m_publicName, m_bio, m_birthday, m_email, m_phone;
+    QSet<QString> m_editing;
+    QString m_lastError;
+    QString m_lastUserId;
+    int m_pendingSaves = 0;
+};

@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QCoro/QCoroTask>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+#include <vector>
+
+class AuthStateSource;
+
+// The one place where the end of a session is handled: a logout, a refused token refresh and a
+// refused reload of the current user all end here. The chat sockets are closed first (closers,
+// awaited one after another), then every registered state holder resets itself (resets, in
+// registration order). A state holder registers once, in its constructor:
+//
+//     hook.addReset(this, [this] { resetState(); });
+//
+// Registrations die with their owner; a null owner lives as long as the hook.
+class SessionEndedHook : public QObject {
+    Q_OBJECT
+public:
+    using Closer = std::function<QCoro::Task<>()>;
+    using Reset = std::function<void()>;
+    using UserId = std::function<QString()>;
+
+    explicit SessionEndedHook(QObject *parent = nullptr);
+    ~SessionEndedHook() override;
+
+    void addCloser(QObject *owner, Closer closer);
+    void addReset(QObject *owner, Reset reset);
+
+    // Runs the steps by itself when the source's user goes from someone to no one, so that a
+    // session ended by the HTTP layer or the session is cleaned up like a logout.
+    void watch(AuthStateSource *source, UserId currentUserId);
+
+    // The logout: awaits `close` (its error is logged, never passed on), then runs the steps
+    // whatever `close` did. The source's change during `close` does not run them a second time.
+    QCoro::Task<> endSession(std::function<QCoro::Task<>()> close);
+
+    // Every closer, then every reset. The first error ends the run with that error.
+    QCoro::Task<> run();
+
+signals:
+    // After each run of the steps, also one that failed.
+    void sessionEnded();
+
+private:
+    template<typename F> struct Entry {
+        QPointer<QObject> owner;
+        bool owned = false;
+        F fn;
+        bool alive() const { return !owned || owner; }
+    };
+
+    void onSourceChanged();
+    QCoro::Task<> runInBackground();
+
+    QList<Entry<Closer>> m_closers;
+    QList<Entry<Reset>> m_resets;
+    UserId m_userId;
+    QString m_lastUserId;
+    int m_ending = 0;
+    std::vector<QCoro::Task<>> m_background;
+};

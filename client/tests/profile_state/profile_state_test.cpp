@@ -1,0 +1,624 @@
+// SPDX-License-Identifier: MIT
+// The profile state holder over loopback against the seeded test back end: filling from the
+// session, saving, photos and gallery, ratings, history and receipts, and the end of a session.
+#include "../facade_support/fixed_token_push.h"
+#include "await_task.h"
+#include "memory_storage.h"
+
+#include "api_routes.h"
+#include "apps/client/authentication/application/login_notifier.h"
+#include "apps/client/profile/application/profile_provider.h"
+#include "apps/client/profile/data/profile_ratings.h"
+#include "apps/client/profile/data/profile_repository.h"
+#include "apps/client/profile/data/receipt_store.h"
+#include "apps/client/profile/presentation/profile_form_model.h"
+#include "apps/client/root/current_user_source.h"
+#include "apps/client/root/root_sources.h"
+#include "components/validation.h"
+#include "core/config/client_app_config.h"
+#include "core/services/auth/auth_service.h"
+#include "core/services/auth/facade_auth_calls.h"
+#include "core/services/auth/identity_client_service.h"
+#include "core/services/facade/vx_service_client_service.h"
+#include "core/services/register_dependencies.h"
+#include "core/services/session_ended_hook.h"
+#include "routes_common.h"
+#include "services/config/environment.h"
+#include "services/failures/failure_text.h"
+#include "services/locator/locator.h"
+#include "services/locator/message_host_key.h"
+#include "test_backend.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using testbackend::Json;
+using testbackend::Response;
+using testbackend::TestBackend;
+
+namespace {
+
+QCoro::Task<bool> completes(QCoro::Task<> task)
+{
+    co_await std::move(task);
+    co_return true;
+}
+
+QString jsonBodyOf(const testbackend::RecordedRequest &recorded)
+{
+    const auto json = recorded.request.jsonBody();
+    return json ? QString::fromStdString(json->dump()) : QString();
+}
+
+} // namespace
+
+class ProfileStateTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestBackend> backend;
+    std::shared_ptr<MemoryStorage> store;
+    std::shared_ptr<AuthService> auth;
+    std::shared_ptr<MessageHostKey> hostKey;
+    QObject root;
+
+    ProfileProvider &profile() { return *Locator::instance().get<ProfileProvider>(); }
+
+    // The client's registrations over the test back end, without the platform services.
+    void wire()
+    {
+        Environment::loadFromText(QStringLiteral("backendWeb=") + backend->baseUrl());
+        Locator &locator = Locator::instance();
+        locator.reset();
+        locator.registerSingleton<StorageService>(store);
+        locator.registerSingleton<MessageHostKey>(hostKey);
+        auto config = std::make_shared<ClientAppConfig>();
+        locator.registerSingleton<ClientAppConfig>(config);
+        locator.registerSingleton<AppConfig>(config);
+        auth = std::make_shared<AuthService>(store);
+        locator.registerSingleton<AuthService>(auth);
+        locator.registerSingleton<BSAuthService>(auth);
+        locator.registerSingleton<AuthStateSource>(auth);
+        registerSessionHolders(locator, auth);
+        auto identity = std::make_shared<IdentityClientService>();
+        locator.registerSingleton<IdentityRepository>(identity);
+        locator.registerSingleton<IdentityClientService>(identity);
+        auto service = std::make_shared<VxServiceClientService>();
+        locator.registerSingleton<VxServiceClientService>(service);
+        locator.registerSingleton<AuthFacadeCalls>(std::make_shared<FacadeAuthCalls>(service));
+        locator.registerSingleton<NotificationService>(std::make_shared<facadetest::FixedTokenService>(std::nullopt));
+        registerRepositories(locator);
+    }
+
+    void signIn(const QString &user, const QString &password)
+    {
+        QCOMPARE(awaitTask(auth->login(AuthModel{user, password, QStringLiteral("passed")})), AppView::client);
+        awaitTask(completes(profile().initCurrentUser()));
+    }
+
+    void signInAmina() { signIn(QStringLiteral("amina"), QStringLiteral("Amina2024pass")); }
+    void signInYacine() { signIn(QStringLiteral("yacine"), QStringLiteral("Yacine2024pass")); }
+
+private slots:
+    void initTestCase()
+    {
+        hostKey = std::make_shared<MessageHostKey>();
+        hostKey->setCurrentContext(&root);
+    }
+
+    void init()
+    {
+        backend = testbackend::startSeededBackend();
+        QVERIFY(backend);
+        store = std::make_shared<MemoryStorage>();
+        wire();
+    }
+
+    void cleanup()
+    {
+        Validation::setClock({});
+        ReceiptStore::setDocumentsFolder(QString());
+        Locator::instance().reset();
+        auth.reset();
+        backend.reset();
+    }
+
+    void formatsPhoneNumbers_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("ten digits") << "0555123456"
+                                    << "05 55123456";
+        QTest::newRow("ten digits typed in groups") << "05 55 12 34 56"
+                                                    << "05 55123456";
+        QTest::newRow("two characters") << " 0 5"
+                                        << "05";
+        QTest::newRow("eleven digits kept as stored") << "055 51234567"
+                                                      << "055 51234567";
+        QTest::newRow("international") << "+213550000001"
+                                       << "+213550000001";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+    void formatsPhoneNumbers()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        QCOMPARE(ProfileProvider::formatPhoneNumber(stored), shown);
+    }
+
+    void formatsAndParsesBirthdays()
+    {
+        QCOMPARE(ProfileProvider::formatBirthdayDate(Date(1990, 3, 9)), QStringLiteral("09/03/1990"));
+        QCOMPARE(ProfileProvider::formatBirthdayDate(std::nullopt), QString());
+        QCOMPARE(ProfileProvider::parseBirthdayString(QStringLiteral("09/03/1990")),
+                 std::optional<Date>(Date(1990, 3, 9)));
+        for (const char *bad : {"9/3/1990", "09-03-1990", "09/03/90", "", "09/03/1990 "})
+            QVERIFY2(!ProfileProvider::parseBirthdayString(QString::fromLatin1(bad)), bad);
+    }
+
+    // The tolerant reader: each row is a body and the expected reading or error.
+    void readsRatingsTolerantly_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("expected");
+        const QByteArray item = R"({"id":"r1","rating":4,"created_at":"2024-05-06T08:00:00Z","rating_by_id":"u2")";
+        QTest::newRow("empty, no total") << QByteArray(R"({"items":[]})") << "0 items total=0 avg=0";
+        QTest::newRow("total as text") << QByteArray(R"({"items":[],"total":"7"})") << "0 items total=7 avg=0";
+        QTest::newRow("total rounded") << QByteArray(R"({"items":[],"total":3.6})") << "0 items total=4 avg=0";
+        QTest::newRow("unreadable total") << QByteArray("{\"items\":[" + item + "}],\"total\":\"many\"}")
+                                          << "1 items total=1 avg=0 first=4 '' Anonymous";
+        QTest::newRow("average as text") << QByteArray(R"({"items":[],"average_rating":"4.50"})")
+                                         << "0 items total=0 avg=4.5";
+        QTest::newRow("average unreadable")
+            << QByteArray(R"({"items":[],"average_rating":"x"})") << "0 items total=0 avg=0";
+        QTest::newRow("average as flag") << QByteArray(R"({"items":[],"average_rating":true})")
+                                         << "0 items total=0 avg=0";
+        QTest::newRow("rating rounded half away")
+            << QByteArray(R"({"items":[{"id":"r1","rating":4.5,"created_at":"2024-05-06","rating_by_id":"u2"}]})")
+            << "1 items total=1 avg=0 first=5 '' Anonymous";
+        QTest::newRow("rating text with fraction")
+            << QByteArray(R"({"items":[{"id":"r1","rating":"4.5","created_at":"2024-05-06","rating_by_id":"u2"}]})")
+            << "error: Rating item missing int \"rating\"";
+        QTest::newRow("blank reviewer") << QByteArray("{\"items\":[" + item
+                                                      + ",\"reviewer_name\":\"   \",\"review\":\"ok\"}]}")
+                                        << "1 items total=1 avg=0 first=4 'ok' Anonymous";
+        QTest::newRow("reviewer trimmed") << QByteArray("{\"items\":[" + item + ",\"reviewer_name\":\" Ann \"}]}")
+                                          << "1 items total=1 avg=0 first=4 '' Ann";
+        QTest::newRow("bad date") << QByteArray(
+            R"({"items":[{"id":"r1","rating":4,"created_at":"soon","rating_by_id":"u2"}]})")
+                                  << "error: Invalid created_at: soon";
+        QTest::newRow("missing id") << QByteArray(
+            R"({"items":[{"rating":4,"created_at":"2024-05-06","rating_by_id":"u"}]})")
+                                    << "error: Rating item missing string \"id\"";
+        QTest::newRow("missing rater") << QByteArray(R"({"items":[{"id":"r","rating":4,"created_at":"2024-05-06"}]})")
+                                       << "error: Rating item missing string \"rating_by_id\"";
+        QTest::newRow("item is a text") << QByteArray(R"({"items":["r1"]})")
+                                        << "error: Each rating item must be an object, got string";
+        QTest::newRow("body is an array")
+            << QByteArray("[]") << "error: Ratings response must be a JSON object, got array";
+        QTest::newRow("items missing") << QByteArray("{}")
+                                       << "error: Ratings response \"items\" must be a list, got null";
+    }
+    void readsRatingsTolerantly()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QString, expected);
+        QString got;
+        try {
+            const WireJson json = parseWireJson(body);
+            const ProfileRatingsResponse r = ProfileRatingsResponseParser::parse(&json);
+            got = QStringLiteral("%1 items total=%2 avg=%3").arg(r.items.size()).arg(r.total).arg(r.averageRating);
+            if (!r.items.isEmpty())
+                got += QStringLiteral(" first=%1 '%2' %3")
+                           .arg(r.items.first().rating)
+                           .arg(r.items.first().review, r.items.first().displayReviewerNameOrAnonymous());
+        } catch (const RatingsFormatError &e) {
+            got = QStringLiteral("error: ") + QString::fromStdString(e.what());
+        }
+        QCOMPARE(got, expected);
+        QVERIFY_THROWS_EXCEPTION(RatingsFormatError, ProfileRatingsResponseParser::parse(nullptr));
+    }
+
+    void fillsFromTheSessionAndLoadsRatings()
+    {
+        signInAmina();
+        const ProfileState &s = profile().state();
+        QVERIFY(s.currentUser);
+        QCOMPARE(s.fullName, QStringLiteral("Amina Benali"));
+        QCOMPARE(s.publicName, QStringLiteral("Amina B."));
+        QCOMPARE(s.phoneNumber, QStringLiteral("+213550000001"));
+        QCOMPARE(s.bio, std::optional<QString>(QStringLiteral("Handy with tools")));
+        QCOMPARE(s.freeCoins, 10);
+        QCOMPARE(s.paidCoins, 25);
+        QVERIFY(s.media.isEmpty());
+        QVERIFY(!s.isLoading);
+        QCOMPARE(s.reviews.size(), 2);
+        QCOMPARE(s.totalReviews, 2);
+        QCOMPARE(s.averageRating, 4.5);
+        QCOMPARE(s.reviews.first().displayReviewerNameOrAnonymous(), QStringLiteral("Demo User"));
+    }
+
+    void galleryIdsFollowTheUser()
+    {
+        signInYacine();
+        QCOMPARE(profile().state().media, (QStringList{QStringLiteral("f-gal-1"), QStringLiteral("f-gal-2")}));
+    }
+
+    void noSessionUserLeavesTheProfileAlone()
+    {
+        awaitTask(completes(profile().initCurrentUser()));
+        QVERIFY(!profile().state().currentUser);
+        QVERIFY(!profile().state().isLoading);
+        QVERIFY(profile().state().errorMessage.isEmpty());
+        QVERIFY(backend->requestsTo(QStringLiteral("/mission/user/1/ratings")).isEmpty());
+    }
+
+    // The real sign-in hook of the sign-in form fills a fresh profile.
+    void signInFillsTheProfile()
+    {
+        LoginNotifier notifier;
+        notifier.setUsername(QStringLiteral("amina"));
+        notifier.setPassword(QStringLiteral("Amina2024pass"));
+        notifier.setValidationToken(QStringLiteral("passed"));
+        QCOMPARE(awaitTask(notifier.login()), AppView::client);
+        QCOMPARE(profile().state().fullName, QStringLiteral("Amina Benali"));
+        QCOMPARE(profile().state().totalReviews, 2);
+    }
+
+    void saveSendsTheUpdateThenTheGalleryThenReloads()
+    {
+        signInAmina();
+        Validation::setClock([] { return QDate(2025, 6, 1); });
+        backend->clearRequests();
+        QVERIFY(awaitTask(profile().updateUserDetails(QStringLiteral("  "), QStringLiteral("01/06/2007"), QString(),
+                                                      QString(), QStringLiteral("05 55 12 34 56"), QString())));
+        QStringList lines;
+        for (const auto &r : backend->requests())
+            lines << QString::fromLatin1(r.request.method) + QLatin1Char(' ') + r.request.path;
+        QCOMPARE(lines,
+                 (QStringList{QStringLiteral("PUT /users/1/user"),
+                              QStringLiteral("POST /users/upload_user_photo/1/work-gallery"),
+                              QStringLiteral("GET /users/1"), QStringLiteral("GET /token/current_user")}));
+        // Empty texts are not sent (null keeps the stored value), the public name is.
+        QCOMPARE(jsonBodyOf(backend->requests().first()),
+                 QStringLiteral(R"({"full_name":null,"public_name":"","bio":null,"birthday":"2007-06-01",)"
+                                R"("prefered_language":"fr","mobile_number":"0555123456"})"));
+        const auto gallery = backend->requests().at(1).request;
+        QVERIFY(gallery.header("Content-Type").startsWith("multipart/form-data"));
+        QVERIFY(testbackend::routes::multipartParts(gallery).isEmpty());
+        const ProfileState &s = profile().state();
+        QCOMPARE(s.fullName, QStringLiteral("Amina Benali"));
+        QCOMPARE(s.bio, std::optional<QString>(QStringLiteral("Handy with tools")));
+        QCOMPARE(s.phoneNumber, QStringLiteral("05 55123456"));
+        QCOMPARE(s.birthday, QStringLiteral("01/06/2007"));
+        QCOMPARE(s.publicName, QString());
+        QVERIFY(!s.isLoading);
+    }
+
+    void saveRefusesBadBirthdays_data()
+    {
+        QTest::addColumn<QString>("birthday");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("18 tomorrow") << "02/06/2007"
+                                     << "You must be at least 18 years old.";
+        QTest::newRow("one-digit day") << "1/06/2000"
+                                       << "Invalid birthday format. Use DD/MM/YYYY";
+        QTest::newRow("dashes") << "01-06-2000"
+                                << "Invalid birthday format. Use DD/MM/YYYY";
+        QTest::newRow("impossible day") << "31/02/2000"
+                                        << "Invalid birthday format. Use DD/MM/YYYY";
+    }
+    void saveRefusesBadBirthdays()
+    {
+        QFETCH(QString, birthday);
+        QFETCH(QString, message);
+        signInAmina();
+        Validation::setClock([] { return QDate(2025, 6, 1); });
+        backend->clearRequests();
+        QVERIFY(
+            !awaitTask(profile().updateUserDetails(QString(), birthday, QString(), QString(), QString(), QString())));
+        QCOMPARE(profile().state().errorMessage, message);
+        QVERIFY(!profile().state().isLoading);
+        QVERIFY(backend->requests().isEmpty());
+    }
+
+    void saveWithoutAUserIsRefused()
+    {
+        QVERIFY(
+            !awaitTask(profile().updateUserDetails(QString(), QString(), QString(), QString(), QString(), QString())));
+        QCOMPARE(profile().state().errorMessage, QStringLiteral("User not authenticated"));
+    }
+
+    // Pending pictures go with the save; one picked while the save runs stays pending.
+    void saveUploadsPendingPicturesAndKeepsLaterOnes()
+    {
+        signInAmina();
+        profile().addPhoto(QByteArray(10, 'a'), QStringLiteral("a.jpg"));
+        profile().addPhoto(QByteArray(12, 'b'), QStringLiteral("b.jpg"));
+        backend->delay("POST", QStringLiteral("/work-gallery$"), 300);
+        QCoro::Task<bool> saving = profile().updateUserDetails(QString(), QString(), QString(), QString(), QString(),
+                                                               QStringLiteral("Amina B."));
+        // Picked while the upload is on its way.
+        QTRY_VERIFY(!backend->requestsTo(QStringLiteral("/users/upload_user_photo/1/work-gallery")).isEmpty());
+        profile().addPhoto(QByteArray(5, 'c'), QStringLiteral("c.jpg"));
+        QVERIFY(awaitTask(std::move(saving)));
+        const auto uploads = backend->requestsTo(QStringLiteral("/users/upload_user_photo/1/work-gallery"));
+        QCOMPARE(uploads.size(), 1);
+        const auto parts = testbackend::routes::multipartParts(uploads.first().request);
+        QCOMPARE(parts.size(), 2);
+        QCOMPARE(parts.at(0).name, QStringLiteral("files"));
+        QCOMPARE(parts.at(0).fileName, QStringLiteral("a.jpg"));
+        QCOMPARE(parts.at(0).contentType, QStringLiteral("image/jpeg"));
+        QCOMPARE(profile().state().media.size(), 2);
+        QVERIFY(profile().state().photosUploads);
+        QCOMPARE(profile().state().photosUploads->size(), 1);
+        QCOMPARE(profile().state().photosUploads->first().fileName, QStringLiteral("c.jpg"));
+        QCOMPARE(profile().state().photoThumbnails, QList<QByteArray>{QByteArray(5, 'c')});
+    }
+
+    void failedSaveKeepsPendingPictures()
+    {
+        signInAmina();
+        profile().addPhoto(QByteArray(10, 'a'), QStringLiteral("a.jpg"));
+        backend->failNext("POST", QStringLiteral("work-gallery"),
+                          Response::error(500, QStringLiteral("INTERNAL SERVER ERROR"), QStringLiteral("disk full")));
+        QVERIFY(
+            !awaitTask(profile().updateUserDetails(QString(), QString(), QString(), QString(), QString(), QString())));
+        QVERIFY(!profile().state().errorMessage.isEmpty());
+        QCOMPARE(profile().state().photosUploads->size(), 1);
+        QVERIFY(!profile().state().isLoading);
+    }
+
+    void localUploadsAddAndRemove()
+    {
+        QTemporaryDir dir;
+        QFile one(dir.filePath(QStringLiteral("shelf.png")));
+        QVERIFY(one.open(QIODevice::WriteOnly));
+        one.write("png!");
+        one.close();
+        const PickedFile picked = PickedFile::fromPath(one.fileName());
+        awaitTask(completes(profile().addPhotosFromXFiles({picked, picked})));
+        QCOMPARE(profile().state().photosUploads->size(), 2);
+        QCOMPARE(profile().state().photosUploads->first().fileName, QStringLiteral("shelf.png"));
+        QCOMPARE(profile().state().photoThumbnails.first(), QByteArray("png!"));
+        profile().removeLocalUpload(2);
+        profile().removeLocalUpload(-1);
+        QCOMPARE(profile().state().photoThumbnails.size(), 2);
+        profile().removeLocalUpload(0);
+        QCOMPARE(profile().state().photoThumbnails.size(), 1);
+        QCOMPARE(profile().state().photosUploads->size(), 1);
+    }
+
+    void photoChangeAndRemoval()
+    {
+        QCOMPARE(awaitTask(profile().updatePhoto(MultipartFile{QStringLiteral("me.png"), {}, "x"})),
+                 std::optional<QString>(QStringLiteral("User not authenticated")));
+        signInAmina();
+        backend->clearRequests();
+        QCOMPARE(awaitTask(profile().deleteProfilePicture()),
+                 std::optional<QString>(QStringLiteral("No profile picture to delete")));
+        QVERIFY(backend->requests().isEmpty());
+        QVERIFY(!profile().state().isLoadingPhotoProfil);
+
+        auto *bars = RootSources::currentUser();
+        QVERIFY(bars);
+        QCOMPARE(bars->currentUser()->freeCoins + bars->currentUser()->paidCoins, 35);
+        QVERIFY(!bars->currentUser()->photoId);
+        QSignalSpy barsChanged(bars, &AuthStateSource::authStateChanged);
+        QVERIFY(!awaitTask(profile().updatePhoto(MultipartFile{QStringLiteral("me.png"), {}, "x"})));
+        QVERIFY(profile().hasPhoto());
+        QVERIFY(!barsChanged.isEmpty());
+        QCOMPARE(bars->currentUser()->photoId, profile().state().currentUser->photoId());
+        QVERIFY(profile().photoPath().startsWith(QStringLiteral("users/1/photo/")));
+        QVERIFY(!profile().state().isLoadingPhotoProfil);
+        QVERIFY(!awaitTask(profile().deleteProfilePicture()));
+        QVERIFY(!profile().hasPhoto());
+    }
+
+    void galleryRemovalRunsOncePerId()
+    {
+        signInYacine();
+        backend->delay("DELETE", QStringLiteral("work-gallery"), 100);
+        backend->clearRequests();
+        QCoro::Task<> first = profile().deleteExistingMedia(QStringLiteral("f-gal-1"));
+        QCOMPARE(profile().state().deletingMediaIds, QStringList{QStringLiteral("f-gal-1")});
+        awaitTask(completes(profile().deleteExistingMedia(QStringLiteral("f-gal-1"))));
+        awaitTask(completes(std::move(first)));
+        QCOMPARE(backend->requests().size(), 1);
+        QCOMPARE(profile().state().media, QStringList{QStringLiteral("f-gal-2")});
+        QVERIFY(profile().state().deletingMediaIds.isEmpty());
+    }
+
+    void ratingsFailureEmptiesTheReviews()
+    {
+        signInAmina();
+        QCOMPARE(profile().state().reviews.size(), 2);
+        backend->failNext("GET", QStringLiteral("/ratings$"),
+                          Response::error(500, QStringLiteral("INTERNAL SERVER ERROR"), QStringLiteral("down")));
+        awaitTask(completes(profile().loadRatingsAndReviews()));
+        QVERIFY(profile().state().reviews.isEmpty());
+        QCOMPARE(profile().state().totalReviews, 0);
+        QCOMPARE(profile().state().reviewsErrorMessage, somethingWentWrongText());
+        QVERIFY(!profile().state().isLoadingReviews);
+        QCOMPARE(ProfileRepositoryImpl::ratingsPath(QStringLiteral("a/b")),
+                 QStringLiteral("/mission/user/a%2Fb/ratings"));
+    }
+
+    void historyPages()
+    {
+        signInAmina();
+        awaitTask(completes(profile().getPaymentHistoryUser()));
+        auto sent = backend->requestsTo(QStringLiteral("/payment/my-payments"));
+        QCOMPARE(sent.last().request.queryValue(QStringLiteral("pageIndex")), QStringLiteral("0"));
+        QCOMPARE(sent.last().request.queryValue(QStringLiteral("pageSize")), QStringLiteral("10"));
+        QCOMPARE(profile().state().transactionList.size(), 2);
+        QCOMPARE(profile().state().transactionListTotalCount, 2);
+
+        awaitTask(completes(profile().getPaymentHistoryUser(1, 1)));
+        QCOMPARE(profile().state().transactionList.size(), 1);
+        QCOMPARE(profile().state().transactionListIndex, 1);
+        QCOMPARE(profile().state().transactionListpageSize, 1);
+        QCOMPARE(profile().state().transactionListTotalCount, 2);
+        const QString kept = profile().state().transactionList.first().transactionId();
+
+        backend->failNext("GET", QStringLiteral("my-payments"),
+                          Response::error(500, QStringLiteral("INTERNAL SERVER ERROR"), QStringLiteral("down")));
+        awaitTask(completes(profile().getPaymentHistoryUser(0, 6)));
+        QCOMPARE(profile().state().transactionList.first().transactionId(), kept);
+        QCOMPARE(profile().state().transactionListIndex, 1);
+        QVERIFY(!profile().state().transactionListLoading);
+    }
+
+    void receiptsAreSavedInsideTheDocumentsFolder()
+    {
+        QTemporaryDir documents;
+        ReceiptStore::setDocumentsFolder(documents.path());
+        signInAmina();
+        QSignalSpy finished(&profile(), &ProfileProvider::receiptFinished);
+        profile().startDownloadReceipt(QStringLiteral("t-1"));
+        QVERIFY(finished.wait(10000));
+        QVERIFY(finished.last().at(0).toBool());
+        const QString path = QDir(documents.path()).filePath(QStringLiteral("receipt_t-1.pdf"));
+        QVERIFY2(finished.last().at(1).toString().endsWith(QDir::toNativeSeparators(path)),
+                 qPrintable(finished.last().at(1).toString()));
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QVERIFY(saved.readAll().startsWith("%PDF"));
+
+        // A hostile id from the server can never leave the folder.
+        for (const QString &id :
+             {QStringLiteral("../../evil"), QStringLiteral("a/b"), QStringLiteral(".."), QStringLiteral("..\\x")}) {
+            const std::optional<QString> written = ReceiptStore::save(id, "pdf");
+            QVERIFY(written);
+            QCOMPARE(QFileInfo(*written).absolutePath(), QDir(documents.path()).absolutePath());
+            QVERIFY(QFileInfo(*written).fileName().startsWith(QStringLiteral("receipt_")));
+        }
+        // Twice: the same file, replaced.
+        QCOMPARE(ReceiptStore::save(QStringLiteral("t-1"), "again"),
+                 std::optional<QString>(QDir::toNativeSeparators(path)));
+
+        profile().startDownloadReceipt(QStringLiteral("t-3")); // another user's
+        QVERIFY(finished.wait(10000));
+        QVERIFY(!finished.last().at(0).toBool());
+    }
+
+    // Logout: the session is closed first, then the sockets, then every holder resets, in
+    // registration order; a store that cannot delete the token does not stop it.
+    void logoutClosesTheSessionThenEndsItForEveryHolder_data()
+    {
+        QTest::addColumn<bool>("storeFails");
+        QTest::newRow("store works") << false;
+        QTest::newRow("store cannot delete") << true;
+    }
+    void logoutClosesTheSessionThenEndsItForEveryHolder()
+    {
+        QFETCH(bool, storeFails);
+        signInAmina();
+        QStringList steps;
+        QObject chat, mission;
+        auto hook = Locator::instance().get<SessionEndedHook>();
+        hook->addCloser(&chat, [&]() -> QCoro::Task<> {
+            steps << QStringLiteral("sockets closed, user present=%1")
+                         .arg(auth->currentUser() ? QStringLiteral("yes") : QStringLiteral("no"));
+            co_return;
+        });
+        hook->addReset(&chat, [&] { steps << QStringLiteral("chat"); });
+        hook->addReset(&mission, [&] { steps << QStringLiteral("mission"); });
+        store->failDeletes = storeFails;
+        QSignalSpy ended(hook.get(), &SessionEndedHook::sessionEnded);
+        awaitTask(completes(profile().logout()));
+        if (!storeFails)
+            QCOMPARE(steps.first(), QStringLiteral("sockets closed, user present=no"));
+        QCOMPARE(steps.mid(1), (QStringList{QStringLiteral("chat"), QStringLiteral("mission")}));
+        QCOMPARE(ended.size(), 1);
+        QVERIFY(!profile().state().currentUser);
+        QVERIFY(profile().state() == ProfileState{});
+    }
+
+    // A refused refresh ends the session for every holder as a logout does.
+    void refusedRefreshEndsTheSessionForEveryHolder()
+    {
+        signInAmina();
+        QVERIFY(profile().state().currentUser);
+        int closed = 0, reset = 0;
+        QObject chat;
+        auto hook = Locator::instance().get<SessionEndedHook>();
+        hook->addCloser(&chat, [&]() -> QCoro::Task<> {
+            ++closed;
+            co_return;
+        });
+        hook->addReset(&chat, [&] { ++reset; });
+        QSignalSpy ended(hook.get(), &SessionEndedHook::sessionEnded);
+        backend->revokeAllTokens();
+        backend->data()["refresh_tokens"] = Json::object();
+        awaitTask(completes(profile().getPaymentHistoryUser()));
+        QTRY_COMPARE(ended.size(), 1);
+        QCOMPARE(closed, 1);
+        QCOMPARE(reset, 1);
+        QVERIFY(!auth->currentUser());
+        QVERIFY(profile().state() == ProfileState{});
+    }
+
+    // A holder that dies leaves the hook; the others still run.
+    void registrationsEndWithTheirOwner()
+    {
+        SessionEndedHook hook;
+        int runs = 0;
+        {
+            QObject gone;
+            hook.addReset(&gone, [&] { runs += 100; });
+        }
+        hook.addReset(nullptr, [&] { ++runs; });
+        awaitTask(completes(hook.run()));
+        QCOMPARE(runs, 1);
+    }
+
+    // The form fills once a user is there, keeps what is being typed, and takes a new user's
+    // values into the other fields.
+    void formKeepsWhatIsTyped()
+    {
+        ProfileFormModel desktop(&profile());
+        ProfileFormModel mobile(&profile());
+        mobile.setDesktop(false);
+        QSignalSpy errors(&desktop, &ProfileFormModel::errorShown);
+        signInAmina();
+        QVERIFY(desktop.filledOnce());
+        QCOMPARE(desktop.userName(), QStringLiteral("amina"));
+        QCOMPARE(desktop.phone(), QStringLiteral("213550000001"));
+        QCOMPARE(mobile.phone(), QStringLiteral("+213550000001"));
+
+        desktop.setEditing(QStringLiteral("fullName"), true);
+        desktop.setFullName(QStringLiteral("Typed"));
+        awaitTask(completes(auth->closeSession()));
+        signInYacine();
+        QCOMPARE(desktop.fullName(), QStringLiteral("Typed"));
+        QCOMPARE(desktop.publicName(), QStringLiteral("Yacine H."));
+        QCOMPARE(mobile.fullName(), QStringLiteral("Yacine Haddad"));
+
+        // A refused save shows its message once as the "Error" dialog and in the save result.
+        QSignalSpy saved(&mobile, &ProfileFormModel::saveFinished);
+        mobile.setBirthday(QStringLiteral("01/01/2015"));
+        mobile.save();
+        QTRY_COMPARE(saved.size(), 1);
+        QCOMPARE(saved.last().at(0).toBool(), false);
+        QCOMPARE(saved.last().at(1).toString(), QStringLiteral("You must be at least 18 years old."));
+        QCOMPARE(errors.size(), 1);
+        QCOMPARE(errors.last().at(0).toString(), QStringLiteral("You must be at least 18 years old."));
+    }
+
+    void anotherUserStartsFromNothing()
+    {
+        signInAmina();
+        profile().addPhoto("x", QStringLiteral("x.jpg"));
+        awaitTask(completes(auth->closeSession()));
+        QVERIFY(profile().state() == ProfileState{});
+        signInYacine();
+        QCOMPARE(profile().state().fullName, QStringLiteral("Yacine Haddad"));
+        QVERIFY(!profile().state().photosUploads);
+    }
+};
+
+QTEST_GUILESS_MAIN(ProfileStateTest)
+#include "profile_state_test.moc"
