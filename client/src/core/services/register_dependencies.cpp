@@ -2,6 +2,7 @@
 #include "register_dependencies.h"
 
 #include "admin_repositories.h"
+#include "apps/client/payment/data/payment_repository.h"
 #include "apps/client/profile/data/profile_repository.h"
 #include "apps/client/request/data/request_repository.h"
 #include "auth/auth_service.h"
@@ -76,4 +77,7 @@ void registerRepositories(Locator &locator)
     locator.registerLazySingleton<admin::OtherpinRepository>([] { return std::make_shared<admin::OtherpinRepositoryimpl>(); });
     locator.registerLazySingleton<admin::NotificationConfigRepository>(
         [] { return std::make_shared<admin::NotificationConfigRepositoryimp>(); });
+    AppConfig::runOn(AppMode::client, [&] {
+        locator.registerLazySingleton<PaymentRepository>([] { return std::make_shared<PaymentRepositoryImpl>(); });
+    });
 }
