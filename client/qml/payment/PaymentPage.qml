@@ -15,13 +15,13 @@ Item {
     implicitWidth: 1280
     implicitHeight: 800
 
-    PaymentBrowser { id: browser }
+    PaymentBrowser { id: paymentBrowser }
 
     ResponsiveLayoutBuilder {
         anchors.fill: parent
-        mobile: Component { PaymentPageMobile { browser: browser; shown: page.shown } }
-        desktop: Component { PaymentPageDesktop { browser: browser; shown: page.shown } }
+        mobile: Component { PaymentPageMobile { browser: paymentBrowser; shown: page.shown } }
+        desktop: Component { PaymentPageDesktop { browser: paymentBrowser; shown: page.shown } }
     }
 
-    PaymentBrowserPopup { browser: browser }
+    PaymentBrowserPopup { browser: paymentBrowser }
 }

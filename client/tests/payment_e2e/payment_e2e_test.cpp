@@ -138,9 +138,8 @@ private slots:
 
         m_view = std::make_unique<QQuickView>();
         m_view->setResizeMode(QQuickView::SizeRootObjectToView);
-        const int width = qEnvironmentIntegerValue("TASKLORA_E2E_WIDTH") > 0
-            ? qEnvironmentIntegerValue("TASKLORA_E2E_WIDTH")
-            : 1280;
+        const int asked = qEnvironmentVariableIntValue("TASKLORA_E2E_WIDTH");
+        const int width = asked > 0 ? asked : 1280;
         m_view->resize(width, 800);
         m_app = std::make_unique<ClientApplication>(m_view.get(), m_assets.path(),
                                                     QStringList{QStringLiteral("tasklora")});
@@ -193,7 +192,8 @@ private slots:
         const auto registered = m_backend->requestsTo(QStringLiteral("/payment/register_order"));
         QCOMPARE(registered.size(), 1);
         QCOMPARE(registered.first().request.header("X-Turnstile-Token"), token.toUtf8());
-        QVERIFY(registered.first().request.body.contains("\"product\":\"P120\""));
+        QVERIFY2(registered.first().request.body.contains("\"product\":\"P120\""),
+                 registered.first().request.body.constData());
         QVERIFY(registered.first().request.body.contains("\"baseUrl\":\"https://client.tasklora.test\""));
         // The processor's page was really loaded by the in-app browser.
         QVERIFY(std::any_of(m_backend->requests().cbegin(), m_backend->requests().cend(), [](const auto &r) {
@@ -216,6 +216,7 @@ private slots:
                 "POST", QStringLiteral("^/payment/confirm_order$"),
                 testbackend::Response::error(504, QStringLiteral("GatewayTimeout"),
                                              QStringLiteral("The card processor did not answer in time")));
+            DefaultRouter::routerProvider().go(QStringLiteral("/payment"));
             DefaultRouter::routerProvider().go(QStringLiteral("/payment/success?orderId=") + orderId);
             QTRY_COMPARE_WITH_TIMEOUT(router()->path(), QStringLiteral("/payment/failure"), 20000);
             QTRY_VERIFY_WITH_TIMEOUT(named(QStringLiteral("failureView")), 20000);

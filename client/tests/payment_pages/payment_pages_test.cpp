@@ -450,6 +450,23 @@ private slots:
         QCOMPARE(moves.size(), 1);
     }
 
+    // The router keeps the page for a new link of the same route: the new order is confirmed.
+    void aNewOrderOnTheSamePageIsConfirmed()
+    {
+        const auto first = awaitTask(provider->registerPayment(QStringLiteral("P50")));
+        const auto second = awaitTask(provider->registerPayment(QStringLiteral("P250")));
+        QVERIFY(first && second);
+        PaymentSuccessModel page(provider.get());
+        page.setOrderId(first->orderId());
+        page.start();
+        QTRY_COMPARE(page.transactionId(), first->orderId());
+        page.setOrderId(second->orderId());
+        QTRY_COMPARE(page.transactionId(), second->orderId());
+        QCOMPARE(page.view(), PaymentSuccessModel::Receipt);
+        QCOMPARE(f->backend->requestsTo(QStringLiteral("/payment/confirm_order")).size(), 2);
+        QVERIFY(moves.isEmpty());
+    }
+
     // ---- receipt actions
 
     void savesTheReceiptReplacingAnEarlierOne()

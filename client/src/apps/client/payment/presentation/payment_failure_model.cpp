@@ -83,22 +83,43 @@ std::optional<QString> PaymentFailureModel::textOf(const QVariant &value)
 
 void PaymentFailureModel::setOrderId(const QVariant &value)
 {
+    if (textOf(value) == m_inputs.orderId)
+        return;
     m_inputs.orderId = textOf(value);
     emit changed();
+    restartIfStarted();
 }
 
 void PaymentFailureModel::setMessage(const QVariant &value)
 {
-    m_linkHasMessage = textOf(value).has_value();
-    if (!m_started)
+    if (textOf(value).has_value() == m_linkHasMessage)
         return;
-    emit changed();
+    m_linkHasMessage = textOf(value).has_value();
+    restartIfStarted();
 }
 
 void PaymentFailureModel::setErrorCode(const QVariant &value)
 {
+    if (textOf(value) == m_inputs.errorCode)
+        return;
     m_inputs.errorCode = textOf(value);
     emit changed();
+    restartIfStarted();
+}
+
+void PaymentFailureModel::restartIfStarted()
+{
+    // The router keeps the page for a new link of the same route: once all of the link's
+    // values are in, it opens again.
+    if (!m_started || m_restartPending)
+        return;
+    m_restartPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_restartPending = false;
+        m_started = false;
+        m_inputs.message.reset();
+        start();
+    });
 }
 
 PaymentFailureModel::FailureView PaymentFailureModel::current() const

@@ -81,10 +81,12 @@ signals:
 private:
     static QVariant valueOf(const std::optional<QString> &value) { return value ? QVariant(*value) : QVariant(); }
     static std::optional<QString> textOf(const QVariant &value);
+    void restartIfStarted();
 
     QPointer<PaymentProvider> m_provider;
     Inputs m_inputs;
     bool m_linkHasMessage = false;
     bool m_started = false;
+    bool m_restartPending = false;
     std::vector<QCoro::Task<>> m_running;
 };

@@ -55,6 +55,14 @@ void PaymentSuccessModel::setOrderId(const QVariant &orderId)
         return;
     m_orderId = next;
     emit changed();
+    // The router keeps the page for a new link of the same route: a new order is a new opening.
+    if (m_started) {
+        m_started = false;
+        m_moved = false;
+        if (m_provider)
+            disconnect(m_provider, &PaymentProvider::stateChanged, this, &PaymentSuccessModel::onState);
+        start();
+    }
 }
 
 void PaymentSuccessModel::setMobile(bool mobile)
