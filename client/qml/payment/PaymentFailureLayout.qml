@@ -16,6 +16,9 @@ Item {
     property var errorCode: undefined
     property bool active: false
     readonly property PaymentFailureModel model: failureModel
+    // On mobile the frame's header and bottom bar lie over the page.
+    readonly property real topInset: mobile ? 76 : 24
+    readonly property real bottomInset: mobile ? 100 : 24
 
     implicitWidth: mobile ? 400 : 1280
     implicitHeight: 800
@@ -39,7 +42,7 @@ Item {
         anchors.fill: parent
         visible: !failureModel.loading
         contentWidth: width
-        contentHeight: Math.max(height, view.implicitHeight + 48)
+        contentHeight: Math.max(height, view.implicitHeight + root.topInset + root.bottomInset)
         clip: true
         boundsBehavior: Flickable.StopAtBounds
 
@@ -48,7 +51,7 @@ Item {
             objectName: "failureView"
             width: Math.min(flick.width - 32, 640)
             x: (flick.width - width) / 2
-            y: Math.max(24, (flick.height - implicitHeight) / 2)
+            y: Math.max(root.topInset, (flick.height - implicitHeight - root.bottomInset + root.topInset) / 2)
             spacing: 16
 
             Image {

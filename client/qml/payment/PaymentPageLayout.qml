@@ -13,6 +13,9 @@ Item {
     property PaymentBrowser browser: null
     property bool shown: true
     readonly property PaymentPageModel model: pageModel
+    // On mobile the frame's header and bottom bar lie over the page.
+    readonly property real topInset: mobile ? 76 : 24
+    readonly property real bottomInset: mobile ? 100 : 24
 
     implicitWidth: mobile ? 400 : 1280
     implicitHeight: 800
@@ -31,7 +34,7 @@ Item {
         id: flick
         anchors.fill: parent
         contentWidth: width
-        contentHeight: content.implicitHeight + 48
+        contentHeight: content.implicitHeight + root.topInset + root.bottomInset
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
@@ -39,7 +42,7 @@ Item {
         Column {
             id: content
             x: root.mobile ? 16 : Math.max(24, (flick.width - width) / 2)
-            y: 24
+            y: root.topInset
             width: root.mobile ? flick.width - 32 : Math.min(1100, flick.width - 48)
             spacing: root.mobile ? 16 : 24
 

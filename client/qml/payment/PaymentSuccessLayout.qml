@@ -16,6 +16,8 @@ Item {
     // Set by the route's page: only a page the router shows confirms anything.
     property bool active: false
     readonly property PaymentSuccessModel model: successModel
+    // On mobile the frame's bottom bar lies over the page (its header is hidden here).
+    readonly property real bottomInset: mobile ? 100 : 24
 
     implicitWidth: mobile ? 400 : 1280
     implicitHeight: 800
@@ -88,7 +90,7 @@ Item {
         Flickable {
             id: flick
             contentWidth: width
-            contentHeight: receiptColumn.implicitHeight + 48
+            contentHeight: receiptColumn.implicitHeight + 24 + root.bottomInset
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
@@ -172,5 +174,8 @@ Item {
         dismissOnTapOutside: false
     }
 
-    PaymentMessageBar { id: messageBar }
+    PaymentMessageBar {
+        id: messageBar
+        anchors.bottomMargin: root.bottomInset
+    }
 }

@@ -36,6 +36,7 @@ Rectangle {
 
                 Rectangle {
                     id: labelCell
+                    anchors.left: parent.left
                     width: table.labelWidth
                     height: parent.height
                     color: Theme.grey200
