@@ -100,6 +100,19 @@ class PaymentE2eTest : public QObject {
             QDir(folder).filePath(QStringLiteral("%1_%2_%3.png").arg(name, locale).arg(m_view->width())));
     }
 
+    // The item has its final place: laid out with a real width, inside the window, and where it
+    // was at the previous look (the page's layout moves it while it settles).
+    QRectF m_lastPlace;
+    bool settled(const QString &name)
+    {
+        QQuickItem *item = named(name);
+        if (!item || item->width() < 100)
+            return false;
+        const QRectF area = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        const bool still = area == std::exchange(m_lastPlace, area);
+        return still && QRectF(0, 0, m_view->width(), m_view->height()).contains(area);
+    }
+
     void click(const QString &name)
     {
         QQuickItem *item = named(name);
@@ -146,6 +159,8 @@ private slots:
         QCOMPARE(m_app->start(), ClientApplication::StartResult::Running);
         m_view->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+        // Clicks land where the items are only once the window keeps the size asked for.
+        QTRY_COMPARE_WITH_TIMEOUT(m_view->width(), width, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(!router()->location().isEmpty(), 30000);
 
         const auto auth = Locator::instance().get<AuthService>();
@@ -169,9 +184,12 @@ private slots:
         QVERIFY(!named(QStringLiteral("payButton"))->isEnabled());
         QVERIFY(!named(QStringLiteral("amountLine")));
 
+        QTRY_VERIFY_WITH_TIMEOUT(settled(QStringLiteral("pack_P120")), 10000);
         snap(QStringLiteral("1_purchase"));
         click(QStringLiteral("pack_P120"));
         QTRY_VERIFY(named(QStringLiteral("amountLine")));
+        QVERIFY2(named(QStringLiteral("amountLine"))->property("text").toString().contains(QStringLiteral("1000")),
+                 qPrintable(named(QStringLiteral("amountLine"))->property("text").toString()));
         click(QStringLiteral("paymentTermsBox"));
         QQuickItem *challenge = named(QStringLiteral("humanCheck"));
         QVERIFY(challenge);

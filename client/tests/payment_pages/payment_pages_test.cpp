@@ -183,6 +183,27 @@ private slots:
         QVERIFY(page.payEnabled());
     }
 
+    // The challenge of the purchase page: no automatic retry, a manual refresh after a
+    // time-out, a new challenge when a token expires, and an action label the service takes.
+    void theChallengeOfThePurchasePage()
+    {
+        HumanCheckController challenge;
+        challenge.setPreset(HumanCheckController::MobilePayment);
+        QCOMPARE(challenge.settings().action, QStringLiteral("payment-mobile"));
+        QCOMPARE(challenge.settings().retry, QStringLiteral("never"));
+        QCOMPARE(challenge.settings().refreshTimeout, QStringLiteral("manual"));
+        QCOMPARE(challenge.settings().refreshExpired, QStringLiteral("auto"));
+        QVERIFY(challenge.refreshOnExpiry());
+        challenge.setPreset(HumanCheckController::DesktopPayment);
+        QVERIFY(!challenge.settings().action.isEmpty());
+        QCOMPARE(HumanCheckController::actionLabel(QStringLiteral("Paiement"), QStringLiteral("Payment")),
+                 QStringLiteral("Paiement"));
+        QCOMPARE(HumanCheckController::actionLabel(QStringLiteral("الدفع"), QStringLiteral("Payment")),
+                 QStringLiteral("Payment"));
+        QCOMPARE(HumanCheckController::actionLabel(QStringLiteral("Paiement en ligne"), QStringLiteral("Payment")),
+                 QStringLiteral("Payment"));
+    }
+
     // Pay registers the order, spends the token, asks for a new challenge and opens the
     // processor's page in the in-app browser.
     void payOpensTheProcessorsPage()

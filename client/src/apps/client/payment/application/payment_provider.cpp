@@ -12,12 +12,9 @@
 
 PaymentProvider::PaymentProvider(std::shared_ptr<PaymentRepository> repository, std::shared_ptr<AuthService> auth,
                                  QObject *parent)
-    : QObject(parent), m_repository(std::move(repository)), m_auth(std::move(auth))
+    : QObject(parent), m_repository(std::move(repository))
 {
-    if (const auto a = this->auth()) {
-        m_userId = userIdOf(a.get());
-        connect(a.get(), &AuthStateSource::authStateChanged, this, &PaymentProvider::onAuthStateChanged);
-    }
+    watch(std::move(auth));
 }
 
 PaymentProvider::~PaymentProvider() = default;
@@ -44,9 +41,21 @@ std::shared_ptr<PaymentRepository> PaymentProvider::repository()
 
 std::shared_ptr<AuthService> PaymentProvider::auth()
 {
+    // Made before the services were registered (a page loaded early): found on first use.
     if (!m_auth && Locator::instance().isRegistered<AuthService>())
-        m_auth = Locator::instance().get<AuthService>();
+        watch(Locator::instance().get<AuthService>());
     return m_auth;
+}
+
+void PaymentProvider::watch(std::shared_ptr<AuthService> auth)
+{
+    if (!auth && Locator::instance().isRegistered<AuthService>())
+        auth = Locator::instance().get<AuthService>();
+    if (!auth)
+        return;
+    m_auth = std::move(auth);
+    m_userId = userIdOf(m_auth.get());
+    connect(m_auth.get(), &AuthStateSource::authStateChanged, this, &PaymentProvider::onAuthStateChanged);
 }
 
 std::optional<QString> PaymentProvider::userIdOf(const AuthService *auth)

@@ -75,6 +75,7 @@ private:
     void onAuthStateChanged();
     std::shared_ptr<PaymentRepository> repository();
     std::shared_ptr<AuthService> auth();
+    void watch(std::shared_ptr<AuthService> auth);
     static std::optional<QString> userIdOf(const AuthService *auth);
 
     std::shared_ptr<PaymentRepository> m_repository;
