@@ -2,6 +2,8 @@
 // "/payment/" and "/pin/".
 #include "routes_common.h"
 
+#include <QUrl>
+
 namespace testbackend {
 
 using namespace routes;
@@ -14,7 +16,9 @@ struct Pack {
     const char *amount;
     int coins;
 };
-const Pack kPacks[] = {{"pack_10", "500", 10}, {"pack_50", "2000", 50}, {"pack_100", "3500", 100}};
+// The client's packs first; the older product names stay for the seeded history.
+const Pack kPacks[] = {{"P50", "500", 50},     {"P120", "1000", 120},   {"P250", "2000", 250},
+                       {"pack_10", "500", 10}, {"pack_50", "2000", 50}, {"pack_100", "3500", 100}};
 
 const Pack *packOf(const QString &product)
 {
@@ -66,9 +70,11 @@ void installPayment(TestBackend &b)
             return badRequest(QStringLiteral("Unknown product"));
         const std::string orderId = newId(b, "order");
         const std::string providerOrderId = newId(b, "satim");
+        // The processor sends the browser back to the client's address given here.
+        const Json base = body->value("baseUrl", Json(str(b.baseUrl())));
         b.data()["orders"].push_back(Json{{"order_id", orderId}, {"provider_order_id", providerOrderId},
                                           {"product", (*body)["product"]}, {"user_id", currentUser(b, r)["id"]},
-                                          {"status", "created"}});
+                                          {"status", "created"}, {"base_url", base}});
         return Response::json(Json{{"providerName", "SATIM"},
                                    {"providerOrderId", providerOrderId},
                                    {"OrderId", orderId},
@@ -85,15 +91,26 @@ void installPayment(TestBackend &b)
             (*order)["status"] = "success";
             Json &me = currentUser(b, r);
             me["paid_coins"] = me["paid_coins"].get<qint64>() + pack->coins;
-            b.data()["payments"].push_back(Json{{"transaction_id", newId(b, "t")}, {"offer", pack->product},
+            // The receipt of a purchase is filed under its order.
+            b.data()["payments"].push_back(Json{{"transaction_id", (*order)["order_id"]}, {"offer", pack->product},
                                                 {"amount_paid", pack->amount}, {"currency", "DZD"},
                                                 {"coins_received", pack->coins}, {"payment_date", now()},
                                                 {"user_id", me["id"]}});
         }
+        if ((*order)["status"] == "failure") {
+            // Refused on the processor's page: no coins, the processor's refusal codes.
+            return Response::json(Json{{"order_id", (*order)["order_id"]}, {"provider_id", (*order)["provider_order_id"]},
+                                       {"amount", pack->amount}, {"product_id", pack->product},
+                                       {"order_status", "failure"}, {"code_status", 3}, {"errorcode", "0"},
+                                       {"resp_code", "0"}, {"transaction_date", now()}});
+        }
         return Response::json(Json{{"order_id", (*order)["order_id"]}, {"provider_id", (*order)["provider_order_id"]},
                                    {"amount", pack->amount}, {"product_id", pack->product},
                                    {"order_status", (*order)["status"]}, {"code_status", 0}, {"errorcode", "0"},
-                                   {"transaction_date", now()}, {"resp_code_desc", "Payment accepted"}});
+                                   {"authorizationResponseId", (*order)["provider_order_id"]},
+                                   {"approval_code", "A" + qstr((*order)["provider_order_id"]).right(5).toStdString()},
+                                   {"resp_code", "00"}, {"transaction_date", now()},
+                                   {"resp_code_desc", "Payment accepted"}});
     }, true);
     b.addRoute("GET", QStringLiteral("/payment/my-payments"), [&b](const Request &r) {
         const Json me = currentUser(b, r)["id"];
@@ -120,6 +137,76 @@ void installPayment(TestBackend &b)
     }, true);
 }
 
+// The card processor's page, reduced to what the client meets: it shows the order and sends
+// the browser back to the client's "/payment/success" with the order id, by itself after a
+// moment or at once with "Pay"; "Decline" marks the order refused first.
+QString returnAddress(const Json &order)
+{
+    QString base = qstr(order.value("base_url", Json("")));
+    while (base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    return base + QStringLiteral("/payment/success?orderId=")
+        + QString::fromUtf8(QUrl::toPercentEncoding(qstr(order["order_id"])));
+}
+
+QByteArray stubPayPage(const Json &order, const Pack &pack, const QString &declineUrl)
+{
+    // Values go into the page as JSON strings that cannot close the script element.
+    auto js = [](const QString &text) {
+        return QString::fromStdString(Json(str(text)).dump()).replace(QLatin1Char('<'), QLatin1String("\\u003c"));
+    };
+    QString html = QStringLiteral(R"HTML(<!DOCTYPE html>
+<html><head><meta charset="utf-8"><title>SATIM test payment</title>
+<style>body{font:15px sans-serif;background:#f3f5f8;margin:0;display:flex;justify-content:center;padding-top:48px}
+.card{background:#fff;border-radius:12px;box-shadow:0 4px 18px rgba(0,0,0,.08);padding:28px 32px;width:360px}
+h1{font-size:18px;margin:0 0 18px}.row{display:flex;justify-content:space-between;margin:8px 0;color:#444}
+.amount{font-weight:bold;color:#111}button{margin-top:22px;width:100%;padding:12px;border:0;border-radius:8px;
+font-size:15px;cursor:pointer}#pay{background:#0a7d3b;color:#fff}#decline{background:#eee;color:#333;margin-top:10px}
+</style></head><body><div class="card"><h1>SATIM &mdash; CIB test payment</h1>
+<div class="row"><span>Order</span><span id="order"></span></div>
+<div class="row"><span>Amount</span><span class="amount" id="amount"></span></div>
+<button id="pay">Pay</button><button id="decline">Decline</button></div>
+<script>
+var back = %1, decline = %2;
+document.getElementById('order').textContent = %3;
+document.getElementById('amount').textContent = %4 + ' DZD';
+document.getElementById('pay').onclick = function () { location.href = back; };
+document.getElementById('decline').onclick = function () { location.href = decline; };
+setTimeout(function () { location.href = back; }, 1500);
+</script></body></html>)HTML");
+    return html
+        .arg(js(returnAddress(order)), js(declineUrl), js(qstr(order["order_id"])),
+             js(QString::fromLatin1(pack.amount)))
+        .toUtf8();
+}
+
+void installStubProcessor(TestBackend &b)
+{
+    b.addRoute("GET", QStringLiteral("/test/satim/pay/{provider_order_id}"), [&b](const Request &r) {
+        const Json *order
+            = findBy(b.data()["orders"], "provider_order_id", r.params.value(QStringLiteral("provider_order_id")));
+        if (!order)
+            return notFound(QStringLiteral("Order"));
+        const QString decline
+            = b.baseUrl() + QStringLiteral("/test/satim/decline/") + qstr((*order)["provider_order_id"]);
+        Response page = Response::raw(stubPayPage(*order, *packOf(qstr((*order)["product"])), decline),
+                                      "text/html; charset=utf-8");
+        return page;
+    });
+    b.addRoute("GET", QStringLiteral("/test/satim/decline/{provider_order_id}"), [&b](const Request &r) {
+        Json *order
+            = findBy(b.data()["orders"], "provider_order_id", r.params.value(QStringLiteral("provider_order_id")));
+        if (!order)
+            return notFound(QStringLiteral("Order"));
+        if ((*order)["status"] == "created")
+            (*order)["status"] = "failure";
+        Response redirect;
+        redirect.status = 302;
+        redirect.headers.append({QByteArray("Location"), returnAddress(*order).toUtf8()});
+        return redirect;
+    });
+}
+
 void installPins(TestBackend &b)
 {
     // The signed-out home map shows pins too.
@@ -143,6 +230,7 @@ void installPins(TestBackend &b)
 void installPaymentRoutes(TestBackend &backend)
 {
     installPayment(backend);
+    installStubProcessor(backend);
     installPins(backend);
 }
 

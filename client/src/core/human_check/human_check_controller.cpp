@@ -99,8 +99,21 @@ HumanCheckSettings HumanCheckController::withPreset(HumanCheckSettings settings,
         settings.retry = QStringLiteral("never");
         settings.refreshTimeout = QStringLiteral("manual");
         break;
+    case DesktopPayment:
+    case MobilePayment:
+        settings.action = preset == DesktopPayment ? actionLabel(qtTrId("generic_Payment"), QStringLiteral("Payment"))
+                                                   : QStringLiteral("payment-mobile");
+        settings.retry = QStringLiteral("never");
+        settings.refreshTimeout = QStringLiteral("manual");
+        break;
     }
     return settings;
+}
+
+QString HumanCheckController::actionLabel(const QString &label, const QString &fallback)
+{
+    static const QRegularExpression allowed(QStringLiteral("^[A-Za-z0-9_-]{1,32}$"));
+    return allowed.match(label).hasMatch() ? label : fallback;
 }
 
 void HumanCheckController::setPreset(Preset preset)

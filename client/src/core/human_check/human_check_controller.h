@@ -30,7 +30,7 @@ public:
     // A token from the page is taken only as [A-Za-z0-9._:-]{1,4096}.
     static bool isAcceptableToken(const QString &token);
     // The render parameters of each form that shows a challenge.
-    enum Preset { DesktopSignIn, MobileSignIn, PasswordForm };
+    enum Preset { DesktopSignIn, MobileSignIn, PasswordForm, DesktopPayment, MobilePayment };
     Q_ENUM(Preset)
 
     // Where new controllers take the site key, base address and script address from
@@ -53,7 +53,8 @@ public:
 
     // A site key, an http(s) base address and an http(s) script address are set.
     bool ready() const;
-    // The sign-in forms start a new challenge when a token expires; the password forms do not.
+    // The sign-in and payment forms start a new challenge when a token expires; the password
+    // forms do not.
     bool refreshOnExpiry() const { return m_preset != PasswordForm; }
     // The challenge's own token; empty before one is issued and after a refresh.
     QString token() const { return m_token; }
@@ -77,6 +78,9 @@ public:
     static QUrl scriptUrlWithCallback(const QUrl &scriptUrl);
     // The settings of a preset over the configured site key and addresses.
     static HumanCheckSettings withPreset(HumanCheckSettings settings, Preset preset);
+    // The action label sent with a challenge: the service takes only letters, digits, "-" and
+    // "_" (at most 32), so a label it would refuse falls back to `fallback`.
+    static QString actionLabel(const QString &label, const QString &fallback);
 
     static constexpr const char *channelObjectName = "humanCheck";
 

@@ -7,6 +7,7 @@
 #include "apps/client/mission/data/mission_repository.h"
 #include "apps/client/profile/application/profile_provider.h"
 #include "apps/client/profile/application/profile_user_source.h"
+#include "apps/client/payment/data/payment_repository.h"
 #include "apps/client/profile/data/profile_repository.h"
 #include "apps/client/request/data/request_repository.h"
 #include "auth/auth_service.h"
@@ -97,6 +98,9 @@ void registerRepositories(Locator &locator)
         [] { return std::make_shared<admin::OtherpinRepositoryimpl>(); });
     locator.registerLazySingleton<admin::NotificationConfigRepository>(
         [] { return std::make_shared<admin::NotificationConfigRepositoryimp>(); });
+    AppConfig::runOn(AppMode::client, [&] {
+        locator.registerLazySingleton<PaymentRepository>([] { return std::make_shared<PaymentRepositoryImpl>(); });
+    });
 }
 
 void registerSessionHolders(Locator &locator, std::shared_ptr<AuthService> auth)

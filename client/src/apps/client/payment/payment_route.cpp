@@ -16,6 +16,11 @@ RouteArguments queryArguments(QStringList keys)
     };
 }
 
+QUrl paymentPageQml(const char *file)
+{
+    return QUrl(QStringLiteral("qrc:/Tasklora/Client/qml/payment/") + QLatin1String(file));
+}
+
 } // namespace
 
 const QList<Route> &PaymentRoute::routes()
@@ -23,10 +28,12 @@ const QList<Route> &PaymentRoute::routes()
     static const QList<Route> list = {
         Route::plain(QStringLiteral("/payment"), QStringLiteral("payment"), QStringLiteral("PaymentPage"), {
             Route::plain(QStringLiteral("/success"), QStringLiteral("success"), QStringLiteral("PaymentSuccessViewPage"))
-                .withArguments(queryArguments({QStringLiteral("orderId")})),
+                .withArguments(queryArguments({QStringLiteral("orderId")}))
+                .withQml(paymentPageQml("PaymentSuccessViewPage.qml")),
             Route::plain(QStringLiteral("/failure"), QStringLiteral("failure"), QStringLiteral("PaymentFailueViewPage"))
-                .withArguments(queryArguments({QStringLiteral("orderId"), QStringLiteral("message"), QStringLiteral("errorCode")})),
-        }),
+                .withArguments(queryArguments({QStringLiteral("orderId"), QStringLiteral("message"), QStringLiteral("errorCode")}))
+                .withQml(paymentPageQml("PaymentFailueViewPage.qml")),
+        }).withQml(paymentPageQml("PaymentPage.qml")),
     };
     return list;
 }

@@ -1,0 +1,8 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import Tasklora.Client
+
+// The failure page wider than 480: the buttons in one row.
+PaymentFailureLayout {
+    mobile: false
+}

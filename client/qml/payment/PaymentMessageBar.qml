@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import Tasklora.Shared
+
+// A short message at the bottom of the page that goes away by itself.
+Rectangle {
+    id: bar
+
+    property int displayMs: 4000
+
+    function show(text) {
+        label.text = text
+        bar.opacity = 1
+        hideTimer.restart()
+    }
+
+    anchors.bottom: parent ? parent.bottom : undefined
+    anchors.bottomMargin: 24
+    anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
+    width: Math.min(560, (parent ? parent.width : 560) - 32)
+    height: label.implicitHeight + 28
+    radius: 8
+    color: "#323232"
+    opacity: 0
+    visible: opacity > 0
+    z: 10
+
+    Behavior on opacity { NumberAnimation { duration: 180 } }
+
+    Text {
+        id: label
+        objectName: "paymentMessage"
+        anchors.fill: parent
+        anchors.margins: 14
+        verticalAlignment: Text.AlignVCenter
+        horizontalAlignment: Text.AlignLeft
+        textFormat: Text.PlainText
+        wrapMode: Text.WrapAnywhere
+        font.family: Theme.fontFamily
+        font.pixelSize: 14
+        color: "white"
+    }
+
+    Timer {
+        id: hideTimer
+        interval: bar.displayMs
+        onTriggered: bar.opacity = 0
+    }
+}

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import Tasklora.Shared
+import Tasklora.Client
+
+// The page of "/payment": the mobile layout up to 480 wide, the desktop one above. The in-app
+// browser of the card payment lives here, so a change of layout while paying keeps it.
+Item {
+    id: page
+
+    property RoutePage routePage: null
+    // Covered by a result page: the challenge stops until the page is shown again.
+    readonly property bool shown: !routePage || !routePage.covered
+
+    implicitWidth: 1280
+    implicitHeight: 800
+
+    PaymentBrowser { id: paymentBrowser }
+
+    ResponsiveLayoutBuilder {
+        anchors.fill: parent
+        mobile: Component { PaymentPageMobile { browser: paymentBrowser; shown: page.shown } }
+        desktop: Component { PaymentPageDesktop { browser: paymentBrowser; shown: page.shown } }
+    }
+
+    PaymentBrowserPopup { browser: paymentBrowser }
+}

@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: MIT
+#include "payment_links.h"
+
+#include "apps/client/authentication/presentation/sign_in_links.h"
+
+#include <QDesktopServices>
+#include <QHostAddress>
+
+namespace {
+
+int paymentPortOf(const QUrl &url)
+{
+    return url.port(url.scheme() == QLatin1String("https") ? 443 : url.scheme() == QLatin1String("http") ? 80 : -1);
+}
+
+} // namespace
+
+bool PaymentLinks::isLoopback(const QUrl &url)
+{
+    const QString host = url.host();
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
+        return true;
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
+}
+
+bool PaymentLinks::isOpenablePayUrl(const QUrl &url)
+{
+    if (!url.isValid() || url.host().isEmpty() || !url.userInfo().isEmpty())
+        return false;
+    if (url.scheme() == QLatin1String("https"))
+        return true;
+    return url.scheme() == QLatin1String("http") && isLoopback(url);
+}
+
+bool PaymentLinks::isClientOrigin(const QUrl &url, const QUrl &clientUrl)
+{
+    if (!url.isValid() || !clientUrl.isValid() || url.host().isEmpty())
+        return false;
+    if (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http"))
+        return false;
+    return url.scheme() == clientUrl.scheme() && url.host().compare(clientUrl.host(), Qt::CaseInsensitive) == 0
+        && paymentPortOf(url) == paymentPortOf(clientUrl);
+}
+
+std::optional<QString> PaymentLinks::returnLocation(const QUrl &url, const QUrl &clientUrl)
+{
+    if (!isClientOrigin(url, clientUrl))
+        return std::nullopt;
+    QString location = url.path(QUrl::FullyEncoded);
+    if (location.isEmpty())
+        location = QStringLiteral("/");
+    if (url.hasQuery())
+        location += QLatin1Char('?') + url.query(QUrl::FullyEncoded);
+    return location;
+}
+
+QUrl PaymentLinks::siteUrl()
+{
+    return SignInLinks::siteUrl();
+}
+
+QUrl PaymentLinks::pageUrl(const QString &link)
+{
+    QString path;
+    if (link == QLatin1String("terms"))
+        path = QStringLiteral("/en/conditions-dutilisation-et-de-paiement/");
+    else if (link == QLatin1String("privacy"))
+        path = QStringLiteral("/en/privacy/");
+    else
+        return {};
+    QString base = siteUrl().toString(QUrl::RemoveQuery | QUrl::RemoveFragment);
+    while (base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    return QUrl(base + path);
+}
+
+void PaymentLinks::open(const QString &link)
+{
+    const QUrl url = pageUrl(link);
+    if (url.isValid() && (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http")))
+        QDesktopServices::openUrl(url);
+}

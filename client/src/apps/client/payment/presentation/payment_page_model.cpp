@@ -1,0 +1,136 @@
+// SPDX-License-Identifier: MIT
+#include "payment_page_model.h"
+
+#include "apps/client/payment/application/payment_provider.h"
+#include "core/human_check/human_check_controller.h"
+#include "services/logger/logger.h"
+
+PaymentPageModel::PaymentPageModel(QObject *parent) : PaymentPageModel(&PaymentProvider::paymentProvider(), parent) {}
+
+PaymentPageModel::PaymentPageModel(PaymentProvider *provider, QObject *parent)
+    : QObject(parent), m_provider(provider), m_packs(new PaymentPackListModel(this)),
+      m_ownBrowser(new PaymentBrowser(this))
+{
+    if (m_provider)
+        connect(m_provider, &PaymentProvider::stateChanged, this, &PaymentPageModel::stateChanged);
+}
+
+PaymentPageModel::~PaymentPageModel() = default;
+
+bool PaymentPageModel::payEnabledFor(bool isLoading, bool hasPack, bool acceptConditions, const QString &token)
+{
+    return !isLoading && hasPack && acceptConditions && !token.isEmpty();
+}
+
+int PaymentPageModel::selectedPrice() const
+{
+    return hasSelection() ? m_packs->packs().at(selectedIndex()).price : 0;
+}
+
+bool PaymentPageModel::acceptConditions() const
+{
+    return m_provider && m_provider->acceptConditions();
+}
+
+bool PaymentPageModel::isLoading() const
+{
+    return m_provider && m_provider->isLoading();
+}
+
+bool PaymentPageModel::payEnabled() const
+{
+    return m_provider
+        && payEnabledFor(m_provider->isLoading(), hasSelection(), m_provider->acceptConditions(),
+                         m_provider->validationCaptchaToken());
+}
+
+void PaymentPageModel::setChallenge(HumanCheckController *challenge)
+{
+    if (m_challenge == challenge)
+        return;
+    disconnect(m_tokenConnection);
+    m_challenge = challenge;
+    if (m_challenge) {
+        m_tokenConnection
+            = connect(m_challenge, &HumanCheckController::tokenIssued, this, [this](const QString &token) {
+                  if (m_provider)
+                      m_provider->setValidationCaptchaToken(token);
+              });
+    }
+    emit challengeChanged();
+}
+
+void PaymentPageModel::setBrowser(PaymentBrowser *browser)
+{
+    if (m_browser == browser)
+        return;
+    m_browser = browser;
+    emit browserChanged();
+}
+
+void PaymentPageModel::select(int index)
+{
+    const int before = selectedIndex();
+    m_packs->setSelectedIndex(index);
+    if (selectedIndex() != before) {
+        emit selectionChanged();
+        emit stateChanged(); // the Pay rule reads the selection
+    }
+}
+
+void PaymentPageModel::opened()
+{
+    if (m_provider)
+        m_provider->setAcceptConditions(false);
+}
+
+void PaymentPageModel::setAcceptConditions(bool accept)
+{
+    if (m_provider)
+        m_provider->setAcceptConditions(accept);
+}
+
+void PaymentPageModel::setWaiting(bool waiting)
+{
+    if (m_waiting == waiting)
+        return;
+    m_waiting = waiting;
+    emit waitingChanged();
+}
+
+void PaymentPageModel::startPayment()
+{
+    std::erase_if(m_running, [](const QCoro::Task<> &t) { return t.isReady(); });
+    m_running.push_back(pay());
+}
+
+QCoro::Task<> PaymentPageModel::pay()
+{
+    if (!hasSelection() || !m_provider)
+        co_return;
+    QPointer<PaymentPageModel> self(this);
+    QPointer<PaymentProvider> provider = m_provider;
+    const QString productId = m_packs->packs().at(selectedIndex()).id;
+    setWaiting(true);
+    const std::optional<OrderRegistration> registration = co_await provider->registerPayment(productId);
+
+    // A token is good for one attempt: the next one needs a new challenge.
+    if (provider)
+        provider->setValidationCaptchaToken(QString());
+    if (!self)
+        co_return;
+    if (m_challenge)
+        m_challenge->refresh();
+    setWaiting(false);
+    if (!registration) {
+        emit registrationFailed();
+        co_return;
+    }
+    openPaymentInBrowser(registration->payUrl());
+}
+
+void PaymentPageModel::openPaymentInBrowser(const QString &url)
+{
+    if (!browser()->open(QUrl(url)))
+        tasklora::Logger::error(QStringLiteral("Could not launch ") + url);
+}

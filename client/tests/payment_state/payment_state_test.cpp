@@ -1,0 +1,274 @@
+// SPDX-License-Identifier: MIT
+// The payment state holder over loopback against the seeded test back end, with the real
+// authentication service and service facade behind it.
+#include "../payment_support/payment_fixture.h"
+
+#include "apps/client/payment/application/payment_provider.h"
+#include "apps/client/payment/data/payment_repository.h"
+#include "services/failures/failure.h"
+#include "services/failures/failure_text.h"
+
+#include <QtTest>
+
+using testbackend::Json;
+using testbackend::Response;
+using testbackend::TestBackend;
+
+namespace {
+
+// A repository whose confirmation and registration fail with a given error: the failure rule
+// is about what the holder makes of each kind of error, whatever the transport.
+class FailingRepository : public PaymentRepository {
+public:
+    explicit FailingRepository(std::function<void()> fail) : m_fail(std::move(fail)) {}
+    QCoro::Task<OrderRegistration> startPayment(QString, PaymentMode, QString, QString) override
+    {
+        m_fail();
+        co_return OrderRegistration([](OrderRegistrationBuilder &) {});
+    }
+    QCoro::Task<OrderValidation> confirmPayment(QString) override
+    {
+        m_fail();
+        co_return OrderValidation([](OrderValidationBuilder &) {});
+    }
+    QCoro::Task<QByteArray> getReceiptPayment(QString) override
+    {
+        m_fail();
+        co_return QByteArray();
+    }
+    QCoro::Task<ReceiptEmail> sendReceiptPayment(ReceiptEmailRequest, QString) override
+    {
+        m_fail();
+        co_return ReceiptEmail([](ReceiptEmailBuilder &) {});
+    }
+
+private:
+    std::function<void()> m_fail;
+};
+
+} // namespace
+
+class PaymentStateTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<paymenttest::Fixture> f;
+    TestBackend *backend = nullptr;
+    std::shared_ptr<AuthService> auth;
+
+    void signIn(const QString &user, const QString &password) { QVERIFY(f->signIn(user, password)); }
+
+    std::unique_ptr<PaymentProvider> provider()
+    {
+        return std::make_unique<PaymentProvider>(Locator::instance().get<PaymentRepository>(), auth);
+    }
+
+private slots:
+    void init()
+    {
+        f = std::make_unique<paymenttest::Fixture>();
+        QVERIFY(f->backend);
+        backend = f->backend.get();
+        auth = f->auth;
+        signIn(QStringLiteral("amina"), QStringLiteral("Amina2024pass"));
+    }
+
+    void cleanup()
+    {
+        auth.reset();
+        f.reset();
+    }
+
+    void registersTheOrderWithTheChallengeToken()
+    {
+        auto p = provider();
+        p->setValidationCaptchaToken(QStringLiteral("token-1"));
+        QSignalSpy changed(p.get(), &PaymentProvider::stateChanged);
+        backend->clearRequests();
+        auto task = p->registerPayment(QStringLiteral("P120"));
+        QVERIFY(p->isLoading());
+        const std::optional<OrderRegistration> registration = awaitTask(std::move(task));
+        QVERIFY(registration);
+        QVERIFY(registration->payUrl().startsWith(backend->baseUrl() + QStringLiteral("/test/satim/pay/")));
+        QVERIFY(!p->isLoading());
+        QCOMPARE(p->validationCaptchaToken(), QStringLiteral("token-1")); // cleared by the page, not here
+
+        const auto sent = backend->requestsTo(QStringLiteral("/payment/register_order"));
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent.first().request.header("X-Turnstile-Token"), QByteArray("token-1"));
+        QVERIFY(sent.first().request.header("Authorization").startsWith("Bearer "));
+        QCOMPARE(
+            sent.first().request.body,
+            QByteArray("{\"product\":\"P120\",\"mode\":\"native_mode\",\"baseUrl\":\"https://client.tasklora.test\"}"));
+    }
+
+    // A failed registration leaves its text; a later success keeps it (the page shows its own popup).
+    void aFailedRegistrationKeepsItsText()
+    {
+        auto p = provider();
+        backend->failNext("POST", QStringLiteral("^/payment/register_order$"),
+                          Response::error(500, QStringLiteral("ServerError"), QStringLiteral("Processor unavailable")));
+        QVERIFY(!awaitTask(p->registerPayment(QStringLiteral("P120"))));
+        QVERIFY(!p->isLoading());
+        QCOMPARE(p->errorMessage(), QStringLiteral("Processor unavailable"));
+        QCOMPARE(p->errorCode(), 0);
+
+        QVERIFY(awaitTask(p->registerPayment(QStringLiteral("P120"))));
+        QCOMPARE(p->errorMessage(), QStringLiteral("Processor unavailable"));
+    }
+
+    // The confirmation credits the coins once, and the reloaded user carries them.
+    void confirmsTheOrderAndReloadsTheUser()
+    {
+        auto p = provider();
+        const qint64 before = auth->coins();
+        const auto registration = awaitTask(p->registerPayment(QStringLiteral("P120")));
+        QVERIFY(registration);
+        QSignalSpy coins(auth.get(), &AuthStateSource::authStateChanged);
+        backend->clearRequests();
+
+        auto task = p->confirmPayment(registration->orderId());
+        QVERIFY(p->isLoading());
+        awaitTask(std::move(task));
+        QVERIFY(!p->isLoading());
+        QVERIFY(p->state().orderValidation);
+        QCOMPARE(p->state().orderValidation->orderId(), registration->orderId());
+        QCOMPARE(p->state().orderValidation->orderStatus(), PaymentStatus::success);
+        QCOMPARE(p->errorCode(), 0);
+        QVERIFY(p->errorMessage().isEmpty());
+        QCOMPARE(auth->coins(), before + 120);
+        QVERIFY(!coins.isEmpty());
+        // Confirm first, then the user: the reload sees the new balance.
+        QStringList order;
+        for (const auto &r : backend->requests())
+            order << r.request.path;
+        QCOMPARE(order, (QStringList{QStringLiteral("/payment/confirm_order"), QStringLiteral("/token/current_user")}));
+        QCOMPARE(backend->requests().first().request.queryValue(QStringLiteral("order_id")), registration->orderId());
+    }
+
+    void aFailedConfirmationKeepsCodeAndTextThenASuccessClearsThem()
+    {
+        auto p = provider();
+        const auto registration = awaitTask(p->registerPayment(QStringLiteral("P50")));
+        QVERIFY(registration);
+        backend->failNext(
+            "POST", QStringLiteral("^/payment/confirm_order$"),
+            Response::error(504, QStringLiteral("GatewayTimeout"), QStringLiteral("Processor timed out")));
+        awaitTask(p->confirmPayment(registration->orderId()));
+        QCOMPARE(p->errorCode(), 504);
+        QCOMPARE(p->errorMessage(), QStringLiteral("Processor timed out"));
+        QVERIFY(!p->state().orderValidation);
+        QVERIFY(!p->isLoading());
+        QVERIFY(backend->requestsTo(QStringLiteral("/token/current_user")).size() == 1); // the sign-in's only
+
+        awaitTask(p->confirmPayment(registration->orderId()));
+        QCOMPARE(p->errorCode(), 0);
+        QVERIFY(p->errorMessage().isEmpty());
+        QVERIFY(p->state().orderValidation);
+    }
+
+    void failuresGiveTheirCodeAndText_data()
+    {
+        QTest::addColumn<std::function<void()>>("fail");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("text");
+        const QString fallback = somethingWentWrongText();
+        QTest::newRow("no connection") << std::function<void()>([] { throw ConnectionFailure(); }) << 504 << fallback;
+        QTest::newRow("auth") << std::function<void()>([] { throw AuthFailure(QStringLiteral("Session expired")); })
+                              << 401 << QStringLiteral("Session expired");
+        QTest::newRow("server") << std::function<void()>([] {
+            throw ServerFailure(FailureMessage{QStringLiteral("Order refused"), {}}, 403);
+        }) << 403 << QStringLiteral("Order refused");
+        QTest::newRow("platform without code")
+            << std::function<void()>([] { throw PlatformFailure(QStringLiteral("Storage locked")); }) << 500
+            << QStringLiteral("Storage locked");
+        QTest::newRow("unknown") << std::function<void()>([] { throw UnknownFailure(); }) << 500 << fallback;
+        QTest::newRow("no failure") << std::function<void()>([] { throw std::runtime_error("boom"); }) << 500
+                                    << fallback;
+    }
+
+    void failuresGiveTheirCodeAndText()
+    {
+        QFETCH(std::function<void()>, fail);
+        QFETCH(int, code);
+        QFETCH(QString, text);
+        PaymentProvider p(std::make_shared<FailingRepository>(fail), auth);
+        awaitTask(p.confirmPayment(QStringLiteral("o-1")));
+        QCOMPARE(p.errorCode(), code);
+        QCOMPARE(p.errorMessage(), text);
+        QVERIFY(!p.isLoading());
+
+        // The e-mail returns the same text and leaves the confirmation's alone.
+        p.reset();
+        const std::optional<QString> mailed
+            = awaitTask(p.sendReceiptByEmail(QStringLiteral("a@b.dz"), QStringLiteral("t")));
+        QCOMPARE(mailed, std::optional<QString>(text));
+        QVERIFY(p.errorMessage().isEmpty());
+        QCOMPARE(p.errorCode(), 0);
+    }
+
+    void emailsTheReceiptAsTyped()
+    {
+        auto p = provider();
+        auto task = p->sendReceiptByEmail(QStringLiteral("  amina@example.com "), QStringLiteral("t-1"));
+        QVERIFY(p->isLoading());
+        QCOMPARE(awaitTask(std::move(task)), std::optional<QString>());
+        QVERIFY(!p->isLoading());
+        const auto sent = backend->requestsTo(QStringLiteral("/payment/payment/t-1/send-receipt"));
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent.first().request.body, QByteArray("{\"email\":\"  amina@example.com \"}"));
+    }
+
+    void anUnknownReceiptFailsAndLeavesTheStateAlone()
+    {
+        auto p = provider();
+        p->setAcceptConditions(true);
+        const PaymentState before = p->state();
+        QVERIFY(awaitTask(p->downloadReceipt(QStringLiteral("t-1"))).startsWith("%PDF-"));
+        QVERIFY_THROWS_EXCEPTION(ServerFailure, awaitTask(p->downloadReceipt(QStringLiteral("t-404"))));
+        QCOMPARE(p->state(), before);
+    }
+
+    // Another user (or none) starts over, and an answer for the previous one is dropped.
+    void anotherUserStartsOverAndLateAnswersAreDropped()
+    {
+        auto p = provider();
+        const auto registration = awaitTask(p->registerPayment(QStringLiteral("P120")));
+        QVERIFY(registration);
+        p->setAcceptConditions(true);
+        p->setValidationCaptchaToken(QStringLiteral("t"));
+
+        // A reload of the same user keeps everything.
+        QVERIFY(awaitTask(auth->reloadCurrentUser()));
+        QVERIFY(p->acceptConditions());
+
+        backend->delay("POST", QStringLiteral("^/payment/confirm_order$"), 400);
+        auto late = p->confirmPayment(registration->orderId());
+        QVERIFY(p->isLoading());
+        signIn(QStringLiteral("yacine"), QStringLiteral("Yacine2024pass"));
+        QCOMPARE(p->state(), PaymentState{});
+        awaitTask(std::move(late));
+        QCOMPARE(p->state(), PaymentState{});
+
+        p->setAcceptConditions(true);
+        awaitTask(auth->closeSession());
+        QCOMPARE(p->state(), PaymentState{});
+    }
+
+    void theTextFormMasksTheToken()
+    {
+        PaymentState s;
+        s.validationCaptchaToken = QStringLiteral("secret-token");
+        s.errorCode = 504;
+        const QString text = s.toString();
+        QVERIFY(text.startsWith(QStringLiteral("PaymentState(acceptConditions: false, ")));
+        QVERIFY(!text.contains(QStringLiteral("secret-token")));
+        QVERIFY(text.contains(QStringLiteral("errorCode: 504")));
+        PaymentState same = s;
+        QCOMPARE(qHash(same), qHash(s));
+        same.errorMessage = QStringLiteral("x");
+        QVERIFY(!(same == s));
+    }
+};
+
+QTEST_GUILESS_MAIN(PaymentStateTest)
+#include "payment_state_test.moc"
