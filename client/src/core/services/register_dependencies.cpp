@@ -24,6 +24,19 @@
 
 #include <QPointer>
 
+namespace {
+
+QCoro::Task<> closeChatSockets()
+{
+    const std::shared_ptr<ChatSocketService> sockets = Locator::instance().find<ChatSocketService>();
+    if (!sockets)
+        co_return;
+    QCoro::Task<> closing = sockets->closeAll();
+    co_await std::move(closing);
+}
+
+} // namespace
+
 QCoro::Task<> registerDependencies(RegistrationOptions options, Locator &locator)
 {
     co_await registerDefautDependencies(locator);
@@ -73,6 +86,14 @@ QCoro::Task<> registerDependencies(RegistrationOptions options, Locator &locator
         locator.registerSingleton<ChatSocketService>(std::make_shared<ChatSocketService>(ChatSessionAccess::of(auth.get())));
         // The open conversations, one holder per chat id, built from the services above.
         locator.registerSingleton<ChatConversations>(std::make_shared<ChatConversations>());
+        // The end of a session closes every chat socket, then drops the open conversations. The
+        // other holders start over by themselves when the signed-in user changes.
+        const std::shared_ptr<SessionEndedHook> hook = locator.get<SessionEndedHook>();
+        hook->addCloser(nullptr, closeChatSockets);
+        hook->addReset(nullptr, [] {
+            if (const auto conversations = Locator::instance().find<ChatConversations>())
+                conversations->resetAll();
+        });
     });
 
     registerRepositories(locator);
