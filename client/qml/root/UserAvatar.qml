@@ -19,6 +19,7 @@ Item {
 
         Rectangle { anchors.fill: parent; color: avatar.backgroundColor }
         NetworkImageViewer {
+            objectName: "avatarPhoto"
             anchors.fill: parent
             visible: avatar.photoPath.length > 0
             path: avatar.photoPath

@@ -2,6 +2,10 @@
 // "/users/", "/password/" and "/token/".
 #include "routes_common.h"
 
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+
 namespace testbackend {
 
 using namespace routes;
@@ -38,6 +42,25 @@ Json currentUserRecord(TestBackend &backend, const Json &user)
     out["completed_as_poster"] = asPoster;
     out["feedback"] = user.value("feedback", Json::array());
     return out;
+}
+
+// A stored profile photo: a head-and-shoulders figure on a colour of the photo id.
+QByteArray photoPng(const QString &photoId)
+{
+    QImage image(128, 128, QImage::Format_ARGB32);
+    image.fill(QColor::fromHsv(int(qHash(photoId) % 360), 90, 210));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(255, 255, 255, 220));
+    painter.drawEllipse(QPointF(64, 50), 24, 24);
+    painter.drawEllipse(QPointF(64, 124), 46, 40);
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
 }
 
 Json storedFile(TestBackend &backend, const Part &part)
@@ -160,6 +183,18 @@ void installUsers(TestBackend &b)
         b.data()["reports"].push_back(report);
         return Response::json(report);
     }, true);
+
+    // The current photo of a user, for signed-in clients.
+    b.addRoute(
+        "GET", QStringLiteral("/users/{user_id}/photo/{photo_id}/download"),
+        [&b](const Request &r) {
+            const Json *user = findById(b.data()["users"], r.params.value(QStringLiteral("user_id")));
+            const QString photoId = r.params.value(QStringLiteral("photo_id"));
+            if (!user || qstr(user->value("photo_id", Json())) != photoId)
+                return notFound(QStringLiteral("Photo"));
+            return Response::raw(photoPng(photoId), "image/png");
+        },
+        true);
 }
 
 void installPassword(TestBackend &b)

@@ -4,12 +4,15 @@
 #include "admin_repositories.h"
 #include "apps/client/profile/data/profile_repository.h"
 #include "apps/client/request/data/request_repository.h"
+#include "apps/client/root/app_bar_model.h"
+#include "apps/client/root/session_current_user_source.h"
 #include "auth/auth_service.h"
 #include "auth/facade_auth_calls.h"
 #include "auth/identity_client_service.h"
-#include "facade/vx_service_client_service.h"
 #include "core/config/admin_app_config.h"
 #include "core/config/client_app_config.h"
+#include "core/toast/toast_service.h"
+#include "facade/vx_service_client_service.h"
 #include "root_navigator_key.h"
 #include "services/locator/default_dependencies.h"
 #include "services/push/firebase_mobile_notification_service.h"
@@ -57,6 +60,14 @@ QCoro::Task<> registerDependencies(RegistrationOptions options, Locator &locator
     locator.registerSingleton<VxServiceClientService>(facade);
     locator.registerSingleton<BackendRepository>(facade);
     locator.registerSingleton<AuthFacadeCalls>(std::make_shared<FacadeAuthCalls>(facade));
+
+    // Toasts for every feature; the root frame holds their one host.
+    locator.registerSingleton<ToastService>(std::make_shared<ToastService>());
+
+    // What the bars show of the signed-in user (coins, photo), and their logout.
+    locator.registerSingleton<CurrentUserSource>(std::make_shared<SessionCurrentUserSource>(auth.get()));
+    AppBarModel::setLogoutAction(
+        []() -> QCoro::Task<> { co_await Locator::instance().call<AuthService>().closeSession(); });
 
     registerRepositories(locator);
 }
