@@ -62,7 +62,7 @@ QCoro::Task<> registerDependencies(RegistrationOptions options, Locator &locator
     locator.registerSingleton<AuthFacadeCalls>(std::make_shared<FacadeAuthCalls>(facade));
 
     // Toasts for every feature; the root frame holds their one host.
-    locator.registerSingleton<ToastService>(std::make_shared<ToastService>());
+    locator.registerSingleton<ToastService>(std::make_shared<ToastService>(nullptr));
 
     // What the bars show of the signed-in user (coins, photo), and their logout.
     locator.registerSingleton<CurrentUserSource>(std::make_shared<SessionCurrentUserSource>(auth.get()));

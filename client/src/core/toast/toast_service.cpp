@@ -75,7 +75,7 @@ ToastService *ToastService::instance()
     Locator &locator = Locator::instance();
     if (locator.isRegistered<ToastService>())
         return locator.get<ToastService>().get();
-    static auto *fallback = new ToastService;
+    static auto *fallback = new ToastService(nullptr);
     return fallback;
 }
 

@@ -63,7 +63,8 @@ class ToastService : public QObject {
 public:
     static constexpr int defaultDurationMs = 5000;
 
-    explicit ToastService(QObject *parent = nullptr);
+    // No default constructor: QML must take the shared instance through create().
+    explicit ToastService(QObject *parent);
     ~ToastService() override;
 
     // The locator's instance when one is registered, else a process-wide one.

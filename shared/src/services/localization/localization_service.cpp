@@ -48,7 +48,7 @@ LocalizationService::~LocalizationService() = default;
 
 LocalizationService *LocalizationService::instance()
 {
-    static LocalizationService *service = new LocalizationService();
+    static LocalizationService *service = new LocalizationService(QString());
     return service;
 }
 

@@ -28,7 +28,8 @@ class LocalizationService : public QObject {
     Q_PROPERTY(QStringList supportedLocales READ supportedLocales CONSTANT)
 public:
     // `settingsFile`: an INI file for the preferences (tests); empty for the user's own.
-    explicit LocalizationService(QString settingsFile = {}, QObject *parent = nullptr);
+    // No default constructor: QML must take the process-wide instance through create().
+    explicit LocalizationService(QString settingsFile, QObject *parent = nullptr);
     ~LocalizationService() override;
 
     // The process-wide instance; create() hands it to QML as a singleton.
