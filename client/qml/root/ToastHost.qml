@@ -4,8 +4,9 @@ import Tasklora.Shared
 import Tasklora.Client
 
 // The one toast host of the view tree: the toasts of ToastService, stacked in the top-right
-// corner (top-left under right-to-left mirroring), each with its kind's icon, the title in
-// bold, the message under it and a close button that is always shown.
+// corner (top-left under right-to-left mirroring) just below the app bar, so the coins and
+// the avatar stay in sight; each with its kind's icon, the title in bold, the message under
+// it and a close button that is always shown.
 Item {
     id: host
 
@@ -16,7 +17,7 @@ Item {
         id: stack
         anchors.top: parent.top
         anchors.right: parent.right
-        anchors.topMargin: 16
+        anchors.topMargin: 96
         anchors.rightMargin: 16
         width: Math.min(360, host.width - 32)
         spacing: 10
