@@ -12,9 +12,11 @@ function(tasklora_add_test name)
     target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS})
     add_test(NAME ${name} COMMAND ${name})
     math(EXPR fn_timeout "${T_TIMEOUT} * 1000 - 2000")
+    # Per-user preferences (the chosen locale) of a test stay with that test.
+    set(config_home "${CMAKE_BINARY_DIR}/test-home/${name}/config")
     set_tests_properties(${name} PROPERTIES
         TIMEOUT ${T_TIMEOUT}
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_MEDIA_BACKEND=ffmpeg;QTEST_FUNCTION_TIMEOUT=${fn_timeout};TASKLORA_SOURCE_DIR=${CMAKE_SOURCE_DIR};TASKLORA_BIN_DIR=${TASKLORA_BIN_DIR};${T_ENV}")
+        ENVIRONMENT "XDG_CONFIG_HOME=${config_home};QT_QPA_PLATFORM=offscreen;QT_MEDIA_BACKEND=ffmpeg;QTEST_FUNCTION_TIMEOUT=${fn_timeout};TASKLORA_SOURCE_DIR=${CMAKE_SOURCE_DIR};TASKLORA_BIN_DIR=${TASKLORA_BIN_DIR};${T_ENV}")
 endfunction()
 
 # Adds every direct subfolder of <dir> that holds a CMakeLists.txt, so that

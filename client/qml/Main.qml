@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
 import Tasklora.Shared
+import "app"
 import "root"
 
-// The root of the view tree: the root frame around the router's pages, mirrored for
+// The root of the view tree: below the restart view (rebuilt on every change of language)
+// the root frame around the router's pages and the one toast host, mirrored for
 // right-to-left locales.
 Rectangle {
     id: root
@@ -15,7 +17,18 @@ Rectangle {
     LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
     LayoutMirroring.childrenInherit: true
 
-    RootPage {
+    RestartView {
+        objectName: "restartView"
         anchors.fill: parent
+        content: Component {
+            Item {
+                RootPage {
+                    anchors.fill: parent
+                }
+                ToastHost {
+                    anchors.fill: parent
+                }
+            }
+        }
     }
 }

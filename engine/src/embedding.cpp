@@ -108,6 +108,13 @@ NativeWindow ControllerViewWindow(ViewController *controller)
     return NativeWindow(controller->view()->winId());
 }
 
+bool ShowViewInWindow(ViewController *controller, NativeWindow parent)
+{
+    if (!controller || !controller->isValid() || !parent)
+        return false;
+    return controller->showInWindow(WId(parent));
+}
+
 void SetNextFrameCallback(ViewController *controller, std::function<void()> callback)
 {
     if (controller)

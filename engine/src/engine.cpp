@@ -8,6 +8,14 @@
 #include <QFontDatabase>
 #include <QQuickView>
 #include <QScreen>
+#include <QTimer>
+
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#endif
 
 namespace engine {
 
@@ -18,7 +26,8 @@ Project Project::besideExecutable(const QString &executableDir)
     p.assetsPath = dir.filePath(QStringLiteral("data/assets"));
     p.icuDataPath = dir.filePath(QStringLiteral("data/icudtl.dat"));
 #ifdef _WIN32
-    p.applicationLibraryPath = dir.filePath(QStringLiteral("data/app.dll"));
+    // The build writes the library under this name on Windows too (see client/CMakeLists.txt).
+    p.applicationLibraryPath = dir.filePath(QStringLiteral("data/app.so"));
 #else
     p.applicationLibraryPath = dir.filePath(QStringLiteral("data/libapp.so"));
 #endif
@@ -148,9 +157,29 @@ ViewController::ViewController(int width, int height, std::unique_ptr<Engine> en
 
 ViewController::~ViewController()
 {
-    // The view's QML refers to objects of the application library: drop it first.
+    // The view's QML refers to objects of the application library: drop it first. It is
+    // also a child of the host's wrapper, which must not delete it a second time.
     m_view.reset();
+    m_host.reset();
     m_engine.reset();
+}
+
+bool ViewController::showInWindow(WId parent)
+{
+    if (!m_view || !parent)
+        return false;
+    if (!m_host || m_host->winId() != parent) {
+        std::unique_ptr<QWindow> host(QWindow::fromWinId(parent));
+        if (!host)
+            return false;
+        m_view->setParent(host.get());
+        m_host = std::move(host);
+    }
+    // A child window is drawn only once Qt shows it; the host then reveals its own window
+    // after the first frame.
+    m_view->setPosition(0, 0);
+    m_view->show();
+    return true;
 }
 
 QString ViewController::errorString() const
@@ -169,6 +198,15 @@ void ViewController::setNextFrameCallback(std::function<void()> callback)
 {
     if (!m_view)
         return;
+#ifdef _WIN32
+    // A child of a hidden window gets no paint messages, so Qt would never draw the frame
+    // that the host waits for before it shows that window: run the callback as soon as the
+    // event loop turns, and the first frame follows the host's reveal.
+    if (m_host && !IsWindowVisible(reinterpret_cast<HWND>(m_host->winId()))) {
+        QTimer::singleShot(0, m_view.get(), std::move(callback));
+        return;
+    }
+#endif
     auto shared = std::make_shared<std::function<void()>>(std::move(callback));
     auto conn = std::make_shared<QMetaObject::Connection>();
     // Queued calls of frames already swapped may still arrive after the disconnect:

@@ -34,6 +34,9 @@ bool EngineWindow::OnWindowCreated()
         return false;
 
     RegisterNativePlugins(engine);
+    // The engine shows its view inside this window (so that it draws), then the window
+    // takes it as its one child at the client area's size.
+    engine::embedding::ShowViewInWindow(m_controller, reinterpret_cast<engine::embedding::NativeWindow>(handle()));
     AdoptChild(reinterpret_cast<HWND>(view));
     engine::embedding::SetNextFrameCallback(m_controller, [this] { Reveal(); });
     engine::embedding::ForceRedraw(m_controller);

@@ -158,6 +158,7 @@ void TourController::showAt(int index, const QRectF &target)
     setIndex(index);
     TourStep *step = m_steps[index];
     m_entry = m_factory ? m_factory(this, step, target) : createDefaultEntry(step, target);
+    m_shownAny = true;
     emit overlayEntryChanged();
     setState(Showing);
     if (!step->isLast)
@@ -179,9 +180,13 @@ void TourController::removeEntry()
 
 void TourController::finish()
 {
-    // No step left to show: end without reporting the tour as seen.
+    // No step left to show. After at least one card the user has seen the tour: it ends as
+    // completed, so that its owner records it and it does not come back at every start.
+    // Without any card it ends quietly and may be offered again.
     removeEntry();
     setState(Finished);
+    if (m_shownAny)
+        emit completed();
 }
 
 QQuickItem *TourController::createDefaultEntry(TourStep *step, const QRectF &target)

@@ -19,8 +19,9 @@
 // card over the window of `context`, advances by itself after a step's
 // duration, and reports the end through `completed` (past the last step) or
 // `skipped` (left early). A step whose target is not on screen is passed
-// over; when none is left the tour ends quietly, with neither signal, so the
-// owner does not record it as seen.
+// over; when none is left the tour ends as `completed` if at least one card
+// was shown, and quietly (neither signal) if none was, so that the owner
+// records it as seen only when the user did see it.
 class TourController : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -98,4 +99,5 @@ private:
     QTimer m_startTimer;
     QTimer m_autoAdvance;
     EntryFactory m_factory;
+    bool m_shownAny = false;
 };

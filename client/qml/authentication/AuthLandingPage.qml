@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// qml-load: compile-only (needs the page's sign-in state)
 import QtQuick
 import QtQuick.Controls.Basic
 import Tasklora.Shared
@@ -11,10 +12,10 @@ Item {
 
     property string from: ""
     property var showDialog: null
-    readonly property alias notifier: login
+    // The sign-in state and the ticked terms of the route page, kept across its variants.
+    required property LoginNotifier notifier
+    property bool agreed: false
     readonly property alias form: form
-
-    LoginNotifier { id: login }
 
     Rectangle {
         anchors.fill: parent
@@ -91,7 +92,9 @@ Item {
                 x: 28
                 y: 20
                 width: content.width - 56
-                notifier: login
+                notifier: page.notifier
+                agreed: page.agreed
+                onAgreedChanged: page.agreed = agreed
                 mobile: false
                 from: page.from
                 showDialog: page.showDialog

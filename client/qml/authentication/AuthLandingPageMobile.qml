@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// qml-load: compile-only (needs the page's sign-in state)
 import QtQuick
 import QtQuick.Controls.Basic
 import Tasklora.Shared
@@ -10,10 +11,10 @@ Item {
     id: page
 
     property var showDialog: null
-    readonly property alias notifier: login
+    // The sign-in state and the ticked terms of the route page, kept across its variants.
+    required property LoginNotifier notifier
+    property bool agreed: false
     readonly property alias form: form
-
-    LoginNotifier { id: login }
 
     Rectangle {
         anchors.fill: parent
@@ -43,7 +44,9 @@ Item {
                 x: 20
                 y: 36
                 width: content.width - 40
-                notifier: login
+                notifier: page.notifier
+                agreed: page.agreed
+                onAgreedChanged: page.agreed = agreed
                 mobile: true
                 showDialog: page.showDialog
             }

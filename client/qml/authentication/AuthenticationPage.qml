@@ -4,13 +4,40 @@ import Tasklora.Shared
 import Tasklora.Client
 
 // The "/login" page: the mobile form up to 480 wide, the desktop form above (tablets too).
+// The sign-in state and the ticked terms live here, above the variants, so that crossing
+// 480 px keeps what was typed, the terms and the issued challenge token.
 ResponsiveLayoutBuilder {
     id: page
 
     property string from: ""
     property var showDialog: null
+    readonly property LoginNotifier notifier: LoginNotifier {}
+    property bool agreed: false
 
-    mobile: Component { AuthLandingPageMobile { showDialog: page.showDialog } }
-    tablet: Component { AuthLandingPage { from: page.from; showDialog: page.showDialog } }
-    desktop: Component { AuthLandingPage { from: page.from; showDialog: page.showDialog } }
+    mobile: Component {
+        AuthLandingPageMobile {
+            notifier: page.notifier
+            agreed: page.agreed
+            onAgreedChanged: page.agreed = agreed
+            showDialog: page.showDialog
+        }
+    }
+    tablet: Component {
+        AuthLandingPage {
+            notifier: page.notifier
+            agreed: page.agreed
+            onAgreedChanged: page.agreed = agreed
+            from: page.from
+            showDialog: page.showDialog
+        }
+    }
+    desktop: Component {
+        AuthLandingPage {
+            notifier: page.notifier
+            agreed: page.agreed
+            onAgreedChanged: page.agreed = agreed
+            from: page.from
+            showDialog: page.showDialog
+        }
+    }
 }

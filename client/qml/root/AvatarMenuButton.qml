@@ -34,6 +34,7 @@ Item {
     // Signed in.
     Item {
         id: menuButton
+        objectName: "avatarMenuButton"
         anchors.fill: parent
         visible: root.model !== null && root.model.signedIn
         TourTarget.key: visible && root.model ? root.model.profileMenuKey : ""
@@ -90,6 +91,7 @@ Item {
             MenuItem {
                 id: item
                 required property var modelData
+                objectName: "avatarMenu_" + modelData.value
                 height: 48
                 width: menu.availableWidth
                 contentItem: Row {

@@ -85,6 +85,7 @@ Popup {
             }
             Button {
                 id: logout
+                objectName: "confirmLogoutButton"
                 text: qsTrId("generic_Logout")
                 font.family: Theme.fontFamily
                 font.weight: Font.DemiBold

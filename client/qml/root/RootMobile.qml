@@ -6,8 +6,9 @@ import Tasklora.Client
 Item {
     id: frame
 
-    property int pageDepth: 0
     readonly property RootFrameModel model: frameModel
+    // Where RootPage places the router's pages, under the bars.
+    readonly property Item pageSlot: slot
 
     objectName: "rootMobile"
 
@@ -17,9 +18,9 @@ Item {
         frame: frame
     }
 
-    RouterView {
+    Item {
+        id: slot
         anchors.fill: parent
-        depth: frame.pageDepth
     }
 
     Loader {

@@ -4,7 +4,9 @@ import Tasklora.Shared
 import Tasklora.Client
 
 // The root frame around every page of the router: keeps the chat unread counts fresh and
-// draws the frame that fits the window width around the router's pages.
+// draws the frame that fits the window width around the router's pages. The pages belong
+// to this item, not to a frame: crossing 480 or 1024 px swaps the frame only and moves the
+// same pages, with their state, into the new frame's page slot.
 Item {
     id: root
 
@@ -22,8 +24,23 @@ Item {
     ResponsiveLayoutBuilder {
         id: layout
         anchors.fill: parent
-        mobile: Component { RootMobile { pageDepth: root.pageDepth } }
-        tablet: Component { RootTablet { pageDepth: root.pageDepth } }
-        desktop: Component { RootDesktop { pageDepth: root.pageDepth } }
+        mobile: Component { RootMobile {} }
+        tablet: Component { RootTablet {} }
+        desktop: Component { RootDesktop {} }
+    }
+
+    // Holds the pages while no frame is there (between two frames).
+    Item {
+        id: parking
+        anchors.fill: parent
+        visible: false
+    }
+
+    RouterView {
+        id: pages
+        objectName: "rootPages"
+        parent: layout.item && layout.item.pageSlot ? layout.item.pageSlot : parking
+        anchors.fill: parent
+        depth: root.pageDepth
     }
 }

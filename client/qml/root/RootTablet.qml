@@ -6,8 +6,9 @@ import Tasklora.Client
 Rectangle {
     id: frame
 
-    property int pageDepth: 0
     readonly property RootFrameModel model: frameModel
+    // Where RootPage places the router's pages.
+    readonly property Item pageSlot: slot
 
     objectName: "rootTablet"
     color: "#FFF6F7FB"
@@ -27,10 +28,10 @@ Rectangle {
         sourceComponent: CustomAppBarTablet {}
     }
 
-    RouterView {
+    Item {
+        id: slot
         anchors.top: bar.bottom
         anchors.bottom: parent.bottom
         width: parent.width
-        depth: frame.pageDepth
     }
 }

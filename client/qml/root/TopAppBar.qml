@@ -47,6 +47,7 @@ Rectangle {
             onLanguageChosen: locale => barModel.chooseLanguage(locale)
         }
         CoinCounter {
+            objectName: "coinCounter"
             anchors.verticalCenter: parent.verticalCenter
             visible: barModel.signedIn
             width: visible ? implicitWidth : 0
@@ -63,6 +64,7 @@ Rectangle {
             onTapped: barModel.openNotifications()
         }
         AvatarMenuButton {
+            objectName: "avatarMenu"
             anchors.verticalCenter: parent.verticalCenter
             model: barModel
         }

@@ -12,13 +12,17 @@ Item {
     property url fallback: "qrc:/content/images/defaul_profile_picture.png"
     property color backgroundColor: "#FFF1F2F4"
 
+    // Drawn through its own layer, clipped to the circle: a picture that arrives later is
+    // drawn too (a hidden source item would not tell the mask that it changed).
     Item {
         id: face
         anchors.fill: parent
-        visible: false
+        layer.enabled: true
+        layer.effect: OpacityMask { maskSource: mask }
 
         Rectangle { anchors.fill: parent; color: avatar.backgroundColor }
         NetworkImageViewer {
+            objectName: "avatarPhoto"
             anchors.fill: parent
             visible: avatar.photoPath.length > 0
             path: avatar.photoPath
@@ -38,10 +42,5 @@ Item {
         anchors.fill: parent
         radius: width / 2
         visible: false
-    }
-    OpacityMask {
-        anchors.fill: parent
-        source: face
-        maskSource: mask
     }
 }

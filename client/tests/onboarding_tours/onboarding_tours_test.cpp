@@ -335,6 +335,45 @@ private slots:
         QVERIFY(!n.tourActive());
     }
 
+    // A signed-in user on the desktop: the map tour's last step (the signed-out login
+    // picture) is never on screen. Once its other cards were shown the tour counts as done,
+    // is stored, and the after-sign-in tour may run; it is not offered at every start.
+    void tourEndingOnAnAbsentTargetAfterASeenStepIsStored()
+    {
+        auto storage = std::make_shared<RecordingStorage>();
+        OnboardingNotifier n(storage);
+        pump(n);
+        QQuickWindow window;
+        window.resize(800, 600);
+        QQuickItem chip(window.contentItem());
+        chip.setSize(QSizeF(100, 40));
+        const QStringList shown{TourKeys::appBarRequests,      TourKeys::appBarMissions,
+                                TourKeys::appBarMessages,      TourKeys::appBarCoins,
+                                TourKeys::appBarNotifications, TourKeys::appBarProfileAfterLogin};
+        for (const QString &key : shown)
+            TourTargetRegistry::instance()->registerItem(key, &chip);
+        window.show();
+
+        auto steps = buildSteps(mapTourSteps(Frame::Desktop, false) + navbarSteps(Frame::Desktop), nullptr);
+        QVERIFY(n.startMapWithNavBar(window.contentItem(), steps));
+        TourController *tour = n.activeTour();
+        QTRY_COMPARE(tour->state(), TourController::Showing);
+        tour->next();
+        tour->next();
+        tour->next(); // the profile step's target is absent: the tour ends
+        QTRY_VERIFY(!n.tourActive());
+        QCOMPARE(storage->writes, QStringList{OnboardingNotifier::globalKey});
+        QVERIFY(n.state().isGlobalDone);
+
+        n.decide(Frame::Desktop, QStringLiteral("/home"), n.state(), true, window.contentItem());
+        QTRY_VERIFY(n.tourActive());
+        QCOMPARE(n.activeTour()->steps().first()->targetKey, TourKeys::appBarCoins);
+        n.activeTour()->skip();
+        QTRY_VERIFY(!n.tourActive());
+        for (const QString &key : shown)
+            TourTargetRegistry::instance()->unregisterItem(key, &chip);
+    }
+
     void desktopHandlerRunsAfterAFrame()
     {
         auto storage = std::make_shared<RecordingStorage>();

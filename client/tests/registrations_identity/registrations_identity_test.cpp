@@ -1,16 +1,19 @@
 // SPDX-License-Identifier: MIT
 #include "await_task.h"
 
+#include "apps/client/profile/data/profile_repository.h"
+#include "apps/client/root/current_user_source.h"
+#include "apps/client/root/root_sources.h"
 #include "core/config/client_app_config.h"
 #include "core/services/auth/auth_service.h"
 #include "core/services/auth/identity_client_service.h"
 #include "core/services/facade/vx_service_client_service.h"
 #include "core/services/register_dependencies.h"
 #include "core/services/root_navigator_key.h"
-#include "apps/client/profile/data/profile_repository.h"
+#include "core/toast/toast_service.h"
 #include "services/config/environment.h"
-#include "services/push/notification_service.h"
 #include "services/locator/message_host_key.h"
+#include "services/push/notification_service.h"
 #include "services/storage/storage_service.h"
 
 #include <QtTest>
@@ -52,6 +55,24 @@ private slots:
         QVERIFY(locator.isRegistered<AuthFacadeCalls>());
         // The push service was initialised before the services that use it were built.
         QVERIFY(locator.get<NotificationService>());
+    }
+
+    // The bars read the session through the registered source; toasts go to one service.
+    void barsAndToastsAreWired()
+    {
+        Locator &locator = Locator::instance();
+        CurrentUserSource *user = RootSources::currentUser();
+        QVERIFY(user);
+        QCOMPARE(user, locator.get<CurrentUserSource>().get());
+        QVERIFY(!user->isConnected());
+        QCOMPARE(user->currentUser(), std::nullopt);
+        QSignalSpy changed(user, &AuthStateSource::authStateChanged);
+        locator.get<AuthService>()->notifyListeners();
+        QCOMPARE(changed.size(), 1);
+
+        QVERIFY(locator.isRegistered<ToastService>());
+        QCOMPARE(ToastService::instance(), locator.get<ToastService>().get());
+        QCOMPARE(ToastService::create(nullptr, nullptr), ToastService::instance());
     }
 
     void repositoriesAreCreatedOnceOnFirstUse()

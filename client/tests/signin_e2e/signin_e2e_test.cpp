@@ -2,25 +2,36 @@
 // The whole client, started as the entry starts it, signs a user in with nothing but the
 // loopback test back end: the stub challenge issues a token, the back end receives it in
 // "X-Turnstile-Token", the session holds the user and the router goes back to "from".
-#include "await_task.h"
+// Around it, what only the running client shows: the theme's fonts, push messages as
+// toasts, the error sheet, the sign-in page kept across layouts, the view tree rebuilt on a
+// change of language, the bars with the signed-in user's coins and photo, and logging out.
+#include "api_routes.h"
+#include "apps/client/authentication/application/login_notifier.h"
 #include "apps/client/onboarding/onboarding_notifier.h"
 #include "apps/client/router/default_router.h"
 #include "apps/client/router/router_state.h"
+#include "await_task.h"
 #include "core/app/client_application.h"
 #include "core/human_check/human_check_controller.h"
 #include "core/services/auth/auth_service.h"
+#include "core/toast/toast_service.h"
+#include "routes_human_check.h"
+#include "services/localization/localization_service.h"
 #include "services/locator/default_dependencies.h"
 #include "services/locator/locator.h"
+#include "services/push/notification_service.h"
 #include "services/storage/storage_service.h"
-#include "api_routes.h"
-#include "routes_human_check.h"
 #include "test_backend.h"
 
 #include <QApplication>
-#include <QQuickItem>
-#include <QQuickView>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontDatabase>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
@@ -73,6 +84,30 @@ bool findPicture(QQuickItem *root, const QString &file)
     return false;
 }
 
+// Also inside invisible parents (a picture drawn through a mask).
+QQuickItem *findAny(QQuickItem *root, const QString &name)
+{
+    if (!root)
+        return nullptr;
+    for (QQuickItem *child : root->childItems()) {
+        if (child->objectName() == name)
+            return child;
+        if (QQuickItem *found = findAny(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+// No ancestor is still fading or scaling in.
+bool settled(const QQuickItem *item)
+{
+    for (; item; item = item->parentItem()) {
+        if (item->opacity() < 1.0 || item->scale() != 1.0)
+            return false;
+    }
+    return true;
+}
+
 QPoint centreOf(QQuickItem *item)
 {
     return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
@@ -120,6 +155,47 @@ class SignInE2eTest : public QObject {
         return controller->token();
     }
 
+    // The sign-in state of the page on screen, once its card is there.
+    LoginNotifier *signInNotifier()
+    {
+        QQuickItem *card = field(QStringLiteral("signInCard"));
+        QQuickItem *page = card ? card->parentItem() : nullptr;
+        return page ? page->property("notifier").value<LoginNotifier *>() : nullptr;
+    }
+
+    // The signed-in avatar's picture (the signed-out one has no path).
+    QQuickItem *avatarPhoto()
+    {
+        QQuickItem *photo = nullptr;
+        const std::function<void(QQuickItem *)> look = [&](QQuickItem *item) {
+            for (QQuickItem *child : item->childItems()) {
+                if (!photo && child->objectName() == QLatin1String("avatarPhoto")
+                    && !child->property("path").toString().isEmpty())
+                    photo = child;
+                look(child);
+            }
+        };
+        look(m_view->contentItem());
+        return photo;
+    }
+
+    // With TASKLORA_SCREENSHOT_DIR set, the window as the user sees it at this point.
+    void shot(const QString &name)
+    {
+        const QString dir = qEnvironmentVariable("TASKLORA_SCREENSHOT_DIR");
+        if (dir.isEmpty())
+            return;
+        (void)QTest::qWaitFor([] { return false; }, 400); // let images and animations settle
+        m_view->grabWindow().save(QDir(dir).filePath(name + QStringLiteral(".png")));
+    }
+    static bool screenshots() { return !qEnvironmentVariableIsEmpty("TASKLORA_SCREENSHOT_DIR"); }
+
+    void resizeTo(int width, int height = 800)
+    {
+        m_view->resize(width, height);
+        QTRY_COMPARE_WITH_TIMEOUT(m_view->contentItem()->width(), qreal(width), 5000);
+    }
+
     // A result dialog is up when its picture is.
     bool shownPicture(const QString &file) const { return findPicture(m_view->contentItem(), file); }
 
@@ -129,6 +205,8 @@ private slots:
         m_backend = testbackend::startSeededBackend();
         QVERIFY(m_backend);
         testbackend::installHumanCheckRoutes(*m_backend);
+        // The signed-in user has a profile photo.
+        m_backend->data()["users"][0]["photo_id"] = "f-amina-photo";
 
         // The client's own start reads its settings from the asset folder.
         QVERIFY(m_assets.isValid());
@@ -166,6 +244,175 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
         QTRY_VERIFY_WITH_TIMEOUT(!router()->location().isEmpty(), 30000);
         QVERIFY(!Locator::instance().get<AuthService>()->isConnected());
+    }
+
+    // Poppins for all text and Urbanist for app-bar titles come with the client.
+    void theThemeFontsAreLoaded()
+    {
+        const QStringList families = QFontDatabase::families();
+        QVERIFY(families.contains(QStringLiteral("Poppins")));
+        QVERIFY(families.contains(QStringLiteral("Urbanist")));
+        // What the theme picks, as the client's QML sees it.
+        QQmlComponent probe(m_view->engine());
+        probe.setData("import QtQml\nimport Tasklora.Shared\nQtObject { property string text: Theme.fontFamily;"
+                      " property string title: Theme.titleFontFamily }",
+                      QUrl(QStringLiteral("qrc:/probe.qml")));
+        std::unique_ptr<QObject> theme(probe.create());
+        QVERIFY2(theme, qPrintable(probe.errorString()));
+        QCOMPARE(theme->property("text").toString(), QStringLiteral("Poppins"));
+        QCOMPARE(theme->property("title").toString(), QStringLiteral("Urbanist"));
+    }
+
+    // A push message in the foreground, or one that opened the client, is a 5 s success
+    // toast in the root frame's one toast host; absent texts are shown empty.
+    void pushMessagesShowToasts()
+    {
+        auto messaging = Locator::instance().get<NotificationService>();
+        ToastModel *toasts = ToastService::instance()->toasts();
+        QVERIFY(toasts);
+        ToastService::instance()->dismissAll();
+        emit messaging->onForegroundNotification(
+            push::Notification{QStringLiteral("Mission accepted"), QStringLiteral("Yacine accepted your request")});
+        emit messaging->onBackgroundNotificationOpenedApp(push::Notification{});
+        QCOMPARE(toasts->rowCount(), 2);
+        const ToastModel::Toast first = toasts->toasts().at(0);
+        QCOMPARE(first.kind, ToastModel::Success);
+        QCOMPARE(first.title, QStringLiteral("Mission accepted"));
+        QCOMPARE(first.message, QStringLiteral("Yacine accepted your request"));
+        QCOMPARE(first.durationMs, 5000);
+        const ToastModel::Toast second = toasts->toasts().at(1);
+        QCOMPARE(second.title, QString());
+        QCOMPARE(second.message, QString());
+        QCOMPARE(second.durationMs, 5000);
+
+        QTRY_VERIFY_WITH_TIMEOUT(field(QStringLiteral("toastTitle")), 5000);
+        QCOMPARE(field(QStringLiteral("toastTitle"))->property("text").toString(), QStringLiteral("Mission accepted"));
+        shot(QStringLiteral("toast_en"));
+        // The close button is always there.
+        click(QStringLiteral("toastClose"));
+        QTRY_COMPARE_WITH_TIMEOUT(toasts->rowCount(), 1, 5000);
+        ToastService::instance()->dismissAll();
+    }
+
+    // A location the router cannot resolve shows the shared error page, not a placeholder;
+    // its button goes back.
+    void anUnresolvableLocationShowsTheErrorPage()
+    {
+        QString chain = QStringLiteral("/home");
+        for (int i = 0; i < 6; ++i)
+            chain = QStringLiteral("/?from=") + QString::fromLatin1(QUrl::toPercentEncoding(chain));
+        DefaultRouter::routerProvider().go(chain);
+        QTRY_VERIFY_WITH_TIMEOUT(field(QStringLiteral("errorPage")), 5000);
+        QCOMPARE(field(QStringLiteral("errorPage"))->property("title").toString(), QStringLiteral("Error"));
+        QVERIFY(!field(QStringLiteral("routeTitle")));
+        QQuickItem *page = field(QStringLiteral("errorPage"));
+        bool foundBack = false;
+        const std::function<void(QQuickItem *)> look = [&](QQuickItem *item) {
+            for (QQuickItem *child : item->childItems()) {
+                if (child->property("text").toString() == QLatin1String("Generic go back")) {
+                    foundBack = true;
+                    QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, centreOf(child));
+                    return;
+                }
+                look(child);
+                if (foundBack)
+                    return;
+            }
+        };
+        look(page);
+        QVERIFY(foundBack);
+        QTRY_COMPARE_WITH_TIMEOUT(router()->path(), QStringLiteral("/home"), 5000);
+    }
+
+    // Crossing 480 or 1024 px swaps the frame and the page's variant, not the page's state:
+    // the typed name and password, the ticked terms and the issued challenge token stay.
+    void theSignInPageKeepsItsFieldsAcrossLayouts()
+    {
+        resizeTo(1100);
+        DefaultRouter::routerProvider().go(QStringLiteral("/login"));
+        QTRY_VERIFY_WITH_TIMEOUT(field(QStringLiteral("usernameField")), 10000);
+        QVERIFY(field(QStringLiteral("rootDesktop")));
+        QPointer<QQuickItem> pages = findAny(m_view->contentItem(), QStringLiteral("rootPages"));
+        QVERIFY(pages);
+        typeInto(QStringLiteral("usernameField"), QStringLiteral("amina"));
+        typeInto(QStringLiteral("passwordField"), QStringLiteral("Secret2024"));
+        click(QStringLiteral("termsBox"));
+        const QString token = waitForChallengeToken();
+        QVERIFY(!token.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(field(QStringLiteral("signInButton"))->isEnabled(), 5000);
+        shot(QStringLiteral("signin_1100_en"));
+
+        for (const int width : {1000, 400}) {
+            resizeTo(width);
+            QTRY_VERIFY_WITH_TIMEOUT(field(width > 480 ? QStringLiteral("rootTablet") : QStringLiteral("rootMobile")),
+                                     5000);
+            // The same pages, moved into the new frame.
+            QCOMPARE(findAny(m_view->contentItem(), QStringLiteral("rootPages")), pages.data());
+            QTRY_VERIFY_WITH_TIMEOUT(field(QStringLiteral("usernameField")), 5000);
+            QCOMPARE(field(QStringLiteral("usernameField"))->property("text").toString(), QStringLiteral("amina"));
+            QCOMPARE(field(QStringLiteral("passwordField"))->property("text").toString(), QStringLiteral("Secret2024"));
+            QVERIFY(field(QStringLiteral("termsBox"))->property("checked").toBool());
+            LoginNotifier *notifier = nullptr;
+            QTRY_VERIFY_WITH_TIMEOUT((notifier = signInNotifier()) != nullptr, 5000);
+            QVERIFY(notifier->hasValidationToken());
+            QVERIFY(field(QStringLiteral("signInButton"))->isEnabled());
+            shot(QStringLiteral("signin_%1_en").arg(width));
+        }
+        resizeTo(1280);
+        QTRY_VERIFY_WITH_TIMEOUT(field(QStringLiteral("rootDesktop")), 5000);
+        QCOMPARE(field(QStringLiteral("usernameField"))->property("text").toString(), QStringLiteral("amina"));
+        // A fresh sign-in state for the next visit.
+        DefaultRouter::routerProvider().go(QStringLiteral("/home"));
+        QTRY_VERIFY_WITH_TIMEOUT(!field(QStringLiteral("usernameField")), 5000);
+    }
+
+    // A change of language builds the whole view tree anew: texts set once, at creation or
+    // in a handler, come up in the new language and the layout mirrors for Arabic.
+    void aLanguageChangeRebuildsTheViewTree()
+    {
+        DefaultRouter::routerProvider().go(QStringLiteral("/login"));
+        QTRY_VERIFY_WITH_TIMEOUT(field(QStringLiteral("signInButton")), 10000);
+        LocalizationService *l10n = LocalizationService::instance();
+        QCOMPARE(l10n->currentLocale(), QStringLiteral("en_US"));
+        QPointer<QQuickItem> pages = findAny(m_view->contentItem(), QStringLiteral("rootPages"));
+        for (const QString &code : {QStringLiteral("fr_FR"), QStringLiteral("ar_DZ"), QStringLiteral("en_US")}) {
+            // A text set in a handler, which no binding would ever refresh.
+            QPointer<QQuickItem> button = field(QStringLiteral("signInButton"));
+            button->setProperty("text", qtTrId("Get_Started"));
+            const QString before = button->property("text").toString();
+            awaitTask(l10n->changeLanguage(code));
+            QTRY_VERIFY_WITH_TIMEOUT(!pages, 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(!button, 5000);
+            pages = findAny(m_view->contentItem(), QStringLiteral("rootPages"));
+            QVERIFY(pages);
+            QTRY_VERIFY_WITH_TIMEOUT(field(QStringLiteral("signInButton")), 10000);
+            const QString after = field(QStringLiteral("signInButton"))->property("text").toString();
+            QCOMPARE(after, qtTrId("Get_Started"));
+            QVERIFY2(after != before, qPrintable(after));
+            const bool arabic = code.startsWith(QLatin1String("ar"));
+            QCOMPARE(QGuiApplication::layoutDirection(), arabic ? Qt::RightToLeft : Qt::LeftToRight);
+            // Mirrored under Arabic: the reset link, anchored to the right, sits on the left.
+            QQuickItem *link = field(QStringLiteral("resetLink"));
+            QVERIFY(link);
+            const qreal centre = link->mapToScene(QPointF(link->width() / 2, 0)).x();
+            const QQuickItem *card = field(QStringLiteral("signInCard"));
+            const qreal cardCentre = card->mapToScene(QPointF(card->width() / 2, 0)).x();
+            QCOMPARE(centre < cardCentre, arabic);
+            if (arabic && screenshots()) {
+                typeInto(QStringLiteral("usernameField"), QStringLiteral("amina"));
+                for (const int width : {1100, 400}) {
+                    resizeTo(width);
+                    QTRY_VERIFY_WITH_TIMEOUT(field(QStringLiteral("usernameField")), 5000);
+                    shot(QStringLiteral("signin_%1_ar").arg(width));
+                }
+                resizeTo(1280);
+            }
+        }
+        // Kept in the per-user preferences for the next start.
+        QSettings preferences(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("vexworks"),
+                              QStringLiteral("tasklora"));
+        QCOMPARE(preferences.value(QStringLiteral("locale")).toString(), QStringLiteral("en_US"));
+        DefaultRouter::routerProvider().go(QStringLiteral("/home"));
     }
 
     void requestsAPasswordResetWithTheChallengeToken()
@@ -246,6 +493,75 @@ private slots:
         const auto auth = Locator::instance().get<AuthService>();
         QVERIFY(auth->isConnected());
         QCOMPARE(auth->currentUser()->login(), QStringLiteral("amina"));
+    }
+
+    // The bars read the signed-in user: free plus paid coins and the photo, fetched with the
+    // bearer token through the picture provider of the application's engine.
+    void theBarsShowTheSignedInUser()
+    {
+        resizeTo(1280);
+        DefaultRouter::routerProvider().go(QStringLiteral("/home"));
+        const auto coins = [this] {
+            QQuickItem *counter = field(QStringLiteral("coinCounter"));
+            return counter ? counter->property("coinsText").toString() : QString();
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(coins(), QStringLiteral("35"), 10000);
+
+        // The sign-in switched to the user's language; the tree is rebuilt once more.
+        QTRY_COMPARE_WITH_TIMEOUT(LocalizationService::instance()->currentLocale(), QStringLiteral("fr_FR"), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(avatarPhoto(), 10000);
+        QCOMPARE(avatarPhoto()->property("path").toString(), QStringLiteral("users/1/photo/f-amina-photo/download"));
+        QTRY_COMPARE_WITH_TIMEOUT(avatarPhoto()->property("status").toInt(), 1 /* Image.Ready */, 10000);
+        const auto fetched = m_backend->requestsTo(QStringLiteral("/users/1/photo/f-amina-photo/download"));
+        QVERIFY(!fetched.isEmpty());
+        QCOMPARE(fetched.last().status, 200);
+        const auto auth = Locator::instance().get<AuthService>();
+        QCOMPARE(fetched.last().request.header("Authorization"), ("Bearer " + auth->accessToken()).toUtf8());
+        if (screenshots()) {
+            // The bar in English, then in Arabic with a toast.
+            for (const QString &code : {QStringLiteral("en_US"), QStringLiteral("ar_DZ")}) {
+                awaitTask(LocalizationService::instance()->changeLanguage(code));
+                QTRY_COMPARE_WITH_TIMEOUT(coins(), QStringLiteral("35"), 10000);
+                QTRY_COMPARE_WITH_TIMEOUT(avatarPhoto() ? avatarPhoto()->property("status").toInt() : 0, 1, 10000);
+                if (code == QLatin1String("en_US")) {
+                    shot(QStringLiteral("bar_signed_in_en"));
+                    continue;
+                }
+                ToastService::instance()->showSuccess(QStringLiteral("تم قبول المهمة"),
+                                                      QStringLiteral("قبل ياسين طلبك"));
+                shot(QStringLiteral("bar_signed_in_toast_ar"));
+                ToastService::instance()->dismissAll();
+            }
+            awaitTask(LocalizationService::instance()->changeLanguage(QStringLiteral("en_US")));
+            QTRY_VERIFY_WITH_TIMEOUT(field(QStringLiteral("coinCounter")), 10000);
+        }
+    }
+
+    // "Log out" in the avatar menu, confirmed: the session ends, the stored token is gone and
+    // a protected page asks for a sign-in again.
+    void loggingOutEndsTheSession()
+    {
+        // A rebuild of the view tree still pending from a change of language happens first.
+        QCoreApplication::processEvents();
+        QTRY_VERIFY_WITH_TIMEOUT(field(QStringLiteral("avatarMenuButton")), 5000);
+        click(QStringLiteral("avatarMenuButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(field(QStringLiteral("avatarMenu_logout")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(settled(field(QStringLiteral("avatarMenu_logout"))), 5000);
+        click(QStringLiteral("avatarMenu_logout"));
+        QTRY_VERIFY_WITH_TIMEOUT(field(QStringLiteral("confirmLogoutButton")), 5000);
+        // Past the dialog's entry animation (fading and scaling in).
+        QTRY_VERIFY_WITH_TIMEOUT(settled(field(QStringLiteral("confirmLogoutButton"))), 5000);
+        click(QStringLiteral("confirmLogoutButton"));
+
+        const auto auth = Locator::instance().get<AuthService>();
+        QTRY_VERIFY_WITH_TIMEOUT(!auth->isConnected(), 10000);
+        const auto storage = Locator::instance().get<StorageService>();
+        QCOMPARE(awaitTask(storage->readKey(QStringLiteral("UserToken"))), std::optional<QString>());
+        QTRY_COMPARE_WITH_TIMEOUT(router()->path(), QStringLiteral("/home"), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!field(QStringLiteral("coinCounter")), 5000);
+
+        DefaultRouter::routerProvider().go(QStringLiteral("/profile"));
+        QTRY_COMPARE_WITH_TIMEOUT(router()->path(), QStringLiteral("/login"), 5000);
     }
 
     void cleanupTestCase()

@@ -46,6 +46,11 @@ void DestroyViewController(ViewController *controller);
 Engine *ControllerEngine(ViewController *controller);
 // 0 when the controller has no view.
 NativeWindow ControllerViewWindow(ViewController *controller);
+// Shows the view inside `parent`, the host's top-level window: the view becomes its native
+// child at the top-left corner of its client area and is shown, so the engine draws into
+// it. The host keeps the child at the client area's size (it moves the child window on
+// every size change). False when there is no view or no parent.
+bool ShowViewInWindow(ViewController *controller, NativeWindow parent);
 // Runs `callback` once, after the view's next rendered frame.
 void SetNextFrameCallback(ViewController *controller, std::function<void()> callback);
 void ForceRedraw(ViewController *controller);

@@ -6,6 +6,7 @@
 #include <QLibrary>
 #include <QString>
 #include <QStringList>
+#include <QWindow>
 
 #include <functional>
 #include <map>
@@ -91,6 +92,10 @@ public:
     Engine *engine() const { return m_engine.get(); }
     QWindow *nativeWindow() const;
     QQuickView *view() const { return m_view.get(); }
+    // The host's window that the view is shown in, or null.
+    QWindow *hostWindow() const { return m_host.get(); }
+    // Makes the view a child of the native window `parent` and shows it there.
+    bool showInWindow(WId parent);
 
     void setNextFrameCallback(std::function<void()> callback);
     void forceRedraw();
@@ -98,6 +103,8 @@ public:
 
 private:
     std::unique_ptr<Engine> m_engine;
+    // The host's window, wrapped; dropping the wrapper leaves the native window alone.
+    std::unique_ptr<QWindow> m_host;
     std::unique_ptr<QQuickView> m_view;
     bool m_valid = false;
 };

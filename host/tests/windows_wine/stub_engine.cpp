@@ -208,6 +208,17 @@ NativeWindow ControllerViewWindow(ViewController *controller)
     return controller ? reinterpret_cast<NativeWindow>(controller->view) : 0;
 }
 
+bool ShowViewInWindow(ViewController *controller, NativeWindow parent)
+{
+    if (!controller || !controller->view || !parent)
+        return false;
+    Log("view-shown-in-host");
+    ++stub::record().viewsShownInHost;
+    SetParent(controller->view, reinterpret_cast<HWND>(parent));
+    ShowWindow(controller->view, SW_SHOW);
+    return true;
+}
+
 void SetNextFrameCallback(ViewController *controller, std::function<void()> callback)
 {
     controller->nextFrame = std::move(callback);

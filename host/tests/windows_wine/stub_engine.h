@@ -30,6 +30,8 @@ struct Record {
     int redraws = 0;
     int liveControllers = 0;
     int registrarsDestroyed = 0;
+    // Views the host asked the engine to show inside its window.
+    int viewsShownInHost = 0;
 };
 
 // Read from TASKLORA_STUB_ENGINE ("no-engine", "no-view"), TASKLORA_STUB_DPI,

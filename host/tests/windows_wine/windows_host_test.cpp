@@ -258,6 +258,8 @@ void WindowLifecycle()
         CHECK_EQ((long long)stub::record().registrationsBeforeAdoption, 18LL);
         HWND view = stub::LastView();
         CHECK(GetParent(view) == top);
+        // The engine was asked to show its view inside this window, so that it draws.
+        CHECK_EQ((long long)stub::record().viewsShownInHost, 1LL);
         RECT client = {};
         RECT viewRect = {};
         GetClientRect(top, &client);

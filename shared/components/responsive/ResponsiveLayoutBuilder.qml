@@ -4,7 +4,8 @@ import Tasklora.Shared
 
 // Shows the mobile, tablet or desktop variant of a page by the window width
 // (≤480 mobile, ≤1024 tablet, else desktop). A missing tablet variant falls
-// back to the desktop one; a missing mobile variant leaves an empty box.
+// back to the desktop one; a missing mobile variant to the tablet, else the
+// desktop one, so a narrow window is never blank.
 Item {
     id: root
 

@@ -16,7 +16,10 @@ ResponsiveLayout::Variant ResponsiveLayout::choose(double width, bool hasMobile,
 {
     switch (widthClass(width)) {
     case Mobile:
-        return hasMobile ? Mobile : None;
+        // A narrow window never stays blank: the next wider variant the page has.
+        if (hasMobile)
+            return Mobile;
+        return hasTablet ? Tablet : Desktop;
     case Tablet:
         return hasTablet ? Tablet : Desktop;
     default:

@@ -20,7 +20,8 @@ public:
     static Variant widthClass(double width);
     // The builder to use, given which optional builders the page has. The
     // desktop builder is always there; a missing tablet falls back to it, a
-    // missing mobile gives None (an empty box).
+    // missing mobile to the tablet, else the desktop (never an empty window).
+    // None is left for callers that have no builder at all.
     static Variant choose(double width, bool hasMobile, bool hasTablet);
 
     Q_INVOKABLE ResponsiveLayout::Variant variantFor(double width, bool hasMobile, bool hasTablet) const

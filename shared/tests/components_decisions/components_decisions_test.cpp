@@ -62,8 +62,9 @@ void ComponentsDecisionsTest::layoutVariant_data()
     QTest::newRow("1025 desktop") << 1025.0 << true << true << int(ResponsiveLayout::Desktop);
     QTest::newRow("NaN mobile") << nan << true << true << int(ResponsiveLayout::Mobile);
     QTest::newRow("0 mobile") << 0.0 << true << false << int(ResponsiveLayout::Mobile);
-    QTest::newRow("desktop only at 480: empty") << 480.0 << false << false << int(ResponsiveLayout::None);
-    QTest::newRow("desktop only at NaN: empty") << nan << false << false << int(ResponsiveLayout::None);
+    QTest::newRow("desktop only at 480: desktop") << 480.0 << false << false << int(ResponsiveLayout::Desktop);
+    QTest::newRow("desktop only at NaN: desktop") << nan << false << false << int(ResponsiveLayout::Desktop);
+    QTest::newRow("no mobile at 400: tablet") << 400.0 << false << true << int(ResponsiveLayout::Tablet);
     QTest::newRow("desktop only at 481") << 481.0 << false << false << int(ResponsiveLayout::Desktop);
     QTest::newRow("no tablet at 1024: desktop") << 1024.0 << true << false << int(ResponsiveLayout::Desktop);
 }

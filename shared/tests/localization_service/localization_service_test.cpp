@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "await_task.h"
-#include "memory_key_provider.h"
-#include "memory_storage.h"
 
 #include "services/localization/localization_service.h"
 #include "services/locator/locator.h"
 #include "services/locator/message_host_key.h"
 #include "services/logger/logger.h"
-#include "services/storage/secure_storage.h"
+#include "services/storage/storage_service.h"
 
+#include <QFile>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -26,15 +26,18 @@ private slots:
     void systemLocaleMatches();
     void startChoosesStoredThenSystemThenEnglish_data();
     void startChoosesStoredThenSystemThenEnglish();
-    void unreadableStoreFallsBackToSystem();
+    void unreadablePreferencesFallBackToSystem();
 
     void changeIsKeptAndANewStartComesUpInIt();
     void changeToCurrentLocaleRebuildsNothing();
     void changeBeforeTheHostExistsOnlyLogs();
     void changeThatCannotBeKeptStillSwitches();
-    void latestChangeWins();
 
 private:
+    QString preferencesFile() const { return m_dir.filePath(QStringLiteral("preferences.ini")); }
+    QString stored() const { return QSettings(preferencesFile(), QSettings::IniFormat).value("locale").toString(); }
+
+    QTemporaryDir m_dir;
     std::shared_ptr<MessageHostKey> m_hostKey;
     QObject m_root;
     QList<QByteArray> m_lines;
@@ -47,6 +50,7 @@ void LocalizationServiceTest::init()
     m_hostKey->setCurrentContext(&m_root);
     Locator::instance().registerSingleton<MessageHostKey>(m_hostKey);
     m_lines.clear();
+    QFile::remove(preferencesFile());
     logging::setSink([this](const QByteArray &line) { m_lines << line; });
 }
 
@@ -98,8 +102,10 @@ void LocalizationServiceTest::systemLocaleMatches_data()
     QTest::newRow("fr_FR") << QLocale(QLocale::French, QLocale::France) << "fr_FR";
     QTest::newRow("ar_DZ") << QLocale(QLocale::Arabic, QLocale::Algeria) << "ar_DZ";
     QTest::newRow("ar_SA") << QLocale(QLocale::Arabic, QLocale::SaudiArabia) << "ar_SA";
-    QTest::newRow("fr_CA") << QLocale(QLocale::French, QLocale::Canada) << "";
-    QTest::newRow("ar_EG") << QLocale(QLocale::Arabic, QLocale::Egypt) << "";
+    // Language alone: the first supported code of that language.
+    QTest::newRow("fr_CA") << QLocale(QLocale::French, QLocale::Canada) << "fr_FR";
+    QTest::newRow("ar_EG") << QLocale(QLocale::Arabic, QLocale::Egypt) << "ar_SA";
+    QTest::newRow("en_GB") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "en_US";
     QTest::newRow("Tamil") << QLocale(QLocale::Tamil, QLocale::India) << "";
     QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany) << "";
 }
@@ -120,6 +126,7 @@ void LocalizationServiceTest::startChoosesStoredThenSystemThenEnglish_data()
     QTest::newRow("system when none stored") << "" << QLocale(QLocale::Arabic, QLocale::SaudiArabia) << "ar_SA";
     QTest::newRow("unknown stored text") << "xx_YY" << QLocale(QLocale::French, QLocale::France) << "fr_FR";
     QTest::newRow("unsupported system") << "" << QLocale(QLocale::German, QLocale::Germany) << "en_US";
+    QTest::newRow("system by language") << "" << QLocale(QLocale::Arabic, QLocale::Egypt) << "ar_SA";
 }
 
 void LocalizationServiceTest::startChoosesStoredThenSystemThenEnglish()
@@ -127,10 +134,9 @@ void LocalizationServiceTest::startChoosesStoredThenSystemThenEnglish()
     QFETCH(QString, stored);
     QFETCH(QLocale, system);
     QFETCH(QString, expected);
-    auto storage = std::make_shared<MemoryStorage>();
     if (!stored.isEmpty())
-        storage->values.insert(LocalizationService::storageKey(), stored);
-    LocalizationService service(storage);
+        QSettings(preferencesFile(), QSettings::IniFormat).setValue(LocalizationService::storageKey(), stored);
+    LocalizationService service(preferencesFile());
     QSignalSpy changed(&service, &LocalizationService::localeChanged);
     awaitTask(service.init(system));
     QCOMPARE(service.currentLocale(), expected);
@@ -138,28 +144,25 @@ void LocalizationServiceTest::startChoosesStoredThenSystemThenEnglish()
     QCOMPARE(changed[0][0].toString(), expected);
     QCOMPARE(service.restartKey(), 0);
     // Only a choice is kept, not what start-up fell back to.
-    QCOMPARE(storage->values.value(LocalizationService::storageKey()), stored);
+    QCOMPARE(this->stored(), stored);
 }
 
-void LocalizationServiceTest::unreadableStoreFallsBackToSystem()
+void LocalizationServiceTest::unreadablePreferencesFallBackToSystem()
 {
-    auto storage = std::make_shared<MemoryStorage>();
-    storage->values.insert(LocalizationService::storageKey(), QStringLiteral("ta_DZ"));
-    storage->failReads = true;
-    LocalizationService service(storage);
+    QFile garbage(preferencesFile());
+    QVERIFY(garbage.open(QIODevice::WriteOnly));
+    garbage.write("\x01\x02[[[locale\n\xff\xfe");
+    garbage.close();
+    LocalizationService service(preferencesFile());
     awaitTask(service.init(QLocale(QLocale::French, QLocale::France)));
     QCOMPARE(service.currentLocale(), QStringLiteral("fr_FR"));
 }
 
+// Kept in the preferences, with no encrypted store at all (no keyring needed).
 void LocalizationServiceTest::changeIsKeptAndANewStartComesUpInIt()
 {
-    QTemporaryDir dir;
-    auto keys = std::make_shared<MemoryKeyProvider>();
-    const QString path = dir.filePath(QStringLiteral("secure_store.bin"));
-    auto storage = std::make_shared<SecureStorage>(keys, path);
-    Locator::instance().registerSingleton<StorageService>(storage);
-
-    LocalizationService service; // resolves the store from the locator
+    QVERIFY(!Locator::instance().isRegistered<StorageService>());
+    LocalizationService service(preferencesFile());
     awaitTask(service.init(QLocale(QLocale::English, QLocale::UnitedStates)));
     QCOMPARE(service.currentLocale(), QStringLiteral("en_US"));
     QVERIFY(!service.isRightToLeft());
@@ -174,11 +177,10 @@ void LocalizationServiceTest::changeIsKeptAndANewStartComesUpInIt()
     QCOMPARE(service.currentLocale(), QStringLiteral("ar_DZ"));
     QCOMPARE(service.layoutDirection(), Qt::RightToLeft);
     QCOMPARE(QLocale().language(), QLocale::Arabic);
+    QCOMPARE(stored(), QStringLiteral("ar_DZ"));
 
-    // The next run: a new store object and a new service on the same file.
-    Locator::instance().reset();
-    auto nextStorage = std::make_shared<SecureStorage>(keys, path);
-    LocalizationService next(nextStorage);
+    // The next run: a new service on the same preferences.
+    LocalizationService next(preferencesFile());
     awaitTask(next.init(QLocale(QLocale::French, QLocale::France)));
     QCOMPARE(next.currentLocale(), QStringLiteral("ar_DZ"));
     QVERIFY(next.isRightToLeft());
@@ -187,22 +189,20 @@ void LocalizationServiceTest::changeIsKeptAndANewStartComesUpInIt()
 
 void LocalizationServiceTest::changeToCurrentLocaleRebuildsNothing()
 {
-    auto storage = std::make_shared<MemoryStorage>();
-    LocalizationService service(storage);
+    LocalizationService service(preferencesFile());
     awaitTask(service.init(QLocale(QLocale::Arabic, QLocale::SaudiArabia)));
     QSignalSpy restarts(&service, &LocalizationService::restartKeyChanged);
     QSignalSpy changed(&service, &LocalizationService::localeChanged);
     awaitTask(service.changeLanguage(QStringLiteral("ar_SA")));
     QCOMPARE(restarts.size(), 0);
     QCOMPARE(changed.size(), 0);
-    QVERIFY(storage->values.isEmpty());
+    QVERIFY(stored().isEmpty());
     QCOMPARE(service.layoutDirection(), Qt::RightToLeft);
 }
 
 void LocalizationServiceTest::changeBeforeTheHostExistsOnlyLogs()
 {
-    auto storage = std::make_shared<MemoryStorage>();
-    LocalizationService service(storage);
+    LocalizationService service(preferencesFile());
     awaitTask(service.init(QLocale(QLocale::English, QLocale::UnitedStates)));
     m_hostKey->setCurrentContext(nullptr);
     QSignalSpy restarts(&service, &LocalizationService::restartKeyChanged);
@@ -213,7 +213,7 @@ void LocalizationServiceTest::changeBeforeTheHostExistsOnlyLogs()
     QVERIFY(m_lines[0].contains("current context is missing"));
     QCOMPARE(service.currentLocale(), QStringLiteral("en_US"));
     QCOMPARE(restarts.size(), 0);
-    QVERIFY(storage->values.isEmpty());
+    QVERIFY(stored().isEmpty());
 
     // A host that went away counts as missing too.
     {
@@ -226,9 +226,11 @@ void LocalizationServiceTest::changeBeforeTheHostExistsOnlyLogs()
 
 void LocalizationServiceTest::changeThatCannotBeKeptStillSwitches()
 {
-    auto storage = std::make_shared<MemoryStorage>();
-    storage->failWrites = true;
-    LocalizationService service(storage);
+    // A preferences path that cannot be written (its folder is a file).
+    QFile blocker(m_dir.filePath(QStringLiteral("blocked")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    LocalizationService service(m_dir.filePath(QStringLiteral("blocked/preferences.ini")));
     awaitTask(service.init(QLocale(QLocale::English, QLocale::UnitedStates)));
     awaitTask(service.changeLanguage(QStringLiteral("fr_FR")));
     QCOMPARE(service.currentLocale(), QStringLiteral("fr_FR"));
@@ -239,25 +241,6 @@ void LocalizationServiceTest::changeThatCannotBeKeptStillSwitches()
     awaitTask(service.changeLanguage(QStringLiteral("ta_IN")));
     QCOMPARE(service.currentLocale(), QStringLiteral("fr_FR"));
     QCOMPARE(service.restartKey(), 1);
-}
-
-void LocalizationServiceTest::latestChangeWins()
-{
-    QTemporaryDir dir;
-    auto keys = std::make_shared<MemoryKeyProvider>();
-    keys->slow = true;
-    auto storage = std::make_shared<SecureStorage>(keys, dir.filePath(QStringLiteral("secure_store.bin")));
-    LocalizationService service(storage);
-    QSignalSpy restarts(&service, &LocalizationService::restartKeyChanged);
-    awaitTask(service.init(QLocale(QLocale::English, QLocale::UnitedStates)));
-    // Both start before the first store write has finished (the first creates the key).
-    QCoro::Task<> first = service.changeLanguage(QStringLiteral("fr_FR"));
-    QCoro::Task<> second = service.changeLanguage(QStringLiteral("ta_DZ"));
-    awaitTask(std::move(first));
-    awaitTask(std::move(second));
-    QCOMPARE(service.currentLocale(), QStringLiteral("ta_DZ"));
-    QCOMPARE(restarts.size(), 1);
-    QCOMPARE(awaitTask(storage->getString(LocalizationService::storageKey())), std::optional<QString>(QStringLiteral("ta_DZ")));
 }
 
 QTEST_GUILESS_MAIN(LocalizationServiceTest)

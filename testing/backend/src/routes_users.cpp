@@ -3,6 +3,9 @@
 #include "routes_common.h"
 
 #include <QHash>
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
 
 namespace testbackend {
 
@@ -47,6 +50,25 @@ QHash<QString, QByteArray> &uploadedBytes(TestBackend &backend)
 {
     static QHash<const TestBackend *, QHash<QString, QByteArray>> all;
     return all[&backend];
+}
+
+// A stored profile photo: a head-and-shoulders figure on a colour of the photo id.
+QByteArray photoPng(const QString &photoId)
+{
+    QImage image(128, 128, QImage::Format_ARGB32);
+    image.fill(QColor::fromHsv(int(qHash(photoId) % 360), 90, 210));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(255, 255, 255, 220));
+    painter.drawEllipse(QPointF(64, 50), 24, 24);
+    painter.drawEllipse(QPointF(64, 124), 46, 40);
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
 }
 
 Json storedFile(TestBackend &backend, const Part &part)
@@ -242,8 +264,19 @@ void installUserFiles(TestBackend &b)
             return notFound(QStringLiteral("File"));
         return Response::raw(bytes.value(fileId), "application/octet-stream");
     };
-    b.addRoute("GET", QStringLiteral("/users/{user_id}/photo/{photo_id}/download"),
-               [serve](const Request &r) { return serve(r.params.value(QStringLiteral("photo_id"))); }, true);
+    // An uploaded photo as it was sent; a seeded user's current photo is drawn.
+    b.addRoute(
+        "GET", QStringLiteral("/users/{user_id}/photo/{photo_id}/download"),
+        [&b, serve](const Request &r) {
+            const QString photoId = r.params.value(QStringLiteral("photo_id"));
+            if (uploadedBytes(b).contains(photoId))
+                return serve(photoId);
+            const Json *user = findById(b.data()["users"], r.params.value(QStringLiteral("user_id")));
+            if (!user || qstr(user->value("photo_id", Json())) != photoId)
+                return notFound(QStringLiteral("Photo"));
+            return Response::raw(photoPng(photoId), "image/png");
+        },
+        true);
     b.addRoute("GET", QStringLiteral("/users/{user_id}/work-gallery/{file_id}/download"),
                [serve](const Request &r) { return serve(r.params.value(QStringLiteral("file_id"))); }, true);
 }

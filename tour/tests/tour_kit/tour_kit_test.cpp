@@ -77,7 +77,7 @@ private slots:
     void startsAfterDelayAndWalksSteps();
     void completeAndSkipAreReportedOnce();
     void missingTargetIsSkipped();
-    void noStepLeftEndsQuietly();
+    void noStepLeftEndsCompletedOnlyAfterASeenStep();
     void autoAdvance();
     void staleCardTimerNeverFires();
     void keyHandlingOnController();
@@ -297,7 +297,7 @@ void TourKitTest::missingTargetIsSkipped()
     QCOMPARE(c.currentIndex(), 0);
 }
 
-void TourKitTest::noStepLeftEndsQuietly()
+void TourKitTest::noStepLeftEndsCompletedOnlyAfterASeenStep()
 {
     Scene scene;
     scene.addTarget(QStringLiteral("a"), QRectF(10, 10, 50, 50));
@@ -313,7 +313,9 @@ void TourKitTest::noStepLeftEndsQuietly()
         c.next();
         QCOMPARE(c.state(), TourController::Finished);
         QVERIFY(!c.overlayEntry());
-        QCOMPARE(completed.count() + skipped.count(), 0);
+        // A step was seen: the tour counts as completed, so it is not offered forever.
+        QCOMPARE(completed.count(), 1);
+        QCOMPARE(skipped.count(), 0);
     }
     {
         TourController c;
@@ -325,6 +327,7 @@ void TourKitTest::noStepLeftEndsQuietly()
         c.start();
         QTRY_COMPARE(c.state(), TourController::Finished);
         QCOMPARE(scene.entriesMade, 1);  // only the first tour's card
+        // Nothing was shown: no report, the owner may offer it again later.
         QCOMPARE(completed.count() + skipped.count(), 0);
     }
 }

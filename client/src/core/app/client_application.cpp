@@ -6,13 +6,16 @@
 #include "apps/client/onboarding/onboarding_notifier.h"
 #include "apps/client/onboarding/root_frame_tours.h"
 #include "apps/client/router/default_router.h"
+#include "components/auth_image_provider.h"
+#include "core/app/app_fonts.h"
 #include "core/config/client_app_config.h"
+#include "core/deeplinks/deep_link_service.h"
 #include "core/human_check/human_check_controller.h"
 #include "core/services/auth/auth_service.h"
 #include "core/services/register_dependencies.h"
-#include "core/deeplinks/deep_link_service.h"
 #include "core/startup/app_initializer.h"
 #include "core/startup/single_instance.h"
+#include "core/toast/toast_service.h"
 #include "core/translations/translation_catalog.h"
 #include "core/window/window_controller.h"
 #include "helpers/local_app_info.h"
@@ -22,6 +25,7 @@
 #include "services/locator/locator.h"
 #include "services/locator/message_host_key.h"
 #include "services/logger/logger.h"
+#include "services/push/notification_service.h"
 
 #include <QDir>
 #include <QQmlContext>
@@ -35,10 +39,33 @@
 namespace {
 const QUrl kSplashQml(QStringLiteral("qrc:/Tasklora/Client/qml/app/Splash.qml"));
 const QUrl kMainQml(QStringLiteral("qrc:/Tasklora/Client/qml/Main.qml"));
+constexpr int kMinimumWidth = 360;
+constexpr int kMinimumHeight = 560;
 
 DeepLinkService &deepLinks()
 {
     return Locator::instance().call<DeepLinkService>();
+}
+
+// A push message, in the foreground or having opened the client: a success toast that
+// closes itself after 5 s; absent texts are shown empty.
+void taskloraNotificationHandler(const push::Notification &notification)
+{
+    tasklora::Logger::info(QStringLiteral("new notification"));
+    ToastService::instance()->showSuccess(notification.title.value_or(QString()), notification.body.value_or(QString()),
+                                          ToastService::defaultDurationMs);
+}
+
+void subscribeNotificationHandler()
+{
+    Locator &locator = Locator::instance();
+    if (!locator.isRegistered<NotificationService>())
+        return;
+    NotificationService *service = locator.get<NotificationService>().get();
+    // For the life of the process, like the service.
+    QObject::connect(service, &NotificationService::onForegroundNotification, service, &taskloraNotificationHandler);
+    QObject::connect(service, &NotificationService::onBackgroundNotificationOpenedApp, service,
+                     &taskloraNotificationHandler);
 }
 } // namespace
 
@@ -81,6 +108,11 @@ ClientApplication::StartResult ClientApplication::start()
         return StartResult::Failed;
     }
 
+    // Before any text is laid out, so the theme finds its families.
+    AppFonts::load(assetPath(QStringLiteral("fonts")));
+
+    // Narrower than a phone, nothing lays out sensibly.
+    m_view->setMinimumSize(QSize(kMinimumWidth, kMinimumHeight));
     m_view->engine()->addImportPath(QStringLiteral("qrc:/"));
     m_catalog = std::make_unique<TranslationCatalog>();
     m_catalog->registerEngine(m_view->engine());
@@ -138,6 +170,7 @@ QCoro::Task<> ClientApplication::run()
     steps.initializeUser = []() -> QCoro::Task<> { co_await Locator::instance().call<AuthService>().initializeUser(); };
     steps.initAppInfo = []() -> QCoro::Task<> { co_await LocalAppInfo::init(); };
     steps.startDeepLinks = [] { deepLinks().start(); };
+    AppConfig::runOn(AppMode::client, [&steps] { steps.subscribeNotifications = &subscribeNotificationHandler; });
     m_initializer = std::make_unique<AppInitializer>(steps);
     co_await m_initializer->initialize();
     if (!self)
@@ -149,6 +182,14 @@ void ClientApplication::showApplication()
 {
     QQmlEngine *engine = m_view->engine();
     engine->rootContext()->setContextProperty(QStringLiteral("translationCatalog"), m_catalog.get());
+    // Pictures of the back end, fetched with the signed-in user's bearer token.
+    AuthImageProvider::install(
+        engine, Locator::instance().call<AppConfig>().backendServiceEndpoint(),
+        [] {
+            Locator &locator = Locator::instance();
+            return locator.isRegistered<BSAuthService>() ? locator.call<BSAuthService>().accessToken() : QString();
+        },
+        QString());
     // Before the first frame exists, so that its first route change already looks for a tour.
     RootFrameTours::attach(OnboardingNotifier::onboardingProvider());
     m_view->setSource(kMainQml);

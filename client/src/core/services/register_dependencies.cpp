@@ -10,12 +10,14 @@
 #include "apps/client/payment/data/payment_repository.h"
 #include "apps/client/profile/data/profile_repository.h"
 #include "apps/client/request/data/request_repository.h"
+#include "apps/client/root/app_bar_model.h"
 #include "auth/auth_service.h"
 #include "auth/facade_auth_calls.h"
 #include "auth/identity_client_service.h"
 #include "chat/chat_socket_service.h"
 #include "core/config/admin_app_config.h"
 #include "core/config/client_app_config.h"
+#include "core/toast/toast_service.h"
 #include "facade/vx_service_client_service.h"
 #include "root_navigator_key.h"
 #include "services/locator/default_dependencies.h"
@@ -94,6 +96,15 @@ QCoro::Task<> registerDependencies(RegistrationOptions options, Locator &locator
             if (const auto conversations = Locator::instance().find<ChatConversations>())
                 conversations->resetAll();
         });
+    });
+
+    // Toasts for every feature; the root frame holds their one host.
+    locator.registerSingleton<ToastService>(std::make_shared<ToastService>(nullptr));
+
+    // The bars' logout is the profile's: it closes the session, then every holder starts over.
+    AppBarModel::setLogoutAction([]() -> QCoro::Task<> {
+        QCoro::Task<> logout = Locator::instance().call<ProfileProvider>().logout();
+        co_await std::move(logout);
     });
 
     registerRepositories(locator);

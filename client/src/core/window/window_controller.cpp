@@ -6,9 +6,26 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QMenu>
 #include <QSystemTrayIcon>
+
+#ifdef Q_OS_WIN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#endif
+
+namespace {
+
+bool isForeign(const QWindow *window)
+{
+    return window->flags().testFlag(Qt::ForeignWindow);
+}
+
+} // namespace
 
 WindowController::WindowController(QWindow *window, QObject *parent) : QObject(parent), m_window(window)
 {
@@ -53,22 +70,55 @@ bool WindowController::trayVisible() const
     return m_tray && m_tray->isVisible();
 }
 
+QWindow *WindowController::topLevelWindow() const
+{
+    QWindow *top = m_window;
+    while (top && top->parent())
+        top = top->parent();
+    if (!top || !isForeign(top))
+        return top;
+    // A host window of this process stands behind the wrapper: act on the host's own object.
+    for (QWindow *window : QGuiApplication::allWindows()) {
+        if (window != top && !isForeign(window) && window->handle() && window->winId() == top->winId())
+            return window;
+    }
+    return top;
+}
+
 void WindowController::showWindow()
 {
-    if (!m_window)
+    QWindow *top = topLevelWindow();
+    if (!top)
         return;
-    if (m_window->windowStates() & Qt::WindowMinimized)
-        m_window->setWindowStates(m_window->windowStates() & ~Qt::WindowMinimized);
-    m_window->show();
-    m_window->raise();
-    m_window->requestActivate();
+#ifdef Q_OS_WIN
+    if (isForeign(top)) {
+        const HWND host = reinterpret_cast<HWND>(top->winId());
+        ShowWindow(host, IsIconic(host) ? SW_RESTORE : SW_SHOW);
+        SetForegroundWindow(host);
+        return;
+    }
+#endif
+    if (top->windowStates() & Qt::WindowMinimized)
+        top->setWindowStates(top->windowStates() & ~Qt::WindowMinimized);
+    top->show();
+    top->raise();
+    top->requestActivate();
 }
 
 void WindowController::exitApp()
 {
     removeTrayIcon();
-    if (m_window)
-        m_window->close();
+    QWindow *top = topLevelWindow();
+    if (!top)
+        return;
+#ifdef Q_OS_WIN
+    if (isForeign(top)) {
+        // The host destroys its window on WM_CLOSE and ends its message loop.
+        PostMessageW(reinterpret_cast<HWND>(top->winId()), WM_CLOSE, 0, 0);
+        return;
+    }
+#endif
+    top->close();
 }
 
 void WindowController::onTrayIconMouseDown()

@@ -26,8 +26,11 @@ public:
     bool trayVisible() const;
     QMenu *trayMenu() const { return m_menu.get(); }
 
+    // Both act on the top-level window: the view itself, or the host's window when the
+    // view is shown inside one (the Windows host), whose message loop "Exit" ends.
     void showWindow();
     void exitApp();
+    QWindow *topLevelWindow() const;
 
     // Tray events, as the tray icon reports them.
     void onTrayIconMouseDown();

@@ -4,10 +4,9 @@
 #include "services/locator/locator.h"
 #include "services/locator/message_host_key.h"
 #include "services/logger/logger.h"
-#include "services/storage/storage_service.h"
 
 #include <QJSEngine>
-#include <QPointer>
+#include <QSettings>
 
 #include <array>
 
@@ -40,14 +39,16 @@ const SupportedLanguage *find(const QString &code)
 
 } // namespace
 
-LocalizationService::LocalizationService(std::shared_ptr<StorageService> storage, QObject *parent)
-    : QObject(parent), m_storage(std::move(storage)), m_current(fallbackLocale())
+LocalizationService::LocalizationService(QString settingsFile, QObject *parent)
+    : QObject(parent), m_settingsFile(std::move(settingsFile)), m_current(fallbackLocale())
 {
 }
 
+LocalizationService::~LocalizationService() = default;
+
 LocalizationService *LocalizationService::instance()
 {
-    static LocalizationService *service = new LocalizationService();
+    static LocalizationService *service = new LocalizationService(QString());
     return service;
 }
 
@@ -98,6 +99,10 @@ QString LocalizationService::matchSystemLocale(const QLocale &system)
         if (system.language() == l.language && system.territory() == l.territory)
             return QString(l.code);
     }
+    for (const SupportedLanguage &l : kLanguages) {
+        if (system.language() == l.language)
+            return QString(l.code);
+    }
     return {};
 }
 
@@ -106,36 +111,26 @@ QString LocalizationService::storageKey()
     return QStringLiteral("locale");
 }
 
-std::shared_ptr<StorageService> LocalizationService::storage() const
+std::unique_ptr<QSettings> LocalizationService::settings() const
 {
-    if (m_storage)
-        return m_storage;
-    Locator &locator = Locator::instance();
-    return locator.isRegistered<StorageService>() ? locator.get<StorageService>() : nullptr;
+    if (!m_settingsFile.isEmpty())
+        return std::make_unique<QSettings>(m_settingsFile, QSettings::IniFormat);
+    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("vexworks"),
+                                       QStringLiteral("tasklora"));
 }
 
 QCoro::Task<> LocalizationService::init(QLocale system)
 {
-    QPointer<LocalizationService> self(this);
-    const int generation = ++m_generation;
-    QString code;
-    const QString key = storageKey();
-    if (std::shared_ptr<StorageService> store = storage()) {
-        try {
-            const std::optional<QString> stored = co_await store->getString(key);
-            code = stored.value_or(QString());
-        } catch (...) {
-            // The store has logged its own error; the system locale still gives a start.
-            vexworks::Logger::warning(QStringLiteral("The chosen locale could not be read"));
-        }
-    }
-    if (!self || generation != self->m_generation)
-        co_return;
+    const std::unique_ptr<QSettings> preferences = settings();
+    QString code = preferences->value(storageKey()).toString();
+    if (preferences->status() != QSettings::NoError)
+        vexworks::Logger::warning(QStringLiteral("The chosen locale could not be read"));
     if (!isSupported(code))
         code = matchSystemLocale(system);
     if (code.isEmpty())
         code = fallbackLocale();
     apply(code);
+    co_return;
 }
 
 QCoro::Task<> LocalizationService::changeLanguage(QString code)
@@ -153,22 +148,17 @@ QCoro::Task<> LocalizationService::changeLanguage(QString code)
         co_return;
     }
 
-    QPointer<LocalizationService> self(this);
-    const int generation = ++m_generation;
-    const QString key = storageKey();
-    if (std::shared_ptr<StorageService> store = storage()) {
-        try {
-            co_await store->setString(key, code);
-        } catch (...) {
-            // This run still switches; only the next start will not remember it.
+    {
+        const std::unique_ptr<QSettings> preferences = settings();
+        preferences->setValue(storageKey(), code);
+        preferences->sync();
+        // This run still switches; only the next start will not remember it.
+        if (preferences->status() != QSettings::NoError)
             vexworks::Logger::warning(QStringLiteral("The chosen locale could not be kept"));
-        }
     }
-    // The latest request wins.
-    if (!self || generation != self->m_generation)
-        co_return;
     apply(code);
     restartApp();
+    co_return;
 }
 
 void LocalizationService::restartApp()

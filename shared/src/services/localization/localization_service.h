@@ -11,11 +11,13 @@
 
 class QJSEngine;
 class QQmlEngine;
-class StorageService;
+class QSettings;
 
 // The client's locale: one of five opaque codes ("en_US", "fr_FR", "ar_SA", "ta_DZ", "ar_DZ").
-// The chosen code is kept in the store and restored at start, else the system's locale when
-// it is one of them, else "en_US". A change loads the new texts (whoever listens to
+// The chosen code is kept under "locale" in the per-user preferences (QSettings, not the
+// encrypted store, so it works without a keyring and is read without touching it) and
+// restored at start, else the system's locale matched by language and country, else by
+// language alone, else "en_US". A change loads the new texts (whoever listens to
 // localeChanged, e.g. the translator) and then restarts the whole view tree (restartKey).
 class LocalizationService : public QObject {
     Q_OBJECT
@@ -25,8 +27,10 @@ class LocalizationService : public QObject {
     Q_PROPERTY(int restartKey READ restartKey NOTIFY restartKeyChanged)
     Q_PROPERTY(QStringList supportedLocales READ supportedLocales CONSTANT)
 public:
-    // Without a storage the locator's StorageService is used, when registered.
-    explicit LocalizationService(std::shared_ptr<StorageService> storage = {}, QObject *parent = nullptr);
+    // `settingsFile`: an INI file for the preferences (tests); empty for the user's own.
+    // No default constructor: QML must take the process-wide instance through create().
+    explicit LocalizationService(QString settingsFile, QObject *parent = nullptr);
+    ~LocalizationService() override;
 
     // The process-wide instance; create() hands it to QML as a singleton.
     static LocalizationService *instance();
@@ -39,7 +43,8 @@ public:
     // Formatting locale of a code; "ta_DZ" is Tamazight in Tifinagh (QLocale("ta_DZ") is Tamil).
     static QLocale qLocale(const QString &code);
     static Qt::LayoutDirection layoutDirectionOf(const QString &code);
-    // The supported code of a system locale, or the empty text.
+    // The supported code of a system locale: same language and country, else the first
+    // code of the same language, else the empty text.
     static QString matchSystemLocale(const QLocale &system);
     // Where the chosen code is kept.
     static QString storageKey();
@@ -66,11 +71,10 @@ Q_SIGNALS:
     void restartKeyChanged();
 
 private:
-    std::shared_ptr<StorageService> storage() const;
+    std::unique_ptr<QSettings> settings() const;
     void apply(const QString &code);
 
-    std::shared_ptr<StorageService> m_storage;
+    QString m_settingsFile;
     QString m_current;
     int m_restartKey = 0;
-    int m_generation = 0;
 };

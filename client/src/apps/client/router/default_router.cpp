@@ -30,6 +30,7 @@ RouteLevel errorLevel()
 {
     RouteLevel level;
     level.page = QStringLiteral("errorScreen");
+    level.qml = QUrl(QStringLiteral("qrc:/Tasklora/Client/qml/router/ErrorScreen.qml"));
     return level;
 }
 
@@ -94,6 +95,12 @@ bool DefaultRouter::pop()
     m_stack.removeLast();
     publish();
     return true;
+}
+
+void DefaultRouter::back()
+{
+    if (!pop())
+        go(QStringLiteral("/home"));
 }
 
 bool DefaultRouter::goNamed(const QString &name, const QVariantMap &pathParameters, const QVariantMap &queryParameters)

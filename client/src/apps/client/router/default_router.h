@@ -45,6 +45,8 @@ public:
     Q_INVOKABLE void replace(const QString &location);
     Q_INVOKABLE bool pop();
     Q_INVOKABLE bool canPop() const { return m_stack.size() > 1; }
+    // One page back; with nothing to go back to, the home map (the error sheet's button).
+    Q_INVOKABLE void back();
 
     // Named navigation: false (and nothing happens) when the name is unknown or a path
     // parameter is missing. Each parameter is one path segment; query values are encoded.

@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: MIT
+// The embedding path of the Windows host on a native parent window of this platform: the
+// engine shows its view inside the host's window, the first frame arrives (the host waits
+// for it before it shows its window), the view is exposed, and it follows the size the host
+// gives its child window.
+#include "engine/embedding.h"
+#include "engine/engine.h"
+
+#include <QApplication>
+#include <QQuickView>
+#include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
+#include <QtTest>
+
+#include <xcb/xcb.h>
+
+using namespace engine::embedding;
+
+namespace {
+
+// What the Windows host's MoveWindow does to its child: a native resize by handle.
+void moveNativeChild(NativeWindow child, int width, int height)
+{
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    QVERIFY(x11);
+    const uint32_t values[] = {0, 0, uint32_t(width), uint32_t(height)};
+    xcb_configure_window(x11->connection(), xcb_window_t(child),
+                         XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT,
+                         values);
+    xcb_flush(x11->connection());
+}
+
+} // namespace
+
+class ViewEmbeddingTest : public QObject {
+    Q_OBJECT
+private slots:
+    void viewDrawsInsideTheHostWindowAndFollowsItsSize();
+    void noParentNoView();
+};
+
+void ViewEmbeddingTest::viewDrawsInsideTheHostWindowAndFollowsItsSize()
+{
+    // The host's top-level window, a plain native window of this process.
+    QWindow host;
+    host.setTitle(QStringLiteral("tasklora"));
+    host.resize(640, 480);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+
+    ProjectSettings project;
+    project.applicationLibraryPath = qEnvironmentVariable("EMBEDDING_APP").toStdWString();
+    engine::ViewController *controller = CreateViewController(640, 480, project);
+    QVERIFY(ControllerEngine(controller));
+    const NativeWindow view = ControllerViewWindow(controller);
+    QVERIFY(view != 0);
+
+    int frames = 0;
+    SetNextFrameCallback(controller, [&frames] { ++frames; });
+    QVERIFY(ShowViewInWindow(controller, NativeWindow(host.winId())));
+    ForceRedraw(controller);
+    QTRY_COMPARE_WITH_TIMEOUT(frames, 1, 20000);
+
+    QQuickView *quick = controller->view();
+    QVERIFY(quick->isExposed());
+    QVERIFY(quick->parent());
+    QCOMPARE(quick->parent()->winId(), host.winId());
+    QCOMPARE(quick->position(), QPoint(0, 0));
+    QCOMPARE(quick->size(), QSize(640, 480));
+
+    // The host keeps its child at the client area's size: it moves the child window by its
+    // native handle on every size change, as the Windows host does on WM_SIZE.
+    host.resize(900, 560);
+    QTRY_COMPARE_WITH_TIMEOUT(host.size(), QSize(900, 560), 5000);
+    moveNativeChild(view, host.width(), host.height());
+    QTRY_COMPARE_WITH_TIMEOUT(quick->size(), QSize(900, 560), 5000);
+    int more = 0;
+    SetNextFrameCallback(controller, [&more] { ++more; });
+    ForceRedraw(controller);
+    QTRY_COMPARE_WITH_TIMEOUT(more, 1, 10000);
+
+    DestroyViewController(controller);
+    // The host's window outlives the engine.
+    QVERIFY(host.isVisible());
+}
+
+void ViewEmbeddingTest::noParentNoView()
+{
+    QVERIFY(!ShowViewInWindow(nullptr, 1));
+    ProjectSettings project;
+    project.applicationLibraryPath = qEnvironmentVariable("EMBEDDING_APP").toStdWString();
+    engine::ViewController *controller = CreateViewController(320, 240, project);
+    QVERIFY(!ShowViewInWindow(controller, 0));
+    DestroyViewController(controller);
+}
+
+QTEST_MAIN(ViewEmbeddingTest)
+#include "view_embedding_test.moc"
