@@ -2,7 +2,13 @@
 #include "register_dependencies.h"
 
 #include "admin_repositories.h"
+#include "apps/client/notification/notification_provider.h"
+#include "apps/client/notification/notification_repository.h"
+#include "apps/client/other_user_profile/community_repository.h"
 #include "apps/client/profile/data/profile_repository.h"
+#include "apps/client/report_abuse/report_abuse_repository.h"
+#include "apps/client/report_abuse/reported_users_provider.h"
+#include "apps/client/root/notification_source.h"
 #include "apps/client/request/data/request_repository.h"
 #include "auth/auth_service.h"
 #include "auth/facade_auth_calls.h"
@@ -59,6 +65,12 @@ QCoro::Task<> registerDependencies(RegistrationOptions options, Locator &locator
     locator.registerSingleton<AuthFacadeCalls>(std::make_shared<FacadeAuthCalls>(facade));
 
     registerRepositories(locator);
+
+    // The bells read the notification holder; it follows the signed-in user of the auth service above.
+    AppConfig::runOn(AppMode::client, [&] {
+        locator.registerLazySingleton<NotificationSource>([] { return NotificationProvider::fromLocator(); });
+        locator.registerLazySingleton<ReportedUsersProvider>([] { return ReportedUsersProvider::fromLocator(); });
+    });
 }
 
 void registerRepositories(Locator &locator)
@@ -68,6 +80,11 @@ void registerRepositories(Locator &locator)
     locator.registerLazySingleton<admin::ChatRepository>([] { return std::make_shared<admin::ChatRepositoryImpl>(); });
     locator.registerLazySingleton<ProfileRepository>([] { return std::make_shared<ProfileRepositoryImpl>(); });
     locator.registerLazySingleton<RequestRepository>([] { return std::make_shared<RequestRepositoryImpl>(); });
+    locator.registerLazySingleton<ReportAbuseRepository>([] { return std::make_shared<ReportAbuseRepositoryImpl>(); });
+    locator.registerLazySingleton<CommunityRepository>([] { return std::make_shared<CommunityRepositoryImpl>(); });
+    AppConfig::runOn(AppMode::client, [&] {
+        locator.registerLazySingleton<NotificationRepository>([] { return std::make_shared<NotificationRepositoryImpl>(); });
+    });
     locator.registerLazySingleton<admin::UsersRepository>([] { return std::make_shared<admin::UsersRepositoryImpl>(); });
     locator.registerLazySingleton<admin::ReportedMissionRepository>(
         [] { return std::make_shared<admin::ReportedMissionRepositoryimpl>(); });
