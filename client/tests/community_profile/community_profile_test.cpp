@@ -101,7 +101,7 @@ private slots:
 
         // No record in the answer: no user, no error.
         f.backend->failNext("GET", QStringLiteral("^/users/2$"),
-                            testbackend::Response::raw("null", "application/json"));
+                            testbackend::Response::raw("", "application/json"));
         awaitTask(holder.fetchUserProfile(QStringLiteral("2")));
         QVERIFY(!holder.state().otherUser);
         QVERIFY(holder.state().errorMessage.isEmpty());

@@ -12,6 +12,7 @@
 #include "apps/client/root/current_user_source.h"
 #include "core/services/facade/vx_service_client_service.h"
 #include "services/locator/locator.h"
+#include "api_routes.h"
 #include "test_backend.h"
 
 #include <memory>

@@ -14,6 +14,7 @@
 #include "core/services/facade/vx_service_client_service.h"
 #include "core/services/register_dependencies.h"
 #include "services/config/environment.h"
+#include "api_routes.h"
 #include "test_backend.h"
 
 #include <QtTest>
