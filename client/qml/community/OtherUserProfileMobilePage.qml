@@ -252,9 +252,10 @@ Rectangle {
                             Repeater {
                                 model: profileModel.reviews
                                 delegate: ReviewCard {
-                                    required property int position
-                                    required property int stars
-                                    required property string review
+                                    required property var model
+                                    position: model.position
+                                    stars: model.stars
+                                    review: model.review
                                     width: reviewsBody.width
                                 }
                             }

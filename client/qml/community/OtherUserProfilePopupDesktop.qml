@@ -300,9 +300,10 @@ Rectangle {
                         boundsBehavior: Flickable.StopAtBounds
                         model: profileModel.reviews
                         delegate: ReviewCard {
-                            required property int position
-                            required property int stars
-                            required property string review
+                            required property var model
+                            position: model.position
+                            stars: model.stars
+                            review: model.review
                             width: ListView.view.width
                         }
                     }

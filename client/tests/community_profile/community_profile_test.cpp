@@ -171,7 +171,7 @@ private slots:
         QCOMPARE(model.about(), QStringLiteral("Trying things out"));
         QVERIFY(model.verified());
         QVERIFY(model.ratingCardVisible());
-        QCOMPARE(model.reviews()->rowCount(), 0);
+        QCOMPARE(model.reviews()->rowCount(), 1);
 
         f.backend->clearRequests();
         QCOMPARE(awaitTask(model.postAsync(QStringLiteral("great"))),
