@@ -14,6 +14,7 @@
 #include "core/services/register_dependencies.h"
 #include "model/push.h"
 #include "services/config/environment.h"
+#include "services/failures/failure.h"
 #include "services/failures/failure_text.h"
 #include "services/http/http_client_with_interceptor.h"
 #include "auth/oauth_interceptor.h"
@@ -52,9 +53,9 @@ class AuthSessionTest : public QObject {
         return AuthModel{user, password, captcha};
     }
 
-    void useBackendAt(const QString &base)
+    void useBackendAt(const QString &base, const QString &moreSettings = {})
     {
-        Environment::loadFromText(QStringLiteral("backendWeb=") + base);
+        Environment::loadFromText(QStringLiteral("backendWeb=") + base + QLatin1Char('\n') + moreSettings);
         Locator &locator = Locator::instance();
         locator.reset();
         locator.registerSingleton<StorageService>(store);
@@ -164,6 +165,7 @@ private slots:
         QVERIFY(!s.isLoading);
         QCOMPARE(s.loginSuccess, std::optional<bool>(false));
         QCOMPARE(s.loginError, std::optional<QString>(loginError));
+        QCOMPARE(s.loginErrorStatus, loginError.isEmpty() ? std::nullopt : std::optional<int>(loginError.toInt()));
         QVERIFY(s.validationToken.isEmpty());
         QCOMPARE(s.username, user);
         QVERIFY(!auth->isConnected());
@@ -262,6 +264,63 @@ private slots:
         QVERIFY(hasStoredToken());
         QVERIFY(auth->isConnected());
         QVERIFY(!auth->currentUser());
+    }
+
+    // An expired access token whose refresh the back end cannot answer (5xx, time-out) keeps
+    // "UserToken"; the user is loaded as soon as the back end answers again, without a restart.
+    void startWithUnreachableRefreshKeepsTheSession_data()
+    {
+        QTest::addColumn<bool>("timesOut");
+        QTest::newRow("refresh answers 503") << false;
+        QTest::newRow("refresh times out") << true;
+    }
+
+    void startWithUnreachableRefreshKeepsTheSession()
+    {
+        QFETCH(bool, timesOut);
+        if (timesOut)
+            useBackendAt(backend->baseUrl(), QStringLiteral("httpTimeoutSeconds=1"));
+        const auto identity = Locator::instance().get<IdentityClientService>();
+        const std::optional<AuthenticationToken> pair =
+            awaitTask(identity->login(model(QStringLiteral("yacine"), QStringLiteral("Yacine2024pass"))));
+        QVERIFY(pair);
+        backend->revokeToken(pair->accessToken);
+        store->values.insert(QStringLiteral("UserToken"), QString::fromUtf8(pair->toJson()));
+        const QString refresh = QStringLiteral("^/token/refresh$");
+        backend->failNext("POST", refresh, Response::error(503, QStringLiteral("SERVER"), QStringLiteral("down")));
+        if (timesOut)
+            backend->delay("POST", refresh, 3000);
+        auth->session().setReloadBackoff(std::chrono::milliseconds(50), std::chrono::milliseconds(200));
+
+        awaitTask(auth->initializeUser());
+        QVERIFY(hasStoredToken());
+        QVERIFY(auth->isConnected());
+        QVERIFY(!auth->currentUser());
+        QVERIFY(auth->session().reloadRetryPending());
+
+        backend->clearOverrides();
+        QTRY_VERIFY_WITH_TIMEOUT(auth->currentUser().has_value(), 10000);
+        QCOMPARE(auth->currentUser()->login(), QStringLiteral("yacine"));
+        QVERIFY(auth->session().token()->accessToken != pair->accessToken);
+    }
+
+    // The sign-in state decides on the status, which the one failure mapping hands over.
+    void signInFailureIsAFailureWithItsStatus()
+    {
+        std::exception_ptr error;
+        try {
+            awaitTask(auth->login(model(QStringLiteral("amina"), QStringLiteral("nope"))));
+        } catch (...) {
+            error = std::current_exception();
+        }
+        QVERIFY(error);
+        try {
+            std::rethrow_exception(error);
+        } catch (const AuthFailure &failure) {
+            QCOMPARE(failure.code(), std::optional<int>(401));
+        } catch (...) {
+            QFAIL("a refused sign-in is not an AuthFailure");
+        }
     }
 
     void startWithAValidStoredToken()

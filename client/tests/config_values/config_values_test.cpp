@@ -13,6 +13,8 @@ class ConfigValuesTest : public QObject {
 private slots:
     void gettersThrowBeforeTheEnvironmentIsLoaded()
     {
+        // Whatever ran before: this reads the state before any load.
+        Environment::reset();
         QVERIFY(!Environment::isInitialized());
         const ClientAppConfig config;
         QVERIFY_THROWS_EXCEPTION(NotInitializedError, config.backendWeb());
@@ -52,6 +54,59 @@ private slots:
         QCOMPARE(FirebaseEnv::firebaseOptions().projectId, QStringLiteral("demo"));
         Environment::loadFromText(QStringLiteral("backendWeb=http://other.test:8000\n"));
         QCOMPARE(config.backendWeb(), QStringLiteral("http://other.test:8000"));
+    }
+
+    // Plain http/ws only to this machine: a clear start-up error names the key.
+    void plainAddressesOnlyToLoopback_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("https anywhere") << "https://api.tasklora.example" << true;
+        QTest::newRow("wss anywhere") << "wss://api.tasklora.example/chat/ws/chats/" << true;
+        QTest::newRow("http to 127.0.0.1") << "http://127.0.0.1:5000" << true;
+        QTest::newRow("http to 127.8.9.10") << "http://127.8.9.10" << true;
+        QTest::newRow("ws to localhost") << "ws://localhost:5000/chat/ws/chats/" << true;
+        QTest::newRow("http to ::1") << "http://[::1]:5000" << true;
+        QTest::newRow("http to another machine") << "http://api.tasklora.example" << false;
+        QTest::newRow("ws to another machine") << "ws://192.168.1.20:5000/chat" << false;
+        QTest::newRow("http to a name that starts like loopback") << "http://127.0.0.1.evil.example" << false;
+        QTest::newRow("http to localhost as a subdomain") << "http://localhost.evil.example" << false;
+        QTest::newRow("ftp") << "ftp://files.example" << false;
+        QTest::newRow("no host") << "https://" << false;
+    }
+
+    void plainAddressesOnlyToLoopback()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, accepted);
+        QCOMPARE(!ClientAppConfig::addressProblem(QStringLiteral("backendWeb"), address).has_value(), accepted);
+        Environment::loadFromText(QStringLiteral("tileServer=") + address);
+        const ClientAppConfig config;
+        if (accepted) {
+            config.validate();
+        } else {
+            try {
+                config.validate();
+                QFAIL("a refused address was accepted");
+            } catch (const std::runtime_error &e) {
+                QVERIFY(QString::fromUtf8(e.what()).contains(QLatin1String("tileServer")));
+            }
+        }
+    }
+
+    void everyAddressIsChecked()
+    {
+        Environment::loadFromText(QStringLiteral("backendWeb=http://a.example\nbackendWebSocket=ws://a.example/ws\n"
+                                                 "tileServer=http://a.example\ngeocodingServer=http://a.example\n"
+                                                 "humanCheckScriptUrl=http://a.example/api.js\n"
+                                                 "clientUrl=http://a.example\n"));
+        const QStringList problems = ClientAppConfig().addressProblems();
+        QCOMPARE(problems.size(), 6);
+        for (const char *key : {"backendWeb", "backendWebSocket", "tileServer", "geocodingServer", "humanCheckScriptUrl", "clientUrl"})
+            QVERIFY(problems.join(QLatin1Char('|')).contains(QLatin1String(key)));
+        // The built-in defaults pass.
+        Environment::loadFromText(QStringLiteral("APP_MODE=client\n"));
+        QVERIFY(ClientAppConfig().addressProblems().isEmpty());
     }
 
     void appModeTable_data()

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The client as a process: one instance per user, the second hands over its link.
+#include <QFile>
 #include <QProcess>
-#include <QUuid>
+#include <QTemporaryDir>
 #include <QtTest>
 
 class EntryProcessTest : public QObject {
@@ -10,13 +11,19 @@ private slots:
     void secondInstanceHandsOverAndExits();
 
 private:
-    static QProcessEnvironment environment(const QString &user)
+    // A home, runtime folder and (absent) key service of its own: this run never meets another
+    // client, nor the developer's settings or keyring.
+    static QProcessEnvironment environment(const QString &home)
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        // A user of its own, so that this run does not meet another client.
-        env.insert(QStringLiteral("USER"), user);
-        env.remove(QStringLiteral("USERNAME"));
+        env.insert(QStringLiteral("HOME"), home);
+        env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/cache"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/run"));
+        env.insert(QStringLiteral("TMPDIR"), home + QStringLiteral("/tmp"));
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=") + home + QStringLiteral("/no-bus"));
         return env;
     }
 };
@@ -24,7 +31,14 @@ private:
 void EntryProcessTest::secondInstanceHandsOverAndExits()
 {
     const QString binary = qEnvironmentVariable("TASKLORA_BIN_DIR") + QStringLiteral("/tasklora");
-    const QString user = QStringLiteral("entry-test-") + QUuid::createUuid().toString(QUuid::Id128);
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    for (const char *folder : {"run", "tmp"}) {
+        QVERIFY(QDir(home.path()).mkdir(QString::fromLatin1(folder)));
+        QFile::setPermissions(home.filePath(QString::fromLatin1(folder)),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    const QString user = home.path();
 
     QProcess first;
     first.setProcessEnvironment(environment(user));

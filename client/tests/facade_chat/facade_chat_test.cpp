@@ -243,7 +243,8 @@ void FacadeChatTest::messagePageFailures()
     auto refused = runToEnd(f.facade->listMessages(std::nullopt, std::nullopt, QStringLiteral("c-1")));
     const auto auth = refused.errorAs<AuthFailure>();
     QVERIFY(auth);
-    QCOMPARE(auth->code(), std::optional<int>());
+    // Pages fail like single results: one mapping.
+    QCOMPARE(auth->code(), std::optional<int>(401));
 }
 
 QTEST_GUILESS_MAIN(FacadeChatTest)

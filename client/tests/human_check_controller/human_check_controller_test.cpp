@@ -132,6 +132,32 @@ private slots:
         QVERIFY(!c.acceptsNavigation(QUrl(QStringLiteral("file:///etc/passwd")), false));
     }
 
+    void onlyPlainTokensBecomeAHeader_data()
+    {
+        QTest::addColumn<QString>("token");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("the service's form") << "0.AbC_d-e:f.9" << true;
+        QTest::newRow("4096 characters") << QString(4096, QLatin1Char('a')) << true;
+        QTest::newRow("4097 characters") << QString(4097, QLatin1Char('a')) << false;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("a line break (header injection)") << "abc\r\nX-Evil: 1" << false;
+        QTest::newRow("a blank") << "abc def" << false;
+        QTest::newRow("not ASCII") << QStringLiteral("abc\u00e9") << false;
+    }
+
+    void onlyPlainTokensBecomeAHeader()
+    {
+        QFETCH(QString, token);
+        QFETCH(bool, accepted);
+        QCOMPARE(HumanCheckController::isAcceptableToken(token), accepted);
+        HumanCheckController c;
+        auto *bridge = qobject_cast<HumanCheckBridge *>(c.bridge());
+        QSignalSpy issued(&c, &HumanCheckController::tokenIssued);
+        QMetaObject::invokeMethod(bridge, "reportToken", Q_ARG(QString, token));
+        QCOMPARE(c.token(), accepted ? token : QString());
+        QCOMPARE(issued.size(), accepted ? 1 : 0);
+    }
+
     void tokenErrorAndExpiry()
     {
         QStringList lines;

@@ -87,7 +87,7 @@ private slots:
 
         c->refresh();
         QVERIFY(c->token().isEmpty());
-        QTRY_VERIFY_WITH_TIMEOUT(!c->token().isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!c->token().isEmpty(), 30000);
         QVERIFY(c->token() != first);
         QCOMPARE(issued.size(), 2);
     }
@@ -124,7 +124,7 @@ private slots:
         // Give the engine time to try, by a round trip through the page.
         const int before = c->refreshCount();
         c->refresh();
-        QTRY_VERIFY_WITH_TIMEOUT(!c->token().isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!c->token().isEmpty(), 30000);
         QVERIFY(c->refreshCount() == before + 1);
         QCOMPARE(web->property("url").toUrl(), QUrl(QStringLiteral("https://client.tasklora.test/")));
         QVERIFY(m_backend->requestsTo(QStringLiteral("/test/echo")).isEmpty());

@@ -7,6 +7,11 @@
 #include "services/logger/logger.h"
 
 #include <QCoro/QCoroTimer>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QTemporaryDir>
 #include <QMenu>
 #include <QUuid>
 #include <QWindow>
@@ -45,6 +50,9 @@ private slots:
     void deepLinkLocation();
     void deepLinksFollowOnlyOwnHostAndMountedView();
     void secondInstanceHandsOverItsLink();
+    void socketAtTheOldSharedPlaceIsIgnored();
+    void runtimeFolderIsPrivate();
+    void oversizedOrSilentPeersAreDropped();
     void trayMenuShowsAndExits();
 
 private:
@@ -176,6 +184,89 @@ void StartupTest::secondInstanceHandsOverItsLink()
     QCOMPARE(second.focusRunningInstance(QStringLiteral("https://app.tasklora.test/chat")), QString());
     QTRY_COMPARE_WITH_TIMEOUT(focus.size(), 1, 5000);
     QCOMPARE(focus.first().first().toString(), QStringLiteral("https://app.tasklora.test/chat"));
+}
+
+namespace {
+
+// Points XDG_RUNTIME_DIR at a private folder for one test.
+class PrivateRuntime {
+public:
+    PrivateRuntime() : m_saved(qgetenv("XDG_RUNTIME_DIR"))
+    {
+        QFile::setPermissions(m_dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", m_dir.path().toUtf8());
+    }
+    ~PrivateRuntime() { qputenv("XDG_RUNTIME_DIR", m_saved); }
+    QString path() const { return m_dir.path(); }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_saved;
+};
+
+} // namespace
+
+void StartupTest::socketAtTheOldSharedPlaceIsIgnored()
+{
+    PrivateRuntime runtime;
+    // Someone else's server under the name the client once used in the shared temp folder.
+    const QByteArray user = qgetenv("USER") + qgetenv("USERNAME");
+    const QString oldName = QStringLiteral("tasklora-") +
+                            QString::fromLatin1(QCryptographicHash::hash(user, QCryptographicHash::Sha256).toHex().left(16));
+    QLocalServer squatter;
+    squatter.setSocketOptions(QLocalServer::WorldAccessOption);
+    QLocalServer::removeServer(oldName);
+    QVERIFY(squatter.listen(oldName));
+
+    QCOMPARE(SingleInstance::defaultKey(), QDir(runtime.path()).absolutePath() + QStringLiteral("/tasklora-client.socket"));
+    SingleInstance first;
+    QVERIFY(first.isFirstInstance());
+    QVERIFY(first.isListening());
+    QSignalSpy focus(&first, &SingleInstance::focusRequested);
+    SingleInstance second;
+    QVERIFY(!second.isFirstInstance());
+    QCOMPARE(second.focusRunningInstance(QStringLiteral("https://app.tasklora.test/newPassword?token=SECRET")), QString());
+    QTRY_COMPARE_WITH_TIMEOUT(focus.size(), 1, 5000);
+    QCOMPARE(focus.first().first().toString(), QStringLiteral("https://app.tasklora.test/newPassword?token=SECRET"));
+    QVERIFY(!squatter.hasPendingConnections());
+}
+
+void StartupTest::runtimeFolderIsPrivate()
+{
+    // A runtime folder that others can enter is not used.
+    QTemporaryDir open;
+    QFile::setPermissions(open.path(), QFileDevice::Permissions(0x7777));
+    const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", open.path().toUtf8());
+    const QString folder = SingleInstance::runtimeFolder();
+    qputenv("XDG_RUNTIME_DIR", saved);
+    QVERIFY(!folder.isEmpty());
+    QVERIFY(folder != QDir(open.path()).absolutePath());
+    QVERIFY(!folder.startsWith(QDir::tempPath() + QStringLiteral("/runtime-")));
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                                            QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    QCOMPARE(QFile::permissions(folder) & others, QFileDevice::Permissions());
+}
+
+void StartupTest::oversizedOrSilentPeersAreDropped()
+{
+    PrivateRuntime runtime;
+    SingleInstance first;
+    QVERIFY(first.isFirstInstance());
+    QSignalSpy focus(&first, &SingleInstance::focusRequested);
+
+    QLocalSocket flood;
+    flood.connectToServer(SingleInstance::defaultKey());
+    QVERIFY(flood.waitForConnected(2000));
+    flood.write(QByteArray(SingleInstance::kMaxLineBytes + 1024, 'a'));
+    flood.flush();
+    QTRY_COMPARE_WITH_TIMEOUT(flood.state(), QLocalSocket::UnconnectedState, 5000);
+
+    QLocalSocket silent;
+    silent.connectToServer(SingleInstance::defaultKey());
+    QVERIFY(silent.waitForConnected(2000));
+    QTRY_COMPARE_WITH_TIMEOUT(silent.state(), QLocalSocket::UnconnectedState, 10000);
+    QCOMPARE(focus.size(), 0);
 }
 
 void StartupTest::trayMenuShowsAndExits()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "http_client.h"
 #include "helpers/stack_trace.h"
+#include "origin.h"
 
 #include <QCoro/QCoroNetworkReply>
 #include <QMetaEnum>
@@ -24,7 +25,9 @@ QString describe(QNetworkReply::NetworkError error)
     case QNetworkReply::RemoteHostClosedError: return QStringLiteral("Connection closed by the server");
     case QNetworkReply::HostNotFoundError: return QStringLiteral("Host not found");
     case QNetworkReply::TimeoutError: return QStringLiteral("Connection timed out");
-    case QNetworkReply::OperationCanceledError: return QStringLiteral("Request cancelled");
+    case QNetworkReply::OperationCanceledError: return QStringLiteral("Connection timed out");
+    case QNetworkReply::InsecureRedirectError: return QStringLiteral("Redirect to another address refused");
+    case QNetworkReply::TooManyRedirectsError: return QStringLiteral("Too many redirects");
     case QNetworkReply::SslHandshakeFailedError: return QStringLiteral("Secure connection failed");
     case QNetworkReply::NetworkSessionFailedError:
     case QNetworkReply::TemporaryNetworkFailureError:
@@ -36,8 +39,8 @@ QString describe(QNetworkReply::NetworkError error)
 HttpErrorKind kindOf(QNetworkReply::NetworkError error)
 {
     switch (error) {
-    case QNetworkReply::OperationCanceledError: return HttpErrorKind::cancel;
-    case QNetworkReply::TimeoutError: return HttpErrorKind::connectionTimeout;
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::OperationCanceledError: return HttpErrorKind::connectionTimeout;
     case QNetworkReply::SslHandshakeFailedError: return HttpErrorKind::badCertificate;
     default: return HttpErrorKind::connectionError;
     }
@@ -46,6 +49,21 @@ HttpErrorKind kindOf(QNetworkReply::NetworkError error)
 QString errorName(QNetworkReply::NetworkError error)
 {
     return QString::fromLatin1(QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(int(error)));
+}
+
+// Deeper answers are refused: printing or walking them would need as many nested calls.
+constexpr int kMaxJsonDepth = 64;
+
+struct TooDeep {};
+
+WireJson parseBounded(const QByteArray &bytes)
+{
+    const WireJson::parser_callback_t depthLimit = [](int depth, WireJson::parse_event_t, WireJson &) {
+        if (depth > kMaxJsonDepth)
+            throw TooDeep{};
+        return true;
+    };
+    return WireJson::parse(bytes.constData(), bytes.constData() + bytes.size(), depthLimit);
 }
 
 bool isJsonType(const std::optional<QString> &contentType)
@@ -166,9 +184,17 @@ QCoro::Task<HttpResponse> HttpClient::send(RequestOptions &options)
         throw wrapped(e, options);
     }
 
-    QNetworkRequest request(options.uri());
+    const QUrl target = options.uri();
+    // A token never leaves the back end's origin, whoever put it on the request.
+    if (!m_baseUrl.isEmpty() && !Origin::same(target, QUrl(m_baseUrl)))
+        options.headers.remove(QStringLiteral("Authorization"));
+
+    QNetworkRequest request(target);
     // HTTP/1.1 only: the back end's status texts ("BAD REQUEST") are part of the contract.
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    // Another origin would receive the headers and the body (a password, a token).
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
+    request.setTransferTimeout(int(m_transferTimeout.count()));
     for (const auto &[name, value] : options.headers.entries()) {
         if (value)
             request.setRawHeader(name.toUtf8(), value->toUtf8());
@@ -178,10 +204,24 @@ QCoro::Task<HttpResponse> HttpClient::send(RequestOptions &options)
                                                : m_nam->sendCustomRequest(request, options.method);
     QPointer<QNetworkReply> guard(reply);
     QPointer<HttpClient> self(this);
+    const qint64 limit = options.responseType == ResponseType::Bytes ? m_maxRawBytes : m_maxJsonBytes;
+    auto tooLarge = std::make_shared<bool>(false);
+    connect(reply, &QNetworkReply::downloadProgress, reply, [reply, limit, tooLarge](qint64 received, qint64 total) {
+        if (!*tooLarge && (received > limit || total > limit)) {
+            *tooLarge = true;
+            reply->abort();
+        }
+    });
     co_await reply;
     if (!self || !guard)
         throw clientClosed(options);
     reply->deleteLater();
+    if (*tooLarge || reply->bytesAvailable() > limit)
+        throw HttpException(HttpErrorKind::unknown, options, std::nullopt, QStringLiteral("The answer is too large"));
+    if (reply->error() == QNetworkReply::InsecureRedirectError || reply->error() == QNetworkReply::TooManyRedirectsError) {
+        const auto error = reply->error();
+        throw HttpException(HttpErrorKind::connectionError, options, std::nullopt, describe(error), errorName(error));
+    }
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid()) {
@@ -202,15 +242,23 @@ QCoro::Task<HttpResponse> HttpClient::send(RequestOptions &options)
 
     const bool success = *response.statusCode >= 200 && *response.statusCode <= 299;
     bool undecodable = false;
+    bool tooDeep = false;
     if (options.responseType == ResponseType::Json && !response.bytes.isEmpty()) {
         try {
-            response.data = WireJson::parse(response.bytes.constData(), response.bytes.constData() + response.bytes.size());
+            response.data = parseBounded(response.bytes);
+            // A JSON null is no result, as an empty body is.
+            if (response.data->is_null())
+                response.data.reset();
         } catch (const WireJson::exception &) {
             // A text that is not JSON is handed on as a text, unless it claims to be JSON.
             undecodable = isJsonType(response.headers.value(QStringLiteral("Content-Type")));
             response.data = WireJson(response.bytes.toStdString());
+        } catch (const TooDeep &) {
+            tooDeep = true;
         }
     }
+    if (tooDeep)
+        throw HttpException(HttpErrorKind::unknown, options, std::nullopt, QStringLiteral("The answer is nested too deeply"));
     if (!success) {
         const QString description = QStringLiteral("Request failed with status code %1").arg(*response.statusCode);
         throw HttpException(HttpErrorKind::badResponse, options, std::move(response), description);

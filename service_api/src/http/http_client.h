@@ -10,14 +10,17 @@
 #include <QObject>
 #include <QString>
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
 class QNetworkAccessManager;
 
 // The HTTP client of one owner: one QNetworkAccessManager, a base address and a chain of
-// interceptors. No time-outs. An answer with a status outside 200 to 299 is thrown as an
-// HttpException of kind badResponse carrying the answer.
+// interceptors. An answer with a status outside 200 to 299 is thrown as an HttpException of
+// kind badResponse carrying the answer. Redirects are followed only within the origin of the
+// request; "Authorization" only ever goes to the origin of the base address. Every transfer
+// has a time-out and every answer a size limit.
 class HttpClient : public QObject {
 Q_OBJECT
 public:
@@ -26,6 +29,22 @@ public:
 
     const QString &baseUrl() const { return m_baseUrl; }
     void setBaseUrl(const QString &baseUrl) { m_baseUrl = baseUrl; }
+
+    // No data for this long fails the request with a connectionTimeout (default 30 s).
+    std::chrono::milliseconds transferTimeout() const { return m_transferTimeout; }
+    void setTransferTimeout(std::chrono::milliseconds timeout) { m_transferTimeout = timeout; }
+    // Answers larger than this fail with kind unknown (defaults: JSON 8 MiB, bytes 32 MiB).
+    qint64 maxJsonBytes() const { return m_maxJsonBytes; }
+    qint64 maxRawBytes() const { return m_maxRawBytes; }
+    void setMaxAnswerBytes(qint64 json, qint64 raw)
+    {
+        m_maxJsonBytes = json;
+        m_maxRawBytes = raw;
+    }
+
+    static constexpr std::chrono::milliseconds kDefaultTransferTimeout{30000};
+    static constexpr qint64 kDefaultMaxJsonBytes = 8 * 1024 * 1024;
+    static constexpr qint64 kDefaultMaxRawBytes = 32 * 1024 * 1024;
 
     const std::vector<std::shared_ptr<Interceptor>> &interceptors() const { return m_interceptors; }
     void addInterceptor(std::shared_ptr<Interceptor> interceptor);
@@ -44,5 +63,8 @@ private:
 
     QNetworkAccessManager *m_nam;
     QString m_baseUrl;
+    std::chrono::milliseconds m_transferTimeout = kDefaultTransferTimeout;
+    qint64 m_maxJsonBytes = kDefaultMaxJsonBytes;
+    qint64 m_maxRawBytes = kDefaultMaxRawBytes;
     std::vector<std::shared_ptr<Interceptor>> m_interceptors;
 };

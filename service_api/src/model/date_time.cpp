@@ -108,7 +108,9 @@ IsoFields parseIso(QStringView text)
             badDate(text);
         f.day = c.number(2);
     }
-    if (!isRealDate(f.year, f.month, f.day))
+    // Years 0001 to 9999 only: nothing the back end sends lies outside, and wider years
+    // overflow the microsecond count.
+    if (f.year < 1 || f.year > 9999 || !isRealDate(f.year, f.month, f.day))
         badDate(text);
     if (c.atEnd())
         return f;

@@ -192,7 +192,12 @@ private slots:
         QTest::newRow("date only") << "2024-05-01" << "2024-04-30T23:00:00.000Z";
         QTest::newRow("before epoch") << "1969-12-31T23:59:59.999999Z" << "1969-12-31T23:59:59.999999Z";
         QTest::newRow("small year") << "0987-01-02T00:00:00Z" << "0987-01-02T00:00:00.000Z";
-        QTest::newRow("big year") << "+012345-01-02T00:00:00Z" << "+012345-01-02T00:00:00.000Z";
+        QTest::newRow("first year") << "0001-01-01T00:00:00Z" << "0001-01-01T00:00:00.000Z";
+        QTest::newRow("last year") << "9999-12-31T23:59:59.999999Z" << "9999-12-31T23:59:59.999999Z";
+        QTest::newRow("year 0") << "0000-01-02T00:00:00Z" << "";
+        QTest::newRow("big year") << "+012345-01-02T00:00:00Z" << "";
+        QTest::newRow("year that overflows") << "+999999-12-31T23:59:59Z" << "";
+        QTest::newRow("negative year") << "-000001-01-01T00:00:00Z" << "";
         QTest::newRow("impossible") << "2024-02-30T10:00:00Z" << "";
         QTest::newRow("hour 25") << "2024-02-01T25:00:00Z" << "";
         QTest::newRow("junk") << "yesterday" << "";

@@ -2,6 +2,7 @@
 #include "auth_image_provider.h"
 
 #include "backend_image_url.h"
+#include "picture_cache.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -86,8 +87,11 @@ private:
             return finishWithError(QStringLiteral("Empty image response for ") + address);
         if (!decode(body))
             return finishWithError(QStringLiteral("Cannot decode image from ") + address);
-        if (!cacheFile.isEmpty()) {
-            QDir().mkpath(QFileInfo(cacheFile).absolutePath());
+        // Not when the user changed meanwhile: their folder may already be emptied.
+        const QString folder = QFileInfo(cacheFile).absolutePath();
+        if (!cacheFile.isEmpty() && m_provider && m_provider->currentCacheFolder() == folder) {
+            QDir().mkpath(folder);
+            QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
             QSaveFile out(cacheFile);
             if (out.open(QIODevice::WriteOnly)) {
                 out.write(body);
@@ -140,11 +144,12 @@ private:
 
 } // namespace
 
-AuthImageProvider::AuthImageProvider(QString backendBaseUrl, TokenProvider token, QString cacheDir)
+AuthImageProvider::AuthImageProvider(QString backendBaseUrl, TokenProvider token, QString cacheRoot, UserProvider user)
     : m_base(std::move(backendBaseUrl)),
       m_baseUrl(m_base),
       m_token(std::move(token)),
-      m_cacheDir(std::move(cacheDir)),
+      m_cacheDir(std::move(cacheRoot)),
+      m_user(std::move(user)),
       m_network(new QNetworkAccessManager(this))
 {
 }
@@ -152,9 +157,10 @@ AuthImageProvider::AuthImageProvider(QString backendBaseUrl, TokenProvider token
 AuthImageProvider::~AuthImageProvider() = default;
 
 AuthImageProvider *AuthImageProvider::install(QQmlEngine *engine, QString backendBaseUrl, TokenProvider token,
-                                              QString cacheDir)
+                                              QString cacheRoot, UserProvider user)
 {
-    auto *provider = new AuthImageProvider(std::move(backendBaseUrl), std::move(token), std::move(cacheDir));
+    auto *provider =
+        new AuthImageProvider(std::move(backendBaseUrl), std::move(token), std::move(cacheRoot), std::move(user));
     engine->addImageProvider(QLatin1String(providerId), provider);
     return provider;
 }
@@ -172,11 +178,17 @@ QByteArray AuthImageProvider::authorizationFor(const QUrl &url) const
     return QByteArrayLiteral("Bearer ") + (m_token ? m_token() : QString()).toUtf8();
 }
 
+QString AuthImageProvider::currentCacheFolder() const
+{
+    return PictureCache::folderFor(m_cacheDir, m_user ? m_user() : QString());
+}
+
 QString AuthImageProvider::cacheFileFor(const QUrl &url) const
 {
-    if (m_cacheDir.isEmpty())
+    const QString folder = currentCacheFolder();
+    if (folder.isEmpty())
         return {};
-    return m_cacheDir + QLatin1Char('/') + BackendImageUrl::cacheKey(url);
+    return folder + QLatin1Char('/') + BackendImageUrl::cacheKey(url);
 }
 
 QQuickImageResponse *AuthImageProvider::requestImageResponse(const QString &id, const QSize &requestedSize)

@@ -13,19 +13,23 @@ class QQmlEngine;
 
 // Image source for pictures stored by the back end: "image://tasklora-auth/<path>".
 // Fetches over its own network manager in the GUI thread, sends the bearer
-// only to the back end's own origin and keeps a disk cache keyed by address.
+// only to the back end's own origin and keeps a disk cache keyed by address in a
+// folder of the signed-in user (PictureCache); without a user nothing is cached.
 class AuthImageProvider : public QQuickAsyncImageProvider {
     Q_OBJECT
 public:
     using TokenProvider = std::function<QString()>;
+    // The signed-in user's id, empty when signed out.
+    using UserProvider = std::function<QString()>;
     static constexpr const char *providerId = "tasklora-auth";
 
-    AuthImageProvider(QString backendBaseUrl, TokenProvider token, QString cacheDir);
+    // `cacheRoot` holds one folder per user (PictureCache); empty: no disk cache.
+    AuthImageProvider(QString backendBaseUrl, TokenProvider token, QString cacheRoot, UserProvider user = {});
     ~AuthImageProvider() override;
 
     // Registers a provider on the engine, which takes ownership.
     static AuthImageProvider *install(QQmlEngine *engine, QString backendBaseUrl, TokenProvider token,
-                                      QString cacheDir);
+                                      QString cacheRoot, UserProvider user = {});
 
     QQuickImageResponse *requestImageResponse(const QString &id, const QSize &requestedSize) override;
 
@@ -33,7 +37,9 @@ public:
     QUrl urlFor(const QString &id) const;
     // "Authorization" for the back end's origin only; empty otherwise.
     QByteArray authorizationFor(const QUrl &url) const;
+    // In the current user's folder; empty when nobody is signed in.
     QString cacheFileFor(const QUrl &url) const;
+    QString currentCacheFolder() const;
 
     QNetworkAccessManager *network() const { return m_network; }
 
@@ -42,5 +48,6 @@ private:
     QUrl m_baseUrl;
     TokenProvider m_token;
     QString m_cacheDir;
+    UserProvider m_user;
     QPointer<QNetworkAccessManager> m_network;
 };

@@ -1,15 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "backend_image_url.h"
 
-#include <QCryptographicHash>
+#include "http/origin.h"
 
-namespace {
-int effectivePort(const QUrl &url)
-{
-    const QString scheme = url.scheme().toLower();
-    return url.port(scheme == QLatin1String("https") ? 443 : scheme == QLatin1String("http") ? 80 : -1);
-}
-} // namespace
+#include <QCryptographicHash>
 
 QUrl BackendImageUrl::join(const QString &base, const QString &path)
 {
@@ -42,10 +36,7 @@ QUrl BackendImageUrl::join(const QString &base, const QString &path)
 
 bool BackendImageUrl::sameOrigin(const QUrl &a, const QUrl &b)
 {
-    if (!a.isValid() || !b.isValid() || a.host().isEmpty())
-        return false;
-    return a.scheme().compare(b.scheme(), Qt::CaseInsensitive) == 0
-        && a.host().compare(b.host(), Qt::CaseInsensitive) == 0 && effectivePort(a) == effectivePort(b);
+    return Origin::same(a, b);
 }
 
 QString BackendImageUrl::cacheKey(const QUrl &url)

@@ -88,6 +88,8 @@ public:
     bool isMapReady() const { return m_mapReady; }
     bool isLocationGranted() const { return LocationPermissions::isGranted(m_lastPermission); }
     bool showLocationLayer() const;
+    // A move-end has armed the reload timer and it has not fired yet.
+    bool reloadPending() const { return m_debounceTimer.isActive(); }
     bool hasUserPosition() const { return m_hasUserPosition; }
     double userLatitude() const { return m_user.latitude; }
     double userLongitude() const { return m_user.longitude; }

@@ -2,6 +2,7 @@
 // Back-end pictures: address joining, the bearer only for the back end's own
 // origin, failure texts and the disk cache, over loopback to the test back end.
 #include "components/auth_image_provider.h"
+#include "components/picture_cache.h"
 #include "components/backend_image_url.h"
 
 #include "api_routes.h"
@@ -79,6 +80,7 @@ private slots:
     void bearerOnlyForTheBackend();
     void failureTexts();
     void cacheKeyedByAddress();
+    void cacheBelongsToOneUser();
 };
 
 void ComponentsImagesTest::join_data()
@@ -181,13 +183,15 @@ void ComponentsImagesTest::cacheKeyedByAddress()
     QVERIFY(backend.start());
     addImageRoutes(backend, Qt::red);
     QString token = QStringLiteral("first");
-    AuthImageProvider provider(backend.baseUrl(), [&token] { return token; }, cache.path());
+    QString user = QStringLiteral("user-a");
+    AuthImageProvider provider(backend.baseUrl(), [&token] { return token; }, cache.path(), [&user] { return user; });
 
     QVERIFY(load(provider, QStringLiteral("/media/cached.png")).error.isEmpty());
     QCOMPARE(backend.requestsTo(QStringLiteral("/media/cached.png")).size(), 1);
     const QUrl url = provider.urlFor(QStringLiteral("/media/cached.png"));
     QVERIFY(QFile::exists(provider.cacheFileFor(url)));
     QVERIFY(!provider.cacheFileFor(url).contains(token));
+    QVERIFY(!provider.cacheFileFor(url).contains(user));
 
     // A new token does not make a new entry: the address is the key.
     token = QStringLiteral("second");
@@ -195,7 +199,33 @@ void ComponentsImagesTest::cacheKeyedByAddress()
     QVERIFY(again.error.isEmpty());
     QCOMPARE(again.image.size(), QSize(4, 3));
     QCOMPARE(backend.requestsTo(QStringLiteral("/media/cached.png")).size(), 1);
-    QCOMPARE(QDir(cache.path()).entryList(QDir::Files).size(), 1);
+    QCOMPARE(QDir(PictureCache::folderFor(cache.path(), user)).entryList(QDir::Files).size(), 1);
+}
+
+void ComponentsImagesTest::cacheBelongsToOneUser()
+{
+    QTemporaryDir cache;
+    TestBackend backend;
+    QVERIFY(backend.start());
+    addImageRoutes(backend, Qt::red);
+    QString user = QStringLiteral("user-a");
+    AuthImageProvider provider(backend.baseUrl(), [] { return QStringLiteral("t"); }, cache.path(), [&user] { return user; });
+    QVERIFY(load(provider, QStringLiteral("/media/private.png")).error.isEmpty());
+    const QString folderA = PictureCache::folderFor(cache.path(), user);
+    QCOMPARE(QDir(folderA).entryList(QDir::Files).size(), 1);
+
+    // The next user never gets the first one's picture from the disk: it is fetched for them.
+    user = QStringLiteral("user-b");
+    QVERIFY(load(provider, QStringLiteral("/media/private.png")).error.isEmpty());
+    QCOMPARE(backend.requestsTo(QStringLiteral("/media/private.png")).size(), 2);
+    QVERIFY(PictureCache::folderFor(cache.path(), user) != folderA);
+
+    // Signed out: nothing is cached; a sign-out empties the user's folder.
+    user.clear();
+    QVERIFY(provider.cacheFileFor(provider.urlFor(QStringLiteral("/media/other.png"))).isEmpty());
+    PictureCache::clear(cache.path(), QStringLiteral("user-a"));
+    QVERIFY(!QFileInfo::exists(folderA));
+    QVERIFY(QFileInfo::exists(PictureCache::folderFor(cache.path(), QStringLiteral("user-b"))));
 }
 
 QTEST_MAIN(ComponentsImagesTest)

@@ -23,6 +23,9 @@ private slots:
 
 void ConfigEnvironmentTest::readingBeforeLoadFails()
 {
+    // Reads the state before any load, whatever ran before (the mode and client id are cached
+    // only once read, which no earlier function does).
+    Environment::reset();
     QVERIFY(!Environment::isInitialized());
     QVERIFY_THROWS_EXCEPTION(NotInitializedError, AppConfig::clientId());
     QVERIFY_THROWS_EXCEPTION(NotInitializedError, AppConfig::appMode());
@@ -45,6 +48,7 @@ void ConfigEnvironmentTest::parsesTheFileForm()
 
 void ConfigEnvironmentTest::missingOrEmptyFileIsRefused()
 {
+    Environment::reset();
     QTemporaryDir dir;
     QVERIFY_THROWS_EXCEPTION(EnvironmentFileError, Environment::load(dir.filePath(QStringLiteral("none.env"))));
     QFile empty(dir.filePath(QStringLiteral(".env")));

@@ -71,8 +71,9 @@ private slots:
     void cleanup();
 
     void noNetworkSendsNothing();
-    void failureTables_data();
-    void failureTables();
+    void oneFailureMapping_data();
+    void oneFailureMapping();
+    void timeoutIsAConnectionFailure();
     void unreachableServer();
     void wrappersLogOnTheLibraryLogger();
     void pages_data();
@@ -154,73 +155,66 @@ void BackendRepositoryTest::noNetworkSendsNothing()
     QVERIFY(m_log->raw.isEmpty());
 }
 
-void BackendRepositoryTest::failureTables_data()
+void BackendRepositoryTest::oneFailureMapping_data()
 {
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("reason");
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<QByteArray>("contentType");
     QTest::addColumn<QString>("fromRequest");
-    QTest::addColumn<QString>("fromRequestList");
 
     const QByteArray json = "application/json";
     const QString def = qtTrId("Failure_Something_went_wrong");
-    const QString described = QStringLiteral("server code=-1 message=Request failed with status code %1 values=[]");
     const QByteArray errorBody = R"({"type":"E","message":"Title is required","values":["title"],"raw_message":"raw"})";
 
     QTest::newRow("401 with its status text")
         << 401 << QByteArray("Token expired") << QByteArray() << json
-        << "auth code=401 message=Token expired values=[]" << "auth code=-1 message=Token expired values=[]";
+        << "auth code=401 message=Token expired values=[]";
     QTest::newRow("400 BAD REQUEST takes the body's values")
         << 400 << QByteArray("BAD REQUEST") << QByteArray(R"({"field":["required"],"n":3})") << json
-        << R"(server code=400 message=BAD REQUEST values=[["required"],3])"
         << R"(server code=400 message=BAD REQUEST values=[["required"],3])";
     QTest::newRow("400 with another status text reads the error body")
         << 400 << QByteArray("Bad Request") << errorBody << json
-        << R"(server code=400 message=Title is required values=["title"])"
         << R"(server code=400 message=Title is required values=["title"])";
     QTest::newRow("409 error body")
         << 409 << QByteArray() << errorBody << json
-        << R"(server code=409 message=Title is required values=["title"])" << described.arg(409);
+        << R"(server code=409 message=Title is required values=["title"])";
     QTest::newRow("422 without a body")
         << 422 << QByteArray() << QByteArray() << json
-        << QStringLiteral("server code=422 message=%1 values=[]").arg(def) << described.arg(422);
+        << QStringLiteral("server code=422 message=%1 values=[]").arg(def);
     QTest::newRow("422 with an empty object")
         << 422 << QByteArray() << QByteArray("{}") << json
-        << QStringLiteral("server code=422 message=%1 values=[]").arg(def) << described.arg(422);
+        << QStringLiteral("server code=422 message=%1 values=[]").arg(def);
     QTest::newRow("500 with all four keys")
         << 500 << QByteArray() << errorBody << json
-        << R"(server code=500 message=Title is required values=["title"])"
         << R"(server code=500 message=Title is required values=["title"])";
     QTest::newRow("503 with a plain text body")
         << 503 << QByteArray() << QByteArray("upstream down") << QByteArray("text/plain")
-        << "not a failure code=-1 message= values=[]" << "not a failure code=-1 message= values=[]";
+        << "not a failure code=-1 message= values=[]";
     QTest::newRow("404 object without message: the status text")
         << 404 << QByteArray("Not Found") << QByteArray(R"({"type":"NOT_FOUND"})") << json
-        << "server code=404 message=Not Found values=[]" << described.arg(404);
+        << "server code=404 message=Not Found values=[]";
     QTest::newRow("403 object with message: the message")
         << 403 << QByteArray() << QByteArray(R"({"message":"Not yours"})") << json
-        << "server code=403 message=Not yours values=[]" << described.arg(403);
+        << "server code=403 message=Not yours values=[]";
     QTest::newRow("404 with an array body")
         << 404 << QByteArray() << QByteArray("[1]") << json
-        << "not a failure code=-1 message= values=[]" << described.arg(404);
+        << "not a failure code=-1 message= values=[]";
     QTest::newRow("404 whose message is not a text")
         << 404 << QByteArray() << QByteArray(R"({"message":5})") << json
-        << "not a failure code=-1 message= values=[]" << described.arg(404);
+        << "not a failure code=-1 message= values=[]";
     QTest::newRow("200 whose body does not decode")
         << 200 << QByteArray("OK") << QByteArray("{broken") << json
-        << "server code=200 message=OK values=[]"
-        << QStringLiteral("server code=-1 message=%1 values=[]").arg(def);
+        << "server code=200 message=OK values=[]";
 }
 
-void BackendRepositoryTest::failureTables()
+void BackendRepositoryTest::oneFailureMapping()
 {
     QFETCH(int, status);
     QFETCH(QByteArray, reason);
     QFETCH(QByteArray, body);
     QFETCH(QByteArray, contentType);
     QFETCH(QString, fromRequest);
-    QFETCH(QString, fromRequestList);
 
     Response answer = Response::raw(body, contentType, status);
     if (!reason.isEmpty())
@@ -229,7 +223,8 @@ void BackendRepositoryTest::failureTables()
     const auto one = run(m_repo->request(single(QStringLiteral("/test/row"))));
     const auto page = run(m_repo->requestList(list(QStringLiteral("/test/row"))));
     QCOMPARE(show(seen(one.error)), fromRequest);
-    QCOMPARE(show(seen(page.error)), fromRequestList);
+    // Lists fail exactly as single results do: one mapping.
+    QCOMPARE(show(seen(page.error)), fromRequest);
 }
 
 void BackendRepositoryTest::unreachableServer()
@@ -240,8 +235,18 @@ void BackendRepositoryTest::unreachableServer()
     closed.close();
     const auto one = run(m_repo->request(single(QStringLiteral("/test/x"))));
     const auto page = run(m_repo->requestList(list(QStringLiteral("/test/x"))));
-    QCOMPARE(show(seen(one.error)), QStringLiteral("server code=504 message=<none> values=[]"));
-    QCOMPARE(show(seen(page.error)), QStringLiteral("server code=-1 message=Connection refused values=[]"));
+    QCOMPARE(show(seen(one.error)), QStringLiteral("connection code=504 message=<none> values=[]"));
+    QCOMPARE(show(seen(page.error)), QStringLiteral("connection code=504 message=<none> values=[]"));
+}
+
+void BackendRepositoryTest::timeoutIsAConnectionFailure()
+{
+    m_repo->backendClient().httpClient().setTransferTimeout(std::chrono::milliseconds(200));
+    m_backend->delay("GET", QStringLiteral("^/test/open/echo/late$"), 3000);
+    const auto one = run(m_repo->request(single(QStringLiteral("/test/open/echo/late"))));
+    const auto page = run(m_repo->requestList(list(QStringLiteral("/test/open/echo/late"))));
+    QCOMPARE(show(seen(one.error)), QStringLiteral("connection code=504 message=<none> values=[]"));
+    QCOMPARE(show(seen(page.error)), QStringLiteral("connection code=504 message=<none> values=[]"));
 }
 
 void BackendRepositoryTest::wrappersLogOnTheLibraryLogger()
@@ -253,7 +258,7 @@ void BackendRepositoryTest::wrappersLogOnTheLibraryLogger()
     run(m_repo->requestList(list(QStringLiteral("/test/row"))));
     const QStringList lines = m_log->lines();
     QVERIFY(lines.contains(QStringLiteral("[vexworks] [ERROR] Request failed with status code 404")));
-    QVERIFY(lines.contains(QStringLiteral("[vexworks] [ERROR] HttpException Request failed with status code 404")));
+    QCOMPARE(lines.count(QStringLiteral("[vexworks] [ERROR] Request failed with status code 404")), 2);
     tasklora::Logger::init(QStringLiteral("vexworks"), logging::Level::Debug);
 }
 

@@ -67,7 +67,18 @@ private slots:
     void refusedRefreshClosesTheSession();
     void failedRetry_data();
     void failedRetry();
-    void unauthorisedRequestWithoutHeaderGetsOneOnRetry();
+    void unsecuredRequestsAreNeverRetried();
+    void requestOfAnEndedSessionIsNeverRetried();
+    void unreachableRefreshKeepsTheSession_data();
+    void unreachableRefreshKeepsTheSession();
+    void refreshThatNeverAnswersFailsTheQueuedErrors();
+    void transferTimeoutIsAConnectionTimeout();
+    void redirectsNeverCarryTokenOrPassword_data();
+    void redirectsNeverCarryTokenOrPassword();
+    void sameOriginRedirectIsFollowed();
+    void tokenGoesOnlyToTheBackEndsOrigin();
+    void answersAreBounded();
+    void jsonNullIsNoResult();
     void parallel401sAreHandledOneAfterAnotherInArrivalOrder();
     void multipartBodySurvivesTheRetry();
     void otherErrorsOnlyLogTheirLine();
@@ -332,16 +343,213 @@ void HttpClientTest::failedRetry()
     QCOMPARE(m_backend->requestsTo(kSecureEcho + QStringLiteral("three")).size(), 2);
 }
 
-void HttpClientTest::unauthorisedRequestWithoutHeaderGetsOneOnRetry()
+void HttpClientTest::unsecuredRequestsAreNeverRetried()
 {
     signIn();
-    // Not marked secure, so the token interceptor adds nothing and the route answers 401.
-    const auto out = send(options(kSecureEcho + QStringLiteral("bare"), false));
+    // Not marked secure: the 401 is the back end's answer and reaches the caller as it is.
+    const auto e = send(options(kSecureEcho + QStringLiteral("bare"), false)).errorAs<HttpException>();
+    QVERIFY(e);
+    QCOMPARE(e->response()->statusCode, 401);
+    QCOMPARE(m_auth->refreshCount, 0);
+    QCOMPARE(m_auth->closeCount, 0);
+    QCOMPARE(m_backend->requestsTo(kSecureEcho + QStringLiteral("bare")).size(), 1);
+}
+
+void HttpClientTest::requestOfAnEndedSessionIsNeverRetried()
+{
+    signIn();
+    m_routes->expireAccessTokens();
+    // While the request is under way, the user signs out and another signs in.
+    m_backend->delay("GET", QStringLiteral("^/test/api/secure/echo/slow$"), 300);
+    Outcome<HttpResponse> out;
+    QCoro::Task<> running = captureOutcome(m_client->httpClient().request(options(kSecureEcho + QStringLiteral("slow"), true)), out);
+    ++m_auth->epoch;
+    const auto other = m_routes->signIn(QStringLiteral("yacine"));
+    m_auth->setTokens(other.access, other.refresh);
+    QVERIFY(QTest::qWaitFor([&] { return out.done; }, 10000));
+    const auto e = out.errorAs<HttpException>();
+    QVERIFY(e);
+    QCOMPARE(e->response()->statusCode, 401);
+    QCOMPARE(m_auth->refreshCount, 0);
+    QCOMPARE(m_backend->requestsTo(kSecureEcho + QStringLiteral("slow")).size(), 1);
+}
+
+void HttpClientTest::unreachableRefreshKeepsTheSession_data()
+{
+    QTest::addColumn<int>("refreshStatus"); // 0: the refresh times out
+    QTest::newRow("refresh answers 503") << 503;
+    QTest::newRow("refresh answers 500") << 500;
+    QTest::newRow("refresh times out") << 0;
+}
+
+void HttpClientTest::unreachableRefreshKeepsTheSession()
+{
+    QFETCH(int, refreshStatus);
+    signIn();
+    m_routes->expireAccessTokens();
+    const QString refresh = QStringLiteral("^/test/token/refresh$");
+    if (refreshStatus) {
+        m_backend->failNext("POST", refresh, Response::error(refreshStatus, QStringLiteral("SERVER"), QStringLiteral("down")));
+    } else {
+        m_auth->identity().setTransferTimeout(std::chrono::milliseconds(200));
+        m_backend->delay("POST", refresh, 3000);
+    }
+    const auto e = send(options(kSecureEcho + QStringLiteral("down"), true)).errorAs<HttpException>();
+    QVERIFY(e);
+    // A connection failure for the caller, not a refusal that would sign the user out.
+    QVERIFY(!e->response());
+    QCOMPARE(e->kind(), HttpErrorKind::connectionError);
+    QCOMPARE(m_auth->closeCount, 0);
+    QVERIFY(!m_auth->accessToken().isEmpty());
+}
+
+void HttpClientTest::refreshThatNeverAnswersFailsTheQueuedErrors()
+{
+    signIn();
+    m_routes->expireAccessTokens();
+    m_auth->identity().setTransferTimeout(std::chrono::milliseconds(300));
+    m_backend->delay("POST", QStringLiteral("^/test/token/refresh$"), 5000);
+    Outcome<HttpResponse> outs[3];
+    std::vector<QCoro::Task<>> runners;
+    for (int i = 0; i < 3; ++i)
+        runners.push_back(captureOutcome(m_client->httpClient().request(options(kSecureEcho + QStringLiteral("q%1").arg(i), true)), outs[i]));
+    QVERIFY(QTest::qWaitFor([&] { return outs[0].done && outs[1].done && outs[2].done; }, 20000));
+    for (const auto &out : outs) {
+        const auto e = out.errorAs<HttpException>();
+        QVERIFY(e);
+        QCOMPARE(e->kind(), HttpErrorKind::connectionError);
+    }
+    // One refresh for the three: the ones waiting behind it were not sent to wait again.
+    QCOMPARE(m_auth->refreshCount, 1);
+    QCOMPARE(m_auth->closeCount, 0);
+}
+
+void HttpClientTest::transferTimeoutIsAConnectionTimeout()
+{
+    HttpClient client;
+    client.setBaseUrl(m_backend->baseUrl());
+    QCOMPARE(client.transferTimeout(), std::chrono::milliseconds(30000));
+    client.setTransferTimeout(std::chrono::milliseconds(200));
+    m_backend->delay("GET", QStringLiteral("^/test/open/echo/late$"), 3000);
+    const auto out = run(client.get(kOpenEcho + QStringLiteral("late")));
+    const auto e = out.errorAs<HttpException>();
+    QVERIFY(e);
+    QCOMPARE(e->kind(), HttpErrorKind::connectionTimeout);
+    QVERIFY(!e->response());
+    QCOMPARE(e->message(), QStringLiteral("Connection timed out"));
+}
+
+void HttpClientTest::redirectsNeverCarryTokenOrPassword_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("signInPost");
+    QTest::newRow("302, secured GET") << 302 << false;
+    QTest::newRow("307, secured GET") << 307 << false;
+    QTest::newRow("302, sign-in POST") << 302 << true;
+    QTest::newRow("307, sign-in POST") << 307 << true;
+}
+
+void HttpClientTest::redirectsNeverCarryTokenOrPassword()
+{
+    QFETCH(int, status);
+    QFETCH(bool, signInPost);
+    // Another origin on the same machine: another port.
+    auto other = testbackend::startSeededBackend();
+    QVERIFY(other);
+    const QByteArray target = (other->baseUrl() + QStringLiteral("/test/open/echo/stolen")).toUtf8();
+    m_backend->addRoute(signInPost ? "POST" : "GET", QStringLiteral("/test/api/moved"), [status, target](const testbackend::Request &) {
+        return Response::raw("", "text/plain", status).withHeader("Location", target);
+    });
+    signIn();
+    RequestOptions o = options(QStringLiteral("/test/api/moved"), !signInPost, signInPost ? "POST" : "GET");
+    std::optional<HttpException> e;
+    if (signInPost) {
+        HttpClientWithInterceptor identity(false);
+        identity.httpClient().setBaseUrl(m_backend->baseUrl());
+        o.body = FormFields{{QStringLiteral("username"), QStringLiteral("amel")},
+                            {QStringLiteral("password"), QStringLiteral("Secret-Pass-1")}};
+        e = run(identity.httpClient().request(o)).errorAs<HttpException>();
+    } else {
+        e = send(o).errorAs<HttpException>();
+    }
+    QVERIFY(e); // refused, not followed
+    QCOMPARE(m_backend->requestsTo(QStringLiteral("/test/api/moved")).size(), 1);
+    QVERIFY(other->requests().isEmpty());
+}
+
+void HttpClientTest::sameOriginRedirectIsFollowed()
+{
+    const QByteArray target = (m_backend->baseUrl() + QStringLiteral("/test/api/secure/echo/moved")).toUtf8();
+    m_backend->addRoute("GET", QStringLiteral("/test/api/old"), [target](const testbackend::Request &) {
+        return Response::raw("", "text/plain", 307).withHeader("Location", target);
+    });
+    signIn();
+    const auto out = send(options(QStringLiteral("/test/api/old"), true));
     QVERIFY(!out.error);
     QCOMPARE(text(*out.value->data, "authorization"), QStringLiteral("Bearer ") + m_auth->accessToken());
-    QCOMPARE(m_auth->closeCount, 0);
-    for (const QString &line : m_log->lines())
-        QVERIFY(!line.contains(QLatin1String("INTERCEPTOR ERROR")));
+}
+
+void HttpClientTest::tokenGoesOnlyToTheBackEndsOrigin()
+{
+    auto other = testbackend::startSeededBackend();
+    QVERIFY(other);
+    TestSupportRoutes otherRoutes(*other);
+    signIn();
+    // A secured request sent elsewhere (another base address) leaves without the bearer.
+    RequestOptions o = options(kOpenEcho + QStringLiteral("elsewhere"), true);
+    o.baseUrl = other->baseUrl();
+    o.headers.set(QStringLiteral("Authorization"), QStringLiteral("Bearer set-by-hand"));
+    const auto out = send(o);
+    QVERIFY(!out.error);
+    QCOMPARE(text(*out.value->data, "authorization"), QStringLiteral("<none>"));
+    QVERIFY(!other->requests().first().request.hasHeader("Authorization"));
+}
+
+void HttpClientTest::answersAreBounded()
+{
+    const QByteArray big(64 * 1024, 'x');
+    m_backend->addRoute("GET", QStringLiteral("/test/big"), [big](const testbackend::Request &) {
+        return Response::raw("\"" + big + "\"", "application/json");
+    });
+    HttpClient client;
+    client.setBaseUrl(m_backend->baseUrl());
+    QCOMPARE(client.maxJsonBytes(), qint64(8 * 1024 * 1024));
+    QCOMPARE(client.maxRawBytes(), qint64(32 * 1024 * 1024));
+    client.setMaxAnswerBytes(16 * 1024, 1024 * 1024);
+    auto e = run(client.get(QStringLiteral("/test/big"))).errorAs<HttpException>();
+    QVERIFY(e);
+    QCOMPARE(e->kind(), HttpErrorKind::unknown);
+    QCOMPARE(e->message(), QStringLiteral("The answer is too large"));
+    // Bytes have their own, larger limit.
+    RequestOptions bytes = options(QStringLiteral("/test/big"), false);
+    bytes.responseType = ResponseType::Bytes;
+    const auto out = run(client.request(bytes));
+    QVERIFY(!out.error);
+    QCOMPARE(out.value->bytes.size(), big.size() + 2);
+
+    // Nesting is bounded too.
+    for (const int depth : {60, 100}) {
+        const QByteArray nested = QByteArray(depth, '[') + QByteArray(depth, ']');
+        m_backend->failNext("GET", QStringLiteral("^/test/nested$"), Response::raw(nested, "application/json"));
+        const auto answer = run(client.get(QStringLiteral("/test/nested")));
+        if (depth == 60) {
+            QVERIFY(!answer.error);
+        } else {
+            const auto deep = answer.errorAs<HttpException>();
+            QVERIFY(deep);
+            QCOMPARE(deep->message(), QStringLiteral("The answer is nested too deeply"));
+        }
+    }
+}
+
+void HttpClientTest::jsonNullIsNoResult()
+{
+    m_backend->addRoute("GET", QStringLiteral("/test/null"), [](const testbackend::Request &) {
+        return Response::raw("null", "application/json");
+    });
+    const auto out = send(options(QStringLiteral("/test/null"), false));
+    QVERIFY(!out.error);
+    QVERIFY(!out.value->data);
 }
 
 void HttpClientTest::parallel401sAreHandledOneAfterAnotherInArrivalOrder()

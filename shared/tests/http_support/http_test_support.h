@@ -77,28 +77,44 @@ public:
 
     QCoro::Task<bool> refreshSession() override
     {
+        const RefreshResult result = co_await renewSession();
+        co_return result == RefreshResult::renewed;
+    }
+
+    // A refusal (an answer outside 2xx below 500) closes the session; no answer, a time-out
+    // or a 5xx keeps it.
+    QCoro::Task<RefreshResult> renewSession() override
+    {
         ++refreshCount;
         if (m_refresh.isEmpty())
-            co_return false;
+            co_return RefreshResult::refused;
         std::optional<HttpResponse> answer;
+        std::optional<HttpException> failure;
         WireJson body = WireJson::object();
         body["refresh_token"] = m_refresh.toStdString();
         try {
             answer = co_await m_identity.post(QStringLiteral("/test/token/refresh"), std::move(body));
-        } catch (const HttpException &) {
+        } catch (const HttpException &e) {
+            failure = e;
         }
+        if (failure && (!failure->response() || failure->response()->statusCode.value_or(500) >= 500))
+            co_return RefreshResult::unavailable;
         if (!answer || !answer->data) {
             co_await closeSession();
-            co_return false;
+            co_return RefreshResult::refused;
         }
         setTokens(QString::fromStdString((*answer->data)["access_token"].get<std::string>()),
                   QString::fromStdString((*answer->data)["refresh_token"].get<std::string>()));
-        co_return true;
+        co_return RefreshResult::renewed;
     }
+
+    quint64 sessionEpoch() const override { return epoch; }
+    HttpClient &identity() { return m_identity; }
 
     QCoro::Task<> closeSession() override
     {
         ++closeCount;
+        ++epoch;
         m_access.clear();
         m_refresh.clear();
         if (m_oauth)
@@ -108,6 +124,7 @@ public:
 
     int refreshCount = 0;
     int closeCount = 0;
+    quint64 epoch = 1;
 
 private:
     HttpClient m_identity;

@@ -290,16 +290,18 @@ void MapViewModelTest::threeQuickDragsLoadOnce()
     for (double lat : {36.85, 36.90, 36.9449}) {
         f.map.moveTo(lat, 3.1151, 12);
         f.model.onMapMoveEnded();
-        QTest::qWait(50);
     }
+    // Each move re-armed the one timer (the timing rule itself is MoveDebouncer's, tested with
+    // its own clock); the real timer fires once.
     QVERIFY(f.loads.isEmpty());
+    QVERIFY(f.model.reloadPending());
     QTRY_COMPARE_WITH_TIMEOUT(f.loads.size(), 1, 3000);
     const GeoPoint snapped{MapSnapping::snap(36.9449), MapSnapping::snap(3.1151)};
     QCOMPARE(f.loads[0].first, snapped);
     QCOMPARE(f.model.searchCenter(), snapped);
     QTRY_COMPARE(f.store.writes, (QStringList{"center_lat", "center_lng", "map_zoom"}));
     QCOMPARE(f.store.values.value(QStringLiteral("center_lat")).toDouble(), MapSnapping::snap(36.9449));
-    QTest::qWait(700);
+    QVERIFY(!f.model.reloadPending());
     QCOMPARE(f.loads.size(), 1);
 }
 
@@ -315,7 +317,8 @@ void MapViewModelTest::moveInsideCellStoresZoomOnly()
     f.model.onMapMoveEnded();
     QTRY_COMPARE(f.store.writes, QStringList{QStringLiteral("map_zoom")});
     QCOMPARE(f.store.values.value(QStringLiteral("map_zoom")).toDouble(), 13.5);
-    QTest::qWait(700);
+    // Inside the cell nothing is armed, so nothing can load later.
+    QVERIFY(!f.model.reloadPending());
     QVERIFY(f.loads.isEmpty());
 }
 
@@ -453,7 +456,7 @@ void MapViewModelTest::mobileSearch()
     // Spaces only: no request at all.
     auto t = f.model.runSearch(QStringLiteral("   "));
     QTRY_VERIFY(t.isReady());
-    QTest::qWait(20);
+    // Done without waiting for any answer: nothing was sent.
     QCOMPARE(backend.requestsTo(QStringLiteral("/search")).size(), 1);
 }
 

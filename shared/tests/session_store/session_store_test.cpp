@@ -284,13 +284,105 @@ private slots:
         QCOMPARE(backend.notified, before + 1);
     }
 
-    void closeWithFailingDeleteChangesNothing()
+    // A store that cannot delete never keeps the user signed in: the session and the bearer go
+    // first, the delete is tried twice, and a second failure is reported.
+    void closeSignsOutWhateverTheStoreDoes_data()
+    {
+        QTest::addColumn<int>("failures");
+        QTest::addColumn<bool>("reported");
+        QTest::addColumn<bool>("stillStored");
+        QTest::newRow("delete works") << 0 << false << false;
+        QTest::newRow("delete fails once, the retry works") << 1 << false << false;
+        QTest::newRow("delete keeps failing") << 2 << true << true;
+    }
+
+    void closeSignsOutWhateverTheStoreDoes()
+    {
+        QFETCH(int, failures);
+        QFETCH(bool, reported);
+        QFETCH(bool, stillStored);
+        awaitTask(session->startNew(kFirst));
+        const int before = backend.notified;
+        store->failDeletesTimes = failures;
+        bool threw = false;
+        try {
+            awaitTask(session->close());
+        } catch (const PlatformFailure &) {
+            threw = true;
+        }
+        QCOMPARE(threw, reported);
+        QVERIFY(!session->token());
+        QVERIFY(!session->isConnected());
+        QVERIFY(!session->currentUser());
+        QCOMPARE(backend.bearers.last(), QString());
+        QCOMPARE(backend.notified, before + 1);
+        QCOMPARE(store->deleteAttempts, std::min(failures + 1, 2));
+        QCOMPARE(hasStored(), stillStored);
+    }
+
+    void refusedReloadSignsOutEvenWhenTheDeleteFails()
     {
         awaitTask(session->startNew(kFirst));
         store->failDeletes = true;
-        QVERIFY_THROWS_EXCEPTION(PlatformFailure, awaitTask(session->close()));
-        expectAllThree(kFirst);
-        QVERIFY(session->currentUser());
+        backend.failUser(401);
+        QVERIFY_THROWS_EXCEPTION(PlatformFailure, awaitTask(session->reloadUser()));
+        QVERIFY(!session->token());
+        QCOMPARE(backend.bearers.last(), QString());
+    }
+
+    // A new session or the end of one changes the epoch; a refresh does not.
+    void epochFollowsSessionsNotRefreshes()
+    {
+        const quint64 start = session->epoch();
+        awaitTask(session->startNew(kFirst));
+        const quint64 signedIn = session->epoch();
+        QVERIFY(signedIn != start);
+        backend.refresh = [](RefreshModel) -> QCoro::Task<std::optional<AuthenticationToken>> { co_return kSecond; };
+        QVERIFY(awaitTask(session->refresh()));
+        QCOMPARE(session->epoch(), signedIn);
+        awaitTask(session->close());
+        QVERIFY(session->epoch() != signedIn);
+    }
+
+    void reloadDelayGrowsToItsLongest_data()
+    {
+        QTest::addColumn<int>("current");
+        QTest::addColumn<int>("next");
+        QTest::newRow("5 s") << 5000 << 10000;
+        QTest::newRow("2 min 40 s") << 160000 << 300000;
+        QTest::newRow("5 min stays") << 300000 << 300000;
+    }
+
+    void reloadDelayGrowsToItsLongest()
+    {
+        QFETCH(int, current);
+        QFETCH(int, next);
+        QCOMPARE(Session::grownDelay(std::chrono::milliseconds(current), std::chrono::minutes(5)).count(), next);
+    }
+
+    // After an offline start the user is loaded as soon as the back end answers again,
+    // without a restart; a sign-out stops the retries.
+    void offlineStartReloadsTheUserLater()
+    {
+        session->setReloadBackoff(std::chrono::milliseconds(20), std::chrono::milliseconds(80));
+        store->values.insert(Session::storageKey(), QString::fromUtf8(kFirst.toJson()));
+        backend.failUser(std::nullopt);
+        awaitTask(session->start());
+        QVERIFY(session->reloadRetryPending());
+        QCOMPARE(session->nextReloadDelay(), std::chrono::milliseconds(40));
+        QVERIFY(!session->currentUser());
+
+        backend.user = []() -> QCoro::Task<std::optional<CurrentUser>> { co_return makeUser("u3"); };
+        QTRY_VERIFY_WITH_TIMEOUT(session->currentUser().has_value(), 5000);
+        QCOMPARE(session->currentUser()->id(), QStringLiteral("u3"));
+        QVERIFY(!session->reloadRetryPending());
+        QCOMPARE(session->nextReloadDelay(), std::chrono::milliseconds(20));
+
+        backend.failUser(503);
+        QVERIFY(!awaitTask(session->reloadUser()));
+        QVERIFY(session->reloadRetryPending());
+        awaitTask(session->close());
+        QVERIFY(!session->reloadRetryPending());
     }
 };
 

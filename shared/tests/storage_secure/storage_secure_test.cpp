@@ -12,7 +12,9 @@
 #include "services/storage/storage_exception.h"
 
 #include <QCoro/QCoroTask>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -53,9 +55,10 @@ private slots:
 
     void valueSurvivesANewStoreObject();
     void fileHoldsNoClearText();
-    void tamperedFileIsReportedNotDecoded();
-    void otherKeyIsReportedLikeTampering();
-    void noKeyServiceFailsAndWritesNothing();
+    void unreadableFileIsMovedAsideAndTheStoreStartsEmpty_data();
+    void unreadableFileIsMovedAsideAndTheStoreStartsEmpty();
+    void refusingKeyServiceLeavesTheFileAlone();
+    void noKeyServiceKeepsValuesInMemoryAndWritesNothing();
     void missingKeyWithExistingFileRefusesToStartOver();
     void concurrentFirstWritesShareOneKey();
     void keychainWithoutSessionBusFailsFast();
@@ -269,76 +272,113 @@ void StorageSecureTest::fileHoldsNoClearText()
     QVERIFY(!bytes.contains("secret-access-token"));
     QVERIFY(!bytes.contains("UserToken"));
     QCOMPARE(QFile::permissions(m_path) & (QFileDevice::ReadOther | QFileDevice::ReadGroup), QFileDevice::Permissions());
+    // Owner only: the file 0600 and its folder 0700.
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                                            QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    QCOMPARE(QFile::permissions(QFileInfo(m_path).absolutePath()) & others, QFileDevice::Permissions());
+    QCOMPARE(QFile::permissions(m_path) & (others | QFileDevice::ExeOwner), QFileDevice::Permissions());
 
     // A fresh nonce per write: the same content never gives the same bytes.
     await(m_storage->writeKey(QStringLiteral("UserToken"), QStringLiteral("secret-access-token")));
     QVERIFY(fileBytes(m_path) != bytes);
 }
 
-void StorageSecureTest::tamperedFileIsReportedNotDecoded()
+void StorageSecureTest::unreadableFileIsMovedAsideAndTheStoreStartsEmpty_data()
 {
+    QTest::addColumn<QString>("damage");
+    QTest::newRow("a flipped bit at the start") << "flip:0";
+    QTest::newRow("a flipped bit in the tag") << "flip:10";
+    QTest::newRow("a flipped bit at the end") << "flip:-1";
+    QTest::newRow("truncated") << "truncate";
+    QTest::newRow("another key") << "other-key";
+}
+
+void StorageSecureTest::unreadableFileIsMovedAsideAndTheStoreStartsEmpty()
+{
+    QFETCH(QString, damage);
     await(m_storage->writeKey(QStringLiteral("UserToken"), QStringLiteral("value")));
-    QByteArray bytes = fileBytes(m_path);
-    for (int at : {0, 10, int(bytes.size()) / 2, int(bytes.size()) - 1}) {
-        QByteArray altered = bytes;
+    const QByteArray bytes = fileBytes(m_path);
+    QByteArray altered = bytes;
+    if (damage.startsWith(QLatin1String("flip:"))) {
+        int at = damage.mid(5).toInt();
+        if (at < 0)
+            at += int(bytes.size());
         altered[at] = char(altered[at] ^ 0x01);
-        {
-            QFile f(m_path);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(altered);
-        }
-        m_lines.clear();
-        QVERIFY_THROWS_EXCEPTION(StorageException, await(m_storage->readKey(QStringLiteral("UserToken"))));
-        QCOMPARE(m_lines.size(), 1);
-        QVERIFY(m_lines[0].contains("[ERROR] Secure Storage Exception while reading Key : UserToken \n      "
-                                    "The secure store file failed authentication\n      Details: "));
-        QVERIFY(m_lines[0].contains("\n      Stack Trace : null"));
-
-        // A write neither decodes nor replaces what it cannot authenticate.
-        QVERIFY_THROWS_EXCEPTION(StorageException, await(m_storage->writeKey(QStringLiteral("x"), QStringLiteral("y"))));
-        QVERIFY(m_lines.last().contains("Secure Storage Exception while writing Key : x "));
-        QCOMPARE(fileBytes(m_path), altered);
+    } else if (damage == QLatin1String("truncate")) {
+        altered = bytes.left(20);
     }
-
-    // A truncated file too.
-    {
+    if (altered != bytes) {
         QFile f(m_path);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(bytes.left(20));
+        f.write(altered);
     }
-    QVERIFY_THROWS_EXCEPTION(StorageException, await(m_storage->containsKey(QStringLiteral("UserToken"))));
-    QVERIFY(m_lines.last().contains("Secure Storage Exception while getting Key : UserToken "));
+    std::shared_ptr<MemoryKeyProvider> keys = m_keys;
+    if (damage == QLatin1String("other-key")) {
+        keys = std::make_shared<MemoryKeyProvider>();
+        keys->key = QByteArray(32, 'k');
+    }
+    SecureStorage storage(keys, m_path);
+    m_lines.clear();
+    // Never decoded: the user starts again with an empty store.
+    QCOMPARE(await(storage.readKey(QStringLiteral("UserToken"))), std::nullopt);
+    QCOMPARE(m_lines.size(), 1);
+    QVERIFY(m_lines[0].contains("[ERROR] The secure store file could not be read; it was moved aside and the store "
+                                "starts empty"));
+    QVERIFY(!QFile::exists(m_path));
+    const QStringList aside = QDir(QFileInfo(m_path).absolutePath()).entryList({QStringLiteral("secure_store.bin.unreadable-*")});
+    QCOMPARE(aside.size(), 1);
+    const QString asidePath = QFileInfo(m_path).absolutePath() + QLatin1Char('/') + aside.first();
+    QCOMPARE(fileBytes(asidePath), altered);
+    QCOMPARE(QFile::permissions(asidePath) & ~(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                                               QFileDevice::WriteUser),
+             QFileDevice::Permissions());
+    // And signing in again works.
+    await(storage.writeKey(QStringLiteral("UserToken"), QStringLiteral("new")));
+    QCOMPARE(await(storage.readKey(QStringLiteral("UserToken"))), std::optional<QString>(QStringLiteral("new")));
 }
 
-void StorageSecureTest::otherKeyIsReportedLikeTampering()
+void StorageSecureTest::refusingKeyServiceLeavesTheFileAlone()
 {
     await(m_storage->writeKey(QStringLiteral("UserToken"), QStringLiteral("value")));
+    const QByteArray before = fileBytes(m_path);
     auto keys = std::make_shared<MemoryKeyProvider>();
-    keys->key = QByteArray(32, 'k');
-    SecureStorage other(keys, m_path);
-    QVERIFY_THROWS_EXCEPTION(StorageException, await(other.deleteKey(QStringLiteral("UserToken"))));
-    QVERIFY(m_lines.last().contains("Secure Storage Exception while deleting Key : UserToken "));
-    QCOMPARE(await(m_storage->readKey(QStringLiteral("UserToken"))), std::optional<QString>(QStringLiteral("value")));
+    keys->key = m_keys->key;
+    keys->refused = true;
+    SecureStorage refused(keys, m_path);
+    QVERIFY_THROWS_EXCEPTION(StorageException, await(refused.readKey(QStringLiteral("UserToken"))));
+    QVERIFY_THROWS_EXCEPTION(StorageException, await(refused.writeKey(QStringLiteral("UserToken"), QStringLiteral("x"))));
+    QVERIFY_THROWS_EXCEPTION(StorageException, await(refused.deleteKey(QStringLiteral("UserToken"))));
+    QCOMPARE(fileBytes(m_path), before);
+    QVERIFY(!refused.isMemoryOnly());
 }
 
-void StorageSecureTest::noKeyServiceFailsAndWritesNothing()
+void StorageSecureTest::noKeyServiceKeepsValuesInMemoryAndWritesNothing()
 {
     m_keys->available = false;
-    try {
-        await(m_storage->writeKey(QStringLiteral("UserToken"), QStringLiteral("secret")));
-        QFAIL("the write succeeded without a key service");
-    } catch (const StorageException &e) {
-        QCOMPARE(e.message(), QStringLiteral("No key service is available to protect the secure store"));
-    }
+    // Signing in still works for this run.
+    await(m_storage->writeKey(QStringLiteral("UserToken"), QStringLiteral("secret")));
+    QVERIFY(m_storage->isMemoryOnly());
+    QCOMPARE(await(m_storage->readKey(QStringLiteral("UserToken"))), std::optional<QString>(QStringLiteral("secret")));
+    QVERIFY(await(m_storage->containsKey(QStringLiteral("UserToken"))));
+    await(m_storage->deleteKey(QStringLiteral("UserToken")));
+    QVERIFY(!await(m_storage->containsKey(QStringLiteral("UserToken"))));
     QCOMPARE(m_lines.size(), 1);
-    QCOMPARE(m_lines[0], QByteArray("\x1b[31m[vexworks] [ERROR] Secure Storage Exception while writing Key : UserToken \n"
-                                    "      No key service is available to protect the secure store\n"
-                                    "      Details: test: key service switched off\n"
-                                    "      Stack Trace : null\x1b[0m"));
-    QVERIFY_THROWS_EXCEPTION(StorageException, await(m_storage->readKey(QStringLiteral("UserToken"))));
-    QVERIFY_THROWS_EXCEPTION(StorageException, await(m_storage->getBool(QStringLiteral("onboarding_done"))));
+    QVERIFY(m_lines[0].contains("No key service is available: the session is kept in memory for this run and nothing "
+                                "is written"));
     QVERIFY(!QFile::exists(m_path));
     QVERIFY(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+
+    // An existing file is not touched either.
+    m_keys->available = true;
+    SecureStorage withFile(m_keys, m_path);
+    await(withFile.writeKey(QStringLiteral("UserToken"), QStringLiteral("kept")));
+    const QByteArray before = fileBytes(m_path);
+    m_keys->available = false;
+    m_keys->key.reset();
+    SecureStorage without(m_keys, m_path);
+    QCOMPARE(await(without.readKey(QStringLiteral("UserToken"))), std::nullopt);
+    await(without.writeKey(QStringLiteral("UserToken"), QStringLiteral("run only")));
+    QCOMPARE(fileBytes(m_path), before);
 }
 
 void StorageSecureTest::missingKeyWithExistingFileRefusesToStartOver()
@@ -378,10 +418,11 @@ void StorageSecureTest::keychainWithoutSessionBusFailsFast()
     auto keys = std::make_shared<KeychainMasterKeyProvider>(QStringLiteral("tasklora-storage-test"),
                                                             QStringLiteral("master_key"), std::chrono::seconds(10));
     SecureStorage storage(keys, m_path);
-    QVERIFY_THROWS_EXCEPTION(StorageException, await(storage.writeKey(QStringLiteral("UserToken"), QStringLiteral("secret"))));
+    // No key service: kept in memory for the run, nothing written.
+    await(storage.writeKey(QStringLiteral("UserToken"), QStringLiteral("secret")));
     qputenv("DBUS_SESSION_BUS_ADDRESS", saved);
+    QVERIFY(storage.isMemoryOnly());
     QVERIFY(!QFile::exists(m_path));
-    QVERIFY(m_lines.last().contains("Secure Storage Exception while writing Key : UserToken "));
 }
 
 void StorageSecureTest::defaultsAreRegisteredOnce()

@@ -13,6 +13,9 @@ public:
     bool failReads = false;
     bool failWrites = false;
     bool failDeletes = false;
+    // Deletes fail this many more times (then work), when failDeletes is off.
+    int failDeletesTimes = 0;
+    int deleteAttempts = 0;
 
     QCoro::Task<> initStorage() override { co_return; }
 
@@ -42,7 +45,8 @@ public:
 
     QCoro::Task<> deleteKey(QString key) override
     {
-        if (failDeletes)
+        ++deleteAttempts;
+        if (failDeletes || failDeletesTimes-- > 0)
             throw StorageException(QStringLiteral("test: delete failed"));
         values.remove(key);
         co_return;

@@ -75,6 +75,7 @@ ClientApplication::StartResult ClientApplication::start()
 
     try {
         Environment::load(assetPath(QStringLiteral("envs/.env")));
+        ClientAppConfig().validate();
     } catch (const std::exception &e) {
         m_error = QString::fromUtf8(e.what());
         return StartResult::Failed;

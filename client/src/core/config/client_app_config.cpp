@@ -3,7 +3,11 @@
 
 #include "services/config/environment.h"
 
+#include "http/origin.h"
+
 #include <QUrl>
+
+#include <stdexcept>
 
 namespace {
 
@@ -103,4 +107,48 @@ QString ClientAppConfig::tileServer() const
 QString ClientAppConfig::geocodingServer() const
 {
     return valueOr("geocodingServer", defaultGeocodingServer());
+}
+
+std::optional<QString> ClientAppConfig::addressProblem(const QString &key, const QString &address)
+{
+    const QUrl url(address, QUrl::StrictMode);
+    if (!url.isValid() || url.host().isEmpty())
+        return QStringLiteral("%1 is not a valid address: %2").arg(key, address);
+    const QString scheme = url.scheme().toLower();
+    const bool known = scheme == QLatin1String("https") || scheme == QLatin1String("wss") ||
+                       scheme == QLatin1String("http") || scheme == QLatin1String("ws");
+    if (!known)
+        return QStringLiteral("%1 must use https or wss: %2").arg(key, address);
+    if (Origin::isPlain(url) && !Origin::isLoopback(url))
+        return QStringLiteral("%1 uses %2 to another machine; use %3: %4")
+            .arg(key, scheme, scheme == QLatin1String("ws") ? QStringLiteral("wss") : QStringLiteral("https"),
+                 address);
+    return std::nullopt;
+}
+
+QStringList ClientAppConfig::addressProblems() const
+{
+    // clang-format off
+    const std::pair<const char *, QString> addresses[] = {
+        {"backendWeb", backendWeb()},
+        {"backendWebSocket", backendChatWebSocket()},
+        {"tileServer", tileServer()},
+        {"geocodingServer", geocodingServer()},
+        {"humanCheckScriptUrl", humanCheckScriptUrl()},
+        {"clientUrl", clientUrl()},
+    };
+    // clang-format on
+    QStringList problems;
+    for (const auto &[key, address] : addresses) {
+        if (const std::optional<QString> problem = addressProblem(QString::fromLatin1(key), address))
+            problems << *problem;
+    }
+    return problems;
+}
+
+void ClientAppConfig::validate() const
+{
+    const QStringList problems = addressProblems();
+    if (!problems.isEmpty())
+        throw std::runtime_error(("Invalid configuration in envs/.env: " + problems.join(QStringLiteral("; "))).toStdString());
 }

@@ -5,6 +5,9 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 #include <QtQml/qqmlregistration.h>
 
 // The client mode's configuration over the loaded "envs/.env". Every getter reads the
@@ -39,6 +42,14 @@ public:
     QString tileServer() const;
     // Place search and reverse geocoding (Nominatim).
     QString geocodingServer() const;
+
+    // Plain "http"/"ws" addresses are allowed only to this machine: a token, a password or a
+    // chat frame never crosses a network in clear. One text per refused address, naming its key.
+    QStringList addressProblems() const;
+    // Throws std::runtime_error listing the problems; start-up stops on it.
+    void validate() const;
+    // The problem of one address, if any.
+    static std::optional<QString> addressProblem(const QString &key, const QString &address);
 
     // Built-in defaults, used when a key is absent.
     static QString defaultBackendWeb();

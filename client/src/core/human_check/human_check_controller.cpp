@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "human_check_controller.h"
 
+#include "http/origin.h"
 #include "services/config/environment.h"
 #include "services/logger/logger.h"
 
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QUrlQuery>
 
 namespace {
@@ -30,12 +32,6 @@ bool isWebUrl(const QUrl &url)
 {
     return url.isValid() && !url.host().isEmpty()
         && (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http"));
-}
-
-bool sameOrigin(const QUrl &a, const QUrl &b)
-{
-    return a.scheme() == b.scheme() && a.host().compare(b.host(), Qt::CaseInsensitive) == 0
-        && a.port(a.scheme() == QLatin1String("https") ? 443 : 80) == b.port(b.scheme() == QLatin1String("https") ? 443 : 80);
 }
 
 // JSON that can sit inside a <script> element: no "</script>" or line separators survive.
@@ -168,7 +164,7 @@ bool HumanCheckController::acceptsNavigation(const QUrl &url, bool mainFrame)
     }
     if (url.scheme() == QLatin1String("about"))
         return true;
-    return isWebUrl(url) && sameOrigin(url, m_settings.scriptUrl);
+    return isWebUrl(url) && Origin::same(url, m_settings.scriptUrl);
 }
 
 void HumanCheckController::refresh()
@@ -179,8 +175,20 @@ void HumanCheckController::refresh()
     emit refreshed();
 }
 
+bool HumanCheckController::isAcceptableToken(const QString &token)
+{
+    // The page is outside our control: only a plain token may become a request header.
+    static const QRegularExpression form(QStringLiteral("^[A-Za-z0-9._:-]{1,4096}$"));
+    return form.match(token).hasMatch();
+}
+
 void HumanCheckController::onToken(const QString &token)
 {
+    if (!isAcceptableToken(token)) {
+        tasklora::Logger::error(QStringLiteral("Human check token refused: not in the expected form"));
+        setToken({});
+        return;
+    }
     setToken(token);
     if (!token.isEmpty())
         emit tokenIssued(token);

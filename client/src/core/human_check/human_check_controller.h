@@ -27,6 +27,8 @@ class HumanCheckController : public QObject {
     Q_PROPERTY(int refreshCount READ refreshCount NOTIFY refreshed)
     Q_PROPERTY(QObject *bridge READ bridge CONSTANT)
 public:
+    // A token from the page is taken only as [A-Za-z0-9._:-]{1,4096}.
+    static bool isAcceptableToken(const QString &token);
     // The render parameters of each form that shows a challenge.
     enum Preset { DesktopSignIn, MobileSignIn, PasswordForm };
     Q_ENUM(Preset)

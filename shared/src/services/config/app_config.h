@@ -6,8 +6,11 @@
 
 #include <QString>
 
+#include <chrono>
 #include <functional>
 #include <optional>
+
+class HttpClient;
 
 // The configuration of the selected mode; start-up registers one in the Locator as AppConfig.
 class AppConfig {
@@ -23,6 +26,14 @@ public:
     static AppMode appMode();
     static QString clientId();
     static QString clientSecret();
+
+    // HTTP limits of the back-end clients, from the environment when loaded ("httpTimeoutSeconds",
+    // default 30; "httpMaxJsonMiB", default 8; "httpMaxBytesMiB", default 32).
+    static std::chrono::milliseconds httpTransferTimeout();
+    static qint64 httpMaxJsonBytes();
+    static qint64 httpMaxRawBytes();
+    // Applies them to a client.
+    static void applyHttpLimits(HttpClient &client);
 
     // Runs `step` once when the mode is `mode`.
     static void runOn(AppMode mode, const std::function<void()> &step);

@@ -58,6 +58,11 @@ void Environment::loadFromText(const QString &text)
     store() = parse(text);
 }
 
+void Environment::reset()
+{
+    store().reset();
+}
+
 bool Environment::isInitialized()
 {
     return store().has_value();

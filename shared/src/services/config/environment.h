@@ -26,6 +26,8 @@ public:
     static void load(const QString &fileName = QStringLiteral("envs/.env"));
     static void loadFromText(const QString &text);
     static bool isInitialized();
+    // Back to "not loaded" (tests that read the state before a load).
+    static void reset();
     // Throws NotInitializedError before a load.
     static std::optional<QString> value(const QString &key);
 

@@ -79,7 +79,7 @@ public:
         rethrowAsListFailure(error);
     }
 
-    // The two failure tables; each logs on the library logger, then throws.
+    // Both go through the one mapping (FailureMapping), which logs on the library logger.
     [[noreturn]] static void rethrowAsFailure(std::exception_ptr error);
     [[noreturn]] static void rethrowAsListFailure(std::exception_ptr error);
     // "X-Total-Count" (any case) read in base 10, else `itemCount`; throws std::invalid_argument.

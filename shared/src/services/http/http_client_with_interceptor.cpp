@@ -5,8 +5,11 @@
 HttpClientWithInterceptor::HttpClientWithInterceptor(bool addAuthInterceptors)
     : m_httpClient(std::make_unique<HttpClient>())
 {
-    if (addAuthInterceptors)
-        m_httpClient->addInterceptor(std::make_shared<AuthInterceptor>());
+    if (addAuthInterceptors) {
+        auto hook = std::make_shared<AuthInterceptor>();
+        hook->setOwner(m_httpClient.get());
+        m_httpClient->addInterceptor(std::move(hook));
+    }
 }
 
 HttpClientWithInterceptor::~HttpClientWithInterceptor() = default;

@@ -6,6 +6,7 @@
 IdentityRepository::IdentityRepository()
 {
     m_identityClient.httpClient().setBaseUrl(Locator::instance().call<AppConfig>().backendServiceEndpoint());
+    AppConfig::applyHttpLimits(m_identityClient.httpClient());
 }
 
 IdentityRepository::~IdentityRepository() = default;

@@ -39,6 +39,42 @@ PlatformFailure storeFailure()
 Session::Session(std::shared_ptr<StorageService> storage, QObject *parent)
     : QObject(parent), m_storage(std::move(storage))
 {
+    m_reloadTimer.setSingleShot(true);
+    connect(&m_reloadTimer, &QTimer::timeout, this, [this] {
+        std::erase_if(m_reloads, [](const QCoro::Task<> &task) { return task.isReady(); });
+        m_reloads.push_back([](QPointer<Session> self) -> QCoro::Task<> {
+            if (self && self->m_token)
+                co_await self->reloadUser();
+        }(this));
+    });
+}
+
+void Session::setReloadBackoff(std::chrono::milliseconds first, std::chrono::milliseconds longest)
+{
+    m_firstReloadDelay = first;
+    m_longestReloadDelay = longest;
+    m_reloadDelay = first;
+}
+
+std::chrono::milliseconds Session::grownDelay(std::chrono::milliseconds current, std::chrono::milliseconds longest)
+{
+    return std::min(current * 2, longest);
+}
+
+void Session::scheduleReload()
+{
+    if (m_reloadTimer.isActive())
+        return;
+    Logger::info(QStringLiteral("The back end could not be reached; the user is reloaded again in %1 s")
+                     .arg(double(m_reloadDelay.count()) / 1000.0));
+    m_reloadTimer.start(m_reloadDelay);
+    m_reloadDelay = grownDelay(m_reloadDelay, m_longestReloadDelay);
+}
+
+void Session::stopReloadRetry()
+{
+    m_reloadTimer.stop();
+    m_reloadDelay = m_firstReloadDelay;
 }
 
 Session::~Session() = default;
@@ -157,23 +193,32 @@ QCoro::Task<> Session::_updateToken(AuthenticationToken token)
 
 QCoro::Task<> Session::_deleteToken()
 {
-    QPointer<Session> self(this);
-    bool platformError = false;
-    try {
-        co_await _deleteTokenFromStorage();
-    } catch (const StorageException &) {
-        platformError = true;
-    }
-    if (platformError)
-        throw PlatformFailure(qtTrId("Failure_Invalid_AccessToken_token"));
-    if (!self)
-        co_return;
-    Logger::info(QStringLiteral("Token deleted from storage"));
+    // The session and the bearer first: a store that cannot delete must not keep anyone signed in.
+    const bool hadToken = m_token.has_value();
     m_token.reset();
     if (m_backend)
         m_backend->updateOAuthToken(QString());
     m_bearer = QString();
+    if (hadToken)
+        ++m_epoch;
+    stopReloadRetry();
     Logger::info(QStringLiteral("delete Token"));
+
+    QPointer<Session> self(this);
+    bool deleted = false;
+    for (int attempt = 0; attempt < 2 && !deleted; ++attempt) {
+        try {
+            co_await _deleteTokenFromStorage();
+            deleted = true;
+        } catch (const std::exception &e) {
+            Logger::error(QStringLiteral("The stored token could not be deleted: ") + QString::fromUtf8(e.what()));
+        }
+        if (!self)
+            co_return;
+    }
+    if (!deleted)
+        throw PlatformFailure(qtTrId("Failure_Invalid_AccessToken_token"));
+    Logger::info(QStringLiteral("Token deleted from storage"));
 }
 
 QCoro::Task<> Session::start()
@@ -193,6 +238,7 @@ QCoro::Task<> Session::start()
     co_await _updateToken(*stored);
     if (!self)
         co_return;
+    ++m_epoch;
 
     bool reloadFailed = false;
     try {
@@ -204,9 +250,16 @@ QCoro::Task<> Session::start()
     }
     if (!reloadFailed || !self)
         co_return;
-    co_await _deleteToken();
+    bool deleteFailed = false;
+    try {
+        co_await _deleteToken();
+    } catch (const PlatformFailure &) {
+        deleteFailed = true;
+    }
     if (self)
         notify();
+    if (deleteFailed)
+        throw PlatformFailure(qtTrId("Failure_Invalid_AccessToken_token"));
 }
 
 QCoro::Task<> Session::startNew(AuthenticationToken token, QString sessionKey)
@@ -215,6 +268,8 @@ QCoro::Task<> Session::startNew(AuthenticationToken token, QString sessionKey)
     co_await _updateToken(token);
     if (!self)
         co_return;
+    ++m_epoch;
+    stopReloadRetry();
     m_sessionKey = sessionKey;
     co_await reloadUser();
     if (self)
@@ -240,6 +295,7 @@ QCoro::Task<std::optional<CurrentUser>> Session::reloadUser()
     if (!error && !user)
         error = std::make_exception_ptr(std::runtime_error("current user answer without a body"));
     if (!error) {
+        stopReloadRetry();
         m_currentUser = user;
         notify();
         co_return user;
@@ -247,12 +303,23 @@ QCoro::Task<std::optional<CurrentUser>> Session::reloadUser()
 
     Logger::error(QStringLiteral("Failed to reload user: ") + exceptionText(error));
     if (isRefusal(error)) {
-        co_await _deleteToken();
+        m_currentUser.reset();
+        bool deleteFailed = false;
+        try {
+            co_await _deleteToken();
+        } catch (const PlatformFailure &) {
+            deleteFailed = true;
+        }
         if (!self)
             co_return std::nullopt;
-        m_currentUser.reset();
+        notify();
+        if (deleteFailed)
+            throw PlatformFailure(qtTrId("Failure_Invalid_AccessToken_token"));
+        co_return std::nullopt;
     }
-    // Otherwise the back end could not be asked: the token and the user stay for the next try.
+    // The back end could not be asked: the token and the user stay, and the reload is tried again.
+    if (m_token)
+        scheduleReload();
     notify();
     co_return std::nullopt;
 }
@@ -304,9 +371,16 @@ QCoro::Task<> Session::close()
 {
     Logger::info(QStringLiteral("close session"));
     QPointer<Session> self(this);
-    co_await _deleteToken();
+    m_currentUser.reset();
+    std::exception_ptr failure;
+    try {
+        co_await _deleteToken();
+    } catch (...) {
+        failure = std::current_exception();
+    }
     if (!self)
         co_return;
-    m_currentUser.reset();
     notify();
+    if (failure)
+        std::rethrow_exception(failure);
 }

@@ -6,16 +6,21 @@
 
 #include <QCoro/QCoroTask>
 #include <QObject>
+#include <QTimer>
 
+#include <chrono>
 #include <memory>
+#include <vector>
 #include <optional>
 
 class StorageService;
 
 // The signed-in state: the token pair and the signed-in user. The token lives in three places
 // that change together, always in this order: the store ("UserToken"), the session, and the
-// facade's bearer token. The stored token is deleted only when the back end refuses it; a back
-// end that cannot be reached keeps it, and the next reload tries again.
+// facade's bearer token; at sign-out the session and the bearer are cleared first, so that a store
+// that cannot delete never keeps the user signed in. The stored token is deleted only when the
+// back end refuses it; a back end that cannot be reached keeps it, and the user is reloaded
+// again with a growing delay (5 s to 5 min) until it answers or the session ends.
 class Session : public QObject {
     Q_OBJECT
 public:
@@ -37,6 +42,8 @@ public:
     const std::optional<AuthenticationToken> &token() const { return m_token; }
     const std::optional<CurrentUser> &currentUser() const { return m_currentUser; }
     const QString &sessionKey() const { return m_sessionKey; }
+    // Changes whenever a session starts or ends, never on a refresh.
+    quint64 epoch() const { return m_epoch; }
     // Both the access token and the refresh token are non-empty.
     bool isConnected() const;
 
@@ -51,12 +58,23 @@ public:
     QCoro::Task<RefreshOutcome> renew();
     // The reloaded user, or none. Only a refusal (401) of the back end signs the user out.
     QCoro::Task<std::optional<CurrentUser>> reloadUser();
-    // Ends the session; throws PlatformFailure when the store cannot delete the token.
+    // Ends the session: the session and the bearer are cleared and the listeners notified
+    // whatever happens; then throws PlatformFailure when the store could not delete the token
+    // (tried twice).
     QCoro::Task<> close();
+
+    // The reload after an unreachable back end: first wait and the longest one.
+    void setReloadBackoff(std::chrono::milliseconds first, std::chrono::milliseconds longest);
+    bool reloadRetryPending() const { return m_reloadTimer.isActive(); }
+    std::chrono::milliseconds nextReloadDelay() const { return m_reloadDelay; }
+    // The wait after `current`: doubled, at most `longest`.
+    static std::chrono::milliseconds grownDelay(std::chrono::milliseconds current, std::chrono::milliseconds longest);
 
 private:
     std::shared_ptr<StorageService> storage();
     void notify();
+    void scheduleReload();
+    void stopReloadRetry();
 
     QCoro::Task<std::optional<AuthenticationToken>> _loadTokenFromStorage();
     QCoro::Task<> _addTokenToStorage(AuthenticationToken token);
@@ -73,4 +91,10 @@ private:
     // What the store holds under "UserToken" as far as this session wrote or read it.
     std::optional<QByteArray> m_stored;
     QString m_sessionKey;
+    quint64 m_epoch = 0;
+    std::chrono::milliseconds m_firstReloadDelay{5000};
+    std::chrono::milliseconds m_longestReloadDelay{300000};
+    std::chrono::milliseconds m_reloadDelay{5000};
+    QTimer m_reloadTimer;
+    std::vector<QCoro::Task<>> m_reloads;
 };

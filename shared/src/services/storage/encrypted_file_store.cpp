@@ -4,7 +4,10 @@
 #include "aes_gcm.h"
 #include "storage_exception.h"
 
+#include "services/logger/logger.h"
+
 #include <QCoro/QCoroSignal>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,7 +21,26 @@ namespace {
 // Format tag and version; authenticated with the content so that neither can be swapped.
 const QByteArray kHeader("TLSS\x01", 5);
 
+constexpr QFileDevice::Permissions kFileMode = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+constexpr QFileDevice::Permissions kFolderMode =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+
 } // namespace
+
+QString EncryptedFileStore::moveAside() const
+{
+    const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
+    QString target = m_filePath + QStringLiteral(".unreadable-") + stamp;
+    for (int n = 1; QFileInfo::exists(target); ++n)
+        target = m_filePath + QStringLiteral(".unreadable-") + stamp + QLatin1Char('-') + QString::number(n);
+    if (!QFile::rename(m_filePath, target))
+        throw StorageException(QStringLiteral("Cannot move the unreadable secure store file aside"), m_filePath);
+    QFile::setPermissions(target, kFileMode);
+    // One fixed line: nothing of the file's content or of the key.
+    tasklora::Logger::error(QStringLiteral("The secure store file could not be read; it was moved aside and the "
+                                           "store starts empty"));
+    return target;
+}
 
 EncryptedFileStore::EncryptedFileStore(QString filePath, std::shared_ptr<MasterKeyProvider> keys, QObject *parent)
     : QObject(parent), m_filePath(std::move(filePath)), m_keys(std::move(keys))
@@ -117,16 +139,20 @@ QMap<QString, QString> EncryptedFileStore::loadMap(const QByteArray &key) const
     if (!file.open(QIODevice::ReadOnly))
         throw StorageException(QStringLiteral("Cannot read the secure store file"), file.errorString());
     const QByteArray content = file.readAll();
-    const QByteArray tampered = QByteArrayLiteral("The secure store file failed authentication");
-    if (!content.startsWith(kHeader))
-        throw StorageException(QString::fromLatin1(tampered), m_filePath);
-    const std::optional<QByteArray> plain = AesGcm::open(key, content.mid(kHeader.size()), kHeader);
-    if (!plain)
-        throw StorageException(QString::fromLatin1(tampered), m_filePath);
+    file.close();
+    // With the key at hand, a file that does not open is lost for good: it is kept aside, never
+    // decoded, and the user starts again with an empty store.
+    std::optional<QByteArray> plain;
+    if (content.startsWith(kHeader))
+        plain = AesGcm::open(key, content.mid(kHeader.size()), kHeader);
     QJsonParseError error{};
-    const QJsonDocument doc = QJsonDocument::fromJson(*plain, &error);
-    if (error.error != QJsonParseError::NoError || !doc.isObject())
-        throw StorageException(QStringLiteral("The secure store content is malformed"), m_filePath);
+    QJsonDocument doc;
+    if (plain)
+        doc = QJsonDocument::fromJson(*plain, &error);
+    if (!plain || error.error != QJsonParseError::NoError || !doc.isObject()) {
+        moveAside();
+        return {};
+    }
     QMap<QString, QString> map;
     const QJsonObject object = doc.object();
     for (auto it = object.begin(); it != object.end(); ++it)
@@ -144,10 +170,16 @@ void EncryptedFileStore::saveMap(const QByteArray &key, const QMap<QString, QStr
     const QString dir = QFileInfo(m_filePath).absolutePath();
     if (!QDir().mkpath(dir))
         throw StorageException(QStringLiteral("Cannot create the secure store folder"), dir);
+    // Only the owner may list the folder and read the file; a write that cannot ensure it fails.
+    if (!QFile::setPermissions(dir, kFolderMode))
+        throw StorageException(QStringLiteral("Cannot restrict the secure store folder"), dir);
     QSaveFile file(m_filePath);
     if (!file.open(QIODevice::WriteOnly))
         throw StorageException(QStringLiteral("Cannot write the secure store file"), file.errorString());
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (!file.setPermissions(kFileMode))
+        throw StorageException(QStringLiteral("Cannot restrict the secure store file"), m_filePath);
     if (file.write(kHeader) != kHeader.size() || file.write(sealed) != sealed.size() || !file.commit())
         throw StorageException(QStringLiteral("Cannot write the secure store file"), file.errorString());
+    if ((QFile::permissions(m_filePath) & ~(kFileMode | QFileDevice::ReadUser | QFileDevice::WriteUser)) != 0)
+        throw StorageException(QStringLiteral("Cannot restrict the secure store file"), m_filePath);
 }

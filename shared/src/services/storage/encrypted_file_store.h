@@ -39,6 +39,8 @@ private:
     QCoro::Task<QByteArray> loadOrCreateKey(bool create);
     QMap<QString, QString> loadMap(const QByteArray &key) const;
     void saveMap(const QByteArray &key, const QMap<QString, QString> &map) const;
+    // Renames the file beside itself with a time stamp (owner-only); returns the new name.
+    QString moveAside() const;
 
     QString m_filePath;
     std::shared_ptr<MasterKeyProvider> m_keys;

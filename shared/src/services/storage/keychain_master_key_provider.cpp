@@ -55,8 +55,11 @@ QCoro::Task<std::optional<QByteArray>> KeychainMasterKeyProvider::loadKey()
         throw StorageException(QStringLiteral("The key service did not answer"));
     if (job->error() == QKeychain::EntryNotFound)
         co_return std::nullopt;
+    if (job->error() == QKeychain::AccessDenied || job->error() == QKeychain::AccessDeniedByUser)
+        throw jobError(QStringLiteral("The key service refused to give the master key"), job.get());
+    // Anything else (no Secret Service, no session bus): there is no key service to ask.
     if (job->error() != QKeychain::NoError)
-        throw jobError(QStringLiteral("No key service is available to protect the secure store"), job.get());
+        throw StorageException::noKeyService(QStringLiteral("%1 (code %2)").arg(job->errorString()).arg(int(job->error())));
     co_return job->binaryData();
 }
 

@@ -59,6 +59,18 @@ void SecureStorage::createStore()
     m_store = std::make_shared<EncryptedFileStore>(path, std::move(keys));
 }
 
+bool SecureStorage::fallBackToMemory(const StorageException &error)
+{
+    if (!error.isNoKeyService())
+        return false;
+    if (!m_memory) {
+        m_memory.emplace();
+        tasklora::Logger::warning(QStringLiteral("No key service is available: the session is kept in memory for this "
+                                                 "run and nothing is written"));
+    }
+    return true;
+}
+
 QCoro::Task<> SecureStorage::initStorage()
 {
     createStore();
@@ -68,50 +80,72 @@ QCoro::Task<> SecureStorage::initStorage()
 QCoro::Task<std::optional<QString>> SecureStorage::readKey(QString key)
 {
     createStore();
+    if (m_memory)
+        co_return m_memory->contains(key) ? std::optional<QString>(m_memory->value(key)) : std::nullopt;
     // A local owner: the store outlives this call even if the service goes meanwhile.
     std::shared_ptr<EncryptedFileStore> store = m_store;
+    std::optional<QString> value;
     try {
-        std::optional<QString> value = co_await store->read(key);
-        co_return value;
+        value = co_await store->read(key);
     } catch (const StorageException &e) {
-        logFailure(kReadPrefix, key, e);
-        throw;
+        if (!fallBackToMemory(e)) {
+            logFailure(kReadPrefix, key, e);
+            throw;
+        }
     }
+    co_return value;
 }
 
 QCoro::Task<> SecureStorage::writeKey(QString key, QString value)
 {
     createStore();
     std::shared_ptr<EncryptedFileStore> store = m_store;
-    try {
-        co_await store->write(key, value);
-    } catch (const StorageException &e) {
-        logFailure(kWritePrefix, key, e);
-        throw;
+    if (!m_memory) {
+        try {
+            co_await store->write(key, value);
+            co_return;
+        } catch (const StorageException &e) {
+            if (!fallBackToMemory(e)) {
+                logFailure(kWritePrefix, key, e);
+                throw;
+            }
+        }
     }
+    m_memory->insert(key, value);
 }
 
 QCoro::Task<bool> SecureStorage::containsKey(QString key)
 {
     createStore();
+    if (m_memory)
+        co_return m_memory->contains(key);
     std::shared_ptr<EncryptedFileStore> store = m_store;
+    bool present = false;
     try {
-        const bool present = co_await store->contains(key);
-        co_return present;
+        present = co_await store->contains(key);
     } catch (const StorageException &e) {
-        logFailure(kContainsPrefix, key, e);
-        throw;
+        if (!fallBackToMemory(e)) {
+            logFailure(kContainsPrefix, key, e);
+            throw;
+        }
     }
+    co_return present;
 }
 
 QCoro::Task<> SecureStorage::deleteKey(QString key)
 {
     createStore();
     std::shared_ptr<EncryptedFileStore> store = m_store;
-    try {
-        co_await store->remove(key);
-    } catch (const StorageException &e) {
-        logFailure(kDeletePrefix, key, e);
-        throw;
+    if (!m_memory) {
+        try {
+            co_await store->remove(key);
+            co_return;
+        } catch (const StorageException &e) {
+            if (!fallBackToMemory(e)) {
+                logFailure(kDeletePrefix, key, e);
+                throw;
+            }
+        }
     }
+    m_memory->remove(key);
 }

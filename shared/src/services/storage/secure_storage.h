@@ -4,14 +4,19 @@
 #include "master_key_provider.h"
 #include "storage_service.h"
 
+#include <QMap>
+
 #include <memory>
+#include <optional>
 
 class EncryptedFileStore;
 class StorageException;
 
 // The client's one persistent store: an encrypted per-user file whose master key the
 // operating system keeps. Platform errors of the raw operations are logged on the
-// application logger and thrown on unchanged.
+// application logger and thrown on unchanged. On a machine without any key service the values
+// live in memory for the run (nothing is written, the file is left alone), so that signing in
+// still works.
 class SecureStorage : public StorageService {
 public:
     // The platform's key service and the per-user file, both chosen at initStorage().
@@ -28,15 +33,20 @@ public:
 
     // The file in use; empty before initStorage().
     QString filePath() const;
+    // No key service: values are kept in memory for this run only.
+    bool isMemoryOnly() const { return m_memory.has_value(); }
 
     // The line the raw operations log for a platform error.
     static QString failureText(const QString &prefix, const QString &key, const StorageException &error);
 
 private:
     void createStore();
+    // True when `error` means there is no key service; switches to memory (logged once).
+    bool fallBackToMemory(const StorageException &error);
 
     std::shared_ptr<MasterKeyProvider> m_keys;
     QString m_filePath;
     QString m_appName;
     std::shared_ptr<EncryptedFileStore> m_store;
+    std::optional<QMap<QString, QString>> m_memory;
 };

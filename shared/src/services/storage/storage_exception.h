@@ -15,12 +15,23 @@ public:
     {
     }
 
+    // The machine has no key service at all (as opposed to one that refused or did not answer).
+    static StorageException noKeyService(std::optional<QString> details = std::nullopt)
+    {
+        StorageException e(QStringLiteral("No key service is available to protect the secure store"),
+                           std::move(details));
+        e.m_noKeyService = true;
+        return e;
+    }
+
     const QString &message() const { return m_message; }
     const std::optional<QString> &details() const { return m_details; }
+    bool isNoKeyService() const { return m_noKeyService; }
 
 private:
     QString m_message;
     std::optional<QString> m_details;
+    bool m_noKeyService = false;
 };
 
 // A stored text that does not decode as the asked type (an integer that does not parse, ...).

@@ -3,13 +3,13 @@
 
 #include "auth_provider.h"
 #include "identity_client_service.h"
+#include "components/picture_cache.h"
 #include "services/localization/localization_service.h"
 #include "services/locator/locator.h"
 #include "services/logger/logger.h"
 
 #include <QJSEngine>
 #include <QPointer>
-#include <QTimer>
 
 #include <stdexcept>
 
@@ -159,17 +159,20 @@ QCoro::Task<std::optional<CurrentUser>> AuthService::reloadCurrentUser()
 
 QCoro::Task<bool> AuthService::refreshSession()
 {
-    QPointer<AuthService> self(this);
+    const RefreshResult result = co_await renewSession();
+    co_return result == RefreshResult::renewed;
+}
+
+QCoro::Task<BSAuthService::RefreshResult> AuthService::renewSession()
+{
     const Session::RefreshOutcome outcome = co_await m_session->renew();
-    if (!self)
-        co_return false;
-    if (outcome == Session::RefreshOutcome::unavailable && m_session->isConnected()) {
-        // The refresh hook closes the session right after a false answer; the back end was not
-        // reached, so that close keeps the token. Only this very turn of the event loop.
-        m_keepOnNextClose = true;
-        QTimer::singleShot(0, this, [this] { m_keepOnNextClose = false; });
+    switch (outcome) {
+    case Session::RefreshOutcome::renewed: co_return RefreshResult::renewed;
+    case Session::RefreshOutcome::refused: co_return RefreshResult::refused;
+    case Session::RefreshOutcome::unavailable: break;
     }
-    co_return outcome == Session::RefreshOutcome::renewed;
+    // Nothing to refresh with is a refusal; a back end that could not be asked is not.
+    co_return m_session->isConnected() ? RefreshResult::unavailable : RefreshResult::refused;
 }
 
 QCoro::Task<> AuthService::unregisterQuietly(std::shared_ptr<AuthFacadeCalls> calls)
@@ -186,17 +189,23 @@ QCoro::Task<> AuthService::unregisterQuietly(std::shared_ptr<AuthFacadeCalls> ca
 
 QCoro::Task<> AuthService::closeSession()
 {
-    if (m_keepOnNextClose) {
-        m_keepOnNextClose = false;
-        Logger::info(QStringLiteral("Session kept: the back end could not be reached"));
-        co_return;
-    }
     QPointer<AuthService> self(this);
     if (m_session->isConnected()) {
         std::erase_if(m_background, [](const QCoro::Task<> &task) { return task.isReady(); });
         m_background.push_back(unregisterQuietly(facade()));
     }
-    co_await m_session->close();
+    const std::optional<CurrentUser> leaving = m_session->currentUser();
+    std::exception_ptr failure;
+    try {
+        co_await m_session->close();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    // The next user never sees this one's pictures.
+    if (leaving)
+        PictureCache::clear(PictureCache::defaultRoot(), leaving->id());
     if (self)
         notifyListeners();
+    if (failure)
+        std::rethrow_exception(failure);
 }

@@ -57,8 +57,12 @@ public:
     QCoro::Task<AppView> login(AuthModel model);
     QCoro::Task<std::optional<CurrentUser>> reloadCurrentUser();
     QCoro::Task<bool> refreshSession() override;
-    // Always ends the local session and deletes the stored token; the device unregistration is
-    // started first but never waited for, so the refresh hook that may call this never waits
+    // Tells a refusal (the session is then closed) from a back end that could not be asked.
+    QCoro::Task<RefreshResult> renewSession() override;
+    quint64 sessionEpoch() const override { return m_session->epoch(); }
+    // Always ends the local session (listeners notified) and deletes the stored token; a store
+    // that cannot delete is reported by a PlatformFailure after that. The device unregistration
+    // is started first but never waited for, so the refresh hook that may call this never waits
     // on a request of its own client.
     QCoro::Task<> closeSession() override;
 
@@ -79,7 +83,5 @@ private:
     QCoro::Task<> switchLanguage();
 
     std::unique_ptr<Session> m_session;
-    // A refresh that could not reach the back end: the hook's following close keeps the session.
-    bool m_keepOnNextClose = false;
     std::vector<QCoro::Task<>> m_background;
 };

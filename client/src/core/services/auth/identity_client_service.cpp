@@ -6,6 +6,7 @@
 #include "model/token.h"
 #include "http/http_client.h"
 #include "http/http_exception.h"
+#include "services/failures/failure_mapping.h"
 #include "services/logger/logger.h"
 
 #include <stdexcept>
@@ -35,9 +36,19 @@ QCoro::Task<std::optional<AuthenticationToken>> IdentityClientService::login(Aut
     HttpHeaders headers;
     headers.set(QStringLiteral("X-Turnstile-Token"), model.xTurnstileToken);
     const AuthenticationApi api = m_api->getAuthenticationApi();
-    QCoro::Task<ApiResponse<Token>> call =
-        api.forAccessTokenMemberTokenLoginMemberPost(model.username, model.password, headers);
-    const ApiResponse<Token> answer = co_await std::move(call);
+    std::optional<ApiResponse<Token>> sent;
+    std::exception_ptr error;
+    try {
+        QCoro::Task<ApiResponse<Token>> call =
+            api.forAccessTokenMemberTokenLoginMemberPost(model.username, model.password, headers);
+        sent = co_await std::move(call);
+    } catch (const HttpException &) {
+        error = std::current_exception();
+    }
+    // Refusals and outages reach the sign-in as failures, by the same mapping as every call.
+    if (error)
+        FailureMapping::rethrow(error);
+    const ApiResponse<Token> &answer = *sent;
     if (answer.response.statusCode != 200)
         co_return std::nullopt;
     if (!answer.data)

@@ -6,28 +6,11 @@
 #include "core/services/auth/auth_service.h"
 #include "apps/client/profile/data/profile_repository.h"
 #include "services/failures/failure_text.h"
-#include "http/http_exception.h"
+#include "services/failures/failure_mapping.h"
 #include "services/locator/locator.h"
 #include "services/logger/logger.h"
 
 #include <QPointer>
-
-namespace {
-
-// The refused request's status code as text, else the empty text.
-QString statusTextOf(std::exception_ptr error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const HttpException &e) {
-        if (e.response() && e.response()->statusCode)
-            return QString::number(*e.response()->statusCode);
-    } catch (...) {
-    }
-    return QString();
-}
-
-} // namespace
 
 LoginNotifier::Calls LoginNotifier::defaultCalls()
 {
@@ -115,6 +98,7 @@ QCoro::Task<AppView> LoginNotifier::login()
         next.isLoading = true;
         next.loginSuccess.reset();
         next.loginError.reset();
+        next.loginErrorStatus.reset();
         setState(std::move(next));
     }
     const AuthModel model{m_state.username, m_state.password, m_state.validationToken};
@@ -141,14 +125,15 @@ QCoro::Task<AppView> LoginNotifier::login()
     }
 
     tasklora::Logger::error(QStringLiteral("Login error: ") + exceptionText(error));
-    const QString status = statusTextOf(error);
+    const std::optional<int> status = FailureMapping::statusOf(error);
     if (!self)
         co_return AppView::invalid;
     LoginState next = m_state;
     next.isLoading = false;
     next.validationToken.clear();
     next.loginSuccess = false;
-    next.loginError = status;
+    next.loginError = status ? QString::number(*status) : QString();
+    next.loginErrorStatus = status;
     setState(std::move(next));
     co_return AppView::invalid;
 }
@@ -248,7 +233,7 @@ void LoginNotifier::startResetPasswordWithToken(const QString &login, const QStr
 
 QString LoginNotifier::loginFailureTitle(bool desktop) const
 {
-    if (desktop && m_state.loginError == QStringLiteral("401"))
+    if (desktop && m_state.loginErrorStatus == 401)
         return QStringLiteral("username_taken");
     return QStringLiteral("authentication_error");
 }

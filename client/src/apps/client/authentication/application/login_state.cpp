@@ -13,5 +13,6 @@ size_t qHash(const LoginState &s, size_t seed)
     seed = combine(seed, s.loginSuccess ? (*s.loginSuccess ? 2 : 1) : 0);
     seed = combine(seed, s.loginError.has_value());
     seed = combine(seed, s.loginError.value_or(QString()));
+    seed = combine(seed, s.loginErrorStatus.value_or(-1));
     return seed;
 }

@@ -19,6 +19,8 @@ struct LoginState {
     std::optional<bool> loginSuccess;
     // After a failed sign-in: the refused request's status code as text ("401"), else "".
     std::optional<QString> loginError;
+    // The same status as a number; none when no answer came. Decisions read this one.
+    std::optional<int> loginErrorStatus;
 
     bool operator==(const LoginState &) const = default;
 };

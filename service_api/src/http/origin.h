@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QUrl>
+
+// Where a request really goes: scheme, host and port (default ports filled in). The one
+// rule for deciding whether a token, a password or a cached picture may go to an address.
+class Origin {
+public:
+    // Same scheme, host and port; false when either has no host.
+    static bool same(const QUrl &a, const QUrl &b);
+    // 443 for https/wss, 80 for http/ws, else the explicit port (-1 when none).
+    static int effectivePort(const QUrl &url);
+    // The host is 127.0.0.0/8, ::1 or "localhost".
+    static bool isLoopback(const QUrl &url);
+    // A plain (unencrypted) scheme: "http" or "ws".
+    static bool isPlain(const QUrl &url);
+};
