@@ -133,54 +133,18 @@ Popup {
                 clip: true
                 model: panel.model ? panel.model.notifications : []
                 boundsBehavior: Flickable.StopAtBounds
-                delegate: Rectangle {
+                delegate: NotificationItem {
                     id: entry
                     required property var modelData
                     required property int index
                     width: ListView.view.width
-                    height: Math.max(56, texts.implicitHeight + 20)
-                    color: tap.containsMouse ? "#FFF7F9FA" : (modelData.isRead ? "white" : Theme.withAlpha(Theme.primary, 0.06))
-                    Column {
-                        id: texts
-                        anchors.left: parent.left
-                        anchors.right: parent.right
-                        anchors.verticalCenter: parent.verticalCenter
-                        anchors.leftMargin: 16
-                        anchors.rightMargin: 16
-                        spacing: 2
-                        Text {
-                            width: parent.width
-                            text: entry.modelData.title
-                            visible: text.length > 0
-                            elide: Text.ElideRight
-                            font.family: Theme.fontFamily
-                            font.pixelSize: 14
-                            font.weight: entry.modelData.isRead ? Font.Normal : Font.DemiBold
-                            color: Theme.secondary
-                        }
-                        Text {
-                            width: parent.width
-                            text: entry.modelData.message
-                            visible: text.length > 0
-                            wrapMode: Text.WordWrap
-                            maximumLineCount: 2
-                            elide: Text.ElideRight
-                            font.family: Theme.fontFamily
-                            font.pixelSize: 12
-                            color: Theme.textMuted
-                        }
-                    }
-                    Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.divider }
-                    MouseArea {
-                        id: tap
-                        anchors.fill: parent
-                        hoverEnabled: true
-                        cursorShape: Qt.PointingHandCursor
-                        onClicked: {
-                            const model = panel.model
-                            panel.close()
-                            model.tapNotification(entry.index)
-                        }
+                    title: modelData.title
+                    message: modelData.message
+                    isRead: modelData.isRead
+                    onTapped: {
+                        const model = panel.model
+                        panel.close()
+                        model.tapNotification(entry.index)
                     }
                 }
             }

@@ -8,7 +8,13 @@
 #include "apps/client/profile/application/profile_provider.h"
 #include "apps/client/profile/application/profile_user_source.h"
 #include "apps/client/payment/data/payment_repository.h"
+#include "apps/client/notification/notification_provider.h"
+#include "apps/client/notification/notification_repository.h"
+#include "apps/client/other_user_profile/community_repository.h"
 #include "apps/client/profile/data/profile_repository.h"
+#include "apps/client/report_abuse/report_abuse_repository.h"
+#include "apps/client/report_abuse/reported_users_provider.h"
+#include "apps/client/root/notification_source.h"
 #include "apps/client/request/data/request_repository.h"
 #include "apps/client/root/app_bar_model.h"
 #include "auth/auth_service.h"
@@ -108,6 +114,12 @@ QCoro::Task<> registerDependencies(RegistrationOptions options, Locator &locator
     });
 
     registerRepositories(locator);
+
+    // The bells read the notification holder; it follows the signed-in user of the auth service above.
+    AppConfig::runOn(AppMode::client, [&] {
+        locator.registerLazySingleton<NotificationSource>([] { return NotificationProvider::fromLocator(); });
+        locator.registerLazySingleton<ReportedUsersProvider>([] { return ReportedUsersProvider::fromLocator(); });
+    });
 }
 
 void registerRepositories(Locator &locator)
@@ -120,8 +132,12 @@ void registerRepositories(Locator &locator)
     locator.registerLazySingleton<ChatRepository>([] { return std::make_shared<ChatRepositoryImpl>(); });
     locator.registerLazySingleton<ProfileRepository>([] { return std::make_shared<ProfileRepositoryImpl>(); });
     locator.registerLazySingleton<RequestRepository>([] { return std::make_shared<RequestRepositoryImpl>(); });
-    locator.registerLazySingleton<admin::UsersRepository>(
-        [] { return std::make_shared<admin::UsersRepositoryImpl>(); });
+    locator.registerLazySingleton<ReportAbuseRepository>([] { return std::make_shared<ReportAbuseRepositoryImpl>(); });
+    locator.registerLazySingleton<CommunityRepository>([] { return std::make_shared<CommunityRepositoryImpl>(); });
+    AppConfig::runOn(AppMode::client, [&] {
+        locator.registerLazySingleton<NotificationRepository>([] { return std::make_shared<NotificationRepositoryImpl>(); });
+    });
+    locator.registerLazySingleton<admin::UsersRepository>([] { return std::make_shared<admin::UsersRepositoryImpl>(); });
     locator.registerLazySingleton<admin::ReportedMissionRepository>(
         [] { return std::make_shared<admin::ReportedMissionRepositoryimpl>(); });
     locator.registerLazySingleton<admin::ManagementCoinsRepository>(

@@ -7,13 +7,16 @@ namespace {
 
 Route profileRoute(const QString &path, const QString &name, const QString &page)
 {
-    return Route::plain(path, name, page).withArguments([](const RouteParams &params, const RouteParams &query) {
-        QVariantMap args{{QStringLiteral("userId"), params.value(QStringLiteral("id"))},
-                         {QStringLiteral("missionId"), params.value(QStringLiteral("missionId"))}};
-        if (const auto from = RouteLocation::returnLocation(query, QStringLiteral("from")))
-            args.insert(QStringLiteral("returnRoute"), *from);
-        return args;
-    });
+    static const QUrl qml(QStringLiteral("qrc:/Tasklora/Client/qml/community/OtherUserProfilePage.qml"));
+    return Route::plain(path, name, page)
+        .withQml(qml)
+        .withArguments([](const RouteParams &params, const RouteParams &query) {
+            QVariantMap args{{QStringLiteral("userId"), params.value(QStringLiteral("id"))},
+                             {QStringLiteral("missionId"), params.value(QStringLiteral("missionId"))}};
+            if (const auto from = RouteLocation::returnLocation(query, QStringLiteral("from")))
+                args.insert(QStringLiteral("returnRoute"), *from);
+            return args;
+        });
 }
 
 } // namespace
@@ -21,11 +24,13 @@ Route profileRoute(const QString &path, const QString &name, const QString &page
 const QList<Route> &OtherUserProfileRoute::routes()
 {
     static const QList<Route> list = {
-        profileRoute(QStringLiteral("/viewOtherUserProfileFromHome/:id/:missionId"), QStringLiteral("viewOtherUserProfile"),
-                     QStringLiteral("OtherUserProfileFromMissionMapPage")),
-        profileRoute(QStringLiteral("/viewOtherUserProfileFromRequset/:id/:missionId"), QStringLiteral("viewOtherUserProfileFromRequset"),
+        profileRoute(QStringLiteral("/viewOtherUserProfileFromHome/:id/:missionId"),
+                     QStringLiteral("viewOtherUserProfile"), QStringLiteral("OtherUserProfileFromMissionMapPage")),
+        profileRoute(QStringLiteral("/viewOtherUserProfileFromRequset/:id/:missionId"),
+                     QStringLiteral("viewOtherUserProfileFromRequset"),
                      QStringLiteral("OtherUserProfileFromRequestPage")),
-        profileRoute(QStringLiteral("/viewOtherUserProfileFromMission/:id/:missionId"), QStringLiteral("viewOtherUserProfileFromMission"),
+        profileRoute(QStringLiteral("/viewOtherUserProfileFromMission/:id/:missionId"),
+                     QStringLiteral("viewOtherUserProfileFromMission"),
                      QStringLiteral("OtherUserProfileFromMissionPage")),
     };
     return list;

@@ -7,13 +7,16 @@ namespace {
 
 Route reportRoute(const QString &path, const QString &name, const QString &page)
 {
-    return Route::plain(path, name, page).withArguments([](const RouteParams &params, const RouteParams &query) {
-        QVariantMap args{{QStringLiteral("reportedUserId"), params.value(QStringLiteral("reportedUserId"))},
-                         {QStringLiteral("missionId"), params.value(QStringLiteral("missionId"))}};
-        if (const auto uri = RouteLocation::returnLocation(query, QStringLiteral("profileUri")))
-            args.insert(QStringLiteral("profileUri"), *uri);
-        return args;
-    });
+    static const QUrl qml(QStringLiteral("qrc:/Tasklora/Client/qml/community/ReportAbusePage.qml"));
+    return Route::plain(path, name, page)
+        .withQml(qml)
+        .withArguments([](const RouteParams &params, const RouteParams &query) {
+            QVariantMap args{{QStringLiteral("reportedUserId"), params.value(QStringLiteral("reportedUserId"))},
+                             {QStringLiteral("missionId"), params.value(QStringLiteral("missionId"))}};
+            if (const auto uri = RouteLocation::returnLocation(query, QStringLiteral("profileUri")))
+                args.insert(QStringLiteral("profileUri"), *uri);
+            return args;
+        });
 }
 
 } // namespace
@@ -22,9 +25,11 @@ const QList<Route> &ReportAbuseRoute::routes()
 {
     static const QList<Route> list = {
         reportRoute(QStringLiteral("/reportAbuseFromUserProfileFromHome/:reportedUserId/:missionId"),
-                    QStringLiteral("reportAbuseFromUserProfileFromHome"), QStringLiteral("ReportAbuseFromUserProfileFromHomePage")),
+                    QStringLiteral("reportAbuseFromUserProfileFromHome"),
+                    QStringLiteral("ReportAbuseFromUserProfileFromHomePage")),
         reportRoute(QStringLiteral("/reportAbuseFromUserProfileFromRequest/:reportedUserId/:missionId"),
-                    QStringLiteral("reportAbuseFromUserProfileFromRequest"), QStringLiteral("ReportAbuseFromUserProfileFromRequestPage")),
+                    QStringLiteral("reportAbuseFromUserProfileFromRequest"),
+                    QStringLiteral("ReportAbuseFromUserProfileFromRequestPage")),
     };
     return list;
 }

@@ -207,11 +207,13 @@ QCoro::Task<> VxServiceClientService::deleteUserWorkGalleryPhoto(QString fileId,
     }));
 }
 
-QCoro::Task<> VxServiceClientService::reportUser(QString comment, QString reasonKey, QString userId)
+QCoro::Task<> VxServiceClientService::reportUser(std::optional<QString> comment, QString reasonKey, QString userId)
 {
     const UsersApi api = m_vxServicesApi->getUsersApi();
     const UserReportCreate report([&](UserReportCreateBuilder &b) {
-        b.setReason(reportReason(reasonKey)).setDescription(comment);
+        b.setReason(reportReason(reasonKey));
+        if (comment)
+            b.setDescription(*comment);
     });
     return dropBody(request([api, report, userId] { return api.abuseUserUsersReportAbuseUserUserIdPut(userId, report); }));
 }

@@ -89,7 +89,8 @@ public:
     QCoro::Task<std::optional<User>> uploadUserWorkGallery(QList<MultipartFile> files, QString userId);
     QCoro::Task<> deleteUserWorkGalleryPhoto(QString fileId, QString userId);
     // `reasonKey`: "bad_profile_information", "spamming", "inappropriate_messaging"; anything else is "other".
-    QCoro::Task<> reportUser(QString comment, QString reasonKey, QString userId);
+    // Without a comment the body carries the reason only.
+    QCoro::Task<> reportUser(std::optional<QString> comment, QString reasonKey, QString userId);
     QCoro::Task<StandardMessage> forgetPasword(ForgotPassword forgotPassword, std::optional<QString> captchaToken);
     QCoro::Task<StandardMessage> resetPassword(ResetUserPassword resetUserPassword,
                                                std::optional<QString> captchaToken);

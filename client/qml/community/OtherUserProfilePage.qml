@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import Tasklora.Shared
+import Tasklora.Client
+
+// The page of the three profile routes: the mobile stack up to 480 wide, the desktop one above.
+Item {
+    id: page
+
+    property RoutePage routePage: null
+    readonly property var args: routePage ? routePage.arguments : ({})
+    readonly property bool fromRequest: routePage ? CommunityNavigation.fromRequest(routePage.routeName) : false
+
+    ResponsiveLayoutBuilder {
+        anchors.fill: parent
+        mobile: Component {
+            OtherUserProfileStack {
+                mobile: true
+                fromRequest: page.fromRequest
+                userId: page.args.userId || ""
+                missionId: page.args.missionId || ""
+                returnRoute: page.args.returnRoute || ""
+            }
+        }
+        desktop: Component {
+            OtherUserProfileStack {
+                mobile: false
+                fromRequest: page.fromRequest
+                userId: page.args.userId || ""
+                missionId: page.args.missionId || ""
+                returnRoute: page.args.returnRoute || ""
+            }
+        }
+    }
+}

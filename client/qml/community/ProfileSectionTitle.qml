@@ -1,0 +1,11 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import Tasklora.Shared
+
+// A semi-bold grey title inside a profile column.
+Text {
+    font.family: Theme.fontFamily
+    font.pixelSize: 15
+    font.weight: Font.DemiBold
+    color: Theme.textDarkGrey
+}

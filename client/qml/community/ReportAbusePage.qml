@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import Tasklora.Shared
+import Tasklora.Client
+
+// The page of the two report routes: the profile of the same origin underneath (without a
+// return route), a dimmed layer that goes back one page, and the report form on top. Closing
+// the form goes to "profileUri", else to the profile route of that origin.
+Item {
+    id: page
+
+    property RoutePage routePage: null
+    readonly property var args: routePage ? routePage.arguments : ({})
+    readonly property bool fromRequest: routePage ? CommunityNavigation.fromRequest(routePage.routeName) : false
+    readonly property string reportedUserId: args.reportedUserId || ""
+    readonly property string missionId: args.missionId || ""
+
+    function closeTarget() {
+        return CommunityNavigation.reportCloseTarget(page.fromRequest, page.args.profileUri || "", page.reportedUserId,
+                                                     page.missionId)
+    }
+    function closeForm() {
+        CommunityNavigation.goTo(page.closeTarget())
+    }
+
+    ResponsiveLayoutBuilder {
+        anchors.fill: parent
+        mobile: Component {
+            Item {
+                OtherUserProfileStack {
+                    anchors.fill: parent
+                    mobile: true
+                    fromRequest: page.fromRequest
+                    userId: page.reportedUserId
+                    missionId: page.missionId
+                }
+                Rectangle {
+                    objectName: "reportBarrier"
+                    anchors.fill: parent
+                    color: Qt.rgba(0, 0, 0, 0.5)
+                    MouseArea { anchors.fill: parent; onClicked: CommunityNavigation.back(page.closeTarget()) }
+                }
+                ReportAbusePopupMobile {
+                    anchors.centerIn: parent
+                    width: parent.width - 24
+                    availableHeight: parent.height
+                    reportedUserId: page.reportedUserId
+                    onCloseRequested: page.closeForm()
+                }
+            }
+        }
+        desktop: Component {
+            Item {
+                OtherUserProfileStack {
+                    anchors.fill: parent
+                    mobile: false
+                    fromRequest: page.fromRequest
+                    userId: page.reportedUserId
+                    missionId: page.missionId
+                }
+                Rectangle {
+                    objectName: "reportBarrier"
+                    anchors.fill: parent
+                    color: Qt.rgba(0, 0, 0, 0.5)
+                    MouseArea { anchors.fill: parent; onClicked: CommunityNavigation.back(page.closeTarget()) }
+                }
+                ReportAbusePopup {
+                    anchors.centerIn: parent
+                    availableHeight: parent.height
+                    reportedUserId: page.reportedUserId
+                    onCloseRequested: page.closeForm()
+                }
+            }
+        }
+    }
+}

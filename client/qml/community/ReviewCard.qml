@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import Tasklora.Shared
+import Tasklora.Client
+
+// One received review: an avatar, "User N", the stars and the text. The reviewer is not named.
+Rectangle {
+    id: card
+
+    property int position: 1
+    property int stars: 0
+    property string review: ""
+
+    implicitHeight: content.implicitHeight + 24
+    radius: 10
+    color: "#FFF1F5F9"
+
+    Column {
+        id: content
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: 12
+        spacing: 6
+
+        Row {
+            spacing: 10
+            Rectangle {
+                width: 32
+                height: 32
+                radius: 16
+                color: "#FFDCE3EA"
+                NavIcon { anchors.centerIn: parent; name: "person"; size: 18; color: "#FF7A8794" }
+            }
+            Column {
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 2
+                Text {
+                    text: qsTrId("generic_User") + " " + card.position
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 13
+                    font.weight: Font.DemiBold
+                    color: Theme.textStrong
+                }
+                StarRow { filled: card.stars; starSize: 14; gap: 1; outlineEmpty: true }
+            }
+        }
+        Text {
+            visible: card.review.length > 0
+            width: parent.width
+            text: card.review
+            wrapMode: Text.WordWrap
+            font.family: Theme.fontFamily
+            font.pixelSize: 13
+            color: Theme.textDarkGrey
+        }
+    }
+}

@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: MIT
+#include "community_navigation.h"
+
+#include "apps/client/router/default_router.h"
+#include "apps/client/router/route_location.h"
+#include "services/logger/logger.h"
+
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQuickWindow>
+
+CommunityNavigation *CommunityNavigation::create(QQmlEngine *, QJSEngine *)
+{
+    static auto *instance = new CommunityNavigation;
+    QJSEngine::setObjectOwnership(instance, QJSEngine::CppOwnership);
+    return instance;
+}
+
+bool CommunityNavigation::fromRequest(const QString &routeName)
+{
+    return routeName == QLatin1String("viewOtherUserProfileFromRequset")
+        || routeName == QLatin1String("reportAbuseFromUserProfileFromRequest");
+}
+
+QString CommunityNavigation::backdropRoute(bool fromRequest)
+{
+    return fromRequest ? QStringLiteral("viewMissionFromRequest") : QStringLiteral("viewMission");
+}
+
+QString CommunityNavigation::profileBarrierTarget(bool fromRequest, const QString &returnRoute,
+                                                  const QString &missionId)
+{
+    if (!returnRoute.isEmpty() && RouteLocation::isInApp(returnRoute))
+        return returnRoute;
+    return DefaultRouter::routerProvider()
+        .table()
+        .locationFor(backdropRoute(fromRequest), {{QStringLiteral("idMission"), missionId}})
+        .value_or(QString());
+}
+
+QString CommunityNavigation::reportCloseTarget(bool fromRequest, const QString &profileUri,
+                                               const QString &reportedUserId, const QString &missionId)
+{
+    if (!profileUri.isEmpty() && RouteLocation::isInApp(profileUri))
+        return profileUri;
+    const QString name
+        = fromRequest ? QStringLiteral("viewOtherUserProfileFromRequset") : QStringLiteral("viewOtherUserProfile");
+    return DefaultRouter::routerProvider()
+        .table()
+        .locationFor(name, {{QStringLiteral("id"), reportedUserId}, {QStringLiteral("missionId"), missionId}})
+        .value_or(QString());
+}
+
+void CommunityNavigation::goTo(const QString &location)
+{
+    if (location.isEmpty())
+        back(QString());
+    else
+        DefaultRouter::routerProvider().go(location);
+}
+
+void CommunityNavigation::back(const QString &fallback)
+{
+    DefaultRouter &router = DefaultRouter::routerProvider();
+    if (!router.pop() && !fallback.isEmpty())
+        router.go(fallback);
+}
+
+bool CommunityNavigation::showReportSent(QQuickItem *anyItemInWindow)
+{
+    QQmlEngine *engine = anyItemInWindow ? qmlEngine(anyItemInWindow) : nullptr;
+    QQuickWindow *window = anyItemInWindow ? anyItemInWindow->window() : nullptr;
+    if (!engine || !window)
+        return false;
+    QQmlComponent component(engine, QUrl(QStringLiteral("qrc:/Tasklora/Client/qml/community/ReportSentDialog.qml")));
+    QObject *dialog = component.beginCreate(engine->rootContext());
+    if (!dialog) {
+        tasklora::Logger::warning(QStringLiteral("Report confirmation not shown: ") + component.errorString());
+        return false;
+    }
+    dialog->setParent(window->contentItem());
+    dialog->setProperty("parent", QVariant::fromValue(window->contentItem()));
+    component.completeCreate();
+    QMetaObject::invokeMethod(dialog, "open");
+    return true;
+}

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QObject>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QString>
+
+// Where the community pages lead: the barrier around a profile, the close of a report form,
+// and the page drawn underneath. Locations come back as texts; an empty text means "back
+// one page".
+class CommunityNavigation : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+public:
+    using QObject::QObject;
+
+    static CommunityNavigation *create(QQmlEngine *, QJSEngine *);
+
+    // Whether a profile or report route was opened from the requests list.
+    Q_INVOKABLE static bool fromRequest(const QString &routeName);
+    // The route whose page lies under a profile: the mission panel over the map or the requests.
+    Q_INVOKABLE static QString backdropRoute(bool fromRequest);
+
+    // A tap on the dimmed area around the desktop profile: `returnRoute` when it is a location
+    // in this client, else the mission panel of that origin.
+    Q_INVOKABLE static QString profileBarrierTarget(bool fromRequest, const QString &returnRoute,
+                                                    const QString &missionId);
+    // Closing a report form: `profileUri` when it is a location in this client, else the
+    // profile of that origin.
+    Q_INVOKABLE static QString reportCloseTarget(bool fromRequest, const QString &profileUri,
+                                                 const QString &reportedUserId, const QString &missionId);
+
+    // The router's go to a target; an empty target goes back one page.
+    Q_INVOKABLE static void goTo(const QString &location);
+    // Back one page; to `fallback` when there is no page to go back to.
+    Q_INVOKABLE static void back(const QString &fallback = QString());
+
+    // Shows the report confirmation over whatever the window shows next: the dialog belongs
+    // to the window, not to the page that asked for it, and removes itself once closed.
+    Q_INVOKABLE static bool showReportSent(QQuickItem *anyItemInWindow);
+};

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "model/mission.h"
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+#include <QString>
+
+#include <optional>
+
+// The one open mission as the profile views read it: the mission whose panel a profile was
+// opened from, its status and whether it is being loaded.
+class OpenMissionSource : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    virtual std::optional<Mission> openMission() const = 0;
+    virtual bool isLoading() const = 0;
+    // Loads the mission and makes it the open one; none (and the previous one kept) on failure.
+    virtual QCoro::Task<std::optional<Mission>> getMission(QString missionId) = 0;
+
+    // The locator's registered source, else a process-wide one over the community repository.
+    static OpenMissionSource *instance();
+
+signals:
+    void stateChanged();
+};
+
+// Keeps the open mission itself, read through the locator's CommunityRepository.
+class RepositoryOpenMission : public OpenMissionSource {
+    Q_OBJECT
+public:
+    using OpenMissionSource::OpenMissionSource;
+
+    std::optional<Mission> openMission() const override { return m_mission; }
+    bool isLoading() const override { return m_loading > 0; }
+    QCoro::Task<std::optional<Mission>> getMission(QString missionId) override;
+
+private:
+    std::optional<Mission> m_mission;
+    int m_loading = 0;
+};

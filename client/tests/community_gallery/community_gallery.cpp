@@ -1,0 +1,127 @@
+// SPDX-License-Identifier: MIT
+// Shows the community pages inside RootPage, driven by the real router and holders against
+// the seeded test back end, and writes a PNG per scene, width and language.
+#include "../community_support/community_fixture.h"
+#include "../root_support/root_page.h"
+
+#include "apps/client/notification/notification_provider.h"
+#include "apps/client/report_abuse/report_abuse_provider.h"
+#include "apps/client/router/default_router.h"
+#include "components/auth_image_provider.h"
+#include "core/translations/translation_catalog.h"
+#include "services/localization/localization_service.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QQuickWindow>
+#include <QTimer>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <cstdio>
+
+Q_IMPORT_QML_PLUGIN(Tasklora_SharedPlugin)
+Q_IMPORT_QML_PLUGIN(Tasklora_TourPlugin)
+Q_IMPORT_QML_PLUGIN(Tasklora_ClientPlugin)
+
+namespace {
+
+void settle(QQuickWindow &window, int ms = 900)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    window.update();
+    loop.exec();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("community_gallery");
+    QDir().mkpath(out);
+
+    communitytest::Fixture f(QStringLiteral("demo"));
+    auto notifications = NotificationProvider::fromLocator();
+    Locator::instance().registerSingleton<NotificationSource>(notifications);
+    DefaultRouter &router = DefaultRouter::routerProvider();
+    QString token;
+
+    TranslationCatalog catalog;
+    QQmlEngine engine;
+    catalog.registerEngine(&engine);
+    AuthImageProvider::install(
+        &engine, f.backend->baseUrl(), [&] { return token; }, QDir::tempPath() + "/community_gallery_cache");
+
+    QQuickWindow window;
+    window.setColor(Qt::white);
+    QString error;
+    const std::unique_ptr<QQuickItem> page = showRootPage(engine, window, QSize(1280, 800), error);
+    if (!page) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
+    const auto signIn = [&](const QString &login) {
+        token = f.backend->issueToken(login);
+        f.facade->updateOAuthToken(token);
+        f.session->setUserId(communitytest::seededUserId(login));
+    };
+
+    int written = 0;
+    const auto shoot = [&](const QString &name) {
+        settle(window);
+        const QString file = out + QLatin1Char('/') + name + QStringLiteral(".png");
+        if (window.grabWindow().save(file))
+            ++written;
+        std::printf("%s\n", qPrintable(file));
+    };
+
+    struct Scene {
+        QString name;
+        QString login;
+        QString location;
+    };
+    const QList<Scene> scenes = {
+        {QStringLiteral("profile_request"), QStringLiteral("demo"),
+         QStringLiteral("/viewOtherUserProfileFromRequset/1/m-1")},
+        {QStringLiteral("profile_rate"), QStringLiteral("amina"),
+         QStringLiteral("/viewOtherUserProfileFromHome/3/m-5")},
+        {QStringLiteral("profile_gallery"), QStringLiteral("demo"),
+         QStringLiteral("/viewOtherUserProfileFromHome/2/m-3")},
+        {QStringLiteral("report_request"), QStringLiteral("demo"),
+         QStringLiteral(
+             "/reportAbuseFromUserProfileFromRequest/2/m-3?profileUri=%2FviewOtherUserProfileFromRequset%2F2%2Fm-3")},
+    };
+
+    for (const QString &locale : {QStringLiteral("en_US"), QStringLiteral("ar_SA")}) {
+        catalog.setActiveLocale(locale);
+        LocalizationService::instance()->init(LocalizationService::qLocale(locale));
+        const QString lang = locale.left(2);
+        for (const Scene &scene : scenes) {
+            signIn(scene.login);
+            for (const int width : {400, 800, 1280}) {
+                window.resize(width, 800);
+                router.go(QStringLiteral("/home"));
+                settle(window, 200);
+                router.go(scene.location);
+                shoot(QStringLiteral("%1_%2_%3").arg(scene.name).arg(width).arg(lang));
+            }
+        }
+        // The bell's list with the demo user's notifications, read and unread.
+        signIn(QStringLiteral("demo"));
+        router.go(QStringLiteral("/myRequests"));
+        for (const int width : {1280, 800, 400}) {
+            window.resize(width, 800);
+            settle(window, 300);
+            for (QObject *bell : page->findChildren<QObject *>(QStringLiteral("notificationBell"))) {
+                if (bell->property("visible").toBool())
+                    QMetaObject::invokeMethod(bell, "tapped");
+            }
+            shoot(QStringLiteral("bell_%1_%2").arg(width).arg(lang));
+            for (QObject *panel : page->findChildren<QObject *>(QStringLiteral("notificationPanel")))
+                QMetaObject::invokeMethod(panel, "close");
+        }
+    }
+    std::printf("%d pictures\n", written);
+    return written > 0 ? 0 : 1;
+}

@@ -1,0 +1,232 @@
+// SPDX-License-Identifier: MIT
+// Another user's profile against the test back end: the holder (fetch, failures, rating),
+// the family of holders, the popup's size, the rating card rule and the view model the
+// popup and the mobile page read.
+#include "../community_support/community_fixture.h"
+
+#include "apps/client/community/open_mission_source.h"
+#include "apps/client/other_user_profile/other_user_profile_model.h"
+#include "apps/client/other_user_profile/other_user_profile_provider.h"
+#include "apps/client/other_user_profile/review_list_model.h"
+
+#include <QtTest>
+
+using namespace communitytest;
+
+namespace {
+
+std::shared_ptr<CommunityRepository> repo()
+{
+    return Locator::instance().get<CommunityRepository>();
+}
+
+Mission missionWith(const QString &id, const QString &status)
+{
+    return Mission::fromJson(
+        WireJson::parse(QStringLiteral(R"({"id":"%1","title":"t","geolocation":{"latitude":"1","longitude":"2"},
+        "description":"d","proposal_user":{"id":"3","login":"demo"},"category":"Moving","address":"a",
+        "created_date":"2024-05-01T10:00:00.000Z","updated_date":"2024-05-01T10:00:00.000Z","mission_status":"%2",
+        "files":[],"is_archived":false})")
+                            .arg(id, status)
+                            .toStdString()));
+}
+
+} // namespace
+
+class CommunityProfileTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void popupSizeIsClamped_data()
+    {
+        QTest::addColumn<QSizeF>("window");
+        QTest::addColumn<QSizeF>("popup");
+        QTest::newRow("small") << QSizeF(1000, 600) << QSizeF(800, 600);
+        QTest::newRow("middle") << QSizeF(1600, 1000) << QSizeF(960, 850);
+        QTest::newRow("large") << QSizeF(2560, 1440) << QSizeF(1200, 900);
+    }
+    void popupSizeIsClamped()
+    {
+        QFETCH(QSizeF, window);
+        QFETCH(QSizeF, popup);
+        QCOMPARE(OtherUserProfileModel::popupSize(window.width(), window.height()), popup);
+    }
+
+    void ratingCardRule_data()
+    {
+        QTest::addColumn<bool>("alreadyRated");
+        QTest::addColumn<bool>("loaded");
+        QTest::addColumn<QString>("openId");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("done, own mission") << false << true << "m-5"
+                                           << "done" << true;
+        QTest::newRow("already rated") << true << true << "m-5"
+                                       << "done" << false;
+        QTest::newRow("ratings not loaded") << false << false << "m-5"
+                                            << "done" << false;
+        QTest::newRow("in progress") << false << true << "m-5"
+                                     << "in_progress" << false;
+        QTest::newRow("another mission") << false << true << "m-2"
+                                         << "done" << false;
+        QTest::newRow("no open mission") << false << true << ""
+                                         << "done" << false;
+    }
+    void ratingCardRule()
+    {
+        QFETCH(bool, alreadyRated);
+        QFETCH(bool, loaded);
+        QFETCH(QString, openId);
+        QFETCH(QString, status);
+        QFETCH(bool, shown);
+        const std::optional<Mission> open
+            = openId.isEmpty() ? std::nullopt : std::optional<Mission>(missionWith(openId, status));
+        QCOMPARE(OtherUserProfileModel::ratingCardRule(alreadyRated, loaded, open, QStringLiteral("m-5")), shown);
+    }
+
+    void starsAreClamped()
+    {
+        QCOMPARE(ReviewListModel::filledStars(7), 5);
+        QCOMPARE(ReviewListModel::filledStars(-2), 0);
+        QCOMPARE(ReviewListModel::filledStars(3), 3);
+    }
+
+    void fetchLoadsOrRecordsTheFailure()
+    {
+        Fixture f;
+        OtherUserProfileProvider holder(repo, QStringLiteral("2"), nullptr);
+        QVERIFY(holder.state().isLoading);
+        QTRY_VERIFY(!holder.state().isLoading);
+        QCOMPARE(holder.state().otherUser->login(), QStringLiteral("yacine"));
+
+        // No record in the answer: no user, no error.
+        f.backend->failNext("GET", QStringLiteral("^/users/2$"),
+                            testbackend::Response::raw("", "application/json"));
+        awaitTask(holder.fetchUserProfile(QStringLiteral("2")));
+        QVERIFY(!holder.state().otherUser);
+        QVERIFY(holder.state().errorMessage.isEmpty());
+
+        // A server failure with a message shows it.
+        f.backend->failNext(
+            "GET", QStringLiteral("^/users/2$"),
+            testbackend::Response::error(404, QStringLiteral("error"), QStringLiteral("User not found")));
+        LogCapture log;
+        awaitTask(holder.fetchUserProfile(QStringLiteral("2")));
+        QVERIFY(!holder.state().otherUser);
+        QCOMPARE(holder.state().errorMessage, QStringLiteral("User not found"));
+        QCOMPARE(log.lines().filter(QStringLiteral("Error fetching other user profile: 2")).size(), 1);
+    }
+
+    void rateSendsTheStateAndReportsFailures()
+    {
+        Fixture f(QStringLiteral("amina"));
+        OtherUserProfileProvider holder(repo, QStringLiteral("3"), nullptr);
+        QTRY_VERIFY(!holder.state().isLoading);
+        holder.setRate(4);
+        holder.setReview(QString());
+        f.backend->clearRequests();
+        QCOMPARE(awaitTask(holder.rateUser(QStringLiteral("m-5"), QStringLiteral("3"))), std::nullopt);
+        const testbackend::Request &sent = f.backend->requests().first().request;
+        QCOMPARE(sent.path, QStringLiteral("/mission/rate-user/3"));
+        QCOMPARE(sent.queryValue(QStringLiteral("mission_id")), QStringLiteral("m-5"));
+        QCOMPARE(QString::fromStdString(sent.jsonBody()->dump()), QStringLiteral(R"({"rating":4,"review":""})"));
+        QVERIFY(!holder.state().isLoading);
+
+        // A server failure without a message gives the untranslated default key.
+        f.backend->failNext("PUT", QStringLiteral("^/mission/rate-user/"),
+                            testbackend::Response::raw("{}", "application/json", 500));
+        QCOMPARE(awaitTask(holder.rateUser(QStringLiteral("m-5"), QStringLiteral("3"))),
+                 std::optional<QString>(QStringLiteral("Failure_Something_went_wrong")));
+        QVERIFY(holder.state().errorMessage.isEmpty());
+    }
+
+    void familySharesAndDropsHolders()
+    {
+        Fixture f;
+        std::shared_ptr<OtherUserProfileProvider> first = OtherUserProfileProvider::acquire(QStringLiteral("2"));
+        QCOMPARE(OtherUserProfileProvider::acquire(QStringLiteral("2")), first);
+        QTRY_VERIFY(first->state().otherUser.has_value());
+        first->setRate(3);
+        first.reset();
+        QVERIFY(!OtherUserProfileProvider::existing(QStringLiteral("2")));
+        std::shared_ptr<OtherUserProfileProvider> again = OtherUserProfileProvider::acquire(QStringLiteral("2"));
+        QCOMPARE(again->state().rate, 0);
+        QVERIFY(again->state().isLoading);
+    }
+
+    // Amina worked on demo's finished mission m-5 and has not rated demo: the card shows; she
+    // posts without stars, then with stars and a blank review.
+    void modelShowsTheRatingCardAndPosts()
+    {
+        Fixture f(QStringLiteral("amina"));
+        OtherUserProfileModel model;
+        model.setSignedInUserReader([] { return QStringLiteral("1"); });
+        model.setUserId(QStringLiteral("3"));
+        model.setMissionId(QStringLiteral("m-5"));
+        model.load();
+        QTRY_VERIFY(model.ratingsLoaded());
+        QVERIFY(model.userFound());
+        QCOMPARE(model.displayName(), QStringLiteral("Demo User"));
+        QCOMPARE(model.photoPath(), QStringLiteral("users/3/photo/f-demo-photo/download"));
+        QCOMPARE(model.about(), QStringLiteral("Trying things out"));
+        QVERIFY(model.verified());
+        QVERIFY(model.ratingCardVisible());
+        QCOMPARE(model.reviews()->rowCount(), 1);
+
+        f.backend->clearRequests();
+        QCOMPARE(awaitTask(model.postAsync(QStringLiteral("great"))),
+                 std::optional<QString>(QStringLiteral("rating_Required")));
+        QVERIFY(model.ratingRequired());
+        QVERIFY(f.backend->requests().isEmpty());
+        model.chooseRate(5);
+        QVERIFY(!model.ratingRequired());
+
+        QSignalSpy done(&model, &OtherUserProfileModel::ratingDone);
+        QCOMPARE(awaitTask(model.postAsync(QStringLiteral("   "))), std::nullopt);
+        QCOMPARE(done.size(), 1);
+        QVERIFY(done.first().at(0).toBool());
+        QCOMPARE(QString::fromStdString(f.backend->requests().first().request.jsonBody()->dump()),
+                 QStringLiteral(R"({"rating":5,"review":""})"));
+    }
+
+    // Demo rated amina before (for any mission): no card; two reviews listed.
+    void modelHidesTheCardOnceRated()
+    {
+        Fixture f(QStringLiteral("demo"));
+        OtherUserProfileModel model;
+        model.setSignedInUserReader([] { return QStringLiteral("3"); });
+        model.setUserId(QStringLiteral("1"));
+        model.setMissionId(QStringLiteral("m-5"));
+        model.load();
+        QTRY_VERIFY(model.ratingsLoaded());
+        QVERIFY(!model.ratingCardVisible());
+        QCOMPARE(model.totalReviews(), 2);
+        QCOMPARE(model.reviews()->data(model.reviews()->index(1), ReviewListModel::PositionRole).toInt(), 2);
+        QCOMPARE(model.reviews()->data(model.reviews()->index(0), ReviewListModel::StarsRole).toInt(), 5);
+        QVERIFY(!model.reportDisabled());
+        QVERIFY(model.galleryPaths().isEmpty());
+    }
+
+    // The desktop popup shows at most 8 gallery items, the mobile page all of them.
+    void galleryLimit()
+    {
+        Fixture f(QStringLiteral("yacine"));
+        QList<MultipartFile> files;
+        for (int i = 0; i < 7; ++i)
+            files << MultipartFile{QStringLiteral("g%1.png").arg(i), QStringLiteral("image/png"), QByteArray(3, 'x')};
+        awaitTask(f.facade->uploadUserWorkGallery(files, QStringLiteral("2")));
+        f.signIn(QStringLiteral("demo"));
+
+        for (const bool mobile : {false, true}) {
+            OtherUserProfileModel model;
+            model.setMobile(mobile);
+            model.setUserId(QStringLiteral("2"));
+            QTRY_VERIFY(model.userFound());
+            QCOMPARE(model.galleryPaths().size(), mobile ? 9 : 8);
+            QCOMPARE(model.galleryPaths().first(), QStringLiteral("users/2/work-gallery/f-gal-1/download"));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(CommunityProfileTest)
+#include "community_profile_test.moc"

@@ -1,0 +1,215 @@
+// SPDX-License-Identifier: MIT
+// Abuse reports against the test back end: the per-user reported set in secure storage, the
+// checks before sending, the body sent, failures, the change of signed-in user, and the form
+// a popup reads.
+#include "../community_support/community_fixture.h"
+
+#include "apps/client/report_abuse/report_abuse_form.h"
+#include "apps/client/report_abuse/report_abuse_provider.h"
+#include "apps/client/report_abuse/reported_users_provider.h"
+#include "services/storage/storage_codec.h"
+
+#include <QtTest>
+
+using namespace communitytest;
+
+namespace {
+
+const QString demoKey = QStringLiteral("report_abuse.reported_user_ids.3");
+const QString aminaKey = QStringLiteral("report_abuse.reported_user_ids.1");
+
+struct Holders {
+    std::shared_ptr<ReportedUsersProvider> reported;
+    std::unique_ptr<ReportAbuseProvider> report;
+
+    Holders()
+    {
+        reported = ReportedUsersProvider::fromLocator();
+        awaitTask(reported->loaded());
+        report = std::make_unique<ReportAbuseProvider>([] { return Locator::instance().get<ReportAbuseRepository>(); },
+                                                       reported, nullptr);
+    }
+};
+
+QString bodyOf(const testbackend::Request &request)
+{
+    return QString::fromStdString(request.jsonBody()->dump());
+}
+
+} // namespace
+
+class CommunityReportTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The set is the signed-in user's own, read again at each change of user, empty while nobody is.
+    void reportedSetFollowsTheSignedInUser()
+    {
+        Fixture f;
+        f.storage->values.insert(demoKey, StorageCodec::encodeStringList({QStringLiteral("1"), QStringLiteral("2")}));
+        f.storage->values.insert(aminaKey, StorageCodec::encodeStringList({QStringLiteral("3")}));
+        Holders h;
+        QCOMPARE(h.reported->reportedIds(), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+        QVERIFY(h.reported->hasReported(QStringLiteral("2")));
+
+        f.signIn(QString());
+        QVERIFY(h.reported->reportedIds().isEmpty());
+        QVERIFY(!h.reported->prefsKey());
+
+        f.signIn(QStringLiteral("amina"));
+        awaitTask(h.reported->loaded());
+        QCOMPARE(h.reported->reportedIds(), QStringList{QStringLiteral("3")});
+        awaitTask(h.reported->markReported(QStringLiteral("2")));
+        QCOMPARE(StorageCodec::decodeStringList(f.storage->values.value(aminaKey)),
+                 (QStringList{QStringLiteral("3"), QStringLiteral("2")}));
+        // The first user's list is untouched.
+        QCOMPARE(StorageCodec::decodeStringList(f.storage->values.value(demoKey)),
+                 (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+    }
+
+    void markReportedWritesOnlyNewIds()
+    {
+        Fixture f;
+        Holders h;
+        QSignalSpy changes(h.reported.get(), &ReportedUsersProvider::reportedChanged);
+        awaitTask(h.reported->markReported(QString()));
+        QVERIFY(!f.storage->values.contains(demoKey));
+        awaitTask(h.reported->markReported(QStringLiteral("1")));
+        f.storage->values.remove(demoKey);
+        awaitTask(h.reported->markReported(QStringLiteral("1")));
+        QVERIFY(!f.storage->values.contains(demoKey));
+        QCOMPARE(changes.size(), 1);
+    }
+
+    // Refused checks send nothing; a sent report records the user; a second one is refused.
+    void submitChecksSendsAndRecords()
+    {
+        Fixture f;
+        Holders h;
+        ReportAbuseProvider &p = *h.report;
+        p.setReportedUserId(QStringLiteral("1"));
+        f.backend->clearRequests();
+
+        awaitTask(p.submitReport(QStringLiteral("1")));
+        QCOMPARE(p.state().errorMessage, QStringLiteral("Please select a reason for reporting"));
+        p.setReason(QString());
+        awaitTask(p.submitReport(QStringLiteral("1")));
+        QCOMPARE(p.state().errorMessage, QStringLiteral("Please select a reason for reporting"));
+        QVERIFY(f.backend->requests().isEmpty());
+
+        // Never typed a description: the body carries the reason only.
+        p.setReason(QStringLiteral("spamming"));
+        awaitTask(p.submitReport(QStringLiteral("1")));
+        QCOMPARE(f.requestLines(), QStringList{QStringLiteral("PUT /users/report-abuse-user/1")});
+        QCOMPARE(bodyOf(f.backend->requests().first().request), QStringLiteral(R"({"reason":"spamming"})"));
+        QVERIFY(p.state().isAlreadyReported);
+        QVERIFY(!p.state().isLoading);
+        QVERIFY(p.state().errorMessage.isEmpty());
+        QVERIFY(h.reported->hasReported(QStringLiteral("1")));
+        QCOMPARE(StorageCodec::decodeStringList(f.storage->values.value(demoKey)), QStringList{QStringLiteral("1")});
+
+        f.backend->clearRequests();
+        awaitTask(p.submitReport(QStringLiteral("1")));
+        QCOMPARE(p.state().errorMessage, QStringLiteral("You already reported this user."));
+        QVERIFY(f.backend->requests().isEmpty());
+
+        // Another user, with a description and an unlisted reason key.
+        p.setReportedUserId(QStringLiteral("2"));
+        QVERIFY(!p.state().isAlreadyReported);
+        p.setReason(QStringLiteral("insults"));
+        p.setDescription(QStringLiteral("rude in chat"));
+        awaitTask(p.submitReport(QStringLiteral("2")));
+        QCOMPARE(bodyOf(f.backend->requests().first().request),
+                 QStringLiteral(R"({"reason":"other","description":"rude in chat"})"));
+    }
+
+    void failedSendLeavesTheUserReportable()
+    {
+        Fixture f;
+        Holders h;
+        ReportAbuseProvider &p = *h.report;
+        p.setReportedUserId(QStringLiteral("2"));
+        p.setReason(QStringLiteral("spamming"));
+        f.backend->failNext(
+            "PUT", QStringLiteral("^/users/report-abuse-user/"),
+            testbackend::Response::error(400, QStringLiteral("error"), QStringLiteral("Report refused")));
+        LogCapture log;
+        bool raised = false;
+        try {
+            awaitTask(p.submitReport(QStringLiteral("2")));
+        } catch (const Failure &) {
+            raised = true;
+        }
+        QVERIFY(raised);
+        QVERIFY(!p.state().isLoading);
+        QVERIFY(!p.state().isAlreadyReported);
+        QVERIFY(!p.state().errorMessage.isEmpty());
+        QVERIFY(!h.reported->hasReported(QStringLiteral("2")));
+        QCOMPARE(log.lines().filter(QStringLiteral("Failed to submit report")).size(), 1);
+    }
+
+    // The back end took the report: a store that cannot be written only costs a warning.
+    void acceptedReportIsASuccessWhenStorageFails()
+    {
+        Fixture f;
+        Holders h;
+        ReportAbuseProvider &p = *h.report;
+        f.storage->failWrites = true;
+        p.setReportedUserId(QStringLiteral("2"));
+        p.setReason(QStringLiteral("inappropriate_messaging"));
+        LogCapture log;
+        awaitTask(p.submitReport(QStringLiteral("2")));
+        QVERIFY(p.state().isAlreadyReported);
+        QVERIFY(p.state().errorMessage.isEmpty());
+        QVERIFY(h.reported->hasReported(QStringLiteral("2")));
+        QCOMPARE(log.lines().filter(QStringLiteral("Failed to store the reported user")).size(), 1);
+    }
+
+    void userChangeResetsTheForm()
+    {
+        Fixture f;
+        Holders h;
+        ReportAbuseProvider &p = *h.report;
+        p.setReportedUserId(QStringLiteral("2"));
+        p.setReason(QStringLiteral("spamming"));
+        p.setDescription(QStringLiteral("draft"));
+        f.signIn(QStringLiteral("amina"));
+        QCOMPARE(p.state(), ReportAbuseState{});
+    }
+
+    // What the popup reads: the reason toggles, the reported state and the sent signal.
+    void formDrivesTheSharedState()
+    {
+        Fixture f;
+        f.storage->values.insert(demoKey, StorageCodec::encodeStringList({QStringLiteral("1")}));
+        Holders h;
+        ReportAbuseForm form(h.report.get(), nullptr);
+
+        form.setReportedUserId(QStringLiteral("1"));
+        QTRY_COMPARE(h.report->state().reportedUserId, std::optional<QString>(QStringLiteral("1")));
+        QVERIFY(form.reported());
+        QVERIFY(!form.confirmEnabled());
+
+        form.setReportedUserId(QStringLiteral("2"));
+        QTRY_COMPARE(h.report->state().reportedUserId, std::optional<QString>(QStringLiteral("2")));
+        QVERIFY(!form.reported());
+        form.toggleReason(QStringLiteral("spamming"));
+        QCOMPARE(form.selectedReason(), QStringLiteral("spamming"));
+        form.toggleReason(QStringLiteral("spamming"));
+        QCOMPARE(form.selectedReason(), QString());
+        QVERIFY(!awaitTask(form.confirmAsync()));
+        QCOMPARE(form.errorMessage(), QStringLiteral("Please select a reason for reporting"));
+
+        form.toggleReason(QStringLiteral("bad_profile_information"));
+        QSignalSpy sent(&form, &ReportAbuseForm::sent);
+        QVERIFY(awaitTask(form.confirmAsync()));
+        QCOMPARE(sent.size(), 1);
+        QVERIFY(form.reported());
+        QVERIFY(!form.confirmEnabled());
+        QCOMPARE(ReportAbuseForm::reasonLabelKey(QStringLiteral("inappropriate_messaging")),
+                 QStringLiteral("report_Inappropriate_Messaging"));
+    }
+};
+
+QTEST_GUILESS_MAIN(CommunityReportTest)
+#include "community_report_test.moc"

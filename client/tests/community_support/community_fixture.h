@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: MIT
+// Shared by the community tests: a seeded test back end, the real facade and repositories in
+// the locator, an in-memory secure store, and a session whose signed-in user can change.
+#pragma once
+
+#include "../../../shared/tests/http_support/http_test_support.h"
+#include "../../../shared/tests/storage_support/await_task.h"
+#include "../../../shared/tests/storage_support/memory_storage.h"
+#include "apps/client/notification/notification_repository.h"
+#include "apps/client/other_user_profile/community_repository.h"
+#include "apps/client/report_abuse/report_abuse_repository.h"
+#include "apps/client/root/current_user_source.h"
+#include "core/services/facade/vx_service_client_service.h"
+#include "services/locator/locator.h"
+#include "api_routes.h"
+#include "test_backend.h"
+
+#include <memory>
+
+namespace communitytest {
+
+// The signed-in user by login; each change is announced like a sign-in or sign-out.
+class SwitchableSession : public CurrentUserSource {
+public:
+    bool isConnected() const override { return !m_id.isEmpty(); }
+    std::optional<CurrentUserSummary> currentUser() const override
+    {
+        if (m_id.isEmpty())
+            return std::nullopt;
+        return CurrentUserSummary{m_id, std::nullopt, 0, 0};
+    }
+    void setUserId(const QString &id)
+    {
+        m_id = id;
+        emit authStateChanged();
+    }
+
+private:
+    QString m_id;
+};
+
+inline QString seededUserId(const QString &login)
+{
+    if (login == QLatin1String("amina"))
+        return QStringLiteral("1");
+    if (login == QLatin1String("yacine"))
+        return QStringLiteral("2");
+    if (login == QLatin1String("demo"))
+        return QStringLiteral("3");
+    return QString();
+}
+
+// One session for the whole test program: the process-wide router keeps the first one it sees.
+inline std::shared_ptr<SwitchableSession> sharedSession()
+{
+    static const auto session = std::make_shared<SwitchableSession>();
+    return session;
+}
+
+struct Fixture {
+    std::unique_ptr<testbackend::TestBackend> backend;
+    std::shared_ptr<BackendAuthService> auth;
+    std::shared_ptr<VxServiceClientService> facade;
+    std::shared_ptr<MemoryStorage> storage = std::make_shared<MemoryStorage>();
+    std::shared_ptr<SwitchableSession> session = sharedSession();
+
+    explicit Fixture(const QString &login = QStringLiteral("demo"))
+    {
+        backend = testbackend::startSeededBackend();
+        auth = std::make_shared<BackendAuthService>(backend->baseUrl());
+        Locator &locator = Locator::instance();
+        locator.reset();
+        locator.registerSingleton<BSAuthService>(auth);
+        locator.registerSingleton<AppConfig>(std::make_shared<TestAppConfig>(backend->baseUrl()));
+        facade = std::make_shared<VxServiceClientService>();
+        locator.registerSingleton<VxServiceClientService>(facade);
+        locator.registerSingleton<StorageService>(storage);
+        locator.registerSingleton<CurrentUserSource>(session);
+        locator.registerSingleton<AuthStateSource>(std::static_pointer_cast<AuthStateSource>(session));
+        locator.registerLazySingleton<NotificationRepository>(
+            [] { return std::make_shared<NotificationRepositoryImpl>(); });
+        locator.registerLazySingleton<ReportAbuseRepository>(
+            [] { return std::make_shared<ReportAbuseRepositoryImpl>(); });
+        locator.registerLazySingleton<CommunityRepository>([] { return std::make_shared<CommunityRepositoryImpl>(); });
+        signIn(login);
+    }
+    ~Fixture() { Locator::instance().reset(); }
+
+    // Another user signs in (the empty text: signed out); the facade sends their token.
+    void signIn(const QString &login)
+    {
+        facade->updateOAuthToken(login.isEmpty() ? QString() : backend->issueToken(login));
+        session->setUserId(seededUserId(login));
+    }
+
+    // Request lines ("METHOD /path") received since the last clear.
+    QStringList requestLines() const
+    {
+        QStringList lines;
+        for (const auto &recorded : backend->requests())
+            lines << QString::fromLatin1(recorded.request.method) + QLatin1Char(' ') + recorded.request.path;
+        return lines;
+    }
+};
+
+} // namespace communitytest

@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: MIT
+// The community features as the running client registers them: the notification holder in
+// place of the bells' stand-in, the repositories, the route pages and where they lead.
+#include "await_task.h"
+
+#include "apps/client/community/community_navigation.h"
+#include "apps/client/notification/notification_provider.h"
+#include "apps/client/notification/notification_repository.h"
+#include "apps/client/other_user_profile/community_repository.h"
+#include "apps/client/report_abuse/report_abuse_repository.h"
+#include "apps/client/report_abuse/reported_users_provider.h"
+#include "apps/client/root/root_sources.h"
+#include "apps/client/router/default_router.h"
+#include "core/services/facade/vx_service_client_service.h"
+#include "core/services/register_dependencies.h"
+#include "services/config/environment.h"
+#include "api_routes.h"
+#include "test_backend.h"
+
+#include <QtTest>
+
+class CommunityWiringTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<testbackend::TestBackend> m_backend;
+
+private slots:
+    void initTestCase()
+    {
+        m_backend = testbackend::startSeededBackend();
+        QVERIFY(m_backend);
+        Environment::loadFromText(QStringLiteral("APP_MODE=client\nbackendWeb=%1\n").arg(m_backend->baseUrl()));
+        awaitTask(registerDependencies({QStringList{QStringLiteral("tasklora")}, {}}));
+    }
+
+    void bellsReadTheNotificationHolder()
+    {
+        Locator &locator = Locator::instance();
+        auto *provider = dynamic_cast<NotificationProvider *>(locator.get<NotificationSource>().get());
+        QVERIFY(provider);
+        QCOMPARE(RootSources::notifications(), provider);
+        QVERIFY(dynamic_cast<NotificationRepositoryImpl *>(locator.get<NotificationRepository>().get()));
+        QVERIFY(dynamic_cast<ReportAbuseRepositoryImpl *>(locator.get<ReportAbuseRepository>().get()));
+        QVERIFY(dynamic_cast<CommunityRepositoryImpl *>(locator.get<CommunityRepository>().get()));
+        QVERIFY(locator.get<ReportedUsersProvider>());
+
+        locator.get<VxServiceClientService>()->updateOAuthToken(m_backend->issueToken(QStringLiteral("demo")));
+        awaitTask(provider->fetchNotifications());
+        QCOMPARE(provider->notifications().size(), 5);
+        QCOMPARE(provider->unreadCount(), 3);
+    }
+
+    void routesHavePages_data()
+    {
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("from home") << "/viewOtherUserProfileFromHome/1/m-1"
+                                   << "OtherUserProfilePage.qml";
+        QTest::newRow("from requests") << "/viewOtherUserProfileFromRequset/1/m-1"
+                                       << "OtherUserProfilePage.qml";
+        QTest::newRow("from mission") << "/viewOtherUserProfileFromMission/1/m-1"
+                                      << "OtherUserProfilePage.qml";
+        QTest::newRow("report from home") << "/reportAbuseFromUserProfileFromHome/1/m-1"
+                                          << "ReportAbusePage.qml";
+        QTest::newRow("report from requests") << "/reportAbuseFromUserProfileFromRequest/1/m-1"
+                                              << "ReportAbusePage.qml";
+    }
+    void routesHavePages()
+    {
+        QFETCH(QString, location);
+        QFETCH(QString, page);
+        const std::optional<RouteMatch> match = DefaultRouter::routerProvider().table().match(location);
+        QVERIFY(match);
+        QVERIFY(match->levels.last().qml.toString().endsWith(QStringLiteral("/community/") + page));
+    }
+
+    void barrierAndCloseTargets_data()
+    {
+        QTest::addColumn<bool>("fromRequest");
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("barrierEnd");
+        QTest::addColumn<QString>("closeEnd");
+        QTest::newRow("home, none") << false << ""
+                                    << "/viewMission/m-1"
+                                    << "/viewOtherUserProfileFromHome/2/m-1";
+        QTest::newRow("requests, none") << true << ""
+                                        << "/viewMissionFromRequest/m-1"
+                                        << "/viewOtherUserProfileFromRequset/2/m-1";
+        QTest::newRow("in-app location") << true << "/myRequests?x=1"
+                                         << "/myRequests?x=1"
+                                         << "/myRequests?x=1";
+        QTest::newRow("outside the client") << false << "//evil.example/x"
+                                            << "/viewMission/m-1"
+                                            << "/viewOtherUserProfileFromHome/2/m-1";
+    }
+    void barrierAndCloseTargets()
+    {
+        QFETCH(bool, fromRequest);
+        QFETCH(QString, given);
+        QFETCH(QString, barrierEnd);
+        QFETCH(QString, closeEnd);
+        const QString barrier = CommunityNavigation::profileBarrierTarget(fromRequest, given, QStringLiteral("m-1"));
+        const QString close
+            = CommunityNavigation::reportCloseTarget(fromRequest, given, QStringLiteral("2"), QStringLiteral("m-1"));
+        QVERIFY2(barrier.startsWith(QLatin1Char('/')) && barrier.endsWith(barrierEnd), qPrintable(barrier));
+        QVERIFY2(close.endsWith(closeEnd), qPrintable(close));
+        QVERIFY(DefaultRouter::routerProvider().pathExists(barrier.section(QLatin1Char('?'), 0, 0)));
+    }
+
+    void routeNamesTellTheOrigin()
+    {
+        QVERIFY(CommunityNavigation::fromRequest(QStringLiteral("viewOtherUserProfileFromRequset")));
+        QVERIFY(CommunityNavigation::fromRequest(QStringLiteral("reportAbuseFromUserProfileFromRequest")));
+        QVERIFY(!CommunityNavigation::fromRequest(QStringLiteral("viewOtherUserProfile")));
+        QVERIFY(!CommunityNavigation::fromRequest(QStringLiteral("viewOtherUserProfileFromMission")));
+    }
+};
+
+QTEST_GUILESS_MAIN(CommunityWiringTest)
+#include "community_wiring_test.moc"
