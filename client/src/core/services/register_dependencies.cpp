@@ -10,6 +10,7 @@
 #include "facade/vx_service_client_service.h"
 #include "core/config/admin_app_config.h"
 #include "core/config/client_app_config.h"
+#include "core/repositories/map_session_repository_impl.h"
 #include "root_navigator_key.h"
 #include "services/locator/default_dependencies.h"
 #include "services/push/firebase_mobile_notification_service.h"
@@ -68,6 +69,7 @@ void registerRepositories(Locator &locator)
     locator.registerLazySingleton<admin::ChatRepository>([] { return std::make_shared<admin::ChatRepositoryImpl>(); });
     locator.registerLazySingleton<ProfileRepository>([] { return std::make_shared<ProfileRepositoryImpl>(); });
     locator.registerLazySingleton<RequestRepository>([] { return std::make_shared<RequestRepositoryImpl>(); });
+    locator.registerLazySingleton<MapSessionRepository>([] { return std::make_shared<MapSessionRepositoryImpl>(); });
     locator.registerLazySingleton<admin::UsersRepository>([] { return std::make_shared<admin::UsersRepositoryImpl>(); });
     locator.registerLazySingleton<admin::ReportedMissionRepository>(
         [] { return std::make_shared<admin::ReportedMissionRepositoryimpl>(); });
