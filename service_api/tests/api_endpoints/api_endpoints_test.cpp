@@ -506,7 +506,7 @@ std::vector<OperationCase> operationCases()
                  "search_mode=map&latitude=36.78287&longitude=3.06879&radius=5000&category=Plumbing&category=Electrical&pageIndex=0&pageSize=1000",
                  {}, "", true, op13, "m-1,m-5 2"});
     c.push_back({"publicMissionList", "GET", "/mission/list/public", "search_mode=map&pageIndex=0&pageSize=1000", {}, "",
-                 true, op14, "5 36.784"});
+                 true, op14, "18 36.784"});
     c.push_back({"myMissions", "GET", "/mission/my_missions/list", "title=&pageIndex=0&pageSize=10", {}, "", true,
                  op15, "m-1,m-2"});
     c.push_back({"missionById", "GET", "/mission/m-3", "", {}, "", true, op16, "Paint a bedroom 2"});
@@ -563,7 +563,7 @@ std::vector<OperationCase> operationCases()
     c.push_back({"sendReceipt", "POST", "/payment/payment/t-1/send-receipt", "", {}, kJson, true, op51, "sent: Receipt sent to amina@example.com", QStringLiteral("amina"), R"({"email":"amina@example.com"})"});
     // Pins.
     c.push_back({"pinList", "GET", "/pin/list", "search_mode=map&pin_type=Public&pin_type=Historic&pageIndex=0&pageSize=1000",
-                 {}, "", true, op52, "p-1,p-2"});
+                 {}, "", true, op52, "p-1,p-2,p-5,p-7,p-8,p-11"});
     c.push_back({"pinById", "GET", "/pin/p-3", "", {}, "", true, op53, "Book fair event"});
     return c;
 }

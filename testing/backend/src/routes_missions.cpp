@@ -80,10 +80,13 @@ void installMissionCrud(TestBackend &b)
     }, true);
     b.addRoute("GET", QStringLiteral("/mission/list/public"), [&b](const Request &r) {
         Json out = Json::array();
-        for (const Json &m : searchMissions(b, r))
-            out.push_back(Json{{"id", m["id"]}, {"title", m["title"]}, {"geolocation", m["geolocation"]}});
+        // Signed-out visitors only ever see published missions.
+        for (const Json &m : searchMissions(b, r)) {
+            if (m["mission_status"] == "published")
+                out.push_back(Json{{"id", m["id"]}, {"title", m["title"]}, {"geolocation", m["geolocation"]}});
+        }
         return page(out, r, 0, 1000);
-    }, true);
+    });
     b.addRoute("GET", QStringLiteral("/mission/my_missions/list"), [&b](const Request &r) {
         const QString me = currentUserId(b, r);
         const QString title = r.queryValue(QStringLiteral("title")).trimmed();

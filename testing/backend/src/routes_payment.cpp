@@ -122,6 +122,7 @@ void installPayment(TestBackend &b)
 
 void installPins(TestBackend &b)
 {
+    // The signed-out home map shows pins too.
     b.addRoute("GET", QStringLiteral("/pin/list"), [&b](const Request &r) {
         const QStringList types = r.queryValues(QStringLiteral("pin_type"));
         Json out = Json::array();
@@ -130,7 +131,7 @@ void installPins(TestBackend &b)
                 out.push_back(p);
         }
         return page(out, r, 0, 1000);
-    }, true);
+    });
     b.addRoute("GET", QStringLiteral("/pin/{pin_id}"), [&b](const Request &r) {
         const Json *p = findById(b.data()["pins"], r.params.value(QStringLiteral("pin_id")));
         return p ? Response::json(*p) : notFound(QStringLiteral("Pin"));

@@ -2,6 +2,7 @@
 #include "register_dependencies.h"
 
 #include "admin_repositories.h"
+#include "apps/client/mission/data/mission_repository.h"
 #include "apps/client/profile/data/profile_repository.h"
 #include "apps/client/request/data/request_repository.h"
 #include "auth/auth_service.h"
@@ -64,6 +65,7 @@ QCoro::Task<> registerDependencies(RegistrationOptions options, Locator &locator
 
 void registerRepositories(Locator &locator)
 {
+    locator.registerLazySingleton<MissionRepository>([] { return std::make_shared<MissionRepositoryImpl>(); });
     // The administrator features' repositories have no operations; they only hold their place.
     locator.registerLazySingleton<admin::MissionRepository>([] { return std::make_shared<admin::MissionRepositoryImpl>(); });
     locator.registerLazySingleton<admin::ChatRepository>([] { return std::make_shared<admin::ChatRepositoryImpl>(); });

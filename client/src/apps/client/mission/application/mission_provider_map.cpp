@@ -1,0 +1,245 @@
+// SPDX-License-Identifier: MIT
+// MissionProvider: the home map's loaders, its published lists and its filters.
+#include "mission_provider.h"
+
+#include "apps/client/mission/data/mission_repository.h"
+#include "core/services/auth/auth_service.h"
+#include "mission_failure.h"
+#include "services/failures/failure_text.h"
+#include "services/locator/locator.h"
+
+namespace {
+
+// The place as sent with a search: its two coordinates only.
+Geolocation coordinatesOf(const Geolocation &place)
+{
+    return Geolocation([&](GeolocationBuilder &b) { b.setLatitude(place.latitude()).setLongitude(place.longitude()); });
+}
+
+std::shared_ptr<AuthService> mapAuth()
+{
+    return Locator::instance().find<AuthService>();
+}
+
+bool mapSignedIn()
+{
+    const std::shared_ptr<AuthService> auth = mapAuth();
+    return auth && auth->isConnected();
+}
+
+template<typename T> QList<T> missionFilterToggled(const QList<T> &list, const T &value)
+{
+    if (!list.contains(value))
+        return list + QList<T>{value};
+    QList<T> out = list;
+    out.removeAll(value);
+    return out;
+}
+
+template<typename T> QList<T> missionFilterFirstOccurrences(const QList<T> &list)
+{
+    QList<T> out;
+    for (const T &value : list) {
+        if (!out.contains(value))
+            out.append(value);
+    }
+    return out;
+}
+
+} // namespace
+
+QCoro::Task<QList<DisplayPinPtr>> MissionProvider::getPins(Geolocation place, Decimal radius)
+{
+    const Ticket guard = ticket();
+    const std::shared_ptr<MissionRepository> repository = m_missions;
+    QList<PinTypeEnum> kinds;
+    for (AllPinTypeEnum type : m_state.typeSelected) {
+        if (const std::optional<PinTypeEnum> kind = pintypes::pinKind(type))
+            kinds.append(*kind);
+    }
+    const SearchCenter centre{radius, coordinatesOf(place)};
+    const bool signedIn = mapSignedIn();
+    PageList<Pin> page;
+    std::optional<QString> failure;
+    try {
+        QCoro::Task<PageList<Pin>> load = repository->listPins(0, mapPageSize, kinds, centre);
+        page = co_await std::move(load);
+    } catch (...) {
+        failure = missionfailure::textOf(std::current_exception());
+    }
+    if (!guard.sameUser())
+        co_return QList<DisplayPinPtr>();
+    if (failure) {
+        update([](MissionState &s) { s.isLoading = false; });
+        throw MissionOperationError(*failure);
+    }
+    QList<DisplayPinPtr> pins;
+    pins.reserve(page.items.size());
+    for (const Pin &pin : page.items)
+        pins.append(signedIn ? DisplayPin::fromPin(pin) : DisplayPin::fromPublicPin(pin));
+    co_return DisplayPin::uniqueById(pins);
+}
+
+QCoro::Task<QList<DisplayPinPtr>> MissionProvider::getMissions(std::optional<Geolocation> geolocation,
+                                                               std::optional<Decimal> searchRadius)
+{
+    const Ticket guard = ticket();
+    const std::shared_ptr<MissionRepository> repository = m_missions;
+    if (geolocation && !searchRadius) {
+        // No search centre can be built from a place without a radius.
+        update([](MissionState &s) { s.isLoading = false; });
+        throw MissionOperationError(somethingWentWrongText());
+    }
+    std::optional<SearchCenter> centre;
+    if (geolocation)
+        centre = SearchCenter{*searchRadius, coordinatesOf(*geolocation)};
+    const QList<CategoryEnum> categories = m_state.categoriesSelected;
+    const bool signedIn = mapSignedIn();
+    std::optional<QString> myId;
+    if (signedIn) {
+        if (const std::optional<CurrentUser> user = mapAuth()->currentUser())
+            myId = user->id();
+    }
+
+    PageList<Mission> missions;
+    PageList<MissionBase> summaries;
+    std::optional<QString> failure;
+    try {
+        if (signedIn) {
+            QCoro::Task<PageList<Mission>> load = repository->listMission(categories, 0, mapPageSize, centre);
+            missions = co_await std::move(load);
+        } else {
+            QCoro::Task<PageList<MissionBase>> load = repository->listPublicMission(categories, 0, mapPageSize, centre);
+            summaries = co_await std::move(load);
+        }
+    } catch (...) {
+        failure = missionfailure::textOf(std::current_exception());
+    }
+    // A previous user's missions are never handed on.
+    if (!guard.sameUser())
+        co_return QList<DisplayPinPtr>();
+    if (failure) {
+        update([](MissionState &s) { s.isLoading = false; });
+        throw MissionOperationError(*failure);
+    }
+
+    QList<DisplayPinPtr> pins;
+    if (signedIn) {
+        for (const Mission &mission : missions.items) {
+            if (mission.missionStatus() == MissionStatus::published)
+                pins.append(DisplayPin::fromMapMission(mission));
+        }
+        pins = DisplayPin::uniqueById(pins);
+        if (myId) {
+            pins.removeIf(
+                [&](const DisplayPinPtr &pin) { return pin->proposalUser && pin->proposalUser->id() == *myId; });
+        }
+    } else {
+        for (const MissionBase &summary : summaries.items)
+            pins.append(DisplayPin::fromMissionBase(summary));
+        pins = DisplayPin::uniqueById(pins);
+    }
+    co_return pins;
+}
+
+QCoro::Task<std::optional<QString>> MissionProvider::loadHomeMap(GeoPoint centre, Decimal radius)
+{
+    const Ticket guard = ticket(m_homeMapGeneration);
+    const QList<AllPinTypeEnum> types = m_state.typeSelected;
+    update([&](MissionState &s) {
+        s.searchRadius = radius;
+        s.searchCentre = centre;
+    });
+    const Geolocation place([&](GeolocationBuilder &b) {
+        b.setLatitude(Decimal::fromDouble(centre.latitude)).setLongitude(Decimal::fromDouble(centre.longitude));
+    });
+    const bool wantsMissions = types.contains(AllPinTypeEnum::mission);
+    const bool onlyMissions = types == QList<AllPinTypeEnum>{AllPinTypeEnum::mission};
+    const bool wantsPins = !types.isEmpty() && !onlyMissions;
+
+    // Both loads start before either is awaited, and both are always awaited to their end.
+    std::optional<QCoro::Task<QList<DisplayPinPtr>>> missionLoad;
+    std::optional<QCoro::Task<QList<DisplayPinPtr>>> pinLoad;
+    if (wantsMissions)
+        missionLoad.emplace(getMissions(place, radius));
+    if (wantsPins)
+        pinLoad.emplace(getPins(place, radius));
+    QList<DisplayPinPtr> missions;
+    QList<DisplayPinPtr> pins;
+    std::exception_ptr failure;
+    if (missionLoad) {
+        try {
+            missions = co_await std::move(*missionLoad);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }
+    if (pinLoad) {
+        try {
+            pins = co_await std::move(*pinLoad);
+        } catch (...) {
+            if (!failure)
+                failure = std::current_exception();
+        }
+    }
+    if (!guard.valid())
+        co_return std::nullopt;
+    if (failure)
+        co_return missionfailure::textOf(failure);
+    setData(std::move(missions), std::move(pins));
+    co_return std::nullopt;
+}
+
+void MissionProvider::setData(QList<DisplayPinPtr> missions, QList<DisplayPinPtr> otherPins)
+{
+    update([&](MissionState &s) {
+        s.allPinsList = missions + otherPins;
+        s.allMissionList = std::move(missions);
+        s.otherPinsList = std::move(otherPins);
+    });
+}
+
+void MissionProvider::selectPinType(AllPinTypeEnum type)
+{
+    update([&](MissionState &s) { s.typeSelected = missionFilterToggled(s.typeSelected, type); });
+}
+
+void MissionProvider::setPinTypes(QList<AllPinTypeEnum> types)
+{
+    update([&](MissionState &s) { s.typeSelected = std::move(types); });
+}
+
+void MissionProvider::selectCategory(CategoryEnum category)
+{
+    update([&](MissionState &s) { s.categoriesSelected = missionFilterToggled(s.categoriesSelected, category); });
+}
+
+void MissionProvider::clearAllSelections()
+{
+    update([](MissionState &s) { s.categoriesSelected = {}; });
+}
+
+void MissionProvider::syncFilters()
+{
+    update([](MissionState &s) {
+        const QList<AllPinTypeEnum> types = missionFilterFirstOccurrences(s.typeSelected);
+        QList<CategoryEnum> categories;
+        if (types.contains(AllPinTypeEnum::mission)) {
+            // Nothing chosen with missions shown means every category, the fallback included.
+            categories = s.categoriesSelected.isEmpty() ? CategoryEnum::values()
+                                                        : missionFilterFirstOccurrences(s.categoriesSelected);
+        }
+        s.typeSelected = types;
+        s.categoriesSelected = categories;
+    });
+}
+
+void MissionProvider::setSearchCentre(std::optional<GeoPoint> centre)
+{
+    update([&](MissionState &s) { s.searchCentre = centre; });
+}
+
+void MissionProvider::setSearchRadius(std::optional<Decimal> radius)
+{
+    update([&](MissionState &s) { s.searchRadius = std::move(radius); });
+}
