@@ -3,19 +3,26 @@ import QtQuick
 import Tasklora.Client
 
 // The one animation behind every mission pin of a map: 0 to 1 and back over 1200 ms each
-// way, only while pins ask for it and the window is shown and not minimised.
+// way (ease in and out), only while pins ask for it and the window is shown and not
+// minimised. It steps at about 30 frames a second: the pins' gentle swell looks the same and
+// an idle map redraws half as often as at the display's rate.
 PinAnimationGate {
     id: gate
 
     property real progress: 0
+    property real _phase: 0
 
     width: 0
     height: 0
 
-    SequentialAnimation on progress {
+    Timer {
+        interval: 33
+        repeat: true
         running: gate.running
-        loops: Animation.Infinite
-        NumberAnimation { from: 0; to: 1; duration: 1200; easing.type: Easing.BezierSpline; easing.bezierCurve: [0.42, 0, 0.58, 1, 1, 1] }
-        NumberAnimation { from: 1; to: 0; duration: 1200; easing.type: Easing.BezierSpline; easing.bezierCurve: [0.42, 0, 0.58, 1, 1, 1] }
+        onTriggered: {
+            gate._phase = (gate._phase + interval / 2400) % 1
+            const half = gate._phase < 0.5 ? gate._phase * 2 : 2 - gate._phase * 2
+            gate.progress = 0.5 - 0.5 * Math.cos(Math.PI * half)
+        }
     }
 }

@@ -113,26 +113,39 @@ void HomeMapController::hookMap()
         return;
     QPointer<HomeMapController> self(this);
     NearbyPointsMapHooks hooks;
+    // The map's own remembered centre, zoom and permission: a store that cannot be read or
+    // written (no key service) must not keep the map from starting and loading.
     hooks.getDouble = [](const QString &key) -> QCoro::Task<std::optional<double>> {
-        const auto storage = homeStorage();
-        if (!storage)
-            co_return std::nullopt;
-        co_return co_await storage->getDouble(key);
+        try {
+            if (const auto storage = homeStorage())
+                co_return co_await storage->getDouble(key);
+        } catch (const std::exception &) {
+        }
+        co_return std::nullopt;
     };
     hooks.setDouble = [](const QString &key, double value) -> QCoro::Task<void> {
-        if (const auto storage = homeStorage())
-            co_await storage->setDouble(key, value);
+        try {
+            if (const auto storage = homeStorage())
+                co_await storage->setDouble(key, value);
+        } catch (const std::exception &) {
+        }
     };
     hooks.getInt = [](const QString &key) -> QCoro::Task<std::optional<int>> {
-        const auto storage = homeStorage();
-        if (!storage)
-            co_return std::nullopt;
-        const auto value = co_await storage->getInt(key);
-        co_return value ? std::optional<int>(int(*value)) : std::nullopt;
+        try {
+            if (const auto storage = homeStorage()) {
+                const auto value = co_await storage->getInt(key);
+                co_return value ? std::optional<int>(int(*value)) : std::nullopt;
+            }
+        } catch (const std::exception &) {
+        }
+        co_return std::nullopt;
     };
     hooks.setInt = [](const QString &key, int value) -> QCoro::Task<void> {
-        if (const auto storage = homeStorage())
-            co_await storage->setInt(key, value);
+        try {
+            if (const auto storage = homeStorage())
+                co_await storage->setInt(key, value);
+        } catch (const std::exception &) {
+        }
     };
     hooks.loadNearbyPoints = [self](GeoPoint centre, QString radius) -> QCoro::Task<void> {
         if (!self)
