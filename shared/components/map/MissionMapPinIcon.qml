@@ -4,16 +4,19 @@ import Qt5Compat.GraphicalEffects
 import "MapIcons.js" as MapIcons
 
 // The mission pin: its head grows to 1.08 and its glow widens (blur 8 to 20, spread 0
-// to 3) over 1200 ms, and back, for ever.
+// to 3) over 1200 ms, and back, for ever. A map with many pins turns `selfAnimated` off and
+// drives `progress` from one animation of its own.
 Column {
     id: root
     property color color: "red"
     property string icon: MapIcons.build
     property real progress: 0
+    property bool selfAnimated: true
     readonly property real wave: progress * 6
     readonly property real headScale: 1.0 + 0.08 * progress
 
     SequentialAnimation on progress {
+        running: root.selfAnimated
         loops: Animation.Infinite
         NumberAnimation { from: 0; to: 1; duration: 1200; easing.type: Easing.BezierSpline; easing.bezierCurve: [0.42, 0, 0.58, 1, 1, 1] }
         NumberAnimation { from: 1; to: 0; duration: 1200; easing.type: Easing.BezierSpline; easing.bezierCurve: [0.42, 0, 0.58, 1, 1, 1] }

@@ -154,8 +154,11 @@ Item {
         children: root.actionButtons
     }
 
+    // Anchored rather than placed, so that a right-to-left layout mirrors it away from the
+    // action buttons.
     Item {
-        x: 20
+        anchors.left: parent.left
+        anchors.leftMargin: 20
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 20
         width: childrenRect.width

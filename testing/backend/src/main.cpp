@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The local test back end as a program, for the demo run and manual checks.
 #include "api_routes.h"
+#include "home_map_seed.h"
 #include "test_backend.h"
 
 #include <QCommandLineParser>
@@ -22,10 +23,16 @@ int main(int argc, char *argv[])
     parser.addHelpOption();
     QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("Port to listen on (127.0.0.1)."),
                                   QStringLiteral("port"), QStringLiteral("5000"));
-    QCommandLineOption seedOption(QStringLiteral("seed"), QStringLiteral("Seed file (JSON) instead of the built-in one."),
+    QCommandLineOption homeMapOption(
+        QStringLiteral("home-map-items"),
+        QStringLiteral("Missions and pins added around Algiers for the home map (missions,pins)."),
+        QStringLiteral("counts"), QStringLiteral("45,18"));
+    QCommandLineOption seedOption(QStringLiteral("seed"),
+                                  QStringLiteral("Seed file (JSON) instead of the built-in one."),
                                   QStringLiteral("file"));
     parser.addOption(portOption);
     parser.addOption(seedOption);
+    parser.addOption(homeMapOption);
     parser.process(app);
 
     bool okPort = false;
@@ -48,6 +55,11 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "tasklora-test-backend: bad seed: %s\n", e.what());
         return 2;
     }
+    // Enough places for the home map to show clusters at zoom 11 and single pins at zoom 15;
+    // tests start from the plain seed.
+    const QStringList counts = parser.value(homeMapOption).split(QLatin1Char(','));
+    if (counts.size() == 2)
+        testbackend::addHomeMapData(backend.data(), counts.at(0).toInt(), counts.at(1).toInt());
     testbackend::installApiRoutes(backend);
     if (backend.start(quint16(port)) == 0) {
         std::fprintf(stderr, "tasklora-test-backend: cannot listen on 127.0.0.1:%u\n", port);

@@ -23,6 +23,7 @@
 #include "chat/chat_socket_service.h"
 #include "core/config/admin_app_config.h"
 #include "core/config/client_app_config.h"
+#include "core/repositories/map_session_repository_impl.h"
 #include "core/toast/toast_service.h"
 #include "facade/vx_service_client_service.h"
 #include "root_navigator_key.h"
@@ -137,6 +138,7 @@ void registerRepositories(Locator &locator)
     AppConfig::runOn(AppMode::client, [&] {
         locator.registerLazySingleton<NotificationRepository>([] { return std::make_shared<NotificationRepositoryImpl>(); });
     });
+    locator.registerLazySingleton<MapSessionRepository>([] { return std::make_shared<MapSessionRepositoryImpl>(); });
     locator.registerLazySingleton<admin::UsersRepository>([] { return std::make_shared<admin::UsersRepositoryImpl>(); });
     locator.registerLazySingleton<admin::ReportedMissionRepository>(
         [] { return std::make_shared<admin::ReportedMissionRepositoryimpl>(); });

@@ -6,14 +6,23 @@ Route HomeRoute::routes()
     // Every level is the home root page (with the child's overlay), so the map beneath
     // keeps its state while overlays open, close and change.
     const QString page = QStringLiteral("HomeRootPage");
-    return Route::plain(QStringLiteral("/home"), QStringLiteral("home"), page, {
-        Route::plain(QStringLiteral("/viewMission/:idMission"), QStringLiteral("viewMission"), page)
-            .withArguments(pathArguments({{QStringLiteral("idMission"), QStringLiteral("idMission")}})),
-        Route::plain(QStringLiteral("/viewOtherPin/:idPin"), QStringLiteral("viewOtherPin"), page)
-            .withArguments(pathArguments({{QStringLiteral("idPin"), QStringLiteral("idPin")}})),
-        Route::plain(QStringLiteral("/chatFromViewMission/:idMission/:idChat"), QStringLiteral("chatFromViewMission"), page)
-            .withArguments(pathArguments({{QStringLiteral("idMission"), QStringLiteral("idMission")},
-                                          {QStringLiteral("idChat"), QStringLiteral("idChat")}})),
-        Route::plain(QStringLiteral("/addMissionFromHome"), QStringLiteral("addMissionFromHome"), page),
-    });
+    const QUrl qml(QStringLiteral("qrc:/Tasklora/Client/qml/home/HomeRootPage.qml"));
+    return Route::plain(
+               QStringLiteral("/home"), QStringLiteral("home"), page,
+               {
+                   Route::plain(QStringLiteral("/viewMission/:idMission"), QStringLiteral("viewMission"), page)
+                       .withArguments(pathArguments({{QStringLiteral("idMission"), QStringLiteral("idMission")}}))
+                       .withQml(qml),
+                   Route::plain(QStringLiteral("/viewOtherPin/:idPin"), QStringLiteral("viewOtherPin"), page)
+                       .withArguments(pathArguments({{QStringLiteral("idPin"), QStringLiteral("idPin")}}))
+                       .withQml(qml),
+                   Route::plain(QStringLiteral("/chatFromViewMission/:idMission/:idChat"),
+                                QStringLiteral("chatFromViewMission"), page)
+                       .withArguments(pathArguments({{QStringLiteral("idMission"), QStringLiteral("idMission")},
+                                                     {QStringLiteral("idChat"), QStringLiteral("idChat")}}))
+                       .withQml(qml),
+                   Route::plain(QStringLiteral("/addMissionFromHome"), QStringLiteral("addMissionFromHome"), page)
+                       .withQml(qml),
+               })
+        .withQml(qml);
 }

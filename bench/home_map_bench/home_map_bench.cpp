@@ -1,0 +1,213 @@
+// SPDX-License-Identifier: MIT
+// Frame times of the desktop home map: the whole client (ClientApplication) against the test
+// back end seeded with 5,000 missions and 1,000 pins around Algiers, shown offscreen; a scripted
+// pan of 60 steps, then a zoom from 11 to 15. The same script runs on an empty map (no type
+// selected) and the tool prints the median and 95th percentile of both and their ratio.
+//
+//   QT_QPA_PLATFORM=offscreen build/bin/bench/home_map_bench [--missions N] [--pins N]
+#include "api_routes.h"
+#include "apps/client/home/map/home_map_controller.h"
+#include "apps/client/mission/application/mission_provider.h"
+#include "apps/client/router/default_router.h"
+#include "apps/client/router/router_state.h"
+#include "await_task.h"
+#include "core/app/client_application.h"
+#include "home_map_seed.h"
+#include "map/tile_map.h"
+#include "services/locator/default_dependencies.h"
+#include "test_backend.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTemporaryDir>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <algorithm>
+#include <cstdio>
+
+Q_IMPORT_QML_PLUGIN(Tasklora_SharedPlugin)
+Q_IMPORT_QML_PLUGIN(Tasklora_TourPlugin)
+Q_IMPORT_QML_PLUGIN(Tasklora_ClientPlugin)
+
+namespace {
+
+QQuickItem *findNamed(QQuickItem *root, const QString &name)
+{
+    if (!root)
+        return nullptr;
+    for (QQuickItem *child : root->childItems()) {
+        if (child->objectName() == name && child->isVisible())
+            return child;
+        if (QQuickItem *found = findNamed(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+TileMap *findMap(QQuickItem *root)
+{
+    if (!root)
+        return nullptr;
+    for (QQuickItem *child : root->childItems()) {
+        if (auto *map = qobject_cast<TileMap *>(child); map && map->isVisible())
+            return map;
+        if (TileMap *found = findMap(child))
+            return found;
+    }
+    return nullptr;
+}
+
+void copyAssets(const QDir &from, const QDir &to)
+{
+    for (const QFileInfo &entry : from.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        if (entry.isDir()) {
+            if (entry.fileName() == QLatin1String("envs"))
+                continue;
+            to.mkpath(entry.fileName());
+            copyAssets(QDir(entry.filePath()), QDir(to.filePath(entry.fileName())));
+        } else {
+            QFile::copy(entry.filePath(), to.filePath(entry.fileName()));
+        }
+    }
+}
+
+bool waitFor(const std::function<bool()> &done, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done()) {
+        if (t.elapsed() > ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+// One step: move the camera, then the time until the window has drawn the next frame.
+double frameAfter(QQuickView &view, const std::function<void()> &step)
+{
+    bool swapped = false;
+    auto c = QObject::connect(&view, &QQuickWindow::afterRendering, [&] { swapped = true; });
+    QElapsedTimer t;
+    t.start();
+    step();
+    waitFor([&] { return swapped; }, 2000);
+    const double ms = double(t.nsecsElapsed()) / 1e6;
+    QObject::disconnect(c);
+    // Let the marker layer's scheduled relayout and any second frame settle.
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return ms;
+}
+
+struct Figures {
+    double median = 0;
+    double p95 = 0;
+};
+
+Figures figures(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    auto at = [&](double q) { return v.at(std::min(v.size() - 1, size_t(q * double(v.size() - 1) + 0.5))); };
+    return {at(0.5), at(0.95)};
+}
+
+// The scripted session: 60 pan steps of 40 px, then 40 zoom steps from 11 to 15.
+std::vector<double> runScript(QQuickView &view, TileMap *map)
+{
+    std::vector<double> frames;
+    const GeoPoint start{36.78287, 3.06879};
+    map->moveTo(start.latitude, start.longitude, 11);
+    waitFor([] { return false; }, 300);
+    for (int i = 0; i < 60; ++i) {
+        frames.push_back(frameAfter(view, [&] {
+            const double lng = start.longitude + 0.004 * (i - 30);
+            const double lat = start.latitude + 0.002 * ((i % 10) - 5);
+            map->moveTo(lat, lng, 11);
+        }));
+    }
+    for (int i = 1; i <= 40; ++i) {
+        frames.push_back(frameAfter(view, [&] { map->moveTo(start.latitude, start.longitude, 11 + 0.1 * i); }));
+    }
+    return frames;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QCommandLineParser parser;
+    QCommandLineOption missionsOption(QStringLiteral("missions"), QStringLiteral("Missions"), QStringLiteral("n"),
+                                      QStringLiteral("5000"));
+    QCommandLineOption pinsOption(QStringLiteral("pins"), QStringLiteral("Pins"), QStringLiteral("n"),
+                                  QStringLiteral("1000"));
+    parser.addOption(missionsOption);
+    parser.addOption(pinsOption);
+    parser.process(app);
+
+    auto backend = testbackend::startSeededBackend();
+    testbackend::addHomeMapData(backend->data(), parser.value(missionsOption).toInt(), parser.value(pinsOption).toInt(),
+                                9000);
+
+    QTemporaryDir assets;
+    copyAssets(QDir(QStringLiteral(TASKLORA_SOURCE_DIR_TEXT) + QStringLiteral("/client/assets")), QDir(assets.path()));
+    QDir(assets.path()).mkpath(QStringLiteral("envs"));
+    QFile env(assets.filePath(QStringLiteral("envs/.env")));
+    env.open(QIODevice::WriteOnly);
+    const QString base = backend->baseUrl();
+    // Tiles from a closed port: the frames measure the map's own work, not tile drawing.
+    env.write(
+        QStringLiteral("APP_MODE=client\nCLIENT_ID=\nbackendWeb=%1\nbackendWebSocket=%2/chat/ws/chats/\n"
+                       "clientUrl=https://client.tasklora.test\ntileServer=http://127.0.0.1:9\ngeocodingServer=%1\n")
+            .arg(base, QString(base).replace(QStringLiteral("http"), QStringLiteral("ws")))
+            .toUtf8());
+    env.close();
+    qputenv("USER", QByteArray("home-bench-") + QByteArray::number(QCoreApplication::applicationPid()));
+
+    awaitTask(registerDefautDependencies());
+    QQuickView view;
+    view.setResizeMode(QQuickView::SizeRootObjectToView);
+    view.resize(1280, 800);
+    ClientApplication client(&view, assets.path(), QStringList{QStringLiteral("tasklora")});
+    if (client.start() != ClientApplication::StartResult::Running) {
+        std::fprintf(stderr, "home_map_bench: the client did not start\n");
+        return 1;
+    }
+    view.show();
+
+    HomeMapController *controller = nullptr;
+    const bool ready = waitFor(
+        [&] {
+            QQuickItem *page = findNamed(view.contentItem(), QStringLiteral("homePageDesktop"));
+            controller = page ? page->property("controller").value<HomeMapController *>() : nullptr;
+            return controller && controller->itemCount() > 0;
+        },
+        60000);
+    TileMap *map = findMap(view.contentItem());
+    if (!ready || !map) {
+        std::fprintf(stderr, "home_map_bench: the home map did not load\n");
+        return 1;
+    }
+    const int items = controller->itemCount();
+
+    const auto loaded = figures(runScript(view, map));
+
+    MissionProvider::missionProvider().setPinTypes({});
+    awaitTask(controller->fetchPinsAndMissions(GeoPoint{36.78287, 3.06879}, 10000));
+    waitFor([&] { return controller->itemCount() == 0; }, 10000);
+    const auto empty = figures(runScript(view, map));
+
+    std::printf("home_map_bench: %d items on the map (missions and pins within 10 km)\n", items);
+    std::printf("  loaded map: median %.2f ms, p95 %.2f ms\n", loaded.median, loaded.p95);
+    std::printf("  empty map:  median %.2f ms, p95 %.2f ms\n", empty.median, empty.p95);
+    std::printf("  ratio p95 loaded/empty: %.2f, median: %.2f\n", loaded.p95 / std::max(0.01, empty.p95),
+                loaded.median / std::max(0.01, empty.median));
+    return 0;
+}

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import Qt5Compat.GraphicalEffects
+import Tasklora.Shared
+import "HomeIcons.js" as HomeIcons
+
+// The round add-mission button at the bottom right of the home map.
+Item {
+    id: root
+    signal clicked()
+
+    width: 56
+    height: 56
+
+    RectangularGlow {
+        anchors.fill: circle
+        glowRadius: 6
+        spread: 0.1
+        cornerRadius: 28 + glowRadius
+        color: "#33000000"
+    }
+    Rectangle {
+        id: circle
+        anchors.fill: parent
+        radius: width / 2
+        color: hover.hovered ? Qt.darker("#FF00B8D4", 1.08) : "#FF00B8D4"
+        MapIcon {
+            anchors.centerIn: parent
+            size: 28
+            color: "white"
+            path: HomeIcons.path("add")
+        }
+    }
+    HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
+    TapHandler { onTapped: root.clicked() }
+}

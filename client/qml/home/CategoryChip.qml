@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import Tasklora.Shared
+import "HomeIcons.js" as HomeIcons
+
+// One mission category in the filters: a tick box and the label, filled with the accent
+// colour while selected.
+Rectangle {
+    id: root
+
+    property string label
+    property bool checked: false
+    property real boxSize: 18
+    property bool animated: false
+    readonly property color accent: "#FFE67800"
+    signal toggled()
+
+    implicitWidth: row.implicitWidth + 16
+    implicitHeight: Math.max(32, row.implicitHeight + 12)
+    radius: 8
+    color: checked ? Qt.rgba(accent.r, accent.g, accent.b, 0.12) : "#FFEEEEEE"
+    border.width: 1
+    border.color: checked ? accent : "#FFE0E0E0"
+
+    Behavior on color { enabled: root.animated; ColorAnimation { duration: 150 } }
+
+    Row {
+        id: row
+        anchors.centerIn: parent
+        spacing: 6
+        MapIcon {
+            anchors.verticalCenter: parent.verticalCenter
+            size: root.boxSize
+            color: root.checked ? root.accent : "#FF9E9E9E"
+            path: HomeIcons.path(root.checked ? "check_box" : "check_box_outline")
+        }
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.label
+            font.family: Theme.fontFamily
+            font.pixelSize: 13
+            color: "#FF212121"
+        }
+    }
+
+    TapHandler { onTapped: root.toggled() }
+}

@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Basic
+import Tasklora.Shared
+import Tasklora.Client
+import "HomeIcons.js" as HomeIcons
+
+// The category filter of the desktop and tablet home maps, below the square filter button.
+// The desktop variant has a close icon and "clear all"; the tablet one a cancel button.
+Popup {
+    id: popup
+
+    property HomeMapController controller: null
+    property Item anchorItem: null
+    property bool desktop: true
+    readonly property color accent: "#FFE67800"
+
+    function openAt() {
+        const w = parent ? parent.width : 0
+        const h = parent ? parent.height : 0
+        const a = anchorItem ? anchorItem.mapToItem(null, 0, 0) : Qt.point(0, 0)
+        const box = Qt.rect(a.x, a.y, anchorItem ? anchorItem.width : 0, anchorItem ? anchorItem.height : 0)
+        const origin = controller.categoryPopupOrigin(box, Qt.size(w, h))
+        width = Math.max(280, Math.min(300, w - 16))
+        x = Math.max(8, Math.min(origin.x, w - width - 8))
+        y = Math.max(8, Math.min(origin.y, h - implicitHeight - 8))
+        open()
+    }
+
+    parent: Overlay.overlay
+    modal: true
+    dim: true
+    closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
+    padding: 12
+    Overlay.modal: Rectangle { color: "#0D000000" }
+
+    background: Rectangle {
+        radius: 12
+        color: "white"
+        border.color: "#14000000"
+    }
+
+    Connections {
+        target: popup.controller
+        function onApplyFinished(close) {
+            if (close && popup.opened)
+                popup.close()
+        }
+    }
+
+    contentItem: Column {
+        spacing: 10
+
+        Item {
+            width: parent.width
+            height: title.implicitHeight
+            Text {
+                id: title
+                anchors.horizontalCenter: popup.desktop ? parent.horizontalCenter : undefined
+                text: qsTrId("filter_by_tasklora_categories")
+                font.family: Theme.fontFamily
+                font.pixelSize: 15
+                font.bold: true
+                color: "#FF212121"
+            }
+            MapIcon {
+                objectName: "categoryClose"
+                visible: popup.desktop
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                size: 20
+                color: "#FF9E9E9E"
+                path: HomeIcons.path("close")
+                TapHandler { onTapped: popup.close() }
+            }
+        }
+
+        Flickable {
+            width: parent.width
+            height: 260
+            contentHeight: chips.implicitHeight
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            Flow {
+                id: chips
+                width: parent.width
+                spacing: 8
+                Repeater {
+                    model: popup.controller ? popup.controller.categories : null
+                    delegate: CategoryChip {
+                        required property int index
+                        required property string labelKey
+                        required property bool selected
+                        label: qsTrId(labelKey)
+                        checked: selected
+                        onToggled: popup.controller.toggleCategory(index)
+                    }
+                }
+            }
+        }
+
+        Item {
+            width: parent.width
+            height: applyButton.implicitHeight
+            Button {
+                objectName: "categoryLeftButton"
+                anchors.left: parent.left
+                flat: true
+                text: popup.desktop ? qsTrId("clear_all") : qsTrId("Generic_Cancel")
+                font.family: Theme.fontFamily
+                palette.buttonText: "#FF757575"
+                onClicked: popup.desktop ? popup.controller.clearCategories() : popup.close()
+            }
+            SecondaryButton {
+                id: applyButton
+                objectName: "categoryApply"
+                anchors.right: parent.right
+                backgroundColor: popup.accent
+                enabled: !!popup.controller && popup.controller.categoryApplyEnabled && !popup.controller.applying
+                text: qsTrId("Apply")
+                onClicked: popup.controller.applyCategories()
+            }
+        }
+    }
+}

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import Tasklora.Shared
+import Tasklora.Client
+import "HomeIcons.js" as HomeIcons
+
+// The picture of a marker card: the item's first photo, an asset, or an icon on white.
+Item {
+    id: root
+
+    property var card: ({})
+
+    NetworkImageViewer {
+        anchors.fill: parent
+        visible: root.card.picture === "photo"
+        path: root.card.picture === "photo" ? root.card.photoPath : ""
+        fillMode: root.card.photoCrop ? Image.PreserveAspectCrop : Image.PreserveAspectFit
+    }
+
+    Image {
+        id: asset
+        anchors.centerIn: parent
+        width: root.card.assetSize || 0
+        height: root.card.assetSize || 0
+        visible: root.card.picture === "asset" && status === Image.Ready
+        source: root.card.picture === "asset" && root.card.assetPath ? AppAssets.url(root.card.assetPath) : ""
+        fillMode: Image.PreserveAspectFit
+        asynchronous: true
+    }
+
+    // An asset that is missing from this installation still shows what the card stands for.
+    MapIcon {
+        anchors.centerIn: parent
+        size: root.card.assetSize || 0
+        visible: root.card.picture === "asset" && asset.status === Image.Error
+        color: "#FF9E9E9E"
+        path: HomeIcons.path("build")
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        visible: root.card.picture === "icon"
+        color: "white"
+        MapIcon {
+            anchors.centerIn: parent
+            size: 35
+            color: root.card.iconColor || "black"
+            path: HomeIcons.path(root.card.iconName || "")
+        }
+    }
+}

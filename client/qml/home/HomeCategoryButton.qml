@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import Tasklora.Shared
+import "HomeIcons.js" as HomeIcons
+
+// A white square with the orange filter icon: the category filter (50, in the search bar)
+// or the mobile filter sheet (32, under the map controls).
+Rectangle {
+    id: root
+    property real size: 50
+    signal clicked()
+
+    width: size
+    height: size
+    radius: size > 40 ? 6 : 6
+    color: "white"
+    border.color: size > 40 ? "transparent" : "#FF9E9E9E"
+    MapIcon {
+        anchors.centerIn: parent
+        size: root.size > 40 ? 24 : 20
+        color: "#FFE67800"
+        path: HomeIcons.path(root.size > 40 ? "filter_list" : "filter_alt")
+    }
+    HoverHandler { cursorShape: Qt.PointingHandCursor }
+    TapHandler { onTapped: root.clicked() }
+}

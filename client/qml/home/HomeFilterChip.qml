@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import Qt5Compat.GraphicalEffects
+import Tasklora.Shared
+import "HomeIcons.js" as HomeIcons
+
+// The pin-type filter chip at the bottom left of the desktop and tablet maps ("Keys_").
+Item {
+    id: root
+    signal clicked()
+
+    implicitWidth: row.implicitWidth + 24
+    implicitHeight: 36
+
+    RectangularGlow {
+        anchors.fill: chip
+        glowRadius: 4
+        spread: 0.1
+        cornerRadius: 18 + glowRadius
+        color: "#22000000"
+    }
+    Rectangle {
+        id: chip
+        anchors.fill: parent
+        radius: height / 2
+        color: "white"
+        Row {
+            id: row
+            anchors.centerIn: parent
+            spacing: 6
+            MapIcon {
+                anchors.verticalCenter: parent.verticalCenter
+                size: 16
+                color: "#FFE67800"
+                path: HomeIcons.path("filter_alt")
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTrId("Keys_")
+                font.family: Theme.fontFamily
+                font.pixelSize: 13
+                font.weight: Font.Medium
+                color: "#FF212121"
+            }
+        }
+    }
+    HoverHandler { cursorShape: Qt.PointingHandCursor }
+    TapHandler { onTapped: root.clicked() }
+}

@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: MIT
+// qml-load: compile-only (needs the mission state holder and the session from the running client)
+import QtQuick
+import Tasklora.Shared
+import Tasklora.Tour
+import Tasklora.Client
+
+// The desktop home map: the nearby-points map with the mission pins (animated) and the
+// other pins, their cards, the place search with the category filter, the pin-type chip and
+// the add-mission button. It starts at the fixed default centre; the user's start position
+// is still resolved (permission, fix, saved view) as on the other layouts.
+Item {
+    id: page
+
+    objectName: "homePageDesktop"
+    property string userId: "null"
+    readonly property HomeMapController controller: mapController
+
+    HomeMapController {
+        id: mapController
+        userId: page.userId
+        layout: ResponsiveLayout.Desktop
+        mapModel: mapModel
+        popupController: popups
+        onNavigateNamed: (name, parameters) => Router.goNamed(name, parameters)
+        onNavigateLocation: location => Router.go(location)
+    }
+    MapPopupController { id: popups }
+    NearbyPointsMapModel { id: mapModel }
+    InitialMapPositionWatcher { userId: page.userId }
+    HomeMapPulse {
+        id: pinPulse
+        active: mapController.hasAnimatedPins && page.visible
+    }
+
+    NearbyPointsMap {
+        id: map
+        objectName: "homeMap"
+        anchors.fill: parent
+        model: mapModel
+        allPinsList: mapController.items
+        pinLocationOf: function (point) { return point }
+        pinColorOf: function (point) { return point.color }
+        pinBuilder: Component { HomeMarker { pulse: pinPulse.progress } }
+        pinPopupBuilder: Component { HomePopupCard { controller: mapController } }
+        pinPopupController: popups
+        tileServer: mapController.tileServer
+        geocodingServer: mapController.geocodingServer
+        startLatitude: mapController.desktopStartLatitude
+        startLongitude: mapController.desktopStartLongitude
+        startRadius: mapController.startRadius
+        locationDialogTitle: qsTrId("permission_denied_forever_title")
+        locationDialogMessage: qsTrId("permission_denied_forever_message")
+        searchHint: qsTrId("generic_Search_Location")
+        actionButtons: [
+            AddMissionButton {
+                id: addButton
+                objectName: "addMissionButton"
+                onClicked: mapController.addMission()
+            }
+        ]
+        searchBarTrailing: HomeCategoryButton {
+            id: categoryButton
+            objectName: "categoryFilterButton"
+            onClicked: categoryPopup.openAt()
+        }
+        bottomLeftOverlay: HomeFilterChip {
+            id: typeChip
+            objectName: "pinTypeChip"
+            onClicked: typePopup.openAt()
+        }
+    }
+
+    PinTypeFilterPopup {
+        id: typePopup
+        controller: mapController
+        anchorItem: typeChip
+    }
+    CategoryFilterPopup {
+        id: categoryPopup
+        controller: mapController
+        anchorItem: categoryButton
+        desktop: true
+    }
+
+    HomeTourAnchors {
+        map: map
+        addMission: addButton
+    }
+}

@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: MIT
+// qml-load: compile-only (needs the mission state holder and the session from the running client)
+import QtQuick
+import QtQuick.Controls
+import Tasklora.Shared
+import Tasklora.Client
+
+// The mobile home map: full-bleed map at the user's start position and zoom, animated
+// mission pins, row cards, the filter sheet under the map controls and the add-mission
+// button raised above the bottom bar. Its viewport is saved for the user after each move.
+Item {
+    id: page
+
+    objectName: "homePageMobile"
+    property string userId: "null"
+    readonly property HomeMapController controller: mapController
+
+    HomeMapController {
+        id: mapController
+        userId: page.userId
+        layout: ResponsiveLayout.Mobile
+        popupController: popups
+        onNavigateNamed: (name, parameters) => Router.goNamed(name, parameters)
+        onNavigateLocation: location => Router.go(location)
+    }
+    MapPopupController { id: popups }
+    InitialMapPositionWatcher { id: start; userId: page.userId }
+    HomeMapPulse {
+        id: pinPulse
+        active: mapController.hasAnimatedPins && page.visible
+    }
+
+    HomeStartState {
+        anchors.fill: parent
+        watcher: start
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: start.ready
+        sourceComponent: Item {
+            NearbyPointsMapModel { id: mapModel }
+            Binding { target: mapController; property: "mapModel"; value: mapModel }
+
+            NearbyPointsMapMobile {
+                id: map
+                objectName: "homeMap"
+                anchors.fill: parent
+                model: mapModel
+                allPinsList: mapController.items
+                pinLocationOf: function (point) { return point }
+                pinBuilder: Component { HomeMarker { pulse: pinPulse.progress } }
+                pinPopupBuilder: Component { HomePopupCardMobile { controller: mapController } }
+                pinPopupController: popups
+                tileServer: mapController.tileServer
+                geocodingServer: mapController.geocodingServer
+                startLatitude: start.latitude
+                startLongitude: start.longitude
+                startZoom: start.zoom
+                startRadius: mapController.startRadius
+                locationDialogTitle: qsTrId("permission_denied_forever_title")
+                locationDialogMessage: qsTrId("permission_denied_forever_message")
+                actionButtons: [
+                    Item {
+                        width: 56
+                        height: 56 + 80
+                        AddMissionButton {
+                            objectName: "addMissionButton"
+                            onClicked: mapController.addMission()
+                        }
+                    }
+                ]
+                controlsTrailing: Item {
+                    width: 70
+                    height: 32
+                    HomeCategoryButton {
+                        objectName: "mobileFilterButton"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        size: 32
+                        onClicked: sheet.open()
+                    }
+                }
+            }
+            MobileFilterSheet {
+                id: sheet
+                parent: Overlay.overlay
+                controller: mapController
+            }
+        }
+    }
+}

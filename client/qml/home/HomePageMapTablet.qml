@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: MIT
+// qml-load: compile-only (needs the mission state holder and the session from the running client)
+import QtQuick
+import Tasklora.Shared
+import Tasklora.Tour
+import Tasklora.Client
+import "HomeIcons.js" as HomeIcons
+
+// The tablet home map: as the desktop one, but it opens at the user's start position once
+// resolved, and every marker (missions included) is a still pin in its type's style.
+Item {
+    id: page
+
+    objectName: "homePageTablet"
+    property string userId: "null"
+    readonly property HomeMapController controller: mapController
+
+    HomeMapController {
+        id: mapController
+        userId: page.userId
+        layout: ResponsiveLayout.Tablet
+        popupController: popups
+        onNavigateNamed: (name, parameters) => Router.goNamed(name, parameters)
+        onNavigateLocation: location => Router.go(location)
+    }
+    MapPopupController { id: popups }
+    InitialMapPositionWatcher { id: start; userId: page.userId }
+
+    HomeStartState {
+        anchors.fill: parent
+        watcher: start
+    }
+
+    Loader {
+        id: mapLoader
+        anchors.fill: parent
+        active: start.ready
+        sourceComponent: Item {
+            NearbyPointsMapModel { id: mapModel }
+            Binding { target: mapController; property: "mapModel"; value: mapModel }
+
+            NearbyPointsMap {
+                id: map
+                objectName: "homeMap"
+                anchors.fill: parent
+                model: mapModel
+                allPinsList: mapController.items
+                pinLocationOf: function (point) { return point }
+                pinColorOf: function (point) { return point.color }
+                pinStyle: function (point) { return { color: point.color, icon: HomeIcons.path(point.icon) } }
+                pinPopupBuilder: Component { HomePopupCard { controller: mapController } }
+                pinPopupController: popups
+                tileServer: mapController.tileServer
+                geocodingServer: mapController.geocodingServer
+                startLatitude: start.latitude
+                startLongitude: start.longitude
+                startRadius: mapController.startRadius
+                locationDialogTitle: qsTrId("permission_denied_forever_title")
+                locationDialogMessage: qsTrId("permission_denied_forever_message")
+                searchHint: qsTrId("generic_Search_Location")
+                actionButtons: [
+                    AddMissionButton {
+                        id: addButton
+                        objectName: "addMissionButton"
+                        onClicked: mapController.addMission()
+                    }
+                ]
+                searchBarTrailing: HomeCategoryButton {
+                    id: categoryButton
+                    objectName: "categoryFilterButton"
+                    onClicked: categoryPopup.openAt()
+                }
+                bottomLeftOverlay: HomeFilterChip {
+                    id: typeChip
+                    objectName: "pinTypeChip"
+                    onClicked: typePopup.openAt()
+                }
+            }
+
+            PinTypeFilterPopup {
+                id: typePopup
+                controller: mapController
+                anchorItem: typeChip
+            }
+            CategoryFilterPopup {
+                id: categoryPopup
+                controller: mapController
+                anchorItem: categoryButton
+                desktop: false
+            }
+            HomeTourAnchors {
+                map: map
+                addMission: addButton
+            }
+        }
+    }
+}

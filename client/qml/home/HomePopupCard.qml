@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import Qt5Compat.GraphicalEffects
+import Tasklora.Shared
+import Tasklora.Client
+
+// The card of a marker on the desktop and tablet home maps: picture, title, date and
+// description (blurred while signed out) above the button that leads on.
+Item {
+    id: root
+
+    property var point: null
+    property HomeMapController controller: null
+    readonly property int itemIndex: point ? point.index : -1
+    readonly property var card: controller && itemIndex >= 0 ? controller.cardAt(itemIndex) : ({})
+
+    implicitWidth: 212
+    implicitHeight: column.implicitHeight
+
+    Column {
+        id: column
+        width: parent.width
+        spacing: 0
+
+        Item {
+            id: preview
+            width: parent.width
+            height: picture.height + texts.implicitHeight + 6
+            layer.enabled: root.card.blurred === true
+            layer.effect: GaussianBlur {
+                radius: 10
+                samples: 21
+                deviation: 5
+            }
+
+            Item {
+                id: picture
+                width: parent.width
+                height: 90
+                layer.enabled: true
+                layer.effect: OpacityMask {
+                    maskSource: Item {
+                        width: picture.width
+                        height: picture.height
+                        Rectangle { anchors.fill: parent; radius: 14 }
+                        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 14 }
+                    }
+                }
+                Rectangle { anchors.fill: parent; color: "#FFF5F5F5" }
+                HomeCardImage {
+                    anchors.fill: parent
+                    card: root.card
+                }
+            }
+
+            Column {
+                id: texts
+                anchors.top: picture.bottom
+                anchors.topMargin: 4
+                x: 5
+                width: parent.width - 10
+                spacing: 2
+
+                Text {
+                    objectName: "cardTitle"
+                    width: parent.width
+                    text: root.card.title || ""
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 16
+                    font.bold: true
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                    color: "#FF212121"
+                }
+                Text {
+                    width: parent.width
+                    visible: (root.card.dateText || "").length > 0
+                    text: root.card.dateText || ""
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 14
+                    color: "#FF616161"
+                }
+                Text {
+                    width: parent.width
+                    text: root.card.noDescription ? qsTrId("no_description") : (root.card.description || "")
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 13
+                    color: "#FF424242"
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                }
+            }
+        }
+
+        Item {
+            width: parent.width
+            height: button.implicitHeight + 8
+            SecondaryButton {
+                id: button
+                objectName: "cardButton"
+                x: 4
+                y: 4
+                buttonWidth: parent.width - 8
+                fontSize: 13
+                backgroundColor: root.card.buttonColor || "#FFE67800"
+                text: root.card.buttonLabelKey ? qsTrId(root.card.buttonLabelKey) : ""
+                onClicked: root.controller.openCard(root.itemIndex)
+            }
+        }
+    }
+}

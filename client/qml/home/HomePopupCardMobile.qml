@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import Qt5Compat.GraphicalEffects
+import Tasklora.Shared
+import Tasklora.Client
+
+// The card of a marker on the mobile home map: a picture beside the texts, tapped as a
+// whole. Signed out, the row is blurred under "log in to see more details".
+Item {
+    id: root
+
+    property var point: null
+    property HomeMapController controller: null
+    readonly property int itemIndex: point ? point.index : -1
+    readonly property var card: controller && itemIndex >= 0 ? controller.cardAt(itemIndex) : ({})
+
+    implicitWidth: 212
+    implicitHeight: 90
+
+    RectangularGlow {
+        anchors.fill: box
+        glowRadius: 6
+        spread: 0.05
+        cornerRadius: 16 + glowRadius
+        color: "#22000000"
+    }
+
+    Rectangle {
+        id: box
+        anchors.fill: parent
+        radius: 16
+        color: "white"
+
+        Row {
+            id: row
+            anchors.fill: parent
+            anchors.margins: 10
+            spacing: 10
+            layer.enabled: root.card.blurred === true
+            layer.effect: GaussianBlur {
+                radius: 10
+                samples: 21
+                deviation: 5
+            }
+
+            Item {
+                width: 70
+                height: 70
+                anchors.verticalCenter: parent.verticalCenter
+                layer.enabled: true
+                layer.effect: OpacityMask {
+                    maskSource: Rectangle { width: 70; height: 70; radius: 5 }
+                }
+                HomeCardImage {
+                    anchors.fill: parent
+                    card: root.card
+                }
+            }
+
+            Column {
+                width: row.width - 80
+                anchors.verticalCenter: parent.verticalCenter
+                Text {
+                    objectName: "cardTitle"
+                    width: parent.width
+                    text: root.card.title || ""
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 15
+                    font.weight: Font.DemiBold
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                    color: "#FF212121"
+                }
+                Item { width: 1; height: 4 }
+                Text {
+                    width: parent.width
+                    visible: (root.card.dateText || "").length > 0
+                    text: root.card.dateText || ""
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 12
+                    color: "#FF616161"
+                }
+                Item { width: 1; height: 6; visible: (root.card.dateText || "").length > 0 }
+                Text {
+                    width: parent.width
+                    text: root.card.noDescription ? qsTrId("no_description") : (root.card.description || "")
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 13
+                    color: "#FF424242"
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                }
+            }
+        }
+
+        Text {
+            anchors.centerIn: parent
+            width: parent.width - 20
+            visible: root.card.overlayLabel === true
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: qsTrId("log_in_to_see_more_details")
+            font.family: Theme.fontFamily
+            font.pixelSize: 14
+            font.bold: true
+            color: "#FF212121"
+        }
+
+        TapHandler {
+            onTapped: root.controller.openCard(root.itemIndex)
+        }
+    }
+}

@@ -1,0 +1,207 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import QtQuick.Controls.Basic
+import Tasklora.Shared
+import Tasklora.Client
+import "HomeIcons.js" as HomeIcons
+
+// The mobile home map's filters: one sheet from the bottom with a tab for the pin types
+// and one for the categories. Apply reloads the map and closes the sheet.
+Drawer {
+    id: sheet
+
+    property HomeMapController controller: null
+    property int tab: 0
+    readonly property color accent: "#FFE67800"
+
+    edge: Qt.BottomEdge
+    width: parent ? parent.width : 0
+    height: sheetColumn.implicitHeight + 24
+    modal: true
+    dim: true
+    interactive: true
+
+    background: Rectangle {
+        color: "white"
+        radius: 22
+        Rectangle {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: 22
+            color: "white"
+        }
+    }
+
+    Connections {
+        target: sheet.controller
+        function onApplyFinished(close) {
+            if (close && sheet.opened)
+                sheet.close()
+        }
+    }
+
+    Column {
+        id: sheetColumn
+        x: 16
+        y: 10
+        width: sheet.width - 32
+        spacing: 12
+
+        Rectangle {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 36
+            height: 4
+            radius: 2
+            color: "#FFBDBDBD"
+        }
+
+        Row {
+            width: parent.width
+            Repeater {
+                model: [qsTrId("Filter_Pins"), qsTrId("filter_by_tasklora_categories")]
+                delegate: Item {
+                    required property int index
+                    required property string modelData
+                    width: sheetColumn.width / 2
+                    height: 36
+                    Text {
+                        anchors.centerIn: parent
+                        text: modelData
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 12
+                        font.weight: sheet.tab === index ? Font.DemiBold : Font.Medium
+                        color: sheet.tab === index ? sheet.accent : "#FF9E9E9E"
+                    }
+                    Rectangle {
+                        anchors.bottom: parent.bottom
+                        width: parent.width
+                        height: 2
+                        color: sheet.tab === index ? sheet.accent : "transparent"
+                    }
+                    TapHandler { onTapped: sheet.tab = index }
+                }
+            }
+        }
+
+        Item {
+            width: parent.width
+            height: 320
+
+            ListView {
+                anchors.fill: parent
+                visible: sheet.tab === 0
+                clip: true
+                spacing: 8
+                model: sheet.controller ? sheet.controller.pinTypes : null
+                delegate: Rectangle {
+                    id: typeRow
+                    required property int index
+                    required property string labelKey
+                    required property color pinColor
+                    required property string icon
+                    required property bool selected
+                    objectName: "mobileTypeRow" + index
+                    width: ListView.view.width
+                    height: 50
+                    radius: 10
+                    color: selected ? Qt.rgba(sheet.accent.r, sheet.accent.g, sheet.accent.b, 0.07) : "#FFFAFAFA"
+                    border.width: 1
+                    border.color: selected ? Qt.rgba(sheet.accent.r, sheet.accent.g, sheet.accent.b, 0.4) : "#FFEEEEEE"
+
+                    Rectangle {
+                        x: 8
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 34
+                        height: 34
+                        radius: 8
+                        color: Qt.rgba(typeRow.pinColor.r, typeRow.pinColor.g, typeRow.pinColor.b, 0.12)
+                        MapIcon {
+                            anchors.centerIn: parent
+                            size: 18
+                            color: typeRow.pinColor
+                            path: HomeIcons.path(typeRow.icon)
+                        }
+                    }
+                    Text {
+                        x: 54
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: qsTrId(typeRow.labelKey)
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 14
+                        font.weight: typeRow.selected ? Font.DemiBold : Font.Normal
+                        color: typeRow.selected ? sheet.accent : "#FF212121"
+                    }
+                    Rectangle {
+                        anchors.right: parent.right
+                        anchors.rightMargin: 12
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 22
+                        height: 22
+                        radius: 6
+                        color: typeRow.selected ? sheet.accent : "transparent"
+                        border.width: typeRow.selected ? 0 : 1.5
+                        border.color: "#FF9E9E9E"
+                        Behavior on color { ColorAnimation { duration: 150 } }
+                        MapIcon {
+                            anchors.centerIn: parent
+                            size: 16
+                            visible: typeRow.selected
+                            color: "white"
+                            path: HomeIcons.path("check")
+                        }
+                    }
+                    TapHandler { onTapped: sheet.controller.togglePinType(typeRow.index) }
+                }
+            }
+
+            Flickable {
+                anchors.fill: parent
+                visible: sheet.tab === 1
+                clip: true
+                contentHeight: chips.implicitHeight
+                boundsBehavior: Flickable.StopAtBounds
+                Flow {
+                    id: chips
+                    width: parent.width
+                    spacing: 8
+                    Repeater {
+                        model: sheet.controller ? sheet.controller.categories : null
+                        delegate: CategoryChip {
+                            required property int index
+                            required property string labelKey
+                            required property bool selected
+                            label: qsTrId(labelKey)
+                            checked: selected
+                            boxSize: 16
+                            animated: true
+                            onToggled: sheet.controller.toggleCategory(index)
+                        }
+                    }
+                }
+            }
+        }
+
+        Row {
+            width: parent.width
+            spacing: 12
+            SecondaryButton {
+                objectName: "mobileFilterCancel"
+                buttonWidth: (parent.width - 12) / 2
+                borderRadius: 12
+                backgroundColor: "#FFEEEEEE"
+                textColor: "#FF616161"
+                text: qsTrId("Generic_Cancel")
+                onClicked: sheet.close()
+            }
+            SecondaryButton {
+                objectName: "mobileFilterApply"
+                buttonWidth: (parent.width - 12) / 2
+                borderRadius: 12
+                backgroundColor: sheet.accent
+                isLoading: sheet.controller ? sheet.controller.applying : false
+                text: qsTrId("Apply")
+                onClicked: sheet.controller.applyMobile()
+            }
+        }
+    }
+}

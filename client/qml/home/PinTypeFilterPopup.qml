@@ -1,0 +1,173 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Basic
+import QtQuick.Shapes
+import Tasklora.Shared
+import Tasklora.Client
+import "HomeIcons.js" as HomeIcons
+
+// The pin-type filter of the desktop and tablet home maps, beside the chip that opened it.
+// Each tick changes the selection at once; Apply reloads the map and then closes.
+Popup {
+    id: popup
+
+    property HomeMapController controller: null
+    property Item anchorItem: null
+    readonly property color accent: "#FFE67800"
+
+    function openAt() {
+        const w = parent ? parent.width : 0
+        const h = parent ? parent.height : 0
+        const a = anchorItem ? anchorItem.mapToItem(null, 0, 0) : Qt.point(0, 0)
+        const origin = controller.pinTypePopupOrigin(a, Qt.size(w, h))
+        width = Math.min(Math.max(0.25 * w, 240), w - 16)
+        x = Math.max(8, Math.min(origin.x, w - width - 8))
+        y = Math.max(8, Math.min(origin.y, h - implicitHeight - 8))
+        open()
+    }
+
+    parent: Overlay.overlay
+    modal: true
+    dim: true
+    closePolicy: Popup.NoAutoClose
+    padding: 12
+    implicitHeight: Math.min(contentColumn.implicitHeight + 24, 300 + 24)
+
+    background: Item {
+        Rectangle {
+            anchors.fill: parent
+            radius: 6
+            color: "white"
+        }
+        // Points back at the chip that opened the popup.
+        Shape {
+            x: -8 - 10
+            y: parent.height - 16 - 20
+            width: 10
+            height: 20
+            antialiasing: true
+            ShapePath {
+                strokeWidth: -1
+                strokeColor: "transparent"
+                fillColor: "white"
+                startX: 10; startY: 0
+                PathLine { x: 0; y: 10 }
+                PathLine { x: 10; y: 20 }
+                PathLine { x: 10; y: 0 }
+            }
+        }
+    }
+
+    Connections {
+        target: popup.controller
+        function onApplyFinished(close) {
+            if (close && popup.opened)
+                popup.close()
+        }
+    }
+
+    contentItem: Column {
+        id: contentColumn
+        spacing: 10
+
+        Text {
+            text: qsTrId("Filter_Pins")
+            font.family: Theme.fontFamily
+            font.pixelSize: 16
+            font.bold: true
+            color: "#FF212121"
+        }
+
+        Flickable {
+            width: parent.width
+            height: Math.max(80, Math.min(300 - 100, typeList.implicitHeight))
+            contentHeight: typeList.implicitHeight
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+
+            Column {
+                id: typeList
+                width: parent.width
+                spacing: 8
+
+                Repeater {
+                    model: popup.controller ? popup.controller.pinTypes : null
+                    delegate: Loader {
+                        required property int index
+                        required property string labelKey
+                        required property color pinColor
+                        required property string icon
+                        required property bool selected
+                        active: index === 0
+                        visible: active
+                        width: typeList.width
+                        sourceComponent: FilterTypeRow {
+                            row: index
+                            label: qsTrId(labelKey)
+                            typeColor: pinColor
+                            iconName: icon
+                            checked: selected
+                            iconSize: 18
+                            labelSize: 14
+                            bold: true
+                            onToggled: popup.controller.togglePinType(index)
+                        }
+                    }
+                }
+
+                Grid {
+                    columns: 2
+                    rowSpacing: 6
+                    columnSpacing: 8
+                    width: parent.width
+                    Repeater {
+                        model: popup.controller ? popup.controller.pinTypes : null
+                        delegate: Loader {
+                            required property int index
+                            required property string labelKey
+                            required property color pinColor
+                            required property string icon
+                            required property bool selected
+                            active: index > 0
+                            visible: active
+                            width: (typeList.width - 8) / 2
+                            sourceComponent: FilterTypeRow {
+                                row: index
+                                label: qsTrId(labelKey)
+                                typeColor: pinColor
+                                iconName: icon
+                                checked: selected
+                                iconSize: 16
+                                labelSize: 13
+                                onToggled: popup.controller.togglePinType(index)
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        Item {
+            width: parent.width
+            height: applyButton.implicitHeight
+            Button {
+                objectName: "pinTypeCancel"
+                anchors.left: parent.left
+                flat: true
+                text: qsTrId("Generic_Cancel")
+                font.family: Theme.fontFamily
+                onClicked: popup.close()
+            }
+            SecondaryButton {
+                id: applyButton
+                objectName: "pinTypeApply"
+                anchors.right: parent.right
+                backgroundColor: popup.accent
+                isLoading: popup.controller ? popup.controller.applying : false
+                text: qsTrId("Apply")
+                onClicked: popup.controller.applyPinTypes()
+            }
+        }
+    }
+}

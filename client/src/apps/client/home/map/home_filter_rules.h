@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "home_pin_style.h"
+
+#include <QList>
+#include <QPointF>
+#include <QRectF>
+#include <QSizeF>
+
+#include <optional>
+
+// What a home map load asks for, from the selected pin types.
+struct HomeFetchPlan {
+    bool missions = false;
+    bool pins = false;
+
+    bool operator==(const HomeFetchPlan &) const = default;
+
+    static HomeFetchPlan forTypes(const QList<HomePinType> &types);
+};
+
+// The Apply rules of the filter popups; each runs before the reload.
+class HomeFilterRules {
+public:
+    // Desktop and tablet category popups apply only a non-empty selection.
+    static bool categoryApplyEnabled(int selectedCategories) { return selectedCategories > 0; }
+    // Category popup (desktop, tablet): the types with `mission` added when it is missing.
+    static std::optional<QList<HomePinType>> categoryApplyTypes(const QList<HomePinType> &types);
+    // Mobile sheet: as above, but only while some category is selected.
+    static std::optional<QList<HomePinType>> mobileApplyTypes(const QList<HomePinType> &types, int selectedCategories);
+
+    // Where the pin-type popup's panel stands, from its anchor's top-left corner and the window.
+    static QPointF pinTypePopupOrigin(QPointF anchor, QSizeF window);
+    // Where the category popup's panel stands, from its anchor's box and the window.
+    static QPointF categoryPopupOrigin(QRectF anchor, QSizeF window);
+};

@@ -1,0 +1,464 @@
+// SPDX-License-Identifier: MIT
+#include "home_map_controller.h"
+
+#include "apps/client/mission/application/mission_provider.h"
+#include "apps/client/mission/data/mission_repository.h"
+#include "apps/client/request/data/request_repository.h"
+#include "core/config/client_app_config.h"
+#include "core/repositories/map_session_repository_impl.h"
+#include "core/services/auth/auth_service.h"
+#include "home_filter_rules.h"
+#include "home_location.h"
+#include "home_pin_style.h"
+#include "initial_map_position.h"
+#include "map/location_service.h"
+#include "map/map_popup_controller.h"
+#include "map/nearby_points_map_model.h"
+#include "services/locator/locator.h"
+#include "services/storage/storage_service.h"
+
+#include <QDebug>
+
+#include <stdexcept>
+
+namespace {
+
+// A failed load as the desktop and tablet pass it on.
+class HomeMapLoadError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+bool signedInNow()
+{
+    const auto auth = Locator::instance().find<AuthService>();
+    return auth && auth->isConnected();
+}
+
+std::shared_ptr<StorageService> homeStorage()
+{
+    return Locator::instance().find<StorageService>();
+}
+
+QList<HomePinType> homeTypes(const QList<AllPinTypeEnum> &types)
+{
+    QList<HomePinType> out;
+    out.reserve(types.size());
+    for (AllPinTypeEnum t : types)
+        out.append(HomePinType(int(t)));
+    return out;
+}
+
+QList<AllPinTypeEnum> providerTypes(const QList<HomePinType> &types)
+{
+    QList<AllPinTypeEnum> out;
+    out.reserve(types.size());
+    for (HomePinType t : types)
+        out.append(AllPinTypeEnum(int(t)));
+    return out;
+}
+
+} // namespace
+
+HomeMapController::HomeMapController(QObject *parent) : QObject(parent)
+{
+    // Without the missions feature registered (an isolated view) the map stays empty.
+    Locator &locator = Locator::instance();
+    if (!locator.isRegistered<MissionRepository>() || !locator.isRegistered<RequestRepository>())
+        return;
+    m_provider = &MissionProvider::missionProvider();
+    connect(m_provider, &MissionProvider::stateChanged, this, &HomeMapController::onStateChanged);
+    onStateChanged();
+}
+
+HomeMapController::~HomeMapController() = default;
+
+void HomeMapController::setUserId(const QString &id)
+{
+    if (id == m_userId)
+        return;
+    m_userId = id;
+    emit userIdChanged();
+}
+
+void HomeMapController::setLayout(ResponsiveLayout::Variant layout)
+{
+    if (layout == m_layout)
+        return;
+    m_layout = layout;
+    rebuildItems();
+    emit layoutChanged();
+}
+
+void HomeMapController::setPopupController(MapPopupController *controller)
+{
+    if (controller == m_popups)
+        return;
+    m_popups = controller;
+    emit popupControllerChanged();
+}
+
+void HomeMapController::setMapModel(NearbyPointsMapModel *model)
+{
+    if (model == m_mapModel)
+        return;
+    m_mapModel = model;
+    hookMap();
+    emit mapModelChanged();
+}
+
+void HomeMapController::hookMap()
+{
+    if (!m_mapModel)
+        return;
+    QPointer<HomeMapController> self(this);
+    NearbyPointsMapHooks hooks;
+    // The map's own remembered centre, zoom and permission: a store that cannot be read or
+    // written (no key service) must not keep the map from starting and loading.
+    hooks.getDouble = [](const QString &key) -> QCoro::Task<std::optional<double>> {
+        try {
+            if (const auto storage = homeStorage())
+                co_return co_await storage->getDouble(key);
+        } catch (const std::exception &) {
+        }
+        co_return std::nullopt;
+    };
+    hooks.setDouble = [](const QString &key, double value) -> QCoro::Task<void> {
+        try {
+            if (const auto storage = homeStorage())
+                co_await storage->setDouble(key, value);
+        } catch (const std::exception &) {
+        }
+    };
+    hooks.getInt = [](const QString &key) -> QCoro::Task<std::optional<int>> {
+        try {
+            if (const auto storage = homeStorage()) {
+                const auto value = co_await storage->getInt(key);
+                co_return value ? std::optional<int>(int(*value)) : std::nullopt;
+            }
+        } catch (const std::exception &) {
+        }
+        co_return std::nullopt;
+    };
+    hooks.setInt = [](const QString &key, int value) -> QCoro::Task<void> {
+        try {
+            if (const auto storage = homeStorage())
+                co_await storage->setInt(key, value);
+        } catch (const std::exception &) {
+        }
+    };
+    hooks.loadNearbyPoints = [self](GeoPoint centre, QString radius) -> QCoro::Task<void> {
+        if (!self)
+            co_return;
+        co_await self->fetchPinsAndMissions(centre, radius.toDouble());
+    };
+    if (isMobile()) {
+        hooks.persistViewport = [self](double lat, double lng, double zoom, MapPersistKind kind) -> QCoro::Task<void> {
+            if (!self)
+                co_return;
+            co_await persistHomeMapViewportForUser(self->m_sessions, self->m_userId, kind, lat, lng, zoom);
+        };
+    }
+    m_mapModel->setHooks(std::move(hooks));
+    m_mapModel->setLocationService(HomeLocation::service());
+    m_mapModel->setProperty("geocodingServer", geocodingServer());
+}
+
+QString HomeMapController::tileServer() const
+{
+    const auto config = Locator::instance().find<ClientAppConfig>();
+    return config ? config->tileServer() : QString();
+}
+
+QString HomeMapController::geocodingServer() const
+{
+    const auto config = Locator::instance().find<ClientAppConfig>();
+    return config ? config->geocodingServer() : QString();
+}
+
+// --- loads -------------------------------------------------------------------------------
+
+QCoro::Task<> HomeMapController::fetchPinsAndMissions(GeoPoint centre, double radius)
+{
+    QPointer<HomeMapController> self(this);
+    const bool mobile = isMobile();
+    MissionProvider *provider = m_provider;
+    if (!provider)
+        co_return;
+    std::optional<QString> failure;
+    try {
+        failure = co_await provider->loadHomeMap(centre, Decimal::fromDouble(radius));
+    } catch (const std::exception &e) {
+        failure = QString::fromUtf8(e.what());
+    }
+    if (!failure)
+        co_return;
+    if (mobile) {
+        qDebug().noquote() << QStringLiteral("fetchPinsAndMissions error: ") + *failure;
+        co_return;
+    }
+    throw HomeMapLoadError(failure->toStdString());
+}
+
+// --- markers -----------------------------------------------------------------------------
+
+void HomeMapController::onStateChanged()
+{
+    rebuildItems();
+    syncFilterModels();
+}
+
+void HomeMapController::rebuildItems()
+{
+    if (!m_provider)
+        return;
+    const auto &pins = m_provider->state().allPinsList;
+    const bool tablet = isTablet();
+    if (pins.constData() == m_itemsSource && tablet == m_itemsTablet && m_items.size() == pins.size())
+        return;
+    m_itemsSource = pins.constData();
+    m_itemsTablet = tablet;
+    QVariantList items;
+    items.reserve(pins.size());
+    bool animated = false;
+    const QString latitudeKey = QStringLiteral("latitude");
+    const QString longitudeKey = QStringLiteral("longitude");
+    for (int i = 0; i < pins.size(); ++i) {
+        const DisplayPin &pin = *pins.at(i);
+        const bool mission = pin.myPinType == MyPinType::mission;
+        const HomePinStyle &style
+            = mission ? HomePinStyles::style(HomePinType::mission) : HomePinStyles::styleFor(pin.pinType);
+        const bool pulse = HomePinStyles::markerKind(mission, tablet) == HomeMarkerKind::AnimatedMission;
+        animated = animated || pulse;
+        QVariantMap item;
+        item.insert(latitudeKey, pin.geolocation.latitude().toDouble());
+        item.insert(longitudeKey, pin.geolocation.longitude().toDouble());
+        item.insert(QStringLiteral("index"), i);
+        item.insert(QStringLiteral("mission"), mission);
+        item.insert(QStringLiteral("animated"), pulse);
+        item.insert(QStringLiteral("color"), style.color);
+        item.insert(QStringLiteral("icon"), style.icon);
+        items.append(item);
+    }
+    m_items = std::move(items);
+    m_hasAnimatedPins = animated;
+    emit itemsChanged();
+}
+
+// --- cards -------------------------------------------------------------------------------
+
+HomePopupCard HomeMapController::card(int index) const
+{
+    if (!m_provider)
+        return {};
+    const auto &pins = m_provider->state().allPinsList;
+    if (index < 0 || index >= pins.size())
+        return {};
+    const DisplayPin &pin = *pins.at(index);
+    HomePopupCardInput in;
+    in.layout = m_layout;
+    in.isMission = pin.myPinType == MyPinType::mission;
+    in.signedIn = signedInNow();
+    in.id = pin.id;
+    in.title = pin.title;
+    in.description = pin.description;
+    if (pin.files && !pin.files->isEmpty())
+        in.firstFileId = pin.files->first().fileId();
+    in.createdDate = pin.createdDate;
+    in.pinDate = pin.pinDate;
+    in.category = pin.category;
+    return HomePopupCard::build(in);
+}
+
+QVariantMap HomeMapController::cardAt(int index) const
+{
+    const HomePopupCard c = card(index);
+    const char *pictures[] = {"photo", "asset", "icon"};
+    return {
+        {QStringLiteral("picture"), QString::fromLatin1(pictures[int(c.picture)])},
+        {QStringLiteral("photoPath"), c.photoPath},
+        {QStringLiteral("photoCrop"), c.photoCrop},
+        {QStringLiteral("assetPath"), c.assetPath},
+        {QStringLiteral("assetSize"), c.assetSize},
+        {QStringLiteral("iconName"), c.iconName},
+        {QStringLiteral("iconColor"), c.iconColor},
+        {QStringLiteral("title"), c.title},
+        {QStringLiteral("dateText"), c.dateText},
+        {QStringLiteral("description"), c.description},
+        {QStringLiteral("noDescription"), c.noDescription},
+        {QStringLiteral("blurred"), c.blurred},
+        {QStringLiteral("hasButton"), c.hasButton},
+        {QStringLiteral("buttonLabelKey"), c.buttonLabelKey},
+        {QStringLiteral("buttonColor"), c.buttonColor},
+        {QStringLiteral("overlayLabel"), c.overlayLabel},
+    };
+}
+
+void HomeMapController::openCard(int index)
+{
+    if (!m_provider)
+        return;
+    const auto &pins = m_provider->state().allPinsList;
+    if (index < 0 || index >= pins.size())
+        return;
+    const HomePopupCard c = card(index);
+    if (c.closePopupsFirst && m_popups)
+        m_popups->hideAllPopups();
+    if (!c.routeName.isEmpty())
+        emit navigateNamed(c.routeName, c.routeParameters);
+    else if (!c.location.isEmpty())
+        emit navigateLocation(c.location);
+}
+
+// --- filters -----------------------------------------------------------------------------
+
+void HomeMapController::syncFilterModels()
+{
+    if (!m_provider)
+        return;
+    const MissionState &s = m_provider->state();
+    m_pinTypes.setSelection(homeTypes(s.typeSelected));
+    m_categories.setSelection(s.categoriesSelected);
+    emit filtersChanged();
+}
+
+bool HomeMapController::categoryApplyEnabled() const
+{
+    if (!m_provider)
+        return false;
+    return HomeFilterRules::categoryApplyEnabled(int(m_provider->state().categoriesSelected.size()));
+}
+
+void HomeMapController::togglePinType(int row)
+{
+    if (!m_provider)
+        return;
+    if (row < 0 || row >= HomePinStyles::allTypes().size())
+        return;
+    m_provider->selectPinType(AllPinTypeEnum(int(HomePinStyles::allTypes().at(row))));
+}
+
+void HomeMapController::toggleCategory(int row)
+{
+    if (!m_provider)
+        return;
+    if (row < 0 || row >= m_categories.rowCount())
+        return;
+    m_provider->selectCategory(HomeCategoryListModel::categoryAt(row));
+}
+
+void HomeMapController::clearCategories()
+{
+    if (!m_provider)
+        return;
+    m_provider->clearAllSelections();
+}
+
+QCoro::Task<bool> HomeMapController::runApplyPinTypes()
+{
+    if (!m_provider)
+        co_return true;
+    QPointer<HomeMapController> self(this);
+    MissionProvider *provider = m_provider;
+    // The centre and radius as the popup last saw them, before the clean-up.
+    const auto centre = provider->state().searchCentre;
+    const auto radius = provider->state().searchRadius;
+    provider->syncFilters();
+    if (!centre)
+        co_return true;
+    co_await fetchPinsAndMissions(*centre, radius ? radius->toDouble() : defaultRadius);
+    co_return true;
+}
+
+QCoro::Task<bool> HomeMapController::runApplyCategories()
+{
+    if (!m_provider)
+        co_return true;
+    MissionProvider *provider = m_provider;
+    if (!categoryApplyEnabled())
+        co_return false;
+    if (const auto types = HomeFilterRules::categoryApplyTypes(homeTypes(provider->state().typeSelected)))
+        provider->setPinTypes(providerTypes(*types));
+    const auto centre = provider->state().searchCentre;
+    const auto radius = provider->state().searchRadius;
+    if (!centre)
+        co_return true;
+    co_await fetchPinsAndMissions(*centre, radius ? radius->toDouble() : defaultRadius);
+    co_return true;
+}
+
+QCoro::Task<bool> HomeMapController::runApplyMobile()
+{
+    if (!m_provider)
+        co_return true;
+    MissionProvider *provider = m_provider;
+    const auto centre = provider->state().searchCentre;
+    const auto radius = provider->state().searchRadius;
+    if (const auto types = HomeFilterRules::mobileApplyTypes(homeTypes(provider->state().typeSelected),
+                                                             int(provider->state().categoriesSelected.size())))
+        provider->setPinTypes(providerTypes(*types));
+    if (!centre)
+        co_return true;
+    co_await fetchPinsAndMissions(*centre, radius ? radius->toDouble() : defaultRadius);
+    co_return true;
+}
+
+void HomeMapController::runApply(QCoro::Task<bool> (HomeMapController::*apply)())
+{
+    if (m_applying)
+        return;
+    m_applying = true;
+    emit applyingChanged();
+    [](QPointer<HomeMapController> self, QCoro::Task<bool> (HomeMapController::*fn)()) -> QCoro::Task<> {
+        bool close = false;
+        try {
+            close = co_await ((*self).*fn)();
+        } catch (const std::exception &e) {
+            // The popup stays open with the selection as it is now; the failure goes to the log.
+            qWarning().noquote() << QStringLiteral("fetchPinsAndMissions error: ") + QString::fromUtf8(e.what());
+            close = false;
+        }
+        if (!self)
+            co_return;
+        self->m_applying = false;
+        emit self->applyingChanged();
+        emit self->applyFinished(close);
+    }(this, apply);
+}
+
+void HomeMapController::applyPinTypes()
+{
+    runApply(&HomeMapController::runApplyPinTypes);
+}
+
+void HomeMapController::applyCategories()
+{
+    runApply(&HomeMapController::runApplyCategories);
+}
+
+void HomeMapController::applyMobile()
+{
+    runApply(&HomeMapController::runApplyMobile);
+}
+
+// --- add mission ---------------------------------------------------------------------------
+
+void HomeMapController::addMission()
+{
+    if (m_popups)
+        m_popups->hideAllPopups();
+    // On the tablet and the phone the form's place is to be prefilled from a fresh fix once the
+    // mission state holder takes one (updateLocationFromCoordinates); until then every layout
+    // opens the form directly.
+    emit navigateNamed(QStringLiteral("addMissionFromHome"), {});
+}
+
+QPointF HomeMapController::pinTypePopupOrigin(QPointF anchor, QSizeF window) const
+{
+    return HomeFilterRules::pinTypePopupOrigin(anchor, window);
+}
+
+QPointF HomeMapController::categoryPopupOrigin(QRectF anchor, QSizeF window) const
+{
+    return HomeFilterRules::categoryPopupOrigin(anchor, window);
+}

@@ -1,0 +1,142 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "components/responsive_layout.h"
+#include "home_filter_models.h"
+#include "home_popup_card.h"
+#include "map/geo_point.h"
+#include "map/map_popup_controller.h"
+#include "map/nearby_points_map_model.h"
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+#include <QPointer>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+#include <optional>
+
+class MapSessionRepository;
+class MissionProvider;
+
+// The decisions of one home map layout (desktop, tablet or mobile): it wires the shared map
+// view to the mission state holder and the map session, turns the holder's pins into markers,
+// builds the popup cards, runs the filters' Apply rules and the add-mission button. The QML
+// layouts only draw what it says and navigate where it tells them.
+class HomeMapController : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString userId READ userId WRITE setUserId NOTIFY userIdChanged)
+    Q_PROPERTY(ResponsiveLayout::Variant layout READ layout WRITE setLayout NOTIFY layoutChanged)
+    Q_PROPERTY(NearbyPointsMapModel *mapModel READ mapModel WRITE setMapModel NOTIFY mapModelChanged)
+    Q_PROPERTY(
+        MapPopupController *popupController READ popupController WRITE setPopupController NOTIFY popupControllerChanged)
+    Q_PROPERTY(QVariantList items READ items NOTIFY itemsChanged)
+    Q_PROPERTY(int itemCount READ itemCount NOTIFY itemsChanged)
+    Q_PROPERTY(bool hasAnimatedPins READ hasAnimatedPins NOTIFY itemsChanged)
+    Q_PROPERTY(HomePinTypeListModel *pinTypes READ pinTypes CONSTANT)
+    Q_PROPERTY(HomeCategoryListModel *categories READ categories CONSTANT)
+    Q_PROPERTY(bool categoryApplyEnabled READ categoryApplyEnabled NOTIFY filtersChanged)
+    Q_PROPERTY(bool applying READ isApplying NOTIFY applyingChanged)
+    Q_PROPERTY(QString tileServer READ tileServer CONSTANT)
+    Q_PROPERTY(QString geocodingServer READ geocodingServer CONSTANT)
+    Q_PROPERTY(double desktopStartLatitude MEMBER m_desktopLatitude CONSTANT)
+    Q_PROPERTY(double desktopStartLongitude MEMBER m_desktopLongitude CONSTANT)
+    Q_PROPERTY(double startRadius MEMBER m_startRadius CONSTANT)
+
+public:
+    static constexpr double defaultRadius = 10000;
+    static constexpr double desktopLatitude = 36.78287;
+    static constexpr double desktopLongitude = 3.06879;
+
+    explicit HomeMapController(QObject *parent = nullptr);
+    ~HomeMapController() override;
+
+    QString userId() const { return m_userId; }
+    void setUserId(const QString &id);
+    ResponsiveLayout::Variant layout() const { return m_layout; }
+    void setLayout(ResponsiveLayout::Variant layout);
+    NearbyPointsMapModel *mapModel() const { return m_mapModel; }
+    void setMapModel(NearbyPointsMapModel *model);
+    MapPopupController *popupController() const { return m_popups; }
+    void setPopupController(MapPopupController *controller);
+    QVariantList items() const { return m_items; }
+    int itemCount() const { return int(m_items.size()); }
+    bool hasAnimatedPins() const { return m_hasAnimatedPins; }
+    HomePinTypeListModel *pinTypes() { return &m_pinTypes; }
+    HomeCategoryListModel *categories() { return &m_categories; }
+    bool categoryApplyEnabled() const;
+    bool isApplying() const { return m_applying; }
+    QString tileServer() const;
+    QString geocodingServer() const;
+
+    // The map view's reload: remembers centre and radius in the mission state and loads what
+    // the type filter asks for. Desktop and tablet pass a failure on (the filters keep their
+    // popup open); mobile writes it to the debug output and goes on.
+    QCoro::Task<> fetchPinsAndMissions(GeoPoint centre, double radius);
+    // Apply, as each popup does it; completes when the reload has finished. True when the
+    // popup should close.
+    QCoro::Task<bool> runApplyPinTypes();
+    QCoro::Task<bool> runApplyCategories();
+    QCoro::Task<bool> runApplyMobile();
+
+    // The card of the marker at `index` of `items`, as a map of HomePopupCard's fields.
+    Q_INVOKABLE QVariantMap cardAt(int index) const;
+    HomePopupCard card(int index) const;
+    // The card's button (or the mobile card's tap).
+    Q_INVOKABLE void openCard(int index);
+
+    Q_INVOKABLE void togglePinType(int row);
+    Q_INVOKABLE void toggleCategory(int row);
+    Q_INVOKABLE void clearCategories();
+    Q_INVOKABLE void applyPinTypes();
+    Q_INVOKABLE void applyCategories();
+    Q_INVOKABLE void applyMobile();
+    Q_INVOKABLE void addMission();
+    // Where the filter popups stand (window coordinates).
+    Q_INVOKABLE QPointF pinTypePopupOrigin(QPointF anchor, QSizeF window) const;
+    Q_INVOKABLE QPointF categoryPopupOrigin(QRectF anchor, QSizeF window) const;
+
+    // Tests: the session store used for the mobile viewport.
+    void setSessionRepository(std::shared_ptr<MapSessionRepository> repository) { m_sessions = std::move(repository); }
+
+signals:
+    void userIdChanged();
+    void layoutChanged();
+    void mapModelChanged();
+    void popupControllerChanged();
+    void itemsChanged();
+    void filtersChanged();
+    void applyingChanged();
+    // The popup that applied may close now.
+    void applyFinished(bool close);
+    void navigateNamed(const QString &name, const QVariantMap &pathParameters);
+    void navigateLocation(const QString &location);
+
+private:
+    void onStateChanged();
+    void rebuildItems();
+    void syncFilterModels();
+    void runApply(QCoro::Task<bool> (HomeMapController::*apply)());
+    void hookMap();
+    bool isMobile() const { return m_layout == ResponsiveLayout::Mobile || m_layout == ResponsiveLayout::None; }
+    bool isTablet() const { return m_layout == ResponsiveLayout::Tablet; }
+
+    QString m_userId;
+    ResponsiveLayout::Variant m_layout = ResponsiveLayout::Desktop;
+    QPointer<NearbyPointsMapModel> m_mapModel;
+    QPointer<MapPopupController> m_popups;
+    MissionProvider *m_provider = nullptr;
+    std::shared_ptr<MapSessionRepository> m_sessions;
+    QVariantList m_items;
+    const void *m_itemsSource = nullptr; // the pin list the items were built from
+    bool m_itemsTablet = false;
+    bool m_hasAnimatedPins = false;
+    HomePinTypeListModel m_pinTypes;
+    HomeCategoryListModel m_categories;
+    bool m_applying = false;
+    double m_desktopLatitude = desktopLatitude;
+    double m_desktopLongitude = desktopLongitude;
+    double m_startRadius = defaultRadius;
+};

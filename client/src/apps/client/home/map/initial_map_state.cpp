@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: MIT
+#include "initial_map_state.h"
+
+QCoro::Task<InitialMapState> ResolveInitialMapStateUseCase::call(bool gpsEnabled, std::optional<double> gpsLatitude,
+                                                                 std::optional<double> gpsLongitude, QString userId)
+{
+    if (userId.isEmpty())
+        co_return defaultPlace;
+    const auto repository = m_repository;
+    if (gpsEnabled && gpsLatitude && gpsLongitude) {
+        const auto saved = co_await repository->getSession(userId);
+        const double zoom = saved ? saved->zoom : defaultFixZoom;
+        co_await repository->saveSession(
+            userId, SavedMapSession{*gpsLatitude, *gpsLongitude, zoom, DateTime::currentUtc(), LocationSource::gps});
+        co_return InitialMapState{*gpsLatitude, *gpsLongitude, zoom};
+    }
+    if (const auto saved = co_await repository->getSession(userId))
+        co_return InitialMapState{saved->latitude, saved->longitude, saved->zoom};
+    co_return defaultPlace;
+}

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QPointer>
+#include <QQuickItem>
+#include <QWindow>
+#include <QtQml/qqmlregistration.h>
+
+// Whether the one pin animation of a map may run: something asks for it (`active`) and the
+// window is shown and not minimised. A hidden or minimised window costs no frames.
+class PinAnimationGate : public QQuickItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool active READ isActive WRITE setActive NOTIFY activeChanged)
+    Q_PROPERTY(bool running READ isRunning NOTIFY runningChanged)
+public:
+    explicit PinAnimationGate(QQuickItem *parent = nullptr);
+
+    bool isActive() const { return m_active; }
+    void setActive(bool active);
+    bool isRunning() const { return m_running; }
+
+    static bool shouldRun(bool active, bool itemVisible, QWindow::Visibility visibility);
+
+signals:
+    void activeChanged();
+    void runningChanged();
+
+protected:
+    void itemChange(ItemChange change, const ItemChangeData &value) override;
+
+private:
+    void refresh();
+    void watch(QQuickWindow *window);
+
+    bool m_active = false;
+    bool m_running = false;
+    QPointer<QQuickWindow> m_window;
+};

@@ -1,0 +1,327 @@
+// SPDX-License-Identifier: MIT
+// The home map in the whole client, started as the entry starts it against the loopback test
+// back end: what each filter selection fetches, that only the latest load is drawn, the cards
+// signed in and signed out, the filters' Apply rules, and the three layouts.
+#include "api_routes.h"
+#include "apps/client/home/map/home_map_controller.h"
+#include "apps/client/mission/application/mission_provider.h"
+#include "apps/client/onboarding/onboarding_notifier.h"
+#include "apps/client/router/default_router.h"
+#include "apps/client/router/router_state.h"
+#include "await_task.h"
+#include "core/app/client_application.h"
+#include "core/services/auth/auth_service.h"
+#include "services/locator/default_dependencies.h"
+#include "services/locator/locator.h"
+#include "services/session/authentication_token.h"
+#include "services/session/session.h"
+#include "services/storage/storage_service.h"
+#include "test_backend.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTemporaryDir>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtTest>
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
+
+Q_IMPORT_QML_PLUGIN(Tasklora_SharedPlugin)
+Q_IMPORT_QML_PLUGIN(Tasklora_TourPlugin)
+Q_IMPORT_QML_PLUGIN(Tasklora_ClientPlugin)
+
+namespace {
+
+QQuickItem *findVisible(QQuickItem *root, const QString &name)
+{
+    if (!root)
+        return nullptr;
+    for (QQuickItem *child : root->childItems()) {
+        if (!child->isVisible())
+            continue;
+        if (child->objectName() == name)
+            return child;
+        if (QQuickItem *found = findVisible(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+void copyAssets(const QDir &from, const QDir &to)
+{
+    for (const QFileInfo &entry : from.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        if (entry.isDir()) {
+            if (entry.fileName() == QLatin1String("envs"))
+                continue;
+            to.mkpath(entry.fileName());
+            copyAssets(QDir(entry.filePath()), QDir(to.filePath(entry.fileName())));
+        } else {
+            QFile::copy(entry.filePath(), to.filePath(entry.fileName()));
+        }
+    }
+}
+
+QStringList pathsOf(const QList<testbackend::RecordedRequest> &requests)
+{
+    QStringList out;
+    for (const auto &r : requests) {
+        if (r.request.path.startsWith(QStringLiteral("/mission/list")) || r.request.path == QStringLiteral("/pin/list"))
+            out << r.request.path;
+    }
+    out.sort();
+    return out;
+}
+
+} // namespace
+
+class HomeMapE2eTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<testbackend::TestBackend> m_backend;
+    QTemporaryDir m_assets;
+    std::unique_ptr<QQuickView> m_view;
+    std::unique_ptr<ClientApplication> m_app;
+
+    static RouterState *router() { return DefaultRouter::routerProvider().state(); }
+    static MissionProvider &missions() { return MissionProvider::missionProvider(); }
+
+    HomeMapController *controller(const QString &page)
+    {
+        QQuickItem *item = findVisible(m_view->contentItem(), page);
+        return item ? item->property("controller").value<HomeMapController *>() : nullptr;
+    }
+
+    // Runs one load of the page's map as its map view would, and returns the list requests.
+    QStringList loadWith(HomeMapController *c, const QStringList &types)
+    {
+        MissionProvider &p = missions();
+        QList<AllPinTypeEnum> selection;
+        for (const QString &t : types)
+            selection << *pintypes::fromName(t);
+        p.setPinTypes(selection);
+        m_backend->clearRequests();
+        awaitTask(c->fetchPinsAndMissions(GeoPoint{36.78287, 3.06879}, 10000));
+        return pathsOf(m_backend->requests());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_backend = testbackend::startSeededBackend();
+        QVERIFY(m_backend);
+        QVERIFY(m_assets.isValid());
+        copyAssets(QDir(qEnvironmentVariable("TASKLORA_SOURCE_DIR") + QStringLiteral("/client/assets")),
+                   QDir(m_assets.path()));
+        QVERIFY(QDir(m_assets.path()).mkpath(QStringLiteral("envs")));
+        QFile env(m_assets.filePath(QStringLiteral("envs/.env")));
+        QVERIFY(env.open(QIODevice::WriteOnly));
+        const QString base = m_backend->baseUrl();
+        env.write(QStringLiteral("APP_MODE=client\nCLIENT_ID=\nbackendWeb=%1\nbackendWebSocket=%2/chat/ws/chats/\n"
+                                 "clientUrl=https://client.tasklora.test\ntileServer=%1\ngeocodingServer=%1\n")
+                      .arg(base, QString(base).replace(QStringLiteral("http"), QStringLiteral("ws")))
+                      .toUtf8());
+        env.close();
+        qputenv("USER", QByteArray("home-e2e-") + QByteArray::number(QCoreApplication::applicationPid()));
+    }
+
+    // Signed in as yacine (a stored session), the guided tours already seen.
+    void startsSignedInOnTheDesktopMap()
+    {
+        awaitTask(registerDefautDependencies());
+        const auto storage = Locator::instance().get<StorageService>();
+        for (const QString &seen :
+             {OnboardingNotifier::globalKey, OnboardingNotifier::postLoginKey, OnboardingNotifier::afterLoginKey})
+            awaitTask(storage->setBool(seen, true));
+        const AuthenticationToken token{m_backend->issueToken(QStringLiteral("yacine")), QStringLiteral("refresh-1"),
+                                        QStringLiteral("bearer")};
+        awaitTask(storage->writeKey(Session::storageKey(), QString::fromUtf8(token.toJson())));
+
+        m_view = std::make_unique<QQuickView>();
+        m_view->setResizeMode(QQuickView::SizeRootObjectToView);
+        m_view->resize(1280, 800);
+        m_app = std::make_unique<ClientApplication>(m_view.get(), m_assets.path(),
+                                                    QStringList{QStringLiteral("tasklora")});
+        QCOMPARE(m_app->start(), ClientApplication::StartResult::Running);
+        m_view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+        QTRY_COMPARE_WITH_TIMEOUT(router()->path(), QStringLiteral("/home"), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(Locator::instance().get<AuthService>()->isConnected(), 10000);
+
+        // The layouts are built for yacine once his user is known; that map loads on start: the
+        // missions of the selected categories and the pins at once.
+        QTRY_VERIFY_WITH_TIMEOUT(controller(QStringLiteral("homePageDesktop"))
+                                     && controller(QStringLiteral("homePageDesktop"))->userId() == QStringLiteral("2"),
+                                 15000);
+        HomeMapController *c = controller(QStringLiteral("homePageDesktop"));
+        QTRY_VERIFY_WITH_TIMEOUT(c->itemCount() > 0, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_backend->requestsTo(QStringLiteral("/mission/list")).isEmpty(), 15000);
+        awaitTask(c->fetchPinsAndMissions(GeoPoint{36.78287, 3.06879}, 10000));
+        QVERIFY(!m_backend->requestsTo(QStringLiteral("/pin/list")).isEmpty());
+        QVERIFY(m_backend->requestsTo(QStringLiteral("/mission/list/public")).isEmpty());
+        // Yacine's own missions never show; missions animate on the desktop.
+        for (const auto &pin : missions().state().allPinsList) {
+            if (pin->myPinType == MyPinType::mission && pin->proposalUser)
+                QVERIFY2(pin->proposalUser->id() != QStringLiteral("2"), qPrintable(pin->id));
+        }
+        QVERIFY(c->hasAnimatedPins());
+    }
+
+    void fetchPlanFollowsTheTypeFilter_data()
+    {
+        QTest::addColumn<QStringList>("types");
+        QTest::addColumn<QStringList>("requests");
+        QTest::newRow("missions only") << QStringList{"mission"} << QStringList{"/mission/list"};
+        QTest::newRow("missions and pins")
+            << QStringList{"mission", "store"} << QStringList{"/mission/list", "/pin/list"};
+        QTest::newRow("pins only") << QStringList{"public", "event"} << QStringList{"/pin/list"};
+        QTest::newRow("nothing") << QStringList{} << QStringList{};
+    }
+    void fetchPlanFollowsTheTypeFilter()
+    {
+        QFETCH(QStringList, types);
+        QFETCH(QStringList, requests);
+        HomeMapController *c = controller(QStringLiteral("homePageDesktop"));
+        QVERIFY(c);
+        QCOMPARE(loadWith(c, types), requests);
+        if (types.isEmpty())
+            QCOMPARE(c->itemCount(), 0);
+        missions().setPinTypes(pintypes::allPinTypes());
+    }
+
+    void onlyTheLatestLoadIsDrawn()
+    {
+        HomeMapController *c = controller(QStringLiteral("homePageDesktop"));
+        missions().setPinTypes({AllPinTypeEnum::mission});
+        // The first load answers late, the second (far away: nothing there) at once.
+        m_backend->delay("GET", QStringLiteral("^/mission/list$"), 800);
+        auto slow = c->fetchPinsAndMissions(GeoPoint{36.78287, 3.06879}, 10000);
+        QTest::qWait(50);
+        m_backend->clearOverrides();
+        awaitTask(c->fetchPinsAndMissions(GeoPoint{35.0, 0.5}, 2000));
+        QCOMPARE(c->itemCount(), 0);
+        awaitTask(std::move(slow));
+        QCOMPARE(c->itemCount(), 0);
+        missions().setPinTypes(pintypes::allPinTypes());
+        awaitTask(c->fetchPinsAndMissions(GeoPoint{36.78287, 3.06879}, 10000));
+        QVERIFY(c->itemCount() > 0);
+    }
+
+    void signedInCardsLeadToTheViews()
+    {
+        HomeMapController *c = controller(QStringLiteral("homePageDesktop"));
+        const auto &pins = missions().state().allPinsList;
+        int mission = -1;
+        for (int i = 0; i < pins.size() && mission < 0; ++i) {
+            if (pins.at(i)->myPinType == MyPinType::mission)
+                mission = i;
+        }
+        QVERIFY(mission >= 0);
+        const QVariantMap card = c->cardAt(mission);
+        QCOMPARE(card.value(QStringLiteral("buttonLabelKey")).toString(), QStringLiteral("show_more_details"));
+        QCOMPARE(card.value(QStringLiteral("blurred")).toBool(), false);
+        c->openCard(mission);
+        QTRY_COMPARE(router()->path(), QStringLiteral("/home/viewMission/") + pins.at(mission)->id);
+        // The overlay slot stands over a second home page; back to the map.
+        QTRY_VERIFY(findVisible(m_view->contentItem(), QStringLiteral("homeOverlayPanel")));
+        DefaultRouter::routerProvider().go(QStringLiteral("/home"));
+        QTRY_COMPARE(router()->path(), QStringLiteral("/home"));
+    }
+
+    void applyRules()
+    {
+        HomeMapController *c = controller(QStringLiteral("homePageDesktop"));
+        QSignalSpy finished(c, &HomeMapController::applyFinished);
+
+        // Pin-type popup: unticking the missions empties the categories; only pins are fetched.
+        c->togglePinType(0);
+        m_backend->clearRequests();
+        c->applyPinTypes();
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(finished.takeFirst().at(0).toBool(), true);
+        QVERIFY(missions().state().categoriesSelected.isEmpty());
+        QCOMPARE(pathsOf(m_backend->requests()), QStringList{QStringLiteral("/pin/list")});
+        QVERIFY(!c->categoryApplyEnabled());
+
+        // Category popup: a ticked category enables Apply, which brings the missions back.
+        c->toggleCategory(0);
+        QVERIFY(c->categoryApplyEnabled());
+        c->applyCategories();
+        QVERIFY(finished.wait(10000));
+        QVERIFY(missions().state().typeSelected.contains(AllPinTypeEnum::mission));
+
+        // A failed reload keeps the popup open with the selection as it stands.
+        m_backend->failNext("GET", QStringLiteral("^/mission/list$"),
+                            testbackend::Response::json(nlohmann::ordered_json{{"message", "down"}}, 500));
+        c->applyCategories();
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(finished.takeLast().at(0).toBool(), false);
+
+        // Mobile: no category and no mission: the types stay as they are.
+        c->clearCategories();
+        c->togglePinType(0);
+        const auto types = missions().state().typeSelected;
+        c->applyMobile();
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(missions().state().typeSelected, types);
+
+        missions().setPinTypes(pintypes::allPinTypes());
+        missions().syncFilters();
+        awaitTask(c->fetchPinsAndMissions(GeoPoint{36.78287, 3.06879}, 10000));
+    }
+
+    void layoutsFollowTheWidth()
+    {
+        m_view->resize(800, 800);
+        QTRY_VERIFY_WITH_TIMEOUT(controller(QStringLiteral("homePageTablet")), 10000);
+        HomeMapController *tablet = controller(QStringLiteral("homePageTablet"));
+        QTRY_VERIFY_WITH_TIMEOUT(tablet->itemCount() > 0, 10000);
+        // The tablet draws missions as still pins.
+        QVERIFY(!tablet->hasAnimatedPins());
+        m_view->resize(400, 800);
+        QTRY_VERIFY_WITH_TIMEOUT(controller(QStringLiteral("homePageMobile")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(controller(QStringLiteral("homePageMobile"))->hasAnimatedPins(), 10000);
+        m_view->resize(1280, 800);
+        QTRY_VERIFY_WITH_TIMEOUT(controller(QStringLiteral("homePageDesktop")), 10000);
+    }
+
+    void signedOutMapAndCardsLeadToSignIn()
+    {
+        awaitTask(Locator::instance().get<AuthService>()->closeSession());
+        m_backend->clearRequests();
+        // A new layout for "null" loads the public missions.
+        QTRY_VERIFY_WITH_TIMEOUT(!m_backend->requestsTo(QStringLiteral("/mission/list/public")).isEmpty(), 15000);
+        HomeMapController *c = controller(QStringLiteral("homePageDesktop"));
+        QVERIFY(c);
+        QCOMPARE(c->userId(), QStringLiteral("null"));
+        QTRY_VERIFY(c->itemCount() > 0);
+        const auto &pins = missions().state().allPinsList;
+        QVERIFY(pins.first()->myPinType == MyPinType::mission);
+        const QVariantMap card = c->cardAt(0);
+        QCOMPARE(card.value(QStringLiteral("buttonLabelKey")).toString(), QStringLiteral("log_in_to_see_more_details"));
+        QCOMPARE(card.value(QStringLiteral("blurred")).toBool(), true);
+        QCOMPARE(card.value(QStringLiteral("noDescription")).toBool(), true);
+        const QString id = pins.first()->id;
+        c->openCard(0);
+        QTRY_COMPARE(router()->path(), QStringLiteral("/login"));
+        QCOMPARE(router()->queryParameters().value(QStringLiteral("from")).toString(),
+                 QStringLiteral("/home/viewMission/") + id);
+    }
+
+    void cleanupTestCase()
+    {
+        m_app.reset();
+        m_view.reset();
+    }
+};
+
+int main(int argc, char **argv)
+{
+    // The sign-in page that a signed-out card leads to holds the web challenge.
+    QtWebEngineQuick::initialize();
+    QApplication app(argc, argv); // the tray menu is a widget
+    HomeMapE2eTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "home_map_e2e_test.moc"
