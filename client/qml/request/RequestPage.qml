@@ -1,0 +1,11 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import Tasklora.Shared
+import Tasklora.Client
+
+// The worker's requests in the layout of the window's width.
+ResponsiveLayoutBuilder {
+    mobile: Component { MyRequestsPageMobile {} }
+    tablet: Component { RequestPageDesktopView { compact: true } }
+    desktop: Component { RequestPageDesktopView {} }
+}
