@@ -17,10 +17,10 @@ Rectangle {
 
     visible: false
     z: 10
-    anchors.horizontalCenter: parent.horizontalCenter
-    anchors.bottom: parent.bottom
+    anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
+    anchors.bottom: parent ? parent.bottom : undefined
     anchors.bottomMargin: 24
-    width: Math.min(parent.width - 32, label.implicitWidth + 40)
+    width: Math.min((parent ? parent.width : 400) - 32, label.implicitWidth + 40)
     height: 44
     radius: 8
     color: failed ? "#FFE2211E" : "#FF08D442"
