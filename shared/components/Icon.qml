@@ -27,7 +27,10 @@ Item {
         "edit": "M4 20 H8 L19 9 L15 5 L4 16 Z M13 7 L17 11",
         "delete": "M5 7 H19 M10 7 V4.5 H14 V7 M7 7 L8 20 H16 L17 7 M10.5 11 V16.5 M13.5 11 V16.5",
         "done": "M12 3 A9 9 0 1 1 11.99 3 M7.5 12.5 L10.5 15.5 L16.5 9",
-        "chat": "M4 5 H20 V16 H10 L6 20 V16 H4 Z"
+        "chat": "M4 5 H20 V16 H10 L6 20 V16 H4 Z",
+        "location": "M12 21 C8 16.5 5.5 13 5.5 9.5 A6.5 6.5 0 0 1 18.5 9.5 C18.5 13 16 16.5 12 21 Z M12 7.5 A2 2 0 1 1 11.99 7.5",
+        "calendar": "M4 6 H20 V20 H4 Z M4 10 H20 M8 4 V8 M16 4 V8",
+        "tools": "M14.5 6.5 A4 4 0 0 0 19 11 L20.5 9.5 M14.5 6.5 L6 15 L9 18 L17.5 9.5"
     })
     readonly property bool _directional: name === "arrow_back" || name === "arrow_forward"
 

@@ -1,0 +1,133 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import QtQuick.Layouts
+import Tasklora.Shared
+import Tasklora.Client
+
+// One request on the desktop (`compact` false) and tablet (`compact` true) lists: photo,
+// title, status badge, info rows, category picture and the buttons its status allows.
+Rectangle {
+    id: card
+
+    property var modelData: ({})
+    property bool compact: false
+    property color hoverColor: "transparent"
+
+    signal openMission(string missionId)
+    signal showLocation(real latitude, real longitude)
+    signal openChat(string chatId)
+    signal removeRequest(string missionId)
+
+    implicitHeight: compact ? 190 : 210
+    radius: 12
+    color: hover.hovered && !compact ? "#FFFAFAFA" : "white"
+    border.color: "#FFE6E6E6"
+
+    HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
+    TapHandler { onTapped: card.openMission(card.modelData.missionId) }
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.margins: 10
+        spacing: 12
+
+        Item {
+            Layout.preferredWidth: card.compact ? 150 : 200
+            Layout.preferredHeight: card.compact ? 150 : parent.height
+            Layout.alignment: Qt.AlignVCenter
+            clip: true
+            NetworkImageViewer {
+                anchors.fill: parent
+                visible: (card.modelData.photoPath || "").length > 0
+                path: card.modelData.photoPath || ""
+            }
+            CategoryPicture {
+                anchors.centerIn: parent
+                size: 80
+                visible: (card.modelData.photoPath || "").length === 0
+            }
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            spacing: 6
+
+            RowLayout {
+                Layout.fillWidth: true
+                Text {
+                    Layout.fillWidth: true
+                    text: card.modelData.title || ""
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                    font.family: Theme.fontFamily
+                    font.pixelSize: card.compact ? 22 : 17
+                    font.bold: true
+                    color: "#FF1A1A1A"
+                }
+                Rectangle {
+                    implicitWidth: Math.max(80, statusText.implicitWidth + 16)
+                    implicitHeight: 30
+                    radius: 15
+                    color: card.modelData.statusColor || "#FF607D8B"
+                    Text {
+                        id: statusText
+                        anchors.centerIn: parent
+                        text: qsTrId(card.modelData.statusLabelKey || "")
+                        font.family: Theme.fontFamily
+                        font.pixelSize: card.compact ? 15 : 11
+                        font.bold: card.compact
+                        color: "white"
+                    }
+                }
+            }
+            RequestInfoRow { icon: "location"; text: card.modelData.address || ""; pixelSize: card.compact ? 10 : 13 }
+            RequestInfoRow { icon: "calendar"; text: card.modelData.date || ""; pixelSize: card.compact ? 10 : 13 }
+            RequestInfoRow { icon: "tools"; text: qsTrId(card.modelData.categoryKey || ""); pixelSize: card.compact ? 10 : 13 }
+            Text {
+                Layout.fillWidth: true
+                visible: !card.compact
+                text: card.modelData.description || ""
+                wrapMode: Text.WordWrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+                font.family: Theme.fontFamily
+                font.pixelSize: 12
+                color: "#FF9E9E9E"
+            }
+            Item { Layout.fillHeight: true }
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 18
+                Item { Layout.fillWidth: !card.compact }
+                IconActionButton {
+                    visible: !!card.modelData.canShowLocation
+                    iconName: "location"
+                    color: "#FF00B8D4"
+                    caption: qsTrId("generic_View_Location")
+                    onClicked: card.showLocation(card.modelData.latitude, card.modelData.longitude)
+                }
+                IconActionButton {
+                    visible: !!card.modelData.canOpenChat
+                    iconName: "chat"
+                    color: "#FFE67800"
+                    caption: qsTrId("open_chat")
+                    onClicked: card.openChat(card.modelData.chatId || "")
+                }
+                IconActionButton {
+                    visible: !!card.modelData.canRemove
+                    iconName: "delete"
+                    color: "#FFE2211E"
+                    caption: qsTrId("remove_request")
+                    onClicked: card.removeRequest(card.modelData.missionId)
+                }
+                Item { Layout.fillWidth: true }
+            }
+        }
+
+        CategoryPicture {
+            Layout.alignment: Qt.AlignTop
+            size: card.compact ? 55 : 60
+        }
+    }
+}

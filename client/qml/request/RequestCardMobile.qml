@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Tasklora.Shared
+import Tasklora.Client
+
+// One request on the mobile list; swiping from the leading edge reveals Cancel.
+SwipeDelegate {
+    id: card
+
+    property var modelData: ({})
+    property color hoverColor: "transparent"
+
+    signal openMission(string missionId)
+    signal cancelRequest(string missionId)
+
+    implicitHeight: 96
+    padding: 0
+    onClicked: card.openMission(card.modelData.missionId)
+
+    swipe.left: Rectangle {
+        width: card.width * 0.35
+        height: card.height
+        radius: 12
+        color: "#FFE2211E"
+        Column {
+            anchors.centerIn: parent
+            spacing: 4
+            Icon { anchors.horizontalCenter: parent.horizontalCenter; name: "delete"; size: 20; color: "white" }
+            Text {
+                text: qsTrId("Generic_Cancel")
+                color: "white"
+                font.family: Theme.fontFamily
+                font.pixelSize: 12
+            }
+        }
+        TapHandler {
+            onTapped: {
+                card.swipe.close()
+                card.cancelRequest(card.modelData.missionId)
+            }
+        }
+    }
+
+    background: Rectangle { radius: 12; color: "white"; border.color: "#FFE6E6E6" }
+
+    contentItem: RowLayout {
+        spacing: 12
+        CategoryPicture { size: 50; Layout.leftMargin: 12 }
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 4
+            RowLayout {
+                Layout.fillWidth: true
+                Text {
+                    Layout.fillWidth: true
+                    text: card.modelData.title || ""
+                    elide: Text.ElideRight
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 15
+                    font.bold: true
+                    color: "#FF1A1A1A"
+                }
+                Rectangle {
+                    Layout.rightMargin: 12
+                    implicitWidth: chip.implicitWidth + 14
+                    implicitHeight: 22
+                    radius: 11
+                    color: Qt.rgba(Qt.color(card.modelData.statusColor || "#607D8B").r,
+                                   Qt.color(card.modelData.statusColor || "#607D8B").g,
+                                   Qt.color(card.modelData.statusColor || "#607D8B").b, 0.15)
+                    Text {
+                        id: chip
+                        anchors.centerIn: parent
+                        text: qsTrId(card.modelData.statusLabelKey || "")
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 11
+                        font.bold: true
+                        color: card.modelData.statusColor || "#FF607D8B"
+                    }
+                }
+            }
+            RequestInfoRow { icon: "calendar"; text: card.modelData.date || ""; pixelSize: 12 }
+            RequestInfoRow { icon: "tools"; text: qsTrId(card.modelData.categoryKey || ""); pixelSize: 12 }
+        }
+    }
+}

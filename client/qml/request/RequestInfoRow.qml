@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import QtQuick.Layouts
+import Tasklora.Shared
+
+// An icon and one line of text of a request card.
+RowLayout {
+    id: row
+
+    property string icon: "location"
+    property string text: ""
+    property int pixelSize: 13
+
+    Layout.fillWidth: true
+    spacing: 8
+
+    Icon { name: row.icon; size: 14; color: "#FF9E9E9E"; strokeWidth: 1.6 }
+    Text {
+        Layout.fillWidth: true
+        text: row.text
+        elide: Text.ElideRight
+        maximumLineCount: 1
+        font.family: Theme.fontFamily
+        font.pixelSize: row.pixelSize
+        font.weight: Font.Medium
+        color: "#FF1A1A1A"
+    }
+}

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: MIT
+// qml-load: compile-only (needs the state holders of the running client)
+import QtQuick
+import QtQuick.Controls.Basic
+import Tasklora.Shared
+import Tasklora.Client
+
+// A failed load of the requests: its message and a retry, never "no requests yet".
+Column {
+    id: root
+
+    property string message: ""
+
+    spacing: 14
+    Image {
+        anchors.horizontalCenter: parent.horizontalCenter
+        source: "qrc:/content/images/oops.png"
+        width: 140
+        height: 140
+        fillMode: Image.PreserveAspectFit
+    }
+    Text {
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(implicitWidth, 360)
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        text: root.message
+        font.family: Theme.fontFamily
+        font.pixelSize: 14
+        color: "#FF1A1A1A"
+    }
+    Button {
+        anchors.horizontalCenter: parent.horizontalCenter
+        text: qsTrId("generic_Retry")
+        onClicked: RequestProvider.fetch(0, 100)
+    }
+}

@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: MIT
+// qml-load: compile-only (needs the state holders of the running client)
+import QtQuick
+import Tasklora.Shared
+import Tasklora.Client
+
+// The worker's requests on wide windows (two columns, `compact` false) and on the tablet
+// (one column, `compact` true).
+Item {
+    id: page
+
+    property bool compact: false
+
+    SearchablePaginatedListViewCardView {
+        id: list
+        anchors.fill: parent
+        anchors.margins: 16
+        visible: RequestProvider.loadError.length === 0
+        items: RequestProvider.rows
+        totalCount: RequestProvider.requestListTotalCount
+        pageIndex: RequestProvider.requestListIndex
+        pageSize: Math.max(1, RequestProvider.requestListPageSize)
+        isLoading: RequestProvider.isLoading
+        crossAxisCount: page.compact ? 1 : 2
+        searchPlaceholder: qsTrId("generic_Search")
+        searchMaxWidth: 600
+        emptyImage: page.compact ? "" : "qrc:/content/images/question_worker.png"
+        emptyTitle: qsTrId("generic_No_Requests_Found")
+        emptyMessage: qsTrId("no_requests_yet")
+        onFetchPage: (query, index, size) => RequestProvider.fetch(index, size, query)
+        onSearchChanged: text => RequestProvider.query = text
+        cardDelegate: RequestCard {
+            compact: page.compact
+            onOpenMission: id => Router.goNamed("viewMissionFromRequest", { idMission: id })
+            onShowLocation: (lat, lon) => {
+                locationDialog.latitude = lat
+                locationDialog.longitude = lon
+                locationDialog.open()
+            }
+            onOpenChat: chatId => {
+                if (chatId.length > 0)
+                    Router.goNamed("chatView", {}, { chatId: chatId })
+                else
+                    snack.show(qsTrId("chat_Not_Available"), true)
+            }
+            onRemoveRequest: id => {
+                if (page.compact) {
+                    RequestProvider.remove(id)
+                } else {
+                    confirm.missionId = id
+                    confirm.open()
+                }
+            }
+        }
+    }
+
+    RequestLoadError {
+        anchors.centerIn: parent
+        visible: RequestProvider.loadError.length > 0 && !RequestProvider.isLoading
+        message: RequestProvider.loadError
+    }
+
+    RequestLocationDialog { id: locationDialog; rounded: !page.compact }
+
+    CustomPopupDialog {
+        id: confirm
+        property string missionId: ""
+        title: qsTrId("remove_request")
+        message: qsTrId("confirm_Remove_Request")
+        RequestDialogButton {
+            text: qsTrId("Generic_Cancel")
+            onClicked: confirm.close()
+        }
+        RequestDialogButton {
+            text: qsTrId("generic_delete")
+            fill: "#FFE2211E"
+            textColor: "white"
+            onClicked: {
+                confirm.close()
+                RequestProvider.remove(confirm.missionId)
+            }
+        }
+    }
+
+    Connections {
+        target: RequestProvider
+        function onRemoveFinished(missionId, succeeded, message) {
+            if (succeeded)
+                snack.show(qsTrId("request_Removed_Successfully"), false)
+            else
+                snack.show("Error: " + message, true)
+        }
+    }
+
+    RequestSnackBar { id: snack }
+}

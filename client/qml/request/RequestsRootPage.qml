@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: MIT
+// qml-load: compile-only (needs the request state holder and the router of the running client)
+import QtQuick
+import Tasklora.Shared
+import Tasklora.Client
+
+// The page of "/myRequests" and of its child routes: the worker's requests, and over them
+// the mission (or the mission and its chat) of the child route.
+Item {
+    id: root
+
+    property RoutePage routePage: null
+    readonly property string routeName: routePage ? routePage.routeName : ""
+    readonly property var params: routePage ? routePage.pathParameters : ({})
+
+    Component.onCompleted: RequestProvider.fetch(0, 100)
+
+    RequestPage { anchors.fill: parent }
+
+    Loader {
+        anchors.fill: parent
+        active: root.routeName === "viewMissionFromRequest" || root.routeName === "chatFromViewMissionFromRequest"
+        sourceComponent: RequestMissionOverlay {
+            missionId: root.params.idMission || ""
+            chatId: root.routeName === "chatFromViewMissionFromRequest" ? (root.params.idChat || "") : ""
+        }
+    }
+}

@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: MIT
+#include "request_card_rules.h"
+
+#include "core/config/value_constants.h"
+
+#include <QDateTime>
+#include <QUrl>
+
+namespace requestcards {
+
+QColor statusColor(const MissionLinkStatus &status)
+{
+    switch (status.value()) {
+    case MissionLinkStatus::accepted:
+        return QColor::fromRgba(0xFF08D442);
+    case MissionLinkStatus::pending:
+        return QColor::fromRgba(0xFFE67800);
+    default:
+        return QColor::fromRgba(0xFF607D8B);
+    }
+}
+
+QString statusLabelKey(const MissionLinkStatus &status)
+{
+    return QStringLiteral("MISSION_LINK_") + status.name();
+}
+
+Actions actionsFor(const MissionLinkStatus &status)
+{
+    switch (status.value()) {
+    case MissionLinkStatus::accepted:
+        return {true, true, false};
+    case MissionLinkStatus::pending:
+        return {true, false, true};
+    default:
+        return {};
+    }
+}
+
+QString photoPath(const QString &missionId, const QList<MediaStorableFile> &files)
+{
+    if (files.isEmpty())
+        return {};
+    return QStringLiteral("mission/") + QString::fromLatin1(QUrl::toPercentEncoding(missionId))
+        + QStringLiteral("/attachement/") + QString::fromLatin1(QUrl::toPercentEncoding(files.first().fileId()))
+        + QStringLiteral("/download");
+}
+
+QString dateText(const DateTime &created)
+{
+    return created.toQDateTime().toLocalTime().toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+QVariantMap rowOf(const DisplayRequest &row)
+{
+    const MissionLinkStatus status = row.link.linkStatus();
+    const Actions actions = actionsFor(status);
+    const Mission &mission = row.mission;
+    const CategoryInfo category = ValueConstants::getCategoryData(mission.category());
+    return {
+        {QStringLiteral("linkId"), row.link.id()},
+        {QStringLiteral("missionId"), row.link.missionId()},
+        {QStringLiteral("chatId"), row.link.chatId().value_or(QString())},
+        {QStringLiteral("status"), status.wireValue()},
+        {QStringLiteral("statusLabelKey"), statusLabelKey(status)},
+        {QStringLiteral("statusColor"), statusColor(status)},
+        {QStringLiteral("title"), mission.title()},
+        {QStringLiteral("description"), mission.description()},
+        {QStringLiteral("address"), mission.address()},
+        {QStringLiteral("date"), dateText(mission.createdDate())},
+        {QStringLiteral("categoryKey"), QStringLiteral("category_") + mission.category().name()},
+        {QStringLiteral("categoryImage"), category.image},
+        {QStringLiteral("photoPath"), photoPath(row.link.missionId(), row.files())},
+        {QStringLiteral("latitude"), mission.geolocation().latitude().toDouble()},
+        {QStringLiteral("longitude"), mission.geolocation().longitude().toDouble()},
+        {QStringLiteral("canShowLocation"), actions.location},
+        {QStringLiteral("canOpenChat"), actions.openChat},
+        {QStringLiteral("canRemove"), actions.remove},
+    };
+}
+
+} // namespace requestcards

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "apps/client/request/application/request_state.h"
+
+#include <QColor>
+#include <QString>
+#include <QVariantMap>
+
+// What a card of the worker's requests shows, decided once for the three layouts.
+namespace requestcards {
+
+struct Actions {
+    bool location = false;
+    bool openChat = false;
+    bool remove = false;
+    bool operator==(const Actions &) const = default;
+};
+
+// Accepted green, pending orange, anything else blue-grey.
+QColor statusColor(const MissionLinkStatus &status);
+// "MISSION_LINK_" + the status name.
+QString statusLabelKey(const MissionLinkStatus &status);
+// Buttons of the desktop and tablet cards.
+Actions actionsFor(const MissionLinkStatus &status);
+// The first photo of the mission, empty without files; each id one encoded path segment.
+QString photoPath(const QString &missionId, const QList<MediaStorableFile> &files);
+// "dd/MM/yyyy" in local time.
+QString dateText(const DateTime &created);
+// Everything a card reads, as QML sees it.
+QVariantMap rowOf(const DisplayRequest &row);
+
+} // namespace requestcards

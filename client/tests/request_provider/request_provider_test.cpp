@@ -1,0 +1,302 @@
+// SPDX-License-Identifier: MIT
+// The worker's requests over the loopback test back end, with the services registered as the
+// client registers them: filtering, joining with missions, paging and search on the cache,
+// removal, failures, and user changes.
+#include "../mission_support/mission_fixture.h"
+
+#include "apps/client/request/application/request_provider.h"
+#include "apps/client/request/presentation/request_card_rules.h"
+#include "services/failures/failure_text.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtTest>
+
+Q_IMPORT_QML_PLUGIN(Tasklora_SharedPlugin)
+Q_IMPORT_QML_PLUGIN(Tasklora_TourPlugin)
+Q_IMPORT_QML_PLUGIN(Tasklora_ClientPlugin)
+
+using missiontest::MissionFixture;
+using testbackend::Response;
+
+namespace {
+
+QStringList missionIdsOf(const RequestState &state)
+{
+    QStringList ids;
+    for (const DisplayRequest &row : state.requestList)
+        ids << row.link.missionId();
+    return ids;
+}
+
+int countOf(const QStringList &paths, const QString &prefix)
+{
+    int n = 0;
+    for (const QString &path : paths)
+        n += path.startsWith(prefix) ? 1 : 0;
+    return n;
+}
+
+} // namespace
+
+class RequestProviderTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<MissionFixture> f;
+    std::unique_ptr<RequestProvider> requests;
+
+    void start(const QString &user = QStringLiteral("amina"))
+    {
+        f = std::make_unique<MissionFixture>();
+        requests = std::make_unique<RequestProvider>(Locator::instance().get<RequestRepository>());
+        if (!user.isEmpty())
+            f->signIn(user);
+        f->backend->clearRequests();
+    }
+
+private slots:
+    void cleanup()
+    {
+        requests.reset();
+        f.reset();
+    }
+
+    void keepsOwnUnrejectedLinksJoinedWithMissions()
+    {
+        start();
+        QVERIFY(requests->state().isLoading);
+        awaitTask(requests->getMyRequests(0, 100));
+        const RequestState &s = requests->state();
+        QCOMPARE(missionIdsOf(s), (QStringList{"m-3", "m-19", "m-20"}));
+        QCOMPARE(s.requestListTotalCount, 3);
+        QVERIFY(!s.isLoading);
+        QVERIFY(!s.loadError);
+        QCOMPARE(s.requestList.first().mission.title(), QStringLiteral("Paint a bedroom"));
+        const QStringList paths = f->requestPaths();
+        QCOMPARE(countOf(paths, QStringLiteral("GET /mission/requests/by-user")), 1);
+        QCOMPARE(countOf(paths, QStringLiteral("GET /mission/m-")), 3);
+        QCOMPARE(requests->rows().size(), 3);
+    }
+
+    void aMissionThatFailsToLoadDropsOnlyItsRow()
+    {
+        start();
+        f->backend->failNext("GET", QStringLiteral("^/mission/m-19$"),
+                             Response::error(500, QStringLiteral("server_error"), QStringLiteral("Boom")));
+        awaitTask(requests->getMyRequests(0, 100));
+        QCOMPARE(missionIdsOf(requests->state()), (QStringList{"m-3", "m-20"}));
+        QCOMPARE(requests->state().requestListTotalCount, 2);
+    }
+
+    void pagesAndSearchesOnTheCache_data()
+    {
+        QTest::addColumn<int>("pageIndex");
+        QTest::addColumn<int>("pageSize");
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QStringList>("ids");
+        QTest::addColumn<int>("total");
+        QTest::newRow("first page") << 0 << 2 << QString() << QStringList{"m-3", "m-19"} << 3;
+        QTest::newRow("pages so far") << 1 << 2 << QString() << QStringList{"m-3", "m-19", "m-20"} << 3;
+        QTest::newRow("past the end") << 5 << 2 << QString() << QStringList{"m-3", "m-19", "m-20"} << 3;
+        QTest::newRow("size 0 counts all, shows none") << 0 << 0 << QString() << QStringList{} << 3;
+        QTest::newRow("trimmed, any case") << 0 << 10 << QStringLiteral("  PAINT ") << QStringList{"m-3", "m-19"} << 2;
+        QTest::newRow("blank matches all")
+            << 0 << 10 << QStringLiteral("   ") << QStringList{"m-3", "m-19", "m-20"} << 3;
+        QTest::newRow("no match") << 0 << 10 << QStringLiteral("plumb") << QStringList{} << 0;
+    }
+
+    void pagesAndSearchesOnTheCache()
+    {
+        QFETCH(int, pageIndex);
+        QFETCH(int, pageSize);
+        QFETCH(QString, query);
+        QFETCH(QStringList, ids);
+        QFETCH(int, total);
+        start();
+        awaitTask(requests->getMyRequests(0, 100));
+        f->backend->clearRequests();
+        awaitTask(requests->getMyRequests(pageIndex, pageSize,
+                                          query.isNull() ? std::nullopt : std::optional<QString>(query)));
+        QCOMPARE(missionIdsOf(requests->state()), ids);
+        QCOMPARE(requests->state().requestListTotalCount, total);
+        QCOMPARE(requests->state().requestListIndex, pageIndex);
+        QVERIFY(f->requestPaths().isEmpty());
+    }
+
+    void theStoredQueryAppliesWhenNoneIsGiven()
+    {
+        start();
+        requests->setQuery(QStringLiteral("Bunk"));
+        awaitTask(requests->getMyRequests(0, 10));
+        QCOMPARE(missionIdsOf(requests->state()), (QStringList{"m-20"}));
+        QCOMPARE(requests->state().query, QStringLiteral("Bunk"));
+    }
+
+    void removalReloadsWithTheFallbackPageSize()
+    {
+        start();
+        awaitTask(requests->getMyRequests(0, 0));
+        f->backend->clearRequests();
+        const std::optional<QString> result = awaitTask(requests->removeRequest(QStringLiteral("m-3")));
+        QCOMPARE(result, std::nullopt);
+        const QStringList paths = f->requestPaths();
+        QCOMPARE(paths.first(), QStringLiteral("PUT /mission/drop_mission_link/m-3"));
+        QCOMPARE(countOf(paths, QStringLiteral("GET /mission/requests/by-user")), 1);
+        QCOMPARE(missionIdsOf(requests->state()), (QStringList{"m-19", "m-20"}));
+        QCOMPARE(requests->state().requestListPageSize, 10);
+        QVERIFY(!requests->state().isLoading);
+    }
+
+    void aFailedRemovalKeepsTheListAndReturnsItsText_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("with a message") << QStringLiteral("Not your request") << QStringLiteral("Not your request");
+        QTest::newRow("without") << QString() << somethingWentWrongText();
+    }
+
+    void aFailedRemovalKeepsTheListAndReturnsItsText()
+    {
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        start();
+        awaitTask(requests->getMyRequests(0, 100));
+        f->backend->failNext("PUT", QStringLiteral("^/mission/drop_mission_link/"),
+                             Response::error(409, QStringLiteral("conflict"), message));
+        f->backend->clearRequests();
+        QSignalSpy finished(requests.get(), &RequestProvider::removeFinished);
+        requests->remove(QStringLiteral("m-3"));
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(finished.first().at(1).toBool(), false);
+        QCOMPARE(finished.first().at(2).toString(), shown);
+        QCOMPARE(missionIdsOf(requests->state()), (QStringList{"m-3", "m-19", "m-20"}));
+        QVERIFY(!requests->state().isLoading);
+        QCOMPARE(countOf(f->requestPaths(), QStringLiteral("GET")), 0);
+    }
+
+    void aFailedLoadShowsAnErrorNotAnEmptyHistory()
+    {
+        start();
+        f->backend->failNext(
+            "GET", QStringLiteral("^/mission/requests/by-user$"),
+            Response::error(503, QStringLiteral("unavailable"), QStringLiteral("Down for maintenance")));
+        awaitTask(requests->getMyRequests(0, 100));
+        QVERIFY(requests->state().requestList.isEmpty());
+        QCOMPARE(requests->state().loadError, std::optional<QString>(QStringLiteral("Down for maintenance")));
+        QCOMPARE(requests->loadError(), QStringLiteral("Down for maintenance"));
+        // The retry loads again: the cache was dropped.
+        awaitTask(requests->getMyRequests(0, 100));
+        QCOMPARE(requests->state().requestListTotalCount, 3);
+        QVERIFY(!requests->state().loadError);
+    }
+
+    void signedOutLoadsNothing()
+    {
+        start(QString());
+        awaitTask(requests->getMyRequests(0, 100));
+        QVERIFY(requests->state().requestList.isEmpty());
+        QVERIFY(!requests->state().isLoading);
+        QVERIFY(f->requestPaths().isEmpty());
+    }
+
+    void signOutDuringALoadShowsNothingOfThatUser()
+    {
+        start();
+        f->backend->delay("GET", QStringLiteral("^/mission/requests/by-user$"), 300);
+        QCoro::Task<> load = requests->getMyRequests(0, 100);
+        f->signOut();
+        awaitTask(std::move(load));
+        QVERIFY(requests->state().requestList.isEmpty());
+        QCOMPARE(requests->state().requestListTotalCount, 0);
+    }
+
+    void aNewUserIsLoadedFromTheBackEnd()
+    {
+        start();
+        awaitTask(requests->getMyRequests(0, 100));
+        f->signOut();
+        QVERIFY(requests->state().requestList.isEmpty());
+        f->signIn(QStringLiteral("yacine"));
+        f->backend->clearRequests();
+        awaitTask(requests->getMyRequests(0, 100));
+        QCOMPARE(missionIdsOf(requests->state()), (QStringList{"m-1", "m-2"}));
+        QCOMPARE(countOf(f->requestPaths(), QStringLiteral("GET /mission/requests/by-user")), 1);
+    }
+
+    void cardsByStatus_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("color");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<bool>("location");
+        QTest::addColumn<bool>("chat");
+        QTest::addColumn<bool>("remove");
+        QTest::newRow("accepted") << int(MissionLinkStatus::accepted) << "#08d442"
+                                  << "MISSION_LINK_accepted" << true << true << false;
+        QTest::newRow("pending") << int(MissionLinkStatus::pending) << "#e67800"
+                                 << "MISSION_LINK_pending" << true << false << true;
+        QTest::newRow("rejected") << int(MissionLinkStatus::rejected) << "#607d8b"
+                                  << "MISSION_LINK_rejected" << false << false << false;
+    }
+
+    void cardsByStatus()
+    {
+        QFETCH(int, status);
+        QFETCH(QString, color);
+        QFETCH(QString, label);
+        QFETCH(bool, location);
+        QFETCH(bool, chat);
+        QFETCH(bool, remove);
+        const MissionLinkStatus s{MissionLinkStatus::Value(status)};
+        QCOMPARE(requestcards::statusColor(s).name(), color);
+        QCOMPARE(requestcards::statusLabelKey(s), label);
+        QCOMPARE(requestcards::actionsFor(s), (requestcards::Actions{location, chat, remove}));
+    }
+
+    void rowsCarryWhatTheCardsShow()
+    {
+        start(QStringLiteral("yacine"));
+        awaitTask(requests->getMyRequests(0, 100));
+        const QVariantMap accepted = requests->rows().at(1).toMap();
+        QCOMPARE(accepted.value("missionId").toString(), QStringLiteral("m-2"));
+        QCOMPARE(accepted.value("chatId").toString(), QStringLiteral("c-1"));
+        QVERIFY(accepted.value("canOpenChat").toBool());
+        QVERIFY(accepted.value("photoPath").toString().isEmpty());
+        QVERIFY(QRegularExpression(QStringLiteral("^\\d\\d/\\d\\d/\\d{4}$"))
+                    .match(accepted.value("date").toString())
+                    .hasMatch());
+        const QVariantMap pending = requests->rows().at(0).toMap();
+        QVERIFY(pending.value("photoPath").toString().startsWith(QStringLiteral("mission/m-1/attachement/")));
+        QVERIFY(pending.value("canRemove").toBool());
+        QCOMPARE(pending.value("categoryKey").toString(), QStringLiteral("category_plumbing"));
+    }
+
+    void qmlReadsTheProcessWideHolder()
+    {
+        start();
+        RequestProvider &holder = RequestProvider::requestProvider();
+        QCOMPARE(RequestProvider::create(nullptr, nullptr), &holder);
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        QQmlComponent component(&engine);
+        component.setData(R"(
+            import QtQml
+            import Tasklora.Client
+            QtObject {
+                property int total: RequestProvider.requestListTotalCount
+                property int rows: RequestProvider.rows.length
+                function load() { RequestProvider.fetch(0, 100) }
+            })",
+                          QUrl());
+        std::unique_ptr<QObject> object(component.create());
+        QVERIFY2(object, qPrintable(component.errorString()));
+        QVERIFY(QMetaObject::invokeMethod(object.get(), "load"));
+        QTRY_COMPARE_WITH_TIMEOUT(object->property("total").toInt(), 3, 10000);
+        QCOMPARE(object->property("rows").toInt(), 3);
+    }
+};
+
+QTEST_MAIN(RequestProviderTest)
+#include "request_provider_test.moc"
