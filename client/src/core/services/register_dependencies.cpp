@@ -4,6 +4,8 @@
 #include "admin_repositories.h"
 #include "apps/client/chat/application/chat_conversations.h"
 #include "apps/client/chat/data/chat_repository.h"
+#include "apps/client/mission/application/mission_provider.h"
+#include "apps/client/mission/application/mission_state_views.h"
 #include "apps/client/mission/data/mission_repository.h"
 #include "apps/client/profile/application/profile_provider.h"
 #include "apps/client/profile/application/profile_user_source.h"
@@ -120,6 +122,11 @@ QCoro::Task<> registerDependencies(RegistrationOptions options, Locator &locator
     AppConfig::runOn(AppMode::client, [&] {
         locator.registerLazySingleton<NotificationSource>([] { return NotificationProvider::fromLocator(); });
         locator.registerLazySingleton<ReportedUsersProvider>([] { return ReportedUsersProvider::fromLocator(); });
+        // The profile views and the conversations read the mission state holder's open mission.
+        locator.registerLazySingleton<OpenMissionSource>(
+            [] { return std::make_shared<MissionOpenMissionSource>(MissionProvider::missionProvider()); });
+        locator.registerLazySingleton<ChatMissionContext>(
+            [] { return std::make_shared<MissionChatContext>(MissionProvider::missionProvider()); });
     });
 }
 
