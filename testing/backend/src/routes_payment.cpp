@@ -108,7 +108,7 @@ void installPayment(TestBackend &b)
                                    {"amount", pack->amount}, {"product_id", pack->product},
                                    {"order_status", (*order)["status"]}, {"code_status", 0}, {"errorcode", "0"},
                                    {"authorizationResponseId", (*order)["provider_order_id"]},
-                                   {"approval_code", "A" + qstr((*order)["provider_order_id"]).right(5).toStdString()},
+                                   {"approval_code", (QStringLiteral("A") + qstr((*order)["provider_order_id"]).right(5)).toStdString()},
                                    {"resp_code", "00"}, {"transaction_date", now()},
                                    {"resp_code_desc", "Payment accepted"}});
     }, true);
