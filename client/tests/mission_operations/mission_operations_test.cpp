@@ -421,6 +421,26 @@ private slots:
         QVERIFY(!f.provider->state().isLoadingSendRequest);
     }
 
+    void aRequestThatWentThroughIsASuccessEvenWhenTheMissionWasClosedMeanwhile()
+    {
+        MissionFixture f;
+        f.signIn(QStringLiteral("demo"));
+        QVERIFY(awaitTask(f.provider->getMission(QStringLiteral("m-3"))));
+        f.backend->clearRequests();
+        f.backend->delay("PUT", QStringLiteral("request_link_mission"), 150);
+        QCoro::Task<std::optional<QString>> sending
+            = f.provider->requestLinkMission(QStringLiteral("Hello"), std::nullopt);
+        f.provider->closeMission();
+        // The coins are spent: reporting a failure would invite a second, paid request.
+        QCOMPARE(awaitTask(std::move(sending)), std::nullopt);
+        QVERIFY(!f.provider->state().hasLinkMission);
+        QVERIFY(!f.provider->state().isLoadingSendRequest);
+        QCOMPARE(f.backend->requestsTo(QStringLiteral("/mission/m-3/request_link_mission/")).size(), 1);
+        const Json body
+            = *f.backend->requestsTo(QStringLiteral("/mission/m-3/request_link_mission/")).first().request.jsonBody();
+        QVERIFY(body["mission_price"].is_null());
+    }
+
     // --- Chat-side actions ----------------------------------------------------------------------
 
     void acceptAndDropTheWorkerOfAChat()
