@@ -82,6 +82,46 @@ private slots:
         holder.togglePinType(QStringLiteral("store"));
     }
 
+    void qmlFillsTheFormAndStartsOperations()
+    {
+        MissionProvider &holder = MissionProvider::missionProvider();
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        QQmlComponent component(&engine);
+        component.setData(R"(
+            import QtQml
+            import Tasklora.Client
+            QtObject {
+                property string outcome
+                property Connections done: Connections {
+                    target: MissionProvider
+                    function onOperationSucceeded(operation) { outcome = "ok " + operation }
+                    function onOperationFailed(operation, message) { outcome = "failed " + operation }
+                }
+                function fill() {
+                    MissionProvider.title = "Fix a door"
+                    MissionProvider.category = "Plumbing"
+                    MissionProvider.rate = 4
+                    MissionProvider.markMediaDeleted("f-1")
+                }
+                function rate() { MissionProvider.startRateUserMission() }
+                function save() { MissionProvider.startUpdateMission() }
+            })",
+                          QUrl());
+        std::unique_ptr<QObject> object(component.create());
+        QVERIFY2(object, qPrintable(component.errorString()));
+        QVERIFY(QMetaObject::invokeMethod(object.get(), "fill"));
+        QCOMPARE(holder.state().title, QStringLiteral("Fix a door"));
+        QCOMPARE(holder.state().category, std::optional<CategoryEnum>(CategoryEnum(CategoryEnum::plumbing)));
+        QCOMPARE(holder.state().rate, 4);
+        QCOMPARE(holder.state().deletedMediaIds, QList<QString>{QStringLiteral("f-1")});
+        // No open mission: rating does nothing and succeeds, saving has nothing to save.
+        QVERIFY(QMetaObject::invokeMethod(object.get(), "rate"));
+        QTRY_COMPARE(object->property("outcome").toString(), QStringLiteral("ok rateUserMission"));
+        QVERIFY(QMetaObject::invokeMethod(object.get(), "save"));
+        QCOMPARE(object->property("outcome").toString(), QStringLiteral("failed updateMission"));
+    }
+
     void failureTexts_data()
     {
         QTest::addColumn<std::exception_ptr>("error");
