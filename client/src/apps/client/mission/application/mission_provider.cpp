@@ -2,6 +2,7 @@
 #include "mission_provider.h"
 
 #include "apps/client/mission/data/mission_repository.h"
+#include "apps/client/profile/application/profile_provider.h"
 #include "apps/client/request/data/request_repository.h"
 #include "core/services/auth/auth_service.h"
 #include "mission_failure.h"
@@ -21,10 +22,31 @@ MissionProvider::MissionProvider(std::shared_ptr<MissionRepository> missions,
 
 MissionProvider::~MissionProvider() = default;
 
+namespace {
+
+// After a rating, the signed-in user's own ratings are read again when the profile is there.
+QCoro::Task<> reloadOwnRatings()
+{
+    const std::shared_ptr<ProfileProvider> profile = Locator::instance().find<ProfileProvider>();
+    if (!profile)
+        co_return;
+    try {
+        QCoro::Task<> reload = profile->loadRatingsAndReviews();
+        co_await std::move(reload);
+    } catch (...) {
+    }
+}
+
+} // namespace
+
 MissionProvider &MissionProvider::missionProvider()
 {
-    static MissionProvider *instance = new MissionProvider(Locator::instance().get<MissionRepository>(),
-                                                           Locator::instance().get<RequestRepository>());
+    static MissionProvider *instance = [] {
+        auto *provider = new MissionProvider(Locator::instance().get<MissionRepository>(),
+                                             Locator::instance().get<RequestRepository>());
+        provider->setRatingsReload(reloadOwnRatings);
+        return provider;
+    }();
     return *instance;
 }
 
