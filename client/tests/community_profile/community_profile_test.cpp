@@ -7,7 +7,7 @@
 #include "apps/client/community/open_mission_source.h"
 #include "apps/client/other_user_profile/other_user_profile_model.h"
 #include "apps/client/other_user_profile/other_user_profile_provider.h"
-#include "apps/client/other_user_profile/review_list_model.h"
+#include "apps/client/other_user_profile/user_review_list_model.h"
 
 #include <QtTest>
 
@@ -86,9 +86,9 @@ private slots:
 
     void starsAreClamped()
     {
-        QCOMPARE(ReviewListModel::filledStars(7), 5);
-        QCOMPARE(ReviewListModel::filledStars(-2), 0);
-        QCOMPARE(ReviewListModel::filledStars(3), 3);
+        QCOMPARE(UserReviewListModel::filledStars(7), 5);
+        QCOMPARE(UserReviewListModel::filledStars(-2), 0);
+        QCOMPARE(UserReviewListModel::filledStars(3), 3);
     }
 
     void fetchLoadsOrRecordsTheFailure()
@@ -201,8 +201,8 @@ private slots:
         QTRY_VERIFY(model.ratingsLoaded());
         QVERIFY(!model.ratingCardVisible());
         QCOMPARE(model.totalReviews(), 2);
-        QCOMPARE(model.reviews()->data(model.reviews()->index(1), ReviewListModel::PositionRole).toInt(), 2);
-        QCOMPARE(model.reviews()->data(model.reviews()->index(0), ReviewListModel::StarsRole).toInt(), 5);
+        QCOMPARE(model.reviews()->data(model.reviews()->index(1), UserReviewListModel::PositionRole).toInt(), 2);
+        QCOMPARE(model.reviews()->data(model.reviews()->index(0), UserReviewListModel::StarsRole).toInt(), 5);
         QVERIFY(!model.reportDisabled());
         QVERIFY(model.galleryPaths().isEmpty());
     }

@@ -2,7 +2,7 @@
 #include "other_user_profile_model.h"
 
 #include "other_user_profile_provider.h"
-#include "review_list_model.h"
+#include "user_review_list_model.h"
 
 #include "apps/client/community/community_navigation.h"
 #include "apps/client/community/open_mission_source.h"
@@ -32,7 +32,7 @@ QString galleryItemPath(const QString &userId, const QString &fileId)
 
 OtherUserProfileModel::OtherUserProfileModel(QObject *parent)
     : QObject(parent), m_missions(OpenMissionSource::instance()),
-      m_reported(&ReportAbuseProvider::reportAbuseProvider().reportedUsers()), m_reviews(new ReviewListModel(this))
+      m_reported(&ReportAbuseProvider::reportAbuseProvider().reportedUsers()), m_reviews(new UserReviewListModel(this))
 {
     SignedInUser *user = SignedInUser::fromLocator(this);
     m_signedInUser = [user] { return user->id(); };

@@ -18,7 +18,7 @@
 class OpenMissionSource;
 class OtherUserProfileProvider;
 class ReportedUsersProvider;
-#include "review_list_model.h"
+#include "user_review_list_model.h"
 
 // What the profile popup and the mobile profile page show of another user, and what their
 // buttons do: the holder of the viewed user, the ratings that user received, the rating
@@ -43,7 +43,7 @@ class OtherUserProfileModel : public QObject {
     Q_PROPERTY(bool verified READ verified NOTIFY changed)
     Q_PROPERTY(QStringList galleryPaths READ galleryPaths NOTIFY changed)
     Q_PROPERTY(QString missionTitle READ missionTitle NOTIFY changed)
-    Q_PROPERTY(ReviewListModel *reviews READ reviews CONSTANT)
+    Q_PROPERTY(UserReviewListModel *reviews READ reviews CONSTANT)
     Q_PROPERTY(int totalReviews READ totalReviews NOTIFY changed)
     Q_PROPERTY(bool ratingsLoaded READ ratingsLoaded NOTIFY changed)
     Q_PROPERTY(bool ratingCardVisible READ ratingCardVisible NOTIFY changed)
@@ -78,7 +78,7 @@ public:
     bool verified() const;
     QStringList galleryPaths() const;
     QString missionTitle() const;
-    ReviewListModel *reviews() const { return m_reviews; }
+    UserReviewListModel *reviews() const { return m_reviews; }
     int totalReviews() const;
     bool ratingsLoaded() const { return m_userRatings.has_value(); }
     bool ratingCardVisible() const;
@@ -134,7 +134,7 @@ private:
     std::shared_ptr<OtherUserProfileProvider> m_holder;
     QPointer<OpenMissionSource> m_missions;
     QPointer<ReportedUsersProvider> m_reported;
-    ReviewListModel *m_reviews;
+    UserReviewListModel *m_reviews;
     std::optional<UserRatingsListResponse> m_userRatings;
     bool m_alreadyRated = false;
     bool m_ratingRequired = false;

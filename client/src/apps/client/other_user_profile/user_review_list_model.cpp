@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
-#include "review_list_model.h"
+#include "user_review_list_model.h"
 
 #include <algorithm>
 
-int ReviewListModel::rowCount(const QModelIndex &parent) const
+int UserReviewListModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : int(m_items.size());
 }
 
-QVariant ReviewListModel::data(const QModelIndex &index, int role) const
+QVariant UserReviewListModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() < 0 || index.row() >= m_items.size())
         return {};
@@ -25,12 +25,12 @@ QVariant ReviewListModel::data(const QModelIndex &index, int role) const
     }
 }
 
-QHash<int, QByteArray> ReviewListModel::roleNames() const
+QHash<int, QByteArray> UserReviewListModel::roleNames() const
 {
     return {{PositionRole, "position"}, {StarsRole, "stars"}, {ReviewRole, "review"}};
 }
 
-void ReviewListModel::setItems(const QList<UserRatingItem> &items)
+void UserReviewListModel::setItems(const QList<UserRatingItem> &items)
 {
     if (items == m_items)
         return;
@@ -42,7 +42,7 @@ void ReviewListModel::setItems(const QList<UserRatingItem> &items)
         emit countChanged();
 }
 
-int ReviewListModel::filledStars(qint64 rating)
+int UserReviewListModel::filledStars(qint64 rating)
 {
     return int(std::clamp<qint64>(rating, 0, 5));
 }

@@ -8,7 +8,7 @@
 
 // The reviews a user has received, as the profile views list them: the position counted from
 // 1, the stars to fill and the review text.
-class ReviewListModel : public QAbstractListModel {
+class UserReviewListModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Read through OtherUserProfileModel.reviews")
