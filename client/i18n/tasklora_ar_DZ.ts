@@ -1903,5 +1903,9 @@
         <source>There are no archived conversations</source>
         <translation>ما كانش محادثات مأرشفة</translation>
     </message>
+    <message id="link_copied_to_clipboard">
+        <source>The link has been copied to the clipboard</source>
+        <translation>الرابط تنسخ في الحافظة</translation>
+    </message>
 </context>
 </TS>

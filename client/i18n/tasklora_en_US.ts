@@ -1911,5 +1911,9 @@
         <source>There are no archived conversations</source>
         <translation>There are no archived conversations</translation>
     </message>
+    <message id="link_copied_to_clipboard">
+        <source>The link has been copied to the clipboard</source>
+        <translation>The link has been copied to the clipboard</translation>
+    </message>
 </context>
 </TS>

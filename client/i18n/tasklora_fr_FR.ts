@@ -1903,5 +1903,9 @@
         <source>There are no archived conversations</source>
         <translation>Aucune conversation archivée</translation>
     </message>
+    <message id="link_copied_to_clipboard">
+        <source>The link has been copied to the clipboard</source>
+        <translation>Le lien a été copié dans le presse-papiers</translation>
+    </message>
 </context>
 </TS>

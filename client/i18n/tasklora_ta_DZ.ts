@@ -1903,5 +1903,9 @@
         <source>There are no archived conversations</source>
         <translation>ⵓⵍⴰⵛ ⵉⴷⵉⵡⴻⵏⵏⵉⵢⴻⵏ ⵢⴻⵜⵜⵡⴰⵃⴻⵔⵣⴻⵏ</translation>
     </message>
+    <message id="link_copied_to_clipboard">
+        <source>The link has been copied to the clipboard</source>
+        <translation>ⴰⵙⴻⵖⵡⴻⵏ ⵢⴻⵜⵜⵡⴰⵏⵖⴻⵍ ⵖⴻⵔ ⵜⴻⵛⴼⴰⵡⵉⵜ</translation>
+    </message>
 </context>
 </TS>

@@ -483,4 +483,6 @@ ROWS = [
     ("Start_and_add_new_tasklora", "Start and add a new tasklora", "Commencez et ajoutez une nouvelle mission", "ابدأ وأضف مهمة جديدة", "ابدا وزيد مهمة جديدة", "Bdu, rnu tawuri tamaynut"),
     ("There_are_no_taskloras_added_yet", "There are no taskloras added yet", "Aucune mission n'a encore été ajoutée", "لم تتم إضافة أي مهام بعد", "مازال ما تزادت حتى مهمة", "Mazal ur tettwarna ara tewuri"),
     ("There_are_no_archived_conversations", "There are no archived conversations", "Aucune conversation archivée", "لا توجد محادثات مؤرشفة", "ما كانش محادثات مأرشفة", "Ulac idiwenniyen yettwaḥerzen"),
+    # Mission and pin panels: the share link went to the clipboard.
+    ("link_copied_to_clipboard", "The link has been copied to the clipboard", "Le lien a été copié dans le presse-papiers", "تم نسخ الرابط إلى الحافظة", "الرابط تنسخ في الحافظة", "Aseɣwen yettwanɣel ɣer tecfawit"),
 ]

@@ -4,6 +4,7 @@
 #include "admin_repositories.h"
 #include "apps/client/mission/data/mission_repository.h"
 #include "apps/client/profile/data/profile_repository.h"
+#include "apps/client/home/pin/pin_repository.h"
 #include "apps/client/request/data/request_repository.h"
 #include "auth/auth_service.h"
 #include "auth/facade_auth_calls.h"
@@ -72,6 +73,7 @@ void registerRepositories(Locator &locator)
     locator.registerLazySingleton<ProfileRepository>([] { return std::make_shared<ProfileRepositoryImpl>(); });
     locator.registerLazySingleton<RequestRepository>([] { return std::make_shared<RequestRepositoryImpl>(); });
     locator.registerLazySingleton<MapSessionRepository>([] { return std::make_shared<MapSessionRepositoryImpl>(); });
+    locator.registerLazySingleton<PinRepository>([] { return std::make_shared<PinRepositoryimpl>(); });
     locator.registerLazySingleton<admin::UsersRepository>([] { return std::make_shared<admin::UsersRepositoryImpl>(); });
     locator.registerLazySingleton<admin::ReportedMissionRepository>(
         [] { return std::make_shared<admin::ReportedMissionRepositoryimpl>(); });
