@@ -846,13 +846,13 @@ void ApiEndpointsTest::pinSearchWithoutCentreOrType()
     QVERIFY(f.signIn(QStringLiteral("amina"), QStringLiteral("Amina2024pass")));
     auto out = runToEnd(f.facade.getPinsApi().pinsPinListGet({}));
     QVERIFY(out.value);
-    QCOMPARE(out.value->data->size(), 4);
+    QCOMPARE(out.value->data->size(), 12);
     QCOMPARE(f.backend->requests().first().request.rawQuery, QByteArray("search_mode=map&pageIndex=0&pageSize=1000"));
     // With a centre: plain decimal texts, in order, before the types.
     auto near = runToEnd(f.facade.getPinsApi().pinsPinListGet({}, Decimal::parse(std::string_view("36.78287")),
                                                             Decimal::parse(std::string_view("3.06879")), Decimal::fromInt(2000)));
     QVERIFY(near.value);
-    QCOMPARE(near.value->data->size(), 2);
+    QCOMPARE(near.value->data->size(), 3);
     QCOMPARE(f.backend->requests().last().request.rawQuery,
              QByteArray("search_mode=map&latitude=36.78287&longitude=3.06879&radius=2000&pageIndex=0&pageSize=1000"));
 }

@@ -12,7 +12,8 @@
 
 MissionProvider::MissionProvider(std::shared_ptr<MissionRepository> missions,
                                  std::shared_ptr<RequestRepository> requests, QObject *parent)
-    : QObject(parent), m_missions(std::move(missions)), m_requests(std::move(requests)), m_userKey(currentUserKey())
+    : QObject(parent), m_missions(std::move(missions)), m_requests(std::move(requests)), m_myMissionsModel(this),
+      m_allPinsModel(this), m_userKey(currentUserKey())
 {
     if (const std::shared_ptr<AuthService> auth = Locator::instance().find<AuthService>())
         connect(auth.get(), &AuthStateSource::authStateChanged, this, &MissionProvider::onAuthStateChanged);
@@ -288,7 +289,7 @@ QStringList MissionProvider::categoriesSelectedNames() const
 
 namespace {
 
-std::optional<CategoryEnum> categoryOfWire(const QString &wireValue)
+std::optional<CategoryEnum> missionCategoryOfWire(const QString &wireValue)
 {
     for (const CategoryEnum &category : CategoryEnum::values()) {
         if (category.wireValue() == wireValue)
@@ -298,7 +299,7 @@ std::optional<CategoryEnum> categoryOfWire(const QString &wireValue)
 }
 
 // Runs a task that was started from QML to its end; the task reports its own outcome.
-QCoro::Task<> runInBackground(QCoro::Task<> task)
+QCoro::Task<> runMissionTaskToItsEnd(QCoro::Task<> task)
 {
     co_await std::move(task);
 }
@@ -315,7 +316,7 @@ void MissionProvider::requestHomeMapLoad(double latitude, double longitude, doub
         if (failure && self)
             emit self->homeMapLoadFailed(*failure);
     };
-    runInBackground(run(this, GeoPoint{latitude, longitude}, Decimal::fromDouble(radiusMetres)));
+    runMissionTaskToItsEnd(run(this, GeoPoint{latitude, longitude}, Decimal::fromDouble(radiusMetres)));
 }
 
 void MissionProvider::openMission(const QString &missionId)
@@ -324,7 +325,7 @@ void MissionProvider::openMission(const QString &missionId)
         QCoro::Task<std::optional<Mission>> load = self->getMission(std::move(id));
         co_await std::move(load);
     };
-    runInBackground(run(this, missionId));
+    runMissionTaskToItsEnd(run(this, missionId));
 }
 
 void MissionProvider::closeMission()
@@ -344,7 +345,7 @@ void MissionProvider::loadMyMissions(int pageIndex, int pageSize)
                 emit self->myMissionsLoadFailed(e.text());
         }
     };
-    runInBackground(run(this, pageIndex, pageSize > 0 ? pageSize : 10));
+    runMissionTaskToItsEnd(run(this, pageIndex, pageSize > 0 ? pageSize : 10));
 }
 
 void MissionProvider::togglePinType(const QString &name)
@@ -355,7 +356,7 @@ void MissionProvider::togglePinType(const QString &name)
 
 void MissionProvider::toggleCategory(const QString &wireValue)
 {
-    if (const std::optional<CategoryEnum> category = categoryOfWire(wireValue))
+    if (const std::optional<CategoryEnum> category = missionCategoryOfWire(wireValue))
         selectCategory(*category);
 }
 
@@ -377,6 +378,6 @@ bool MissionProvider::isPinTypeSelected(const QString &name) const
 
 bool MissionProvider::isCategorySelected(const QString &wireValue) const
 {
-    const std::optional<CategoryEnum> category = categoryOfWire(wireValue);
+    const std::optional<CategoryEnum> category = missionCategoryOfWire(wireValue);
     return category && m_state.categoriesSelected.contains(*category);
 }

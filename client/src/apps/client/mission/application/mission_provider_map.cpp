@@ -11,19 +11,19 @@
 namespace {
 
 // The place as sent with a search: its two coordinates only.
-Geolocation coordinatesOf(const Geolocation &place)
+Geolocation missionSearchCoordinates(const Geolocation &place)
 {
     return Geolocation([&](GeolocationBuilder &b) { b.setLatitude(place.latitude()).setLongitude(place.longitude()); });
 }
 
-std::shared_ptr<AuthService> mapAuth()
+std::shared_ptr<AuthService> missionMapAuth()
 {
     return Locator::instance().find<AuthService>();
 }
 
-bool mapSignedIn()
+bool missionMapSignedIn()
 {
-    const std::shared_ptr<AuthService> auth = mapAuth();
+    const std::shared_ptr<AuthService> auth = missionMapAuth();
     return auth && auth->isConnected();
 }
 
@@ -57,8 +57,8 @@ QCoro::Task<QList<DisplayPinPtr>> MissionProvider::getPins(Geolocation place, De
         if (const std::optional<PinTypeEnum> kind = pintypes::pinKind(type))
             kinds.append(*kind);
     }
-    const SearchCenter centre{radius, coordinatesOf(place)};
-    const bool signedIn = mapSignedIn();
+    const SearchCenter centre{radius, missionSearchCoordinates(place)};
+    const bool signedIn = missionMapSignedIn();
     PageList<Pin> page;
     std::optional<QString> failure;
     try {
@@ -92,12 +92,12 @@ QCoro::Task<QList<DisplayPinPtr>> MissionProvider::getMissions(std::optional<Geo
     }
     std::optional<SearchCenter> centre;
     if (geolocation)
-        centre = SearchCenter{*searchRadius, coordinatesOf(*geolocation)};
+        centre = SearchCenter{*searchRadius, missionSearchCoordinates(*geolocation)};
     const QList<CategoryEnum> categories = m_state.categoriesSelected;
-    const bool signedIn = mapSignedIn();
+    const bool signedIn = missionMapSignedIn();
     std::optional<QString> myId;
     if (signedIn) {
-        if (const std::optional<CurrentUser> user = mapAuth()->currentUser())
+        if (const std::optional<CurrentUser> user = missionMapAuth()->currentUser())
             myId = user->id();
     }
 

@@ -6,7 +6,7 @@
 namespace {
 
 // Hash of each kind of field, combined in declaration order.
-struct StateHasher {
+struct MissionStateHasher {
     quint32 h = 0;
 
     static quint32 of(const QString &v) { return rec::hashOf(v); }
@@ -43,7 +43,7 @@ struct StateHasher {
         return out & 0x1FFFFFFF;
     }
 
-    template<typename T> StateHasher &add(const T &v)
+    template<typename T> MissionStateHasher &add(const T &v)
     {
         h = rec::combine(h, of(v));
         return *this;
@@ -51,7 +51,7 @@ struct StateHasher {
 };
 
 // Text of each kind of field: absent as "null", lists as "[a, b]", the map as "{k: v}".
-struct StatePrinter {
+struct MissionStatePrinter {
     QString out;
     bool first = true;
 
@@ -92,7 +92,7 @@ struct StatePrinter {
         return QLatin1Char('{') + items.join(QStringLiteral(", ")) + QLatin1Char('}');
     }
 
-    template<typename T> StatePrinter &add(const char *name, const T &v)
+    template<typename T> MissionStatePrinter &add(const char *name, const T &v)
     {
         if (!first)
             out += QStringLiteral(", ");
@@ -103,7 +103,7 @@ struct StatePrinter {
 };
 
 // Every field in declaration order, for the hash and the text form alike.
-template<typename Visit> void visitFields(const MissionState &s, Visit &&visit)
+template<typename Visit> void visitMissionStateFields(const MissionState &s, Visit &&visit)
 {
     visit("title", s.title);
     visit("description", s.description);
@@ -151,15 +151,15 @@ QList<CategoryEnum> MissionState::defaultCategories()
 
 quint32 MissionState::hashCode() const
 {
-    StateHasher hasher;
+    MissionStateHasher hasher;
     hasher.add(QStringLiteral("MissionState"));
-    visitFields(*this, [&hasher](const char *, const auto &value) { hasher.add(value); });
+    visitMissionStateFields(*this, [&hasher](const char *, const auto &value) { hasher.add(value); });
     return rec::finish(hasher.h);
 }
 
 QString MissionState::toString() const
 {
-    StatePrinter printer;
-    visitFields(*this, [&printer](const char *name, const auto &value) { printer.add(name, value); });
+    MissionStatePrinter printer;
+    visitMissionStateFields(*this, [&printer](const char *name, const auto &value) { printer.add(name, value); });
     return QStringLiteral("MissionState(") + printer.out + QLatin1Char(')');
 }

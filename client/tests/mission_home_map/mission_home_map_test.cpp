@@ -1,0 +1,367 @@
+// SPDX-License-Identifier: MIT
+// The home map's data in MissionProvider: what a load asks the back end for each choice of
+// types, the signed-in and signed-out lists, de-duplication, failures, late answers, and the
+// type and category filters.
+#include "../mission_support/mission_fixture.h"
+
+#include "apps/client/mission/application/mission_failure.h"
+#include "services/failures/failure_text.h"
+
+#include <QtTest>
+
+using missiontest::idsOf;
+using missiontest::MissionFixture;
+using testbackend::Json;
+using testbackend::Response;
+
+namespace {
+
+// The middle of Algiers; within 2 km of it the seed holds missions of every poster and status.
+const GeoPoint kCentre{36.7753606, 3.0601882};
+const Decimal kRadius = Decimal::fromInt(2000);
+
+QCoro::Task<std::optional<QString>> load(MissionFixture &f, Decimal radius = kRadius)
+{
+    return f.provider->loadHomeMap(kCentre, radius);
+}
+
+QList<AllPinTypeEnum> types(std::initializer_list<AllPinTypeEnum> list)
+{
+    return QList<AllPinTypeEnum>(list);
+}
+
+} // namespace
+
+class MissionHomeMapTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void signedInLoadShowsOthersPublishedMissionsThenPins()
+    {
+        MissionFixture f;
+        f.signIn(QStringLiteral("demo"));
+        f.backend->clearRequests();
+        QCOMPARE(awaitTask(load(f)), std::nullopt);
+
+        const MissionState &s = f.provider->state();
+        // Published only, and none of demo's own (m-19 is demo's, m-2 is in progress).
+        QCOMPARE(idsOf(s.allMissionList),
+                 (QStringList{QStringLiteral("m-1"), QStringLiteral("m-6"), QStringLiteral("m-7"),
+                              QStringLiteral("m-10"), QStringLiteral("m-11")}));
+        QCOMPARE(
+            idsOf(s.otherPinsList),
+            (QStringList{QStringLiteral("p-2"), QStringLiteral("p-4"), QStringLiteral("p-6"), QStringLiteral("p-8")}));
+        QCOMPARE(s.allPinsList, s.allMissionList + s.otherPinsList);
+        QCOMPARE(f.provider->allPinsModel()->count(), 9);
+        QCOMPARE(*s.searchCentre, kCentre);
+        QCOMPARE(*s.searchRadius, kRadius);
+        for (const DisplayPinPtr &pin : s.allMissionList) {
+            QCOMPARE(pin->myPinType, MyPinType::mission);
+            QVERIFY(pin->proposalUser && pin->description && pin->files);
+        }
+        const DisplayPinPtr festival = s.otherPinsList.at(2);
+        QCOMPARE(festival->pinType, PinTypeEnum(PinTypeEnum::event));
+        QCOMPARE(festival->pinDate->toString(), QStringLiteral("2026-12-20"));
+        QCOMPARE(festival->files->size(), 1);
+
+        // Both lists in one go, each with the centre as the shortest decimal texts.
+        QCOMPARE(f.backend->requests().size(), 2);
+        for (const QString &path : {QStringLiteral("/mission/list"), QStringLiteral("/pin/list")}) {
+            const auto sent = f.backend->requestsTo(path);
+            QCOMPARE(sent.size(), 1);
+            const testbackend::Request &r = sent.first().request;
+            QCOMPARE(r.queryValue(QStringLiteral("latitude")), QStringLiteral("36.7753606"));
+            QCOMPARE(r.queryValue(QStringLiteral("longitude")), QStringLiteral("3.0601882"));
+            QCOMPARE(r.queryValue(QStringLiteral("radius")), QStringLiteral("2000"));
+            QCOMPARE(r.queryValue(QStringLiteral("pageIndex")), QStringLiteral("0"));
+            QCOMPARE(r.queryValue(QStringLiteral("pageSize")), QStringLiteral("1000"));
+        }
+        QCOMPARE(f.backend->requestsTo(QStringLiteral("/mission/list"))
+                     .first()
+                     .request.queryValues(QStringLiteral("category"))
+                     .size(),
+                 16);
+        QCOMPARE(
+            f.backend->requestsTo(QStringLiteral("/pin/list")).first().request.queryValues(QStringLiteral("pin_type")),
+            (QStringList{QStringLiteral("Public"), QStringLiteral("Historic"), QStringLiteral("Event"),
+                         QStringLiteral("Store")}));
+    }
+
+    void signedOutLoadShowsPublicSummaries()
+    {
+        MissionFixture f;
+        f.backend->clearRequests();
+        QCOMPARE(awaitTask(load(f)), std::nullopt);
+        QCOMPARE(f.requestPaths(),
+                 (QStringList{QStringLiteral("GET /mission/list/public"), QStringLiteral("GET /pin/list")}));
+        const MissionState &s = f.provider->state();
+        // Nobody is signed in, so nobody's missions are dropped.
+        QCOMPARE(idsOf(s.allMissionList),
+                 (QStringList{QStringLiteral("m-1"), QStringLiteral("m-6"), QStringLiteral("m-7"),
+                              QStringLiteral("m-10"), QStringLiteral("m-11"), QStringLiteral("m-19")}));
+        for (const DisplayPinPtr &pin : s.allMissionList) {
+            QCOMPARE(pin->missionStatus, MissionStatus(MissionStatus::published));
+            QCOMPARE(pin->category, CategoryEnum(CategoryEnum::other));
+            QCOMPARE(pin->myPinType, MyPinType::mission);
+            QVERIFY(!pin->proposalUser && !pin->files);
+        }
+        for (const DisplayPinPtr &pin : s.otherPinsList)
+            QVERIFY(!pin->description && !pin->files && !pin->pinDate);
+    }
+
+    void whatEachChoiceOfTypesLoads_data()
+    {
+        QTest::addColumn<QList<AllPinTypeEnum>>("selected");
+        QTest::addColumn<QStringList>("paths");
+        QTest::addColumn<int>("missions");
+        QTest::addColumn<int>("pins");
+        QTest::newRow("missions only") << types({AllPinTypeEnum::mission})
+                                       << QStringList{QStringLiteral("GET /mission/list")} << 5 << 0;
+        QTest::newRow("missions twice: both, no pin kind")
+            << types({AllPinTypeEnum::mission, AllPinTypeEnum::mission})
+            << QStringList{QStringLiteral("GET /mission/list"), QStringLiteral("GET /pin/list")} << 5 << 4;
+        QTest::newRow("other pins only") << types({AllPinTypeEnum::store, AllPinTypeEnum::public_})
+                                         << QStringList{QStringLiteral("GET /pin/list")} << 0 << 2;
+        QTest::newRow("nothing") << types({}) << QStringList{} << 0 << 0;
+    }
+
+    void whatEachChoiceOfTypesLoads()
+    {
+        QFETCH(QList<AllPinTypeEnum>, selected);
+        QFETCH(QStringList, paths);
+        QFETCH(int, missions);
+        QFETCH(int, pins);
+        MissionFixture f;
+        f.signIn(QStringLiteral("demo"));
+        QCOMPARE(awaitTask(load(f)), std::nullopt); // everything first, so emptied lists show
+        f.provider->setPinTypes(selected);
+        f.backend->clearRequests();
+        QCOMPARE(awaitTask(load(f)), std::nullopt);
+        QCOMPARE(f.requestPaths(), paths);
+        QCOMPARE(f.provider->state().allMissionList.size(), missions);
+        QCOMPARE(f.provider->state().otherPinsList.size(), pins);
+        QCOMPARE(f.provider->state().allPinsList.size(), missions + pins);
+        for (const auto &recorded : f.backend->requestsTo(QStringLiteral("/pin/list"))) {
+            for (const QString &kind : recorded.request.queryValues(QStringLiteral("pin_type")))
+                QVERIFY(kind == QLatin1String("Store") || kind == QLatin1String("Public"));
+        }
+    }
+
+    void oneFailedListDiscardsBoth()
+    {
+        MissionFixture f;
+        f.signIn(QStringLiteral("demo"));
+        QCOMPARE(awaitTask(load(f)), std::nullopt);
+        const MissionState before = f.provider->state();
+
+        f.backend->failNext("GET", QStringLiteral("^/pin/list$"),
+                            Response::error(500, QStringLiteral("SERVER"), QStringLiteral("Pins are down")));
+        QCOMPARE(awaitTask(load(f, Decimal::fromInt(10000))), std::optional<QString>(QStringLiteral("Pins are down")));
+        QCOMPARE(f.provider->state().allMissionList, before.allMissionList);
+        QCOMPARE(f.provider->state().allPinsList, before.allPinsList);
+        QVERIFY(!f.provider->state().isLoading);
+    }
+
+    void loadersThrowTheirText()
+    {
+        MissionFixture f;
+        f.signIn(QStringLiteral("amina"));
+        f.backend->failNext("GET", QStringLiteral("^/mission/list$"),
+                            Response::error(500, QStringLiteral("SERVER"), QStringLiteral("Missions are down")));
+        try {
+            awaitTask(f.provider->getMissions());
+            QFAIL("no failure");
+        } catch (const MissionOperationError &e) {
+            QCOMPARE(e.text(), QStringLiteral("Missions are down"));
+        }
+        // A place without a radius cannot make a search centre.
+        const Geolocation place(
+            [](GeolocationBuilder &b) { b.setLatitude(Decimal::parse("36.7")).setLongitude(Decimal::parse("3.0")); });
+        try {
+            awaitTask(f.provider->getMissions(place, std::nullopt));
+            QFAIL("no failure");
+        } catch (const MissionOperationError &e) {
+            QCOMPARE(e.text(), somethingWentWrongText());
+        }
+        QVERIFY(!f.provider->state().isLoading);
+    }
+
+    void missionsWithoutAPlaceSendNoCentre()
+    {
+        MissionFixture f;
+        f.signIn(QStringLiteral("amina"));
+        f.backend->clearRequests();
+        const QList<DisplayPinPtr> all = awaitTask(f.provider->getMissions());
+        const testbackend::Request &r = f.backend->requests().first().request;
+        QVERIFY(r.queryValue(QStringLiteral("latitude")).isEmpty() && r.queryValue(QStringLiteral("radius")).isEmpty());
+        for (const DisplayPinPtr &pin : all) {
+            QVERIFY(pin->proposalUser->id() != QLatin1String("1"));
+            QCOMPARE(pin->missionStatus, MissionStatus(MissionStatus::published));
+        }
+        QVERIFY(idsOf(all).contains(QStringLiteral("m-19")));
+        QVERIFY(f.provider->state().allPinsList.isEmpty()); // loaders publish nothing
+    }
+
+    void duplicatesKeepTheirFirstPlaceWithTheLastData()
+    {
+        MissionFixture f;
+        f.signIn(QStringLiteral("demo"));
+        Json &pins = f.backend->data()["pins"];
+        Json again = *testbackend::routes::findById(pins, QStringLiteral("p-4"));
+        again["title"] = "Hardware store (moved)";
+        pins.push_back(again);
+        const Geolocation place([](GeolocationBuilder &b) {
+            b.setLatitude(Decimal::parse("36.7753606")).setLongitude(Decimal::parse("3.0601882"));
+        });
+        const QList<DisplayPinPtr> out = awaitTask(f.provider->getPins(place, kRadius));
+        QCOMPARE(
+            idsOf(out),
+            (QStringList{QStringLiteral("p-2"), QStringLiteral("p-4"), QStringLiteral("p-6"), QStringLiteral("p-8")}));
+        QCOMPARE(out.at(1)->title, QStringLiteral("Hardware store (moved)"));
+    }
+
+    void aLateLoadIsDropped()
+    {
+        MissionFixture f;
+        f.signIn(QStringLiteral("demo"));
+        f.backend->clearRequests();
+        f.backend->delay("GET", QStringLiteral("^/(mission|pin)/list$"), 400);
+        QCoro::Task<std::optional<QString>> first = load(f, Decimal::fromInt(10000));
+        QTRY_COMPARE(f.backend->requests().size(), 2);
+        f.backend->clearOverrides();
+
+        QCOMPARE(awaitTask(load(f)), std::nullopt);
+        const QList<DisplayPinPtr> latest = f.provider->state().allPinsList;
+        QCOMPARE(latest.size(), 9);
+        QCOMPARE(awaitTask(std::move(first)), std::nullopt);
+        QCOMPARE(f.provider->state().allPinsList, latest);
+    }
+
+    void aSignedOutUserNeverSeesTheLastUsersMap()
+    {
+        MissionFixture f;
+        f.signIn(QStringLiteral("demo"));
+        QCOMPARE(awaitTask(load(f)), std::nullopt);
+        QVERIFY(!f.provider->state().allPinsList.isEmpty());
+        f.backend->clearRequests();
+        f.backend->delay("GET", QStringLiteral("^/(mission|pin)/list$"), 300);
+        QCoro::Task<std::optional<QString>> pending = load(f);
+        QTRY_COMPARE(f.backend->requests().size(), 2);
+
+        f.signOut();
+        QVERIFY(f.provider->state().allPinsList.isEmpty());
+        QCOMPARE(awaitTask(std::move(pending)), std::nullopt);
+        QVERIFY(f.provider->state().allPinsList.isEmpty());
+        QVERIFY(f.provider->state().allMissionList.isEmpty());
+    }
+
+    void qmlStartsLoadsAndHearsOfFailures()
+    {
+        MissionFixture f;
+        f.signIn(QStringLiteral("demo"));
+        QSignalSpy failed(f.provider.get(), &MissionProvider::homeMapLoadFailed);
+        f.provider->requestHomeMapLoad(kCentre.latitude, kCentre.longitude, 2000);
+        QTRY_COMPARE(f.provider->allPinsModel()->count(), 9);
+        QVERIFY(failed.isEmpty());
+
+        f.backend->failNext("GET", QStringLiteral("^/mission/list$"),
+                            Response::error(500, QStringLiteral("SERVER"), QStringLiteral("Missions are down")));
+        f.provider->requestHomeMapLoad(kCentre.latitude, kCentre.longitude, 3000);
+        QVERIFY(failed.wait());
+        QCOMPARE(failed.first().first().toString(), QStringLiteral("Missions are down"));
+        QCOMPARE(f.provider->allPinsModel()->count(), 9);
+
+        QSignalSpy listFailed(f.provider.get(), &MissionProvider::myMissionsLoadFailed);
+        f.backend->failNext("GET", QStringLiteral("^/mission/my_missions/list$"),
+                            Response::error(500, QStringLiteral("SERVER"), QStringLiteral("Listing is down")));
+        f.provider->loadMyMissions(0);
+        QVERIFY(listFailed.wait());
+        QCOMPARE(listFailed.first().first().toString(), QStringLiteral("Listing is down"));
+        f.provider->loadMyMissions(0);
+        QTRY_COMPARE(f.provider->myMissionsModel()->count(), 10);
+    }
+
+    void typeFilter()
+    {
+        MissionFixture f;
+        MissionProvider &p = *f.provider;
+        p.selectPinType(AllPinTypeEnum::historic);
+        p.selectPinType(AllPinTypeEnum::historic);
+        QCOMPARE(p.state().typeSelected,
+                 types({AllPinTypeEnum::mission, AllPinTypeEnum::public_, AllPinTypeEnum::event, AllPinTypeEnum::store,
+                        AllPinTypeEnum::historic}));
+        p.setPinTypes(types({AllPinTypeEnum::mission, AllPinTypeEnum::mission}));
+        QCOMPARE(p.state().typeSelected.size(), 2);
+
+        p.setPinTypes(types({AllPinTypeEnum::public_, AllPinTypeEnum::public_}));
+        p.syncFilters();
+        QCOMPARE(p.state().typeSelected, types({AllPinTypeEnum::public_}));
+        QVERIFY(p.state().categoriesSelected.isEmpty());
+
+        // From QML, by name.
+        p.togglePinType(QStringLiteral("store"));
+        p.togglePinType(QStringLiteral("no such type"));
+        QCOMPARE(p.typeSelectedNames(), (QStringList{QStringLiteral("public"), QStringLiteral("store")}));
+        QVERIFY(p.isPinTypeSelected(QStringLiteral("store")) && !p.isPinTypeSelected(QStringLiteral("mission")));
+        p.applyPinTypes({QStringLiteral("mission"), QStringLiteral("event")});
+        QCOMPARE(p.state().typeSelected, types({AllPinTypeEnum::mission, AllPinTypeEnum::event}));
+    }
+
+    void categoryFilter()
+    {
+        MissionFixture f;
+        MissionProvider &p = *f.provider;
+        p.selectCategory(CategoryEnum::plumbing);
+        QVERIFY(!p.state().categoriesSelected.contains(CategoryEnum::plumbing));
+        QCOMPARE(p.state().categoriesSelected.size(), 15);
+        p.toggleCategory(QStringLiteral("Plumbing"));
+        QCOMPARE(p.state().categoriesSelected.last(), CategoryEnum(CategoryEnum::plumbing));
+        QVERIFY(p.isCategorySelected(QStringLiteral("Plumbing")));
+
+        // With missions shown, no category means all of them, the fallback included.
+        p.clearAllSelections();
+        QVERIFY(p.state().categoriesSelected.isEmpty());
+        QCOMPARE(p.state().typeSelected.size(), 5);
+        p.syncFilters();
+        QCOMPARE(p.state().categoriesSelected, CategoryEnum::values());
+        QCOMPARE(p.state().categoriesSelected.size(), 17);
+        QCOMPARE(p.state().categoriesSelected.last(), CategoryEnum(CategoryEnum::unknownDefaultOpenApi));
+
+        p.setPinTypes(types({AllPinTypeEnum::mission}));
+        p.clearAllSelections();
+        p.selectCategory(CategoryEnum::moving);
+        p.selectCategory(CategoryEnum::cleaning);
+        p.syncFilters();
+        QCOMPARE(p.categoriesSelectedNames(), (QStringList{QStringLiteral("Moving"), QStringLiteral("Cleaning")}));
+    }
+
+    void setDataPublishesMissionsFirst()
+    {
+        MissionFixture f;
+        const auto make = [](const QString &id) {
+            return std::make_shared<const DisplayPin>(
+                Geolocation([](GeolocationBuilder &b) { b.setLatitude(Decimal()).setLongitude(Decimal()); }), id, id);
+        };
+        const QList<DisplayPinPtr> missions{make(QStringLiteral("m1")), make(QStringLiteral("m2")),
+                                            make(QStringLiteral("m3"))};
+        const QList<DisplayPinPtr> pins{make(QStringLiteral("p1")), make(QStringLiteral("p2"))};
+        QSignalSpy changed(f.provider.get(), &MissionProvider::stateChanged);
+        QSignalSpy reset(f.provider->allPinsModel(), &QAbstractItemModel::modelReset);
+        f.provider->setData(missions, pins);
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(reset.size(), 1);
+        QCOMPARE(idsOf(f.provider->state().allPinsList),
+                 (QStringList{QStringLiteral("m1"), QStringLiteral("m2"), QStringLiteral("m3"), QStringLiteral("p1"),
+                              QStringLiteral("p2")}));
+        const QModelIndex first = f.provider->allPinsModel()->index(0);
+        QCOMPARE(first.data(DisplayPinListModel::PinIdRole).toString(), QStringLiteral("m1"));
+        QCOMPARE(f.provider->allPinsModel()->indexOfId(QStringLiteral("p2")), 4);
+
+        // A change elsewhere leaves the pins' model alone.
+        f.provider->setQuery(QStringLiteral("x"));
+        QCOMPARE(reset.size(), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(MissionHomeMapTest)
+#include "mission_home_map_test.moc"

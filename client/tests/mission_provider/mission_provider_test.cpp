@@ -1,0 +1,326 @@
+// SPDX-License-Identifier: MIT
+// MissionProvider over loopback against the seeded test back end: the open mission, the
+// accepted workers, the my-missions pages, and answers that arrive too late or for a user
+// who has left.
+#include "../mission_support/mission_fixture.h"
+
+#include "apps/client/mission/application/mission_failure.h"
+#include "model/record_json.h"
+
+#include <QtTest>
+
+using missiontest::idsOf;
+using missiontest::MissionFixture;
+using testbackend::Json;
+using testbackend::Response;
+
+namespace {
+
+MissionLink link(const QString &id, const QString &requestor, const std::optional<QString> &chatId)
+{
+    Json json{{"id", id.toStdString()},
+              {"requestor_user", Json{{"id", requestor.toStdString()}, {"login", "u" + requestor.toStdString()}}},
+              {"mission_id", "m-x"},
+              {"chat_id", chatId ? Json(chatId->toStdString()) : Json()},
+              {"link_status", "accepted"},
+              {"link_request_datetime", "2024-05-06T15:00:00.000Z"},
+              {"mission_price", nullptr}};
+    return MissionLink::fromJson(json);
+}
+
+Mission missionAccepting(const std::optional<QString> &acceptedId)
+{
+    Json json{{"id", "m-x"},
+              {"title", "T"},
+              {"geolocation", Json{{"latitude", "1"}, {"longitude", "2"}}},
+              {"description", "D"},
+              {"proposal_user", Json{{"id", "1"}, {"login", "amina"}}},
+              {"accepted_user", acceptedId ? Json{{"id", acceptedId->toStdString()}, {"login", "w"}} : Json()},
+              {"category", "Plumbing"},
+              {"address", "A"},
+              {"created_date", "2024-05-01T10:00:00.000Z"},
+              {"updated_date", "2024-05-01T10:00:00.000Z"},
+              {"mission_status", "in_progress"},
+              {"chat_id", nullptr}};
+    return Mission::fromJson(json);
+}
+
+using ChatMap = QMap<QString, std::optional<QString>>;
+
+} // namespace
+
+class MissionProviderTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void getMissionOpensTheMissionWithItsRequests()
+    {
+        MissionFixture f;
+        f.signIn(QStringLiteral("yacine"));
+        f.backend->clearRequests();
+        QSignalSpy changed(f.provider.get(), &MissionProvider::stateChanged);
+
+        const std::optional<Mission> mission = awaitTask(f.provider->getMission(QStringLiteral("m-2")));
+        QVERIFY(mission);
+        QCOMPARE(mission->id(), QStringLiteral("m-2"));
+        QCOMPARE(f.requestPaths(),
+                 (QStringList{QStringLiteral("GET /mission/m-2"), QStringLiteral("GET /mission/mission_link/list"),
+                              QStringLiteral("GET /mission/m-2/has-relation-in-progress")}));
+        const auto links = f.backend->requestsTo(QStringLiteral("/mission/mission_link/list"));
+        QCOMPARE(links.first().request.queryValue(QStringLiteral("pageIndex")), QStringLiteral("0"));
+        QCOMPARE(links.first().request.queryValue(QStringLiteral("pageSize")), QStringLiteral("500"));
+
+        const MissionState &s = f.provider->state();
+        QCOMPARE(s.mission->id(), QStringLiteral("m-2"));
+        QCOMPARE(s.title, QStringLiteral("Assemble a wardrobe"));
+        QCOMPARE(s.description, QStringLiteral("Flat-pack wardrobe, two doors."));
+        QCOMPARE(*s.category, CategoryEnum(CategoryEnum::carpentryFurnitureAssembly));
+        QCOMPARE(*s.statusMission, MissionStatus(MissionStatus::inProgress));
+        QVERIFY(s.media.isEmpty());
+        QCOMPARE(s.missionRequestLinks->size(), 1);
+        QCOMPARE(s.missionRequestLinks->first().id(), QStringLiteral("l-2"));
+        QCOMPARE(s.acceptedTaskloristPerChat, (ChatMap{{QStringLiteral("c-1"), QStringLiteral("2")}}));
+        QCOMPARE(s.hasLinkInProgressMissionPoster->id(), QStringLiteral("l-2"));
+        QVERIFY(!s.isLoading);
+        QVERIFY(changed.size() >= 3); // loading, mission, link in progress, done
+        QVERIFY(f.provider->hasOpenMission());
+        QCOMPARE(f.provider->openMissionId(), QStringLiteral("m-2"));
+    }
+
+    void mediaListsTheAttachmentsAndIsEmptyWithoutFiles()
+    {
+        MissionFixture f;
+        f.signIn(QStringLiteral("amina"));
+        QVERIFY(awaitTask(f.provider->getMission(QStringLiteral("m-1"))));
+        QCOMPARE(f.provider->state().media, QList<QString>{QStringLiteral("f-tap")});
+
+        // A mission answered without any "files" key.
+        testbackend::routes::findById(f.backend->data()["missions"], QStringLiteral("m-3"))->erase("files");
+        QVERIFY(awaitTask(f.provider->getMission(QStringLiteral("m-3"))));
+        QVERIFY(f.provider->state().media.isEmpty());
+    }
+
+    void failedLinksLeaveTheOpenMissionAsItWas()
+    {
+        MissionFixture f;
+        f.signIn(QStringLiteral("amina"));
+        QVERIFY(awaitTask(f.provider->getMission(QStringLiteral("m-1"))));
+        const MissionState before = f.provider->state();
+
+        f.backend->failNext("GET", QStringLiteral("^/mission/mission_link/list$"),
+                            Response::error(500, QStringLiteral("SERVER"), QStringLiteral("Down")));
+        QVERIFY(!awaitTask(f.provider->getMission(QStringLiteral("m-3"))));
+        QCOMPARE(f.provider->state(), before);
+        QVERIFY(!f.provider->state().isLoading);
+
+        f.backend->failNext("GET", QStringLiteral("^/mission/m-3$"),
+                            Response::error(404, QStringLiteral("NOT_FOUND"), QStringLiteral("Mission not found")));
+        QVERIFY(!awaitTask(f.provider->getMission(QStringLiteral("m-3"))));
+        QCOMPARE(f.provider->state(), before);
+    }
+
+    void aFailedLinkCheckStillOpensTheMission()
+    {
+        MissionFixture f;
+        f.signIn(QStringLiteral("demo"));
+        // Demo's pending request on m-6 is its link in progress with that poster.
+        QVERIFY(awaitTask(f.provider->getMission(QStringLiteral("m-6"))));
+        QCOMPARE(f.provider->state().hasLinkInProgressMissionPoster->id(), QStringLiteral("l-8"));
+
+        // Demo has no link on m-3: the back end answers 404, and the link is forgotten.
+        const std::optional<Mission> opened = awaitTask(f.provider->getMission(QStringLiteral("m-3")));
+        QVERIFY(opened);
+        QCOMPARE(f.provider->state().mission->id(), QStringLiteral("m-3"));
+        QVERIFY(!f.provider->state().hasLinkInProgressMissionPoster);
+        QVERIFY(!f.provider->state().isLoading);
+    }
+
+    void acceptedWorkersPerChat_data()
+    {
+        QTest::addColumn<std::optional<QString>>("accepted");
+        QTest::addColumn<QList<MissionLink>>("links");
+        QTest::addColumn<ChatMap>("current");
+        QTest::addColumn<ChatMap>("expected");
+
+        const ChatMap other{{QStringLiteral("c-other"), QStringLiteral("7")}};
+        QTest::newRow("no links: unchanged, even with an accepted worker")
+            << std::optional<QString>(QStringLiteral("2")) << QList<MissionLink>{}
+            << ChatMap{{QStringLiteral("c-1"), QStringLiteral("5")}}
+            << ChatMap{{QStringLiteral("c-1"), QStringLiteral("5")}};
+        QTest::newRow("accepted worker's chat replaces the mission's chats")
+            << std::optional<QString>(QStringLiteral("2"))
+            << QList<MissionLink>{link(QStringLiteral("l-1"), QStringLiteral("3"), QStringLiteral("c-1")),
+                                  link(QStringLiteral("l-2"), QStringLiteral("2"), QStringLiteral("c-2"))}
+            << ChatMap{{QStringLiteral("c-1"), QStringLiteral("3")}, {QStringLiteral("c-other"), QStringLiteral("7")}}
+            << ChatMap{{QStringLiteral("c-2"), QStringLiteral("2")}, {QStringLiteral("c-other"), QStringLiteral("7")}};
+        QTest::newRow("first link of the worker has an empty chat: none added")
+            << std::optional<QString>(QStringLiteral("2"))
+            << QList<MissionLink>{link(QStringLiteral("l-1"), QStringLiteral("2"), QString()),
+                                  link(QStringLiteral("l-2"), QStringLiteral("2"), QStringLiteral("c-2")),
+                                  link(QStringLiteral("l-3"), QStringLiteral("3"), QStringLiteral("c-3"))}
+            << ChatMap{{QStringLiteral("c-2"), QStringLiteral("2")}, {QStringLiteral("c-3"), QStringLiteral("3")}}
+            << ChatMap{};
+        QTest::newRow("no accepted worker: the mission's chats removed")
+            << std::optional<QString>()
+            << QList<MissionLink>{link(QStringLiteral("l-1"), QStringLiteral("3"), QStringLiteral("c-1")),
+                                  link(QStringLiteral("l-2"), QStringLiteral("2"), std::nullopt)}
+            << ChatMap{{QStringLiteral("c-1"), QStringLiteral("3")}, {QStringLiteral("c-other"), QStringLiteral("7")}}
+            << other;
+    }
+
+    void acceptedWorkersPerChat()
+    {
+        QFETCH(std::optional<QString>, accepted);
+        QFETCH(QList<MissionLink>, links);
+        QFETCH(ChatMap, current);
+        QFETCH(ChatMap, expected);
+        QCOMPARE(MissionProvider::buildAcceptedTaskloristPerChatFromMission(missionAccepting(accepted), links, current),
+                 expected);
+    }
+
+    void closingTheMission()
+    {
+        MissionFixture f;
+        f.signIn(QStringLiteral("yacine"));
+        QVERIFY(awaitTask(f.provider->getMission(QStringLiteral("m-2"))));
+        f.provider->setHasLinkMission(f.provider->state().missionRequestLinks->first());
+
+        f.provider->clearChatMissionContext();
+        const MissionState &s = f.provider->state();
+        QVERIFY(!s.mission && !s.statusMission && !s.hasLinkMission && !s.missionRequestLinks);
+        QVERIFY(s.media.isEmpty());
+        QCOMPARE(s.title, QStringLiteral("Assemble a wardrobe"));
+        QCOMPARE(*s.category, CategoryEnum(CategoryEnum::carpentryFurnitureAssembly));
+        QCOMPARE(s.acceptedTaskloristPerChat.size(), 1);
+        QVERIFY(s.hasLinkInProgressMissionPoster); // outlives the open mission
+
+        QVERIFY(awaitTask(f.provider->getMission(QStringLiteral("m-2"))));
+        f.provider->setMission(std::nullopt);
+        QVERIFY(!f.provider->state().mission && !f.provider->state().missionRequestLinks);
+    }
+
+    void aLateMissionAnswerIsDropped()
+    {
+        MissionFixture f;
+        f.signIn(QStringLiteral("amina"));
+        f.backend->delay("GET", QStringLiteral("^/mission/m-1$"), 400);
+
+        QCoro::Task<std::optional<Mission>> first = f.provider->getMission(QStringLiteral("m-1"));
+        QCoro::Task<std::optional<Mission>> second = f.provider->getMission(QStringLiteral("m-3"));
+        QCOMPARE(awaitTask(std::move(second))->id(), QStringLiteral("m-3"));
+        QVERIFY(!f.provider->state().isLoading);
+        // The first answer arrives after the second and changes nothing.
+        QVERIFY(!awaitTask(std::move(first)));
+        QCOMPARE(f.provider->state().mission->id(), QStringLiteral("m-3"));
+        QCOMPARE(f.provider->state().title, QStringLiteral("Paint a bedroom"));
+        QVERIFY(!f.provider->state().isLoading);
+    }
+
+    void myMissionsPageByPage()
+    {
+        MissionFixture f;
+        f.signIn(QStringLiteral("demo"));
+        awaitTask(f.provider->getMyMissions(0, 10));
+        const MissionState &s = f.provider->state();
+        QCOMPARE(s.myMissionList.size(), 10);
+        QCOMPARE(s.myMissionList.first()->id, QStringLiteral("m-4"));
+        QCOMPARE(s.missionListTotalCount, qint64(11));
+        QCOMPARE(s.missionListpageSize, qint64(10));
+        QVERIFY(!s.allDataLoaded && !s.isListLoading);
+        QCOMPARE(f.provider->myMissionsModel()->count(), 10);
+        const QList<DisplayPinPtr> firstPage = s.myMissionList;
+
+        awaitTask(f.provider->getMyMissions(1, 10));
+        QCOMPARE(f.provider->state().myMissionList.size(), 11);
+        QCOMPARE(f.provider->state().myMissionList.mid(0, 10), firstPage);
+        QCOMPARE(f.provider->state().missionListIndex, qint64(1));
+        QVERIFY(f.provider->state().allDataLoaded);
+
+        // Everything is loaded: a later page asks nothing, page 0 asks again.
+        f.backend->clearRequests();
+        awaitTask(f.provider->getMyMissions(1, 10));
+        QVERIFY(f.backend->requests().isEmpty());
+        awaitTask(f.provider->getMyMissions(0, 10));
+        QCOMPARE(f.backend->requests().size(), 1);
+        QCOMPARE(f.provider->state().myMissionList.size(), 10);
+    }
+
+    void myMissionsByTitle()
+    {
+        MissionFixture f;
+        f.signIn(QStringLiteral("demo"));
+        f.provider->setQuery(QStringLiteral("paint"));
+        awaitTask(f.provider->getMyMissions(0, 100));
+        QCOMPARE(idsOf(f.provider->state().myMissionList), QStringList{QStringLiteral("m-19")});
+        QCOMPARE(f.backend->requestsTo(QStringLiteral("/mission/my_missions/list"))
+                     .last()
+                     .request.queryValue(QStringLiteral("title")),
+                 QStringLiteral("paint"));
+
+        f.provider->setQuery(QStringLiteral("no such mission"));
+        awaitTask(f.provider->getMyMissions(0, 100));
+        QVERIFY(f.provider->state().myMissionList.isEmpty());
+        QCOMPARE(f.provider->state().missionListTotalCount, qint64(0));
+        QVERIFY(f.provider->state().allDataLoaded);
+    }
+
+    void aFailedPageThrowsItsText()
+    {
+        MissionFixture f;
+        f.signIn(QStringLiteral("demo"));
+        awaitTask(f.provider->getMyMissions(0, 5));
+        const QList<DisplayPinPtr> loaded = f.provider->state().myMissionList;
+        f.backend->failNext("GET", QStringLiteral("^/mission/my_missions/list$"),
+                            Response::error(500, QStringLiteral("SERVER"), QStringLiteral("Listing is down")));
+        try {
+            awaitTask(f.provider->getMyMissions(1, 5));
+            QFAIL("no failure");
+        } catch (const MissionOperationError &e) {
+            QCOMPARE(e.text(), QStringLiteral("Listing is down"));
+        }
+        QVERIFY(!f.provider->state().isListLoading);
+        QCOMPARE(f.provider->state().myMissionList, loaded);
+        QVERIFY(!f.provider->state().allDataLoaded);
+    }
+
+    void aPreviousUsersAnswersNeverLand()
+    {
+        MissionFixture f;
+        f.signIn(QStringLiteral("demo"));
+        f.backend->clearRequests();
+        f.backend->delay("GET", QStringLiteral("^/mission/(my_missions/list|m-4)$"), 300);
+        QCoro::Task<> page = f.provider->getMyMissions(0, 10);
+        QCoro::Task<std::optional<Mission>> open = f.provider->getMission(QStringLiteral("m-4"));
+        QTRY_COMPARE(f.backend->requests().size(), 2);
+
+        f.signOut();
+        QVERIFY(f.provider->state().myMissionList.isEmpty());
+        awaitTask(std::move(page));
+        QVERIFY(!awaitTask(std::move(open)));
+        const MissionState &s = f.provider->state();
+        QVERIFY(s.myMissionList.isEmpty());
+        QVERIFY(!s.mission);
+        QVERIFY(!s.isLoading && !s.isListLoading);
+    }
+
+    void aNewUserStartsFromTheFirstStateButKeepsTheMapFilters()
+    {
+        MissionFixture f;
+        f.signIn(QStringLiteral("yacine"));
+        QVERIFY(awaitTask(f.provider->getMission(QStringLiteral("m-2"))));
+        f.provider->selectPinType(AllPinTypeEnum::store);
+        f.provider->setSearchRadius(Decimal::fromInt(3000));
+        const MissionState before = f.provider->state();
+
+        f.signOut();
+        f.signIn(QStringLiteral("amina"));
+        const MissionState &s = f.provider->state();
+        QVERIFY(!s.mission && s.acceptedTaskloristPerChat.isEmpty() && !s.hasLinkInProgressMissionPoster);
+        QVERIFY(s.title.isEmpty());
+        QCOMPARE(s.typeSelected, before.typeSelected);
+        QCOMPARE(s.searchRadius, before.searchRadius);
+    }
+};
+
+QTEST_GUILESS_MAIN(MissionProviderTest)
+#include "mission_provider_test.moc"

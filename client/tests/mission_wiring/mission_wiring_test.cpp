@@ -1,0 +1,131 @@
+// SPDX-License-Identifier: MIT
+// The mission repository and the mission state holder as the running client registers them,
+// the holder as QML sees it, and the texts its failing operations give.
+#include "await_task.h"
+
+#include "apps/client/mission/application/mission_failure.h"
+#include "apps/client/mission/application/mission_provider.h"
+#include "apps/client/mission/data/mission_repository.h"
+#include "core/services/register_dependencies.h"
+#include "core/translations/translation_catalog.h"
+#include "services/config/environment.h"
+#include "services/failures/failure.h"
+#include "services/failures/failure_text.h"
+#include "services/locator/locator.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtTest>
+
+Q_IMPORT_QML_PLUGIN(Tasklora_SharedPlugin)
+Q_IMPORT_QML_PLUGIN(Tasklora_TourPlugin)
+Q_IMPORT_QML_PLUGIN(Tasklora_ClientPlugin)
+
+namespace {
+
+QCoro::Task<> failWith(std::exception_ptr error)
+{
+    std::rethrow_exception(error);
+    co_return;
+}
+
+QCoro::Task<> succeed()
+{
+    co_return;
+}
+
+} // namespace
+
+class MissionWiringTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        Environment::loadFromText(QStringLiteral("APP_MODE=client\nbackendWeb=http://127.0.0.1:5999\n"));
+        awaitTask(registerDependencies({QStringList{QStringLiteral("tasklora")}, {}}));
+    }
+
+    void oneRepositoryCreatedOnFirstUse()
+    {
+        const std::shared_ptr<MissionRepository> first = Locator::instance().get<MissionRepository>();
+        QVERIFY(dynamic_cast<MissionRepositoryImpl *>(first.get()));
+        QCOMPARE(Locator::instance().get<MissionRepository>(), first);
+    }
+
+    void qmlGetsTheProcessWideHolder()
+    {
+        MissionProvider &holder = MissionProvider::missionProvider();
+        QCOMPARE(MissionProvider::create(nullptr, nullptr), &holder);
+
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        QQmlComponent component(&engine);
+        component.setData(R"(
+            import QtQml
+            import Tasklora.Client
+            QtObject {
+                property var types: MissionProvider.typeSelected
+                property int pins: MissionProvider.allPins.count
+                property bool loading: MissionProvider.isLoading
+                function hideStores() { MissionProvider.togglePinType("store") }
+            })",
+                          QUrl());
+        std::unique_ptr<QObject> object(component.create());
+        QVERIFY2(object, qPrintable(component.errorString()));
+        QCOMPARE(object->property("types").toStringList().size(), 5);
+        QCOMPARE(object->property("pins").toInt(), 0);
+        QVERIFY(QMetaObject::invokeMethod(object.get(), "hideStores"));
+        QVERIFY(!holder.state().typeSelected.contains(AllPinTypeEnum::store));
+        QCOMPARE(object->property("types").toStringList().size(), 4);
+        holder.togglePinType(QStringLiteral("store"));
+    }
+
+    void failureTexts_data()
+    {
+        QTest::addColumn<std::exception_ptr>("error");
+        QTest::addColumn<QString>("text");
+        const QString fallback = somethingWentWrongText();
+        QTest::newRow("server message") << std::make_exception_ptr(
+            ServerFailure(FailureMessage{QStringLiteral("Mission not found"), {}}, 404))
+                                        << QStringLiteral("Mission not found");
+        QTest::newRow("server without text")
+            << std::make_exception_ptr(ServerFailure(FailureMessage{}, 500)) << fallback;
+        QTest::newRow("server with the bare key") << std::make_exception_ptr(
+            ServerFailure(FailureMessage{QStringLiteral("Failure_Something_went_wrong"), {}}))
+                                                  << fallback;
+        QTest::newRow("no network") << std::make_exception_ptr(ConnectionFailure()) << fallback;
+        QTest::newRow("authentication") << std::make_exception_ptr(AuthFailure(QStringLiteral("Unauthorized")))
+                                        << QStringLiteral("Unauthorized");
+        QTest::newRow("platform") << std::make_exception_ptr(PlatformFailure(QStringLiteral("Store locked")))
+                                  << QStringLiteral("Store locked");
+        QTest::newRow("unknown") << std::make_exception_ptr(UnknownFailure()) << fallback;
+        QTest::newRow("not a failure") << std::make_exception_ptr(std::runtime_error("boom")) << fallback;
+    }
+
+    void failureTexts()
+    {
+        QFETCH(std::exception_ptr, error);
+        QFETCH(QString, text);
+        QCOMPARE(missionfailure::textOf(error), text);
+        QCOMPARE(awaitTask(missionfailure::returningText([error] { return failWith(error); })),
+                 std::optional<QString>(text));
+    }
+
+    void successReturnsNoText()
+    {
+        QCOMPARE(awaitTask(missionfailure::returningText([] { return succeed(); })), std::nullopt);
+    }
+
+    void theDefaultTextIsTranslated()
+    {
+        TranslationCatalog catalog;
+        QVERIFY(catalog.setActiveLocale(QStringLiteral("fr_FR")));
+        const QString text = missionfailure::textOf(std::make_exception_ptr(ConnectionFailure()));
+        QCOMPARE(text, QStringLiteral("Échec : une erreur s'est produite"));
+    }
+};
+
+QTEST_MAIN(MissionWiringTest)
+#include "mission_wiring_test.moc"
