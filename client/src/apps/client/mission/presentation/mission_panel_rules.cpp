@@ -20,6 +20,20 @@ QString trimmedSlash(QString base)
     return base;
 }
 
+// "12,5" -> "12.5", ".5" -> "0.5", "5." -> "5"; None when it is no plain decimal.
+std::optional<Decimal> priceDecimal(const QString &text)
+{
+    QString normalized = text.trimmed();
+    normalized.replace(u',', u'.');
+    if (normalized.startsWith(u'.'))
+        normalized.prepend(u'0');
+    if (normalized.endsWith(u'.'))
+        normalized.chop(1);
+    if (normalized.isEmpty() || !priceInputAccepted(normalized))
+        return std::nullopt;
+    return Decimal::tryParse(normalized);
+}
+
 } // namespace
 
 RequestButton decideRequestButton(const ButtonInput &in)
@@ -74,22 +88,16 @@ std::optional<QString> validatePrice(const QString &text)
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
         return std::nullopt;
-    QString normalized = trimmed;
-    normalized.replace(u',', u'.');
-    bool ok = false;
-    normalized.toDouble(&ok);
-    if (!ok || !Decimal::tryParse(normalized))
+    if (!priceDecimal(trimmed))
         return QStringLiteral("invalid_number");
     return std::nullopt;
 }
 
 std::optional<Decimal> parsePrice(const QString &text)
 {
-    QString trimmed = text.trimmed();
-    if (trimmed.isEmpty())
+    if (text.trimmed().isEmpty())
         return std::nullopt;
-    trimmed.replace(u',', u'.');
-    return Decimal::tryParse(trimmed);
+    return priceDecimal(text);
 }
 
 QString missionAttachmentPath(const QString &missionId, const QString &fileId)
