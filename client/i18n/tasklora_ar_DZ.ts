@@ -1903,6 +1903,10 @@
         <source>There are no archived conversations</source>
         <translation>ما كانش محادثات مأرشفة</translation>
     </message>
+    <message id="mission_Photos_Not_Uploaded">
+        <source>Your mission was published, but its photos could not be uploaded. Add them again from the edit screen.</source>
+        <translation>المهمة تاعك تنشرات، بصح التصاور تاعها ما تحمّلوش. زيدهم مرة أخرى من شاشة التعديل.</translation>
+    </message>
     <message id="link_copied_to_clipboard">
         <source>The link has been copied to the clipboard</source>
         <translation>الرابط تنسخ في الحافظة</translation>

@@ -1903,6 +1903,10 @@
         <source>There are no archived conversations</source>
         <translation>لا توجد محادثات مؤرشفة</translation>
     </message>
+    <message id="mission_Photos_Not_Uploaded">
+        <source>Your mission was published, but its photos could not be uploaded. Add them again from the edit screen.</source>
+        <translation>تم نشر مهمتك، لكن تعذّر رفع صورها. أضفها مرة أخرى من شاشة التعديل.</translation>
+    </message>
     <message id="link_copied_to_clipboard">
         <source>The link has been copied to the clipboard</source>
         <translation>تم نسخ الرابط إلى الحافظة</translation>
