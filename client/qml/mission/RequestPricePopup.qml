@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// qml-load: compile-only (needs the panel model that opens it)
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Templates as T

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// qml-load: compile-only (needs the mission and pin state holders from the running client)
 import QtQuick
 import QtQuick.Controls.Basic
 import Tasklora.Shared

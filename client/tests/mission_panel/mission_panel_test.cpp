@@ -18,10 +18,7 @@ using missiontest::MissionFixture;
 class MissionPanelTest : public QObject {
     Q_OBJECT
 
-    static void waitIdle(MissionPanelModel &panel)
-    {
-        QTRY_VERIFY(panel.phase() != QLatin1String("loading"));
-    }
+    static void waitIdle(MissionPanelModel &panel) { QTRY_VERIFY(panel.phase() != QLatin1String("loading")); }
 
 private slots:
     void sendsAndRemovesARequest()
@@ -144,8 +141,10 @@ private slots:
     {
         QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("route");
-        QTest::newRow("home") << "home" << "home";
-        QTest::newRow("request") << "request" << "myRequests";
+        QTest::newRow("home") << "home"
+                              << "home";
+        QTest::newRow("request") << "request"
+                                 << "myRequests";
     }
 
     void closeClearsAndNamesTheRoute()

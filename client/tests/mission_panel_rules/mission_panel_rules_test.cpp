@@ -140,7 +140,8 @@ private slots:
         QCOMPARE(pinAttachmentPath("p-1", "f 2"), QStringLiteral("pin/p-1/attachement/f%202/download"));
         QCOMPARE(userPhotoPath("3", "f-demo-photo"), QStringLiteral("users/3/photo/f-demo-photo/download"));
         // An id cannot climb out of its segment.
-        QCOMPARE(missionAttachmentPath("../users", "x/y"), QStringLiteral("mission/..%2Fusers/attachement/x%2Fy/download"));
+        QCOMPARE(missionAttachmentPath("../users", "x/y"),
+                 QStringLiteral("mission/..%2Fusers/attachement/x%2Fy/download"));
         QCOMPARE(missionShareLink("https://app.tasklora.com", "m-3"),
                  QStringLiteral("https://app.tasklora.com/home/viewMission/m-3"));
         QCOMPARE(missionShareLink("https://app.tasklora.com/", "m-3"),
@@ -156,10 +157,14 @@ private slots:
         QTest::addColumn<QString>("openId");
         QTest::addColumn<QString>("routeId");
         QTest::addColumn<bool>("matches");
-        QTest::newRow("same") << "m-1" << "m-1" << true;
-        QTest::newRow("another mission open") << "m-2" << "m-1" << false;
-        QTest::newRow("none open") << "" << "m-1" << false;
-        QTest::newRow("no route id") << "" << "" << false;
+        QTest::newRow("same") << "m-1"
+                              << "m-1" << true;
+        QTest::newRow("another mission open") << "m-2"
+                                              << "m-1" << false;
+        QTest::newRow("none open") << ""
+                                   << "m-1" << false;
+        QTest::newRow("no route id") << ""
+                                     << "" << false;
     }
 
     void routeGuard()

@@ -27,8 +27,7 @@ MissionPanelModel::MissionPanelModel(QObject *parent) : MissionPanelModel(&Missi
 {
 }
 
-MissionPanelModel::MissionPanelModel(MissionProvider *provider, QObject *parent)
-    : QObject(parent), m_provider(provider)
+MissionPanelModel::MissionPanelModel(MissionProvider *provider, QObject *parent) : QObject(parent), m_provider(provider)
 {
     if (m_provider)
         connect(m_provider, &MissionProvider::stateChanged, this, &MissionPanelModel::changed);
@@ -229,7 +228,7 @@ void MissionPanelModel::start()
     if (!m_provider || m_missionId.isEmpty())
         return;
     if (m_mobile) {
-        m_provider->clearChatMissionContext();
+        clearOpenMission();
     } else if (showsOwnMission()) {
         return;
     }
@@ -248,8 +247,8 @@ void MissionPanelModel::pressRequestButton()
             route[QStringLiteral("name")] = QStringLiteral("chatView");
             route[QStringLiteral("query")] = QVariantMap{{QStringLiteral("chatId"), *mission.chatId()}};
         } else {
-            route[QStringLiteral("name")]
-                = m_fromRequest ? QStringLiteral("chatFromViewMissionFromRequest") : QStringLiteral("chatFromViewMission");
+            route[QStringLiteral("name")] = m_fromRequest ? QStringLiteral("chatFromViewMissionFromRequest")
+                                                          : QStringLiteral("chatFromViewMission");
             route[QStringLiteral("parameters")] = QVariantMap{{QStringLiteral("idMission"), mission.id()},
                                                               {QStringLiteral("idChat"), *mission.chatId()}};
         }
@@ -277,8 +276,8 @@ void MissionPanelModel::pressRequestButton()
         const QString target = m_provider->state().hasLinkInProgressMissionPoster && !m_mobile
             ? m_provider->state().hasLinkInProgressMissionPoster->missionId()
             : m_missionId;
-        auto run = [](QPointer<MissionPanelModel> self, QPointer<MissionProvider> provider,
-                      QString id) -> QCoro::Task<> {
+        auto run
+            = [](QPointer<MissionPanelModel> self, QPointer<MissionProvider> provider, QString id) -> QCoro::Task<> {
             QCoro::Task<std::optional<QString>> removal = provider->removeRequest(std::move(id));
             const std::optional<QString> error = co_await std::move(removal);
             if (self)
@@ -317,10 +316,17 @@ void MissionPanelModel::sendRequest(const QString &forMissionId, const QString &
     panelDetached(run(this, m_provider, message, missionpanel::parsePrice(priceText)));
 }
 
+void MissionPanelModel::clearOpenMission()
+{
+    m_provider->setMission(std::nullopt);
+    m_provider->setMedia({});
+    m_provider->setHasLinkMission(std::nullopt);
+}
+
 QString MissionPanelModel::close()
 {
     if (m_provider)
-        m_provider->clearChatMissionContext();
+        clearOpenMission();
     return m_fromRequest ? QStringLiteral("myRequests") : QStringLiteral("home");
 }
 

@@ -119,7 +119,8 @@ signals:
     void requestRemoveFinished(const QString &error);
 
 private:
-    MissionProvider *provider() const { return m_provider; }
+    // The open mission, its media and the sent link are forgotten.
+    void clearOpenMission();
 
     QPointer<MissionProvider> m_provider;
     QString m_missionId;

@@ -102,8 +102,8 @@ std::optional<Decimal> parsePrice(const QString &text)
 
 QString missionAttachmentPath(const QString &missionId, const QString &fileId)
 {
-    return QStringLiteral("mission/") + panelSegment(missionId) + QStringLiteral("/attachement/")
-        + panelSegment(fileId) + QStringLiteral("/download");
+    return QStringLiteral("mission/") + panelSegment(missionId) + QStringLiteral("/attachement/") + panelSegment(fileId)
+        + QStringLiteral("/download");
 }
 
 QString pinAttachmentPath(const QString &pinId, const QString &fileId)

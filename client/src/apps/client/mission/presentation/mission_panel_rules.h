@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "model/mission_link.h"
 #include "model/decimal.h"
+#include "model/mission_link.h"
 
 #include <QString>
 
