@@ -5,9 +5,16 @@ import Tasklora.Shared
 // 80 by 80 thumbnails of stored pictures in rows that wrap; a tap opens the gallery there.
 Flow {
     id: flow
+    objectName: "attachmentThumbnails"
 
     property var paths: []
     spacing: 8
+
+    function openAt(index) {
+        gallery.pictures = flow.paths
+        gallery.startIndex = index
+        gallery.open()
+    }
 
     ImageGalleryPopup { id: gallery }
 
@@ -29,11 +36,7 @@ Flow {
             }
             HoverHandler { cursorShape: Qt.PointingHandCursor }
             TapHandler {
-                onTapped: {
-                    gallery.pictures = flow.paths
-                    gallery.startIndex = index
-                    gallery.open()
-                }
+                onTapped: flow.openAt(index)
             }
         }
     }

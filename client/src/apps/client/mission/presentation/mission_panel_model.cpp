@@ -109,7 +109,8 @@ QString MissionPanelModel::posterPhotoPath() const
 
 int MissionPanelModel::coins() const
 {
-    const CategoryEnum category = showsOwnMission() ? m_provider->state().mission->category() : CategoryEnum::other;
+    const CategoryEnum category
+        = showsOwnMission() ? m_provider->state().mission->category() : CategoryEnum(CategoryEnum::other);
     return ValueConstants::getCategoryData(category).coins;
 }
 
@@ -295,7 +296,9 @@ void MissionPanelModel::pressRequestButton()
 void MissionPanelModel::sendRequest(const QString &forMissionId, const QString &message, const QString &priceText)
 {
     // The popup belongs to one mission: if another one is open now, nothing is sent.
-    if (m_sending || !showsOwnMission() || forMissionId != m_missionId) {
+    if (m_sending)
+        return;
+    if (!showsOwnMission() || forMissionId != m_missionId) {
         emit requestSendFinished(qtTrId("mission_not_found"));
         return;
     }

@@ -4,6 +4,8 @@
 #include <QRegularExpression>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace missionpanel {
 
 namespace {
@@ -25,6 +27,9 @@ std::optional<Decimal> priceDecimal(const QString &text)
 {
     QString normalized = text.trimmed();
     normalized.replace(u',', u'.');
+    // "." alone is no number.
+    if (!std::any_of(normalized.cbegin(), normalized.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return std::nullopt;
     if (normalized.startsWith(u'.'))
         normalized.prepend(u'0');
     if (normalized.endsWith(u'.'))
