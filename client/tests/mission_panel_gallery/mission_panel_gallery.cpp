@@ -75,11 +75,17 @@ int main(int argc, char **argv)
         QDir::temp().filePath(QStringLiteral("mission_panel_gallery_cache")));
     QQuickWindow window;
     window.setColor(Qt::white);
+    {
+        QQmlComponent probe(&engine, QUrl(QStringLiteral("qrc:/Tasklora/Shared/components/dialogs/CustomPopupDialog.qml")));
+        for (const QQmlError &e : probe.errors())
+            std::fprintf(stderr, "%s\n", qPrintable(e.toString()));
+    }
     QQmlComponent component(&engine);
     component.setData(sceneQml, QUrl(QStringLiteral("qrc:/gallery/Scene.qml")));
     std::unique_ptr<QQuickItem> scene(qobject_cast<QQuickItem *>(component.create()));
     if (!scene) {
-        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+        for (const QQmlError &e : component.errors())
+            std::fprintf(stderr, "%s\n", qPrintable(e.toString()));
         return 1;
     }
     scene->setParentItem(window.contentItem());
