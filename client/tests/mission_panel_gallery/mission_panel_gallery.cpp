@@ -76,7 +76,9 @@ int main(int argc, char **argv)
     QQuickWindow window;
     window.setColor(Qt::white);
     {
-        QQmlComponent probe(&engine, QUrl(QStringLiteral("qrc:/Tasklora/Shared/components/dialogs/CustomPopupDialog.qml")));
+        QQmlComponent probe(&engine);
+        probe.setData("import QtQuick\nimport QtQuick.Controls.Basic\nimport Tasklora.Shared\nItem { CustomPopupDialog { } }", QUrl(QStringLiteral("qrc:/gallery/Probe.qml")));
+        std::unique_ptr<QObject> made(probe.create());
         for (const QQmlError &e : probe.errors())
             std::fprintf(stderr, "%s\n", qPrintable(e.toString()));
     }
