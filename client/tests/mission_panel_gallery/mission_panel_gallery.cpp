@@ -68,6 +68,7 @@ int main(int argc, char **argv)
 
     TranslationCatalog catalog;
     QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
     catalog.registerEngine(&engine);
     const std::shared_ptr<AuthService> auth = f.auth;
     AuthImageProvider::install(
@@ -75,13 +76,6 @@ int main(int argc, char **argv)
         QDir::temp().filePath(QStringLiteral("mission_panel_gallery_cache")));
     QQuickWindow window;
     window.setColor(Qt::white);
-    {
-        QQmlComponent probe(&engine);
-        probe.setData("import QtQuick\nimport QtQuick.Controls.Basic\nimport Tasklora.Shared\nItem { CustomPopupDialog { } }", QUrl(QStringLiteral("qrc:/gallery/Probe.qml")));
-        std::unique_ptr<QObject> made(probe.create());
-        for (const QQmlError &e : probe.errors())
-            std::fprintf(stderr, "%s\n", qPrintable(e.toString()));
-    }
     QQmlComponent component(&engine);
     component.setData(sceneQml, QUrl(QStringLiteral("qrc:/gallery/Scene.qml")));
     std::unique_ptr<QQuickItem> scene(qobject_cast<QQuickItem *>(component.create()));
