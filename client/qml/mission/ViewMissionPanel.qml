@@ -304,9 +304,8 @@ Item {
             visible: panelModel.requestButtonKey.length > 0
             anchors.bottom: parent.bottom
             anchors.right: parent.right
-            anchors.left: root.mobile ? parent.left : undefined
             anchors.margins: root.mobile ? 16 : 17
-            buttonWidth: root.mobile ? -1 : Math.min(365, card.width - 34)
+            buttonWidth: root.mobile ? card.width - 32 : Math.min(365, card.width - 34)
             backgroundColor: panelModel.requestButtonColor
             borderRadius: 10
             paddingVertical: 12
