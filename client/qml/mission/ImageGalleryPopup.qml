@@ -93,11 +93,10 @@ Popup {
                         fillMode: Image.PreserveAspectFit
                         asynchronous: true
                     }
-                    ImageErrorBox {
+                    Loader {
                         anchors.centerIn: parent
-                        width: 120
-                        height: 120
-                        visible: local.visible && local.status === Image.Error
+                        active: local.visible && local.status === Image.Error
+                        sourceComponent: ImageErrorBox { width: 120; height: 120 }
                     }
                     Spinner {
                         anchors.centerIn: parent
