@@ -1907,5 +1907,9 @@
         <source>Your mission was published, but its photos could not be uploaded. Add them again from the edit screen.</source>
         <translation>المهمة تاعك تنشرات، بصح التصاور تاعها ما تحمّلوش. زيدهم مرة أخرى من شاشة التعديل.</translation>
     </message>
+    <message id="link_copied_to_clipboard">
+        <source>The link has been copied to the clipboard</source>
+        <translation>الرابط تنسخ في الحافظة</translation>
+    </message>
 </context>
 </TS>

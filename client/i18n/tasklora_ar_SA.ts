@@ -1907,5 +1907,9 @@
         <source>Your mission was published, but its photos could not be uploaded. Add them again from the edit screen.</source>
         <translation>تم نشر مهمتك، لكن تعذّر رفع صورها. أضفها مرة أخرى من شاشة التعديل.</translation>
     </message>
+    <message id="link_copied_to_clipboard">
+        <source>The link has been copied to the clipboard</source>
+        <translation>تم نسخ الرابط إلى الحافظة</translation>
+    </message>
 </context>
 </TS>

@@ -1915,5 +1915,9 @@
         <source>Your mission was published, but its photos could not be uploaded. Add them again from the edit screen.</source>
         <translation>Your mission was published, but its photos could not be uploaded. Add them again from the edit screen.</translation>
     </message>
+    <message id="link_copied_to_clipboard">
+        <source>The link has been copied to the clipboard</source>
+        <translation>The link has been copied to the clipboard</translation>
+    </message>
 </context>
 </TS>

@@ -1907,5 +1907,9 @@
         <source>Your mission was published, but its photos could not be uploaded. Add them again from the edit screen.</source>
         <translation>Votre mission a été publiée, mais ses photos n'ont pas pu être importées. Ajoutez-les de nouveau depuis l'écran de modification.</translation>
     </message>
+    <message id="link_copied_to_clipboard">
+        <source>The link has been copied to the clipboard</source>
+        <translation>Le lien a été copié dans le presse-papiers</translation>
+    </message>
 </context>
 </TS>

@@ -1907,5 +1907,9 @@
         <source>Your mission was published, but its photos could not be uploaded. Add them again from the edit screen.</source>
         <translation>ⵜⴰⵡⵓⵔⵉ-ⴽ ⵜⴻⵜⵜⵡⴰⵙⵓⴼⴼⴻⵖ, ⵎⴰⵛⴰ ⵜⵓⴳⵏⵉⵡⵉⵏ-ⵉⵙ ⵓⵔ ⵜⵜⵡⴰⵙⵓⵍⵉⵏ ⴰⵔⴰ. ⵔⵏⵓ-ⵜⴻⵏⵜ ⵜⵉⴽⴽⴻⵍⵜ ⵏⵏⵉⴹⴻⵏ ⵙⴻⴳ ⵓⴳⴷⵉⵍ ⵏ ⵓⵙⵏⵉⴼⴻⵍ.</translation>
     </message>
+    <message id="link_copied_to_clipboard">
+        <source>The link has been copied to the clipboard</source>
+        <translation>ⴰⵙⴻⵖⵡⴻⵏ ⵢⴻⵜⵜⵡⴰⵏⵖⴻⵍ ⵖⴻⵔ ⵜⴻⵛⴼⴰⵡⵉⵜ</translation>
+    </message>
 </context>
 </TS>

@@ -485,4 +485,6 @@ ROWS = [
     ("There_are_no_archived_conversations", "There are no archived conversations", "Aucune conversation archivée", "لا توجد محادثات مؤرشفة", "ما كانش محادثات مأرشفة", "Ulac idiwenniyen yettwaḥerzen"),
     # Missions: a mission created but its photos not uploaded
     ("mission_Photos_Not_Uploaded", "Your mission was published, but its photos could not be uploaded. Add them again from the edit screen.", "Votre mission a été publiée, mais ses photos n'ont pas pu être importées. Ajoutez-les de nouveau depuis l'écran de modification.", "تم نشر مهمتك، لكن تعذّر رفع صورها. أضفها مرة أخرى من شاشة التعديل.", "المهمة تاعك تنشرات، بصح التصاور تاعها ما تحمّلوش. زيدهم مرة أخرى من شاشة التعديل.", "Tawuri-k tettwasuffeɣ, maca tugniwin-is ur ttwasulin ara. Rnu-tent tikkelt nniḍen seg ugdil n usnifel."),
+    # Mission and pin panels: the share link went to the clipboard.
+    ("link_copied_to_clipboard", "The link has been copied to the clipboard", "Le lien a été copié dans le presse-papiers", "تم نسخ الرابط إلى الحافظة", "الرابط تنسخ في الحافظة", "Aseɣwen yettwanɣel ɣer tecfawit"),
 ]

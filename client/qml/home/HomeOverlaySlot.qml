@@ -16,8 +16,14 @@ Item {
 
     // The feature page of a child route, or an empty url while it has none.
     function pageFor(name) {
+        if (name === "viewMission")
+            return Qt.resolvedUrl("../mission/ViewMissionFromHomePage.qml")
+        if (name === "viewOtherPin")
+            return Qt.resolvedUrl("../mission/ViewPinFromHomePage.qml")
         return ""
     }
+    // A feature page that draws its own card and close button.
+    readonly property bool pageDrawsChrome: featurePage.item !== null && featurePage.item.drawsOwnChrome === true
 
     Rectangle {
         anchors.fill: parent
@@ -29,8 +35,8 @@ Item {
     Rectangle {
         id: panel
         objectName: "homeOverlayPanel"
-        color: "white"
-        width: slot.mobile ? slot.width : Math.min(400, slot.width)
+        color: slot.pageDrawsChrome && !slot.mobile ? "transparent" : "white"
+        width: slot.mobile ? slot.width : Math.min(slot.pageDrawsChrome ? 424 : 400, slot.width)
         height: slot.mobile ? slot.height * 0.7 : slot.height
         x: slot.mobile ? 0 : (slot.LayoutMirroring.enabled ? 0 : slot.width - width)
         y: slot.mobile ? slot.height - height : 0
@@ -52,6 +58,7 @@ Item {
 
         MapIcon {
             objectName: "homeOverlayClose"
+            visible: !slot.pageDrawsChrome
             anchors.top: parent.top
             anchors.right: parent.right
             anchors.margins: 12

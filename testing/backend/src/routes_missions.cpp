@@ -2,6 +2,10 @@
 // "/mission/": missions, photos, requests, the chosen worker and ratings.
 #include "routes_common.h"
 
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+
 namespace testbackend {
 
 using namespace routes;
@@ -318,10 +322,48 @@ void installMissionById(TestBackend &b)
     }, true);
 }
 
+// A stored picture: a PNG whose colour follows the file id, so that each one looks different.
+QByteArray attachmentPicture(const QString &fileId)
+{
+    QImage image(480, 320, QImage::Format_RGB32);
+    const int hue = int(qHash(fileId) % 360);
+    image.fill(QColor::fromHsv(hue, 90, 230));
+    QPainter painter(&image);
+    painter.setPen(QPen(QColor::fromHsv(hue, 160, 140), 10));
+    painter.drawEllipse(QPoint(240, 160), 90, 90);
+    painter.drawLine(40, 280, 440, 40);
+    painter.end();
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
+}
+
+// The pictures of missions and pins, for the signed-in user.
+void installAttachmentDownloads(TestBackend &b)
+{
+    for (const char *kind : {"mission", "pin"}) {
+        const bool isMission = QLatin1String(kind) == QLatin1String("mission");
+        b.addRoute("GET", QStringLiteral("/%1/{id}/attachement/{file_id}/download").arg(QLatin1String(kind)),
+                   [&b, isMission](const Request &r) {
+            const Json *owner = findById(isMission ? missions(b) : b.data()["pins"], r.params.value(QStringLiteral("id")));
+            const QString fileId = r.params.value(QStringLiteral("file_id"));
+            if (!owner)
+                return notFound(isMission ? QStringLiteral("Mission") : QStringLiteral("Pin"));
+            for (const Json &file : owner->value("files", Json::array()))
+                if (qstr(file["file_id"]) == fileId)
+                    return Response::raw(attachmentPicture(fileId), "image/png");
+            return notFound(QStringLiteral("File"));
+        }, true);
+    }
+}
+
 } // namespace
 
 void installMissionRoutes(TestBackend &backend)
 {
+    installAttachmentDownloads(backend);
     installMissionCrud(backend);
     installLinks(backend);
     installRatings(backend);

@@ -17,6 +17,7 @@
 #include "apps/client/report_abuse/report_abuse_repository.h"
 #include "apps/client/report_abuse/reported_users_provider.h"
 #include "apps/client/root/notification_source.h"
+#include "apps/client/home/pin/pin_repository.h"
 #include "apps/client/request/data/request_repository.h"
 #include "apps/client/root/app_bar_model.h"
 #include "auth/auth_service.h"
@@ -146,6 +147,7 @@ void registerRepositories(Locator &locator)
         locator.registerLazySingleton<NotificationRepository>([] { return std::make_shared<NotificationRepositoryImpl>(); });
     });
     locator.registerLazySingleton<MapSessionRepository>([] { return std::make_shared<MapSessionRepositoryImpl>(); });
+    locator.registerLazySingleton<PinRepository>([] { return std::make_shared<PinRepositoryimpl>(); });
     locator.registerLazySingleton<admin::UsersRepository>([] { return std::make_shared<admin::UsersRepositoryImpl>(); });
     locator.registerLazySingleton<admin::ReportedMissionRepository>(
         [] { return std::make_shared<admin::ReportedMissionRepositoryimpl>(); });

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import Tasklora.Shared
+
+// 80 by 80 thumbnails of stored pictures in rows that wrap; a tap opens the gallery there.
+Flow {
+    id: flow
+    objectName: "attachmentThumbnails"
+
+    property var paths: []
+    spacing: 8
+
+    function openAt(index) {
+        gallery.pictures = flow.paths
+        gallery.startIndex = index
+        gallery.open()
+    }
+
+    ImageGalleryPopup { id: gallery }
+
+    Repeater {
+        model: flow.paths
+        delegate: Rectangle {
+            required property string modelData
+            required property int index
+            objectName: "attachmentThumbnail"
+            width: 80
+            height: 80
+            radius: 10
+            color: "#FFF1F5F9"
+            clip: true
+            NetworkImageViewer {
+                anchors.fill: parent
+                path: modelData
+                fillMode: Image.PreserveAspectCrop
+            }
+            HoverHandler { cursorShape: Qt.PointingHandCursor }
+            TapHandler {
+                onTapped: flow.openAt(index)
+            }
+        }
+    }
+}

@@ -1,0 +1,134 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Templates as T
+import Tasklora.Shared
+import Tasklora.Client
+import "MissionIcons.js" as MissionIcons
+
+// The pictures of a mission, a pin or a form, one page each, zoomable, with arrows. Back-end
+// paths are fetched with the bearer token; local urls (pictures not yet uploaded) are shown
+// as they are, so one list may hold both.
+Popup {
+    id: popup
+
+    property alias pictures: gallery.pictures
+    property alias startIndex: gallery.startIndex
+    readonly property alias gallery: gallery
+
+    parent: T.Overlay.overlay
+    anchors.centerIn: parent
+    modal: true
+    padding: 0
+    width: Math.min(600, (parent ? parent.width : 600) - 24)
+    height: Math.min(400, (parent ? parent.height : 400) - 24)
+    closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
+    T.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.55) }
+    background: Rectangle { radius: 12; color: "white" }
+
+    onAboutToShow: pages.positionViewAtIndex(gallery.currentIndex, ListView.Beginning)
+
+    ImageGalleryModel { id: gallery }
+
+    contentItem: Item {
+        clip: true
+
+        ListView {
+            id: pages
+            objectName: "galleryPages"
+            anchors.fill: parent
+            orientation: ListView.Horizontal
+            snapMode: ListView.SnapOneItem
+            highlightRangeMode: ListView.StrictlyEnforceRange
+            highlightMoveDuration: 300
+            boundsBehavior: Flickable.DragAndOvershootBounds
+            model: gallery.pictures
+            currentIndex: gallery.currentIndex
+            // A swipe moves the arrows' index too.
+            onCurrentIndexChanged: gallery.currentIndex = currentIndex
+
+            delegate: Flickable {
+                id: page
+                required property string modelData
+                required property int index
+                width: pages.width
+                height: pages.height
+                contentWidth: width * zoom
+                contentHeight: height * zoom
+                interactive: zoom > 1
+                clip: true
+                property real zoom: 1
+
+                WheelHandler {
+                    onWheel: event => {
+                        const next = page.zoom * (event.angleDelta.y > 0 ? 1.2 : 1 / 1.2)
+                        page.zoom = Math.max(1, Math.min(3, next))
+                    }
+                }
+                PinchHandler {
+                    target: null
+                    onScaleChanged: delta => page.zoom = Math.max(1, Math.min(3, page.zoom * delta))
+                }
+                TapHandler {
+                    acceptedButtons: Qt.LeftButton
+                    onDoubleTapped: page.zoom = page.zoom > 1 ? 1 : 2
+                }
+
+                Item {
+                    width: page.contentWidth
+                    height: page.contentHeight
+
+                    NetworkImageViewer {
+                        id: remote
+                        anchors.fill: parent
+                        visible: !ImageGalleryModel.isLocal(page.modelData)
+                        path: visible ? page.modelData : ""
+                        fillMode: Image.PreserveAspectFit
+                    }
+                    Image {
+                        id: local
+                        anchors.fill: parent
+                        visible: ImageGalleryModel.isLocal(page.modelData)
+                        source: visible ? page.modelData : ""
+                        fillMode: Image.PreserveAspectFit
+                        asynchronous: true
+                    }
+                    Loader {
+                        anchors.centerIn: parent
+                        active: local.visible && local.status === Image.Error
+                        sourceComponent: ImageErrorBox { width: 120; height: 120 }
+                    }
+                    Spinner {
+                        anchors.centerIn: parent
+                        running: visible
+                        visible: (remote.visible && remote.status === Image.Loading)
+                                 || (local.visible && local.status === Image.Loading)
+                    }
+                }
+            }
+        }
+
+        Repeater {
+            model: [{ "name": "galleryPrevious", "icon": "chevron_left", "shown": gallery.hasPrevious, "left": true },
+                    { "name": "galleryNext", "icon": "chevron_right", "shown": gallery.hasNext, "left": false }]
+            delegate: Rectangle {
+                required property var modelData
+                objectName: modelData.name
+                visible: modelData.shown
+                anchors.verticalCenter: parent.verticalCenter
+                x: modelData.left ? 8 : parent.width - width - 8
+                width: 26
+                height: 26
+                radius: 6
+                color: "#FFE0E0E0"
+                MapIcon {
+                    anchors.centerIn: parent
+                    size: 16
+                    color: "#FF424242"
+                    path: MissionIcons.path(modelData.icon)
+                }
+                TapHandler { onTapped: modelData.left ? gallery.previous() : gallery.next() }
+            }
+        }
+    }
+}

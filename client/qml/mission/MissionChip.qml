@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import Tasklora.Shared
+import Tasklora.Client
+
+// A rounded light-grey chip with an icon (a vector path or an asset) and a text.
+Rectangle {
+    id: chip
+
+    property string iconPath: ""
+    property string asset: ""
+    property color iconColor: "#FF475569"
+    property string text: ""
+
+    implicitWidth: row.implicitWidth + 20
+    implicitHeight: 30
+    radius: 15
+    color: "#FFF1F5F9"
+
+    Row {
+        id: row
+        anchors.centerIn: parent
+        spacing: 6
+        MapIcon {
+            visible: chip.iconPath.length > 0
+            anchors.verticalCenter: parent.verticalCenter
+            size: 15
+            color: chip.iconColor
+            path: chip.iconPath
+        }
+        Image {
+            visible: chip.asset.length > 0
+            anchors.verticalCenter: parent.verticalCenter
+            width: 16
+            height: 16
+            source: chip.asset.length > 0 ? AppAssets.url(chip.asset) : ""
+            asynchronous: true
+        }
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: chip.text
+            font.pixelSize: 12
+            font.weight: Font.Medium
+            color: "#FF334155"
+        }
+    }
+}

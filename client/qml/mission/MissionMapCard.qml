@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import Tasklora.Shared
+import Tasklora.Client
+
+// The place of a mission or a pin on a details screen: a map picture with a label; a tap
+// opens a live map of the place. The place is taken once, when the card is made.
+Item {
+    id: card
+
+    property string picture: "content/images/mapone.png"
+    property string label: ""
+    property real latitude: 0
+    property real longitude: 0
+    property string tileServer: ""
+
+    readonly property real _centerLatitude: _center[0]
+    readonly property real _centerLongitude: _center[1]
+    property var _center: [0, 0]
+    Component.onCompleted: _center = [latitude, longitude]
+
+    implicitWidth: 250
+    implicitHeight: 100
+
+    Rectangle {
+        anchors.fill: parent
+        anchors.topMargin: 2
+        radius: 12
+        color: "#22000000"
+    }
+
+    Rectangle {
+        id: face
+        anchors.fill: parent
+        anchors.bottomMargin: 2
+        radius: 12
+        color: "#FFF5F5F5"
+        clip: true
+
+        Image {
+            anchors.fill: parent
+            source: card.picture ? AppAssets.url(card.picture) : ""
+            fillMode: Image.PreserveAspectCrop
+            asynchronous: true
+        }
+
+        Text {
+            anchors.centerIn: parent
+            text: card.label
+            font.pixelSize: 10
+            font.bold: true
+            color: "#FF212121"
+        }
+    }
+
+    HoverHandler { cursorShape: Qt.PointingHandCursor }
+    TapHandler { onTapped: dialog.open() }
+
+    LocationMapDialog {
+        id: dialog
+        objectName: "missionMapDialog"
+        latitude: card._centerLatitude
+        longitude: card._centerLongitude
+        tileServer: card.tileServer
+        compact: true
+    }
+}

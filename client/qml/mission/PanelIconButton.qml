@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import Tasklora.Shared
+
+// A round icon button of the panels' top rows.
+Rectangle {
+    id: button
+
+    property string iconPath: ""
+    signal clicked()
+
+    width: 36
+    height: 36
+    radius: 18
+    color: hover.hovered ? "#FFF1F5F9" : "transparent"
+
+    MapIcon {
+        anchors.centerIn: parent
+        size: 20
+        color: "#FF475569"
+        path: button.iconPath
+    }
+    HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
+    TapHandler { onTapped: button.clicked() }
+}

@@ -1,0 +1,239 @@
+// SPDX-License-Identifier: MIT
+// qml-load: compile-only (needs the panel model that opens it)
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Templates as T
+import Tasklora.Shared
+import Tasklora.Client
+import "MissionIcons.js" as MissionIcons
+
+// The request popup: an introduction message, an optional price and what the request costs.
+// It is bound to the mission it was opened for; the panel's model refuses to send when
+// another mission is open by then. On the desktop a tap beside the card does nothing; on
+// the phone it cancels.
+Popup {
+    id: popup
+
+    required property MissionPanelModel panelModel
+    property string missionId: ""
+    property string missionTitle: ""
+    property int coins: 0
+    property bool mobile: false
+    readonly property bool rightToLeft: Qt.application.layoutDirection === Qt.RightToLeft
+
+    // Opens empty for this mission.
+    function show(id, title, cost) {
+        missionId = id
+        missionTitle = title
+        coins = cost
+        messageField.text = ""
+        priceField.text = ""
+        priceError.text = ""
+        open()
+    }
+
+    function send() {
+        const error = panelModel.priceError(priceField.text)
+        priceError.text = error
+        if (error.length > 0)
+            return
+        panelModel.sendRequest(missionId, messageField.text, priceField.text)
+    }
+
+    parent: T.Overlay.overlay
+    modal: true
+    padding: 16
+    x: mobile ? 16 : (parent ? (parent.width - 400) / 2 + 90 : 0)
+    y: mobile ? (parent ? parent.height * 0.22 : 0) : 180
+    width: mobile ? (parent ? parent.width - 32 : 360) : 400
+    closePolicy: mobile ? (Popup.CloseOnPressOutside | Popup.CloseOnEscape) : Popup.NoAutoClose
+    T.Overlay.modal: Rectangle { color: popup.mobile ? Qt.rgba(0, 0, 0, 0.2) : "transparent" }
+
+    background: Rectangle {
+        radius: 25
+        color: "white"
+        Rectangle {
+            z: -1
+            anchors.fill: parent
+            anchors.topMargin: 4
+            anchors.leftMargin: -2
+            anchors.rightMargin: -2
+            anchors.bottomMargin: -6
+            radius: 27
+            color: "#1A000000"
+        }
+    }
+
+    Connections {
+        target: popup.panelModel
+        function onRequestSendFinished() { popup.close() }
+    }
+
+    contentItem: Column {
+        spacing: 10
+        LayoutMirroring.enabled: popup.rightToLeft
+        LayoutMirroring.childrenInherit: true
+
+        Rectangle {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 45
+            height: 40
+            radius: 20
+            clip: true
+            color: "#FFFFF3E0"
+            Image {
+                anchors.fill: parent
+                source: AppAssets.url("content/images/price_zarko.png")
+                fillMode: Image.PreserveAspectCrop
+                asynchronous: true
+            }
+        }
+
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: qsTrId("send_request")
+            font.pixelSize: 18
+            font.bold: true
+            color: "#FF212121"
+        }
+
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 8
+            Rectangle {
+                height: 28
+                width: Math.min(titleChip.implicitWidth + 36, popup.availableWidth - coinChip.width - 8)
+                radius: 14
+                color: "#FFF1F5F9"
+                MapIcon { id: toolIcon; x: 8; anchors.verticalCenter: parent.verticalCenter; size: 14; color: "#FF00B8D4"; path: MissionIcons.path("build") }
+                Text {
+                    id: titleChip
+                    anchors.left: toolIcon.right
+                    anchors.leftMargin: 6
+                    anchors.right: parent.right
+                    anchors.rightMargin: 8
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: popup.missionTitle
+                    elide: Text.ElideRight
+                    font.pixelSize: 12
+                    color: "#FF334155"
+                }
+            }
+            Rectangle {
+                id: coinChip
+                height: 28
+                width: coinRow.implicitWidth + 16
+                radius: 14
+                color: "#FFFFF8E1"
+                Row {
+                    id: coinRow
+                    anchors.centerIn: parent
+                    spacing: 4
+                    Image { width: 16; height: 16; source: AppAssets.url("content/images/coin.png"); anchors.verticalCenter: parent.verticalCenter }
+                    Text { text: popup.coins + " Coins"; font.pixelSize: 12; font.bold: true; color: "#FFE67800"; anchors.verticalCenter: parent.verticalCenter }
+                }
+            }
+        }
+
+        Text {
+            width: parent.width
+            text: qsTrId("generic_messge")
+            horizontalAlignment: Text.AlignLeft
+            font.pixelSize: 13
+            font.bold: true
+            color: "#FF475569"
+        }
+        ScrollView {
+            width: parent.width
+            height: Math.min(Math.max(messageField.implicitHeight, 44), 6 * 18 + 20)
+            TextArea {
+                id: messageField
+                objectName: "requestMessageField"
+                placeholderText: qsTrId("generic_Type_Message_Here")
+                wrapMode: TextEdit.Wrap
+                horizontalAlignment: popup.rightToLeft ? Text.AlignRight : Text.AlignLeft
+                font.pixelSize: 14
+                background: Rectangle { radius: 10; color: "#FFF8FAFC"; border.color: "#FFE2E8F0" }
+            }
+        }
+
+        Text {
+            width: parent.width
+            text: qsTrId("proposed_price")
+            horizontalAlignment: Text.AlignLeft
+            font.pixelSize: 13
+            font.bold: true
+            color: "#FF475569"
+        }
+        TextField {
+            id: priceField
+            objectName: "requestPriceField"
+            width: parent.width
+            placeholderText: qsTrId("enter_your_price")
+            inputMethodHints: Qt.ImhFormattedNumbersOnly
+            horizontalAlignment: popup.rightToLeft ? Text.AlignRight : Text.AlignLeft
+            rightPadding: 48
+            leftPadding: 12
+            font.pixelSize: 14
+            property string accepted: ""
+            // Only digits with at most one point stay in the field; "," is taken as ".".
+            onTextChanged: {
+                const filtered = popup.panelModel.filterPrice(accepted, text)
+                if (filtered !== text) {
+                    const cursor = Math.max(0, cursorPosition - (text.length - filtered.length))
+                    text = filtered
+                    cursorPosition = Math.min(cursor, text.length)
+                }
+                accepted = text
+            }
+            background: Rectangle { radius: 10; color: "#FFF8FAFC"; border.color: priceError.text.length > 0 ? "#FFEF4444" : "#FFE2E8F0" }
+            Text {
+                anchors.right: parent.right
+                anchors.rightMargin: 12
+                anchors.verticalCenter: parent.verticalCenter
+                text: "DZD"
+                font.pixelSize: 13
+                color: "#FF64748B"
+            }
+        }
+        Text {
+            id: priceError
+            objectName: "requestPriceError"
+            width: parent.width
+            visible: text.length > 0
+            color: "#FFEF4444"
+            font.pixelSize: 12
+        }
+
+        Row {
+            width: parent.width
+            spacing: 6
+            MapIcon { size: 16; color: "#FFE67800"; path: MissionIcons.path("warning"); anchors.verticalCenter: parent.verticalCenter }
+            Text {
+                width: parent.width - 22
+                text: qsTrId("you_will_spend_coins_to_send_request") + " " + popup.coins
+                wrapMode: Text.WordWrap
+                font.pixelSize: 12
+                color: "#FF64748B"
+            }
+        }
+
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 12
+            SecondaryButton {
+                objectName: "requestCancelButton"
+                backgroundColor: "#FF9E9E9E"
+                text: qsTrId("Generic_Cancel")
+                onClicked: popup.close()
+            }
+            SecondaryButton {
+                objectName: "requestSendButton"
+                backgroundColor: "#FFE67800"
+                text: qsTrId("send_request")
+                isLoading: popup.panelModel.sending
+                onClicked: popup.send()
+            }
+        }
+    }
+}

@@ -1,0 +1,369 @@
+// SPDX-License-Identifier: MIT
+// qml-load: compile-only (needs the mission and pin state holders from the running client)
+import QtQuick
+import QtQuick.Controls.Basic
+import Tasklora.Shared
+import Tasklora.Client
+import "MissionIcons.js" as MissionIcons
+
+// One posted mission as a worker sees it, with the request button. The desktop form (also
+// at tablet widths) is a 400-wide card; the mobile form is the content of a sheet. Every
+// decision is the model's; this file only lays it out.
+Item {
+    id: root
+
+    property string missionId: ""
+    // "home" or "request".
+    property string openSource: "home"
+    property bool mobile: false
+    readonly property alias model: panelModel
+
+    MissionPanelModel {
+        id: panelModel
+        missionId: root.missionId
+        openSource: root.openSource
+        mobile: root.mobile
+
+        onNotEnoughCoins: coinsDialog.open()
+        onRequestPopupWanted: (id, title, coins) => requestPopup.show(id, title, coins)
+        onOpenChatWanted: route => Router.goNamed(route.name, route.parameters || {}, route.query || {})
+        onRequestSendFinished: error => {
+            resultDialog.show(error.length === 0,
+                              error.length === 0 ? "content/images/SendRequestSuccessfully.gif" : "content/images/oops.png",
+                              error.length === 0 ? qsTrId("request_sent_successfully") : qsTrId("request_failed"),
+                              error.length === 0
+                                  ? qsTrId(root.mobile ? "request_Sent_To_Poster" : "request_sent_wait_approval")
+                                  : (root.mobile ? qsTrId("request_send_failed").replace(/\{error\}/g, error)
+                                                 : qsTrId("request_send_failed") + "\nError: " + error),
+                              error.length === 0 && !root.mobile ? 4000 : 2000)
+        }
+        onRequestRemoveFinished: error => {
+            resultDialog.show(error.length === 0,
+                              error.length === 0 ? "content/images/happy_zarki.png" : "content/images/oops.png",
+                              qsTrId(error.length === 0 ? "request_rejected" : "request_failed"),
+                              error, 2000)
+        }
+    }
+
+    // Started once the panel has been laid out, as a page's first frame would.
+    Component.onCompleted: Qt.callLater(panelModel.start)
+    onMissionIdChanged: Qt.callLater(panelModel.start)
+
+    function share() {
+        if (panelModel.share().length > 0)
+            shareNotice.open()
+    }
+
+    // --- The card -----------------------------------------------------------------------
+    Rectangle {
+        id: card
+        objectName: "viewMissionPanel"
+        anchors.fill: parent
+        anchors.topMargin: root.mobile ? 0 : 5
+        anchors.rightMargin: root.mobile ? 0 : 24
+        anchors.bottomMargin: root.mobile ? 0 : 24
+        radius: 16
+        color: "white"
+        border.color: root.mobile ? "transparent" : "#14000000"
+
+        // Taps on the card stay on it and do not reach the dimmed map beneath.
+        MouseArea { anchors.fill: parent; acceptedButtons: Qt.AllButtons }
+
+        // Mobile header: drag handle, the title chip and share.
+        Column {
+            id: mobileHeader
+            visible: root.mobile
+            width: parent.width
+            topPadding: 8
+            spacing: 8
+            Rectangle { anchors.horizontalCenter: parent.horizontalCenter; width: 40; height: 4; radius: 2; color: "#FFCBD5E1" }
+            Item {
+                width: parent.width
+                height: 36
+                Rectangle {
+                    anchors.centerIn: parent
+                    width: Math.min(headerRow.implicitWidth + 24, parent.width - 2 * 56)
+                    height: 32
+                    radius: 16
+                    color: "#1A00B8D4"
+                    border.color: "#FF00B8D4"
+                    Row {
+                        id: headerRow
+                        anchors.centerIn: parent
+                        width: Math.min(implicitWidth, parent.width - 24)
+                        spacing: 6
+                        MapIcon { size: 16; color: "#FF00B8D4"; path: MissionIcons.path("build"); anchors.verticalCenter: parent.verticalCenter }
+                        Text {
+                            width: Math.min(implicitWidth, parent.parent.width - 46)
+                            text: panelModel.headerTitle
+                            elide: Text.ElideRight
+                            font.bold: true
+                            font.pixelSize: 13
+                            color: "#FF0F172A"
+                        }
+                    }
+                }
+                PanelIconButton {
+                    objectName: "viewMissionShare"
+                    anchors.right: parent.right
+                    anchors.rightMargin: 12
+                    anchors.verticalCenter: parent.verticalCenter
+                    iconPath: MissionIcons.path("share")
+                    onClicked: root.share()
+                }
+            }
+        }
+
+        // Desktop top row: share and close.
+        Row {
+            id: desktopActions
+            visible: !root.mobile
+            anchors.top: parent.top
+            anchors.right: parent.right
+            anchors.margins: 12
+            spacing: 4
+            z: 2
+            PanelIconButton {
+                objectName: "viewMissionShare"
+                iconPath: MissionIcons.path("share")
+                onClicked: root.share()
+            }
+            PanelIconButton {
+                objectName: "viewMissionClose"
+                iconPath: MissionIcons.path("close")
+                onClicked: Router.goNamed(panelModel.close())
+            }
+        }
+
+        Item {
+            id: body
+            anchors.top: root.mobile ? mobileHeader.bottom : desktopActions.bottom
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: requestButton.visible ? requestButton.top : parent.bottom
+            anchors.bottomMargin: 12
+
+            Spinner {
+                objectName: "viewMissionLoading"
+                anchors.centerIn: parent
+                visible: panelModel.phase === "loading"
+            }
+
+            Text {
+                objectName: "viewMissionNotFound"
+                anchors.centerIn: parent
+                visible: panelModel.phase === "notFound"
+                text: qsTrId("mission_not_found")
+                font.pixelSize: 15
+                color: "#FF64748B"
+            }
+
+            Flickable {
+                id: scroller
+                anchors.fill: parent
+                visible: panelModel.phase === "content"
+                contentHeight: content.implicitHeight + 24
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                ScrollBar.vertical: ScrollBar {}
+
+                Column {
+                    id: content
+                    x: 20
+                    width: scroller.width - 40
+                    spacing: 14
+
+                    Row {
+                        spacing: 12
+                        Rectangle {
+                            objectName: "viewMissionPosterPicture"
+                            width: 60
+                            height: 60
+                            radius: 30
+                            color: "#FFE2E8F0"
+                            clip: true
+                            NetworkImageViewer {
+                                anchors.fill: parent
+                                visible: !root.mobile && panelModel.posterPhotoPath.length > 0
+                                path: visible ? panelModel.posterPhotoPath : ""
+                            }
+                            Image {
+                                anchors.fill: parent
+                                visible: root.mobile || panelModel.posterPhotoPath.length === 0
+                                source: visible ? AppAssets.url("content/images/defaul_profile_picture.png") : ""
+                                fillMode: Image.PreserveAspectCrop
+                                asynchronous: true
+                            }
+                            HoverHandler { cursorShape: Qt.PointingHandCursor }
+                            TapHandler {
+                                onTapped: {
+                                    const route = panelModel.posterProfileRoute(Router.location)
+                                    if (route.name)
+                                        Router.goNamed(route.name, route.parameters, route.query)
+                                }
+                            }
+                        }
+                        Column {
+                            anchors.verticalCenter: parent.verticalCenter
+                            Text {
+                                text: panelModel.posterName
+                                font.pixelSize: 16
+                                font.bold: true
+                                color: "#FF0F172A"
+                            }
+                            Text {
+                                visible: root.mobile
+                                text: "@" + panelModel.posterLogin
+                                font.pixelSize: 12
+                                color: "#FF64748B"
+                            }
+                        }
+                    }
+
+                    Text {
+                        width: parent.width
+                        text: panelModel.title
+                        wrapMode: Text.Wrap
+                        font.pixelSize: 20
+                        font.bold: true
+                        color: "#FF0F172A"
+                    }
+
+                    Flow {
+                        width: parent.width
+                        spacing: 8
+                        MissionChip { asset: "content/images/coin.png"; text: panelModel.coins + " " + qsTrId("generic_coins") }
+                        MissionChip { iconPath: MissionIcons.path("calendar"); text: panelModel.createdDateText }
+                        MissionChip { iconPath: MissionIcons.path("category"); text: panelModel.categoryKey ? qsTrId(panelModel.categoryKey) : "" }
+                    }
+
+                    Rectangle { width: parent.width; height: 1; color: "#FFE2E8F0"; visible: !root.mobile }
+
+                    Text {
+                        visible: !root.mobile
+                        text: qsTrId("generic_description")
+                        font.pixelSize: 15
+                        font.bold: true
+                        color: "#FF0F172A"
+                    }
+                    Text {
+                        objectName: "viewMissionDescription"
+                        width: parent.width
+                        text: root.mobile && panelModel.description.length === 0
+                              ? qsTrId("no_description_for_tasklora") : panelModel.description
+                        horizontalAlignment: root.mobile ? Text.AlignHCenter : Text.AlignLeft
+                        wrapMode: Text.Wrap
+                        font.pixelSize: 14
+                        color: root.mobile && panelModel.description.length === 0 ? "#FF9E9E9E" : "#FF334155"
+                    }
+
+                    Loader {
+                        active: !root.mobile && panelModel.phase === "content"
+                        visible: active
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        sourceComponent: MissionMapCard {
+                            width: 250
+                            height: 100
+                            label: qsTrId("generic_View_Location")
+                            latitude: panelModel.latitude
+                            longitude: panelModel.longitude
+                            tileServer: panelModel.tileServer
+                        }
+                    }
+
+                    Text {
+                        visible: panelModel.attachments.length > 0
+                        text: qsTrId("generic_attachments")
+                        font.pixelSize: 15
+                        font.bold: true
+                        color: "#FF0F172A"
+                    }
+                    AttachmentThumbnails {
+                        width: parent.width
+                        paths: panelModel.attachments
+                        visible: !root.mobile || panelModel.attachments.length > 0
+                    }
+
+                    Text {
+                        objectName: "viewMissionActiveLink"
+                        visible: panelModel.activeLinkNotice
+                        width: parent.width
+                        text: qsTrId("active_link_exists_with_user")
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.Wrap
+                        font.pixelSize: 13
+                        color: "#FFEF4444"
+                    }
+                }
+            }
+        }
+
+        SecondaryButton {
+            id: requestButton
+            objectName: "viewMissionRequestButton"
+            visible: panelModel.requestButtonKey.length > 0
+            anchors.bottom: parent.bottom
+            anchors.right: parent.right
+            anchors.margins: root.mobile ? 16 : 17
+            buttonWidth: root.mobile ? card.width - 32 : Math.min(365, card.width - 34)
+            backgroundColor: panelModel.requestButtonColor
+            borderRadius: 10
+            paddingVertical: 12
+            text: panelModel.requestButtonKey.length > 0 ? qsTrId(panelModel.requestButtonKey) : ""
+            enabled: panelModel.requestButtonEnabled
+            onClicked: panelModel.pressRequestButton()
+        }
+    }
+
+    // --- Popups and dialogs --------------------------------------------------------------
+    RequestPricePopup {
+        id: requestPopup
+        objectName: "requestPricePopup"
+        panelModel: panelModel
+        mobile: root.mobile
+    }
+
+    CustomPopupDialog {
+        id: coinsDialog
+        objectName: "notEnoughCoinsDialog"
+        imageSource: AppAssets.url("content/images/sad_zarko.png")
+        title: qsTrId("not_enough_coins")
+        message: qsTrId("not_enough_coins_message")
+        dismissOnTapOutside: true
+        SecondaryButton {
+            visible: !root.mobile
+            backgroundColor: "#FF9E9E9E"
+            text: qsTrId("generic_close")
+            onClicked: coinsDialog.close()
+        }
+        SecondaryButton {
+            backgroundColor: "#FF00B8D4"
+            text: qsTrId("buy_more_coins")
+            onClicked: coinsDialog.close()
+        }
+    }
+
+    CustomPopupDialog {
+        id: resultDialog
+        objectName: "requestResultDialog"
+        property bool succeeded: false
+        dismissOnTapOutside: false
+        function show(ok, picture, heading, text, delay) {
+            succeeded = ok
+            imageSource = AppAssets.url(picture)
+            title = heading
+            message = text
+            closeDelay = delay
+            open()
+        }
+    }
+
+    CustomPopupDialog {
+        id: shareNotice
+        objectName: "shareNotice"
+        imageSource: AppAssets.url("content/images/happy_zarki.png")
+        title: qsTrId("check_this_tasklora")
+        message: qsTrId("link_copied_to_clipboard")
+        closeDelay: 2000
+    }
+}

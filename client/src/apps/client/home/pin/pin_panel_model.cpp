@@ -1,0 +1,159 @@
+// SPDX-License-Identifier: MIT
+#include "pin_panel_model.h"
+
+#include "apps/client/mission/presentation/mission_panel_model.h"
+#include "apps/client/mission/presentation/mission_panel_rules.h"
+#include "core/config/client_app_config.h"
+#include "pin_provider.h"
+#include "services/locator/locator.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLocale>
+
+namespace {
+
+QCoro::Task<> pinPanelDetached(QCoro::Task<std::optional<Pin>> task)
+{
+    co_await std::move(task);
+}
+
+QString pinDateFormatted(const std::optional<Date> &date)
+{
+    if (!date)
+        return {};
+    return QLocale().toString(date->toDateTime().toQDateTime(), QStringLiteral("dd MMM yyyy"));
+}
+
+} // namespace
+
+PinPanelModel::PinPanelModel(QObject *parent) : PinPanelModel(&PinProvider::pinProvider(), parent) {}
+
+PinPanelModel::PinPanelModel(PinProvider *provider, QObject *parent) : QObject(parent), m_provider(provider)
+{
+    if (m_provider)
+        connect(m_provider, &PinProvider::stateChanged, this, &PinPanelModel::changed);
+}
+
+void PinPanelModel::setPinId(const QString &id)
+{
+    if (id == m_pinId)
+        return;
+    m_pinId = id;
+    emit pinIdChanged();
+    emit changed();
+}
+
+bool PinPanelModel::hasPin() const
+{
+    return m_provider && m_provider->state().otherPin
+        && missionpanel::routeMatches(m_provider->state().otherPin->id(), m_pinId);
+}
+
+QString PinPanelModel::phase() const
+{
+    if (m_provider && m_provider->state().isLoading)
+        return QStringLiteral("loading");
+    return hasPin() ? QStringLiteral("content") : QStringLiteral("notFound");
+}
+
+QString PinPanelModel::title() const
+{
+    return hasPin() ? m_provider->state().otherPin->title() : QString();
+}
+
+QString PinPanelModel::description() const
+{
+    return hasPin() ? m_provider->state().otherPin->description() : QString();
+}
+
+QString PinPanelModel::typeName() const
+{
+    if (!hasPin())
+        return {};
+    const PinTypeEnum type = m_provider->state().otherPin->pinType();
+    if (type == PinTypeEnum::public_ || type == PinTypeEnum::historic || type == PinTypeEnum::event
+        || type == PinTypeEnum::store)
+        return type.name();
+    return {};
+}
+
+QString PinPanelModel::typeKey() const
+{
+    return hasPin() ? QStringLiteral("pin_type_") + m_provider->state().otherPin->pinType().name() : QString();
+}
+
+QColor PinPanelModel::typeColor() const
+{
+    const QString type = typeName();
+    if (type == QLatin1String("public"))
+        return QColor::fromRgba(0xFF4CAF50);
+    if (type == QLatin1String("historic"))
+        return QColor::fromRgba(0xFFFF9800);
+    if (type == QLatin1String("event"))
+        return QColor::fromRgba(0xFF9C27B0);
+    if (type == QLatin1String("store"))
+        return QColor::fromRgba(0xFF795548);
+    return QColor::fromRgba(0xFF9E9E9E);
+}
+
+QString PinPanelModel::pinDateText() const
+{
+    return hasPin() ? pinDateFormatted(m_provider->state().otherPin->pinDate()) : QString();
+}
+
+QString PinPanelModel::endDateText() const
+{
+    return hasPin() ? pinDateFormatted(m_provider->state().otherPin->endDate()) : QString();
+}
+
+double PinPanelModel::latitude() const
+{
+    return hasPin() ? m_provider->state().otherPin->geolocation().latitude().toDouble() : 0.0;
+}
+
+double PinPanelModel::longitude() const
+{
+    return hasPin() ? m_provider->state().otherPin->geolocation().longitude().toDouble() : 0.0;
+}
+
+QStringList PinPanelModel::attachments() const
+{
+    QStringList paths;
+    if (!hasPin())
+        return paths;
+    const Pin &pin = *m_provider->state().otherPin;
+    for (const MediaStorableFile &file : pin.files().value_or(QList<MediaStorableFile>()))
+        paths.append(missionpanel::pinAttachmentPath(pin.id(), file.fileId()));
+    return paths;
+}
+
+void PinPanelModel::start()
+{
+    if (!m_provider || m_pinId.isEmpty() || hasPin())
+        return;
+    pinPanelDetached(m_provider->getPin(m_pinId));
+}
+
+void PinPanelModel::close()
+{
+    if (!m_provider)
+        return;
+    m_provider->setOtherPin(std::nullopt);
+    m_provider->setMedia({});
+}
+
+QString PinPanelModel::share()
+{
+    const auto config = Locator::instance().find<ClientAppConfig>();
+    const QString base = config ? config->clientUrl() : ClientAppConfig::defaultClientUrl();
+    const QString link = missionpanel::pinShareLink(base, m_pinId);
+    if (QClipboard *clipboard = QGuiApplication::clipboard())
+        clipboard->setText(link);
+    return link;
+}
+
+QString PinPanelModel::tileServer()
+{
+    return MissionPanelModel::tileServer();
+}

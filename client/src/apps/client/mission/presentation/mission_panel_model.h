@@ -1,0 +1,130 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "mission_panel_rules.h"
+
+#include <QColor>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+class MissionProvider;
+
+// The mission view panel (desktop, tablet and mobile forms) as QML sees it: what the content
+// area shows, the request button and where every action leads. It reads the one open mission
+// of MissionProvider and acts only while that mission is the one its route names; otherwise
+// it shows "mission_not_found" and offers no action.
+class MissionPanelModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+
+    Q_PROPERTY(QString missionId READ missionId WRITE setMissionId NOTIFY missionIdChanged)
+    // "home" or "request": picks the profile, chat and close routes and the active-link notice.
+    Q_PROPERTY(QString openSource READ openSource WRITE setOpenSource NOTIFY openSourceChanged)
+    Q_PROPERTY(bool mobile READ isMobile WRITE setMobile NOTIFY mobileChanged)
+
+    // "loading", "notFound" or "content".
+    Q_PROPERTY(QString phase READ phase NOTIFY changed)
+    Q_PROPERTY(QString title READ title NOTIFY changed)
+    Q_PROPERTY(QString headerTitle READ headerTitle NOTIFY changed)
+    Q_PROPERTY(QString posterName READ posterName NOTIFY changed)
+    Q_PROPERTY(QString posterLogin READ posterLogin NOTIFY changed)
+    Q_PROPERTY(QString posterPhotoPath READ posterPhotoPath NOTIFY changed)
+    Q_PROPERTY(int coins READ coins NOTIFY changed)
+    Q_PROPERTY(QString createdDateText READ createdDateText NOTIFY changed)
+    Q_PROPERTY(QString categoryKey READ categoryKey NOTIFY changed)
+    Q_PROPERTY(QString description READ description NOTIFY changed)
+    Q_PROPERTY(double latitude READ latitude NOTIFY changed)
+    Q_PROPERTY(double longitude READ longitude NOTIFY changed)
+    Q_PROPERTY(QStringList attachments READ attachments NOTIFY changed)
+    // "", "open_chat", "send_request" or "remove_request".
+    Q_PROPERTY(QString requestButtonKey READ requestButtonKey NOTIFY changed)
+    Q_PROPERTY(bool requestButtonEnabled READ requestButtonEnabled NOTIFY changed)
+    Q_PROPERTY(QColor requestButtonColor READ requestButtonColor NOTIFY changed)
+    Q_PROPERTY(bool activeLinkNotice READ activeLinkNotice NOTIFY changed)
+    Q_PROPERTY(bool sending READ isSending NOTIFY changed)
+    Q_PROPERTY(QString tileServer READ tileServer CONSTANT)
+
+public:
+    explicit MissionPanelModel(QObject *parent = nullptr);
+    // Tests hand their own holder; QML uses the process-wide one.
+    explicit MissionPanelModel(MissionProvider *provider, QObject *parent = nullptr);
+
+    QString missionId() const { return m_missionId; }
+    void setMissionId(const QString &id);
+    QString openSource() const { return m_fromRequest ? QStringLiteral("request") : QStringLiteral("home"); }
+    void setOpenSource(const QString &source);
+    bool isMobile() const { return m_mobile; }
+    void setMobile(bool mobile);
+
+    QString phase() const;
+    QString title() const;
+    QString headerTitle() const;
+    QString posterName() const;
+    QString posterLogin() const;
+    QString posterPhotoPath() const;
+    int coins() const;
+    QString createdDateText() const;
+    QString categoryKey() const;
+    QString description() const;
+    double latitude() const;
+    double longitude() const;
+    QStringList attachments() const;
+    missionpanel::RequestButton requestButton() const;
+    QString requestButtonKey() const;
+    bool requestButtonEnabled() const;
+    QColor requestButtonColor() const;
+    bool activeLinkNotice() const;
+    bool isSending() const { return m_sending; }
+    // The configured tile host; empty before the configuration is loaded.
+    static QString tileServer();
+
+    // The open mission is the route's one.
+    Q_INVOKABLE bool showsOwnMission() const;
+    // Right after the panel is first shown: desktop loads unless its mission is open; mobile
+    // always clears and reloads.
+    Q_INVOKABLE void start();
+    // The request button: opens the chat, runs the coin test, or removes the request; the
+    // outcome arrives as one of the signals below.
+    Q_INVOKABLE void pressRequestButton();
+    // The popup's send action, bound to the mission the popup was opened for.
+    Q_INVOKABLE void sendRequest(const QString &forMissionId, const QString &message, const QString &priceText);
+    // Desktop close: clears the open mission, its media and the sent link; the route to go to.
+    Q_INVOKABLE QString close();
+    // The poster's profile: {name, parameters, query} for Router.goNamed.
+    Q_INVOKABLE QVariantMap posterProfileRoute(const QString &currentLocation) const;
+    // Puts the link on the clipboard; returns it.
+    Q_INVOKABLE QString share();
+
+    // Price field helpers for the popup.
+    Q_INVOKABLE static QString filterPrice(const QString &previous, const QString &edited);
+    Q_INVOKABLE static QString priceError(const QString &text);
+
+    missionpanel::ButtonInput buttonInput() const;
+
+signals:
+    void missionIdChanged();
+    void openSourceChanged();
+    void mobileChanged();
+    void changed();
+    void notEnoughCoins();
+    // The coin test passed: show the popup for this mission.
+    void requestPopupWanted(const QString &missionId, const QString &title, int coins);
+    // {name, parameters, query} of the chat route.
+    void openChatWanted(const QVariantMap &route);
+    // Result of a send: an empty error on success.
+    void requestSendFinished(const QString &error);
+    void requestRemoveFinished(const QString &error);
+
+private:
+    // The open mission, its media and the sent link are forgotten.
+    void clearOpenMission();
+
+    QPointer<MissionProvider> m_provider;
+    QString m_missionId;
+    bool m_fromRequest = false;
+    bool m_mobile = false;
+    bool m_sending = false;
+};

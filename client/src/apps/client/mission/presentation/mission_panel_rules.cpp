@@ -1,0 +1,173 @@
+// SPDX-License-Identifier: MIT
+#include "mission_panel_rules.h"
+
+#include <QRegularExpression>
+#include <QUrl>
+
+#include <algorithm>
+
+namespace missionpanel {
+
+namespace {
+
+QString panelSegment(const QString &value)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(value));
+}
+
+QString trimmedSlash(QString base)
+{
+    while (base.endsWith(u'/'))
+        base.chop(1);
+    return base;
+}
+
+// "12,5" -> "12.5", ".5" -> "0.5", "5." -> "5"; None when it is no plain decimal.
+std::optional<Decimal> priceDecimal(const QString &text)
+{
+    QString normalized = text.trimmed();
+    normalized.replace(u',', u'.');
+    // "." alone is no number.
+    if (!std::any_of(normalized.cbegin(), normalized.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return std::nullopt;
+    if (normalized.startsWith(u'.'))
+        normalized.prepend(u'0');
+    if (normalized.endsWith(u'.'))
+        normalized.chop(1);
+    if (normalized.isEmpty() || !priceInputAccepted(normalized))
+        return std::nullopt;
+    return Decimal::tryParse(normalized);
+}
+
+} // namespace
+
+RequestButton decideRequestButton(const ButtonInput &in)
+{
+    if (in.missionOpen && in.hasChat)
+        return RequestButton::OpenChat;
+    const bool sendTest = [&] {
+        if (!in.link)
+            return !in.missionOpen || !in.missionDone;
+        if (in.link->missionId != in.missionId)
+            return true;
+        const bool inProgress
+            = in.link->status == MissionLinkStatus::pending || in.link->status == MissionLinkStatus::accepted;
+        return !inProgress && in.posterId != in.userId;
+    }();
+    if (sendTest)
+        return in.link ? RequestButton::SendDisabled : RequestButton::SendEnabled;
+    return in.link ? RequestButton::Remove : RequestButton::None;
+}
+
+bool showActiveLinkNotice(const ButtonInput &in, bool fromHome)
+{
+    return fromHome && in.missionOpen && !in.hasChat && in.link && in.link->missionId != in.missionId;
+}
+
+bool hasEnoughCoins(qint64 freeCoins, qint64 paidCoins, int cost)
+{
+    return freeCoins + paidCoins >= cost;
+}
+
+bool priceInputAccepted(const QString &text)
+{
+    static const QRegularExpression pattern(QStringLiteral("^\\d*\\.?\\d*$"));
+    // \d in QRegularExpression is any Unicode digit; the price is ASCII digits only.
+    for (const QChar c : text)
+        if (c != u'.' && (c < u'0' || c > u'9'))
+            return false;
+    return pattern.match(text).hasMatch();
+}
+
+std::optional<QString> filterPriceInput(const QString &text)
+{
+    QString typed = text;
+    typed.replace(u',', u'.');
+    if (!priceInputAccepted(typed))
+        return std::nullopt;
+    return typed;
+}
+
+std::optional<QString> validatePrice(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return std::nullopt;
+    if (!priceDecimal(trimmed))
+        return QStringLiteral("invalid_number");
+    return std::nullopt;
+}
+
+std::optional<Decimal> parsePrice(const QString &text)
+{
+    if (text.trimmed().isEmpty())
+        return std::nullopt;
+    return priceDecimal(text);
+}
+
+QString missionAttachmentPath(const QString &missionId, const QString &fileId)
+{
+    return QStringLiteral("mission/") + panelSegment(missionId) + QStringLiteral("/attachement/") + panelSegment(fileId)
+        + QStringLiteral("/download");
+}
+
+QString pinAttachmentPath(const QString &pinId, const QString &fileId)
+{
+    return QStringLiteral("pin/") + panelSegment(pinId) + QStringLiteral("/attachement/") + panelSegment(fileId)
+        + QStringLiteral("/download");
+}
+
+QString userPhotoPath(const QString &userId, const QString &photoId)
+{
+    return QStringLiteral("users/") + panelSegment(userId) + QStringLiteral("/photo/") + panelSegment(photoId)
+        + QStringLiteral("/download");
+}
+
+QString missionShareLink(const QString &clientUrl, const QString &missionId)
+{
+    return trimmedSlash(clientUrl) + QStringLiteral("/home/viewMission/") + panelSegment(missionId);
+}
+
+QString pinShareLink(const QString &clientUrl, const QString &pinId)
+{
+    return trimmedSlash(clientUrl) + QStringLiteral("/home/viewOtherPin/") + panelSegment(pinId);
+}
+
+QString shareText(const QString &translatedIntro, const QString &link)
+{
+    return translatedIntro + QStringLiteral(" \n") + link;
+}
+
+bool routeMatches(const QString &openId, const QString &routeId)
+{
+    return !routeId.isEmpty() && openId == routeId;
+}
+
+bool galleryHasPrevious(int index, int count)
+{
+    return count > 0 && index > 0;
+}
+
+bool galleryHasNext(int index, int count)
+{
+    return index < count - 1;
+}
+
+int galleryNext(int index, int count)
+{
+    return galleryHasNext(index, count) ? index + 1 : index;
+}
+
+int galleryPrevious(int index, int count)
+{
+    return galleryHasPrevious(index, count) ? index - 1 : index;
+}
+
+int galleryStart(int start, int count)
+{
+    if (count <= 0)
+        return 0;
+    return qBound(0, start, count - 1);
+}
+
+} // namespace missionpanel

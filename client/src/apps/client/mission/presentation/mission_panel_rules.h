@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "model/decimal.h"
+#include "model/mission_link.h"
+
+#include <QString>
+
+#include <optional>
+
+// The decisions of the mission view panel, its request popup and the other-pin view, as
+// pure functions so that every outcome has a table test.
+namespace missionpanel {
+
+enum class RequestButton { None, OpenChat, SendEnabled, SendDisabled, Remove };
+
+// The worker's link in progress with the open mission's poster (it may be on another
+// mission of the same poster).
+struct LinkFacts {
+    QString missionId;
+    MissionLinkStatus status = MissionLinkStatus::pending;
+};
+
+struct ButtonInput {
+    bool missionOpen = false;
+    QString missionId;
+    bool missionDone = false;
+    bool hasChat = false;
+    QString posterId;
+    std::optional<LinkFacts> link;
+    QString userId;
+};
+
+// Chat first; otherwise the send test and the link pick send (enabled or not), remove or none.
+RequestButton decideRequestButton(const ButtonInput &in);
+// Desktop from the home map only: a link in progress with this poster on another mission.
+bool showActiveLinkNotice(const ButtonInput &in, bool fromHome);
+
+// Free plus paid coins cover the request's cost; equal is enough.
+bool hasEnoughCoins(qint64 freeCoins, qint64 paidCoins, int cost);
+
+// What the price field may hold: digits with at most one point.
+bool priceInputAccepted(const QString &text);
+// A typed edit as the field takes it: "," becomes "."; None when the result is refused.
+std::optional<QString> filterPriceInput(const QString &text);
+// Checked at send: None when valid, else the translation key of the message.
+std::optional<QString> validatePrice(const QString &text);
+// The price sent: None for blank text, else the trimmed text with "," as ".".
+std::optional<Decimal> parsePrice(const QString &text);
+
+// Back-end picture paths; every id is one percent-encoded segment.
+QString missionAttachmentPath(const QString &missionId, const QString &fileId);
+QString pinAttachmentPath(const QString &pinId, const QString &fileId);
+QString userPhotoPath(const QString &userId, const QString &photoId);
+inline constexpr const char *defaultProfilePicture = "content/images/defaul_profile_picture.png";
+
+// Shareable links and the text offered with them.
+QString missionShareLink(const QString &clientUrl, const QString &missionId);
+QString pinShareLink(const QString &clientUrl, const QString &pinId);
+QString shareText(const QString &translatedIntro, const QString &link);
+
+// A panel acts only on the mission (or pin) its route names.
+bool routeMatches(const QString &openId, const QString &routeId);
+
+// The gallery's arrows.
+bool galleryHasPrevious(int index, int count);
+bool galleryHasNext(int index, int count);
+int galleryNext(int index, int count);
+int galleryPrevious(int index, int count);
+int galleryStart(int start, int count);
+
+} // namespace missionpanel

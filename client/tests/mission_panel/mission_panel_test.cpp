@@ -1,0 +1,219 @@
+// SPDX-License-Identifier: MIT
+// The mission panel and the other-pin view driven through the real MissionProvider and
+// PinProvider over loopback: opening, the request button through a send and a removal, the
+// coin test, the route guard, closing, sharing, and the pin view's load rule.
+#include "../mission_support/mission_fixture.h"
+
+#include "apps/client/home/pin/pin_panel_model.h"
+#include "apps/client/home/pin/pin_provider.h"
+#include "apps/client/home/pin/pin_repository.h"
+#include "apps/client/mission/presentation/mission_panel_model.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QtTest>
+
+using missiontest::MissionFixture;
+
+class MissionPanelTest : public QObject {
+    Q_OBJECT
+
+    static void waitIdle(MissionPanelModel &panel) { QTRY_VERIFY(panel.phase() != QLatin1String("loading")); }
+
+private slots:
+    void sendsAndRemovesARequest()
+    {
+        MissionFixture f;
+        f.signIn(QStringLiteral("demo"));
+        MissionPanelModel panel(f.provider.get());
+        panel.setMissionId(QStringLiteral("m-3"));
+        panel.start();
+        QTRY_COMPARE(panel.phase(), QStringLiteral("content"));
+        QCOMPARE(panel.title(), QStringLiteral("Paint a bedroom"));
+        QCOMPARE(panel.attachments().size(), 2);
+        QVERIFY(panel.attachments().first().startsWith(QStringLiteral("mission/m-3/attachement/")));
+        QCOMPARE(panel.requestButtonKey(), QStringLiteral("send_request"));
+        QVERIFY(panel.requestButtonEnabled());
+
+        // The coin test passes (demo has 60 coins): the popup is asked for this mission.
+        QSignalSpy popup(&panel, &MissionPanelModel::requestPopupWanted);
+        panel.pressRequestButton();
+        QCOMPARE(popup.size(), 1);
+        QCOMPARE(popup.first().at(0).toString(), QStringLiteral("m-3"));
+
+        // An invalid price sends nothing.
+        f.backend->clearRequests();
+        QSignalSpy sent(&panel, &MissionPanelModel::requestSendFinished);
+        panel.sendRequest(QStringLiteral("m-3"), QStringLiteral("  Hello "), QStringLiteral("."));
+        QCOMPARE(sent.size(), 0);
+        QVERIFY(f.requestPaths().isEmpty());
+
+        panel.sendRequest(QStringLiteral("m-3"), QStringLiteral("  Hello "), QStringLiteral("12,5"));
+        QVERIFY(sent.wait());
+        QCOMPARE(sent.first().at(0).toString(), QString());
+        QVERIFY(f.requestPaths().contains(QStringLiteral("PUT /mission/m-3/request_link_mission/")));
+        QString body;
+        for (const auto &r : f.backend->requests())
+            if (r.request.path == QLatin1String("/mission/m-3/request_link_mission/"))
+                body = QString::fromUtf8(r.request.body);
+        QVERIFY2(body.contains(QStringLiteral("\"introduction_message\":\"  Hello \"")), qPrintable(body));
+        QVERIFY2(body.contains(QStringLiteral("\"mission_price\":")), qPrintable(body));
+        QVERIFY2(body.contains(QStringLiteral("12.5")), qPrintable(body));
+        QTRY_COMPARE(panel.requestButtonKey(), QStringLiteral("remove_request"));
+
+        QSignalSpy removed(&panel, &MissionPanelModel::requestRemoveFinished);
+        panel.pressRequestButton();
+        QVERIFY(removed.wait());
+        QCOMPARE(removed.first().at(0).toString(), QString());
+        waitIdle(panel);
+        QTRY_COMPARE(panel.requestButtonKey(), QStringLiteral("send_request"));
+    }
+
+    void aPendingRequestOffersRemoval()
+    {
+        MissionFixture f;
+        f.signIn(QStringLiteral("yacine"));
+        MissionPanelModel panel(f.provider.get());
+        // Yacine has a pending request on Amina's plumbing mission.
+        panel.setMissionId(QStringLiteral("m-1"));
+        panel.start();
+        QTRY_COMPARE(panel.phase(), QStringLiteral("content"));
+        QCOMPARE(panel.requestButtonKey(), QStringLiteral("remove_request"));
+    }
+
+    void theRouteGuardHoldsWhileAnotherMissionIsOpen()
+    {
+        MissionFixture f;
+        f.signIn(QStringLiteral("demo"));
+        MissionPanelModel other(f.provider.get());
+        other.setMissionId(QStringLiteral("m-3"));
+        other.start();
+        QTRY_COMPARE(other.phase(), QStringLiteral("content"));
+
+        // A panel for a mission that cannot be loaded: the earlier mission stays open, and
+        // this panel shows "not found" and offers nothing.
+        MissionPanelModel panel(f.provider.get());
+        panel.setMissionId(QStringLiteral("m-does-not-exist"));
+        panel.start();
+        QTRY_COMPARE(panel.phase(), QStringLiteral("notFound"));
+        QVERIFY(f.provider->state().mission.has_value());
+        QCOMPARE(panel.requestButtonKey(), QString());
+        QCOMPARE(panel.title(), QString());
+        QSignalSpy popup(&panel, &MissionPanelModel::requestPopupWanted);
+        panel.pressRequestButton();
+        QCOMPARE(popup.size(), 0);
+
+        // A popup opened for m-3 refuses to send once m-3 is no longer the open mission.
+        f.backend->clearRequests();
+        QSignalSpy sent(&other, &MissionPanelModel::requestSendFinished);
+        other.setMissionId(QStringLiteral("m-6"));
+        other.sendRequest(QStringLiteral("m-3"), QStringLiteral("hi"), QString());
+        QCOMPARE(sent.size(), 1);
+        QVERIFY(!sent.first().at(0).toString().isEmpty());
+        QVERIFY(f.requestPaths().isEmpty());
+    }
+
+    void desktopLoadsOnlyWhenNeededMobileAlwaysReloads()
+    {
+        MissionFixture f;
+        f.signIn(QStringLiteral("demo"));
+        MissionPanelModel panel(f.provider.get());
+        panel.setMissionId(QStringLiteral("m-3"));
+        panel.start();
+        QTRY_COMPARE(panel.phase(), QStringLiteral("content"));
+
+        f.backend->clearRequests();
+        MissionPanelModel desktop(f.provider.get());
+        desktop.setMissionId(QStringLiteral("m-3"));
+        desktop.start();
+        QCOMPARE(desktop.phase(), QStringLiteral("content"));
+        QVERIFY(f.requestPaths().isEmpty());
+
+        MissionPanelModel mobile(f.provider.get());
+        mobile.setMobile(true);
+        mobile.setMissionId(QStringLiteral("m-3"));
+        mobile.start();
+        QTRY_COMPARE(mobile.phase(), QStringLiteral("content"));
+        QVERIFY(f.requestPaths().contains(QStringLiteral("GET /mission/m-3")));
+    }
+
+    void closeClearsAndNamesTheRoute_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("route");
+        QTest::newRow("home") << "home"
+                              << "home";
+        QTest::newRow("request") << "request"
+                                 << "myRequests";
+    }
+
+    void closeClearsAndNamesTheRoute()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, route);
+        MissionFixture f;
+        f.signIn(QStringLiteral("demo"));
+        MissionPanelModel panel(f.provider.get());
+        panel.setOpenSource(source);
+        panel.setMissionId(QStringLiteral("m-3"));
+        panel.start();
+        QTRY_COMPARE(panel.phase(), QStringLiteral("content"));
+        QCOMPARE(panel.close(), route);
+        QVERIFY(!f.provider->state().mission);
+        QVERIFY(f.provider->state().media.isEmpty());
+        QVERIFY(!f.provider->state().hasLinkMission);
+    }
+
+    void shareCopiesTheLink()
+    {
+        MissionFixture f;
+        f.signIn(QStringLiteral("demo"));
+        MissionPanelModel panel(f.provider.get());
+        panel.setMissionId(QStringLiteral("m-3"));
+        panel.start();
+        QTRY_COMPARE(panel.phase(), QStringLiteral("content"));
+        const QString link = panel.share();
+        QVERIFY(link.endsWith(QStringLiteral("/home/viewMission/m-3")));
+        QCOMPARE(QGuiApplication::clipboard()->text(), link);
+    }
+
+    void pinViewLoadsOnceAndGuardsItsId()
+    {
+        MissionFixture f;
+        f.signIn(QStringLiteral("demo"));
+        PinProvider pins(Locator::instance().get<PinRepository>());
+        const QString pinId = QStringLiteral("p-1");
+        PinPanelModel view(&pins);
+        view.setPinId(pinId);
+        f.backend->clearRequests();
+        view.start();
+        QTRY_COMPARE(view.phase(), QStringLiteral("content"));
+        QVERIFY(!view.title().isEmpty());
+        QCOMPARE(f.requestPaths().count(QStringLiteral("GET /pin/p-1")), 1);
+
+        // Reopening the held pin sends nothing.
+        PinPanelModel again(&pins);
+        again.setPinId(pinId);
+        again.start();
+        QCOMPARE(again.phase(), QStringLiteral("content"));
+        QCOMPARE(f.requestPaths().count(QStringLiteral("GET /pin/p-1")), 1);
+
+        // A failed load of another pin keeps the held one but shows "not found".
+        PinPanelModel missing(&pins);
+        missing.setPinId(QStringLiteral("p-missing"));
+        missing.start();
+        QTRY_COMPARE(missing.phase(), QStringLiteral("notFound"));
+        QVERIFY(pins.state().otherPin.has_value());
+
+        // After the close button the same pin loads again.
+        view.close();
+        QVERIFY(!pins.state().otherPin);
+        again.start();
+        QTRY_COMPARE(again.phase(), QStringLiteral("content"));
+        QCOMPARE(f.requestPaths().count(QStringLiteral("GET /pin/p-1")), 2);
+        QVERIFY(again.share().endsWith(QStringLiteral("/home/viewOtherPin/p-1")));
+    }
+};
+
+QTEST_MAIN(MissionPanelTest)
+#include "mission_panel_test.moc"
