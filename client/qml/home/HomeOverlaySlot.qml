@@ -16,6 +16,8 @@ Item {
 
     // The feature page of a child route, or an empty url while it has none.
     function pageFor(name) {
+        if (name === "addMissionFromHome")
+            return Qt.resolvedUrl("../missionForms/AddMissionPage.qml")
         return ""
     }
 

@@ -3,7 +3,9 @@
 
 #include "apps/client/mission/data/mission_repository.h"
 #include "apps/client/request/data/request_repository.h"
+#include "core/config/client_app_config.h"
 #include "core/services/auth/auth_service.h"
+#include "geocoding_helper.h"
 #include "mission_failure.h"
 #include "services/locator/locator.h"
 
@@ -25,6 +27,13 @@ MissionProvider &MissionProvider::missionProvider()
 {
     static MissionProvider *instance = new MissionProvider(Locator::instance().get<MissionRepository>(),
                                                            Locator::instance().get<RequestRepository>());
+    static const bool geocoderWired = [] {
+        if (const auto config = Locator::instance().find<ClientAppConfig>())
+            GeocodingHelper::setServer(config->geocodingServer());
+        instance->setReverseGeocoder(&GeocodingHelper::reverseGeocode);
+        return true;
+    }();
+    Q_UNUSED(geocoderWired);
     return *instance;
 }
 
