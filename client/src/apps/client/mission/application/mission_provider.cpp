@@ -25,8 +25,9 @@ MissionProvider::~MissionProvider() = default;
 
 MissionProvider &MissionProvider::missionProvider()
 {
-    static MissionProvider *instance = new MissionProvider(Locator::instance().get<MissionRepository>(),
-                                                           Locator::instance().get<RequestRepository>());
+    // find(): a QML engine without the registrations (tooling, load checks) still gets a holder.
+    static MissionProvider *instance = new MissionProvider(Locator::instance().find<MissionRepository>(),
+                                                           Locator::instance().find<RequestRepository>());
     static const bool geocoderWired = [] {
         if (const auto config = Locator::instance().find<ClientAppConfig>())
             GeocodingHelper::setServer(config->geocodingServer());
