@@ -34,6 +34,8 @@ private slots:
     void staleAddressLookupDropped();
     void submitBlockedTwoSecondsAfterFailure();
     void searchDialogFlow();
+    // Last: it builds the process-wide holder from this fixture.
+    void wiredHolderGeocodesOverConfiguredServer();
 };
 
 void MissionFormsTest::titleFilter_data()
@@ -365,6 +367,22 @@ void MissionFormsTest::searchDialogFlow()
     QCOMPARE(dialog.result(), (QVariantMap{{QStringLiteral("lat"), 10.5}, {QStringLiteral("lon"), -2.25}}));
     // Far from every seeded place: the coordinates stand in for the address.
     QTRY_COMPARE(dialog.addressLine(), QStringLiteral("10.500000, -2.250000"));
+}
+
+void MissionFormsTest::wiredHolderGeocodesOverConfiguredServer()
+{
+    MissionFixture fx;
+    Environment::loadFromText(QStringLiteral("APP_MODE=client\nbackendWeb=") + fx.backend->baseUrl()
+                              + QStringLiteral("\ngeocodingServer=") + fx.backend->baseUrl());
+    fx.signIn(QStringLiteral("amina"));
+    GeocodingHelper::setServer(QStringLiteral("http://127.0.0.1:9"));
+    MissionProvider &holder = MissionProvider::missionProvider();
+    fx.backend->clearRequests();
+    holder.startLocationFromCoordinates(36.7753606, 3.0601882);
+    QTRY_COMPARE(holder.address(), QStringLiteral("Algiers, Algeria"));
+    QVERIFY(fx.backend->requests().size() >= 1);
+    QCOMPARE(fx.backend->requests().constLast().request.path, QStringLiteral("/reverse"));
+    QVERIFY(!fx.backend->requests().constLast().request.hasHeader("Authorization"));
 }
 
 QTEST_MAIN(MissionFormsTest)
