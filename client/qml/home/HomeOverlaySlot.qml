@@ -20,6 +20,8 @@ Item {
             return Qt.resolvedUrl("../mission/ViewMissionFromHomePage.qml")
         if (name === "viewOtherPin")
             return Qt.resolvedUrl("../mission/ViewPinFromHomePage.qml")
+        if (name === "addMissionFromHome")
+            return Qt.resolvedUrl("../missionForms/AddMissionPage.qml")
         return ""
     }
     // A feature page that draws its own card and close button.

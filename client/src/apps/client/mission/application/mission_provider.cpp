@@ -4,7 +4,9 @@
 #include "apps/client/mission/data/mission_repository.h"
 #include "apps/client/profile/application/profile_provider.h"
 #include "apps/client/request/data/request_repository.h"
+#include "core/config/client_app_config.h"
 #include "core/services/auth/auth_service.h"
+#include "geocoding_helper.h"
 #include "mission_failure.h"
 #include "services/locator/locator.h"
 
@@ -41,9 +43,13 @@ QCoro::Task<> reloadOwnRatings()
 
 MissionProvider &MissionProvider::missionProvider()
 {
+    // find(): a QML engine without the registrations (tooling, load checks) still gets a holder.
     static MissionProvider *instance = [] {
-        auto *provider = new MissionProvider(Locator::instance().get<MissionRepository>(),
-                                             Locator::instance().get<RequestRepository>());
+        auto *provider = new MissionProvider(Locator::instance().find<MissionRepository>(),
+                                             Locator::instance().find<RequestRepository>());
+        if (const auto config = Locator::instance().find<ClientAppConfig>())
+            GeocodingHelper::setServer(config->geocodingServer());
+        provider->setReverseGeocoder(&GeocodingHelper::reverseGeocode);
         provider->setRatingsReload(reloadOwnRatings);
         return provider;
     }();

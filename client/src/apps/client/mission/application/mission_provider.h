@@ -384,6 +384,7 @@ private:
     std::optional<std::chrono::steady_clock::time_point> m_submitBlockedUntil;
     Clock m_clock;
     ReverseGeocoder m_reverseGeocoder;
+    quint64 m_addressLookup = 0;
     Reload m_chatListsReload;
     Reload m_ratingsReload;
 };

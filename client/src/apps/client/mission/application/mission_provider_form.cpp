@@ -264,6 +264,8 @@ QCoro::Task<> MissionProvider::updateLocationFromCoordinates(double latitude, do
     if (!std::isfinite(latitude) || !std::isfinite(longitude))
         co_return;
     const Ticket guard = ticket();
+    // Only the latest look-up may write the address, so an old address never sits beside new coordinates.
+    const quint64 lookup = ++m_addressLookup;
     update([&](MissionState &s) { s.geolocationExpand = formPlaceOf(latitude, longitude); });
     std::optional<QString> address;
     if (m_reverseGeocoder) {
@@ -274,7 +276,7 @@ QCoro::Task<> MissionProvider::updateLocationFromCoordinates(double latitude, do
             address.reset();
         }
     }
-    if (!guard.valid())
+    if (!guard.valid() || lookup != m_addressLookup)
         co_return;
     if (!address || address->trimmed().isEmpty())
         address = coordinateText(latitude, longitude);

@@ -13,6 +13,7 @@ const QList<Route> &MissionRoute::routes()
 
         Route update = Route::plain(QStringLiteral("/updateMission/:idMission"), QStringLiteral("updateMission"), page);
         update.withArguments(pathArguments({{missionId, idMission}}));
+        update.withQml(QUrl(QStringLiteral("qrc:/Tasklora/Client/qml/missionForms/UpdateMissionPage.qml")));
 
         Route chat = Route::plain(QStringLiteral("chat/:idChat"), QStringLiteral("chatFromRequestsMission"), page);
         chat.withArguments(pathArguments({{missionId, idMission}, {QStringLiteral("chatId"), QStringLiteral("idChat")}}));
@@ -46,7 +47,8 @@ const QList<Route> &MissionRoute::routes()
 
         return QList<Route>{
             Route::plain(QStringLiteral("/myMissions"), QStringLiteral("myMissions"), page, {
-                Route::plain(QStringLiteral("/addMissionFromMyMission"), QStringLiteral("addMissionFromMyMission"), page),
+                Route::plain(QStringLiteral("/addMissionFromMyMission"), QStringLiteral("addMissionFromMyMission"), page)
+                    .withQml(QUrl(QStringLiteral("qrc:/Tasklora/Client/qml/missionForms/AddMissionPage.qml"))),
                 update,
                 links,
                 view,

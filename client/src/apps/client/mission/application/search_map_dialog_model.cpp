@@ -1,0 +1,134 @@
+// SPDX-License-Identifier: MIT
+#include "search_map_dialog_model.h"
+
+#include "core/config/client_app_config.h"
+#include "geocoding_helper.h"
+#include "mission_form_rules.h"
+#include "services/locator/locator.h"
+
+#include <QPointer>
+
+#include <cmath>
+
+namespace {
+template<typename T> void detachDialogTask(QCoro::Task<T> &&task)
+{
+    [](QCoro::Task<T> t) -> QCoro::Task<> {
+        try {
+            co_await std::move(t);
+        } catch (...) {
+        }
+    }(std::move(task));
+}
+} // namespace
+
+SearchMapDialogModel::SearchMapDialogModel(QObject *parent) : QObject(parent), m_address(QStringLiteral("Loading..."))
+{
+    m_reverse = &GeocodingHelper::reverseGeocode;
+    m_search = [](QString text) -> QCoro::Task<std::optional<std::pair<double, double>>> {
+        const auto point = co_await GeocodingHelper::search(std::move(text));
+        if (!point)
+            co_return std::nullopt;
+        co_return std::make_pair(point->latitude, point->longitude);
+    };
+}
+
+void SearchMapDialogModel::setLookups(Reverse reverse, Search search)
+{
+    m_reverse = std::move(reverse);
+    m_search = std::move(search);
+}
+
+void SearchMapDialogModel::open(bool hasStart, double latitude, double longitude)
+{
+    if (!hasStart || !std::isfinite(latitude) || !std::isfinite(longitude)) {
+        latitude = defaultLatitude;
+        longitude = defaultLongitude;
+    }
+    select(latitude, longitude, true);
+    emit moveCamera(m_lat, m_lon, openZoom);
+    updateAddress();
+}
+
+void SearchMapDialogModel::select(double latitude, double longitude, bool writeTexts)
+{
+    m_lat = latitude;
+    m_lon = longitude;
+    if (writeTexts) {
+        m_latText = MissionFormRules::sixDecimals(latitude);
+        m_lonText = MissionFormRules::sixDecimals(longitude);
+        emit textsWritten();
+    }
+    emit changed();
+}
+
+void SearchMapDialogModel::updateAddress()
+{
+    detachDialogTask(runAddress(m_lat, m_lon, ++m_addressLookup));
+}
+
+QCoro::Task<> SearchMapDialogModel::runAddress(double latitude, double longitude, quint64 lookup)
+{
+    QPointer<SearchMapDialogModel> self(this);
+    std::optional<QString> text;
+    if (m_reverse) {
+        QCoro::Task<std::optional<QString>> task = m_reverse(latitude, longitude);
+        text = co_await std::move(task);
+    }
+    // Only the latest point's address is shown.
+    if (!self || lookup != self->m_addressLookup)
+        co_return;
+    self->m_address = text.value_or(MissionFormRules::sixDecimals(latitude) + QStringLiteral(", ")
+                                    + MissionFormRules::sixDecimals(longitude));
+    emit self->changed();
+}
+
+void SearchMapDialogModel::searchLocation(const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    detachDialogTask(runSearch(text, ++m_searchRun));
+}
+
+QCoro::Task<> SearchMapDialogModel::runSearch(QString text, quint64 search)
+{
+    QPointer<SearchMapDialogModel> self(this);
+    if (!m_search)
+        co_return;
+    QCoro::Task<std::optional<std::pair<double, double>>> task = m_search(std::move(text));
+    const auto point = co_await std::move(task);
+    if (!self || !point || search != self->m_searchRun)
+        co_return;
+    self->select(point->first, point->second, true);
+    emit self->moveCamera(point->first, point->second, searchZoom);
+    self->updateAddress();
+}
+
+void SearchMapDialogModel::fieldsEdited(const QString &latitudeText, const QString &longitudeText)
+{
+    m_latText = latitudeText;
+    m_lonText = longitudeText;
+    const auto parsed = MissionFormRules::parseTypedCoordinates(latitudeText, longitudeText);
+    if (!parsed)
+        return;
+    select(parsed->first, parsed->second, false);
+    emit moveCamera(m_lat, m_lon, typedZoom);
+    updateAddress();
+}
+
+void SearchMapDialogModel::mapTapped(double latitude, double longitude)
+{
+    select(latitude, longitude, true);
+    updateAddress();
+}
+
+QVariantMap SearchMapDialogModel::result() const
+{
+    return {{QStringLiteral("lat"), m_lat}, {QStringLiteral("lon"), m_lon}};
+}
+
+QString SearchMapDialogModel::tileServer() const
+{
+    const auto config = Locator::instance().find<ClientAppConfig>();
+    return config ? config->tileServer() : QString();
+}

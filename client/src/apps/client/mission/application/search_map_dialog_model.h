@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QObject>
+#include <QQmlEngine>
+#include <QString>
+#include <QVariantMap>
+
+#include <QCoro/QCoroTask>
+
+#include <functional>
+#include <optional>
+
+// The place-picking dialog: a point chosen by search, typed coordinates or a tap, with the
+// address of the point. Texts written here never count as typed by the user.
+class SearchMapDialogModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(double latitude READ latitude NOTIFY changed)
+    Q_PROPERTY(double longitude READ longitude NOTIFY changed)
+    Q_PROPERTY(QString latitudeText READ latitudeText NOTIFY textsWritten)
+    Q_PROPERTY(QString longitudeText READ longitudeText NOTIFY textsWritten)
+    Q_PROPERTY(QString addressLine READ addressLine NOTIFY changed)
+    Q_PROPERTY(QString tileServer READ tileServer CONSTANT)
+public:
+    static constexpr double defaultLatitude = 36.7538;
+    static constexpr double defaultLongitude = 3.0588;
+    static constexpr double openZoom = 14;
+    static constexpr double searchZoom = 12;
+    static constexpr double typedZoom = 15;
+
+    using Reverse = std::function<QCoro::Task<std::optional<QString>>(double, double)>;
+    using Search = std::function<QCoro::Task<std::optional<std::pair<double, double>>>(QString)>;
+
+    explicit SearchMapDialogModel(QObject *parent = nullptr);
+    void setLookups(Reverse reverse, Search search);
+
+    double latitude() const { return m_lat; }
+    double longitude() const { return m_lon; }
+    QString latitudeText() const { return m_latText; }
+    QString longitudeText() const { return m_lonText; }
+    QString addressLine() const { return m_address; }
+    QString tileServer() const;
+
+    // `hasStart` false (or a NaN) opens at the default point.
+    Q_INVOKABLE void open(bool hasStart, double latitude, double longitude);
+    Q_INVOKABLE void searchLocation(const QString &text);
+    // After the user edited either coordinate field.
+    Q_INVOKABLE void fieldsEdited(const QString &latitudeText, const QString &longitudeText);
+    Q_INVOKABLE void mapTapped(double latitude, double longitude);
+    // {"lat", "lon"} handed back on "Save".
+    Q_INVOKABLE QVariantMap result() const;
+
+signals:
+    void changed();
+    void textsWritten();
+    void moveCamera(double latitude, double longitude, double zoom);
+
+private:
+    void select(double latitude, double longitude, bool writeTexts);
+    void updateAddress();
+    QCoro::Task<> runAddress(double latitude, double longitude, quint64 lookup);
+    QCoro::Task<> runSearch(QString text, quint64 search);
+
+    Reverse m_reverse;
+    Search m_search;
+    double m_lat = defaultLatitude;
+    double m_lon = defaultLongitude;
+    QString m_latText;
+    QString m_lonText;
+    QString m_address;
+    quint64 m_addressLookup = 0;
+    quint64 m_searchRun = 0;
+};

@@ -1,0 +1,389 @@
+// SPDX-License-Identifier: MIT
+// Decisions of the mission forms, and the geocoding client over loopback.
+#include "../mission_support/mission_fixture.h"
+
+#include "apps/client/mission/application/geocoding_helper.h"
+#include "apps/client/mission/application/mission_failure.h"
+#include "apps/client/mission/application/mission_form_rules.h"
+#include "apps/client/mission/application/search_map_dialog_model.h"
+
+#include <QCoroSignal>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace MissionFormRules;
+using missiontest::MissionFixture;
+
+class MissionFormsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void titleFilter_data();
+    void titleFilter();
+    void validators();
+    void positionSourceTable();
+    void pickerFilter();
+    void pickerMimeFromFiles();
+    void editModes();
+    void typedCoordinates();
+    void numbersInShortestForm();
+    void reverseUrlAndSearchUrl();
+    void reverseAddressAssembly_data();
+    void reverseAddressAssembly();
+    void searchAnswerParse();
+    void geocodingOverLoopbackSendsNoBearer();
+    void staleAddressLookupDropped();
+    void submitBlockedTwoSecondsAfterFailure();
+    void searchDialogFlow();
+    // Last: it builds the process-wide holder from this fixture.
+    void wiredHolderGeocodesOverConfiguredServer();
+};
+
+void MissionFormsTest::titleFilter_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+    // clang-format off
+    QTest::newRow("latin and digits") << "Fix sink 42" << "Fix sink 42";
+    QTest::newRow("hyphen, bang dropped") << "re-paint!" << "repaint";
+    QTest::newRow("accented latin dropped") << QString::fromUtf8("caf\u00e9") << "caf";
+    QTest::newRow("arabic and arabic-indic digits kept") << QString::fromUtf8("\u0633\u0628\u0627\u0643\u0629 \u0661\u0662") << QString::fromUtf8("\u0633\u0628\u0627\u0643\u0629 \u0661\u0662");
+    QTest::newRow("line breaks kept") << "a\nb\tc" << "a\nb\tc";
+    QTest::newRow("emoji dropped") << QString::fromUtf8("ok\U0001F600") << "ok";
+    // clang-format on
+}
+
+void MissionFormsTest::titleFilter()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    QCOMPARE(filterTitle(typed), kept);
+}
+
+void MissionFormsTest::validators()
+{
+    const QStringList accepted{QStringLiteral("plumbing"), QStringLiteral("gardening")};
+    QCOMPARE(validateTitle(QStringLiteral("   \n ")), QStringLiteral("required_field"));
+    QCOMPARE(validateTitle(QStringLiteral(" x ")), QString());
+    QCOMPARE(validateCategory(QString(), accepted), QStringLiteral("required_field"));
+    QCOMPARE(validateCategory(QStringLiteral("unknown"), accepted), QStringLiteral("required_field"));
+    QCOMPARE(validateCategory(QStringLiteral("plumbing"), accepted), QString());
+
+    // Everything missing is marked at once; the first message follows title, category, place.
+    const SubmitChecks all = validateMissionInputs(QString(), QString(), accepted, false);
+    QCOMPARE(all.titleError, QStringLiteral("required_field"));
+    QCOMPARE(all.categoryError, QStringLiteral("required_field"));
+    QCOMPARE(all.locationError, QStringLiteral("select_location"));
+    QCOMPARE(all.first(), QStringLiteral("required_field"));
+    const SubmitChecks onlyPlace
+        = validateMissionInputs(QStringLiteral("t"), QStringLiteral("plumbing"), accepted, false);
+    QCOMPARE(onlyPlace.first(), QStringLiteral("select_location"));
+    QVERIFY(validateMissionInputs(QStringLiteral("t"), QStringLiteral("plumbing"), accepted, true).ok());
+
+    // The real accepted list excludes the fallback category.
+    MissionFormLogic logic;
+    QVERIFY(!logic.acceptedCategories().isEmpty());
+    QVERIFY(!logic.acceptedCategories().contains(QString()));
+}
+
+void MissionFormsTest::positionSourceTable()
+{
+    struct Row {
+        PositionInputs in;
+        PositionSource expected;
+    };
+    // clang-format off
+    const Row rows[] = {
+        {{true, true, 36.75, 3.05, true}, PositionSource::Device},
+        {{false, true, 36.75, 3.05, true}, PositionSource::StoredCentre},
+        {{true, false, 36.75, 3.05, true}, PositionSource::StoredCentre},
+        {{true, false, std::nullopt, std::nullopt, true}, PositionSource::None},
+        {{false, false, 36.75, std::nullopt, true}, PositionSource::None},
+        {{false, false, 36.75, 3.05, false}, PositionSource::None},
+        {{true, true, std::nullopt, std::nullopt, false}, PositionSource::Device},
+    };
+    // clang-format on
+    for (const Row &r : rows)
+        QCOMPARE(int(positionSource(r.in)), int(r.expected));
+    QVERIFY(shouldPrefill(true, QString()));
+    QVERIFY(!shouldPrefill(true, QStringLiteral("Algiers")));
+    QVERIFY(!shouldPrefill(false, QString()));
+}
+
+void MissionFormsTest::pickerFilter()
+{
+    const QStringList paths{QStringLiteral("a.png"), QStringLiteral("b.txt"), QStringLiteral("c.jpg")};
+    PickDecision mixed = filterPickedFiles(
+        paths, {QStringLiteral("image/png"), QStringLiteral("text/plain"), QStringLiteral("image/jpeg")});
+    QCOMPARE(mixed.kept, (QStringList{QStringLiteral("a.png"), QStringLiteral("c.jpg")}));
+    QVERIFY(mixed.showInvalidDialog);
+    PickDecision none = filterPickedFiles({QStringLiteral("b.txt")}, {QStringLiteral("text/plain")});
+    QVERIFY(!none.addAny());
+    QVERIFY(none.showInvalidDialog);
+    PickDecision all = filterPickedFiles({QStringLiteral("a.png")}, {QStringLiteral("image/png")});
+    QVERIFY(all.addAny());
+    QVERIFY(!all.showInvalidDialog);
+    PickDecision empty = filterPickedFiles({}, {});
+    QVERIFY(!empty.addAny() && !empty.showInvalidDialog);
+    const QString filter = imageNameFilters().join(QLatin1Char(' '));
+    for (const char *ext : {"jpg", "jpeg", "png", "bmp", "webp", "gif", "tif", "tiff", "apng"})
+        QVERIFY2(filter.contains(QStringLiteral("*.") + QLatin1String(ext)), ext);
+}
+
+void MissionFormsTest::pickerMimeFromFiles()
+{
+    QTemporaryDir dir;
+    const QString png = dir.filePath(QStringLiteral("photo.png"));
+    QImage(4, 4, QImage::Format_RGB32).save(png);
+    const QString txt = dir.filePath(QStringLiteral("notes.txt"));
+    QFile f(txt);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("hello");
+    f.close();
+    MissionFormLogic logic;
+    const QVariantMap d = logic.filterPicked({QUrl::fromLocalFile(png), QUrl::fromLocalFile(txt)});
+    QCOMPARE(d.value(QStringLiteral("kept")).toStringList(), QStringList{png});
+    QVERIFY(d.value(QStringLiteral("showInvalid")).toBool());
+}
+
+void MissionFormsTest::editModes()
+{
+    struct Row {
+        bool viewOnly, requestsOnly;
+        const char *title;
+        bool save, readOnly, addTile, place;
+    };
+    // clang-format off
+    const Row rows[] = {
+        {false, false, "update_tasklora",  true,  false, true,  false},
+        {true,  false, "mission_details",  false, true,  false, true},
+        {false, true,  "mission_requests", false, false, false, false},
+        {true,  true,  "mission_requests", false, true,  false, false},
+    };
+    // clang-format on
+    for (const Row &r : rows) {
+        const EditModeInfo i = editMode(r.viewOnly, r.requestsOnly);
+        QCOMPARE(i.headerTitle, QString::fromLatin1(r.title));
+        QCOMPARE(i.showSave, r.save);
+        QCOMPARE(i.fieldsReadOnly, r.readOnly);
+        QCOMPARE(i.showAddTile, r.addTile);
+        QCOMPARE(i.showPlace, r.place);
+    }
+}
+
+void MissionFormsTest::typedCoordinates()
+{
+    QVERIFY(!parseTypedCoordinates(QStringLiteral("-"), QStringLiteral("3")));
+    QVERIFY(!parseTypedCoordinates(QString(), QStringLiteral("3")));
+    QVERIFY(!parseTypedCoordinates(QStringLiteral("91"), QStringLiteral("3")));
+    QVERIFY(!parseTypedCoordinates(QStringLiteral("36"), QStringLiteral("-180.5")));
+    const auto ok = parseTypedCoordinates(QStringLiteral("-90"), QStringLiteral("180"));
+    QVERIFY(ok);
+    QCOMPARE(ok->first, -90.0);
+    QCOMPARE(sixDecimals(36.7), QStringLiteral("36.700000"));
+    QCOMPARE(sixDecimals(-3.0588), QStringLiteral("-3.058800"));
+}
+
+void MissionFormsTest::numbersInShortestForm()
+{
+    // clang-format off
+    const std::pair<double, const char *> rows[] = {
+        {3, "3.0"}, {36.7538, "36.7538"}, {-3.5, "-3.5"}, {0, "0.0"}, {0.0000001, "1e-7"},
+        {0.000001, "0.000001"}, {100000000, "100000000.0"}, {0.1 + 0.2, "0.30000000000000004"},
+    };
+    // clang-format on
+    for (const auto &[value, text] : rows)
+        QCOMPARE(GeocodingHelper::shortestNumber(value), QString::fromLatin1(text));
+}
+
+void MissionFormsTest::reverseUrlAndSearchUrl()
+{
+    QCOMPARE(GeocodingHelper::reverseUrl(QStringLiteral("http://h:1/"), 36.7538, 3).toString(),
+             QStringLiteral("http://h:1/reverse?lat=36.7538&lon=3.0&format=json&addressdetails=1"));
+    const QUrl search = GeocodingHelper::searchUrl(QStringLiteral("http://h:1"), QStringLiteral("a b&c#d+e"));
+    QCOMPARE(search.path(), QStringLiteral("/search"));
+    QVERIFY(search.toString(QUrl::FullyEncoded).endsWith(QStringLiteral("&format=json&limit=1")));
+    QCOMPARE(QUrlQuery(search).queryItemValue(QStringLiteral("q"), QUrl::FullyDecoded), QStringLiteral("a b&c#d+e"));
+}
+
+void MissionFormsTest::reverseAddressAssembly_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("expected"); // "<none>" for no text
+    // clang-format off
+    QTest::newRow("full") << 200 << QByteArray(R"({"address":{"house_number":"5","road":"Rue A","city":"Algiers","town":"T","postcode":"16000","country":"Algeria"},"display_name":"D"})") << "5, Rue A, Algiers, 16000, Algeria";
+    QTest::newRow("town when no city") << 200 << QByteArray(R"({"address":{"road":"R","town":"T","village":"V","country":"C"}})") << "R, T, C";
+    QTest::newRow("village last") << 200 << QByteArray(R"({"address":{"village":"V"}})") << "V";
+    QTest::newRow("empty text kept") << 200 << QByteArray(R"({"address":{"road":"","country":"C"}})") << ", C";
+    QTest::newRow("no parts, display") << 200 << QByteArray(R"({"address":{"state":"S"},"display_name":"D"})") << "D";
+    QTest::newRow("no address, display") << 200 << QByteArray(R"({"display_name":"D"})") << "D";
+    QTest::newRow("neither") << 200 << QByteArray(R"({"error":"Unable to geocode"})") << "<none>";
+    QTest::newRow("404") << 404 << QByteArray(R"({"display_name":"D"})") << "<none>";
+    QTest::newRow("not json") << 200 << QByteArray("<html>") << "<none>";
+    QTest::newRow("top-level list") << 200 << QByteArray("[]") << "<none>";
+    QTest::newRow("address not object") << 200 << QByteArray(R"({"address":"x","display_name":"D"})") << "<none>";
+    QTest::newRow("member not text") << 200 << QByteArray(R"({"address":{"road":5}})") << "<none>";
+    QTest::newRow("null members skipped") << 200 << QByteArray(R"({"address":{"road":null,"city":null,"town":"T"}})") << "T";
+    // clang-format on
+}
+
+void MissionFormsTest::reverseAddressAssembly()
+{
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    QFETCH(QString, expected);
+    const auto got = GeocodingHelper::parseReverse(status, body);
+    QCOMPARE(got.value_or(QStringLiteral("<none>")), expected);
+}
+
+void MissionFormsTest::searchAnswerParse()
+{
+    const auto found = GeocodingHelper::parseSearch(200, R"([{"lat":"36.5","lon":"3.25"}])");
+    QVERIFY(found);
+    QCOMPARE(found->latitude, 36.5);
+    QCOMPARE(found->longitude, 3.25);
+    QVERIFY(!GeocodingHelper::parseSearch(200, "[]"));
+    QVERIFY(!GeocodingHelper::parseSearch(500, R"([{"lat":"1","lon":"2"}])"));
+    QVERIFY(!GeocodingHelper::parseSearch(200, R"([{"lat":1,"lon":"2"}])"));
+    QVERIFY(!GeocodingHelper::parseSearch(200, "nope"));
+}
+
+void MissionFormsTest::geocodingOverLoopbackSendsNoBearer()
+{
+    MissionFixture fx;
+    fx.signIn(QStringLiteral("amina"));
+    GeocodingHelper::setServer(fx.backend->baseUrl());
+    fx.backend->clearRequests();
+
+    const auto address = awaitTask(GeocodingHelper::reverseGeocode(36.7753606, 3.0601882));
+    QCOMPARE(address.value_or(QString()), QStringLiteral("Algiers, Algeria"));
+    const auto far = awaitTask(GeocodingHelper::reverseGeocode(0, 0));
+    QVERIFY(!far);
+    const auto point = awaitTask(GeocodingHelper::search(QStringLiteral("Martyrs")));
+    QVERIFY(point);
+    QCOMPARE(point->latitude, 36.7856);
+    QVERIFY(!awaitTask(GeocodingHelper::search(QString())));
+
+    const auto recorded = fx.backend->requests();
+    QCOMPARE(recorded.size(), 3);
+    for (const auto &r : recorded) {
+        QVERIFY(!r.request.hasHeader("Authorization"));
+        QCOMPARE(r.request.header("User-Agent"), GeocodingHelper::userAgent().toUtf8());
+    }
+    QCOMPARE(recorded.at(0).request.rawQuery, QByteArray("lat=36.7753606&lon=3.0601882&format=json&addressdetails=1"));
+}
+
+void MissionFormsTest::staleAddressLookupDropped()
+{
+    MissionFixture fx;
+    fx.signIn(QStringLiteral("amina"));
+    // The first look-up answers after the second one: its address must not win.
+    QList<std::function<void()>> release;
+    fx.provider->setReverseGeocoder([&release](double lat, double) -> QCoro::Task<std::optional<QString>> {
+        QTimer gate;
+        gate.setSingleShot(true);
+        release << [&gate] { gate.start(0); };
+        co_await qCoro(&gate, &QTimer::timeout);
+        co_return lat > 10 ? QStringLiteral("old place") : QStringLiteral("new place");
+    });
+    fx.provider->startLocationFromCoordinates(36.0, 3.0);
+    fx.provider->startLocationFromCoordinates(1.0, 2.0);
+    QTRY_COMPARE(release.size(), 2);
+    release.at(1)();
+    QTRY_COMPARE(fx.provider->address(), QStringLiteral("new place"));
+    release.at(0)();
+    QTest::qWait(0);
+    QCoreApplication::processEvents();
+    QCOMPARE(fx.provider->address(), QStringLiteral("new place"));
+    QCOMPARE(fx.provider->placeLatitude(), 1.0);
+}
+
+void MissionFormsTest::submitBlockedTwoSecondsAfterFailure()
+{
+    MissionFixture fx;
+    fx.signIn(QStringLiteral("amina"));
+    auto now = std::chrono::steady_clock::now();
+    fx.provider->setClock([&now] { return now; });
+    // A form missing its place is refused by the back end: the holder then blocks for 2 s.
+    fx.provider->setTitle(QStringLiteral("Fix sink"));
+    fx.provider->setCategoryWire(QStringLiteral("plumbing"));
+    fx.backend->clearRequests();
+    bool threw = false;
+    try {
+        awaitTask(fx.provider->addMission());
+    } catch (...) {
+        threw = true;
+    }
+    QVERIFY(threw);
+    now += std::chrono::milliseconds(1999);
+    QCOMPARE(awaitTask(fx.provider->addMission()).outcome, MissionProvider::AddMissionOutcome::Refused);
+    now += std::chrono::milliseconds(2);
+    QVERIFY_THROWS_EXCEPTION(MissionOperationError, awaitTask(fx.provider->addMission()));
+}
+
+void MissionFormsTest::searchDialogFlow()
+{
+    MissionFixture fx;
+    GeocodingHelper::setServer(fx.backend->baseUrl());
+    SearchMapDialogModel dialog;
+    QSignalSpy camera(&dialog, &SearchMapDialogModel::moveCamera);
+    QSignalSpy written(&dialog, &SearchMapDialogModel::textsWritten);
+
+    dialog.open(false, 36.7, 3.05);
+    QCOMPARE(dialog.latitudeText(), QStringLiteral("36.753800"));
+    QCOMPARE(dialog.longitudeText(), QStringLiteral("3.058800"));
+    QCOMPARE(dialog.addressLine(), QStringLiteral("Loading..."));
+    QCOMPARE(camera.takeFirst().at(2).toDouble(), 14.0);
+    QTRY_COMPARE(dialog.addressLine(), QStringLiteral("Maqam Echahid, El Madania, Algiers, Algeria"));
+    QCOMPARE(dialog.result().value(QStringLiteral("lat")).toDouble(), 36.7538);
+
+    dialog.open(true, 36.7, 3.05);
+    QCOMPARE(dialog.latitudeText(), QStringLiteral("36.700000"));
+    camera.clear();
+
+    dialog.searchLocation(QString());
+    dialog.searchLocation(QStringLiteral("Martyrs"));
+    QTRY_COMPARE(camera.size(), 1);
+    QCOMPARE(camera.at(0).at(2).toDouble(), 12.0);
+    QCOMPARE(dialog.latitudeText(), QStringLiteral("36.785600"));
+    QTRY_COMPARE(dialog.addressLine(), QStringLiteral("Place des Martyrs, Casbah, Algiers, Algeria"));
+    camera.clear();
+
+    written.clear();
+    dialog.fieldsEdited(QStringLiteral("-"), QStringLiteral("3"));
+    dialog.fieldsEdited(QStringLiteral("95"), QStringLiteral("3"));
+    QCOMPARE(camera.size(), 0);
+    dialog.fieldsEdited(QStringLiteral("36.7753606"), QStringLiteral("3.0601882"));
+    QCOMPARE(camera.size(), 1);
+    QCOMPARE(camera.at(0).at(2).toDouble(), 15.0);
+    QCOMPARE(written.size(), 0);
+    QCOMPARE(dialog.latitudeText(), QStringLiteral("36.7753606"));
+    QTRY_COMPARE(dialog.addressLine(), QStringLiteral("Algiers, Algeria"));
+    camera.clear();
+
+    dialog.mapTapped(10.5, -2.25);
+    QCOMPARE(camera.size(), 0);
+    QCOMPARE(dialog.longitudeText(), QStringLiteral("-2.250000"));
+    QCOMPARE(dialog.result(), (QVariantMap{{QStringLiteral("lat"), 10.5}, {QStringLiteral("lon"), -2.25}}));
+    // Far from every seeded place: the coordinates stand in for the address.
+    QTRY_COMPARE(dialog.addressLine(), QStringLiteral("10.500000, -2.250000"));
+}
+
+void MissionFormsTest::wiredHolderGeocodesOverConfiguredServer()
+{
+    MissionFixture fx;
+    Environment::loadFromText(QStringLiteral("APP_MODE=client\nbackendWeb=") + fx.backend->baseUrl()
+                              + QStringLiteral("\ngeocodingServer=") + fx.backend->baseUrl());
+    fx.signIn(QStringLiteral("amina"));
+    GeocodingHelper::setServer(QStringLiteral("http://127.0.0.1:9"));
+    MissionProvider &holder = MissionProvider::missionProvider();
+    fx.backend->clearRequests();
+    holder.startLocationFromCoordinates(36.7753606, 3.0601882);
+    QTRY_COMPARE(holder.address(), QStringLiteral("Algiers, Algeria"));
+    QVERIFY(fx.backend->requests().size() >= 1);
+    QCOMPARE(fx.backend->requests().constLast().request.path, QStringLiteral("/reverse"));
+    QVERIFY(!fx.backend->requests().constLast().request.hasHeader("Authorization"));
+}
+
+QTEST_MAIN(MissionFormsTest)
+#include "mission_forms_test.moc"
