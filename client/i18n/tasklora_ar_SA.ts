@@ -1903,5 +1903,9 @@
         <source>There are no archived conversations</source>
         <translation>لا توجد محادثات مؤرشفة</translation>
     </message>
+    <message id="mission_Photos_Not_Uploaded">
+        <source>Your mission was published, but its photos could not be uploaded. Add them again from the edit screen.</source>
+        <translation>تم نشر مهمتك، لكن تعذّر رفع صورها. أضفها مرة أخرى من شاشة التعديل.</translation>
+    </message>
 </context>
 </TS>

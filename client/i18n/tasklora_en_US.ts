@@ -1911,5 +1911,9 @@
         <source>There are no archived conversations</source>
         <translation>There are no archived conversations</translation>
     </message>
+    <message id="mission_Photos_Not_Uploaded">
+        <source>Your mission was published, but its photos could not be uploaded. Add them again from the edit screen.</source>
+        <translation>Your mission was published, but its photos could not be uploaded. Add them again from the edit screen.</translation>
+    </message>
 </context>
 </TS>

@@ -1903,5 +1903,9 @@
         <source>There are no archived conversations</source>
         <translation>Aucune conversation archivée</translation>
     </message>
+    <message id="mission_Photos_Not_Uploaded">
+        <source>Your mission was published, but its photos could not be uploaded. Add them again from the edit screen.</source>
+        <translation>Votre mission a été publiée, mais ses photos n'ont pas pu être importées. Ajoutez-les de nouveau depuis l'écran de modification.</translation>
+    </message>
 </context>
 </TS>

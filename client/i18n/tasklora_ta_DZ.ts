@@ -1903,5 +1903,9 @@
         <source>There are no archived conversations</source>
         <translation>ⵓⵍⴰⵛ ⵉⴷⵉⵡⴻⵏⵏⵉⵢⴻⵏ ⵢⴻⵜⵜⵡⴰⵃⴻⵔⵣⴻⵏ</translation>
     </message>
+    <message id="mission_Photos_Not_Uploaded">
+        <source>Your mission was published, but its photos could not be uploaded. Add them again from the edit screen.</source>
+        <translation>ⵜⴰⵡⵓⵔⵉ-ⴽ ⵜⴻⵜⵜⵡⴰⵙⵓⴼⴼⴻⵖ, ⵎⴰⵛⴰ ⵜⵓⴳⵏⵉⵡⵉⵏ-ⵉⵙ ⵓⵔ ⵜⵜⵡⴰⵙⵓⵍⵉⵏ ⴰⵔⴰ. ⵔⵏⵓ-ⵜⴻⵏⵜ ⵜⵉⴽⴽⴻⵍⵜ ⵏⵏⵉⴹⴻⵏ ⵙⴻⴳ ⵓⴳⴷⵉⵍ ⵏ ⵓⵙⵏⵉⴼⴻⵍ.</translation>
+    </message>
 </context>
 </TS>

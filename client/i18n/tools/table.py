@@ -483,4 +483,6 @@ ROWS = [
     ("Start_and_add_new_tasklora", "Start and add a new tasklora", "Commencez et ajoutez une nouvelle mission", "ابدأ وأضف مهمة جديدة", "ابدا وزيد مهمة جديدة", "Bdu, rnu tawuri tamaynut"),
     ("There_are_no_taskloras_added_yet", "There are no taskloras added yet", "Aucune mission n'a encore été ajoutée", "لم تتم إضافة أي مهام بعد", "مازال ما تزادت حتى مهمة", "Mazal ur tettwarna ara tewuri"),
     ("There_are_no_archived_conversations", "There are no archived conversations", "Aucune conversation archivée", "لا توجد محادثات مؤرشفة", "ما كانش محادثات مأرشفة", "Ulac idiwenniyen yettwaḥerzen"),
+    # Missions: a mission created but its photos not uploaded
+    ("mission_Photos_Not_Uploaded", "Your mission was published, but its photos could not be uploaded. Add them again from the edit screen.", "Votre mission a été publiée, mais ses photos n'ont pas pu être importées. Ajoutez-les de nouveau depuis l'écran de modification.", "تم نشر مهمتك، لكن تعذّر رفع صورها. أضفها مرة أخرى من شاشة التعديل.", "المهمة تاعك تنشرات، بصح التصاور تاعها ما تحمّلوش. زيدهم مرة أخرى من شاشة التعديل.", "Tawuri-k tettwasuffeɣ, maca tugniwin-is ur ttwasulin ara. Rnu-tent tikkelt nniḍen seg ugdil n usnifel."),
 ]

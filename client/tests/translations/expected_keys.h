@@ -5,7 +5,7 @@
 
 #include <array>
 
-inline constexpr std::array<const char *, 477> kEnglishKeys = {
+inline constexpr std::array<const char *, 478> kEnglishKeys = {
     "en", "fr", "ar", "ta", "dz", "hello", "Generic_nationality", "generic_field_required", "invalid_date_format",
     "date_out_of_range", "Password_length_error", "User_username", "Login_register_login", "Login_register_password",
     "Login_register_forgotPassword", "Login_register_firstName", "Login_register_emailAddress", "Invalid_login",
@@ -107,5 +107,5 @@ inline constexpr std::array<const char *, 477> kEnglishKeys = {
     "Jump_back_into_Tasklora_and_continue_your_tasklora", "Join_Tasklora",
     "Create_your_account_and_start_exploring_taskloras_near_you", "Get_Started", "Sign_up", "Click_to_show_messages",
     "Press_back_again_to_exit", "Start_and_add_new_tasklora", "There_are_no_taskloras_added_yet",
-    "There_are_no_archived_conversations",
+    "There_are_no_archived_conversations", "mission_Photos_Not_Uploaded",
 };

@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -31,7 +33,9 @@ class QQmlEngine;
 //
 // Failures become texts by the shared message rule (missionfailure::textOf). Loaders throw a
 // MissionOperationError carrying the text; getMission and checkHasLinkInProgressWithPoster
-// swallow failures; the mission and request operations (added beside these) return the text.
+// swallow failures; the mission and request operations return none or the text to show.
+// Operations whose back-end call went through report success even when a reload after it
+// fails (the reload failure is logged), so that a retry never repeats the change.
 class MissionProvider : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -44,8 +48,22 @@ class MissionProvider : public QObject {
     // The open mission.
     Q_PROPERTY(bool hasOpenMission READ hasOpenMission NOTIFY stateChanged)
     Q_PROPERTY(QString openMissionId READ openMissionId NOTIFY stateChanged)
-    Q_PROPERTY(QString title READ title NOTIFY stateChanged)
-    Q_PROPERTY(QString description READ description NOTIFY stateChanged)
+    Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY stateChanged)
+    Q_PROPERTY(QString description READ description WRITE setDescription NOTIFY stateChanged)
+    // Wire value of the open mission's status ("published", "in_progress", …); empty when none.
+    Q_PROPERTY(QString statusMission READ statusMissionWire NOTIFY stateChanged)
+    // The mission form: category wire value ("" for none), the picked place and its address,
+    // the stored attachments still shown, the new local photos and the rating form.
+    Q_PROPERTY(QString category READ categoryWire WRITE setCategoryWire NOTIFY stateChanged)
+    Q_PROPERTY(QString address READ address NOTIFY stateChanged)
+    Q_PROPERTY(bool hasPlace READ hasPlace NOTIFY stateChanged)
+    Q_PROPERTY(double placeLatitude READ placeLatitude NOTIFY stateChanged)
+    Q_PROPERTY(double placeLongitude READ placeLongitude NOTIFY stateChanged)
+    Q_PROPERTY(QStringList media READ mediaIds NOTIFY stateChanged)
+    Q_PROPERTY(QStringList deletedMediaIds READ deletedMediaIdList NOTIFY stateChanged)
+    Q_PROPERTY(int photoCount READ photoCount NOTIFY stateChanged)
+    Q_PROPERTY(int rate READ rate WRITE setRate NOTIFY stateChanged)
+    Q_PROPERTY(QString review READ reviewText WRITE setReviewText NOTIFY stateChanged)
     // The my-missions list.
     Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY stateChanged)
     Q_PROPERTY(qint64 missionListTotalCount READ missionListTotalCount NOTIFY stateChanged)
@@ -95,6 +113,97 @@ public:
                                               const QMap<QString, std::optional<QString>> &current);
     static DisplayPinPtr DisplayPinFromMission(const Mission &mission);
 
+    // --- The mission form (add and edit screens) ----------------------------------------------
+    // Setters: one replacement each, no checks.
+    void setTitle(const QString &title);
+    void setDescription(const QString &description);
+    void setCategory(std::optional<CategoryEnum> category);
+    void setMedia(QList<QString> media);
+    void setPhotosUploads(std::optional<QList<UploadPart>> uploads);
+    void setPhotoThumbnails(QList<QByteArray> thumbnails);
+    // Reads the picked files (local paths or file URLs) off the UI thread, all at once, and adds
+    // them in one replacement, in the given order. Nothing is added when one cannot be read:
+    // throws MissionOperationError with the text to show.
+    QCoro::Task<> addPhotosFromXFiles(QStringList files);
+    QCoro::Task<> addPhotoFromXFile(QString file);
+    // Remove a new local photo: thumbnail and upload part at the same position.
+    void removePhoto(qint64 index);
+    void removeLocalUpload(qint64 index);
+    // Edit form, deferred: marks a stored attachment for deletion by the next updateMission.
+    void deleteExistingMedia(const QString &fileId);
+    // Edit form, immediate: deletes it now; a failure is logged and the attachment stays.
+    QCoro::Task<> deleteMissionAttachmentInstant(QString fileId, QString missionId);
+    // Sets the place at once, then its address from the reverse geocoder, or the coordinate
+    // text when the geocoder has none or fails. Never fails.
+    QCoro::Task<> updateLocationFromCoordinates(double latitude, double longitude);
+    // What the add form does on cancel and after success: no open mission, no media, no local
+    // photos, no place, no address.
+    void resetAddForm();
+
+    // An upload part for a picked file: its base name and the MIME type read from its bytes.
+    static UploadPart uploadPartOf(const QString &path, const QByteArray &bytes);
+    // "lat, lon" with exactly 6 decimals, whatever the locale ("1.500000, -0.250000").
+    static QString coordinateText(double latitude, double longitude);
+
+    // --- Creating and updating ---------------------------------------------------------------
+    enum class AddMissionOutcome {
+        // A submission runs, or one failed less than submitBlock ago: nothing was sent.
+        Refused,
+        // Created with all its photos.
+        Created,
+        // Created, but its photos could not be uploaded: `notice` says so.
+        CreatedWithoutPhotos,
+    };
+    struct AddMissionResult {
+        AddMissionOutcome outcome = AddMissionOutcome::Refused;
+        std::optional<Mission> mission;
+        std::optional<QString> notice;
+        bool created() const { return outcome != AddMissionOutcome::Refused; }
+    };
+    static constexpr std::chrono::milliseconds submitBlock{2000};
+    // Single-flight: creates the mission from the form, then uploads its photos, then starts
+    // the reload of the user's missions. Once the back end has created the mission the result
+    // is a success. A failure before that throws MissionOperationError with the text and
+    // refuses new calls for submitBlock.
+    QCoro::Task<AddMissionResult> addMission();
+    // Sends the form's title, description and category (place and address stay the
+    // mission's), then the new photos and the marked deletions at once, then reloads. What
+    // succeeded leaves the pending lists, so a retry repeats only what failed.
+    QCoro::Task<std::optional<QString>> updateMission(Mission mission);
+
+    // --- Mission and request operations -------------------------------------------------------
+    // None on success, else the text to show.
+    QCoro::Task<std::optional<QString>> deleteMission(QString missionId);
+    QCoro::Task<std::optional<QString>> completeMission(QString missionId);
+    // Rates the open mission's accepted worker with `rate` and `review`.
+    QCoro::Task<std::optional<QString>> rateUserMission();
+    QCoro::Task<std::optional<QString>> acceptMissionLink(QString linkId);
+    QCoro::Task<std::optional<QString>> rejectLink(QString linkId);
+    QCoro::Task<std::optional<QString>> removeRequest(QString missionId);
+    // Sends the worker's request for the open mission. A second call while one is being sent
+    // sends nothing and returns none: coins are never spent twice.
+    QCoro::Task<std::optional<QString>> requestLinkMission(QString introductionMessage, std::optional<Decimal> price);
+    void setRate(int rate);
+    void setReview(std::optional<QString> review);
+
+    // --- Chat-side actions, for the conversation with this chat id ---------------------------
+    QCoro::Task<std::optional<QString>> acceptChatTasklorair(QString chatId);
+    QCoro::Task<std::optional<QString>> dropChatTasklorair(QString chatId);
+    QCoro::Task<std::optional<QString>> dropChatMission(QString chatId);
+
+    // --- Seams ---------------------------------------------------------------------------------
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
+    using ReverseGeocoder = std::function<QCoro::Task<std::optional<QString>>(double latitude, double longitude)>;
+    using Reload = std::function<QCoro::Task<>()>;
+    // The time source of the submit block (steady clock by default).
+    void setClock(Clock clock);
+    // The address look-up of updateLocationFromCoordinates; none by default (coordinate text).
+    void setReverseGeocoder(ReverseGeocoder geocoder);
+    // Reload of the chat lists after a link changed, and of the signed-in user's ratings after
+    // a rating; registered by the chat and profile state holders. They must not throw.
+    void setChatListsReload(Reload reload);
+    void setRatingsReload(Reload reload);
+
     // --- The user's missions --------------------------------------------------------------
     // Page 0 replaces the list, later pages append; a later page is refused (no request)
     // while a page loads or once everything is loaded. Throws MissionOperationError.
@@ -136,6 +245,19 @@ public:
     DisplayPinListModel *allPinsModel() { return &m_allPinsModel; }
     QStringList typeSelectedNames() const;
     QStringList categoriesSelectedNames() const;
+    QString statusMissionWire() const;
+    QString categoryWire() const;
+    void setCategoryWire(const QString &wireValue);
+    QString address() const { return m_state.address; }
+    bool hasPlace() const { return m_state.geolocationExpand.has_value(); }
+    double placeLatitude() const;
+    double placeLongitude() const;
+    QStringList mediaIds() const { return m_state.media; }
+    QStringList deletedMediaIdList() const { return m_state.deletedMediaIds; }
+    int photoCount() const { return int(m_state.photoThumbnails.size()); }
+    int rate() const { return int(m_state.rate); }
+    QString reviewText() const { return m_state.review.value_or(QString()); }
+    void setReviewText(const QString &review);
 
     // Started from QML and run to their end; failures arrive as the signals below.
     Q_INVOKABLE void requestHomeMapLoad(double latitude, double longitude, double radiusMetres);
@@ -150,10 +272,51 @@ public:
     Q_INVOKABLE bool isPinTypeSelected(const QString &name) const;
     Q_INVOKABLE bool isCategorySelected(const QString &wireValue) const;
 
+    // The form, from QML. Files are local paths or file URLs.
+    Q_INVOKABLE void startAddPhotos(const QStringList &files);
+    Q_INVOKABLE void startAddPhoto(const QString &file);
+    Q_INVOKABLE void removePhotoAt(int index) { removePhoto(index); }
+    Q_INVOKABLE void removeLocalUploadAt(int index) { removeLocalUpload(index); }
+    Q_INVOKABLE void markMediaDeleted(const QString &fileId) { deleteExistingMedia(fileId); }
+    Q_INVOKABLE void startDeleteAttachmentNow(const QString &fileId, const QString &missionId);
+    Q_INVOKABLE void startLocationFromCoordinates(double latitude, double longitude);
+    Q_INVOKABLE void resetAddFormFields() { resetAddForm(); }
+    // A "data:" URL of the local photo at this position, for an Image; "" outside the list.
+    Q_INVOKABLE QString photoThumbnailSource(int index) const;
+
+    // Saving and the operations, from QML; their outcome arrives as the signals below, with
+    // the operation's C++ name ("updateMission", "deleteMission", "acceptChatTasklorair", …).
+    Q_INVOKABLE void startAddMission();
+    Q_INVOKABLE void startUpdateMission();
+    Q_INVOKABLE void startDeleteMission(const QString &missionId);
+    Q_INVOKABLE void startCompleteMission(const QString &missionId);
+    Q_INVOKABLE void startRateUserMission();
+    Q_INVOKABLE void startAcceptMissionLink(const QString &linkId);
+    Q_INVOKABLE void startRejectLink(const QString &linkId);
+    Q_INVOKABLE void startRemoveRequest(const QString &missionId);
+    // `price`: the decimal text of the request popup, "" for none.
+    Q_INVOKABLE void startRequestLinkMission(const QString &introductionMessage, const QString &price);
+    Q_INVOKABLE void startAcceptChatTasklorair(const QString &chatId);
+    Q_INVOKABLE void startDropChatTasklorair(const QString &chatId);
+    Q_INVOKABLE void startDropChatMission(const QString &chatId);
+
+    // What the chat's action buttons read: whether the chat has an accepted worker entry, and
+    // its user id ("" when none).
+    Q_INVOKABLE bool hasAcceptedTaskloristEntry(const QString &chatId) const;
+    Q_INVOKABLE QString acceptedTaskloristOfChat(const QString &chatId) const;
+
 signals:
     void stateChanged();
     void homeMapLoadFailed(const QString &message);
     void myMissionsLoadFailed(const QString &message);
+    void photosAdded();
+    void photosAddFailed(const QString &message);
+    // `notice` is "" when everything went through, else the text about what did not.
+    void missionAdded(const QString &missionId, const QString &notice);
+    void missionAddRefused();
+    void missionAddFailed(const QString &message);
+    void operationSucceeded(const QString &operation);
+    void operationFailed(const QString &operation, const QString &message);
 
 protected:
     // One replacement of the state: `change` is applied to a copy of the current state.
@@ -186,6 +349,22 @@ protected:
 private:
     void onAuthStateChanged();
     QCoro::Task<> checkLinkInProgress(QString missionId, Ticket guard);
+    // Appends photos read from files, in one replacement.
+    void appendPhotos(const QList<UploadPart> &parts);
+    std::optional<MissionLink> findChatMissionLink(const QString &chatId) const;
+    // The link that a chat-side action acts on, or the text of its refusal.
+    std::optional<MissionLink> chatActionLink(const QString &chatId) const;
+    QCoro::Task<> reloadChatLists();
+    // Reload of the user's missions after a change; its failure is logged, never thrown.
+    QCoro::Task<> reloadMyMissionsLogged(const char *after);
+    void startReloadMyMissions(const char *after);
+    enum class OperationFlag { isLoading, isLoadingSendRequest };
+    // The end of an operation: clears its flag when the answer is still wanted; the text of
+    // the failure, or none.
+    static std::optional<QString> endOperation(const Ticket &guard, std::exception_ptr failure,
+                                               OperationFlag flag = OperationFlag::isLoading);
+    // Runs an operation started from QML and reports it by operationSucceeded/Failed.
+    void report(const QString &operation, QCoro::Task<std::optional<QString>> task);
 
     std::shared_ptr<MissionRepository> m_missions;
     std::shared_ptr<RequestRepository> m_requests;
@@ -199,4 +378,12 @@ private:
     quint64 m_linkCheckGeneration = 0;
     quint64 m_myMissionsGeneration = 0;
     quint64 m_homeMapGeneration = 0;
+
+    // addMission's single flight and its block after a failure.
+    bool m_isSubmitting = false;
+    std::optional<std::chrono::steady_clock::time_point> m_submitBlockedUntil;
+    Clock m_clock;
+    ReverseGeocoder m_reverseGeocoder;
+    Reload m_chatListsReload;
+    Reload m_ratingsReload;
 };

@@ -1,0 +1,674 @@
+// SPDX-License-Identifier: MIT
+// MissionProvider: the operations on missions and requests, the chat-side actions, the seams
+// and what QML starts and reads of them.
+#include "mission_provider.h"
+
+#include "apps/client/mission/data/mission_repository.h"
+#include "apps/client/request/data/request_repository.h"
+#include "core/services/auth/auth_service.h"
+#include "mission_failure.h"
+#include "services/locator/locator.h"
+#include "services/logger/logger.h"
+
+#include <QMimeDatabase>
+
+namespace {
+
+// How a back-end call ended (a task cannot carry an exception_ptr itself).
+struct BackendCallEnd {
+    std::exception_ptr failure; // null when the call went through
+};
+
+template<typename T> QCoro::Task<BackendCallEnd> backendFailureOf(QCoro::Task<T> call)
+{
+    BackendCallEnd end;
+    try {
+        co_await std::move(call);
+    } catch (...) {
+        end.failure = std::current_exception();
+    }
+    co_return end;
+}
+
+// Lets a task started from QML or in the background run to its end on its own.
+QCoro::Task<> runOperationDetached(QCoro::Task<> task)
+{
+    co_await std::move(task);
+}
+
+std::optional<CategoryEnum> formCategoryOfWire(const QString &wireValue)
+{
+    for (const CategoryEnum &category : CategoryEnum::values()) {
+        if (category.wireValue() == wireValue)
+            return category;
+    }
+    return std::nullopt;
+}
+
+bool hasText(const std::optional<QString> &text)
+{
+    return text && !text->isEmpty();
+}
+
+QList<DisplayPinPtr> withoutPinsOf(const QList<DisplayPinPtr> &pins, const QString &id)
+{
+    QList<DisplayPinPtr> out;
+    for (const DisplayPinPtr &pin : pins) {
+        if (pin->id != id)
+            out << pin;
+    }
+    return out;
+}
+
+Mission missionWithStatus(const Mission &mission, MissionStatus status)
+{
+    return mission.rebuild([&](MissionBuilder &b) { b.setMissionStatus(status); });
+}
+
+} // namespace
+
+// --- Seams ---------------------------------------------------------------------------------------
+
+void MissionProvider::setClock(Clock clock)
+{
+    m_clock = std::move(clock);
+}
+
+void MissionProvider::setReverseGeocoder(ReverseGeocoder geocoder)
+{
+    m_reverseGeocoder = std::move(geocoder);
+}
+
+void MissionProvider::setChatListsReload(Reload reload)
+{
+    m_chatListsReload = std::move(reload);
+}
+
+void MissionProvider::setRatingsReload(Reload reload)
+{
+    m_ratingsReload = std::move(reload);
+}
+
+QCoro::Task<> MissionProvider::reloadChatLists()
+{
+    const Reload reload = m_chatListsReload;
+    if (!reload)
+        co_return;
+    try {
+        QCoro::Task<> running = reload();
+        co_await std::move(running);
+    } catch (...) {
+        tasklora::Logger::error(QStringLiteral("Failed to reload the chat lists: ")
+                                + missionfailure::textOf(std::current_exception()));
+    }
+}
+
+QCoro::Task<> MissionProvider::reloadMyMissionsLogged(const char *after)
+{
+    const qint64 pageSize = m_state.missionListpageSize;
+    try {
+        QCoro::Task<> load = getMyMissions(0, pageSize);
+        co_await std::move(load);
+    } catch (const MissionOperationError &e) {
+        tasklora::Logger::error(QStringLiteral("Reloading my missions after ") + QLatin1String(after)
+                                + QStringLiteral(" failed: ") + e.text());
+    }
+}
+
+void MissionProvider::startReloadMyMissions(const char *after)
+{
+    runOperationDetached(reloadMyMissionsLogged(after));
+}
+
+std::optional<QString> MissionProvider::endOperation(const Ticket &guard, std::exception_ptr failure,
+                                                     OperationFlag flag)
+{
+    if (guard.valid()) {
+        guard.self->update([&](MissionState &s) {
+            if (flag == OperationFlag::isLoading)
+                s.isLoading = false;
+            else
+                s.isLoadingSendRequest = false;
+        });
+    }
+    if (!failure)
+        return std::nullopt;
+    return missionfailure::textOf(failure);
+}
+
+// --- Mission and request operations --------------------------------------------------------------
+
+QCoro::Task<std::optional<QString>> MissionProvider::deleteMission(QString missionId)
+{
+    const Ticket guard = ticket();
+    update([](MissionState &s) { s.isLoading = true; });
+    QCoro::Task<BackendCallEnd> call = backendFailureOf(missionRepository()->deleteMission(missionId));
+    const std::exception_ptr failure = (co_await std::move(call)).failure;
+    if (!failure && guard.valid()) {
+        // The mission is gone: a failed reload is logged, not reported as a failed delete.
+        QCoro::Task<> reload = reloadMyMissionsLogged("deleting a mission");
+        co_await std::move(reload);
+    }
+    co_return endOperation(guard, failure);
+}
+
+QCoro::Task<std::optional<QString>> MissionProvider::completeMission(QString missionId)
+{
+    const Ticket guard = ticket();
+    update([](MissionState &s) { s.isLoading = true; });
+    QCoro::Task<BackendCallEnd> call = backendFailureOf(missionRepository()->completeMission(missionId));
+    const std::exception_ptr failure = (co_await std::move(call)).failure;
+    co_return endOperation(guard, failure);
+}
+
+QCoro::Task<std::optional<QString>> MissionProvider::rateUserMission()
+{
+    if (!m_state.mission)
+        co_return std::nullopt;
+    const Ticket guard = ticket();
+    update([](MissionState &s) { s.isLoading = true; });
+    const Mission mission = *m_state.mission;
+    if (!mission.acceptedUser())
+        co_return endOperation(guard, nullptr);
+    const RatingCreateSchema rating(
+        [&](RatingCreateSchemaBuilder &b) { b.setRating(m_state.rate).setReview(m_state.review); });
+    QCoro::Task<BackendCallEnd> call
+        = backendFailureOf(missionRepository()->rateUesrMission(mission.id(), rating, mission.acceptedUser()->id()));
+    const std::exception_ptr failure = (co_await std::move(call)).failure;
+    if (!failure && guard.valid()) {
+        startReloadMyMissions("rating a worker");
+        if (const Reload reload = m_ratingsReload) {
+            auto run = [](Reload r) -> QCoro::Task<> {
+                try {
+                    QCoro::Task<> running = r();
+                    co_await std::move(running);
+                } catch (...) {
+                    tasklora::Logger::error(QStringLiteral("Failed to reload the ratings: ")
+                                            + missionfailure::textOf(std::current_exception()));
+                }
+            };
+            runOperationDetached(run(reload));
+        }
+    }
+    co_return endOperation(guard, failure);
+}
+
+QCoro::Task<std::optional<QString>> MissionProvider::acceptMissionLink(QString linkId)
+{
+    if (!m_state.mission)
+        co_return std::nullopt;
+    const Ticket guard = ticket();
+    update([](MissionState &s) { s.isLoading = true; });
+    QCoro::Task<BackendCallEnd> call = backendFailureOf(missionRepository()->acceptMissionLink(linkId));
+    const std::exception_ptr failure = (co_await std::move(call)).failure;
+    if (failure || !guard.valid())
+        co_return endOperation(guard, failure);
+    // The request is accepted from here on; a closed mission is simply not reloaded.
+    if (m_state.mission) {
+        QCoro::Task<std::optional<Mission>> reload = getMission(m_state.mission->id());
+        co_await std::move(reload);
+        if (!guard.valid())
+            co_return std::nullopt;
+    }
+    QCoro::Task<> chats = reloadChatLists();
+    co_await std::move(chats);
+    co_return endOperation(guard, nullptr);
+}
+
+QCoro::Task<std::optional<QString>> MissionProvider::rejectLink(QString linkId)
+{
+    if (!m_state.mission)
+        co_return std::nullopt;
+    const Ticket guard = ticket();
+    update([](MissionState &s) { s.isLoading = true; });
+    QCoro::Task<BackendCallEnd> call = backendFailureOf(requestRepository()->rejectLink(linkId));
+    const std::exception_ptr failure = (co_await std::move(call)).failure;
+    if (failure || !guard.valid())
+        co_return endOperation(guard, failure);
+    if (m_state.mission) {
+        QCoro::Task<std::optional<Mission>> reload = getMission(m_state.mission->id());
+        co_await std::move(reload);
+        if (!guard.valid())
+            co_return std::nullopt;
+    }
+    QCoro::Task<> chats = reloadChatLists();
+    co_await std::move(chats);
+    co_return endOperation(guard, nullptr);
+}
+
+QCoro::Task<std::optional<QString>> MissionProvider::removeRequest(QString missionId)
+{
+    if (!m_state.mission)
+        co_return std::nullopt;
+    const Ticket guard = ticket();
+    update([](MissionState &s) { s.isLoading = true; });
+    QCoro::Task<BackendCallEnd> call = backendFailureOf(requestRepository()->removeRequest(missionId));
+    const std::exception_ptr failure = (co_await std::move(call)).failure;
+    if (failure || !guard.valid())
+        co_return endOperation(guard, failure);
+    if (m_state.mission) {
+        QCoro::Task<std::optional<Mission>> reload = getMission(m_state.mission->id());
+        co_await std::move(reload);
+    }
+    co_return endOperation(guard, nullptr);
+}
+
+QCoro::Task<std::optional<QString>> MissionProvider::requestLinkMission(QString introductionMessage,
+                                                                        std::optional<Decimal> price)
+{
+    if (!m_state.mission || m_state.isLoadingSendRequest)
+        co_return std::nullopt;
+    const QString missionId = m_state.mission->id();
+    const Ticket guard = ticket();
+    update([](MissionState &s) { s.isLoadingSendRequest = true; });
+    std::optional<MissionLink> link;
+    std::exception_ptr failure;
+    try {
+        QCoro::Task<MissionLink> send = missionRepository()->requestLinkMission(introductionMessage, missionId, price);
+        link = co_await std::move(send);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure || !guard.valid())
+        co_return endOperation(guard, failure, OperationFlag::isLoadingSendRequest);
+    // Coins are spent from here on: nothing that follows can turn this into a failure.
+    const bool stillOpen = m_state.mission && m_state.mission->id() == missionId;
+    if (stillOpen) {
+        QCoro::Task<> check = checkHasLinkInProgressWithPoster(missionId);
+        co_await std::move(check);
+        if (!guard.valid())
+            co_return std::nullopt;
+    }
+    update([&](MissionState &s) {
+        if (s.mission && s.mission->id() == missionId)
+            s.hasLinkMission = link;
+        s.isLoadingSendRequest = false;
+    });
+    if (const std::shared_ptr<AuthService> auth = Locator::instance().find<AuthService>()) {
+        try {
+            QCoro::Task<std::optional<CurrentUser>> reload = auth->reloadCurrentUser();
+            co_await std::move(reload);
+        } catch (...) {
+        }
+    }
+    co_return std::nullopt;
+}
+
+void MissionProvider::setRate(int rate)
+{
+    update([&](MissionState &s) { s.rate = rate; });
+}
+
+void MissionProvider::setReview(std::optional<QString> review)
+{
+    update([&](MissionState &s) { s.review = std::move(review); });
+}
+
+// --- Chat-side actions -------------------------------------------------------------------------------
+
+std::optional<MissionLink> MissionProvider::findChatMissionLink(const QString &chatId) const
+{
+    if (m_state.missionRequestLinks) {
+        for (const MissionLink &link : *m_state.missionRequestLinks) {
+            if (link.chatId() == chatId)
+                return link;
+        }
+    }
+    if (m_state.mission) {
+        const std::optional<MissionLink> &own = m_state.mission->currentUserRequestLink();
+        if (own && own->chatId() == chatId)
+            return own;
+    }
+    return std::nullopt;
+}
+
+std::optional<MissionLink> MissionProvider::chatActionLink(const QString &chatId) const
+{
+    if (std::optional<MissionLink> link = findChatMissionLink(chatId))
+        return link;
+    // The worker's own request stands in only when it is this mission's and this chat's:
+    // another worker's link must never be acted on.
+    const std::optional<MissionLink> &fallback = m_state.hasLinkMission;
+    if (fallback && m_state.mission && fallback->missionId() == m_state.mission->id()
+        && (!hasText(fallback->chatId()) || fallback->chatId() == chatId))
+        return fallback;
+    return std::nullopt;
+}
+
+QCoro::Task<std::optional<QString>> MissionProvider::acceptChatTasklorair(QString chatId)
+{
+    if (!m_state.mission)
+        co_return std::nullopt;
+    const std::optional<MissionLink> link = chatActionLink(chatId);
+    if (!link)
+        co_return qtTrId("Failure_Something_went_wrong");
+    const MissionStatus status = m_state.statusMission.value_or(m_state.mission->missionStatus());
+    if (status != MissionStatus::published)
+        co_return std::nullopt;
+    const Ticket guard = ticket();
+    update([](MissionState &s) { s.isLoading = true; });
+    std::optional<AcceptTasklorist> answer;
+    std::exception_ptr failure;
+    try {
+        QCoro::Task<AcceptTasklorist> accept = missionRepository()->acceptTasklorist(link->id());
+        answer = co_await std::move(accept);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure || !guard.valid())
+        co_return endOperation(guard, failure);
+
+    if (hasText(answer->requestorUserId())) {
+        update([&](MissionState &s) {
+            std::optional<Mission> updated;
+            if (s.mission)
+                updated = missionWithStatus(*s.mission, MissionStatus::inProgress);
+            QMap<QString, std::optional<QString>> accepted = s.acceptedTaskloristPerChat;
+            for (const MissionLink &other : s.missionRequestLinks.value_or(QList<MissionLink>())) {
+                if (hasText(other.chatId()))
+                    accepted.remove(*other.chatId());
+            }
+            accepted.insert(chatId, answer->requestorUserId());
+            if (updated)
+                s.allMissionList = withoutPinsOf(s.allMissionList, updated->id());
+            s.mission = updated;
+            s.statusMission = MissionStatus(MissionStatus::inProgress);
+            s.acceptedTaskloristPerChat = std::move(accepted);
+            s.isLoading = false;
+        });
+    } else if (!m_state.mission) {
+        update([](MissionState &s) { s.isLoading = false; });
+    } else {
+        // The answer names no worker: the back end's view of the mission is taken instead.
+        const QString missionId = m_state.mission->id();
+        QCoro::Task<std::optional<Mission>> reload = getMission(missionId);
+        co_await std::move(reload);
+        if (!guard.valid())
+            co_return std::nullopt;
+        update([&](MissionState &s) {
+            s.allMissionList = withoutPinsOf(s.allMissionList, s.mission ? s.mission->id() : missionId);
+            s.isLoading = false;
+        });
+    }
+    runOperationDetached(reloadChatLists());
+    co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<QString>> MissionProvider::dropChatTasklorair(QString chatId)
+{
+    if (!m_state.mission)
+        co_return std::nullopt;
+    const std::optional<MissionLink> link = chatActionLink(chatId);
+    if (!link)
+        co_return qtTrId("Failure_Something_went_wrong");
+    const Ticket guard = ticket();
+    update([](MissionState &s) { s.isLoading = true; });
+    QCoro::Task<BackendCallEnd> call = backendFailureOf(missionRepository()->dropTasklorist(link->id()));
+    const std::exception_ptr failure = (co_await std::move(call)).failure;
+    if (failure) {
+        tasklora::Logger::error(QStringLiteral("Dropping the worker failed: ") + missionfailure::textOf(failure));
+        co_return endOperation(guard, failure);
+    }
+    if (!guard.valid())
+        co_return std::nullopt;
+    update([&](MissionState &s) {
+        std::optional<Mission> updated;
+        if (s.mission)
+            updated = missionWithStatus(*s.mission, MissionStatus::published);
+        if (updated) {
+            QList<DisplayPinPtr> pins = withoutPinsOf(s.allMissionList, updated->id());
+            pins << DisplayPinFromMission(*updated);
+            s.allMissionList = std::move(pins);
+        }
+        QMap<QString, std::optional<QString>> accepted = s.acceptedTaskloristPerChat;
+        accepted.remove(chatId);
+        s.mission = updated;
+        s.statusMission = MissionStatus(MissionStatus::published);
+        s.acceptedTaskloristPerChat = std::move(accepted);
+        s.isLoading = false;
+    });
+    QCoro::Task<> chats = reloadChatLists();
+    co_await std::move(chats);
+    co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<QString>> MissionProvider::dropChatMission(QString chatId)
+{
+    if (!m_state.mission)
+        co_return std::nullopt;
+    const std::optional<MissionLink> link = chatActionLink(chatId);
+    if (!link)
+        co_return qtTrId("Failure_Something_went_wrong");
+    const Ticket guard = ticket();
+    update([](MissionState &s) { s.isLoading = true; });
+    QCoro::Task<BackendCallEnd> call = backendFailureOf(missionRepository()->dropMission(link->missionId()));
+    const std::exception_ptr failure = (co_await std::move(call)).failure;
+    if (failure || !guard.valid())
+        co_return endOperation(guard, failure);
+    update([&](MissionState &s) {
+        std::optional<Mission> updated;
+        if (s.mission)
+            updated = missionWithStatus(*s.mission, MissionStatus::published);
+        if (updated) {
+            QList<DisplayPinPtr> pins = withoutPinsOf(s.allMissionList, updated->id());
+            pins << DisplayPinFromMission(*updated);
+            s.allMissionList = std::move(pins);
+        }
+        s.mission = updated;
+        s.statusMission = MissionStatus(MissionStatus::published);
+        s.isLoading = false;
+    });
+    QCoro::Task<> chats = reloadChatLists();
+    co_await std::move(chats);
+    co_return std::nullopt;
+}
+
+// --- For QML ---------------------------------------------------------------------------------------------
+
+QString MissionProvider::statusMissionWire() const
+{
+    return m_state.statusMission ? m_state.statusMission->wireValue() : QString();
+}
+
+QString MissionProvider::categoryWire() const
+{
+    return m_state.category ? m_state.category->wireValue() : QString();
+}
+
+void MissionProvider::setCategoryWire(const QString &wireValue)
+{
+    setCategory(formCategoryOfWire(wireValue));
+}
+
+double MissionProvider::placeLatitude() const
+{
+    return m_state.geolocationExpand ? m_state.geolocationExpand->latitude().toDouble() : 0.0;
+}
+
+double MissionProvider::placeLongitude() const
+{
+    return m_state.geolocationExpand ? m_state.geolocationExpand->longitude().toDouble() : 0.0;
+}
+
+void MissionProvider::setReviewText(const QString &review)
+{
+    setReview(review.isEmpty() ? std::nullopt : std::optional<QString>(review));
+}
+
+QString MissionProvider::photoThumbnailSource(int index) const
+{
+    if (index < 0 || index >= m_state.photoThumbnails.size())
+        return {};
+    const QByteArray &bytes = m_state.photoThumbnails.at(index);
+    QString type;
+    if (m_state.photosUploads && index < m_state.photosUploads->size())
+        type = m_state.photosUploads->at(index)->contentType;
+    if (type.isEmpty())
+        type = QMimeDatabase().mimeTypeForData(bytes).name();
+    return QStringLiteral("data:") + type + QStringLiteral(";base64,") + QString::fromLatin1(bytes.toBase64());
+}
+
+bool MissionProvider::hasAcceptedTaskloristEntry(const QString &chatId) const
+{
+    return m_state.acceptedTaskloristPerChat.contains(chatId);
+}
+
+QString MissionProvider::acceptedTaskloristOfChat(const QString &chatId) const
+{
+    return m_state.acceptedTaskloristPerChat.value(chatId).value_or(QString());
+}
+
+void MissionProvider::report(const QString &operation, QCoro::Task<std::optional<QString>> task)
+{
+    auto run = [](QPointer<MissionProvider> self, QString name,
+                  QCoro::Task<std::optional<QString>> running) -> QCoro::Task<> {
+        const std::optional<QString> failure = co_await std::move(running);
+        if (!self)
+            co_return;
+        if (failure)
+            emit self->operationFailed(name, *failure);
+        else
+            emit self->operationSucceeded(name);
+    };
+    runOperationDetached(run(this, operation, std::move(task)));
+}
+
+void MissionProvider::startAddPhotos(const QStringList &files)
+{
+    auto run = [](QPointer<MissionProvider> self, QStringList picked) -> QCoro::Task<> {
+        try {
+            QCoro::Task<> add = self->addPhotosFromXFiles(std::move(picked));
+            co_await std::move(add);
+        } catch (const MissionOperationError &e) {
+            if (self)
+                emit self->photosAddFailed(e.text());
+            co_return;
+        }
+        if (self)
+            emit self->photosAdded();
+    };
+    runOperationDetached(run(this, files));
+}
+
+void MissionProvider::startAddPhoto(const QString &file)
+{
+    auto run = [](QPointer<MissionProvider> self, QString picked) -> QCoro::Task<> {
+        try {
+            QCoro::Task<> add = self->addPhotoFromXFile(std::move(picked));
+            co_await std::move(add);
+        } catch (const MissionOperationError &e) {
+            if (self)
+                emit self->photosAddFailed(e.text());
+            co_return;
+        }
+        if (self)
+            emit self->photosAdded();
+    };
+    runOperationDetached(run(this, file));
+}
+
+void MissionProvider::startDeleteAttachmentNow(const QString &fileId, const QString &missionId)
+{
+    auto run
+        = [](QPointer<MissionProvider> self, QString file, QString mission) -> QCoro::Task<std::optional<QString>> {
+        QCoro::Task<> remove = self->deleteMissionAttachmentInstant(std::move(file), std::move(mission));
+        co_await std::move(remove);
+        co_return std::nullopt;
+    };
+    report(QStringLiteral("deleteMissionAttachmentInstant"), run(this, fileId, missionId));
+}
+
+void MissionProvider::startLocationFromCoordinates(double latitude, double longitude)
+{
+    runOperationDetached(updateLocationFromCoordinates(latitude, longitude));
+}
+
+void MissionProvider::startAddMission()
+{
+    auto run = [](QPointer<MissionProvider> self) -> QCoro::Task<> {
+        AddMissionResult result;
+        try {
+            QCoro::Task<AddMissionResult> add = self->addMission();
+            result = co_await std::move(add);
+        } catch (const MissionOperationError &e) {
+            if (self)
+                emit self->missionAddFailed(e.text());
+            co_return;
+        }
+        if (!self)
+            co_return;
+        if (!result.created())
+            emit self->missionAddRefused();
+        else
+            emit self->missionAdded(result.mission ? result.mission->id() : QString(),
+                                    result.notice.value_or(QString()));
+    };
+    runOperationDetached(run(this));
+}
+
+void MissionProvider::startUpdateMission()
+{
+    if (!m_state.mission) {
+        emit operationFailed(QStringLiteral("updateMission"), qtTrId("Failure_Something_went_wrong"));
+        return;
+    }
+    report(QStringLiteral("updateMission"), updateMission(*m_state.mission));
+}
+
+void MissionProvider::startDeleteMission(const QString &missionId)
+{
+    report(QStringLiteral("deleteMission"), deleteMission(missionId));
+}
+
+void MissionProvider::startCompleteMission(const QString &missionId)
+{
+    report(QStringLiteral("completeMission"), completeMission(missionId));
+}
+
+void MissionProvider::startRateUserMission()
+{
+    report(QStringLiteral("rateUserMission"), rateUserMission());
+}
+
+void MissionProvider::startAcceptMissionLink(const QString &linkId)
+{
+    report(QStringLiteral("acceptMissionLink"), acceptMissionLink(linkId));
+}
+
+void MissionProvider::startRejectLink(const QString &linkId)
+{
+    report(QStringLiteral("rejectLink"), rejectLink(linkId));
+}
+
+void MissionProvider::startRemoveRequest(const QString &missionId)
+{
+    report(QStringLiteral("removeRequest"), removeRequest(missionId));
+}
+
+void MissionProvider::startRequestLinkMission(const QString &introductionMessage, const QString &price)
+{
+    std::optional<Decimal> amount;
+    if (!price.trimmed().isEmpty()) {
+        amount = Decimal::tryParse(price.trimmed());
+        if (!amount) {
+            emit operationFailed(QStringLiteral("requestLinkMission"), qtTrId("Failure_Something_went_wrong"));
+            return;
+        }
+    }
+    report(QStringLiteral("requestLinkMission"), requestLinkMission(introductionMessage, amount));
+}
+
+void MissionProvider::startAcceptChatTasklorair(const QString &chatId)
+{
+    report(QStringLiteral("acceptChatTasklorair"), acceptChatTasklorair(chatId));
+}
+
+void MissionProvider::startDropChatTasklorair(const QString &chatId)
+{
+    report(QStringLiteral("dropChatTasklorair"), dropChatTasklorair(chatId));
+}
+
+void MissionProvider::startDropChatMission(const QString &chatId)
+{
+    report(QStringLiteral("dropChatMission"), dropChatMission(chatId));
+}

@@ -1,0 +1,505 @@
+// SPDX-License-Identifier: MIT
+// MissionProvider's form, saving, mission and request operations and chat-side actions, over
+// loopback against the seeded test back end, with an injected clock for the submit block.
+#include "../mission_support/mission_fixture.h"
+
+#include "apps/client/mission/application/mission_failure.h"
+
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using missiontest::idsOf;
+using missiontest::MissionFixture;
+using testbackend::Json;
+using testbackend::Response;
+
+namespace {
+
+const QByteArray kPngBytes = QByteArray::fromHex("89504e470d0a1a0a0000000d49484452") + QByteArray(32, '\0');
+const QByteArray kJpegBytes = QByteArray::fromHex("ffd8ffe000104a464946000101") + QByteArray(32, '\1');
+
+QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        qFatal("cannot write %s", qPrintable(path));
+    file.write(bytes);
+    return path;
+}
+
+struct ManualClock {
+    std::chrono::steady_clock::time_point now = std::chrono::steady_clock::time_point(std::chrono::hours(1));
+    MissionProvider::Clock clock()
+    {
+        return [this] { return now; };
+    }
+};
+
+Response serverDown()
+{
+    return Response::error(500, QStringLiteral("SERVER"), QStringLiteral("Down"));
+}
+
+qsizetype missionCount(MissionFixture &f)
+{
+    return qsizetype(f.backend->data()["missions"].size());
+}
+
+// A form ready to be sent: category, place, title and description.
+void fillForm(MissionProvider &p)
+{
+    p.setTitle(QStringLiteral("Hang three shelves"));
+    p.setDescription(QStringLiteral("Wall is concrete."));
+    p.setCategory(CategoryEnum(CategoryEnum::carpentryFurnitureAssembly));
+    awaitTask(p.updateLocationFromCoordinates(1.5, -0.25));
+}
+
+} // namespace
+
+class MissionOperationsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // --- Form and media ---------------------------------------------------------------------
+
+    void photosAndThumbnailsStayInLockstep()
+    {
+        MissionFixture f;
+        QTemporaryDir dir;
+        const QString a = writeFile(dir, QStringLiteral("a.png"), kPngBytes);
+        const QString b = writeFile(dir, QStringLiteral("b.bin"), kJpegBytes);
+        const QString c = writeFile(dir, QStringLiteral("c.png"), kPngBytes + "c");
+        QSignalSpy changed(f.provider.get(), &MissionProvider::stateChanged);
+
+        awaitTask(f.provider->addPhotosFromXFiles({}));
+        QCOMPARE(changed.size(), 0);
+
+        awaitTask(f.provider->addPhotosFromXFiles({a, QUrl::fromLocalFile(b).toString(), c}));
+        QCOMPARE(changed.size(), 1); // one replacement for the batch
+        const MissionState &s = f.provider->state();
+        QCOMPARE(s.photoThumbnails.size(), 3);
+        QCOMPARE(s.photosUploads->size(), 3);
+        for (int i = 0; i < 3; ++i) // one buffer, shared by the thumbnail and the part
+            QCOMPARE(s.photoThumbnails[i].constData(), s.photosUploads->at(i)->bytes.constData());
+        QCOMPARE(s.photosUploads->at(1)->fileName, QStringLiteral("b.bin"));
+        // The type is the content's, not the name's.
+        QCOMPARE(s.photosUploads->at(0)->contentType, QStringLiteral("image/png"));
+        QCOMPARE(s.photosUploads->at(1)->contentType, QStringLiteral("image/jpeg"));
+        QVERIFY(f.provider->photoThumbnailSource(0).startsWith(QStringLiteral("data:image/png;base64,")));
+
+        const UploadPart first = s.photosUploads->at(0);
+        const UploadPart third = s.photosUploads->at(2);
+        f.provider->removePhoto(-1);
+        f.provider->removePhoto(3);
+        QCOMPARE(f.provider->state().photoThumbnails.size(), 3);
+        f.provider->removePhoto(1);
+        QCOMPARE(*f.provider->state().photosUploads, (QList<UploadPart>{first, third}));
+        QCOMPARE(f.provider->state().photoThumbnails, (QList<QByteArray>{kPngBytes, kPngBytes + "c"}));
+
+        // Thumbnails without parts: only the thumbnail goes.
+        f.provider->setPhotosUploads(std::nullopt);
+        f.provider->removeLocalUpload(0);
+        QCOMPARE(f.provider->state().photoThumbnails, QList<QByteArray>{kPngBytes + "c"});
+        QVERIFY(!f.provider->state().photosUploads);
+
+        // One photo at a time, as the mobile form adds them.
+        awaitTask(f.provider->addPhotoFromXFile(a));
+        QCOMPARE(f.provider->state().photosUploads->size(), 1);
+        QCOMPARE(f.provider->state().photoThumbnails.size(), 2);
+    }
+
+    void anUnreadableFileAddsNothing()
+    {
+        MissionFixture f;
+        QTemporaryDir dir;
+        const QString good = writeFile(dir, QStringLiteral("good.png"), kPngBytes);
+        const MissionState before = f.provider->state();
+        QVERIFY_THROWS_EXCEPTION(MissionOperationError,
+                                 awaitTask(f.provider->addPhotosFromXFiles({good, dir.filePath("missing.png")})));
+        QCOMPARE(f.provider->state(), before);
+
+        QSignalSpy failed(f.provider.get(), &MissionProvider::photosAddFailed);
+        f.provider->startAddPhoto(dir.filePath(QStringLiteral("missing.png")));
+        QTRY_COMPARE(failed.size(), 1);
+    }
+
+    void uploadPartNames_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("windows") << "C:\\Users\\u\\Pictures\\shot.png"
+                                 << "shot.png";
+        QTest::newRow("posix") << "/home/u/Pictures/a b.jpg"
+                               << "a b.jpg";
+        QTest::newRow("bare") << "plain.png"
+                              << "plain.png";
+    }
+
+    void uploadPartNames()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, name);
+        QCOMPARE(MissionProvider::uploadPartOf(path, kJpegBytes)->fileName, name);
+    }
+
+    void deferredAndInstantDeletion()
+    {
+        MissionFixture f;
+        f.signIn(QStringLiteral("yacine"));
+        QVERIFY(awaitTask(f.provider->getMission(QStringLiteral("m-3"))));
+        QCOMPARE(f.provider->state().media, (QList<QString>{QStringLiteral("f-room"), QStringLiteral("f-plan")}));
+        f.backend->clearRequests();
+
+        // Deferred: marked (twice stays twice), gone from the form, nothing sent.
+        f.provider->deleteExistingMedia(QStringLiteral("f-plan"));
+        f.provider->deleteExistingMedia(QStringLiteral("f-plan"));
+        QCOMPARE(f.provider->state().deletedMediaIds,
+                 (QList<QString>{QStringLiteral("f-plan"), QStringLiteral("f-plan")}));
+        QCOMPARE(f.provider->state().media, QList<QString>{QStringLiteral("f-room")});
+        QVERIFY(f.requestPaths().isEmpty());
+
+        // Instant, refused: nothing changes and nothing is thrown.
+        f.backend->failNext("DELETE", QStringLiteral("^/mission/delete_attachment/"), serverDown());
+        const MissionState before = f.provider->state();
+        awaitTask(f.provider->deleteMissionAttachmentInstant(QStringLiteral("f-room"), QStringLiteral("m-3")));
+        QCOMPARE(f.provider->state(), before);
+
+        // Instant: sent at once, gone from both lists.
+        awaitTask(f.provider->deleteMissionAttachmentInstant(QStringLiteral("f-room"), QStringLiteral("m-3")));
+        QVERIFY(f.provider->state().media.isEmpty());
+        QVERIFY(f.backend->requestsTo(QStringLiteral("/mission/delete_attachment/m-3/f-room")).size() == 2);
+    }
+
+    void placeAndAddressFromCoordinates()
+    {
+        MissionFixture f;
+        // A locale whose decimal separator is a comma must not leak into the address.
+        const QLocale previous;
+        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+
+        awaitTask(f.provider->updateLocationFromCoordinates(1.5, -0.25));
+        QCOMPARE(f.provider->state().address, QStringLiteral("1.500000, -0.250000"));
+        QCOMPARE(f.provider->state().geolocationExpand->latitude(), Decimal::parse("1.5"));
+        QCOMPARE(f.provider->state().geolocationExpand->longitude(), Decimal::parse("-0.25"));
+        QCOMPARE(MissionProvider::coordinateText(36.7, 3.0587), QStringLiteral("36.700000, 3.058700"));
+
+        // The place is set before the look-up answers; the address when it does.
+        bool asked = false;
+        f.provider->setReverseGeocoder([&asked](double, double) -> QCoro::Task<std::optional<QString>> {
+            asked = true;
+            co_return QStringLiteral("12 Rue Didouche Mourad, Alger");
+        });
+        awaitTask(f.provider->updateLocationFromCoordinates(36.7, 3.05));
+        QVERIFY(asked);
+        QCOMPARE(f.provider->state().address, QStringLiteral("12 Rue Didouche Mourad, Alger"));
+
+        f.provider->setReverseGeocoder([](double, double) -> QCoro::Task<std::optional<QString>> {
+            throw std::runtime_error("offline");
+            co_return std::nullopt;
+        });
+        awaitTask(f.provider->updateLocationFromCoordinates(-33.5, 151.25));
+        QCOMPARE(f.provider->state().address, QStringLiteral("-33.500000, 151.250000"));
+        QLocale::setDefault(previous);
+    }
+
+    // --- Creating -----------------------------------------------------------------------------
+
+    void addMissionIsSingleFlightAndBlockedForTwoSecondsAfterAFailure()
+    {
+        MissionFixture f;
+        ManualClock clock;
+        f.provider->setClock(clock.clock());
+        f.signIn(QStringLiteral("amina"));
+        fillForm(*f.provider);
+        const qsizetype missions = missionCount(f);
+
+        f.backend->delay("POST", QStringLiteral("^/mission/create$"), 200);
+        QCoro::Task<MissionProvider::AddMissionResult> first = f.provider->addMission();
+        QVERIFY(f.provider->state().isLoading);
+        const auto second = awaitTask(f.provider->addMission());
+        QCOMPARE(second.outcome, MissionProvider::AddMissionOutcome::Refused);
+        const auto done = awaitTask(std::move(first));
+        QCOMPARE(done.outcome, MissionProvider::AddMissionOutcome::Created);
+        QCOMPARE(missionCount(f), missions + 1);
+        QVERIFY(!f.provider->state().isLoading);
+        f.backend->clearOverrides();
+
+        // A refused create blocks new calls for two seconds of the injected clock.
+        f.backend->failNext("POST", QStringLiteral("^/mission/create$"), serverDown());
+        try {
+            awaitTask(f.provider->addMission());
+            QFAIL("a refused create must throw");
+        } catch (const MissionOperationError &e) {
+            QCOMPARE(e.text(), QStringLiteral("Down"));
+        }
+        f.backend->clearRequests();
+        clock.now += std::chrono::milliseconds(1999);
+        QCOMPARE(awaitTask(f.provider->addMission()).outcome, MissionProvider::AddMissionOutcome::Refused);
+        QVERIFY(f.backend->requestsTo(QStringLiteral("/mission/create")).isEmpty());
+        clock.now += std::chrono::milliseconds(1);
+        QCOMPARE(awaitTask(f.provider->addMission()).outcome, MissionProvider::AddMissionOutcome::Created);
+        QCOMPARE(missionCount(f), missions + 2);
+    }
+
+    void addMissionSendsTheCoordinateAddressAndNeedsAPlace()
+    {
+        MissionFixture f;
+        ManualClock clock;
+        f.provider->setClock(clock.clock());
+        f.signIn(QStringLiteral("amina"));
+        fillForm(*f.provider);
+        f.backend->clearRequests();
+        awaitTask(f.provider->addMission());
+        const auto create = f.backend->requestsTo(QStringLiteral("/mission/create"));
+        QCOMPARE(create.size(), 1);
+        QCOMPARE((*create.first().request.jsonBody())["address"].get<std::string>(), "1.500000, -0.250000");
+        // No photos: no upload.
+        QVERIFY(f.backend->requestsTo(QStringLiteral("/mission/upload_attachemnt/")).isEmpty());
+
+        // Without a place: the generic text, and blocked.
+        f.provider->resetAddForm();
+        QVERIFY_THROWS_EXCEPTION(MissionOperationError, awaitTask(f.provider->addMission()));
+        QCOMPARE(awaitTask(f.provider->addMission()).outcome, MissionProvider::AddMissionOutcome::Refused);
+    }
+
+    void aFailedPhotoUploadAfterTheCreateIsAPartialSuccess()
+    {
+        MissionFixture f;
+        ManualClock clock;
+        f.provider->setClock(clock.clock());
+        f.signIn(QStringLiteral("amina"));
+        fillForm(*f.provider);
+        QTemporaryDir dir;
+        awaitTask(
+            f.provider->addPhotosFromXFiles({writeFile(dir, "1.png", kPngBytes), writeFile(dir, "2.jpg", kJpegBytes),
+                                             writeFile(dir, "3.png", kPngBytes)}));
+        const qsizetype missions = missionCount(f);
+        f.backend->clearRequests();
+
+        f.backend->failNext("POST", QStringLiteral("^/mission/upload_attachemnt/"), serverDown());
+        QSignalSpy added(f.provider.get(), &MissionProvider::missionAdded);
+        f.provider->startAddMission();
+        QTRY_COMPARE(added.size(), 1);
+        QVERIFY(!added.first().at(0).toString().isEmpty());
+        QCOMPARE(added.first().at(1).toString(), qtTrId("mission_Photos_Not_Uploaded"));
+        QCOMPARE(missionCount(f), missions + 1);
+        // One upload request with the three parts; not blocked afterwards.
+        QCOMPARE(f.backend
+                     ->requestsTo(QStringLiteral("/mission/upload_attachemnt/") + added.first().at(0).toString()
+                                  + QStringLiteral("/photos"))
+                     .size(),
+                 1);
+        QVERIFY(!f.provider->state().isLoading);
+        QCOMPARE(awaitTask(f.provider->addMission()).outcome, MissionProvider::AddMissionOutcome::Created);
+    }
+
+    void aFailedReloadAfterTheCreateIsStillASuccess()
+    {
+        MissionFixture f;
+        f.signIn(QStringLiteral("amina"));
+        fillForm(*f.provider);
+        f.backend->failAlways("GET", QStringLiteral("^/mission/my_missions/list$"), serverDown());
+        QCOMPARE(awaitTask(f.provider->addMission()).outcome, MissionProvider::AddMissionOutcome::Created);
+        QTRY_VERIFY(!f.backend->requestsTo(QStringLiteral("/mission/my_missions/list")).isEmpty());
+    }
+
+    // --- Updating ------------------------------------------------------------------------------
+
+    void updateSendsTheFormThenPhotosAndDeletionsAndRepeatsOnlyWhatFailed()
+    {
+        MissionFixture f;
+        f.signIn(QStringLiteral("yacine"));
+        QVERIFY(awaitTask(f.provider->getMission(QStringLiteral("m-3"))));
+        f.provider->setTitle(QStringLiteral("Paint two bedrooms"));
+        QTemporaryDir dir;
+        awaitTask(
+            f.provider->addPhotosFromXFiles({writeFile(dir, "1.png", kPngBytes), writeFile(dir, "2.jpg", kJpegBytes)}));
+        f.provider->deleteExistingMedia(QStringLiteral("f-plan"));
+        f.backend->clearRequests();
+
+        // The deletion fails: the text comes back, the uploaded photos leave the pending list,
+        // the deletion stays pending.
+        f.backend->failNext("DELETE", QStringLiteral("^/mission/delete_attachment/"), serverDown());
+        const Mission open = *f.provider->state().mission;
+        QCOMPARE(awaitTask(f.provider->updateMission(open)), std::optional<QString>(QStringLiteral("Down")));
+        QVERIFY(f.provider->state().photosUploads->isEmpty());
+        QVERIFY(f.provider->state().photoThumbnails.isEmpty());
+        QCOMPARE(f.provider->state().deletedMediaIds, QList<QString>{QStringLiteral("f-plan")});
+        QVERIFY(!f.provider->state().isLoading);
+        const auto update = f.backend->requestsTo(QStringLiteral("/mission/update/m-3"));
+        QCOMPARE(update.size(), 1);
+        const Json body = *update.first().request.jsonBody();
+        QCOMPARE(body["title"].get<std::string>(), "Paint two bedrooms");
+        QCOMPARE(body["address"], Json(open.address().toStdString()));
+
+        // The retry sends the deletion again, not the photos.
+        f.backend->clearRequests();
+        QCOMPARE(awaitTask(f.provider->updateMission(open)), std::nullopt);
+        QVERIFY(f.backend->requestsTo(QStringLiteral("/mission/upload_attachemnt/m-3/photos")).isEmpty());
+        QCOMPARE(f.backend->requestsTo(QStringLiteral("/mission/delete_attachment/m-3/f-plan")).size(), 1);
+        const MissionState &s = f.provider->state();
+        QVERIFY(s.deletedMediaIds.isEmpty());
+        QCOMPARE(s.media.size(), 3); // f-room and the two new photos
+        QCOMPARE(s.media.first(), QStringLiteral("f-room"));
+        QCOMPARE(s.mission->title(), QStringLiteral("Paint two bedrooms"));
+        QVERIFY(!s.isLoading);
+    }
+
+    // --- Mission and request operations -------------------------------------------------------
+
+    void deleteIsASuccessWhenOnlyTheReloadFails()
+    {
+        MissionFixture f;
+        f.signIn(QStringLiteral("yacine"));
+        f.backend->failNext("GET", QStringLiteral("^/mission/my_missions/list$"), serverDown());
+        QCOMPARE(awaitTask(f.provider->deleteMission(QStringLiteral("m-7"))), std::nullopt);
+        QVERIFY(!testbackend::routes::findById(f.backend->data()["missions"], QStringLiteral("m-7")));
+        QVERIFY(!f.provider->state().isLoading);
+
+        // A refused delete is a failure with the back end's text.
+        f.backend->failNext("DELETE", QStringLiteral("^/mission/m-8$"),
+                            Response::error(403, QStringLiteral("FORBIDDEN"), QStringLiteral("Not yours")));
+        QCOMPARE(awaitTask(f.provider->deleteMission(QStringLiteral("m-8"))),
+                 std::optional<QString>(QStringLiteral("Not yours")));
+    }
+
+    void operationsThatNeedAnOpenMissionDoNothingWithoutOne()
+    {
+        MissionFixture f;
+        f.signIn(QStringLiteral("amina"));
+        f.backend->clearRequests();
+        const MissionState before = f.provider->state();
+        QCOMPARE(awaitTask(f.provider->acceptMissionLink(QStringLiteral("l-1"))), std::nullopt);
+        QCOMPARE(awaitTask(f.provider->rejectLink(QStringLiteral("l-1"))), std::nullopt);
+        QCOMPARE(awaitTask(f.provider->removeRequest(QStringLiteral("m-1"))), std::nullopt);
+        QCOMPARE(awaitTask(f.provider->rateUserMission()), std::nullopt);
+        QCOMPARE(awaitTask(f.provider->requestLinkMission(QStringLiteral("Hi"), std::nullopt)), std::nullopt);
+        QCOMPARE(awaitTask(f.provider->acceptChatTasklorair(QStringLiteral("c-1"))), std::nullopt);
+        QVERIFY(f.requestPaths().isEmpty());
+        QCOMPARE(f.provider->state(), before);
+    }
+
+    void acceptingARequestReloadsTheMissionAndTheChats()
+    {
+        MissionFixture f;
+        f.signIn(QStringLiteral("amina"));
+        int chatReloads = 0;
+        f.provider->setChatListsReload([&chatReloads]() -> QCoro::Task<> {
+            ++chatReloads;
+            co_return;
+        });
+        QVERIFY(awaitTask(f.provider->getMission(QStringLiteral("m-1"))));
+        f.backend->clearRequests();
+        QSignalSpy ok(f.provider.get(), &MissionProvider::operationSucceeded);
+        f.provider->startAcceptMissionLink(QStringLiteral("l-1"));
+        QTRY_COMPARE(ok.size(), 1);
+        QCOMPARE(ok.first().at(0).toString(), QStringLiteral("acceptMissionLink"));
+        QCOMPARE(f.requestPaths().first(), QStringLiteral("PUT /mission/accept_link/l-1"));
+        QVERIFY(f.requestPaths().contains(QStringLiteral("GET /mission/m-1")));
+        QCOMPARE(chatReloads, 1);
+        QVERIFY(!f.provider->state().isLoading);
+    }
+
+    void aRequestIsSentOnceAndKeptAsTheWorkersLink()
+    {
+        MissionFixture f;
+        f.signIn(QStringLiteral("demo"));
+        QVERIFY(awaitTask(f.provider->getMission(QStringLiteral("m-3"))));
+        f.backend->clearRequests();
+        f.backend->delay("PUT", QStringLiteral("request_link_mission"), 150);
+        QCoro::Task<std::optional<QString>> first
+            = f.provider->requestLinkMission(QStringLiteral("I can do it"), Decimal::parse("1200"));
+        QVERIFY(f.provider->state().isLoadingSendRequest);
+        QVERIFY(!f.provider->state().isLoading);
+        // A second tap while the first is on its way spends nothing.
+        QCOMPARE(awaitTask(f.provider->requestLinkMission(QStringLiteral("I can do it"), std::nullopt)), std::nullopt);
+        QCOMPARE(awaitTask(std::move(first)), std::nullopt);
+        QCOMPARE(f.backend->requestsTo(QStringLiteral("/mission/m-3/request_link_mission/")).size(), 1);
+        QCOMPARE(f.provider->state().hasLinkMission->missionId(), QStringLiteral("m-3"));
+        QVERIFY(!f.provider->state().isLoadingSendRequest);
+    }
+
+    // --- Chat-side actions ----------------------------------------------------------------------
+
+    void acceptAndDropTheWorkerOfAChat()
+    {
+        MissionFixture f;
+        Json *m2 = testbackend::routes::findById(f.backend->data()["missions"], QStringLiteral("m-2"));
+        (*m2)["mission_status"] = "published";
+        (*m2)["accepted_user"] = nullptr;
+        f.signIn(QStringLiteral("amina"));
+        int chatReloads = 0;
+        f.provider->setChatListsReload([&chatReloads]() -> QCoro::Task<> {
+            ++chatReloads;
+            co_return;
+        });
+        QVERIFY(awaitTask(f.provider->getMission(QStringLiteral("m-2"))));
+        f.provider->setData({MissionProvider::DisplayPinFromMission(*f.provider->state().mission)}, {});
+        f.backend->clearRequests();
+
+        QCOMPARE(awaitTask(f.provider->acceptChatTasklorair(QStringLiteral("c-1"))), std::nullopt);
+        QCOMPARE(f.requestPaths().first(), QStringLiteral("PUT /mission/accept-tasklorist/l-2"));
+        MissionState s = f.provider->state();
+        QCOMPARE(*s.statusMission, MissionStatus(MissionStatus::inProgress));
+        QCOMPARE(s.mission->missionStatus(), MissionStatus(MissionStatus::inProgress));
+        QCOMPARE(s.acceptedTaskloristPerChat,
+                 (QMap<QString, std::optional<QString>>{{QStringLiteral("c-1"), QStringLiteral("2")}}));
+        QVERIFY(s.allMissionList.isEmpty());
+        QVERIFY(!s.isLoading);
+        QTRY_COMPARE(chatReloads, 1);
+
+        // Accepting again on a mission in progress sends nothing.
+        f.backend->clearRequests();
+        QCOMPARE(awaitTask(f.provider->acceptChatTasklorair(QStringLiteral("c-1"))), std::nullopt);
+        QVERIFY(f.requestPaths().isEmpty());
+
+        QCOMPARE(awaitTask(f.provider->dropChatTasklorair(QStringLiteral("c-1"))), std::nullopt);
+        QCOMPARE(f.requestPaths(), QStringList{QStringLiteral("PUT /mission/drop-tasklorist/l-2")});
+        s = f.provider->state();
+        QCOMPARE(*s.statusMission, MissionStatus(MissionStatus::published));
+        QVERIFY(s.acceptedTaskloristPerChat.isEmpty());
+        QCOMPARE(idsOf(s.allMissionList), QStringList{QStringLiteral("m-2")});
+        QCOMPARE(s.allMissionList.first()->missionStatus, MissionStatus(MissionStatus::published));
+        QCOMPARE(chatReloads, 2);
+    }
+
+    void anotherWorkersLinkIsNeverActedOn()
+    {
+        MissionFixture f;
+        f.signIn(QStringLiteral("amina"));
+        QVERIFY(awaitTask(f.provider->getMission(QStringLiteral("m-1"))));
+        f.backend->clearRequests();
+        const auto linkOf = [](const char *mission, const char *chat) {
+            return MissionLink::fromJson(Json{{"id", "l-x"},
+                                              {"requestor_user", Json{{"id", "7"}, {"login", "w"}}},
+                                              {"mission_id", mission},
+                                              {"chat_id", chat ? Json(chat) : Json()},
+                                              {"link_status", "accepted"},
+                                              {"link_request_datetime", "2024-05-06T15:00:00.000Z"},
+                                              {"mission_price", nullptr}});
+        };
+        // Another mission's link, or another chat's: refused with a text, nothing sent.
+        for (const MissionLink &link : {linkOf("m-9", nullptr), linkOf("m-1", "c-elsewhere")}) {
+            f.provider->setHasLinkMission(link);
+            QCOMPARE(awaitTask(f.provider->dropChatTasklorair(QStringLiteral("c-9"))),
+                     std::optional<QString>(qtTrId("Failure_Something_went_wrong")));
+            QCOMPARE(awaitTask(f.provider->dropChatMission(QStringLiteral("c-9"))),
+                     std::optional<QString>(qtTrId("Failure_Something_went_wrong")));
+        }
+        QVERIFY(f.requestPaths().isEmpty());
+        QVERIFY(!f.provider->state().isLoading);
+
+        // The open mission's link without a chat stands in for the conversation.
+        f.provider->setHasLinkMission(linkOf("m-1", nullptr));
+        f.backend->failNext("PUT", QStringLiteral("^/mission/drop-tasklorist/l-x$"), serverDown());
+        QCOMPARE(awaitTask(f.provider->dropChatTasklorair(QStringLiteral("c-9"))),
+                 std::optional<QString>(QStringLiteral("Down")));
+        QCOMPARE(f.requestPaths(), QStringList{QStringLiteral("PUT /mission/drop-tasklorist/l-x")});
+        QVERIFY(!f.provider->state().isLoading);
+    }
+};
+
+QTEST_GUILESS_MAIN(MissionOperationsTest)
+#include "mission_operations_test.moc"
