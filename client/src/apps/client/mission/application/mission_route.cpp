@@ -8,6 +8,7 @@ const QList<Route> &MissionRoute::routes()
     static const QList<Route> list = [] {
         // Every page is the my-missions list with at most one child page over it.
         const QString page = QStringLiteral("MyMissionRootPage");
+        const QUrl qml(QStringLiteral("qrc:/Tasklora/Client/qml/mymissions/MyMissionRootPage.qml"));
         const QString missionId = QStringLiteral("missionId");
         const QString idMission = QStringLiteral("idMission");
 
@@ -16,9 +17,13 @@ const QList<Route> &MissionRoute::routes()
         update.withQml(QUrl(QStringLiteral("qrc:/Tasklora/Client/qml/missionForms/UpdateMissionPage.qml")));
 
         Route chat = Route::plain(QStringLiteral("chat/:idChat"), QStringLiteral("chatFromRequestsMission"), page);
-        chat.withArguments(pathArguments({{missionId, idMission}, {QStringLiteral("chatId"), QStringLiteral("idChat")}}));
+        chat.withQml(qml);
+        chat.withArguments(
+            pathArguments({{missionId, idMission}, {QStringLiteral("chatId"), QStringLiteral("idChat")}}));
 
-        Route links = Route::plain(QStringLiteral("/missionLinks/:idMission"), QStringLiteral("missionLinks"), page, {chat});
+        Route links
+            = Route::plain(QStringLiteral("/missionLinks/:idMission"), QStringLiteral("missionLinks"), page, {chat});
+        links.withQml(qml);
         links.withArguments([missionId, idMission](const RouteParams &path, const RouteParams &) {
             return QVariantMap{{missionId, path.value(idMission)}, {QStringLiteral("requestsOnly"), true}};
         });
@@ -26,15 +31,21 @@ const QList<Route> &MissionRoute::routes()
         // The stable key keeps the list while moving between missions or toggling the requests view.
         Route view = Route::plain(QStringLiteral("/viewMyMission/:idMission"), QStringLiteral("viewMyMission"), page);
         view.withKey(QStringLiteral("mission_root_stable"));
+        view.withQml(qml);
         view.withArguments([missionId, idMission](const RouteParams &path, const RouteParams &query) {
             return QVariantMap{{missionId, path.value(idMission)},
-                               {QStringLiteral("isViewRequests"), query.value(QStringLiteral("isViewRequests")) == QLatin1String("true")}};
+                               {QStringLiteral("isViewRequests"),
+                                query.value(QStringLiteral("isViewRequests")) == QLatin1String("true")}};
         });
 
-        Route rate = Route::plain(QStringLiteral("/rateUserFromMission/:idMission"), QStringLiteral("rateUserFromMission"), page);
+        Route rate = Route::plain(QStringLiteral("/rateUserFromMission/:idMission"),
+                                  QStringLiteral("rateUserFromMission"), page);
+        rate.withQml(qml);
         rate.withArguments(pathArguments({{missionId, idMission}}));
 
-        Route profile = Route::plain(QStringLiteral("/otherUserProfile/:userId"), QStringLiteral("otherUserProfileFromMission"), page);
+        Route profile = Route::plain(QStringLiteral("/otherUserProfile/:userId"),
+                                     QStringLiteral("otherUserProfileFromMission"), page);
+        profile.withQml(qml);
         profile.withArguments([](const RouteParams &path, const RouteParams &query) {
             QVariantMap args{{QStringLiteral("userId"), path.value(QStringLiteral("userId"))}};
             if (const auto from = RouteLocation::returnLocation(query, QStringLiteral("from")))
@@ -42,20 +53,26 @@ const QList<Route> &MissionRoute::routes()
             return args;
         });
 
-        Route report = Route::plain(QStringLiteral("/reportAbuse/:missionId/:userId"), QStringLiteral("reportAbuseFromMission"), page);
-        report.withArguments(pathArguments({{missionId, missionId}, {QStringLiteral("userId"), QStringLiteral("userId")}}));
+        Route report = Route::plain(QStringLiteral("/reportAbuse/:missionId/:userId"),
+                                    QStringLiteral("reportAbuseFromMission"), page);
+        report.withQml(qml);
+        report.withArguments(
+            pathArguments({{missionId, missionId}, {QStringLiteral("userId"), QStringLiteral("userId")}}));
 
         return QList<Route>{
-            Route::plain(QStringLiteral("/myMissions"), QStringLiteral("myMissions"), page, {
-                Route::plain(QStringLiteral("/addMissionFromMyMission"), QStringLiteral("addMissionFromMyMission"), page)
-                    .withQml(QUrl(QStringLiteral("qrc:/Tasklora/Client/qml/missionForms/AddMissionPage.qml"))),
-                update,
-                links,
-                view,
-                rate,
-                profile,
-                report,
-            }),
+            Route::plain(QStringLiteral("/myMissions"), QStringLiteral("myMissions"), page,
+                         {
+                             Route::plain(QStringLiteral("/addMissionFromMyMission"),
+                                          QStringLiteral("addMissionFromMyMission"), page)
+                                 .withQml(QUrl(QStringLiteral("qrc:/Tasklora/Client/qml/missionForms/AddMissionPage.qml"))),
+                             update,
+                             links,
+                             view,
+                             rate,
+                             profile,
+                             report,
+                         })
+                .withQml(qml),
         };
     }();
     return list;

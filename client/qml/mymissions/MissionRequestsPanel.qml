@@ -1,0 +1,210 @@
+// SPDX-License-Identifier: MIT
+// qml-load: compile-only (needs the mission state holder and the router)
+import QtQuick
+import QtQuick.Controls.Basic
+import Tasklora.Shared
+import Tasklora.Client
+
+// The requests of one of the poster's missions: a card per request that is not rejected, with
+// accept and reject (after a confirmation) or, once accepted, the chat and the removal.
+Item {
+    id: panel
+
+    property RoutePage routePage: null
+    readonly property string missionId: routePage ? String(routePage.pathParameters.idMission || "") : ""
+    readonly property bool mobile: ResponsiveLayout.widthClassOf(Window.window ? Window.window.width : width) === ResponsiveLayout.Mobile
+    property string pendingLinkId: ""
+
+    MissionRequestsModel {
+        id: requests
+        mobile: panel.mobile
+        onAcceptFailed: message => panel.showError("qrc:/content/images/oops.png", qsTrId("accept_request_link"),
+                                                   qsTrId("failed_to_accept_link") + (panel.mobile ? " " : " : ") + message)
+        onRejectFailed: message => panel.showError(panel.mobile ? "qrc:/content/images/oops.png" : "qrc:/content/images/removegif.png",
+                                                   qsTrId("delete_request_link"),
+                                                   qsTrId("failed_to_delete_link") + (panel.mobile ? " " : " : ") + message)
+    }
+
+    onMissionIdChanged: if (missionId.length > 0) Qt.callLater(() => requests.open(panel.missionId))
+    Component.onCompleted: if (missionId.length > 0) Qt.callLater(() => requests.open(panel.missionId))
+
+    function showError(image, title, message) {
+        errorDialog.imageSource = image
+        errorDialog.title = title
+        errorDialog.message = message
+        errorDialog.open()
+    }
+
+    Text {
+        id: heading
+        visible: requests.count > 0
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.margins: 16
+        anchors.topMargin: 48
+        text: qsTrId("generic_Requests")
+        font.pixelSize: 14
+        font.bold: true
+    }
+
+    Column {
+        anchors.centerIn: parent
+        visible: requests.count === 0
+        spacing: 12
+        Image {
+            visible: panel.mobile
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 160; height: 160
+            source: visible ? "qrc:/content/images/empty.png" : ""
+        }
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: panel.mobile ? qsTrId("no_requests_yet") : qsTrId("no_request_link_sent")
+            color: "#FF9E9E9E"
+        }
+    }
+
+    ListView {
+        id: list
+        objectName: "missionRequestsList"
+        anchors.top: heading.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 12
+        spacing: 8
+        clip: true
+        model: requests
+        delegate: Rectangle {
+            id: requestCard
+            required property string linkId
+            required property string requesterId
+            required property string requesterLogin
+            required property string photoPath
+            required property string dateText
+            required property string priceText
+            required property string introduction
+            required property string chatId
+            required property string missionId
+            required property var buttons
+            required property bool accepted
+            width: list.width
+            height: cardColumn.implicitHeight + 20
+            radius: 12
+            color: "white"
+            border.color: "#FFE0E0E0"
+
+            Column {
+                id: cardColumn
+                anchors.fill: parent
+                anchors.margins: 10
+                spacing: 6
+                Row {
+                    spacing: 10
+                    Item {
+                        width: panel.mobile ? 42 : 40; height: width
+                        Image {
+                            anchors.fill: parent
+                            visible: requestCard.photoPath.length === 0
+                            source: "qrc:/content/images/defaul_profile_picture.png"
+                            fillMode: Image.PreserveAspectCrop
+                        }
+                        NetworkImageViewer {
+                            anchors.fill: parent
+                            visible: requestCard.photoPath.length > 0
+                            path: requestCard.photoPath
+                        }
+                        TapHandler {
+                            onTapped: Router.goNamed("otherUserProfileFromMission", {userId: requestCard.requesterId},
+                                                     {from: panel.routePage ? panel.routePage.location : ""})
+                        }
+                    }
+                    Column {
+                        spacing: 2
+                        Text { text: requestCard.requesterLogin; font.bold: true; font.pixelSize: 14 }
+                        Text {
+                            text: qsTrId("sent_on") + (panel.mobile ? "  " : " :") + requestCard.dateText
+                            font.pixelSize: 12; color: "#FF757575"
+                        }
+                        Text {
+                            visible: requestCard.priceText.length > 0
+                            text: qsTrId("proposed_price") + (panel.mobile ? ": " : " : ") + requestCard.priceText + " DZD"
+                            font.pixelSize: 12; color: "#FF424242"
+                        }
+                    }
+                }
+                Text {
+                    visible: requestCard.introduction.length > 0
+                    width: parent.width
+                    text: requestCard.introduction
+                    wrapMode: Text.Wrap
+                    font.pixelSize: 13
+                }
+                Flow {
+                    width: parent.width
+                    spacing: 8
+                    layoutDirection: Qt.application.layoutDirection === Qt.RightToLeft ? Qt.RightToLeft : Qt.LeftToRight
+                    Repeater {
+                        model: requestCard.buttons
+                        delegate: ActionButton {
+                            required property string modelData
+                            readonly property bool green: modelData === "open_chat" || modelData === "accept_request"
+                            label: qsTrId(modelData)
+                            backgroundColor: green ? "#FF08D442" : "#FFEF4444"
+                            textColor: "white"
+                            onTapped: {
+                                panel.pendingLinkId = requestCard.linkId
+                                if (modelData === "open_chat") {
+                                    if (panel.mobile)
+                                        Router.goNamed("chatView", {}, {chatId: requestCard.chatId})
+                                    else
+                                        Router.goNamed("chatFromRequestsMission", {idMission: requestCard.missionId, idChat: requestCard.chatId})
+                                } else if (modelData === "accept_request") {
+                                    acceptDialog.open()
+                                } else {
+                                    rejectDialog.open()
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    CustomPopupDialog {
+        id: acceptDialog
+        imageSource: "qrc:/content/images/accept_tasklorer.gif"
+        title: qsTrId("accept_request")
+        message: " " + qsTrId("confirm_accept_request")
+        dismissOnTapOutside: false
+        ActionButton { label: qsTrId("no_keep_it"); backgroundColor: "#FFEEEEEE"; textColor: "black"; onTapped: acceptDialog.close() }
+        ActionButton {
+            objectName: "requestYesAccept"
+            label: qsTrId("yes_accept"); backgroundColor: "#FF08D442"; textColor: "white"
+            enabled: !requests.isLoading
+            onTapped: { acceptDialog.close(); requests.accept(panel.pendingLinkId) }
+        }
+    }
+
+    CustomPopupDialog {
+        id: rejectDialog
+        imageSource: "qrc:/content/images/removegif.png"
+        title: qsTrId("delete_request")
+        message: qsTrId("confirm_delete_request")
+        dismissOnTapOutside: false
+        ActionButton { label: qsTrId("no_keep_it"); backgroundColor: "#FFEEEEEE"; textColor: "black"; onTapped: rejectDialog.close() }
+        ActionButton {
+            label: qsTrId("yes_delete"); backgroundColor: "#FFEF4444"; textColor: "white"
+            enabled: !requests.isLoading
+            onTapped: { rejectDialog.close(); requests.reject(panel.pendingLinkId) }
+        }
+    }
+
+    CustomPopupDialog {
+        id: errorDialog
+        closeDelay: 2000
+        dismissOnTapOutside: false
+    }
+}

@@ -1,0 +1,254 @@
+// SPDX-License-Identifier: MIT
+// qml-load: compile-only (needs the mission state holder)
+import QtQuick
+import QtQuick.Controls.Basic
+import Tasklora.Shared
+import Tasklora.Client
+
+// One mission of the poster's list: a large card with its status chip and three actions on
+// desktop and tablet, a compact card whose actions a swipe reveals on phones.
+Item {
+    id: card
+
+    property MyMissionsViewModel listModel: null
+    property bool mobile: false
+    property bool tablet: false
+    property string missionId: ""
+    property string title: ""
+    property string description: ""
+    property string address: ""
+    property string createdDate: ""
+    property string status: ""
+    property string category: ""
+    property string firstFileId: ""
+
+    readonly property color statusColor: listModel ? listModel.statusColor(status) : "#FF607D8B"
+    readonly property string statusLabel: listModel ? listModel.statusLabel(status) : ""
+    readonly property string categoryImage: listModel ? "qrc:/" + listModel.categoryImage(category) : ""
+
+    signal openRequested()
+    signal editRequested()
+    signal requestsRequested()
+    signal deleteRequested()
+    signal doneRequested()
+    signal chipTapped(Item chip)
+
+    component InfoRow: Row {
+        property string iconText: ""
+        property alias text: label.text
+        spacing: 6
+        width: parent ? parent.width : 0
+        Text { text: parent.iconText; font.pixelSize: 13; color: "#FF757575" }
+        Text { id: label; font.pixelSize: 13; color: "#FF424242"; elide: Text.ElideRight; width: parent.width - 24 }
+    }
+
+    // --- desktop and tablet ---------------------------------------------------------------
+    Rectangle {
+        id: large
+        visible: !card.mobile
+        anchors.fill: parent
+        radius: card.tablet ? 18 : 8
+        color: !card.tablet && hover.hovered ? "#FFFAFAFA" : "white"
+        border.color: card.tablet ? "#14000000" : "#4D00B8D4"
+        HoverHandler { id: hover }
+        TapHandler { onTapped: card.openRequested() }
+
+        Column {
+            anchors.fill: parent
+            anchors.margins: 10
+            spacing: 6
+
+            Row {
+                id: header
+                width: parent.width
+                height: 32
+                spacing: 8
+                Text {
+                    id: idLabel
+                    text: card.listModel ? card.listModel.idText(card.missionId) : ""
+                    font.pixelSize: card.tablet ? 22 : 17; font.bold: true
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+                Text {
+                    text: card.title
+                    width: header.width - idLabel.width - chip.width - 16
+                    elide: Text.ElideRight
+                    font.pixelSize: card.tablet ? 22 : 17
+                    font.weight: card.tablet ? Font.DemiBold : Font.Bold
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+                Rectangle {
+                    id: chip
+                    objectName: "missionStatusChip"
+                    readonly property bool tappable: card.listModel && card.listModel.chipTappable(card.status)
+                    width: card.tablet ? chipText.implicitWidth + 32 : 85
+                    height: card.tablet ? chipText.implicitHeight + 16 : 30
+                    radius: card.tablet ? 10 : 8
+                    color: card.statusColor
+                    anchors.verticalCenter: parent.verticalCenter
+                    Text {
+                        id: chipText
+                        anchors.centerIn: parent
+                        text: card.statusLabel
+                        color: "white"
+                        font.pixelSize: card.tablet ? 15 : 12
+                        font.bold: card.tablet
+                        font.weight: card.tablet ? Font.Bold : (chip.tappable ? Font.DemiBold : Font.Normal)
+                    }
+                    TapHandler {
+                        enabled: chip.tappable
+                        onTapped: card.chipTapped(chip)
+                    }
+                }
+            }
+            Rectangle { width: parent.width; height: 1; color: "#FFE0E0E0" }
+
+            Row {
+                id: body
+                width: parent.width
+                height: parent.height - header.height - 13 - actions.height
+                spacing: 10
+                Item {
+                    width: card.tablet ? Math.min(150, body.height) : Math.min(200, body.height * 1.4)
+                    height: card.tablet ? Math.min(150, body.height) : body.height
+                    clip: true
+                    Image {
+                        anchors.fill: parent
+                        visible: card.firstFileId.length === 0
+                        source: visible ? card.categoryImage : ""
+                        fillMode: Image.PreserveAspectCrop
+                        asynchronous: true
+                    }
+                    NetworkImageViewer {
+                        anchors.fill: parent
+                        visible: card.firstFileId.length > 0
+                        path: visible ? "mission/" + card.missionId + "/attachement/" + card.firstFileId + "/download" : ""
+                    }
+                }
+                Column {
+                    width: body.width - x - catImage.width - 10
+                    spacing: 4
+                    InfoRow { iconText: "\u{1F4CD}"; text: card.address }
+                    InfoRow { iconText: "\u{1F4C5}"; text: card.listModel ? card.listModel.formatDate(card.createdDate) : "" }
+                    InfoRow { iconText: "\u{1F6E0}"; text: card.listModel ? card.listModel.categoryLabel(card.category) : "" }
+                    Text {
+                        visible: !card.tablet
+                        width: parent.width
+                        text: card.description
+                        color: "#FF757575"
+                        font.pixelSize: 13
+                        maximumLineCount: 2
+                        wrapMode: Text.Wrap
+                        elide: Text.ElideRight
+                    }
+                }
+                Image {
+                    id: catImage
+                    width: card.tablet ? 55 : 60
+                    height: width
+                    source: card.categoryImage
+                    fillMode: Image.PreserveAspectFit
+                }
+            }
+
+            Row {
+                id: actions
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: card.tablet ? 48 : 24
+                height: 36
+                IconActionButton {
+                    objectName: "missionDeleteButton"
+                    iconName: "delete"; color: "#FFEF4444"; caption: qsTrId("delete_tasklora")
+                    onClicked: card.deleteRequested()
+                }
+                IconActionButton {
+                    iconName: "edit"; color: "#FF00B8D4"; caption: qsTrId("edit_Tasklora")
+                    onClicked: card.editRequested()
+                }
+                IconActionButton {
+                    objectName: "missionRequestsButton"
+                    iconName: "inbox"; color: "#FFE67800"; caption: qsTrId("view_Requests")
+                    onClicked: card.requestsRequested()
+                }
+            }
+        }
+    }
+
+    // --- phones ----------------------------------------------------------------------------
+    SwipeDelegate {
+        id: compact
+        visible: card.mobile
+        anchors.fill: parent
+        padding: 10
+        onClicked: card.openRequested()
+        background: Rectangle { radius: 22; color: "white" }
+        contentItem: Row {
+            spacing: 10
+            Image {
+                width: 50; height: 50
+                source: card.categoryImage
+                fillMode: Image.PreserveAspectCrop
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            Column {
+                width: compact.availableWidth - 60 - pill.width - 10
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 2
+                Text { width: parent.width; text: card.title; font.pixelSize: 15; font.bold: true; elide: Text.ElideRight }
+                InfoRow { iconText: "\u{1F4C5}"; text: card.listModel ? card.listModel.formatDate(card.createdDate) : "" }
+                InfoRow { iconText: "\u{1F6E0}"; text: card.listModel ? card.listModel.categoryLabel(card.category) : "" }
+            }
+            Rectangle {
+                id: pill
+                anchors.verticalCenter: parent.verticalCenter
+                width: pillRow.implicitWidth + 16
+                height: pillRow.implicitHeight + 8
+                radius: height / 2
+                color: Qt.rgba(card.statusColor.r, card.statusColor.g, card.statusColor.b, 0.15)
+                Row {
+                    id: pillRow
+                    anchors.centerIn: parent
+                    spacing: 4
+                    Icon { name: "done"; size: 14; color: card.statusColor }
+                    Text { text: card.statusLabel; color: card.statusColor; font.pixelSize: 11; font.bold: true }
+                }
+            }
+        }
+        swipe.left: Row {
+            height: compact.height
+            width: compact.width * (card.listModel ? card.listModel.swipeExtent(card.status) : 0.4)
+            Repeater {
+                model: card.listModel ? card.listModel.swipeActions(card.status) : []
+                delegate: Item {
+                    required property string modelData
+                    readonly property bool isDone: modelData === "generic_Done"
+                    width: parent.width / (card.listModel ? card.listModel.swipeActions(card.status).length : 1)
+                    height: parent.height
+                    Column {
+                        anchors.centerIn: parent
+                        spacing: 4
+                        Icon {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            name: parent.parent.isDone ? "done" : "delete"
+                            color: parent.parent.isDone ? "#FF08D442" : "#FFEF4444"
+                        }
+                        Text {
+                            text: qsTrId(parent.parent.modelData)
+                            color: parent.parent.isDone ? "#FF08D442" : "#FFEF4444"
+                            font.pixelSize: 12
+                        }
+                    }
+                    TapHandler {
+                        onTapped: {
+                            compact.swipe.close()
+                            if (parent.isDone)
+                                card.doneRequested()
+                            else
+                                card.deleteRequested()
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

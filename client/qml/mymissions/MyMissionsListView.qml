@@ -1,0 +1,254 @@
+// SPDX-License-Identifier: MIT
+// qml-load: compile-only (needs the mission state holder)
+import QtQuick
+import QtQuick.Controls.Basic
+import Tasklora.Shared
+import Tasklora.Client
+
+// The searchable, paged list of the poster's missions in its three layouts.
+Item {
+    id: view
+
+    property MyMissionsViewModel model: null
+    readonly property int widthClass: ResponsiveLayout.widthClassOf(width)
+    readonly property bool mobile: widthClass === ResponsiveLayout.Mobile
+    readonly property bool tablet: widthClass === ResponsiveLayout.Tablet
+    readonly property int columns: widthClass === ResponsiveLayout.Desktop ? 2 : 1
+    property string pendingDeleteId: ""
+
+    Rectangle { anchors.fill: parent; color: "#FFF5F7FA" }
+
+    Row {
+        id: searchRow
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.margins: 8
+        height: 48
+        spacing: 8
+        layoutDirection: Qt.application.layoutDirection
+
+        Item { width: (searchRow.width - searchField.width - addButton.width - 16) / 2; height: 1 }
+        TextField {
+            id: searchField
+            objectName: "myMissionsSearch"
+            width: Math.min(480, searchRow.width - (addButton.visible ? addButton.width + 24 : 16))
+            height: 44
+            placeholderText: qsTrId("generic_Search")
+            leftPadding: 36
+            background: Rectangle { radius: 22; color: "white"; border.color: "#FFE0E0E0" }
+            Icon { name: "search"; size: 20; color: "#FF757575"; anchors.verticalCenter: parent.verticalCenter; x: 10 }
+            onTextEdited: if (view.model) view.model.search(text)
+        }
+        Item { width: (searchRow.width - searchField.width - addButton.width - 16) / 2; height: 1 }
+        PrimaryButton {
+            id: addButton
+            visible: view.tablet
+            width: visible ? implicitWidth : 0
+            text: qsTrId("Add_mission")
+            onClicked: Router.goNamed("addMissionFromMyMission")
+        }
+    }
+
+    BusyIndicator {
+        anchors.centerIn: parent
+        running: visible
+        visible: view.model && view.model.centralLoader
+    }
+
+    EmptyListView {
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 32, 520)
+        visible: view.model && view.model.emptyView && searchField.text.length === 0
+        imageSource: view.tablet ? "qrc:/content/images/add_en.png" : "qrc:/content/images/empty.png"
+        imageSize: view.mobile ? 180 : 300
+        title: view.mobile ? qsTrId("no_Taskloras_Yet")
+                           : view.tablet ? "There are no missions added yet" : qsTrId("There_are_no_taskloras_added_yet")
+        message: view.mobile ? qsTrId("no_mission_Created") + "\n" + qsTrId("tap_To_Add_First_Tasklora")
+                             : view.tablet ? "Start and add new tasklora" : qsTrId("Start_and_add_new_tasklora")
+        PrimaryButton {
+            visible: !view.mobile
+            text: qsTrId("Add_mission")
+            onClicked: Router.goNamed("addMissionFromMyMission")
+        }
+    }
+
+    GridView {
+        id: grid
+        objectName: "myMissionsGrid"
+        anchors.top: searchRow.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 8
+        clip: true
+        visible: view.model && !view.model.centralLoader
+        model: view.model ? view.model.missions : null
+        cellWidth: width / view.columns
+        cellHeight: view.mobile ? 110 : Math.max(200, cellWidth / 3)
+        boundsBehavior: Flickable.StopAtBounds
+        onMovementStarted: chipMenu.close()
+        onContentYChanged: if (view.model) view.model.scrolled(contentHeight - height - contentY)
+        footer: Item {
+            width: grid.width
+            height: view.model && view.model.footerLoader ? 56 : 0
+            BusyIndicator { anchors.centerIn: parent; running: parent.height > 0; visible: running }
+        }
+
+        delegate: Item {
+            id: cell
+            required property string pinId
+            required property string title
+            required property string description
+            required property string address
+            required property string createdDate
+            required property string missionStatus
+            required property string category
+            required property string firstFileId
+            width: grid.cellWidth
+            height: grid.cellHeight
+
+            MyMissionCard {
+                anchors.fill: parent
+                anchors.margins: 4
+                listModel: view.model
+                mobile: view.mobile
+                tablet: view.tablet
+                missionId: cell.pinId
+                title: cell.title
+                description: cell.description
+                address: cell.address
+                createdDate: cell.createdDate
+                status: cell.missionStatus
+                category: cell.category
+                firstFileId: cell.firstFileId
+                onOpenRequested: Router.goNamed("viewMyMission", {idMission: cell.pinId})
+                onEditRequested: Router.goNamed("updateMission", {idMission: cell.pinId})
+                onRequestsRequested: Router.goNamed("missionLinks", {idMission: cell.pinId})
+                onDeleteRequested: view.confirmDelete(cell.pinId)
+                onDoneRequested: view.model.markDone(cell.pinId)
+                onChipTapped: chip => view.openChipMenu(chip, cell.missionStatus, cell.pinId)
+            }
+        }
+    }
+
+    // The floating add button (desktop and phones).
+    Rectangle {
+        objectName: "myMissionsAddFab"
+        visible: !view.tablet
+        width: 56; height: 56; radius: 28
+        color: "#FF00B8D4"
+        anchors.bottom: parent.bottom
+        anchors.right: parent.right
+        anchors.margins: 16
+        anchors.bottomMargin: view.mobile ? 16 + 85 : 16
+        Text { anchors.centerIn: parent; text: "+"; color: "white"; font.pixelSize: view.mobile ? 30 : 40 }
+        TapHandler { onTapped: Router.goNamed("addMissionFromMyMission") }
+    }
+
+    // The chip's actions menu: "Tasklora done" for a mission in progress, empty otherwise.
+    Popup {
+        id: chipMenu
+        property string missionId: ""
+        property var entries: []
+        width: 150
+        padding: 6
+        modal: false
+        closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
+        background: Rectangle { radius: 8; color: "white"; border.color: "#FFE0E0E0" }
+        contentItem: Column {
+            spacing: 4
+            Repeater {
+                model: chipMenu.entries
+                delegate: Rectangle {
+                    required property string modelData
+                    width: 138; height: 36; radius: 6
+                    color: "#FFE8F5E9"
+                    Text { anchors.centerIn: parent; text: parent.modelData; color: "#FF08D442"; font.bold: true }
+                    TapHandler {
+                        onTapped: {
+                            chipMenu.close()
+                            view.model.markDone(chipMenu.missionId)
+                        }
+                    }
+                }
+            }
+            Item { visible: chipMenu.entries.length === 0; width: 138; height: 8 }
+        }
+    }
+
+    function openChipMenu(chip, status, missionId) {
+        const p = chip.mapToItem(view, 0, 0)
+        chipMenu.missionId = missionId
+        chipMenu.entries = view.model.menuEntries(status)
+        chipMenu.x = Math.max(0, p.x + chip.width - 150)
+        chipMenu.y = Math.max(0, p.y - 55)
+        chipMenu.open()
+    }
+
+    function confirmDelete(missionId) {
+        view.pendingDeleteId = missionId
+        confirmDialog.open()
+    }
+
+    CustomPopupDialog {
+        id: confirmDialog
+        objectName: "myMissionsDeleteConfirm"
+        imageSource: "qrc:/content/images/remove_en.png"
+        title: qsTrId("delete_tasklora")
+        message: qsTrId("confirm_delete_tasklora")
+        dismissOnTapOutside: view.mobile
+        loading: view.model && view.model.isLoading
+        ActionButton {
+            label: qsTrId("no_keep_it")
+            backgroundColor: "#FFEEEEEE"
+            textColor: "black"
+            onTapped: confirmDialog.close()
+        }
+        ActionButton {
+            label: qsTrId("yes_remove")
+            backgroundColor: "#FFEF4444"
+            textColor: "white"
+            enabled: !(view.model && (view.mobile ? view.model.isListLoading : view.model.isLoading))
+            onTapped: {
+                if (view.mobile)
+                    confirmDialog.close()
+                view.model.deleteMission(view.pendingDeleteId, view.mobile)
+            }
+        }
+    }
+
+    CustomPopupDialog {
+        id: resultDialog
+        objectName: "myMissionsResult"
+        dismissOnTapOutside: false
+        closeDelay: 2000
+    }
+
+    Connections {
+        target: view.model
+        function onDeleted() {
+            confirmDialog.close()
+            resultDialog.imageSource = "qrc:/content/images/deleted-successfully.gif"
+            resultDialog.title = qsTrId("deleted_tasklora")
+            resultDialog.message = qsTrId("mission_Deleted_Successfully")
+            resultDialog.open()
+        }
+        function onDeleteFailed(message) {
+            confirmDialog.close()
+            resultDialog.imageSource = "qrc:/content/images/oops.png"
+            resultDialog.title = qsTrId("drop_tasklora")
+            resultDialog.message = qsTrId("failed_to_delete_tasklora") + " : " + message
+            resultDialog.open()
+        }
+        function onRateRequested(missionId) {
+            Router.goNamed("rateUserFromMission", {idMission: missionId})
+        }
+        function onCompleteFailed(message) {
+            resultDialog.imageSource = "qrc:/content/images/oops.png"
+            resultDialog.title = qsTrId("Failure_Something_went_wrong")
+            resultDialog.message = message
+            resultDialog.open()
+        }
+    }
+}

@@ -1,0 +1,164 @@
+// SPDX-License-Identifier: MIT
+#include "mission_requests_model.h"
+
+#include "mission_failure.h"
+#include "mission_provider.h"
+#include "my_missions_rules.h"
+
+MissionRequestsModel::MissionRequestsModel(QObject *parent)
+    : MissionRequestsModel(&MissionProvider::missionProvider(), parent)
+{
+}
+
+MissionRequestsModel::MissionRequestsModel(MissionProvider *provider, QObject *parent)
+    : QAbstractListModel(parent), m_provider(provider)
+{
+    if (m_provider) {
+        connect(m_provider, &MissionProvider::stateChanged, this, &MissionRequestsModel::rebuild);
+        connect(m_provider, &MissionProvider::stateChanged, this, &MissionRequestsModel::loadingChanged);
+    }
+    rebuild();
+}
+
+void MissionRequestsModel::setMobile(bool mobile)
+{
+    if (m_mobile == mobile)
+        return;
+    m_mobile = mobile;
+    rebuild();
+}
+
+bool MissionRequestsModel::isLoading() const
+{
+    return m_provider && m_provider->state().isLoading;
+}
+
+void MissionRequestsModel::rebuild()
+{
+    QList<Row> rows;
+    if (m_provider && m_provider->state().missionRequestLinks) {
+        for (const MissionLink &link : *m_provider->state().missionRequestLinks) {
+            const QString status = link.linkStatus().wireValue();
+            if (!mymissions::requestListed(status))
+                continue;
+            Row row;
+            row.linkId = link.id();
+            row.requesterId = link.requestorUser().id();
+            row.login = link.requestorUser().login();
+            if (const auto &photo = link.requestorUser().photoId())
+                row.photoPath = QStringLiteral("users/") + row.requesterId + QStringLiteral("/photo/") + *photo
+                    + QStringLiteral("/download");
+            row.dateText = mymissions::formatRequestDate(link.linkRequestDatetime().toQDateTime());
+            if (link.missionPrice())
+                row.priceText = link.missionPrice()->toString();
+            row.introduction = link.introductionMessage().value_or(QString());
+            row.status = status;
+            row.chatId = link.chatId().value_or(QString());
+            row.missionId = link.missionId();
+            rows << row;
+        }
+    }
+    beginResetModel();
+    m_rows = rows;
+    endResetModel();
+    emit countChanged();
+}
+
+int MissionRequestsModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+QVariant MissionRequestsModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_rows.size())
+        return {};
+    const Row &r = m_rows.at(index.row());
+    switch (role) {
+    case LinkIdRole:
+        return r.linkId;
+    case RequesterIdRole:
+        return r.requesterId;
+    case RequesterLoginRole:
+        return r.login;
+    case PhotoPathRole:
+        return r.photoPath;
+    case DateTextRole:
+        return r.dateText;
+    case PriceTextRole:
+        return r.priceText;
+    case IntroductionRole:
+        return r.introduction;
+    case StatusRole:
+        return r.status;
+    case ChatIdRole:
+        return r.chatId;
+    case MissionIdRole:
+        return r.missionId;
+    case ButtonsRole:
+        return mymissions::requestButtonKeys(r.status, m_mobile);
+    case AcceptedRole:
+        return mymissions::requestButtons(r.status) == mymissions::RequestButtons::OpenChatAndDelete;
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> MissionRequestsModel::roleNames() const
+{
+    return {{LinkIdRole, "linkId"},
+            {RequesterIdRole, "requesterId"},
+            {RequesterLoginRole, "requesterLogin"},
+            {PhotoPathRole, "photoPath"},
+            {DateTextRole, "dateText"},
+            {PriceTextRole, "priceText"},
+            {IntroductionRole, "introduction"},
+            {StatusRole, "linkStatus"},
+            {ChatIdRole, "chatId"},
+            {MissionIdRole, "missionId"},
+            {ButtonsRole, "buttons"},
+            {AcceptedRole, "accepted"}};
+}
+
+void MissionRequestsModel::open(const QString &missionId)
+{
+    if (!m_provider)
+        return;
+    const auto &open = m_provider->state().mission;
+    if (open && open->id() == missionId)
+        return;
+    m_provider->openMission(missionId);
+}
+
+void MissionRequestsModel::accept(const QString &linkId)
+{
+    run(true, linkId);
+}
+
+void MissionRequestsModel::reject(const QString &linkId)
+{
+    run(false, linkId);
+}
+
+QCoro::Task<> MissionRequestsModel::run(bool accepting, QString linkId)
+{
+    QPointer<MissionRequestsModel> self(this);
+    QPointer<MissionProvider> provider = m_provider;
+    if (!provider)
+        co_return;
+    std::optional<QString> failure;
+    try {
+        if (accepting)
+            failure = co_await provider->acceptMissionLink(linkId);
+        else
+            failure = co_await provider->rejectLink(linkId);
+    } catch (...) {
+        failure = missionfailure::textOf(std::current_exception());
+    }
+    if (!self || !failure)
+        co_return;
+    if (accepting)
+        emit self->acceptFailed(*failure);
+    else
+        emit self->rejectFailed(*failure);
+}

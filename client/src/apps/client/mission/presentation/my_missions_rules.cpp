@@ -1,0 +1,154 @@
+// SPDX-License-Identifier: MIT
+#include "my_missions_rules.h"
+
+#include "core/config/value_constants.h"
+#include "model/geolocation.h"
+
+#include <nlohmann/json.hpp>
+
+namespace mymissions {
+
+namespace {
+MissionStatus myMissionsStatusOf(const QString &wire)
+{
+    return MissionStatus::fromJson(WireJson(wire.toStdString()));
+}
+
+CategoryEnum myMissionsCategoryOf(const QString &wire)
+{
+    return CategoryEnum::fromJson(WireJson(wire.toStdString()));
+}
+} // namespace
+
+QColor statusColor(const QString &statusWire)
+{
+    switch (myMissionsStatusOf(statusWire)) {
+    case MissionStatus::published:
+        return QColor(0x00, 0xB8, 0xD4);
+    case MissionStatus::inProgress:
+        return QColor(0xE6, 0x78, 0x00);
+    case MissionStatus::done:
+        return QColor(0x08, 0xD4, 0x42);
+    case MissionStatus::cancelled:
+        return QColor(0xEF, 0x44, 0x44);
+    default:
+        return QColor(0x60, 0x7D, 0x8B);
+    }
+}
+
+QString statusLabelKey(const QString &statusWire)
+{
+    return QStringLiteral("MISSION_") + myMissionsStatusOf(statusWire).name();
+}
+
+QString categoryLabelKey(const QString &categoryWire)
+{
+    return QStringLiteral("category_") + myMissionsCategoryOf(categoryWire).name();
+}
+
+QString categoryImage(const QString &categoryWire)
+{
+    return ValueConstants::getCategoryData(myMissionsCategoryOf(categoryWire)).image;
+}
+
+QString formatCreatedDate(const QString &isoDateTime)
+{
+    if (isoDateTime.isEmpty())
+        return QStringLiteral("_");
+    QDateTime when = QDateTime::fromString(isoDateTime, Qt::ISODateWithMs);
+    if (!when.isValid())
+        when = QDateTime::fromString(isoDateTime, Qt::ISODate);
+    if (!when.isValid())
+        return QStringLiteral("_");
+    return when.toLocalTime().date().toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+QString idText(const QString &missionId)
+{
+    return QStringLiteral("[ ") + missionId + QStringLiteral(" ]");
+}
+
+bool isInProgress(const QString &statusWire)
+{
+    return myMissionsStatusOf(statusWire) == MissionStatus::inProgress;
+}
+
+bool chipTappable(const QString &statusWire)
+{
+    const MissionStatus status = myMissionsStatusOf(statusWire);
+    return status != MissionStatus::published && status != MissionStatus::done;
+}
+
+QStringList menuEntries(const QString &statusWire)
+{
+    if (isInProgress(statusWire))
+        return {QStringLiteral("Tasklora done")};
+    return {};
+}
+
+QStringList swipeActions(const QString &statusWire)
+{
+    if (isInProgress(statusWire))
+        return {QStringLiteral("generic_Done"), QStringLiteral("generic_delete")};
+    return {QStringLiteral("generic_delete")};
+}
+
+double swipeExtent(const QString &statusWire)
+{
+    return isInProgress(statusWire) ? 0.75 : 0.40;
+}
+
+bool shouldLoadNextPage(double distanceToEnd, bool isListLoading, int shown, qint64 total)
+{
+    return distanceToEnd <= 200.0 && !isListLoading && shown < total;
+}
+
+bool showEmptyView(const QString &searchText, qint64 pageIndex, bool isListLoading, int shown)
+{
+    return searchText.isEmpty() && pageIndex == 0 && !isListLoading && shown == 0;
+}
+
+bool showFooterLoader(bool isListLoading, int shown, qint64 total)
+{
+    return isListLoading && shown > 0 && shown < total;
+}
+
+bool requestListed(const QString &linkStatusWire)
+{
+    return linkStatusWire != QLatin1String("rejected");
+}
+
+RequestButtons requestButtons(const QString &linkStatusWire)
+{
+    return linkStatusWire == QLatin1String("accepted") ? RequestButtons::OpenChatAndDelete
+                                                       : RequestButtons::RejectAndAccept;
+}
+
+QStringList requestButtonKeys(const QString &linkStatusWire, bool mobile)
+{
+    if (requestButtons(linkStatusWire) == RequestButtons::OpenChatAndDelete)
+        return {QStringLiteral("open_chat"), QStringLiteral("delete_request")};
+    return {mobile ? QStringLiteral("generic_delete") : QStringLiteral("generic_reject"),
+            QStringLiteral("accept_request")};
+}
+
+QString formatRequestDate(const QDateTime &when)
+{
+    if (!when.isValid())
+        return {};
+    const QDate day = when.toLocalTime().date();
+    return QStringLiteral("%1/%2/%3").arg(day.day()).arg(day.month()).arg(day.year());
+}
+
+RatingPost ratingPost(int rate, bool hasAcceptedWorker, bool sending)
+{
+    if (sending)
+        return RatingPost::Busy;
+    if (rate <= 0)
+        return RatingPost::NeedStars;
+    if (!hasAcceptedWorker)
+        return RatingPost::NoAcceptedWorker;
+    return RatingPost::Send;
+}
+
+} // namespace mymissions

@@ -1,0 +1,324 @@
+// SPDX-License-Identifier: MIT
+#include "my_missions_view_model.h"
+
+#include "mission_failure.h"
+#include "mission_provider.h"
+#include "my_missions_rules.h"
+
+#include <QDebug>
+
+MyMissionsViewModel::MyMissionsViewModel(QObject *parent)
+    : MyMissionsViewModel(&MissionProvider::missionProvider(), parent)
+{
+}
+
+MyMissionsViewModel::MyMissionsViewModel(MissionProvider *provider, QObject *parent)
+    : QObject(parent), m_provider(provider)
+{
+    if (m_provider)
+        connect(m_provider, &MissionProvider::stateChanged, this, &MyMissionsViewModel::changed);
+}
+
+DisplayPinListModel *MyMissionsViewModel::missions() const
+{
+    return m_provider ? m_provider->myMissionsModel() : nullptr;
+}
+
+bool MyMissionsViewModel::isListLoading() const
+{
+    return m_provider && m_provider->state().isListLoading;
+}
+
+bool MyMissionsViewModel::isLoading() const
+{
+    return m_provider && m_provider->state().isLoading;
+}
+
+bool MyMissionsViewModel::emptyView() const
+{
+    if (!m_provider)
+        return false;
+    const MissionState &s = m_provider->state();
+    return mymissions::showEmptyView(m_searchText, s.missionListIndex, s.isListLoading, int(s.myMissionList.size()));
+}
+
+bool MyMissionsViewModel::centralLoader() const
+{
+    return m_provider && m_provider->state().isListLoading && m_provider->state().myMissionList.isEmpty();
+}
+
+bool MyMissionsViewModel::footerLoader() const
+{
+    if (!m_provider)
+        return false;
+    const MissionState &s = m_provider->state();
+    return mymissions::showFooterLoader(s.isListLoading, int(s.myMissionList.size()), s.missionListTotalCount);
+}
+
+void MyMissionsViewModel::start()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    loadPage(0, 100);
+}
+
+void MyMissionsViewModel::search(const QString &text)
+{
+    if (!m_provider)
+        return;
+    if (m_searchText != text) {
+        m_searchText = text;
+        emit searchTextChanged();
+        emit changed();
+    }
+    m_provider->setQuery(text);
+    // The holder counts its list loads, so only the answer to the latest text is applied.
+    const qint64 size = m_provider->state().missionListpageSize;
+    loadPage(0, size > 0 ? size : 10);
+}
+
+void MyMissionsViewModel::scrolled(double distanceToEnd)
+{
+    if (!m_provider)
+        return;
+    const MissionState &s = m_provider->state();
+    if (!mymissions::shouldLoadNextPage(distanceToEnd, s.isListLoading, int(s.myMissionList.size()),
+                                        s.missionListTotalCount))
+        return;
+    const qint64 size = s.missionListpageSize > 0 ? s.missionListpageSize : 10;
+    loadPage(s.missionListIndex + 1, size);
+}
+
+QCoro::Task<> MyMissionsViewModel::loadPage(qint64 pageIndex, qint64 pageSize)
+{
+    QPointer<MissionProvider> provider = m_provider;
+    if (!provider)
+        co_return;
+    try {
+        co_await provider->getMyMissions(pageIndex, pageSize);
+    } catch (...) {
+        // The list keeps what it had; the failure is only worth a debug line.
+        qDebug().noquote() << QStringLiteral("My missions load failed: ")
+                + missionfailure::textOf(std::current_exception());
+    }
+}
+
+void MyMissionsViewModel::markDone(const QString &missionId)
+{
+    runMarkDone(missionId);
+}
+
+QCoro::Task<> MyMissionsViewModel::runMarkDone(QString missionId)
+{
+    QPointer<MyMissionsViewModel> self(this);
+    QPointer<MissionProvider> provider = m_provider;
+    if (!provider)
+        co_return;
+    std::optional<QString> failure;
+    try {
+        failure = co_await provider->completeMission(missionId);
+    } catch (...) {
+        failure = missionfailure::textOf(std::current_exception());
+    }
+    if (!self)
+        co_return;
+    if (failure)
+        emit self->completeFailed(*failure);
+    else
+        emit self->rateRequested(missionId);
+}
+
+void MyMissionsViewModel::deleteMission(const QString &missionId, bool mobile)
+{
+    runDelete(missionId, mobile);
+}
+
+QCoro::Task<> MyMissionsViewModel::runDelete(QString missionId, bool mobile)
+{
+    QPointer<MyMissionsViewModel> self(this);
+    QPointer<MissionProvider> provider = m_provider;
+    if (!provider)
+        co_return;
+    std::optional<QString> failure;
+    try {
+        failure = co_await provider->deleteMission(missionId);
+    } catch (...) {
+        failure = missionfailure::textOf(std::current_exception());
+    }
+    if (!self)
+        co_return;
+    if (failure) {
+        emit self->deleteFailed(*failure);
+        co_return;
+    }
+    if (mobile && provider) {
+        try {
+            co_await provider->getMyMissions(0, 10);
+        } catch (...) {
+        }
+        if (!self)
+            co_return;
+    }
+    emit self->deleted();
+}
+
+QColor MyMissionsViewModel::statusColor(const QString &statusWire)
+{
+    return mymissions::statusColor(statusWire);
+}
+
+QString MyMissionsViewModel::statusLabel(const QString &statusWire)
+{
+    return qtTrId(mymissions::statusLabelKey(statusWire).toUtf8().constData());
+}
+
+QString MyMissionsViewModel::categoryLabel(const QString &categoryWire)
+{
+    return qtTrId(mymissions::categoryLabelKey(categoryWire).toUtf8().constData());
+}
+
+QString MyMissionsViewModel::categoryImage(const QString &categoryWire)
+{
+    return mymissions::categoryImage(categoryWire);
+}
+
+QString MyMissionsViewModel::formatDate(const QString &isoDateTime)
+{
+    return mymissions::formatCreatedDate(isoDateTime);
+}
+
+QString MyMissionsViewModel::idText(const QString &missionId)
+{
+    return mymissions::idText(missionId);
+}
+
+bool MyMissionsViewModel::chipTappable(const QString &statusWire)
+{
+    return mymissions::chipTappable(statusWire);
+}
+
+QStringList MyMissionsViewModel::menuEntries(const QString &statusWire)
+{
+    return mymissions::menuEntries(statusWire);
+}
+
+QStringList MyMissionsViewModel::swipeActions(const QString &statusWire)
+{
+    return mymissions::swipeActions(statusWire);
+}
+
+double MyMissionsViewModel::swipeExtent(const QString &statusWire)
+{
+    return mymissions::swipeExtent(statusWire);
+}
+
+// --- rating ------------------------------------------------------------------------------
+
+RateUserMissionModel::RateUserMissionModel(QObject *parent)
+    : RateUserMissionModel(&MissionProvider::missionProvider(), parent)
+{
+}
+
+RateUserMissionModel::RateUserMissionModel(MissionProvider *provider, QObject *parent)
+    : QObject(parent), m_provider(provider)
+{
+    if (m_provider)
+        connect(m_provider, &MissionProvider::stateChanged, this, &RateUserMissionModel::changed);
+}
+
+void RateUserMissionModel::setMissionId(const QString &id)
+{
+    if (m_missionId == id)
+        return;
+    m_missionId = id;
+    emit missionIdChanged();
+}
+
+int RateUserMissionModel::rate() const
+{
+    return m_provider ? m_provider->state().rate : 0;
+}
+
+void RateUserMissionModel::setReview(const QString &review)
+{
+    if (m_review == review)
+        return;
+    m_review = review;
+    emit reviewChanged();
+}
+
+void RateUserMissionModel::open(bool resetStars)
+{
+    if (!m_provider)
+        return;
+    const auto &open = m_provider->state().mission;
+    if (open && open->id() == m_missionId)
+        return;
+    m_provider->openMission(m_missionId);
+    if (resetStars)
+        m_provider->setRate(0);
+}
+
+void RateUserMissionModel::chooseStars(int stars)
+{
+    if (!m_provider)
+        return;
+    m_provider->setRate(qBound(1, stars, 5));
+    if (m_requiredShown) {
+        m_requiredShown = false;
+        emit changed();
+    }
+}
+
+void RateUserMissionModel::post()
+{
+    runPost();
+}
+
+QCoro::Task<> RateUserMissionModel::runPost()
+{
+    QPointer<RateUserMissionModel> self(this);
+    QPointer<MissionProvider> provider = m_provider;
+    if (!provider)
+        co_return;
+    const auto &open = provider->state().mission;
+    const bool sameMission = open && open->id() == m_missionId;
+    const bool hasWorker = sameMission && open->acceptedUser().has_value();
+    switch (mymissions::ratingPost(provider->state().rate, hasWorker, m_sending)) {
+    case mymissions::RatingPost::Busy:
+        co_return;
+    case mymissions::RatingPost::NeedStars:
+        m_requiredShown = true;
+        emit changed();
+        co_return;
+    case mymissions::RatingPost::NoAcceptedWorker:
+        // Nothing would be sent: never shown as a success.
+        emit rateFailed(qtTrId("Failure_Something_went_wrong"));
+        co_return;
+    case mymissions::RatingPost::Send:
+        break;
+    }
+    provider->setReviewText(m_review.trimmed());
+    m_sending = true;
+    emit changed();
+    std::optional<QString> failure;
+    try {
+        failure = co_await provider->rateUserMission();
+    } catch (...) {
+        failure = missionfailure::textOf(std::current_exception());
+    }
+    if (!self)
+        co_return;
+    m_sending = false;
+    emit changed();
+    if (failure) {
+        emit rateFailed(*failure);
+        co_return;
+    }
+    if (provider)
+        provider->setRate(0);
+    m_review.clear();
+    emit reviewChanged();
+    emit rated();
+}

@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "apps/client/mission/application/display_pin_list_model.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+#include <qcorotask.h>
+
+class MissionProvider;
+
+// The poster's missions list for QML: it drives the mission holder (first page, search, next
+// pages, delete, mark done) and hands the views every decision they draw from.
+class MyMissionsViewModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(DisplayPinListModel *missions READ missions CONSTANT)
+    Q_PROPERTY(QString searchText READ searchText NOTIFY searchTextChanged)
+    Q_PROPERTY(bool isListLoading READ isListLoading NOTIFY changed)
+    Q_PROPERTY(bool isLoading READ isLoading NOTIFY changed)
+    Q_PROPERTY(bool emptyView READ emptyView NOTIFY changed)
+    Q_PROPERTY(bool centralLoader READ centralLoader NOTIFY changed)
+    Q_PROPERTY(bool footerLoader READ footerLoader NOTIFY changed)
+public:
+    explicit MyMissionsViewModel(QObject *parent = nullptr);
+    // For tests: a holder other than the registered one.
+    explicit MyMissionsViewModel(MissionProvider *provider, QObject *parent = nullptr);
+
+    DisplayPinListModel *missions() const;
+    QString searchText() const { return m_searchText; }
+    bool isListLoading() const;
+    bool isLoading() const;
+    bool emptyView() const;
+    bool centralLoader() const;
+    bool footerLoader() const;
+
+    // Page 0 of 100, once per page state.
+    Q_INVOKABLE void start();
+    Q_INVOKABLE void search(const QString &text);
+    // Called while the list scrolls, with the distance left to its end in pixels.
+    Q_INVOKABLE void scrolled(double distanceToEnd);
+    // Mark done: `rateRequested` only once the back end accepted the completion.
+    Q_INVOKABLE void markDone(const QString &missionId);
+    // `mobile` reloads page 0 of 10 after a deletion, as the phone list does.
+    Q_INVOKABLE void deleteMission(const QString &missionId, bool mobile);
+
+    Q_INVOKABLE static QColor statusColor(const QString &statusWire);
+    Q_INVOKABLE static QString statusLabel(const QString &statusWire);
+    Q_INVOKABLE static QString categoryLabel(const QString &categoryWire);
+    Q_INVOKABLE static QString categoryImage(const QString &categoryWire);
+    Q_INVOKABLE static QString formatDate(const QString &isoDateTime);
+    Q_INVOKABLE static QString idText(const QString &missionId);
+    Q_INVOKABLE static bool chipTappable(const QString &statusWire);
+    Q_INVOKABLE static QStringList menuEntries(const QString &statusWire);
+    Q_INVOKABLE static QStringList swipeActions(const QString &statusWire);
+    Q_INVOKABLE static double swipeExtent(const QString &statusWire);
+
+signals:
+    void changed();
+    void searchTextChanged();
+    void rateRequested(const QString &missionId);
+    void completeFailed(const QString &message);
+    void deleted();
+    void deleteFailed(const QString &message);
+
+private:
+    QCoro::Task<> loadPage(qint64 pageIndex, qint64 pageSize);
+    QCoro::Task<> runMarkDone(QString missionId);
+    QCoro::Task<> runDelete(QString missionId, bool mobile);
+
+    QPointer<MissionProvider> m_provider;
+    QString m_searchText;
+    bool m_started = false;
+};
+
+// The rating form: stars and review in the holder, the "rating_Required" flag, and a post that
+// sends only for an accepted worker and keeps what was typed when it fails.
+class RateUserMissionModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString missionId READ missionId WRITE setMissionId NOTIFY missionIdChanged)
+    Q_PROPERTY(int rate READ rate NOTIFY changed)
+    Q_PROPERTY(QString review READ review WRITE setReview NOTIFY reviewChanged)
+    Q_PROPERTY(bool ratingRequiredShown READ ratingRequiredShown NOTIFY changed)
+    Q_PROPERTY(bool sending READ sending NOTIFY changed)
+public:
+    explicit RateUserMissionModel(QObject *parent = nullptr);
+    explicit RateUserMissionModel(MissionProvider *provider, QObject *parent = nullptr);
+
+    QString missionId() const { return m_missionId; }
+    void setMissionId(const QString &id);
+    int rate() const;
+    QString review() const { return m_review; }
+    void setReview(const QString &review);
+    bool ratingRequiredShown() const { return m_requiredShown; }
+    bool sending() const { return m_sending; }
+
+    // Loads the route's mission unless it is the open one; `resetStars` as the desktop form does.
+    Q_INVOKABLE void open(bool resetStars);
+    Q_INVOKABLE void chooseStars(int stars);
+    Q_INVOKABLE void post();
+
+signals:
+    void changed();
+    void missionIdChanged();
+    void reviewChanged();
+    // Sent and accepted: the view shows the success dialog and returns to the list.
+    void rated();
+    // Nothing or a refused rating: the form stays with its stars and review.
+    void rateFailed(const QString &message);
+
+private:
+    QCoro::Task<> runPost();
+
+    QPointer<MissionProvider> m_provider;
+    QString m_missionId;
+    QString m_review;
+    bool m_requiredShown = false;
+    bool m_sending = false;
+};

@@ -1,0 +1,170 @@
+// SPDX-License-Identifier: MIT
+// The poster's missions list and the rating form over loopback against the seeded back end:
+// loading and searching, marking done (refused or accepted) and rating the worker.
+#include "../mission_support/mission_fixture.h"
+
+#include "apps/client/mission/application/mission_route.h"
+#include "apps/client/mission/presentation/mission_requests_model.h"
+#include "apps/client/mission/presentation/my_missions_view_model.h"
+
+#include <QtTest>
+
+using missiontest::idsOf;
+using missiontest::MissionFixture;
+using testbackend::Response;
+
+class MyMissionsFlowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theMyMissionsTreeDrawsTheListPage()
+    {
+        const QUrl page(QStringLiteral("qrc:/Tasklora/Client/qml/mymissions/MyMissionRootPage.qml"));
+        const Route &root = MissionRoute::routes().first();
+        QCOMPARE(root.name, QStringLiteral("myMissions"));
+        QCOMPARE(root.qml, page);
+        QStringList drawn;
+        for (const Route &child : root.children) {
+            if (child.qml == page)
+                drawn << child.name;
+        }
+        for (const char *name : {"viewMyMission", "missionLinks", "rateUserFromMission"})
+            QVERIFY2(drawn.contains(QLatin1String(name)), name);
+    }
+
+    void thePosterSeesTheirMissionsAndSearchKeepsTheLatestAnswer()
+    {
+        MissionFixture f;
+        f.signIn(QStringLiteral("amina"));
+        MyMissionsViewModel list(f.provider.get());
+        list.start();
+        list.start(); // once per page state
+        QTRY_VERIFY(!list.isListLoading() && list.missions()->count() > 0);
+        QCOMPARE(idsOf(f.provider->state().myMissionList), QStringList({QStringLiteral("m-1"), QStringLiteral("m-2")}));
+        QCOMPARE(f.provider->state().missionListpageSize, 100);
+        QCOMPARE(f.backend->requestsTo(QStringLiteral("/mission/my_missions/list")).size(), 1);
+        QVERIFY(!list.emptyView());
+
+        // The first answer comes late: only the latest search's answer stays.
+        f.backend->delay("GET", QStringLiteral("^/mission/my_missions/list$"), 300);
+        list.search(QStringLiteral("tap"));
+        f.backend->clearOverrides();
+        list.search(QStringLiteral("wardrobe"));
+        QTRY_VERIFY(!list.isListLoading());
+        QTest::qWait(0);
+        QTRY_COMPARE(f.backend->requestsTo(QStringLiteral("/mission/my_missions/list")).size(), 3);
+        QTRY_COMPARE(idsOf(f.provider->state().myMissionList), QStringList({QStringLiteral("m-2")}));
+
+        // A search without result is an empty list, not the empty view.
+        list.search(QStringLiteral("no such mission"));
+        QTRY_VERIFY(!list.isListLoading() && list.missions()->count() == 0);
+        QVERIFY(!list.emptyView());
+    }
+
+    void markDoneOpensTheRatingOnlyWhenAccepted()
+    {
+        MissionFixture f;
+        f.signIn(QStringLiteral("amina"));
+        MyMissionsViewModel list(f.provider.get());
+        QSignalSpy rate(&list, &MyMissionsViewModel::rateRequested);
+        QSignalSpy refused(&list, &MyMissionsViewModel::completeFailed);
+
+        f.backend->failNext("PUT", QStringLiteral("^/mission/complete/m-2$"),
+                            Response::error(409, QStringLiteral("CONFLICT"), QStringLiteral("Not finished")));
+        list.markDone(QStringLiteral("m-2"));
+        QTRY_COMPARE(refused.size(), 1);
+        QCOMPARE(refused.first().at(0).toString(), QStringLiteral("Not finished"));
+        QCOMPARE(rate.size(), 0);
+
+        list.markDone(QStringLiteral("m-2"));
+        QTRY_COMPARE(rate.size(), 1);
+        QCOMPARE(rate.first().at(0).toString(), QStringLiteral("m-2"));
+        QCOMPARE(refused.size(), 1);
+    }
+
+    void requestsAreListedByStatusAndAcceptedThroughTheHolder()
+    {
+        MissionFixture f;
+        f.signIn(QStringLiteral("amina"));
+        MissionRequestsModel requests(f.provider.get());
+        requests.open(QStringLiteral("m-1"));
+        QTRY_VERIFY(requests.count() > 0);
+        const QModelIndex first = requests.index(0);
+        const QString linkId = first.data(MissionRequestsModel::LinkIdRole).toString();
+        QCOMPARE(first.data(MissionRequestsModel::ButtonsRole).toStringList(),
+                 QStringList({QStringLiteral("generic_reject"), QStringLiteral("accept_request")}));
+        for (int row = 0; row < requests.count(); ++row)
+            QVERIFY(requests.index(row).data(MissionRequestsModel::StatusRole).toString() != QLatin1String("rejected"));
+        QVERIFY(first.data(MissionRequestsModel::DateTextRole).toString().count(QLatin1Char('/')) == 2);
+
+        QSignalSpy failed(&requests, &MissionRequestsModel::acceptFailed);
+        f.backend->failNext("PUT", QStringLiteral("^/mission/accept_link/"),
+                            Response::error(409, QStringLiteral("CONFLICT"), QStringLiteral("Taken")));
+        requests.accept(linkId);
+        QTRY_COMPARE(failed.size(), 1);
+        QCOMPARE(failed.first().at(0).toString(), QStringLiteral("Taken"));
+
+        requests.accept(linkId);
+        QTRY_VERIFY(!requests.isLoading());
+        QCOMPARE(requests.count(), 1); // the rejected request of this mission is never listed
+        QTRY_VERIFY(requests.index(0).data(MissionRequestsModel::AcceptedRole).toBool());
+        QCOMPARE(requests.index(0).data(MissionRequestsModel::ButtonsRole).toStringList(),
+                 QStringList({QStringLiteral("open_chat"), QStringLiteral("delete_request")}));
+    }
+
+    void ratingSendsOnlyForAnAcceptedWorkerAndKeepsWhatFailed()
+    {
+        MissionFixture f;
+        f.signIn(QStringLiteral("amina"));
+        RateUserMissionModel form(f.provider.get());
+        QSignalSpy rated(&form, &RateUserMissionModel::rated);
+        QSignalSpy failed(&form, &RateUserMissionModel::rateFailed);
+
+        // A mission without accepted worker: nothing is sent, nothing shown as a success.
+        form.setMissionId(QStringLiteral("m-1"));
+        form.open(true);
+        QTRY_COMPARE(f.provider->openMissionId(), QStringLiteral("m-1"));
+        form.chooseStars(4);
+        f.backend->clearRequests();
+        form.post();
+        QTRY_COMPARE(failed.size(), 1);
+        QVERIFY(f.backend->requestsTo(QStringLiteral("/mission/rate-user/2")).isEmpty());
+        QCOMPARE(rated.size(), 0);
+
+        // No star: the required message, nothing sent; a star hides it.
+        form.setMissionId(QStringLiteral("m-2"));
+        form.open(true);
+        QTRY_COMPARE(f.provider->openMissionId(), QStringLiteral("m-2"));
+        QCOMPARE(form.rate(), 0);
+        form.post();
+        QVERIFY(form.ratingRequiredShown());
+        form.chooseStars(5);
+        QVERIFY(!form.ratingRequiredShown());
+
+        // A refused rating keeps the stars and the review.
+        form.setReview(QStringLiteral("  Quick and tidy  "));
+        f.backend->failNext("PUT", QStringLiteral("^/mission/rate-user/"),
+                            Response::error(500, QStringLiteral("SERVER"), QStringLiteral("Down")));
+        form.post();
+        QVERIFY(form.sending());
+        form.post(); // ignored while sending
+        QTRY_COMPARE(failed.size(), 2);
+        QCOMPARE(failed.last().at(0).toString(), QStringLiteral("Down"));
+        QCOMPARE(form.rate(), 5);
+        QCOMPARE(form.review(), QStringLiteral("  Quick and tidy  "));
+        QVERIFY(!form.sending());
+
+        // Sent: the trimmed review goes out, the form resets.
+        f.backend->clearRequests();
+        form.post();
+        QTRY_COMPARE(rated.size(), 1);
+        const auto sent = f.backend->requestsTo(QStringLiteral("/mission/rate-user/2"));
+        QCOMPARE(sent.size(), 1);
+        QVERIFY(sent.first().request.body.contains("\"Quick and tidy\""));
+        QCOMPARE(form.rate(), 0);
+        QVERIFY(form.review().isEmpty());
+    }
+};
+
+QTEST_MAIN(MyMissionsFlowTest)
+#include "my_missions_flow_test.moc"

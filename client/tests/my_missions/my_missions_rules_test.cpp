@@ -1,0 +1,136 @@
+// SPDX-License-Identifier: MIT
+// The decisions of the poster's missions list, its requests and the rating form.
+#include "apps/client/mission/presentation/my_missions_rules.h"
+
+#include <QTest>
+#include <QTimeZone>
+
+using namespace mymissions;
+
+class MyMissionsRulesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void statusLookAndActions_data()
+    {
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("color");
+        QTest::addColumn<QString>("labelKey");
+        QTest::addColumn<bool>("tappable");
+        QTest::addColumn<QStringList>("menu");
+        QTest::addColumn<QStringList>("swipe");
+        QTest::addColumn<double>("extent");
+        const QStringList done{QStringLiteral("Tasklora done")};
+        const QStringList deleteOnly{QStringLiteral("generic_delete")};
+        const QStringList doneAndDelete{QStringLiteral("generic_Done"), QStringLiteral("generic_delete")};
+        // clang-format off
+        QTest::newRow("published") << "published" << "#00b8d4" << "MISSION_published" << false << QStringList() << deleteOnly << 0.40;
+        QTest::newRow("in progress") << "in_progress" << "#e67800" << "MISSION_inProgress" << true << done << doneAndDelete << 0.75;
+        QTest::newRow("done") << "done" << "#08d442" << "MISSION_done" << false << QStringList() << deleteOnly << 0.40;
+        QTest::newRow("cancelled") << "cancelled" << "#ef4444" << "MISSION_cancelled" << true << QStringList() << deleteOnly << 0.40;
+        QTest::newRow("draft") << "draft" << "#607d8b" << "MISSION_draft" << true << QStringList() << deleteOnly << 0.40;
+        QTest::newRow("pending validation") << "pending_validation" << "#607d8b" << "MISSION_pendingValidation" << true << QStringList() << deleteOnly << 0.40;
+        QTest::newRow("unknown") << "archived" << "#607d8b" << "MISSION_unknownDefaultOpenApi" << true << QStringList() << deleteOnly << 0.40;
+        // clang-format on
+    }
+    void statusLookAndActions()
+    {
+        QFETCH(QString, status);
+        QFETCH(QString, color);
+        QFETCH(QString, labelKey);
+        QFETCH(bool, tappable);
+        QFETCH(QStringList, menu);
+        QFETCH(QStringList, swipe);
+        QFETCH(double, extent);
+        QCOMPARE(statusColor(status).name(), color);
+        QCOMPARE(statusLabelKey(status), labelKey);
+        QCOMPARE(chipTappable(status), tappable);
+        QCOMPARE(menuEntries(status), menu);
+        QCOMPARE(swipeActions(status), swipe);
+        QCOMPARE(swipeExtent(status), extent);
+    }
+
+    void textsOfACard()
+    {
+        QCOMPARE(categoryLabelKey(QStringLiteral("Plumbing")), QStringLiteral("category_plumbing"));
+        QCOMPARE(categoryLabelKey(QStringLiteral("Transport & Delivery")).startsWith(QStringLiteral("category_")),
+                 true);
+        QVERIFY(!categoryImage(QStringLiteral("Plumbing")).isEmpty());
+        QCOMPARE(idText(QStringLiteral("m-2")), QStringLiteral("[ m-2 ]"));
+        // Dates are shown in local time, two-digit day and month.
+        const QDateTime noonUtc(QDate(2024, 5, 1), QTime(12, 0), QTimeZone::utc());
+        QCOMPARE(formatCreatedDate(noonUtc.toString(Qt::ISODateWithMs)), QStringLiteral("01/05/2024"));
+        QCOMPARE(formatCreatedDate(QStringLiteral("2024-12-07T12:00:00Z")), QStringLiteral("07/12/2024"));
+        QCOMPARE(formatCreatedDate(QString()), QStringLiteral("_"));
+        QCOMPARE(formatCreatedDate(QStringLiteral("not a date")), QStringLiteral("_"));
+        QCOMPARE(formatRequestDate(QDateTime(QDate(2025, 3, 7), QTime(12, 0))), QStringLiteral("7/3/2025"));
+        QCOMPARE(formatRequestDate(QDateTime(QDate(2025, 11, 23), QTime(12, 0))), QStringLiteral("23/11/2025"));
+        QCOMPARE(formatRequestDate(QDateTime()), QString());
+    }
+
+    void nextPageAndEmptyView_data()
+    {
+        QTest::addColumn<double>("distance");
+        QTest::addColumn<bool>("loading");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<qint64>("total");
+        QTest::addColumn<bool>("next");
+        // clang-format off
+        QTest::newRow("near the end, more left") << 150.0 << false << 10 << qint64(25) << true;
+        QTest::newRow("exactly 200 away") << 200.0 << false << 10 << qint64(25) << true;
+        QTest::newRow("far from the end") << 201.0 << false << 10 << qint64(25) << false;
+        QTest::newRow("a load runs") << 0.0 << true << 10 << qint64(25) << false;
+        QTest::newRow("all shown") << 0.0 << false << 25 << qint64(25) << false;
+        // clang-format on
+    }
+    void nextPageAndEmptyView()
+    {
+        QFETCH(double, distance);
+        QFETCH(bool, loading);
+        QFETCH(int, shown);
+        QFETCH(qint64, total);
+        QFETCH(bool, next);
+        QCOMPARE(shouldLoadNextPage(distance, loading, shown, total), next);
+    }
+
+    void emptyViewAndLoaders()
+    {
+        QVERIFY(showEmptyView(QString(), 0, false, 0));
+        QVERIFY(!showEmptyView(QStringLiteral("tap"), 0, false, 0)); // an empty search result is an empty list
+        QVERIFY(!showEmptyView(QString(), 1, false, 0));
+        QVERIFY(!showEmptyView(QString(), 0, true, 0));
+        QVERIFY(!showEmptyView(QString(), 0, false, 1));
+        QVERIFY(showFooterLoader(true, 10, 25));
+        QVERIFY(!showFooterLoader(true, 0, 25)); // the centred indicator stands instead
+        QVERIFY(!showFooterLoader(true, 25, 25));
+        QVERIFY(!showFooterLoader(false, 10, 25));
+    }
+
+    void requestButtonsByStatus()
+    {
+        QVERIFY(requestListed(QStringLiteral("pending")));
+        QVERIFY(requestListed(QStringLiteral("accepted")));
+        QVERIFY(requestListed(QStringLiteral("whatever")));
+        QVERIFY(!requestListed(QStringLiteral("rejected")));
+        const QStringList accepted{QStringLiteral("open_chat"), QStringLiteral("delete_request")};
+        QCOMPARE(requestButtonKeys(QStringLiteral("accepted"), false), accepted);
+        QCOMPARE(requestButtonKeys(QStringLiteral("accepted"), true), accepted);
+        QCOMPARE(requestButtonKeys(QStringLiteral("pending"), false),
+                 QStringList({QStringLiteral("generic_reject"), QStringLiteral("accept_request")}));
+        QCOMPARE(requestButtonKeys(QStringLiteral("pending"), true),
+                 QStringList({QStringLiteral("generic_delete"), QStringLiteral("accept_request")}));
+        QCOMPARE(requestButtons(QStringLiteral("unknown")), RequestButtons::RejectAndAccept);
+    }
+
+    void ratingPostChecks()
+    {
+        QCOMPARE(ratingPost(0, true, false), RatingPost::NeedStars);
+        QCOMPARE(ratingPost(3, false, false), RatingPost::NoAcceptedWorker);
+        QCOMPARE(ratingPost(3, true, true), RatingPost::Busy);
+        QCOMPARE(ratingPost(0, true, true), RatingPost::Busy);
+        QCOMPARE(ratingPost(5, true, false), RatingPost::Send);
+    }
+};
+
+QTEST_GUILESS_MAIN(MyMissionsRulesTest)
+#include "my_missions_rules_test.moc"
