@@ -3,6 +3,7 @@
 
 #include "admin_repositories.h"
 #include "apps/client/chat/application/chat_conversations.h"
+#include "apps/client/chat/application/chat_provider.h"
 #include "apps/client/chat/data/chat_repository.h"
 #include "apps/client/profile/data/profile_repository.h"
 #include "apps/client/request/data/request_repository.h"
@@ -65,6 +66,14 @@ QCoro::Task<> registerDependencies(RegistrationOptions options, Locator &locator
         locator.registerSingleton<ChatSocketService>(std::make_shared<ChatSocketService>(ChatSessionAccess::of(auth.get())));
         // The open conversations, one holder per chat id, built from the services above.
         locator.registerSingleton<ChatConversations>(std::make_shared<ChatConversations>());
+        // The chat-list state: the bars' unread total and the archive phases the conversations read.
+        locator.registerLazySingleton<ChatProvider>(
+            [] { return std::make_shared<ChatProvider>(ChatProvider::Dependencies::fromLocator()); });
+        locator.registerLazySingleton<ChatUnreadSource>([] { return Locator::instance().get<ChatProvider>(); });
+        locator.registerLazySingleton<ChatThreadPhases>([] {
+            const auto provider = Locator::instance().get<ChatProvider>();
+            return std::shared_ptr<ChatThreadPhases>(provider, static_cast<ChatThreadPhases *>(provider.get()));
+        });
     });
 
     registerRepositories(locator);
