@@ -3,6 +3,7 @@
 
 #include "admin_repositories.h"
 #include "apps/client/chat/application/chat_conversations.h"
+#include "apps/client/chat/application/chat_provider.h"
 #include "apps/client/chat/data/chat_repository.h"
 #include "apps/client/mission/application/mission_provider.h"
 #include "apps/client/mission/application/mission_state_views.h"
@@ -105,6 +106,14 @@ QCoro::Task<> registerDependencies(RegistrationOptions options, Locator &locator
         hook->addReset(nullptr, [] {
             if (const auto conversations = Locator::instance().find<ChatConversations>())
                 conversations->resetAll();
+        });
+        // The chat-list state: the bars' unread total and the archive phases the conversations read.
+        locator.registerLazySingleton<ChatProvider>(
+            [] { return std::make_shared<ChatProvider>(ChatProvider::Dependencies::fromLocator()); });
+        locator.registerLazySingleton<ChatUnreadSource>([] { return Locator::instance().get<ChatProvider>(); });
+        locator.registerLazySingleton<ChatThreadPhases>([] {
+            const auto provider = Locator::instance().get<ChatProvider>();
+            return std::shared_ptr<ChatThreadPhases>(provider, static_cast<ChatThreadPhases *>(provider.get()));
         });
     });
 

@@ -5,7 +5,8 @@ const QList<Route> &ChatRoute::routes()
 {
     static const QList<Route> list = [] {
         const QString page = QStringLiteral("ChatPage");
-        Route view = Route::plain(QStringLiteral("/chatView"), QStringLiteral("chatView"), page);
+        const QUrl qml(QStringLiteral("qrc:/Tasklora/Client/qml/chat/ChatPage.qml"));
+        Route view = Route::plain(QStringLiteral("/chatView"), QStringLiteral("chatView"), page).withQml(qml);
         view.withArguments([](const RouteParams &, const RouteParams &query) {
             QVariantMap args;
             if (query.contains(QStringLiteral("chatId")))
@@ -13,7 +14,7 @@ const QList<Route> &ChatRoute::routes()
             return args;
         });
         return QList<Route>{
-            Route::plain(QStringLiteral("/chat"), QStringLiteral("chatList"), page),
+            Route::plain(QStringLiteral("/chat"), QStringLiteral("chatList"), page).withQml(qml),
             view,
         };
     }();

@@ -197,6 +197,7 @@ QCoro::Task<> ChatMessageProvider::initChat()
         applyCorrection(messages, chat);
         // Loaded ids count as seen, so a late frame for one of them is not shown twice.
         m_seen.clear();
+        m_pendingTexts.clear();
         for (const ChatViewMessage &m : messages)
             m_seen.insert(m.id);
 
@@ -465,15 +466,20 @@ void ChatMessageProvider::applyText(const WebsocketRecieveMessage &record, const
     QList<ChatViewMessage> list = std::exchange(m_state.messages, {});
     if (frame.sentBy == currentUserId()) {
         // Our own echo confirms the oldest pending text with the same words, and only that one.
-        for (qsizetype i = 0; i < list.size(); ++i) {
-            const ChatViewMessage &m = list[i];
-            if (m.isPending() && !m.isLocalImage() && m.kind == ChatViewMessageKind::text
-                && m.message == frame.message) {
-                if (const auto timer = m_confirmTimers.take(m.id))
-                    m_deps.timers->cancel(timer);
-                list.removeAt(i);
-                break;
+        for (qsizetype p = 0; p < m_pendingTexts.size(); ++p) {
+            if (m_pendingTexts[p].text != frame.message)
+                continue;
+            const QString pendingId = m_pendingTexts.takeAt(p).id;
+            if (const auto timer = m_confirmTimers.take(pendingId))
+                m_deps.timers->cancel(timer);
+            // Pending texts are among the newest rows: look from the end.
+            for (qsizetype i = list.size() - 1; i >= 0; --i) {
+                if (list[i].id == pendingId) {
+                    list.removeAt(i);
+                    break;
+                }
             }
+            break;
         }
     }
     if (!m_seen.contains(frame.id)) {
@@ -620,6 +626,7 @@ QCoro::Task<> ChatMessageProvider::sendMessage(QString chatId, ChatViewMessageKi
             m.message = text;
             m.kind = ChatViewMessageKind::text;
             const QString pendingId = m.id;
+            m_pendingTexts.append({pendingId, text});
             QList<ChatViewMessage> list = std::exchange(m_state.messages, {});
             insertSorted(list, std::move(m));
             publishMessages(std::move(list));
@@ -711,6 +718,7 @@ void ChatMessageProvider::reset()
         m_deps.timers->cancel(timer);
     m_confirmTimers.clear();
     m_placeholderFiles.clear();
+    m_pendingTexts.clear();
     m_seen.clear();
     if (const auto id = std::exchange(m_registrationId, std::nullopt); id && m_deps.sockets)
         m_deps.sockets->disconnectRegistration(m_chatId, *id); // completes at once; nothing to wait for

@@ -113,4 +113,10 @@ private:
     QHash<QString, int> m_confirmTimers;
     QHash<QString, QString> m_placeholderFiles;
     qint64 m_lastPendingMicros = 0;
+    // Texts sent and not yet echoed, in send order: an own echo searches only these.
+    struct PendingText {
+        QString id;
+        QString text;
+    };
+    QList<PendingText> m_pendingTexts;
 };

@@ -1,0 +1,469 @@
+// SPDX-License-Identifier: MIT
+#include "chat_provider.h"
+
+#include "apps/client/chat/data/chat_repository.h"
+#include "core/services/chat/chat_socket_service.h"
+#include "core/services/chat/websocket_recieve_message.h"
+#include "core/services/facade/vx_service_client_service.h"
+#include "helpers/exception_text.h"
+#include "services/failures/failure_text.h"
+#include "services/locator/locator.h"
+#include "services/logger/logger.h"
+
+ChatProvider::Dependencies ChatProvider::Dependencies::fromLocator()
+{
+    Locator &locator = Locator::instance();
+    Dependencies d;
+    d.repository = locator.get<ChatRepository>();
+    d.sockets = locator.get<ChatSocketService>().get();
+    d.session = ChatSessionAccess::fromLocator();
+    d.missions.missionById = [](QString missionId) -> QCoro::Task<Mission> {
+        const auto facade = Locator::instance().get<VxServiceClientService>();
+        co_return co_await facade->missionByIdMissionIdGet(std::move(missionId));
+    };
+    d.missions.missionLinks = [](QString missionId) -> QCoro::Task<QList<MissionLink>> {
+        const auto facade = Locator::instance().get<VxServiceClientService>();
+        const PageList<MissionLink> page = co_await facade->listMissionLinks(std::move(missionId), 200);
+        co_return page.items;
+    };
+    return d;
+}
+
+ChatProvider::ChatProvider(Dependencies dependencies, QObject *parent)
+    : ChatUnreadSource(parent), m_deps(std::move(dependencies))
+{
+    m_userId = currentUserId();
+    if (m_deps.session.changes) {
+        connect(m_deps.session.changes, &AuthStateSource::authStateChanged, this, [this] {
+            const QString user = currentUserId();
+            if (user == m_userId)
+                return;
+            m_userId = user;
+            resetState();
+        });
+    }
+}
+
+ChatProvider::~ChatProvider()
+{
+    dispose();
+}
+
+QString ChatProvider::currentUserId() const
+{
+    return m_deps.session.userId ? m_deps.session.userId() : QString();
+}
+
+bool ChatProvider::stillWanted(const QPointer<ChatProvider> &self, quint64 generation) const
+{
+    return self && !self->m_disposed && self->m_generation == generation;
+}
+
+void ChatProvider::publish(State state)
+{
+    if (m_disposed)
+        return;
+    const bool totalChanged = state.totalUnreadCount != m_state.totalUnreadCount;
+    m_state = std::move(state);
+    emit stateChanged();
+    if (totalChanged)
+        emit totalUnreadCountChanged();
+}
+
+QString ChatProvider::canonicalChatId(const QString &chatId) const
+{
+    if (chatId.isEmpty())
+        return chatId;
+    return m_chatIdAliases.value(chatId, chatId);
+}
+
+ChatSummaryPtr ChatProvider::findSummary(const QString &chatId) const
+{
+    for (const auto &s : m_state.chats)
+        if (s->chatId == chatId)
+            return s;
+    for (const auto &s : m_state.archivedChats)
+        if (s->chatId == chatId)
+            return s;
+    return nullptr;
+}
+
+std::optional<ChatLifecyclePhase> ChatProvider::phaseOf(const QString &chatId) const
+{
+    if (const auto summary = findSummary(canonicalChatId(chatId)))
+        return summary->phase;
+    return std::nullopt;
+}
+
+QString ChatProvider::badgeText(int count)
+{
+    if (count <= 0)
+        return {};
+    return count > 99 ? QStringLiteral("99+") : QString::number(count);
+}
+
+QCoro::Task<> ChatProvider::initializeChatData(std::optional<QString> initialChatId)
+{
+    QPointer<ChatProvider> self(this);
+    const quint64 generation = m_generation;
+    co_await loadChats();
+    if (!stillWanted(self, generation))
+        co_return;
+    if (initialChatId && !initialChatId->isEmpty()) {
+        const QString id = canonicalChatId(*initialChatId);
+        State s = m_state;
+        s.currentChatId = id;
+        publish(std::move(s));
+        co_await getChatById(id, generation);
+        co_return;
+    }
+    State s = m_state;
+    s.currentChatId.clear();
+    s.currentChatOrigin.reset();
+    s.currentChat.reset();
+    publish(std::move(s));
+}
+
+QCoro::Task<> ChatProvider::loadChats()
+{
+    if (m_disposed)
+        co_return;
+    QPointer<ChatProvider> self(this);
+    const quint64 generation = m_generation;
+    const auto repository = m_deps.repository;
+    const MissionAccess missions = m_deps.missions;
+    {
+        State s = m_state;
+        s.isListLoading = false;
+        s.isListRefreshing = true;
+        s.errorMessage.clear();
+        publish(std::move(s));
+    }
+    try {
+        const PageList<Chat> page = co_await repository->listChats();
+        if (!stillWanted(self, generation))
+            co_return;
+        const PageList<MissionLink> own = co_await repository->listMissionRequestsByUser();
+        if (!stillWanted(self, generation))
+            co_return;
+        const std::optional<QString> userId = m_userId.isEmpty() ? std::nullopt : std::optional<QString>(m_userId);
+
+        QStringList order;
+        QHash<QString, Chat> chats;
+        for (const Chat &chat : page.items) {
+            if (chats.contains(chat.id()))
+                continue;
+            order << chat.id();
+            chats.insert(chat.id(), chat);
+        }
+        // Chats reached only through the user's own requests.
+        for (const MissionLink &link : own.items) {
+            const QString chatId = link.chatId().value_or(QString());
+            if (chatId.isEmpty() || chats.contains(chatId))
+                continue;
+            try {
+                const Chat chat = co_await repository->chatById(chatId);
+                if (!stillWanted(self, generation))
+                    co_return;
+                order << chatId;
+                chats.insert(chatId, chat);
+            } catch (...) {
+                if (!stillWanted(self, generation))
+                    co_return;
+            }
+        }
+
+        QStringList missionIds;
+        QHash<QString, QString> missionOfChat;
+        for (const QString &chatId : std::as_const(order)) {
+            const QString missionId
+                = ChatListResolution::effectiveMissionIdForChat(*chats.constFind(chatId), userId, own.items);
+            missionOfChat.insert(chatId, missionId);
+            if (!missionId.isEmpty() && !missionIds.contains(missionId))
+                missionIds << missionId;
+        }
+        QHash<QString, Mission> loadedMissions;
+        QHash<QString, QList<MissionLink>> linksOfMission;
+        for (const QString &missionId : std::as_const(missionIds)) {
+            if (missions.missionById) {
+                try {
+                    loadedMissions.insert(missionId, co_await missions.missionById(missionId));
+                } catch (...) {
+                }
+                if (!stillWanted(self, generation))
+                    co_return;
+            }
+            QList<MissionLink> links;
+            for (const MissionLink &link : own.items)
+                if (link.missionId() == missionId)
+                    links << link;
+            if (missions.missionLinks) {
+                try {
+                    const QList<MissionLink> fetched = co_await missions.missionLinks(missionId);
+                    for (const MissionLink &link : fetched) {
+                        const auto at = std::find_if(links.begin(), links.end(),
+                                                     [&](const MissionLink &l) { return l.id() == link.id(); });
+                        if (at != links.end())
+                            *at = link;
+                        else
+                            links << link;
+                    }
+                } catch (...) {
+                }
+                if (!stillWanted(self, generation))
+                    co_return;
+            }
+            linksOfMission.insert(missionId, links);
+        }
+
+        QList<ChatLinkRow> rows;
+        for (const QString &chatId : std::as_const(order)) {
+            const Chat &chat = *chats.constFind(chatId);
+            const QString missionId = missionOfChat.value(chatId);
+            std::optional<Mission> mission;
+            if (!missionId.isEmpty() && loadedMissions.contains(missionId))
+                mission = *loadedMissions.constFind(missionId);
+            const auto link = ChatListResolution::missionLinkForCurrentUser(chatId, userId, mission, own.items);
+            rows << ChatListResolution::buildChatLinkRow(chat, userId, link, mission,
+                                                         missionId.isEmpty() ? QList<MissionLink>{}
+                                                                             : linksOfMission.value(missionId));
+        }
+        const ResolvedChatLists resolved = ChatListResolution::resolveChatLists(userId, rows);
+        m_chatIdAliases = resolved.chatIdAliases;
+        m_chatIds = resolved.chatIds;
+        State s = m_state;
+        s.chats = resolved.chats;
+        s.archivedChats = resolved.archivedChats;
+        s.isListLoading = false;
+        s.isListRefreshing = false;
+        s.canLoadMoreChats = page.items.size() == s.chatPageSize;
+        s.chatPageIndex = 1;
+        publish(std::move(s));
+
+        co_await loadUnreadCounts(m_chatIds, generation);
+        if (!stillWanted(self, generation))
+            co_return;
+        co_await ensureSocketConnections(m_chatIds, generation);
+    } catch (...) {
+        const std::exception_ptr error = std::current_exception();
+        if (!self)
+            co_return;
+        Logger::error(QStringLiteral("Failed to load chats"), exceptionText(error));
+        if (!stillWanted(self, generation))
+            co_return;
+        State s = m_state;
+        s.isListLoading = false;
+        s.isListRefreshing = false;
+        s.errorMessage = failureTextOf(error);
+        publish(std::move(s));
+    }
+}
+
+QCoro::Task<> ChatProvider::selectChat(QString chatId, ChatOrigin origin)
+{
+    if (m_disposed)
+        co_return;
+    QPointer<ChatProvider> self(this);
+    const quint64 generation = m_generation;
+    const QString id = canonicalChatId(chatId);
+    if (const auto summary = findSummary(id))
+        origin = summary->origin;
+    if (m_state.currentChatId != id) {
+        State s = m_state;
+        s.currentChatId = id;
+        s.currentChatOrigin = origin;
+        publish(std::move(s));
+    }
+    updateUnreadCount(id, 0);
+    co_await getChatById(id, generation);
+    if (!stillWanted(self, generation))
+        co_return;
+    const auto &chat = m_state.currentChat;
+    if (chat && chat->id() == id && chat->participants() && !chat->participants()->isEmpty())
+        co_await m_deps.repository->markChatAsRead(id); // a failure reaches the caller
+}
+
+QCoro::Task<> ChatProvider::getChatById(QString chatId, quint64 generation)
+{
+    QPointer<ChatProvider> self(this);
+    const auto repository = m_deps.repository;
+    try {
+        const Chat chat = co_await repository->chatById(chatId);
+        if (!stillWanted(self, generation))
+            co_return;
+        State s = m_state;
+        s.currentChat = chat;
+        publish(std::move(s));
+    } catch (...) {
+        const std::exception_ptr error = std::current_exception();
+        if (self)
+            Logger::error(QStringLiteral("Failed to load chat details"), exceptionText(error));
+    }
+}
+
+void ChatProvider::toggleSection(ChatOrigin origin)
+{
+    State s = m_state;
+    if (!s.expandedSections.remove(int(origin)))
+        s.expandedSections.insert(int(origin));
+    publish(std::move(s));
+}
+
+void ChatProvider::toggleShowArchivedChats()
+{
+    State s = m_state;
+    s.showArchivedChats = !s.showArchivedChats;
+    publish(std::move(s));
+}
+
+void ChatProvider::refreshUnreadCount()
+{
+    // Nobody waits: failures are logged inside.
+    [](ChatProvider *provider) -> QCoro::Task<> { co_await provider->refreshUnreadCounts(); }(this);
+}
+
+QCoro::Task<> ChatProvider::refreshUnreadCounts()
+{
+    if (m_disposed)
+        co_return;
+    if (currentUserId().isEmpty()) {
+        setUnreadCounts({});
+        co_return;
+    }
+    // With no known chats a refresh loads them, so a fresh sign-in shows its counts.
+    if (m_chatIds.isEmpty()) {
+        co_await loadChats();
+        co_return;
+    }
+    QPointer<ChatProvider> self(this);
+    const quint64 generation = m_generation;
+    co_await loadUnreadCounts(m_chatIds, generation);
+    if (!stillWanted(self, generation))
+        co_return;
+    co_await ensureSocketConnections(m_chatIds, generation);
+}
+
+QCoro::Task<> ChatProvider::loadUnreadCounts(QStringList ids, quint64 generation)
+{
+    if (currentUserId().isEmpty() || ids.isEmpty()) {
+        setUnreadCounts({});
+        co_return;
+    }
+    QPointer<ChatProvider> self(this);
+    const auto repository = m_deps.repository;
+    QHash<QString, int> counts;
+    for (const QString &id : std::as_const(ids)) {
+        qint64 count = 0;
+        try {
+            count = co_await repository->getUnreadCountByChatId(id);
+        } catch (...) {
+            if (self)
+                Logger::error(QStringLiteral("Failed to load unread count for chat ") + id,
+                              exceptionText(std::current_exception()));
+        }
+        if (!stillWanted(self, generation))
+            co_return;
+        if (count > 0)
+            counts[canonicalChatId(id)] += int(count);
+    }
+    setUnreadCounts(std::move(counts));
+}
+
+QCoro::Task<> ChatProvider::ensureSocketConnections(QStringList ids, quint64 generation)
+{
+    QPointer<ChatProvider> self(this);
+    for (const QString &id : std::as_const(ids)) {
+        if (!stillWanted(self, generation) || !m_deps.sockets)
+            co_return;
+        if (m_connectedChatIds.contains(id))
+            continue;
+        // Marked first, so overlapping calls never register one chat twice. An error report is
+        // followed by an end when the socket really goes, so only the end forgets the chat.
+        m_connectedChatIds.insert(id);
+        ChatRegistration registration;
+        registration.onDone = [self, generation](const QString &chatId) {
+            if (self && self->m_generation == generation)
+                self->m_connectedChatIds.remove(chatId);
+        };
+        registration.onError = [](const QString &, std::exception_ptr) {};
+        registration.onEvent
+            = [self, generation](const QString &chatId, const WebsocketRecieveMessage &record) -> QCoro::Task<> {
+            if (self && self->m_generation == generation)
+                self->handleSocketEvent(chatId, record);
+            co_return;
+        };
+        try {
+            co_await m_deps.sockets->connect(id, std::move(registration));
+        } catch (...) {
+            if (self && self->m_generation == generation)
+                self->m_connectedChatIds.remove(id);
+        }
+    }
+}
+
+void ChatProvider::handleSocketEvent(const QString &chatId, const WebsocketRecieveMessage &record)
+{
+    if (m_disposed)
+        return;
+    QString sender;
+    if (const auto *m = record.as<WebsocketRecieveTextMessage>())
+        sender = m->sentBy;
+    else if (const auto *m = record.as<WebsocketRecieveImageMessage>())
+        sender = m->sentBy;
+    else if (const auto *m = record.as<WebsocketRecieveVoiceMessage>())
+        sender = m->sentBy;
+    else if (const auto *m = record.as<WebsocketRecieveReadMessage>()) {
+        if (!m->sentBy.isEmpty() && m->sentBy == currentUserId())
+            updateUnreadCount(canonicalChatId(chatId), 0);
+        return;
+    } else {
+        return;
+    }
+    if (sender == currentUserId())
+        return;
+    const QString id = canonicalChatId(chatId);
+    if (id == m_state.currentChatId)
+        updateUnreadCount(id, 0);
+    else
+        updateUnreadCount(id, m_state.unreadCounts.value(id, 0) + 1);
+}
+
+void ChatProvider::setUnreadCounts(QHash<QString, int> counts)
+{
+    if (m_disposed)
+        return;
+    State s = m_state;
+    int total = 0;
+    for (const int c : std::as_const(counts))
+        total += c;
+    s.unreadCounts = std::move(counts);
+    s.totalUnreadCount = total;
+    publish(std::move(s));
+}
+
+void ChatProvider::updateUnreadCount(const QString &chatId, int count)
+{
+    if (m_disposed)
+        return;
+    QHash<QString, int> counts = m_state.unreadCounts;
+    if (count > 0)
+        counts.insert(chatId, count);
+    else if (!counts.remove(chatId))
+        return;
+    setUnreadCounts(std::move(counts));
+}
+
+void ChatProvider::resetState()
+{
+    ++m_generation;
+    m_connectedChatIds.clear();
+    m_chatIdAliases.clear();
+    m_chatIds.clear();
+    publish(State{});
+}
+
+void ChatProvider::dispose()
+{
+    m_disposed = true;
+    ++m_generation;
+}

@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "apps/client/root/chat_unread_source.h"
+#include "chat_conversation_links.h"
+#include "chat_lifecycle_engine.h"
+#include "core/services/chat/chat_session_access.h"
+
+#include "model/chat.h"
+
+#include <QCoro/QCoroTask>
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class ChatRepository;
+class ChatSocketService;
+class WebsocketRecieveMessage;
+
+// The chat-list state of the process: both lists (resolved into requests, the user's missions
+// and the archive), the selection, one unread count per chat and one socket registration per
+// listed chat. Starts over when the signed-in user changes.
+class ChatProvider : public ChatUnreadSource, public ChatThreadPhases {
+    Q_OBJECT
+public:
+    // What a load reads of missions; production goes through the service facade.
+    struct MissionAccess {
+        std::function<QCoro::Task<Mission>(QString missionId)> missionById;
+        std::function<QCoro::Task<QList<MissionLink>>(QString missionId)> missionLinks;
+    };
+    struct Dependencies {
+        std::shared_ptr<ChatRepository> repository;
+        QPointer<ChatSocketService> sockets;
+        ChatSessionAccess session;
+        MissionAccess missions;
+        static Dependencies fromLocator();
+    };
+
+    struct State {
+        QList<ChatSummaryPtr> chats;
+        QList<ChatSummaryPtr> archivedChats;
+        bool showArchivedChats = false;
+        bool isListLoading = false;
+        bool isListRefreshing = false;
+        bool canLoadMoreChats = true;
+        int chatPageIndex = 0;
+        int chatPageSize = 20;
+        QSet<int> expandedSections{int(ChatOrigin::requests), int(ChatOrigin::myMissions)}; // ChatOrigin values
+        QString currentChatId;
+        std::optional<ChatOrigin> currentChatOrigin;
+        std::optional<Chat> currentChat;
+        QString errorMessage;
+        QHash<QString, int> unreadCounts; // only counts above zero
+        int totalUnreadCount = 0;
+    };
+
+    explicit ChatProvider(Dependencies dependencies, QObject *parent = nullptr);
+    ~ChatProvider() override;
+
+    const State &state() const { return m_state; }
+
+    QCoro::Task<> initializeChatData(std::optional<QString> initialChatId);
+    QCoro::Task<> loadChats();
+    QCoro::Task<> selectChat(QString chatId, ChatOrigin origin);
+    void toggleSection(ChatOrigin origin);
+    void toggleShowArchivedChats();
+    QCoro::Task<> refreshUnreadCounts();
+    void resetState();
+    void dispose();
+
+    // ChatUnreadSource
+    int totalUnreadCount() const override { return m_state.totalUnreadCount; }
+    void refreshUnreadCount() override;
+    // ChatThreadPhases
+    std::optional<ChatLifecyclePhase> phaseOf(const QString &chatId) const override;
+
+    // Applies one socket frame of the given chat to the counts.
+    void handleSocketEvent(const QString &chatId, const WebsocketRecieveMessage &record);
+    QString canonicalChatId(const QString &chatId) const;
+    // The badge text: "" for none, "99+" above 99.
+    static QString badgeText(int count);
+
+signals:
+    void stateChanged();
+
+private:
+    QCoro::Task<> loadUnreadCounts(QStringList ids, quint64 generation);
+    QCoro::Task<> ensureSocketConnections(QStringList ids, quint64 generation);
+    QCoro::Task<> getChatById(QString chatId, quint64 generation);
+    void setUnreadCounts(QHash<QString, int> counts);
+    void updateUnreadCount(const QString &chatId, int count);
+    void publish(State state);
+    bool stillWanted(const QPointer<ChatProvider> &self, quint64 generation) const;
+    QString currentUserId() const;
+    ChatSummaryPtr findSummary(const QString &chatId) const;
+
+    Dependencies m_deps;
+    State m_state;
+    bool m_disposed = false;
+    // Bumped by resetState and on a change of user: earlier answers are dropped.
+    quint64 m_generation = 0;
+    QString m_userId;
+    QSet<QString> m_connectedChatIds;
+    QHash<QString, QString> m_chatIdAliases;
+    QStringList m_chatIds;
+};

@@ -1,0 +1,255 @@
+// SPDX-License-Identifier: MIT
+// The chat-list state through the client's real registrations against the test back end: both
+// lists, the unread counts the bars show, a second user's message raising them, selection and
+// read marks dropping them, and a change of user forgetting everything.
+#include "await_task.h"
+#include "http_test_support.h"
+#include "memory_storage.h"
+
+#include "api_routes.h"
+#include "apps/client/chat/application/chat_list_model.h"
+#include "apps/client/chat/application/chat_message_provider.h"
+#include "apps/client/chat/application/chat_provider.h"
+#include "apps/client/chat/data/chat_repository.h"
+#include "apps/client/root/chat_unread_source.h"
+#include "apps/client/root/root_sources.h"
+#include "core/services/auth/auth_service.h"
+#include "core/services/chat/chat_socket_service.h"
+#include "core/services/chat/websocket_recieve_message.h"
+#include "core/services/facade/vx_service_client_service.h"
+#include "core/services/register_dependencies.h"
+#include "services/config/environment.h"
+#include "services/locator/locator.h"
+#include "services/locator/message_host_key.h"
+#include "services/storage/storage_service.h"
+#include "test_backend.h"
+
+#include <QAbstractItemModelTester>
+#include <QtTest>
+
+using testbackend::TestBackend;
+
+namespace {
+
+QStringList chatIdsOf(const QList<ChatSummaryPtr> &rows)
+{
+    QStringList out;
+    for (const auto &r : rows)
+        out << r->chatId;
+    return out;
+}
+
+WebsocketRecieveMessage frame(const QByteArray &json)
+{
+    return WebsocketRecieveMessage::fromFrame(json);
+}
+
+QByteArray textFrame(const char *id, const char *sender)
+{
+    return QByteArray(R"({"id":")") + id + R"(","chat_id":"c-1","sentBy":")" + sender
+        + R"(","createdAt":"2024-05-03T10:00:00.000Z","message":"hi","reply_message":null,"message_type":"text"})";
+}
+
+} // namespace
+
+class ChatListTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestBackend> backend;
+    std::shared_ptr<AuthService> auth;
+    QObject root;
+
+private slots:
+    void init()
+    {
+        backend = testbackend::startSeededBackend();
+        QVERIFY(backend);
+        Locator::instance().reset();
+        Environment::loadFromText(QStringLiteral("APP_MODE=client\nbackendWeb=") + backend->baseUrl()
+                                  + QStringLiteral("/\nbackendWebSocket=") + backend->wsBaseUrl()
+                                  + QStringLiteral("/chat/ws/chats/\n"));
+        awaitTask(registerDependencies({QStringList{QStringLiteral("tasklora")}, {}}));
+        Locator::instance().registerSingleton<StorageService>(std::make_shared<MemoryStorage>());
+        Locator::instance().get<MessageHostKey>()->setCurrentContext(&root);
+        auth = Locator::instance().get<AuthService>();
+        awaitTask(
+            auth->login(AuthModel{QStringLiteral("amina"), QStringLiteral("Amina2024pass"), QStringLiteral("passed")}));
+        QCOMPARE(auth->currentUser()->id(), QStringLiteral("1"));
+    }
+
+    void cleanup()
+    {
+        auth.reset();
+        Locator::instance().reset();
+        backend.reset();
+    }
+
+    void registeredForTheBarsAndTheConversations()
+    {
+        Locator &locator = Locator::instance();
+        const auto provider = locator.get<ChatProvider>();
+        QCOMPARE(RootSources::chatUnread(), static_cast<ChatUnreadSource *>(provider.get()));
+        QCOMPARE(locator.get<ChatThreadPhases>().get(), static_cast<ChatThreadPhases *>(provider.get()));
+
+        // A refresh with no known chats loads them instead of clearing the counts.
+        QSignalSpy total(provider.get(), &ChatUnreadSource::totalUnreadCountChanged);
+        provider->refreshUnreadCount();
+        QTRY_COMPARE_WITH_TIMEOUT(provider->totalUnreadCount(), 3, 10000);
+        const auto &s = provider->state();
+        QVERIFY2(s.errorMessage.isEmpty(), qPrintable(s.errorMessage));
+        QStringList all = chatIdsOf(s.chats) + chatIdsOf(s.archivedChats);
+        QVERIFY(all.contains(QStringLiteral("c-1")) && all.contains(QStringLiteral("c-2")));
+        QCOMPARE(s.unreadCounts.value(QStringLiteral("c-1")), 2);
+        QCOMPARE(s.unreadCounts.value(QStringLiteral("c-2")), 1);
+        QVERIFY(total.count() >= 1);
+        QVERIFY(provider->phaseOf(QStringLiteral("c-1")).has_value());
+        QVERIFY(!provider->phaseOf(QStringLiteral("nope")).has_value());
+        // One registration per listed chat, even after a second refresh.
+        QTRY_COMPARE_WITH_TIMEOUT(backend->chatSockets(QStringLiteral("c-1")).size(), 1, 10000);
+        awaitTask(provider->refreshUnreadCounts());
+        QCOMPARE(backend->chatSockets(QStringLiteral("c-1")).size(), 1);
+    }
+
+    void unreadRules()
+    {
+        const auto provider = Locator::instance().get<ChatProvider>();
+        awaitTask(provider->loadChats());
+        QCOMPARE(provider->totalUnreadCount(), 3);
+
+        // Another user's message raises its chat; the user's own changes nothing.
+        provider->handleSocketEvent(QStringLiteral("c-1"), frame(textFrame("x-1", "2")));
+        QCOMPARE(provider->state().unreadCounts.value(QStringLiteral("c-1")), 3);
+        QCOMPARE(provider->totalUnreadCount(), 4);
+        provider->handleSocketEvent(QStringLiteral("c-1"), frame(textFrame("x-2", "1")));
+        QCOMPARE(provider->totalUnreadCount(), 4);
+        // The other side's read mark changes nothing; the user's own clears the chat.
+        provider->handleSocketEvent(
+            QStringLiteral("c-2"),
+            frame(R"({"message_type":"read","chat_id":"c-2","sender_id":"3","message_id":"msg-1"})"));
+        QCOMPARE(provider->state().unreadCounts.value(QStringLiteral("c-2")), 1);
+        provider->handleSocketEvent(
+            QStringLiteral("c-2"),
+            frame(R"({"message_type":"read","chat_id":"c-2","sender_id":"1","message_id":"msg-1"})"));
+        QVERIFY(!provider->state().unreadCounts.contains(QStringLiteral("c-2")));
+        QCOMPARE(provider->totalUnreadCount(), 3);
+
+        // Selecting a chat drops its count and posts the read mark; its messages then count 0.
+        awaitTask(provider->selectChat(QStringLiteral("c-1"), ChatOrigin::requests));
+        QCOMPARE(provider->state().currentChatId, QStringLiteral("c-1"));
+        QVERIFY(provider->state().currentChat && provider->state().currentChat->id() == QStringLiteral("c-1"));
+        QCOMPARE(provider->totalUnreadCount(), 0);
+        provider->handleSocketEvent(QStringLiteral("c-1"), frame(textFrame("x-3", "2")));
+        QCOMPARE(provider->totalUnreadCount(), 0);
+        // The server agrees: nothing unread is left for amina in c-1.
+        awaitTask(provider->refreshUnreadCounts());
+        QCOMPARE(provider->state().unreadCounts.value(QStringLiteral("c-1")), 0);
+
+        // Sections and the archive header toggle.
+        provider->toggleSection(ChatOrigin::requests);
+        QVERIFY(!provider->state().expandedSections.contains(int(ChatOrigin::requests)));
+        provider->toggleSection(ChatOrigin::requests);
+        QVERIFY(provider->state().expandedSections.contains(int(ChatOrigin::requests)));
+        provider->toggleShowArchivedChats();
+        QVERIFY(provider->state().showArchivedChats);
+    }
+
+    void aLiveMessageOfTheOtherUserRaisesTheBadge()
+    {
+        const auto provider = Locator::instance().get<ChatProvider>();
+        awaitTask(provider->loadChats());
+        QTRY_COMPARE_WITH_TIMEOUT(backend->chatSockets(QStringLiteral("c-1")).size(), 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !backend->chatSockets(QStringLiteral("c-1")).first()->property("chatUserId").toString().isEmpty(), 10000);
+
+        // Yacine writes through a conversation of his own.
+        const QString token = backend->issueToken(QStringLiteral("yacine"));
+        auto facade = std::make_shared<VxServiceClientService>();
+        facade->updateOAuthToken(token);
+        ChatSessionAccess access;
+        access.accessToken = [token] { return token; };
+        access.userId = [] { return QStringLiteral("2"); };
+        const QString base = backend->wsBaseUrl() + QStringLiteral("/chat/ws/chats/");
+        ChatSocketService sockets(access, [base] { return base; });
+        ChatMessageProvider::Dependencies d;
+        d.repository = std::make_shared<ChatRepositoryImpl>(facade);
+        d.sockets = &sockets;
+        d.session = access;
+        const QString web = backend->baseUrl() + QLatin1Char('/');
+        d.backendWeb = [web] { return web; };
+        ChatMessageProvider yacine(QStringLiteral("c-1"), d);
+        awaitTask(yacine.initChat());
+        QTRY_COMPARE_WITH_TIMEOUT(backend->chatSockets(QStringLiteral("c-1")).size(), 2, 10000);
+        QTest::qWait(0);
+        const int before = provider->totalUnreadCount();
+        awaitTask(yacine.sendMessage(QStringLiteral("c-1"), ChatViewMessageKind::text, QStringLiteral("Are you there?"),
+                                     std::nullopt));
+        QTRY_COMPARE_WITH_TIMEOUT(provider->totalUnreadCount(), before + 1, 10000);
+        yacine.dispose();
+    }
+
+    void theListModelFollowsTheProvider()
+    {
+        const auto provider = Locator::instance().get<ChatProvider>();
+        ChatListModel active(provider.get(), nullptr);
+        ChatListModel archive(provider.get(), nullptr);
+        archive.setArchived(true);
+        QAbstractItemModelTester activeTester(&active, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester archiveTester(&archive, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        awaitTask(provider->loadChats());
+        QCOMPARE(active.rowCount() + archive.rowCount(), 2);
+        QCOMPARE(active.totalBadgeText(), QStringLiteral("3"));
+        int c1 = -1;
+        for (int row = 0; row < active.rowCount(); ++row)
+            if (active.index(row).data(ChatListModel::ChatIdRole) == QStringLiteral("c-1"))
+                c1 = row;
+        QVERIFY(c1 >= 0);
+        QCOMPARE(active.index(c1).data(ChatListModel::BadgeTextRole).toString(), QStringLiteral("2"));
+
+        // A count change updates the row in place, without a reset.
+        QSignalSpy reset(&active, &QAbstractItemModel::modelReset);
+        QSignalSpy changed(&active, &QAbstractItemModel::dataChanged);
+        provider->handleSocketEvent(QStringLiteral("c-1"), frame(textFrame("x-9", "2")));
+        QCOMPARE(reset.count(), 0);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(active.index(c1).data(ChatListModel::UnreadCountRole).toInt(), 3);
+
+        // Selecting through the model drops the count and marks the row current.
+        active.select(c1);
+        QTRY_VERIFY_WITH_TIMEOUT(active.index(c1).data(ChatListModel::CurrentRole).toBool(), 10000);
+        QCOMPARE(active.index(c1).data(ChatListModel::BadgeTextRole).toString(), QString());
+        QTRY_VERIFY_WITH_TIMEOUT(provider->state().currentChat.has_value(), 10000);
+    }
+
+    void aChangeOfUserForgetsEverything()
+    {
+        const auto provider = Locator::instance().get<ChatProvider>();
+        awaitTask(provider->loadChats());
+        QVERIFY(!provider->state().chats.isEmpty() || !provider->state().archivedChats.isEmpty());
+        // A load in flight when the user signs out writes nothing back.
+        auto pending = provider->loadChats();
+        awaitTask(auth->closeSession());
+        awaitTask(std::move(pending));
+        QVERIFY(provider->state().chats.isEmpty() && provider->state().archivedChats.isEmpty());
+        QCOMPARE(provider->totalUnreadCount(), 0);
+        QVERIFY(!provider->phaseOf(QStringLiteral("c-1")));
+    }
+
+    void badgeText_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("none") << 0 << QString();
+        QTest::newRow("one") << 1 << QStringLiteral("1");
+        QTest::newRow("99") << 99 << QStringLiteral("99");
+        QTest::newRow("100") << 100 << QStringLiteral("99+");
+    }
+    void badgeText()
+    {
+        QFETCH(int, count);
+        QFETCH(QString, text);
+        QCOMPARE(ChatProvider::badgeText(count), text);
+    }
+};
+
+QTEST_MAIN(ChatListTest)
+#include "chat_list_test.moc"
