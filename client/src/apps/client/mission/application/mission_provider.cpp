@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "mission_provider.h"
 
+#include "apps/client/chat/application/chat_provider.h"
 #include "apps/client/mission/data/mission_repository.h"
 #include "apps/client/profile/application/profile_provider.h"
 #include "apps/client/request/data/request_repository.h"
@@ -39,6 +40,19 @@ QCoro::Task<> reloadOwnRatings()
     }
 }
 
+// After a link changed, the chat lists are read again when the chat-list holder is there.
+QCoro::Task<> reloadChatLists()
+{
+    const std::shared_ptr<ChatProvider> chats = Locator::instance().find<ChatProvider>();
+    if (!chats)
+        co_return;
+    try {
+        QCoro::Task<> reload = chats->loadChats();
+        co_await std::move(reload);
+    } catch (...) {
+    }
+}
+
 } // namespace
 
 MissionProvider &MissionProvider::missionProvider()
@@ -51,6 +65,7 @@ MissionProvider &MissionProvider::missionProvider()
             GeocodingHelper::setServer(config->geocodingServer());
         provider->setReverseGeocoder(&GeocodingHelper::reverseGeocode);
         provider->setRatingsReload(reloadOwnRatings);
+        provider->setChatListsReload(reloadChatLists);
         return provider;
     }();
     return *instance;
