@@ -15,8 +15,6 @@ Item {
     readonly property bool mobile: ResponsiveLayout.widthClassOf(width) === ResponsiveLayout.Mobile
     readonly property bool withChat: chatId.length > 0
 
-    onMissionIdChanged: if (missionId.length > 0) MissionProvider.openMission(missionId)
-    Component.onCompleted: if (missionId.length > 0) MissionProvider.openMission(missionId)
 
     // Wide windows.
     Rectangle {
@@ -26,14 +24,14 @@ Item {
         opacity: overlay.withChat ? 0.3 : 0.4
         TapHandler { onTapped: if (!overlay.withChat) Router.goNamed("myRequests") }
     }
-    RequestMissionSummary {
+    ViewMissionPanel {
         id: desktopPanel
         visible: !overlay.mobile
         missionId: overlay.missionId
+        openSource: "request"
         width: Math.min(400, overlay.width)
         height: overlay.height
         x: overlay.LayoutMirroring.enabled ? 0 : overlay.width - width
-        onCloseRequested: Router.goNamed("myRequests")
     }
     Rectangle {
         visible: !overlay.mobile && overlay.withChat
@@ -85,11 +83,12 @@ Item {
             xAxis.enabled: false
             onActiveChanged: if (!active && translation.y > 80) sheet.close()
         }
-        RequestMissionSummary {
+        ViewMissionPanel {
             anchors.fill: parent
             anchors.topMargin: 12
             missionId: overlay.missionId
-            onCloseRequested: sheet.close()
+            openSource: "request"
+            mobile: true
         }
     }
 }
