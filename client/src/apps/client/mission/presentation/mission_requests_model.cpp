@@ -5,10 +5,22 @@
 #include "mission_provider.h"
 #include "my_missions_rules.h"
 
-MissionRequestsModel::MissionRequestsModel(QObject *parent)
-    : MissionRequestsModel(&MissionProvider::missionProvider(), parent)
+#include "apps/client/mission/data/mission_repository.h"
+#include "apps/client/request/data/request_repository.h"
+#include "services/locator/locator.h"
+
+namespace {
+// The app's mission holder, or none in a view shown without the missions feature registered.
+MissionProvider *requestsMissionProvider()
 {
+    Locator &locator = Locator::instance();
+    if (!locator.isRegistered<MissionRepository>() || !locator.isRegistered<RequestRepository>())
+        return nullptr;
+    return &MissionProvider::missionProvider();
 }
+} // namespace
+
+MissionRequestsModel::MissionRequestsModel(QObject *parent) : MissionRequestsModel(requestsMissionProvider(), parent) {}
 
 MissionRequestsModel::MissionRequestsModel(MissionProvider *provider, QObject *parent)
     : QAbstractListModel(parent), m_provider(provider)
