@@ -41,7 +41,7 @@ QCoro::Task<> reloadOwnRatings()
 }
 
 // After a link changed, the chat lists are read again when the chat-list holder is there.
-QCoro::Task<> reloadChatLists()
+QCoro::Task<> reloadListedChats()
 {
     const std::shared_ptr<ChatProvider> chats = Locator::instance().find<ChatProvider>();
     if (!chats)
@@ -65,7 +65,7 @@ MissionProvider &MissionProvider::missionProvider()
             GeocodingHelper::setServer(config->geocodingServer());
         provider->setReverseGeocoder(&GeocodingHelper::reverseGeocode);
         provider->setRatingsReload(reloadOwnRatings);
-        provider->setChatListsReload(reloadChatLists);
+        provider->setChatListsReload(reloadListedChats);
         return provider;
     }();
     return *instance;
