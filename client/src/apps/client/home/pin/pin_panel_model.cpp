@@ -27,7 +27,18 @@ QString pinDateFormatted(const std::optional<Date> &date)
 
 } // namespace
 
-PinPanelModel::PinPanelModel(QObject *parent) : PinPanelModel(&PinProvider::pinProvider(), parent) {}
+// The process-wide holder, or none where the services it needs are not registered (a
+// view shown without the running client's services): the panel then shows "not found".
+static PinProvider *pinPanelHolder()
+{
+    try {
+        return &PinProvider::pinProvider();
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+PinPanelModel::PinPanelModel(QObject *parent) : PinPanelModel(pinPanelHolder(), parent) {}
 
 PinPanelModel::PinPanelModel(PinProvider *provider, QObject *parent) : QObject(parent), m_provider(provider)
 {

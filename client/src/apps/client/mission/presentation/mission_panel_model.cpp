@@ -23,9 +23,18 @@ QCoro::Task<> panelDetached(QCoro::Task<> task)
 
 } // namespace
 
-MissionPanelModel::MissionPanelModel(QObject *parent) : MissionPanelModel(&MissionProvider::missionProvider(), parent)
+// The process-wide holder, or none where the services it needs are not registered (a
+// view shown without the running client's services): the panel then shows "not found".
+static MissionProvider *panelHolder()
 {
+    try {
+        return &MissionProvider::missionProvider();
+    } catch (...) {
+        return nullptr;
+    }
 }
+
+MissionPanelModel::MissionPanelModel(QObject *parent) : MissionPanelModel(panelHolder(), parent) {}
 
 MissionPanelModel::MissionPanelModel(MissionProvider *provider, QObject *parent) : QObject(parent), m_provider(provider)
 {
