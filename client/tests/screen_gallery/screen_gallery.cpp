@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Shows locations of the running client, signed in as a seeded user, and writes what it shows.
+#include "api_routes.h"
 #include "apps/client/onboarding/onboarding_notifier.h"
 #include "apps/client/router/default_router.h"
 #include "apps/client/router/router_state.h"
