@@ -105,7 +105,7 @@ Rectangle {
                 RowLayout {
                     Layout.fillWidth: true
                     spacing: 14
-                    ProfilePhoto { diameter: 64; ring: true; path: profileModel.photoPath }
+                    UserProfilePhoto { diameter: 64; ring: true; path: profileModel.photoPath }
                     ColumnLayout {
                         Layout.fillWidth: true
                         spacing: 2
@@ -205,7 +205,7 @@ Rectangle {
                                     clip: true
                                     boundsBehavior: Flickable.StopAtBounds
                                     model: profileModel.galleryPaths
-                                    delegate: GalleryTile {
+                                    delegate: UserGalleryTile {
                                         required property string modelData
                                         width: 120
                                         height: 120
@@ -251,7 +251,7 @@ Rectangle {
                             }
                             Repeater {
                                 model: profileModel.reviews
-                                delegate: ReviewCard {
+                                delegate: UserReviewCard {
                                     required property var model
                                     position: model.position
                                     stars: model.stars

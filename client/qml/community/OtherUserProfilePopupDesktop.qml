@@ -118,7 +118,7 @@ Rectangle {
                 anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 14
-                ProfilePhoto {
+                UserProfilePhoto {
                     anchors.verticalCenter: parent.verticalCenter
                     diameter: 60
                     path: profileModel.photoPath
@@ -229,7 +229,7 @@ Rectangle {
                                 required property string modelData
                                 width: 54
                                 height: 54
-                                GalleryTile { width: 46; height: 46; path: parent.modelData }
+                                UserGalleryTile { width: 46; height: 46; path: parent.modelData }
                             }
                         }
                     }
@@ -299,7 +299,7 @@ Rectangle {
                         spacing: 16
                         boundsBehavior: Flickable.StopAtBounds
                         model: profileModel.reviews
-                        delegate: ReviewCard {
+                        delegate: UserReviewCard {
                             required property var model
                             position: model.position
                             stars: model.stars
