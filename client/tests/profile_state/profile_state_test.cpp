@@ -263,8 +263,8 @@ private slots:
         notifier.setPassword(QStringLiteral("Amina2024pass"));
         notifier.setValidationToken(QStringLiteral("passed"));
         QCOMPARE(awaitTask(notifier.login()), AppView::client);
-        QCOMPARE(profile().state().fullName, QStringLiteral("Amina Benali"));
-        QCOMPARE(profile().state().totalReviews, 2);
+        QTRY_COMPARE_WITH_TIMEOUT(profile().state().fullName, QStringLiteral("Amina Benali"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(profile().state().totalReviews, 2, 10000);
     }
 
     void saveSendsTheUpdateThenTheGalleryThenReloads()

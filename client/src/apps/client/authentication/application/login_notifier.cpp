@@ -13,6 +13,18 @@
 
 #include <QPointer>
 
+namespace {
+
+QCoro::Task<> loadProfileInBackground(QCoro::Task<> load)
+{
+    try {
+        co_await std::move(load);
+    } catch (...) {
+    }
+}
+
+} // namespace
+
 LoginNotifier::Calls LoginNotifier::defaultCalls()
 {
     Calls calls;
@@ -119,8 +131,10 @@ QCoro::Task<AppView> LoginNotifier::login()
         view = co_await calls.login(model);
         if (!self)
             co_return AppView::invalid;
+        // The profile loads on its own: the sign-in page may be rebuilt (a language switch)
+        // before it ends, and the sign-in must still lead on.
         if (calls.initProfile)
-            co_await calls.initProfile();
+            loadProfileInBackground(calls.initProfile());
     } catch (...) {
         error = std::current_exception();
     }
