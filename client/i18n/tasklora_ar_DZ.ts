@@ -1911,5 +1911,21 @@
         <source>The link has been copied to the clipboard</source>
         <translation>الرابط تنسخ في الحافظة</translation>
     </message>
+    <message id="voice_No_Microphone">
+        <source>No microphone found. Connect a microphone to record a voice message.</source>
+        <translation>ما لقيناش ميكروفون. وصّل ميكروفون باش تسجّل ميساج صوتي.</translation>
+    </message>
+    <message id="voice_Recording_Unavailable">
+        <source>Voice messages cannot be recorded on this computer.</source>
+        <translation>ما نقدروش نسجّلو ميساجات صوتية في هاد الكمبيوتر.</translation>
+    </message>
+    <message id="voice_Recording_Failed">
+        <source>The voice message could not be recorded. Please try again.</source>
+        <translation>الميساج الصوتي ما تسجّلش. عاود جرّب.</translation>
+    </message>
+    <message id="voice_Playback_Failed">
+        <source>This voice message cannot be played</source>
+        <translation>هاد الميساج الصوتي ما يخدمش</translation>
+    </message>
 </context>
 </TS>

@@ -1911,5 +1911,21 @@
         <source>The link has been copied to the clipboard</source>
         <translation>تم نسخ الرابط إلى الحافظة</translation>
     </message>
+    <message id="voice_No_Microphone">
+        <source>No microphone found. Connect a microphone to record a voice message.</source>
+        <translation>لم يتم العثور على ميكروفون. وصّل ميكروفونًا لتسجيل رسالة صوتية.</translation>
+    </message>
+    <message id="voice_Recording_Unavailable">
+        <source>Voice messages cannot be recorded on this computer.</source>
+        <translation>لا يمكن تسجيل الرسائل الصوتية على هذا الحاسوب.</translation>
+    </message>
+    <message id="voice_Recording_Failed">
+        <source>The voice message could not be recorded. Please try again.</source>
+        <translation>تعذّر تسجيل الرسالة الصوتية. يرجى المحاولة مرة أخرى.</translation>
+    </message>
+    <message id="voice_Playback_Failed">
+        <source>This voice message cannot be played</source>
+        <translation>لا يمكن تشغيل هذه الرسالة الصوتية</translation>
+    </message>
 </context>
 </TS>

@@ -1919,5 +1919,21 @@
         <source>The link has been copied to the clipboard</source>
         <translation>The link has been copied to the clipboard</translation>
     </message>
+    <message id="voice_No_Microphone">
+        <source>No microphone found. Connect a microphone to record a voice message.</source>
+        <translation>No microphone found. Connect a microphone to record a voice message.</translation>
+    </message>
+    <message id="voice_Recording_Unavailable">
+        <source>Voice messages cannot be recorded on this computer.</source>
+        <translation>Voice messages cannot be recorded on this computer.</translation>
+    </message>
+    <message id="voice_Recording_Failed">
+        <source>The voice message could not be recorded. Please try again.</source>
+        <translation>The voice message could not be recorded. Please try again.</translation>
+    </message>
+    <message id="voice_Playback_Failed">
+        <source>This voice message cannot be played</source>
+        <translation>This voice message cannot be played</translation>
+    </message>
 </context>
 </TS>

@@ -1911,5 +1911,21 @@
         <source>The link has been copied to the clipboard</source>
         <translation>Le lien a été copié dans le presse-papiers</translation>
     </message>
+    <message id="voice_No_Microphone">
+        <source>No microphone found. Connect a microphone to record a voice message.</source>
+        <translation>Aucun microphone détecté. Branchez un microphone pour enregistrer un message vocal.</translation>
+    </message>
+    <message id="voice_Recording_Unavailable">
+        <source>Voice messages cannot be recorded on this computer.</source>
+        <translation>Les messages vocaux ne peuvent pas être enregistrés sur cet ordinateur.</translation>
+    </message>
+    <message id="voice_Recording_Failed">
+        <source>The voice message could not be recorded. Please try again.</source>
+        <translation>Le message vocal n'a pas pu être enregistré. Veuillez réessayer.</translation>
+    </message>
+    <message id="voice_Playback_Failed">
+        <source>This voice message cannot be played</source>
+        <translation>Ce message vocal ne peut pas être lu</translation>
+    </message>
 </context>
 </TS>

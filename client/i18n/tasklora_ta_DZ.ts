@@ -1911,5 +1911,21 @@
         <source>The link has been copied to the clipboard</source>
         <translation>ⴰⵙⴻⵖⵡⴻⵏ ⵢⴻⵜⵜⵡⴰⵏⵖⴻⵍ ⵖⴻⵔ ⵜⴻⵛⴼⴰⵡⵉⵜ</translation>
     </message>
+    <message id="voice_No_Microphone">
+        <source>No microphone found. Connect a microphone to record a voice message.</source>
+        <translation>ⵓⵍⴰⵛ ⴰⵙⴰⵡⴰⴹ ⵏ ⵜⴰⵖⴻⵛⵜ. ⵇⵇⴻⵏ ⵢⵉⵡⴻⵏ ⴰⴽⴽⴻⵏ ⴰⴷ ⵜⴻⵙⴻⴽⴻⵍⵙⴻⴹ ⵉⵣⴻⵏ ⵏ ⵜⴰⵖⴻⵛⵜ.</translation>
+    </message>
+    <message id="voice_Recording_Unavailable">
+        <source>Voice messages cannot be recorded on this computer.</source>
+        <translation>ⵉⵣⵏⴰⵏ ⵏ ⵜⴰⵖⴻⵛⵜ ⵓⵔ ⵣⵎⵉⵔⴻⵏ ⴰⵔⴰ ⴰⴷ ⵜⵜⵡⴰⵙⴻⴽⴻⵍⵙⴻⵏ ⴷⴻⴳ ⵓⵙⴻⵍⴽⵉⵎ-ⴰ.</translation>
+    </message>
+    <message id="voice_Recording_Failed">
+        <source>The voice message could not be recorded. Please try again.</source>
+        <translation>ⵉⵣⴻⵏ ⵏ ⵜⴰⵖⴻⵛⵜ ⵓⵔ ⵢⴻⵜⵜⵡⴰⵙⴻⴽⵍⴻⵙ ⴰⵔⴰ. ⵜⵜⵅⵉⵍ-ⴽ ⵄⵔⴻⴹ ⵜⵉⴽⴽⴻⵍⵜ ⵏⵏⵉⴹⴻⵏ.</translation>
+    </message>
+    <message id="voice_Playback_Failed">
+        <source>This voice message cannot be played</source>
+        <translation>ⵉⵣⴻⵏ-ⴰ ⵏ ⵜⴰⵖⴻⵛⵜ ⵓⵔ ⵢⴻⵣⵎⵉⵔ ⴰⵔⴰ ⴰⴷ ⵢⴻⵜⵜⵡⴰⵖⴻⵔ</translation>
+    </message>
 </context>
 </TS>

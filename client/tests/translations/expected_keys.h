@@ -5,7 +5,7 @@
 
 #include <array>
 
-inline constexpr std::array<const char *, 479> kEnglishKeys = {
+inline constexpr std::array<const char *, 483> kEnglishKeys = {
     "en", "fr", "ar", "ta", "dz", "hello", "Generic_nationality", "generic_field_required", "invalid_date_format",
     "date_out_of_range", "Password_length_error", "User_username", "Login_register_login", "Login_register_password",
     "Login_register_forgotPassword", "Login_register_firstName", "Login_register_emailAddress", "Invalid_login",
@@ -108,4 +108,5 @@ inline constexpr std::array<const char *, 479> kEnglishKeys = {
     "Create_your_account_and_start_exploring_taskloras_near_you", "Get_Started", "Sign_up", "Click_to_show_messages",
     "Press_back_again_to_exit", "Start_and_add_new_tasklora", "There_are_no_taskloras_added_yet",
     "There_are_no_archived_conversations", "mission_Photos_Not_Uploaded", "link_copied_to_clipboard",
+    "voice_No_Microphone", "voice_Recording_Unavailable", "voice_Recording_Failed", "voice_Playback_Failed",
 };

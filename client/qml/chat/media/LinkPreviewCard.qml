@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import Tasklora.Shared
+import Tasklora.Client
+
+// The preview of the first web link of a message: picture, title, description and site.
+// Takes no room while there is no link or no preview.
+Item {
+    id: root
+
+    property string text
+    property bool incoming
+
+    visible: loader.ready
+    implicitWidth: 280
+    implicitHeight: visible ? card.height : 0
+
+    LinkPreviewLoader {
+        id: loader
+        text: root.text
+    }
+
+    Rectangle {
+        id: card
+        width: root.width
+        height: column.height
+        radius: 8
+        color: root.incoming ? "#F2F4F7" : "#B9F3B8"
+        clip: true
+
+        Rectangle {
+            width: 3
+            height: parent.height
+            anchors.left: parent.left
+            color: root.incoming ? "#128C7E" : "#4CAF50"
+        }
+
+        Column {
+            id: column
+            width: parent.width
+
+            LinkPreviewImage {
+                visible: loader.hasImage
+                width: parent.width
+                height: visible ? Math.min(width * 0.52, 180) : 0
+                image: loader.image
+                radius: 8
+            }
+
+            Column {
+                anchors.left: parent.left
+                anchors.leftMargin: 11
+                width: parent.width - 19
+                topPadding: 6
+                bottomPadding: 8
+                spacing: 2
+
+                Text {
+                    width: parent.width
+                    visible: text !== ""
+                    text: loader.title
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                    horizontalAlignment: Text.AlignLeft
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 14
+                    font.weight: Font.DemiBold
+                    color: "#1A1A1A"
+                }
+                Text {
+                    width: parent.width
+                    visible: text !== ""
+                    text: loader.description
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 3
+                    elide: Text.ElideRight
+                    horizontalAlignment: Text.AlignLeft
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 12
+                    color: "#475467"
+                }
+                Text {
+                    width: parent.width
+                    text: loader.host
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    horizontalAlignment: Text.AlignLeft
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 11
+                    color: "#667085"
+                }
+            }
+        }
+
+        MouseArea {
+            anchors.fill: parent
+            cursorShape: Qt.PointingHandCursor
+            onClicked: Qt.openUrlExternally(loader.link)
+        }
+    }
+}

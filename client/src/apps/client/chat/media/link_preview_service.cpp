@@ -1,0 +1,232 @@
+// SPDX-License-Identifier: MIT
+#include "link_preview_service.h"
+
+#include "apps/client/community/signed_in_user.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QCoro/QCoroSignal>
+#include <QDeadlineTimer>
+#include <QImageReader>
+#include <QNetworkAccessManager>
+#include <QNetworkCookie>
+#include <QNetworkCookieJar>
+#include <QNetworkReply>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+// Keeps nothing and hands out nothing: previews are fetched as a stranger.
+class LinkPreviewNoCookies : public QNetworkCookieJar {
+public:
+    using QNetworkCookieJar::QNetworkCookieJar;
+    QList<QNetworkCookie> cookiesForUrl(const QUrl &) const override { return {}; }
+    bool setCookiesFromUrl(const QList<QNetworkCookie> &, const QUrl &) override { return false; }
+    bool insertCookie(const QNetworkCookie &) override { return false; }
+};
+
+bool isRedirect(int status)
+{
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+bool isHtml(const QByteArray &contentType)
+{
+    const QByteArray mime = contentType.split(';').value(0).trimmed().toLower();
+    return mime == "text/html" || mime == "application/xhtml+xml";
+}
+
+bool isPicture(const QByteArray &contentType)
+{
+    const QByteArray mime = contentType.split(';').value(0).trimmed().toLower();
+    return mime.startsWith("image/") && mime != "image/svg+xml";
+}
+
+QImage decodePreviewImage(const QByteArray &bytes, int maxWidth)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(true);
+    const QSize size = reader.size();
+    // A few bytes can claim a huge picture; refuse before allocating it.
+    if (!size.isValid() || qint64(size.width()) * size.height() > 40'000'000)
+        return {};
+    if (size.width() > maxWidth)
+        reader.setScaledSize(size.scaled(maxWidth, maxWidth * 4, Qt::KeepAspectRatio));
+    return reader.read();
+}
+
+} // namespace
+
+LinkPreviewService::LinkPreviewService(Limits limits, QObject *parent)
+    : QObject(parent), m_limits(limits), m_network(new QNetworkAccessManager(this))
+{
+    m_network->setCookieJar(new LinkPreviewNoCookies(m_network));
+    m_network->setCache(nullptr);
+    m_network->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+    m_network->setStrictTransportSecurityEnabled(true);
+    // A site that asks for credentials gets none: nobody answers authenticationRequired.
+}
+
+LinkPreviewService::~LinkPreviewService() = default;
+
+LinkPreviewService *LinkPreviewService::instance()
+{
+    static QPointer<LinkPreviewService> shared;
+    if (!shared) {
+        shared = new LinkPreviewService(Limits{}, QCoreApplication::instance());
+        // Which links a user opened is theirs alone.
+        shared->m_user = SignedInUser::fromLocator(shared);
+        connect(shared->m_user, &SignedInUser::changed, shared, &LinkPreviewService::clear);
+    }
+    return shared;
+}
+
+LinkPreviewService::Entry LinkPreviewService::lookup(const QUrl &url)
+{
+    if (m_loading.contains(url))
+        return Entry{Status::Loading, {}, {}};
+    const auto found = m_entries.constFind(url);
+    if (found == m_entries.constEnd())
+        return {};
+    m_recent.removeOne(url);
+    m_recent.append(url);
+    return found.value();
+}
+
+void LinkPreviewService::request(const QUrl &url)
+{
+    if (!LinkPreviewRules::isFetchable(url) || m_loading.contains(url) || m_entries.contains(url))
+        return;
+    m_loading.insert(url);
+    // Runs on by itself; it checks that this service and its generation still stand.
+    fetch(url, m_generation);
+}
+
+void LinkPreviewService::clear()
+{
+    ++m_generation;
+    m_entries.clear();
+    m_recent.clear();
+    m_loading.clear();
+}
+
+void LinkPreviewService::store(const QUrl &url, Entry entry)
+{
+    m_entries.insert(url, std::move(entry));
+    m_recent.removeOne(url);
+    m_recent.append(url);
+    while (m_recent.size() > qMax(1, m_limits.cacheSize))
+        m_entries.remove(m_recent.takeFirst());
+}
+
+QCoro::Task<> LinkPreviewService::fetch(QUrl url, quint64 generation)
+{
+    QPointer<LinkPreviewService> self(this);
+    Entry entry;
+    entry.status = Status::Failed;
+    const std::optional<Body> page = co_await get(url, Kind::Page);
+    if (!self || generation != m_generation)
+        co_return;
+    if (page) {
+        LinkPreviewData data = LinkPreviewRules::parseHtml(page->bytes, page->contentType, page->url);
+        if (!data.isEmpty()) {
+            entry.status = Status::Ready;
+            if (!data.imageUrl.isEmpty()) {
+                const std::optional<Body> picture = co_await get(data.imageUrl, Kind::Image);
+                if (!self || generation != m_generation)
+                    co_return;
+                if (picture)
+                    entry.image = decodePreviewImage(picture->bytes, m_limits.maxImageWidth);
+            }
+            entry.data = std::move(data);
+        }
+    }
+    m_loading.remove(url);
+    store(url, std::move(entry));
+    emit finished(url);
+}
+
+QCoro::Task<std::optional<LinkPreviewService::Body>> LinkPreviewService::get(QUrl url, Kind kind)
+{
+    QPointer<LinkPreviewService> self(this);
+    const QDeadlineTimer deadline(m_limits.timeoutMs);
+    const qint64 cap = kind == Kind::Page ? m_limits.maxPageBytes : m_limits.maxImageBytes;
+    for (int hop = 0; hop <= m_limits.maxRedirects; ++hop) {
+        const qint64 remaining = deadline.remainingTime();
+        if (!self || remaining <= 0)
+            co_return std::nullopt;
+        QNetworkRequest request(url);
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+        request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+        request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+        request.setAttribute(QNetworkRequest::AuthenticationReuseAttribute, QNetworkRequest::Manual);
+        request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+        request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+        request.setHeader(QNetworkRequest::UserAgentHeader, QByteArrayLiteral("Mozilla/5.0 (compatible; Tasklora)"));
+        request.setRawHeader("Accept",
+                             kind == Kind::Page ? QByteArrayLiteral("text/html,application/xhtml+xml")
+                                                : QByteArrayLiteral("image/*"));
+        request.setTransferTimeout(int(remaining));
+
+        QNetworkReply *reply = m_network->get(request);
+        auto body = std::make_shared<QByteArray>();
+        auto overflow = std::make_shared<bool>(false);
+        // Owned by the reply, so that it never outlives the signal it is emitting.
+        auto *limit = new QTimer(reply);
+        limit->setSingleShot(true);
+        connect(limit, &QTimer::timeout, reply, &QNetworkReply::abort);
+        limit->start(int(remaining));
+        if (kind == Kind::Image) {
+            // A picture announced larger than the cap is not worth its first bytes.
+            connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, cap, overflow] {
+                const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+                if (length.isValid() && length.toLongLong() > cap) {
+                    *overflow = true;
+                    reply->abort();
+                }
+            });
+        }
+        connect(reply, &QNetworkReply::readyRead, reply, [reply, cap, body, overflow] {
+            if (*overflow)
+                return;
+            body->append(reply->read(qMax<qint64>(0, cap - body->size())));
+            if (reply->bytesAvailable() > 0) {
+                // Enough: what comes after the cap is never read.
+                *overflow = true;
+                reply->abort();
+            }
+        });
+        if (!reply->isFinished())
+            co_await qCoro(reply, &QNetworkReply::finished);
+        reply->deleteLater();
+        if (!self)
+            co_return std::nullopt;
+
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        const QByteArray contentType = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
+        if (*overflow) {
+            // The head of a long page still tells what the page is; half a picture does not.
+            if (kind == Kind::Image || body->isEmpty() || status < 200 || status >= 300 || !isHtml(contentType))
+                co_return std::nullopt;
+            co_return Body{*body, contentType, url};
+        }
+        if (isRedirect(status)) {
+            const QUrl next = LinkPreviewRules::redirectTarget(url, reply->rawHeader("Location"));
+            if (next.isEmpty())
+                co_return std::nullopt;
+            url = next;
+            continue;
+        }
+        if (reply->error() != QNetworkReply::NoError || status < 200 || status >= 300)
+            co_return std::nullopt;
+        if (kind == Kind::Page ? !isHtml(contentType) : !isPicture(contentType))
+            co_return std::nullopt;
+        co_return Body{*body, contentType, url};
+    }
+    co_return std::nullopt;
+}

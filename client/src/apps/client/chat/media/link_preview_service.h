@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "link_preview_rules.h"
+
+#include <QCoro/QCoroTask>
+#include <QHash>
+#include <QImage>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QUrl>
+
+#include <optional>
+
+class QNetworkAccessManager;
+class SignedInUser;
+
+// Fetches link previews of public web pages for the whole process and keeps the last ones
+// in memory. A page is a stranger's server: requests carry no cookies, no credentials and
+// never the bearer (a network manager of its own, no cookie jar, no cache); redirects are
+// followed by hand, a few hops, http/https only; pages and pictures are read up to a size
+// cap and within a time limit.
+class LinkPreviewService : public QObject {
+    Q_OBJECT
+public:
+    struct Limits {
+        qint64 maxPageBytes = 384 * 1024;
+        qint64 maxImageBytes = 2 * 1024 * 1024;
+        int timeoutMs = 8000; // for the page and its picture each, redirects included
+        int maxRedirects = 3;
+        int maxImageWidth = 640;
+        int cacheSize = 64; // previews kept, most recently used first
+    };
+    enum class Status { Unknown, Loading, Ready, Failed };
+    struct Entry {
+        Status status = Status::Unknown;
+        LinkPreviewData data;
+        QImage image;
+    };
+
+    explicit LinkPreviewService(Limits limits, QObject *parent = nullptr);
+    LinkPreviewService() : LinkPreviewService(Limits{}) {}
+    ~LinkPreviewService() override;
+
+    // The process-wide instance the cards use.
+    static LinkPreviewService *instance();
+
+    // What is known of `url`, marking it as recently used.
+    Entry lookup(const QUrl &url);
+    // Starts fetching `url` unless it is known or on its way; `finished` follows.
+    void request(const QUrl &url);
+    // Forgets every preview (another user signed in).
+    void clear();
+
+    const Limits &limits() const { return m_limits; }
+    // The network manager, for tests that look at what it keeps.
+    QNetworkAccessManager *network() const { return m_network; }
+
+signals:
+    void finished(const QUrl &url);
+
+private:
+    struct Body {
+        QByteArray bytes;
+        QByteArray contentType;
+        QUrl url;
+    };
+    enum class Kind { Page, Image };
+    QCoro::Task<> fetch(QUrl url, quint64 generation);
+    QCoro::Task<std::optional<Body>> get(QUrl url, Kind kind);
+    void store(const QUrl &url, Entry entry);
+
+    Limits m_limits;
+    QNetworkAccessManager *m_network = nullptr;
+    QHash<QUrl, Entry> m_entries;
+    QList<QUrl> m_recent; // most recent last
+    QSet<QUrl> m_loading;
+    quint64 m_generation = 0;
+    QPointer<SignedInUser> m_user;
+};

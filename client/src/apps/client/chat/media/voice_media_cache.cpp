@@ -1,0 +1,151 @@
+// SPDX-License-Identifier: MIT
+#include "voice_media_cache.h"
+
+#include "components/backend_image_url.h"
+#include "components/picture_cache.h"
+#include "core/config/client_app_config.h"
+#include "core/services/auth/auth_service.h"
+#include "http/origin.h"
+#include "services/locator/locator.h"
+#include "services/logger/logger.h"
+
+#include <QCoreApplication>
+#include <QCoro/QCoroSignal>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QNetworkReply>
+#include <QSaveFile>
+
+#include <memory>
+
+namespace {
+
+QPointer<VoiceMediaCache> &voiceCacheOverride()
+{
+    static QPointer<VoiceMediaCache> cache;
+    return cache;
+}
+
+} // namespace
+
+VoiceMediaCache::VoiceMediaCache(Settings settings, QObject *parent)
+    : QObject(parent), m_settings(std::move(settings)), m_network(new QNetworkAccessManager(this))
+{
+    m_network->setCookieJar(nullptr);
+}
+
+VoiceMediaCache::~VoiceMediaCache() = default;
+
+VoiceMediaCache *VoiceMediaCache::instance()
+{
+    if (voiceCacheOverride())
+        return voiceCacheOverride();
+    static QPointer<VoiceMediaCache> shared;
+    if (!shared) {
+        Settings settings;
+        Locator &locator = Locator::instance();
+        if (locator.isRegistered<ClientAppConfig>())
+            settings.backendBase = locator.call<ClientAppConfig>().backendWeb();
+        settings.token = [] {
+            Locator &l = Locator::instance();
+            return l.isRegistered<BSAuthService>() ? l.call<BSAuthService>().accessToken() : QString();
+        };
+        settings.userId = [] {
+            Locator &l = Locator::instance();
+            if (!l.isRegistered<AuthService>())
+                return QString();
+            const std::optional<CurrentUser> user = l.call<AuthService>().currentUser();
+            return user ? user->id() : QString();
+        };
+        settings.cacheRoot = PictureCache::defaultRoot();
+        shared = new VoiceMediaCache(std::move(settings), QCoreApplication::instance());
+    }
+    return shared;
+}
+
+void VoiceMediaCache::setInstance(VoiceMediaCache *cache)
+{
+    voiceCacheOverride() = cache;
+}
+
+QString VoiceMediaCache::currentFolder() const
+{
+    const QString folder
+        = PictureCache::folderFor(m_settings.cacheRoot, m_settings.userId ? m_settings.userId() : QString());
+    return folder.isEmpty() ? QString() : folder + QStringLiteral("/voice");
+}
+
+QString VoiceMediaCache::fileFor(const QUrl &url, const QString &folder) const
+{
+    return folder + QLatin1Char('/') + BackendImageUrl::cacheKey(url);
+}
+
+QString VoiceMediaCache::cachedFile(const QUrl &url) const
+{
+    const QString folder = currentFolder();
+    if (folder.isEmpty())
+        return {};
+    const QString file = fileFor(url, folder);
+    return QFileInfo(file).size() > 0 ? file : QString();
+}
+
+void VoiceMediaCache::fetch(const QUrl &url)
+{
+    if (m_loading.contains(url))
+        return;
+    m_loading.insert(url);
+    // Runs on by itself; it checks that the cache still stands after every wait.
+    download(url);
+}
+
+QCoro::Task<> VoiceMediaCache::download(QUrl url)
+{
+    QPointer<VoiceMediaCache> self(this);
+    const QString folder = currentFolder();
+    QString result;
+    if (!folder.isEmpty() && url.isValid()
+        && (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http"))) {
+        QNetworkRequest request(url);
+        request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+        request.setTransferTimeout(m_settings.timeoutMs);
+        if (Origin::same(url, QUrl(m_settings.backendBase))) {
+            request.setRawHeader("Authorization",
+                                 QByteArrayLiteral("Bearer ")
+                                     + (m_settings.token ? m_settings.token() : QString()).toUtf8());
+            // The bearer must not follow a redirect to another host.
+            request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
+        }
+        QNetworkReply *reply = m_network->get(request);
+        auto body = std::make_shared<QByteArray>();
+        const qint64 cap = m_settings.maxBytes;
+        connect(reply, &QNetworkReply::readyRead, reply, [reply, body, cap] {
+            body->append(reply->readAll());
+            if (body->size() > cap)
+                reply->abort();
+        });
+        co_await qCoro(reply, &QNetworkReply::finished);
+        reply->deleteLater();
+        if (!self)
+            co_return;
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (reply->error() == QNetworkReply::NoError && status >= 200 && status < 300 && !body->isEmpty()
+            && body->size() <= cap) {
+            // Not when another user signed in meanwhile: their folder is not ours to fill.
+            if (currentFolder() == folder && QDir().mkpath(folder)) {
+                QFile::setPermissions(QFileInfo(folder).absolutePath(),
+                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+                QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+                const QString file = fileFor(url, folder);
+                QSaveFile out(file);
+                if (out.open(QIODevice::WriteOnly) && out.write(*body) == body->size() && out.commit())
+                    result = file;
+            }
+        } else {
+            tasklora::Logger::warning(QStringLiteral("Voice message download failed with status ")
+                                      + QString::number(status));
+        }
+    }
+    m_loading.remove(url);
+    emit fetched(url, result);
+}

@@ -1,0 +1,355 @@
+// SPDX-License-Identifier: MIT
+// Voice messages: recording with and without a microphone, the waveform, playing a local
+// file to the end (one player at a time), and the authenticated download into the user's
+// cache over loopback.
+#include "api_routes.h"
+#include "apps/client/chat/media/voice_audio_devices.h"
+#include "apps/client/chat/media/voice_media_cache.h"
+#include "apps/client/chat/media/voice_player.h"
+#include "apps/client/chat/media/voice_recorder.h"
+#include "apps/client/chat/media/voice_waveform.h"
+#include "components/picture_cache.h"
+#include "private_sound_server.h"
+#include "test_backend.h"
+
+#include <QAudioBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
+
+#include <cmath>
+
+namespace {
+
+// A mono 16-bit WAV: a tone whose loudness rises and falls, so its waveform is not flat.
+QByteArray toneWav(int ms, int rate = 16000)
+{
+    const int frames = rate * ms / 1000;
+    QByteArray data(frames * 2, Qt::Uninitialized);
+    for (int i = 0; i < frames; ++i) {
+        const double envelope = std::sin(M_PI * i / frames);
+        qToLittleEndian(qint16(20000 * envelope * std::sin(i * 0.2)), data.data() + 2 * i);
+    }
+    QByteArray out;
+    auto u32 = [&out](quint32 v) {
+        char b[4];
+        qToLittleEndian(v, b);
+        out.append(b, 4);
+    };
+    auto u16 = [&out](quint16 v) {
+        char b[2];
+        qToLittleEndian(v, b);
+        out.append(b, 2);
+    };
+    out.append("RIFF");
+    u32(36 + data.size());
+    out.append("WAVEfmt ");
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(rate);
+    u32(rate * 2);
+    u16(2);
+    u16(16);
+    out.append("data");
+    u32(data.size());
+    return out + data;
+}
+
+QString writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return {};
+    return path;
+}
+
+} // namespace
+
+class ChatMediaVoiceTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup()
+    {
+        VoiceAudioDevices::setInputsSource({});
+        VoiceAudioDevices::setOutputsSource({});
+        VoiceMediaCache::setInstance(nullptr);
+    }
+
+    void waveformBars_data()
+    {
+        QTest::addColumn<QList<float>>("levels");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QList<qreal>>("bars");
+        const qreal f = VoiceWaveform::kFloor;
+        // clang-format off
+        QTest::newRow("empty: flat") << QList<float>{} << 3 << QList<qreal>{f, f, f};
+        QTest::newRow("silence: flat") << QList<float>{0, 0, 0, 0} << 2 << QList<qreal>{f, f};
+        QTest::newRow("loudest of each share") << QList<float>{0.1f, 0.5f, 0.25f, 0.2f} << 2 << QList<qreal>{1.0, 0.5};
+        QTest::newRow("fewer levels than bars") << QList<float>{0.5f, 1.0f} << 4 << QList<qreal>{0.5, 0.5, 1.0, 1.0};
+        QTest::newRow("quiet kept above the floor") << QList<float>{0.001f, 1.0f} << 2 << QList<qreal>{f, 1.0};
+        QTest::newRow("no bars") << QList<float>{1.0f} << 0 << QList<qreal>{};
+        // clang-format on
+    }
+    void waveformBars()
+    {
+        QFETCH(QList<float>, levels);
+        QFETCH(int, count);
+        QFETCH(QList<qreal>, bars);
+        const QList<qreal> got = VoiceWaveform::bars(levels, count);
+        QCOMPARE(got.size(), bars.size());
+        for (qsizetype i = 0; i < got.size(); ++i)
+            QVERIFY2(qAbs(got[i] - bars[i]) < 1e-6, qPrintable(QStringLiteral("bar %1: %2").arg(i).arg(got[i])));
+    }
+
+    void durationText_data()
+    {
+        QTest::addColumn<qint64>("ms");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("zero") << qint64(0) << "0:00";
+        QTest::newRow("under a second") << qint64(999) << "0:00";
+        QTest::newRow("seconds") << qint64(7500) << "0:07";
+        QTest::newRow("minutes") << qint64(125000) << "2:05";
+        QTest::newRow("negative") << qint64(-5) << "0:00";
+    }
+    void durationText()
+    {
+        QFETCH(qint64, ms);
+        QFETCH(QString, text);
+        QCOMPARE(VoiceRecorder::formatDuration(ms), text);
+    }
+
+    // No microphone: unavailable, and pressing says why.
+    void recorderWithoutMicrophone()
+    {
+        VoiceAudioDevices::setInputsSource([] { return QList<QAudioDevice>{}; });
+        VoiceRecorder recorder;
+        QSignalSpy failed(&recorder, &VoiceRecorder::failed);
+        QSignalSpy recorded(&recorder, &VoiceRecorder::recorded);
+        QVERIFY(!recorder.available());
+        QCOMPARE(recorder.message(), qtTrId("voice_No_Microphone"));
+        QVERIFY(!recorder.start());
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(failed.first().first().toString(), qtTrId("voice_No_Microphone"));
+        QVERIFY(!recorder.recording());
+        QCOMPARE(recorded.count(), 0);
+    }
+
+    // With the private server's microphone: an AAC .m4a file in the owner-only folder,
+    // which decodes to a waveform and plays to the end.
+    void recordsDecodesAndPlays()
+    {
+        if (VoiceAudioDevices::inputs().isEmpty() || VoiceAudioDevices::outputs().isEmpty())
+            QSKIP("No sound server: install pulseaudio to record and play in the tests");
+        QVERIFY(VoiceAudioDevices::recordingFormat().has_value());
+        QVERIFY(VoiceAudioDevices::recordingFormat()->aac);
+        VoiceRecorder recorder;
+        QVERIFY(recorder.available());
+        QCOMPARE(recorder.message(), QString());
+        QSignalSpy recorded(&recorder, &VoiceRecorder::recorded);
+        QSignalSpy failed(&recorder, &VoiceRecorder::failed);
+        QVERIFY(recorder.start());
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.recording(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.elapsedMs() >= 600, 10000);
+        recorder.stop();
+        QVERIFY(recorded.wait(10000));
+        QCOMPARE(failed.count(), 0);
+        const QString path = recorded.first().at(0).toString();
+        QVERIFY(recorded.first().at(1).toInt() >= 600);
+        QVERIFY(!recorder.recording());
+
+        const QFileInfo file(path);
+        QCOMPARE(file.absolutePath(), VoiceRecorder::recordingFolder());
+        QCOMPARE(file.suffix(), QStringLiteral("m4a"));
+        QCOMPARE(QFileInfo(file.absolutePath()).permissions()
+                     & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther | QFile::ExeGroup
+                        | QFile::ExeOther),
+                 QFile::Permissions());
+        QFile bytes(path);
+        QVERIFY(bytes.open(QIODevice::ReadOnly));
+        QCOMPARE(bytes.read(8).mid(4), QByteArray("ftyp"));
+
+        VoicePlayer player;
+        QSignalSpy waveform(&player, &VoicePlayer::waveformChanged);
+        QSignalSpy finished(&player, &VoicePlayer::finished);
+        player.setSource(path);
+        QCOMPARE(player.status(), VoicePlayer::Status::Ready);
+        QTRY_VERIFY_WITH_TIMEOUT(player.totalMs() >= 500, 10000);
+        QCOMPARE(player.waveform().size(), VoiceWaveform::kBars);
+        player.play();
+        QVERIFY(player.playing());
+        QVERIFY(finished.wait(15000));
+        QVERIFY(!player.playing());
+        QCOMPARE(player.positionMs(), 0);
+        QCOMPARE(player.status(), VoicePlayer::Status::Ready);
+    }
+
+    // A cancelled recording leaves no file and says nothing.
+    void cancelledRecordingLeavesNothing()
+    {
+        if (VoiceAudioDevices::inputs().isEmpty())
+            QSKIP("No sound server: install pulseaudio to record in the tests");
+        VoiceRecorder recorder;
+        QSignalSpy recorded(&recorder, &VoiceRecorder::recorded);
+        QSignalSpy recording(&recorder, &VoiceRecorder::recordingChanged);
+        const QStringList before = QDir(VoiceRecorder::recordingFolder()).entryList(QDir::Files);
+        QVERIFY(recorder.start());
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.recording(), 10000);
+        recorder.cancel();
+        QTRY_VERIFY_WITH_TIMEOUT(!recorder.recording(), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(QDir(VoiceRecorder::recordingFolder()).entryList(QDir::Files), before, 10000);
+        QCOMPARE(recorded.count(), 0);
+    }
+
+    // A local file plays to the end; a second player pauses the first.
+    void localFilePlaysAndOnlyOnePlays()
+    {
+        if (VoiceAudioDevices::outputs().isEmpty())
+            QSKIP("No sound server: install pulseaudio to play in the tests");
+        QTemporaryDir dir;
+        const QString shortFile = writeFile(dir.filePath(QStringLiteral("short.wav")), toneWav(400));
+        const QString longFile = writeFile(dir.filePath(QStringLiteral("long.wav")), toneWav(4000));
+        VoicePlayer first, second;
+        first.setSource(QUrl::fromLocalFile(longFile).toString());
+        second.setSource(shortFile);
+        QCOMPARE(first.status(), VoicePlayer::Status::Ready);
+        QCOMPARE(second.status(), VoicePlayer::Status::Ready);
+        QTRY_COMPARE_WITH_TIMEOUT(second.totalMs(), 400, 10000);
+        // The tone swells and fades: the middle bars are the tall ones.
+        const QList<qreal> bars = second.waveform();
+        QCOMPARE(bars.size(), VoiceWaveform::kBars);
+        QVERIFY(bars[20] > 0.9);
+        QVERIFY(bars[0] < 0.3 && bars[39] < 0.3);
+
+        QSignalSpy finished(&second, &VoicePlayer::finished);
+        first.play();
+        QVERIFY(first.playing());
+        second.play();
+        QVERIFY(!first.playing());
+        QVERIFY(second.playing());
+        QVERIFY(finished.wait(10000));
+        QVERIFY(!second.playing());
+        QVERIFY(!first.playing());
+    }
+
+    void playbackFailuresEndInAnErrorState()
+    {
+        QTemporaryDir dir;
+        // No output device: nothing is asked of the media back end.
+        VoiceAudioDevices::setOutputsSource([] { return QList<QAudioDevice>{}; });
+        VoicePlayer noOutput;
+        noOutput.setSource(writeFile(dir.filePath(QStringLiteral("a.wav")), toneWav(300)));
+        noOutput.play();
+        QCOMPARE(noOutput.status(), VoicePlayer::Status::Failed);
+        QVERIFY(!noOutput.playing());
+        QCOMPARE(noOutput.errorText(), qtTrId("voice_Playback_Failed"));
+
+        VoicePlayer missing;
+        missing.setSource(dir.filePath(QStringLiteral("missing.m4a")));
+        QCOMPARE(missing.status(), VoicePlayer::Status::Failed);
+
+        // A file that is no audio: flat bars, and no crash when decoding fails.
+        VoicePlayer garbage;
+        const QString junk = writeFile(dir.filePath(QStringLiteral("junk.m4a")), QByteArray(4096, 'x'));
+        QSignalSpy ready(VoiceWaveformCache::instance(), &VoiceWaveformCache::ready);
+        garbage.setSource(junk);
+        QVERIFY(ready.wait(10000));
+        QCOMPARE(garbage.waveform(), VoiceWaveform::placeholder());
+    }
+
+    // A back-end address: downloaded with the bearer in the header (never in the address)
+    // into the signed-in user's folder, then played from there; another user downloads anew.
+    void backendVoiceIsDownloadedWithTheBearer()
+    {
+        std::unique_ptr<testbackend::TestBackend> backend = testbackend::startSeededBackend();
+        QVERIFY(backend);
+        const QByteArray wav = toneWav(300);
+        backend->addRoute(
+            "GET", QStringLiteral("/voice-test/{file_id}"),
+            [wav](const testbackend::Request &) { return testbackend::Response::raw(wav, "audio/wav"); }, true);
+        QTemporaryDir root;
+        QString token = backend->issueToken(QStringLiteral("amine"));
+        QString user = QStringLiteral("user-1");
+        VoiceMediaCache cache(
+            {backend->baseUrl() + QLatin1Char('/'), [&token] { return token; }, [&user] { return user; }, root.path()});
+        VoiceMediaCache::setInstance(&cache);
+        const QString address = backend->baseUrl() + QStringLiteral("/voice-test/f1");
+
+        VoicePlayer player;
+        player.setSource(address);
+        QCOMPARE(player.status(), VoicePlayer::Status::Loading);
+        QTRY_COMPARE_WITH_TIMEOUT(player.status(), VoicePlayer::Status::Ready, 10000);
+        const QList<testbackend::RecordedRequest> sent = backend->requestsTo(QStringLiteral("/voice-test/f1"));
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent.first().status, 200);
+        QCOMPARE(sent.first().request.header("Authorization"), "Bearer " + token.toUtf8());
+        QVERIFY(sent.first().request.rawQuery.isEmpty());
+        const QString folder = PictureCache::folderFor(root.path(), user) + QStringLiteral("/voice");
+        QCOMPARE(QFileInfo(player.localFile()).absolutePath(), folder);
+        QFile stored(player.localFile());
+        QVERIFY(stored.open(QIODevice::ReadOnly));
+        QCOMPARE(stored.readAll(), wav);
+        QTRY_COMPARE_WITH_TIMEOUT(player.totalMs(), 300, 10000);
+
+        // Cached: a second view of the same message asks nothing.
+        VoicePlayer again;
+        again.setSource(address);
+        QCOMPARE(again.status(), VoicePlayer::Status::Ready);
+        QCOMPARE(backend->requestsTo(QStringLiteral("/voice-test/f1")).size(), 1);
+
+        // Another user has a folder of their own.
+        user = QStringLiteral("user-2");
+        VoicePlayer other;
+        other.setSource(address);
+        QTRY_COMPARE_WITH_TIMEOUT(other.status(), VoicePlayer::Status::Ready, 10000);
+        QCOMPARE(backend->requestsTo(QStringLiteral("/voice-test/f1")).size(), 2);
+        QCOMPARE(QFileInfo(other.localFile()).absolutePath(),
+                 PictureCache::folderFor(root.path(), user) + QStringLiteral("/voice"));
+
+        // Sign-out empties the user's folder.
+        PictureCache::clear(root.path(), QStringLiteral("user-1"));
+        QVERIFY(!QFile::exists(player.localFile()));
+
+        // A refused token ends in the error state.
+        token = QStringLiteral("not-a-token");
+        VoicePlayer refused;
+        refused.setSource(backend->baseUrl() + QStringLiteral("/voice-test/f2"));
+        QTRY_COMPARE_WITH_TIMEOUT(refused.status(), VoicePlayer::Status::Failed, 10000);
+    }
+
+    // Another host never gets the bearer.
+    void foreignHostGetsNoBearer()
+    {
+        std::unique_ptr<testbackend::TestBackend> own = testbackend::startSeededBackend();
+        std::unique_ptr<testbackend::TestBackend> foreign = testbackend::startSeededBackend();
+        QVERIFY(own && foreign);
+        foreign->addRoute("GET", QStringLiteral("/voice-test/{file_id}"), [](const testbackend::Request &) {
+            return testbackend::Response::raw(toneWav(200), "audio/wav");
+        });
+        QTemporaryDir root;
+        VoiceMediaCache cache({own->baseUrl() + QLatin1Char('/'), [] { return QStringLiteral("secret"); },
+                               [] { return QStringLiteral("u"); }, root.path()});
+        VoiceMediaCache::setInstance(&cache);
+        VoicePlayer player;
+        player.setSource(foreign->baseUrl() + QStringLiteral("/voice-test/x"));
+        QTRY_COMPARE_WITH_TIMEOUT(player.status(), VoicePlayer::Status::Ready, 10000);
+        const QList<testbackend::RecordedRequest> sent = foreign->requestsTo(QStringLiteral("/voice-test/x"));
+        QCOMPARE(sent.size(), 1);
+        QVERIFY(!sent.first().request.hasHeader("Authorization"));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    // Before the application object: Qt Multimedia looks for the sound server once.
+    PrivateSoundServer server;
+    QGuiApplication app(argc, argv);
+    ChatMediaVoiceTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "chat_media_voice_test.moc"
