@@ -2,6 +2,7 @@
 // Chat media components at a realistic bubble width: voice messages (paused, playing, failed),
 // the recorder (idle, recording, unavailable) and a link preview card, in English and Arabic.
 #include "apps/client/chat/media/voice_audio_devices.h"
+#include "core/translations/translation_catalog.h"
 #include "private_sound_server.h"
 
 #include <QBuffer>
@@ -211,6 +212,8 @@ void waitMs(int ms)
 
 int main(int argc, char **argv)
 {
+    // The media back end the client itself runs on.
+    qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     PrivateSoundServer sound;
     QGuiApplication app(argc, argv);
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("chat_media_gallery");
@@ -222,18 +225,21 @@ int main(int argc, char **argv)
         f.write(speechLikeWav(7000));
     }
     GallerySite site;
+    TranslationCatalog catalog;
     struct Case {
+        const char *locale;
         const char *name;
         bool rtl;
         const char *caption;
         QString linkText;
     };
     const QList<Case> cases = {
-        {"en", false, "English", QStringLiteral("Here is the plumber I told you about: ") + site.url()},
-        {"ar", true, "العربية", QStringLiteral("هذا هو السبّاك الذي حدّثتك عنه: ") + site.url()},
+        {"en_US", "en", false, "English", QStringLiteral("Here is the plumber I told you about: ") + site.url()},
+        {"ar_SA", "ar", true, "العربية", QStringLiteral("هذا هو السبّاك الذي حدّثتك عنه: ") + site.url()},
     };
     int failures = 0;
     for (const Case &c : cases) {
+        catalog.setActiveLocale(QString::fromLatin1(c.locale));
         for (const int width : {400, 800}) {
             QQuickView view;
             view.engine()->addImportPath(QStringLiteral("qrc:/"));
@@ -264,7 +270,7 @@ int main(int argc, char **argv)
             for (QObject *child : recording->children())
                 if (QString::fromLatin1(child->metaObject()->className()).startsWith(QLatin1String("VoiceRecorder")))
                     QMetaObject::invokeMethod(child, "start");
-            waitMs(2600);
+            waitMs(4000);
             const QString file = QStringLiteral("%1/media_%2_%3.png").arg(out, QLatin1String(c.name)).arg(width);
             failures += grab(view, file) ? 0 : 1;
             std::printf("%s\n", qPrintable(file));

@@ -39,8 +39,7 @@ Item {
         transform: Scale {
             origin.x: 12
             origin.y: 12
-            // The play triangle points the way time runs, also right to left.
-            xScale: (root.name === "play" && root.LayoutMirroring.enabled ? -1 : 1) * root.size / 24
+            xScale: root.size / 24
             yScale: root.size / 24
         }
 

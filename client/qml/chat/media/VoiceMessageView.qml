@@ -16,6 +16,9 @@ Item {
 
     implicitWidth: 250
     implicitHeight: 48
+    // Playback controls and their timeline run left to right in every language.
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
 
     VoicePlayer {
         id: player
