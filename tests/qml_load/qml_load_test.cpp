@@ -34,6 +34,10 @@ void captureMessages(QtMsgType type, const QMessageLogContext &, const QString &
     if (msg.startsWith(QLatin1String("QWebEngine"))
         && msg.contains(QLatin1String("is neither a QObject, nor default- and copy-constructible")))
         return;
+    // Qt Multimedia's note, on a machine without a sound server, when a component first asks
+    // for the sound devices.
+    if (msg.startsWith(QLatin1String("PulseAudioService: pa_context_connect() failed")))
+        return;
     if (type != QtDebugMsg && type != QtInfoMsg)
         g_messages << msg;
 }
@@ -111,7 +115,8 @@ void QmlLoadTest::loadsWithoutWarnings()
             const QString uri = url.section(QLatin1Char('/'), 1, 2).replace(QLatin1Char('/'), QLatin1Char('.'));
             const QString name = QFileInfo(file).baseName();
             component.setData(QStringLiteral("import QtQml\nimport %1\nQtObject { property var probe: %2 }\n")
-                                  .arg(uri, name).toUtf8(),
+                                  .arg(uri, name)
+                                  .toUtf8(),
                               QUrl(QStringLiteral("qrc:/singleton_probe.qml")));
         } else {
             component.loadUrl(QUrl(url));

@@ -252,13 +252,28 @@ private slots:
         missing.setSource(dir.filePath(QStringLiteral("missing.m4a")));
         QCOMPARE(missing.status(), VoicePlayer::Status::Failed);
 
-        // A file that is no audio: flat bars, and no crash when decoding fails.
-        VoicePlayer garbage;
-        const QString junk = writeFile(dir.filePath(QStringLiteral("junk.m4a")), QByteArray(4096, 'x'));
+        // A file that is no audio: the media back end never says so, the stalled decode is
+        // given up, the bars stay flat and the next files are still decoded.
+        VoiceWaveformCache::instance()->setStallTimeoutMs(300);
         QSignalSpy ready(VoiceWaveformCache::instance(), &VoiceWaveformCache::ready);
-        garbage.setSource(junk);
-        QVERIFY(ready.wait(10000));
-        QCOMPARE(garbage.waveform(), VoiceWaveform::placeholder());
+        std::vector<std::unique_ptr<VoicePlayer>> garbage;
+        for (const QString name :
+             {QStringLiteral("junk1.m4a"), QStringLiteral("junk2.m4a"), QStringLiteral("junk3.m4a")}) {
+            garbage.push_back(std::make_unique<VoicePlayer>());
+            garbage.back()->setSource(writeFile(dir.filePath(name), QByteArray(4096, 'x')));
+        }
+        VoicePlayer good;
+        good.setSource(writeFile(dir.filePath(QStringLiteral("good.wav")), toneWav(300)));
+        QTRY_COMPARE_WITH_TIMEOUT(good.totalMs(), 300, 10000);
+        for (const auto &player : garbage) {
+            QCOMPARE(player->status(), VoicePlayer::Status::Ready);
+            QTRY_VERIFY_WITH_TIMEOUT(
+                std::any_of(ready.cbegin(), ready.cend(),
+                            [&player](const QList<QVariant> &args) { return args.first() == player->localFile(); }),
+                10000);
+            QCOMPARE(player->waveform(), VoiceWaveform::placeholder());
+        }
+        VoiceWaveformCache::instance()->setStallTimeoutMs(5000);
     }
 
     // A back-end address: downloaded with the bearer in the header (never in the address)

@@ -203,9 +203,10 @@ QCoro::Task<std::optional<LinkPreviewService::Body>> LinkPreviewService::get(QUr
         });
         if (!reply->isFinished())
             co_await qCoro(reply, &QNetworkReply::finished);
-        reply->deleteLater();
+        // The reply belongs to this service's network manager: gone with it.
         if (!self)
             co_return std::nullopt;
+        reply->deleteLater();
 
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         const QByteArray contentType = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();

@@ -125,9 +125,10 @@ QCoro::Task<> VoiceMediaCache::download(QUrl url)
                 reply->abort();
         });
         co_await qCoro(reply, &QNetworkReply::finished);
-        reply->deleteLater();
+        // The reply belongs to this cache's network manager: gone with it.
         if (!self)
             co_return;
+        reply->deleteLater();
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (reply->error() == QNetworkReply::NoError && status >= 200 && status < 300 && !body->isEmpty()
             && body->size() <= cap) {

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QTimer>
 #include <QUrl>
 
 #include <cmath>
@@ -131,6 +132,7 @@ struct VoiceWaveformCache::Job {
     QString path;
     QString key;
     std::unique_ptr<QAudioDecoder> decoder;
+    QTimer stall;
     VoiceLevelMeter meter;
     bool done = false;
 };
@@ -191,7 +193,14 @@ void VoiceWaveformCache::startNext()
         job->decoder = std::make_unique<QAudioDecoder>();
         m_running.append(job);
         QAudioDecoder *decoder = job->decoder.get();
+        job->stall.setSingleShot(true);
+        job->stall.setInterval(m_stallMs);
+        connect(&job->stall, &QTimer::timeout, this, [this, job] {
+            job->decoder->stop();
+            finish(job, false);
+        });
         connect(decoder, &QAudioDecoder::bufferReady, this, [job] {
+            job->stall.start();
             while (job->decoder->bufferAvailable())
                 job->meter.add(job->decoder->read());
         });
@@ -200,6 +209,7 @@ void VoiceWaveformCache::startNext()
                 [this, job](QAudioDecoder::Error) { finish(job, false); });
         decoder->setSource(QUrl::fromLocalFile(job->path));
         decoder->start();
+        job->stall.start();
     }
 }
 
@@ -208,6 +218,7 @@ void VoiceWaveformCache::finish(Job *job, bool ok)
     if (job->done)
         return;
     job->done = true;
+    job->stall.stop();
     job->decoder->disconnect(this);
     Result result;
     if (ok && !job->meter.levels().isEmpty()) {
@@ -222,10 +233,8 @@ void VoiceWaveformCache::finish(Job *job, bool ok)
         m_results.remove(m_recent.takeFirst());
     const QString path = job->path;
     m_running.removeOne(job);
-    // The decoder is inside its own signal: let it return first.
-    QAudioDecoder *decoder = job->decoder.release();
-    decoder->deleteLater();
-    delete job;
+    // The decoder or the timer is inside its own signal: let it return first.
+    QTimer::singleShot(0, this, [job] { delete job; });
     emit ready(path);
     startNext();
 }

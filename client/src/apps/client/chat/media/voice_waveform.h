@@ -57,6 +57,9 @@ public:
     // Starts decoding unless known or on its way; `ready` follows (also on failure, with
     // empty bars).
     void request(const QString &filePath);
+    // A decode that delivers nothing for this long has failed: the media back end does not
+    // always report a file it cannot read.
+    void setStallTimeoutMs(int ms) { m_stallMs = ms; }
 
 signals:
     void ready(const QString &filePath);
@@ -75,4 +78,5 @@ private:
     QList<QString> m_recent; // keys, most recent last
     QList<QString> m_queue; // file paths
     QList<Job *> m_running;
+    int m_stallMs = 5000;
 };

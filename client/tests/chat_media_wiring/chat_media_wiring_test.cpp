@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: MIT
+// Voice messages and link previews as the running client wires them: the process-wide voice
+// cache reads the configured back end and the signed-in session, downloads with that user's
+// bearer into their cache folder, and the folder is gone after sign-out; the link previews
+// of one user are forgotten when another signs in.
+#include "api_routes.h"
+#include "apps/client/chat/media/link_preview_loader.h"
+#include "apps/client/chat/media/link_preview_service.h"
+#include "apps/client/chat/media/voice_media_cache.h"
+#include "apps/client/chat/media/voice_player.h"
+#include "await_task.h"
+#include "components/picture_cache.h"
+#include "core/services/auth/auth_service.h"
+#include "core/services/register_dependencies.h"
+#include "memory_storage.h"
+#include "services/config/environment.h"
+#include "services/locator/locator.h"
+#include "services/locator/message_host_key.h"
+#include "services/storage/storage_service.h"
+#include "test_backend.h"
+
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QtTest>
+
+class ChatMediaWiringTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<testbackend::TestBackend> backend;
+    QObject root;
+
+private slots:
+    void initTestCase()
+    {
+        // The per-user cache lives under the test's own folders.
+        QStandardPaths::setTestModeEnabled(true);
+        backend = testbackend::startSeededBackend();
+        QVERIFY(backend);
+        Environment::loadFromText(QStringLiteral("APP_MODE=client\nbackendWeb=") + backend->baseUrl()
+                                  + QStringLiteral("/\nbackendWebSocket=") + backend->wsBaseUrl()
+                                  + QStringLiteral("/chat/ws/chats/\n"));
+        awaitTask(registerDependencies({QStringList{QStringLiteral("tasklora")}, {}}));
+        Locator::instance().registerSingleton<StorageService>(std::make_shared<MemoryStorage>());
+        Locator::instance().get<MessageHostKey>()->setCurrentContext(&root);
+    }
+
+    void cleanupTestCase()
+    {
+        Locator::instance().reset();
+        backend.reset();
+    }
+
+    void voiceDownloadFollowsTheSession()
+    {
+        const QByteArray audio("RIFF-not-really-audio");
+        backend->addRoute(
+            "GET", QStringLiteral("/chat/c-1/message/m-voice/file/{file_id}"),
+            [audio](const testbackend::Request &) { return testbackend::Response::raw(audio, "audio/mp4"); }, true);
+        const auto auth = Locator::instance().get<AuthService>();
+        awaitTask(
+            auth->login(AuthModel{QStringLiteral("amina"), QStringLiteral("Amina2024pass"), QStringLiteral("passed")}));
+        QCOMPARE(auth->currentUser()->id(), QStringLiteral("1"));
+
+        const QString address = backend->baseUrl() + QStringLiteral("/chat/c-1/message/m-voice/file/f-9");
+        VoicePlayer player;
+        player.setSource(address);
+        QTRY_VERIFY_WITH_TIMEOUT(player.status() != VoicePlayer::Status::Loading, 10000);
+        QCOMPARE(player.status(), VoicePlayer::Status::Ready);
+        const auto sent = backend->requestsTo(QStringLiteral("/chat/c-1/message/m-voice/file/f-9"));
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent.first().request.header("Authorization"), "Bearer " + auth->accessToken().toUtf8());
+        const QString folder = PictureCache::folderFor(PictureCache::defaultRoot(), QStringLiteral("1"));
+        QVERIFY(player.localFile().startsWith(folder + QLatin1Char('/')));
+        QVERIFY(QFileInfo::exists(player.localFile()));
+
+        awaitTask(auth->closeSession());
+        QVERIFY(!QFileInfo::exists(folder));
+        // Nobody signed in: nothing is downloaded or kept.
+        VoicePlayer signedOut;
+        signedOut.setSource(backend->baseUrl() + QStringLiteral("/chat/c-1/message/m-voice/file/f-10"));
+        QTRY_COMPARE_WITH_TIMEOUT(signedOut.status(), VoicePlayer::Status::Failed, 10000);
+        QCOMPARE(backend->requestsTo(QStringLiteral("/chat/c-1/message/m-voice/file/f-10")).size(), 0);
+    }
+
+    void previewsAreForgottenForTheNextUser()
+    {
+        LinkPreviewService *service = LinkPreviewService::instance();
+        QCOMPARE(LinkPreviewService::instance(), service);
+        const QUrl page(backend->baseUrl() + QStringLiteral("/no-such-page"));
+        QSignalSpy finished(service, &LinkPreviewService::finished);
+        service->request(page);
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(service->lookup(page).status, LinkPreviewService::Status::Failed);
+
+        const auto auth = Locator::instance().get<AuthService>();
+        awaitTask(
+            auth->login(AuthModel{QStringLiteral("amina"), QStringLiteral("Amina2024pass"), QStringLiteral("passed")}));
+        QCOMPARE(service->lookup(page).status, LinkPreviewService::Status::Unknown);
+        awaitTask(auth->closeSession());
+    }
+};
+
+QTEST_MAIN(ChatMediaWiringTest)
+#include "chat_media_wiring_test.moc"
