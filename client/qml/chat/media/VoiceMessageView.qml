@@ -85,7 +85,9 @@ Item {
         text: root.failed ? player.errorText : player.timeText
         textFormat: Text.PlainText
         elide: Text.ElideRight
-        horizontalAlignment: Text.AlignLeft
+        // The failure is a sentence in the reader's language; the time is a timeline label.
+        horizontalAlignment: root.failed && Qt.application.layoutDirection === Qt.RightToLeft ? Text.AlignRight
+                                                                                              : Text.AlignLeft
         font.family: Theme.fontFamily
         font.pixelSize: 11
         color: root.failed ? Theme.error : "#667085"
