@@ -437,6 +437,8 @@ private slots:
         MissionProvider &missions = MissionProvider::missionProvider();
         awaitTask(provider->initializeChatData(QStringLiteral("c-pages-1")));
         QCOMPARE(provider->state().currentChatId, QStringLiteral("c-pages-1"));
+        // Opened by a link, the chat still has its section: the card can show.
+        QCOMPARE(provider->state().currentChatOrigin, std::optional<ChatOrigin>(ChatOrigin::myMissions));
         QTRY_VERIFY_WITH_TIMEOUT(missions.state().mission && missions.state().mission->id() == "m-pages-1", 10000);
 
         ChatConversationHeaderModel desktop(provider.get(), &missions, ChatSessionAccess::fromLocator());

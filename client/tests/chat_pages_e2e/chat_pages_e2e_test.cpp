@@ -3,6 +3,7 @@
 // back end, signed in as amina: a link to a chat opens it beside the list, a selection names
 // the chat in the location, the phone switches between its list and one conversation without
 // changing the route, and its back arrow shows the list again.
+#include "api_routes.h"
 #include "apps/client/chat/application/chat_provider.h"
 #include "apps/client/chat/presentation/chat_page_model.h"
 #include "apps/client/onboarding/onboarding_notifier.h"

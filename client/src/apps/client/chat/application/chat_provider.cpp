@@ -122,6 +122,12 @@ QCoro::Task<> ChatProvider::initializeChatData(std::optional<QString> initialCha
         const QString id = canonicalChatId(*initialChatId);
         State s = m_state;
         s.currentChatId = id;
+        // The origin follows the chat, as a tap would set it: a link must not inherit the
+        // previous chat's section (the action card reads it).
+        if (const auto summary = findSummary(id))
+            s.currentChatOrigin = summary->origin;
+        else
+            s.currentChatOrigin.reset();
         publish(std::move(s));
         co_await getChatById(id, generation);
         co_return;

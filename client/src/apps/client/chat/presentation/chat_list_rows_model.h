@@ -4,6 +4,7 @@
 #include <QAbstractListModel>
 #include <QList>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 // One row of a chat list view: a section header, a group header, a chat tile or an empty text.
 struct ChatListRow {
@@ -32,6 +33,8 @@ struct ChatListRow {
 // inserts its rows, and a new count only changes its row.
 class ChatListRowsModel : public QAbstractListModel {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The rows of the chat list views")
 public:
     enum Role {
         KindRole = Qt::UserRole + 1,
