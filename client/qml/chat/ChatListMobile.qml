@@ -12,6 +12,9 @@ Item {
     signal toggleArchived()
 
     readonly property ChatListMobileModel model: rows
+    // The frame's header and bottom bar lie over the page.
+    property real topInset: 0
+    property real bottomInset: 0
 
     ChatListMobileModel { id: rows }
 
@@ -26,7 +29,7 @@ Item {
     Row {
         id: tabs
         anchors.top: parent.top
-        anchors.topMargin: 12
+        anchors.topMargin: list.topInset + 12
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.leftMargin: 16
@@ -79,6 +82,7 @@ Item {
         model: rows
         reuseItems: true
         boundsBehavior: Flickable.StopAtBounds
+        bottomMargin: list.bottomInset
 
         delegate: Item {
             id: row

@@ -117,6 +117,8 @@ Item {
             objectName: "chatPhoneList"
             ChatListMobile {
                 anchors.fill: parent
+                topInset: 76
+                bottomInset: 100
                 onSelectChat: (chatId, origin) => pageModel.selectChat(chatId, origin)
                 onToggleArchived: pageModel.toggleArchived()
             }
