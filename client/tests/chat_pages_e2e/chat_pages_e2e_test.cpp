@@ -157,6 +157,16 @@ private slots:
         QCOMPARE(chats().state().currentChatOrigin, std::optional<ChatOrigin>(ChatOrigin::archive));
         // The page stays across the new location; its selection is not loaded again.
         QCOMPARE(pageModel(), page);
+
+        // A link to another chat while the page is shown selects that chat, with its section.
+        DefaultRouter::routerProvider().go(QStringLiteral("/chatView?chatId=c-1"));
+        QTRY_COMPARE_WITH_TIMEOUT(chats().state().currentChatId, QStringLiteral("c-1"), 10000);
+        QCOMPARE(pageModel(), page);
+        QTRY_COMPARE_WITH_TIMEOUT(shownText(QStringLiteral("chatHeaderName")), QStringLiteral("Yacine H."), 10000);
+        QCOMPARE(chats().state().currentChatOrigin, std::optional<ChatOrigin>(ChatOrigin::myMissions));
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("chatActionButton")), 10000);
+        page->selectChat(QStringLiteral("c-2"), int(ChatOrigin::archive));
+        QTRY_COMPARE_WITH_TIMEOUT(router()->location(), QStringLiteral("/chatView?chatId=c-2"), 10000);
     }
 
     void thePhoneSwitchesWithoutChangingTheRoute()
