@@ -3,159 +3,160 @@ import QtQuick
 import Tasklora.Shared
 import Tasklora.Client
 
-// The "/chat" and "/chatView" pages: the chat lists with their unread badges, the archive
-// below them, and the selected conversation's place beside them.
-Rectangle {
-    id: root
+// The "/chat" and "/chatView" pages. Up to 480 wide: the chat list without a chat id, one
+// conversation with it. Wider: the chat column beside the selected conversation.
+Item {
+    id: page
+    objectName: "chatPage"
 
     property RoutePage routePage: null
-    readonly property string chatId: routePage && routePage.arguments.chatId ? routePage.arguments.chatId : ""
+    readonly property string chatId: routePage && routePage.arguments.chatId ? String(routePage.arguments.chatId) : ""
+    readonly property real windowWidth: Window.window ? Window.window.width : width
+    readonly property ChatPageModel model: pageModel
 
-    color: "white"
     implicitWidth: 800
     implicitHeight: 600
 
-    ChatListModel { id: activeChats }
-    ChatListModel { id: archivedChats; archived: true }
-
-    Component.onCompleted: activeChats.initialize(chatId)
-
-    component ChatRow: Rectangle {
-        id: row
-        required property int index
-        required property string title
-        required property string subtitle
-        required property string badgeText
-        required property bool current
-        property ChatListModel list: null
-
-        width: ListView.view ? ListView.view.width : 0
-        height: 64
-        color: current ? "#eef2ff" : (area.containsMouse ? "#f6f7f9" : "white")
-
-        Column {
-            anchors.left: parent.left
-            anchors.right: badge.left
-            anchors.margins: 12
-            anchors.verticalCenter: parent.verticalCenter
-            spacing: 2
-            Text {
-                width: parent.width
-                text: row.title
-                elide: Text.ElideRight
-                font.family: Theme.fontFamily
-                font.pixelSize: 15
-                font.bold: true
-                color: "#1d2b4f"
-            }
-            Text {
-                width: parent.width
-                text: row.subtitle
-                elide: Text.ElideRight
-                font.family: Theme.fontFamily
-                font.pixelSize: 13
-                color: "#6b7280"
-            }
-        }
-        Rectangle {
-            id: badge
-            visible: row.badgeText !== ""
-            anchors.right: parent.right
-            anchors.rightMargin: 12
-            anchors.verticalCenter: parent.verticalCenter
-            width: Math.max(22, badgeLabel.implicitWidth + 10)
-            height: 22
-            radius: 11
-            color: "#e11d48"
-            Text {
-                id: badgeLabel
-                anchors.centerIn: parent
-                text: row.badgeText
-                color: "white"
-                font.family: Theme.fontFamily
-                font.pixelSize: 12
-                font.bold: true
-            }
-        }
-        MouseArea {
-            id: area
-            anchors.fill: parent
-            hoverEnabled: true
-            onClicked: if (row.list) row.list.select(row.index)
-        }
+    ChatPageModel {
+        id: pageModel
+        routeChatId: page.chatId
+        phoneWidth: ResponsiveLayout.widthClassOf(page.windowWidth) === ResponsiveLayout.Mobile
     }
 
-    Rectangle {
-        id: sidebar
-        anchors.top: parent.top
-        anchors.bottom: parent.bottom
-        anchors.left: parent.left
-        width: root.width <= 480 ? root.width : Math.min(360, root.width * 0.4)
-        color: "white"
-        border.color: "#e5e7eb"
+    Loader {
+        id: variantLoader
+        objectName: "chatPageVariant"
+        anchors.fill: parent
+        sourceComponent: pageModel.variant === ChatPageModel.Desktop ? desktopView
+                       : pageModel.variant === ChatPageModel.PhoneList ? phoneList : phoneConversation
+    }
 
-        Column {
-            anchors.fill: parent
-            Text {
-                width: parent.width
-                height: 48
-                leftPadding: 12
-                rightPadding: 12
-                verticalAlignment: Text.AlignVCenter
-                text: qsTrId("conversations")
-                font.family: Theme.fontFamily
-                font.pixelSize: 18
-                font.bold: true
-                color: "#1d2b4f"
+    // Each variant loads the lists once it has been drawn; nothing waits for it.
+    component OpensAfterFirstFrame: Rectangle {
+        color: "white"
+        Component.onCompleted: Qt.callLater(pageModel.open)
+    }
+
+    Component {
+        id: desktopView
+        OpensAfterFirstFrame {
+            objectName: "chatDesktopView"
+
+            ChatSidebar {
+                id: sidebar
+                objectName: "chatSidebar"
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+                anchors.left: parent.left
+                width: 320
+                onSelectChat: (chatId, origin) => pageModel.selectChat(chatId, origin)
+                onToggleSection: origin => pageModel.toggleSection(origin)
+                onToggleArchived: pageModel.toggleArchived()
             }
-            ListView {
-                objectName: "activeChats"
-                width: parent.width
-                height: Math.min(contentHeight, parent.height - 96)
-                clip: true
-                model: activeChats
-                reuseItems: true
-                delegate: ChatRow { list: activeChats }
+            Rectangle {
+                id: divider
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+                anchors.left: sidebar.right
+                width: 1
+                color: "#E2E6EE"
             }
-            Text {
-                width: parent.width
-                height: 48
-                leftPadding: 12
-                rightPadding: 12
-                verticalAlignment: Text.AlignVCenter
-                text: qsTrId("archived") + " (" + archivedList.count + ")"
-                font.family: Theme.fontFamily
-                font.pixelSize: 15
-                color: "#6b7280"
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: archivedList.visible = !archivedList.visible
+
+            Item {
+                id: area
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+                anchors.left: divider.right
+                anchors.right: parent.right
+
+                Text {
+                    objectName: "chatPlaceholder"
+                    visible: pageModel.currentChatId.length === 0
+                    anchors.centerIn: parent
+                    width: Math.min(implicitWidth, parent.width - 48)
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    text: qsTrId("select_a_conversation_to_start_chatting")
+                    color: "#9EA8BD"
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 16
+                }
+
+                Column {
+                    id: top
+                    visible: pageModel.currentChatId.length > 0
+                    anchors.top: parent.top
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    ChatConversationHeaderDesktop { width: parent.width }
+                    ChatActionButtons { objectName: "chatActionCard"; width: parent.width }
+                }
+                // One view per chat: another selection builds a new one.
+                Item {
+                    objectName: "chatConversationArea"
+                    anchors.top: top.bottom
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    Repeater {
+                        model: pageModel.currentChatId.length > 0 && pageModel.hasCurrentChat ? [pageModel.currentChatId] : []
+                        delegate: ChatMessagesWidget {
+                            required property string modelData
+                            anchors.fill: parent
+                            chatId: modelData
+                        }
+                    }
                 }
             }
-            ListView {
-                id: archivedList
-                objectName: "archivedChats"
-                visible: false
-                width: parent.width
-                height: visible ? Math.min(contentHeight, 320) : 0
-                clip: true
-                model: archivedChats
-                reuseItems: true
-                delegate: ChatRow { list: archivedChats }
+        }
+    }
+
+    Component {
+        id: phoneList
+        OpensAfterFirstFrame {
+            objectName: "chatPhoneList"
+            ChatListMobile {
+                anchors.fill: parent
+                topInset: 76
+                bottomInset: 100
+                onSelectChat: (chatId, origin) => pageModel.selectChat(chatId, origin)
+                onToggleArchived: pageModel.toggleArchived()
             }
         }
     }
 
-    Text {
-        visible: root.width > 480
-        anchors.left: sidebar.right
-        anchors.right: parent.right
-        anchors.verticalCenter: parent.verticalCenter
-        horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.WordWrap
-        text: qsTrId("select_a_conversation_to_start_chatting")
-        font.family: Theme.fontFamily
-        font.pixelSize: 16
-        color: "#6b7280"
+    Component {
+        id: phoneConversation
+        OpensAfterFirstFrame {
+            objectName: "chatPhoneConversation"
+            ChatConversationHeaderMobile {
+                id: phoneHeader
+                anchors.top: parent.top
+                anchors.left: parent.left
+                anchors.right: parent.right
+                onBack: pageModel.back()
+            }
+            ChatActionButtonsMobile {
+                id: phoneCard
+                anchors.top: phoneHeader.bottom
+                anchors.left: parent.left
+                anchors.right: parent.right
+            }
+            Item {
+                anchors.top: phoneCard.bottom
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                // The page's own chat id, not the selection's; a new id builds a new view.
+                Repeater {
+                    model: [pageModel.routeChatId]
+                    delegate: ChatMessagesWidgetMobile {
+                        required property string modelData
+                        anchors.fill: parent
+                        chatId: modelData
+                    }
+                }
+            }
+        }
     }
 }

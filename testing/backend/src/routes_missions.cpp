@@ -130,6 +130,14 @@ void installMissionCrud(TestBackend &b)
         return Response::json(*m);
     }, true);
     b.addRoute("PUT", QStringLiteral("/mission/drop-mission/{mission_id}"), [&b](const Request &r) {
+        // The accepted worker gives the mission up: it is open to requests again.
+        Json *taken = findById(missions(b), r.params.value(QStringLiteral("mission_id")));
+        if (taken && (*taken)["accepted_user"].is_object()
+            && (*taken)["accepted_user"]["id"] == currentUser(b, r)["id"]) {
+            (*taken)["accepted_user"] = nullptr;
+            (*taken)["mission_status"] = "published";
+            return Response::json(acceptTasklorist(*taken, nullptr));
+        }
         Response refusal;
         Json *m = ownMission(b, r, refusal);
         if (!m)

@@ -137,6 +137,9 @@ QCoro::Task<> registerDependencies(RegistrationOptions options, Locator &locator
             [] { return std::make_shared<MissionOpenMissionSource>(MissionProvider::missionProvider()); });
         locator.registerLazySingleton<ChatMissionContext>(
             [] { return std::make_shared<MissionChatContext>(MissionProvider::missionProvider()); });
+        // Selecting a chat opens its mission for the chat's header and action card.
+        locator.registerLazySingleton<ChatMissionSelection>(
+            [] { return std::make_shared<MissionChatSelection>(MissionProvider::missionProvider()); });
     });
 }
 

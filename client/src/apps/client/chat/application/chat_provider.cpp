@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "chat_provider.h"
 
+#include "apps/client/chat/application/chat_mission_selection.h"
 #include "apps/client/chat/data/chat_repository.h"
 #include "core/services/chat/chat_socket_service.h"
 #include "core/services/chat/websocket_recieve_message.h"
@@ -25,6 +26,14 @@ ChatProvider::Dependencies ChatProvider::Dependencies::fromLocator()
         const auto facade = Locator::instance().get<VxServiceClientService>();
         const PageList<MissionLink> page = co_await facade->listMissionLinks(std::move(missionId), 200);
         co_return page.items;
+    };
+    d.missionContext.load = [](QString missionId) -> QCoro::Task<> {
+        if (const auto selection = Locator::instance().find<ChatMissionSelection>())
+            co_await selection->loadChatMission(std::move(missionId));
+    };
+    d.missionContext.clear = [] {
+        if (const auto selection = Locator::instance().find<ChatMissionSelection>())
+            selection->clearChatMission();
     };
     return d;
 }
@@ -113,15 +122,28 @@ QCoro::Task<> ChatProvider::initializeChatData(std::optional<QString> initialCha
         const QString id = canonicalChatId(*initialChatId);
         State s = m_state;
         s.currentChatId = id;
+        // The origin follows the chat, as a tap would set it: a link must not inherit the
+        // previous chat's section (the action card reads it).
+        if (const auto summary = findSummary(id))
+            s.currentChatOrigin = summary->origin;
+        else
+            s.currentChatOrigin.reset();
         publish(std::move(s));
         co_await getChatById(id, generation);
         co_return;
     }
+    clearMissionContext();
     State s = m_state;
     s.currentChatId.clear();
     s.currentChatOrigin.reset();
     s.currentChat.reset();
     publish(std::move(s));
+}
+
+void ChatProvider::clearMissionContext()
+{
+    if (m_deps.missionContext.clear)
+        m_deps.missionContext.clear();
 }
 
 QCoro::Task<> ChatProvider::loadChats()
@@ -291,9 +313,25 @@ QCoro::Task<> ChatProvider::getChatById(QString chatId, quint64 generation)
         const Chat chat = co_await repository->chatById(chatId);
         if (!stillWanted(self, generation))
             co_return;
+        // A slower answer for a chat that is no longer selected must not show under another.
+        if (m_state.currentChatId != chatId)
+            co_return;
         State s = m_state;
         s.currentChat = chat;
         publish(std::move(s));
+
+        // The listed summary decides the mission (an archived one has none); an unlisted chat
+        // falls back to its last mission.
+        QString missionId;
+        if (const auto summary = findSummary(chatId))
+            missionId = summary->groupMissionId.value_or(QString());
+        else
+            missionId = chat.lastMissionId().value_or(QString());
+        if (missionId.isEmpty()) {
+            clearMissionContext();
+        } else if (m_deps.missionContext.load) {
+            co_await m_deps.missionContext.load(missionId);
+        }
     } catch (...) {
         const std::exception_ptr error = std::current_exception();
         if (self)

@@ -34,11 +34,17 @@ public:
         std::function<QCoro::Task<Mission>(QString missionId)> missionById;
         std::function<QCoro::Task<QList<MissionLink>>(QString missionId)> missionLinks;
     };
+    // The selected chat's mission as the open mission of the mission state; unset: nothing.
+    struct MissionContext {
+        std::function<QCoro::Task<>(QString missionId)> load;
+        std::function<void()> clear;
+    };
     struct Dependencies {
         std::shared_ptr<ChatRepository> repository;
         QPointer<ChatSocketService> sockets;
         ChatSessionAccess session;
         MissionAccess missions;
+        MissionContext missionContext;
         static Dependencies fromLocator();
     };
 
@@ -93,6 +99,7 @@ private:
     QCoro::Task<> loadUnreadCounts(QStringList ids, quint64 generation);
     QCoro::Task<> ensureSocketConnections(QStringList ids, quint64 generation);
     QCoro::Task<> getChatById(QString chatId, quint64 generation);
+    void clearMissionContext();
     void setUnreadCounts(QHash<QString, int> counts);
     void updateUnreadCount(const QString &chatId, int count);
     void publish(State state);

@@ -35,3 +35,14 @@ ChatMissionContext::Snapshot MissionChatContext::missionContext() const
         snapshot.missionRequestLinks = PageList<MissionLink>{state.missionRequestLinks->size(), *state.missionRequestLinks};
     return snapshot;
 }
+
+QCoro::Task<> MissionChatSelection::loadChatMission(QString missionId)
+{
+    QCoro::Task<std::optional<Mission>> load = m_missions.getMission(std::move(missionId));
+    co_await std::move(load);
+}
+
+void MissionChatSelection::clearChatMission()
+{
+    m_missions.clearChatMissionContext();
+}

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "apps/client/chat/application/chat_conversation_links.h"
+#include "apps/client/chat/application/chat_mission_selection.h"
 #include "apps/client/community/open_mission_source.h"
 
 class MissionProvider;
@@ -25,6 +26,17 @@ class MissionChatContext : public ChatMissionContext {
 public:
     explicit MissionChatContext(MissionProvider &missions) : m_missions(missions) {}
     Snapshot missionContext() const override;
+
+private:
+    MissionProvider &m_missions;
+};
+
+// The selected chat's mission as the open mission, for the chat-list state.
+class MissionChatSelection : public ChatMissionSelection {
+public:
+    explicit MissionChatSelection(MissionProvider &missions) : m_missions(missions) {}
+    QCoro::Task<> loadChatMission(QString missionId) override;
+    void clearChatMission() override;
 
 private:
     MissionProvider &m_missions;

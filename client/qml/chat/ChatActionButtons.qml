@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import Qt5Compat.GraphicalEffects
+import Tasklora.Shared
+import Tasklora.Tour
+import Tasklora.Client
+
+// The desktop card above a conversation: accept this chat's worker, drop the accepted worker,
+// or give the mission up. Hidden when the chat offers none.
+Item {
+    id: card
+
+    readonly property ChatActionButtonsModel model: actions
+
+    ChatActionButtonsModel { id: actions }
+
+    visible: actions.hasCard
+    implicitHeight: visible ? 116 : 0
+
+    RectangularGlow {
+        anchors.fill: box
+        glowRadius: 6
+        spread: 0.1
+        cornerRadius: box.radius + glowRadius
+        color: "#14000000"
+    }
+    Rectangle {
+        id: box
+        anchors.fill: parent
+        anchors.leftMargin: 16
+        anchors.rightMargin: 16
+        anchors.topMargin: 8
+        anchors.bottomMargin: 8
+        radius: 12
+        color: "white"
+
+        Column {
+            anchors.centerIn: parent
+            spacing: 8
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: actions.showTitle
+                text: qsTrId("accept_tasklorist")
+                horizontalAlignment: Text.AlignHCenter
+                color: "#6B7280"
+                font.family: Theme.fontFamily
+                font.pixelSize: 16
+                font.weight: Font.Medium
+            }
+            Rectangle {
+                id: button
+                objectName: "chatActionButton"
+                readonly property bool accept: actions.card === ChatActionButtonsModel.Accept
+                anchors.horizontalCenter: parent.horizontalCenter
+                TourTarget.key: card.visible ? (accept ? TourKeys.chatAcceptButton : TourKeys.chatDropButton) : ""
+                width: Math.max(180, label.implicitWidth + 40)
+                height: 40
+                radius: 8
+                color: accept ? "#E67800" : "#EEE7E7"
+                opacity: actions.buttonsEnabled ? 1 : 0.5
+                Text {
+                    id: label
+                    anchors.centerIn: parent
+                    text: actions.buttonLabel
+                    color: button.accept ? "white" : "#1A1A1A"
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 14
+                    font.weight: Font.DemiBold
+                }
+                HoverHandler { cursorShape: actions.buttonsEnabled ? Qt.PointingHandCursor : Qt.ArrowCursor }
+                TapHandler {
+                    enabled: actions.buttonsEnabled
+                    onTapped: actions.act()
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import Tasklora.Shared
+import Tasklora.Client
+
+// The phone card above a conversation: full-width buttons under a thin line.
+Item {
+    id: card
+
+    readonly property ChatActionButtonsModel model: actions
+
+    ChatActionButtonsModel { id: actions; phone: true }
+
+    visible: actions.hasCard
+    implicitHeight: visible ? content.implicitHeight + 28 : 0
+
+    Rectangle { anchors.fill: parent; color: "white" }
+    Rectangle { anchors.top: parent.top; width: parent.width; height: 0.5; color: "#6B7280" }
+
+    Column {
+        id: content
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: 16
+        anchors.rightMargin: 16
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 8
+        Text {
+            width: parent.width
+            visible: actions.showTitle
+            text: qsTrId("accept_tasklorist")
+            horizontalAlignment: Text.AlignHCenter
+            color: "#6B7280"
+            font.family: Theme.fontFamily
+            font.pixelSize: 14
+            font.weight: Font.Medium
+        }
+        Rectangle {
+            id: button
+            objectName: "chatActionButtonMobile"
+            readonly property bool accept: actions.card === ChatActionButtonsModel.Accept
+            width: parent.width
+            height: 46
+            radius: 10
+            color: accept ? "#E67800" : "#EEE7E7"
+            opacity: actions.buttonsEnabled ? 1 : 0.5
+            Text {
+                anchors.centerIn: parent
+                text: actions.buttonLabel
+                color: button.accept ? "white" : "#1A1A1A"
+                font.family: Theme.fontFamily
+                font.pixelSize: 15
+                font.weight: button.accept ? Font.DemiBold : Font.Medium
+            }
+            TapHandler {
+                enabled: actions.buttonsEnabled
+                onTapped: actions.act()
+            }
+        }
+    }
+}

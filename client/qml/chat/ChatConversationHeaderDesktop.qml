@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import Tasklora.Shared
+import Tasklora.Client
+
+// Who the selected conversation is with and for which mission; empty until the chat's record
+// is there.
+Item {
+    id: header
+
+    implicitHeight: 68
+
+    ChatConversationHeaderModel { id: model }
+
+    Column {
+        visible: model.hasChat
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: 20
+        anchors.rightMargin: 20
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 2
+        Text {
+            objectName: "chatHeaderName"
+            width: parent.width
+            text: model.name
+            elide: Text.ElideRight
+            horizontalAlignment: Text.AlignLeft
+            color: "#1A1A1A"
+            font.family: Theme.fontFamily
+            font.pixelSize: 16
+            font.weight: Font.DemiBold
+        }
+        Text {
+            objectName: "chatHeaderMission"
+            width: parent.width
+            text: model.missionLine
+            elide: Text.ElideRight
+            horizontalAlignment: Text.AlignLeft
+            color: "#9EA8BD"
+            font.family: Theme.fontFamily
+            font.pixelSize: 13
+        }
+    }
+    Rectangle {
+        visible: model.hasChat
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 1
+        color: "#E2E6EE"
+    }
+}

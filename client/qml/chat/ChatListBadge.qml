@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import Tasklora.Shared
+
+// The red unread pill; hidden without a text.
+Rectangle {
+    id: badge
+
+    property string text: ""
+
+    visible: text.length > 0
+    implicitWidth: visible ? Math.max(20, label.implicitWidth + 12) : 0
+    implicitHeight: 20
+    radius: height / 2
+    color: "#E2211E"
+
+    Text {
+        id: label
+        anchors.centerIn: parent
+        text: badge.text
+        color: "white"
+        font.family: Theme.fontFamily
+        font.pixelSize: 11
+        font.bold: true
+    }
+}

@@ -1,0 +1,213 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import Tasklora.Shared
+import Tasklora.Tour
+import Tasklora.Client
+
+// The chat column of the desktop and tablet page: requests, the user's missions grouped by
+// mission, and the archive. Taps are reported to the page.
+Rectangle {
+    id: sidebar
+
+    signal selectChat(string chatId, int origin)
+    signal toggleSection(int origin)
+    signal toggleArchived()
+
+    readonly property ChatSidebarModel model: rows
+
+    implicitWidth: 320
+    color: "white"
+
+    ChatSidebarModel { id: rows }
+
+    Column {
+        id: header
+        anchors.left: parent.left
+        anchors.right: parent.right
+        Text {
+            width: parent.width
+            height: 56
+            leftPadding: 16
+            rightPadding: 16
+            verticalAlignment: Text.AlignVCenter
+            horizontalAlignment: Text.AlignLeft
+            text: qsTrId("conversations")
+            color: "#1A1A1A"
+            font.family: Theme.fontFamily
+            font.pixelSize: 18
+            font.weight: Font.DemiBold
+        }
+        Rectangle { width: parent.width; height: 1; color: "#E2E6EE" }
+    }
+
+    ListView {
+        id: list
+        objectName: "chatSidebarList"
+        anchors.top: header.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        clip: true
+        model: rows
+        reuseItems: true
+        boundsBehavior: Flickable.StopAtBounds
+
+        delegate: Item {
+            id: row
+            required property int kind
+            required property string rowKey
+            required property string title
+            required property string subtitle
+            required property string chatId
+            required property int origin
+            required property int unreadCount
+            required property string badgeText
+            required property bool expanded
+            required property bool current
+            required property string avatarPath
+            required property string tourKey
+            required property int depth
+
+            width: ListView.view.width
+            height: kind === ChatListRowsModel.Tile ? 64
+                  : kind === ChatListRowsModel.EmptyText ? 40
+                  : kind === ChatListRowsModel.GroupHeader ? 40 : 48
+
+            // Section header: expand icon, title, badge.
+            Item {
+                anchors.fill: parent
+                visible: row.kind === ChatListRowsModel.SectionHeader
+                TourTarget.key: visible ? row.tourKey : ""
+                Row {
+                    anchors.left: parent.left
+                    anchors.leftMargin: 12
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 8
+                    Icon {
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: row.expanded ? "expand_less" : "expand_more"
+                        color: "#4B5563"
+                        size: 20
+                    }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: row.title
+                        color: "#1A1A1A"
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 15
+                        font.weight: Font.DemiBold
+                    }
+                    ChatListBadge {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: row.badgeText
+                    }
+                }
+                TapHandler {
+                    onTapped: row.rowKey === "section:archive" ? sidebar.toggleArchived()
+                                                               : sidebar.toggleSection(row.origin)
+                }
+            }
+
+            // Mission group header.
+            Item {
+                anchors.fill: parent
+                visible: row.kind === ChatListRowsModel.GroupHeader
+                Icon {
+                    id: groupIcon
+                    anchors.left: parent.left
+                    anchors.leftMargin: 24
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: row.expanded ? "expand_less" : "expand_more"
+                    color: "#6B7280"
+                    size: 18
+                }
+                Text {
+                    anchors.left: groupIcon.right
+                    anchors.leftMargin: 8
+                    anchors.right: parent.right
+                    anchors.rightMargin: 12
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: row.title
+                    elide: Text.ElideRight
+                    horizontalAlignment: Text.AlignLeft
+                    color: "#374151"
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 14
+                    font.weight: Font.Medium
+                }
+                TapHandler { onTapped: rows.toggleGroup(row.title) }
+            }
+
+            Text {
+                anchors.fill: parent
+                anchors.leftMargin: 16
+                anchors.rightMargin: 16
+                visible: row.kind === ChatListRowsModel.EmptyText
+                verticalAlignment: Text.AlignVCenter
+                horizontalAlignment: Text.AlignLeft
+                wrapMode: Text.WordWrap
+                text: row.title
+                color: "#9EA8BD"
+                font.family: Theme.fontFamily
+                font.pixelSize: 13
+            }
+
+            // Chat tile.
+            Rectangle {
+                anchors.fill: parent
+                visible: row.kind === ChatListRowsModel.Tile
+                color: row.current ? "#E2E6EE" : (hover.hovered ? "#F5F7FA" : "transparent")
+                HoverHandler { id: hover }
+                ChatListAvatar {
+                    id: tileAvatar
+                    anchors.left: parent.left
+                    anchors.leftMargin: 12 + row.depth * 16
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 40
+                    height: 40
+                    path: row.avatarPath
+                }
+                Column {
+                    anchors.left: tileAvatar.right
+                    anchors.leftMargin: 12
+                    anchors.right: dot.left
+                    anchors.rightMargin: 8
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 2
+                    Text {
+                        width: parent.width
+                        text: row.title
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                        horizontalAlignment: Text.AlignLeft
+                        color: "#1A1A1A"
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 14
+                        font.weight: row.unreadCount > 0 ? Font.Bold : Font.Medium
+                    }
+                    Text {
+                        width: parent.width
+                        text: row.subtitle
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                        horizontalAlignment: Text.AlignLeft
+                        color: "#9EA8BD"
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 12
+                    }
+                }
+                Rectangle {
+                    id: dot
+                    anchors.right: parent.right
+                    anchors.rightMargin: 12
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: row.unreadCount > 0 ? 8 : 0
+                    height: 8
+                    radius: 4
+                    color: "#E2211E"
+                }
+                TapHandler { onTapped: sidebar.selectChat(row.chatId, row.origin) }
+            }
+        }
+    }
+}

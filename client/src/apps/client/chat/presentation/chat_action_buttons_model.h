@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "chat_action_rules.h"
+
+#include "core/services/chat/chat_session_access.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+
+class ChatProvider;
+class MissionProvider;
+
+// The action card above a conversation: which action it offers for the selected chat, whether
+// its buttons take taps, and the action itself through the mission state holder. A failed
+// action shows its text as an error toast.
+class ChatActionButtonsModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool phone READ phone WRITE setPhone NOTIFY phoneChanged)
+    Q_PROPERTY(int card READ card NOTIFY changed)
+    Q_PROPERTY(bool hasCard READ hasCard NOTIFY changed)
+    Q_PROPERTY(bool showTitle READ showTitle NOTIFY changed)
+    Q_PROPERTY(bool buttonsEnabled READ buttonsEnabled NOTIFY changed)
+    Q_PROPERTY(QString buttonLabel READ buttonLabel NOTIFY changed)
+public:
+    enum Card { None, Accept, DropWorker, GiveUp };
+    Q_ENUM(Card)
+
+    // Reads the locator's chat-list holder and the process's mission holder.
+    explicit ChatActionButtonsModel(QObject *parent = nullptr);
+    ChatActionButtonsModel(ChatProvider *chats, MissionProvider *missions, ChatSessionAccess session,
+                           QObject *parent = nullptr);
+
+    bool phone() const { return m_phone; }
+    void setPhone(bool phone);
+    int card() const;
+    bool hasCard() const { return card() != None; }
+    bool showTitle() const;
+    bool buttonsEnabled() const;
+    // The desktop's labels are translated; the phone's worker buttons keep fixed English ones.
+    static QString buttonLabelFor(int card, bool phone);
+    QString buttonLabel() const { return buttonLabelFor(card(), m_phone); }
+
+    // The card's action for the selected chat; nothing while a mission operation runs.
+    Q_INVOKABLE void act();
+
+signals:
+    void phoneChanged();
+    void changed();
+    // After an action: "" on success, else the failure text (also shown as a toast).
+    void actionFinished(const QString &failure);
+
+private:
+    void attach();
+    ChatActionRules::CardInputs inputs() const;
+
+    QPointer<ChatProvider> m_chats;
+    QPointer<MissionProvider> m_missions;
+    ChatSessionAccess m_session;
+    bool m_phone = false;
+};

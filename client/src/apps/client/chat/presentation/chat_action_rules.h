@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "apps/client/chat/application/chat_lifecycle_phase.h"
+
+#include "model/chat.h"
+#include "model/geolocation.h"
+
+#include <QString>
+
+#include <optional>
+
+// What the card above a conversation offers, and who the conversation is with. Pure
+// functions over the chat-list state and the open mission.
+namespace ChatActionRules {
+
+enum class Card { none, accept, dropWorker, giveUp };
+
+struct CardInputs {
+    QString currentChatId;
+    std::optional<ChatOrigin> currentChatOrigin;
+    // Phase of the current chat's listed summary; none when it is not listed.
+    std::optional<ChatLifecyclePhase> summaryPhase;
+    bool hasMission = false;
+    std::optional<MissionStatus> statusMission;
+    // The accepted worker recorded for the current chat: absent without an entry; an entry
+    // may hold no user id.
+    std::optional<std::optional<QString>> recordedWorker;
+    QString signedInUserId; // "" when nobody is signed in
+    bool phone = false;
+};
+
+Card card(const CardInputs &in);
+// The phone card of a "myMissions" chat always carries the title line; the desktop one only
+// above the accept button.
+bool cardHasTitle(Card card, std::optional<ChatOrigin> origin, bool phone);
+
+// The first participant other than the user, named by the user record's public name then
+// login (the phone tries the login first), by presence; the participant id without a user
+// record. "" when there is nobody else.
+QString otherUserName(const Chat &chat, const QString &signedInUserId, bool loginFirst);
+
+} // namespace ChatActionRules

@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: MIT
+#include "chat_list_grouping.h"
+
+namespace ChatListGrouping {
+
+namespace {
+
+bool groupingHasText(const std::optional<QString> &text)
+{
+    return text && !text->isEmpty();
+}
+
+} // namespace
+
+QList<Group> groupBy(const QList<ChatSummaryPtr> &chats, const std::function<QString(const ChatSummary &)> &label)
+{
+    QList<Group> groups;
+    QHash<QString, qsizetype> at;
+    for (const ChatSummaryPtr &chat : chats) {
+        const QString key = label(*chat);
+        auto found = at.constFind(key);
+        if (found == at.constEnd()) {
+            found = at.insert(key, groups.size());
+            groups << Group{key, {}};
+        }
+        groups[*found].chats << chat;
+    }
+    return groups;
+}
+
+QList<ChatSummaryPtr> ofPhase(const QList<ChatSummaryPtr> &chats, ChatLifecyclePhase phase)
+{
+    QList<ChatSummaryPtr> out;
+    for (const ChatSummaryPtr &chat : chats)
+        if (chat->phase == phase)
+            out << chat;
+    return out;
+}
+
+QList<ChatSummaryPtr> ofInboxTab(const QList<ChatSummaryPtr> &chats, ChatOrigin tab)
+{
+    QList<ChatSummaryPtr> out;
+    for (const ChatSummaryPtr &chat : chats)
+        if (chat->inboxTab == tab)
+            out << chat;
+    return out;
+}
+
+int unreadSum(const QList<ChatSummaryPtr> &chats, const QHash<QString, int> &counts)
+{
+    int sum = 0;
+    for (const ChatSummaryPtr &chat : chats)
+        sum += counts.value(chat->chatId, 0);
+    return sum;
+}
+
+QString badgeText(int sum)
+{
+    if (sum <= 0)
+        return {};
+    return sum >= 100 ? QStringLiteral("99+") : QString::number(sum);
+}
+
+QString sidebarMissionLabel(const ChatSummary &chat)
+{
+    if (groupingHasText(chat.missionTitle))
+        return *chat.missionTitle;
+    if (groupingHasText(chat.missionId))
+        return qtTrId("tasklora") + QStringLiteral(", ") + *chat.missionId;
+    return qtTrId("tasklora");
+}
+
+QString phoneMissionLabel(const ChatSummary &chat)
+{
+    if (groupingHasText(chat.missionTitle))
+        return *chat.missionTitle;
+    if (groupingHasText(chat.missionId))
+        return QStringLiteral("Mission ") + *chat.missionId;
+    return QStringLiteral("Mission");
+}
+
+QString avatarPath(const ChatSummary &chat)
+{
+    if (!groupingHasText(chat.counterpartyUserId) || !groupingHasText(chat.counterpartyPhotoId))
+        return {};
+    return QStringLiteral("users/") + *chat.counterpartyUserId + QStringLiteral("/photo/") + *chat.counterpartyPhotoId
+        + QStringLiteral("/download");
+}
+
+QString missionLogLine(const ChatSummary &chat)
+{
+    // Absent values print as "null", the way the line always read.
+    const auto show = [](const std::optional<QString> &v) { return v ? *v : QStringLiteral("null"); };
+    return QStringLiteral("chat: ") + chat.chatId + QStringLiteral(" | missionId: ") + show(chat.missionId)
+        + QStringLiteral(" | missionTitle: ") + show(chat.missionTitle);
+}
+
+} // namespace ChatListGrouping

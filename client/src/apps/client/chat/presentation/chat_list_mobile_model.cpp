@@ -1,0 +1,158 @@
+// SPDX-License-Identifier: MIT
+#include "chat_list_mobile_model.h"
+
+#include "chat_list_grouping.h"
+
+#include "services/localization/localization_service.h"
+#include "services/locator/locator.h"
+
+namespace {
+
+ChatListRow phoneTile(const ChatSummary &chat, const ChatProvider::State &state, ChatOrigin origin,
+                      const QString &title, int depth)
+{
+    ChatListRow row;
+    row.kind = ChatListRow::Tile;
+    row.key = QStringLiteral("tile:") + QString::number(int(origin)) + QLatin1Char(':') + chat.chatId;
+    row.title = title;
+    row.chatId = chat.chatId;
+    row.origin = int(origin);
+    row.unreadCount = state.unreadCounts.value(chat.chatId, 0);
+    row.badgeText = ChatListGrouping::badgeText(row.unreadCount);
+    row.current = chat.chatId == state.currentChatId;
+    row.avatarPath = ChatListGrouping::avatarPath(chat);
+    row.depth = depth;
+    return row;
+}
+
+QString requestGroupLabel(const ChatSummary &chat)
+{
+    return chat.title;
+}
+
+} // namespace
+
+ChatListMobileModel::ChatListMobileModel(QObject *parent)
+    : ChatListMobileModel(Locator::instance().find<ChatProvider>().get(), parent)
+{
+}
+
+ChatListMobileModel::ChatListMobileModel(ChatProvider *provider, QObject *parent)
+    : ChatListRowsModel(parent), m_provider(provider)
+{
+    if (m_provider) {
+        connect(m_provider, &ChatProvider::stateChanged, this, &ChatListMobileModel::rebuild);
+        connect(m_provider, &ChatProvider::stateChanged, this, &ChatListMobileModel::tabsChanged);
+    }
+    connect(LocalizationService::instance(), &LocalizationService::localeChanged, this, &ChatListMobileModel::rebuild);
+    rebuild();
+}
+
+int ChatListMobileModel::missionsSum(const ChatProvider::State &state)
+{
+    return ChatListGrouping::unreadSum(ChatListGrouping::ofPhase(state.chats, ChatLifecyclePhase::active),
+                                       state.unreadCounts);
+}
+
+int ChatListMobileModel::requestsSum(const ChatProvider::State &state)
+{
+    return ChatListGrouping::unreadSum(ChatListGrouping::ofPhase(state.chats, ChatLifecyclePhase::request),
+                                       state.unreadCounts);
+}
+
+QList<ChatListRow> ChatListMobileModel::buildRows(const ChatProvider::State &state, const ViewState &view)
+{
+    using namespace ChatListGrouping;
+    QList<ChatListRow> rows;
+    const bool missionsTab = view.selectedTab == ChatOrigin::myMissions;
+    const QList<Group> groups = missionsTab
+        ? groupBy(ofPhase(state.chats, ChatLifecyclePhase::active), phoneMissionLabel)
+        : groupBy(ofPhase(state.chats, ChatLifecyclePhase::request), requestGroupLabel);
+    const QString prefix = missionsTab ? QStringLiteral("mission_") : QStringLiteral("request_");
+    const QSet<QString> &open = missionsTab ? view.expandedMissionGroups : view.expandedRequestGroups;
+    for (const Group &group : groups) {
+        ChatListRow header;
+        header.kind = ChatListRow::GroupHeader;
+        header.key = prefix + group.label;
+        header.title = group.label;
+        header.origin = int(view.selectedTab);
+        header.expanded = open.contains(group.label);
+        rows << header;
+        if (!header.expanded)
+            continue;
+        for (const ChatSummaryPtr &chat : group.chats) {
+            ChatListRow tile = phoneTile(*chat, state, view.selectedTab, chat->title, 1);
+            tile.spacedBelow = !missionsTab;
+            rows << tile;
+        }
+    }
+
+    const QList<ChatSummaryPtr> archived = ofInboxTab(state.archivedChats, view.selectedTab);
+    ChatListRow archiveHeader;
+    archiveHeader.kind = ChatListRow::SectionHeader;
+    archiveHeader.key = QStringLiteral("section:archive");
+    archiveHeader.title = qtTrId("archived");
+    archiveHeader.origin = int(ChatOrigin::archive);
+    archiveHeader.expanded = state.showArchivedChats;
+    archiveHeader.unreadCount = unreadSum(archived, state.unreadCounts);
+    archiveHeader.badgeText = badgeText(archiveHeader.unreadCount);
+    rows << archiveHeader;
+    if (state.showArchivedChats) {
+        if (archived.isEmpty()) {
+            ChatListRow empty;
+            empty.kind = ChatListRow::EmptyText;
+            empty.key = QStringLiteral("archive:empty");
+            empty.title = qtTrId("There_are_no_archived_conversations");
+            rows << empty;
+        }
+        const QString suffix = QStringLiteral(" · ") + qtTrId("archived");
+        for (const ChatSummaryPtr &chat : archived)
+            rows << phoneTile(*chat, state, chat->origin, chat->title + suffix, 0);
+    }
+    return rows;
+}
+
+void ChatListMobileModel::setSelectedTab(int tab)
+{
+    const ChatOrigin next = tab == int(ChatOrigin::requests) ? ChatOrigin::requests : ChatOrigin::myMissions;
+    if (next == m_view.selectedTab)
+        return;
+    m_view.selectedTab = next;
+    rebuild();
+    emit tabsChanged();
+}
+
+QString ChatListMobileModel::missionsBadge() const
+{
+    return m_provider ? ChatListGrouping::badgeText(missionsSum(m_provider->state())) : QString();
+}
+
+QString ChatListMobileModel::requestsBadge() const
+{
+    return m_provider ? ChatListGrouping::badgeText(requestsSum(m_provider->state())) : QString();
+}
+
+void ChatListMobileModel::toggleGroup(const QString &rowKey)
+{
+    static const QString mission = QStringLiteral("mission_");
+    static const QString request = QStringLiteral("request_");
+    QSet<QString> *set = nullptr;
+    QString label;
+    if (rowKey.startsWith(mission)) {
+        set = &m_view.expandedMissionGroups;
+        label = rowKey.mid(mission.size());
+    } else if (rowKey.startsWith(request)) {
+        set = &m_view.expandedRequestGroups;
+        label = rowKey.mid(request.size());
+    } else {
+        return;
+    }
+    if (!set->remove(label))
+        set->insert(label);
+    rebuild();
+}
+
+void ChatListMobileModel::rebuild()
+{
+    setRows(buildRows(m_provider ? m_provider->state() : ChatProvider::State{}, m_view));
+}

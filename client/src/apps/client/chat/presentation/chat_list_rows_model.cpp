@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: MIT
+#include "chat_list_rows_model.h"
+
+int ChatListRowsModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+QVariant ChatListRowsModel::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const ChatListRow &r = m_rows[index.row()];
+    switch (role) {
+    case KindRole:
+        return int(r.kind);
+    case KeyRole:
+        return r.key;
+    case Qt::DisplayRole:
+    case TitleRole:
+        return r.title;
+    case SubtitleRole:
+        return r.subtitle;
+    case ChatIdRole:
+        return r.chatId;
+    case OriginRole:
+        return r.origin;
+    case UnreadCountRole:
+        return r.unreadCount;
+    case BadgeTextRole:
+        return r.badgeText;
+    case ExpandedRole:
+        return r.expanded;
+    case CurrentRole:
+        return r.current;
+    case AvatarPathRole:
+        return r.avatarPath;
+    case TourKeyRole:
+        return r.tourKey;
+    case DepthRole:
+        return r.depth;
+    case SpacedBelowRole:
+        return r.spacedBelow;
+    }
+    return {};
+}
+
+QHash<int, QByteArray> ChatListRowsModel::roleNames() const
+{
+    return {{KindRole, "kind"},
+            {KeyRole, "rowKey"},
+            {TitleRole, "title"},
+            {SubtitleRole, "subtitle"},
+            {ChatIdRole, "chatId"},
+            {OriginRole, "origin"},
+            {UnreadCountRole, "unreadCount"},
+            {BadgeTextRole, "badgeText"},
+            {ExpandedRole, "expanded"},
+            {CurrentRole, "current"},
+            {AvatarPathRole, "avatarPath"},
+            {TourKeyRole, "tourKey"},
+            {DepthRole, "depth"},
+            {SpacedBelowRole, "spacedBelow"}};
+}
+
+void ChatListRowsModel::setRows(QList<ChatListRow> rows)
+{
+    const qsizetype oldCount = m_rows.size();
+    const qsizetype newCount = rows.size();
+    qsizetype head = 0;
+    while (head < oldCount && head < newCount && m_rows[head].key == rows[head].key)
+        ++head;
+    qsizetype tail = 0;
+    while (tail < oldCount - head && tail < newCount - head
+           && m_rows[oldCount - 1 - tail].key == rows[newCount - 1 - tail].key)
+        ++tail;
+
+    // Rows kept at both ends change in place.
+    const auto changedIn = [&](qsizetype from, qsizetype to, qsizetype shift) {
+        for (qsizetype row = from; row < to; ++row) {
+            if (m_rows[row] != rows[row + shift]) {
+                m_rows[row] = rows[row + shift];
+                emit dataChanged(index(int(row)), index(int(row)));
+            }
+        }
+    };
+    changedIn(0, head, 0);
+    changedIn(oldCount - tail, oldCount, newCount - oldCount);
+
+    if (oldCount - head - tail > 0) {
+        beginRemoveRows({}, int(head), int(oldCount - tail - 1));
+        m_rows.remove(head, oldCount - head - tail);
+        endRemoveRows();
+    }
+    if (newCount - head - tail > 0) {
+        beginInsertRows({}, int(head), int(newCount - tail - 1));
+        for (qsizetype row = head; row < newCount - tail; ++row)
+            m_rows.insert(row, rows[row]);
+        endInsertRows();
+    }
+}

@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QAbstractListModel>
+#include <QList>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+// One row of a chat list view: a section header, a group header, a chat tile or an empty text.
+struct ChatListRow {
+    enum Kind { SectionHeader, GroupHeader, Tile, EmptyText };
+
+    Kind kind = Tile;
+    QString key; // unique within the list; tells rows apart across rebuilds
+    QString title;
+    QString subtitle;
+    QString chatId;
+    int origin = 0; // ChatOrigin: a section's, or the origin a tile selects with
+    int unreadCount = 0; // a tile's count, a header's sum
+    QString badgeText;
+    bool expanded = false;
+    bool current = false;
+    QString avatarPath; // "" for the placeholder
+    QString tourKey;
+    int depth = 0; // 1 under a group header
+    bool spacedBelow = false;
+
+    friend bool operator==(const ChatListRow &, const ChatListRow &) = default;
+};
+
+// The rows of one chat list view. A rebuild keeps the rows whose keys stay at the ends and
+// reports the rest as one removal and one insertion, so opening a section or a group only
+// inserts its rows, and a new count only changes its row.
+class ChatListRowsModel : public QAbstractListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The rows of the chat list views")
+public:
+    enum Role {
+        KindRole = Qt::UserRole + 1,
+        KeyRole,
+        TitleRole,
+        SubtitleRole,
+        ChatIdRole,
+        OriginRole,
+        UnreadCountRole,
+        BadgeTextRole,
+        ExpandedRole,
+        CurrentRole,
+        AvatarPathRole,
+        TourKeyRole,
+        DepthRole,
+        SpacedBelowRole,
+    };
+    Q_ENUM(Role)
+    enum RowKind { SectionHeader = ChatListRow::SectionHeader, GroupHeader, Tile, EmptyText };
+    Q_ENUM(RowKind)
+
+    using QAbstractListModel::QAbstractListModel;
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    const QList<ChatListRow> &rows() const { return m_rows; }
+
+protected:
+    void setRows(QList<ChatListRow> rows);
+
+private:
+    QList<ChatListRow> m_rows;
+};

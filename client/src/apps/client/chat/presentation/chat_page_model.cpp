@@ -1,0 +1,157 @@
+// SPDX-License-Identifier: MIT
+#include "chat_page_model.h"
+
+#include "apps/client/chat/application/chat_provider.h"
+#include "apps/client/router/default_router.h"
+#include "core/toast/toast_service.h"
+#include "helpers/exception_text.h"
+#include "services/failures/failure_text.h"
+#include "services/locator/locator.h"
+#include "services/logger/logger.h"
+
+namespace {
+
+const QString chatViewRoute = QStringLiteral("chatView");
+
+} // namespace
+
+ChatPageModel::ChatPageModel(QObject *parent)
+    : ChatPageModel(Locator::instance().find<ChatProvider>().get(), &DefaultRouter::routerProvider(), parent)
+{
+}
+
+ChatPageModel::ChatPageModel(ChatProvider *provider, DefaultRouter *router, QObject *parent)
+    : QObject(parent), m_provider(provider), m_router(router)
+{
+    if (m_provider) {
+        connect(m_provider, &ChatProvider::stateChanged, this, &ChatPageModel::onProviderChanged);
+        m_currentChatId = m_provider->state().currentChatId;
+        m_hasCurrentChat = m_provider->state().currentChat.has_value();
+    }
+}
+
+void ChatPageModel::onProviderChanged()
+{
+    const QString id = m_provider->state().currentChatId;
+    const bool has = m_provider->state().currentChat.has_value();
+    const bool idChanged = id != m_currentChatId;
+    const bool hasChanged = has != m_hasCurrentChat;
+    m_currentChatId = id;
+    m_hasCurrentChat = has;
+    if (idChanged)
+        emit currentChatIdChanged();
+    if (hasChanged)
+        emit hasCurrentChatChanged();
+}
+
+ChatPageModel::Variant ChatPageModel::variantFor(bool phoneWidth, const QString &routeChatId)
+{
+    if (!phoneWidth)
+        return Desktop;
+    return routeChatId.isEmpty() ? PhoneList : PhoneConversation;
+}
+
+void ChatPageModel::setPhoneWidth(bool phoneWidth)
+{
+    if (phoneWidth == m_phoneWidth)
+        return;
+    m_phoneWidth = phoneWidth;
+    emit variantChanged();
+}
+
+void ChatPageModel::setRouteChatId(const QString &chatId)
+{
+    if (chatId == m_routeChatId)
+        return;
+    const int before = variant();
+    m_routeChatId = chatId;
+    emit routeChatIdChanged();
+    if (variant() != before) {
+        emit variantChanged(); // the new variant opens itself
+        return;
+    }
+    // The variant stays when only the query changes: a link to another chat selects it. The
+    // location written after a selection names the chat already selected and changes nothing.
+    if (m_opened && variant() != PhoneList && chatId != currentChatId())
+        initialize(chatId);
+}
+
+QString ChatPageModel::currentChatId() const
+{
+    return m_currentChatId;
+}
+
+bool ChatPageModel::hasCurrentChat() const
+{
+    return m_hasCurrentChat;
+}
+
+void ChatPageModel::open()
+{
+    m_opened = true;
+    initialize(variant() == PhoneList ? QString() : m_routeChatId);
+}
+
+void ChatPageModel::initialize(const QString &chatId)
+{
+    if (!m_provider)
+        return;
+    std::optional<QString> initial;
+    if (!chatId.isEmpty())
+        initial = chatId;
+    [](QPointer<ChatProvider> provider, std::optional<QString> id) -> QCoro::Task<> {
+        if (provider)
+            co_await provider->initializeChatData(std::move(id));
+    }(m_provider, std::move(initial));
+}
+
+void ChatPageModel::selectChat(const QString &chatId, int origin)
+{
+    if (!m_provider || chatId.isEmpty())
+        return;
+    [](QPointer<ChatPageModel> self, QPointer<ChatProvider> provider, QString id, ChatOrigin from,
+       bool phone) -> QCoro::Task<> {
+        std::exception_ptr failure;
+        try {
+            co_await provider->selectChat(id, from);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (failure)
+            tasklora::Logger::error(QStringLiteral("Failed to select chat"), exceptionText(failure));
+        // A page that has left the screen meanwhile navigates nowhere.
+        if (!self || !provider || !self->m_router)
+            co_return;
+        if (phone) {
+            // The conversation opens only once the chat is selected and marked read.
+            if (failure) {
+                ToastService::instance()->showError(qtTrId("Failure_Something_went_wrong"), failureTextOf(failure));
+                co_return;
+            }
+            self->m_router->pushNamed(chatViewRoute, {}, {{QStringLiteral("chatId"), id}});
+            co_return;
+        }
+        // The location names the selected chat by its canonical id.
+        const QString current = provider->state().currentChatId;
+        if (!current.isEmpty())
+            self->m_router->replaceNamed(chatViewRoute, {}, {{QStringLiteral("chatId"), current}});
+    }(this, m_provider, chatId, ChatOrigin(origin), variant() != Desktop);
+}
+
+void ChatPageModel::toggleSection(int origin)
+{
+    if (m_provider)
+        m_provider->toggleSection(ChatOrigin(origin));
+}
+
+void ChatPageModel::toggleArchived()
+{
+    if (m_provider)
+        m_provider->toggleShowArchivedChats();
+}
+
+void ChatPageModel::back()
+{
+    if (m_router)
+        m_router->replaceNamed(chatViewRoute);
+}

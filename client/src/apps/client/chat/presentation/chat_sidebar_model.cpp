@@ -1,0 +1,125 @@
+// SPDX-License-Identifier: MIT
+#include "chat_sidebar_model.h"
+
+#include "chat_list_grouping.h"
+
+#include "apps/client/onboarding/tour_keys.h"
+#include "services/localization/localization_service.h"
+#include "services/locator/locator.h"
+
+namespace {
+
+ChatListRow sidebarTile(const ChatSummary &chat, const ChatProvider::State &state, ChatOrigin origin, int depth,
+                        const QString &titleOverride = {})
+{
+    ChatListRow row;
+    row.kind = ChatListRow::Tile;
+    row.key = QStringLiteral("tile:") + QString::number(int(origin)) + QLatin1Char(':') + chat.chatId;
+    row.title = titleOverride.isEmpty() ? chat.title : titleOverride;
+    row.subtitle = chat.subtitle.isEmpty() ? qtTrId("Click_to_show_messages") : chat.subtitle;
+    row.chatId = chat.chatId;
+    row.origin = int(origin);
+    row.unreadCount = state.unreadCounts.value(chat.chatId, 0);
+    row.badgeText = ChatListGrouping::badgeText(row.unreadCount);
+    row.current = chat.chatId == state.currentChatId;
+    row.avatarPath = ChatListGrouping::avatarPath(chat);
+    row.depth = depth;
+    return row;
+}
+
+ChatListRow sidebarHeader(const QString &key, const QString &title, ChatOrigin origin, bool expanded, int sum,
+                          const QString &tourKey)
+{
+    ChatListRow row;
+    row.kind = ChatListRow::SectionHeader;
+    row.key = key;
+    row.title = title;
+    row.origin = int(origin);
+    row.expanded = expanded;
+    row.unreadCount = sum;
+    row.badgeText = ChatListGrouping::badgeText(sum);
+    row.tourKey = tourKey;
+    return row;
+}
+
+} // namespace
+
+ChatSidebarModel::ChatSidebarModel(QObject *parent)
+    : ChatSidebarModel(Locator::instance().find<ChatProvider>().get(), parent)
+{
+}
+
+ChatSidebarModel::ChatSidebarModel(ChatProvider *provider, QObject *parent)
+    : ChatListRowsModel(parent), m_provider(provider)
+{
+    if (m_provider)
+        connect(m_provider, &ChatProvider::stateChanged, this, &ChatSidebarModel::rebuild);
+    connect(LocalizationService::instance(), &LocalizationService::localeChanged, this, &ChatSidebarModel::rebuild);
+    rebuild();
+}
+
+QList<ChatListRow> ChatSidebarModel::buildRows(const ChatProvider::State &state,
+                                               const QSet<QString> &expandedMissionGroups)
+{
+    using namespace ChatListGrouping;
+    QList<ChatListRow> rows;
+
+    const QList<ChatSummaryPtr> requests = ofPhase(state.chats, ChatLifecyclePhase::request);
+    const bool requestsOpen = state.expandedSections.contains(int(ChatOrigin::requests));
+    rows << sidebarHeader(QStringLiteral("section:requests"), qtTrId("requests"), ChatOrigin::requests, requestsOpen,
+                          unreadSum(requests, state.unreadCounts), TourKeys::chatRequests);
+    if (requestsOpen)
+        for (const ChatSummaryPtr &chat : requests)
+            rows << sidebarTile(*chat, state, ChatOrigin::requests, 0);
+
+    const QList<ChatSummaryPtr> active = ofPhase(state.chats, ChatLifecyclePhase::active);
+    const bool missionsOpen = state.expandedSections.contains(int(ChatOrigin::myMissions));
+    rows << sidebarHeader(QStringLiteral("section:myMissions"), qtTrId("My_missions"), ChatOrigin::myMissions,
+                          missionsOpen, unreadSum(active, state.unreadCounts), TourKeys::chatMissions);
+    if (missionsOpen) {
+        for (const Group &group : groupBy(active, sidebarMissionLabel)) {
+            ChatListRow header;
+            header.kind = ChatListRow::GroupHeader;
+            header.key = QStringLiteral("mission_") + group.label;
+            header.title = group.label;
+            header.origin = int(ChatOrigin::myMissions);
+            header.expanded = expandedMissionGroups.contains(group.label);
+            rows << header;
+            if (header.expanded)
+                for (const ChatSummaryPtr &chat : group.chats)
+                    rows << sidebarTile(*chat, state, ChatOrigin::myMissions, 1);
+        }
+    }
+
+    rows << sidebarHeader(QStringLiteral("section:archive"), qtTrId("archived"), ChatOrigin::archive,
+                          state.showArchivedChats, unreadSum(state.archivedChats, state.unreadCounts), QString());
+    if (state.showArchivedChats) {
+        if (state.archivedChats.isEmpty()) {
+            ChatListRow empty;
+            empty.kind = ChatListRow::EmptyText;
+            empty.key = QStringLiteral("archive:empty");
+            empty.title = qtTrId("There_are_no_archived_conversations");
+            rows << empty;
+        }
+        const QString archived = QStringLiteral(" · ") + qtTrId("archived");
+        for (const ChatSummaryPtr &chat : state.archivedChats)
+            rows << sidebarTile(*chat, state, chat->origin, 0, chat->title + archived);
+    }
+    return rows;
+}
+
+void ChatSidebarModel::rebuild()
+{
+    const ChatProvider::State state = m_provider ? m_provider->state() : ChatProvider::State{};
+    // The "My_missions" section reports its chats each time it is drawn.
+    for (const ChatSummaryPtr &chat : ChatListGrouping::ofPhase(state.chats, ChatLifecyclePhase::active))
+        qInfo().noquote() << ChatListGrouping::missionLogLine(*chat);
+    setRows(buildRows(state, m_expandedMissionGroups));
+}
+
+void ChatSidebarModel::toggleGroup(const QString &label)
+{
+    if (!m_expandedMissionGroups.remove(label))
+        m_expandedMissionGroups.insert(label);
+    rebuild();
+}

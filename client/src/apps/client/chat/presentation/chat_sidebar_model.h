@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "chat_list_rows_model.h"
+
+#include "apps/client/chat/application/chat_provider.h"
+
+#include <QPointer>
+#include <QSet>
+#include <QtQml/qqmlregistration.h>
+
+// The desktop and tablet chat column: the requests section (flat), the "My_missions" section
+// grouped by mission, and the archive. Which sections are open comes from the chat-list
+// state; which mission groups are open is this view's own and starts empty.
+class ChatSidebarModel : public ChatListRowsModel {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    explicit ChatSidebarModel(QObject *parent = nullptr);
+    ChatSidebarModel(ChatProvider *provider, QObject *parent);
+
+    static QList<ChatListRow> buildRows(const ChatProvider::State &state, const QSet<QString> &expandedMissionGroups);
+
+    const QSet<QString> &expandedMissionGroups() const { return m_expandedMissionGroups; }
+    // Opens or closes a mission group by its label.
+    Q_INVOKABLE void toggleGroup(const QString &label);
+
+private:
+    void rebuild();
+
+    QPointer<ChatProvider> m_provider;
+    QSet<QString> m_expandedMissionGroups;
+};
