@@ -19,6 +19,7 @@
 #include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -29,8 +30,11 @@ Q_IMPORT_QML_PLUGIN(Tasklora_ClientPlugin)
 
 namespace {
 
+// Resident memory after handing the allocator's free pages back, so that the figure shows what
+// is held rather than what the heap happened to keep.
 double residentMiB()
 {
+    malloc_trim(0);
     QFile statm(QStringLiteral("/proc/self/statm"));
     if (!statm.open(QIODevice::ReadOnly))
         return -1;

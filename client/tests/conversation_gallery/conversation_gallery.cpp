@@ -121,7 +121,7 @@ int main(int argc, char **argv)
 
     for (const QString &locale : {QStringLiteral("en_US"), QStringLiteral("ar_SA")}) {
         catalog.setActiveLocale(locale);
-        LocalizationService::instance()->init(LocalizationService::qLocale(locale));
+        awaitTask(LocalizationService::instance()->changeLanguage(locale));
         QGuiApplication::setLayoutDirection(locale.startsWith(QLatin1String("ar")) ? Qt::RightToLeft : Qt::LeftToRight);
         const QString lang = locale.left(2);
         for (const int width : {400, 800, 1280}) {

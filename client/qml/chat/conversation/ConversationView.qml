@@ -174,17 +174,20 @@ Rectangle {
             color: "white"
             Rectangle { width: parent.width; height: 1; color: "#E5E7EB" }
             Rectangle {
-                x: 12
-                y: 8
+                id: replyAccent
+                anchors.left: parent.left
+                anchors.leftMargin: 12
+                anchors.verticalCenter: parent.verticalCenter
                 width: 3
                 height: parent.height - 16
                 radius: 1.5
                 color: "#128C7E"
             }
             Column {
-                x: 24
+                anchors.left: replyAccent.right
+                anchors.leftMargin: 9
+                anchors.right: cancelReply.left
                 anchors.verticalCenter: parent.verticalCenter
-                width: parent.width - 72
                 Text {
                     width: parent.width
                     text: vm.replyAuthorName
@@ -205,6 +208,7 @@ Rectangle {
                 }
             }
             Item {
+                id: cancelReply
                 objectName: "cancelReply"
                 width: 40
                 height: 40

@@ -165,8 +165,8 @@ Item {
 
                 Item {
                     id: bubble
-                    width: row.isCard ? Math.min(620, row.width - 24) : body.width
-                    height: body.height
+                    width: row.isCard ? Math.min(620, row.width - 24) : body.item ? body.item.width : 0
+                    height: body.item ? body.item.height : 0
                     anchors.left: row.isCard ? undefined : row.isOwn ? undefined : parent.left
                     anchors.right: row.isCard ? undefined : row.isOwn ? parent.right : undefined
                     anchors.horizontalCenter: row.isCard ? parent.horizontalCenter : undefined

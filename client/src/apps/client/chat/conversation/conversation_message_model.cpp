@@ -195,7 +195,13 @@ QList<ConversationMessageModel::Row> ConversationMessageModel::buildRows(const Q
     for (qsizetype i = 0; i < messages.size(); ++i) {
         Row r;
         r.message = messages[i];
-        r.dayKey = ConversationRules::dayKey(r.message.createdAt);
+        // The local day of a row already shown is kept: converting to local time costs a
+        // time-zone lookup, and long conversations rebuild every row on each change.
+        const auto known = m_rowOf.constFind(r.message.id);
+        if (known != m_rowOf.cend() && m_rows[*known].message.createdAt == r.message.createdAt)
+            r.dayKey = m_rows[*known].dayKey;
+        else
+            r.dayKey = ConversationRules::dayKey(r.message.createdAt);
         r.showStatus = i == status;
         rows << std::move(r);
     }

@@ -77,7 +77,7 @@ public:
     // Who reacted with what: [{emoji, name, photo}].
     Q_INVOKABLE QVariantList reactionDetails(int row) const;
     const ChatViewMessage *messageAt(int row) const;
-    int rowOf(const QString &id) const { return m_rowOf.value(id, -1); }
+    Q_INVOKABLE int rowOf(const QString &id) const { return m_rowOf.value(id, -1); }
     QString nameOf(const QString &userId) const;
 
     // The day labels' "today" and locale; the clock and the application's locale by default.
