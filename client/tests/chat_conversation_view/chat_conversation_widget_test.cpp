@@ -99,6 +99,44 @@ private slots:
                         [](const auto &frame) { return frame.second.contains(R"("message_id":"msg-12")"); }),
             10000);
 
+        // Swiping yacine's last message towards the reading end answers it; a right click opens
+        // the reaction popup.
+        QObject *model = vm->property("messages").value<QObject *>();
+        int row = -1;
+        QMetaObject::invokeMethod(model, "rowOf", Q_RETURN_ARG(int, row), Q_ARG(QString, "msg-12"));
+        QQuickItem *rowItem = nullptr;
+        QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 1 /* Center */));
+        QTRY_VERIFY(QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, rowItem), Q_ARG(int, row))
+                    && rowItem);
+        const QPoint start = rowItem->mapToScene(QPointF(64, rowItem->height() - 12)).toPoint();
+        QTest::mousePress(&window, Qt::LeftButton, {}, start);
+        for (int dx = 10; dx <= 120; dx += 10)
+            QTest::mouseMove(&window, start + QPoint(dx, 0), 10);
+        QTest::mouseRelease(&window, Qt::LeftButton, {}, start + QPoint(120, 0), 10);
+        QTRY_COMPARE(vm->property("replyId").toString(), QStringLiteral("msg-12"));
+        QVERIFY(widget->findChild<QQuickItem *>(QStringLiteral("replyBar"))->isVisible());
+        // The bubble slides back.
+        auto *slide = rowItem->findChild<QQuickItem *>(QStringLiteral("swipeContent"));
+        QVERIFY(slide);
+        QTRY_COMPARE(slide->x(), 0.0);
+        QMetaObject::invokeMethod(vm, "cancelReply");
+        QTRY_VERIFY(!widget->findChild<QQuickItem *>(QStringLiteral("replyBar"))->isVisible());
+        // The bars changed the list's height: wait until the row stands still.
+        QPointF at;
+        QTRY_VERIFY([&] {
+            const QPointF now = rowItem->mapToScene(QPointF(64, rowItem->height() - 12));
+            const bool still = now == at;
+            at = now;
+            QCoreApplication::processEvents();
+            return still;
+        }());
+        QObject *popup = widget->findChild<QObject *>(QStringLiteral("reactionPopup"));
+        QVERIFY(popup && !popup->property("visible").toBool());
+        QTest::mouseClick(&window, Qt::RightButton, {}, at.toPoint());
+        QTRY_VERIFY(popup->property("visible").toBool());
+        QCOMPARE(popup->property("row").toInt(), row);
+        QMetaObject::invokeMethod(popup, "close");
+
         // Typing and sending through the view model adds the row.
         bool sent = false;
         QTRY_VERIFY(!vm->property("refreshing").toBool());

@@ -233,6 +233,7 @@ Rectangle {
 
     ConversationReactionPopup {
         id: reactionPopup
+        objectName: "reactionPopup"
         onPicked: (row, emoji) => vm.react(row, emoji)
     }
 

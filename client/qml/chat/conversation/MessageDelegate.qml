@@ -142,6 +142,7 @@ Item {
 
             Item {
                 id: content
+                objectName: "swipeContent"
                 width: parent.width
                 height: Math.max(bubble.height, avatar.height)
                 x: Math.max(-64, Math.min(80, row._swipe)) * row._readingSign
