@@ -9,6 +9,8 @@
 #include "apps/client/chat/conversation/conversation_view_model.h"
 
 #include <QAbstractItemModelTester>
+#include <QImage>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using conversationtest::ConversationFixture;
@@ -319,6 +321,28 @@ private slots:
         QVERIFY(vm.send(QStringLiteral("No reply here")));
         QTRY_COMPARE_WITH_TIMEOUT(framesWith(*f.backend, R"("No reply here")"), 1, 10000);
         QCOMPARE(framesWith(*f.backend, R"("reply_to_id":null)"), 1);
+
+        // A picture shows from disk at once, while it is uploaded.
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("picked.png"));
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(Qt::blue);
+        QVERIFY(picture.save(path));
+        const int before = model->count();
+        QVERIFY(vm.sendImage(QUrl::fromLocalFile(path).toString()));
+        QCOMPARE(model->count(), before + 1);
+        const QModelIndex placeholder = model->index(model->count() - 1);
+        QCOMPARE(model->data(placeholder, ConversationMessageModel::CustomTypeRole).toString(),
+                 QStringLiteral("pendingImage"));
+        QCOMPARE(model->data(placeholder, ConversationMessageModel::LocalImagePathRole).toString(),
+                 QUrl::fromLocalFile(path).toString());
+        QVERIFY(model->data(placeholder, ConversationMessageModel::IsPendingRole).toBool());
+        // The server's picture replaces it.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            model->data(model->index(model->count() - 1), ConversationMessageModel::KindRole).toString()
+                == QStringLiteral("image"),
+            10000);
+        QCOMPARE(model->count(), before + 1);
 
         // A reaction goes out for the row's message.
         vm.react(9, QStringLiteral("❤️"));

@@ -59,6 +59,7 @@ Rectangle {
 
         Item {
             objectName: "pictureButton"
+            HoverHandler { cursorShape: Qt.PointingHandCursor }
             width: 40
             height: 40
             y: controls.height - height
@@ -137,6 +138,7 @@ Rectangle {
         Rectangle {
             id: sendButton
             objectName: "sendButton"
+            HoverHandler { cursorShape: Qt.PointingHandCursor }
             width: 40
             height: 40
             radius: 20

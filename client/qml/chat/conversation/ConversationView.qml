@@ -133,6 +133,7 @@ Rectangle {
         // Back to the newest message.
         Rectangle {
             objectName: "scrollToBottom"
+            HoverHandler { cursorShape: Qt.PointingHandCursor }
             visible: !vm.empty && !list.atYEnd
             width: 40
             height: 40
@@ -210,6 +211,7 @@ Rectangle {
             Item {
                 id: cancelReply
                 objectName: "cancelReply"
+                HoverHandler { cursorShape: Qt.PointingHandCursor }
                 width: 40
                 height: 40
                 anchors.right: parent.right
