@@ -9,7 +9,9 @@ Popup {
     id: popup
 
     property int row: -1
-    signal picked(int row, string emoji)
+    // The message itself: rows may move while the popup is open.
+    property string messageId: ""
+    signal picked(string messageId, string emoji)
 
     readonly property var frequent: ["👍", "❤️", "😂", "😮", "😢", "🙏"]
     // clang-format off
@@ -24,8 +26,9 @@ Popup {
     ]
     // clang-format on
 
-    function openFor(index, anchorItem) {
+    function openFor(index, id, anchorItem) {
         popup.row = index
+        popup.messageId = id
         picker.visible = false
         const p = anchorItem.mapToItem(popup.parent, 0, 0)
         popup.x = Math.max(8, Math.min(p.x, popup.parent.width - popup.width - 8))
@@ -33,7 +36,7 @@ Popup {
         popup.open()
     }
     function choose(emoji) {
-        popup.picked(popup.row, emoji)
+        popup.picked(popup.messageId, emoji)
         popup.close()
     }
 

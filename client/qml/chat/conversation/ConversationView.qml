@@ -81,6 +81,8 @@ Rectangle {
             Connections {
                 target: vm
                 function onStateChanged() { Qt.callLater(list.checkEnds) }
+                // Another chat starts at its newest message.
+                function onChatIdChanged() { list.followEnd = true }
             }
 
             // Older rows arrive above: keep the row the user was looking at in place.
@@ -111,7 +113,7 @@ Rectangle {
                 maxBubbleWidth: Math.min(list.width * 0.72, 520)
                 onShown: (index) => vm.rowShown(index)
                 onReplyRequested: (index) => { vm.startReply(index); sendBar.focusInput() }
-                onReactionMenuRequested: (index, anchor) => reactionPopup.openFor(index, anchor)
+                onReactionMenuRequested: (index, anchor) => reactionPopup.openFor(index, messageId, anchor)
                 onReactionsRequested: (index) => reactionsSheet.openFor(index)
             }
 
@@ -236,7 +238,7 @@ Rectangle {
     ConversationReactionPopup {
         id: reactionPopup
         objectName: "reactionPopup"
-        onPicked: (row, emoji) => vm.react(row, emoji)
+        onPicked: (messageId, emoji) => vm.react(vm.messages.rowOf(messageId), emoji)
     }
 
     ConversationReactionsSheet {
