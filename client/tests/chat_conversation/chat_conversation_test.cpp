@@ -230,7 +230,7 @@ private slots:
         QCOMPARE(s.currentChatId, QStringLiteral("c-1"));
         QCOMPARE(idsOf(s).first(), QStringLiteral("msg-3"));
         QCOMPARE(idsOf(s).last(), QStringLiteral("msg-12"));
-        QCOMPARE(s.totalItems, qint64(12));
+        QCOMPARE(s.totalItems, qint64(16));
         QVERIFY(s.newerReached && !s.olderReached);
         QVERIFY(std::all_of(s.messages.cbegin(), s.messages.cend(),
                             [](const ChatViewMessage &m) { return m.status == ChatViewMessageStatus::delivered; }));
@@ -245,7 +245,8 @@ private slots:
 
         // Older messages, once per anchor; then nothing older remains.
         awaitTask(conversation->loadMore(ChatMessageProvider::Direction::previous, s.messages.first()));
-        QCOMPARE(idsOf(conversation->state()).mid(0, 3), (QStringList{"msg-1", "msg-2", "msg-3"}));
+        QCOMPARE(idsOf(conversation->state()).mid(0, 7),
+                 (QStringList{"msg-c1-1", "msg-c1-2", "msg-c1-3", "msg-c1-4", "msg-1", "msg-2", "msg-3"}));
         QVERIFY(conversation->state().olderReached);
         QVERIFY(!conversation->state().isRefreshing);
         backend->clearRequests();
@@ -253,7 +254,7 @@ private slots:
         awaitTask(
             conversation->loadMore(ChatMessageProvider::Direction::previous, conversation->state().messages.first()));
         QCOMPARE(backend->requests().size(), 0);
-        QCOMPARE(conversation->state().messages.size(), 12);
+        QCOMPARE(conversation->state().messages.size(), 16);
 
         // The last reader lets go: the holder's registration leaves with it.
         conversations.acquire(QStringLiteral("c-2")); // dropped at once
@@ -510,7 +511,7 @@ private slots:
         QCOMPARE(amina.state().messages.first().id, QStringLiteral("msg-3"));
         QCOMPARE(amina.state().messages.first().sentBy, QStringLiteral("2"));
         awaitTask(amina.loadMore(ChatMessageProvider::Direction::previous, amina.state().messages.first()));
-        QCOMPARE(amina.state().messages.first().id, QStringLiteral("msg-1"));
+        QCOMPARE(amina.state().messages.first().id, QStringLiteral("msg-c1-1"));
         QCOMPARE(amina.state().messages.first().sentBy, QStringLiteral("2"));
     }
 

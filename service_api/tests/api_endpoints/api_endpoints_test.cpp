@@ -538,7 +538,7 @@ std::vector<OperationCase> operationCases()
     c.push_back({"chatList", "GET", "/chat/list", "", {}, "", true, op35, "c-1,c-2"});
     c.push_back({"chatById", "GET", "/chat/c-1", "", {}, "", true, op36, "Assemble a wardrobe 2"});
     c.push_back({"chatMessages", "GET", "/chat/c-1/message/list", "pageSize=10&pageIndex=0", {}, "", true,
-                 op37, "msg-3 10 12 True False"});
+                 op37, "msg-3 10 16 True False"});
     c.push_back({"chatUnread", "GET", "/chat/chats/c-1/unread/count", "", {}, "", true, op38, "c-1 2"});
     c.push_back({"chatFile", "POST", "/chat/c-1/file", "", {}, "multipart/form-data; boundary=", true, op39, "file"});
     c.push_back({"readReceipt", "POST", "/chat/c-1/read-receipt", "", {}, "", true, op40, "204 empty"});
@@ -777,7 +777,7 @@ void ApiEndpointsTest::chatPagingAnchors_data()
     QTest::addColumn<QByteArray>("rawQuery");
     QTest::addColumn<QString>("page");
     QTest::newRow("older") << QString() << QStringLiteral("msg-3")
-                           << QByteArray("before_message_id=msg-3&pageSize=10&pageIndex=0") << QStringLiteral("msg-1..msg-2 False True");
+                           << QByteArray("before_message_id=msg-3&pageSize=10&pageIndex=0") << QStringLiteral("msg-c1-1..msg-2 False True");
     QTest::newRow("newer") << QStringLiteral("msg-1") << QString()
                            << QByteArray("after_message_id=msg-1&pageSize=10&pageIndex=0") << QStringLiteral("msg-2..msg-11 False False");
     QTest::newRow("both, after first") << QStringLiteral("msg-1") << QStringLiteral("msg-12")

@@ -2,6 +2,10 @@
 // "/chat/" (REST side) and "/notifications/".
 #include "routes_common.h"
 
+#include <QBuffer>
+#include <QHash>
+#include <QImage>
+#include <QPainter>
 #include <QVariant>
 #include <QWebSocket>
 
@@ -26,6 +30,37 @@ Json *ownChat(TestBackend &b, const Request &r, Response &refusal)
     }
     refusal = forbidden();
     return nullptr;
+}
+
+// The bytes of chat files uploaded to each back end, by file id.
+QHash<QString, QByteArray> &chatFileBytes(TestBackend &backend)
+{
+    static QHash<const TestBackend *, QHash<QString, QByteArray>> all;
+    return all[&backend];
+}
+
+// A seeded chat picture: a landscape in the colours of its file id.
+QByteArray chatPicturePng(const QString &fileId)
+{
+    QImage image(480, 360, QImage::Format_RGB32);
+    const int hue = int(qHash(fileId) % 360);
+    QLinearGradient sky(0, 0, 0, 360);
+    sky.setColorAt(0, QColor::fromHsv(hue, 60, 250));
+    sky.setColorAt(1, QColor::fromHsv((hue + 40) % 360, 120, 200));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(image.rect(), sky);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(255, 236, 160));
+    painter.drawEllipse(QPointF(360, 90), 40, 40);
+    painter.setBrush(QColor::fromHsv((hue + 120) % 360, 110, 140));
+    painter.drawPolygon(QPolygonF{{0, 360}, {0, 250}, {140, 170}, {270, 260}, {380, 200}, {480, 260}, {480, 360}});
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
 }
 
 const char *flag(bool value)
@@ -114,7 +149,24 @@ void installChat(TestBackend &b)
             return badRequest(QStringLiteral("One file expected"));
         const std::string fileId = newId(b, "file");
         (*chat)["media"].push_back(fileId);
+        chatFileBytes(b).insert(qstr(Json(fileId)), parts[0].bytes);
         return Response::json(Json(fileId));
+    }, true);
+    // A message's file as it was uploaded; a seeded picture is drawn.
+    b.addRoute("GET", QStringLiteral("/chat/{chat_id}/message/{message_id}/file/{file_id}"), [&b](const Request &r) {
+        Response refusal;
+        const Json *chat = ownChat(b, r, refusal);
+        if (!chat)
+            return refusal;
+        const QString fileId = r.params.value(QStringLiteral("file_id"));
+        const Json *m = findById(b.data()["messages"], r.params.value(QStringLiteral("message_id")));
+        if (!m || (*m)["chat_id"] != (*chat)["id"] || qstr(m->value("file_id", Json())) != fileId)
+            return notFound(QStringLiteral("File"));
+        if (chatFileBytes(b).contains(fileId))
+            return Response::raw(chatFileBytes(b).value(fileId), "application/octet-stream");
+        if ((*m)["message_type"] == "image")
+            return Response::raw(chatPicturePng(fileId), "image/png");
+        return notFound(QStringLiteral("File"));
     }, true);
     b.addRoute("POST", QStringLiteral("/chat/{chat_id}/read-receipt"), [&b](const Request &r) {
         Response refusal;

@@ -1,0 +1,183 @@
+// SPDX-License-Identifier: MIT
+// Memory of a long conversation: a chat of 10,000 messages on the loopback back end, shown by
+// the conversation widget offscreen, paged in from the newest to the oldest by scrolling to
+// the top, then scrolled from one end to the other. Prints the resident memory after the first
+// page, after all pages and after the scroll, and the number of row items alive.
+//   QT_QPA_PLATFORM=offscreen build/bin/bench/conversation_bench [messages]
+#include "conversation_fixture.h"
+
+#include "apps/client/introVideo/app_assets.h"
+#include "components/auth_image_provider.h"
+
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <malloc.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+Q_IMPORT_QML_PLUGIN(Tasklora_SharedPlugin)
+Q_IMPORT_QML_PLUGIN(Tasklora_TourPlugin)
+Q_IMPORT_QML_PLUGIN(Tasklora_ClientPlugin)
+
+namespace {
+
+// Resident memory after handing the allocator's free pages back, so that the figure shows what
+// is held rather than what the heap happened to keep.
+double residentMiB()
+{
+    malloc_trim(0);
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : -1;
+}
+
+void pump(int rounds = 3)
+{
+    for (int i = 0; i < rounds; ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// Row items the list holds (visible, cached and pooled).
+int rowItems(QQuickItem *list)
+{
+    auto *content = list->property("contentItem").value<QQuickItem *>();
+    return content ? int(content->childItems().size()) : -1;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QGuiApplication app(argc, argv);
+    const int total = argc > 1 ? QByteArray(argv[1]).toInt() : 10000;
+    AppAssets::setFolder(QStringLiteral(TASKLORA_SOURCE_DIR "/client/assets"));
+    conversationtest::ConversationFixture f;
+
+    // The long chat between amina and yacine, one message a minute, some with a reply or reactions.
+    testbackend::Json chat;
+    for (const auto &c : f.backend->data()["chats"]) {
+        if (c["id"] == "c-1")
+            chat = c;
+    }
+    chat["id"] = "c-long";
+    f.backend->data()["chats"].push_back(chat);
+    auto &messages = f.backend->data()["messages"];
+    const qint64 start = QDateTime(QDate(2025, 1, 1), QTime(8, 0), Qt::UTC).toMSecsSinceEpoch();
+    for (int i = 0; i < total; ++i) {
+        const std::string id = "long-" + std::to_string(i);
+        testbackend::Json m
+            = {{"id", id},
+               {"message_type", "text"},
+               {"reply_message", nullptr},
+               {"chat_id", "c-long"},
+               {"sentBy", i % 3 ? "1" : "2"},
+               {"message", "Message " + std::to_string(i) + " about the wardrobe, the doors and the screws"},
+               {"reaction", nullptr},
+               {"createdAt",
+                QDateTime::fromMSecsSinceEpoch(start + qint64(i) * 60000, Qt::UTC)
+                    .toString(Qt::ISODateWithMs)
+                    .toStdString()},
+               {"file_id", nullptr},
+               {"voice_message_duration", 10}};
+        if (i % 17 == 5)
+            m["reply_message"] = {{"id", "long-" + std::to_string(i - 1)},
+                                  {"message", "Earlier words"},
+                                  {"message_type", "text"},
+                                  {"replyTo", "long-" + std::to_string(i - 1)},
+                                  {"replyBy", "2"},
+                                  {"voice_message_duration", 10}};
+        if (i % 11 == 3)
+            m["reaction"] = {{"reactions", {"👍"}}, {"reactedUserIds", {"2"}}};
+        messages.push_back(m);
+    }
+
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    const std::shared_ptr<AuthService> auth = f.auth;
+    AuthImageProvider::install(
+        &engine, f.backend->baseUrl(), [auth] { return auth->accessToken(); }, QString());
+    QQuickWindow window;
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nimport Tasklora.Client\nChatMessagesWidget { chatId: \"c-long\" }\n",
+                      QUrl(QStringLiteral("qrc:/bench/Widget.qml")));
+    std::unique_ptr<QQuickItem> widget(qobject_cast<QQuickItem *>(component.create()));
+    if (!widget) {
+        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+        return 1;
+    }
+    widget->setParentItem(window.contentItem());
+    window.resize(800, 800);
+    widget->setSize(QSizeF(800, 800));
+    window.show();
+    const double before = residentMiB();
+
+    auto *list = widget->property("listView").value<QQuickItem *>();
+    QObject *vm = widget->property("viewModel").value<QObject *>();
+    auto count = [&] { return list->property("count").toInt(); };
+    QElapsedTimer clock;
+    clock.start();
+    if (!QTest::qWaitFor([&] { return count() >= 10; }, 20000)) {
+        std::fprintf(stderr, "first page did not arrive\n");
+        return 1;
+    }
+    pump(10);
+    const double firstPage = residentMiB();
+    std::printf("messages in chat:        %d\n", total);
+    std::printf("before the first page:   %.1f MiB\n", before);
+    std::printf("after the first page:    %.1f MiB (%d rows, %d row items)\n", firstPage, count(), rowItems(list));
+
+    // Page in everything by going to the top again and again.
+    int pages = 1;
+    while (!vm->property("olderReached").toBool()) {
+        const int had = count();
+        list->setProperty("followEnd", false); // as if the user had scrolled up
+        QMetaObject::invokeMethod(list, "positionViewAtBeginning");
+        QMetaObject::invokeMethod(list, "checkEnds");
+        if (!QTest::qWaitFor([&] { return count() > had || vm->property("olderReached").toBool(); }, 10000)) {
+            std::fprintf(stderr, "paging stopped at %d rows\n", had);
+            return 1;
+        }
+        ++pages;
+    }
+    pump(10);
+    const qint64 pagingMs = clock.elapsed();
+    const double allPages = residentMiB();
+    std::printf("after all pages:         %.1f MiB (%d rows, %d pages, %lld ms, %d row items)\n", allPages, count(),
+                pages, pagingMs, rowItems(list));
+
+    // From the top to the bottom, a screen at a time, drawing every step.
+    clock.restart();
+    QMetaObject::invokeMethod(list, "positionViewAtBeginning");
+    pump();
+    int steps = 0;
+    int maxItems = 0;
+    while (!list->property("atYEnd").toBool() && steps < 100000) {
+        list->setProperty("contentY", list->property("contentY").toReal() + list->height());
+        pump(1);
+        window.grabWindow(); // a frame is drawn for every screen
+        maxItems = std::max(maxItems, rowItems(list));
+        ++steps;
+    }
+    pump(10);
+    const double scrolled = residentMiB();
+    std::printf("after scrolling:         %.1f MiB (%d screens, %lld ms, at most %d row items)\n", scrolled, steps,
+                qint64(clock.elapsed()), maxItems);
+    std::printf("growth first page -> all pages: %.1f MiB; all pages -> scrolled: %.1f MiB\n", allPages - firstPage,
+                scrolled - allPages);
+    widget.reset();
+    return 0;
+}

@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import QtQuick.Controls.Basic
+import Tasklora.Shared
+import Tasklora.Client
+
+// The reaction popup of a message: a row of frequent emoji and a fuller picker behind "+".
+Popup {
+    id: popup
+
+    property int row: -1
+    // The message itself: rows may move while the popup is open.
+    property string messageId: ""
+    signal picked(string messageId, string emoji)
+
+    readonly property var frequent: ["👍", "❤️", "😂", "😮", "😢", "🙏"]
+    // clang-format off
+    readonly property var all: [
+        "😀", "😃", "😄", "😁", "😆", "😅", "🤣", "😂", "🙂", "😉", "😊", "😇",
+        "🥰", "😍", "🤩", "😘", "😋", "😛", "😜", "🤪", "🤗", "🤔", "🤐", "😐",
+        "😏", "😒", "🙄", "😬", "😌", "😔", "😴", "😷", "🤒", "🥵", "🥶", "😎",
+        "🤓", "😕", "😟", "😮", "😲", "😳", "🥺", "😢", "😭", "😱", "😖", "😤",
+        "😡", "👍", "👎", "👏", "🙌", "👌", "✌️", "🤞", "🤝", "🙏", "💪", "👋",
+        "❤️", "🧡", "💛", "💚", "💙", "💜", "🖤", "💯", "🔥", "✨", "🎉", "✅",
+        "❌", "⭐", "☀️", "🌧️", "⏰", "📍", "🏠", "🔧", "🛠️", "🧹", "🚗", "📦"
+    ]
+    // clang-format on
+
+    function openFor(index, id, anchorItem) {
+        popup.row = index
+        popup.messageId = id
+        picker.visible = false
+        const p = anchorItem.mapToItem(popup.parent, 0, 0)
+        popup.x = Math.max(8, Math.min(p.x, popup.parent.width - popup.width - 8))
+        popup.y = Math.max(8, p.y - popup.height - 6)
+        popup.open()
+    }
+    function choose(emoji) {
+        popup.picked(popup.messageId, emoji)
+        popup.close()
+    }
+
+    padding: 6
+    modal: false
+    focus: true
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+
+    background: Item {
+        Rectangle {
+            anchors.fill: parent
+            anchors.topMargin: 2
+            anchors.leftMargin: -1
+            anchors.rightMargin: -1
+            anchors.bottomMargin: -3
+            radius: 22
+            color: "#1F000000"
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: 20
+            color: "white"
+        }
+    }
+
+    contentItem: Column {
+        spacing: 6
+        Row {
+            spacing: 2
+            Repeater {
+                model: popup.frequent
+                delegate: Item {
+                    required property string modelData
+                    width: 36
+                    height: 36
+                    Text {
+                        anchors.centerIn: parent
+                        text: parent.modelData
+                        font.pixelSize: 22
+                    }
+                    TapHandler { onTapped: popup.choose(parent.modelData) }
+                }
+            }
+            Rectangle {
+                objectName: "moreEmoji"
+                width: 36
+                height: 36
+                radius: 18
+                color: "#F1F2F4"
+                ConversationGlyph { anchors.centerIn: parent; name: "add"; size: 18; color: "#5B6475" }
+                TapHandler {
+                    onTapped: {
+                        picker.visible = !picker.visible
+                        popup.y = Math.max(8, popup.y - (picker.visible ? picker.height + 6 : -(picker.height + 6)))
+                    }
+                }
+            }
+        }
+        GridView {
+            id: picker
+            visible: false
+            width: 6 * 40
+            height: 5 * 40
+            cellWidth: 40
+            cellHeight: 40
+            clip: true
+            model: popup.all
+            delegate: Item {
+                required property string modelData
+                width: 40
+                height: 40
+                Text {
+                    anchors.centerIn: parent
+                    text: parent.modelData
+                    font.pixelSize: 22
+                }
+                TapHandler { onTapped: popup.choose(parent.modelData) }
+            }
+            ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+        }
+    }
+}

@@ -1,0 +1,174 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Dialogs
+import Tasklora.Shared
+import Tasklora.Client
+
+// The send bar: a picture button, the text field (1 to 10 lines), the voice recorder where it
+// is offered and the send button.
+Rectangle {
+    id: bar
+
+    property bool voiceRecording: true
+    property bool enterSends: true
+    property string voiceError: ""
+
+    signal sendText(string text)
+    signal sendImage(string url)
+    signal sendVoice(string path, int durationMs)
+
+    function clear() { input.clear() }
+    function focusInput() { input.forceActiveFocus() }
+    function _send() {
+        if (input.text.trim().length > 0)
+            bar.sendText(input.text)
+    }
+
+    readonly property real _lineHeight: fontMetrics.height
+    implicitHeight: Math.max(56, field.height + 16) + (errorText.visible ? errorText.height : 0)
+    color: "white"
+
+    FontMetrics { id: fontMetrics; font: input.font }
+
+    Rectangle { width: parent.width; height: 1; color: "#E5E7EB" }
+
+    Text {
+        id: errorText
+        objectName: "voiceError"
+        visible: bar.voiceError !== ""
+        width: parent.width
+        leftPadding: 16
+        rightPadding: 16
+        topPadding: 4
+        text: bar.voiceError
+        wrapMode: Text.Wrap
+        font.family: Theme.fontFamily
+        font.pixelSize: 12
+        color: "#DC2626"
+    }
+
+    Row {
+        id: controls
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 8
+        spacing: 4
+        height: field.height
+
+        Item {
+            objectName: "pictureButton"
+            HoverHandler { cursorShape: Qt.PointingHandCursor }
+            width: 40
+            height: 40
+            y: controls.height - height
+            ConversationGlyph { anchors.centerIn: parent; name: "image"; size: 22; color: "#5B6475" }
+            TapHandler { onTapped: pictureDialog.open() }
+        }
+
+        Rectangle {
+            id: field
+            width: controls.width - 40 - sendButton.width - (voiceLoader.active ? voiceLoader.width + 4 : 0) - 8
+            height: Math.min(Math.max(40, input.contentHeight + 16), bar._lineHeight * 10 + 16)
+            radius: 20
+            color: "#F3F4F6"
+
+            Flickable {
+                id: flick
+                anchors.fill: parent
+                anchors.leftMargin: 14
+                anchors.rightMargin: 14
+                anchors.topMargin: 8
+                anchors.bottomMargin: 8
+                contentWidth: width
+                contentHeight: input.contentHeight
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                flickableDirection: Flickable.VerticalFlick
+                function ensureVisible(r) {
+                    if (contentY >= r.y)
+                        contentY = r.y
+                    else if (contentY + height <= r.y + r.height)
+                        contentY = r.y + r.height - height
+                }
+
+                TextEdit {
+                    id: input
+                    objectName: "messageInput"
+                    width: flick.width
+                    wrapMode: TextEdit.Wrap
+                    textFormat: TextEdit.PlainText
+                    selectByMouse: true
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 14
+                    color: "#1A1A1A"
+                    selectionColor: "#9FD8FF"
+                    inputMethodHints: Qt.ImhMultiLine
+                    onCursorRectangleChanged: flick.ensureVisible(cursorRectangle)
+                    Keys.onReturnPressed: (event) => bar._onReturn(event)
+                    Keys.onEnterPressed: (event) => bar._onReturn(event)
+
+                    Text {
+                        anchors.fill: parent
+                        visible: input.text.length === 0 && !input.preeditText
+                        text: qsTrId("generic_Type_Message_Here")
+                        elide: Text.ElideRight
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 14
+                        color: "#9EA8BD"
+                    }
+                }
+            }
+        }
+
+        Loader {
+            id: voiceLoader
+            active: bar.voiceRecording
+            visible: active
+            width: active ? Math.max(40, item ? item.implicitWidth : 0) : 0
+            height: 40
+            y: controls.height - height
+            sourceComponent: VoiceRecordButton {
+                onRecorded: (filePath, durationMs) => { bar.voiceError = ""; bar.sendVoice(filePath, durationMs) }
+                onFailed: (message) => bar.voiceError = message
+            }
+        }
+
+        Rectangle {
+            id: sendButton
+            objectName: "sendButton"
+            HoverHandler { cursorShape: Qt.PointingHandCursor }
+            width: 40
+            height: 40
+            radius: 20
+            y: controls.height - height
+            color: input.text.trim().length > 0 ? "#128C7E" : "#B8C4C2"
+            ConversationGlyph {
+                anchors.centerIn: parent
+                name: "send"
+                size: 20
+                color: "white"
+                mirrored: bar.LayoutMirroring.enabled
+            }
+            TapHandler { onTapped: bar._send() }
+        }
+    }
+
+    function _onReturn(event) {
+        // Enter sends and Shift+Enter starts a new line, where Enter sends at all.
+        if (bar.enterSends && !(event.modifiers & Qt.ShiftModifier)) {
+            event.accepted = true
+            bar._send()
+        } else {
+            event.accepted = false
+        }
+    }
+
+    FileDialog {
+        id: pictureDialog
+        fileMode: FileDialog.OpenFile
+        nameFilters: ["Images (*.png *.jpg *.jpeg *.gif *.bmp *.webp)"]
+        onAccepted: bar.sendImage(selectedFile.toString())
+    }
+}

@@ -1,0 +1,248 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import QtQuick.Controls.Basic
+import Tasklora.Shared
+import Tasklora.Client
+
+// The conversation of one chat: the message list (newest at the bottom, pages loaded at both
+// ends), the reply bar and the send bar. A locked thread shows the messages only.
+Rectangle {
+    id: root
+
+    property string chatId
+    property bool showOwnPhoto: true
+    property bool voiceRecording: true
+    property bool enterSends: true
+    readonly property alias viewModel: vm
+    readonly property alias listView: list
+    readonly property bool mirrored: LayoutMirroring.enabled
+
+    color: "#F3F4F6"
+    implicitWidth: 400
+    implicitHeight: 600
+
+    ConversationViewModel {
+        id: vm
+        chatId: root.chatId
+        showOwnPhoto: root.showOwnPhoto
+    }
+
+    Item {
+        id: listArea
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: bars.top
+
+        ListView {
+            id: list
+            objectName: "messageList"
+            anchors.fill: parent
+            visible: !vm.empty
+            model: vm.messages
+            reuseItems: true
+            clip: true
+            topMargin: 8
+            bottomMargin: 8
+            boundsBehavior: Flickable.StopAtBounds
+            // Stays at the newest message until the user scrolls away from it.
+            property bool followEnd: true
+            property int _anchorRow: -1
+            property real _anchorOffset: 0
+
+            // Only the user's own scrolling lets go of the end, or takes it again.
+            onMovementStarted: followEnd = false
+            onMovementEnded: followEnd = atYEnd
+            onContentYChanged: list.checkEnds()
+            onCountChanged: if (followEnd) Qt.callLater(list.toEnd)
+            onHeightChanged: if (followEnd) Qt.callLater(list.toEnd)
+            onContentHeightChanged: if (followEnd) Qt.callLater(list.toEnd)
+
+            function toEnd() {
+                if (count === 0)
+                    return
+                positionViewAtEnd()
+                // positionViewAtEnd stops short of the bottom margin.
+                const end = contentHeight + originY + bottomMargin - height
+                if (end > contentY)
+                    contentY = end
+            }
+            // More at the top while the user is near it (or while the rows do not fill the
+            // view), more at the bottom at its end.
+            function checkEnds() {
+                if (count === 0 || vm.refreshing || vm.loading)
+                    return
+                const nearTop = contentY - originY < height
+                if (!vm.olderReached && (contentHeight <= height || (nearTop && !followEnd)))
+                    vm.loadOlder()
+                else if (atYEnd && !vm.newerReached)
+                    vm.loadNewer()
+            }
+            Connections {
+                target: vm
+                function onStateChanged() { Qt.callLater(list.checkEnds) }
+                // Another chat starts at its newest message.
+                function onChatIdChanged() { list.followEnd = true }
+            }
+
+            // Older rows arrive above: keep the row the user was looking at in place.
+            Connections {
+                target: vm.messages
+                function onRowsAboutToBeInserted(parent, first, last) {
+                    if (first !== 0 || list.count === 0 || list.followEnd)
+                        return
+                    const top = list.contentY + list.topMargin
+                    list._anchorRow = list.indexAt(10, top + 1)
+                    const item = list.itemAtIndex(list._anchorRow)
+                    list._anchorOffset = item ? item.y - list.contentY : 0
+                }
+                function onRowsInserted(parent, first, last) {
+                    if (first !== 0 || list._anchorRow < 0)
+                        return
+                    const row = list._anchorRow + (last - first + 1)
+                    const offset = list._anchorOffset
+                    list._anchorRow = -1
+                    list.positionViewAtIndex(row, ListView.Beginning)
+                    list.contentY -= offset - list.topMargin
+                }
+            }
+
+            delegate: MessageDelegate {
+                locked: vm.locked
+                mirrored: root.mirrored
+                maxBubbleWidth: Math.min(list.width * 0.72, 520)
+                onShown: (index) => vm.rowShown(index)
+                onReplyRequested: (index) => { vm.startReply(index); sendBar.focusInput() }
+                onReactionMenuRequested: (index, anchor) => reactionPopup.openFor(index, messageId, anchor)
+                onReactionsRequested: (index) => reactionsSheet.openFor(index)
+            }
+
+            ScrollBar.vertical: ScrollBar {
+                policy: ScrollBar.AsNeeded
+                onPressedChanged: list.followEnd = pressed ? false : list.atYEnd
+            }
+        }
+
+        EmptyListView {
+            objectName: "emptyConversation"
+            anchors.fill: parent
+            visible: vm.empty
+            imageSize: 0
+            title: vm.loading ? "" : qsTrId("no_messages_yet")
+            Spinner { visible: vm.loading }
+        }
+
+        // Back to the newest message.
+        Rectangle {
+            objectName: "scrollToBottom"
+            HoverHandler { cursorShape: Qt.PointingHandCursor }
+            visible: !vm.empty && !list.atYEnd
+            width: 40
+            height: 40
+            radius: 20
+            color: "white"
+            border.color: "#C9CDD4"
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: 16
+            ConversationGlyph {
+                anchors.centerIn: parent
+                name: "arrow_down"
+                size: 20
+                color: "#3F4653"
+            }
+            TapHandler {
+                onTapped: {
+                    list.followEnd = true
+                    list.toEnd()
+                }
+            }
+        }
+    }
+
+    Column {
+        id: bars
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        visible: !vm.locked
+        height: vm.locked ? 0 : implicitHeight
+
+        // The message being answered, with a cancel.
+        Rectangle {
+            objectName: "replyBar"
+            width: parent.width
+            visible: vm.replyId !== ""
+            height: visible ? 56 : 0
+            color: "white"
+            Rectangle { width: parent.width; height: 1; color: "#E5E7EB" }
+            Rectangle {
+                id: replyAccent
+                anchors.left: parent.left
+                anchors.leftMargin: 12
+                anchors.verticalCenter: parent.verticalCenter
+                width: 3
+                height: parent.height - 16
+                radius: 1.5
+                color: "#128C7E"
+            }
+            Column {
+                anchors.left: replyAccent.right
+                anchors.leftMargin: 9
+                anchors.right: cancelReply.left
+                anchors.verticalCenter: parent.verticalCenter
+                Text {
+                    width: parent.width
+                    text: vm.replyAuthorName
+                    elide: Text.ElideRight
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 13
+                    font.weight: Font.DemiBold
+                    color: "#128C7E"
+                }
+                Text {
+                    width: parent.width
+                    text: vm.replyKind === "image" ? "📷" : vm.replyKind === "voice" ? "🎤" : vm.replyText
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 13
+                    color: "#5B6475"
+                }
+            }
+            Item {
+                id: cancelReply
+                objectName: "cancelReply"
+                HoverHandler { cursorShape: Qt.PointingHandCursor }
+                width: 40
+                height: 40
+                anchors.right: parent.right
+                anchors.rightMargin: 8
+                anchors.verticalCenter: parent.verticalCenter
+                ConversationGlyph { anchors.centerIn: parent; name: "close"; size: 18; color: "#5B6475" }
+                TapHandler { onTapped: vm.cancelReply() }
+            }
+        }
+
+        ConversationSendBar {
+            id: sendBar
+            width: parent.width
+            voiceRecording: root.voiceRecording
+            enterSends: root.enterSends
+            onSendText: (text) => { if (vm.send(text)) sendBar.clear() }
+            onSendImage: (url) => vm.sendImage(url)
+            onSendVoice: (path, durationMs) => vm.sendVoice(path, durationMs)
+        }
+    }
+
+    ConversationReactionPopup {
+        id: reactionPopup
+        objectName: "reactionPopup"
+        onPicked: (messageId, emoji) => vm.react(vm.messages.rowOf(messageId), emoji)
+    }
+
+    ConversationReactionsSheet {
+        id: reactionsSheet
+        model: vm.messages
+    }
+}

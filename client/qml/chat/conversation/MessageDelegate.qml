@@ -1,0 +1,450 @@
+// SPDX-License-Identifier: MIT
+// qml-load: compile-only
+import QtQuick
+import Qt5Compat.GraphicalEffects
+import Tasklora.Shared
+import Tasklora.Client
+
+// One row of the message list: the day chip when a day starts, the author's name above the
+// first of a run of incoming messages, the bubble with its avatar, the reactions and, under the
+// last outgoing message, its status. Optional parts are loaded only where a row has them, so
+// that recycled rows stay light.
+Item {
+    id: row
+
+    required property int index
+    required property string messageId
+    required property string text
+    required property string kind
+    required property bool isOwn
+    required property string authorName
+    required property string authorPhoto
+    required property bool showAuthorName
+    required property bool showAvatar
+    required property string timeText
+    required property string dayLabel
+    required property bool showDaySeparator
+    required property bool hasReply
+    required property string replyText
+    required property string replyAuthorName
+    required property string replyKind
+    required property var reactions
+    required property bool hasReactions
+    required property string status
+    required property bool showStatus
+    required property bool isPending
+    required property string localImage
+    required property string mediaUrl
+    required property int voiceDurationMs
+    required property string customType
+    required property bool cardAccepted
+    required property string cardTitle
+    required property string cardBody
+    required property bool hasLink
+
+    property bool locked: false
+    property real maxBubbleWidth: 320
+    property bool mirrored: false
+
+    signal replyRequested(int index)
+    signal reactionMenuRequested(int index, Item anchor)
+    signal reactionsRequested(int index)
+    signal shown(int index)
+
+    readonly property bool isCard: kind === "custom" && customType === "status"
+    readonly property bool isLocalPicture: kind === "custom" && customType === "pendingImage"
+    // +1 towards the reading end (right in left-to-right).
+    readonly property real _readingSign: mirrored ? -1 : 1
+    readonly property real _swipe: swipe.active ? swipe.translation.x * _readingSign : 0
+
+    width: ListView.view ? ListView.view.width : 320
+    height: column.height
+
+    Component.onCompleted: row.shown(row.index)
+    ListView.onReused: row.shown(row.index)
+
+    Column {
+        id: column
+        width: parent.width
+        topPadding: row.showDaySeparator ? 0 : 2
+        bottomPadding: 2
+
+        Loader {
+            width: parent.width
+            active: row.showDaySeparator && row.dayLabel !== ""
+            visible: active
+            sourceComponent: Item {
+                height: chip.height + 24
+                Rectangle {
+                    id: chip
+                    anchors.centerIn: parent
+                    width: dayText.implicitWidth + 20
+                    height: dayText.implicitHeight + 8
+                    radius: height / 2
+                    color: "white"
+                    Text {
+                        id: dayText
+                        anchors.centerIn: parent
+                        text: row.dayLabel
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 12
+                        font.weight: Font.Medium
+                        color: "#0A0A0A"
+                    }
+                }
+            }
+        }
+
+        Loader {
+            active: row.showAuthorName && !row.isCard && row.authorName !== ""
+            visible: active
+            x: row.mirrored ? parent.width - width - 56 : 56
+            sourceComponent: Text {
+                bottomPadding: 2
+                text: row.authorName
+                font.family: Theme.fontFamily
+                font.pixelSize: 12
+                font.weight: Font.Medium
+                color: "#5B6475"
+            }
+        }
+
+        // The bubble with its avatar; slides while swiped.
+        Item {
+            id: line
+            width: parent.width
+            height: Math.max(content.height, 32)
+
+            Loader {
+                id: replyHint
+                active: row._swipe > 8
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.left: parent.left
+                anchors.leftMargin: 8
+                opacity: Math.min(1, row._swipe / 64)
+                sourceComponent: ConversationGlyph { name: "reply"; size: 20; color: "#767779" }
+            }
+            Loader {
+                id: timeHint
+                active: row._swipe < -8
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.right: parent.right
+                anchors.rightMargin: 8
+                opacity: Math.min(1, -row._swipe / 48)
+                sourceComponent: Text {
+                    objectName: "swipeTime"
+                    text: row.timeText
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 12
+                    color: "#767779"
+                }
+            }
+
+            Item {
+                id: content
+                objectName: "swipeContent"
+                width: parent.width
+                height: Math.max(bubble.height, avatar.height)
+                x: Math.max(-64, Math.min(80, row._swipe)) * row._readingSign
+                Behavior on x {
+                    enabled: !swipe.active
+                    NumberAnimation { duration: 150; easing.type: Easing.OutCubic }
+                }
+
+                Loader {
+                    id: avatar
+                    active: row.showAvatar && !row.isCard
+                    width: 32
+                    height: active ? 32 : 0
+                    anchors.bottom: parent.bottom
+                    anchors.left: row.isOwn ? undefined : parent.left
+                    anchors.right: row.isOwn ? parent.right : undefined
+                    anchors.leftMargin: 12
+                    anchors.rightMargin: 12
+                    sourceComponent: UserAvatar { photoPath: row.authorPhoto }
+                }
+
+                Item {
+                    id: bubble
+                    width: row.isCard ? Math.min(620, row.width - 24) : body.item ? body.item.width : 0
+                    height: body.item ? body.item.height : 0
+                    anchors.left: row.isCard ? undefined : row.isOwn ? undefined : parent.left
+                    anchors.right: row.isCard ? undefined : row.isOwn ? parent.right : undefined
+                    anchors.horizontalCenter: row.isCard ? parent.horizontalCenter : undefined
+                    anchors.leftMargin: 52
+                    anchors.rightMargin: 52
+
+                    // Rounded 12 everywhere but 4 at the corner next to the avatar.
+                    Rectangle {
+                        anchors.fill: parent
+                        visible: !row.isCard && !row.isLocalPicture
+                        radius: 12
+                        color: row.isOwn ? "#D0FECF" : "white"
+                        Rectangle {
+                            width: 12
+                            height: 12
+                            radius: 4
+                            color: parent.color
+                            anchors.bottom: parent.bottom
+                            anchors.left: row.isOwn ? undefined : parent.left
+                            anchors.right: row.isOwn ? parent.right : undefined
+                        }
+                    }
+
+                    Loader {
+                        id: body
+                        sourceComponent: row.isCard ? cardBody
+                                       : row.isLocalPicture ? localPictureBody
+                                       : row.kind === "image" ? imageBody
+                                       : row.kind === "voice" ? voiceBody
+                                       : textBody
+                    }
+
+                    TapHandler {
+                        acceptedButtons: Qt.RightButton
+                        enabled: !row.locked && !row.isPending
+                        onTapped: row.reactionMenuRequested(row.index, bubble)
+                    }
+                    TapHandler {
+                        enabled: !row.locked && !row.isPending
+                        onLongPressed: row.reactionMenuRequested(row.index, bubble)
+                    }
+                }
+            }
+
+            DragHandler {
+                id: swipe
+                target: null
+                yAxis.enabled: false
+                enabled: !row.isPending
+                onActiveChanged: {
+                    if (!active && row._lastSwipe > 64 && !row.locked)
+                        row.replyRequested(row.index)
+                }
+                onTranslationChanged: row._lastSwipe = translation.x * row._readingSign
+            }
+        }
+
+        Loader {
+            active: row.hasReactions
+            visible: active
+            x: row.isOwn !== row.mirrored ? parent.width - width - 60 : 60
+            sourceComponent: Row {
+                topPadding: 2
+                spacing: 4
+                Repeater {
+                    model: row.reactions
+                    delegate: Rectangle {
+                        required property var modelData
+                        width: chipText.implicitWidth + 14
+                        height: 24
+                        radius: 12
+                        color: "white"
+                        border.color: modelData.mine ? "#7FCF86" : "#E3E5E8"
+                        Text {
+                            id: chipText
+                            anchors.centerIn: parent
+                            text: modelData.count > 1 ? modelData.emoji + " " + modelData.count : modelData.emoji
+                            font.family: Theme.fontFamily
+                            font.pixelSize: 13
+                            color: "#1A1A1A"
+                        }
+                        TapHandler { onTapped: row.reactionsRequested(row.index) }
+                    }
+                }
+            }
+        }
+
+        Loader {
+            active: row.showStatus
+            visible: active
+            x: row.mirrored ? 56 : parent.width - width - 56
+            sourceComponent: Text {
+                objectName: "statusMarks"
+                topPadding: 2
+                text: row.status === "read" ? "✓✓" : row.status === "delivered" ? "✓✓" : row.status === "undelivered" ? "!" : "🕓"
+                font.pixelSize: 12
+                font.bold: row.status === "undelivered"
+                color: row.status === "read" ? "#34B7F1" : row.status === "undelivered" ? "#DC2626" : "#9EA8BD"
+            }
+        }
+    }
+
+    property real _lastSwipe: 0
+
+    Component {
+        id: textBody
+        Column {
+            id: textColumn
+            readonly property real inner: Math.min(row.maxBubbleWidth - 20,
+                                                   Math.max(message.implicitWidth, timeLabel.implicitWidth,
+                                                            quoteLoader.item ? quoteLoader.item.naturalWidth : 0))
+            width: inner + 20
+            padding: 10
+            spacing: 4
+            Loader {
+                id: quoteLoader
+                active: row.hasReply
+                visible: active
+                width: textColumn.inner
+                sourceComponent: quoteComponent
+            }
+            TextEdit {
+                id: message
+                objectName: "messageText"
+                width: textColumn.inner
+                text: row.text
+                readOnly: true
+                selectByMouse: true
+                wrapMode: TextEdit.Wrap
+                textFormat: TextEdit.PlainText
+                font.family: Theme.fontFamily
+                font.pixelSize: 16
+                color: Qt.rgba(0, 0, 0, 0.87)
+                selectionColor: "#9FD8FF"
+                selectedTextColor: "black"
+                // The text takes the presses (for selecting): the menu gestures are read here too.
+                TapHandler {
+                    acceptedButtons: Qt.RightButton
+                    enabled: !row.locked && !row.isPending
+                    onTapped: row.reactionMenuRequested(row.index, message)
+                }
+                TapHandler {
+                    enabled: !row.locked && !row.isPending
+                    onLongPressed: row.reactionMenuRequested(row.index, message)
+                }
+            }
+            Loader {
+                active: row.hasLink
+                visible: active && item !== null && item.visible
+                width: textColumn.inner
+                sourceComponent: LinkPreviewCard { text: row.text; incoming: !row.isOwn }
+            }
+            Text {
+                id: timeLabel
+                x: row.mirrored ? 10 : textColumn.width - width - 10
+                text: row.timeText
+                font.family: Theme.fontFamily
+                font.pixelSize: 11
+                color: "#767779"
+            }
+        }
+    }
+
+    Component {
+        id: quoteComponent
+        Rectangle {
+            readonly property real naturalWidth: Math.max(author.implicitWidth, quoted.implicitWidth) + 14
+            height: quoteColumn.implicitHeight + 8
+            radius: 6
+            color: row.isOwn ? "#B9F0B8" : "#F1F2F4"
+            Rectangle { width: 3; height: parent.height; radius: 1.5; color: "#128C7E" }
+            Column {
+                id: quoteColumn
+                x: 10
+                y: 4
+                width: parent.width - 14
+                Text {
+                    id: author
+                    width: parent.width
+                    visible: text !== ""
+                    text: row.replyAuthorName
+                    elide: Text.ElideRight
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 12
+                    font.weight: Font.DemiBold
+                    color: "#128C7E"
+                }
+                Text {
+                    id: quoted
+                    width: parent.width
+                    text: row.replyKind === "image" ? "📷" : row.replyKind === "voice" ? "🎤"
+                        : row.replyKind === "system" ? "ℹ" : row.replyText
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                    wrapMode: Text.Wrap
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 13
+                    color: "#5B6475"
+                }
+            }
+        }
+    }
+
+    Component {
+        id: imageBody
+        Item {
+            width: Math.min(row.maxBubbleWidth, 260)
+            height: width * 0.75
+            NetworkImageViewer {
+                anchors.fill: parent
+                anchors.margins: 4
+                path: row.mediaUrl
+                layer.enabled: false
+            }
+            Text {
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                anchors.margins: 10
+                text: row.timeText
+                font.family: Theme.fontFamily
+                font.pixelSize: 11
+                color: "white"
+                style: Text.Outline
+                styleColor: "#66000000"
+            }
+        }
+    }
+
+    Component {
+        id: localPictureBody
+        // Drawn from the file at once, while the upload runs.
+        Item {
+            width: Math.min(230, row.maxBubbleWidth)
+            height: picture.status === Image.Ready && picture.implicitWidth > 0
+                    ? Math.min(width * picture.implicitHeight / picture.implicitWidth, 320) : width * 0.75
+            Image {
+                id: picture
+                objectName: "localPicture"
+                anchors.fill: parent
+                visible: false
+                source: row.localImage
+                sourceSize.width: 460
+                fillMode: Image.PreserveAspectCrop
+                asynchronous: true
+            }
+            Rectangle { id: pictureMask; anchors.fill: parent; radius: 12; visible: false }
+            OpacityMask {
+                anchors.fill: parent
+                source: picture
+                maskSource: pictureMask
+            }
+        }
+    }
+
+    Component {
+        id: voiceBody
+        Item {
+            width: Math.max(voice.implicitWidth, 200) + 16
+            height: Math.max(voice.implicitHeight, 40) + 16
+            VoiceMessageView {
+                id: voice
+                anchors.fill: parent
+                anchors.margins: 8
+                source: row.mediaUrl
+                durationMs: row.voiceDurationMs
+                incoming: !row.isOwn
+            }
+        }
+    }
+
+    Component {
+        id: cardBody
+        CustomMessageStatusWidget {
+            width: Math.min(620, row.width - 24)
+            accepted: row.cardAccepted
+            title: row.cardTitle
+            body: row.cardBody
+        }
+    }
+}

@@ -1,0 +1,329 @@
+// SPDX-License-Identifier: MIT
+#include "conversation_message_model.h"
+
+#include "conversation_rules.h"
+
+#include "services/localization/localization_service.h"
+
+#include <QSet>
+#include <QUrl>
+#include <QVariantMap>
+
+ConversationMessageModel::ConversationMessageModel(QObject *parent) : QAbstractListModel(parent)
+{
+    m_today = [] { return QDate::currentDate(); };
+    m_locale = [] {
+        const LocalizationService *l = LocalizationService::instance();
+        return l ? l->formattingLocale() : QLocale(QStringLiteral("en_US"));
+    };
+}
+
+int ConversationMessageModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+QHash<int, QByteArray> ConversationMessageModel::roleNames() const
+{
+    // clang-format off
+    static const QHash<int, QByteArray> names{
+        {IdRole, "messageId"}, {TextRole, "text"}, {KindRole, "kind"}, {AuthorRole, "author"},
+        {IsOwnRole, "isOwn"}, {AuthorNameRole, "authorName"}, {AuthorPhotoRole, "authorPhoto"},
+        {ShowAuthorNameRole, "showAuthorName"}, {ShowAvatarRole, "showAvatar"},
+        {CreatedAtRole, "createdAt"}, {TimeTextRole, "timeText"}, {DayKeyRole, "dayKey"},
+        {DayLabelRole, "dayLabel"}, {ShowDaySeparatorRole, "showDaySeparator"},
+        {HasReplyRole, "hasReply"}, {ReplyIdRole, "replyId"}, {ReplyTextRole, "replyText"},
+        {ReplyAuthorNameRole, "replyAuthorName"}, {ReplyKindRole, "replyKind"},
+        {ReactionsRole, "reactions"}, {ReactionDetailsRole, "reactionDetails"},
+        {HasReactionsRole, "hasReactions"}, {StatusRole, "status"}, {ShowStatusRole, "showStatus"},
+        {IsPendingRole, "isPending"}, {LocalImagePathRole, "localImage"}, {MediaUrlRole, "mediaUrl"},
+        {VoiceDurationMsRole, "voiceDurationMs"}, {CustomTypeRole, "customType"},
+        {CardAcceptedRole, "cardAccepted"}, {CardTitleRole, "cardTitle"}, {CardBodyRole, "cardBody"},
+        {HasLinkRole, "hasLink"},
+    };
+    // clang-format on
+    return names;
+}
+
+QVariantList ConversationMessageModel::reactionDetails(int row) const
+{
+    QVariantList out;
+    const ChatViewMessage *m = messageAt(row);
+    if (!m)
+        return out;
+    for (qsizetype i = 0; i < m->reactions.size(); ++i) {
+        const QString user = m->reactedUserIds.value(i);
+        out << QVariantMap{{QStringLiteral("emoji"), m->reactions[i]},
+                           {QStringLiteral("name"), nameOf(user)},
+                           {QStringLiteral("photo"), photoOf(user)}};
+    }
+    return out;
+}
+
+const ChatViewMessage *ConversationMessageModel::messageAt(int row) const
+{
+    return row >= 0 && row < m_rows.size() ? &m_rows[row].message : nullptr;
+}
+
+QString ConversationMessageModel::nameOf(const QString &userId) const
+{
+    if (!m_me.id.isEmpty() && userId == m_me.id)
+        return m_me.name;
+    for (const ChatViewUser &u : m_users) {
+        if (u.id == userId)
+            return u.name;
+    }
+    return {};
+}
+
+QString ConversationMessageModel::photoOf(const QString &userId) const
+{
+    if (!m_me.id.isEmpty() && userId == m_me.id)
+        return m_me.photo;
+    for (const ChatViewUser &u : m_users) {
+        if (u.id == userId)
+            return u.profilePhoto;
+    }
+    return {};
+}
+
+QVariant ConversationMessageModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_rows.size())
+        return {};
+    const Row &row = m_rows[index.row()];
+    const ChatViewMessage &m = row.message;
+    const bool own = !m_me.id.isEmpty() && m.sentBy == m_me.id;
+    switch (role) {
+    case IdRole:
+        return m.id;
+    case TextRole:
+        return m.kind == ChatViewMessageKind::text ? m.message : QString();
+    case KindRole:
+        return enumText(m.kind);
+    case AuthorRole:
+        return m.sentBy;
+    case IsOwnRole:
+        return own;
+    case AuthorNameRole:
+        return nameOf(m.sentBy);
+    case AuthorPhotoRole:
+        return photoOf(m.sentBy);
+    case ShowAuthorNameRole:
+        return !own && row.firstInRun;
+    case ShowAvatarRole:
+        return row.lastInRun;
+    case CreatedAtRole:
+        return m.createdAt.toQDateTime();
+    case TimeTextRole:
+        return ConversationRules::timeText(m.createdAt);
+    case DayKeyRole:
+        return row.dayKey;
+    case DayLabelRole:
+        return ConversationRules::dayLabel(row.dayKey, m_today(), m_locale());
+    case ShowDaySeparatorRole:
+        return row.firstOfDay;
+    case HasReplyRole:
+        return m.reply.has_value();
+    case ReplyIdRole:
+        return m.reply ? m.reply->id : QString();
+    case ReplyTextRole:
+        return m.reply ? m.reply->message : QString();
+    case ReplyAuthorNameRole: {
+        if (!m.reply)
+            return QString();
+        // The quoted message's author when it is loaded.
+        if (const ChatViewMessage *quoted = messageAt(rowOf(m.reply->id)))
+            return nameOf(quoted->sentBy);
+        return QString();
+    }
+    case ReplyKindRole:
+        return m.reply ? m.reply->kind : QString();
+    case ReactionsRole: {
+        QVariantList out;
+        for (const auto &g : ConversationRules::groupReactions(m.reactions, m.reactedUserIds, m_me.id))
+            out << QVariantMap{{QStringLiteral("emoji"), g.emoji},
+                               {QStringLiteral("count"), g.count},
+                               {QStringLiteral("mine"), g.mine}};
+        return out;
+    }
+    case ReactionDetailsRole:
+        return reactionDetails(index.row());
+    case HasReactionsRole:
+        return !m.reactions.isEmpty();
+    case StatusRole:
+        return enumText(m.status);
+    case ShowStatusRole:
+        return row.showStatus;
+    case IsPendingRole:
+        return m.isPending();
+    case LocalImagePathRole: {
+        const QString path = m.isLocalImage()       ? m.localImagePath
+            : m.kind == ChatViewMessageKind::custom ? ConversationRules::decodeCustom(m.message).localPath
+                                                    : QString();
+        return path.isEmpty() ? QString() : QUrl::fromLocalFile(path).toString();
+    }
+    case MediaUrlRole:
+        return m.kind == ChatViewMessageKind::image || m.kind == ChatViewMessageKind::voice ? m.message : QString();
+    case VoiceDurationMsRole:
+        return m.kind == ChatViewMessageKind::voice && m.voiceDuration ? qint64(*m.voiceDuration * 1000) : qint64(0);
+    case CustomTypeRole:
+        if (m.kind != ChatViewMessageKind::custom)
+            return QString();
+        return m.isLocalImage() || ConversationRules::decodeCustom(m.message).pendingImage
+            ? QStringLiteral("pendingImage")
+            : QStringLiteral("status");
+    case CardAcceptedRole:
+        return m.kind == ChatViewMessageKind::custom
+            && ConversationRules::decodeCustom(m.message).status == ChatStatusType::proposalAccepted;
+    case CardTitleRole:
+        return m.kind == ChatViewMessageKind::custom ? ConversationRules::decodeCustom(m.message).title : QString();
+    case CardBodyRole:
+        return m.kind == ChatViewMessageKind::custom ? ConversationRules::decodeCustom(m.message).body : QString();
+    case HasLinkRole:
+        return m.kind == ChatViewMessageKind::text && ConversationRules::hasLink(m.message);
+    default:
+        return {};
+    }
+}
+
+QList<ConversationMessageModel::Row> ConversationMessageModel::buildRows(const QList<ChatViewMessage> &messages) const
+{
+    QList<Row> rows;
+    rows.reserve(messages.size());
+    const qsizetype status = ConversationRules::statusRow(messages, m_me.id);
+    for (qsizetype i = 0; i < messages.size(); ++i) {
+        Row r;
+        r.message = messages[i];
+        // The local day of a row already shown is kept: converting to local time costs a
+        // time-zone lookup, and long conversations rebuild every row on each change.
+        const auto known = m_rowOf.constFind(r.message.id);
+        if (known != m_rowOf.cend() && m_rows[*known].message.createdAt == r.message.createdAt)
+            r.dayKey = m_rows[*known].dayKey;
+        else
+            r.dayKey = ConversationRules::dayKey(r.message.createdAt);
+        r.showStatus = i == status;
+        rows << std::move(r);
+    }
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const bool sameDayAsPrevious = i > 0 && rows[i - 1].dayKey == rows[i].dayKey;
+        const bool sameDayAsNext = i + 1 < rows.size() && rows[i + 1].dayKey == rows[i].dayKey;
+        rows[i].firstOfDay = !sameDayAsPrevious;
+        // Runs of one author end at system messages and at day changes.
+        auto sameRun = [&](qsizetype a, qsizetype b) {
+            return rows[a].message.sentBy == rows[b].message.sentBy
+                && rows[a].message.kind != ChatViewMessageKind::custom
+                && rows[b].message.kind != ChatViewMessageKind::custom;
+        };
+        rows[i].firstInRun = !sameDayAsPrevious || !sameRun(i - 1, i);
+        rows[i].lastInRun = !sameDayAsNext || !sameRun(i, i + 1);
+    }
+    return rows;
+}
+
+void ConversationMessageModel::reindex()
+{
+    m_rowOf.clear();
+    m_rowOf.reserve(m_rows.size());
+    for (qsizetype i = 0; i < m_rows.size(); ++i)
+        m_rowOf.insert(m_rows[i].message.id, int(i));
+}
+
+void ConversationMessageModel::update(const QList<ChatViewMessage> &messages, const QList<ChatViewUser> &users,
+                                      const Me &me)
+{
+    const int before = count();
+    const bool peopleChanged = users != m_users;
+    if (me != m_me) {
+        beginResetModel();
+        m_me = me;
+        m_users = users;
+        m_rows = buildRows(messages);
+        reindex();
+        endResetModel();
+        if (count() != before)
+            emit countChanged();
+        return;
+    }
+    m_users = users;
+    QList<Row> next = buildRows(messages);
+
+    QHash<QString, qsizetype> nextIndex;
+    nextIndex.reserve(next.size());
+    bool unique = true;
+    for (qsizetype i = 0; i < next.size() && unique; ++i)
+        unique = !nextIndex.contains(next[i].message.id) && (nextIndex.insert(next[i].message.id, i), true);
+
+    // Rows kept must keep their relative order; otherwise (or with repeated ids) start over.
+    bool ordered = unique;
+    qsizetype lastAt = -1;
+    for (qsizetype i = 0; i < m_rows.size() && ordered; ++i) {
+        const auto it = nextIndex.constFind(m_rows[i].message.id);
+        if (it == nextIndex.cend())
+            continue;
+        ordered = *it > lastAt;
+        lastAt = *it;
+    }
+    if (!ordered) {
+        beginResetModel();
+        m_rows = std::move(next);
+        reindex();
+        endResetModel();
+        if (count() != before)
+            emit countChanged();
+        return;
+    }
+
+    // Removals, from the end, in contiguous ranges.
+    for (qsizetype i = m_rows.size() - 1; i >= 0;) {
+        if (nextIndex.contains(m_rows[i].message.id)) {
+            --i;
+            continue;
+        }
+        qsizetype first = i;
+        while (first > 0 && !nextIndex.contains(m_rows[first - 1].message.id))
+            --first;
+        beginRemoveRows({}, int(first), int(i));
+        m_rows.remove(first, i - first + 1);
+        endRemoveRows();
+        i = first - 1;
+    }
+
+    // Insertions and in-place changes, front to back: row j of m_rows is row j of `next`
+    // once everything before it is done.
+    qsizetype changedFrom = -1;
+    auto flushChanged = [&](qsizetype end) {
+        if (changedFrom >= 0)
+            emit dataChanged(index(int(changedFrom)), index(int(end - 1)));
+        changedFrom = -1;
+    };
+    for (qsizetype j = 0; j < next.size();) {
+        if (j < m_rows.size() && m_rows[j].message.id == next[j].message.id) {
+            if (!(m_rows[j] == next[j])) {
+                m_rows[j] = next[j];
+                if (changedFrom < 0)
+                    changedFrom = j;
+            } else {
+                flushChanged(j);
+            }
+            ++j;
+            continue;
+        }
+        flushChanged(j);
+        const QString stopAt = j < m_rows.size() ? m_rows[j].message.id : QString();
+        qsizetype end = j;
+        while (end < next.size() && (stopAt.isEmpty() || next[end].message.id != stopAt))
+            ++end;
+        beginInsertRows({}, int(j), int(end - 1));
+        for (qsizetype k = j; k < end; ++k)
+            m_rows.insert(k, next[k]);
+        endInsertRows();
+        j = end;
+    }
+    flushChanged(next.size());
+    reindex();
+    if (peopleChanged && !m_rows.isEmpty())
+        emit dataChanged(index(0), index(count() - 1), {AuthorNameRole, AuthorPhotoRole, ReplyAuthorNameRole});
+    if (count() != before)
+        emit countChanged();
+}

@@ -1,0 +1,110 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "apps/client/chat/application/chat_message_state.h"
+
+#include <QAbstractListModel>
+#include <QDate>
+#include <QHash>
+#include <QLocale>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+
+// The messages of one conversation, oldest first, as rows for the message list. Each new state
+// is merged in by id: rows that went are removed, new ones inserted where they belong and rows
+// whose content changed are updated in place, so that the list keeps its delegates and its
+// scroll position while pages and frames arrive.
+class ConversationMessageModel : public QAbstractListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by ConversationViewModel")
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+public:
+    enum Role {
+        IdRole = Qt::UserRole + 1,
+        TextRole,
+        KindRole, // "text", "image", "voice", "custom"
+        AuthorRole,
+        IsOwnRole,
+        AuthorNameRole,
+        AuthorPhotoRole,
+        ShowAuthorNameRole, // first of a run of incoming messages by one author
+        ShowAvatarRole, // last of a run by one author
+        CreatedAtRole,
+        TimeTextRole,
+        DayKeyRole,
+        DayLabelRole,
+        ShowDaySeparatorRole, // first message of its day
+        HasReplyRole,
+        ReplyIdRole,
+        ReplyTextRole,
+        ReplyAuthorNameRole,
+        ReplyKindRole,
+        ReactionsRole, // [{emoji, count, mine}]
+        ReactionDetailsRole, // [{emoji, name}]
+        HasReactionsRole,
+        StatusRole, // "pending", "delivered", "read", "undelivered"
+        ShowStatusRole, // under the last outgoing message only
+        IsPendingRole,
+        LocalImagePathRole, // a picture being sent, as a file URL
+        MediaUrlRole, // image and voice messages
+        VoiceDurationMsRole,
+        CustomTypeRole, // "pendingImage", "status" or ""
+        CardAcceptedRole,
+        CardTitleRole,
+        CardBodyRole,
+        HasLinkRole,
+    };
+    Q_ENUM(Role)
+
+    explicit ConversationMessageModel(QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+    int count() const { return int(m_rows.size()); }
+
+    struct Me {
+        QString id;
+        QString name;
+        QString photo; // empty: the default avatar
+        friend bool operator==(const Me &, const Me &) = default;
+    };
+    // Merges a new message list (oldest first) into the rows.
+    void update(const QList<ChatViewMessage> &messages, const QList<ChatViewUser> &users, const Me &me);
+
+    // Who reacted with what: [{emoji, name, photo}].
+    Q_INVOKABLE QVariantList reactionDetails(int row) const;
+    const ChatViewMessage *messageAt(int row) const;
+    Q_INVOKABLE int rowOf(const QString &id) const { return m_rowOf.value(id, -1); }
+    QString nameOf(const QString &userId) const;
+
+    // The day labels' "today" and locale; the clock and the application's locale by default.
+    void setToday(std::function<QDate()> today) { m_today = std::move(today); }
+    void setLocale(std::function<QLocale()> locale) { m_locale = std::move(locale); }
+
+signals:
+    void countChanged();
+
+private:
+    struct Row {
+        ChatViewMessage message;
+        QString dayKey;
+        bool firstOfDay = false;
+        bool firstInRun = false;
+        bool lastInRun = false;
+        bool showStatus = false;
+        friend bool operator==(const Row &, const Row &) = default;
+    };
+    QList<Row> buildRows(const QList<ChatViewMessage> &messages) const;
+    void reindex();
+    QString photoOf(const QString &userId) const;
+
+    QList<Row> m_rows;
+    QHash<QString, int> m_rowOf;
+    QList<ChatViewUser> m_users;
+    Me m_me;
+    std::function<QDate()> m_today;
+    std::function<QLocale()> m_locale;
+};

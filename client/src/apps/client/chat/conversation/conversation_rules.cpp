@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: MIT
+#include "conversation_rules.h"
+
+#include <QDateTime>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocale>
+#include <QRegularExpression>
+
+namespace ConversationRules {
+
+QString dayKey(const DateTime &createdAt)
+{
+    return createdAt.toQDateTime().toLocalTime().date().toString(Qt::ISODate);
+}
+
+QString dayLabel(const QString &dayText, const QDate &today, const QLocale &locale)
+{
+    QDate day = QDate::fromString(dayText.trimmed(), Qt::ISODate);
+    if (!day.isValid()) {
+        // A full date-time names its day too.
+        const QDateTime at = QDateTime::fromString(dayText.trimmed(), Qt::ISODateWithMs);
+        if (!at.isValid())
+            return {};
+        day = at.date();
+    }
+    if (day == today)
+        return QStringLiteral("Today");
+    if (day == today.addDays(-1))
+        return QStringLiteral("Yesterday");
+    // "d MMMM y": day, month name and the full year.
+    return locale.toString(day, QStringLiteral("d MMMM yyyy"));
+}
+
+QString timeText(const DateTime &createdAt)
+{
+    return createdAt.toQDateTime().toLocalTime().toString(QStringLiteral("HH:mm"));
+}
+
+CustomContent decodeCustom(const QString &text)
+{
+    CustomContent out;
+    static const QLatin1String imagePrefix("__image__");
+    if (text.startsWith(imagePrefix)) {
+        out.pendingImage = true;
+        out.localPath = text.mid(imagePrefix.size());
+        return out;
+    }
+    // Anything that is not the system body reads as a rejected card with no message.
+    const QJsonObject body = QJsonDocument::fromJson(text.toUtf8()).object();
+    out.status = body.value(QLatin1String("kind")).toString() == QLatin1String("proposalAccepted")
+        ? ChatStatusType::proposalAccepted
+        : ChatStatusType::proposalRejected;
+    out.title = out.status == ChatStatusType::proposalAccepted ? QStringLiteral("Proposal accepted")
+                                                               : QStringLiteral("Proposal rejected");
+    const QString message = body.value(QLatin1String("message")).toString().trimmed();
+    out.body = message.isEmpty() ? out.title : message;
+    return out;
+}
+
+bool threadLocked(bool blocked, const QString &chatId, const QList<ChatSummaryPtr> &chats,
+                  const QList<ChatSummaryPtr> &archivedChats)
+{
+    if (blocked)
+        return true;
+    for (const QList<ChatSummaryPtr> *list : {&chats, &archivedChats}) {
+        for (const ChatSummaryPtr &summary : *list) {
+            if (summary && summary->chatId == chatId)
+                return summary->phase == ChatLifecyclePhase::archived;
+        }
+    }
+    return false;
+}
+
+QList<ReactionGroup> groupReactions(const QStringList &reactions, const QStringList &userIds, const QString &me)
+{
+    QList<ReactionGroup> groups;
+    for (qsizetype i = 0; i < reactions.size(); ++i) {
+        const QString &emoji = reactions[i];
+        if (emoji.isEmpty())
+            continue;
+        const bool mine = !me.isEmpty() && i < userIds.size() && userIds[i] == me;
+        auto it = std::find_if(groups.begin(), groups.end(), [&](const ReactionGroup &g) { return g.emoji == emoji; });
+        if (it == groups.end()) {
+            groups.append({emoji, 1, mine});
+        } else {
+            ++it->count;
+            it->mine = it->mine || mine;
+        }
+    }
+    return groups;
+}
+
+bool hasLink(const QString &text)
+{
+    static const QRegularExpression link(QStringLiteral("https?://\\S"), QRegularExpression::CaseInsensitiveOption);
+    return text.contains(link);
+}
+
+qsizetype statusRow(const QList<ChatViewMessage> &messages, const QString &me)
+{
+    if (me.isEmpty())
+        return -1;
+    for (qsizetype i = messages.size() - 1; i >= 0; --i) {
+        if (messages[i].sentBy == me)
+            return i;
+    }
+    return -1;
+}
+
+} // namespace ConversationRules

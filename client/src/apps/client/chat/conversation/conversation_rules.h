@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "apps/client/chat/application/chat_lifecycle_engine.h"
+#include "apps/client/chat/application/chat_message_state.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The decisions of the conversation view, as pure functions.
+namespace ConversationRules {
+
+// "yyyy-MM-dd" of the local calendar day of a message: the key of its day section.
+QString dayKey(const DateTime &createdAt);
+// The day separator's label for a day text: "Today", "Yesterday" (fixed, not translated), else
+// day, month name and year ("d MMMM y") in the given locale; the empty text when the text is no date.
+QString dayLabel(const QString &dayText, const QDate &today, const QLocale &locale);
+// "HH:mm" in local time.
+QString timeText(const DateTime &createdAt);
+
+// What a custom message draws: a picture being sent from disk, or a status card.
+struct CustomContent {
+    bool pendingImage = false;
+    QString localPath; // pending image only
+    ChatStatusType status = ChatStatusType::proposalRejected;
+    QString title; // "Proposal accepted" / "Proposal rejected", fixed
+    QString body; // the trimmed message, else the title
+    friend bool operator==(const CustomContent &, const CustomContent &) = default;
+};
+CustomContent decodeCustom(const QString &text);
+
+// Locked: a blocked chat, or one whose first summary in `chats` (else in `archivedChats`) is
+// archived. A chat in neither list is open.
+bool threadLocked(bool blocked, const QString &chatId, const QList<ChatSummaryPtr> &chats,
+                  const QList<ChatSummaryPtr> &archivedChats);
+
+// The reactions of a message grouped by emoji, in order of first use.
+struct ReactionGroup {
+    QString emoji;
+    int count = 0;
+    bool mine = false;
+    friend bool operator==(const ReactionGroup &, const ReactionGroup &) = default;
+};
+QList<ReactionGroup> groupReactions(const QStringList &reactions, const QStringList &userIds, const QString &me);
+
+// Whether a text holds an http or https link (the preview card looks for the first one).
+bool hasLink(const QString &text);
+
+// The row whose status marks are shown: the last message sent by `me`, or -1.
+qsizetype statusRow(const QList<ChatViewMessage> &messages, const QString &me);
+
+} // namespace ConversationRules

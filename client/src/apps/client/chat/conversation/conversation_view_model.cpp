@@ -1,0 +1,293 @@
+// SPDX-License-Identifier: MIT
+#include "conversation_view_model.h"
+
+#include "conversation_rules.h"
+
+#include "apps/client/chat/application/chat_conversations.h"
+#include "apps/client/chat/application/chat_provider.h"
+#include "apps/client/chat/application/chat_view_records.h"
+#include "core/config/client_app_config.h"
+#include "core/services/auth/auth_service.h"
+#include "services/locator/locator.h"
+
+#include <QTimer>
+#include <QUrl>
+
+ConversationViewModel::Dependencies ConversationViewModel::Dependencies::fromLocator()
+{
+    Locator &locator = Locator::instance();
+    Dependencies d;
+    d.acquire = [](const QString &chatId) -> std::shared_ptr<ChatMessageProvider> {
+        const auto conversations = Locator::instance().find<ChatConversations>();
+        return conversations ? conversations->acquire(chatId) : nullptr;
+    };
+    if (const auto chats = locator.find<ChatProvider>())
+        d.chatList = chats.get();
+    const auto auth = locator.find<AuthService>();
+    QPointer<AuthService> weakAuth = auth.get();
+    d.meChanges = auth.get();
+    d.me = [weakAuth] {
+        ConversationMessageModel::Me me;
+        const std::optional<CurrentUser> user = weakAuth ? weakAuth->currentUser() : std::nullopt;
+        if (!user)
+            return me;
+        me.id = user->id();
+        me.name = user->login();
+        const auto config = Locator::instance().find<ClientAppConfig>();
+        const QString photoId = weakAuth->photoId();
+        if (config && !photoId.isEmpty())
+            me.photo = ChatViewRecords::photoAddress(config->backendWeb(), me.id, photoId);
+        return me;
+    };
+    return d;
+}
+
+ConversationViewModel::ConversationViewModel(QObject *parent)
+    : ConversationViewModel(Dependencies::fromLocator(), parent)
+{
+}
+
+ConversationViewModel::ConversationViewModel(Dependencies dependencies, QObject *parent)
+    : QObject(parent), m_deps(std::move(dependencies))
+{
+    m_model.setParent(this);
+    if (m_deps.chatList)
+        connect(m_deps.chatList, &ChatProvider::stateChanged, this, &ConversationViewModel::updateLocked);
+    if (m_deps.meChanges)
+        connect(m_deps.meChanges, &AuthStateSource::authStateChanged, this, &ConversationViewModel::sync);
+    connect(&m_model, &ConversationMessageModel::countChanged, this, &ConversationViewModel::stateChanged);
+}
+
+ConversationViewModel::~ConversationViewModel()
+{
+    disconnect(m_holderConnection);
+}
+
+void ConversationViewModel::componentComplete()
+{
+    m_complete = true;
+    attach();
+}
+
+void ConversationViewModel::setChatId(const QString &chatId)
+{
+    if (chatId == m_chatId)
+        return;
+    m_chatId = chatId;
+    emit chatIdChanged();
+    // Created from C++ there is no componentComplete: attach at once.
+    if (m_complete || !qmlEngine(this))
+        attach();
+}
+
+void ConversationViewModel::setShowOwnPhoto(bool show)
+{
+    if (show == m_showOwnPhoto)
+        return;
+    m_showOwnPhoto = show;
+    emit showOwnPhotoChanged();
+    sync();
+}
+
+void ConversationViewModel::attach()
+{
+    disconnect(m_holderConnection);
+    m_holder.reset();
+    m_reportedRead.clear();
+    cancelReply();
+    if (!m_chatId.isEmpty() && m_deps.acquire)
+        m_holder = m_deps.acquire(m_chatId);
+    if (m_holder) {
+        m_holderConnection
+            = connect(m_holder.get(), &ChatMessageProvider::stateChanged, this, &ConversationViewModel::sync);
+        // Started once, after the view's first frame; nobody waits for it, and a view that is
+        // gone by then starts nothing.
+        QPointer<ConversationViewModel> self(this);
+        std::weak_ptr<ChatMessageProvider> weak = m_holder;
+        QTimer::singleShot(0, this, [self, weak] {
+            const auto holder = weak.lock();
+            if (!self || !holder || self->m_holder != holder)
+                return;
+            const ChatMessageState &s = holder->state();
+            if (s.isLoading || !s.currentChatId.isEmpty())
+                return; // another view of this chat started it
+            [](std::shared_ptr<ChatMessageProvider> h) -> QCoro::Task<> { co_await h->initChat(); }(holder);
+        });
+    }
+    sync();
+}
+
+void ConversationViewModel::sync()
+{
+    ConversationMessageModel::Me me = m_deps.me ? m_deps.me() : ConversationMessageModel::Me{};
+    if (!m_showOwnPhoto)
+        me.photo.clear();
+    static const ChatMessageState initial;
+    const ChatMessageState &s = m_holder ? m_holder->state() : initial;
+    m_model.update(s.messages, s.otherUsers, me);
+    if (!m_replyId.isEmpty() && m_model.rowOf(m_replyId) < 0)
+        cancelReply();
+    updateLocked();
+    emit stateChanged();
+}
+
+void ConversationViewModel::updateLocked()
+{
+    bool blocked = false;
+    if (m_holder && m_holder->state().currentChat)
+        blocked = m_holder->state().currentChat->isBlocked();
+    bool locked = blocked;
+    if (!locked && m_deps.chatList) {
+        const ChatProvider::State &list = m_deps.chatList->state();
+        locked = ConversationRules::threadLocked(false, m_deps.chatList->canonicalChatId(m_chatId), list.chats,
+                                                 list.archivedChats);
+    }
+    if (locked != m_locked) {
+        m_locked = locked;
+        if (locked)
+            cancelReply();
+        emit lockedChanged();
+    }
+}
+
+bool ConversationViewModel::loading() const
+{
+    return m_holder && m_holder->state().isLoading;
+}
+
+bool ConversationViewModel::refreshing() const
+{
+    return m_holder && m_holder->state().isRefreshing;
+}
+
+bool ConversationViewModel::olderReached() const
+{
+    return !m_holder || m_holder->state().olderReached;
+}
+
+bool ConversationViewModel::newerReached() const
+{
+    return !m_holder || m_holder->state().newerReached;
+}
+
+QString ConversationViewModel::errorMessage() const
+{
+    return m_holder ? m_holder->state().errorMessage : QString();
+}
+
+void ConversationViewModel::loadOlder()
+{
+    // One page request at a time: the holder refuses a repeated anchor only once its page came.
+    if (!m_holder || m_holder->state().isLoading || m_holder->state().isRefreshing || m_model.count() == 0)
+        return;
+    [](std::shared_ptr<ChatMessageProvider> h, ChatViewMessage edge) -> QCoro::Task<> {
+        co_await h->loadMore(ChatMessageProvider::Direction::previous, std::move(edge));
+    }(m_holder, *m_model.messageAt(0));
+}
+
+void ConversationViewModel::loadNewer()
+{
+    // One page request at a time: the holder refuses a repeated anchor only once its page came.
+    if (!m_holder || m_holder->state().isLoading || m_holder->state().isRefreshing || m_model.count() == 0)
+        return;
+    // The newest message stored on the server: pending ones are not known there.
+    for (int row = m_model.count() - 1; row >= 0; --row) {
+        const ChatViewMessage *m = m_model.messageAt(row);
+        if (m->isPending())
+            continue;
+        [](std::shared_ptr<ChatMessageProvider> h, ChatViewMessage edge) -> QCoro::Task<> {
+            co_await h->loadMore(ChatMessageProvider::Direction::next, std::move(edge));
+        }(m_holder, *m);
+        return;
+    }
+}
+
+std::optional<QString> ConversationViewModel::replyTarget(const QString &replyId)
+{
+    return replyId.isEmpty() ? std::nullopt : std::optional<QString>(replyId);
+}
+
+QString ConversationViewModel::localPath(const QString &fileUrlOrPath)
+{
+    const QUrl url(fileUrlOrPath);
+    return url.isLocalFile() ? url.toLocalFile() : fileUrlOrPath;
+}
+
+bool ConversationViewModel::sendKind(ChatViewMessageKind kind, const QString &text)
+{
+    if (!m_holder || m_locked || text.isEmpty())
+        return false;
+    const std::optional<QString> reply = replyTarget(m_replyId);
+    cancelReply();
+    [](std::shared_ptr<ChatMessageProvider> h, ChatViewMessageKind k, QString t,
+       std::optional<QString> r) -> QCoro::Task<> {
+        co_await h->sendMessage(h->state().currentChatId, k, std::move(t), std::move(r));
+    }(m_holder, kind, text, reply);
+    return true;
+}
+
+bool ConversationViewModel::send(const QString &text)
+{
+    if (text.trimmed().isEmpty())
+        return false;
+    return sendKind(ChatViewMessageKind::text, text);
+}
+
+bool ConversationViewModel::sendImage(const QString &fileUrlOrPath)
+{
+    return sendKind(ChatViewMessageKind::image, localPath(fileUrlOrPath));
+}
+
+bool ConversationViewModel::sendVoice(const QString &fileUrlOrPath, int durationMs)
+{
+    Q_UNUSED(durationMs) // the conversation announces every recording with its own duration
+    return sendKind(ChatViewMessageKind::voice, localPath(fileUrlOrPath));
+}
+
+void ConversationViewModel::react(int row, const QString &emoji)
+{
+    const ChatViewMessage *m = m_model.messageAt(row);
+    if (!m_holder || m_locked || !m || emoji.isEmpty() || m->isPending())
+        return;
+    [](std::shared_ptr<ChatMessageProvider> h, QString chatId, ChatViewMessage message, QString e) -> QCoro::Task<> {
+        co_await h->reactToMessage(chatId, std::move(message), std::move(e));
+    }(m_holder, m_chatId, *m, emoji);
+}
+
+void ConversationViewModel::startReply(int row)
+{
+    const ChatViewMessage *m = m_model.messageAt(row);
+    if (m_locked || !m || m->isPending())
+        return;
+    m_replyId = m->id;
+    m_replyKind = enumText(m->kind);
+    m_replyText = m->kind == ChatViewMessageKind::text ? m->message : QString();
+    m_replyAuthorName = m_model.nameOf(m->sentBy);
+    emit replyChanged();
+}
+
+void ConversationViewModel::cancelReply()
+{
+    if (m_replyId.isEmpty())
+        return;
+    m_replyId.clear();
+    m_replyText.clear();
+    m_replyAuthorName.clear();
+    m_replyKind.clear();
+    emit replyChanged();
+}
+
+void ConversationViewModel::rowShown(int row)
+{
+    const ChatViewMessage *m = m_model.messageAt(row);
+    if (!m_holder || !m)
+        return;
+    const QString me = m_deps.me ? m_deps.me().id : QString();
+    if (me.isEmpty() || m->sentBy == me || m->status == ChatViewMessageStatus::read || m->isPending()
+        || m_reportedRead.contains(m->id))
+        return;
+    m_reportedRead.insert(m->id);
+    [](std::shared_ptr<ChatMessageProvider> h, QString chatId, ChatViewMessage message) -> QCoro::Task<> {
+        co_await h->messageRead(chatId, std::move(message));
+    }(m_holder, m_chatId, *m);
+}

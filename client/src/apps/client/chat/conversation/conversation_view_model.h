@@ -1,0 +1,122 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "conversation_message_model.h"
+
+#include "apps/client/chat/application/chat_message_provider.h"
+#include "apps/client/router/auth_state_source.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QtQml/qqmlparserstatus.h>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <memory>
+
+class ChatConversations;
+class ChatProvider;
+
+// The conversation view of one chat: takes the chat's holder from the open conversations, starts
+// it once, follows its state into the message model, forwards paging, sending, reactions and
+// read marks, and says whether the thread is locked (blocked, or archived in the chat lists).
+class ConversationViewModel : public QObject, public QQmlParserStatus {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
+    Q_PROPERTY(QString chatId READ chatId WRITE setChatId NOTIFY chatIdChanged)
+    // Off on the phone: the current user shows the default avatar there.
+    Q_PROPERTY(bool showOwnPhoto READ showOwnPhoto WRITE setShowOwnPhoto NOTIFY showOwnPhotoChanged)
+    Q_PROPERTY(ConversationMessageModel *messages READ messages CONSTANT)
+    Q_PROPERTY(bool locked READ locked NOTIFY lockedChanged)
+    Q_PROPERTY(bool loading READ loading NOTIFY stateChanged)
+    Q_PROPERTY(bool refreshing READ refreshing NOTIFY stateChanged)
+    Q_PROPERTY(bool empty READ empty NOTIFY stateChanged)
+    Q_PROPERTY(bool olderReached READ olderReached NOTIFY stateChanged)
+    Q_PROPERTY(bool newerReached READ newerReached NOTIFY stateChanged)
+    Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY stateChanged)
+    Q_PROPERTY(QString replyId READ replyId NOTIFY replyChanged)
+    Q_PROPERTY(QString replyText READ replyText NOTIFY replyChanged)
+    Q_PROPERTY(QString replyAuthorName READ replyAuthorName NOTIFY replyChanged)
+    Q_PROPERTY(QString replyKind READ replyKind NOTIFY replyChanged)
+public:
+    struct Dependencies {
+        std::function<std::shared_ptr<ChatMessageProvider>(const QString &chatId)> acquire;
+        QPointer<ChatProvider> chatList; // none: only a blocked chat is locked
+        std::function<ConversationMessageModel::Me()> me;
+        QPointer<AuthStateSource> meChanges;
+        // The locator's open conversations, chat lists and session.
+        static Dependencies fromLocator();
+    };
+
+    explicit ConversationViewModel(QObject *parent = nullptr);
+    ConversationViewModel(Dependencies dependencies, QObject *parent);
+    ~ConversationViewModel() override;
+
+    void classBegin() override {}
+    void componentComplete() override;
+
+    QString chatId() const { return m_chatId; }
+    void setChatId(const QString &chatId);
+    bool showOwnPhoto() const { return m_showOwnPhoto; }
+    void setShowOwnPhoto(bool show);
+    ConversationMessageModel *messages() { return &m_model; }
+    bool locked() const { return m_locked; }
+    bool loading() const;
+    bool refreshing() const;
+    bool empty() const { return m_model.count() == 0; }
+    bool olderReached() const;
+    bool newerReached() const;
+    QString errorMessage() const;
+    QString replyId() const { return m_replyId; }
+    QString replyText() const { return m_replyText; }
+    QString replyAuthorName() const { return m_replyAuthorName; }
+    QString replyKind() const { return m_replyKind; }
+    ChatMessageProvider *holder() const { return m_holder.get(); }
+
+    // Paging at the two ends of the list.
+    Q_INVOKABLE void loadOlder();
+    Q_INVOKABLE void loadNewer();
+    // Sends with the current reply target and clears it; false when nothing was sent.
+    Q_INVOKABLE bool send(const QString &text);
+    Q_INVOKABLE bool sendImage(const QString &fileUrlOrPath);
+    Q_INVOKABLE bool sendVoice(const QString &fileUrlOrPath, int durationMs);
+    Q_INVOKABLE void react(int row, const QString &emoji);
+    Q_INVOKABLE void startReply(int row);
+    Q_INVOKABLE void cancelReply();
+    // A row was built: an incoming message not yet read is reported once.
+    Q_INVOKABLE void rowShown(int row);
+
+    // The reply target as sent: none for an empty id.
+    static std::optional<QString> replyTarget(const QString &replyId);
+    // A file URL from a dialog, or a plain path.
+    static QString localPath(const QString &fileUrlOrPath);
+
+signals:
+    void chatIdChanged();
+    void showOwnPhotoChanged();
+    void lockedChanged();
+    void stateChanged();
+    void replyChanged();
+
+private:
+    void attach();
+    void sync();
+    void updateLocked();
+    bool sendKind(ChatViewMessageKind kind, const QString &text);
+
+    Dependencies m_deps;
+    QString m_chatId;
+    bool m_showOwnPhoto = true;
+    bool m_complete = false;
+    bool m_locked = false;
+    std::shared_ptr<ChatMessageProvider> m_holder;
+    QMetaObject::Connection m_holderConnection;
+    ConversationMessageModel m_model;
+    QSet<QString> m_reportedRead;
+    QString m_replyId;
+    QString m_replyText;
+    QString m_replyAuthorName;
+    QString m_replyKind;
+};

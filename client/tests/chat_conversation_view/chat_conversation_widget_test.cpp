@@ -1,0 +1,153 @@
+// SPDX-License-Identifier: MIT
+// The conversation widgets offscreen through the client's real registrations: a seeded chat
+// loads into the list with its send bar, and the phone widget drops voice recording.
+#include "conversation_fixture.h"
+
+#include "apps/client/introVideo/app_assets.h"
+#include "components/auth_image_provider.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtTest>
+
+Q_IMPORT_QML_PLUGIN(Tasklora_SharedPlugin)
+Q_IMPORT_QML_PLUGIN(Tasklora_TourPlugin)
+Q_IMPORT_QML_PLUGIN(Tasklora_ClientPlugin)
+
+using conversationtest::ConversationFixture;
+
+class ChatConversationWidgetTest : public QObject {
+    Q_OBJECT
+
+    // QML warnings of the widgets fail the test.
+    static QStringList &qmlWarnings()
+    {
+        static QStringList list;
+        return list;
+    }
+    static void capture(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (type != QtDebugMsg && type != QtInfoMsg && message.contains(QLatin1String(".qml")))
+            qmlWarnings() << message;
+        qt_message_output(type, context, message);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        AppAssets::setFolder(qEnvironmentVariable("TASKLORA_SOURCE_DIR") + QStringLiteral("/client/assets"));
+        qInstallMessageHandler(capture);
+    }
+
+    void widgetsShowTheSeededChat_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<bool>("voice");
+        QTest::newRow("desktop") << "ChatMessagesWidget" << true;
+        QTest::newRow("phone") << "ChatMessagesWidgetMobile" << false;
+    }
+    void widgetsShowTheSeededChat()
+    {
+        QFETCH(QString, type);
+        QFETCH(bool, voice);
+        ConversationFixture f;
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        const std::shared_ptr<AuthService> auth = f.auth;
+        AuthImageProvider::install(
+            &engine, f.backend->baseUrl(), [auth] { return auth->accessToken(); }, QString());
+        QQmlComponent component(&engine);
+        component.setData(
+            QStringLiteral("import QtQuick\nimport Tasklora.Client\n%1 { chatId: \"c-1\" }\n").arg(type).toUtf8(),
+            QUrl(QStringLiteral("qrc:/test/Widget.qml")));
+        std::unique_ptr<QQuickItem> widget(qobject_cast<QQuickItem *>(component.create()));
+        QVERIFY2(widget, qPrintable(component.errorString()));
+        QQuickWindow window;
+        widget->setParentItem(window.contentItem());
+        window.resize(800, 700);
+        widget->setSize(QSizeF(800, 700));
+        window.show();
+
+        auto *list = widget->findChild<QQuickItem *>(QStringLiteral("messageList"));
+        QVERIFY(list);
+        // The latest page, and older ones while the rows do not fill the view.
+        QTRY_VERIFY_WITH_TIMEOUT(list->property("count").toInt() >= 10, 10000);
+        QTRY_VERIFY(list->isVisible());
+        QVERIFY(!widget->findChild<QQuickItem *>(QStringLiteral("emptyConversation"))->isVisible());
+        auto *send = widget->findChild<QQuickItem *>(QStringLiteral("sendButton"));
+        QVERIFY(send && send->isVisible());
+        QObject *vm = widget->property("viewModel").value<QObject *>();
+        QVERIFY(vm);
+        QCOMPARE(widget->property("voiceRecording").toBool(), voice);
+        QCOMPARE(widget->property("showOwnPhoto").toBool(), voice);
+        // The newest message is in view and its incoming row was reported read.
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            list->property("atYEnd").toBool(),
+            qPrintable(QStringLiteral("contentY %1 height %2 contentHeight %3 originY %4 follow %5 count %6")
+                           .arg(list->property("contentY").toReal())
+                           .arg(list->height())
+                           .arg(list->property("contentHeight").toReal())
+                           .arg(list->property("originY").toReal())
+                           .arg(list->property("followEnd").toBool())
+                           .arg(list->property("count").toInt())),
+            5000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            std::any_of(f.backend->chatFramesReceived().cbegin(), f.backend->chatFramesReceived().cend(),
+                        [](const auto &frame) { return frame.second.contains(R"("message_id":"msg-12")"); }),
+            10000);
+
+        // Swiping yacine's last message towards the reading end answers it; a right click opens
+        // the reaction popup.
+        QObject *model = vm->property("messages").value<QObject *>();
+        int row = -1;
+        QMetaObject::invokeMethod(model, "rowOf", Q_RETURN_ARG(int, row), Q_ARG(QString, "msg-12"));
+        QQuickItem *rowItem = nullptr;
+        QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 1 /* Center */));
+        QTRY_VERIFY(QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, rowItem), Q_ARG(int, row))
+                    && rowItem);
+        const QPoint start = rowItem->mapToScene(QPointF(64, rowItem->height() - 12)).toPoint();
+        QTest::mousePress(&window, Qt::LeftButton, {}, start);
+        for (int dx = 10; dx <= 120; dx += 10)
+            QTest::mouseMove(&window, start + QPoint(dx, 0), 10);
+        QTest::mouseRelease(&window, Qt::LeftButton, {}, start + QPoint(120, 0), 10);
+        QTRY_COMPARE(vm->property("replyId").toString(), QStringLiteral("msg-12"));
+        QVERIFY(widget->findChild<QQuickItem *>(QStringLiteral("replyBar"))->isVisible());
+        // The bubble slides back.
+        auto *slide = rowItem->findChild<QQuickItem *>(QStringLiteral("swipeContent"));
+        QVERIFY(slide);
+        QTRY_COMPARE(slide->x(), 0.0);
+        QMetaObject::invokeMethod(vm, "cancelReply");
+        QTRY_VERIFY(!widget->findChild<QQuickItem *>(QStringLiteral("replyBar"))->isVisible());
+        // The bars changed the list's height: wait until the row stands still.
+        QPointF at;
+        QTRY_VERIFY([&] {
+            const QPointF now = rowItem->mapToScene(QPointF(64, rowItem->height() - 12));
+            const bool still = now == at;
+            at = now;
+            QCoreApplication::processEvents();
+            return still;
+        }());
+        QObject *popup = widget->findChild<QObject *>(QStringLiteral("reactionPopup"));
+        QVERIFY(popup && !popup->property("visible").toBool());
+        QTest::mouseClick(&window, Qt::RightButton, {}, at.toPoint());
+        QTRY_VERIFY(popup->property("visible").toBool());
+        QCOMPARE(popup->property("row").toInt(), row);
+        QMetaObject::invokeMethod(popup, "close");
+
+        // Typing and sending through the view model adds the row.
+        bool sent = false;
+        QTRY_VERIFY(!vm->property("refreshing").toBool());
+        const int rows = list->property("count").toInt();
+        QVERIFY(QMetaObject::invokeMethod(vm, "send", Q_RETURN_ARG(bool, sent), Q_ARG(QString, "From the widget")));
+        QVERIFY(sent);
+        QTRY_COMPARE_WITH_TIMEOUT(list->property("count").toInt(), rows + 1, 10000);
+        widget.reset();
+        QVERIFY2(qmlWarnings().isEmpty(), qPrintable(qmlWarnings().join(QLatin1Char('\n'))));
+    }
+};
+
+QTEST_MAIN(ChatConversationWidgetTest)
+#include "chat_conversation_widget_test.moc"
