@@ -81,6 +81,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "home_map_idle: no pulsing pins on the desktop map\n");
         return 1;
     }
+    QQuickItem *pulse
+        = e2e::findVisible(view.contentItem(), [](QQuickItem *i) { return i->inherits("PinAnimationGate"); });
     QTest::qWait(3000); // the start's own work settles
     const Idle pulsing = measure(view, seconds);
 
@@ -90,7 +92,8 @@ int main(int argc, char **argv)
     QTest::qWait(1000);
     const Idle still = measure(view, seconds);
 
-    std::printf("home_map_idle: %d s each, window %dx%d\n", seconds, view.width(), view.height());
+    std::printf("home_map_idle: %d s each, window %dx%d, pulse step %d ms\n", seconds, view.width(), view.height(),
+                pulse ? pulse->property("frameInterval").toInt() : -1);
     std::printf("  pulsing pins: %.1f frames/s, %.2f cores\n", pulsing.framesPerSecond, pulsing.cores);
     std::printf("  no pins:      %.1f frames/s, %.2f cores\n", still.framesPerSecond, still.cores);
     return 0;
