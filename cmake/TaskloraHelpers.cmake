@@ -74,3 +74,33 @@ function(tasklora_unity_build target)
         target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
     endif()
 endfunction()
+
+# tasklora_add_e2e_test(<name> SOURCES ... [LIBS ...] [SCREEN WxHxD])
+# The whole client in a test (client/tests/e2e_support): runs under xvfb-run (the web engine
+# needs a display) inside a session bus with an unlocked keyring (the session token lives in
+# the secure store); SCREEN sets the virtual screen's size.
+function(tasklora_add_e2e_test name)
+    cmake_parse_arguments(T "" "SCREEN" "SOURCES;LIBS" ${ARGN})
+    qt_add_executable(${name} ${T_SOURCES})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
+    target_link_libraries(${name} PRIVATE Qt6::Test
+        tasklora_client tasklora_sharedplugin tasklora_tourplugin tasklora_clientplugin
+        tasklora_test_backend tasklora_e2e_support Qt6::Quick Qt6::Widgets Qt6::WebEngineQuick ${T_LIBS})
+    find_program(XVFB_RUN xvfb-run)
+    find_program(DBUS_RUN_SESSION dbus-run-session)
+    find_program(GNOME_KEYRING_DAEMON gnome-keyring-daemon)
+    if(NOT (XVFB_RUN AND DBUS_RUN_SESSION AND GNOME_KEYRING_DAEMON))
+        message(WARNING "${name} needs xvfb-run, dbus-run-session and gnome-keyring-daemon (scripts/install-deps.sh)")
+        return()
+    endif()
+    set(xvfb_args -a)
+    if(T_SCREEN)
+        list(APPEND xvfb_args -s "-screen 0 ${T_SCREEN}")
+    endif()
+    add_test(NAME ${name}
+        COMMAND "${CMAKE_SOURCE_DIR}/scripts/with-keyring.sh" ${XVFB_RUN} ${xvfb_args} $<TARGET_FILE:${name}>)
+    set_tests_properties(${name} PROPERTIES
+        TIMEOUT 180
+        LABELS "webengine;xvfb"
+        ENVIRONMENT "QT_QPA_PLATFORM=xcb;QTEST_FUNCTION_TIMEOUT=120000;QTWEBENGINE_DISABLE_SANDBOX=1;TASKLORA_SOURCE_DIR=${CMAKE_SOURCE_DIR};TASKLORA_BIN_DIR=${TASKLORA_BIN_DIR}")
+endfunction()

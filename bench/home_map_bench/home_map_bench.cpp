@@ -5,26 +5,21 @@
 // selected) and the tool prints the median and 95th percentile of both and their ratio.
 //
 //   QT_QPA_PLATFORM=offscreen build/bin/bench/home_map_bench [--missions N] [--pins N]
-#include "api_routes.h"
 #include "apps/client/home/map/home_map_controller.h"
 #include "apps/client/mission/application/mission_provider.h"
 #include "apps/client/router/default_router.h"
 #include "apps/client/router/router_state.h"
 #include "await_task.h"
-#include "core/app/client_application.h"
+#include "client_harness.h"
 #include "home_map_seed.h"
 #include "map/tile_map.h"
-#include "services/locator/default_dependencies.h"
 #include "test_backend.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QQuickItem>
 #include <QQuickView>
-#include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <algorithm>
@@ -35,19 +30,6 @@ Q_IMPORT_QML_PLUGIN(Tasklora_TourPlugin)
 Q_IMPORT_QML_PLUGIN(Tasklora_ClientPlugin)
 
 namespace {
-
-QQuickItem *findNamed(QQuickItem *root, const QString &name)
-{
-    if (!root)
-        return nullptr;
-    for (QQuickItem *child : root->childItems()) {
-        if (child->objectName() == name && child->isVisible())
-            return child;
-        if (QQuickItem *found = findNamed(child, name))
-            return found;
-    }
-    return nullptr;
-}
 
 TileMap *findMap(QQuickItem *root)
 {
@@ -60,20 +42,6 @@ TileMap *findMap(QQuickItem *root)
             return found;
     }
     return nullptr;
-}
-
-void copyAssets(const QDir &from, const QDir &to)
-{
-    for (const QFileInfo &entry : from.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
-        if (entry.isDir()) {
-            if (entry.fileName() == QLatin1String("envs"))
-                continue;
-            to.mkpath(entry.fileName());
-            copyAssets(QDir(entry.filePath()), QDir(to.filePath(entry.fileName())));
-        } else {
-            QFile::copy(entry.filePath(), to.filePath(entry.fileName()));
-        }
-    }
 }
 
 bool waitFor(const std::function<bool()> &done, int ms)
@@ -152,40 +120,27 @@ int main(int argc, char **argv)
     parser.addOption(pinsOption);
     parser.process(app);
 
-    auto backend = testbackend::startSeededBackend();
-    testbackend::addHomeMapData(backend->data(), parser.value(missionsOption).toInt(), parser.value(pinsOption).toInt(),
-                                9000);
-
-    QTemporaryDir assets;
-    copyAssets(QDir(QStringLiteral(TASKLORA_SOURCE_DIR_TEXT) + QStringLiteral("/client/assets")), QDir(assets.path()));
-    QDir(assets.path()).mkpath(QStringLiteral("envs"));
-    QFile env(assets.filePath(QStringLiteral("envs/.env")));
-    env.open(QIODevice::WriteOnly);
-    const QString base = backend->baseUrl();
+    e2e::ClientHarness client;
     // Tiles from a closed port: the frames measure the map's own work, not tile drawing.
-    env.write(
-        QStringLiteral("APP_MODE=client\nCLIENT_ID=\nbackendWeb=%1\nbackendWebSocket=%2/chat/ws/chats/\n"
-                       "clientUrl=https://client.tasklora.test\ntileServer=http://127.0.0.1:9\ngeocodingServer=%1\n")
-            .arg(base, QString(base).replace(QStringLiteral("http"), QStringLiteral("ws")))
-            .toUtf8());
-    env.close();
-    qputenv("USER", QByteArray("home-bench-") + QByteArray::number(QCoreApplication::applicationPid()));
-
-    awaitTask(registerDefautDependencies());
-    QQuickView view;
-    view.setResizeMode(QQuickView::SizeRootObjectToView);
-    view.resize(1280, 800);
-    ClientApplication client(&view, assets.path(), QStringList{QStringLiteral("tasklora")});
-    if (client.start() != ClientApplication::StartResult::Running) {
-        std::fprintf(stderr, "home_map_bench: the client did not start\n");
+    if (!client.prepare({QStringLiteral("home-bench"),
+                         {QStringLiteral("tileServer=http://127.0.0.1:9"), QStringLiteral("geocodingServer=%1")}})) {
+        std::fprintf(stderr, "home_map_bench: %s\n", qPrintable(client.error()));
         return 1;
     }
-    view.show();
+    testbackend::addHomeMapData(client.backend().data(), parser.value(missionsOption).toInt(),
+                                parser.value(pinsOption).toInt(), 9000);
+    e2e::StartOptions options;
+    options.toursSeen = false;
+    if (!client.start(options)) {
+        std::fprintf(stderr, "home_map_bench: %s\n", qPrintable(client.error()));
+        return 1;
+    }
+    QQuickView &view = *client.view();
 
     HomeMapController *controller = nullptr;
     const bool ready = waitFor(
         [&] {
-            QQuickItem *page = findNamed(view.contentItem(), QStringLiteral("homePageDesktop"));
+            QQuickItem *page = e2e::findVisible(view.contentItem(), QStringLiteral("homePageDesktop"));
             controller = page ? page->property("controller").value<HomeMapController *>() : nullptr;
             return controller && controller->itemCount() > 0;
         },

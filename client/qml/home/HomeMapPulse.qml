@@ -4,8 +4,9 @@ import Tasklora.Client
 
 // The one animation behind every mission pin of a map: 0 to 1 and back over 1200 ms each
 // way (ease in and out), only while pins ask for it and the window is shown and not
-// minimised. It steps at about 30 frames a second: the pins' gentle swell looks the same and
-// an idle map redraws half as often as at the display's rate.
+// minimised. It steps at about 30 frames a second (10 where the processor draws the window,
+// see PinAnimationGate): the pins' gentle swell looks the same and an idle map redraws far
+// less often than at the display's rate.
 PinAnimationGate {
     id: gate
 
@@ -16,7 +17,7 @@ PinAnimationGate {
     height: 0
 
     Timer {
-        interval: 33
+        interval: gate.frameInterval
         repeat: true
         running: gate.running
         onTriggered: {

@@ -3,6 +3,7 @@
 // the seeded test back end, and writes a PNG per scene, width and language.
 #include "../community_support/community_fixture.h"
 #include "../root_support/root_page.h"
+#include "client_harness.h"
 
 #include "apps/client/notification/notification_provider.h"
 #include "apps/client/report_abuse/report_abuse_provider.h"
@@ -14,7 +15,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QQuickWindow>
-#include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <cstdio>
@@ -23,23 +23,10 @@ Q_IMPORT_QML_PLUGIN(Tasklora_SharedPlugin)
 Q_IMPORT_QML_PLUGIN(Tasklora_TourPlugin)
 Q_IMPORT_QML_PLUGIN(Tasklora_ClientPlugin)
 
-namespace {
-
-void settle(QQuickWindow &window, int ms = 900)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    window.update();
-    loop.exec();
-}
-
-} // namespace
-
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("community_gallery");
-    QDir().mkpath(out);
+    e2e::ShotFolder out(argc, argv, QStringLiteral("community_gallery"));
 
     communitytest::Fixture f(QStringLiteral("demo"));
     auto notifications = NotificationProvider::fromLocator();
@@ -67,14 +54,7 @@ int main(int argc, char **argv)
         f.session->setUserId(communitytest::seededUserId(login));
     };
 
-    int written = 0;
-    const auto shoot = [&](const QString &name) {
-        settle(window);
-        const QString file = out + QLatin1Char('/') + name + QStringLiteral(".png");
-        if (window.grabWindow().save(file))
-            ++written;
-        std::printf("%s\n", qPrintable(file));
-    };
+    const auto shoot = [&](const QString &name) { out.shoot(window, name); };
 
     struct Scene {
         QString name;
@@ -102,7 +82,7 @@ int main(int argc, char **argv)
             for (const int width : {400, 800, 1280}) {
                 window.resize(width, 800);
                 router.go(QStringLiteral("/home"));
-                settle(window, 200);
+                e2e::settle(window, 200);
                 router.go(scene.location);
                 shoot(QStringLiteral("%1_%2_%3").arg(scene.name).arg(width).arg(lang));
             }
@@ -112,7 +92,7 @@ int main(int argc, char **argv)
         router.go(QStringLiteral("/myRequests"));
         for (const int width : {1280, 800, 400}) {
             window.resize(width, 800);
-            settle(window, 300);
+            e2e::settle(window, 300);
             for (QObject *bell : page->findChildren<QObject *>(QStringLiteral("notificationBell"))) {
                 if (bell->property("visible").toBool())
                     QMetaObject::invokeMethod(bell, "tapped");
@@ -122,6 +102,6 @@ int main(int argc, char **argv)
                 QMetaObject::invokeMethod(panel, "close");
         }
     }
-    std::printf("%d pictures\n", written);
-    return written > 0 ? 0 : 1;
+    std::printf("%d pictures\n", out.written());
+    return out.written() > 0 ? 0 : 1;
 }

@@ -5,25 +5,17 @@
 #include "api_routes.h"
 #include "apps/client/home/map/home_map_controller.h"
 #include "apps/client/mission/application/mission_provider.h"
-#include "apps/client/onboarding/onboarding_notifier.h"
 #include "apps/client/router/default_router.h"
 #include "apps/client/router/router_state.h"
 #include "await_task.h"
-#include "core/app/client_application.h"
+#include "client_harness.h"
 #include "core/services/auth/auth_service.h"
-#include "services/locator/default_dependencies.h"
 #include "services/locator/locator.h"
-#include "services/session/authentication_token.h"
-#include "services/session/session.h"
-#include "services/storage/storage_service.h"
 #include "test_backend.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QQuickItem>
 #include <QQuickView>
-#include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
@@ -33,35 +25,6 @@ Q_IMPORT_QML_PLUGIN(Tasklora_TourPlugin)
 Q_IMPORT_QML_PLUGIN(Tasklora_ClientPlugin)
 
 namespace {
-
-QQuickItem *findVisible(QQuickItem *root, const QString &name)
-{
-    if (!root)
-        return nullptr;
-    for (QQuickItem *child : root->childItems()) {
-        if (!child->isVisible())
-            continue;
-        if (child->objectName() == name)
-            return child;
-        if (QQuickItem *found = findVisible(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
-void copyAssets(const QDir &from, const QDir &to)
-{
-    for (const QFileInfo &entry : from.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
-        if (entry.isDir()) {
-            if (entry.fileName() == QLatin1String("envs"))
-                continue;
-            to.mkpath(entry.fileName());
-            copyAssets(QDir(entry.filePath()), QDir(to.filePath(entry.fileName())));
-        } else {
-            QFile::copy(entry.filePath(), to.filePath(entry.fileName()));
-        }
-    }
-}
 
 QStringList pathsOf(const QList<testbackend::RecordedRequest> &requests)
 {
@@ -78,17 +41,14 @@ QStringList pathsOf(const QList<testbackend::RecordedRequest> &requests)
 
 class HomeMapE2eTest : public QObject {
     Q_OBJECT
-    std::unique_ptr<testbackend::TestBackend> m_backend;
-    QTemporaryDir m_assets;
-    std::unique_ptr<QQuickView> m_view;
-    std::unique_ptr<ClientApplication> m_app;
+    e2e::ClientHarness m_client;
 
     static RouterState *router() { return DefaultRouter::routerProvider().state(); }
     static MissionProvider &missions() { return MissionProvider::missionProvider(); }
 
     HomeMapController *controller(const QString &page)
     {
-        QQuickItem *item = findVisible(m_view->contentItem(), page);
+        QQuickItem *item = m_client.item(page);
         return item ? item->property("controller").value<HomeMapController *>() : nullptr;
     }
 
@@ -100,51 +60,24 @@ class HomeMapE2eTest : public QObject {
         for (const QString &t : types)
             selection << *pintypes::fromName(t);
         p.setPinTypes(selection);
-        m_backend->clearRequests();
+        m_client.backend().clearRequests();
         awaitTask(c->fetchPinsAndMissions(GeoPoint{36.78287, 3.06879}, 10000));
-        return pathsOf(m_backend->requests());
+        return pathsOf(m_client.backend().requests());
     }
 
 private slots:
     void initTestCase()
     {
-        m_backend = testbackend::startSeededBackend();
-        QVERIFY(m_backend);
-        QVERIFY(m_assets.isValid());
-        copyAssets(QDir(qEnvironmentVariable("TASKLORA_SOURCE_DIR") + QStringLiteral("/client/assets")),
-                   QDir(m_assets.path()));
-        QVERIFY(QDir(m_assets.path()).mkpath(QStringLiteral("envs")));
-        QFile env(m_assets.filePath(QStringLiteral("envs/.env")));
-        QVERIFY(env.open(QIODevice::WriteOnly));
-        const QString base = m_backend->baseUrl();
-        env.write(QStringLiteral("APP_MODE=client\nCLIENT_ID=\nbackendWeb=%1\nbackendWebSocket=%2/chat/ws/chats/\n"
-                                 "clientUrl=https://client.tasklora.test\ntileServer=%1\ngeocodingServer=%1\n")
-                      .arg(base, QString(base).replace(QStringLiteral("http"), QStringLiteral("ws")))
-                      .toUtf8());
-        env.close();
-        qputenv("USER", QByteArray("home-e2e-") + QByteArray::number(QCoreApplication::applicationPid()));
+        QVERIFY2(m_client.prepare({QStringLiteral("home-e2e"), e2e::backendMapSettings()}),
+                 qPrintable(m_client.error()));
     }
 
     // Signed in as yacine (a stored session), the guided tours already seen.
     void startsSignedInOnTheDesktopMap()
     {
-        awaitTask(registerDefautDependencies());
-        const auto storage = Locator::instance().get<StorageService>();
-        for (const QString &seen :
-             {OnboardingNotifier::globalKey, OnboardingNotifier::postLoginKey, OnboardingNotifier::afterLoginKey})
-            awaitTask(storage->setBool(seen, true));
-        const AuthenticationToken token{m_backend->issueToken(QStringLiteral("yacine")), QStringLiteral("refresh-1"),
-                                        QStringLiteral("bearer")};
-        awaitTask(storage->writeKey(Session::storageKey(), QString::fromUtf8(token.toJson())));
-
-        m_view = std::make_unique<QQuickView>();
-        m_view->setResizeMode(QQuickView::SizeRootObjectToView);
-        m_view->resize(1280, 800);
-        m_app = std::make_unique<ClientApplication>(m_view.get(), m_assets.path(),
-                                                    QStringList{QStringLiteral("tasklora")});
-        QCOMPARE(m_app->start(), ClientApplication::StartResult::Running);
-        m_view->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+        e2e::StartOptions options;
+        options.storedSessionLogin = QStringLiteral("yacine");
+        QVERIFY2(m_client.start(options), qPrintable(m_client.error()));
         QTRY_COMPARE_WITH_TIMEOUT(router()->path(), QStringLiteral("/home"), 30000);
         QTRY_VERIFY_WITH_TIMEOUT(Locator::instance().get<AuthService>()->isConnected(), 10000);
 
@@ -155,10 +88,10 @@ private slots:
                                  15000);
         HomeMapController *c = controller(QStringLiteral("homePageDesktop"));
         QTRY_VERIFY_WITH_TIMEOUT(c->itemCount() > 0, 15000);
-        QTRY_VERIFY_WITH_TIMEOUT(!m_backend->requestsTo(QStringLiteral("/mission/list")).isEmpty(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_client.backend().requestsTo(QStringLiteral("/mission/list")).isEmpty(), 15000);
         awaitTask(c->fetchPinsAndMissions(GeoPoint{36.78287, 3.06879}, 10000));
-        QVERIFY(!m_backend->requestsTo(QStringLiteral("/pin/list")).isEmpty());
-        QVERIFY(m_backend->requestsTo(QStringLiteral("/mission/list/public")).isEmpty());
+        QVERIFY(!m_client.backend().requestsTo(QStringLiteral("/pin/list")).isEmpty());
+        QVERIFY(m_client.backend().requestsTo(QStringLiteral("/mission/list/public")).isEmpty());
         // Yacine's own missions never show; missions animate on the desktop.
         for (const auto &pin : missions().state().allPinsList) {
             if (pin->myPinType == MyPinType::mission && pin->proposalUser)
@@ -194,10 +127,10 @@ private slots:
         HomeMapController *c = controller(QStringLiteral("homePageDesktop"));
         missions().setPinTypes({AllPinTypeEnum::mission});
         // The first load answers late, the second (far away: nothing there) at once.
-        m_backend->delay("GET", QStringLiteral("^/mission/list$"), 800);
+        m_client.backend().delay("GET", QStringLiteral("^/mission/list$"), 800);
         auto slow = c->fetchPinsAndMissions(GeoPoint{36.78287, 3.06879}, 10000);
         QTest::qWait(50);
-        m_backend->clearOverrides();
+        m_client.backend().clearOverrides();
         awaitTask(c->fetchPinsAndMissions(GeoPoint{35.0, 0.5}, 2000));
         QCOMPARE(c->itemCount(), 0);
         awaitTask(std::move(slow));
@@ -223,7 +156,7 @@ private slots:
         c->openCard(mission);
         QTRY_COMPARE(router()->path(), QStringLiteral("/home/viewMission/") + pins.at(mission)->id);
         // The overlay slot stands over a second home page; back to the map.
-        QTRY_VERIFY(findVisible(m_view->contentItem(), QStringLiteral("homeOverlayPanel")));
+        QTRY_VERIFY(m_client.item(QStringLiteral("homeOverlayPanel")));
         DefaultRouter::routerProvider().go(QStringLiteral("/home"));
         QTRY_COMPARE(router()->path(), QStringLiteral("/home"));
     }
@@ -235,12 +168,12 @@ private slots:
 
         // Pin-type popup: unticking the missions empties the categories; only pins are fetched.
         c->togglePinType(0);
-        m_backend->clearRequests();
+        m_client.backend().clearRequests();
         c->applyPinTypes();
         QVERIFY(finished.wait(10000));
         QCOMPARE(finished.takeFirst().at(0).toBool(), true);
         QVERIFY(missions().state().categoriesSelected.isEmpty());
-        QCOMPARE(pathsOf(m_backend->requests()), QStringList{QStringLiteral("/pin/list")});
+        QCOMPARE(pathsOf(m_client.backend().requests()), QStringList{QStringLiteral("/pin/list")});
         QVERIFY(!c->categoryApplyEnabled());
 
         // Category popup: a ticked category enables Apply, which brings the missions back.
@@ -251,8 +184,8 @@ private slots:
         QVERIFY(missions().state().typeSelected.contains(AllPinTypeEnum::mission));
 
         // A failed reload keeps the popup open with the selection as it stands.
-        m_backend->failNext("GET", QStringLiteral("^/mission/list$"),
-                            testbackend::Response::json(nlohmann::ordered_json{{"message", "down"}}, 500));
+        m_client.backend().failNext("GET", QStringLiteral("^/mission/list$"),
+                                    testbackend::Response::json(nlohmann::ordered_json{{"message", "down"}}, 500));
         c->applyCategories();
         QVERIFY(finished.wait(10000));
         QCOMPARE(finished.takeLast().at(0).toBool(), false);
@@ -272,25 +205,26 @@ private slots:
 
     void layoutsFollowTheWidth()
     {
-        m_view->resize(800, 800);
+        m_client.view()->resize(800, 800);
         QTRY_VERIFY_WITH_TIMEOUT(controller(QStringLiteral("homePageTablet")), 10000);
         HomeMapController *tablet = controller(QStringLiteral("homePageTablet"));
         QTRY_VERIFY_WITH_TIMEOUT(tablet->itemCount() > 0, 10000);
         // The tablet draws missions as still pins.
         QVERIFY(!tablet->hasAnimatedPins());
-        m_view->resize(400, 800);
+        m_client.view()->resize(400, 800);
         QTRY_VERIFY_WITH_TIMEOUT(controller(QStringLiteral("homePageMobile")), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(controller(QStringLiteral("homePageMobile"))->hasAnimatedPins(), 10000);
-        m_view->resize(1280, 800);
+        m_client.view()->resize(1280, 800);
         QTRY_VERIFY_WITH_TIMEOUT(controller(QStringLiteral("homePageDesktop")), 10000);
     }
 
     void signedOutMapAndCardsLeadToSignIn()
     {
         awaitTask(Locator::instance().get<AuthService>()->closeSession());
-        m_backend->clearRequests();
+        m_client.backend().clearRequests();
         // A new layout for "null" loads the public missions.
-        QTRY_VERIFY_WITH_TIMEOUT(!m_backend->requestsTo(QStringLiteral("/mission/list/public")).isEmpty(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_client.backend().requestsTo(QStringLiteral("/mission/list/public")).isEmpty(),
+                                 15000);
         HomeMapController *c = controller(QStringLiteral("homePageDesktop"));
         QVERIFY(c);
         QCOMPARE(c->userId(), QStringLiteral("null"));
@@ -308,11 +242,7 @@ private slots:
                  QStringLiteral("/home/viewMission/") + id);
     }
 
-    void cleanupTestCase()
-    {
-        m_app.reset();
-        m_view.reset();
-    }
+    void cleanupTestCase() { m_client.stop(); }
 };
 
 int main(int argc, char **argv)

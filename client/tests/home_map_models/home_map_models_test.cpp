@@ -252,6 +252,17 @@ private slots:
         QVERIFY(!PinAnimationGate::shouldRun(true, false, QWindow::Windowed));
         QVERIFY(!PinAnimationGate::shouldRun(false, true, QWindow::Windowed));
     }
+
+    // Where the processor draws the window, the pulse steps at 10 frames a second, not 30.
+    void pinAnimationStepsSlowerWhenDrawnInSoftware()
+    {
+        QCOMPARE(PinAnimationGate::frameIntervalFor(QString(), QStringLiteral("Mesa Intel(R) UHD Graphics 620")), 33);
+        QCOMPARE(PinAnimationGate::frameIntervalFor(QString(), QString()), 33);
+        QCOMPARE(PinAnimationGate::frameIntervalFor(QString(), QStringLiteral("llvmpipe (LLVM 15.0.6, 256 bits)")),
+                 100);
+        QCOMPARE(PinAnimationGate::frameIntervalFor(QString(), QStringLiteral("softpipe")), 100);
+        QCOMPARE(PinAnimationGate::frameIntervalFor(QStringLiteral("software"), QString()), 100);
+    }
 };
 
 QTEST_MAIN(HomeMapModelsTest)

@@ -8,25 +8,20 @@
 // With TASKLORA_SCREENSHOTS set to a folder it also writes a picture of every step, at the
 // width of TASKLORA_E2E_WIDTH (1280 by default) and in the locale of TASKLORA_E2E_LOCALE.
 #include "api_routes.h"
-#include "apps/client/onboarding/onboarding_notifier.h"
 #include "apps/client/router/default_router.h"
 #include "apps/client/router/router_state.h"
 #include "await_task.h"
-#include "core/app/client_application.h"
+#include "client_harness.h"
 #include "core/human_check/human_check_controller.h"
 #include "core/services/auth/auth_service.h"
 #include "services/localization/localization_service.h"
-#include "services/locator/default_dependencies.h"
 #include "services/locator/locator.h"
-#include "services/storage/storage_service.h"
 #include "test_backend.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QQuickItem>
 #include <QQuickView>
-#include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
@@ -35,56 +30,13 @@ Q_IMPORT_QML_PLUGIN(Tasklora_SharedPlugin)
 Q_IMPORT_QML_PLUGIN(Tasklora_TourPlugin)
 Q_IMPORT_QML_PLUGIN(Tasklora_ClientPlugin)
 
-namespace {
-
-QQuickItem *findVisible(QQuickItem *root, const std::function<bool(QQuickItem *)> &match)
-{
-    if (!root)
-        return nullptr;
-    for (QQuickItem *child : root->childItems()) {
-        if (!child->isVisible())
-            continue;
-        if (match(child))
-            return child;
-        if (QQuickItem *found = findVisible(child, match))
-            return found;
-    }
-    return nullptr;
-}
-
-void copyAssets(const QDir &from, const QDir &to)
-{
-    for (const QFileInfo &entry : from.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
-        if (entry.isDir()) {
-            if (entry.fileName() == QLatin1String("envs"))
-                continue;
-            to.mkpath(entry.fileName());
-            copyAssets(QDir(entry.filePath()), QDir(to.filePath(entry.fileName())));
-        } else {
-            QFile::copy(entry.filePath(), to.filePath(entry.fileName()));
-        }
-    }
-}
-
-QPoint centreOf(QQuickItem *item)
-{
-    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-}
-
-} // namespace
-
 class PaymentE2eTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<testbackend::TestBackend> m_backend;
-    QTemporaryDir m_assets;
-    std::unique_ptr<QQuickView> m_view;
-    std::unique_ptr<ClientApplication> m_app;
+    e2e::ClientHarness m_client;
 
-    QQuickItem *named(const QString &name)
-    {
-        return findVisible(m_view->contentItem(), [&](QQuickItem *i) { return i->objectName() == name; });
-    }
+    QQuickView *view() const { return m_client.view(); }
+    QQuickItem *named(const QString &name) { return m_client.item(name); }
     static RouterState *router() { return DefaultRouter::routerProvider().state(); }
 
     // A picture of the window when asked for; a short pause lets pictures and animations settle.
@@ -96,8 +48,8 @@ class PaymentE2eTest : public QObject {
         QTest::qWait(600);
         QDir().mkpath(folder);
         const QString locale = LocalizationService::instance()->currentLocale();
-        m_view->grabWindow().save(
-            QDir(folder).filePath(QStringLiteral("%1_%2_%3.png").arg(name, locale).arg(m_view->width())));
+        view()->grabWindow().save(
+            QDir(folder).filePath(QStringLiteral("%1_%2_%3.png").arg(name, locale).arg(view()->width())));
     }
 
     // The item has its final place: laid out with a real width, inside the window, and where it
@@ -110,66 +62,28 @@ class PaymentE2eTest : public QObject {
             return false;
         const QRectF area = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
         const bool still = area == std::exchange(m_lastPlace, area);
-        return still && QRectF(0, 0, m_view->width(), m_view->height()).contains(area);
+        return still && QRectF(0, 0, view()->width(), view()->height()).contains(area);
     }
 
-    void click(const QString &name)
-    {
-        QQuickItem *item = named(name);
-        QVERIFY2(item, qPrintable(name));
-        QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, centreOf(item));
-    }
+    void click(const QString &name) { QVERIFY2(m_client.click(name), qPrintable(name)); }
 
 private slots:
     void initTestCase()
     {
-        m_backend = testbackend::startSeededBackend();
-        QVERIFY(m_backend);
-        QVERIFY(m_assets.isValid());
-        copyAssets(QDir(qEnvironmentVariable("TASKLORA_SOURCE_DIR") + QStringLiteral("/client/assets")),
-                   QDir(m_assets.path()));
-        QVERIFY(QDir(m_assets.path()).mkpath(QStringLiteral("envs")));
-        QFile env(m_assets.filePath(QStringLiteral("envs/.env")));
-        QVERIFY(env.open(QIODevice::WriteOnly));
-        const QString base = m_backend->baseUrl();
-        env.write(QStringLiteral("APP_MODE=client\nCLIENT_ID=\nbackendWeb=%1\nbackendWebSocket=%2/chat/ws/chats/\n"
-                                 "clientUrl=https://client.tasklora.test\ncloudFlareSiteKey=test-key\n"
-                                 "humanCheckScriptUrl=%1/human-check/api.js\n")
-                      .arg(base, QString(base).replace(QStringLiteral("http"), QStringLiteral("ws")))
-                      .toUtf8());
-        env.close();
-        qputenv("USER", QByteArray("payment-e2e-") + QByteArray::number(QCoreApplication::applicationPid()));
+        QVERIFY2(m_client.prepare({QStringLiteral("payment-e2e"), e2e::stubChallengeSettings()}),
+                 qPrintable(m_client.error()));
     }
 
     void startsAndSignsIn()
     {
-        awaitTask(registerDefautDependencies());
-        const auto storage = Locator::instance().get<StorageService>();
-        for (const QString &seen :
-             {OnboardingNotifier::globalKey, OnboardingNotifier::postLoginKey, OnboardingNotifier::afterLoginKey})
-            awaitTask(storage->setBool(seen, true));
-
-        m_view = std::make_unique<QQuickView>();
-        m_view->setResizeMode(QQuickView::SizeRootObjectToView);
         const int asked = qEnvironmentVariableIntValue("TASKLORA_E2E_WIDTH");
-        const int width = asked > 0 ? asked : 1280;
-        m_view->resize(width, 800);
-        m_app = std::make_unique<ClientApplication>(m_view.get(), m_assets.path(),
-                                                    QStringList{QStringLiteral("tasklora")});
-        QCOMPARE(m_app->start(), ClientApplication::StartResult::Running);
-        m_view->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
-        // Clicks land where the items are only once the window keeps the size asked for.
-        QTRY_COMPARE_WITH_TIMEOUT(m_view->width(), width, 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(!router()->location().isEmpty(), 30000);
-
-        const auto auth = Locator::instance().get<AuthService>();
-        QCOMPARE(awaitTask(auth->login(
-                     AuthModel{QStringLiteral("amina"), QStringLiteral("Amina2024pass"), QStringLiteral("passed")})),
-                 AppView::client);
+        e2e::StartOptions options;
+        options.size = QSize(asked > 0 ? asked : 1280, 800);
+        QVERIFY2(m_client.start(options), qPrintable(m_client.error()));
+        QVERIFY2(m_client.signIn(QStringLiteral("amina")), qPrintable(m_client.error()));
         const QString locale = qEnvironmentVariable("TASKLORA_E2E_LOCALE");
         if (!locale.isEmpty()) {
-            awaitTask(LocalizationService::instance()->changeLanguage(locale));
+            m_client.switchLanguage(locale);
             QTest::qWait(500);
         }
     }
@@ -207,16 +121,16 @@ private slots:
 
         // The stub processor's page in the in-app browser, then its return to the client.
         QTRY_COMPARE_WITH_TIMEOUT(router()->path(), QStringLiteral("/payment/success"), 30000);
-        const auto registered = m_backend->requestsTo(QStringLiteral("/payment/register_order"));
+        const auto registered = m_client.backend().requestsTo(QStringLiteral("/payment/register_order"));
         QCOMPARE(registered.size(), 1);
         QCOMPARE(registered.first().request.header("X-Turnstile-Token"), token.toUtf8());
         QVERIFY2(registered.first().request.body.contains("\"product\":\"P120\""),
                  registered.first().request.body.constData());
         QVERIFY(registered.first().request.body.contains("\"baseUrl\":\"https://client.tasklora.test\""));
         // The processor's page was really loaded by the in-app browser.
-        QVERIFY(std::any_of(m_backend->requests().cbegin(), m_backend->requests().cend(), [](const auto &r) {
-            return r.request.path.startsWith(QStringLiteral("/test/satim/pay/"));
-        }));
+        QVERIFY(
+            std::any_of(m_client.backend().requests().cbegin(), m_client.backend().requests().cend(),
+                        [](const auto &r) { return r.request.path.startsWith(QStringLiteral("/test/satim/pay/")); }));
         const QString orderId = router()->queryParameters().value(QStringLiteral("orderId")).toString();
         QVERIFY(!orderId.isEmpty());
 
@@ -224,13 +138,13 @@ private slots:
         QCOMPARE(auth->coins(), before + 120);
         snap(QStringLiteral("4_receipt"));
         QVERIFY(!named(QStringLiteral("paymentBrowserClose")));
-        const auto confirmed = m_backend->requestsTo(QStringLiteral("/payment/confirm_order"));
+        const auto confirmed = m_client.backend().requestsTo(QStringLiteral("/payment/confirm_order"));
         QCOMPARE(confirmed.size(), 1);
         QCOMPARE(confirmed.first().request.queryValue(QStringLiteral("order_id")), orderId);
 
         if (!qEnvironmentVariableIsEmpty("TASKLORA_SCREENSHOTS")) {
             // The failure page after a time-out, as the success page leaves it.
-            m_backend->failNext(
+            m_client.backend().failNext(
                 "POST", QStringLiteral("^/payment/confirm_order$"),
                 testbackend::Response::error(504, QStringLiteral("GatewayTimeout"),
                                              QStringLiteral("The card processor did not answer in time")));
@@ -243,11 +157,7 @@ private slots:
         }
     }
 
-    void cleanupTestCase()
-    {
-        m_app.reset();
-        m_view.reset();
-    }
+    void cleanupTestCase() { m_client.stop(); }
 };
 
 int main(int argc, char **argv)

@@ -6,10 +6,11 @@
 #include "apps/client/root/current_user_source.h"
 #include "apps/client/root/notification_source.h"
 #include "apps/client/router/default_router.h"
+#include "client_harness.h"
 #include "core/translations/translation_catalog.h"
 #include "helpers/local_app_info.h"
-#include "services/locator/locator.h"
 #include "services/localization/localization_service.h"
+#include "services/locator/locator.h"
 #include "wire_json.h"
 
 #include <QApplication>
@@ -18,7 +19,6 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <cstdio>
@@ -41,25 +41,16 @@ Notification sample(qint64 id, const char *title, const char *message, bool read
     return Notification::fromJson(json);
 }
 
-void settle(QQuickWindow &window)
-{
-    // A few frames and a short pause for animations and asynchronous pictures.
-    QEventLoop loop;
-    QTimer::singleShot(700, &loop, &QEventLoop::quit);
-    window.update();
-    loop.exec();
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("root_gallery");
-    QDir().mkpath(out);
+    e2e::ShotFolder out(argc, argv, QStringLiteral("root_gallery"));
     LocalAppInfo::setPackageInfo({QStringLiteral("tasklora"), QStringLiteral("1.4.2"), QStringLiteral("42")});
 
-    auto session = std::make_shared<FakeSession>(false, CurrentUserSummary{QStringLiteral("u1"), std::nullopt, 120, 30});
+    auto session
+        = std::make_shared<FakeSession>(false, CurrentUserSummary{QStringLiteral("u1"), std::nullopt, 120, 30});
     auto chat = std::make_shared<StubChatUnreadSource>();
     auto notifications = std::make_shared<StubNotificationSource>();
     registerRootSources(session, chat, notifications);
@@ -78,14 +69,7 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    int written = 0;
-    const auto shoot = [&](const QString &name) {
-        settle(window);
-        const QString file = out + QLatin1Char('/') + name + QStringLiteral(".png");
-        if (window.grabWindow().save(file))
-            ++written;
-        std::printf("%s\n", qPrintable(file));
-    };
+    const auto shoot = [&](const QString &name) { out.shoot(window, name, 700); };
 
     for (const QString &locale : {QStringLiteral("en_US"), QStringLiteral("ar_SA")}) {
         catalog.setActiveLocale(locale);
@@ -94,21 +78,27 @@ int main(int argc, char **argv)
         for (const bool signedIn : {false, true}) {
             session->setConnected(signedIn);
             chat->setTotalUnreadCount(signedIn ? 120 : 0);
-            notifications->setState(signedIn ? QList<Notification>{sample(1, "New message", "Sara wrote to you about the garden mission.", false),
-                                                                   sample(2, "Request accepted", "Your request on \"Paint the fence\" was accepted.", true)}
-                                             : QList<Notification>{},
-                                    signedIn ? 1 : 0);
+            notifications->setState(
+                signedIn ? QList<Notification>{sample(1, "New message", "Sara wrote to you about the garden mission.",
+                                                      false),
+                                               sample(2, "Request accepted",
+                                                      "Your request on \"Paint the fence\" was accepted.", true)}
+                         : QList<Notification>{},
+                signedIn ? 1 : 0);
             router.go(signedIn ? QStringLiteral("/myMissions") : QStringLiteral("/home"));
             for (const int width : {400, 800, 1280}) {
                 window.resize(width, 760);
-                shoot(QStringLiteral("%1_%2_%3").arg(width).arg(signedIn ? QStringLiteral("in") : QStringLiteral("out")).arg(lang));
+                shoot(QStringLiteral("%1_%2_%3")
+                          .arg(width)
+                          .arg(signedIn ? QStringLiteral("in") : QStringLiteral("out"))
+                          .arg(lang));
             }
         }
         // The open notification list, desktop and mobile.
         session->setConnected(true);
         for (const int width : {1280, 400}) {
             window.resize(width, 760);
-            settle(window);
+            e2e::settle(window, 700);
             for (QObject *bell : page->findChildren<QObject *>(QStringLiteral("notificationBell"))) {
                 if (bell->property("visible").toBool())
                     QMetaObject::invokeMethod(bell, "tapped");
@@ -118,6 +108,6 @@ int main(int argc, char **argv)
                 QMetaObject::invokeMethod(panel, "close");
         }
     }
-    std::printf("%d pictures\n", written);
-    return written > 0 ? 0 : 1;
+    std::printf("%d pictures\n", out.written());
+    return out.written() > 0 ? 0 : 1;
 }

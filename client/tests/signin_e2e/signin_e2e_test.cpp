@@ -7,17 +7,15 @@
 // change of language, the bars with the signed-in user's coins and photo, and logging out.
 #include "api_routes.h"
 #include "apps/client/authentication/application/login_notifier.h"
-#include "apps/client/onboarding/onboarding_notifier.h"
 #include "apps/client/router/default_router.h"
 #include "apps/client/router/router_state.h"
 #include "await_task.h"
-#include "core/app/client_application.h"
+#include "client_harness.h"
 #include "core/human_check/human_check_controller.h"
 #include "core/services/auth/auth_service.h"
 #include "core/toast/toast_service.h"
 #include "routes_human_check.h"
 #include "services/localization/localization_service.h"
-#include "services/locator/default_dependencies.h"
 #include "services/locator/locator.h"
 #include "services/push/notification_service.h"
 #include "services/storage/storage_service.h"
@@ -25,14 +23,12 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QFontDatabase>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
@@ -42,34 +38,6 @@ Q_IMPORT_QML_PLUGIN(Tasklora_TourPlugin)
 Q_IMPORT_QML_PLUGIN(Tasklora_ClientPlugin)
 
 namespace {
-
-QQuickItem *findNamed(QQuickItem *root, const QString &name)
-{
-    if (!root)
-        return nullptr;
-    for (QQuickItem *child : root->childItems()) {
-        if (child->objectName() == name && child->isVisible())
-            return child;
-        if (QQuickItem *found = findNamed(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
-// The project's assets (pictures, video, icons), without its settings.
-void copyAssets(const QDir &from, const QDir &to)
-{
-    for (const QFileInfo &entry : from.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
-        if (entry.isDir()) {
-            if (entry.fileName() == QLatin1String("envs"))
-                continue;
-            to.mkpath(entry.fileName());
-            copyAssets(QDir(entry.filePath()), QDir(to.filePath(entry.fileName())));
-        } else {
-            QFile::copy(entry.filePath(), to.filePath(entry.fileName()));
-        }
-    }
-}
 
 bool findPicture(QQuickItem *root, const QString &file)
 {
@@ -84,20 +52,6 @@ bool findPicture(QQuickItem *root, const QString &file)
     return false;
 }
 
-// Also inside invisible parents (a picture drawn through a mask).
-QQuickItem *findAny(QQuickItem *root, const QString &name)
-{
-    if (!root)
-        return nullptr;
-    for (QQuickItem *child : root->childItems()) {
-        if (child->objectName() == name)
-            return child;
-        if (QQuickItem *found = findAny(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
 // No ancestor is still fading or scaling in.
 bool settled(const QQuickItem *item)
 {
@@ -108,29 +62,22 @@ bool settled(const QQuickItem *item)
     return true;
 }
 
-QPoint centreOf(QQuickItem *item)
-{
-    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-}
-
 } // namespace
 
 class SignInE2eTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<testbackend::TestBackend> m_backend;
-    QTemporaryDir m_assets;
-    std::unique_ptr<QQuickView> m_view;
-    std::unique_ptr<ClientApplication> m_app;
+    e2e::ClientHarness m_client;
 
-    QQuickItem *field(const QString &name) { return findNamed(m_view->contentItem(), name); }
+    QQuickView *view() const { return m_client.view(); }
+    QQuickItem *field(const QString &name) { return m_client.item(name); }
     static RouterState *router() { return DefaultRouter::routerProvider().state(); }
 
     void click(const QString &name)
     {
         QQuickItem *item = field(name);
         QVERIFY2(item, qPrintable(name));
-        QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, centreOf(item));
+        QTest::mouseClick(view(), Qt::LeftButton, {}, e2e::centreOf(item));
     }
 
     // Clicks into a form field and types, as a user would; `replace` selects the old text first.
@@ -138,9 +85,9 @@ class SignInE2eTest : public QObject {
     {
         click(name);
         if (replace)
-            QTest::keyClick(m_view.get(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(view(), Qt::Key_A, Qt::ControlModifier);
         for (const QChar c : text)
-            QTest::keyClick(m_view.get(), c.toLatin1());
+            QTest::keyClick(view(), c.toLatin1());
     }
 
     // The token the page's challenge issued (the stub issues one at once).
@@ -175,7 +122,7 @@ class SignInE2eTest : public QObject {
                 look(child);
             }
         };
-        look(m_view->contentItem());
+        look(view()->contentItem());
         return photo;
     }
 
@@ -186,63 +133,34 @@ class SignInE2eTest : public QObject {
         if (dir.isEmpty())
             return;
         (void)QTest::qWaitFor([] { return false; }, 400); // let images and animations settle
-        m_view->grabWindow().save(QDir(dir).filePath(name + QStringLiteral(".png")));
+        view()->grabWindow().save(QDir(dir).filePath(name + QStringLiteral(".png")));
     }
     static bool screenshots() { return !qEnvironmentVariableIsEmpty("TASKLORA_SCREENSHOT_DIR"); }
 
     void resizeTo(int width, int height = 800)
     {
-        m_view->resize(width, height);
-        QTRY_COMPARE_WITH_TIMEOUT(m_view->contentItem()->width(), qreal(width), 5000);
+        view()->resize(width, height);
+        QTRY_COMPARE_WITH_TIMEOUT(view()->contentItem()->width(), qreal(width), 5000);
     }
 
     // A result dialog is up when its picture is.
-    bool shownPicture(const QString &file) const { return findPicture(m_view->contentItem(), file); }
+    bool shownPicture(const QString &file) const { return findPicture(view()->contentItem(), file); }
 
 private slots:
     void initTestCase()
     {
-        m_backend = testbackend::startSeededBackend();
-        QVERIFY(m_backend);
-        testbackend::installHumanCheckRoutes(*m_backend);
+        QVERIFY2(m_client.prepare({QStringLiteral("signin-e2e"), e2e::stubChallengeSettings()}),
+                 qPrintable(m_client.error()));
+        testbackend::installHumanCheckRoutes(m_client.backend());
         // The signed-in user has a profile photo.
-        m_backend->data()["users"][0]["photo_id"] = "f-amina-photo";
-
-        // The client's own start reads its settings from the asset folder.
-        QVERIFY(m_assets.isValid());
-        copyAssets(QDir(qEnvironmentVariable("TASKLORA_SOURCE_DIR") + QStringLiteral("/client/assets")), QDir(m_assets.path()));
-        QVERIFY(QDir(m_assets.path()).mkpath(QStringLiteral("envs")));
-        QFile env(m_assets.filePath(QStringLiteral("envs/.env")));
-        QVERIFY(env.open(QIODevice::WriteOnly));
-        const QString base = m_backend->baseUrl();
-        env.write(QStringLiteral("APP_MODE=client\nCLIENT_ID=\nbackendWeb=%1\nbackendWebSocket=%2/chat/ws/chats/\n"
-                                 "clientUrl=https://client.tasklora.test\ncloudFlareSiteKey=test-key\n"
-                                 "humanCheckScriptUrl=%1/human-check/api.js\n")
-                      .arg(base, QString(base).replace(QStringLiteral("http"), QStringLiteral("ws")))
-                      .toUtf8());
-        env.close();
-        // Our own instance key, so a client running on this machine is left alone.
-        qputenv("USER", QByteArray("signin-e2e-") + QByteArray::number(QCoreApplication::applicationPid()));
+        m_client.backend().data()["users"][0]["photo_id"] = "f-amina-photo";
     }
 
     // The client as the entry starts it, signed out (the keyring session is fresh), for a
     // user who has seen the guided tours already.
     void startsSignedOut()
     {
-        awaitTask(registerDefautDependencies());
-        const auto storage = Locator::instance().get<StorageService>();
-        for (const QString &seen : {OnboardingNotifier::globalKey, OnboardingNotifier::postLoginKey,
-                                    OnboardingNotifier::afterLoginKey})
-            awaitTask(storage->setBool(seen, true));
-
-        m_view = std::make_unique<QQuickView>();
-        m_view->setResizeMode(QQuickView::SizeRootObjectToView);
-        m_view->resize(1280, 800);
-        m_app = std::make_unique<ClientApplication>(m_view.get(), m_assets.path(), QStringList{QStringLiteral("tasklora")});
-        QCOMPARE(m_app->start(), ClientApplication::StartResult::Running);
-        m_view->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
-        QTRY_VERIFY_WITH_TIMEOUT(!router()->location().isEmpty(), 30000);
+        QVERIFY2(m_client.start(), qPrintable(m_client.error()));
         QVERIFY(!Locator::instance().get<AuthService>()->isConnected());
     }
 
@@ -253,7 +171,7 @@ private slots:
         QVERIFY(families.contains(QStringLiteral("Poppins")));
         QVERIFY(families.contains(QStringLiteral("Urbanist")));
         // What the theme picks, as the client's QML sees it.
-        QQmlComponent probe(m_view->engine());
+        QQmlComponent probe(view()->engine());
         probe.setData("import QtQml\nimport Tasklora.Shared\nQtObject { property string text: Theme.fontFamily;"
                       " property string title: Theme.titleFontFamily }",
                       QUrl(QStringLiteral("qrc:/probe.qml")));
@@ -311,7 +229,7 @@ private slots:
             for (QQuickItem *child : item->childItems()) {
                 if (child->property("text").toString() == QLatin1String("Generic go back")) {
                     foundBack = true;
-                    QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, centreOf(child));
+                    QTest::mouseClick(view(), Qt::LeftButton, {}, e2e::centreOf(child));
                     return;
                 }
                 look(child);
@@ -332,7 +250,7 @@ private slots:
         DefaultRouter::routerProvider().go(QStringLiteral("/login"));
         QTRY_VERIFY_WITH_TIMEOUT(field(QStringLiteral("usernameField")), 10000);
         QVERIFY(field(QStringLiteral("rootDesktop")));
-        QPointer<QQuickItem> pages = findAny(m_view->contentItem(), QStringLiteral("rootPages"));
+        QPointer<QQuickItem> pages = m_client.anyItem(QStringLiteral("rootPages"));
         QVERIFY(pages);
         typeInto(QStringLiteral("usernameField"), QStringLiteral("amina"));
         typeInto(QStringLiteral("passwordField"), QStringLiteral("Secret2024"));
@@ -347,7 +265,7 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(field(width > 480 ? QStringLiteral("rootTablet") : QStringLiteral("rootMobile")),
                                      5000);
             // The same pages, moved into the new frame.
-            QCOMPARE(findAny(m_view->contentItem(), QStringLiteral("rootPages")), pages.data());
+            QCOMPARE(m_client.anyItem(QStringLiteral("rootPages")), pages.data());
             QTRY_VERIFY_WITH_TIMEOUT(field(QStringLiteral("usernameField")), 5000);
             QCOMPARE(field(QStringLiteral("usernameField"))->property("text").toString(), QStringLiteral("amina"));
             QCOMPARE(field(QStringLiteral("passwordField"))->property("text").toString(), QStringLiteral("Secret2024"));
@@ -374,7 +292,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(field(QStringLiteral("signInButton")), 10000);
         LocalizationService *l10n = LocalizationService::instance();
         QCOMPARE(l10n->currentLocale(), QStringLiteral("en_US"));
-        QPointer<QQuickItem> pages = findAny(m_view->contentItem(), QStringLiteral("rootPages"));
+        QPointer<QQuickItem> pages = m_client.anyItem(QStringLiteral("rootPages"));
         for (const QString &code : {QStringLiteral("fr_FR"), QStringLiteral("ar_DZ"), QStringLiteral("en_US")}) {
             // A text set in a handler, which no binding would ever refresh.
             QPointer<QQuickItem> button = field(QStringLiteral("signInButton"));
@@ -383,7 +301,7 @@ private slots:
             awaitTask(l10n->changeLanguage(code));
             QTRY_VERIFY_WITH_TIMEOUT(!pages, 5000);
             QTRY_VERIFY_WITH_TIMEOUT(!button, 5000);
-            pages = findAny(m_view->contentItem(), QStringLiteral("rootPages"));
+            pages = m_client.anyItem(QStringLiteral("rootPages"));
             QVERIFY(pages);
             QTRY_VERIFY_WITH_TIMEOUT(field(QStringLiteral("signInButton")), 10000);
             const QString after = field(QStringLiteral("signInButton"))->property("text").toString();
@@ -425,7 +343,7 @@ private slots:
         click(QStringLiteral("sendButton"));
 
         QTRY_VERIFY_WITH_TIMEOUT(shownPicture(QStringLiteral("go_worker.png")), 10000);
-        const auto sent = m_backend->requestsTo(QStringLiteral("/password/forgot_password"));
+        const auto sent = m_client.backend().requestsTo(QStringLiteral("/password/forgot_password"));
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sent.first().request.header("X-Turnstile-Token"), token.toUtf8());
         QVERIFY(sent.first().request.body.contains("amina@example.com"));
@@ -445,7 +363,7 @@ private slots:
         click(QStringLiteral("saveButton"));
 
         QTRY_COMPARE_WITH_TIMEOUT(router()->path(), QStringLiteral("/login"), 10000);
-        const auto sent = m_backend->requestsTo(QStringLiteral("/password/confirm_reset_password"));
+        const auto sent = m_client.backend().requestsTo(QStringLiteral("/password/confirm_reset_password"));
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sent.first().status, 200);
         QCOMPARE(sent.first().request.header("X-Turnstile-Token"), token.toUtf8());
@@ -473,8 +391,8 @@ private slots:
 
         // Refused: the dialog, and a new challenge before the next attempt.
         QTRY_VERIFY_WITH_TIMEOUT(shownPicture(QStringLiteral("oops.png")), 10000);
-        QCOMPARE(m_backend->requestsTo(QStringLiteral("/token/login_member")).size(), 1);
-        QCOMPARE(m_backend->requestsTo(QStringLiteral("/token/login_member")).first().status, 401);
+        QCOMPARE(m_client.backend().requestsTo(QStringLiteral("/token/login_member")).size(), 1);
+        QCOMPARE(m_client.backend().requestsTo(QStringLiteral("/token/login_member")).first().status, 401);
         QCOMPARE(router()->path(), QStringLiteral("/login"));
         QTRY_VERIFY_WITH_TIMEOUT(!shownPicture(QStringLiteral("oops.png")), 10000);
         const QString token = waitForChallengeToken();
@@ -485,7 +403,7 @@ private slots:
         click(QStringLiteral("signInButton"));
 
         QTRY_COMPARE_WITH_TIMEOUT(router()->location(), QStringLiteral("/profile"), 20000);
-        const auto sent = m_backend->requestsTo(QStringLiteral("/token/login_member"));
+        const auto sent = m_client.backend().requestsTo(QStringLiteral("/token/login_member"));
         QCOMPARE(sent.size(), 2);
         QCOMPARE(sent.last().status, 200);
         QCOMPARE(sent.last().request.header("X-Turnstile-Token"), token.toUtf8());
@@ -512,7 +430,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(avatarPhoto(), 10000);
         QCOMPARE(avatarPhoto()->property("path").toString(), QStringLiteral("users/1/photo/f-amina-photo/download"));
         QTRY_COMPARE_WITH_TIMEOUT(avatarPhoto()->property("status").toInt(), 1 /* Image.Ready */, 10000);
-        const auto fetched = m_backend->requestsTo(QStringLiteral("/users/1/photo/f-amina-photo/download"));
+        const auto fetched = m_client.backend().requestsTo(QStringLiteral("/users/1/photo/f-amina-photo/download"));
         QVERIFY(!fetched.isEmpty());
         QCOMPARE(fetched.last().status, 200);
         const auto auth = Locator::instance().get<AuthService>();
@@ -564,11 +482,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(router()->path(), QStringLiteral("/login"), 5000);
     }
 
-    void cleanupTestCase()
-    {
-        m_app.reset();
-        m_view.reset();
-    }
+    void cleanupTestCase() { m_client.stop(); }
 };
 
 int main(int argc, char **argv)

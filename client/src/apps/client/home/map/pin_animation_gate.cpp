@@ -1,7 +1,34 @@
 // SPDX-License-Identifier: MIT
 #include "pin_animation_gate.h"
 
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QQuickWindow>
+#include <QSGRendererInterface>
+
+namespace {
+
+// The OpenGL renderer the scene graph will draw with, read once from a context of its own.
+QString pinAnimationGlRenderer()
+{
+    static const QString renderer = [] {
+        if (QQuickWindow::graphicsApi() != QSGRendererInterface::OpenGL)
+            return QString();
+        QOpenGLContext context;
+        QOffscreenSurface surface;
+        surface.create();
+        if (!context.create() || !context.makeCurrent(&surface))
+            return QString();
+        const auto *name = reinterpret_cast<const char *>(context.functions()->glGetString(GL_RENDERER));
+        const QString text = name ? QString::fromLatin1(name) : QString();
+        context.doneCurrent();
+        return text;
+    }();
+    return renderer;
+}
+
+} // namespace
 
 PinAnimationGate::PinAnimationGate(QQuickItem *parent) : QQuickItem(parent) {}
 
@@ -12,6 +39,20 @@ void PinAnimationGate::setActive(bool active)
     m_active = active;
     emit activeChanged();
     refresh();
+}
+
+int PinAnimationGate::frameInterval() const
+{
+    return frameIntervalFor(QQuickWindow::sceneGraphBackend(), pinAnimationGlRenderer());
+}
+
+int PinAnimationGate::frameIntervalFor(const QString &sceneGraphBackend, const QString &glRenderer)
+{
+    const bool software = sceneGraphBackend == QLatin1String("software")
+        || glRenderer.contains(QLatin1String("llvmpipe"), Qt::CaseInsensitive)
+        || glRenderer.contains(QLatin1String("softpipe"), Qt::CaseInsensitive)
+        || glRenderer.contains(QLatin1String("software"), Qt::CaseInsensitive);
+    return software ? 100 : 33;
 }
 
 bool PinAnimationGate::shouldRun(bool active, bool itemVisible, QWindow::Visibility visibility)

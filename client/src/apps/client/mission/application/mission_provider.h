@@ -363,6 +363,16 @@ private:
     // the failure, or none.
     static std::optional<QString> endOperation(const Ticket &guard, std::exception_ptr failure,
                                                OperationFlag flag = OperationFlag::isLoading);
+    // A call on a request of the open mission, then the mission read anew and, when asked, the
+    // chat lists; `call` starts the back-end call.
+    enum class ChatListsAfter { keep, reload };
+    template<typename Call> QCoro::Task<std::optional<QString>> callThenReloadMission(Call call, ChatListsAfter chats);
+    // A worker or a mission dropped from a chat: `call` takes the chat's link; the mission is
+    // published again; `failureLog`, when not empty, heads the logged failure.
+    enum class AcceptedAfterDrop { keep, forget };
+    template<typename Call>
+    QCoro::Task<std::optional<QString>> dropFromChat(QString chatId, Call call, QString failureLog,
+                                                     AcceptedAfterDrop accepted);
     // Runs an operation started from QML and reports it by operationSucceeded/Failed.
     void report(const QString &operation, QCoro::Task<std::optional<QString>> task);
 

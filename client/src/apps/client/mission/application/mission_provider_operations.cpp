@@ -65,6 +65,20 @@ Mission missionWithStatus(const Mission &mission, MissionStatus status)
     return mission.rebuild([&](MissionBuilder &b) { b.setMissionStatus(status); });
 }
 
+// Tells QML how adding picked photos ended.
+QCoro::Task<> announcePhotosAdded(QPointer<MissionProvider> self, QCoro::Task<> add)
+{
+    try {
+        co_await std::move(add);
+    } catch (const MissionOperationError &e) {
+        if (self)
+            emit self->photosAddFailed(e.text());
+        co_return;
+    }
+    if (self)
+        emit self->photosAdded();
+}
+
 } // namespace
 
 // --- Seams ---------------------------------------------------------------------------------------
@@ -193,64 +207,48 @@ QCoro::Task<std::optional<QString>> MissionProvider::rateUserMission()
     co_return endOperation(guard, failure);
 }
 
-QCoro::Task<std::optional<QString>> MissionProvider::acceptMissionLink(QString linkId)
+template<typename Call>
+QCoro::Task<std::optional<QString>> MissionProvider::callThenReloadMission(Call call, ChatListsAfter chats)
 {
     if (!m_state.mission)
         co_return std::nullopt;
     const Ticket guard = ticket();
     update([](MissionState &s) { s.isLoading = true; });
-    QCoro::Task<BackendCallEnd> call = backendFailureOf(missionRepository()->acceptMissionLink(linkId));
-    const std::exception_ptr failure = (co_await std::move(call)).failure;
+    QCoro::Task<BackendCallEnd> end = backendFailureOf(call());
+    const BackendCallEnd ended = co_await std::move(end);
+    const std::exception_ptr failure = ended.failure;
     if (failure || !guard.valid())
         co_return endOperation(guard, failure);
-    // The request is accepted from here on; a closed mission is simply not reloaded.
+    // The call went through; a closed mission is simply not reloaded.
     if (m_state.mission) {
         QCoro::Task<std::optional<Mission>> reload = getMission(m_state.mission->id());
         co_await std::move(reload);
         if (!guard.valid())
             co_return std::nullopt;
     }
-    QCoro::Task<> chats = reloadChatLists();
-    co_await std::move(chats);
+    if (chats == ChatListsAfter::reload) {
+        QCoro::Task<> lists = reloadChatLists();
+        co_await std::move(lists);
+    }
     co_return endOperation(guard, nullptr);
+}
+
+QCoro::Task<std::optional<QString>> MissionProvider::acceptMissionLink(QString linkId)
+{
+    return callThenReloadMission([this, linkId] { return missionRepository()->acceptMissionLink(linkId); },
+                                 ChatListsAfter::reload);
 }
 
 QCoro::Task<std::optional<QString>> MissionProvider::rejectLink(QString linkId)
 {
-    if (!m_state.mission)
-        co_return std::nullopt;
-    const Ticket guard = ticket();
-    update([](MissionState &s) { s.isLoading = true; });
-    QCoro::Task<BackendCallEnd> call = backendFailureOf(requestRepository()->rejectLink(linkId));
-    const std::exception_ptr failure = (co_await std::move(call)).failure;
-    if (failure || !guard.valid())
-        co_return endOperation(guard, failure);
-    if (m_state.mission) {
-        QCoro::Task<std::optional<Mission>> reload = getMission(m_state.mission->id());
-        co_await std::move(reload);
-        if (!guard.valid())
-            co_return std::nullopt;
-    }
-    QCoro::Task<> chats = reloadChatLists();
-    co_await std::move(chats);
-    co_return endOperation(guard, nullptr);
+    return callThenReloadMission([this, linkId] { return requestRepository()->rejectLink(linkId); },
+                                 ChatListsAfter::reload);
 }
 
 QCoro::Task<std::optional<QString>> MissionProvider::removeRequest(QString missionId)
 {
-    if (!m_state.mission)
-        co_return std::nullopt;
-    const Ticket guard = ticket();
-    update([](MissionState &s) { s.isLoading = true; });
-    QCoro::Task<BackendCallEnd> call = backendFailureOf(requestRepository()->removeRequest(missionId));
-    const std::exception_ptr failure = (co_await std::move(call)).failure;
-    if (failure || !guard.valid())
-        co_return endOperation(guard, failure);
-    if (m_state.mission) {
-        QCoro::Task<std::optional<Mission>> reload = getMission(m_state.mission->id());
-        co_await std::move(reload);
-    }
-    co_return endOperation(guard, nullptr);
+    return callThenReloadMission([this, missionId] { return requestRepository()->removeRequest(missionId); },
+                                 ChatListsAfter::keep);
 }
 
 QCoro::Task<std::optional<QString>> MissionProvider::requestLinkMission(QString introductionMessage,
@@ -394,7 +392,9 @@ QCoro::Task<std::optional<QString>> MissionProvider::acceptChatTasklorair(QStrin
     co_return std::nullopt;
 }
 
-QCoro::Task<std::optional<QString>> MissionProvider::dropChatTasklorair(QString chatId)
+template<typename Call>
+QCoro::Task<std::optional<QString>> MissionProvider::dropFromChat(QString chatId, Call call, QString failureLog,
+                                                                  AcceptedAfterDrop accepted)
 {
     if (!m_state.mission)
         co_return std::nullopt;
@@ -403,10 +403,12 @@ QCoro::Task<std::optional<QString>> MissionProvider::dropChatTasklorair(QString 
         co_return qtTrId("Failure_Something_went_wrong");
     const Ticket guard = ticket();
     update([](MissionState &s) { s.isLoading = true; });
-    QCoro::Task<BackendCallEnd> call = backendFailureOf(missionRepository()->dropTasklorist(link->id()));
-    const std::exception_ptr failure = (co_await std::move(call)).failure;
+    QCoro::Task<BackendCallEnd> end = backendFailureOf(call(*link));
+    const BackendCallEnd ended = co_await std::move(end);
+    const std::exception_ptr failure = ended.failure;
     if (failure) {
-        tasklora::Logger::error(QStringLiteral("Dropping the worker failed: ") + missionfailure::textOf(failure));
+        if (!failureLog.isEmpty())
+            tasklora::Logger::error(failureLog + missionfailure::textOf(failure));
         co_return endOperation(guard, failure);
     }
     if (!guard.valid())
@@ -420,39 +422,10 @@ QCoro::Task<std::optional<QString>> MissionProvider::dropChatTasklorair(QString 
             pins << DisplayPinFromMission(*updated);
             s.allMissionList = std::move(pins);
         }
-        QMap<QString, std::optional<QString>> accepted = s.acceptedTaskloristPerChat;
-        accepted.remove(chatId);
-        s.mission = updated;
-        s.statusMission = MissionStatus(MissionStatus::published);
-        s.acceptedTaskloristPerChat = std::move(accepted);
-        s.isLoading = false;
-    });
-    QCoro::Task<> chats = reloadChatLists();
-    co_await std::move(chats);
-    co_return std::nullopt;
-}
-
-QCoro::Task<std::optional<QString>> MissionProvider::dropChatMission(QString chatId)
-{
-    if (!m_state.mission)
-        co_return std::nullopt;
-    const std::optional<MissionLink> link = chatActionLink(chatId);
-    if (!link)
-        co_return qtTrId("Failure_Something_went_wrong");
-    const Ticket guard = ticket();
-    update([](MissionState &s) { s.isLoading = true; });
-    QCoro::Task<BackendCallEnd> call = backendFailureOf(missionRepository()->dropMission(link->missionId()));
-    const std::exception_ptr failure = (co_await std::move(call)).failure;
-    if (failure || !guard.valid())
-        co_return endOperation(guard, failure);
-    update([&](MissionState &s) {
-        std::optional<Mission> updated;
-        if (s.mission)
-            updated = missionWithStatus(*s.mission, MissionStatus::published);
-        if (updated) {
-            QList<DisplayPinPtr> pins = withoutPinsOf(s.allMissionList, updated->id());
-            pins << DisplayPinFromMission(*updated);
-            s.allMissionList = std::move(pins);
+        if (accepted == AcceptedAfterDrop::forget) {
+            QMap<QString, std::optional<QString>> perChat = s.acceptedTaskloristPerChat;
+            perChat.remove(chatId);
+            s.acceptedTaskloristPerChat = std::move(perChat);
         }
         s.mission = updated;
         s.statusMission = MissionStatus(MissionStatus::published);
@@ -461,6 +434,20 @@ QCoro::Task<std::optional<QString>> MissionProvider::dropChatMission(QString cha
     QCoro::Task<> chats = reloadChatLists();
     co_await std::move(chats);
     co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<QString>> MissionProvider::dropChatTasklorair(QString chatId)
+{
+    return dropFromChat(
+        chatId, [this](const MissionLink &link) { return missionRepository()->dropTasklorist(link.id()); },
+        QStringLiteral("Dropping the worker failed: "), AcceptedAfterDrop::forget);
+}
+
+QCoro::Task<std::optional<QString>> MissionProvider::dropChatMission(QString chatId)
+{
+    return dropFromChat(
+        chatId, [this](const MissionLink &link) { return missionRepository()->dropMission(link.missionId()); },
+        QString(), AcceptedAfterDrop::keep);
 }
 
 // --- For QML ---------------------------------------------------------------------------------------------
@@ -535,36 +522,12 @@ void MissionProvider::report(const QString &operation, QCoro::Task<std::optional
 
 void MissionProvider::startAddPhotos(const QStringList &files)
 {
-    auto run = [](QPointer<MissionProvider> self, QStringList picked) -> QCoro::Task<> {
-        try {
-            QCoro::Task<> add = self->addPhotosFromXFiles(std::move(picked));
-            co_await std::move(add);
-        } catch (const MissionOperationError &e) {
-            if (self)
-                emit self->photosAddFailed(e.text());
-            co_return;
-        }
-        if (self)
-            emit self->photosAdded();
-    };
-    runOperationDetached(run(this, files));
+    runOperationDetached(announcePhotosAdded(this, addPhotosFromXFiles(files)));
 }
 
 void MissionProvider::startAddPhoto(const QString &file)
 {
-    auto run = [](QPointer<MissionProvider> self, QString picked) -> QCoro::Task<> {
-        try {
-            QCoro::Task<> add = self->addPhotoFromXFile(std::move(picked));
-            co_await std::move(add);
-        } catch (const MissionOperationError &e) {
-            if (self)
-                emit self->photosAddFailed(e.text());
-            co_return;
-        }
-        if (self)
-            emit self->photosAdded();
-    };
-    runOperationDetached(run(this, file));
+    runOperationDetached(announcePhotosAdded(this, addPhotoFromXFile(file)));
 }
 
 void MissionProvider::startDeleteAttachmentNow(const QString &fileId, const QString &missionId)

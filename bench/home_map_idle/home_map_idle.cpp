@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: MIT
+// The idle desktop home map: the whole client against the seeded test back end, signed out
+// (public missions, pulsing pins), the window shown and left alone. Prints the frames drawn a
+// second and the processor time of the whole process, first with the pins, then with no pin
+// type selected (nothing pulses).
+//
+//   xvfb-run -a -s "-screen 0 1400x900x24" build/bin/bench/home_map_idle [--seconds N]
+#include "apps/client/home/map/home_map_controller.h"
+#include "apps/client/mission/application/mission_provider.h"
+#include "await_task.h"
+#include "client_harness.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QElapsedTimer>
+#include <QQuickView>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <cstdio>
+#include <ctime>
+
+Q_IMPORT_QML_PLUGIN(Tasklora_SharedPlugin)
+Q_IMPORT_QML_PLUGIN(Tasklora_TourPlugin)
+Q_IMPORT_QML_PLUGIN(Tasklora_ClientPlugin)
+
+namespace {
+
+double processSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+struct Idle {
+    double framesPerSecond = 0;
+    double cores = 0;
+};
+
+Idle measure(QQuickView &view, int seconds)
+{
+    int frames = 0;
+    const auto c = QObject::connect(&view, &QQuickWindow::frameSwapped, &view, [&] { ++frames; });
+    const double cpu0 = processSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    QTest::qWait(seconds * 1000);
+    const double elapsed = double(wall.elapsed()) / 1000.0;
+    QObject::disconnect(c);
+    return {frames / elapsed, (processSeconds() - cpu0) / elapsed};
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QCommandLineParser parser;
+    QCommandLineOption secondsOption(QStringLiteral("seconds"), QStringLiteral("Seconds a measure"),
+                                     QStringLiteral("n"), QStringLiteral("10"));
+    parser.addOption(secondsOption);
+    parser.process(app);
+    const int seconds = qMax(2, parser.value(secondsOption).toInt());
+
+    e2e::ClientHarness client;
+    if (!client.prepare({QStringLiteral("home-idle"), e2e::backendMapSettings()}) || !client.start()) {
+        std::fprintf(stderr, "home_map_idle: %s\n", qPrintable(client.error()));
+        return 1;
+    }
+    QQuickView &view = *client.view();
+    HomeMapController *controller = nullptr;
+    const bool ready = QTest::qWaitFor(
+        [&] {
+            QQuickItem *page = client.item(QStringLiteral("homePageDesktop"));
+            controller = page ? page->property("controller").value<HomeMapController *>() : nullptr;
+            return controller && controller->hasAnimatedPins();
+        },
+        60000);
+    if (!ready) {
+        std::fprintf(stderr, "home_map_idle: no pulsing pins on the desktop map\n");
+        return 1;
+    }
+    QQuickItem *pulse
+        = e2e::findVisible(view.contentItem(), [](QQuickItem *i) { return i->inherits("PinAnimationGate"); });
+    QTest::qWait(3000); // the start's own work settles
+    const Idle pulsing = measure(view, seconds);
+
+    MissionProvider::missionProvider().setPinTypes({});
+    awaitTask(controller->fetchPinsAndMissions(GeoPoint{36.78287, 3.06879}, 10000));
+    (void)QTest::qWaitFor([&] { return !controller->hasAnimatedPins(); }, 10000);
+    QTest::qWait(1000);
+    const Idle still = measure(view, seconds);
+
+    std::printf("home_map_idle: %d s each, window %dx%d, pulse step %d ms\n", seconds, view.width(), view.height(),
+                pulse ? pulse->property("frameInterval").toInt() : -1);
+    std::printf("  pulsing pins: %.1f frames/s, %.2f cores\n", pulsing.framesPerSecond, pulsing.cores);
+    std::printf("  no pins:      %.1f frames/s, %.2f cores\n", still.framesPerSecond, still.cores);
+    return 0;
+}

@@ -1,0 +1,258 @@
+// SPDX-License-Identifier: MIT
+#include "client_harness.h"
+
+#include "api_routes.h"
+#include "apps/client/onboarding/onboarding_notifier.h"
+#include "apps/client/router/default_router.h"
+#include "apps/client/router/router_state.h"
+#include "await_task.h"
+#include "core/app/client_application.h"
+#include "core/services/auth/auth_service.h"
+#include "services/localization/localization_service.h"
+#include "services/locator/default_dependencies.h"
+#include "services/locator/locator.h"
+#include "services/session/authentication_token.h"
+#include "services/session/session.h"
+#include "services/storage/storage_service.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QQuickView>
+#include <QQuickWindow>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace e2e {
+
+void copyAssets(const QDir &from, const QDir &to)
+{
+    for (const QFileInfo &entry : from.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        if (entry.isDir()) {
+            if (entry.fileName() == QLatin1String("envs"))
+                continue;
+            to.mkpath(entry.fileName());
+            copyAssets(QDir(entry.filePath()), QDir(to.filePath(entry.fileName())));
+        } else {
+            QFile::copy(entry.filePath(), to.filePath(entry.fileName()));
+        }
+    }
+}
+
+QStringList stubChallengeSettings()
+{
+    return {QStringLiteral("cloudFlareSiteKey=test-key"), QStringLiteral("humanCheckScriptUrl=%1/human-check/api.js")};
+}
+
+QStringList backendMapSettings()
+{
+    return {QStringLiteral("tileServer=%1"), QStringLiteral("geocodingServer=%1")};
+}
+
+QString seededPassword(const QString &login)
+{
+    if (login == QLatin1String("amina"))
+        return QStringLiteral("Amina2024pass");
+    if (login == QLatin1String("yacine"))
+        return QStringLiteral("Yacine2024pass");
+    return QStringLiteral("DemoPass123");
+}
+
+QQuickItem *findVisible(QQuickItem *root, const std::function<bool(QQuickItem *)> &match)
+{
+    if (!root)
+        return nullptr;
+    for (QQuickItem *child : root->childItems()) {
+        if (!child->isVisible())
+            continue;
+        if (match(child))
+            return child;
+        if (QQuickItem *found = findVisible(child, match))
+            return found;
+    }
+    return nullptr;
+}
+
+QQuickItem *findVisible(QQuickItem *root, const QString &name)
+{
+    return findVisible(root, [&name](QQuickItem *item) { return item->objectName() == name; });
+}
+
+QQuickItem *findAny(QQuickItem *root, const QString &name)
+{
+    if (!root)
+        return nullptr;
+    for (QQuickItem *child : root->childItems()) {
+        if (child->objectName() == name)
+            return child;
+        if (QQuickItem *found = findAny(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+QPoint centreOf(const QQuickItem *item)
+{
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+
+// --- ClientHarness -----------------------------------------------------------------------------------
+
+ClientHarness::ClientHarness() = default;
+
+ClientHarness::~ClientHarness()
+{
+    stop();
+}
+
+bool ClientHarness::fail(const QString &why)
+{
+    m_error = why;
+    return false;
+}
+
+QString ClientHarness::baseUrl() const
+{
+    return m_backend ? m_backend->baseUrl() : QString();
+}
+
+bool ClientHarness::prepare(const ClientSetup &setup)
+{
+    m_backend = testbackend::startSeededBackend();
+    if (!m_backend)
+        return fail(QStringLiteral("the test back end did not start"));
+    if (!m_assets.isValid())
+        return fail(QStringLiteral("no folder for the assets: ") + m_assets.errorString());
+
+    // The client's own start reads its settings from the asset folder.
+    QString source = qEnvironmentVariable("TASKLORA_SOURCE_DIR");
+#ifdef TASKLORA_E2E_SOURCE_DIR
+    if (source.isEmpty())
+        source = QStringLiteral(TASKLORA_E2E_SOURCE_DIR);
+#endif
+    copyAssets(QDir(source + QStringLiteral("/client/assets")), QDir(m_assets.path()));
+    if (!QDir(m_assets.path()).mkpath(QStringLiteral("envs")))
+        return fail(QStringLiteral("cannot make the settings folder"));
+    QFile env(m_assets.filePath(QStringLiteral("envs/.env")));
+    if (!env.open(QIODevice::WriteOnly))
+        return fail(QStringLiteral("cannot write ") + env.fileName());
+    const QString base = m_backend->baseUrl();
+    QString text = QStringLiteral("APP_MODE=client\nCLIENT_ID=\nbackendWeb=%1\nbackendWebSocket=%2/chat/ws/chats/\n"
+                                  "clientUrl=https://client.tasklora.test\n")
+                       .arg(base, QString(base).replace(QStringLiteral("http"), QStringLiteral("ws")));
+    for (const QString &line : setup.settings)
+        text += QString(line).replace(QStringLiteral("%1"), base) + QLatin1Char('\n');
+    env.write(text.toUtf8());
+    env.close();
+
+    if (!setup.instanceName.isEmpty())
+        qputenv("USER", setup.instanceName.toUtf8() + '-' + QByteArray::number(QCoreApplication::applicationPid()));
+    return true;
+}
+
+bool ClientHarness::start(const StartOptions &options)
+{
+    if (!m_backend)
+        return fail(QStringLiteral("start() before prepare()"));
+    awaitTask(registerDefautDependencies());
+    const auto storage = Locator::instance().get<StorageService>();
+    if (options.toursSeen) {
+        for (const QString &seen :
+             {OnboardingNotifier::globalKey, OnboardingNotifier::postLoginKey, OnboardingNotifier::afterLoginKey})
+            awaitTask(storage->setBool(seen, true));
+    }
+    if (!options.storedSessionLogin.isEmpty()) {
+        const AuthenticationToken token{m_backend->issueToken(options.storedSessionLogin), QStringLiteral("refresh-1"),
+                                        QStringLiteral("bearer")};
+        awaitTask(storage->writeKey(Session::storageKey(), QString::fromUtf8(token.toJson())));
+    }
+
+    m_view = std::make_unique<QQuickView>();
+    m_view->setResizeMode(QQuickView::SizeRootObjectToView);
+    m_view->resize(options.size);
+    m_app = std::make_unique<ClientApplication>(m_view.get(), m_assets.path(), QStringList{QStringLiteral("tasklora")});
+    if (m_app->start() != ClientApplication::StartResult::Running)
+        return fail(QStringLiteral("the client did not start: ") + m_app->errorString());
+    m_view->show();
+    if (!QTest::qWaitForWindowExposed(m_view.get()))
+        return fail(QStringLiteral("the window was not shown"));
+    // Clicks land where the items are only once the window keeps the size asked for.
+    if (!QTest::qWaitFor([this, &options] { return m_view->width() == options.size.width(); }, 10000))
+        return fail(QStringLiteral("the window is %1 px wide, not %2").arg(m_view->width()).arg(options.size.width()));
+    RouterState *router = DefaultRouter::routerProvider().state();
+    if (!QTest::qWaitFor([router] { return !router->location().isEmpty(); }, 30000))
+        return fail(QStringLiteral("the router has no location"));
+    return true;
+}
+
+bool ClientHarness::signIn(const QString &login)
+{
+    const auto auth = Locator::instance().get<AuthService>();
+    const AppView granted = awaitTask(auth->login(AuthModel{login, seededPassword(login), QStringLiteral("passed")}));
+    if (granted != AppView::client)
+        return fail(login + QStringLiteral(" was not signed in"));
+    return true;
+}
+
+void ClientHarness::switchLanguage(const QString &locale)
+{
+    awaitTask(LocalizationService::instance()->changeLanguage(locale));
+}
+
+void ClientHarness::stop()
+{
+    m_app.reset();
+    m_view.reset();
+}
+
+QQuickItem *ClientHarness::item(const QString &name) const
+{
+    return m_view ? findVisible(m_view->contentItem(), name) : nullptr;
+}
+
+QQuickItem *ClientHarness::anyItem(const QString &name) const
+{
+    return m_view ? findAny(m_view->contentItem(), name) : nullptr;
+}
+
+bool ClientHarness::click(const QString &name)
+{
+    QQuickItem *target = item(name);
+    if (!target)
+        return false;
+    QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, centreOf(target));
+    return true;
+}
+
+// --- Galleries ---------------------------------------------------------------------------------------
+
+void settle(QQuickWindow &window, int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    window.update();
+    loop.exec();
+}
+
+ShotFolder::ShotFolder(int argc, char **argv, const QString &fallback)
+    : m_folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : fallback)
+{
+    QDir().mkpath(m_folder);
+}
+
+bool ShotFolder::shoot(QQuickWindow &window, const QString &name, int settleMs)
+{
+    settle(window, settleMs);
+    const QString file = QDir(m_folder).filePath(name + QStringLiteral(".png"));
+    const bool saved = window.grabWindow().save(file);
+    if (saved)
+        ++m_written;
+    std::printf("%s\n", qPrintable(file));
+    std::fflush(stdout);
+    return saved;
+}
+
+} // namespace e2e

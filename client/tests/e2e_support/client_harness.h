@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: MIT
+// The whole client against the seeded loopback test back end, for end-to-end tests, galleries
+// and timed tools: the back end, a private asset folder with its settings, the client started
+// as the entry starts it in a QQuickView, and a seeded user signed in.
+//
+//   e2e::ClientHarness client;
+//   client.prepare({"signin-e2e", e2e::stubChallengeSettings()}); // back end, assets, settings
+//   client.backend().data()[...] = ...;                            // optional seed changes
+//   client.start();                                                // tours seen, window shown
+//   client.signIn("amina");                                        // optional
+//
+// Each step returns false with error() saying why; tests wrap them in QVERIFY2.
+#pragma once
+
+#include "test_backend.h"
+
+#include <QDir>
+#include <QPoint>
+#include <QQuickItem>
+#include <QSize>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+
+class ClientApplication;
+class QQuickView;
+class QQuickWindow;
+
+namespace e2e {
+
+// The client's assets (pictures, video, icons), without its settings (the "envs" folder).
+void copyAssets(const QDir &from, const QDir &to);
+
+// Settings lines for the stub challenge the test back end serves ("%1": its address).
+QStringList stubChallengeSettings();
+// Settings lines for map tiles and addresses served by the test back end.
+QStringList backendMapSettings();
+
+// The password of a seeded user.
+QString seededPassword(const QString &login);
+
+// The first visible item named `name` below `root`, or the first visible one `match` takes.
+QQuickItem *findVisible(QQuickItem *root, const QString &name);
+QQuickItem *findVisible(QQuickItem *root, const std::function<bool(QQuickItem *)> &match);
+// Also inside invisible parents (a picture drawn through a mask).
+QQuickItem *findAny(QQuickItem *root, const QString &name);
+QPoint centreOf(const QQuickItem *item);
+
+struct ClientSetup {
+    // The single-instance key ("USER") becomes "<instanceName>-<pid>", so that a client running
+    // on this machine is left alone.
+    QString instanceName;
+    // Settings lines beside the back end's addresses; "%1" stands for the back end's address.
+    QStringList settings;
+};
+
+struct StartOptions {
+    QSize size{1280, 800};
+    // The guided tours are marked as seen.
+    bool toursSeen = true;
+    // A stored session for this seeded user, so that the client starts signed in.
+    QString storedSessionLogin;
+};
+
+class ClientHarness {
+public:
+    ClientHarness();
+    ~ClientHarness();
+    ClientHarness(const ClientHarness &) = delete;
+    ClientHarness &operator=(const ClientHarness &) = delete;
+
+    // Starts the seeded back end, copies the assets and writes the settings file.
+    [[nodiscard]] bool prepare(const ClientSetup &setup);
+    // Registers the dependencies, starts ClientApplication in a shown view at `options.size`
+    // and waits until the router has a location.
+    [[nodiscard]] bool start(const StartOptions &options = {});
+    // Signs a seeded user in through the AuthService, as the sign-in page does; true when the
+    // client view is granted.
+    [[nodiscard]] bool signIn(const QString &login);
+    // Switches the language and waits for the switch to end.
+    void switchLanguage(const QString &locale);
+    // The client, then its window.
+    void stop();
+
+    testbackend::TestBackend &backend() const { return *m_backend; }
+    QString baseUrl() const;
+    QString assetsPath() const { return m_assets.path(); }
+    QQuickView *view() const { return m_view.get(); }
+    ClientApplication *app() const { return m_app.get(); }
+    QString error() const { return m_error; }
+
+    // Items of the window's tree by object name.
+    QQuickItem *item(const QString &name) const;
+    QQuickItem *anyItem(const QString &name) const;
+    // A left click in the middle of the visible item; false when there is none.
+    bool click(const QString &name);
+
+private:
+    bool fail(const QString &why);
+
+    std::unique_ptr<testbackend::TestBackend> m_backend;
+    QTemporaryDir m_assets;
+    std::unique_ptr<QQuickView> m_view;
+    std::unique_ptr<ClientApplication> m_app;
+    QString m_error;
+};
+
+// Galleries: a pause for animations and asynchronous pictures, with a frame asked for.
+void settle(QQuickWindow &window, int ms = 900);
+
+// A gallery's pictures: one folder (the program's first argument, else `fallback`), a PNG a
+// shot, each path printed on stdout.
+class ShotFolder {
+public:
+    ShotFolder(int argc, char **argv, const QString &fallback);
+    QString path() const { return m_folder; }
+    // Settles `window` for `settleMs`, then writes "<name>.png"; false when it was not written.
+    bool shoot(QQuickWindow &window, const QString &name, int settleMs = 900);
+    int written() const { return m_written; }
+
+private:
+    QString m_folder;
+    int m_written = 0;
+};
+
+} // namespace e2e
