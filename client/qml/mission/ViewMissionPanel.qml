@@ -13,7 +13,7 @@ Item {
     id: root
 
     property string missionId: ""
-    // "home" or "request".
+    // "home", "request" or "myMissions".
     property string openSource: "home"
     property bool mobile: false
     readonly property alias model: panelModel
@@ -175,37 +175,28 @@ Item {
 
                     Row {
                         spacing: 12
-                        Rectangle {
+                        UserAvatar {
                             objectName: "viewMissionPosterPicture"
                             width: 60
                             height: 60
-                            radius: 30
-                            color: "#FFE2E8F0"
-                            clip: true
-                            NetworkImageViewer {
-                                anchors.fill: parent
-                                visible: !root.mobile && panelModel.posterPhotoPath.length > 0
-                                path: visible ? panelModel.posterPhotoPath : ""
-                            }
-                            Image {
-                                anchors.fill: parent
-                                visible: root.mobile || panelModel.posterPhotoPath.length === 0
-                                source: visible ? AppAssets.url("content/images/defaul_profile_picture.png") : ""
-                                fillMode: Image.PreserveAspectCrop
-                                asynchronous: true
-                            }
+                            // The phone form always shows the default picture.
+                            photoPath: root.mobile ? "" : panelModel.posterPhotoPath
+                            backgroundColor: "#FFE2E8F0"
                             HoverHandler { cursorShape: Qt.PointingHandCursor }
                             TapHandler {
                                 onTapped: {
                                     const route = panelModel.posterProfileRoute(Router.location)
                                     if (route.name)
-                                        Router.goNamed(route.name, route.parameters, route.query)
+                                        Router.goNamed(route.name, route.parameters || {}, route.query || {})
                                 }
                             }
                         }
                         Column {
                             anchors.verticalCenter: parent.verticalCenter
+                            width: content.width - 72
                             Text {
+                                width: parent.width
+                                elide: Text.ElideRight
                                 text: panelModel.posterName
                                 font.pixelSize: 16
                                 font.bold: true
@@ -213,6 +204,8 @@ Item {
                             }
                             Text {
                                 visible: root.mobile
+                                width: parent.width
+                                elide: Text.ElideRight
                                 text: "@" + panelModel.posterLogin
                                 font.pixelSize: 12
                                 color: "#FF64748B"

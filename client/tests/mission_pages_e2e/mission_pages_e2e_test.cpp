@@ -1,0 +1,240 @@
+// SPDX-License-Identifier: MIT
+// The mission pages in the whole client, started as the entry starts it against the loopback
+// test back end and signed in as a poster: her own mission over her missions list and its
+// close route, the chat beside the requests of a mission with its header and conversation,
+// the chat beside a mission over the home map, and the phone sheet that returns to the list.
+#include "api_routes.h"
+#include "apps/client/mission/application/mission_provider.h"
+#include "apps/client/onboarding/onboarding_notifier.h"
+#include "apps/client/router/default_router.h"
+#include "apps/client/router/router_state.h"
+#include "await_task.h"
+#include "core/app/client_application.h"
+#include "core/services/auth/auth_service.h"
+#include "services/locator/default_dependencies.h"
+#include "services/locator/locator.h"
+#include "services/session/authentication_token.h"
+#include "services/session/session.h"
+#include "services/storage/storage_service.h"
+#include "test_backend.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTemporaryDir>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtTest>
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
+
+Q_IMPORT_QML_PLUGIN(Tasklora_SharedPlugin)
+Q_IMPORT_QML_PLUGIN(Tasklora_TourPlugin)
+Q_IMPORT_QML_PLUGIN(Tasklora_ClientPlugin)
+
+namespace {
+
+QQuickItem *findShown(QQuickItem *root, const QString &name)
+{
+    if (!root)
+        return nullptr;
+    for (QQuickItem *child : root->childItems()) {
+        if (!child->isVisible())
+            continue;
+        if (child->objectName() == name)
+            return child;
+        if (QQuickItem *found = findShown(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+void copyPageAssets(const QDir &from, const QDir &to)
+{
+    for (const QFileInfo &entry : from.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        if (entry.isDir()) {
+            if (entry.fileName() == QLatin1String("envs"))
+                continue;
+            to.mkpath(entry.fileName());
+            copyPageAssets(QDir(entry.filePath()), QDir(to.filePath(entry.fileName())));
+        } else {
+            QFile::copy(entry.filePath(), to.filePath(entry.fileName()));
+        }
+    }
+}
+
+} // namespace
+
+class MissionPagesE2eTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<testbackend::TestBackend> m_backend;
+    QTemporaryDir m_assets;
+    std::unique_ptr<QQuickView> m_view;
+    std::unique_ptr<ClientApplication> m_app;
+
+    static RouterState *router() { return DefaultRouter::routerProvider().state(); }
+    static void go(const QString &location) { DefaultRouter::routerProvider().go(location); }
+    QQuickItem *shown(const QString &name) const { return findShown(m_view->contentItem(), name); }
+
+    // The mission panel shown under `container`: the item that holds the panel's model.
+    QObject *panelModelIn(const QString &container) const
+    {
+        QQuickItem *card = findShown(shown(container), QStringLiteral("viewMissionPanel"));
+        return card && card->parentItem() ? card->parentItem()->property("model").value<QObject *>() : nullptr;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_backend = testbackend::startSeededBackend();
+        QVERIFY(m_backend);
+        QVERIFY(m_assets.isValid());
+        copyPageAssets(QDir(qEnvironmentVariable("TASKLORA_SOURCE_DIR") + QStringLiteral("/client/assets")),
+                       QDir(m_assets.path()));
+        QVERIFY(QDir(m_assets.path()).mkpath(QStringLiteral("envs")));
+        QFile env(m_assets.filePath(QStringLiteral("envs/.env")));
+        QVERIFY(env.open(QIODevice::WriteOnly));
+        const QString base = m_backend->baseUrl();
+        env.write(QStringLiteral("APP_MODE=client\nCLIENT_ID=\nbackendWeb=%1\nbackendWebSocket=%2/chat/ws/chats/\n"
+                                 "clientUrl=https://client.tasklora.test\ntileServer=%1\ngeocodingServer=%1\n")
+                      .arg(base, QString(base).replace(QStringLiteral("http"), QStringLiteral("ws")))
+                      .toUtf8());
+        env.close();
+        qputenv("USER", QByteArray("pages-e2e-") + QByteArray::number(QCoreApplication::applicationPid()));
+
+        // Signed in as amina (a stored session), the guided tours already seen.
+        awaitTask(registerDefautDependencies());
+        const auto storage = Locator::instance().get<StorageService>();
+        for (const QString &seen :
+             {OnboardingNotifier::globalKey, OnboardingNotifier::postLoginKey, OnboardingNotifier::afterLoginKey})
+            awaitTask(storage->setBool(seen, true));
+        const AuthenticationToken token{m_backend->issueToken(QStringLiteral("amina")), QStringLiteral("refresh-1"),
+                                        QStringLiteral("bearer")};
+        awaitTask(storage->writeKey(Session::storageKey(), QString::fromUtf8(token.toJson())));
+
+        m_view = std::make_unique<QQuickView>();
+        m_view->setResizeMode(QQuickView::SizeRootObjectToView);
+        m_view->resize(1280, 800);
+        m_app = std::make_unique<ClientApplication>(m_view.get(), m_assets.path(),
+                                                    QStringList{QStringLiteral("tasklora")});
+        QCOMPARE(m_app->start(), ClientApplication::StartResult::Running);
+        m_view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+        QTRY_COMPARE_WITH_TIMEOUT(router()->path(), QStringLiteral("/home"), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(Locator::instance().get<AuthService>()->isConnected(), 10000);
+    }
+
+    void herOwnMissionOpensOverHerMissions()
+    {
+        go(QStringLiteral("/myMissions/viewMyMission/m-2"));
+        QTRY_COMPARE(router()->path(), QStringLiteral("/myMissions/viewMyMission/m-2"));
+        QTRY_VERIFY_WITH_TIMEOUT(panelModelIn(QStringLiteral("myMissionsOverlayPanel")), 10000);
+        QObject *panel = panelModelIn(QStringLiteral("myMissionsOverlayPanel"));
+        QCOMPARE(panel->property("openSource").toString(), QStringLiteral("myMissions"));
+        QTRY_COMPARE_WITH_TIMEOUT(panel->property("phase").toString(), QStringLiteral("content"), 10000);
+        QCOMPARE(panel->property("title").toString(), QStringLiteral("Assemble a wardrobe"));
+        QCOMPARE(panel->property("requestButtonKey").toString(), QStringLiteral("open_chat"));
+
+        // Its close button forgets the mission and goes back to the list.
+        QString route;
+        QVERIFY(QMetaObject::invokeMethod(panel, "close", Q_RETURN_ARG(QString, route)));
+        QCOMPARE(route, QStringLiteral("myMissions"));
+        QVERIFY(MissionProvider::missionProvider().openMissionId().isEmpty());
+    }
+
+    void theChatStandsBesideTheRequests()
+    {
+        go(QStringLiteral("/myMissions/missionLinks/m-2/chat/c-1"));
+        QTRY_COMPARE(router()->path(), QStringLiteral("/myMissions/missionLinks/m-2/chat/c-1"));
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("chatFromMissionCard")), 10000);
+        QQuickItem *conversation
+            = findShown(shown(QStringLiteral("myMissionsChatColumn")), QStringLiteral("chatFromMissionConversation"));
+        QVERIFY(conversation);
+        QCOMPARE(conversation->property("chatId").toString(), QStringLiteral("c-1"));
+        // The chat column stands left of the requests panel.
+        QQuickItem *column = shown(QStringLiteral("myMissionsChatColumn"));
+        QQuickItem *requests = shown(QStringLiteral("myMissionsOverlayPanel"));
+        QCOMPARE(column->width(), 400.0);
+        QCOMPARE(column->x() + column->width(), requests->x());
+
+        // The requests list loads the mission; the header names it and the worker.
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("chatFromMissionHeader")), 10000);
+        QObject *header
+            = shown(QStringLiteral("chatFromMissionCard"))->parentItem()->property("model").value<QObject *>();
+        QVERIFY(header);
+        QTRY_COMPARE_WITH_TIMEOUT(header->property("requesterLogin").toString(), QStringLiteral("yacine"), 10000);
+        QCOMPARE(header->property("missionTitle").toString(), QStringLiteral("Assemble a wardrobe"));
+
+        // Another chat id gives another conversation.
+        go(QStringLiteral("/myMissions/missionLinks/m-2/chat/c-2"));
+        QTRY_VERIFY(
+            findShown(shown(QStringLiteral("myMissionsChatColumn")), QStringLiteral("chatFromMissionConversation"))
+            && findShown(shown(QStringLiteral("myMissionsChatColumn")), QStringLiteral("chatFromMissionConversation"))
+                    ->property("chatId")
+                == QStringLiteral("c-2"));
+
+        QVariantMap close;
+        QVERIFY(QMetaObject::invokeMethod(header, "closeRoute", Q_RETURN_ARG(QVariantMap, close)));
+        QCOMPARE(close.value(QStringLiteral("name")).toString(), QStringLiteral("missionLinks"));
+        QCOMPARE(close.value(QStringLiteral("parameters")).toMap().value(QStringLiteral("idMission")).toString(),
+                 QStringLiteral("m-2"));
+    }
+
+    void theChatStandsBesideAMissionOverTheHomeMap()
+    {
+        go(QStringLiteral("/home/chatFromViewMission/m-3/c-5"));
+        QTRY_COMPARE(router()->path(), QStringLiteral("/home/chatFromViewMission/m-3/c-5"));
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("homeChatColumn")), 10000);
+        QQuickItem *conversation
+            = findShown(shown(QStringLiteral("homeChatColumn")), QStringLiteral("chatFromMissionConversation"));
+        QVERIFY(conversation);
+        QCOMPARE(conversation->property("chatId").toString(), QStringLiteral("c-5"));
+        QTRY_VERIFY_WITH_TIMEOUT(panelModelIn(QStringLiteral("homeOverlayPanel")), 10000);
+        QCOMPARE(panelModelIn(QStringLiteral("homeOverlayPanel"))->property("openSource").toString(),
+                 QStringLiteral("home"));
+        go(QStringLiteral("/home"));
+        QTRY_COMPARE(router()->path(), QStringLiteral("/home"));
+    }
+
+    void onAPhoneTheSheetReturnsToTheList()
+    {
+        m_view->resize(400, 800);
+        go(QStringLiteral("/myMissions/viewMyMission/m-1"));
+        QTRY_COMPARE(router()->path(), QStringLiteral("/myMissions/viewMyMission/m-1"));
+        // The sheet opens after its first frame, holding the phone form of the panel.
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("missionSheet")), 10000);
+        QQuickItem *sheet = shown(QStringLiteral("missionSheet"))->parentItem();
+        auto *controller = sheet->property("controller").value<QObject *>();
+        QVERIFY(controller);
+        QTRY_VERIFY(controller->property("opened").toBool());
+        // Three quarters of the page's height.
+        QVERIFY(qAbs(controller->property("openHeight").toReal() - sheet->height() * 0.75) < 1);
+        QTRY_COMPARE(controller->property("visibleHeight").toReal(), controller->property("openHeight").toReal());
+        QQuickItem *card = findShown(sheet, QStringLiteral("viewMissionPanel"));
+        QVERIFY(card);
+        QCOMPARE(card->parentItem()->property("mobile").toBool(), true);
+        QCOMPARE(router()->path(), QStringLiteral("/myMissions/viewMyMission/m-1"));
+
+        // Dragged down far enough and let go: it closes, then the list is shown alone.
+        QVERIFY(QMetaObject::invokeMethod(controller, "dragTo", Q_ARG(qreal, 300)));
+        QVERIFY(QMetaObject::invokeMethod(controller, "release", Q_ARG(qreal, 0)));
+        QTRY_COMPARE_WITH_TIMEOUT(router()->path(), QStringLiteral("/myMissions"), 5000);
+        m_view->resize(1280, 800);
+    }
+
+    void cleanupTestCase()
+    {
+        m_app.reset();
+        m_view.reset();
+    }
+};
+
+int main(int argc, char **argv)
+{
+    QtWebEngineQuick::initialize();
+    QApplication app(argc, argv); // the tray menu is a widget
+    MissionPagesE2eTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "mission_pages_e2e_test.moc"
