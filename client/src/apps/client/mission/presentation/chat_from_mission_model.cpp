@@ -2,12 +2,16 @@
 #include "chat_from_mission_model.h"
 
 #include "apps/client/mission/application/mission_provider.h"
+#include "apps/client/mission/data/mission_repository.h"
 #include "mission_panel_rules.h"
+#include "services/locator/locator.h"
 
 // The process-wide holder, or none where its services are not registered: the header is
 // then left out and the conversation shows alone.
 static MissionProvider *chatBesideHolder()
 {
+    if (!Locator::instance().find<MissionRepository>())
+        return nullptr;
     try {
         return &MissionProvider::missionProvider();
     } catch (...) {

@@ -2,6 +2,7 @@
 #include "mission_panel_model.h"
 
 #include "apps/client/mission/application/mission_provider.h"
+#include "apps/client/mission/data/mission_repository.h"
 #include "core/config/client_app_config.h"
 #include "core/config/value_constants.h"
 #include "core/services/auth/auth_service.h"
@@ -27,6 +28,8 @@ QCoro::Task<> panelDetached(QCoro::Task<> task)
 // view shown without the running client's services): the panel then shows "not found".
 static MissionProvider *panelHolder()
 {
+    if (!Locator::instance().find<MissionRepository>())
+        return nullptr;
     try {
         return &MissionProvider::missionProvider();
     } catch (...) {
