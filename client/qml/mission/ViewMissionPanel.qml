@@ -78,23 +78,26 @@ Item {
             spacing: 8
             Rectangle { anchors.horizontalCenter: parent.horizontalCenter; width: 40; height: 4; radius: 2; color: "#FFCBD5E1" }
             Item {
+                id: chipRow
                 width: parent.width
                 height: 36
+                // Room for the chip between the share button and its mirror image.
+                readonly property real chipRoom: Math.max(0, width - 2 * 56)
                 Rectangle {
                     anchors.centerIn: parent
-                    width: Math.min(headerRow.implicitWidth + 24, parent.width - 2 * 56)
+                    width: Math.min(chipIcon.width + 6 + chipTitle.width + 24, chipRow.chipRoom)
                     height: 32
                     radius: 16
                     color: "#1A00B8D4"
                     border.color: "#FF00B8D4"
                     Row {
-                        id: headerRow
                         anchors.centerIn: parent
-                        width: Math.min(implicitWidth, parent.width - 24)
                         spacing: 6
-                        MapIcon { size: 16; color: "#FF00B8D4"; path: MissionIcons.path("build"); anchors.verticalCenter: parent.verticalCenter }
+                        MapIcon { id: chipIcon; size: 16; color: "#FF00B8D4"; path: MissionIcons.path("build"); anchors.verticalCenter: parent.verticalCenter }
                         Text {
-                            width: Math.min(implicitWidth, parent.parent.width - 46)
+                            id: chipTitle
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: Math.min(implicitWidth, Math.max(0, chipRow.chipRoom - 46))
                             text: panelModel.headerTitle
                             elide: Text.ElideRight
                             font.bold: true
