@@ -75,6 +75,7 @@ Item {
                 Text {
                     width: parent.width
                     text: chatModel.missionTitle
+                    horizontalAlignment: Text.AlignLeft
                     elide: Text.ElideRight
                     font.family: Theme.fontFamily
                     font.pixelSize: 15
@@ -84,6 +85,7 @@ Item {
                 Text {
                     width: parent.width
                     text: chatModel.requesterLogin
+                    horizontalAlignment: Text.AlignLeft
                     elide: Text.ElideRight
                     font.family: Theme.fontFamily
                     font.pixelSize: 13

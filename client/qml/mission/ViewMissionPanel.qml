@@ -200,6 +200,7 @@ Item {
                             Text {
                                 width: parent.width
                                 elide: Text.ElideRight
+                                horizontalAlignment: Text.AlignLeft
                                 text: panelModel.posterName
                                 font.pixelSize: 16
                                 font.bold: true
@@ -209,6 +210,7 @@ Item {
                                 visible: root.mobile
                                 width: parent.width
                                 elide: Text.ElideRight
+                                horizontalAlignment: Text.AlignLeft
                                 text: "@" + panelModel.posterLogin
                                 font.pixelSize: 12
                                 color: "#FF64748B"
@@ -219,6 +221,7 @@ Item {
                     Text {
                         width: parent.width
                         text: panelModel.title
+                        horizontalAlignment: Text.AlignLeft
                         wrapMode: Text.Wrap
                         font.pixelSize: 20
                         font.bold: true
@@ -237,6 +240,8 @@ Item {
 
                     Text {
                         visible: !root.mobile
+                        width: parent.width
+                        horizontalAlignment: Text.AlignLeft
                         text: qsTrId("generic_description")
                         font.pixelSize: 15
                         font.bold: true
@@ -269,6 +274,8 @@ Item {
 
                     Text {
                         visible: panelModel.attachments.length > 0
+                        width: parent.width
+                        horizontalAlignment: Text.AlignLeft
                         text: qsTrId("generic_attachments")
                         font.pixelSize: 15
                         font.bold: true
