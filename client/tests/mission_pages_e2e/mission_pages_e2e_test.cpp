@@ -2,8 +2,10 @@
 // The mission pages in the whole client, started as the entry starts it against the loopback
 // test back end and signed in as a poster: her own mission over her missions list and its
 // close route, the chat beside the requests of a mission with its header and conversation,
-// the chat beside a mission over the home map, and the phone sheet that returns to the list.
+// the chat beside a mission over the home map, the phone sheet that returns to the list, and a
+// worker removing and sending a request from a mission's link.
 #include "api_routes.h"
+#include "apps/client/home/map/home_map_controller.h"
 #include "apps/client/mission/application/mission_provider.h"
 #include "apps/client/onboarding/onboarding_notifier.h"
 #include "apps/client/router/default_router.h"
@@ -220,6 +222,59 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(controller, "release", Q_ARG(qreal, 0)));
         QTRY_COMPARE_WITH_TIMEOUT(router()->path(), QStringLiteral("/myMissions"), 5000);
         m_view->resize(1280, 800);
+    }
+
+    // A worker on a mission's link: its photos, a request removed and sent again.
+    void aWorkerRemovesAndSendsARequestFromTheLink()
+    {
+        const auto auth = Locator::instance().get<AuthService>();
+        awaitTask(
+            auth->login(AuthModel{QStringLiteral("yacine"), QStringLiteral("Yacine2024pass"), QStringLiteral("x")}));
+        QTRY_VERIFY_WITH_TIMEOUT(auth->currentUser() && auth->currentUser()->login() == QLatin1String("yacine"), 10000);
+        // The home layouts are rebuilt for him before his mission page is opened on them.
+        go(QStringLiteral("/home"));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [this] {
+                QQuickItem *page = shown(QStringLiteral("homePageDesktop"));
+                auto *map = page ? page->property("controller").value<HomeMapController *>() : nullptr;
+                return map && map->userId() == QLatin1String("2");
+            }(),
+            15000);
+        go(QStringLiteral("/home/viewMission/m-1"));
+        QTRY_COMPARE(router()->path(), QStringLiteral("/home/viewMission/m-1"));
+        auto content = [this] {
+            QObject *model = panelModelIn(QStringLiteral("homeOverlayPanel"));
+            return model && model->property("phase").toString() == QLatin1String("content") ? model : nullptr;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(content(), 10000);
+        const QPointer<QObject> panel = content();
+        QCOMPARE(panel->property("attachments").toStringList().size(), 1);
+        QTRY_COMPARE(panel->property("requestButtonKey").toString(), QStringLiteral("remove_request"));
+
+        // Remove his pending request: the button offers sending again.
+        QSignalSpy removed(panel, SIGNAL(requestRemoveFinished(QString)));
+        QVERIFY(QMetaObject::invokeMethod(panel, "pressRequestButton"));
+        QVERIFY(removed.wait(10000));
+        QCOMPARE(removed.first().at(0).toString(), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(panel->property("requestButtonKey").toString(), QStringLiteral("send_request"),
+                                  10000);
+
+        // Send one: the coin test passes, the popup's send goes out, the button offers removal.
+        QSignalSpy popup(panel, SIGNAL(requestPopupWanted(QString, QString, int)));
+        QSignalSpy sent(panel, SIGNAL(requestSendFinished(QString)));
+        QVERIFY(QMetaObject::invokeMethod(panel, "pressRequestButton"));
+        QCOMPARE(popup.size(), 1);
+        m_backend->clearRequests();
+        QVERIFY(QMetaObject::invokeMethod(panel, "sendRequest", Q_ARG(QString, QStringLiteral("m-1")),
+                                          Q_ARG(QString, QStringLiteral("Tomorrow morning")),
+                                          Q_ARG(QString, QString())));
+        QVERIFY(sent.wait(10000));
+        QCOMPARE(sent.first().at(0).toString(), QString());
+        QCOMPARE(m_backend->requestsTo(QStringLiteral("/mission/m-1/request_link_mission/")).size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(panel->property("requestButtonKey").toString(), QStringLiteral("remove_request"),
+                                  10000);
+        go(QStringLiteral("/home"));
+        QTRY_COMPARE(router()->path(), QStringLiteral("/home"));
     }
 
     void cleanupTestCase()
