@@ -15,6 +15,8 @@ Item {
     readonly property bool mobile: ResponsiveLayout.widthClassOf(Window.window ? Window.window.width : width) === ResponsiveLayout.Mobile
     property string pendingLinkId: ""
 
+    readonly property alias model: requests
+
     MissionRequestsModel {
         id: requests
         mobile: panel.mobile

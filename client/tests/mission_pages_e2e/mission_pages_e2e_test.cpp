@@ -2,11 +2,14 @@
 // The mission pages in the whole client, started as the entry starts it against the loopback
 // test back end and signed in as a poster: her own mission over her missions list and its
 // close route, the chat beside the requests of a mission with its header and conversation,
-// the chat beside a mission over the home map, the phone sheet that returns to the list, and a
-// worker removing and sending a request from a mission's link.
+// the chat beside a mission over the home map, the phone sheet that returns to the list, a
+// worker removing and sending a request from a mission's link, and the poster accepting a
+// request, marking the mission done and rating the worker.
 #include "api_routes.h"
 #include "apps/client/home/map/home_map_controller.h"
 #include "apps/client/mission/application/mission_provider.h"
+#include "apps/client/mission/presentation/mission_requests_model.h"
+#include "apps/client/mission/presentation/my_missions_view_model.h"
 #include "apps/client/onboarding/onboarding_notifier.h"
 #include "apps/client/router/default_router.h"
 #include "apps/client/router/router_state.h"
@@ -275,6 +278,71 @@ private slots:
                                   10000);
         go(QStringLiteral("/home"));
         QTRY_COMPARE(router()->path(), QStringLiteral("/home"));
+    }
+
+    // The poster on her missions: a request accepted, the mission marked done, the worker rated.
+    void thePosterAcceptsMarksDoneAndRates()
+    {
+        const auto auth = Locator::instance().get<AuthService>();
+        awaitTask(
+            auth->login(AuthModel{QStringLiteral("amina"), QStringLiteral("Amina2024pass"), QStringLiteral("x")}));
+        QTRY_VERIFY_WITH_TIMEOUT(auth->currentUser() && auth->currentUser()->login() == QLatin1String("amina"), 10000);
+
+        go(QStringLiteral("/myMissions/missionLinks/m-1"));
+        QTRY_COMPARE(router()->path(), QStringLiteral("/myMissions/missionLinks/m-1"));
+        auto requestsModel = [this]() -> MissionRequestsModel * {
+            QQuickItem *list
+                = findShown(shown(QStringLiteral("myMissionsOverlayPanel")), QStringLiteral("missionRequestsList"));
+            return list ? qobject_cast<MissionRequestsModel *>(list->parentItem()->property("model").value<QObject *>())
+                        : nullptr;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(requestsModel() && requestsModel()->count() > 0, 10000);
+        const QPointer<MissionRequestsModel> requests = requestsModel();
+        const QString linkId = requests->index(0).data(MissionRequestsModel::LinkIdRole).toString();
+        // Yacine's request, sent again by the test before.
+        QCOMPARE(requests->index(0).data(MissionRequestsModel::RequesterLoginRole).toString(),
+                 QStringLiteral("yacine"));
+        requests->accept(linkId);
+        QTRY_VERIFY_WITH_TIMEOUT(requests && requests->count() > 0
+                                     && requests->index(0).data(MissionRequestsModel::AcceptedRole).toBool(),
+                                 10000);
+
+        // The worker is chosen in the chat the acceptance opened (the chat's own action).
+        const QString chatId = requests->index(0).data(MissionRequestsModel::ChatIdRole).toString();
+        QVERIFY(!chatId.isEmpty());
+        MissionProvider::missionProvider().startAcceptChatTasklorair(chatId);
+        QTRY_COMPARE_WITH_TIMEOUT(MissionProvider::missionProvider().state().statusMission,
+                                  std::optional<MissionStatus>(MissionStatus::inProgress), 10000);
+
+        // Marked done from the list: the rating form opens over it.
+        go(QStringLiteral("/myMissions"));
+        QTRY_COMPARE(router()->path(), QStringLiteral("/myMissions"));
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("myMissionsGrid")), 10000);
+        auto *list = qobject_cast<MyMissionsViewModel *>(
+            shown(QStringLiteral("myMissionsGrid"))->parentItem()->property("model").value<QObject *>());
+        QVERIFY(list);
+        list->markDone(QStringLiteral("m-1"));
+        QTRY_COMPARE_WITH_TIMEOUT(router()->path(), QStringLiteral("/myMissions/rateUserFromMission/m-1"), 10000);
+
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("rateUserMissionForm")), 10000);
+        const QPointer<RateUserMissionModel> form = qobject_cast<RateUserMissionModel *>(
+            shown(QStringLiteral("rateUserMissionForm"))->parentItem()->property("model").value<QObject *>());
+        QVERIFY(form);
+        // The form reads the mission again: the worker chosen in the chat is on it now.
+        QTRY_VERIFY_WITH_TIMEOUT(MissionProvider::missionProvider().state().mission
+                                     && MissionProvider::missionProvider().state().mission->id() == QLatin1String("m-1")
+                                     && MissionProvider::missionProvider().state().mission->acceptedUser(),
+                                 10000);
+        QSignalSpy rated(form.data(), &RateUserMissionModel::rated);
+        form->chooseStars(5);
+        form->setReview(QStringLiteral("Quick and tidy"));
+        m_backend->clearRequests();
+        QSignalSpy failed(form.data(), &RateUserMissionModel::rateFailed);
+        form->post();
+        QTRY_VERIFY_WITH_TIMEOUT(!rated.isEmpty() || !failed.isEmpty(), 10000);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed.isEmpty() ? QString() : failed.first().at(0).toString()));
+        // Yacine (user 2) was the accepted worker.
+        QCOMPARE(m_backend->requestsTo(QStringLiteral("/mission/rate-user/2")).size(), 1);
     }
 
     void cleanupTestCase()

@@ -56,7 +56,9 @@ void installChat(TestBackend &b)
             return refusal;
         const Json &unread = b.data()["unread"][str(qstr((*chat)["id"]))];
         const std::string me = str(currentUserId(b, r));
-        return Response::json(Json{{"chat_id", (*chat)["id"]}, {"unread_count", unread.value(me, 0)}});
+        // A chat opened since the seed has no unread counts yet.
+        const int count = unread.is_object() ? unread.value(me, 0) : 0;
+        return Response::json(Json{{"chat_id", (*chat)["id"]}, {"unread_count", count}});
     }, true);
     b.addRoute("GET", QStringLiteral("/chat/{chat_id}/message/list"), [&b](const Request &r) {
         Response refusal;
