@@ -11,7 +11,6 @@ Item {
 
     property RoutePage routePage: null
     property url pageUrl: ""
-    property bool mobile: false
     // The feature page draws its own card and close button.
     readonly property bool drawsChrome: featurePage.item !== null && featurePage.item.drawsOwnChrome === true
 

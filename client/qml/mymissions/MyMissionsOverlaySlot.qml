@@ -93,7 +93,6 @@ Item {
                 anchors.fill: parent
                 routePage: slot.routePage
                 pageUrl: slot.pageFor(slot.routeName)
-                mobile: true
                 onCloseRequested: sheet.close()
             }
         }
