@@ -4,9 +4,9 @@ import QtQuick
 import Tasklora.Shared
 import Tasklora.Client
 
-// Where a child route of "/myMissions" draws over the list: the rating form centred over a
-// dimmed list; every other child page on desktop and tablet in a 400-wide panel against the
-// right edge, with a second 400-wide column to its left for the chat beside a mission, and on
+// Where a child route of "/myMissions" draws over the list: the rating form and a requester's
+// profile centred over a dimmed list; every other child page on desktop and tablet in a
+// 400-wide panel against the right edge, with a second 400-wide column to its left for the chat beside a mission, and on
 // phones in a sheet from the bottom. Closing returns to "myMissions".
 Item {
     id: slot
@@ -15,6 +15,9 @@ Item {
     readonly property string routeName: routePage ? routePage.routeName : ""
     readonly property bool mobile: ResponsiveLayout.widthClassOf(width) === ResponsiveLayout.Mobile
     readonly property bool rating: routeName === "rateUserFromMission"
+    // The requester's profile draws its own layer, centred over the whole list.
+    readonly property bool profile: routeName === "otherUserProfileFromMission"
+    readonly property bool centred: rating || profile
     // The chat beside a mission: wide windows only; a phone opens the chat page instead.
     readonly property string chatBackRoute: chatRoutes.backRouteFor(routeName)
     readonly property bool withChat: chatBackRoute.length > 0
@@ -37,10 +40,16 @@ Item {
     // Beside the chat the dimmed list does not answer taps.
     Rectangle {
         anchors.fill: parent
-        visible: !slot.mobile || slot.rating
+        visible: (!slot.mobile || slot.rating) && !slot.profile
         color: "black"
         opacity: slot.withChat ? 0.3 : 0.4
         TapHandler { enabled: !slot.rating && !slot.withChat; onTapped: Router.goNamed("myMissions") }
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: slot.profile
+        sourceComponent: MyMissionUserProfilePage { routePage: slot.routePage }
     }
 
     Loader {
@@ -55,7 +64,7 @@ Item {
     Loader {
         id: desktopPanel
         objectName: "myMissionsOverlayPanel"
-        active: !slot.mobile && !slot.rating
+        active: !slot.mobile && !slot.centred
         width: Math.min(active && item && item.drawsChrome ? 424 : 400, slot.width)
         height: slot.height
         x: slot.LayoutMirroring.enabled ? 0 : slot.width - width
@@ -68,7 +77,7 @@ Item {
 
     Loader {
         objectName: "myMissionsChatColumn"
-        active: !slot.mobile && slot.withChat && !slot.rating
+        active: !slot.mobile && slot.withChat && !slot.centred
         width: Math.min(400, Math.max(0, slot.width - desktopPanel.width))
         height: slot.height
         x: slot.LayoutMirroring.enabled ? desktopPanel.width : slot.width - desktopPanel.width - width
@@ -81,7 +90,7 @@ Item {
     // --- Phones ---------------------------------------------------------------------------
     Loader {
         anchors.fill: parent
-        active: slot.mobile && !slot.withChat && !slot.rating && slot.routePage !== null
+        active: slot.mobile && !slot.withChat && !slot.centred && slot.routePage !== null
         sourceComponent: MissionSheet {
             id: sheet
             openFraction: 0.75

@@ -185,6 +185,24 @@ private slots:
                  QStringLiteral("m-2"));
     }
 
+    void aRequestersProfileOpensOverTheList()
+    {
+        // The requests of m-2 are open from the test before.
+        QCOMPARE(MissionProvider::missionProvider().openMissionId(), QStringLiteral("m-2"));
+        go(QStringLiteral("/myMissions/otherUserProfile/2?from=/myMissions"));
+        QTRY_COMPARE(router()->path(), QStringLiteral("/myMissions/otherUserProfile/2"));
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("myMissionUserProfileLayer")), 10000);
+
+        // Without an open mission the page shows nothing over the list.
+        go(QStringLiteral("/myMissions"));
+        QTRY_COMPARE(router()->path(), QStringLiteral("/myMissions"));
+        MissionProvider::missionProvider().closeMission();
+        go(QStringLiteral("/myMissions/otherUserProfile/2?from=/myMissions"));
+        QTRY_COMPARE(router()->path(), QStringLiteral("/myMissions/otherUserProfile/2"));
+        QCoreApplication::processEvents();
+        QVERIFY(!shown(QStringLiteral("myMissionUserProfileLayer")));
+    }
+
     void theChatStandsBesideAMissionOverTheHomeMap()
     {
         go(QStringLiteral("/home/chatFromViewMission/m-3/c-5"));
