@@ -4,19 +4,24 @@ import Tasklora.Shared
 import Tasklora.Client
 
 // Where a child route of "/home" draws over the map: on desktop and tablet a 400-wide panel
-// against the right edge over a dimmed map, on mobile a sheet from the bottom. The page
-// shown in it belongs to its feature (`pageFor`); until it exists the route's name and
-// parameters stand in its place. Closing returns to "home".
+// against the right edge over a dimmed map (the chat beside a mission in a second column to
+// its left, over a map that stays usable), on mobile a sheet from the bottom that goes back
+// to "home" once it has been closed. The page shown belongs to its feature (`pageFor`);
+// until it exists the route's name and parameters stand in its place.
 Item {
     id: slot
 
     property RoutePage routePage: null
     readonly property string routeName: routePage ? routePage.routeName : ""
     readonly property bool mobile: ResponsiveLayout.widthClassOf(width) === ResponsiveLayout.Mobile
+    // The chat beside a mission: wide windows only; a phone opens the chat page instead.
+    readonly property string chatBackRoute: chatRoutes.backRouteFor(routeName)
+    readonly property bool withChat: chatBackRoute.length > 0
+    readonly property string chatId: routePage ? chatRoutes.chatIdOfRoute(routeName, routePage.pathParameters) : ""
 
     // The feature page of a child route, or an empty url while it has none.
     function pageFor(name) {
-        if (name === "viewMission")
+        if (name === "viewMission" || name === "chatFromViewMission")
             return Qt.resolvedUrl("../mission/ViewMissionFromHomePage.qml")
         if (name === "viewOtherPin")
             return Qt.resolvedUrl("../mission/ViewPinFromHomePage.qml")
@@ -24,50 +29,62 @@ Item {
             return Qt.resolvedUrl("../missionForms/AddMissionPage.qml")
         return ""
     }
-    // A feature page that draws its own card and close button.
-    readonly property bool pageDrawsChrome: featurePage.item !== null && featurePage.item.drawsOwnChrome === true
 
+    // Reads which chat a chat route shows and where its close button leads.
+    ChatFromMissionModel { id: chatRoutes }
+
+    // --- Desktop and tablet ---------------------------------------------------------------
     Rectangle {
         anchors.fill: parent
+        visible: !slot.mobile && !slot.withChat
         color: "black"
-        opacity: slot.mobile ? 0.3 : 0.35
+        opacity: 0.4
         TapHandler { onTapped: Router.goNamed("home") }
     }
 
-    Rectangle {
-        id: panel
+    Loader {
+        id: desktopPanel
         objectName: "homeOverlayPanel"
-        color: slot.pageDrawsChrome && !slot.mobile ? "transparent" : "white"
-        width: slot.mobile ? slot.width : Math.min(slot.pageDrawsChrome ? 424 : 400, slot.width)
-        height: slot.mobile ? slot.height * 0.7 : slot.height
-        x: slot.mobile ? 0 : (slot.LayoutMirroring.enabled ? 0 : slot.width - width)
-        y: slot.mobile ? slot.height - height : 0
-        radius: slot.mobile ? 16 : 0
-
-        Loader {
-            id: featurePage
-            anchors.fill: parent
-            active: slot.pageFor(slot.routeName).toString().length > 0
-            source: active ? slot.pageFor(slot.routeName) : ""
-            onLoaded: if (item.hasOwnProperty("routePage")) item.routePage = Qt.binding(() => slot.routePage)
-        }
-
-        RoutePlaceholderPage {
-            anchors.fill: parent
-            visible: !featurePage.active
+        active: !slot.mobile
+        width: Math.min(active && item && item.drawsChrome ? 424 : 400, slot.width)
+        height: slot.height
+        x: slot.LayoutMirroring.enabled ? 0 : slot.width - width
+        sourceComponent: OverlayPanelFrame {
             routePage: slot.routePage
+            pageUrl: slot.pageFor(slot.routeName)
+            onCloseRequested: Router.goNamed("home")
         }
+    }
 
-        MapIcon {
-            objectName: "homeOverlayClose"
-            visible: !slot.pageDrawsChrome
-            anchors.top: parent.top
-            anchors.right: parent.right
-            anchors.margins: 12
-            size: 24
-            color: "#FF616161"
-            path: "M5 6.4L6.4 5 12 10.6 17.6 5 19 6.4 13.4 12 19 17.6 17.6 19 12 13.4 6.4 19 5 17.6 10.6 12z"
-            TapHandler { onTapped: Router.goNamed("home") }
+    Loader {
+        objectName: "homeChatColumn"
+        active: !slot.mobile && slot.withChat
+        width: Math.min(400, Math.max(0, slot.width - desktopPanel.width))
+        height: slot.height
+        x: slot.LayoutMirroring.enabled ? desktopPanel.width : slot.width - desktopPanel.width - width
+        sourceComponent: ChatFromMission {
+            chatId: slot.chatId
+            backRoute: slot.chatBackRoute
+        }
+    }
+
+    // --- Phones ---------------------------------------------------------------------------
+    Loader {
+        anchors.fill: parent
+        active: slot.mobile && !slot.withChat && slot.routePage !== null
+        sourceComponent: MissionSheet {
+            id: sheet
+            openFraction: 0.7
+            backdropOpacity: 0.35
+            showHandle: !sheetPage.drawsChrome
+            onDismissed: if (slot.visible && slot.routePage) Router.goNamed("home")
+            OverlayPanelFrame {
+                id: sheetPage
+                anchors.fill: parent
+                routePage: slot.routePage
+                pageUrl: slot.pageFor(slot.routeName)
+                onCloseRequested: sheet.close()
+            }
         }
     }
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
+import Qt5Compat.GraphicalEffects
 import Tasklora.Shared
 import Tasklora.Client
 
@@ -29,22 +30,40 @@ Item {
         color: "#22000000"
     }
 
-    Rectangle {
+    // The picture, clipped to the card's round corners.
+    Item {
         id: face
         anchors.fill: parent
         anchors.bottomMargin: 2
-        radius: 12
-        color: "#FFF5F5F5"
-        clip: true
+        layer.enabled: true
+        layer.effect: OpacityMask { maskSource: faceMask }
 
+        Rectangle { anchors.fill: parent; color: "#FFEEF1EA" }
         Image {
+            objectName: "missionMapCardPicture"
             anchors.fill: parent
             source: card.picture ? AppAssets.url(card.picture) : ""
             fillMode: Image.PreserveAspectCrop
+            sourceSize.width: 600
             asynchronous: true
         }
+    }
+    Rectangle {
+        id: faceMask
+        anchors.fill: face
+        radius: 12
+        visible: false
+    }
 
+    Rectangle {
+        anchors.centerIn: face
+        visible: card.label.length > 0
+        width: labelText.implicitWidth + 16
+        height: labelText.implicitHeight + 6
+        radius: height / 2
+        color: "#D9FFFFFF"
         Text {
+            id: labelText
             anchors.centerIn: parent
             text: card.label
             font.pixelSize: 10

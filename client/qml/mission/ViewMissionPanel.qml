@@ -13,7 +13,7 @@ Item {
     id: root
 
     property string missionId: ""
-    // "home" or "request".
+    // "home", "request" or "myMissions".
     property string openSource: "home"
     property bool mobile: false
     readonly property alias model: panelModel
@@ -78,23 +78,26 @@ Item {
             spacing: 8
             Rectangle { anchors.horizontalCenter: parent.horizontalCenter; width: 40; height: 4; radius: 2; color: "#FFCBD5E1" }
             Item {
+                id: chipRow
                 width: parent.width
                 height: 36
+                // Room for the chip between the share button and its mirror image.
+                readonly property real chipRoom: Math.max(0, width - 2 * 56)
                 Rectangle {
                     anchors.centerIn: parent
-                    width: Math.min(headerRow.implicitWidth + 24, parent.width - 2 * 56)
+                    width: Math.min(chipIcon.width + 6 + chipTitle.width + 24, chipRow.chipRoom)
                     height: 32
                     radius: 16
                     color: "#1A00B8D4"
                     border.color: "#FF00B8D4"
                     Row {
-                        id: headerRow
                         anchors.centerIn: parent
-                        width: Math.min(implicitWidth, parent.width - 24)
                         spacing: 6
-                        MapIcon { size: 16; color: "#FF00B8D4"; path: MissionIcons.path("build"); anchors.verticalCenter: parent.verticalCenter }
+                        MapIcon { id: chipIcon; size: 16; color: "#FF00B8D4"; path: MissionIcons.path("build"); anchors.verticalCenter: parent.verticalCenter }
                         Text {
-                            width: Math.min(implicitWidth, parent.parent.width - 46)
+                            id: chipTitle
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: Math.min(implicitWidth, Math.max(0, chipRow.chipRoom - 46))
                             text: panelModel.headerTitle
                             elide: Text.ElideRight
                             font.bold: true
@@ -175,37 +178,29 @@ Item {
 
                     Row {
                         spacing: 12
-                        Rectangle {
+                        UserAvatar {
                             objectName: "viewMissionPosterPicture"
                             width: 60
                             height: 60
-                            radius: 30
-                            color: "#FFE2E8F0"
-                            clip: true
-                            NetworkImageViewer {
-                                anchors.fill: parent
-                                visible: !root.mobile && panelModel.posterPhotoPath.length > 0
-                                path: visible ? panelModel.posterPhotoPath : ""
-                            }
-                            Image {
-                                anchors.fill: parent
-                                visible: root.mobile || panelModel.posterPhotoPath.length === 0
-                                source: visible ? AppAssets.url("content/images/defaul_profile_picture.png") : ""
-                                fillMode: Image.PreserveAspectCrop
-                                asynchronous: true
-                            }
+                            // The phone form always shows the default picture.
+                            photoPath: root.mobile ? "" : panelModel.posterPhotoPath
+                            backgroundColor: "#FFE2E8F0"
                             HoverHandler { cursorShape: Qt.PointingHandCursor }
                             TapHandler {
                                 onTapped: {
                                     const route = panelModel.posterProfileRoute(Router.location)
                                     if (route.name)
-                                        Router.goNamed(route.name, route.parameters, route.query)
+                                        Router.goNamed(route.name, route.parameters || {}, route.query || {})
                                 }
                             }
                         }
                         Column {
                             anchors.verticalCenter: parent.verticalCenter
+                            width: content.width - 72
                             Text {
+                                width: parent.width
+                                elide: Text.ElideRight
+                                horizontalAlignment: Text.AlignLeft
                                 text: panelModel.posterName
                                 font.pixelSize: 16
                                 font.bold: true
@@ -213,6 +208,9 @@ Item {
                             }
                             Text {
                                 visible: root.mobile
+                                width: parent.width
+                                elide: Text.ElideRight
+                                horizontalAlignment: Text.AlignLeft
                                 text: "@" + panelModel.posterLogin
                                 font.pixelSize: 12
                                 color: "#FF64748B"
@@ -223,6 +221,7 @@ Item {
                     Text {
                         width: parent.width
                         text: panelModel.title
+                        horizontalAlignment: Text.AlignLeft
                         wrapMode: Text.Wrap
                         font.pixelSize: 20
                         font.bold: true
@@ -241,6 +240,8 @@ Item {
 
                     Text {
                         visible: !root.mobile
+                        width: parent.width
+                        horizontalAlignment: Text.AlignLeft
                         text: qsTrId("generic_description")
                         font.pixelSize: 15
                         font.bold: true
@@ -273,6 +274,8 @@ Item {
 
                     Text {
                         visible: panelModel.attachments.length > 0
+                        width: parent.width
+                        horizontalAlignment: Text.AlignLeft
                         text: qsTrId("generic_attachments")
                         font.pixelSize: 15
                         font.bold: true

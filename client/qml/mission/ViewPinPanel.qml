@@ -207,6 +207,8 @@ Item {
                     Rectangle { width: parent.width; height: 1; color: "#FFE2E8F0"; visible: !root.mobile }
                     Text {
                         visible: !root.mobile
+                        width: parent.width
+                        horizontalAlignment: Text.AlignLeft
                         text: qsTrId("generic_description")
                         font.pixelSize: 15
                         font.bold: true
@@ -237,6 +239,8 @@ Item {
 
                     Text {
                         visible: pinModel.attachments.length > 0
+                        width: parent.width
+                        horizontalAlignment: Text.AlignLeft
                         text: qsTrId("generic_attachments")
                         font.pixelSize: 15
                         font.bold: true

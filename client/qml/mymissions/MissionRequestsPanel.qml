@@ -15,6 +15,8 @@ Item {
     readonly property bool mobile: ResponsiveLayout.widthClassOf(Window.window ? Window.window.width : width) === ResponsiveLayout.Mobile
     property string pendingLinkId: ""
 
+    readonly property alias model: requests
+
     MissionRequestsModel {
         id: requests
         mobile: panel.mobile
@@ -102,19 +104,11 @@ Item {
                 spacing: 6
                 Row {
                     spacing: 10
-                    Item {
+                    UserAvatar {
+                        objectName: "missionRequestAvatar"
                         width: panel.mobile ? 42 : 40; height: width
-                        Image {
-                            anchors.fill: parent
-                            visible: requestCard.photoPath.length === 0
-                            source: "qrc:/content/images/defaul_profile_picture.png"
-                            fillMode: Image.PreserveAspectCrop
-                        }
-                        NetworkImageViewer {
-                            anchors.fill: parent
-                            visible: requestCard.photoPath.length > 0
-                            path: requestCard.photoPath
-                        }
+                        photoPath: requestCard.photoPath
+                        HoverHandler { cursorShape: Qt.PointingHandCursor }
                         TapHandler {
                             onTapped: Router.goNamed("otherUserProfileFromMission", {userId: requestCard.requesterId},
                                                      {from: panel.routePage ? panel.routePage.location : ""})

@@ -4,9 +4,9 @@ import QtQuick
 import Tasklora.Shared
 import Tasklora.Client
 
-// Where a child route of "/myMissions" draws over the list: the rating form centred over a
-// dimmed list; every other child page on desktop and tablet in a 400-wide panel against the
-// right edge, with a second 400-wide column to its left for the chat beside a mission, and on
+// Where a child route of "/myMissions" draws over the list: the rating form and a requester's
+// profile centred over a dimmed list; every other child page on desktop and tablet in a
+// 400-wide panel against the right edge, with a second 400-wide column to its left for the chat beside a mission, and on
 // phones in a sheet from the bottom. Closing returns to "myMissions".
 Item {
     id: slot
@@ -15,26 +15,41 @@ Item {
     readonly property string routeName: routePage ? routePage.routeName : ""
     readonly property bool mobile: ResponsiveLayout.widthClassOf(width) === ResponsiveLayout.Mobile
     readonly property bool rating: routeName === "rateUserFromMission"
-    readonly property bool withChat: routeName === "chatFromRequestsMission"
+    // The requester's profile draws its own layer, centred over the whole list.
+    readonly property bool profile: routeName === "otherUserProfileFromMission"
+    readonly property bool centred: rating || profile
+    // The chat beside a mission: wide windows only; a phone opens the chat page instead.
+    readonly property string chatBackRoute: chatRoutes.backRouteFor(routeName)
+    readonly property bool withChat: chatBackRoute.length > 0
+    readonly property string chatId: routePage ? chatRoutes.chatIdOfRoute(routeName, routePage.pathParameters) : ""
 
     // The page of a child route in the panel, or "" while its feature has none here.
     function pageFor(name) {
         if (name === "missionLinks" || name === "chatFromRequestsMission")
             return Qt.resolvedUrl("MissionRequestsPanel.qml")
-        if (name === "viewMyMission" && routePage && routePage.arguments.isViewRequests === true)
-            return Qt.resolvedUrl("MissionRequestsPanel.qml")
-        return ""
-    }
-    // The conversation beside a mission (left column), or "" while there is none.
-    function chatPageFor(name) {
+        if (name === "viewMyMission")
+            return routePage && routePage.arguments.isViewRequests === true
+                    ? Qt.resolvedUrl("MissionRequestsPanel.qml")
+                    : Qt.resolvedUrl("../mission/ViewMyMissionPage.qml")
         return ""
     }
 
+    // Reads which chat a chat route shows and where its close button leads.
+    ChatFromMissionModel { id: chatRoutes }
+
+    // Beside the chat the dimmed list does not answer taps.
     Rectangle {
         anchors.fill: parent
+        visible: (!slot.mobile || slot.rating) && !slot.profile
         color: "black"
-        opacity: slot.rating ? 0.4 : (slot.mobile ? 0.3 : 0.35)
-        TapHandler { enabled: !slot.rating; onTapped: Router.goNamed("myMissions") }
+        opacity: slot.withChat ? 0.3 : 0.4
+        TapHandler { enabled: !slot.rating && !slot.withChat; onTapped: Router.goNamed("myMissions") }
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: slot.profile
+        sourceComponent: MyMissionUserProfilePage { routePage: slot.routePage }
     }
 
     Loader {
@@ -45,56 +60,50 @@ Item {
         }
     }
 
-    Rectangle {
-        id: panel
+    // --- Desktop and tablet ---------------------------------------------------------------
+    Loader {
+        id: desktopPanel
         objectName: "myMissionsOverlayPanel"
-        visible: !slot.rating
-        color: "white"
-        width: slot.mobile ? slot.width : Math.min(400, slot.width)
-        height: slot.mobile ? slot.height * 0.7 : slot.height
-        x: slot.mobile ? 0 : (slot.LayoutMirroring.enabled ? 0 : slot.width - width)
-        y: slot.mobile ? slot.height - height : 0
-        radius: slot.mobile ? 16 : 0
-
-        Loader {
-            id: featurePage
-            anchors.fill: parent
-            active: panel.visible && slot.pageFor(slot.routeName).toString().length > 0
-            source: active ? slot.pageFor(slot.routeName) : ""
-            onLoaded: if (item.hasOwnProperty("routePage")) item.routePage = Qt.binding(() => slot.routePage)
-        }
-
-        RoutePlaceholderPage {
-            anchors.fill: parent
-            visible: !featurePage.active
+        active: !slot.mobile && !slot.centred
+        width: Math.min(active && item && item.drawsChrome ? 424 : 400, slot.width)
+        height: slot.height
+        x: slot.LayoutMirroring.enabled ? 0 : slot.width - width
+        sourceComponent: OverlayPanelFrame {
             routePage: slot.routePage
-        }
-
-        MapIcon {
-            objectName: "myMissionsOverlayClose"
-            anchors.top: parent.top
-            anchors.right: parent.right
-            anchors.margins: 12
-            size: 24
-            color: "#FF616161"
-            path: "M5 6.4L6.4 5 12 10.6 17.6 5 19 6.4 13.4 12 19 17.6 17.6 19 12 13.4 6.4 19 5 17.6 10.6 12z"
-            TapHandler { onTapped: Router.goNamed("myMissions") }
+            pageUrl: slot.pageFor(slot.routeName)
+            onCloseRequested: Router.goNamed("myMissions")
         }
     }
 
-    // The chat beside a mission: desktop and tablet only, in the column left of the panel.
-    Rectangle {
+    Loader {
         objectName: "myMissionsChatColumn"
-        visible: slot.withChat && !slot.mobile && !slot.rating
-        color: "white"
-        width: Math.min(400, Math.max(0, slot.width - panel.width))
+        active: !slot.mobile && slot.withChat && !slot.centred
+        width: Math.min(400, Math.max(0, slot.width - desktopPanel.width))
         height: slot.height
-        x: slot.LayoutMirroring.enabled ? panel.width : slot.width - panel.width - width
-        Loader {
-            anchors.fill: parent
-            active: parent.visible && slot.chatPageFor(slot.routeName).toString().length > 0
-            source: active ? slot.chatPageFor(slot.routeName) : ""
-            onLoaded: if (item.hasOwnProperty("routePage")) item.routePage = Qt.binding(() => slot.routePage)
+        x: slot.LayoutMirroring.enabled ? desktopPanel.width : slot.width - desktopPanel.width - width
+        sourceComponent: ChatFromMission {
+            chatId: slot.chatId
+            backRoute: slot.chatBackRoute
+        }
+    }
+
+    // --- Phones ---------------------------------------------------------------------------
+    Loader {
+        anchors.fill: parent
+        active: slot.mobile && !slot.withChat && !slot.centred && slot.routePage !== null
+        sourceComponent: MissionSheet {
+            id: sheet
+            openFraction: 0.75
+            backdropOpacity: 0.4
+            showHandle: !sheetPage.drawsChrome
+            onDismissed: if (slot.visible && slot.routePage) Router.goNamed("myMissions")
+            OverlayPanelFrame {
+                id: sheetPage
+                anchors.fill: parent
+                routePage: slot.routePage
+                pageUrl: slot.pageFor(slot.routeName)
+                onCloseRequested: sheet.close()
+            }
         }
     }
 }

@@ -13,6 +13,8 @@ Item {
     property string missionId: ""
     readonly property bool mobile: ResponsiveLayout.widthClassOf(width) === ResponsiveLayout.Mobile
 
+    readonly property alias model: form
+
     RateUserMissionModel {
         id: form
         missionId: page.missionId

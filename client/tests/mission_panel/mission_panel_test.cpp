@@ -15,6 +15,32 @@
 
 using missiontest::MissionFixture;
 
+namespace {
+
+// A seeded user signed in, with a mission panel on the fixture's own holder.
+struct PanelFixture {
+    MissionFixture f;
+    MissionPanelModel panel{f.provider.get()};
+
+    explicit PanelFixture(const QString &login, const QString &source = QStringLiteral("home"))
+    {
+        f.signIn(login);
+        panel.setOpenSource(source);
+    }
+
+    // Opens the mission in `view` (the fixture's panel unless told) and waits until it shows
+    // the mission; false when it does not.
+    [[nodiscard]] bool open(const QString &missionId, MissionPanelModel *view = nullptr)
+    {
+        MissionPanelModel &target = view ? *view : panel;
+        target.setMissionId(missionId);
+        target.start();
+        return QTest::qWaitFor([&target] { return target.phase() == QLatin1String("content"); }, 5000);
+    }
+};
+
+} // namespace
+
 class MissionPanelTest : public QObject {
     Q_OBJECT
 
@@ -23,12 +49,9 @@ class MissionPanelTest : public QObject {
 private slots:
     void sendsAndRemovesARequest()
     {
-        MissionFixture f;
-        f.signIn(QStringLiteral("demo"));
-        MissionPanelModel panel(f.provider.get());
-        panel.setMissionId(QStringLiteral("m-3"));
-        panel.start();
-        QTRY_COMPARE(panel.phase(), QStringLiteral("content"));
+        PanelFixture p(QStringLiteral("demo"));
+        auto &[f, panel] = p;
+        QVERIFY(p.open(QStringLiteral("m-3")));
         QCOMPARE(panel.title(), QStringLiteral("Paint a bedroom"));
         QCOMPARE(panel.attachments().size(), 2);
         QVERIFY(panel.attachments().first().startsWith(QStringLiteral("mission/m-3/attachement/")));
@@ -71,24 +94,17 @@ private slots:
 
     void aPendingRequestOffersRemoval()
     {
-        MissionFixture f;
-        f.signIn(QStringLiteral("yacine"));
-        MissionPanelModel panel(f.provider.get());
+        PanelFixture p(QStringLiteral("yacine"));
         // Yacine has a pending request on Amina's plumbing mission.
-        panel.setMissionId(QStringLiteral("m-1"));
-        panel.start();
-        QTRY_COMPARE(panel.phase(), QStringLiteral("content"));
-        QCOMPARE(panel.requestButtonKey(), QStringLiteral("remove_request"));
+        QVERIFY(p.open(QStringLiteral("m-1")));
+        QCOMPARE(p.panel.requestButtonKey(), QStringLiteral("remove_request"));
     }
 
     void theRouteGuardHoldsWhileAnotherMissionIsOpen()
     {
-        MissionFixture f;
-        f.signIn(QStringLiteral("demo"));
-        MissionPanelModel other(f.provider.get());
-        other.setMissionId(QStringLiteral("m-3"));
-        other.start();
-        QTRY_COMPARE(other.phase(), QStringLiteral("content"));
+        PanelFixture p(QStringLiteral("demo"));
+        auto &[f, other] = p;
+        QVERIFY(p.open(QStringLiteral("m-3")));
 
         // A panel for a mission that cannot be loaded: the earlier mission stays open, and
         // this panel shows "not found" and offers nothing.
@@ -115,12 +131,9 @@ private slots:
 
     void desktopLoadsOnlyWhenNeededMobileAlwaysReloads()
     {
-        MissionFixture f;
-        f.signIn(QStringLiteral("demo"));
-        MissionPanelModel panel(f.provider.get());
-        panel.setMissionId(QStringLiteral("m-3"));
-        panel.start();
-        QTRY_COMPARE(panel.phase(), QStringLiteral("content"));
+        PanelFixture p(QStringLiteral("demo"));
+        MissionFixture &f = p.f;
+        QVERIFY(p.open(QStringLiteral("m-3")));
 
         f.backend->clearRequests();
         MissionPanelModel desktop(f.provider.get());
@@ -131,9 +144,7 @@ private slots:
 
         MissionPanelModel mobile(f.provider.get());
         mobile.setMobile(true);
-        mobile.setMissionId(QStringLiteral("m-3"));
-        mobile.start();
-        QTRY_COMPARE(mobile.phase(), QStringLiteral("content"));
+        QVERIFY(p.open(QStringLiteral("m-3"), &mobile));
         QVERIFY(f.requestPaths().contains(QStringLiteral("GET /mission/m-3")));
     }
 
@@ -145,19 +156,18 @@ private slots:
                               << "home";
         QTest::newRow("request") << "request"
                                  << "myRequests";
+        QTest::newRow("my missions") << "myMissions"
+                                     << "myMissions";
     }
 
     void closeClearsAndNamesTheRoute()
     {
         QFETCH(QString, source);
         QFETCH(QString, route);
-        MissionFixture f;
-        f.signIn(QStringLiteral("demo"));
-        MissionPanelModel panel(f.provider.get());
-        panel.setOpenSource(source);
-        panel.setMissionId(QStringLiteral("m-3"));
-        panel.start();
-        QTRY_COMPARE(panel.phase(), QStringLiteral("content"));
+        PanelFixture p(QStringLiteral("demo"), source);
+        auto &[f, panel] = p;
+        QVERIFY(p.open(QStringLiteral("m-3")));
+        QCOMPARE(panel.openSource(), source);
         QCOMPARE(panel.close(), route);
         QVERIFY(!f.provider->state().mission);
         QVERIFY(f.provider->state().media.isEmpty());
@@ -166,13 +176,9 @@ private slots:
 
     void shareCopiesTheLink()
     {
-        MissionFixture f;
-        f.signIn(QStringLiteral("demo"));
-        MissionPanelModel panel(f.provider.get());
-        panel.setMissionId(QStringLiteral("m-3"));
-        panel.start();
-        QTRY_COMPARE(panel.phase(), QStringLiteral("content"));
-        const QString link = panel.share();
+        PanelFixture p(QStringLiteral("demo"));
+        QVERIFY(p.open(QStringLiteral("m-3")));
+        const QString link = p.panel.share();
         QVERIFY(link.endsWith(QStringLiteral("/home/viewMission/m-3")));
         QCOMPARE(QGuiApplication::clipboard()->text(), link);
     }

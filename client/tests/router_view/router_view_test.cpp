@@ -94,15 +94,15 @@ void RouterViewTest::initTestCase()
 void RouterViewTest::showsThePlaceholderPageOfTheLocation()
 {
     DefaultRouter &router = DefaultRouter::routerProvider();
-    router.go(QStringLiteral("/home/chatFromViewMission/12/7?tab=info"));
-    QTRY_COMPARE(visibleTitles(m_view.get()), QStringList{QStringLiteral("chatFromViewMission")});
-    QVERIFY(showsText(m_view.get(), QStringLiteral("idMission: 12")));
+    router.go(QStringLiteral("/myMissions/reportAbuse/12/7?tab=info"));
+    QTRY_COMPARE(visibleTitles(m_view.get()), QStringList{QStringLiteral("reportAbuseFromMission")});
+    QVERIFY(showsText(m_view.get(), QStringLiteral("missionId: 12")));
     QVERIFY(showsText(m_view.get(), QStringLiteral("?tab: info")));
 
     // Only the parameters change: the same page item shows the new ones.
     const auto pagesBefore = titleItems(m_view.get());
-    router.go(QStringLiteral("/home/chatFromViewMission/13/7"));
-    QTRY_VERIFY(showsText(m_view.get(), QStringLiteral("idMission: 13")));
+    router.go(QStringLiteral("/myMissions/reportAbuse/13/7"));
+    QTRY_VERIFY(showsText(m_view.get(), QStringLiteral("missionId: 13")));
     QCOMPARE(titleItems(m_view.get()), pagesBefore);
 
 }

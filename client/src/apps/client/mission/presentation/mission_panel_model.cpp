@@ -2,6 +2,7 @@
 #include "mission_panel_model.h"
 
 #include "apps/client/mission/application/mission_provider.h"
+#include "apps/client/mission/data/mission_repository.h"
 #include "core/config/client_app_config.h"
 #include "core/config/value_constants.h"
 #include "core/services/auth/auth_service.h"
@@ -27,6 +28,8 @@ QCoro::Task<> panelDetached(QCoro::Task<> task)
 // view shown without the running client's services): the panel then shows "not found".
 static MissionProvider *panelHolder()
 {
+    if (!Locator::instance().find<MissionRepository>())
+        return nullptr;
     try {
         return &MissionProvider::missionProvider();
     } catch (...) {
@@ -51,12 +54,27 @@ void MissionPanelModel::setMissionId(const QString &id)
     emit changed();
 }
 
+QString MissionPanelModel::openSource() const
+{
+    switch (m_source) {
+    case Source::Request:
+        return QStringLiteral("request");
+    case Source::MyMissions:
+        return QStringLiteral("myMissions");
+    case Source::Home:
+        break;
+    }
+    return QStringLiteral("home");
+}
+
 void MissionPanelModel::setOpenSource(const QString &source)
 {
-    const bool fromRequest = source == QLatin1String("request");
-    if (fromRequest == m_fromRequest)
+    const Source next = source == QLatin1String("request") ? Source::Request
+        : source == QLatin1String("myMissions")            ? Source::MyMissions
+                                                           : Source::Home;
+    if (next == m_source)
         return;
-    m_fromRequest = fromRequest;
+    m_source = next;
     emit openSourceChanged();
     emit changed();
 }
@@ -190,7 +208,11 @@ RequestButton MissionPanelModel::requestButton() const
 {
     if (phase() != QLatin1String("content"))
         return RequestButton::None;
-    return missionpanel::decideRequestButton(buttonInput());
+    const RequestButton button = missionpanel::decideRequestButton(buttonInput());
+    // The poster looks at their own mission: only its chat can be opened from here.
+    if (m_source == Source::MyMissions && button != RequestButton::OpenChat)
+        return RequestButton::None;
+    return button;
 }
 
 QString MissionPanelModel::requestButtonKey() const
@@ -230,7 +252,7 @@ QColor MissionPanelModel::requestButtonColor() const
 bool MissionPanelModel::activeLinkNotice() const
 {
     return !m_mobile && phase() == QLatin1String("content")
-        && missionpanel::showActiveLinkNotice(buttonInput(), !m_fromRequest);
+        && missionpanel::showActiveLinkNotice(buttonInput(), m_source == Source::Home);
 }
 
 void MissionPanelModel::start()
@@ -257,8 +279,10 @@ void MissionPanelModel::pressRequestButton()
             route[QStringLiteral("name")] = QStringLiteral("chatView");
             route[QStringLiteral("query")] = QVariantMap{{QStringLiteral("chatId"), *mission.chatId()}};
         } else {
-            route[QStringLiteral("name")] = m_fromRequest ? QStringLiteral("chatFromViewMissionFromRequest")
-                                                          : QStringLiteral("chatFromViewMission");
+            route[QStringLiteral("name")] = m_source == Source::Request
+                ? QStringLiteral("chatFromViewMissionFromRequest")
+                : m_source == Source::MyMissions ? QStringLiteral("chatFromRequestsMission")
+                                                 : QStringLiteral("chatFromViewMission");
             route[QStringLiteral("parameters")] = QVariantMap{{QStringLiteral("idMission"), mission.id()},
                                                               {QStringLiteral("idChat"), *mission.chatId()}};
         }
@@ -339,14 +363,25 @@ QString MissionPanelModel::close()
 {
     if (m_provider)
         clearOpenMission();
-    return m_fromRequest ? QStringLiteral("myRequests") : QStringLiteral("home");
+    switch (m_source) {
+    case Source::Request:
+        return QStringLiteral("myRequests");
+    case Source::MyMissions:
+        return QStringLiteral("myMissions");
+    case Source::Home:
+        break;
+    }
+    return QStringLiteral("home");
 }
 
 QVariantMap MissionPanelModel::posterProfileRoute(const QString &currentLocation) const
 {
     if (!showsOwnMission())
         return {};
-    const bool fromRequest = m_fromRequest && !m_mobile;
+    // The poster of their own mission is the signed-in user: their own profile.
+    if (m_source == Source::MyMissions)
+        return QVariantMap{{QStringLiteral("name"), QStringLiteral("profile")}};
+    const bool fromRequest = m_source == Source::Request && !m_mobile;
     return QVariantMap{
         {QStringLiteral("name"),
          fromRequest ? QStringLiteral("viewOtherUserProfileFromRequset") : QStringLiteral("viewOtherUserProfile")},

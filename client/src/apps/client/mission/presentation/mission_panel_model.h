@@ -21,7 +21,8 @@ class MissionPanelModel : public QObject {
     QML_ELEMENT
 
     Q_PROPERTY(QString missionId READ missionId WRITE setMissionId NOTIFY missionIdChanged)
-    // "home" or "request": picks the profile, chat and close routes and the active-link notice.
+    // "home", "request" or "myMissions" (the poster's own mission): picks the profile, chat
+    // and close routes, the active-link notice and whether a request can be sent at all.
     Q_PROPERTY(QString openSource READ openSource WRITE setOpenSource NOTIFY openSourceChanged)
     Q_PROPERTY(bool mobile READ isMobile WRITE setMobile NOTIFY mobileChanged)
 
@@ -54,7 +55,8 @@ public:
 
     QString missionId() const { return m_missionId; }
     void setMissionId(const QString &id);
-    QString openSource() const { return m_fromRequest ? QStringLiteral("request") : QStringLiteral("home"); }
+    enum class Source { Home, Request, MyMissions };
+    QString openSource() const;
     void setOpenSource(const QString &source);
     bool isMobile() const { return m_mobile; }
     void setMobile(bool mobile);
@@ -124,7 +126,7 @@ private:
 
     QPointer<MissionProvider> m_provider;
     QString m_missionId;
-    bool m_fromRequest = false;
+    Source m_source = Source::Home;
     bool m_mobile = false;
     bool m_sending = false;
 };

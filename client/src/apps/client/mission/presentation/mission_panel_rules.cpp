@@ -170,4 +170,15 @@ int galleryStart(int start, int count)
     return qBound(0, start, count - 1);
 }
 
+bool sheetClosesAfterDrag(qreal dragDistance, qreal velocity, qreal sheetHeight)
+{
+    constexpr qreal flickVelocity = 800; // px/s
+    constexpr qreal flickMinimum = 24; // px: a tap with a jitter is no flick
+    if (dragDistance <= 0 || sheetHeight <= 0)
+        return false;
+    if (dragDistance > sheetHeight / 4)
+        return true;
+    return velocity >= flickVelocity && dragDistance >= flickMinimum;
+}
+
 } // namespace missionpanel

@@ -69,4 +69,8 @@ int galleryNext(int index, int count);
 int galleryPrevious(int index, int count);
 int galleryStart(int start, int count);
 
+// A sliding-up sheet let go after a downward drag: it closes when pulled down by more than a
+// quarter of its height, or flicked down (fast enough over a short way); else it springs back.
+bool sheetClosesAfterDrag(qreal dragDistance, qreal velocity, qreal sheetHeight);
+
 } // namespace missionpanel

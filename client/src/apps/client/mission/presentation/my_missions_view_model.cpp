@@ -264,7 +264,9 @@ void RateUserMissionModel::open(bool resetStars)
     if (!m_provider)
         return;
     const auto &open = m_provider->state().mission;
-    if (open && open->id() == m_missionId)
+    // The held mission is enough only when it names its worker: one chosen in the chat since
+    // it was loaded is not on the held copy yet.
+    if (open && open->id() == m_missionId && open->acceptedUser())
         return;
     m_provider->openMission(m_missionId);
     if (resetStars)

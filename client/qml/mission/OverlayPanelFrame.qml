@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import Tasklora.Shared
+import Tasklora.Client
+
+// The frame of a child route's page over its tree's root page: the feature page when it
+// exists (the route's name and parameters stand in its place until then), on a white panel
+// with a close button unless the page draws its own card and close button.
+Item {
+    id: frame
+
+    property RoutePage routePage: null
+    property url pageUrl: ""
+    // The feature page draws its own card and close button.
+    readonly property bool drawsChrome: featurePage.item !== null && featurePage.item.drawsOwnChrome === true
+
+    signal closeRequested()
+
+    Rectangle {
+        anchors.fill: parent
+        visible: !frame.drawsChrome
+        color: "white"
+    }
+
+    Loader {
+        id: featurePage
+        anchors.fill: parent
+        active: frame.pageUrl.toString().length > 0
+        source: frame.pageUrl
+        onLoaded: if (item.hasOwnProperty("routePage")) item.routePage = Qt.binding(() => frame.routePage)
+    }
+
+    RoutePlaceholderPage {
+        anchors.fill: parent
+        visible: !featurePage.active
+        routePage: frame.routePage
+    }
+
+    MapIcon {
+        objectName: "overlayPanelClose"
+        visible: !frame.drawsChrome
+        anchors.top: parent.top
+        anchors.right: parent.right
+        anchors.margins: 12
+        size: 24
+        color: "#FF616161"
+        path: "M5 6.4L6.4 5 12 10.6 17.6 5 19 6.4 13.4 12 19 17.6 17.6 19 12 13.4 6.4 19 5 17.6 10.6 12z"
+        TapHandler { onTapped: frame.closeRequested() }
+    }
+}

@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: MIT
+#include "chat_from_mission_model.h"
+
+#include "apps/client/mission/application/mission_provider.h"
+#include "apps/client/mission/data/mission_repository.h"
+#include "mission_panel_rules.h"
+#include "services/locator/locator.h"
+
+// The process-wide holder, or none where its services are not registered: the header is
+// then left out and the conversation shows alone.
+static MissionProvider *chatBesideHolder()
+{
+    if (!Locator::instance().find<MissionRepository>())
+        return nullptr;
+    try {
+        return &MissionProvider::missionProvider();
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+ChatFromMissionModel::ChatFromMissionModel(QObject *parent) : ChatFromMissionModel(chatBesideHolder(), parent) {}
+
+ChatFromMissionModel::ChatFromMissionModel(MissionProvider *provider, QObject *parent)
+    : QObject(parent), m_provider(provider)
+{
+    if (m_provider)
+        connect(m_provider, &MissionProvider::stateChanged, this, &ChatFromMissionModel::changed);
+}
+
+void ChatFromMissionModel::setChatId(const QString &id)
+{
+    if (id == m_chatId)
+        return;
+    m_chatId = id;
+    emit chatIdChanged();
+    emit changed();
+}
+
+void ChatFromMissionModel::setBackRoute(const QString &route)
+{
+    if (route == m_backRoute)
+        return;
+    m_backRoute = route;
+    emit backRouteChanged();
+}
+
+std::optional<MissionLink> ChatFromMissionModel::linkOfChat(const MissionState &state, const QString &chatId)
+{
+    if (chatId.isEmpty())
+        return std::nullopt;
+    if (state.missionRequestLinks)
+        for (const MissionLink &link : *state.missionRequestLinks)
+            if (link.chatId() == chatId)
+                return link;
+    if (state.mission) {
+        const std::optional<MissionLink> own = state.mission->currentUserRequestLink();
+        if (own && own->chatId() == chatId)
+            return own;
+    }
+    return std::nullopt;
+}
+
+std::optional<MissionLink> ChatFromMissionModel::link() const
+{
+    return m_provider ? linkOfChat(m_provider->state(), m_chatId) : std::nullopt;
+}
+
+bool ChatFromMissionModel::hasMission() const
+{
+    return m_provider && m_provider->state().mission.has_value();
+}
+
+QString ChatFromMissionModel::missionTitle() const
+{
+    return hasMission() ? m_provider->state().mission->title() : QString();
+}
+
+QString ChatFromMissionModel::requesterLogin() const
+{
+    const std::optional<MissionLink> found = link();
+    return found ? found->requestorUser().login() : QString();
+}
+
+QString ChatFromMissionModel::requesterPhotoPath() const
+{
+    const std::optional<MissionLink> found = link();
+    if (!found)
+        return {};
+    const LimitedUser requester = found->requestorUser();
+    if (!requester.photoId() || requester.photoId()->isEmpty())
+        return {};
+    return missionpanel::userPhotoPath(requester.id(), *requester.photoId());
+}
+
+QVariantMap ChatFromMissionModel::closeRoute() const
+{
+    return QVariantMap{
+        {QStringLiteral("name"), m_backRoute},
+        {QStringLiteral("parameters"),
+         QVariantMap{{QStringLiteral("idMission"), hasMission() ? m_provider->state().mission->id() : QString()}}},
+    };
+}
+
+QString ChatFromMissionModel::backRouteFor(const QString &routeName)
+{
+    if (routeName == QLatin1String("chatFromViewMission"))
+        return QStringLiteral("viewMission");
+    if (routeName == QLatin1String("chatFromRequestsMission"))
+        return QStringLiteral("missionLinks");
+    if (routeName == QLatin1String("chatFromViewMissionFromRequest"))
+        return QStringLiteral("viewMissionFromRequest");
+    return {};
+}
+
+QString ChatFromMissionModel::chatIdOfRoute(const QString &routeName, const QVariantMap &pathParameters)
+{
+    if (backRouteFor(routeName).isEmpty())
+        return {};
+    return pathParameters.value(QStringLiteral("idChat")).toString();
+}

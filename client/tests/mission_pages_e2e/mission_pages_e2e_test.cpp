@@ -1,0 +1,381 @@
+// SPDX-License-Identifier: MIT
+// The mission pages in the whole client, started as the entry starts it against the loopback
+// test back end and signed in as a poster: her own mission over her missions list and its
+// close route, the chat beside the requests of a mission with its header and conversation,
+// the chat beside a mission over the home map, the phone sheet that returns to the list, a
+// worker removing and sending a request from a mission's link, and the poster accepting a
+// request, marking the mission done and rating the worker.
+#include "api_routes.h"
+#include "apps/client/home/map/home_map_controller.h"
+#include "apps/client/mission/application/mission_provider.h"
+#include "apps/client/mission/presentation/mission_requests_model.h"
+#include "apps/client/mission/presentation/my_missions_view_model.h"
+#include "apps/client/onboarding/onboarding_notifier.h"
+#include "apps/client/router/default_router.h"
+#include "apps/client/router/router_state.h"
+#include "await_task.h"
+#include "core/app/client_application.h"
+#include "core/services/auth/auth_service.h"
+#include "services/locator/default_dependencies.h"
+#include "services/locator/locator.h"
+#include "services/session/authentication_token.h"
+#include "services/session/session.h"
+#include "services/storage/storage_service.h"
+#include "test_backend.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTemporaryDir>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtTest>
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
+
+Q_IMPORT_QML_PLUGIN(Tasklora_SharedPlugin)
+Q_IMPORT_QML_PLUGIN(Tasklora_TourPlugin)
+Q_IMPORT_QML_PLUGIN(Tasklora_ClientPlugin)
+
+namespace {
+
+QQuickItem *findShown(QQuickItem *root, const QString &name)
+{
+    if (!root)
+        return nullptr;
+    for (QQuickItem *child : root->childItems()) {
+        if (!child->isVisible())
+            continue;
+        if (child->objectName() == name)
+            return child;
+        if (QQuickItem *found = findShown(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+void copyPageAssets(const QDir &from, const QDir &to)
+{
+    for (const QFileInfo &entry : from.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        if (entry.isDir()) {
+            if (entry.fileName() == QLatin1String("envs"))
+                continue;
+            to.mkpath(entry.fileName());
+            copyPageAssets(QDir(entry.filePath()), QDir(to.filePath(entry.fileName())));
+        } else {
+            QFile::copy(entry.filePath(), to.filePath(entry.fileName()));
+        }
+    }
+}
+
+} // namespace
+
+class MissionPagesE2eTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<testbackend::TestBackend> m_backend;
+    QTemporaryDir m_assets;
+    std::unique_ptr<QQuickView> m_view;
+    std::unique_ptr<ClientApplication> m_app;
+
+    static RouterState *router() { return DefaultRouter::routerProvider().state(); }
+    static void go(const QString &location) { DefaultRouter::routerProvider().go(location); }
+    QQuickItem *shown(const QString &name) const { return findShown(m_view->contentItem(), name); }
+
+    // The mission panel shown under `container`: the item that holds the panel's model.
+    QObject *panelModelIn(const QString &container) const
+    {
+        QQuickItem *card = findShown(shown(container), QStringLiteral("viewMissionPanel"));
+        return card && card->parentItem() ? card->parentItem()->property("model").value<QObject *>() : nullptr;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_backend = testbackend::startSeededBackend();
+        QVERIFY(m_backend);
+        QVERIFY(m_assets.isValid());
+        copyPageAssets(QDir(qEnvironmentVariable("TASKLORA_SOURCE_DIR") + QStringLiteral("/client/assets")),
+                       QDir(m_assets.path()));
+        QVERIFY(QDir(m_assets.path()).mkpath(QStringLiteral("envs")));
+        QFile env(m_assets.filePath(QStringLiteral("envs/.env")));
+        QVERIFY(env.open(QIODevice::WriteOnly));
+        const QString base = m_backend->baseUrl();
+        env.write(QStringLiteral("APP_MODE=client\nCLIENT_ID=\nbackendWeb=%1\nbackendWebSocket=%2/chat/ws/chats/\n"
+                                 "clientUrl=https://client.tasklora.test\ntileServer=%1\ngeocodingServer=%1\n")
+                      .arg(base, QString(base).replace(QStringLiteral("http"), QStringLiteral("ws")))
+                      .toUtf8());
+        env.close();
+        qputenv("USER", QByteArray("pages-e2e-") + QByteArray::number(QCoreApplication::applicationPid()));
+
+        // Signed in as amina (a stored session), the guided tours already seen.
+        awaitTask(registerDefautDependencies());
+        const auto storage = Locator::instance().get<StorageService>();
+        for (const QString &seen :
+             {OnboardingNotifier::globalKey, OnboardingNotifier::postLoginKey, OnboardingNotifier::afterLoginKey})
+            awaitTask(storage->setBool(seen, true));
+        const AuthenticationToken token{m_backend->issueToken(QStringLiteral("amina")), QStringLiteral("refresh-1"),
+                                        QStringLiteral("bearer")};
+        awaitTask(storage->writeKey(Session::storageKey(), QString::fromUtf8(token.toJson())));
+
+        m_view = std::make_unique<QQuickView>();
+        m_view->setResizeMode(QQuickView::SizeRootObjectToView);
+        m_view->resize(1280, 800);
+        m_app = std::make_unique<ClientApplication>(m_view.get(), m_assets.path(),
+                                                    QStringList{QStringLiteral("tasklora")});
+        QCOMPARE(m_app->start(), ClientApplication::StartResult::Running);
+        m_view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+        QTRY_COMPARE_WITH_TIMEOUT(router()->path(), QStringLiteral("/home"), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(Locator::instance().get<AuthService>()->isConnected(), 10000);
+    }
+
+    void herOwnMissionOpensOverHerMissions()
+    {
+        go(QStringLiteral("/myMissions/viewMyMission/m-2"));
+        QTRY_COMPARE(router()->path(), QStringLiteral("/myMissions/viewMyMission/m-2"));
+        QTRY_VERIFY_WITH_TIMEOUT(panelModelIn(QStringLiteral("myMissionsOverlayPanel")), 10000);
+        QObject *panel = panelModelIn(QStringLiteral("myMissionsOverlayPanel"));
+        QCOMPARE(panel->property("openSource").toString(), QStringLiteral("myMissions"));
+        QTRY_COMPARE_WITH_TIMEOUT(panel->property("phase").toString(), QStringLiteral("content"), 10000);
+        QCOMPARE(panel->property("title").toString(), QStringLiteral("Assemble a wardrobe"));
+        QCOMPARE(panel->property("requestButtonKey").toString(), QStringLiteral("open_chat"));
+
+        // Its close button forgets the mission and goes back to the list.
+        QString route;
+        QVERIFY(QMetaObject::invokeMethod(panel, "close", Q_RETURN_ARG(QString, route)));
+        QCOMPARE(route, QStringLiteral("myMissions"));
+        QVERIFY(MissionProvider::missionProvider().openMissionId().isEmpty());
+    }
+
+    void theChatStandsBesideTheRequests()
+    {
+        go(QStringLiteral("/myMissions/missionLinks/m-2/chat/c-1"));
+        QTRY_COMPARE(router()->path(), QStringLiteral("/myMissions/missionLinks/m-2/chat/c-1"));
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("chatFromMissionCard")), 10000);
+        QQuickItem *conversation
+            = findShown(shown(QStringLiteral("myMissionsChatColumn")), QStringLiteral("chatFromMissionConversation"));
+        QVERIFY(conversation);
+        QCOMPARE(conversation->property("chatId").toString(), QStringLiteral("c-1"));
+        // The chat column stands left of the requests panel.
+        QQuickItem *column = shown(QStringLiteral("myMissionsChatColumn"));
+        QQuickItem *requests = shown(QStringLiteral("myMissionsOverlayPanel"));
+        QCOMPARE(column->width(), 400.0);
+        QCOMPARE(column->x() + column->width(), requests->x());
+
+        // The requests list loads the mission; the header names it and the worker.
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("chatFromMissionHeader")), 10000);
+        QObject *header
+            = shown(QStringLiteral("chatFromMissionCard"))->parentItem()->property("model").value<QObject *>();
+        QVERIFY(header);
+        QTRY_COMPARE_WITH_TIMEOUT(header->property("requesterLogin").toString(), QStringLiteral("yacine"), 10000);
+        QCOMPARE(header->property("missionTitle").toString(), QStringLiteral("Assemble a wardrobe"));
+
+        // Another chat id gives another conversation.
+        go(QStringLiteral("/myMissions/missionLinks/m-2/chat/c-2"));
+        QTRY_VERIFY(
+            findShown(shown(QStringLiteral("myMissionsChatColumn")), QStringLiteral("chatFromMissionConversation"))
+            && findShown(shown(QStringLiteral("myMissionsChatColumn")), QStringLiteral("chatFromMissionConversation"))
+                    ->property("chatId")
+                == QStringLiteral("c-2"));
+
+        QVariantMap close;
+        QVERIFY(QMetaObject::invokeMethod(header, "closeRoute", Q_RETURN_ARG(QVariantMap, close)));
+        QCOMPARE(close.value(QStringLiteral("name")).toString(), QStringLiteral("missionLinks"));
+        QCOMPARE(close.value(QStringLiteral("parameters")).toMap().value(QStringLiteral("idMission")).toString(),
+                 QStringLiteral("m-2"));
+    }
+
+    void aRequestersProfileOpensOverTheList()
+    {
+        // The requests of m-2 are open from the test before.
+        QCOMPARE(MissionProvider::missionProvider().openMissionId(), QStringLiteral("m-2"));
+        go(QStringLiteral("/myMissions/otherUserProfile/2?from=/myMissions"));
+        QTRY_COMPARE(router()->path(), QStringLiteral("/myMissions/otherUserProfile/2"));
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("myMissionUserProfileLayer")), 10000);
+
+        // Without an open mission the page shows nothing over the list.
+        go(QStringLiteral("/myMissions"));
+        QTRY_COMPARE(router()->path(), QStringLiteral("/myMissions"));
+        MissionProvider::missionProvider().closeMission();
+        go(QStringLiteral("/myMissions/otherUserProfile/2?from=/myMissions"));
+        QTRY_COMPARE(router()->path(), QStringLiteral("/myMissions/otherUserProfile/2"));
+        QCoreApplication::processEvents();
+        QVERIFY(!shown(QStringLiteral("myMissionUserProfileLayer")));
+    }
+
+    void theChatStandsBesideAMissionOverTheHomeMap()
+    {
+        go(QStringLiteral("/home/chatFromViewMission/m-3/c-5"));
+        QTRY_COMPARE(router()->path(), QStringLiteral("/home/chatFromViewMission/m-3/c-5"));
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("homeChatColumn")), 10000);
+        QQuickItem *conversation
+            = findShown(shown(QStringLiteral("homeChatColumn")), QStringLiteral("chatFromMissionConversation"));
+        QVERIFY(conversation);
+        QCOMPARE(conversation->property("chatId").toString(), QStringLiteral("c-5"));
+        QTRY_VERIFY_WITH_TIMEOUT(panelModelIn(QStringLiteral("homeOverlayPanel")), 10000);
+        QCOMPARE(panelModelIn(QStringLiteral("homeOverlayPanel"))->property("openSource").toString(),
+                 QStringLiteral("home"));
+        go(QStringLiteral("/home"));
+        QTRY_COMPARE(router()->path(), QStringLiteral("/home"));
+    }
+
+    void onAPhoneTheSheetReturnsToTheList()
+    {
+        m_view->resize(400, 800);
+        go(QStringLiteral("/myMissions/viewMyMission/m-1"));
+        QTRY_COMPARE(router()->path(), QStringLiteral("/myMissions/viewMyMission/m-1"));
+        // The sheet opens after its first frame, holding the phone form of the panel.
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("missionSheet")), 10000);
+        QQuickItem *sheet = shown(QStringLiteral("missionSheet"))->parentItem();
+        auto *controller = sheet->property("controller").value<QObject *>();
+        QVERIFY(controller);
+        QTRY_VERIFY(controller->property("opened").toBool());
+        // Three quarters of the page's height.
+        QVERIFY(qAbs(controller->property("openHeight").toReal() - sheet->height() * 0.75) < 1);
+        QTRY_COMPARE(controller->property("visibleHeight").toReal(), controller->property("openHeight").toReal());
+        QQuickItem *card = findShown(sheet, QStringLiteral("viewMissionPanel"));
+        QVERIFY(card);
+        QCOMPARE(card->parentItem()->property("mobile").toBool(), true);
+        QCOMPARE(router()->path(), QStringLiteral("/myMissions/viewMyMission/m-1"));
+
+        // Dragged down far enough and let go: it closes, then the list is shown alone.
+        QVERIFY(QMetaObject::invokeMethod(controller, "dragTo", Q_ARG(qreal, 300)));
+        QVERIFY(QMetaObject::invokeMethod(controller, "release", Q_ARG(qreal, 0)));
+        QTRY_COMPARE_WITH_TIMEOUT(router()->path(), QStringLiteral("/myMissions"), 5000);
+        m_view->resize(1280, 800);
+    }
+
+    // A worker on a mission's link: its photos, a request removed and sent again.
+    void aWorkerRemovesAndSendsARequestFromTheLink()
+    {
+        const auto auth = Locator::instance().get<AuthService>();
+        awaitTask(
+            auth->login(AuthModel{QStringLiteral("yacine"), QStringLiteral("Yacine2024pass"), QStringLiteral("x")}));
+        QTRY_VERIFY_WITH_TIMEOUT(auth->currentUser() && auth->currentUser()->login() == QLatin1String("yacine"), 10000);
+        // The home layouts are rebuilt for him before his mission page is opened on them.
+        go(QStringLiteral("/home"));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [this] {
+                QQuickItem *page = shown(QStringLiteral("homePageDesktop"));
+                auto *map = page ? page->property("controller").value<HomeMapController *>() : nullptr;
+                return map && map->userId() == QLatin1String("2");
+            }(),
+            15000);
+        go(QStringLiteral("/home/viewMission/m-1"));
+        QTRY_COMPARE(router()->path(), QStringLiteral("/home/viewMission/m-1"));
+        auto content = [this] {
+            QObject *model = panelModelIn(QStringLiteral("homeOverlayPanel"));
+            return model && model->property("phase").toString() == QLatin1String("content") ? model : nullptr;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(content(), 10000);
+        const QPointer<QObject> panel = content();
+        QCOMPARE(panel->property("attachments").toStringList().size(), 1);
+        QTRY_COMPARE(panel->property("requestButtonKey").toString(), QStringLiteral("remove_request"));
+
+        // Remove his pending request: the button offers sending again.
+        QSignalSpy removed(panel, SIGNAL(requestRemoveFinished(QString)));
+        QVERIFY(QMetaObject::invokeMethod(panel, "pressRequestButton"));
+        QVERIFY(removed.wait(10000));
+        QCOMPARE(removed.first().at(0).toString(), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(panel->property("requestButtonKey").toString(), QStringLiteral("send_request"),
+                                  10000);
+
+        // Send one: the coin test passes, the popup's send goes out, the button offers removal.
+        QSignalSpy popup(panel, SIGNAL(requestPopupWanted(QString, QString, int)));
+        QSignalSpy sent(panel, SIGNAL(requestSendFinished(QString)));
+        QVERIFY(QMetaObject::invokeMethod(panel, "pressRequestButton"));
+        QCOMPARE(popup.size(), 1);
+        m_backend->clearRequests();
+        QVERIFY(QMetaObject::invokeMethod(panel, "sendRequest", Q_ARG(QString, QStringLiteral("m-1")),
+                                          Q_ARG(QString, QStringLiteral("Tomorrow morning")),
+                                          Q_ARG(QString, QString())));
+        QVERIFY(sent.wait(10000));
+        QCOMPARE(sent.first().at(0).toString(), QString());
+        QCOMPARE(m_backend->requestsTo(QStringLiteral("/mission/m-1/request_link_mission/")).size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(panel->property("requestButtonKey").toString(), QStringLiteral("remove_request"),
+                                  10000);
+        go(QStringLiteral("/home"));
+        QTRY_COMPARE(router()->path(), QStringLiteral("/home"));
+    }
+
+    // The poster on her missions: a request accepted, the mission marked done, the worker rated.
+    void thePosterAcceptsMarksDoneAndRates()
+    {
+        const auto auth = Locator::instance().get<AuthService>();
+        awaitTask(
+            auth->login(AuthModel{QStringLiteral("amina"), QStringLiteral("Amina2024pass"), QStringLiteral("x")}));
+        QTRY_VERIFY_WITH_TIMEOUT(auth->currentUser() && auth->currentUser()->login() == QLatin1String("amina"), 10000);
+
+        go(QStringLiteral("/myMissions/missionLinks/m-1"));
+        QTRY_COMPARE(router()->path(), QStringLiteral("/myMissions/missionLinks/m-1"));
+        auto requestsModel = [this]() -> MissionRequestsModel * {
+            QQuickItem *list
+                = findShown(shown(QStringLiteral("myMissionsOverlayPanel")), QStringLiteral("missionRequestsList"));
+            return list ? qobject_cast<MissionRequestsModel *>(list->parentItem()->property("model").value<QObject *>())
+                        : nullptr;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(requestsModel() && requestsModel()->count() > 0, 10000);
+        const QPointer<MissionRequestsModel> requests = requestsModel();
+        const QString linkId = requests->index(0).data(MissionRequestsModel::LinkIdRole).toString();
+        // Yacine's request, sent again by the test before.
+        QCOMPARE(requests->index(0).data(MissionRequestsModel::RequesterLoginRole).toString(),
+                 QStringLiteral("yacine"));
+        requests->accept(linkId);
+        QTRY_VERIFY_WITH_TIMEOUT(requests && requests->count() > 0
+                                     && requests->index(0).data(MissionRequestsModel::AcceptedRole).toBool(),
+                                 10000);
+
+        // The worker is chosen in the chat the acceptance opened (the chat's own action).
+        const QString chatId = requests->index(0).data(MissionRequestsModel::ChatIdRole).toString();
+        QVERIFY(!chatId.isEmpty());
+        MissionProvider::missionProvider().startAcceptChatTasklorair(chatId);
+        QTRY_COMPARE_WITH_TIMEOUT(MissionProvider::missionProvider().state().statusMission,
+                                  std::optional<MissionStatus>(MissionStatus::inProgress), 10000);
+
+        // Marked done from the list: the rating form opens over it.
+        go(QStringLiteral("/myMissions"));
+        QTRY_COMPARE(router()->path(), QStringLiteral("/myMissions"));
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("myMissionsGrid")), 10000);
+        auto *list = qobject_cast<MyMissionsViewModel *>(
+            shown(QStringLiteral("myMissionsGrid"))->parentItem()->property("model").value<QObject *>());
+        QVERIFY(list);
+        list->markDone(QStringLiteral("m-1"));
+        QTRY_COMPARE_WITH_TIMEOUT(router()->path(), QStringLiteral("/myMissions/rateUserFromMission/m-1"), 10000);
+
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("rateUserMissionForm")), 10000);
+        const QPointer<RateUserMissionModel> form = qobject_cast<RateUserMissionModel *>(
+            shown(QStringLiteral("rateUserMissionForm"))->parentItem()->property("model").value<QObject *>());
+        QVERIFY(form);
+        // The form reads the mission again: the worker chosen in the chat is on it now.
+        QTRY_VERIFY_WITH_TIMEOUT(MissionProvider::missionProvider().state().mission
+                                     && MissionProvider::missionProvider().state().mission->id() == QLatin1String("m-1")
+                                     && MissionProvider::missionProvider().state().mission->acceptedUser(),
+                                 10000);
+        QSignalSpy rated(form.data(), &RateUserMissionModel::rated);
+        form->chooseStars(5);
+        form->setReview(QStringLiteral("Quick and tidy"));
+        m_backend->clearRequests();
+        QSignalSpy failed(form.data(), &RateUserMissionModel::rateFailed);
+        form->post();
+        QTRY_VERIFY_WITH_TIMEOUT(!rated.isEmpty() || !failed.isEmpty(), 10000);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed.isEmpty() ? QString() : failed.first().at(0).toString()));
+        // Yacine (user 2) was the accepted worker.
+        QCOMPARE(m_backend->requestsTo(QStringLiteral("/mission/rate-user/2")).size(), 1);
+    }
+
+    void cleanupTestCase()
+    {
+        m_app.reset();
+        m_view.reset();
+    }
+};
+
+int main(int argc, char **argv)
+{
+    QtWebEngineQuick::initialize();
+    QApplication app(argc, argv); // the tray menu is a widget
+    MissionPagesE2eTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "mission_pages_e2e_test.moc"
