@@ -23,6 +23,8 @@ Item {
             return Qt.resolvedUrl("MissionRequestsPanel.qml")
         if (name === "viewMyMission" && routePage && routePage.arguments.isViewRequests === true)
             return Qt.resolvedUrl("MissionRequestsPanel.qml")
+        if (name === "viewMyMission")
+            return Qt.resolvedUrl("../missionForms/ViewMyMissionPage.qml")
         return ""
     }
     // The conversation beside a mission (left column), or "" while there is none.
