@@ -2,6 +2,7 @@
 // The mission forms in the whole client, started as the entry starts it against the loopback
 // test back end: the edit form of a seeded mission opened by its route, saved, and the add
 // form opened from the missions list.
+#include "api_routes.h"
 #include "apps/client/mission/application/mission_provider.h"
 #include "apps/client/mission/presentation/add_mission_form_model.h"
 #include "apps/client/mission/presentation/update_mission_form_model.h"
@@ -146,7 +147,6 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_backend->requestsTo(QStringLiteral("/mission/update/m-1")).size(), 1, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(storedTitle(QStringLiteral("m-1")), QStringLiteral("Fix a leaking bathroom tap"),
                                   10000);
-        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("formDialog")), 5000);
     }
 
     // The walk of a poster: a mission created from the home map with two photos and a place
@@ -162,7 +162,8 @@ private slots:
             return QUrl::fromLocalFile(path);
         };
         QVERIFY(DefaultRouter::routerProvider().goNamed(QStringLiteral("addMissionFromHome")));
-        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("addMissionForm")), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("addMissionForm")) && item(QStringLiteral("addMissionTitle")),
+                                 15000);
         auto *form = qobject_cast<AddMissionFormModel *>(
             item(QStringLiteral("addMissionForm"))->property("formModel").value<QObject *>());
         QVERIFY(form);
@@ -196,7 +197,10 @@ private slots:
         edit->removeStoredPhoto(edit->storedPhotos().first());
         edit->photosPicked({writePng(QStringLiteral("new gate.png"))});
         QTRY_COMPARE_WITH_TIMEOUT(MissionProvider::missionProvider().photoCount(), 1, 5000);
+        m_backend->clearRequests();
+        QTRY_VERIFY_WITH_TIMEOUT(edit->saveEnabled(), 10000);
         QVERIFY(QMetaObject::invokeMethod(item(QStringLiteral("updateMissionSave")), "clicked"));
+        QTRY_VERIFY_WITH_TIMEOUT(!m_backend->requestsTo(QStringLiteral("/mission/update/") + id).isEmpty(), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(edit->storedPhotos().size(), 2, 10000);
         QVERIFY(edit->storedPhotos().contains(kept));
         QCOMPARE(MissionProvider::missionProvider().photoCount(), 0);

@@ -187,16 +187,16 @@ void UpdateMissionFormModel::start()
         fillFromOpenMission();
         return;
     }
+    // The photos are read anew and all show again: a mark left from before (another mission's,
+    // or a panel left without saving) must never reach this mission's save.
+    if (!holder->deletedMediaIdList().isEmpty())
+        holder->setDeletedMediaIds({});
     auto run
         = [](QPointer<UpdateMissionFormModel> self, QPointer<MissionProvider> holder, QString id) -> QCoro::Task<> {
         QCoro::Task<std::optional<Mission>> load = holder->getMission(id);
         co_await std::move(load);
         if (!self || !holder || !self->isThisMissionOpen())
             co_return;
-        // The photos were read anew and all show again: a mark left from before (another
-        // mission's, or a panel left without saving) must never reach this save.
-        if (!holder->deletedMediaIdList().isEmpty())
-            holder->setDeletedMediaIds({});
         self->fillFromOpenMission();
     };
     editFormDetached(run(this, holder, m_missionId));
