@@ -134,6 +134,7 @@ Item {
                     value: MissionProvider.category.length > 0 ? MissionProvider.category : undefined
                     itemLabel: function (item) { return item ? qsTrId(MissionFormLogic.categoryLabelKey(item)) : "" }
                     hint: ""
+                    hintColor: "transparent"
                     onValueChosen: item => { if (item) addModel.categoryChosen(item) }
                 }
                 // Stands in for the selector's own text while nothing is chosen; taps go through.

@@ -312,6 +312,17 @@ void MissionFormModelsTest::panelDefersAndSheetDeletesStoredPhotosAtOnce()
     QCOMPARE(filled.at(0).at(0).toString(), QStringLiteral("Paint a bedroom"));
     QCOMPARE(panel.storedPhotos(), (QStringList{QStringLiteral("f-room"), QStringLiteral("f-plan")}));
     QCOMPARE(panel.galleryPictures().first(), QStringLiteral("mission/m-3/attachement/f-room/download"));
+
+    // The list beneath reloads (it empties the holder's media): the form keeps its photos, and a
+    // form opened after such a wipe reads the mission again.
+    awaitTask(fx.provider->getMyMissions(0, 10));
+    QCOMPARE(panel.storedPhotos().size(), 2);
+    fx.provider->setMedia({});
+    UpdateMissionFormModel reopened;
+    reopened.setProvider(fx.provider.get());
+    reopened.setMissionId(QStringLiteral("m-3"));
+    reopened.start();
+    QTRY_COMPARE(reopened.storedPhotos().size(), 2);
     fx.backend->clearRequests();
 
     // Panel: gone from the row at once, deleted only by the save.

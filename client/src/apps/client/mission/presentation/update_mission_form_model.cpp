@@ -178,12 +178,18 @@ void UpdateMissionFormModel::start()
     MissionProvider *holder = provider();
     if (!holder)
         return;
-    if (!m_holderConnection)
+    if (!m_holderConnection) {
         m_holderConnection
-            = connect(holder, &MissionProvider::stateChanged, this, &UpdateMissionFormModel::stateChanged);
+            = connect(holder, &MissionProvider::stateChanged, this, &UpdateMissionFormModel::onHolderChanged);
+        m_wasListLoading = holder->isListLoading();
+    }
     if (m_missionId.isEmpty())
         return;
-    if (isThisMissionOpen()) {
+    // Open, unless a reload of the missions list has emptied its photos meanwhile: then it is
+    // read again, as the photos can only come from the back end.
+    const bool photosWiped = isThisMissionOpen() && holder->mediaIds().isEmpty()
+                             && !holder->state().mission->files().value_or(QList<MediaStorableFile>()).isEmpty();
+    if (isThisMissionOpen() && !photosWiped) {
         fillFromOpenMission();
         return;
     }
@@ -200,6 +206,24 @@ void UpdateMissionFormModel::start()
         self->fillFromOpenMission();
     };
     editFormDetached(run(this, holder, m_missionId));
+}
+
+void UpdateMissionFormModel::onHolderChanged()
+{
+    MissionProvider *holder = provider();
+    if (holder && isThisMissionOpen()) {
+        const bool listReloadStarted = holder->isListLoading() && !m_wasListLoading;
+        m_wasListLoading = holder->isListLoading();
+        if (listReloadStarted && holder->mediaIds().isEmpty() && !m_lastMedia.isEmpty()) {
+            holder->setMedia(m_lastMedia);
+            return;
+        }
+        m_lastMedia = holder->mediaIds();
+    } else if (holder) {
+        m_wasListLoading = holder->isListLoading();
+        m_lastMedia.clear();
+    }
+    emit stateChanged();
 }
 
 void UpdateMissionFormModel::titleEdited(const QString &text)

@@ -104,6 +104,7 @@ protected:
 
 private:
     void fillFromOpenMission();
+    void onHolderChanged();
     bool isThisMissionOpen() const;
     void setSaving(bool on);
     void setDeleting(bool on);
@@ -115,4 +116,8 @@ private:
     bool m_saving = false;
     bool m_deleting = false;
     QMetaObject::Connection m_holderConnection;
+    // What the form last showed of the holder: a reload of the missions list empties the
+    // holder's media, and the form puts its photos back.
+    QStringList m_lastMedia;
+    bool m_wasListLoading = false;
 };
