@@ -109,6 +109,7 @@ Item {
                 height: parent.height - header.height - 13 - actions.height
                 spacing: 10
                 Item {
+                    id: pictureBox
                     width: card.tablet ? Math.min(150, body.height) : Math.min(200, body.height * 1.4)
                     height: card.tablet ? Math.min(150, body.height) : body.height
                     clip: true
@@ -126,7 +127,8 @@ Item {
                     }
                 }
                 Column {
-                    width: body.width - x - catImage.width - 10
+                    // Not from x: in a mirrored row x follows the width, and the two never settle.
+                    width: body.width - pictureBox.width - catImage.width - 2 * body.spacing
                     spacing: 4
                     InfoRow { iconText: "\u{1F4CD}"; text: card.address }
                     InfoRow { iconText: "\u{1F4C5}"; text: card.listModel ? card.listModel.formatDate(card.createdDate) : "" }

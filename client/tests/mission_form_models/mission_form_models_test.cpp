@@ -323,6 +323,19 @@ void MissionFormModelsTest::panelDefersAndSheetDeletesStoredPhotosAtOnce()
     reopened.setMissionId(QStringLiteral("m-3"));
     reopened.start();
     QTRY_COMPARE(reopened.storedPhotos().size(), 2);
+    // A form opened on the open mission before the list beneath reloads keeps the photos too.
+    UpdateMissionFormModel again;
+    again.setProvider(fx.provider.get());
+    again.setMissionId(QStringLiteral("m-3"));
+    again.start();
+    awaitTask(fx.provider->getMyMissions(0, 10));
+    QCOMPARE(again.storedPhotos().size(), 2);
+    // Two list loads overlapping: each empties the media as it starts.
+    fx.provider->loadMyMissions(0, 10);
+    fx.provider->loadMyMissions(0, 10);
+    QCOMPARE(again.storedPhotos().size(), 2);
+    QTRY_VERIFY(!fx.provider->isListLoading());
+    QCOMPARE(again.storedPhotos().size(), 2);
     fx.backend->clearRequests();
 
     // Panel: gone from the row at once, deleted only by the save.

@@ -181,14 +181,14 @@ void UpdateMissionFormModel::start()
     if (!m_holderConnection) {
         m_holderConnection
             = connect(holder, &MissionProvider::stateChanged, this, &UpdateMissionFormModel::onHolderChanged);
-        m_wasListLoading = holder->isListLoading();
     }
+    m_lastMedia = isThisMissionOpen() ? holder->mediaIds() : QStringList();
     if (m_missionId.isEmpty())
         return;
     // Open, unless a reload of the missions list has emptied its photos meanwhile: then it is
     // read again, as the photos can only come from the back end.
     const bool photosWiped = isThisMissionOpen() && holder->mediaIds().isEmpty()
-                             && !holder->state().mission->files().value_or(QList<MediaStorableFile>()).isEmpty();
+        && !holder->state().mission->files().value_or(QList<MediaStorableFile>()).isEmpty();
     if (isThisMissionOpen() && !photosWiped) {
         fillFromOpenMission();
         return;
@@ -212,15 +212,21 @@ void UpdateMissionFormModel::onHolderChanged()
 {
     MissionProvider *holder = provider();
     if (holder && isThisMissionOpen()) {
-        const bool listReloadStarted = holder->isListLoading() && !m_wasListLoading;
-        m_wasListLoading = holder->isListLoading();
-        if (listReloadStarted && holder->mediaIds().isEmpty() && !m_lastMedia.isEmpty()) {
-            holder->setMedia(m_lastMedia);
-            return;
+        // A list load empties the media as it starts (several may overlap).
+        if (holder->isListLoading() && holder->mediaIds().isEmpty() && !m_lastMedia.isEmpty()) {
+            QStringList kept;
+            for (const QString &fileId : m_lastMedia) {
+                if (!m_deletedNow.contains(fileId) && !holder->deletedMediaIdList().contains(fileId))
+                    kept << fileId;
+            }
+            m_lastMedia = kept;
+            if (!kept.isEmpty()) {
+                holder->setMedia(kept);
+                return;
+            }
         }
         m_lastMedia = holder->mediaIds();
     } else if (holder) {
-        m_wasListLoading = holder->isListLoading();
         m_lastMedia.clear();
     }
     emit stateChanged();
@@ -257,6 +263,7 @@ void UpdateMissionFormModel::removeStoredPhoto(const QString &fileId)
         holder->deleteExistingMedia(fileId);
         return;
     }
+    m_deletedNow << fileId;
     auto run = [](QPointer<MissionProvider> holder, QString file, QString mission) -> QCoro::Task<> {
         QCoro::Task<> remove = holder->deleteMissionAttachmentInstant(std::move(file), std::move(mission));
         co_await std::move(remove);

@@ -119,5 +119,6 @@ private:
     // What the form last showed of the holder: a reload of the missions list empties the
     // holder's media, and the form puts its photos back.
     QStringList m_lastMedia;
-    bool m_wasListLoading = false;
+    // Deleted on the back end from this sheet: never put back.
+    QStringList m_deletedNow;
 };
