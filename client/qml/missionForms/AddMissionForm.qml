@@ -1,253 +1,256 @@
 // SPDX-License-Identifier: MIT
+// qml-load: compile-only (needs the mission state holder from the running client)
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Tasklora.Shared
 import Tasklora.Client
 
-// The add-mission form, as the desktop side panel or the mobile sheet's content. Checks run
-// only at submission and mark every missing item at once; the holder refuses a second add
-// while one runs and for 2 s after a failure.
+// The add-mission form, as the wide side panel or as the sheet's content. Every decision is
+// the model's: the checks (all at once, at submission), the add, the dialogs, leaving, the
+// place prefill and picking, the photos.
 Item {
     id: form
+    objectName: "addMissionForm"
 
     property string returnRoute: "home"
     property bool mobile: false
-    property bool showClose: true
-    property string titleError: ""
-    property string categoryError: ""
-    property string locationError: ""
-    property bool isSelectingLocation: false
-    property var pendingPhotos: []
+    readonly property alias formModel: addModel
 
-    function resetPlace() {
-        MissionProvider.resetAddFormFields()
+    AddMissionFormModel {
+        id: addModel
+        mobile: form.mobile
+        returnRoute: form.returnRoute
+        onNavigateRequested: route => Router.goNamed(route)
+        onOpenSearchDialog: (hasStart, lat, lon) => searchDialog.openAt(hasStart, lat, lon)
     }
-    function cancel() {
-        resetPlace()
-        Router.goNamed(form.returnRoute)
-    }
-    function submit() {
-        const title = titleField.text
-        const checks = MissionFormLogic.validate(title, MissionProvider.category, MissionProvider.hasPlace)
-        form.titleError = checks.titleError
-        form.categoryError = checks.categoryError
-        form.locationError = checks.locationError
-        MissionProvider.title = title.trim()
-        MissionProvider.description = descriptionField.text.trim()
-        if (!checks.ok)
-            return false
-        MissionProvider.startAddMission()
-        return true
-    }
-    function selectLocation() {
-        if (form.isSelectingLocation)
-            return
-        form.isSelectingLocation = true
-        searchDialog.openAt(MissionProvider.hasPlace, MissionProvider.placeLatitude, MissionProvider.placeLongitude)
-    }
+    // The prefill runs once the form has been drawn.
+    Component.onCompleted: Qt.callLater(addModel.start)
 
-    Connections {
-        target: MissionProvider
-        function onMissionAdded(missionId, notice) {
-            MissionProvider.loadMyMissions(0, 100)
-            successDialog.open()
-            leaveTimer.start()
+    // Header: the title and, on the panel, the close icon (active during a submission too).
+    Item {
+        id: header
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        height: form.mobile ? 56 : 52
+
+        Rectangle {
+            visible: form.mobile
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 8
+            width: 40; height: 4; radius: 2
+            color: "#FFBDBDBD"
         }
-        function onMissionAddFailed(message) {
-            errorDialog.message = qsTrId("failed_add_mission") + ": Exception: " + message
-            errorDialog.open()
+        Text {
+            anchors.left: parent.left
+            anchors.right: closeButton.visible ? closeButton.left : parent.right
+            anchors.leftMargin: 20
+            anchors.rightMargin: form.mobile ? 20 : 8
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.verticalCenterOffset: form.mobile ? 6 : 0
+            text: qsTrId("Add_mission")
+            font.family: Theme.fontFamily
+            font.pixelSize: 18
+            font.bold: true
+            color: "#FF1A1A1A"
+            elide: Text.ElideRight
+            horizontalAlignment: form.mobile ? Text.AlignHCenter : Text.AlignLeft
         }
-    }
-    Timer {
-        id: leaveTimer
-        interval: 2000
-        onTriggered: {
-            if (!form.mobile)
-                form.resetPlace()
-            Router.goNamed(form.returnRoute)
+        PanelIconButton {
+            id: closeButton
+            objectName: "addMissionClose"
+            visible: !form.mobile
+            anchors.right: parent.right
+            anchors.rightMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
+            iconPath: "M5 6.4L6.4 5 12 10.6 17.6 5 19 6.4 13.4 12 19 17.6 17.6 19 12 13.4 6.4 19 5 17.6 10.6 12z"
+            onClicked: addModel.cancel()
         }
     }
 
-    ColumnLayout {
-        anchors.fill: parent
-        anchors.margins: 16
-        spacing: 10
+    Spinner {
+        anchors.centerIn: parent
+        visible: MissionProvider.isLoading
+    }
 
-        RowLayout {
-            Layout.fillWidth: true
-            Label {
+    Flickable {
+        id: scroller
+        anchors.top: header.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: form.mobile ? postMobile.top : parent.bottom
+        anchors.bottomMargin: form.mobile ? 8 : 0
+        visible: !MissionProvider.isLoading
+        contentHeight: fields.implicitHeight + 16
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
+
+        ColumnLayout {
+            id: fields
+            x: 20
+            width: scroller.width - 40
+            spacing: 8
+
+            Text {
                 Layout.fillWidth: true
-                text: qsTrId("Add_mission")
-                font.bold: true
-                font.pixelSize: 18
+                text: qsTrId("title_of_mission") + " <font color='#EF4444'>*</font>"
+                textFormat: Text.StyledText
+                font.family: Theme.fontFamily
+                font.pixelSize: 13
+                font.weight: Font.DemiBold
+                color: "#FF424242"
                 elide: Text.ElideRight
-                horizontalAlignment: form.mobile ? Text.AlignHCenter : Text.AlignLeft
             }
-            ToolButton {
-                visible: !form.mobile && form.showClose
-                text: "\u2715"
-                onClicked: form.cancel()
-            }
-        }
-
-        BusyIndicator {
-            Layout.alignment: Qt.AlignCenter
-            Layout.fillHeight: true
-            visible: MissionProvider.isLoading
-            running: visible
-        }
-
-        ScrollView {
-            id: scroller
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            visible: !MissionProvider.isLoading
-            contentWidth: availableWidth
-
-            ColumnLayout {
-                width: scroller.availableWidth
-                spacing: 8
-
-                Label { text: qsTrId("title_of_mission") + " <font color='red'>*</font>"; textFormat: Text.StyledText }
-                TextArea {
-                    id: titleField
-                    objectName: "addMissionTitle"
-                    Layout.fillWidth: true
-                    wrapMode: TextEdit.Wrap
-                    onTextChanged: {
-                        const kept = MissionFormLogic.filterTitle(text)
-                        if (kept !== text) {
-                            const pos = cursorPosition - (text.length - kept.length)
-                            text = kept
-                            cursorPosition = Math.max(0, Math.min(pos, kept.length))
-                        }
+            FormTextArea {
+                id: titleField
+                objectName: "addMissionTitle"
+                Layout.fillWidth: true
+                font.bold: true
+                onTextChanged: {
+                    const kept = MissionFormLogic.filterTitle(text)
+                    if (kept !== text) {
+                        const pos = cursorPosition - (text.length - kept.length)
+                        text = kept
+                        cursorPosition = Math.max(0, Math.min(pos, kept.length))
                     }
                 }
-                Label { visible: form.titleError.length > 0; text: qsTrId(form.titleError); color: "red" }
+            }
+            ErrorText { objectName: "addMissionTitleError"; key: addModel.titleError }
 
+            Item { Layout.preferredHeight: 4 }
+            Item {
+                Layout.fillWidth: true
+                implicitHeight: categorySelector.implicitHeight
                 StyledDropdown {
+                    id: categorySelector
                     objectName: "addMissionCategory"
-                    Layout.fillWidth: true
+                    width: parent.width
                     fieldHeight: 40
+                    borderRadius: 10
                     selectedFontWeight: Font.ExtraBold
                     items: MissionFormLogic.acceptedCategories()
                     value: MissionProvider.category.length > 0 ? MissionProvider.category : undefined
                     itemLabel: function (item) { return item ? qsTrId(MissionFormLogic.categoryLabelKey(item)) : "" }
-                    hint: qsTrId("mission_service") + " *"
-                    onValueChosen: (item) => {
-                        if (!item)
-                            return
-                        MissionProvider.category = item
-                        form.categoryError = ""
-                    }
+                    hint: ""
+                    hintColor: "transparent"
+                    onValueChosen: item => { if (item) addModel.categoryChosen(item) }
                 }
-                Label { visible: form.categoryError.length > 0; text: qsTrId(form.categoryError); color: "red" }
-
-                TextArea {
-                    id: descriptionField
-                    Layout.fillWidth: true
-                    Layout.minimumHeight: 96
-                    wrapMode: TextEdit.Wrap
-                    placeholderText: qsTrId("generic_description")
-                    onTextChanged: MissionProvider.description = text
+                // Stands in for the selector's own text while nothing is chosen; taps go through.
+                Text {
+                    visible: MissionProvider.category.length === 0
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.leftMargin: 12
+                    anchors.rightMargin: 36
+                    y: (40 - height) / 2
+                    text: qsTrId("mission_service") + "<font color='#EF4444'> *</font>"
+                    textFormat: Text.StyledText
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 14
+                    color: "#FF9E9E9E"
+                    elide: Text.ElideRight
                 }
-
-                RowLayout {
-                    Layout.fillWidth: true
-                    Label {
-                        objectName: "addMissionAddress"
-                        Layout.fillWidth: true
-                        elide: Text.ElideRight
-                        textFormat: Text.StyledText
-                        text: MissionProvider.address.length > 0 ? "<b>" + MissionProvider.address + "</b>"
-                                                                 : "<font color='grey'>" + qsTrId("generic_location") + "</font><font color='red'> *</font>"
-                    }
-                    Rectangle {
-                        objectName: "addMissionPickPlace"
-                        width: 120; height: 60; radius: 8
-                        clip: true
-                        color: "#FFE0F7FA"
-                        MapIcon {
-                            anchors.right: parent.right
-                            anchors.top: parent.top
-                            anchors.margins: 4
-                            size: 18
-                            color: "#FF00B8D4"
-                            path: "M12 2C8.1 2 5 5.1 5 9c0 5.2 7 13 7 13s7-7.8 7-13c0-3.9-3.1-7-7-7zm0 9.5c-1.4 0-2.5-1.1-2.5-2.5S10.6 6.5 12 6.5s2.5 1.1 2.5 2.5-1.1 2.5-2.5 2.5z"
-                        }
-                        Label { anchors.centerIn: parent; text: qsTrId("tap_to_select"); font.bold: true }
-                        TapHandler { onTapped: form.selectLocation() }
-                    }
-                }
-                Label { visible: form.locationError.length > 0; text: qsTrId(form.locationError); color: "red" }
-
-                Label { text: qsTrId("generic_attachments"); font.bold: true }
-                LocalPhotos {
-                    Layout.fillWidth: true
-                    onInvalidFiles: (kept) => { form.pendingPhotos = kept; invalidDialog.open() }
-                }
-                Item { Layout.preferredHeight: form.mobile ? 8 : 90 }
             }
+            ErrorText { objectName: "addMissionCategoryError"; key: addModel.categoryError }
+
+            Item { Layout.preferredHeight: 4 }
+            FormTextArea {
+                id: descriptionField
+                objectName: "addMissionDescription"
+                Layout.fillWidth: true
+                minimumLines: 4
+                font.pixelSize: 13
+                placeholderText: qsTrId("generic_description")
+                onTextChanged: addModel.descriptionEdited(text)
+            }
+
+            Item { Layout.preferredHeight: 4 }
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 12
+                Text {
+                    objectName: "addMissionAddress"
+                    Layout.fillWidth: true
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                    textFormat: Text.StyledText
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 13
+                    font.bold: MissionProvider.address.length > 0
+                    color: MissionProvider.address.length > 0 ? "#FF1A1A1A" : "#FF9E9E9E"
+                    text: MissionProvider.address.length > 0
+                          ? MissionProvider.address.replace(/&/g, "&amp;").replace(/</g, "&lt;")
+                          : qsTrId("generic_location") + "<font color='#EF4444'> *</font>"
+                }
+                PlaceCard {
+                    objectName: "addMissionPickPlace"
+                    label: qsTrId("tap_to_select")
+                    busy: addModel.isSelectingLocation
+                    onTapped: addModel.selectLocation()
+                }
+            }
+            ErrorText { objectName: "addMissionLocationError"; key: addModel.locationError }
+
+            Item { Layout.preferredHeight: 6 }
+            Text {
+                text: qsTrId("generic_attachments")
+                font.family: Theme.fontFamily
+                font.pixelSize: 14
+                font.bold: true
+                color: "#FF1A1A1A"
+            }
+            LocalPhotos {
+                Layout.fillWidth: true
+                formModel: addModel
+            }
+            // The floating buttons never cover the last photos.
+            Item { Layout.preferredHeight: form.mobile ? 8 : 90 }
         }
+    }
 
-        RowLayout {
-            Layout.alignment: Qt.AlignRight
-            Layout.fillWidth: form.mobile
-            visible: !(form.mobile && MissionProvider.isLoading)
-            Button {
-                visible: !form.mobile
-                enabled: !MissionProvider.isLoading
-                text: qsTrId("Generic_Cancel")
-                onClicked: form.cancel()
-            }
-            Button {
-                objectName: "addMissionPost"
-                Layout.fillWidth: form.mobile
-                Layout.preferredHeight: 42
-                enabled: !MissionProvider.isLoading
-                text: qsTrId("post_mission")
-                palette.button: "#FF00B8D4"
-                palette.buttonText: "white"
-                onClicked: form.submit()
-            }
+    // Panel: the two buttons float at the bottom end over the scrolled fields.
+    Row {
+        visible: !form.mobile
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 16
+        spacing: 10
+        FormButton {
+            objectName: "addMissionCancel"
+            enabled: !MissionProvider.isLoading
+            fill: "#FFF1F5F9"
+            textColor: "#FF1A1A1A"
+            text: qsTrId("Generic_Cancel")
+            onClicked: addModel.cancel()
         }
+        FormButton {
+            objectName: "addMissionPost"
+            enabled: !MissionProvider.isLoading
+            text: qsTrId("post_mission")
+            onClicked: addModel.submit(titleField.text, descriptionField.text)
+        }
+    }
+
+    // Sheet: one full-width button, gone while the add runs.
+    FormButton {
+        id: postMobile
+        objectName: "addMissionPostMobile"
+        visible: form.mobile && !MissionProvider.isLoading
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 16
+        height: form.mobile ? 42 : 0
+        text: qsTrId("post_mission")
+        onClicked: addModel.submit(titleField.text, descriptionField.text)
     }
 
     SearchMapDialog {
         id: searchDialog
-        onSaved: (lat, lon) => {
-            MissionProvider.startLocationFromCoordinates(lat, lon)
-            form.locationError = ""
-        }
-        onClosed: form.isSelectingLocation = false
+        onSaved: (lat, lon) => addModel.placeChosen(lat, lon)
+        onClosed: addModel.searchDialogClosed()
     }
-    CustomPopupDialog {
-        id: errorDialog
-        title: "Error"
-        imageSource: AppAssets.url("content/images/oops.png")
-        dismissOnTapOutside: false
-        closeDelay: 2000
-    }
-    CustomPopupDialog {
-        id: successDialog
-        title: qsTrId("mission_added_successfully")
-        message: qsTrId("your_mission_added_success")
-        imageSource: AppAssets.url("content/images/Tasklora_Logo.png")
-        dismissOnTapOutside: false
-        closeDelay: 4000
-    }
-    CustomPopupDialog {
-        id: invalidDialog
-        title: qsTrId("invalid_file")
-        message: qsTrId("upload_images_only")
-        imageSource: AppAssets.url("content/images/sad_zarko.png")
-        dismissOnTapOutside: false
-        closeDelay: 1000
-        onClosed: {
-            if (form.pendingPhotos.length > 0)
-                MissionProvider.startAddPhotos(form.pendingPhotos)
-            form.pendingPhotos = []
-        }
-    }
+    FormDialogHost { formModel: addModel }
 }

@@ -1,22 +1,32 @@
 // SPDX-License-Identifier: MIT
+// qml-load: compile-only (needs the mission state holder from the running client)
 import QtQuick
 import Tasklora.Shared
 import Tasklora.Client
 
 // The add form as a route page. Inside the home overlay the slot already frames it; from the
-// missions list it draws its own veil with the panel at the right edge or a bottom sheet.
+// missions list it draws the list again beneath, a veil, and the panel at the right edge
+// (wider windows) or a sheet from the bottom (phones).
 Item {
     id: page
 
     property RoutePage routePage: null
-    property bool framed: routePage && routePage.routeName === "addMissionFromMyMission"
-    readonly property bool mobile: ResponsiveLayout.widthClassOf(Window.width) === ResponsiveLayout.Mobile
-    readonly property string returnRoute: routePage && routePage.routeName === "addMissionFromMyMission"
-                                          ? "myMissions" : "home"
+    readonly property bool fromMyMissions: routePage !== null && routePage.routeName === "addMissionFromMyMission"
+    readonly property bool mobile: ResponsiveLayout.widthClassOf(Window.window ? Window.window.width : width) === ResponsiveLayout.Mobile
+    readonly property string returnRoute: fromMyMissions ? "myMissions" : "home"
+    // The home overlay then leaves the card, its shadow and the close icon to this page.
+    readonly property bool drawsOwnChrome: true
+    readonly property bool mirrored: page.LayoutMirroring.enabled
+
+    Loader {
+        anchors.fill: parent
+        active: page.fromMyMissions
+        source: active ? "../mymissions/MyMissionRootPage.qml" : ""
+    }
 
     Rectangle {
         anchors.fill: parent
-        visible: page.framed
+        visible: page.fromMyMissions
         color: "black"
         opacity: page.mobile ? 0.35 : 0.4
         TapHandler { enabled: page.mobile; onTapped: Router.goNamed(page.returnRoute) }
@@ -24,17 +34,22 @@ Item {
 
     Rectangle {
         id: panel
+        objectName: "addMissionPanel"
         color: "white"
-        radius: page.framed ? 16 : 0
-        width: !page.framed ? page.width : (page.mobile ? page.width : Math.min(400, page.width - 16))
-        height: !page.framed ? page.height : (page.mobile ? page.height * 0.75 : page.height - 16)
-        x: !page.framed ? 0 : (page.mobile ? 0 : (page.LayoutMirroring.enabled ? 8 : page.width - width - 8))
-        y: !page.framed ? 0 : (page.mobile ? page.height - height : 8)
+        radius: page.mobile ? (page.fromMyMissions ? 20 : 16) : 16
+        border.color: page.mobile ? "transparent" : "#14000000"
+        width: page.mobile ? page.width : Math.min(400, page.width - 24)
+        height: page.mobile ? (page.fromMyMissions ? page.height * 0.75 : page.height)
+                            : page.height - (page.fromMyMissions ? 24 : 29)
+        x: page.mobile ? 0 : (page.mirrored ? (page.fromMyMissions ? 12 : 24)
+                                            : page.width - width - (page.fromMyMissions ? 12 : 24))
+        y: page.mobile ? page.height - height : (page.fromMyMissions ? 12 : 5)
+        // Taps on the panel stay on it.
+        MouseArea { anchors.fill: parent; acceptedButtons: Qt.AllButtons }
 
         AddMissionForm {
             anchors.fill: parent
             mobile: page.mobile
-            showClose: page.framed
             returnRoute: page.returnRoute
         }
     }

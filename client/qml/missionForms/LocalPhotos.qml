@@ -1,63 +1,95 @@
 // SPDX-License-Identifier: MIT
+// qml-load: compile-only (needs the mission state holder from the running client)
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Dialogs
+import QtQuick.Shapes
 import Tasklora.Shared
 import Tasklora.Client
 
-// The local photos of the form with their delete buttons, then the add-photo tile.
+// The photos of a form: the stored ones (edit form), the ones not yet uploaded, then the
+// add tile. A tap on a photo opens the gallery there; the round buttons remove one.
 Flow {
     id: strip
 
+    // An AddMissionFormModel or UpdateMissionFormModel.
+    property var formModel: null
+    property var storedPhotos: []
+    property bool showStoredDelete: false
     property bool showAddTile: true
-    property Item dialogHost: null
-    signal invalidFiles(var kept)
 
     spacing: 8
 
+    function openGallery(index) {
+        gallery.pictures = strip.formModel.galleryPictures()
+        gallery.startIndex = index
+        gallery.open()
+    }
+
     Repeater {
-        model: MissionProvider.photoCount
-        Item {
-            required property int index
-            width: 60
-            height: 60
-            Image {
-                anchors.fill: parent
-                source: MissionProvider.photoThumbnailSource(index)
-                fillMode: Image.PreserveAspectCrop
-                sourceSize.width: 120
-            }
-            Rectangle {
-                anchors { top: parent.top; right: parent.right; margins: 4 }
-                width: 22; height: 22; radius: 11
-                color: Qt.rgba(0, 0, 0, 0.6)
-                Text { anchors.centerIn: parent; text: "\u2715"; color: "white"; font.pixelSize: 12 }
-                TapHandler { onTapped: MissionProvider.removePhotoAt(index) }
-            }
+        model: strip.storedPhotos
+        PhotoThumbnail {
+            required property string modelData
+            objectName: "storedPhoto"
+            remotePath: strip.formModel ? strip.formModel.storedPicturePath(modelData) : ""
+            showDelete: strip.showStoredDelete
+            onOpened: strip.openGallery(strip.formModel.galleryIndexOfStored(modelData))
+            onRemoved: strip.formModel.removeStoredPhoto(modelData)
         }
     }
 
-    Rectangle {
+    Repeater {
+        model: MissionProvider.photoCount
+        PhotoThumbnail {
+            required property int index
+            objectName: "localPhoto"
+            localSource: MissionProvider.photoThumbnailSource(index)
+            showDelete: true
+            onOpened: strip.openGallery(strip.formModel.galleryIndexOfLocal(index))
+            onRemoved: strip.formModel.removeLocalPhoto(index)
+        }
+    }
+
+    Item {
         objectName: "addPhotoTile"
         visible: strip.showAddTile
-        width: 56; height: 56; radius: 8
-        color: Qt.rgba(0, 0.72, 0.83, 0.1)
-        border.color: "#FF00B8D4"
-        Text { anchors.centerIn: parent; text: "+"; color: "#FF00B8D4"; font.pixelSize: 28 }
+        width: 56
+        height: 56
+        Rectangle { anchors.fill: parent; radius: 10; color: Qt.rgba(0, 0.72, 0.83, 0.1) }
+        Shape {
+            anchors.fill: parent
+            ShapePath {
+                strokeColor: "#FF00B8D4"
+                strokeWidth: 1.5
+                fillColor: "transparent"
+                strokeStyle: ShapePath.DashLine
+                dashPattern: [4, 2.67]
+                startX: 10; startY: 0.75
+                PathLine { x: 46; y: 0.75 }
+                PathArc { x: 55.25; y: 10; radiusX: 9.25; radiusY: 9.25 }
+                PathLine { x: 55.25; y: 46 }
+                PathArc { x: 46; y: 55.25; radiusX: 9.25; radiusY: 9.25 }
+                PathLine { x: 10; y: 55.25 }
+                PathArc { x: 0.75; y: 46; radiusX: 9.25; radiusY: 9.25 }
+                PathLine { x: 0.75; y: 10 }
+                PathArc { x: 10; y: 0.75; radiusX: 9.25; radiusY: 9.25 }
+            }
+        }
+        MapIcon {
+            anchors.centerIn: parent
+            size: 26
+            color: "#FF00B8D4"
+            path: "M19 13h-6v6h-2v-6H5v-2h6V5h2v6h6v2z"
+        }
+        HoverHandler { cursorShape: Qt.PointingHandCursor }
         TapHandler { onTapped: picker.open() }
     }
+
+    ImageGalleryPopup { id: gallery }
 
     FileDialog {
         id: picker
         fileMode: FileDialog.OpenFiles
         nameFilters: MissionFormLogic.imageNameFilters()
-        onAccepted: {
-            const d = MissionFormLogic.filterPicked(selectedFiles)
-            // Refused files are reported first; the images among them follow once that closes.
-            if (d.showInvalid)
-                strip.invalidFiles(d.kept)
-            else if (d.kept.length > 0)
-                MissionProvider.startAddPhotos(d.kept)
-        }
+        onAccepted: strip.formModel.photosPicked(selectedFiles)
     }
 }

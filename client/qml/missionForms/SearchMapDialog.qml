@@ -1,41 +1,54 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Tasklora.Shared
 import Tasklora.Client
 
-// The place-picking dialog: search, typed coordinates or a tap; "Save" hands back the point.
+// The place-picking dialog: search, typed coordinates or a tap; "Save" hands back the point,
+// any other way of closing hands back nothing. Its texts are fixed English ones.
 Popup {
     id: dialog
+    objectName: "searchMapDialog"
 
     signal saved(double latitude, double longitude)
 
     function openAt(hasStart, latitude, longitude) {
         open()
-        model.open(hasStart, latitude, longitude)
+        searchModel.open(hasStart, latitude, longitude)
     }
 
+    parent: T.Overlay.overlay
     modal: true
-    anchors.centerIn: Overlay.overlay
-    width: Overlay.overlay ? Overlay.overlay.width * 0.9 : 400
-    height: Overlay.overlay ? Overlay.overlay.height * 0.7 : 400
+    anchors.centerIn: parent
+    margins: 16
+    width: parent ? Math.min(parent.width - 32, parent.width * 0.9 + 32) : 400
+    height: parent ? Math.min(parent.height - 32, parent.height * 0.7 + 32) : 400
     padding: 16
+    closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
+    T.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.45) }
     background: Rectangle { radius: 16; color: "white" }
 
     SearchMapDialogModel {
-        id: model
+        id: searchModel
         onMoveCamera: (lat, lon, zoom) => map.moveTo(lat, lon, zoom)
+        onTextsWritten: {
+            latitudeField.text = searchModel.latitudeText
+            longitudeField.text = searchModel.longitudeText
+        }
     }
 
-    ColumnLayout {
-        anchors.fill: parent
+    contentItem: ColumnLayout {
         spacing: 8
-        Label {
+        Text {
             objectName: "searchMapAddress"
             Layout.fillWidth: true
-            text: model.addressLine
+            text: searchModel.addressLine
+            font.family: Theme.fontFamily
+            font.pixelSize: 14
             font.bold: true
+            color: "#FF1A1A1A"
             maximumLineCount: 2
             wrapMode: Text.Wrap
             elide: Text.ElideRight
@@ -43,19 +56,17 @@ Popup {
         RowLayout {
             Layout.fillWidth: true
             spacing: 8
-            Repeater {
-                model: ["Latitude", "Longitude"]
-                TextField {
-                    required property int index
-                    required property string modelData
-                    Layout.fillWidth: true
-                    placeholderText: modelData
-                    inputMethodHints: Qt.ImhFormattedNumbersOnly
-                    validator: RegularExpressionValidator { regularExpression: /^-?\d*(\.\d*)?$/ }
-                    text: index === 0 ? model.latitudeText : model.longitudeText
-                    onTextEdited: index === 0 ? model.fieldsEdited(text, model.longitudeText)
-                                              : model.fieldsEdited(model.latitudeText, text)
-                }
+            CoordinateField {
+                id: latitudeField
+                objectName: "searchMapLatitude"
+                label: "Latitude"
+                onTextEdited: searchModel.fieldsEdited(latitudeField.text, longitudeField.text)
+            }
+            CoordinateField {
+                id: longitudeField
+                objectName: "searchMapLongitude"
+                label: "Longitude"
+                onTextEdited: searchModel.fieldsEdited(latitudeField.text, longitudeField.text)
             }
         }
         TileMap {
@@ -63,50 +74,83 @@ Popup {
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
-            tileServer: model.tileServer
-            onTapped: (lat, lon) => model.mapTapped(lat, lon)
+            tileServer: searchModel.tileServer
+            onTapped: (lat, lon) => searchModel.mapTapped(lat, lon)
+            onReadyChanged: if (ready) map.moveTo(searchModel.latitude, searchModel.longitude, map.zoom)
 
             MapIcon {
-                readonly property point at: map.ready ? map.coordinateToPoint(model.latitude, model.longitude)
-                                                      : Qt.point(-100, -100)
+                // Follows the camera as well as the point.
+                readonly property point at: map.ready
+                    ? (map.zoom, map.centerLatitude, map.centerLongitude, map.width, map.height,
+                       map.coordinateToPoint(searchModel.latitude, searchModel.longitude))
+                    : Qt.point(-100, -100)
                 x: at.x - 20
                 y: at.y - 35
                 size: 40
-                color: "red"
+                color: "#FFEF4444"
                 path: "M12 2C8.1 2 5 5.1 5 9c0 5.2 7 13 7 13s7-7.8 7-13c0-3.9-3.1-7-7-7zm0 9.5c-1.4 0-2.5-1.1-2.5-2.5S10.6 6.5 12 6.5s2.5 1.1 2.5 2.5-1.1 2.5-2.5 2.5z"
             }
             Rectangle {
                 anchors { left: parent.left; right: parent.right; top: parent.top; margins: 8 }
                 height: 44
-                radius: 8
+                radius: 10
                 color: "white"
                 border.color: "#22000000"
                 RowLayout {
                     anchors.fill: parent
-                    anchors.leftMargin: 8
+                    anchors.leftMargin: 10
+                    anchors.rightMargin: 4
                     TextField {
                         id: searchField
+                        objectName: "searchMapQuery"
                         Layout.fillWidth: true
                         placeholderText: "Search..."
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 14
                         background: null
-                        onAccepted: model.searchLocation(text)
+                        onAccepted: searchModel.searchLocation(text)
                     }
-                    ToolButton { text: "\u2315"; onClicked: model.searchLocation(searchField.text) }
+                    Rectangle {
+                        width: 36; height: 36; radius: 18
+                        color: searchHover.hovered ? "#FFF1F5F9" : "transparent"
+                        MapIcon {
+                            anchors.centerIn: parent
+                            size: 22
+                            color: "#FF00B8D4"
+                            path: "M15.5 14h-.79l-.28-.27A6.47 6.47 0 0016 9.5 6.5 6.5 0 109.5 16c1.61 0 3.09-.59 4.23-1.57l.27.28v.79l5 4.99L20.49 19l-4.99-5zm-6 0C7.01 14 5 11.99 5 9.5S7.01 5 9.5 5 14 7.01 14 9.5 11.99 14 9.5 14z"
+                        }
+                        HoverHandler { id: searchHover; cursorShape: Qt.PointingHandCursor }
+                        TapHandler { onTapped: searchModel.searchLocation(searchField.text) }
+                    }
                 }
             }
             Column {
                 anchors { right: parent.right; bottom: parent.bottom; margins: 10 }
-                spacing: 4
-                RoundButton { text: "+"; onClicked: map.moveTo(map.centerLatitude, map.centerLongitude, map.zoom + 1) }
-                RoundButton { text: "\u2212"; onClicked: map.moveTo(map.centerLatitude, map.centerLongitude, map.zoom - 1) }
+                spacing: 6
+                Repeater {
+                    model: [1, -1]
+                    Rectangle {
+                        required property int modelData
+                        width: 34; height: 34; radius: 8
+                        color: "white"
+                        border.color: "#22000000"
+                        Text {
+                            anchors.centerIn: parent
+                            text: modelData > 0 ? "+" : "\u2212"
+                            font.pixelSize: 20
+                            color: "#FF1A1A1A"
+                        }
+                        TapHandler { onTapped: map.moveTo(map.centerLatitude, map.centerLongitude, map.zoom + modelData) }
+                    }
+                }
             }
         }
-        Button {
+        FormButton {
             objectName: "searchMapSave"
             Layout.alignment: Qt.AlignRight
             text: "Save"
             onClicked: {
-                const r = model.result()
+                const r = searchModel.result()
                 dialog.close()
                 dialog.saved(r.lat, r.lon)
             }

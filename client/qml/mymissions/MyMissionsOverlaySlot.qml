@@ -30,7 +30,7 @@ Item {
         if (name === "viewMyMission")
             return routePage && routePage.arguments.isViewRequests === true
                     ? Qt.resolvedUrl("MissionRequestsPanel.qml")
-                    : Qt.resolvedUrl("../mission/ViewMyMissionPage.qml")
+                    : Qt.resolvedUrl("../missionForms/ViewMyMissionPage.qml")
         return ""
     }
 

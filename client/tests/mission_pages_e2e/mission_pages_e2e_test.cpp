@@ -131,20 +131,17 @@ private slots:
 
     void herOwnMissionOpensOverHerMissions()
     {
+        // The edit panel in view-only mode: the details, no save.
         go(QStringLiteral("/myMissions/viewMyMission/m-2"));
         QTRY_COMPARE(router()->path(), QStringLiteral("/myMissions/viewMyMission/m-2"));
-        QTRY_VERIFY_WITH_TIMEOUT(panelModelIn(QStringLiteral("myMissionsOverlayPanel")), 10000);
-        QObject *panel = panelModelIn(QStringLiteral("myMissionsOverlayPanel"));
-        QCOMPARE(panel->property("openSource").toString(), QStringLiteral("myMissions"));
-        QTRY_COMPARE_WITH_TIMEOUT(panel->property("phase").toString(), QStringLiteral("content"), 10000);
-        QCOMPARE(panel->property("title").toString(), QStringLiteral("Assemble a wardrobe"));
-        QCOMPARE(panel->property("requestButtonKey").toString(), QStringLiteral("open_chat"));
-
-        // Its close button forgets the mission and goes back to the list.
-        QString route;
-        QVERIFY(QMetaObject::invokeMethod(panel, "close", Q_RETURN_ARG(QString, route)));
-        QCOMPARE(route, QStringLiteral("myMissions"));
-        QVERIFY(MissionProvider::missionProvider().openMissionId().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(findShown(shown(QStringLiteral("myMissionsOverlayPanel")),
+                                           QStringLiteral("updateMissionPanel")),
+                                 10000);
+        QQuickItem *panel
+            = findShown(shown(QStringLiteral("myMissionsOverlayPanel")), QStringLiteral("updateMissionPanel"));
+        QTRY_COMPARE_WITH_TIMEOUT(findShown(panel, QStringLiteral("updateMissionHeader"))->property("text").toString(),
+                                  qtTrId("mission_details"), 10000);
+        QVERIFY(!findShown(panel, QStringLiteral("updateMissionSave")));
     }
 
     void theChatStandsBesideTheRequests()
@@ -233,9 +230,7 @@ private slots:
         // Three quarters of the page's height.
         QVERIFY(qAbs(controller->property("openHeight").toReal() - sheet->height() * 0.75) < 1);
         QTRY_COMPARE(controller->property("visibleHeight").toReal(), controller->property("openHeight").toReal());
-        QQuickItem *card = findShown(sheet, QStringLiteral("viewMissionPanel"));
-        QVERIFY(card);
-        QCOMPARE(card->parentItem()->property("mobile").toBool(), true);
+        QTRY_VERIFY_WITH_TIMEOUT(findShown(sheet, QStringLiteral("updateMissionSheet")), 10000);
         QCOMPARE(router()->path(), QStringLiteral("/myMissions/viewMyMission/m-1"));
 
         // Dragged down far enough and let go: it closes, then the list is shown alone.

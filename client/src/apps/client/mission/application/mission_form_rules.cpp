@@ -140,6 +140,78 @@ QString sixDecimals(double value)
     return QString::number(value, 'f', 6);
 }
 
+QVariantMap FormDialog::toMap() const
+{
+    return {{QStringLiteral("kind"), kind},
+            {QStringLiteral("picture"), picture},
+            {QStringLiteral("title"), title},
+            {QStringLiteral("message"), message},
+            {QStringLiteral("closeDelay"), closeDelayMs}};
+}
+
+namespace {
+const QString oopsPicture = QStringLiteral("content/images/oops.png");
+const QString sadPicture = QStringLiteral("content/images/sad_zarko.png");
+const QString happyPicture = QStringLiteral("content/images/happy_zarki.png");
+} // namespace
+
+FormDialog addFailedDialog(const QString &errorText)
+{
+    // The add operation's failures read as the exception they were in the original client.
+    return {QStringLiteral("addFailed"), oopsPicture, QStringLiteral("Error"),
+            qtTrId("failed_add_mission") + QStringLiteral(": Exception: ") + errorText, 2000};
+}
+
+FormDialog addSucceededDialog()
+{
+    return {QStringLiteral("addSucceeded"), QStringLiteral("content/images/addtasklora.gif"),
+            qtTrId("mission_added_successfully"), qtTrId("your_mission_added_success"), 4000};
+}
+
+FormDialog invalidFileDialog()
+{
+    return {QStringLiteral("invalidFile"), sadPicture, qtTrId("invalid_file"), qtTrId("upload_images_only"), 1000};
+}
+
+FormDialog pickingErrorDialog()
+{
+    return {QStringLiteral("pickingError"), sadPicture, qtTrId("error_picking_files"), qtTrId("upload_images_only"),
+            2000};
+}
+
+FormDialog updateSucceededDialog(bool sheet)
+{
+    if (sheet)
+        return {QStringLiteral("updateSucceeded"), happyPicture, qtTrId("update_successfully"),
+                QStringLiteral("Mission updated successfully."), 2000};
+    return {QStringLiteral("updateSucceeded"), QStringLiteral("content/images/update.gif"),
+            qtTrId("update_successfully"), qtTrId("mission_updated_successfully"), 2000};
+}
+
+FormDialog updateFailedDialog(const QString &failure)
+{
+    return {QStringLiteral("updateFailed"), oopsPicture, qtTrId("update_tasklora"),
+            qtTrId("failed_to_update_tasklora") + QStringLiteral(": ") + failure, 2000};
+}
+
+FormDialog deleteSucceededDialog()
+{
+    return {QStringLiteral("deleteSucceeded"), QStringLiteral("content/images/deleted-successfully.gif"),
+            qtTrId("deleted_tasklora"), qtTrId("mission_Deleted_Successfully"), 2000};
+}
+
+FormDialog deleteFailedDialog(const QString &failure)
+{
+    return {QStringLiteral("deleteFailed"), oopsPicture, qtTrId("drop_tasklora"),
+            QStringLiteral("Failed to delete the mission : ") + failure, 2000};
+}
+
+FormDialog linkCopiedDialog()
+{
+    return {QStringLiteral("linkCopied"), happyPicture, qtTrId("check_this_tasklora"),
+            qtTrId("link_copied_to_clipboard"), 2000};
+}
+
 } // namespace MissionFormRules
 
 QVariantMap MissionFormLogic::validate(const QString &title, const QString &category, bool hasPlace) const

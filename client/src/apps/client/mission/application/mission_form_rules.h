@@ -67,6 +67,27 @@ struct EditModeInfo {
 };
 EditModeInfo editMode(bool viewOnly, bool requestsOnly);
 
+// The result dialogs of the forms. `kind` tells the view which one closed; `picture` is an
+// asset path; title and message are shown as they are (translated when made).
+struct FormDialog {
+    QString kind;
+    QString picture;
+    QString title;
+    QString message;
+    int closeDelayMs = 0;
+    QVariantMap toMap() const;
+};
+FormDialog addFailedDialog(const QString &errorText);
+FormDialog addSucceededDialog();
+FormDialog invalidFileDialog();
+FormDialog pickingErrorDialog();
+// The panel and the sheet thank differently.
+FormDialog updateSucceededDialog(bool sheet);
+FormDialog updateFailedDialog(const QString &failure);
+FormDialog deleteSucceededDialog();
+FormDialog deleteFailedDialog(const QString &failure);
+FormDialog linkCopiedDialog();
+
 // Typed coordinates: both must parse and lie within -90..90 / -180..180.
 std::optional<std::pair<double, double>> parseTypedCoordinates(const QString &lat, const QString &lon);
 QString sixDecimals(double value);

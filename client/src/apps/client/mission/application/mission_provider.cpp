@@ -123,6 +123,7 @@ void MissionProvider::onAuthStateChanged()
     m_userKey = key;
     // Answers asked for by the previous user are dropped from now on.
     ++m_userEpoch;
+    m_appliedUpdate.reset();
     MissionState fresh;
     fresh.typeSelected = m_state.typeSelected;
     fresh.categoriesSelected = m_state.categoriesSelected;

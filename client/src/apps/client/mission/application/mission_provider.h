@@ -121,6 +121,7 @@ public:
     void setMedia(QList<QString> media);
     void setPhotosUploads(std::optional<QList<UploadPart>> uploads);
     void setPhotoThumbnails(QList<QByteArray> thumbnails);
+    void setDeletedMediaIds(QList<QString> fileIds);
     // Reads the picked files (local paths or file URLs) off the UI thread, all at once, and adds
     // them in one replacement, in the given order. Nothing is added when one cannot be read:
     // throws MissionOperationError with the text to show.
@@ -168,8 +169,11 @@ public:
     QCoro::Task<AddMissionResult> addMission();
     // Sends the form's title, description and category (place and address stay the
     // mission's), then the new photos and the marked deletions at once, then reloads. What
-    // succeeded leaves the pending lists, so a retry repeats only what failed.
+    // succeeded is not sent again by a retry: the photos and deletions leave the pending
+    // lists, and the same form already applied to the same mission is not put again. A call
+    // while a save runs is ignored: it sends nothing and returns none.
     QCoro::Task<std::optional<QString>> updateMission(Mission mission);
+    bool isUpdating() const { return m_isUpdating; }
 
     // --- Mission and request operations -------------------------------------------------------
     // None on success, else the text to show.
@@ -391,6 +395,10 @@ private:
 
     // addMission's single flight and its block after a failure.
     bool m_isSubmitting = false;
+    // updateMission's single flight, and the form it last put (mission id and fields) while
+    // the rest of that save is still to succeed.
+    bool m_isUpdating = false;
+    std::optional<QString> m_appliedUpdate;
     std::optional<std::chrono::steady_clock::time_point> m_submitBlockedUntil;
     Clock m_clock;
     ReverseGeocoder m_reverseGeocoder;

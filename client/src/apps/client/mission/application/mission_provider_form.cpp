@@ -13,6 +13,7 @@
 #include <QFuture>
 #include <QMimeDatabase>
 #include <QPromise>
+#include <QScopeGuard>
 #include <QSet>
 #include <QThreadPool>
 #include <QUrl>
@@ -104,6 +105,11 @@ void MissionProvider::setPhotosUploads(std::optional<QList<UploadPart>> uploads)
 void MissionProvider::setPhotoThumbnails(QList<QByteArray> thumbnails)
 {
     update([&](MissionState &s) { s.photoThumbnails = std::move(thumbnails); });
+}
+
+void MissionProvider::setDeletedMediaIds(QList<QString> fileIds)
+{
+    update([&](MissionState &s) { s.deletedMediaIds = std::move(fileIds); });
 }
 
 void MissionProvider::resetAddForm()
@@ -369,28 +375,44 @@ QCoro::Task<MissionProvider::AddMissionResult> MissionProvider::addMission()
 
 QCoro::Task<std::optional<QString>> MissionProvider::updateMission(Mission mission)
 {
+    if (m_isUpdating)
+        co_return std::nullopt;
+    m_isUpdating = true;
     const QPointer<MissionProvider> self(this);
     const Ticket guard = ticket();
     const std::shared_ptr<MissionRepository> repository = missionRepository();
+    // Ends the single flight on every way out, also when the holder goes away.
+    const auto done = qScopeGuard([self] {
+        if (self)
+            self->m_isUpdating = false;
+    });
     update([](MissionState &s) { s.isLoading = true; });
 
     std::exception_ptr failure;
     std::optional<Mission> saved;
+    QString formKey;
     try {
         if (!m_state.category)
             throw std::runtime_error("mission form without category");
-        // Place and address are fixed once the mission exists.
-        const MissionUpdate request([&](MissionUpdateBuilder &b) {
-            b.setTitle(m_state.title)
-                .setDescription(m_state.description)
-                .setAddress(mission.address())
-                .setCategory(*m_state.category)
-                .setGeolocation(Geolocation([&](GeolocationBuilder &g) {
-                    g.setLatitude(mission.geolocation().latitude()).setLongitude(mission.geolocation().longitude());
-                }));
-        });
-        QCoro::Task<Mission> send = repository->updateMission(mission.id(), request);
-        saved = co_await std::move(send);
+        formKey = QStringList{mission.id(), m_state.title, m_state.description, m_state.category->wireValue()}.join(
+            QChar(0x1f));
+        if (m_appliedUpdate == formKey) {
+            // A retry after a failed upload or deletion: this form is already on the back end.
+            saved = mission;
+        } else {
+            // Place and address are fixed once the mission exists.
+            const MissionUpdate request([&](MissionUpdateBuilder &b) {
+                b.setTitle(m_state.title)
+                    .setDescription(m_state.description)
+                    .setAddress(mission.address())
+                    .setCategory(*m_state.category)
+                    .setGeolocation(Geolocation([&](GeolocationBuilder &g) {
+                        g.setLatitude(mission.geolocation().latitude()).setLongitude(mission.geolocation().longitude());
+                    }));
+            });
+            QCoro::Task<Mission> send = repository->updateMission(mission.id(), request);
+            saved = co_await std::move(send);
+        }
     } catch (...) {
         failure = std::current_exception();
     }
@@ -401,6 +423,7 @@ QCoro::Task<std::optional<QString>> MissionProvider::updateMission(Mission missi
             update([](MissionState &s) { s.isLoading = false; });
         co_return failure ? std::optional<QString>(missionfailure::textOf(failure)) : std::nullopt;
     }
+    m_appliedUpdate = formKey;
 
     // The new photos and the marked deletions go together; each is awaited on its own so that
     // what succeeded can leave the pending lists even when something else failed.
@@ -472,6 +495,7 @@ QCoro::Task<std::optional<QString>> MissionProvider::updateMission(Mission missi
         update([](MissionState &s) { s.isLoading = false; });
         co_return missionfailure::textOf(failure);
     }
+    m_appliedUpdate.reset();
 
     QCoro::Task<std::optional<Mission>> reload = getMission(saved->id());
     const std::optional<Mission> reloaded = co_await std::move(reload);

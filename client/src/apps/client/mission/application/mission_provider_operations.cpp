@@ -571,6 +571,9 @@ void MissionProvider::startAddMission()
 
 void MissionProvider::startUpdateMission()
 {
+    // A second press while a save runs is ignored, with no outcome of its own.
+    if (m_isUpdating)
+        return;
     if (!m_state.mission) {
         emit operationFailed(QStringLiteral("updateMission"), qtTrId("Failure_Something_went_wrong"));
         return;

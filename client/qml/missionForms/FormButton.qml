@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import QtQuick.Controls.Basic
+import Tasklora.Shared
+
+// A filled button of the mission forms: cyan to publish and save, red to delete, light grey
+// for the quiet choice.
+Button {
+    id: control
+
+    property color fill: "#FF00B8D4"
+    property color textColor: "white"
+
+    implicitHeight: 42
+    leftPadding: 18
+    rightPadding: 18
+    font.family: Theme.fontFamily
+    font.pixelSize: 14
+    font.weight: Font.DemiBold
+    hoverEnabled: true
+
+    contentItem: Text {
+        text: control.text
+        font: control.font
+        color: control.enabled ? control.textColor : "#FF9E9E9E"
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+    }
+    background: Rectangle {
+        radius: 10
+        color: !control.enabled ? "#FFE0E0E0"
+             : control.down ? Qt.darker(control.fill, 1.12)
+             : control.hovered ? Qt.lighter(control.fill, 1.06) : control.fill
+    }
+}

@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import QtQuick.Controls.Basic
+import Tasklora.Shared
+
+// A raised text field of the mission forms: light outline, corners of 10, growing with its
+// text from `minimumLines`.
+TextArea {
+    id: field
+
+    property int minimumLines: 1
+    property bool framed: true
+
+    wrapMode: TextEdit.Wrap
+    font.family: Theme.fontFamily
+    font.pixelSize: 14
+    color: "#FF1A1A1A"
+    placeholderTextColor: "#FF9E9E9E"
+    leftPadding: 12
+    rightPadding: 12
+    topPadding: 10
+    bottomPadding: 10
+    selectByMouse: true
+    horizontalAlignment: Text.AlignLeft
+    implicitHeight: Math.max(contentHeight + topPadding + bottomPadding,
+                             minimumLines * (font.pixelSize * 1.45) + topPadding + bottomPadding)
+
+    background: Rectangle {
+        radius: 10
+        color: field.readOnly ? "#FFFAFAFA" : "white"
+        border.color: !field.framed ? "transparent" : (field.activeFocus ? "#FF00B8D4" : "#FFE0E0E0")
+        Rectangle {
+            visible: field.framed
+            z: -1
+            anchors.fill: parent
+            anchors.topMargin: 2
+            anchors.bottomMargin: -2
+            radius: parent.radius
+            color: "#12000000"
+        }
+    }
+}

@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import Tasklora.Shared
+import Tasklora.Client
+
+// The 120 by 60 map card of the add form's place row; a tap starts picking a place.
+Rectangle {
+    id: card
+
+    property string label: ""
+    property bool busy: false
+    signal tapped()
+
+    implicitWidth: 120
+    implicitHeight: 60
+    radius: 10
+    clip: true
+    color: "#FFE0F7FA"
+    border.color: "#3300B8D4"
+
+    // A drawn map: streets over a pale ground.
+    Canvas {
+        anchors.fill: parent
+        onPaint: {
+            const c = getContext("2d")
+            c.reset()
+            c.fillStyle = "#FFE8F5E9"
+            c.fillRect(0, 0, width, height)
+            c.strokeStyle = "#FFFFFFFF"
+            c.lineWidth = 5
+            c.beginPath(); c.moveTo(0, height * 0.65); c.lineTo(width, height * 0.35); c.stroke()
+            c.beginPath(); c.moveTo(width * 0.3, 0); c.lineTo(width * 0.45, height); c.stroke()
+            c.lineWidth = 2
+            c.beginPath(); c.moveTo(width * 0.7, 0); c.lineTo(width * 0.85, height); c.stroke()
+            c.fillStyle = "#FFB3E5FC"
+            c.fillRect(width * 0.72, height * 0.62, width * 0.28, height * 0.38)
+        }
+    }
+    Rectangle { anchors.fill: parent; color: "#33000000"; radius: card.radius }
+    MapIcon {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 6
+        size: 22
+        color: "#FFEF4444"
+        path: "M12 2C8.1 2 5 5.1 5 9c0 5.2 7 13 7 13s7-7.8 7-13c0-3.9-3.1-7-7-7zm0 9.5c-1.4 0-2.5-1.1-2.5-2.5S10.6 6.5 12 6.5s2.5 1.1 2.5 2.5-1.1 2.5-2.5 2.5z"
+    }
+    Text {
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 6
+        width: parent.width - 8
+        horizontalAlignment: Text.AlignHCenter
+        text: card.label
+        font.family: Theme.fontFamily
+        font.pixelSize: 11
+        font.bold: true
+        color: "white"
+        elide: Text.ElideRight
+    }
+    Spinner { anchors.centerIn: parent; visible: card.busy; size: 20 }
+    HoverHandler { cursorShape: Qt.PointingHandCursor }
+    TapHandler { onTapped: card.tapped() }
+}

@@ -1,0 +1,229 @@
+// SPDX-License-Identifier: MIT
+#include "add_mission_form_model.h"
+
+#include "apps/client/mission/application/mission_failure.h"
+#include "apps/client/mission/application/mission_form_rules.h"
+#include "apps/client/mission/application/mission_provider.h"
+#include "helpers/exception_text.h"
+#include "mission_form_position.h"
+#include "services/logger/logger.h"
+
+#include <QDebug>
+#include <QTimer>
+
+namespace {
+
+QCoro::Task<> addFormDetached(QCoro::Task<> task)
+{
+    co_await std::move(task);
+}
+
+QStringList acceptedCategoryWires()
+{
+    return MissionFormLogic().acceptedCategories();
+}
+
+} // namespace
+
+AddMissionFormModel::AddMissionFormModel(QObject *parent) : MissionFormModelBase(parent) {}
+
+void AddMissionFormModel::setReturnRoute(const QString &route)
+{
+    if (m_returnRoute == route)
+        return;
+    m_returnRoute = route;
+    emit returnRouteChanged();
+}
+
+void AddMissionFormModel::setPositionServices(LocationService *location, std::shared_ptr<StorageService> storage)
+{
+    m_servicesSet = true;
+    m_location = location;
+    m_storage = std::move(storage);
+}
+
+LocationService *AddMissionFormModel::location() const
+{
+    return m_servicesSet ? m_location : missionformposition::defaultLocationService();
+}
+
+std::shared_ptr<StorageService> AddMissionFormModel::storage() const
+{
+    return m_servicesSet ? m_storage : missionformposition::defaultStorage();
+}
+
+void AddMissionFormModel::setSelecting(bool selecting)
+{
+    if (m_selecting == selecting)
+        return;
+    m_selecting = selecting;
+    emit isSelectingLocationChanged();
+}
+
+void AddMissionFormModel::start()
+{
+    MissionProvider *holder = provider();
+    if (!holder || !MissionFormRules::shouldPrefill(!mobile(), holder->address()))
+        return;
+    auto run = [](QPointer<AddMissionFormModel> self, QPointer<MissionProvider> holder, LocationService *location,
+                  std::shared_ptr<StorageService> storage) -> QCoro::Task<> {
+        try {
+            QCoro::Task<std::optional<GeoPoint>> find
+                = missionformposition::currentPositionIfGranted(location, std::move(storage), true);
+            const std::optional<GeoPoint> position = co_await std::move(find);
+            // A place picked while the fix was awaited wins over the prefill.
+            if (!self || !holder || !position || holder->hasPlace() || !holder->address().isEmpty())
+                co_return;
+            QCoro::Task<> set = holder->updateLocationFromCoordinates(position->latitude, position->longitude);
+            co_await std::move(set);
+        } catch (...) {
+            qDebug().noquote() << QStringLiteral("Auto location prefill error: ")
+                    + exceptionText(std::current_exception());
+        }
+    };
+    addFormDetached(run(this, holder, location(), storage()));
+}
+
+bool AddMissionFormModel::submit(const QString &title, const QString &description)
+{
+    MissionProvider *holder = provider();
+    if (!holder)
+        return false;
+    const MissionFormRules::SubmitChecks checks = MissionFormRules::validateMissionInputs(
+        title, holder->categoryWire(), acceptedCategoryWires(), holder->hasPlace());
+    m_titleError = checks.titleError;
+    m_categoryError = checks.categoryError;
+    m_locationError = checks.locationError;
+    emit errorsChanged();
+    holder->setTitle(title.trimmed());
+    holder->setDescription(description.trimmed());
+    if (!checks.ok())
+        return false;
+
+    auto run = [](QPointer<AddMissionFormModel> self, QPointer<MissionProvider> holder) -> QCoro::Task<> {
+        MissionProvider::AddMissionResult result;
+        try {
+            QCoro::Task<MissionProvider::AddMissionResult> add = holder->addMission();
+            result = co_await std::move(add);
+        } catch (const MissionOperationError &e) {
+            if (self)
+                self->requestDialog(MissionFormRules::addFailedDialog(e.text()).toMap());
+            co_return;
+        }
+        // Refused (one runs, or one failed less than 2 s ago): nothing to show.
+        if (!self || !holder || !result.created())
+            co_return;
+        try {
+            QCoro::Task<> reload = holder->getMyMissions(0, 100);
+            co_await std::move(reload);
+        } catch (const MissionOperationError &e) {
+            // The mission exists: a failed list reload must not read as a failed add.
+            tasklora::Logger::warning(QStringLiteral("Missions not reloaded after adding one: ") + e.text());
+        }
+        if (self)
+            self->afterSuccess(result.notice.value_or(QString()));
+    };
+    addFormDetached(run(this, holder));
+    return true;
+}
+
+void AddMissionFormModel::afterSuccess(const QString &notice)
+{
+    QVariantMap dialog = MissionFormRules::addSucceededDialog().toMap();
+    if (!notice.isEmpty())
+        dialog.insert(QStringLiteral("message"),
+                      dialog.value(QStringLiteral("message")).toString() + QLatin1Char('\n') + notice);
+    requestDialog(dialog);
+    // The timer goes with the form: a form closed meanwhile resets nothing and goes nowhere.
+    QTimer::singleShot(m_leaveDelayMs, this, [this] {
+        if (!mobile()) {
+            if (MissionProvider *holder = provider())
+                holder->resetAddForm();
+        }
+        emit navigateRequested(m_returnRoute);
+    });
+}
+
+void AddMissionFormModel::cancel()
+{
+    if (MissionProvider *holder = provider())
+        holder->resetAddForm();
+    emit navigateRequested(m_returnRoute);
+}
+
+void AddMissionFormModel::categoryChosen(const QString &wireValue)
+{
+    MissionProvider *holder = provider();
+    if (wireValue.isEmpty() || !holder)
+        return;
+    holder->setCategoryWire(wireValue);
+    if (!m_categoryError.isEmpty()) {
+        m_categoryError.clear();
+        emit errorsChanged();
+    }
+}
+
+void AddMissionFormModel::descriptionEdited(const QString &text)
+{
+    if (MissionProvider *holder = provider())
+        holder->setDescription(text);
+}
+
+void AddMissionFormModel::selectLocation()
+{
+    MissionProvider *holder = provider();
+    if (m_selecting || !holder)
+        return;
+    setSelecting(true);
+    auto run = [](QPointer<AddMissionFormModel> self, QPointer<MissionProvider> holder, LocationService *location,
+                  std::shared_ptr<StorageService> storage) -> QCoro::Task<> {
+        std::optional<GeoPoint> start;
+        if (holder->hasPlace()) {
+            start = GeoPoint{holder->placeLatitude(), holder->placeLongitude()};
+        } else {
+            try {
+                QCoro::Task<std::optional<GeoPoint>> find
+                    = missionformposition::currentPositionIfGranted(location, std::move(storage), true);
+                start = co_await std::move(find);
+            } catch (...) {
+                // No dialog and no message: the tap simply did nothing.
+                if (self)
+                    self->setSelecting(false);
+                co_return;
+            }
+        }
+        if (!self)
+            co_return;
+        emit self->openSearchDialog(start.has_value(), start ? start->latitude : 0, start ? start->longitude : 0);
+    };
+    addFormDetached(run(this, holder, location(), storage()));
+}
+
+void AddMissionFormModel::placeChosen(double latitude, double longitude)
+{
+    MissionProvider *holder = provider();
+    if (!holder)
+        return;
+    m_placePending = true;
+    auto run = [](QPointer<AddMissionFormModel> self, QPointer<MissionProvider> holder, double lat,
+                  double lon) -> QCoro::Task<> {
+        QCoro::Task<> set = holder->updateLocationFromCoordinates(lat, lon);
+        co_await std::move(set);
+        if (!self)
+            co_return;
+        self->m_placePending = false;
+        if (!self->m_locationError.isEmpty()) {
+            self->m_locationError.clear();
+            emit self->errorsChanged();
+        }
+        self->setSelecting(false);
+    };
+    addFormDetached(run(this, holder, latitude, longitude));
+}
+
+void AddMissionFormModel::searchDialogClosed()
+{
+    // After "Save" the selection lasts until the address is set.
+    if (!m_placePending)
+        setSelecting(false);
+}

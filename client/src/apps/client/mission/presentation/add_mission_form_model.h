@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "mission_form_model_base.h"
+
+#include <QString>
+
+#include <memory>
+
+class LocationService;
+class StorageService;
+
+// The add-mission form, wide panel or sheet: its messages, the submission, what follows a
+// success, the cancel, the place prefill and picking. The mission being composed lives in
+// the mission holder; the view keeps only its two text fields.
+class AddMissionFormModel : public MissionFormModelBase {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString returnRoute READ returnRoute WRITE setReturnRoute NOTIFY returnRouteChanged)
+    // Translation keys of the messages under the fields; "" for none.
+    Q_PROPERTY(QString titleError READ titleError NOTIFY errorsChanged)
+    Q_PROPERTY(QString categoryError READ categoryError NOTIFY errorsChanged)
+    Q_PROPERTY(QString locationError READ locationError NOTIFY errorsChanged)
+    Q_PROPERTY(bool isSelectingLocation READ isSelectingLocation NOTIFY isSelectingLocationChanged)
+
+public:
+    explicit AddMissionFormModel(QObject *parent = nullptr);
+
+    QString returnRoute() const { return m_returnRoute; }
+    void setReturnRoute(const QString &route);
+    QString titleError() const { return m_titleError; }
+    QString categoryError() const { return m_categoryError; }
+    QString locationError() const { return m_locationError; }
+    bool isSelectingLocation() const { return m_selecting; }
+
+    // After the first frame: the wide form takes a place when the holder has none, from the
+    // device's position or else the stored map centre. Failures only reach the debug output.
+    Q_INVOKABLE void start();
+    // Checks everything at once, writes the trimmed texts, and sends when all is there;
+    // false when a check failed (nothing is sent).
+    Q_INVOKABLE bool submit(const QString &title, const QString &description);
+    Q_INVOKABLE void cancel();
+    Q_INVOKABLE void categoryChosen(const QString &wireValue);
+    Q_INVOKABLE void descriptionEdited(const QString &text);
+    // A tap on the place card: the start point, then openSearchDialog. Ignored while a
+    // selection runs.
+    Q_INVOKABLE void selectLocation();
+    // "Save" in the dialog, and the dialog gone (with or without a point).
+    Q_INVOKABLE void placeChosen(double latitude, double longitude);
+    Q_INVOKABLE void searchDialogClosed();
+
+    // Seams for tests; the running client uses its registered services and 2 s.
+    void setPositionServices(LocationService *location, std::shared_ptr<StorageService> storage);
+    void setLeaveDelay(int milliseconds) { m_leaveDelayMs = milliseconds; }
+
+signals:
+    void returnRouteChanged();
+    void errorsChanged();
+    void isSelectingLocationChanged();
+    void openSearchDialog(bool hasStart, double latitude, double longitude);
+
+private:
+    void setSelecting(bool selecting);
+    void afterSuccess(const QString &notice);
+    LocationService *location() const;
+    std::shared_ptr<StorageService> storage() const;
+
+    QString m_returnRoute = QStringLiteral("home");
+    QString m_titleError;
+    QString m_categoryError;
+    QString m_locationError;
+    bool m_selecting = false;
+    bool m_placePending = false;
+    int m_leaveDelayMs = 2000;
+    bool m_servicesSet = false;
+    LocationService *m_location = nullptr;
+    std::shared_ptr<StorageService> m_storage;
+};

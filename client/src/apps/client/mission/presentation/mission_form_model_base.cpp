@@ -1,0 +1,130 @@
+// SPDX-License-Identifier: MIT
+#include "mission_form_model_base.h"
+
+#include "apps/client/mission/application/mission_failure.h"
+#include "apps/client/mission/application/mission_form_rules.h"
+#include "apps/client/mission/application/mission_provider.h"
+#include "services/logger/logger.h"
+
+namespace {
+
+// Lets a form's task run to its end after the call that started it has returned.
+QCoro::Task<> formTaskDetached(QCoro::Task<> task)
+{
+    co_await std::move(task);
+}
+
+QString pickedLocalPath(const QUrl &url)
+{
+    return url.isLocalFile() ? url.toLocalFile() : url.toString();
+}
+
+} // namespace
+
+MissionFormModelBase::MissionFormModelBase(QObject *parent) : QObject(parent) {}
+
+MissionFormModelBase::~MissionFormModelBase() = default;
+
+void MissionFormModelBase::setMobile(bool mobile)
+{
+    if (m_mobile == mobile)
+        return;
+    m_mobile = mobile;
+    emit mobileChanged();
+}
+
+void MissionFormModelBase::setProvider(MissionProvider *provider)
+{
+    m_provider = provider;
+    m_ownProviderSet = true;
+}
+
+MissionProvider *MissionFormModelBase::provider() const
+{
+    if (m_ownProviderSet)
+        return m_provider.data();
+    return &MissionProvider::missionProvider();
+}
+
+void MissionFormModelBase::photosPicked(const QList<QUrl> &files)
+{
+    if (files.isEmpty())
+        return;
+    QStringList paths, mimes;
+    for (const QUrl &url : files) {
+        paths << pickedLocalPath(url);
+        mimes << MissionFormRules::mimeTypeOf(paths.last());
+    }
+    const MissionFormRules::PickDecision decision = MissionFormRules::filterPickedFiles(paths, mimes);
+    if (decision.showInvalidDialog) {
+        m_waitingImages = decision.kept;
+        requestDialog(MissionFormRules::invalidFileDialog().toMap());
+        return;
+    }
+    addPickedImages(decision.kept);
+}
+
+void MissionFormModelBase::dialogClosed(const QString &kind)
+{
+    if (kind == QLatin1String("invalidFile")) {
+        QStringList waiting;
+        waiting.swap(m_waitingImages);
+        addPickedImages(waiting);
+    }
+}
+
+void MissionFormModelBase::addPickedImages(QStringList files)
+{
+    MissionProvider *holder = provider();
+    if (files.isEmpty() || !holder)
+        return;
+    auto run = [](QPointer<MissionFormModelBase> self, QPointer<MissionProvider> holder, QStringList picked,
+                  bool oneByOne) -> QCoro::Task<> {
+        try {
+            if (oneByOne) {
+                // The sheet: each photo appears as soon as it is read; those before a failure stay.
+                for (const QString &file : picked) {
+                    if (!self || !holder)
+                        co_return;
+                    QCoro::Task<> add = holder->addPhotoFromXFile(file);
+                    co_await std::move(add);
+                }
+            } else {
+                QCoro::Task<> add = holder->addPhotosFromXFiles(std::move(picked));
+                co_await std::move(add);
+            }
+        } catch (...) {
+            tasklora::Logger::info(QStringLiteral("Picking photos failed: ")
+                                   + missionfailure::textOf(std::current_exception()));
+            if (self)
+                self->requestDialog(MissionFormRules::pickingErrorDialog().toMap());
+        }
+    };
+    formTaskDetached(run(this, holder, std::move(files), m_mobile));
+}
+
+void MissionFormModelBase::removeLocalPhoto(int index)
+{
+    if (MissionProvider *holder = provider())
+        holder->removeLocalUpload(index);
+}
+
+QStringList MissionFormModelBase::galleryPictures() const
+{
+    QStringList pictures = storedPicturePaths();
+    if (MissionProvider *holder = provider()) {
+        for (int i = 0; i < holder->photoCount(); ++i)
+            pictures << holder->photoThumbnailSource(i);
+    }
+    return pictures;
+}
+
+int MissionFormModelBase::galleryIndexOfLocal(int index) const
+{
+    return int(storedFileIds().size()) + index;
+}
+
+int MissionFormModelBase::galleryIndexOfStored(const QString &fileId) const
+{
+    return std::max(0, int(storedFileIds().indexOf(fileId)));
+}

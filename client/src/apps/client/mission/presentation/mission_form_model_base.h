@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QUrl>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+class MissionProvider;
+
+// What the add and edit forms share: the mission holder they drive (the process-wide one
+// unless a test gives its own), the photo picking with its dialogs, the gallery list, and
+// the two ways they talk back to the view: a dialog to show and a route to go to.
+class MissionFormModelBase : public QObject {
+    Q_OBJECT
+    QML_ANONYMOUS
+    // The narrow layout (the sheet).
+    Q_PROPERTY(bool mobile READ mobile WRITE setMobile NOTIFY mobileChanged)
+
+public:
+    explicit MissionFormModelBase(QObject *parent = nullptr);
+    ~MissionFormModelBase() override;
+
+    bool mobile() const { return m_mobile; }
+    void setMobile(bool mobile);
+
+    // Tests drive their own holder; the views use the process-wide one.
+    void setProvider(MissionProvider *provider);
+    MissionProvider *provider() const;
+
+    // Files chosen in the picker (images only are kept): non-images are refused with the
+    // invalid-file dialog, and the images among them are added once it has closed; a file
+    // that cannot be read shows the picking-error dialog and adds nothing of that picking.
+    // The wide form reads all files at once; the sheet adds them one after another.
+    Q_INVOKABLE void photosPicked(const QList<QUrl> &files);
+    // The view closed the dialog of this kind (see MissionFormRules::FormDialog).
+    Q_INVOKABLE void dialogClosed(const QString &kind);
+    Q_INVOKABLE void removeLocalPhoto(int index);
+    // The pictures the gallery pages through: the stored ones shown by the form (back-end
+    // paths), then the photos not yet uploaded ("data:" urls).
+    Q_INVOKABLE QStringList galleryPictures() const;
+    Q_INVOKABLE int galleryIndexOfLocal(int index) const;
+    Q_INVOKABLE int galleryIndexOfStored(const QString &fileId) const;
+
+signals:
+    void mobileChanged();
+    // {kind, picture, title, message, closeDelay}
+    void dialogRequested(const QVariantMap &dialog);
+    void navigateRequested(const QString &routeName);
+
+protected:
+    // The stored photos the form shows ({} for the add form) as back-end paths.
+    virtual QStringList storedPicturePaths() const { return {}; }
+    virtual QStringList storedFileIds() const { return {}; }
+    void requestDialog(const QVariantMap &dialog) { emit dialogRequested(dialog); }
+
+private:
+    void addPickedImages(QStringList files);
+
+    bool m_mobile = false;
+    QPointer<MissionProvider> m_provider;
+    bool m_ownProviderSet = false;
+    // The images of a picking that waits for the invalid-file dialog to close.
+    QStringList m_waitingImages;
+};

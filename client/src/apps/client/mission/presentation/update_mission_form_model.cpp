@@ -1,0 +1,371 @@
+// SPDX-License-Identifier: MIT
+#include "update_mission_form_model.h"
+
+#include "apps/client/mission/application/mission_form_rules.h"
+#include "apps/client/mission/application/mission_provider.h"
+#include "core/config/client_app_config.h"
+#include "mission_panel_rules.h"
+#include "services/locator/locator.h"
+#include "services/logger/logger.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+namespace {
+
+QCoro::Task<> editFormDetached(QCoro::Task<> task)
+{
+    co_await std::move(task);
+}
+
+} // namespace
+
+UpdateMissionFormModel::UpdateMissionFormModel(QObject *parent) : MissionFormModelBase(parent) {}
+
+void UpdateMissionFormModel::setMissionId(const QString &id)
+{
+    if (m_missionId == id)
+        return;
+    m_missionId = id;
+    emit missionIdChanged();
+    emit stateChanged();
+}
+
+void UpdateMissionFormModel::setViewOnly(bool on)
+{
+    if (m_viewOnly == on)
+        return;
+    m_viewOnly = on;
+    emit modeChanged();
+}
+
+void UpdateMissionFormModel::setRequestsOnly(bool on)
+{
+    if (m_requestsOnly == on)
+        return;
+    m_requestsOnly = on;
+    emit modeChanged();
+}
+
+QString UpdateMissionFormModel::headerTitle() const
+{
+    return MissionFormRules::editMode(m_viewOnly, m_requestsOnly).headerTitle;
+}
+
+bool UpdateMissionFormModel::showSave() const
+{
+    return MissionFormRules::editMode(m_viewOnly, m_requestsOnly).showSave;
+}
+
+bool UpdateMissionFormModel::fieldsReadOnly() const
+{
+    return MissionFormRules::editMode(m_viewOnly, m_requestsOnly).fieldsReadOnly;
+}
+
+bool UpdateMissionFormModel::showAddTile() const
+{
+    // The sheet always edits.
+    return mobile() || MissionFormRules::editMode(m_viewOnly, m_requestsOnly).showAddTile;
+}
+
+bool UpdateMissionFormModel::showStoredDelete() const
+{
+    return mobile() || MissionFormRules::editMode(m_viewOnly, m_requestsOnly).showStoredDelete;
+}
+
+bool UpdateMissionFormModel::showPlace() const
+{
+    return mobile() || MissionFormRules::editMode(m_viewOnly, m_requestsOnly).showPlace;
+}
+
+bool UpdateMissionFormModel::showRequests() const
+{
+    return MissionFormRules::editMode(m_viewOnly, m_requestsOnly).mode == MissionFormRules::EditMode::RequestsOnly;
+}
+
+void UpdateMissionFormModel::setSelectedTab(int tab)
+{
+    if (m_tab == tab || tab < 0 || tab > 1)
+        return;
+    m_tab = tab;
+    emit selectedTabChanged();
+    emit stateChanged();
+}
+
+bool UpdateMissionFormModel::isThisMissionOpen() const
+{
+    MissionProvider *holder = provider();
+    return holder && holder->hasOpenMission() && holder->openMissionId() == m_missionId;
+}
+
+bool UpdateMissionFormModel::loading() const
+{
+    MissionProvider *holder = provider();
+    return holder && holder->isLoading();
+}
+
+bool UpdateMissionFormModel::hasMission() const
+{
+    return isThisMissionOpen();
+}
+
+bool UpdateMissionFormModel::saveEnabled() const
+{
+    MissionProvider *holder = provider();
+    if (!holder || m_saving || holder->isUpdating() || holder->isListLoading() || !isThisMissionOpen())
+        return false;
+    return !mobile() || m_tab == 1;
+}
+
+QStringList UpdateMissionFormModel::storedPhotos() const
+{
+    MissionProvider *holder = provider();
+    return holder && isThisMissionOpen() ? holder->mediaIds() : QStringList();
+}
+
+QString UpdateMissionFormModel::address() const
+{
+    MissionProvider *holder = provider();
+    return holder && isThisMissionOpen() ? holder->state().mission->address() : QString();
+}
+
+double UpdateMissionFormModel::latitude() const
+{
+    MissionProvider *holder = provider();
+    return holder && isThisMissionOpen() ? holder->state().mission->geolocation().latitude().toDouble() : 0;
+}
+
+double UpdateMissionFormModel::longitude() const
+{
+    MissionProvider *holder = provider();
+    return holder && isThisMissionOpen() ? holder->state().mission->geolocation().longitude().toDouble() : 0;
+}
+
+QString UpdateMissionFormModel::tileServer() const
+{
+    const auto config = Locator::instance().find<ClientAppConfig>();
+    return config ? config->tileServer() : QString();
+}
+
+QString UpdateMissionFormModel::storedPicturePath(const QString &fileId) const
+{
+    return missionpanel::missionAttachmentPath(m_missionId, fileId);
+}
+
+QStringList UpdateMissionFormModel::storedPicturePaths() const
+{
+    QStringList paths;
+    for (const QString &fileId : storedPhotos())
+        paths << storedPicturePath(fileId);
+    return paths;
+}
+
+void UpdateMissionFormModel::fillFromOpenMission()
+{
+    MissionProvider *holder = provider();
+    if (!holder || !isThisMissionOpen())
+        return;
+    const Mission &mission = *holder->state().mission;
+    const QString title = mission.title();
+    const QString description = mission.description();
+    holder->setTitle(title);
+    holder->setDescription(description);
+    emit fieldsFilled(title, description);
+}
+
+void UpdateMissionFormModel::start()
+{
+    MissionProvider *holder = provider();
+    if (!holder)
+        return;
+    if (!m_holderConnection) {
+        m_holderConnection
+            = connect(holder, &MissionProvider::stateChanged, this, &UpdateMissionFormModel::onHolderChanged);
+    }
+    m_lastMedia = isThisMissionOpen() ? holder->mediaIds() : QStringList();
+    if (m_missionId.isEmpty())
+        return;
+    // Open, unless a reload of the missions list has emptied its photos meanwhile: then it is
+    // read again, as the photos can only come from the back end.
+    const bool photosWiped = isThisMissionOpen() && holder->mediaIds().isEmpty()
+        && !holder->state().mission->files().value_or(QList<MediaStorableFile>()).isEmpty();
+    if (isThisMissionOpen() && !photosWiped) {
+        fillFromOpenMission();
+        return;
+    }
+    // The photos are read anew and all show again: a mark left from before (another mission's,
+    // or a panel left without saving) must never reach this mission's save.
+    if (!holder->deletedMediaIdList().isEmpty())
+        holder->setDeletedMediaIds({});
+    auto run
+        = [](QPointer<UpdateMissionFormModel> self, QPointer<MissionProvider> holder, QString id) -> QCoro::Task<> {
+        QCoro::Task<std::optional<Mission>> load = holder->getMission(id);
+        co_await std::move(load);
+        if (!self || !holder || !self->isThisMissionOpen())
+            co_return;
+        self->fillFromOpenMission();
+    };
+    editFormDetached(run(this, holder, m_missionId));
+}
+
+void UpdateMissionFormModel::onHolderChanged()
+{
+    MissionProvider *holder = provider();
+    if (holder && isThisMissionOpen()) {
+        // A list load empties the media as it starts (several may overlap).
+        if (holder->isListLoading() && holder->mediaIds().isEmpty() && !m_lastMedia.isEmpty()) {
+            QStringList kept;
+            for (const QString &fileId : m_lastMedia) {
+                if (!m_deletedNow.contains(fileId) && !holder->deletedMediaIdList().contains(fileId))
+                    kept << fileId;
+            }
+            m_lastMedia = kept;
+            if (!kept.isEmpty()) {
+                holder->setMedia(kept);
+                return;
+            }
+        }
+        m_lastMedia = holder->mediaIds();
+    } else if (holder) {
+        m_lastMedia.clear();
+    }
+    emit stateChanged();
+}
+
+void UpdateMissionFormModel::titleEdited(const QString &text)
+{
+    MissionProvider *holder = provider();
+    if (holder && holder->title() != text)
+        holder->setTitle(text);
+}
+
+void UpdateMissionFormModel::descriptionEdited(const QString &text)
+{
+    MissionProvider *holder = provider();
+    if (holder && holder->description() != text)
+        holder->setDescription(text);
+}
+
+void UpdateMissionFormModel::categoryChosen(const QString &wireValue)
+{
+    MissionProvider *holder = provider();
+    if (!holder || wireValue.isEmpty() || fieldsReadOnly())
+        return;
+    holder->setCategoryWire(wireValue);
+}
+
+void UpdateMissionFormModel::removeStoredPhoto(const QString &fileId)
+{
+    MissionProvider *holder = provider();
+    if (!holder || !isThisMissionOpen() || !showStoredDelete())
+        return;
+    if (!mobile()) {
+        holder->deleteExistingMedia(fileId);
+        return;
+    }
+    m_deletedNow << fileId;
+    auto run = [](QPointer<MissionProvider> holder, QString file, QString mission) -> QCoro::Task<> {
+        QCoro::Task<> remove = holder->deleteMissionAttachmentInstant(std::move(file), std::move(mission));
+        co_await std::move(remove);
+    };
+    editFormDetached(run(holder, fileId, m_missionId));
+}
+
+void UpdateMissionFormModel::setSaving(bool on)
+{
+    if (m_saving == on)
+        return;
+    m_saving = on;
+    emit stateChanged();
+}
+
+void UpdateMissionFormModel::setDeleting(bool on)
+{
+    if (m_deleting == on)
+        return;
+    m_deleting = on;
+    emit stateChanged();
+}
+
+void UpdateMissionFormModel::save()
+{
+    MissionProvider *holder = provider();
+    // A second press while a save runs does nothing.
+    if (!holder || m_saving || holder->isUpdating())
+        return;
+    if (!isThisMissionOpen()) {
+        requestDialog(MissionFormRules::updateFailedDialog(qtTrId("Failure_Something_went_wrong")).toMap());
+        return;
+    }
+    setSaving(true);
+    auto run = [](QPointer<UpdateMissionFormModel> self, QPointer<MissionProvider> holder,
+                  Mission mission) -> QCoro::Task<> {
+        QCoro::Task<std::optional<QString>> send = holder->updateMission(std::move(mission));
+        const std::optional<QString> failure = co_await std::move(send);
+        if (!self)
+            co_return;
+        self->setSaving(false);
+        if (failure) {
+            self->requestDialog(MissionFormRules::updateFailedDialog(*failure).toMap());
+            co_return;
+        }
+        self->fillFromOpenMission();
+        self->requestDialog(MissionFormRules::updateSucceededDialog(self->mobile()).toMap());
+    };
+    editFormDetached(run(this, holder, *holder->state().mission));
+}
+
+void UpdateMissionFormModel::requestDelete()
+{
+    if (isThisMissionOpen() && !m_deleting)
+        emit confirmDeleteRequested();
+}
+
+void UpdateMissionFormModel::confirmDelete()
+{
+    MissionProvider *holder = provider();
+    if (!holder || m_deleting || m_missionId.isEmpty())
+        return;
+    setDeleting(true);
+    auto run
+        = [](QPointer<UpdateMissionFormModel> self, QPointer<MissionProvider> holder, QString id) -> QCoro::Task<> {
+        QCoro::Task<std::optional<QString>> remove = holder->deleteMission(std::move(id));
+        const std::optional<QString> failure = co_await std::move(remove);
+        if (!self)
+            co_return;
+        self->setDeleting(false);
+        emit self->deleteFinished();
+        self->requestDialog(failure ? MissionFormRules::deleteFailedDialog(*failure).toMap()
+                                    : MissionFormRules::deleteSucceededDialog().toMap());
+    };
+    editFormDetached(run(this, holder, m_missionId));
+}
+
+QString UpdateMissionFormModel::shareLink(const QString &clientUrl, const QString &missionId)
+{
+    return missionpanel::missionShareLink(clientUrl, missionId);
+}
+
+QString UpdateMissionFormModel::share()
+{
+    if (m_missionId.isEmpty())
+        return {};
+    const auto config = Locator::instance().find<ClientAppConfig>();
+    const QString link = shareLink(config ? config->clientUrl() : ClientAppConfig::defaultClientUrl(), m_missionId);
+    if (QClipboard *clipboard = QGuiApplication::clipboard())
+        clipboard->setText(link);
+    requestDialog(MissionFormRules::linkCopiedDialog().toMap());
+    return link;
+}
+
+void UpdateMissionFormModel::close()
+{
+    if (MissionProvider *holder = provider()) {
+        holder->setMission(std::nullopt);
+        holder->setPhotoThumbnails({});
+        holder->setMedia({});
+        holder->setPhotosUploads(QList<UploadPart>());
+        holder->setDeletedMediaIds({});
+    }
+    emit navigateRequested(QStringLiteral("myMissions"));
+}

@@ -1,0 +1,124 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "mission_form_model_base.h"
+
+#include <QString>
+
+// The edit-mission form: the wide panel in its three modes, or the sheet with its two tabs.
+// It shows and drives the holder's one open mission: loading, the two text fields, stored
+// photos (marked for the next save on the panel, deleted at once on the sheet), new photos,
+// save, delete (sheet), share and close (panel).
+class UpdateMissionFormModel : public MissionFormModelBase {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString missionId READ missionId WRITE setMissionId NOTIFY missionIdChanged)
+    Q_PROPERTY(bool viewOnly READ viewOnly WRITE setViewOnly NOTIFY modeChanged)
+    Q_PROPERTY(bool requestsOnly READ requestsOnly WRITE setRequestsOnly NOTIFY modeChanged)
+    // The panel's mode (translation key of the header, what is shown); the sheet has its own.
+    Q_PROPERTY(QString headerTitle READ headerTitle NOTIFY modeChanged)
+    Q_PROPERTY(bool showSave READ showSave NOTIFY modeChanged)
+    Q_PROPERTY(bool fieldsReadOnly READ fieldsReadOnly NOTIFY modeChanged)
+    Q_PROPERTY(bool showAddTile READ showAddTile NOTIFY modeChanged)
+    Q_PROPERTY(bool showStoredDelete READ showStoredDelete NOTIFY modeChanged)
+    Q_PROPERTY(bool showPlace READ showPlace NOTIFY modeChanged)
+    Q_PROPERTY(bool showRequests READ showRequests NOTIFY modeChanged)
+    // The sheet's tab: 0 "requests" (first), 1 "generic_details".
+    Q_PROPERTY(int selectedTab READ selectedTab WRITE setSelectedTab NOTIFY selectedTabChanged)
+    // Body: busy while the holder loads; "mission_not_found" when this mission is not open.
+    Q_PROPERTY(bool loading READ loading NOTIFY stateChanged)
+    Q_PROPERTY(bool hasMission READ hasMission NOTIFY stateChanged)
+    Q_PROPERTY(bool saving READ saving NOTIFY stateChanged)
+    Q_PROPERTY(bool deleting READ deleting NOTIFY stateChanged)
+    Q_PROPERTY(bool saveEnabled READ saveEnabled NOTIFY stateChanged)
+    Q_PROPERTY(QStringList storedPhotos READ storedPhotos NOTIFY stateChanged)
+    Q_PROPERTY(QString address READ address NOTIFY stateChanged)
+    Q_PROPERTY(double latitude READ latitude NOTIFY stateChanged)
+    Q_PROPERTY(double longitude READ longitude NOTIFY stateChanged)
+    Q_PROPERTY(QString tileServer READ tileServer CONSTANT)
+
+public:
+    explicit UpdateMissionFormModel(QObject *parent = nullptr);
+
+    QString missionId() const { return m_missionId; }
+    void setMissionId(const QString &id);
+    bool viewOnly() const { return m_viewOnly; }
+    void setViewOnly(bool on);
+    bool requestsOnly() const { return m_requestsOnly; }
+    void setRequestsOnly(bool on);
+    QString headerTitle() const;
+    bool showSave() const;
+    bool fieldsReadOnly() const;
+    bool showAddTile() const;
+    bool showStoredDelete() const;
+    bool showPlace() const;
+    bool showRequests() const;
+    int selectedTab() const { return m_tab; }
+    void setSelectedTab(int tab);
+    bool loading() const;
+    bool hasMission() const;
+    bool saving() const { return m_saving; }
+    bool deleting() const { return m_deleting; }
+    bool saveEnabled() const;
+    QStringList storedPhotos() const;
+    QString address() const;
+    double latitude() const;
+    double longitude() const;
+    QString tileServer() const;
+
+    // Right after the view's first build: fills the fields from the open mission when it is
+    // this one, else loads it and fills them then.
+    Q_INVOKABLE void start();
+    Q_INVOKABLE void titleEdited(const QString &text);
+    Q_INVOKABLE void descriptionEdited(const QString &text);
+    Q_INVOKABLE void categoryChosen(const QString &wireValue);
+    // The delete button of a stored photo: the panel marks it for the next save, the sheet
+    // deletes it on the back end at once.
+    Q_INVOKABLE void removeStoredPhoto(const QString &fileId);
+    Q_INVOKABLE QString storedPicturePath(const QString &fileId) const;
+    // Ignored while a save runs; the dialog tells the outcome.
+    Q_INVOKABLE void save();
+    // The sheet's delete: confirmDeleteRequested first, then confirmDelete.
+    Q_INVOKABLE void requestDelete();
+    Q_INVOKABLE void confirmDelete();
+    // Puts the link on the clipboard and tells so; returns the link ("" without a mission).
+    Q_INVOKABLE QString share();
+    // The panel's close: the open mission and the form's photos and marks are dropped.
+    Q_INVOKABLE void close();
+
+    static QString shareLink(const QString &clientUrl, const QString &missionId);
+
+signals:
+    void missionIdChanged();
+    void modeChanged();
+    void selectedTabChanged();
+    void stateChanged();
+    // The two fields take these texts (on opening and after a save).
+    void fieldsFilled(const QString &title, const QString &description);
+    void confirmDeleteRequested();
+    void deleteFinished();
+
+protected:
+    QStringList storedPicturePaths() const override;
+    QStringList storedFileIds() const override { return storedPhotos(); }
+
+private:
+    void fillFromOpenMission();
+    void onHolderChanged();
+    bool isThisMissionOpen() const;
+    void setSaving(bool on);
+    void setDeleting(bool on);
+
+    QString m_missionId;
+    bool m_viewOnly = false;
+    bool m_requestsOnly = false;
+    int m_tab = 0;
+    bool m_saving = false;
+    bool m_deleting = false;
+    QMetaObject::Connection m_holderConnection;
+    // What the form last showed of the holder: a reload of the missions list empties the
+    // holder's media, and the form puts its photos back.
+    QStringList m_lastMedia;
+    // Deleted on the back end from this sheet: never put back.
+    QStringList m_deletedNow;
+};

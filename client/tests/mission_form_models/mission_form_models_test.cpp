@@ -1,0 +1,466 @@
+// SPDX-License-Identifier: MIT
+// The view models of the add and edit forms over loopback against the seeded test back end:
+// the place prefill and picking, the photo picking with its dialogs, the submission, deferred
+// versus instant photo deletion, and the edit save's single flight and retries.
+#include "../mission_support/mission_fixture.h"
+
+#include "apps/client/mission/application/mission_form_rules.h"
+#include "apps/client/mission/presentation/add_mission_form_model.h"
+#include "apps/client/mission/presentation/update_mission_form_model.h"
+#include "map/location_service.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using missiontest::MissionFixture;
+using testbackend::Response;
+
+namespace {
+
+// The platform's location as a test sets it.
+class FakeLocation : public LocationService {
+public:
+    bool enabled = false;
+    LocationPermission permission = LocationPermission::Denied;
+    GeoPoint position{10.5, 20.25};
+    int fixes = 0;
+    QCoro::Task<bool> isLocationServiceEnabled() override { co_return enabled; }
+    QCoro::Task<LocationPermission> checkPermission() override { co_return permission; }
+    QCoro::Task<LocationPermission> requestPermission() override { co_return permission; }
+    QCoro::Task<GeoPoint> currentPosition(std::chrono::milliseconds) override
+    {
+        ++fixes;
+        co_return position;
+    }
+    void startUpdates() override {}
+    void stopUpdates() override {}
+};
+
+const QByteArray kPngBytes = QByteArray::fromHex("89504e470d0a1a0a0000000d49484452") + QByteArray(32, '\0');
+
+QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        qFatal("cannot write %s", qPrintable(path));
+    file.write(bytes);
+    return path;
+}
+
+QString kindOf(const QSignalSpy &spy, int i)
+{
+    return spy.at(i).at(0).toMap().value(QStringLiteral("kind")).toString();
+}
+
+Response serverDown()
+{
+    return Response::error(500, QStringLiteral("SERVER"), QStringLiteral("Down"));
+}
+
+QString plumbing()
+{
+    return CategoryEnum(CategoryEnum::plumbing).wireValue();
+}
+
+} // namespace
+
+class MissionFormModelsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void prefillOnOpening_data();
+    void prefillOnOpening();
+    void pickingAPlaceOpensOneDialogAndClearsTheMessage();
+    void pickingPhotosAndItsDialogs();
+    void submitMarksEverythingThenAddsAndLeaves();
+    void panelDefersAndSheetDeletesStoredPhotosAtOnce();
+    void editSaveIsSingleFlightAndRetriesOnlyWhatFailed();
+    void sheetTabsDeleteAndShare();
+};
+
+void MissionFormModelsTest::prefillOnOpening_data()
+{
+    QTest::addColumn<bool>("serviceOn");
+    QTest::addColumn<bool>("granted");
+    QTest::addColumn<QStringList>("stored"); // center_lat, center_lng ("" for absent)
+    QTest::addColumn<bool>("mobile");
+    QTest::addColumn<QString>("address"); // "" for no place
+    // clang-format off
+    QTest::newRow("service off, stored centre") << false << true << QStringList{"36.75", "3.05"} << false << "36.750000, 3.050000";
+    QTest::newRow("denied, no centre") << true << false << QStringList{"", ""} << false << "";
+    QTest::newRow("only center_lat") << false << false << QStringList{"36.75", ""} << false << "";
+    QTest::newRow("granted: the device, not the store") << true << true << QStringList{"36.75", "3.05"} << false << "10.500000, 20.250000";
+    QTest::newRow("the sheet never prefills") << true << true << QStringList{"36.75", "3.05"} << true << "";
+    // clang-format on
+}
+
+void MissionFormModelsTest::prefillOnOpening()
+{
+    QFETCH(bool, serviceOn);
+    QFETCH(bool, granted);
+    QFETCH(QStringList, stored);
+    QFETCH(bool, mobile);
+    QFETCH(QString, address);
+    MissionFixture fx;
+    fx.signIn(QStringLiteral("amina"));
+    FakeLocation location;
+    location.enabled = serviceOn;
+    location.permission = granted ? LocationPermission::WhileInUse : LocationPermission::Denied;
+    if (!stored.at(0).isEmpty())
+        awaitTask(fx.store->setDouble(QStringLiteral("center_lat"), stored.at(0).toDouble()));
+    if (!stored.at(1).isEmpty())
+        awaitTask(fx.store->setDouble(QStringLiteral("center_lng"), stored.at(1).toDouble()));
+
+    AddMissionFormModel form;
+    form.setProvider(fx.provider.get());
+    form.setPositionServices(&location, fx.store);
+    form.setMobile(mobile);
+    form.start();
+    if (address.isEmpty()) {
+        QTest::qWait(0);
+        QCoreApplication::processEvents();
+        QVERIFY(!fx.provider->hasPlace());
+    } else {
+        QTRY_COMPARE(fx.provider->address(), address);
+    }
+
+    // A form opened while the holder has a place keeps it and asks nothing.
+    location.fixes = 0;
+    awaitTask(fx.provider->updateLocationFromCoordinates(1, 2));
+    AddMissionFormModel again;
+    again.setProvider(fx.provider.get());
+    again.setPositionServices(&location, fx.store);
+    again.start();
+    QCoreApplication::processEvents();
+    QCOMPARE(location.fixes, 0);
+    QCOMPARE(fx.provider->placeLatitude(), 1.0);
+}
+
+void MissionFormModelsTest::pickingAPlaceOpensOneDialogAndClearsTheMessage()
+{
+    MissionFixture fx;
+    fx.signIn(QStringLiteral("amina"));
+    FakeLocation location; // off, nothing stored: the dialog opens at its own default place
+    AddMissionFormModel form;
+    form.setProvider(fx.provider.get());
+    form.setPositionServices(&location, fx.store);
+    QSignalSpy opened(&form, &AddMissionFormModel::openSearchDialog);
+
+    QVERIFY(!form.submit(QStringLiteral("Fix sink"), QString()));
+    QCOMPARE(form.locationError(), QStringLiteral("select_location"));
+
+    // Two quick taps: one dialog.
+    form.selectLocation();
+    form.selectLocation();
+    QTRY_COMPARE(opened.size(), 1);
+    QCOMPARE(opened.at(0).at(0).toBool(), false);
+    QVERIFY(form.isSelectingLocation());
+
+    // Closed without a point: nothing changes, a new tap works again.
+    form.searchDialogClosed();
+    QVERIFY(!form.isSelectingLocation());
+    QVERIFY(!fx.provider->hasPlace());
+
+    // "Save": the place is set, the message goes, the guard lasts until the address is there.
+    form.selectLocation();
+    QTRY_COMPARE(opened.size(), 2);
+    form.placeChosen(36.5, 3.25);
+    form.searchDialogClosed();
+    QTRY_VERIFY(!form.isSelectingLocation());
+    QCOMPARE(form.locationError(), QString());
+    QCOMPARE(fx.provider->address(), QStringLiteral("36.500000, 3.250000"));
+
+    // The next dialog starts at the place already chosen.
+    form.selectLocation();
+    QTRY_COMPARE(opened.size(), 3);
+    QCOMPARE(opened.at(2).at(0).toBool(), true);
+    QCOMPARE(opened.at(2).at(1).toDouble(), 36.5);
+}
+
+void MissionFormModelsTest::pickingPhotosAndItsDialogs()
+{
+    MissionFixture fx;
+    fx.signIn(QStringLiteral("amina"));
+    QTemporaryDir dir;
+    const QString png = writeFile(dir, QStringLiteral("kitchen tap.png"), kPngBytes);
+    const QString png2 = writeFile(dir, QStringLiteral("sink.png"), kPngBytes);
+    const QString txt = writeFile(dir, QStringLiteral("notes.txt"), "hello");
+    AddMissionFormModel form;
+    form.setProvider(fx.provider.get());
+    QSignalSpy dialogs(&form, &MissionFormModelBase::dialogRequested);
+
+    // An image and a text file: the invalid-file dialog first, the image once it has closed.
+    form.photosPicked({QUrl::fromLocalFile(png), QUrl::fromLocalFile(txt)});
+    QCOMPARE(dialogs.size(), 1);
+    QCOMPARE(kindOf(dialogs, 0), QStringLiteral("invalidFile"));
+    QCOMPARE(dialogs.at(0).at(0).toMap().value(QStringLiteral("closeDelay")).toInt(), 1000);
+    QCoreApplication::processEvents();
+    QCOMPARE(fx.provider->photoCount(), 0);
+    form.dialogClosed(QStringLiteral("invalidFile"));
+    QTRY_COMPARE(fx.provider->photoCount(), 1);
+    // The upload keeps the file's own name.
+    QCOMPARE(fx.provider->state().photosUploads->first()->fileName, QStringLiteral("kitchen tap.png"));
+
+    // Only text: the dialog, and nothing added after it.
+    form.photosPicked({QUrl::fromLocalFile(txt)});
+    QCOMPARE(kindOf(dialogs, 1), QStringLiteral("invalidFile"));
+    form.dialogClosed(QStringLiteral("invalidFile"));
+    QCoreApplication::processEvents();
+    QCOMPARE(fx.provider->photoCount(), 1);
+
+    // An image that cannot be read: the picking-error dialog, nothing of that picking added.
+    form.photosPicked({QUrl::fromLocalFile(png2), QUrl::fromLocalFile(dir.filePath(QStringLiteral("gone.png")))});
+    QTRY_COMPARE(dialogs.size(), 3);
+    QCOMPARE(kindOf(dialogs, 2), QStringLiteral("pickingError"));
+    QCOMPARE(dialogs.at(2).at(0).toMap().value(QStringLiteral("closeDelay")).toInt(), 2000);
+    QCOMPARE(fx.provider->photoCount(), 1);
+
+    // Two images at once, in their order; the gallery pages through the local photos.
+    form.photosPicked({QUrl::fromLocalFile(png2), QUrl::fromLocalFile(png)});
+    QTRY_COMPARE(fx.provider->photoCount(), 3);
+    QCOMPARE(fx.provider->state().photosUploads->at(1)->fileName, QStringLiteral("sink.png"));
+    QCOMPARE(form.galleryPictures().size(), 3);
+    QVERIFY(form.galleryPictures().at(2).startsWith(QStringLiteral("data:image/png;base64,")));
+    QCOMPARE(form.galleryIndexOfLocal(2), 2);
+    form.removeLocalPhoto(0);
+    QCOMPARE(fx.provider->state().photosUploads->first()->fileName, QStringLiteral("sink.png"));
+
+    // The sheet adds one after another; what came before a failure stays.
+    AddMissionFormModel sheet;
+    sheet.setProvider(fx.provider.get());
+    sheet.setMobile(true);
+    QSignalSpy sheetDialogs(&sheet, &MissionFormModelBase::dialogRequested);
+    sheet.photosPicked({QUrl::fromLocalFile(png), QUrl::fromLocalFile(dir.filePath(QStringLiteral("gone.png")))});
+    QTRY_COMPARE(sheetDialogs.size(), 1);
+    QCOMPARE(kindOf(sheetDialogs, 0), QStringLiteral("pickingError"));
+    QCOMPARE(fx.provider->photoCount(), 3);
+}
+
+void MissionFormModelsTest::submitMarksEverythingThenAddsAndLeaves()
+{
+    MissionFixture fx;
+    fx.signIn(QStringLiteral("amina"));
+    FakeLocation location;
+    AddMissionFormModel form;
+    form.setProvider(fx.provider.get());
+    form.setPositionServices(&location, fx.store);
+    form.setLeaveDelay(0);
+    form.setReturnRoute(QStringLiteral("myMissions"));
+    QSignalSpy dialogs(&form, &MissionFormModelBase::dialogRequested);
+    QSignalSpy navigated(&form, &MissionFormModelBase::navigateRequested);
+    fx.backend->clearRequests();
+
+    // Everything missing is marked at once and nothing is sent; the texts are still written.
+    QVERIFY(!form.submit(QStringLiteral("   "), QStringLiteral("  desc ")));
+    QCOMPARE(form.titleError(), QStringLiteral("required_field"));
+    QCOMPARE(form.categoryError(), QStringLiteral("required_field"));
+    QCOMPARE(form.locationError(), QStringLiteral("select_location"));
+    QCOMPARE(fx.provider->description(), QStringLiteral("desc"));
+    form.categoryChosen(plumbing());
+    QCOMPARE(form.categoryError(), QString());
+    QCOMPARE(form.titleError(), QStringLiteral("required_field"));
+    QVERIFY(fx.backend->requestsTo(QStringLiteral("/mission/create")).isEmpty());
+
+    // Complete: two photos and a picked place; the mission is created with its photos, the
+    // success dialog shows, then the desktop form resets the holder and leaves.
+    QTemporaryDir dir;
+    form.photosPicked({QUrl::fromLocalFile(writeFile(dir, QStringLiteral("a.png"), kPngBytes)),
+                       QUrl::fromLocalFile(writeFile(dir, QStringLiteral("b.png"), kPngBytes))});
+    QTRY_COMPARE(fx.provider->photoCount(), 2);
+    form.placeChosen(36.7538, 3.0588);
+    QTRY_VERIFY(!fx.provider->address().isEmpty());
+    const qsizetype before = fx.backend->data()["missions"].size();
+    QVERIFY(form.submit(QStringLiteral(" Fix the sink\n"), QStringLiteral("Under the counter")));
+    QTRY_COMPARE(navigated.size(), 1);
+    QCOMPARE(navigated.at(0).at(0).toString(), QStringLiteral("myMissions"));
+    QCOMPARE(kindOf(dialogs, dialogs.size() - 1), QStringLiteral("addSucceeded"));
+    QCOMPARE(qsizetype(fx.backend->data()["missions"].size()), before + 1);
+    const auto &created = fx.backend->data()["missions"].back();
+    QCOMPARE(QString::fromStdString(created["title"].get<std::string>()), QStringLiteral("Fix the sink"));
+    QCOMPARE(created["files"].size(), size_t(2));
+    QVERIFY(!fx.provider->hasPlace());
+    QCOMPARE(fx.provider->photoCount(), 0);
+    QCOMPARE(fx.provider->categoryWire(), plumbing());
+
+    // A refused add: the error dialog with the failure's text, nothing reset.
+    form.placeChosen(1, 2);
+    QTRY_VERIFY(!fx.provider->address().isEmpty());
+    fx.backend->failNext("POST", QStringLiteral("^/mission/create"), serverDown());
+    QVERIFY(form.submit(QStringLiteral("Again"), QString()));
+    QTRY_COMPARE(kindOf(dialogs, dialogs.size() - 1), QStringLiteral("addFailed"));
+    QVERIFY(dialogs.last()
+                .at(0)
+                .toMap()
+                .value(QStringLiteral("message"))
+                .toString()
+                .endsWith(QStringLiteral(": Exception: Down")));
+    QVERIFY(fx.provider->hasPlace());
+    QCOMPARE(navigated.size(), 1);
+}
+
+void MissionFormModelsTest::panelDefersAndSheetDeletesStoredPhotosAtOnce()
+{
+    MissionFixture fx;
+    fx.signIn(QStringLiteral("yacine"));
+    UpdateMissionFormModel panel;
+    panel.setProvider(fx.provider.get());
+    panel.setMissionId(QStringLiteral("m-3"));
+    QSignalSpy filled(&panel, &UpdateMissionFormModel::fieldsFilled);
+    panel.start();
+    QTRY_COMPARE(filled.size(), 1);
+    QCOMPARE(filled.at(0).at(0).toString(), QStringLiteral("Paint a bedroom"));
+    QCOMPARE(panel.storedPhotos(), (QStringList{QStringLiteral("f-room"), QStringLiteral("f-plan")}));
+    QCOMPARE(panel.galleryPictures().first(), QStringLiteral("mission/m-3/attachement/f-room/download"));
+
+    // The list beneath reloads (it empties the holder's media): the form keeps its photos, and a
+    // form opened after such a wipe reads the mission again.
+    awaitTask(fx.provider->getMyMissions(0, 10));
+    QCOMPARE(panel.storedPhotos().size(), 2);
+    fx.provider->setMedia({});
+    UpdateMissionFormModel reopened;
+    reopened.setProvider(fx.provider.get());
+    reopened.setMissionId(QStringLiteral("m-3"));
+    reopened.start();
+    QTRY_COMPARE(reopened.storedPhotos().size(), 2);
+    // A form opened on the open mission before the list beneath reloads keeps the photos too.
+    UpdateMissionFormModel again;
+    again.setProvider(fx.provider.get());
+    again.setMissionId(QStringLiteral("m-3"));
+    again.start();
+    awaitTask(fx.provider->getMyMissions(0, 10));
+    QCOMPARE(again.storedPhotos().size(), 2);
+    // Two list loads overlapping: each empties the media as it starts.
+    fx.provider->loadMyMissions(0, 10);
+    fx.provider->loadMyMissions(0, 10);
+    QCOMPARE(again.storedPhotos().size(), 2);
+    QTRY_VERIFY(!fx.provider->isListLoading());
+    QCOMPARE(again.storedPhotos().size(), 2);
+    fx.backend->clearRequests();
+
+    // Panel: gone from the row at once, deleted only by the save.
+    panel.removeStoredPhoto(QStringLiteral("f-plan"));
+    QCOMPARE(panel.storedPhotos(), QStringList{QStringLiteral("f-room")});
+    QCoreApplication::processEvents();
+    QVERIFY(fx.backend->requestsTo(QStringLiteral("/mission/delete_attachment/m-3/f-plan")).isEmpty());
+
+    // Closing without saving drops the mark; the photo stays on the back end.
+    QSignalSpy navigated(&panel, &MissionFormModelBase::navigateRequested);
+    panel.close();
+    QCOMPARE(navigated.at(0).at(0).toString(), QStringLiteral("myMissions"));
+    QVERIFY(fx.provider->state().deletedMediaIds.isEmpty());
+    QVERIFY(!fx.provider->hasOpenMission());
+
+    // Sheet: deleted on the back end at once.
+    UpdateMissionFormModel sheet;
+    sheet.setProvider(fx.provider.get());
+    sheet.setMobile(true);
+    sheet.setMissionId(QStringLiteral("m-3"));
+    QSignalSpy sheetFilled(&sheet, &UpdateMissionFormModel::fieldsFilled);
+    sheet.start();
+    QTRY_COMPARE(sheetFilled.size(), 1);
+    QCOMPARE(sheet.storedPhotos().size(), 2);
+    fx.backend->clearRequests();
+    sheet.removeStoredPhoto(QStringLiteral("f-room"));
+    QTRY_COMPARE(sheet.storedPhotos(), QStringList{QStringLiteral("f-plan")});
+    QCOMPARE(fx.backend->requestsTo(QStringLiteral("/mission/delete_attachment/m-3/f-room")).size(), 1);
+}
+
+void MissionFormModelsTest::editSaveIsSingleFlightAndRetriesOnlyWhatFailed()
+{
+    MissionFixture fx;
+    fx.signIn(QStringLiteral("yacine"));
+    UpdateMissionFormModel panel;
+    panel.setProvider(fx.provider.get());
+    panel.setMissionId(QStringLiteral("m-3"));
+    QSignalSpy filled(&panel, &UpdateMissionFormModel::fieldsFilled);
+    QSignalSpy dialogs(&panel, &MissionFormModelBase::dialogRequested);
+    panel.start();
+    QTRY_COMPARE(filled.size(), 1);
+    panel.titleEdited(QStringLiteral("Paint two bedrooms"));
+    QTemporaryDir dir;
+    panel.photosPicked({QUrl::fromLocalFile(writeFile(dir, QStringLiteral("wall.png"), kPngBytes))});
+    QTRY_COMPARE(fx.provider->photoCount(), 1);
+    panel.removeStoredPhoto(QStringLiteral("f-plan"));
+    fx.backend->clearRequests();
+
+    // The deletion fails; a second press meanwhile sends nothing more.
+    fx.backend->failNext("DELETE", QStringLiteral("^/mission/delete_attachment/"), serverDown());
+    panel.save();
+    QVERIFY(panel.saving());
+    QVERIFY(!panel.saveEnabled());
+    panel.save();
+    fx.provider->startUpdateMission();
+    QTRY_COMPARE(dialogs.size(), 1);
+    QCOMPARE(kindOf(dialogs, 0), QStringLiteral("updateFailed"));
+    QCOMPARE(dialogs.at(0).at(0).toMap().value(QStringLiteral("message")).toString(),
+             qtTrId("failed_to_update_tasklora") + QStringLiteral(": Down"));
+    QCOMPARE(fx.backend->requestsTo(QStringLiteral("/mission/update/m-3")).size(), 1);
+    QCOMPARE(fx.backend->requestsTo(QStringLiteral("/mission/upload_attachemnt/m-3/photos")).size(), 1);
+    QVERIFY(!panel.saving());
+
+    // The retry sends only the deletion: the form and the photo went through already.
+    fx.backend->clearRequests();
+    panel.save();
+    QTRY_COMPARE(dialogs.size(), 2);
+    QCOMPARE(kindOf(dialogs, 1), QStringLiteral("updateSucceeded"));
+    QVERIFY(fx.backend->requestsTo(QStringLiteral("/mission/update/m-3")).isEmpty());
+    QVERIFY(fx.backend->requestsTo(QStringLiteral("/mission/upload_attachemnt/m-3/photos")).isEmpty());
+    QCOMPARE(fx.backend->requestsTo(QStringLiteral("/mission/delete_attachment/m-3/f-plan")).size(), 1);
+    QCOMPARE(panel.storedPhotos().size(), 2); // f-room and the new photo
+    QCOMPARE(fx.provider->photoCount(), 0);
+    QCOMPARE(filled.last().at(0).toString(), QStringLiteral("Paint two bedrooms"));
+
+    // A changed form after a success is put again.
+    fx.backend->clearRequests();
+    panel.descriptionEdited(QStringLiteral("Two coats"));
+    panel.save();
+    QTRY_COMPARE(dialogs.size(), 3);
+    QCOMPARE(fx.backend->requestsTo(QStringLiteral("/mission/update/m-3")).size(), 1);
+}
+
+void MissionFormModelsTest::sheetTabsDeleteAndShare()
+{
+    MissionFixture fx;
+    fx.signIn(QStringLiteral("yacine"));
+    UpdateMissionFormModel sheet;
+    sheet.setProvider(fx.provider.get());
+    sheet.setMobile(true);
+    sheet.setMissionId(QStringLiteral("m-3"));
+    QSignalSpy filled(&sheet, &UpdateMissionFormModel::fieldsFilled);
+    QSignalSpy dialogs(&sheet, &MissionFormModelBase::dialogRequested);
+    sheet.start();
+    QTRY_COMPARE(filled.size(), 1);
+
+    // Save only from the details tab; the sheet always edits and shows the place.
+    QCOMPARE(sheet.selectedTab(), 0);
+    QVERIFY(!sheet.saveEnabled());
+    sheet.setSelectedTab(1);
+    QVERIFY(sheet.saveEnabled());
+    QVERIFY(sheet.showPlace() && sheet.showAddTile() && sheet.showStoredDelete());
+
+    QCOMPARE(UpdateMissionFormModel::shareLink(QStringLiteral("https://c.test"), QStringLiteral("abc")),
+             QStringLiteral("https://c.test/home/viewMission/abc"));
+
+    // Delete asks first; a refusal keeps the mission, a success deletes it.
+    QSignalSpy confirm(&sheet, &UpdateMissionFormModel::confirmDeleteRequested);
+    QSignalSpy finished(&sheet, &UpdateMissionFormModel::deleteFinished);
+    sheet.requestDelete();
+    QCOMPARE(confirm.size(), 1);
+    fx.backend->failNext("DELETE", QStringLiteral("^/mission/m-3$"), serverDown());
+    sheet.confirmDelete();
+    QTRY_COMPARE(finished.size(), 1);
+    QCOMPARE(kindOf(dialogs, dialogs.size() - 1), QStringLiteral("deleteFailed"));
+    QCOMPARE(dialogs.last().at(0).toMap().value(QStringLiteral("message")).toString(),
+             QStringLiteral("Failed to delete the mission : Down"));
+    sheet.confirmDelete();
+    QTRY_COMPARE(finished.size(), 2);
+    QCOMPARE(kindOf(dialogs, dialogs.size() - 1), QStringLiteral("deleteSucceeded"));
+    int deletes = 0;
+    for (const auto &r : fx.backend->requestsTo(QStringLiteral("/mission/m-3")))
+        deletes += r.request.method == "DELETE" ? 1 : 0;
+    QCOMPARE(deletes, 2);
+}
+
+QTEST_MAIN(MissionFormModelsTest)
+#include "mission_form_models_test.moc"
