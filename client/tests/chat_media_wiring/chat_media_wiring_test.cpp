@@ -55,19 +55,19 @@ private slots:
     {
         const QByteArray audio("RIFF-not-really-audio");
         backend->addRoute(
-            "GET", QStringLiteral("/chat/c-1/message/m-voice/file/{file_id}"),
+            "GET", QStringLiteral("/voice-test/m-voice/file/{file_id}"),
             [audio](const testbackend::Request &) { return testbackend::Response::raw(audio, "audio/mp4"); }, true);
         const auto auth = Locator::instance().get<AuthService>();
         awaitTask(
             auth->login(AuthModel{QStringLiteral("amina"), QStringLiteral("Amina2024pass"), QStringLiteral("passed")}));
         QCOMPARE(auth->currentUser()->id(), QStringLiteral("1"));
 
-        const QString address = backend->baseUrl() + QStringLiteral("/chat/c-1/message/m-voice/file/f-9");
+        const QString address = backend->baseUrl() + QStringLiteral("/voice-test/m-voice/file/f-9");
         VoicePlayer player;
         player.setSource(address);
         QTRY_VERIFY_WITH_TIMEOUT(player.status() != VoicePlayer::Status::Loading, 10000);
         QCOMPARE(player.status(), VoicePlayer::Status::Ready);
-        const auto sent = backend->requestsTo(QStringLiteral("/chat/c-1/message/m-voice/file/f-9"));
+        const auto sent = backend->requestsTo(QStringLiteral("/voice-test/m-voice/file/f-9"));
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sent.first().request.header("Authorization"), "Bearer " + auth->accessToken().toUtf8());
         const QString folder = PictureCache::folderFor(PictureCache::defaultRoot(), QStringLiteral("1"));
@@ -78,9 +78,9 @@ private slots:
         QVERIFY(!QFileInfo::exists(folder));
         // Nobody signed in: nothing is downloaded or kept.
         VoicePlayer signedOut;
-        signedOut.setSource(backend->baseUrl() + QStringLiteral("/chat/c-1/message/m-voice/file/f-10"));
+        signedOut.setSource(backend->baseUrl() + QStringLiteral("/voice-test/m-voice/file/f-10"));
         QTRY_COMPARE_WITH_TIMEOUT(signedOut.status(), VoicePlayer::Status::Failed, 10000);
-        QCOMPARE(backend->requestsTo(QStringLiteral("/chat/c-1/message/m-voice/file/f-10")).size(), 0);
+        QCOMPARE(backend->requestsTo(QStringLiteral("/voice-test/m-voice/file/f-10")).size(), 0);
     }
 
     void previewsAreForgottenForTheNextUser()
