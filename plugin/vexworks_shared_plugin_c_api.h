@@ -16,4 +16,5 @@ class PluginRegistrar;
 #endif
 
 // The library's only export: registers the plug-in with an engine registrar.
-extern "C" VEXWORKS_PLUGIN_EXPORT void VexworksSharedPluginCApiRegisterWithRegistrar(engine::PluginRegistrar *registrar);
+extern "C" VEXWORKS_PLUGIN_EXPORT void
+VexworksSharedPluginCApiRegisterWithRegistrar(engine::PluginRegistrar *registrar);

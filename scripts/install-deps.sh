@@ -17,7 +17,7 @@ PACKAGES=(
   qml6-module-qt5compat-graphicaleffects qml6-module-qttest qml6-module-qtwebengine
   qml6-module-qtwebchannel qml6-module-qtmultimedia qml6-module-qtpositioning
   qml6-module-qt-labs-settings qml6-module-qtquick-dialogs
-  fonts-noto-core xvfb xauth dbus gnome-keyring
+  fonts-noto-core fonts-noto-color-emoji xvfb xauth dbus gnome-keyring
   # Voice messages: the client runs Qt's ffmpeg media back end, whose AAC encoder and decoders
   # come with libavcodec59 (a dependency of qt6-multimedia-dev). The tests record and play
   # through a private PulseAudio server with a silent microphone and speaker.

@@ -13,7 +13,8 @@ namespace {
 
 std::string user(const std::string &id)
 {
-    return R"({"id":"u)" + id + R"(","login":"login)" + id + R"(","public_name":"Public Name )" + id + R"(","photo_id":null})";
+    return R"({"id":"u)" + id + R"(","login":"login)" + id + R"(","public_name":"Public Name )" + id
+        + R"(","photo_id":null})";
 }
 
 std::string mission(int i)
@@ -21,12 +22,15 @@ std::string mission(int i)
     const std::string n = std::to_string(i);
     return R"({"id":"6650f0c2a1b2c3d4e5f6)" + n + R"(","title":"Fix the kitchen sink )" + n
         + R"(","geolocation":{"latitude":"36.7)" + n + R"(","longitude":"3.05)" + n + R"(","distance":"1250.5"},)"
-        + R"("description":"The sink leaks under the cabinet; bring a new seal and the tools to replace the trap. )" + n + R"(",)"
-        + R"("proposal_user":)" + user(n) + R"(,"accepted_user":null,"category":"Plumbing","address":"12 rue Didouche Mourad, Alger",)"
+        + R"("description":"The sink leaks under the cabinet; bring a new seal and the tools to replace the trap. )" + n
+        + R"(",)" + R"("proposal_user":)" + user(n)
+        + R"(,"accepted_user":null,"category":"Plumbing","address":"12 rue Didouche Mourad, Alger",)"
         + R"("created_date":"2024-05-01T10:00:00.123456Z","updated_date":"2024-05-02T08:30:00.000Z","mission_status":"published",)"
-        + R"("chat_id":null,"files":[{"file_name":"sink.jpg","file_id":"f)" + n + R"(a","format":"photo","content_type":"image/jpeg"},)"
-        + R"({"file_name":"trap.jpg","file_id":"f)" + n + R"(b","format":"photo","content_type":"image/jpeg"}],"is_archived":false,)"
-        + R"("current_user_request_link":{"id":"l)" + n + R"(","requestor_user":)" + user("r" + n) + R"(,"mission_id":"m)" + n
+        + R"("chat_id":null,"files":[{"file_name":"sink.jpg","file_id":"f)" + n
+        + R"(a","format":"photo","content_type":"image/jpeg"},)" + R"({"file_name":"trap.jpg","file_id":"f)" + n
+        + R"(b","format":"photo","content_type":"image/jpeg"}],"is_archived":false,)"
+        + R"("current_user_request_link":{"id":"l)" + n + R"(","requestor_user":)" + user("r" + n)
+        + R"(,"mission_id":"m)" + n
         + R"(","chat_id":null,"link_status":"pending","link_request_datetime":"2024-05-01T11:00:00.000Z","mission_price":"1500",)"
         + R"("files":[],"introduction_message":"I can come tomorrow morning."}})";
 }

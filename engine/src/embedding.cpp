@@ -152,7 +152,8 @@ unsigned MonitorDpi(std::uintptr_t monitor)
     // GetDpiForMonitor lives in shcore, which older systems lack.
     using GetDpiForMonitorFn = HRESULT(WINAPI *)(HMONITOR, int, UINT *, UINT *);
     if (HMODULE shcore = LoadLibraryW(L"shcore.dll")) {
-        auto fn = reinterpret_cast<GetDpiForMonitorFn>(reinterpret_cast<void *>(GetProcAddress(shcore, "GetDpiForMonitor")));
+        auto fn = reinterpret_cast<GetDpiForMonitorFn>(
+            reinterpret_cast<void *>(GetProcAddress(shcore, "GetDpiForMonitor")));
         UINT x = 0, y = 0;
         const bool ok = fn && SUCCEEDED(fn(reinterpret_cast<HMONITOR>(monitor), 0, &x, &y));
         FreeLibrary(shcore);
@@ -162,9 +163,8 @@ unsigned MonitorDpi(std::uintptr_t monitor)
     return 96;
 #else
     (void)monitor;
-    const QScreen *screen = qobject_cast<QGuiApplication *>(QCoreApplication::instance())
-                                ? QGuiApplication::primaryScreen()
-                                : nullptr;
+    const QScreen *screen
+        = qobject_cast<QGuiApplication *>(QCoreApplication::instance()) ? QGuiApplication::primaryScreen() : nullptr;
     return screen ? unsigned(qRound(screen->logicalDotsPerInch())) : 96u;
 #endif
 }
@@ -201,24 +201,24 @@ void SetMethodCallHandler(PluginRegistrar *registrar, const std::string &channel
         ch->setMethodCallHandler({});
         return;
     }
-    ch->setMethodCallHandler([handler = std::move(handler)](const engine::MethodCall &call,
-                                                            std::unique_ptr<engine::MethodResult> result) {
-        std::shared_ptr<engine::MethodResult> qtResult(std::move(result));
-        auto reply = std::make_unique<embedding::MethodResult>([qtResult](const MethodReply &r) {
-            switch (r.kind) {
-            case MethodReply::Kind::Success:
-                qtResult->success(toVariant(r.value));
-                break;
-            case MethodReply::Kind::Error:
-                qtResult->error(QString::fromStdString(r.errorCode), QString::fromStdString(r.errorMessage));
-                break;
-            case MethodReply::Kind::NotImplemented:
-                qtResult->notImplemented();
-                break;
-            }
+    ch->setMethodCallHandler(
+        [handler = std::move(handler)](const engine::MethodCall &call, std::unique_ptr<engine::MethodResult> result) {
+            std::shared_ptr<engine::MethodResult> qtResult(std::move(result));
+            auto reply = std::make_unique<embedding::MethodResult>([qtResult](const MethodReply &r) {
+                switch (r.kind) {
+                case MethodReply::Kind::Success:
+                    qtResult->success(toVariant(r.value));
+                    break;
+                case MethodReply::Kind::Error:
+                    qtResult->error(QString::fromStdString(r.errorCode), QString::fromStdString(r.errorMessage));
+                    break;
+                case MethodReply::Kind::NotImplemented:
+                    qtResult->notImplemented();
+                    break;
+                }
+            });
+            handler(embedding::MethodCall{call.method.toStdString(), fromVariant(call.arguments)}, std::move(reply));
         });
-        handler(embedding::MethodCall{call.method.toStdString(), fromVariant(call.arguments)}, std::move(reply));
-    });
 }
 
 void InvokeMethod(PluginRegistrar *registrar, const std::string &channel, const MethodCall &call,
@@ -237,7 +237,7 @@ void InvokeMethod(PluginRegistrar *registrar, const std::string &channel, const 
                            const engine::MethodReply r = engine::MethodReply::fromVariant(v);
                            MethodReply out;
                            out.kind = r.kind == engine::MethodReply::Kind::Success ? MethodReply::Kind::Success
-                                      : r.kind == engine::MethodReply::Kind::Error ? MethodReply::Kind::Error
+                               : r.kind == engine::MethodReply::Kind::Error        ? MethodReply::Kind::Error
                                                                                    : MethodReply::Kind::NotImplemented;
                            out.value = fromVariant(r.value);
                            out.errorCode = r.errorCode.toStdString();

@@ -144,8 +144,7 @@ bool Engine::handleTopLevelWindowMessage(unsigned message, quintptr wparam, qint
     return false;
 }
 
-ViewController::ViewController(int width, int height, std::unique_ptr<Engine> engine)
-    : m_engine(std::move(engine))
+ViewController::ViewController(int width, int height, std::unique_ptr<Engine> engine) : m_engine(std::move(engine))
 {
     if (!m_engine || width <= 0 || height <= 0)
         return;
@@ -211,11 +210,14 @@ void ViewController::setNextFrameCallback(std::function<void()> callback)
     auto conn = std::make_shared<QMetaObject::Connection>();
     // Queued calls of frames already swapped may still arrive after the disconnect:
     // the callback is taken out on the first one, so it runs once.
-    *conn = QObject::connect(m_view.get(), &QQuickWindow::frameSwapped, m_view.get(), [shared, conn] {
-        QObject::disconnect(*conn);
-        if (auto callback = std::exchange(*shared, nullptr))
-            callback();
-    }, Qt::QueuedConnection);
+    *conn = QObject::connect(
+        m_view.get(), &QQuickWindow::frameSwapped, m_view.get(),
+        [shared, conn] {
+            QObject::disconnect(*conn);
+            if (auto callback = std::exchange(*shared, nullptr))
+                callback();
+        },
+        Qt::QueuedConnection);
 }
 
 void ViewController::forceRedraw()

@@ -27,7 +27,8 @@ bool EngineWindow::OnWindowCreated()
 
     const RECT frame = ClientRect();
     DestroyController();
-    m_controller = engine::embedding::CreateViewController(frame.right - frame.left, frame.bottom - frame.top, m_project);
+    m_controller
+        = engine::embedding::CreateViewController(frame.right - frame.left, frame.bottom - frame.top, m_project);
     engine::Engine *engine = engine::embedding::ControllerEngine(m_controller);
     const engine::embedding::NativeWindow view = engine::embedding::ControllerViewWindow(m_controller);
     if (!engine || !view)

@@ -4,6 +4,8 @@
 #include "engine/embedding.h"
 
 #include <windows.h>
+
+// Needs the types windows.h declares.
 #include <shellapi.h>
 
 #include <cstdio>
@@ -54,7 +56,8 @@ std::string WideToUtf8(const wchar_t *text)
 {
     if (!text)
         return {};
-    const int withTerminator = WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, text, -1, nullptr, 0, nullptr, nullptr);
+    const int withTerminator
+        = WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, text, -1, nullptr, 0, nullptr, nullptr);
     if (withTerminator <= 1)
         return {};
     std::string out(static_cast<std::size_t>(withTerminator - 1), '\0');

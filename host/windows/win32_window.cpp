@@ -104,11 +104,11 @@ bool Win32Window::Open(const std::wstring &title, const Point &origin, const Siz
     const POINT target = {static_cast<LONG>(origin.x), static_cast<LONG>(origin.y)};
     HMONITOR monitor = MonitorFromPoint(target, MONITOR_DEFAULTTONEAREST);
     const unsigned dpi = engine::embedding::MonitorDpi(reinterpret_cast<std::uintptr_t>(monitor));
-    const host::WindowRect rect = host::ScaleWindowRect(int(origin.x), int(origin.y), int(size.width),
-                                                        int(size.height), dpi);
+    const host::WindowRect rect
+        = host::ScaleWindowRect(int(origin.x), int(origin.y), int(size.width), int(size.height), dpi);
 
-    HWND window = CreateWindowW(className, title.c_str(), WS_OVERLAPPEDWINDOW, rect.x, rect.y, rect.width,
-                                rect.height, nullptr, nullptr, GetModuleHandleW(nullptr), this);
+    HWND window = CreateWindowW(className, title.c_str(), WS_OVERLAPPEDWINDOW, rect.x, rect.y, rect.width, rect.height,
+                                nullptr, nullptr, GetModuleHandleW(nullptr), this);
     if (!window)
         return false;
 

@@ -115,7 +115,8 @@ void QmlLoadTest::loadsWithoutWarnings()
             const QString uri = url.section(QLatin1Char('/'), 1, 2).replace(QLatin1Char('/'), QLatin1Char('.'));
             const QString name = QFileInfo(file).baseName();
             component.setData(QStringLiteral("import QtQml\nimport %1\nQtObject { property var probe: %2 }\n")
-                                  .arg(uri, name).toUtf8(),
+                                  .arg(uri, name)
+                                  .toUtf8(),
                               QUrl(QStringLiteral("qrc:/singleton_probe.qml")));
         } else {
             component.loadUrl(QUrl(url));

@@ -75,11 +75,10 @@ void Spotlight::paint(QPainter *painter)
 {
     ++m_paints;
     if (m_color.alpha() == 0)
-        return;  // a transparent backdrop leaves the page fully visible
+        return; // a transparent backdrop leaves the page fully visible
     painter->setCompositionMode(QPainter::CompositionMode_Source);
     painter->fillRect(QRectF(0, 0, width(), height()), m_color);
     painter->setCompositionMode(QPainter::CompositionMode_DestinationOut);
     painter->setRenderHint(QPainter::Antialiasing);
-    painter->fillPath(TooltipLayout::highlightPath(mapRectFromScene(highlightRect()), m_shape, m_radius),
-                      Qt::black);
+    painter->fillPath(TooltipLayout::highlightPath(mapRectFromScene(highlightRect()), m_shape, m_radius), Qt::black);
 }

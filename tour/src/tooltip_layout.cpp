@@ -36,8 +36,8 @@ TooltipPlacement TooltipLayout::place(const QSizeF &screen, const QRectF &t, Too
     const QPointF c = t.center();
     const double halfW = cardWidth / 2;
     const double halfH = assumedCardHeight / 2;
-    const double above = assumedCardHeight + gap;  // 196
-    const double beside = cardWidth + gap;         // 296
+    const double above = assumedCardHeight + gap; // 196
+    const double beside = cardWidth + gap; // 296
 
     auto bottom = [&] { return std::pair{QPointF(c.x() - halfW, t.bottom() + gap), ArrowDirection::Up}; };
     auto top = [&] { return std::pair{QPointF(c.x() - halfW, t.top() - above), ArrowDirection::Down}; };
@@ -46,10 +46,18 @@ TooltipPlacement TooltipLayout::place(const QSizeF &screen, const QRectF &t, Too
 
     std::pair<QPointF, ArrowDirection::Value> chosen;
     switch (position) {
-    case TooltipPosition::Top: chosen = top(); break;
-    case TooltipPosition::Bottom: chosen = bottom(); break;
-    case TooltipPosition::Left: chosen = left(); break;
-    case TooltipPosition::Right: chosen = right(); break;
+    case TooltipPosition::Top:
+        chosen = top();
+        break;
+    case TooltipPosition::Bottom:
+        chosen = bottom();
+        break;
+    case TooltipPosition::Left:
+        chosen = left();
+        break;
+    case TooltipPosition::Right:
+        chosen = right();
+        break;
     case TooltipPosition::Auto:
         if (H - t.bottom() >= above)
             chosen = bottom();
@@ -69,10 +77,18 @@ TooltipPlacement TooltipLayout::place(const QSizeF &screen, const QRectF &t, Too
     const double alongX = clampLow(c.x() - p.topLeft.x(), 20, 260) - half;
     const double alongY = clampLow(c.y() - p.topLeft.y(), 30, 150) - half;
     switch (p.arrow) {
-    case ArrowDirection::Up: p.arrowPos = QPointF(alongX, -arrowSize); break;
-    case ArrowDirection::Down: p.arrowPos = QPointF(alongX, assumedCardHeight); break;
-    case ArrowDirection::Left: p.arrowPos = QPointF(-arrowSize, alongY); break;
-    case ArrowDirection::Right: p.arrowPos = QPointF(cardWidth, alongY); break;
+    case ArrowDirection::Up:
+        p.arrowPos = QPointF(alongX, -arrowSize);
+        break;
+    case ArrowDirection::Down:
+        p.arrowPos = QPointF(alongX, assumedCardHeight);
+        break;
+    case ArrowDirection::Left:
+        p.arrowPos = QPointF(-arrowSize, alongY);
+        break;
+    case ArrowDirection::Right:
+        p.arrowPos = QPointF(cardWidth, alongY);
+        break;
     }
     return p;
 }
@@ -153,8 +169,7 @@ QString TooltipLayout::progressText(ProgressIndicatorStyle::Value style, int cur
     }
 }
 
-QVariantMap TooltipLayout::placement(double screenWidth, double screenHeight, const QRectF &target,
-                                     int position) const
+QVariantMap TooltipLayout::placement(double screenWidth, double screenHeight, const QRectF &target, int position) const
 {
     const auto p = place(QSizeF(screenWidth, screenHeight), target, TooltipPosition::Value(position));
     return {{QStringLiteral("x"), p.topLeft.x()},

@@ -129,11 +129,19 @@ bool TourController::handleKey(int key)
     if (m_state != Showing)
         return false;
     switch (TooltipLayout::keyAction(key, m_index == 0)) {
-    case TourKeyAction::Skip: skip(); return true;
-    case TourKeyAction::Next: next(); return true;
-    case TourKeyAction::Previous: previous(); return true;
-    case TourKeyAction::Consume: return true;
-    case TourKeyAction::Ignore: return false;
+    case TourKeyAction::Skip:
+        skip();
+        return true;
+    case TourKeyAction::Next:
+        next();
+        return true;
+    case TourKeyAction::Previous:
+        previous();
+        return true;
+    case TourKeyAction::Consume:
+        return true;
+    case TourKeyAction::Ignore:
+        return false;
     }
     return false;
 }
@@ -200,14 +208,14 @@ QQuickItem *TourController::createDefaultEntry(TourStep *step, const QRectF &tar
         return nullptr;
     QQmlComponent component(engine, QUrl(QStringLiteral("qrc:/Tasklora/Tour/qml/TourOverlay.qml")));
     QQuickItem *layer = m_context->window()->contentItem();
-    auto *entry = qobject_cast<QQuickItem *>(component.createWithInitialProperties(
-        {{QStringLiteral("controller"), QVariant::fromValue(this)},
-         {QStringLiteral("step"), QVariant::fromValue(step)},
-         {QStringLiteral("targetRect"), target},
-         {QStringLiteral("currentIndex"), m_index},
-         {QStringLiteral("totalSteps"), stepCount()},
-         {QStringLiteral("overlayColor"), m_overlayColor}},
-        qmlContext(m_context)));
+    auto *entry = qobject_cast<QQuickItem *>(
+        component.createWithInitialProperties({{QStringLiteral("controller"), QVariant::fromValue(this)},
+                                               {QStringLiteral("step"), QVariant::fromValue(step)},
+                                               {QStringLiteral("targetRect"), target},
+                                               {QStringLiteral("currentIndex"), m_index},
+                                               {QStringLiteral("totalSteps"), stepCount()},
+                                               {QStringLiteral("overlayColor"), m_overlayColor}},
+                                              qmlContext(m_context)));
     if (!entry) {
         qWarning().noquote() << "Tour overlay could not be created:" << component.errorString();
         return nullptr;

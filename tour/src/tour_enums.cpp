@@ -4,8 +4,7 @@
 #include <QMetaEnum>
 
 namespace {
-template <typename E>
-QString textOf(const QMetaEnum &meta, const char *typeName, E v)
+template<typename E> QString textOf(const QMetaEnum &meta, const char *typeName, E v)
 {
     QString name = QString::fromLatin1(meta.valueToKey(int(v)));
     if (!name.isEmpty())

@@ -16,8 +16,8 @@ class TourStep : public QObject {
     Q_PROPERTY(QString title MEMBER title NOTIFY changed)
     Q_PROPERTY(QString description MEMBER description NOTIFY changed)
     Q_PROPERTY(QColor backgroundColor MEMBER backgroundColor NOTIFY changed)
-    Q_PROPERTY(int duration MEMBER duration NOTIFY changed)  // ms before the step advances by itself
-    Q_PROPERTY(QString buttonLabel MEMBER buttonLabel NOTIFY changed)  // empty: "Next" / "Done"
+    Q_PROPERTY(int duration MEMBER duration NOTIFY changed) // ms before the step advances by itself
+    Q_PROPERTY(QString buttonLabel MEMBER buttonLabel NOTIFY changed) // empty: "Next" / "Done"
     Q_PROPERTY(bool isLast MEMBER isLast NOTIFY changed)
     Q_PROPERTY(StepAnimation::Value animation MEMBER animation NOTIFY changed)
     Q_PROPERTY(HighlightShape::Value highlightShape MEMBER highlightShape NOTIFY changed)

@@ -44,10 +44,7 @@ std::optional<QRectF> TourTargetRegistry::sceneRect(const QString &key) const
     return target->mapRectToScene(QRectF(0, 0, target->width(), target->height()));
 }
 
-TourTargetAttached::TourTargetAttached(QObject *parent)
-    : QObject(parent), m_item(qobject_cast<QQuickItem *>(parent))
-{
-}
+TourTargetAttached::TourTargetAttached(QObject *parent) : QObject(parent), m_item(qobject_cast<QQuickItem *>(parent)) {}
 
 TourTargetAttached::~TourTargetAttached()
 {

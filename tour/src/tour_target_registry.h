@@ -51,7 +51,7 @@ signals:
 
 private:
     QString m_key;
-    QQuickItem *m_item;  // captured at creation: parent() is no longer an item while it is destroyed
+    QQuickItem *m_item; // captured at creation: parent() is no longer an item while it is destroyed
 };
 
 // Attaching type: `TourTarget.key: "..."` on any item.

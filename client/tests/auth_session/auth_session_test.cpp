@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 // Sign-in, refresh, reload and sign-out over loopback against the seeded test back end, through
 // the identity service (no refresh hook) and the service facade (token interceptor, refresh hook).
-#include "await_task.h"
 #include "../facade_support/fixed_token_push.h"
+#include "await_task.h"
 #include "memory_storage.h"
 
+#include "api_routes.h"
 #include "apps/client/authentication/application/login_notifier.h"
+#include "auth/oauth_interceptor.h"
 #include "core/config/client_app_config.h"
 #include "core/services/auth/auth_service.h"
 #include "core/services/auth/facade_auth_calls.h"
@@ -17,15 +19,13 @@
 #include "services/failures/failure.h"
 #include "services/failures/failure_text.h"
 #include "services/http/http_client_with_interceptor.h"
-#include "auth/oauth_interceptor.h"
 #include "services/localization/localization_service.h"
 #include "services/locator/locator.h"
 #include "services/locator/message_host_key.h"
-#include "api_routes.h"
 #include "test_backend.h"
 
-#include <QtTest>
 #include <QUrlQuery>
+#include <QtTest>
 
 using testbackend::Json;
 using testbackend::Request;
@@ -72,7 +72,8 @@ class AuthSessionTest : public QObject {
         auto service = std::make_shared<VxServiceClientService>();
         locator.registerSingleton<VxServiceClientService>(service);
         locator.registerSingleton<AuthFacadeCalls>(std::make_shared<FacadeAuthCalls>(service));
-        locator.registerSingleton<NotificationService>(std::make_shared<facadetest::FixedTokenService>(QStringLiteral("device")));
+        locator.registerSingleton<NotificationService>(
+            std::make_shared<facadetest::FixedTokenService>(QStringLiteral("device")));
         registerRepositories(locator);
     }
 
@@ -108,8 +109,8 @@ private slots:
         QCOMPARE(auth->currentUser()->login(), QStringLiteral("amina"));
         QCOMPARE(auth->coins(), auth->currentUser()->freeCoins() + auth->currentUser()->paidCoins());
         QVERIFY(!changed.isEmpty());
-        const AuthenticationToken stored =
-            AuthenticationToken::fromJson(store->values.value(QStringLiteral("UserToken")).toUtf8());
+        const AuthenticationToken stored
+            = AuthenticationToken::fromJson(store->values.value(QStringLiteral("UserToken")).toUtf8());
         QCOMPARE(stored, *auth->session().token());
         QCOMPARE(auth->accessToken(), stored.accessToken);
 
@@ -118,7 +119,8 @@ private slots:
         QCOMPARE(sent.size(), 1);
         const Request &r = sent.first().request;
         QVERIFY(r.header("Content-Type").startsWith("application/x-www-form-urlencoded"));
-        QCOMPARE(r.body, QByteArray("grant_type=password&username=amina&password=Amina2024pass&client_id=&client_secret="));
+        QCOMPARE(r.body,
+                 QByteArray("grant_type=password&username=amina&password=Amina2024pass&client_id=&client_secret="));
         QCOMPARE(r.header("X-Turnstile-Token"), QByteArray("passed"));
         QCOMPARE(sent.first().status, 200);
         QVERIFY(!r.hasHeader("Authorization"));
@@ -128,7 +130,8 @@ private slots:
         QCOMPARE(me.first().request.header("Authorization"), ("Bearer " + stored.accessToken).toUtf8());
         // The device was registered with the push service's token.
         QTRY_COMPARE(backend->requestsTo(QStringLiteral("/notifications/register")).size(), 1);
-        QVERIFY(backend->requestsTo(QStringLiteral("/notifications/register")).first().request.body.contains("\"device\""));
+        QVERIFY(
+            backend->requestsTo(QStringLiteral("/notifications/register")).first().request.body.contains("\"device\""));
     }
 
     void signInFailures_data()
@@ -138,10 +141,12 @@ private slots:
         QTest::addColumn<QString>("captcha");
         QTest::addColumn<int>("answer"); // 0: the back end's own
         QTest::addColumn<QString>("loginError");
+        // clang-format off
         QTest::newRow("wrong password") << "amina" << "nope" << "passed" << 0 << "401";
         QTest::newRow("captcha refused") << "amina" << "Amina2024pass" << "stale" << 403 << "403";
         // A success status other than 200 gives no token.
         QTest::newRow("201 with a token") << "amina" << "Amina2024pass" << "passed" << 201 << "";
+        // clang-format on
     }
 
     void signInFailures()
@@ -171,7 +176,8 @@ private slots:
         QVERIFY(!auth->isConnected());
         QVERIFY(!hasStoredToken());
         QCOMPARE(notifier.loginFailureTitle(true),
-                 loginError == QStringLiteral("401") ? QStringLiteral("username_taken") : QStringLiteral("authentication_error"));
+                 loginError == QStringLiteral("401") ? QStringLiteral("username_taken")
+                                                     : QStringLiteral("authentication_error"));
         QCOMPARE(notifier.loginFailureTitle(false), QStringLiteral("authentication_error"));
     }
 
@@ -271,8 +277,10 @@ private slots:
     void startWithUnreachableRefreshKeepsTheSession_data()
     {
         QTest::addColumn<bool>("timesOut");
+        // clang-format off
         QTest::newRow("refresh answers 503") << false;
         QTest::newRow("refresh times out") << true;
+        // clang-format on
     }
 
     void startWithUnreachableRefreshKeepsTheSession()
@@ -281,8 +289,8 @@ private slots:
         if (timesOut)
             useBackendAt(backend->baseUrl(), QStringLiteral("httpTimeoutSeconds=1"));
         const auto identity = Locator::instance().get<IdentityClientService>();
-        const std::optional<AuthenticationToken> pair =
-            awaitTask(identity->login(model(QStringLiteral("yacine"), QStringLiteral("Yacine2024pass"))));
+        const std::optional<AuthenticationToken> pair
+            = awaitTask(identity->login(model(QStringLiteral("yacine"), QStringLiteral("Yacine2024pass"))));
         QVERIFY(pair);
         backend->revokeToken(pair->accessToken);
         store->values.insert(QStringLiteral("UserToken"), QString::fromUtf8(pair->toJson()));
@@ -326,8 +334,8 @@ private slots:
     void startWithAValidStoredToken()
     {
         const auto identity = Locator::instance().get<IdentityClientService>();
-        const std::optional<AuthenticationToken> pair =
-            awaitTask(identity->login(model(QStringLiteral("yacine"), QStringLiteral("Yacine2024pass"))));
+        const std::optional<AuthenticationToken> pair
+            = awaitTask(identity->login(model(QStringLiteral("yacine"), QStringLiteral("Yacine2024pass"))));
         QVERIFY(pair);
         store->values.insert(QStringLiteral("UserToken"), QString::fromUtf8(pair->toJson()));
         QSignalSpy changed(auth.get(), &AuthStateSource::authStateChanged);

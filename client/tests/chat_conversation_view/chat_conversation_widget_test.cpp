@@ -46,8 +46,10 @@ private slots:
     {
         QTest::addColumn<QString>("type");
         QTest::addColumn<bool>("voice");
+        // clang-format off
         QTest::newRow("desktop") << "ChatMessagesWidget" << true;
         QTest::newRow("phone") << "ChatMessagesWidgetMobile" << false;
+        // clang-format on
     }
     void widgetsShowTheSeededChat()
     {

@@ -238,10 +238,12 @@ private slots:
     {
         QTest::addColumn<int>("count");
         QTest::addColumn<QString>("text");
+        // clang-format off
         QTest::newRow("none") << 0 << QString();
         QTest::newRow("one") << 1 << QStringLiteral("1");
         QTest::newRow("99") << 99 << QStringLiteral("99");
         QTest::newRow("100") << 100 << QStringLiteral("99+");
+        // clang-format on
     }
     void badgeText()
     {

@@ -306,12 +306,14 @@ private slots:
     void refusedPages_data()
     {
         QTest::addColumn<QString>("path");
+        // clang-format off
         QTest::newRow("redirect to ftp") << "/to-ftp";
         QTest::newRow("redirect to a file") << "/to-file";
         QTest::newRow("too many hops") << "/hop0";
         QTest::newRow("asks for a login") << "/ask-login";
         QTest::newRow("not html") << "/plain";
         QTest::newRow("not found") << "/missing";
+        // clang-format on
     }
     void refusedPages()
     {

@@ -110,11 +110,13 @@ private slots:
     {
         QTest::addColumn<qint64>("ms");
         QTest::addColumn<QString>("text");
+        // clang-format off
         QTest::newRow("zero") << qint64(0) << "0:00";
         QTest::newRow("under a second") << qint64(999) << "0:00";
         QTest::newRow("seconds") << qint64(7500) << "0:07";
         QTest::newRow("minutes") << qint64(125000) << "2:05";
         QTest::newRow("negative") << qint64(-5) << "0:00";
+        // clang-format on
     }
     void durationText()
     {

@@ -227,6 +227,7 @@ private slots:
         QTest::addColumn<QString>("desktop");
         QTest::addColumn<QString>("phone");
         const QJsonObject me = participant("p-1", user("1", "amina", "Amina B."));
+        // clang-format off
         QTest::newRow("public name vs login")
             << QJsonArray{me, participant("p-2", user("2", "yacine", "Yacine H."))} << "Yacine H."
             << "yacine";
@@ -242,6 +243,7 @@ private slots:
                                        << "";
         QTest::newRow("nobody") << QJsonArray{} << ""
                                 << "";
+        // clang-format on
     }
     void otherUserName()
     {
@@ -258,9 +260,11 @@ private slots:
     {
         QTest::addColumn<int>("sum");
         QTest::addColumn<QString>("text");
+        // clang-format off
         QTest::newRow("0") << 0 << QString();
         QTest::newRow("99") << 99 << QStringLiteral("99");
         QTest::newRow("100") << 100 << QStringLiteral("99+");
+        // clang-format on
     }
     void badges()
     {

@@ -146,12 +146,14 @@ private slots:
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("location");
         QTest::addColumn<QString>("marked");
+        // clang-format off
         QTest::newRow("request on my mission") << 0 << "/myMissions/missionLinks/m-4"
                                                << "5";
         QTest::newRow("chat message") << 1 << "/chatView?chatId=c-2"
                                       << "6";
         QTest::newRow("request declined") << 2 << "/myMissions/missionLinks/m-1"
                                           << "7";
+        // clang-format on
     }
     void tapRoutesToMissionOrChatAndMarksRead()
     {

@@ -41,9 +41,11 @@ private slots:
     {
         QTest::addColumn<QSizeF>("window");
         QTest::addColumn<QSizeF>("popup");
+        // clang-format off
         QTest::newRow("small") << QSizeF(1000, 600) << QSizeF(800, 600);
         QTest::newRow("middle") << QSizeF(1600, 1000) << QSizeF(960, 850);
         QTest::newRow("large") << QSizeF(2560, 1440) << QSizeF(1200, 900);
+        // clang-format on
     }
     void popupSizeIsClamped()
     {
@@ -59,6 +61,7 @@ private slots:
         QTest::addColumn<QString>("openId");
         QTest::addColumn<QString>("status");
         QTest::addColumn<bool>("shown");
+        // clang-format off
         QTest::newRow("done, own mission") << false << true << "m-5"
                                            << "done" << true;
         QTest::newRow("already rated") << true << true << "m-5"
@@ -71,6 +74,7 @@ private slots:
                                          << "done" << false;
         QTest::newRow("no open mission") << false << true << ""
                                          << "done" << false;
+        // clang-format on
     }
     void ratingCardRule()
     {
@@ -100,8 +104,7 @@ private slots:
         QCOMPARE(holder.state().otherUser->login(), QStringLiteral("yacine"));
 
         // No record in the answer: no user, no error.
-        f.backend->failNext("GET", QStringLiteral("^/users/2$"),
-                            testbackend::Response::raw("", "application/json"));
+        f.backend->failNext("GET", QStringLiteral("^/users/2$"), testbackend::Response::raw("", "application/json"));
         awaitTask(holder.fetchUserProfile(QStringLiteral("2")));
         QVERIFY(!holder.state().otherUser);
         QVERIFY(holder.state().errorMessage.isEmpty());

@@ -6,13 +6,13 @@
 #include "../../../shared/tests/http_support/http_test_support.h"
 #include "../../../shared/tests/storage_support/await_task.h"
 #include "../../../shared/tests/storage_support/memory_storage.h"
+#include "api_routes.h"
 #include "apps/client/notification/notification_repository.h"
 #include "apps/client/other_user_profile/community_repository.h"
 #include "apps/client/report_abuse/report_abuse_repository.h"
 #include "apps/client/root/current_user_source.h"
 #include "core/services/facade/vx_service_client_service.h"
 #include "services/locator/locator.h"
-#include "api_routes.h"
 #include "test_backend.h"
 
 #include <memory>

@@ -3,6 +3,7 @@
 // place of the bells' stand-in, the repositories, the route pages and where they lead.
 #include "await_task.h"
 
+#include "api_routes.h"
 #include "apps/client/community/community_navigation.h"
 #include "apps/client/notification/notification_provider.h"
 #include "apps/client/notification/notification_repository.h"
@@ -14,7 +15,6 @@
 #include "core/services/facade/vx_service_client_service.h"
 #include "core/services/register_dependencies.h"
 #include "services/config/environment.h"
-#include "api_routes.h"
 #include "test_backend.h"
 
 #include <QtTest>
@@ -54,6 +54,7 @@ private slots:
     {
         QTest::addColumn<QString>("location");
         QTest::addColumn<QString>("page");
+        // clang-format off
         QTest::newRow("from home") << "/viewOtherUserProfileFromHome/1/m-1"
                                    << "OtherUserProfilePage.qml";
         QTest::newRow("from requests") << "/viewOtherUserProfileFromRequset/1/m-1"
@@ -64,6 +65,7 @@ private slots:
                                           << "ReportAbusePage.qml";
         QTest::newRow("report from requests") << "/reportAbuseFromUserProfileFromRequest/1/m-1"
                                               << "ReportAbusePage.qml";
+        // clang-format on
     }
     void routesHavePages()
     {
@@ -80,6 +82,7 @@ private slots:
         QTest::addColumn<QString>("given");
         QTest::addColumn<QString>("barrierEnd");
         QTest::addColumn<QString>("closeEnd");
+        // clang-format off
         QTest::newRow("home, none") << false << ""
                                     << "/viewMission/m-1"
                                     << "/viewOtherUserProfileFromHome/2/m-1";
@@ -92,6 +95,7 @@ private slots:
         QTest::newRow("outside the client") << false << "//evil.example/x"
                                             << "/viewMission/m-1"
                                             << "/viewOtherUserProfileFromHome/2/m-1";
+        // clang-format on
     }
     void barrierAndCloseTargets()
     {

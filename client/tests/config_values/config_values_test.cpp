@@ -61,6 +61,7 @@ private slots:
     {
         QTest::addColumn<QString>("address");
         QTest::addColumn<bool>("accepted");
+        // clang-format off
         QTest::newRow("https anywhere") << "https://api.tasklora.example" << true;
         QTest::newRow("wss anywhere") << "wss://api.tasklora.example/chat/ws/chats/" << true;
         QTest::newRow("http to 127.0.0.1") << "http://127.0.0.1:5000" << true;
@@ -73,6 +74,7 @@ private slots:
         QTest::newRow("http to localhost as a subdomain") << "http://localhost.evil.example" << false;
         QTest::newRow("ftp") << "ftp://files.example" << false;
         QTest::newRow("no host") << "https://" << false;
+        // clang-format on
     }
 
     void plainAddressesOnlyToLoopback()
@@ -102,7 +104,8 @@ private slots:
                                                  "clientUrl=http://a.example\n"));
         const QStringList problems = ClientAppConfig().addressProblems();
         QCOMPARE(problems.size(), 6);
-        for (const char *key : {"backendWeb", "backendWebSocket", "tileServer", "geocodingServer", "humanCheckScriptUrl", "clientUrl"})
+        for (const char *key :
+             {"backendWeb", "backendWebSocket", "tileServer", "geocodingServer", "humanCheckScriptUrl", "clientUrl"})
             QVERIFY(problems.join(QLatin1Char('|')).contains(QLatin1String(key)));
         // The built-in defaults pass.
         Environment::loadFromText(QStringLiteral("APP_MODE=client\n"));
@@ -113,12 +116,14 @@ private slots:
     {
         QTest::addColumn<QString>("line");
         QTest::addColumn<bool>("admin");
+        // clang-format off
         QTest::newRow("admin") << "APP_MODE=admin" << true;
         QTest::newRow("client") << "APP_MODE=client" << false;
         QTest::newRow("upper case") << "APP_MODE=ADMIN" << false;
         QTest::newRow("mixed case") << "APP_MODE=Admin" << false;
         QTest::newRow("empty") << "APP_MODE=" << false;
         QTest::newRow("absent") << "OTHER=1" << false;
+        // clang-format on
     }
 
     void appModeTable()
@@ -147,6 +152,7 @@ private slots:
         QTest::addColumn<int>("category");
         QTest::addColumn<int>("coins");
         QTest::addColumn<QString>("image");
+        // clang-format off
         QTest::newRow("transport") << int(CategoryEnum::transportDelivery) << 2 << "transport.png";
         QTest::newRow("cleaning") << int(CategoryEnum::cleaning) << 2 << "home-cleaning.png";
         QTest::newRow("air conditioning") << int(CategoryEnum::airConditionningHeating) << 4
@@ -155,6 +161,7 @@ private slots:
         QTest::newRow("tiles") << int(CategoryEnum::tileInstallation) << 3 << "tile_installation.png";
         QTest::newRow("other") << int(CategoryEnum::other) << 5 << "other.png";
         QTest::newRow("unknown wire value") << int(CategoryEnum::unknownDefaultOpenApi) << 5 << "other.png";
+        // clang-format on
     }
 
     void categoryData()

@@ -12,9 +12,15 @@ namespace {
 
 Json message(const char *id)
 {
-    return Json{{"id", id},           {"message_type", "text"}, {"reply_message", nullptr},
-                {"chat_id", "c-1"},   {"sentBy", "1"},          {"message", "hello"},
-                {"reaction", nullptr}, {"createdAt", "2024-05-03T10:00:00.000Z"}, {"file_id", nullptr}};
+    return Json{{"id", id},
+                {"message_type", "text"},
+                {"reply_message", nullptr},
+                {"chat_id", "c-1"},
+                {"sentBy", "1"},
+                {"message", "hello"},
+                {"reaction", nullptr},
+                {"createdAt", "2024-05-03T10:00:00.000Z"},
+                {"file_id", nullptr}};
 }
 
 QString ids(const QList<ChatMessageOutput> &items)
@@ -43,7 +49,9 @@ const QMap<QString, Row> &rows()
     static const QMap<QString, Row> table = {
         {QStringLiteral("chatById"),
          {QStringLiteral("amina"),
-          [](VxServiceClientService &s) { return awaitTask(s.chatById(QStringLiteral("c-1"))).title().value_or(QString()); },
+          [](VxServiceClientService &s) {
+              return awaitTask(s.chatById(QStringLiteral("c-1"))).title().value_or(QString());
+          },
           {QStringLiteral("GET /chat/c-1")},
           {},
           {QStringLiteral("Authorization: <bearer>")},
@@ -77,7 +85,8 @@ const QMap<QString, Row> &rows()
               awaitTask(s.listMessages(QStringLiteral("msg-2"), QStringLiteral("msg-5"), QStringLiteral("c-1")));
               return QStringLiteral("done");
           },
-          {QStringLiteral("GET /chat/c-1/message/list?after_message_id=msg-2&before_message_id=msg-5&pageSize=10&pageIndex=0")},
+          {QStringLiteral(
+              "GET /chat/c-1/message/list?after_message_id=msg-2&before_message_id=msg-5&pageSize=10&pageIndex=0")},
           {},
           {},
           QStringLiteral("done")}},
@@ -118,9 +127,7 @@ const QMap<QString, Row> &rows()
           QStringLiteral("total=3 [1,2,3]")}},
         {QStringLiteral("unreadNotificationCount"),
          {QStringLiteral("amina"),
-          [](VxServiceClientService &s) {
-              return countText(awaitTask(s.unreadNotificationCount()));
-          },
+          [](VxServiceClientService &s) { return countText(awaitTask(s.unreadNotificationCount())); },
           {QStringLiteral("GET /notifications/count")},
           {},
           {QStringLiteral("Authorization: <bearer>")},
@@ -153,7 +160,7 @@ const QMap<QString, Row> &rows()
 } // namespace
 
 class FacadeChatTest : public QObject {
-Q_OBJECT
+    Q_OBJECT
 private slots:
     void operations_data();
     void operations();
@@ -179,6 +186,7 @@ void FacadeChatTest::messagePageHeaders_data()
     QTest::addColumn<QByteArray>("total");
     QTest::addColumn<QString>("expected"); // "total newer older", or "unknown"
 
+    // clang-format off
     QTest::newRow("no headers") << QByteArray("-") << QByteArray("-") << QByteArray("-") << "2 0 0";
     QTest::newRow("lower case") << QByteArray("true") << QByteArray("false") << QByteArray("57") << "57 1 0";
     QTest::newRow("capitals") << QByteArray("TRUE") << QByteArray("True") << QByteArray("-") << "2 1 1";
@@ -186,6 +194,7 @@ void FacadeChatTest::messagePageHeaders_data()
     QTest::newRow("flag not a boolean") << QByteArray("yes") << QByteArray("-") << QByteArray("-") << "unknown";
     QTest::newRow("flag as a number") << QByteArray("-") << QByteArray("1") << QByteArray("-") << "unknown";
     QTest::newRow("total not a number") << QByteArray("-") << QByteArray("-") << QByteArray("many") << "unknown";
+    // clang-format on
 }
 
 void FacadeChatTest::messagePageHeaders()

@@ -40,11 +40,12 @@ const QMap<QString, Row> &rows()
         {QStringLiteral("listMissions around a centre"),
          {QStringLiteral("yacine"),
           [](VxServiceClientService &s) {
-              return idsOf(awaitTask(s.listMissions({CategoryEnum::plumbing, CategoryEnum::carpentryFurnitureAssembly},
-                                                    algiers())));
+              return idsOf(awaitTask(
+                  s.listMissions({CategoryEnum::plumbing, CategoryEnum::carpentryFurnitureAssembly}, algiers())));
           },
-          {QStringLiteral("GET /mission/list?search_mode=map&latitude=36.78&longitude=3.06&radius=5000&category=Plumbing"
-                          "&category=Carpentry_Furniture_Assembly&pageIndex=0&pageSize=1000")},
+          {QStringLiteral(
+              "GET /mission/list?search_mode=map&latitude=36.78&longitude=3.06&radius=5000&category=Plumbing"
+              "&category=Carpentry_Furniture_Assembly&pageIndex=0&pageSize=1000")},
           {},
           {QStringLiteral("Authorization: <bearer>")},
           QStringLiteral("total=2 [m-1,m-2]")}},
@@ -114,15 +115,18 @@ const QMap<QString, Row> &rows()
          {QStringLiteral("amina"),
           [](VxServiceClientService &s) {
               const MissionUpdate update([](MissionUpdateBuilder &b) {
-                  b.setTitle(QStringLiteral("Fix the tap")).setDescription(QStringLiteral("d"))
-                      .setAddress(QStringLiteral("a")).setCategory(CategoryEnum::plumbing);
+                  b.setTitle(QStringLiteral("Fix the tap"))
+                      .setDescription(QStringLiteral("d"))
+                      .setAddress(QStringLiteral("a"))
+                      .setCategory(CategoryEnum::plumbing);
                   b.geolocation().setLatitude(Decimal::parse("36.1")).setLongitude(Decimal::parse("3.1"));
               });
               return awaitTask(s.updateMission(QStringLiteral("m-1"), update)).title();
           },
           {QStringLiteral("PUT /mission/update/m-1")},
-          QStringLiteral(R"({"title":"Fix the tap","description":"d","geolocation":{"latitude":"36.1","longitude":"3.1"},)"
-                         R"("address":"a","category":"Plumbing"})"),
+          QStringLiteral(
+              R"({"title":"Fix the tap","description":"d","geolocation":{"latitude":"36.1","longitude":"3.1"},)"
+              R"("address":"a","category":"Plumbing"})"),
           {},
           QStringLiteral("Fix the tap")}},
         {QStringLiteral("completeMission"),
@@ -137,8 +141,8 @@ const QMap<QString, Row> &rows()
         {QStringLiteral("uploadMissionAttachment"),
          {QStringLiteral("amina"),
           [](VxServiceClientService &s) {
-              const Mission m = awaitTask(
-                  s.uploadMissionAttachment({pngFile(QStringLiteral("a")), pngFile(QStringLiteral("b"))}, QStringLiteral("m-1")));
+              const Mission m = awaitTask(s.uploadMissionAttachment(
+                  {pngFile(QStringLiteral("a")), pngFile(QStringLiteral("b"))}, QStringLiteral("m-1")));
               return QString::number(m.files() ? m.files()->size() : 0);
           },
           {QStringLiteral("POST /mission/upload_attachemnt/m-1/photos")},
@@ -176,14 +180,18 @@ const QMap<QString, Row> &rows()
           QStringLiteral("m-4")}},
         {QStringLiteral("acceptMissionLink"),
          {QStringLiteral("amina"),
-          [](VxServiceClientService &s) { return awaitTask(s.acceptMissionLink(QStringLiteral("l-1"))).linkStatus().name(); },
+          [](VxServiceClientService &s) {
+              return awaitTask(s.acceptMissionLink(QStringLiteral("l-1"))).linkStatus().name();
+          },
           {QStringLiteral("PUT /mission/accept_link/l-1")},
           {},
           {},
           QStringLiteral("accepted")}},
         {QStringLiteral("rejectMissionLink"),
          {QStringLiteral("amina"),
-          [](VxServiceClientService &s) { return awaitTask(s.rejectMissionLink(QStringLiteral("l-1"))).linkStatus().name(); },
+          [](VxServiceClientService &s) {
+              return awaitTask(s.rejectMissionLink(QStringLiteral("l-1"))).linkStatus().name();
+          },
           {QStringLiteral("PUT /mission/reject_link/l-1")},
           {},
           {},
@@ -223,7 +231,9 @@ const QMap<QString, Row> &rows()
           QStringLiteral("m-2")}},
         {QStringLiteral("isUserRated"),
          {QStringLiteral("yacine"),
-          [](VxServiceClientService &s) { return QString::number(awaitTask(s.isUserRated(QStringLiteral("1"))).total()); },
+          [](VxServiceClientService &s) {
+              return QString::number(awaitTask(s.isUserRated(QStringLiteral("1"))).total());
+          },
           {QStringLiteral("GET /mission/user/1/ratings")},
           {},
           {},
@@ -231,9 +241,8 @@ const QMap<QString, Row> &rows()
         {QStringLiteral("rateUesrMission"),
          {QStringLiteral("amina"),
           [](VxServiceClientService &s) {
-              const RatingCreateSchema rating([](RatingCreateSchemaBuilder &b) {
-                  b.setRating(5).setReview(QStringLiteral("Great"));
-              });
+              const RatingCreateSchema rating(
+                  [](RatingCreateSchemaBuilder &b) { b.setRating(5).setReview(QStringLiteral("Great")); });
               return awaitTask(s.rateUesrMission(QStringLiteral("m-5"), rating, QStringLiteral("3"))).userId();
           },
           {QStringLiteral("PUT /mission/rate-user/3?mission_id=m-5")},
@@ -252,7 +261,7 @@ RatingCreateSchema fourStars()
 } // namespace
 
 class FacadeMissionsTest : public QObject {
-Q_OBJECT
+    Q_OBJECT
 private slots:
     void operations_data();
     void operations();
@@ -282,16 +291,19 @@ void FacadeMissionsTest::rateAnswerWithBodyIsLogged()
     QCOMPARE(rated.value->ratingCount(), 2);
     const QStringList lines = log.lines().filter(QStringLiteral("rateUesrMission: "));
     QCOMPARE(lines.size(), 1);
-    QVERIFY2(lines[0].contains(QStringLiteral("rateUesrMission: missionId=m-2 userId=2 statusCode=200 data=MissionRating")),
-             qPrintable(lines[0]));
+    QVERIFY2(
+        lines[0].contains(QStringLiteral("rateUesrMission: missionId=m-2 userId=2 statusCode=200 data=MissionRating")),
+        qPrintable(lines[0]));
 }
 
 void FacadeMissionsTest::rateAnswerWithoutBody_data()
 {
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("statusText");
+    // clang-format off
     QTest::newRow("200 empty") << 200 << "OK";
     QTest::newRow("204") << 204 << "NO CONTENT";
+    // clang-format on
 }
 
 // A 2xx without a body is a bad response: logged, then mapped by the request wrapper.
@@ -309,8 +321,9 @@ void FacadeMissionsTest::rateAnswerWithoutBody()
     QCOMPARE(failure->code(), std::optional<int>(status));
     QCOMPARE(failure->failureMessage().message, std::optional<QString>(statusText));
     const QString lines = log.lines().join(QLatin1Char('\n'));
-    QVERIFY2(lines.contains(QStringLiteral("rateUesrMission: missionId=m-2 userId=2 statusCode=%1 data=null").arg(status)),
-             qPrintable(lines));
+    QVERIFY2(
+        lines.contains(QStringLiteral("rateUesrMission: missionId=m-2 userId=2 statusCode=%1 data=null").arg(status)),
+        qPrintable(lines));
     QVERIFY2(lines.contains(QStringLiteral("PUT /mission/rate-user: response body is null")), qPrintable(lines));
 }
 

@@ -11,9 +11,8 @@ namespace {
 
 OrderRequest order()
 {
-    return OrderRequest([](OrderRequestBuilder &b) {
-        b.setProduct(QStringLiteral("pack_10")).setMode(PaymentMode::webMode);
-    });
+    return OrderRequest(
+        [](OrderRequestBuilder &b) { b.setProduct(QStringLiteral("pack_10")).setMode(PaymentMode::webMode); });
 }
 
 const QMap<QString, Row> &rows()
@@ -22,9 +21,10 @@ const QMap<QString, Row> &rows()
         {QStringLiteral("listPins around a centre"),
          {QStringLiteral("amina"),
           [](VxServiceClientService &s) {
-              const SearchCenter centre{Decimal::parse("2000"), Geolocation([](GeolocationBuilder &b) {
-                                            b.setLatitude(Decimal::parse("36.785")).setLongitude(Decimal::parse("3.06"));
-                                        })};
+              const SearchCenter centre{
+                  Decimal::parse("2000"), Geolocation([](GeolocationBuilder &b) {
+                      b.setLatitude(Decimal::parse("36.785")).setLongitude(Decimal::parse("3.06"));
+                  })};
               return idsOf(awaitTask(s.listPins({PinTypeEnum::historic, PinTypeEnum::store}, centre)));
           },
           {QStringLiteral("GET /pin/list?search_mode=map&latitude=36.785&longitude=3.06&radius=2000&pin_type=Historic"
@@ -52,7 +52,8 @@ const QMap<QString, Row> &rows()
         {QStringLiteral("registerOrder"),
          {QStringLiteral("amina"),
           [](VxServiceClientService &s) {
-              return QString::number(!awaitTask(s.registerOrder(order(), QStringLiteral("captcha-9"))).payUrl().isEmpty());
+              return QString::number(
+                  !awaitTask(s.registerOrder(order(), QStringLiteral("captcha-9"))).payUrl().isEmpty());
           },
           {QStringLiteral("POST /payment/register_order")},
           QStringLiteral(R"({"product":"pack_10","mode":"web_mode"})"),
@@ -94,7 +95,8 @@ const QMap<QString, Row> &rows()
         {QStringLiteral("sendReceiptPayment"),
          {QStringLiteral("amina"),
           [](VxServiceClientService &s) {
-              const ReceiptEmailRequest to([](ReceiptEmailRequestBuilder &b) { b.setEmail(QStringLiteral("a@example.com")); });
+              const ReceiptEmailRequest to(
+                  [](ReceiptEmailRequestBuilder &b) { b.setEmail(QStringLiteral("a@example.com")); });
               return QString::number(awaitTask(s.sendReceiptPayment(to, QStringLiteral("t-1"))).success());
           },
           {QStringLiteral("POST /payment/payment/t-1/send-receipt")},
@@ -108,7 +110,7 @@ const QMap<QString, Row> &rows()
 } // namespace
 
 class FacadePaymentTest : public QObject {
-Q_OBJECT
+    Q_OBJECT
 private slots:
     void operations_data();
     void operations();
@@ -135,7 +137,8 @@ void FacadePaymentTest::confirmOrderSendsTheOrderId()
     auto confirmed = runToEnd(f.facade->confirmOrder(registered.value->orderId()));
     QVERIFY(confirmed.value);
     QCOMPARE(confirmed.value->orderId(), registered.value->orderId());
-    QCOMPARE(requestLine(f.lastRequest()), QStringLiteral("POST /payment/confirm_order?order_id=") + registered.value->orderId());
+    QCOMPARE(requestLine(f.lastRequest()),
+             QStringLiteral("POST /payment/confirm_order?order_id=") + registered.value->orderId());
     QVERIFY(f.lastRequest().body.isEmpty());
 }
 

@@ -8,7 +8,7 @@
 using namespace facadetest;
 
 class FacadeSessionTest : public QObject {
-Q_OBJECT
+    Q_OBJECT
 private slots:
     void bearerTokenFollowsUpdateOAuthToken();
     void currentUserPassesTransportErrorsUnchanged();
@@ -55,7 +55,8 @@ void FacadeSessionTest::currentUserPassesTransportErrorsUnchanged()
     QVERIFY(!failed.errorAs<Failure>());
 
     // An empty body is no user, not an error.
-    f.backend->failNext("GET", QStringLiteral("^/token/current_user$"), testbackend::Response::raw({}, "application/json"));
+    f.backend->failNext("GET", QStringLiteral("^/token/current_user$"),
+                        testbackend::Response::raw({}, "application/json"));
     auto empty = runToEnd(f.facade->currentUser());
     QVERIFY(!empty.error);
     QVERIFY(empty.value && !*empty.value);
@@ -65,9 +66,11 @@ void FacadeSessionTest::deviceRegistrationNeedsAPushToken_data()
 {
     QTest::addColumn<bool>("unregister");
     QTest::addColumn<std::optional<QString>>("token");
+    // clang-format off
     QTest::newRow("register, no token") << false << std::optional<QString>();
     QTest::newRow("unregister, no token") << true << std::optional<QString>();
     QTest::newRow("register, empty token") << false << std::optional<QString>(QString());
+    // clang-format on
 }
 
 void FacadeSessionTest::deviceRegistrationNeedsAPushToken()

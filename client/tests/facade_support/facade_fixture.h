@@ -6,8 +6,8 @@
 #include "../../../shared/tests/http_support/http_test_support.h"
 #include "../../../shared/tests/storage_support/await_task.h"
 #include "api_routes.h"
-#include "routes_common.h"
 #include "core/services/facade/vx_service_client_service.h"
+#include "routes_common.h"
 #include "services/config/app_config.h"
 #include "services/locator/locator.h"
 #include "test_backend.h"
@@ -50,7 +50,8 @@ inline QString bodyText(const testbackend::Request &request)
     if (request.header("Content-Type").startsWith("multipart/form-data")) {
         QStringList parts;
         for (const auto &part : testbackend::routes::multipartParts(request))
-            parts << QStringLiteral("%1=%2;%3;%4").arg(part.name, part.fileName, part.contentType).arg(part.bytes.size());
+            parts
+                << QStringLiteral("%1=%2;%3;%4").arg(part.name, part.fileName, part.contentType).arg(part.bytes.size());
         return parts.join(QLatin1Char(' '));
     }
     if (const auto json = request.jsonBody())
@@ -63,10 +64,10 @@ inline QString bodyText(const testbackend::Request &request)
 struct Row {
     QString user;
     std::function<QString(VxServiceClientService &)> call;
-    QStringList requests;   // request lines in order
-    QString body;           // body of the first request
-    QStringList headers;    // "Name: value" present on the first request, "!Name" absent;
-                            // "Authorization: <bearer>" is the signed-in token
+    QStringList requests; // request lines in order
+    QString body; // body of the first request
+    QStringList headers; // "Name: value" present on the first request, "!Name" absent;
+                         // "Authorization: <bearer>" is the signed-in token
     QString result;
 };
 
@@ -167,8 +168,7 @@ inline void checkOperationRow(const QMap<QString, Row> &rows)
 }
 
 // A page as "total=N [id,id,…]".
-template<typename T>
-QString idsOf(const PageList<T> &page)
+template<typename T> QString idsOf(const PageList<T> &page)
 {
     QStringList out;
     for (const auto &item : page.items)

@@ -60,8 +60,8 @@ const QMap<QString, Row> &rows()
         {QStringLiteral("uploadUserWorkGallery"),
          {QStringLiteral("yacine"),
           [](VxServiceClientService &s) {
-              return userText(awaitTask(s.uploadUserWorkGallery({pngFile(QStringLiteral("a")), pngFile(QStringLiteral("b"), 5)},
-                                                                QStringLiteral("2"))));
+              return userText(awaitTask(s.uploadUserWorkGallery(
+                  {pngFile(QStringLiteral("a")), pngFile(QStringLiteral("b"), 5)}, QStringLiteral("2"))));
           },
           {QStringLiteral("POST /users/upload_user_photo/2/work-gallery"), QStringLiteral("GET /users/2")},
           QStringLiteral("files=a;image/png;3 files=b;image/png;5"),
@@ -101,7 +101,8 @@ const QMap<QString, Row> &rows()
         {QStringLiteral("forgetPasword"),
          {QStringLiteral("amina"),
           [](VxServiceClientService &s) {
-              const ForgotPassword body([](ForgotPasswordBuilder &b) { b.setEmail(QStringLiteral("amina@example.com")); });
+              const ForgotPassword body(
+                  [](ForgotPasswordBuilder &b) { b.setEmail(QStringLiteral("amina@example.com")); });
               return awaitTask(s.forgetPasword(body, QStringLiteral("captcha-1"))).message().value_or(QString());
           },
           {QStringLiteral("PUT /password/forgot_password")},
@@ -112,7 +113,9 @@ const QMap<QString, Row> &rows()
          {QStringLiteral("amina"),
           [](VxServiceClientService &s) {
               const ResetUserPassword body([](ResetUserPasswordBuilder &b) {
-                  b.setLogin(QStringLiteral("amina")).setPassword(QStringLiteral("New2024pass")).setToken(QStringLiteral("reset-1"));
+                  b.setLogin(QStringLiteral("amina"))
+                      .setPassword(QStringLiteral("New2024pass"))
+                      .setToken(QStringLiteral("reset-1"));
               });
               return awaitTask(s.resetPassword(body, QStringLiteral("captcha-2"))).message().value_or(QString());
           },
@@ -139,7 +142,7 @@ const QMap<QString, Row> &rows()
 } // namespace
 
 class FacadeUsersTest : public QObject {
-Q_OBJECT
+    Q_OBJECT
 private slots:
     void operations_data();
     void operations();

@@ -52,6 +52,7 @@ private slots:
         QTest::addColumn<QString>("savedSource"); // of the stored view afterwards, "" none
 
         using P = LocationPermission;
+        // clang-format off
         QTest::newRow("denied for ever, no view: default place")
             << P::DeniedForever << P::DeniedForever << true << false << 0.0 << "u1" << 36.7538 << 11.0 << 0 << 0 << "1"
             << "";
@@ -79,6 +80,7 @@ private slots:
         QTest::newRow("empty user id: default place, even with a fix")
             << P::WhileInUse << P::WhileInUse << true << false << 0.0 << "" << 36.7538 << 11.0 << 0 << 1 << "2"
             << "";
+        // clang-format on
     }
     void matrix()
     {
@@ -155,9 +157,11 @@ private slots:
     {
         QTest::addColumn<MapPersistKind>("kind");
         QTest::addColumn<QString>("source");
+        // clang-format off
         QTest::newRow("map moved") << MapPersistKind::mapInteraction << "mapTap";
         QTest::newRow("search") << MapPersistKind::search << "search";
         QTest::newRow("gps") << MapPersistKind::gps << "gps";
+        // clang-format on
     }
     void viewportPersistence()
     {

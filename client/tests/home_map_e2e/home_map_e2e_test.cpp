@@ -104,11 +104,13 @@ private slots:
     {
         QTest::addColumn<QStringList>("types");
         QTest::addColumn<QStringList>("requests");
+        // clang-format off
         QTest::newRow("missions only") << QStringList{"mission"} << QStringList{"/mission/list"};
         QTest::newRow("missions and pins")
             << QStringList{"mission", "store"} << QStringList{"/mission/list", "/pin/list"};
         QTest::newRow("pins only") << QStringList{"public", "event"} << QStringList{"/pin/list"};
         QTest::newRow("nothing") << QStringList{} << QStringList{};
+        // clang-format on
     }
     void fetchPlanFollowsTheTypeFilter()
     {

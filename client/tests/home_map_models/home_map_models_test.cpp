@@ -21,6 +21,7 @@ private slots:
         QTest::addColumn<QString>("color");
         QTest::addColumn<QString>("icon");
         QTest::addColumn<QString>("label");
+        // clang-format off
         QTest::newRow("mission (fallback)") << int(PinTypeEnum::unknownDefaultOpenApi) << "mission"
                                             << "#fff44336"
                                             << "build"
@@ -41,6 +42,7 @@ private slots:
                                << "#ff795548"
                                << "store"
                                << "pin_type_store";
+        // clang-format on
     }
     void pinStyles()
     {
@@ -83,6 +85,7 @@ private slots:
 
         const QString viewMission = QStringLiteral("viewMission");
         const QString viewPin = QStringLiteral("viewOtherPin");
+        // clang-format off
         QTest::newRow("pin desktop in") << int(Layout::Desktop) << false << true << "show_more_details" << true
                                         << viewPin << false << "#ff08d442";
         QTest::newRow("pin desktop out") << int(Layout::Desktop) << false << false << "log_in_to_see_more_details"
@@ -104,6 +107,7 @@ private slots:
             << int(Layout::Mobile) << true << true << "" << false << viewMission << false << "#00000000";
         QTest::newRow("mission mobile out")
             << int(Layout::Mobile) << true << false << "" << false << viewMission << true << "#00000000";
+        // clang-format on
     }
     void cards()
     {
@@ -149,6 +153,7 @@ private slots:
         QTest::addColumn<QString>("fileId");
         QTest::addColumn<QString>("picture"); // photo path, "asset:<path>:<size>" or "icon:<name>"
         QTest::addColumn<bool>("crop");
+        // clang-format off
         QTest::newRow("desktop pin photo") << int(Layout::Desktop) << false << "f 1"
                                            << "pin/p1/attachement/f%201/download" << true;
         QTest::newRow("desktop mission photo shown whole") << int(Layout::Desktop) << true << "f1"
@@ -163,6 +168,7 @@ private slots:
                                          << "icon:public" << true;
         QTest::newRow("mobile mission icon") << int(Layout::Mobile) << true << ""
                                              << "icon:build" << true;
+        // clang-format on
     }
     void cardPictures()
     {

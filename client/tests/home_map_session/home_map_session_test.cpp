@@ -34,6 +34,7 @@ private slots:
     {
         QTest::addColumn<SavedMapSession>("session");
         QTest::addColumn<QString>("json");
+        // clang-format off
         QTest::newRow("whole numbers keep .0, nulls written")
             << SavedMapSession{36, 3, 11, std::nullopt, std::nullopt}
             << R"({"latitude":36.0,"longitude":3.0,"zoom":11.0,"updatedAt":null,"source":null})";
@@ -46,6 +47,7 @@ private slots:
         QTest::newRow("a zoned time is written in UTC")
             << SavedMapSession{1, 2, 3, utc("2026-12-13T17:00:00.000+02:00"), LocationSource::search}
             << R"({"latitude":1.0,"longitude":2.0,"zoom":3.0,"updatedAt":"2026-12-13T15:00:00.000Z","source":"search"})";
+        // clang-format on
     }
     void jsonText()
     {
@@ -79,6 +81,7 @@ private slots:
         QTest::addColumn<bool>("valid");
         QTest::addColumn<bool>("hasTime");
         QTest::addColumn<bool>("hasSource");
+        // clang-format off
         QTest::newRow("empty") << "" << false << false << false;
         QTest::newRow("not json") << "{latitude" << false << false << false;
         QTest::newRow("array") << "[1,2,3]" << false << false << false;
@@ -99,6 +102,7 @@ private slots:
             << R"({"latitude":1,"longitude":2,"zoom":3,"source":1})" << false << false << false;
         QTest::newRow("missionPin and extras")
             << R"({"x":1,"latitude":1,"longitude":2,"zoom":3,"source":"missionPin"})" << true << false << true;
+        // clang-format on
     }
     void lenientParse()
     {

@@ -23,10 +23,7 @@ HumanCheckSettings testSettings()
 class HumanCheckControllerTest : public QObject {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        HumanCheckController::setSettingsSource(testSettings);
-    }
+    void init() { HumanCheckController::setSettingsSource(testSettings); }
     void cleanup()
     {
         HumanCheckController::setSettingsSource({});
@@ -40,9 +37,11 @@ private slots:
         QTest::addColumn<QString>("retry");
         QTest::addColumn<QString>("refreshTimeout");
         QTest::addColumn<bool>("refreshOnExpiry");
+        // clang-format off
         QTest::newRow("desktop sign-in") << int(HumanCheckController::DesktopSignIn) << "login" << "auto" << "auto" << true;
         QTest::newRow("mobile sign-in") << int(HumanCheckController::MobileSignIn) << "" << "never" << "manual" << true;
         QTest::newRow("password forms") << int(HumanCheckController::PasswordForm) << "" << "never" << "manual" << false;
+        // clang-format on
     }
     void presetsCarryTheFormsRenderParameters()
     {
@@ -95,7 +94,8 @@ private slots:
             QUrl(QStringLiteral("https://h.example/api.js?v=2&onload=evil&render=auto")));
         const QUrlQuery q(url);
         QCOMPARE(q.queryItemValue(QStringLiteral("v")), QStringLiteral("2"));
-        QCOMPARE(q.allQueryItemValues(QStringLiteral("onload")), QStringList{QStringLiteral("taskloraHumanCheckReady")});
+        QCOMPARE(q.allQueryItemValues(QStringLiteral("onload")),
+                 QStringList{QStringLiteral("taskloraHumanCheckReady")});
         QCOMPARE(q.allQueryItemValues(QStringLiteral("render")), QStringList{QStringLiteral("explicit")});
         QCOMPARE(url.path(), QStringLiteral("/api.js"));
     }
@@ -136,6 +136,7 @@ private slots:
     {
         QTest::addColumn<QString>("token");
         QTest::addColumn<bool>("accepted");
+        // clang-format off
         QTest::newRow("the service's form") << "0.AbC_d-e:f.9" << true;
         QTest::newRow("4096 characters") << QString(4096, QLatin1Char('a')) << true;
         QTest::newRow("4097 characters") << QString(4097, QLatin1Char('a')) << false;
@@ -143,6 +144,7 @@ private slots:
         QTest::newRow("a line break (header injection)") << "abc\r\nX-Evil: 1" << false;
         QTest::newRow("a blank") << "abc def" << false;
         QTest::newRow("not ASCII") << QStringLiteral("abc\u00e9") << false;
+        // clang-format on
     }
 
     void onlyPlainTokensBecomeAHeader()

@@ -58,9 +58,12 @@ private slots:
             QSKIP(qPrintable(QStringLiteral("The web engine is not available: ") + component.errorString()));
         qobject_cast<QQuickItem *>(web.get())->setParentItem(probe.contentItem());
         probe.show();
-        const bool loaded = QTest::qWaitFor([&] { return web->property("dead").toBool()
-                                  || (web->property("loadProgress").toInt() == 100 && !web->property("loading").toBool()); },
-                        30000);
+        const bool loaded = QTest::qWaitFor(
+            [&] {
+                return web->property("dead").toBool()
+                    || (web->property("loadProgress").toInt() == 100 && !web->property("loading").toBool());
+            },
+            30000);
         if (!loaded || web->property("dead").toBool())
             QSKIP("The web engine could not start here");
     }
@@ -118,9 +121,11 @@ private slots:
         waitForToken(c);
         QQuickItem *web = findWebView(m_view->rootObject());
         QVERIFY(web);
+        QMetaObject::invokeMethod(
+            web, "runJavaScript",
+            Q_ARG(QString, QStringLiteral("location.href = '%1/test/echo'").arg(m_backend->baseUrl())));
         QMetaObject::invokeMethod(web, "runJavaScript",
-                                  Q_ARG(QString, QStringLiteral("location.href = '%1/test/echo'").arg(m_backend->baseUrl())));
-        QMetaObject::invokeMethod(web, "runJavaScript", Q_ARG(QString, QStringLiteral("window.open('https://example.org')")));
+                                  Q_ARG(QString, QStringLiteral("window.open('https://example.org')")));
         // Give the engine time to try, by a round trip through the page.
         const int before = c->refreshCount();
         c->refresh();
@@ -148,7 +153,8 @@ private:
         m_view->setSource(QUrl(QStringLiteral("qrc:/Tasklora/Client/qml/human_check/HumanCheck.qml")));
         m_view->show();
         auto *controller = m_view->rootObject()
-            ? m_view->rootObject()->property("controller").value<HumanCheckController *>() : nullptr;
+            ? m_view->rootObject()->property("controller").value<HumanCheckController *>()
+            : nullptr;
         return controller;
     }
 

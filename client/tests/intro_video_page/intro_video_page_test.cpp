@@ -27,9 +27,11 @@ private slots:
         QTest::addColumn<QString>("folder");
         QTest::addColumn<bool>("ready");
         const QString assets = qEnvironmentVariable("TASKLORA_SOURCE_DIR") + QStringLiteral("/client/assets");
+        // clang-format off
         QTest::newRow("desktop") << 900 << assets << true;
         QTest::newRow("mobile") << 400 << assets << true;
         QTest::newRow("missing video") << 900 << QStringLiteral("/nonexistent") << false;
+        // clang-format on
     }
     void variantAndPlayback()
     {
@@ -42,7 +44,8 @@ private slots:
         view.setResizeMode(QQuickView::SizeRootObjectToView);
         view.resize(width, 600);
         view.setSource(QUrl(QStringLiteral("qrc:/Tasklora/Client/qml/introVideo/IntroVideoPage.qml")));
-        QVERIFY2(view.status() == QQuickView::Ready, qPrintable(view.errors().isEmpty() ? QString() : view.errors().first().toString()));
+        QVERIFY2(view.status() == QQuickView::Ready,
+                 qPrintable(view.errors().isEmpty() ? QString() : view.errors().first().toString()));
         view.show();
         QQuickItem *page = view.rootObject()->property("item").value<QQuickItem *>();
         QVERIFY(page);

@@ -115,6 +115,7 @@ private slots:
         QTest::addColumn<QStringList>("paths");
         QTest::addColumn<int>("missions");
         QTest::addColumn<int>("pins");
+        // clang-format off
         QTest::newRow("missions only") << types({AllPinTypeEnum::mission})
                                        << QStringList{QStringLiteral("GET /mission/list")} << 5 << 0;
         QTest::newRow("missions twice: both, no pin kind")
@@ -123,6 +124,7 @@ private slots:
         QTest::newRow("other pins only") << types({AllPinTypeEnum::store, AllPinTypeEnum::public_})
                                          << QStringList{QStringLiteral("GET /pin/list")} << 0 << 2;
         QTest::newRow("nothing") << types({}) << QStringList{} << 0 << 0;
+        // clang-format on
     }
 
     void whatEachChoiceOfTypesLoads()

@@ -129,12 +129,14 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("name");
+        // clang-format off
         QTest::newRow("windows") << "C:\\Users\\u\\Pictures\\shot.png"
                                  << "shot.png";
         QTest::newRow("posix") << "/home/u/Pictures/a b.jpg"
                                << "a b.jpg";
         QTest::newRow("bare") << "plain.png"
                               << "plain.png";
+        // clang-format on
     }
 
     void uploadPartNames()

@@ -83,9 +83,11 @@ private slots:
     {
         QTest::addColumn<QString>("location");
         QTest::addColumn<bool>("requests");
+        // clang-format off
         QTest::newRow("details") << "/myMissions/viewMyMission/m-2" << false;
         QTest::newRow("requests") << "/myMissions/viewMyMission/m-2?isViewRequests=true" << true;
         QTest::newRow("not quite true") << "/myMissions/viewMyMission/m-2?isViewRequests=TRUE" << false;
+        // clang-format on
     }
     void theMyMissionsTreeShowsTheMissionAndItsRequests()
     {
@@ -106,6 +108,7 @@ private slots:
         QTest::addColumn<QString>("location");
         QTest::addColumn<QString>("chatId");
         QTest::addColumn<QString>("backRoute");
+        // clang-format off
         QTest::newRow("home map") << "/home/chatFromViewMission/m-2/c-1"
                                   << "c-1"
                                   << "viewMission";
@@ -121,6 +124,7 @@ private slots:
         QTest::newRow("requests without chat") << "/myMissions/missionLinks/m-2"
                                                << ""
                                                << "";
+        // clang-format on
     }
     void theChatPageReadsItsChatFromTheRoute()
     {
@@ -235,6 +239,7 @@ private slots:
         QTest::addColumn<qreal>("velocity");
         QTest::addColumn<bool>("closes");
         // A sheet 400 high.
+        // clang-format off
         QTest::newRow("slow, a quarter") << 100.0 << 0.0 << false;
         QTest::newRow("slow, past a quarter") << 101.0 << 0.0 << true;
         QTest::newRow("slow, short") << 40.0 << 200.0 << false;
@@ -242,6 +247,7 @@ private slots:
         QTest::newRow("flick, jitter only") << 10.0 << 2000.0 << false;
         QTest::newRow("pulled up") << -50.0 << -900.0 << false;
         QTest::newRow("no move") << 0.0 << 0.0 << false;
+        // clang-format on
     }
     void aLetGoSheetClosesOrSpringsBack()
     {

@@ -134,9 +134,8 @@ private slots:
         // The edit panel in view-only mode: the details, no save.
         go(QStringLiteral("/myMissions/viewMyMission/m-2"));
         QTRY_COMPARE(router()->path(), QStringLiteral("/myMissions/viewMyMission/m-2"));
-        QTRY_VERIFY_WITH_TIMEOUT(findShown(shown(QStringLiteral("myMissionsOverlayPanel")),
-                                           QStringLiteral("updateMissionPanel")),
-                                 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            findShown(shown(QStringLiteral("myMissionsOverlayPanel")), QStringLiteral("updateMissionPanel")), 10000);
         QQuickItem *panel
             = findShown(shown(QStringLiteral("myMissionsOverlayPanel")), QStringLiteral("updateMissionPanel"));
         QTRY_COMPARE_WITH_TIMEOUT(findShown(panel, QStringLiteral("updateMissionHeader"))->property("text").toString(),

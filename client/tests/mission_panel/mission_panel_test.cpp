@@ -152,12 +152,14 @@ private slots:
     {
         QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("route");
+        // clang-format off
         QTest::newRow("home") << "home"
                               << "home";
         QTest::newRow("request") << "request"
                                  << "myRequests";
         QTest::newRow("my missions") << "myMissions"
                                      << "myMissions";
+        // clang-format on
     }
 
     void closeClearsAndNamesTheRoute()

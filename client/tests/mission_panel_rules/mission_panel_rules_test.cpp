@@ -157,6 +157,7 @@ private slots:
         QTest::addColumn<QString>("openId");
         QTest::addColumn<QString>("routeId");
         QTest::addColumn<bool>("matches");
+        // clang-format off
         QTest::newRow("same") << "m-1"
                               << "m-1" << true;
         QTest::newRow("another mission open") << "m-2"
@@ -165,6 +166,7 @@ private slots:
                                    << "m-1" << false;
         QTest::newRow("no route id") << ""
                                      << "" << false;
+        // clang-format on
     }
 
     void routeGuard()

@@ -143,6 +143,7 @@ private slots:
         QTest::addColumn<ChatMap>("expected");
 
         const ChatMap other{{QStringLiteral("c-other"), QStringLiteral("7")}};
+        // clang-format off
         QTest::newRow("no links: unchanged, even with an accepted worker")
             << std::optional<QString>(QStringLiteral("2")) << QList<MissionLink>{}
             << ChatMap{{QStringLiteral("c-1"), QStringLiteral("5")}}
@@ -166,6 +167,7 @@ private slots:
                                   link(QStringLiteral("l-2"), QStringLiteral("2"), std::nullopt)}
             << ChatMap{{QStringLiteral("c-1"), QStringLiteral("3")}, {QStringLiteral("c-other"), QStringLiteral("7")}}
             << other;
+        // clang-format on
     }
 
     void acceptedWorkersPerChat()

@@ -127,6 +127,7 @@ private slots:
         QTest::addColumn<std::exception_ptr>("error");
         QTest::addColumn<QString>("text");
         const QString fallback = somethingWentWrongText();
+        // clang-format off
         QTest::newRow("server message") << std::make_exception_ptr(
             ServerFailure(FailureMessage{QStringLiteral("Mission not found"), {}}, 404))
                                         << QStringLiteral("Mission not found");
@@ -142,6 +143,7 @@ private slots:
                                   << QStringLiteral("Store locked");
         QTest::newRow("unknown") << std::make_exception_ptr(UnknownFailure()) << fallback;
         QTest::newRow("not a failure") << std::make_exception_ptr(std::runtime_error("boom")) << fallback;
+        // clang-format on
     }
 
     void failureTexts()

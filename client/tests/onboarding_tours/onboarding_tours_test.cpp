@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: MIT
 // Guided tours: the choice of the next due tour on the desktop and the tablet, the step
 // lists, the flags in storage, and the one-tour-at-a-time rule with real tour controllers.
+#include "apps/client/introVideo/intro_video_provider.h"
 #include "apps/client/onboarding/onboarding_notifier.h"
 #include "apps/client/onboarding/onboarding_tours.h"
 #include "apps/client/onboarding/tour_keys.h"
-#include "apps/client/introVideo/intro_video_provider.h"
 #include "memory_storage.h"
-#include <QCoro/QCoroTimer>
 #include "tour_controller.h"
 #include "tour_step.h"
 #include "tour_target_registry.h"
+#include <QCoro/QCoroTimer>
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -85,13 +85,20 @@ QString name(std::optional<Tour> tour)
     if (!tour)
         return QStringLiteral("-");
     switch (*tour) {
-    case Tour::MapWithNavBar: return QStringLiteral("map");
-    case Tour::PostLogin: return QStringLiteral("login");
-    case Tour::AfterLogin: return QStringLiteral("after");
-    case Tour::AfterLoginInChat: return QStringLiteral("afterChat");
-    case Tour::Chat: return QStringLiteral("chat");
-    case Tour::AcceptButton: return QStringLiteral("accept");
-    case Tour::DropButton: return QStringLiteral("drop");
+    case Tour::MapWithNavBar:
+        return QStringLiteral("map");
+    case Tour::PostLogin:
+        return QStringLiteral("login");
+    case Tour::AfterLogin:
+        return QStringLiteral("after");
+    case Tour::AfterLoginInChat:
+        return QStringLiteral("afterChat");
+    case Tour::Chat:
+        return QStringLiteral("chat");
+    case Tour::AcceptButton:
+        return QStringLiteral("accept");
+    case Tour::DropButton:
+        return QStringLiteral("drop");
     }
     return {};
 }
@@ -113,6 +120,7 @@ private slots:
         QTest::addColumn<QString>("seen");
         QTest::addColumn<QString>("tour");
         QTest::addColumn<bool>("missingAppBar");
+        // clang-format off
         QTest::newRow("loading: nothing") << "/home" << "L" << "map" << "-" << false;
         QTest::newRow("first run on /home") << "/home" << "" << "map" << "map" << false;
         QTest::newRow("first run, nothing on screen") << "/home" << "" << "" << "-" << true;
@@ -132,6 +140,7 @@ private slots:
         QTest::newRow("drop only") << "/chatView" << "GAC" << "in drop" << "drop" << false;
         QTest::newRow("no buttons") << "/chatView" << "GAC" << "in" << "-" << false;
         QTest::newRow("everything done") << "/chatView" << "GPACad" << "in acc drop" << "-" << false;
+        // clang-format on
     }
     void desktopChoice()
     {
@@ -151,6 +160,7 @@ private slots:
         QTest::addColumn<QString>("done");
         QTest::addColumn<QString>("seen");
         QTest::addColumn<QString>("tours");
+        // clang-format off
         QTest::newRow("loading") << "/login" << "L" << "" << "";
         QTest::newRow("first run on /login: sign-in first") << "/login" << "" << "" << "login";
         QTest::newRow("signed in on /chatView before the map tour") << "/chatView" << "" << "in" << "afterChat";
@@ -161,6 +171,7 @@ private slots:
         QTest::newRow("map tour then accept") << "/chatView" << "AC" << "in acc" << "map accept";
         QTest::newRow("drop") << "/chatView" << "GACa" << "in acc drop" << "drop";
         QTest::newRow("elsewhere, all done") << "/profile" << "GPAC" << "in" << "";
+        // clang-format on
     }
     void tabletChoice()
     {
@@ -237,7 +248,7 @@ private slots:
         storage->values.insert(OnboardingNotifier::postLoginKey, QStringLiteral("yes"));
         storage->slow = true;
         OnboardingNotifier n(storage);
-        QVERIFY(n.isLoading());  // at once, before any wait
+        QVERIFY(n.isLoading()); // at once, before any wait
         pump(n);
         OnboardingState expected;
         expected.isGlobalDone = true;
@@ -399,10 +410,12 @@ private slots:
     {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<bool>("seen");
+        // clang-format off
         QTest::newRow("absent") << QString() << false;
         QTest::newRow("true") << "true" << true;
         QTest::newRow("TrUe") << "TrUe" << true;
         QTest::newRow("other") << "1" << false;
+        // clang-format on
     }
     void introVideoFlag()
     {
@@ -429,7 +442,8 @@ private slots:
         p.init();
         QCoreApplication::processEvents();
         QCOMPARE(p.state(), IntroVideoState{});
-        QCOMPARE(IntroVideoProvider::initErrorLine(QStringLiteral("no codec")), QStringLiteral("ERROR INIT VIDEO: no codec"));
+        QCOMPARE(IntroVideoProvider::initErrorLine(QStringLiteral("no codec")),
+                 QStringLiteral("ERROR INIT VIDEO: no codec"));
     }
 };
 

@@ -115,11 +115,13 @@ private slots:
         QTest::addColumn<bool>("accepted");
         QTest::addColumn<QString>("token");
         QTest::addColumn<bool>("enabled");
+        // clang-format off
         QTest::newRow("all four") << false << true << true << "t" << true;
         QTest::newRow("loading") << true << true << true << "t" << false;
         QTest::newRow("no pack") << false << false << true << "t" << false;
         QTest::newRow("terms not accepted") << false << true << false << "t" << false;
         QTest::newRow("no token") << false << true << true << "" << false;
+        // clang-format on
     }
 
     void payRule()
@@ -264,6 +266,7 @@ private slots:
     {
         QTest::addColumn<QString>("url");
         QTest::addColumn<bool>("openable");
+        // clang-format off
         QTest::newRow("https") << "https://test.satim.dz/payment/merchants/pay.html?mdOrder=1" << true;
         QTest::newRow("loopback http") << "http://127.0.0.1:5000/test/satim/pay/1" << true;
         QTest::newRow("localhost http") << "http://localhost:5000/pay" << true;
@@ -272,6 +275,7 @@ private slots:
         QTest::newRow("javascript") << "javascript:alert(1)" << false;
         QTest::newRow("user info") << "https://user:pw@satim.dz/pay" << false;
         QTest::newRow("empty") << "" << false;
+        // clang-format on
     }
 
     void openableAddresses()
@@ -289,6 +293,7 @@ private slots:
         QTest::addColumn<bool>("mainFrame");
         QTest::addColumn<bool>("followed");
         QTest::addColumn<QString>("routed");
+        // clang-format off
         QTest::newRow("success return") << "https://client.tasklora.test/payment/success?orderId=o%2D1&x=a%20b" << true
                                         << false << "/payment/success?orderId=o-1&x=a%20b";
         QTest::newRow("purchase page") << "https://CLIENT.tasklora.test/payment" << true << false << "/payment";
@@ -301,6 +306,7 @@ private slots:
                                          << true << "";
         QTest::newRow("processor page") << "https://acs.bank.dz/3ds" << true << true << "";
         QTest::newRow("blank frame") << "about:blank" << false << true << "";
+        // clang-format on
     }
 
     void onlyTheClientsOwnOriginIsCaught()
@@ -346,8 +352,10 @@ private slots:
     {
         QTest::addColumn<bool>("mobile");
         QTest::addColumn<int>("rows");
+        // clang-format off
         QTest::newRow("desktop") << false << 9;
         QTest::newRow("mobile") << true << 10;
+        // clang-format on
     }
 
     void confirmsAndShowsTheReceipt()
@@ -418,6 +426,7 @@ private slots:
         PaymentState accepted;
         accepted.orderValidation = validation(PaymentStatus::success);
         const QVariantMap none;
+        // clang-format off
         QTest::newRow("loading") << loading << int(PaymentSuccessModel::Confirming) << QString() << none;
         QTest::newRow("failed") << failed << int(PaymentSuccessModel::Redirecting) << QStringLiteral("failure")
                                 << QVariantMap{{QStringLiteral("message"), QStringLiteral("Timed out")},
@@ -426,6 +435,7 @@ private slots:
         QTest::newRow("refused order") << refused << int(PaymentSuccessModel::Redirecting) << QStringLiteral("failure")
                                        << QVariantMap{{QStringLiteral("orderId"), QStringLiteral("o-1")}};
         QTest::newRow("accepted") << accepted << int(PaymentSuccessModel::Receipt) << QString() << none;
+        // clang-format on
         for (const PaymentStatus::Value value :
              {PaymentStatus::pending, PaymentStatus::created, PaymentStatus::canceled, PaymentStatus::refunded}) {
             const PaymentStatus status(value);
@@ -528,12 +538,14 @@ private slots:
     {
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("name");
+        // clang-format off
         QTest::newRow("plain") << "order-12_a.b"
                                << "receipt_order-12_a.b.pdf";
         QTest::newRow("separators") << "../../etc/x"
                                     << "receipt_.._.._etc_x.pdf";
         QTest::newRow("windows") << "a\\b:c"
                                  << "receipt_a_b_c.pdf";
+        // clang-format on
     }
 
     void receiptFileNamesStayInTheFolder()
@@ -643,6 +655,7 @@ private slots:
         bare.orderValidation
             = validation(PaymentStatus::failure, [](OrderValidationBuilder &b) { b.setCodeStatus(2); });
 
+        // clang-format off
         QTest::newRow("no order") << none << none << none << plain << ""
                                   << "key:cannot_Retrieve_Transaction_ID" << false;
         QTest::newRow("timeout message") << order << QVariant(QStringLiteral("Timed out"))
@@ -664,6 +677,7 @@ private slots:
         QTest::newRow("403 without message")
             << order << none << QVariant(QStringLiteral("403")) << plain << "Confirmation Error "
             << "" << true;
+        // clang-format on
     }
 
     void theFailureTable()

@@ -172,18 +172,22 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("text");
         const QString fallback = somethingWentWrongText();
+        // clang-format off
         QTest::newRow("no connection") << std::function<void()>([] { throw ConnectionFailure(); }) << 504 << fallback;
         QTest::newRow("auth") << std::function<void()>([] { throw AuthFailure(QStringLiteral("Session expired")); })
                               << 401 << QStringLiteral("Session expired");
         QTest::newRow("server") << std::function<void()>([] {
             throw ServerFailure(FailureMessage{QStringLiteral("Order refused"), {}}, 403);
+            // clang-format on
         }) << 403 << QStringLiteral("Order refused");
+        // clang-format off
         QTest::newRow("platform without code")
             << std::function<void()>([] { throw PlatformFailure(QStringLiteral("Storage locked")); }) << 500
             << QStringLiteral("Storage locked");
         QTest::newRow("unknown") << std::function<void()>([] { throw UnknownFailure(); }) << 500 << fallback;
         QTest::newRow("no failure") << std::function<void()>([] { throw std::runtime_error("boom"); }) << 500
                                     << fallback;
+        // clang-format on
     }
 
     void failuresGiveTheirCodeAndText()

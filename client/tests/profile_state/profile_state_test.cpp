@@ -128,6 +128,7 @@ private slots:
     {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("shown");
+        // clang-format off
         QTest::newRow("ten digits") << "0555123456"
                                     << "05 55123456";
         QTest::newRow("ten digits typed in groups") << "05 55 12 34 56"
@@ -140,6 +141,7 @@ private slots:
                                        << "+213550000001";
         QTest::newRow("empty") << ""
                                << "";
+        // clang-format on
     }
     void formatsPhoneNumbers()
     {
@@ -164,6 +166,7 @@ private slots:
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QString>("expected");
         const QByteArray item = R"({"id":"r1","rating":4,"created_at":"2024-05-06T08:00:00Z","rating_by_id":"u2")";
+        // clang-format off
         QTest::newRow("empty, no total") << QByteArray(R"({"items":[]})") << "0 items total=0 avg=0";
         QTest::newRow("total as text") << QByteArray(R"({"items":[],"total":"7"})") << "0 items total=7 avg=0";
         QTest::newRow("total rounded") << QByteArray(R"({"items":[],"total":3.6})") << "0 items total=4 avg=0";
@@ -200,6 +203,7 @@ private slots:
             << QByteArray("[]") << "error: Ratings response must be a JSON object, got array";
         QTest::newRow("items missing") << QByteArray("{}")
                                        << "error: Ratings response \"items\" must be a list, got null";
+        // clang-format on
     }
     void readsRatingsTolerantly()
     {
@@ -301,6 +305,7 @@ private slots:
     {
         QTest::addColumn<QString>("birthday");
         QTest::addColumn<QString>("message");
+        // clang-format off
         QTest::newRow("18 tomorrow") << "02/06/2007"
                                      << "You must be at least 18 years old.";
         QTest::newRow("one-digit day") << "1/06/2000"
@@ -309,6 +314,7 @@ private slots:
                                 << "Invalid birthday format. Use DD/MM/YYYY";
         QTest::newRow("impossible day") << "31/02/2000"
                                         << "Invalid birthday format. Use DD/MM/YYYY";
+        // clang-format on
     }
     void saveRefusesBadBirthdays()
     {
@@ -509,8 +515,10 @@ private slots:
     void logoutClosesTheSessionThenEndsItForEveryHolder_data()
     {
         QTest::addColumn<bool>("storeFails");
+        // clang-format off
         QTest::newRow("store works") << false;
         QTest::newRow("store cannot delete") << true;
+        // clang-format on
     }
     void logoutClosesTheSessionThenEndsItForEveryHolder()
     {

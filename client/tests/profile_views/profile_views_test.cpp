@@ -27,10 +27,12 @@ private slots:
         QTest::addColumn<int>("tab");
         QTest::addColumn<bool>("profileEntry");
         QTest::addColumn<bool>("walletEntry");
+        // clang-format off
         QTest::newRow("profile") << "/profile" << true << 0 << true << false;
         QTest::newRow("ratings") << "/profile/ratings" << true << 1 << false << false;
         QTest::newRow("wallet") << "/myWallet" << false << 0 << false << true;
         QTest::newRow("history") << "/payments_history" << false << 0 << false << false;
+        // clang-format on
     }
     void frameAndNavigationFollowThePath()
     {
@@ -101,10 +103,12 @@ private slots:
         QTest::addColumn<QString>("label");
         QTest::addColumn<bool>("back");
         QTest::addColumn<bool>("forward");
+        // clang-format off
         QTest::newRow("first of 14") << 0 << 6 << 14 << 6 << "1–6 of 14" << false << true;
         QTest::newRow("middle of 14") << 1 << 6 << 14 << 6 << "7–12 of 14" << true << true;
         QTest::newRow("last of 14") << 2 << 6 << 14 << 2 << "13–14 of 14" << true << false;
         QTest::newRow("exactly 6") << 0 << 6 << 6 << 6 << "1–6 of 6" << false << false;
+        // clang-format on
     }
     void historyPager()
     {
@@ -146,6 +150,7 @@ private slots:
         QTest::addColumn<QString>("previous");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
+        // clang-format off
         QTest::newRow("first digit 0") << ""
                                        << "0"
                                        << "0";
@@ -170,6 +175,7 @@ private slots:
         QTest::newRow("pasted 12…") << ""
                                     << "1234567890"
                                     << "1234567890";
+        // clang-format on
     }
     void desktopPhoneInput()
     {
@@ -186,6 +192,7 @@ private slots:
         QTest::addColumn<QString>("email");
         QTest::addColumn<QString>("phone");
         QTest::addColumn<QString>("key");
+        // clang-format off
         QTest::newRow("all empty") << true << ""
                                    << ""
                                    << ""
@@ -238,6 +245,7 @@ private slots:
                                          << ""
                                          << "05551234a6"
                                          << "generic_phone_digits_only";
+        // clang-format on
     }
     void formChecks()
     {

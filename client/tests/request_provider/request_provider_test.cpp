@@ -97,6 +97,7 @@ private slots:
         QTest::addColumn<QString>("query");
         QTest::addColumn<QStringList>("ids");
         QTest::addColumn<int>("total");
+        // clang-format off
         QTest::newRow("first page") << 0 << 2 << QString() << QStringList{"m-3", "m-19"} << 3;
         QTest::newRow("pages so far") << 1 << 2 << QString() << QStringList{"m-3", "m-19", "m-20"} << 3;
         QTest::newRow("past the end") << 5 << 2 << QString() << QStringList{"m-3", "m-19", "m-20"} << 3;
@@ -105,6 +106,7 @@ private slots:
         QTest::newRow("blank matches all")
             << 0 << 10 << QStringLiteral("   ") << QStringList{"m-3", "m-19", "m-20"} << 3;
         QTest::newRow("no match") << 0 << 10 << QStringLiteral("plumb") << QStringList{} << 0;
+        // clang-format on
     }
 
     void pagesAndSearchesOnTheCache()
@@ -153,8 +155,10 @@ private slots:
     {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown");
+        // clang-format off
         QTest::newRow("with a message") << QStringLiteral("Not your request") << QStringLiteral("Not your request");
         QTest::newRow("without") << QString() << somethingWentWrongText();
+        // clang-format on
     }
 
     void aFailedRemovalKeepsTheListAndReturnsItsText()
@@ -233,12 +237,14 @@ private slots:
         QTest::addColumn<bool>("location");
         QTest::addColumn<bool>("chat");
         QTest::addColumn<bool>("remove");
+        // clang-format off
         QTest::newRow("accepted") << int(MissionLinkStatus::accepted) << "#08d442"
                                   << "MISSION_LINK_accepted" << true << true << false;
         QTest::newRow("pending") << int(MissionLinkStatus::pending) << "#e67800"
                                  << "MISSION_LINK_pending" << true << false << true;
         QTest::newRow("rejected") << int(MissionLinkStatus::rejected) << "#607d8b"
                                   << "MISSION_LINK_rejected" << false << false << false;
+        // clang-format on
     }
 
     void cardsByStatus()

@@ -86,7 +86,7 @@ void RootFramesTest::refreshesUnreadCountsOnSignInOnly()
     QCOMPARE(m_chat->refreshCalls(), 1);
     m_session->setConnected(true);
     QTRY_COMPARE(m_chat->refreshCalls(), 2);
-    m_session->setConnected(true);  // a notification while signed in refreshes nothing
+    m_session->setConnected(true); // a notification while signed in refreshes nothing
     drawFrames();
     QCOMPARE(m_chat->refreshCalls(), 2);
 }
@@ -98,9 +98,9 @@ void RootFramesTest::swapsTheFrameAcrossWidths()
         const char *frame;
         int listeners;
     };
-    const Step steps[] = {{1280, "rootDesktop", 1}, {1024, "rootTablet", 1}, {481, "rootTablet", 1},
-                          {480, "rootMobile", 0},   {1025, "rootDesktop", 1}, {800, "rootTablet", 1},
-                          {1280, "rootDesktop", 1}};
+    const Step steps[]
+        = {{1280, "rootDesktop", 1}, {1024, "rootTablet", 1}, {481, "rootTablet", 1},  {480, "rootMobile", 0},
+           {1025, "rootDesktop", 1}, {800, "rootTablet", 1},  {1280, "rootDesktop", 1}};
     for (const Step &step : steps) {
         resizeTo(step.width);
         QTRY_COMPARE(frameName(), QString::fromLatin1(step.frame));

@@ -36,9 +36,9 @@ private:
 
 Notification notification(qint64 id, const char *actionType, const char *actionValue)
 {
-    WireJson json = parseWireJson(QByteArrayLiteral(
-        "{\"id\":1,\"user_id\":\"u\",\"is_read\":false,\"created_at\":\"2024-05-01T10:00:00Z\","
-        "\"updated_at\":\"2024-05-01T10:00:00Z\",\"title\":\"t\"}"));
+    WireJson json = parseWireJson(
+        QByteArrayLiteral("{\"id\":1,\"user_id\":\"u\",\"is_read\":false,\"created_at\":\"2024-05-01T10:00:00Z\","
+                          "\"updated_at\":\"2024-05-01T10:00:00Z\",\"title\":\"t\"}"));
     json["id"] = id;
     if (actionType)
         json["action_type"] = actionType;
@@ -64,7 +64,8 @@ QMap<QString, QString> badges(const AppBarModel &model)
     for (const QVariant &v : model.destinations()) {
         const QVariantMap d = v.toMap();
         if (!d.value(QStringLiteral("badgeText")).toString().isEmpty())
-            result.insert(d.value(QStringLiteral("routeName")).toString(), d.value(QStringLiteral("badgeText")).toString());
+            result.insert(d.value(QStringLiteral("routeName")).toString(),
+                          d.value(QStringLiteral("badgeText")).toString());
     }
     return result;
 }
@@ -156,11 +157,13 @@ void RootModelsTest::coinsFollowTheSession_data()
     QTest::addColumn<int>("freeCoins");
     QTest::addColumn<int>("paidCoins");
     QTest::addColumn<QString>("text");
+    // clang-format off
     QTest::newRow("3 + 10") << true << true << 3 << 10 << "13";
     QTest::newRow("250 + 0") << true << true << 250 << 0 << "250";
     QTest::newRow("5 + 0") << true << true << 5 << 0 << "5";
     QTest::newRow("no cap") << true << true << 900 << 400 << "1300";
     QTest::newRow("user not loaded") << true << false << 0 << 0 << "0";
+    // clang-format on
 }
 
 void RootModelsTest::coinsFollowTheSession()
@@ -176,7 +179,7 @@ void RootModelsTest::coinsFollowTheSession()
     if (hasUser)
         user = CurrentUserSummary{QStringLiteral("u1"), std::nullopt, freeCoins, paidCoins};
     m_session->set(connected, user);
-    QVERIFY(changed.count() >= 1);  // every notification of the session rebuilds the counter
+    QVERIFY(changed.count() >= 1); // every notification of the session rebuilds the counter
     QCOMPARE(model.signedIn(), connected);
     QCOMPARE(model.coinsText(), text);
 }
@@ -186,7 +189,7 @@ void RootModelsTest::avatarAndKeys()
     AppBarModel model;
     QCOMPARE(model.avatarPath(), QStringLiteral("users/u7/photo/p3/download"));
     m_session->set(true, CurrentUserSummary{QStringLiteral("u7"), std::nullopt, 0, 0});
-    QCOMPARE(model.avatarPath(), QString());  // the default picture
+    QCOMPARE(model.avatarPath(), QString()); // the default picture
     m_session->set(false, std::nullopt);
     QVERIFY(!model.signedIn());
     QCOMPARE(model.avatarPath(), QString());
@@ -204,6 +207,7 @@ void RootModelsTest::activeChip_data()
     QTest::addColumn<QString>("location");
     QTest::addColumn<QStringList>("desktop");
     QTest::addColumn<QStringList>("mobile");
+    // clang-format off
     QTest::newRow("mission links") << "/myMissions/missionLinks/4" << QStringList{"myMissions"}
                                    << QStringList{"myMissions"};
     QTest::newRow("view my mission") << "/myMissions/viewMyMission/4" << QStringList{"myMissions"}
@@ -212,6 +216,7 @@ void RootModelsTest::activeChip_data()
     QTest::newRow("conversation") << "/chatView?chatId=3" << QStringList{"chatView"} << QStringList{"chatView"};
     QTest::newRow("profile") << "/profile" << QStringList{} << QStringList{};
     QTest::newRow("settings") << "/profile_settings" << QStringList{} << QStringList{"profile_settings"};
+    // clang-format on
 }
 
 void RootModelsTest::activeChip()
@@ -288,7 +293,8 @@ void RootModelsTest::redirectReplacesTheLocation()
     QVERIFY(router.pop());
     QCOMPARE(router.state()->location(), QStringLiteral("/home"));
 
-    QVERIFY(AppHelper::redirectNotificationByType(QStringLiteral("8"), NotificationActionTypeEnum::missionRequestAccepted));
+    QVERIFY(
+        AppHelper::redirectNotificationByType(QStringLiteral("8"), NotificationActionTypeEnum::missionRequestAccepted));
     QCOMPARE(router.state()->routeName(), QStringLiteral("viewMyMission"));
     QVERIFY(!AppHelper::redirectNotificationByType(std::nullopt, NotificationActionTypeEnum::newMessageOnChat));
     QVERIFY(!AppHelper::redirectNotificationByType(QStringLiteral("1"), NotificationActionTypeEnum::emailChanged));
@@ -304,7 +310,7 @@ void RootModelsTest::logoutGoesHomeAfterTheAction()
     AppBarModel::setLogoutAction([this, &calls]() -> QCoro::Task<> {
         ++calls;
         m_session->set(false, std::nullopt);
-        throw std::runtime_error("socket close failed");  // still goes home
+        throw std::runtime_error("socket close failed"); // still goes home
         co_return;
     });
     AppBarModel model;
@@ -409,7 +415,7 @@ void RootModelsTest::pickSingleImage()
 
 void RootModelsTest::noPopupWithoutAWindow()
 {
-    QQuickItem detached;  // in no window: its screen has gone away
+    QQuickItem detached; // in no window: its screen has gone away
     m_chooser->answer = {m_dir.filePath(QStringLiteral("x.pdf"))};
     awaitTask(ImagePickerHelper::pickImages(&detached, [](QList<PickedFile>) -> QCoro::Task<> { co_return; }));
     QVERIFY(m_presenter->shown.isEmpty());

@@ -37,7 +37,7 @@ void NavRulesTest::sanitizeAndMatch()
     QCOMPARE(sanitizeRoute(QStringLiteral("//home")), QStringLiteral("/home"));
     QCOMPARE(sanitizeRoute(QStringLiteral("home")), QStringLiteral("home"));
     QVERIFY(routeMatches(QStringLiteral("myMissions/missionLinks/:idMission"), QStringLiteral("myMissions")));
-    QVERIFY(routeMatches(QStringLiteral("homeX"), QStringLiteral("home")));  // characters, not segments
+    QVERIFY(routeMatches(QStringLiteral("homeX"), QStringLiteral("home"))); // characters, not segments
     QVERIFY(!routeMatches(QString(), QStringLiteral("home")));
     QVERIFY(!routeMatches(QStringLiteral("home"), QString()));
     QVERIFY(desktopShowsAppBar(QStringLiteral("/home")));
@@ -48,11 +48,13 @@ void NavRulesTest::badge_data()
 {
     QTest::addColumn<int>("count");
     QTest::addColumn<QString>("text");
+    // clang-format off
     QTest::newRow("0") << 0 << "";
     QTest::newRow("1") << 1 << "1";
     QTest::newRow("99") << 99 << "99";
     QTest::newRow("100") << 100 << "99+";
     QTest::newRow("5000") << 5000 << "99+";
+    // clang-format on
 }
 
 void NavRulesTest::badge()
@@ -67,6 +69,7 @@ void NavRulesTest::mobileBars_data()
     QTest::addColumn<QString>("location");
     QTest::addColumn<bool>("header");
     QTest::addColumn<bool>("bottom");
+    // clang-format off
     QTest::newRow("chat list") << "/chatView" << true << true;
     QTest::newRow("conversation") << "/chatView?chatId=5" << false << false;
     QTest::newRow("profile") << "/profile" << false << true;
@@ -79,6 +82,7 @@ void NavRulesTest::mobileBars_data()
     QTest::newRow("mission child") << "/myMissions/viewMyMission/3" << true << false;
     QTest::newRow("payment success") << "/payment/success?orderId=1" << false << true;
     QTest::newRow("intro") << "/intro-video" << false << false;
+    // clang-format on
 }
 
 void NavRulesTest::mobileBars()
@@ -97,6 +101,7 @@ void NavRulesTest::title_data()
     QTest::addColumn<bool>("signIn");
     QTest::addColumn<bool>("showsTitle");
     QTest::addColumn<QString>("key");
+    // clang-format off
     QTest::newRow("login with home in from") << "/login?from=%2Fhome" << true << false << "";
     QTest::newRow("reset") << "/resetPassword" << true << true << "";
     QTest::newRow("root") << "/" << false << false << "";
@@ -106,6 +111,7 @@ void NavRulesTest::title_data()
     QTest::newRow("conversation") << "/chatView?chatId=3" << false << true << "my_Messages";
     QTest::newRow("chat") << "/chat" << false << true << "my_Messages";
     QTest::newRow("settings") << "/profile_settings" << false << true << "";
+    // clang-format on
 }
 
 void NavRulesTest::title()
@@ -122,12 +128,14 @@ void NavRulesTest::title()
 void NavRulesTest::bottomBarActiveItem_data()
 {
     QTest::addColumn<QString>("pattern");
-    QTest::addColumn<QString>("active");  // route name of the active item, "" for none
+    QTest::addColumn<QString>("active"); // route name of the active item, "" for none
+    // clang-format off
     QTest::newRow("settings") << "/profile_settings" << "profile_settings";
     QTest::newRow("details") << "/profile_details" << "";
     QTest::newRow("chat") << "/chat" << "";
     QTest::newRow("chatView") << "/chatView" << "chatView";
     QTest::newRow("mission links") << "/myMissions/missionLinks/:idMission" << "myMissions";
+    // clang-format on
 }
 
 void NavRulesTest::bottomBarActiveItem()
@@ -145,24 +153,34 @@ void NavRulesTest::bottomBarActiveItem()
 void NavRulesTest::notificationRouting_data()
 {
     QTest::addColumn<QString>("type");
-    QTest::addColumn<QString>("value");  // "-" for none
-    QTest::addColumn<QString>("route");  // "" for no navigation
+    QTest::addColumn<QString>("value"); // "-" for none
+    QTest::addColumn<QString>("route"); // "" for no navigation
     QTest::addColumn<QString>("param");
-    const char *links[] = {"New_request_on_my_mission", "mission_i_have_reequest_on_updated",
-                           "mission_i_have_reequest_on_archived", "Mission_request_rejected",
-                           "My_Mission_request_rejected", "Tasklorist_accepted", "Tasklorist_dropped",
+    const char *links[] = {"New_request_on_my_mission",
+                           "mission_i_have_reequest_on_updated",
+                           "mission_i_have_reequest_on_archived",
+                           "Mission_request_rejected",
+                           "My_Mission_request_rejected",
+                           "Tasklorist_accepted",
+                           "Tasklorist_dropped",
                            "I_have_been_dropped"};
     for (const char *t : links)
-        QTest::newRow(t) << t << "7" << "missionLinks" << "idMission";
+        QTest::newRow(t) << t << "7"
+                         << "missionLinks"
+                         << "idMission";
     const char *views[] = {"Request_on_my_mission_removed", "Mission_request_accepted", "My_Mission_request_accepted"};
     for (const char *t : views)
+        // clang-format off
         QTest::newRow(t) << t << "7" << "viewMyMission" << "idMission";
     QTest::newRow("New_Message_on_chat") << "New_Message_on_chat" << "42" << "chatView" << "chatId";
     QTest::newRow("I_have_been_accepted") << "I_have_been_accepted" << "42" << "chatView" << "chatId";
+    // clang-format on
     for (const char *t : {"forgot_password", "email_changed", "reset_password", "new_mission_available",
                           "unknown_default_open_api", "something_else"})
+        // clang-format off
         QTest::newRow(t) << t << "7" << "" << "";
     QTest::newRow("chat without value") << "New_Message_on_chat" << "-" << "" << "";
+    // clang-format on
 }
 
 void NavRulesTest::notificationRouting()
@@ -190,6 +208,7 @@ void NavRulesTest::imageTest_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("reported");
     QTest::addColumn<bool>("image");
+    // clang-format off
     QTest::newRow("jpg") << "a.jpg" << "" << true;
     QTest::newRow("PNG upper case") << "b.PNG" << "" << true;
     QTest::newRow("pdf") << "c.pdf" << "" << false;
@@ -197,6 +216,7 @@ void NavRulesTest::imageTest_data()
     QTest::newRow("unknown extension") << "x.zzqq" << "" << false;
     QTest::newRow("reported wins") << "c.pdf" << "image/png" << true;
     QTest::newRow("reported non-image") << "a.jpg" << "application/pdf" << false;
+    // clang-format on
 }
 
 void NavRulesTest::imageTest()
@@ -212,6 +232,7 @@ void NavRulesTest::tourKeys_data()
     QTest::addColumn<RootLayout::Kind>("layout");
     QTest::addColumn<QString>("routeName");
     QTest::addColumn<QString>("key");
+    // clang-format off
     QTest::newRow("desktop requests") << RootLayout::Desktop << "myRequests" << "CustomAppBar.requestsKey";
     QTest::newRow("desktop missions") << RootLayout::Desktop << "myMissions" << "CustomAppBar.missionsKey";
     QTest::newRow("desktop messages") << RootLayout::Desktop << "chatView" << "CustomAppBar.messagesKey";
@@ -219,6 +240,7 @@ void NavRulesTest::tourKeys_data()
     QTest::newRow("tablet requests") << RootLayout::Tablet << "myRequests" << "CustomAppBarTablet.requestsKey";
     QTest::newRow("tablet messages") << RootLayout::Tablet << "chatView" << "CustomAppBarTablet.messagesKey";
     QTest::newRow("mobile has none") << RootLayout::Mobile << "myRequests" << "";
+    // clang-format on
 }
 
 void NavRulesTest::tourKeys()
@@ -230,10 +252,10 @@ void NavRulesTest::tourKeys()
     // Each bar has its own eight keys, none shared with the other bar.
     const AppBarTourKeys &d = customAppBarKeys();
     const AppBarTourKeys &t = customAppBarTabletKeys();
-    const QStringList desktopKeys{d.requestsKey, d.missionsKey, d.messagesKey, d.profileKey,
-                                  d.coinsKey, d.notificationsKey, d.profileAfterLoginKey, d.profileMenuKey};
-    const QStringList tabletKeys{t.requestsKey, t.missionsKey, t.messagesKey, t.profileKey,
-                                 t.coinsKey, t.notificationsKey, t.profileAfterLoginKey, t.profileMenuKey};
+    const QStringList desktopKeys{d.requestsKey, d.missionsKey,      d.messagesKey,          d.profileKey,
+                                  d.coinsKey,    d.notificationsKey, d.profileAfterLoginKey, d.profileMenuKey};
+    const QStringList tabletKeys{t.requestsKey, t.missionsKey,      t.messagesKey,          t.profileKey,
+                                 t.coinsKey,    t.notificationsKey, t.profileAfterLoginKey, t.profileMenuKey};
     QCOMPARE(QSet<QString>(desktopKeys.cbegin(), desktopKeys.cend()).size(), 8);
     QVERIFY(!QSet<QString>(desktopKeys.cbegin(), desktopKeys.cend())
                  .intersects(QSet<QString>(tabletKeys.cbegin(), tabletKeys.cend())));
@@ -242,12 +264,14 @@ void NavRulesTest::tourKeys()
 void NavRulesTest::avatarPath_data()
 {
     QTest::addColumn<QString>("id");
-    QTest::addColumn<QString>("photoId");  // "-" for none
+    QTest::addColumn<QString>("photoId"); // "-" for none
     QTest::addColumn<QString>("path");
+    // clang-format off
     QTest::newRow("photo") << "u7" << "p3" << "users/u7/photo/p3/download";
     QTest::newRow("no photo") << "u7" << "-" << "";
     QTest::newRow("empty photo id") << "u7" << "" << "";
     QTest::newRow("no user id") << "" << "p3" << "";
+    // clang-format on
 }
 
 void NavRulesTest::avatarPath()
@@ -263,12 +287,14 @@ void NavRulesTest::dialogSide_data()
     QTest::addColumn<RootLayout::Kind>("layout");
     QTest::addColumn<QString>("locale");
     QTest::addColumn<bool>("left");
+    // clang-format off
     QTest::newRow("desktop ar_DZ") << RootLayout::Desktop << "ar_DZ" << true;
     QTest::newRow("desktop ar_SA") << RootLayout::Desktop << "ar_SA" << true;
     QTest::newRow("desktop en_US") << RootLayout::Desktop << "en_US" << false;
     QTest::newRow("desktop ta_DZ") << RootLayout::Desktop << "ta_DZ" << false;
     QTest::newRow("tablet ar_DZ") << RootLayout::Tablet << "ar_DZ" << false;
     QTest::newRow("mobile ar_SA") << RootLayout::Mobile << "ar_SA" << false;
+    // clang-format on
 }
 
 void NavRulesTest::dialogSide()

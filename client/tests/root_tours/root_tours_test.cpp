@@ -164,7 +164,8 @@ void RootToursTest::desktopShowsTheFirstStepOnTheAppBar()
     QQuickItem *chip = TourTargetRegistry::instance()->item(TourKeys::appBarRequests);
     QVERIFY(chip);
     QCOMPARE(chip->property("label").toString(), qtTrId("my_Requests"));
-    QCOMPARE(entry->property("targetRect").toRectF(), chip->mapRectToScene(QRectF(0, 0, chip->width(), chip->height())));
+    QCOMPARE(entry->property("targetRect").toRectF(),
+             chip->mapRectToScene(QRectF(0, 0, chip->width(), chip->height())));
 
     // The card sits inside the window, below the chip in the bar.
     QQuickItem *card = nullptr;
@@ -174,7 +175,8 @@ void RootToursTest::desktopShowsTheFirstStepOnTheAppBar()
     }
     QVERIFY(card);
     const QRectF cardRect = card->mapRectToScene(QRectF(0, 0, card->width(), card->height()));
-    QVERIFY2(QRectF(0, 0, 1280, 700).contains(cardRect), qPrintable(QStringLiteral("card at %1,%2").arg(cardRect.x()).arg(cardRect.y())));
+    QVERIFY2(QRectF(0, 0, 1280, 700).contains(cardRect),
+             qPrintable(QStringLiteral("card at %1,%2").arg(cardRect.x()).arg(cardRect.y())));
     QVERIFY(cardRect.top() >= chip->mapRectToScene(QRectF(0, 0, chip->width(), chip->height())).bottom());
 
     // Another location while it is shown starts no second tour.
@@ -191,12 +193,14 @@ void RootToursTest::routeChangeStartsTheDueTour_data()
     QTest::addColumn<bool>("signedIn");
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("path");
-    QTest::addColumn<QString>("target");  // first step of the tour started; "" for none
-    QTest::addColumn<bool>("shown");      // that step is on screen
+    QTest::addColumn<QString>("target"); // first step of the tour started; "" for none
+    QTest::addColumn<bool>("shown"); // that step is on screen
 
     const QString g = OnboardingNotifier::globalKey;
     const QString all = QStringList{OnboardingNotifier::globalKey, OnboardingNotifier::postLoginKey,
-                                    OnboardingNotifier::afterLoginKey, OnboardingNotifier::chatKey}.join(QLatin1Char(' '));
+                                    OnboardingNotifier::afterLoginKey, OnboardingNotifier::chatKey}
+                            .join(QLatin1Char(' '));
+    // clang-format off
     QTest::newRow("desktop, signed in: coins") << 1280 << "rootDesktop" << true << g << "/myMissions"
                                                << TourKeys::appBarCoins << true;
     QTest::newRow("desktop, signed out: map tour") << 1280 << "rootDesktop" << false << "" << "/home"
@@ -210,6 +214,7 @@ void RootToursTest::routeChangeStartsTheDueTour_data()
                                                   << TourKeys::tabletAppBarRequests << true;
     QTest::newRow("mobile, signed out") << 400 << "rootMobile" << false << "" << "/home" << "" << false;
     QTest::newRow("mobile, signed in") << 400 << "rootMobile" << true << "" << "/myMissions" << "" << false;
+    // clang-format on
 }
 
 void RootToursTest::routeChangeStartsTheDueTour()

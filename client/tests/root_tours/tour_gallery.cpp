@@ -11,8 +11,8 @@
 #include "core/translations/translation_catalog.h"
 #include "helpers/local_app_info.h"
 #include "memory_storage.h"
-#include "services/locator/locator.h"
 #include "services/localization/localization_service.h"
+#include "services/locator/locator.h"
 #include "tour_controller.h"
 
 #include <QApplication>
@@ -48,7 +48,8 @@ int main(int argc, char **argv)
     QDir().mkpath(out);
     LocalAppInfo::setPackageInfo({QStringLiteral("tasklora"), QStringLiteral("1.4.2"), QStringLiteral("42")});
 
-    auto session = std::make_shared<FakeSession>(false, CurrentUserSummary{QStringLiteral("u1"), std::nullopt, 120, 30});
+    auto session
+        = std::make_shared<FakeSession>(false, CurrentUserSummary{QStringLiteral("u1"), std::nullopt, 120, 30});
     registerRootSources(session, std::make_shared<StubChatUnreadSource>(), std::make_shared<StubNotificationSource>());
     DefaultRouter &router = DefaultRouter::routerProvider();
     router.go(QStringLiteral("/profile"));
@@ -85,7 +86,7 @@ int main(int argc, char **argv)
             RootFrameTours::attach(notifier);
             router.go(signedIn ? QStringLiteral("/myMissions") : QStringLiteral("/home"));
             for (int step = 0;; ++step) {
-                wait(900);  // start delay and the card's entry animation
+                wait(900); // start delay and the card's entry animation
                 TourController *tour = notifier.activeTour();
                 if (!tour || tour->state() != TourController::Showing)
                     break;

@@ -63,12 +63,15 @@ void RouterNavigationTest::namedNavigationKeepsParametersInOneSegment()
     FakeAuth auth;
     auth.connected = true;
     DefaultRouter router(&auth);
-    QVERIFY(router.goNamed(QStringLiteral("viewMyMission"), {{QStringLiteral("idMission"), QStringLiteral("../../chat")}},
+    QVERIFY(router.goNamed(QStringLiteral("viewMyMission"),
+                           {{QStringLiteral("idMission"), QStringLiteral("../../chat")}},
                            {{QStringLiteral("isViewRequests"), QStringLiteral("true")}}));
     QCOMPARE(router.state()->routeName(), QStringLiteral("viewMyMission"));
     QCOMPARE(router.state()->fullPath(), QStringLiteral("/myMissions/viewMyMission/:idMission"));
-    QCOMPARE(router.state()->pathParameters().value(QStringLiteral("idMission")).toString(), QStringLiteral("../../chat"));
-    QCOMPARE(router.state()->location(), QStringLiteral("/myMissions/viewMyMission/..%2F..%2Fchat?isViewRequests=true"));
+    QCOMPARE(router.state()->pathParameters().value(QStringLiteral("idMission")).toString(),
+             QStringLiteral("../../chat"));
+    QCOMPARE(router.state()->location(),
+             QStringLiteral("/myMissions/viewMyMission/..%2F..%2Fchat?isViewRequests=true"));
 
     QVERIFY(router.goNamed(QStringLiteral("viewMission"), {{QStringLiteral("idMission"), QStringLiteral("..")}}));
     QCOMPARE(router.state()->routeName(), QStringLiteral("viewMission"));

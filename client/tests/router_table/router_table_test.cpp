@@ -118,8 +118,10 @@ void RouterTableTest::everyRouteResolvesToItsNameAndBack()
     static const QRegularExpression parameter(QStringLiteral(":(\\w+)"));
     auto it = parameter.globalMatch(fullPath);
     int n = 0;
-    while (it.hasNext())
-        { ++n; params.insert(it.next().captured(1), QStringLiteral("v%1/?x&%2").arg(n).arg(n)); }
+    while (it.hasNext()) {
+        ++n;
+        params.insert(it.next().captured(1), QStringLiteral("v%1/?x&%2").arg(n).arg(n));
+    }
 
     const auto location = m_table.locationFor(name, params, {{QStringLiteral("q"), QStringLiteral("a b&c")}});
     QVERIFY(location);
@@ -139,6 +141,7 @@ void RouterTableTest::redirect_data()
     QTest::addColumn<QString>("expected"); // empty: no redirect
 
     const QString none;
+    // clang-format off
     QTest::newRow("root") << "/" << false << "/home";
     QTest::newRow("empty") << "" << true << "/home";
     QTest::newRow("doubled root") << "//" << true << "/home";
@@ -148,8 +151,10 @@ void RouterTableTest::redirect_data()
     QTest::newRow("from as absolute link") << "/?from=https://evil.example" << false << "/home";
     QTest::newRow("from with backslash") << "/?from=/%5Cevil.example" << false << "/home";
     QTest::newRow("empty from") << "/?from=" << false << "/home";
+    // clang-format on
 
     for (const char *pub : {"/home", "/login", "/resetPassword", "/newPassword?token=t&login=l", "/notFound"})
+        // clang-format off
         QTest::newRow(qPrintable(QStringLiteral("public out ") + QLatin1String(pub))) << pub << false << none;
     QTest::newRow("home with trailing slash") << "/home/" << false << none;
 
@@ -165,9 +170,11 @@ void RouterTableTest::redirect_data()
     QTest::newRow("payment return in") << "/payment/success?orderId=5" << true << none;
     QTest::newRow("doubled and trailing slashes") << "/myMissions//viewMyMission/3/" << true << none;
     QTest::newRow("deep chat child") << "/myMissions/missionLinks/5/chat/9" << true << none;
+    // clang-format on
 
     for (const bool in : {false, true}) {
         const QString who = in ? QStringLiteral(" in") : QStringLiteral(" out");
+        // clang-format off
         QTest::newRow(qPrintable(QStringLiteral("unknown") + who)) << "/settings" << in << "/notFound";
         QTest::newRow(qPrintable(QStringLiteral("child at top level") + who)) << "/viewMission/12" << in << "/notFound";
         QTest::newRow(qPrintable(QStringLiteral("mission child at top level") + who)) << "/viewMyMission/5" << in << "/notFound";
@@ -176,6 +183,7 @@ void RouterTableTest::redirect_data()
         QTest::newRow(qPrintable(QStringLiteral("case sensitive") + who)) << "/Home" << in << "/notFound";
         QTest::newRow(qPrintable(QStringLiteral("empty parameter") + who)) << "/home/viewMission/" << in << "/notFound";
         QTest::newRow(qPrintable(QStringLiteral("login prefix only") + who)) << "/loginx" << in << "/notFound";
+        // clang-format on
     }
 }
 
@@ -230,12 +238,15 @@ void RouterTableTest::namedLocationsEncodeEachParameterAsOneSegment()
     QVERIFY(!m_table.locationFor(QStringLiteral("noSuchRoute"), {}));
     QCOMPARE(m_table.locationFor(QStringLiteral("addMissionFromMyMission"), {}),
              QStringLiteral("/myMissions/addMissionFromMyMission"));
-    QCOMPARE(m_table.locationFor(QStringLiteral("chatFromRequestsMission"),
-                                 {{QStringLiteral("idMission"), QStringLiteral("4")}, {QStringLiteral("idChat"), QStringLiteral("8")}}),
+    QCOMPARE(m_table.locationFor(
+                 QStringLiteral("chatFromRequestsMission"),
+                 {{QStringLiteral("idMission"), QStringLiteral("4")}, {QStringLiteral("idChat"), QStringLiteral("8")}}),
              QStringLiteral("/myMissions/missionLinks/4/chat/8"));
-    QCOMPARE(m_table.locationFor(QStringLiteral("chatView"), {}, Query{{QStringLiteral("chatId"), QStringLiteral("7&x=1")}}),
-             QStringLiteral("/chatView?chatId=7%26x%3D1"));
-    QCOMPARE(m_table.locationFor(QStringLiteral("otherUserProfileFromMission"), {{QStringLiteral("userId"), QStringLiteral("9")}},
+    QCOMPARE(
+        m_table.locationFor(QStringLiteral("chatView"), {}, Query{{QStringLiteral("chatId"), QStringLiteral("7&x=1")}}),
+        QStringLiteral("/chatView?chatId=7%26x%3D1"));
+    QCOMPARE(m_table.locationFor(QStringLiteral("otherUserProfileFromMission"),
+                                 {{QStringLiteral("userId"), QStringLiteral("9")}},
                                  Query{{QStringLiteral("from"), QStringLiteral("/myMissions/missionLinks/4?a=b")}}),
              QStringLiteral("/myMissions/otherUserProfile/9?from=/myMissions/missionLinks/4%3Fa%3Db"));
 }
@@ -249,6 +260,7 @@ void RouterTableTest::pageArguments_data()
     const auto viewMy = [&](bool requests) {
         return QVariantMap{{missionId, QStringLiteral("42")}, {QStringLiteral("isViewRequests"), requests}};
     };
+    // clang-format off
     QTest::newRow("view requests") << "/myMissions/viewMyMission/42?isViewRequests=true" << viewMy(true);
     QTest::newRow("view requests capitals") << "/myMissions/viewMyMission/42?isViewRequests=TRUE" << viewMy(false);
     QTest::newRow("view requests digit") << "/myMissions/viewMyMission/42?isViewRequests=1" << viewMy(false);
@@ -282,6 +294,7 @@ void RouterTableTest::pageArguments_data()
                                    << QVariantMap{{QStringLiteral("token"), QStringLiteral("t+k")}, {QStringLiteral("login"), QStringLiteral("a@b")}};
     QTest::newRow("payment failure") << "/payment/failure?orderId=1&errorCode=504"
                                      << QVariantMap{{QStringLiteral("orderId"), QStringLiteral("1")}, {QStringLiteral("errorCode"), QStringLiteral("504")}};
+    // clang-format on
 }
 
 void RouterTableTest::pageArguments()

@@ -104,7 +104,6 @@ void RouterViewTest::showsThePlaceholderPageOfTheLocation()
     router.go(QStringLiteral("/myMissions/reportAbuse/13/7"));
     QTRY_VERIFY(showsText(m_view.get(), QStringLiteral("missionId: 13")));
     QCOMPARE(titleItems(m_view.get()), pagesBefore);
-
 }
 
 QTEST_MAIN(RouterViewTest)

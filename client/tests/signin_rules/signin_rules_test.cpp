@@ -11,6 +11,7 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("error");
+        // clang-format off
         QTest::newRow("empty") << "" << "username_required";
         QTest::newRow("one letter") << "a" << "";
         QTest::newRow("16, ends with a digit") << "abcdefghijklmno1" << "";
@@ -22,6 +23,7 @@ private slots:
         QTest::newRow("starts with an underscore") << "_abc" << "username_start_with_letter";
         QTest::newRow("a blank inside") << "ab cd" << "username_allowed_characters";
         QTest::newRow("non-Latin letter") << "abé" << "username_allowed_characters";
+        // clang-format on
     }
     void username()
     {
@@ -36,6 +38,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("error");
         QTest::addColumn<bool>("pattern");
+        // clang-format off
         QTest::newRow("empty") << "" << "password_required" << false;
         QTest::newRow("8 with both cases") << "Abcdefgh" << "" << true;
         QTest::newRow("short wins over the letter rules") << "abc" << "password_min_length" << false;
@@ -43,6 +46,7 @@ private slots:
         QTest::newRow("no upper case") << "abcdefgh1" << "password_uppercase_required" << false;
         QTest::newRow("no lower case") << "ABCDEFGH1" << "password_lowercase_required" << false;
         QTest::newRow("digits only") << "12345678" << "password_uppercase_required" << false;
+        // clang-format on
     }
     void password()
     {
@@ -68,11 +72,13 @@ private slots:
         QTest::addColumn<QString>("previous");
         QTest::addColumn<QString>("edited");
         QTest::addColumn<QString>("kept");
+        // clang-format off
         QTest::newRow("allowed") << "ab" << "ab_.9" << "ab_.9";
         QTest::newRow("blank refused") << "ab" << "ab " << "ab";
         QTest::newRow("symbol refused") << "ab" << "a@b" << "ab";
         QTest::newRow("17th refused") << "abcdefghijklmnop" << "abcdefghijklmnopq" << "abcdefghijklmnop";
         QTest::newRow("deleting") << "abc" << "ab" << "ab";
+        // clang-format on
     }
     void usernameTyping()
     {
@@ -89,10 +95,12 @@ private slots:
         QTest::addColumn<bool>("token");
         QTest::addColumn<bool>("signIn");
         QTest::addColumn<bool>("passwordRequest");
+        // clang-format off
         QTest::newRow("all set") << false << true << true << true << true;
         QTest::newRow("terms unticked") << false << false << true << false << true;
         QTest::newRow("no token yet") << false << true << false << false << false;
         QTest::newRow("running") << true << true << true << false << false;
+        // clang-format on
     }
     void buttons()
     {
@@ -110,11 +118,13 @@ private slots:
         QTest::addColumn<QString>("from");
         QTest::addColumn<bool>("mobile");
         QTest::addColumn<QString>("location");
+        // clang-format off
         QTest::newRow("desktop with from") << "/profile?tab=2" << false << "/profile?tab=2";
         QTest::newRow("desktop without from") << "" << false << "/home";
         QTest::newRow("mobile ignores from") << "/profile" << true << "/home";
         QTest::newRow("another site") << "https://elsewhere.example/" << false << "/home";
         QTest::newRow("scheme-relative") << "//elsewhere.example/x" << false << "/home";
+        // clang-format on
     }
     void destination()
     {

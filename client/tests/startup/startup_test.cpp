@@ -11,8 +11,8 @@
 #include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QTemporaryDir>
 #include <QMenu>
+#include <QTemporaryDir>
 #include <QUuid>
 #include <QWindow>
 #include <QtTest>
@@ -75,9 +75,11 @@ void StartupTest::completesOnceAfterLastStep_data()
     QTest::addColumn<bool>("localizationFails");
     QTest::addColumn<bool>("userFails");
     QTest::addColumn<bool>("appInfoFails");
+    // clang-format off
     QTest::newRow("all succeed") << false << false << false;
     QTest::newRow("session fails") << false << true << false;
     QTest::newRow("all fail") << true << true << true;
+    // clang-format on
 }
 
 void StartupTest::completesOnceAfterLastStep()
@@ -131,7 +133,8 @@ void StartupTest::completesWhenEveryStepEndsAtOnce()
 void StartupTest::deepLinkLocation_data()
 {
     QTest::addColumn<QString>("link");
-    QTest::addColumn<QString>("expected");  // empty: not followed
+    QTest::addColumn<QString>("expected"); // empty: not followed
+    // clang-format off
     QTest::newRow("payment return") << "https://app.tasklora.test/payment/success?orderId=42"
                                     << "/payment/success?orderId=42";
     QTest::newRow("no query") << "https://app.tasklora.test/home" << "/home";
@@ -140,6 +143,7 @@ void StartupTest::deepLinkLocation_data()
     QTest::newRow("look-alike host") << "https://app.tasklora.test.evil.test/home" << "";
     QTest::newRow("encoded query kept") << "https://app.tasklora.test/newPassword?token=a%2Bb"
                                         << "/newPassword?token=a%2Bb";
+    // clang-format on
 }
 
 void StartupTest::deepLinkLocation()
@@ -159,7 +163,7 @@ void StartupTest::deepLinksFollowOnlyOwnHostAndMountedView()
     DeepLinkService service(&source, QStringLiteral("app.tasklora.test"),
                             {[&] { return mounted; }, [&](const QString &l) { visited << l; }});
     service.start();
-    QVERIFY(visited.isEmpty());  // the start link passes the same host check
+    QVERIFY(visited.isEmpty()); // the start link passes the same host check
 
     source.send(QStringLiteral("https://app.tasklora.test/newPassword?token=SECRET"));
     QCOMPARE(visited, QStringList{QStringLiteral("/newPassword?token=SECRET")});
@@ -211,21 +215,23 @@ void StartupTest::socketAtTheOldSharedPlaceIsIgnored()
     PrivateRuntime runtime;
     // Someone else's server under the name the client once used in the shared temp folder.
     const QByteArray user = qgetenv("USER") + qgetenv("USERNAME");
-    const QString oldName = QStringLiteral("tasklora-") +
-                            QString::fromLatin1(QCryptographicHash::hash(user, QCryptographicHash::Sha256).toHex().left(16));
+    const QString oldName = QStringLiteral("tasklora-")
+        + QString::fromLatin1(QCryptographicHash::hash(user, QCryptographicHash::Sha256).toHex().left(16));
     QLocalServer squatter;
     squatter.setSocketOptions(QLocalServer::WorldAccessOption);
     QLocalServer::removeServer(oldName);
     QVERIFY(squatter.listen(oldName));
 
-    QCOMPARE(SingleInstance::defaultKey(), QDir(runtime.path()).absolutePath() + QStringLiteral("/tasklora-client.socket"));
+    QCOMPARE(SingleInstance::defaultKey(),
+             QDir(runtime.path()).absolutePath() + QStringLiteral("/tasklora-client.socket"));
     SingleInstance first;
     QVERIFY(first.isFirstInstance());
     QVERIFY(first.isListening());
     QSignalSpy focus(&first, &SingleInstance::focusRequested);
     SingleInstance second;
     QVERIFY(!second.isFirstInstance());
-    QCOMPARE(second.focusRunningInstance(QStringLiteral("https://app.tasklora.test/newPassword?token=SECRET")), QString());
+    QCOMPARE(second.focusRunningInstance(QStringLiteral("https://app.tasklora.test/newPassword?token=SECRET")),
+             QString());
     QTRY_COMPARE_WITH_TIMEOUT(focus.size(), 1, 5000);
     QCOMPARE(focus.first().first().toString(), QStringLiteral("https://app.tasklora.test/newPassword?token=SECRET"));
     QVERIFY(!squatter.hasPendingConnections());
@@ -243,8 +249,8 @@ void StartupTest::runtimeFolderIsPrivate()
     QVERIFY(!folder.isEmpty());
     QVERIFY(folder != QDir(open.path()).absolutePath());
     QVERIFY(!folder.startsWith(QDir::tempPath() + QStringLiteral("/runtime-")));
-    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
-                                            QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+        | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
     QCOMPARE(QFile::permissions(folder) & others, QFileDevice::Permissions());
 }
 

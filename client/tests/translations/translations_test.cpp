@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "core/translations/translation_catalog.h"
-#include "services/localization/localization_service.h"
 #include "expected_keys.h"
+#include "services/localization/localization_service.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -17,12 +17,11 @@
 
 namespace {
 
-struct TsFile
-{
+struct TsFile {
     QString language;
-    QStringList ids;                  // in file order, duplicates kept
-    QHash<QString, QString> texts;    // id -> translation
-    QHash<QString, QString> sources;  // id -> English source
+    QStringList ids; // in file order, duplicates kept
+    QHash<QString, QString> texts; // id -> translation
+    QHash<QString, QString> sources; // id -> English source
 };
 
 QString tsPath(const QString &code)
@@ -74,10 +73,9 @@ bool mayEqualEnglish(const QString &code, const QString &key)
     if (key == QLatin1String("tasklora"))
         return true;
     static const QSet<QString> french = {
-        QStringLiteral("ta"),                    // Tamazight
-        QStringLiteral("participants"),          QStringLiteral("generic_messge"),
-        QStringLiteral("generic_Notifications"), QStringLiteral("generic_Date"),
-        QStringLiteral("generic_Latitude"),      QStringLiteral("generic_Longitude"),
+        QStringLiteral("ta"), // Tamazight
+        QStringLiteral("participants"), QStringLiteral("generic_messge"),   QStringLiteral("generic_Notifications"),
+        QStringLiteral("generic_Date"), QStringLiteral("generic_Latitude"), QStringLiteral("generic_Longitude"),
     };
     return code == QLatin1String("fr_FR") && french.contains(key);
 }
@@ -93,8 +91,7 @@ bool hasScript(const QString &text, QChar::Script script)
 
 } // namespace
 
-class TranslationsTest : public QObject
-{
+class TranslationsTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -150,10 +147,12 @@ void TranslationsTest::textsAreTranslatedNotCopied_data()
 {
     QTest::addColumn<QString>("code");
     QTest::addColumn<int>("script");
+    // clang-format off
     QTest::newRow("fr_FR") << QStringLiteral("fr_FR") << int(QChar::Script_Latin);
     QTest::newRow("ar_SA") << QStringLiteral("ar_SA") << int(QChar::Script_Arabic);
     QTest::newRow("ar_DZ") << QStringLiteral("ar_DZ") << int(QChar::Script_Arabic);
     QTest::newRow("ta_DZ") << QStringLiteral("ta_DZ") << int(QChar::Script_Tifinagh);
+    // clang-format on
 }
 
 void TranslationsTest::textsAreTranslatedNotCopied()
@@ -166,10 +165,12 @@ void TranslationsTest::textsAreTranslatedNotCopied()
     for (const QString &id : ts.ids) {
         const QString text = ts.texts.value(id);
         if (!mayEqualEnglish(code, id))
-            QVERIFY2(text != english.texts.value(id), qPrintable(code + QLatin1Char(' ') + id + QLatin1String(": ") + text));
+            QVERIFY2(text != english.texts.value(id),
+                     qPrintable(code + QLatin1Char(' ') + id + QLatin1String(": ") + text));
         // Every text other than the brand is written in the locale's script.
         if (id != QLatin1String("tasklora"))
-            QVERIFY2(hasScript(text, QChar::Script(script)), qPrintable(code + QLatin1Char(' ') + id + QLatin1String(": ") + text));
+            QVERIFY2(hasScript(text, QChar::Script(script)),
+                     qPrintable(code + QLatin1Char(' ') + id + QLatin1String(": ") + text));
     }
 }
 
@@ -235,19 +236,15 @@ void TranslationsTest::keyAbsentFromALocaleIsNotTakenFromEnglish()
 void TranslationsTest::switchingLocaleChangesTextsAndDirection()
 {
     QSignalSpy changed(m_catalog.get(), &TranslationCatalog::localeChanged);
-    struct Case
-    {
+    struct Case {
         const char *code;
         QString map;
         bool rtl;
     };
     const Case cases[] = {
-        {"en_US", QStringLiteral("Map"), false},
-        {"fr_FR", QStringLiteral("Carte"), false},
-        {"ar_SA", QStringLiteral("الخريطة"), true},
-        {"ta_DZ", QStringLiteral("ⵜⴰⴽⴰⵔⴹⴰ"), false},
-        {"ar_DZ", QStringLiteral("الكارطة"), true},
-        {"en_US", QStringLiteral("Map"), false},
+        {"en_US", QStringLiteral("Map"), false},    {"fr_FR", QStringLiteral("Carte"), false},
+        {"ar_SA", QStringLiteral("الخريطة"), true}, {"ta_DZ", QStringLiteral("ⵜⴰⴽⴰⵔⴹⴰ"), false},
+        {"ar_DZ", QStringLiteral("الكارطة"), true}, {"en_US", QStringLiteral("Map"), false},
     };
     int expectedSignals = 0;
     for (const Case &c : cases) {
@@ -266,10 +263,12 @@ void TranslationsTest::switchingLocaleChangesTextsAndDirection()
 void TranslationsTest::unsupportedLocaleChangesNothing_data()
 {
     QTest::addColumn<QString>("code");
+    // clang-format off
     QTest::newRow("en_GB") << QStringLiteral("en_GB");
     QTest::newRow("language only") << QStringLiteral("ar");
     QTest::newRow("empty") << QString();
     QTest::newRow("path") << QStringLiteral("../i18n/tasklora_fr_FR");
+    // clang-format on
 }
 
 void TranslationsTest::unsupportedLocaleChangesNothing()

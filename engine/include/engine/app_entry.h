@@ -11,7 +11,7 @@ extern "C" {
 typedef struct TaskloraAppEntry {
     int argc;
     char **argv;
-    void *view;       // QQuickView owned by the engine
+    void *view; // QQuickView owned by the engine
     void *assetsPath; // const QString *: folder of the application's assets
 } TaskloraAppEntry;
 

@@ -41,7 +41,8 @@ public:
     void setDestructionHandler(std::function<void()> handler) { m_onDestroy = std::move(handler); }
 
     // Top-level window messages go to the plug-ins before the engine's own handling.
-    using WindowMessageHandler = std::function<bool(unsigned message, quintptr wparam, qintptr lparam, qintptr *result)>;
+    using WindowMessageHandler
+        = std::function<bool(unsigned message, quintptr wparam, qintptr lparam, qintptr *result)>;
     int addWindowMessageHandler(WindowMessageHandler handler);
     void removeWindowMessageHandler(int id);
     bool handleWindowMessage(unsigned message, quintptr wparam, qintptr lparam, qintptr *result);

@@ -71,7 +71,8 @@ public:
     {
         embedding::SetMethodCallHandler(m_registrar, m_name, std::move(handler));
     }
-    void InvokeMethod(const embedding::MethodCall &call, std::function<void(const embedding::MethodReply &)> onReply) const
+    void InvokeMethod(const embedding::MethodCall &call,
+                      std::function<void(const embedding::MethodReply &)> onReply) const
     {
         embedding::InvokeMethod(m_registrar, m_name, call, std::move(onReply));
     }

@@ -28,12 +28,14 @@ void HostDecisionsTest::scalesWindowByDpi_data()
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
 
+    // clang-format off
     QTest::newRow("96") << 96u << 10 << 10 << 1280 << 720;
     QTest::newRow("120") << 120u << 12 << 12 << 1600 << 900;
     QTest::newRow("144") << 144u << 15 << 15 << 1920 << 1080;
     QTest::newRow("168: 17.5 truncated") << 168u << 17 << 17 << 2240 << 1260;
     QTest::newRow("192") << 192u << 20 << 20 << 2560 << 1440;
     QTest::newRow("72: below 96") << 72u << 7 << 7 << 960 << 540;
+    // clang-format on
 }
 
 void HostDecisionsTest::scalesWindowByDpi()
@@ -51,6 +53,7 @@ void HostDecisionsTest::convertsUtf16_data()
     QTest::addColumn<std::u16string>("input");
     QTest::addColumn<QByteArray>("expected");
 
+    // clang-format off
     QTest::newRow("ascii") << std::u16string(u"--flag") << QByteArray("--flag");
     QTest::newRow("empty") << std::u16string() << QByteArray();
     QTest::newRow("blank kept") << std::u16string(u"two words") << QByteArray("two words");
@@ -61,6 +64,7 @@ void HostDecisionsTest::convertsUtf16_data()
     QTest::newRow("lone high at end") << std::u16string{u'a', char16_t(0xD83D)} << QByteArray();
     QTest::newRow("lone low surrogate") << std::u16string{char16_t(0xDE00), u'b'} << QByteArray();
     QTest::newRow("swapped pair") << std::u16string{char16_t(0xDE00), char16_t(0xD83D)} << QByteArray();
+    // clang-format on
 }
 
 void HostDecisionsTest::convertsUtf16()

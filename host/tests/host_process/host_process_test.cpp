@@ -38,7 +38,7 @@ bool HostProcessTest::installHost(const QTemporaryDir &dir, const QString &appLi
     if (appLibrary.isEmpty())
         return true;
     return QDir(dir.path()).mkpath(QStringLiteral("data"))
-           && QFile::copy(appLibrary, dir.filePath(QStringLiteral("data/libapp.so")));
+        && QFile::copy(appLibrary, dir.filePath(QStringLiteral("data/libapp.so")));
 }
 
 HostProcessTest::Run HostProcessTest::run(const QString &program, const QStringList &args,
@@ -110,10 +110,12 @@ void HostProcessTest::applicationThatCannotStartExitsWithOne_data()
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QByteArray>("message");
 
+    // clang-format off
     QTest::newRow("entry fails") << qEnvironmentVariable("HOST_FAKE_APP") << "fail"
                                  << QByteArray("Application entry failed with code 1");
     QTest::newRow("no entry point") << qEnvironmentVariable("HOST_NO_ENTRY_APP") << ""
                                     << QByteArray("has no entry point tasklora_app_main");
+    // clang-format on
 }
 
 void HostProcessTest::applicationThatCannotStartExitsWithOne()

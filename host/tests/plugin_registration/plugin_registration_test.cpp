@@ -19,15 +19,15 @@ void PluginRegistrationTest::registersInFixedOrder()
 
     const std::vector<QString> order = eng.registeredPlugins();
     const std::vector<QString> expected{
-        QStringLiteral("DeepLinksPluginCApi"),      QStringLiteral("ConnectivityPluginCApi"),
-        QStringLiteral("VexworksSharedPluginCApi"), QStringLiteral("EmojiPickerPluginCApi"),
-        QStringLiteral("FileSaverPluginCApi"),      QStringLiteral("FileSelectorPluginCApi"),
+        QStringLiteral("DeepLinksPluginCApi"),       QStringLiteral("ConnectivityPluginCApi"),
+        QStringLiteral("VexworksSharedPluginCApi"),  QStringLiteral("EmojiPickerPluginCApi"),
+        QStringLiteral("FileSaverPluginCApi"),       QStringLiteral("FileSelectorPluginCApi"),
         QStringLiteral("PushServiceCorePluginCApi"), QStringLiteral("WebViewPluginCApi"),
-        QStringLiteral("SecureStoragePluginCApi"),  QStringLiteral("GeolocationPluginCApi"),
-        QStringLiteral("VideoBackendPluginCApi"),   QStringLiteral("VideoOutputPluginCApi"),
-        QStringLiteral("PrintingPluginCApi"),       QStringLiteral("ScreenInfoPluginCApi"),
-        QStringLiteral("SharePluginCApi"),          QStringLiteral("SystemTrayPluginCApi"),
-        QStringLiteral("UrlLauncherPluginCApi"),    QStringLiteral("WindowManagerPluginCApi"),
+        QStringLiteral("SecureStoragePluginCApi"),   QStringLiteral("GeolocationPluginCApi"),
+        QStringLiteral("VideoBackendPluginCApi"),    QStringLiteral("VideoOutputPluginCApi"),
+        QStringLiteral("PrintingPluginCApi"),        QStringLiteral("ScreenInfoPluginCApi"),
+        QStringLiteral("SharePluginCApi"),           QStringLiteral("SystemTrayPluginCApi"),
+        QStringLiteral("UrlLauncherPluginCApi"),     QStringLiteral("WindowManagerPluginCApi"),
     };
     QCOMPARE(order, expected);
     // The table itself is what the Windows host walks as well.

@@ -142,8 +142,8 @@ LRESULT CALLBACK ViewProcedure(HWND window, UINT message, WPARAM wparam, LPARAM 
             controller->nextFrame = nullptr;
             callback();
             HWND top = GetAncestor(window, GA_ROOT);
-            Log(std::string("first-frame visible=") + (IsWindowVisible(top) ? "1" : "0") +
-                " iconic=" + (IsIconic(top) ? "1" : "0") + " zoomed=" + (IsZoomed(top) ? "1" : "0"));
+            Log(std::string("first-frame visible=") + (IsWindowVisible(top) ? "1" : "0")
+                + " iconic=" + (IsIconic(top) ? "1" : "0") + " zoomed=" + (IsZoomed(top) ? "1" : "0"));
             if (stub::config().closeAfterFirstFrame)
                 PostMessageW(top, WM_CLOSE, 0, 0);
         }

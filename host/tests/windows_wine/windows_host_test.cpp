@@ -31,7 +31,7 @@ void Check(bool ok, const char *what, int line, const std::string &detail = {})
 }
 
 #define CHECK(cond) Check((cond), #cond, __LINE__)
-#define CHECK_EQ(actual, expected) \
+#define CHECK_EQ(actual, expected)                                                                                     \
     Check((actual) == (expected), #actual " == " #expected, __LINE__, "got [" + ToText(actual) + "]")
 
 std::string ToText(const std::string &s)
@@ -164,7 +164,8 @@ void VersionResource()
     CHECK(VerQueryValueW(block.data(), L"\\", reinterpret_cast<void **>(&fixed), &length) && fixed);
     if (fixed) {
         CHECK(fixed->dwFileVersionMS == ((1u << 16) | 0u) && fixed->dwFileVersionLS == ((3339u << 16) | 1831u));
-        CHECK(fixed->dwProductVersionMS == fixed->dwFileVersionMS && fixed->dwProductVersionLS == fixed->dwFileVersionLS);
+        CHECK(fixed->dwProductVersionMS == fixed->dwFileVersionMS
+              && fixed->dwProductVersionLS == fixed->dwFileVersionLS);
     }
     CHECK_EQ(VersionString(block, L"FileVersion"), std::string("1.0.3339+1831"));
     CHECK_EQ(VersionString(block, L"ProductVersion"), std::string("1.0.3339+1831"));
@@ -340,8 +341,8 @@ void FailedEngineStart(stub::StartMode mode)
 int PrintPlatformVersion()
 {
     engine::ViewController *controller = engine::embedding::CreateViewController(10, 10, {});
-    engine::PluginRegistrar *registrar =
-        engine::embedding::RegistrarForPlugin(engine::embedding::ControllerEngine(controller), "VexworksSharedPluginCApi");
+    engine::PluginRegistrar *registrar = engine::embedding::RegistrarForPlugin(
+        engine::embedding::ControllerEngine(controller), "VexworksSharedPluginCApi");
     VexworksSharedPluginCApiRegisterWithRegistrar(registrar);
     std::string text = "<no answer>";
     engine::embedding::InvokeMethod(registrar, "vexworks_shared", {"getPlatformVersion", {}},

@@ -41,6 +41,7 @@ void PlatformVersionChannelTest::dispatch_data()
     QTest::addColumn<QVariant>("arguments");
     QTest::addColumn<bool>("answered");
 
+    // clang-format off
     QTest::newRow("exact name") << "getPlatformVersion" << QVariant() << true;
     QTest::newRow("arguments ignored: text") << "getPlatformVersion" << QVariant(QStringLiteral("x")) << true;
     QTest::newRow("arguments ignored: map")
@@ -53,6 +54,7 @@ void PlatformVersionChannelTest::dispatch_data()
     QTest::newRow("prefix") << "getPlatformVersio" << QVariant() << false;
     QTest::newRow("empty") << "" << QVariant() << false;
     QTest::newRow("other method") << "getBatteryLevel" << QVariant() << false;
+    // clang-format on
 }
 
 void PlatformVersionChannelTest::dispatch()
@@ -81,8 +83,7 @@ void PlatformVersionChannelTest::dispatch()
 void PlatformVersionChannelTest::facadeCallerSeesTheSameAnswer()
 {
     engine::Engine eng{engine::Project{}};
-    engine::PluginRegistrar *registrar =
-        engine::embedding::RegistrarForPlugin(&eng, "VexworksSharedPluginCApi");
+    engine::PluginRegistrar *registrar = engine::embedding::RegistrarForPlugin(&eng, "VexworksSharedPluginCApi");
     VexworksSharedPluginCApiRegisterWithRegistrar(registrar);
 
     std::vector<engine::embedding::MethodReply> replies;
@@ -102,7 +103,8 @@ void PlatformVersionChannelTest::eachEngineHasItsOwnPlugin()
 {
     auto first = std::make_unique<engine::Engine>(engine::Project{});
     engine::Engine second{engine::Project{}};
-    VexworksSharedPluginCApiRegisterWithRegistrar(first->registrarForPlugin(QStringLiteral("VexworksSharedPluginCApi")));
+    VexworksSharedPluginCApiRegisterWithRegistrar(
+        first->registrarForPlugin(QStringLiteral("VexworksSharedPluginCApi")));
     engine::PluginRegistrar *kept = second.registrarForPlugin(QStringLiteral("VexworksSharedPluginCApi"));
     VexworksSharedPluginCApiRegisterWithRegistrar(kept);
 
@@ -127,6 +129,7 @@ void PlatformVersionChannelTest::versionClass_data()
     QTest::addColumn<int>("servicePack");
     QTest::addColumn<QString>("expected");
 
+    // clang-format off
     QTest::newRow("Windows 11 (10.0)") << 10 << 0 << 0 << "Windows 10+";
     QTest::newRow("Windows 8.1 (6.3)") << 6 << 3 << 0 << "Windows 8";
     QTest::newRow("Windows 8 (6.2)") << 6 << 2 << 0 << "Windows 8";
@@ -134,6 +137,7 @@ void PlatformVersionChannelTest::versionClass_data()
     QTest::newRow("Windows 7 (6.1)") << 6 << 1 << 0 << "Windows 7";
     QTest::newRow("Vista SP2 (6.0)") << 6 << 0 << 2 << "Windows ";
     QTest::newRow("XP (5.1)") << 5 << 1 << 3 << "Windows ";
+    // clang-format on
 }
 
 void PlatformVersionChannelTest::versionClass()

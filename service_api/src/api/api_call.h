@@ -49,8 +49,7 @@ public:
     static QCoro::Task<HttpResponse> send(ApiCall call);
 
     // Sends the request and decodes the answer's body into T (see ApiDecoder).
-    template<typename T>
-    static QCoro::Task<ApiResponse<T>> fetch(ApiCall call);
+    template<typename T> static QCoro::Task<ApiResponse<T>> fetch(ApiCall call);
 
 private:
     HttpClient *m_client;
@@ -67,11 +66,9 @@ private:
 
 // Turns a body into the declared result. Records and lists of records go through the
 // registry; the other results are checked for their JSON kind.
-template<typename T>
-struct ApiDecoder;
+template<typename T> struct ApiDecoder;
 
-template<typename T>
-QCoro::Task<ApiResponse<T>> ApiCall::fetch(ApiCall call)
+template<typename T> QCoro::Task<ApiResponse<T>> ApiCall::fetch(ApiCall call)
 {
     const SerializerRegistry &serializers = *call.m_serializers;
     HttpResponse response = co_await send(std::move(call));

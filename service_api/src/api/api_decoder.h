@@ -15,8 +15,7 @@
 #include <variant>
 
 // Records and lists of records; absent when the answer has no body.
-template<typename T>
-struct ApiDecoder {
+template<typename T> struct ApiDecoder {
     static std::optional<T> decode(const SerializerRegistry &serializers, const HttpResponse &response)
     {
         if (!response.data)
@@ -26,8 +25,7 @@ struct ApiDecoder {
 };
 
 // Any JSON value, kept uninterpreted.
-template<>
-struct ApiDecoder<WireJson> {
+template<> struct ApiDecoder<WireJson> {
     static std::optional<WireJson> decode(const SerializerRegistry &, const HttpResponse &response)
     {
         return response.data;
@@ -35,8 +33,7 @@ struct ApiDecoder<WireJson> {
 };
 
 // A bare integer: the body must already be one.
-template<>
-struct ApiDecoder<qint64> {
+template<> struct ApiDecoder<qint64> {
     static std::optional<qint64> decode(const SerializerRegistry &, const HttpResponse &response)
     {
         if (!response.data)
@@ -50,8 +47,7 @@ struct ApiDecoder<qint64> {
 };
 
 // A text: the body must already be one.
-template<>
-struct ApiDecoder<QString> {
+template<> struct ApiDecoder<QString> {
     static std::optional<QString> decode(const SerializerRegistry &, const HttpResponse &response)
     {
         if (!response.data)
@@ -63,8 +59,7 @@ struct ApiDecoder<QString> {
 };
 
 // Nothing: the answer is not looked at; the client's response is handed back as it came.
-template<>
-struct ApiDecoder<std::monostate> {
+template<> struct ApiDecoder<std::monostate> {
     static std::optional<std::monostate> decode(const SerializerRegistry &, const HttpResponse &)
     {
         return std::nullopt;
@@ -72,8 +67,7 @@ struct ApiDecoder<std::monostate> {
 };
 
 // Raw bytes, whatever the content type.
-template<>
-struct ApiDecoder<QByteArray> {
+template<> struct ApiDecoder<QByteArray> {
     static std::optional<QByteArray> decode(const SerializerRegistry &, const HttpResponse &response)
     {
         if (response.requestOptions.responseType != ResponseType::Bytes)

@@ -2,8 +2,9 @@
 #include "authentication_api.h"
 #include "api_decoder.h"
 
-QCoro::Task<ApiResponse<Token>> AuthenticationApi::forAccessTokenMemberTokenLoginMemberPost(
-    const QString &username, const QString &password, const HttpHeaders &headers) const
+QCoro::Task<ApiResponse<Token>>
+AuthenticationApi::forAccessTokenMemberTokenLoginMemberPost(const QString &username, const QString &password,
+                                                            const HttpHeaders &headers) const
 {
     // The client fields are part of the grant and always go out, empty.
     FormFields form{{QStringLiteral("grant_type"), QStringLiteral("password")},
@@ -17,10 +18,12 @@ QCoro::Task<ApiResponse<Token>> AuthenticationApi::forAccessTokenMemberTokenLogi
                                      .formBody(std::move(form)));
 }
 
-QCoro::Task<ApiResponse<Token>> AuthenticationApi::tokenRefreshPost(const RefreshTokenRequest &refreshTokenRequest) const
+QCoro::Task<ApiResponse<Token>>
+AuthenticationApi::tokenRefreshPost(const RefreshTokenRequest &refreshTokenRequest) const
 {
     const SerializerRegistry &s = serializers();
-    return ApiCall::fetch<Token>(call("POST", "/token/refresh").jsonBody([&] { return s.serialize(refreshTokenRequest); }));
+    return ApiCall::fetch<Token>(
+        call("POST", "/token/refresh").jsonBody([&] { return s.serialize(refreshTokenRequest); }));
 }
 
 QCoro::Task<ApiResponse<CurrentUser>> AuthenticationApi::currentUserTokenCurrentUserGet() const

@@ -12,8 +12,8 @@ public:
 
     // POST "/token/login_member", form body; "X-Turnstile-Token" comes from `headers`.
     QCoro::Task<ApiResponse<Token>> forAccessTokenMemberTokenLoginMemberPost(const QString &username,
-                                                                            const QString &password,
-                                                                            const HttpHeaders &headers = {}) const;
+                                                                             const QString &password,
+                                                                             const HttpHeaders &headers = {}) const;
     // POST "/token/refresh".
     QCoro::Task<ApiResponse<Token>> tokenRefreshPost(const RefreshTokenRequest &refreshTokenRequest) const;
     // GET "/token/current_user", secured.

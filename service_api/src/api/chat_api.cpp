@@ -12,12 +12,14 @@ QCoro::Task<ApiResponse<QList<Chat>>> ChatApi::myChatsChatListGet() const
 
 QCoro::Task<ApiResponse<Chat>> ChatApi::chatChatChatIdGet(const QString &chatId) const
 {
-    return ApiCall::fetch<Chat>(call("GET", "/chat/{chat_id}").secured().pathParameter(QStringLiteral("chat_id"), chatId));
+    return ApiCall::fetch<Chat>(
+        call("GET", "/chat/{chat_id}").secured().pathParameter(QStringLiteral("chat_id"), chatId));
 }
 
-QCoro::Task<ApiResponse<QList<ChatMessageOutput>>> ChatApi::messagesChatChatIdMessageListGet(
-    const QString &chatId, const std::optional<QString> &afterMessageId, const std::optional<QString> &beforeMessageId,
-    qint64 pageSize, qint64 pageIndex) const
+QCoro::Task<ApiResponse<QList<ChatMessageOutput>>>
+ChatApi::messagesChatChatIdMessageListGet(const QString &chatId, const std::optional<QString> &afterMessageId,
+                                          const std::optional<QString> &beforeMessageId, qint64 pageSize,
+                                          qint64 pageIndex) const
 {
     const SerializerRegistry &s = serializers();
     ApiCall c = call("GET", "/chat/{chat_id}/message/list").secured().pathParameter(QStringLiteral("chat_id"), chatId);
@@ -30,8 +32,8 @@ QCoro::Task<ApiResponse<QList<ChatMessageOutput>>> ChatApi::messagesChatChatIdMe
     return ApiCall::fetch<QList<ChatMessageOutput>>(std::move(c));
 }
 
-QCoro::Task<ApiResponse<UnreadMessagesCount>> ChatApi::unreadByChatIdChatChatsChatIdUnreadCountGet(
-    const QString &chatId) const
+QCoro::Task<ApiResponse<UnreadMessagesCount>>
+ChatApi::unreadByChatIdChatChatsChatIdUnreadCountGet(const QString &chatId) const
 {
     return ApiCall::fetch<UnreadMessagesCount>(
         call("GET", "/chat/chats/{chat_id}/unread/count").secured().pathParameter(QStringLiteral("chat_id"), chatId));

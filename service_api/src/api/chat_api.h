@@ -17,12 +17,13 @@ public:
     QCoro::Task<ApiResponse<Chat>> chatChatChatIdGet(const QString &chatId) const;
     // GET "/chat/{chat_id}/message/list"; the anchors only when given. The answer's headers
     // carry "X-Total-Count", "X-Chat-Newer-Reached" and "X-Chat-Older-Reached".
-    QCoro::Task<ApiResponse<QList<ChatMessageOutput>>> messagesChatChatIdMessageListGet(
-        const QString &chatId, const std::optional<QString> &afterMessageId = std::nullopt,
-        const std::optional<QString> &beforeMessageId = std::nullopt, qint64 pageSize = 10, qint64 pageIndex = 0) const;
+    QCoro::Task<ApiResponse<QList<ChatMessageOutput>>>
+    messagesChatChatIdMessageListGet(const QString &chatId, const std::optional<QString> &afterMessageId = std::nullopt,
+                                     const std::optional<QString> &beforeMessageId = std::nullopt, qint64 pageSize = 10,
+                                     qint64 pageIndex = 0) const;
     // GET "/chat/chats/{chat_id}/unread/count".
-    QCoro::Task<ApiResponse<UnreadMessagesCount>> unreadByChatIdChatChatsChatIdUnreadCountGet(
-        const QString &chatId) const;
+    QCoro::Task<ApiResponse<UnreadMessagesCount>>
+    unreadByChatIdChatChatsChatIdUnreadCountGet(const QString &chatId) const;
     // POST "/chat/{chat_id}/file", multipart field "file"; the stored file's id.
     QCoro::Task<ApiResponse<QString>> messageFileChatChatIdFilePost(const QString &chatId,
                                                                     const MultipartFile &file) const;

@@ -7,13 +7,14 @@ using api_util::encodeCollectionQueryParameter;
 using api_util::encodeQueryParameter;
 
 QCoro::Task<ApiResponse<QList<Notification>>> NotificationsApi::userNotificationsNotificationsGet(qint64 pageIndex,
-                                                                                                 qint64 pageSize) const
+                                                                                                  qint64 pageSize) const
 {
     const SerializerRegistry &s = serializers();
-    return ApiCall::fetch<QList<Notification>>(call("GET", "/notifications/")
-                                                   .secured()
-                                                   .query(QStringLiteral("pageIndex"), encodeQueryParameter(s, pageIndex))
-                                                   .query(QStringLiteral("pageSize"), encodeQueryParameter(s, pageSize)));
+    return ApiCall::fetch<QList<Notification>>(
+        call("GET", "/notifications/")
+            .secured()
+            .query(QStringLiteral("pageIndex"), encodeQueryParameter(s, pageIndex))
+            .query(QStringLiteral("pageSize"), encodeQueryParameter(s, pageSize)));
 }
 
 QCoro::Task<ApiResponse<qint64>> NotificationsApi::unreadNotificationCountNotificationsCountGet() const
@@ -21,8 +22,8 @@ QCoro::Task<ApiResponse<qint64>> NotificationsApi::unreadNotificationCountNotifi
     return ApiCall::fetch<qint64>(call("GET", "/notifications/count").secured());
 }
 
-QCoro::Task<ApiResponse<StandardMessage>> NotificationsApi::notificationAsReadNotificationsReadPatch(
-    const QList<qint64> &notificationIds) const
+QCoro::Task<ApiResponse<StandardMessage>>
+NotificationsApi::notificationAsReadNotificationsReadPatch(const QList<qint64> &notificationIds) const
 {
     const SerializerRegistry &s = serializers();
     return ApiCall::fetch<StandardMessage>(
@@ -38,20 +39,19 @@ QCoro::Task<ApiResponse<StandardMessage>> NotificationsApi::notificationAsReadAl
                                                .header(QStringLiteral("user-language"), QStringLiteral("en")));
 }
 
-QCoro::Task<ApiResponse<StandardMessage>> NotificationsApi::tokenNotificationsRegisterPost(
-    const RegisterTokenRequest &registerTokenRequest) const
+QCoro::Task<ApiResponse<StandardMessage>>
+NotificationsApi::tokenNotificationsRegisterPost(const RegisterTokenRequest &registerTokenRequest) const
 {
     const SerializerRegistry &s = serializers();
-    return ApiCall::fetch<StandardMessage>(call("POST", "/notifications/register")
-                                               .secured()
-                                               .jsonBody([&] { return s.serialize(registerTokenRequest); }));
+    return ApiCall::fetch<StandardMessage>(
+        call("POST", "/notifications/register").secured().jsonBody([&] { return s.serialize(registerTokenRequest); }));
 }
 
-QCoro::Task<ApiResponse<StandardMessage>> NotificationsApi::tokenNotificationsUnregisterPost(
-    const RegisterTokenRequest &registerTokenRequest) const
+QCoro::Task<ApiResponse<StandardMessage>>
+NotificationsApi::tokenNotificationsUnregisterPost(const RegisterTokenRequest &registerTokenRequest) const
 {
     const SerializerRegistry &s = serializers();
-    return ApiCall::fetch<StandardMessage>(call("POST", "/notifications/unregister")
-                                               .secured()
-                                               .jsonBody([&] { return s.serialize(registerTokenRequest); }));
+    return ApiCall::fetch<StandardMessage>(call("POST", "/notifications/unregister").secured().jsonBody([&] {
+        return s.serialize(registerTokenRequest);
+    }));
 }

@@ -17,14 +17,14 @@ public:
     // GET "/notifications/count": a bare integer.
     QCoro::Task<ApiResponse<qint64>> unreadNotificationCountNotificationsCountGet() const;
     // PATCH "/notifications/read", one "notification_ids" pair per id, no body.
-    QCoro::Task<ApiResponse<StandardMessage>> notificationAsReadNotificationsReadPatch(
-        const QList<qint64> &notificationIds) const;
+    QCoro::Task<ApiResponse<StandardMessage>>
+    notificationAsReadNotificationsReadPatch(const QList<qint64> &notificationIds) const;
     // PATCH "/notifications/read_all", always with "user-language: en".
     QCoro::Task<ApiResponse<StandardMessage>> notificationAsReadAllNotificationsReadAllPatch() const;
     // POST "/notifications/register".
-    QCoro::Task<ApiResponse<StandardMessage>> tokenNotificationsRegisterPost(
-        const RegisterTokenRequest &registerTokenRequest) const;
+    QCoro::Task<ApiResponse<StandardMessage>>
+    tokenNotificationsRegisterPost(const RegisterTokenRequest &registerTokenRequest) const;
     // POST "/notifications/unregister".
-    QCoro::Task<ApiResponse<StandardMessage>> tokenNotificationsUnregisterPost(
-        const RegisterTokenRequest &registerTokenRequest) const;
+    QCoro::Task<ApiResponse<StandardMessage>>
+    tokenNotificationsUnregisterPost(const RegisterTokenRequest &registerTokenRequest) const;
 };

@@ -2,8 +2,9 @@
 #include "password_api.h"
 #include "api_decoder.h"
 
-QCoro::Task<ApiResponse<StandardMessage>> PasswordApi::passwordPasswordForgotPasswordPut(
-    const ForgotPassword &forgotPassword, const std::optional<QString> &turnstileToken) const
+QCoro::Task<ApiResponse<StandardMessage>>
+PasswordApi::passwordPasswordForgotPasswordPut(const ForgotPassword &forgotPassword,
+                                               const std::optional<QString> &turnstileToken) const
 {
     const SerializerRegistry &s = serializers();
     return ApiCall::fetch<StandardMessage>(call("PUT", "/password/forgot_password")
@@ -11,8 +12,9 @@ QCoro::Task<ApiResponse<StandardMessage>> PasswordApi::passwordPasswordForgotPas
                                                .jsonBody([&] { return s.serialize(forgotPassword); }));
 }
 
-QCoro::Task<ApiResponse<StandardMessage>> PasswordApi::resetPasswordPasswordConfirmResetPasswordPut(
-    const ResetUserPassword &resetUserPassword, const HttpHeaders &headers) const
+QCoro::Task<ApiResponse<StandardMessage>>
+PasswordApi::resetPasswordPasswordConfirmResetPasswordPut(const ResetUserPassword &resetUserPassword,
+                                                          const HttpHeaders &headers) const
 {
     const SerializerRegistry &s = serializers();
     return ApiCall::fetch<StandardMessage>(call("PUT", "/password/confirm_reset_password")

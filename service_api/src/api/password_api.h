@@ -11,9 +11,11 @@ public:
     using ApiGroup::ApiGroup;
 
     // PUT "/password/forgot_password"; `turnstileToken` goes out as "X-Turnstile-Token" when given.
-    QCoro::Task<ApiResponse<StandardMessage>> passwordPasswordForgotPasswordPut(
-        const ForgotPassword &forgotPassword, const std::optional<QString> &turnstileToken = std::nullopt) const;
+    QCoro::Task<ApiResponse<StandardMessage>>
+    passwordPasswordForgotPasswordPut(const ForgotPassword &forgotPassword,
+                                      const std::optional<QString> &turnstileToken = std::nullopt) const;
     // PUT "/password/confirm_reset_password"; "X-Turnstile-Token" comes from `headers`.
-    QCoro::Task<ApiResponse<StandardMessage>> resetPasswordPasswordConfirmResetPasswordPut(
-        const ResetUserPassword &resetUserPassword, const HttpHeaders &headers = {}) const;
+    QCoro::Task<ApiResponse<StandardMessage>>
+    resetPasswordPasswordConfirmResetPasswordPut(const ResetUserPassword &resetUserPassword,
+                                                 const HttpHeaders &headers = {}) const;
 };

@@ -28,14 +28,15 @@ QCoro::Task<ApiResponse<QList<MyPaymentHistory>>> PaymentApi::paymentHistoryPaym
                                                                                                  qint64 pageSize) const
 {
     const SerializerRegistry &s = serializers();
-    return ApiCall::fetch<QList<MyPaymentHistory>>(call("GET", "/payment/my-payments")
-                                                       .secured()
-                                                       .query(QStringLiteral("pageIndex"), encodeQueryParameter(s, pageIndex))
-                                                       .query(QStringLiteral("pageSize"), encodeQueryParameter(s, pageSize)));
+    return ApiCall::fetch<QList<MyPaymentHistory>>(
+        call("GET", "/payment/my-payments")
+            .secured()
+            .query(QStringLiteral("pageIndex"), encodeQueryParameter(s, pageIndex))
+            .query(QStringLiteral("pageSize"), encodeQueryParameter(s, pageSize)));
 }
 
-QCoro::Task<ApiResponse<QByteArray>> PaymentApi::paymentReceiptPaymentPaymentTransactionIdReceiptGet(
-    const QString &transactionId) const
+QCoro::Task<ApiResponse<QByteArray>>
+PaymentApi::paymentReceiptPaymentPaymentTransactionIdReceiptGet(const QString &transactionId) const
 {
     return ApiCall::fetch<QByteArray>(call("GET", "/payment/payment/{transaction_id}/receipt")
                                           .secured()

@@ -6,11 +6,10 @@
 using api_util::encodeCollectionQueryParameter;
 using api_util::encodeQueryParameter;
 
-QCoro::Task<ApiResponse<QList<Pin>>> PinsApi::pinsPinListGet(const QList<PinTypeEnum> &pinType,
-                                                             const std::optional<Decimal> &latitude,
-                                                             const std::optional<Decimal> &longitude,
-                                                             const std::optional<Decimal> &radius, SearchMode searchMode,
-                                                             qint64 pageIndex, qint64 pageSize) const
+QCoro::Task<ApiResponse<QList<Pin>>>
+PinsApi::pinsPinListGet(const QList<PinTypeEnum> &pinType, const std::optional<Decimal> &latitude,
+                        const std::optional<Decimal> &longitude, const std::optional<Decimal> &radius,
+                        SearchMode searchMode, qint64 pageIndex, qint64 pageSize) const
 {
     const SerializerRegistry &s = serializers();
     ApiCall c = call("GET", "/pin/list").secured();

@@ -12,10 +12,12 @@ public:
     using ApiGroup::ApiGroup;
 
     // GET "/pin/list": map search around the centre (when given) for the pin types.
-    QCoro::Task<ApiResponse<QList<Pin>>> pinsPinListGet(
-        const QList<PinTypeEnum> &pinType, const std::optional<Decimal> &latitude = std::nullopt,
-        const std::optional<Decimal> &longitude = std::nullopt, const std::optional<Decimal> &radius = std::nullopt,
-        SearchMode searchMode = SearchMode::map, qint64 pageIndex = 0, qint64 pageSize = 1000) const;
+    QCoro::Task<ApiResponse<QList<Pin>>> pinsPinListGet(const QList<PinTypeEnum> &pinType,
+                                                        const std::optional<Decimal> &latitude = std::nullopt,
+                                                        const std::optional<Decimal> &longitude = std::nullopt,
+                                                        const std::optional<Decimal> &radius = std::nullopt,
+                                                        SearchMode searchMode = SearchMode::map, qint64 pageIndex = 0,
+                                                        qint64 pageSize = 1000) const;
     // GET "/pin/{pin_id}".
     QCoro::Task<ApiResponse<Pin>> pinPinPinIdGet(const QString &pinId) const;
 };

@@ -10,13 +10,14 @@ QCoro::Task<ApiResponse<User>> UsersApi::userByIdUsersIdGet(const QString &id) c
                                     .header(QStringLiteral("user-language"), QStringLiteral("en")));
 }
 
-QCoro::Task<ApiResponse<User>> UsersApi::userUsersUserIdUserPut(const QString &userId, const UserUpdate &userUpdate) const
+QCoro::Task<ApiResponse<User>> UsersApi::userUsersUserIdUserPut(const QString &userId,
+                                                                const UserUpdate &userUpdate) const
 {
     const SerializerRegistry &s = serializers();
-    return ApiCall::fetch<User>(call("PUT", "/users/{user_id}/user")
-                                    .secured()
-                                    .pathParameter(QStringLiteral("user_id"), userId)
-                                    .jsonBody([&] { return s.serialize(userUpdate); }));
+    return ApiCall::fetch<User>(
+        call("PUT", "/users/{user_id}/user").secured().pathParameter(QStringLiteral("user_id"), userId).jsonBody([&] {
+            return s.serialize(userUpdate);
+        }));
 }
 
 QCoro::Task<ApiResponse<User>> UsersApi::userPhotoUsersUploadUserPhotoUserIdPhotoPost(const QString &userId,
@@ -37,8 +38,9 @@ QCoro::Task<ApiResponse<User>> UsersApi::userPhotoUsersDeletePhotoUserIdPhotoIdD
                                     .pathParameter(QStringLiteral("photo_id"), photoId));
 }
 
-QCoro::Task<ApiResponse<User>> UsersApi::userWorkGalleryPhotosUsersUploadUserPhotoUserIdWorkGalleryPost(
-    const QString &userId, const QList<MultipartFile> &files) const
+QCoro::Task<ApiResponse<User>>
+UsersApi::userWorkGalleryPhotosUsersUploadUserPhotoUserIdWorkGalleryPost(const QString &userId,
+                                                                         const QList<MultipartFile> &files) const
 {
     return ApiCall::fetch<User>(call("POST", "/users/upload_user_photo/{user_id}/work-gallery")
                                     .secured()
@@ -56,8 +58,8 @@ UsersApi::userWorkGalleryPhotoUsersDeleteWorkGalleryPhotoUserIdWorkGalleryFileId
                                         .pathParameter(QStringLiteral("file_id"), fileId));
 }
 
-QCoro::Task<ApiResponse<WireJson>> UsersApi::abuseUserUsersReportAbuseUserUserIdPut(
-    const QString &userId, const UserReportCreate &userReportCreate) const
+QCoro::Task<ApiResponse<WireJson>>
+UsersApi::abuseUserUsersReportAbuseUserUserIdPut(const QString &userId, const UserReportCreate &userReportCreate) const
 {
     const SerializerRegistry &s = serializers();
     return ApiCall::fetch<WireJson>(call("PUT", "/users/report-abuse-user/{user_id}")

@@ -22,12 +22,14 @@ public:
     QCoro::Task<ApiResponse<User>> userPhotoUsersDeletePhotoUserIdPhotoIdDelete(const QString &userId,
                                                                                 const QString &photoId) const;
     // POST "/users/upload_user_photo/{user_id}/work-gallery", one "files" part per file.
-    QCoro::Task<ApiResponse<User>> userWorkGalleryPhotosUsersUploadUserPhotoUserIdWorkGalleryPost(
-        const QString &userId, const QList<MultipartFile> &files) const;
+    QCoro::Task<ApiResponse<User>>
+    userWorkGalleryPhotosUsersUploadUserPhotoUserIdWorkGalleryPost(const QString &userId,
+                                                                   const QList<MultipartFile> &files) const;
     // DELETE "/users/delete_work_gallery_photo/{user_id}/work-gallery/{file_id}"; any JSON value.
-    QCoro::Task<ApiResponse<WireJson>> userWorkGalleryPhotoUsersDeleteWorkGalleryPhotoUserIdWorkGalleryFileIdDelete(
-        const QString &userId, const QString &fileId) const;
+    QCoro::Task<ApiResponse<WireJson>>
+    userWorkGalleryPhotoUsersDeleteWorkGalleryPhotoUserIdWorkGalleryFileIdDelete(const QString &userId,
+                                                                                 const QString &fileId) const;
     // PUT "/users/report-abuse-user/{user_id}"; any JSON value.
-    QCoro::Task<ApiResponse<WireJson>> abuseUserUsersReportAbuseUserUserIdPut(
-        const QString &userId, const UserReportCreate &userReportCreate) const;
+    QCoro::Task<ApiResponse<WireJson>>
+    abuseUserUsersReportAbuseUserUserIdPut(const QString &userId, const UserReportCreate &userReportCreate) const;
 };

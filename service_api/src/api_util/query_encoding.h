@@ -21,8 +21,7 @@ QString queryText(const WireJson &json);
 
 // One scalar parameter: texts and decimals unchanged, anything else through the registry
 // (an integer stays an integer, an enumeration becomes its wire value).
-template<typename T>
-QueryValue encodeQueryParameter(const SerializerRegistry &serializers, const T &value)
+template<typename T> QueryValue encodeQueryParameter(const SerializerRegistry &serializers, const T &value)
 {
     if constexpr (std::is_same_v<T, QString>)
         return QueryValue(value);

@@ -7,8 +7,7 @@
 
 // An endpoint's answer rebuilt around its decoded body: the data (none when the body was
 // absent) and everything else of the client's answer (status, headers, request options).
-template<typename T>
-struct ApiResponse {
+template<typename T> struct ApiResponse {
     using value_type = T;
 
     std::optional<T> data;

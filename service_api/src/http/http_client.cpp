@@ -21,18 +21,28 @@ HttpException clientClosed(const RequestOptions &options)
 QString describe(QNetworkReply::NetworkError error)
 {
     switch (error) {
-    case QNetworkReply::ConnectionRefusedError: return QStringLiteral("Connection refused");
-    case QNetworkReply::RemoteHostClosedError: return QStringLiteral("Connection closed by the server");
-    case QNetworkReply::HostNotFoundError: return QStringLiteral("Host not found");
-    case QNetworkReply::TimeoutError: return QStringLiteral("Connection timed out");
-    case QNetworkReply::OperationCanceledError: return QStringLiteral("Connection timed out");
-    case QNetworkReply::InsecureRedirectError: return QStringLiteral("Redirect to another address refused");
-    case QNetworkReply::TooManyRedirectsError: return QStringLiteral("Too many redirects");
-    case QNetworkReply::SslHandshakeFailedError: return QStringLiteral("Secure connection failed");
+    case QNetworkReply::ConnectionRefusedError:
+        return QStringLiteral("Connection refused");
+    case QNetworkReply::RemoteHostClosedError:
+        return QStringLiteral("Connection closed by the server");
+    case QNetworkReply::HostNotFoundError:
+        return QStringLiteral("Host not found");
+    case QNetworkReply::TimeoutError:
+        return QStringLiteral("Connection timed out");
+    case QNetworkReply::OperationCanceledError:
+        return QStringLiteral("Connection timed out");
+    case QNetworkReply::InsecureRedirectError:
+        return QStringLiteral("Redirect to another address refused");
+    case QNetworkReply::TooManyRedirectsError:
+        return QStringLiteral("Too many redirects");
+    case QNetworkReply::SslHandshakeFailedError:
+        return QStringLiteral("Secure connection failed");
     case QNetworkReply::NetworkSessionFailedError:
     case QNetworkReply::TemporaryNetworkFailureError:
-    case QNetworkReply::UnknownNetworkError: return QStringLiteral("Network unreachable");
-    default: return QStringLiteral("Connection error");
+    case QNetworkReply::UnknownNetworkError:
+        return QStringLiteral("Network unreachable");
+    default:
+        return QStringLiteral("Connection error");
     }
 }
 
@@ -40,9 +50,12 @@ HttpErrorKind kindOf(QNetworkReply::NetworkError error)
 {
     switch (error) {
     case QNetworkReply::TimeoutError:
-    case QNetworkReply::OperationCanceledError: return HttpErrorKind::connectionTimeout;
-    case QNetworkReply::SslHandshakeFailedError: return HttpErrorKind::badCertificate;
-    default: return HttpErrorKind::connectionError;
+    case QNetworkReply::OperationCanceledError:
+        return HttpErrorKind::connectionTimeout;
+    case QNetworkReply::SslHandshakeFailedError:
+        return HttpErrorKind::badCertificate;
+    default:
+        return HttpErrorKind::connectionError;
     }
 }
 
@@ -218,7 +231,8 @@ QCoro::Task<HttpResponse> HttpClient::send(RequestOptions &options)
     reply->deleteLater();
     if (*tooLarge || reply->bytesAvailable() > limit)
         throw HttpException(HttpErrorKind::unknown, options, std::nullopt, QStringLiteral("The answer is too large"));
-    if (reply->error() == QNetworkReply::InsecureRedirectError || reply->error() == QNetworkReply::TooManyRedirectsError) {
+    if (reply->error() == QNetworkReply::InsecureRedirectError
+        || reply->error() == QNetworkReply::TooManyRedirectsError) {
         const auto error = reply->error();
         throw HttpException(HttpErrorKind::connectionError, options, std::nullopt, describe(error), errorName(error));
     }
@@ -232,7 +246,8 @@ QCoro::Task<HttpResponse> HttpClient::send(RequestOptions &options)
     HttpResponse response;
     response.requestOptions = options;
     response.statusCode = status.toInt();
-    const QString reason = QString::fromUtf8(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray());
+    const QString reason
+        = QString::fromUtf8(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray());
     if (!reason.isEmpty())
         response.statusMessage = reason;
     for (const auto &[name, value] : reply->rawHeaderPairs())
@@ -258,7 +273,8 @@ QCoro::Task<HttpResponse> HttpClient::send(RequestOptions &options)
         }
     }
     if (tooDeep)
-        throw HttpException(HttpErrorKind::unknown, options, std::nullopt, QStringLiteral("The answer is nested too deeply"));
+        throw HttpException(HttpErrorKind::unknown, options, std::nullopt,
+                            QStringLiteral("The answer is nested too deeply"));
     if (!success) {
         const QString description = QStringLiteral("Request failed with status code %1").arg(*response.statusCode);
         throw HttpException(HttpErrorKind::badResponse, options, std::move(response), description);

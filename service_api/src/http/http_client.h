@@ -22,7 +22,7 @@ class QNetworkAccessManager;
 // request; "Authorization" only ever goes to the origin of the base address. Every transfer
 // has a time-out and every answer a size limit.
 class HttpClient : public QObject {
-Q_OBJECT
+    Q_OBJECT
 public:
     explicit HttpClient(QObject *parent = nullptr);
     ~HttpClient() override;

@@ -49,9 +49,9 @@ QByteArray multipartBytes(const MultipartForm &form, const QByteArray &boundary)
         out += "Content-Disposition: form-data; name=" + quoted(name);
         if (const auto *file = std::get_if<MultipartFile>(&value)) {
             out += "; filename=" + quoted(file->fileName) + "\r\n";
-            out += "Content-Type: " +
-                   (file->contentType.isEmpty() ? QByteArray("application/octet-stream") : file->contentType.toUtf8()) +
-                   "\r\n\r\n";
+            out += "Content-Type: "
+                + (file->contentType.isEmpty() ? QByteArray("application/octet-stream") : file->contentType.toUtf8())
+                + "\r\n\r\n";
             out += file->bytes;
         } else {
             out += "\r\n\r\n" + std::get<QString>(value).toUtf8();
@@ -107,6 +107,6 @@ void RequestOptions::encodeBody()
 
 QVariantList oauth2SecureMarker(const QString &schemeName)
 {
-    return QVariantList{QVariantMap{{QStringLiteral("type"), QStringLiteral("oauth2")},
-                                    {QStringLiteral("name"), schemeName}}};
+    return QVariantList{
+        QVariantMap{{QStringLiteral("type"), QStringLiteral("oauth2")}, {QStringLiteral("name"), schemeName}}};
 }

@@ -17,7 +17,7 @@
 #include <variant>
 
 enum class ResponseType {
-    Json,  // the body decoded as JSON (a text that is not JSON arrives as a JSON string)
+    Json, // the body decoded as JSON (a text that is not JSON arrives as a JSON string)
     Bytes, // the body as received
 };
 
@@ -28,7 +28,9 @@ public:
     QueryValue(const char *text) : m_values{QString::fromUtf8(text)} {}
     QueryValue(bool value) : m_values{value ? QStringLiteral("true") : QStringLiteral("false")} {}
     template<typename N, std::enable_if_t<std::is_integral_v<N> && !std::is_same_v<N, bool>, int> = 0>
-    QueryValue(N value) : m_values{QString::number(value)} {}
+    QueryValue(N value) : m_values{QString::number(value)}
+    {
+    }
     QueryValue(double value) : m_values{QString::number(value, 'g', QLocale::FloatingPointShortest)} {}
     QueryValue(const QStringList &values) : m_values(values), m_list(true) {}
 

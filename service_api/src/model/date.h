@@ -10,10 +10,9 @@ class DateTime;
 
 // A calendar date without time or zone (birthdays, pin dates). Holds what it is
 // given; parse() and toDateTime() refuse impossible dates.
-class Date
-{
+class Date {
 public:
-    Date(int year, int month, int day) : m_year(year), m_month(month), m_day(day) { }
+    Date(int year, int month, int day) : m_year(year), m_month(month), m_day(day) {}
 
     int year() const { return m_year; }
     int month() const { return m_month; }

@@ -46,8 +46,7 @@ namespace {
     throw FormatError("Invalid date format: \"" + text.left(200).toString().toStdString() + "\"");
 }
 
-struct Cursor
-{
+struct Cursor {
     QStringView s;
     qsizetype i = 0;
     bool atEnd() const { return i >= s.size(); }
@@ -231,9 +230,9 @@ QString DateTime::toIso8601() const
     char buf[48];
     const int absYear = y < 0 ? -y : y;
     int n = (y >= -9999 && y <= 9999) ? std::snprintf(buf, sizeof buf, "%s%04d", y < 0 ? "-" : "", absYear)
-                                       : std::snprintf(buf, sizeof buf, "%s%06d", y < 0 ? "-" : "+", absYear);
-    n += std::snprintf(buf + n, sizeof buf - size_t(n), "-%02d-%02dT%02d:%02d:%02d.%03d", mo, d, int(rest / 3600), int(rest / 60 % 60),
-                       int(rest % 60), int(micro / 1000));
+                                      : std::snprintf(buf, sizeof buf, "%s%06d", y < 0 ? "-" : "+", absYear);
+    n += std::snprintf(buf + n, sizeof buf - size_t(n), "-%02d-%02dT%02d:%02d:%02d.%03d", mo, d, int(rest / 3600),
+                       int(rest / 60 % 60), int(rest % 60), int(micro / 1000));
     if (micro % 1000)
         n += std::snprintf(buf + n, sizeof buf - size_t(n), "%03d", int(micro % 1000));
     if (m_utc)

@@ -9,8 +9,7 @@
 
 // An instant with microsecond precision and a UTC-or-local flag (QDateTime stops
 // at milliseconds). Equal only when the instant and the flag are equal.
-class DateTime
-{
+class DateTime {
 public:
     DateTime() = default; // the epoch, UTC
     static DateTime fromMicrosecondsSinceEpoch(qint64 us, bool isUtc);
@@ -46,8 +45,7 @@ private:
 
 namespace rec {
 // Fields of an ISO-8601 text, shared by DateTime and Date.
-struct IsoFields
-{
+struct IsoFields {
     int year = 0, month = 1, day = 1, hour = 0, minute = 0, second = 0, micro = 0;
     bool zoned = false;
     int offsetMinutes = 0;

@@ -11,8 +11,7 @@
 // An exact decimal number: sign, digits and a power-of-ten exponent, kept
 // normalised (no leading or trailing zeros), so 1.5 and 1.50 are the same value.
 // Never holds a double; doubles are converted through their shortest text.
-class Decimal
-{
+class Decimal {
 public:
     // Limits on reading, so that "1e999999999" is refused instead of allocating.
     static constexpr int MaxExponent = 10000;
@@ -52,5 +51,5 @@ private:
 
     bool m_negative = false;
     QByteArray m_digits; // significant digits, no leading/trailing zeros; empty for zero
-    int m_exponent = 0;  // value = digits * 10^exponent
+    int m_exponent = 0; // value = digits * 10^exponent
 };

@@ -6,15 +6,13 @@
 
 // Failures of records, value types and their JSON forms. None of these texts is
 // meant for a user: callers turn them into their own failures.
-class RecordError : public std::runtime_error
-{
+class RecordError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
 // build() found a required plain field empty.
-class MissingFieldError : public RecordError
-{
+class MissingFieldError : public RecordError {
 public:
     MissingFieldError(std::string record, std::string field);
     const std::string &record() const { return m_record; }
@@ -26,8 +24,7 @@ private:
 };
 
 // build() of a nested record failed; carries the nested failure's text.
-class NestedFieldError : public RecordError
-{
+class NestedFieldError : public RecordError {
 public:
     NestedFieldError(std::string record, std::string field, const std::string &inner);
     const std::string &record() const { return m_record; }
@@ -40,8 +37,7 @@ private:
 
 // Reading JSON under a declared type failed (wrong JSON kind, missing field,
 // failing nested record); names the declared type and carries the cause.
-class DecodeError : public RecordError
-{
+class DecodeError : public RecordError {
 public:
     DecodeError(std::string type, const std::string &inner);
     const std::string &type() const { return m_type; }
@@ -51,15 +47,13 @@ private:
 };
 
 // A text that is no decimal, date or date-time. Travels unwrapped through decoding.
-class FormatError : public RecordError
-{
+class FormatError : public RecordError {
 public:
     using RecordError::RecordError;
 };
 
 // A value that cannot be written (a local date-time).
-class EncodeError : public RecordError
-{
+class EncodeError : public RecordError {
 public:
     using RecordError::RecordError;
 };

@@ -16,65 +16,55 @@ namespace rec {
 // Thrown for a JSON value of the wrong kind; wrapped into DecodeError by the record reading it.
 [[noreturn]] void kindError(const char *expected, const WireJson &got);
 
-template <class T> struct Codec
-{
+template<class T> struct Codec {
     // Records and enumerations.
     static T read(const WireJson &j) { return T::fromJson(j); }
     static WireJson write(const T &v) { return v.toJson(); }
     static std::string typeName() { return T::wireName; }
 };
 
-template <> struct Codec<QString>
-{
+template<> struct Codec<QString> {
     static QString read(const WireJson &j);
     static WireJson write(const QString &v);
     static std::string typeName() { return "String"; }
 };
-template <> struct Codec<qint64>
-{
+template<> struct Codec<qint64> {
     static qint64 read(const WireJson &j);
     static WireJson write(qint64 v) { return v; }
     static std::string typeName() { return "int"; }
 };
-template <> struct Codec<bool>
-{
+template<> struct Codec<bool> {
     static bool read(const WireJson &j);
     static WireJson write(bool v) { return v; }
     static std::string typeName() { return "bool"; }
 };
-template <> struct Codec<Decimal>
-{
+template<> struct Codec<Decimal> {
     static Decimal read(const WireJson &j);
     static WireJson write(const Decimal &v);
     static std::string typeName() { return "Decimal"; }
 };
-template <> struct Codec<DateTime>
-{
+template<> struct Codec<DateTime> {
     static DateTime read(const WireJson &j);
     static WireJson write(const DateTime &v);
     static std::string typeName() { return "DateTime"; }
 };
-template <> struct Codec<Date>
-{
+template<> struct Codec<Date> {
     static Date read(const WireJson &j);
     static WireJson write(const Date &v);
     static std::string typeName() { return "Date"; }
 };
-template <> struct Codec<TextOrInt>
-{
+template<> struct Codec<TextOrInt> {
     static TextOrInt read(const WireJson &j);
     static WireJson write(const TextOrInt &v);
     static std::string typeName() { return "TextOrInt"; }
 };
-template <> struct Codec<TextMap>
-{
+template<> struct Codec<TextMap> {
     static TextMap read(const WireJson &j);
     static WireJson write(const TextMap &v);
     static std::string typeName() { return "Map<String, String>"; }
 };
 
-template <class T> struct Codec<std::optional<T>>
-{
+template<class T> struct Codec<std::optional<T>> {
     static std::optional<T> read(const WireJson &j)
     {
         if (j.is_null())
@@ -85,8 +75,7 @@ template <class T> struct Codec<std::optional<T>>
     static std::string typeName() { return Codec<T>::typeName() + "?"; }
 };
 
-template <class T> struct Codec<QList<T>>
-{
+template<class T> struct Codec<QList<T>> {
     static QList<T> read(const WireJson &j)
     {
         if (!j.is_array())
@@ -115,15 +104,15 @@ template <class T> struct Codec<QList<T>>
 };
 
 // Appending members in order; keys of one record are distinct, so no lookup is needed.
-template <class T> void put(WireJson::object_t &o, const char *key, const T &v)
+template<class T> void put(WireJson::object_t &o, const char *key, const T &v)
 {
     o.emplace_back(key, Codec<T>::write(v));
 }
-template <class T> void putNullable(WireJson::object_t &o, const char *key, const std::optional<T> &v)
+template<class T> void putNullable(WireJson::object_t &o, const char *key, const std::optional<T> &v)
 {
     o.emplace_back(key, v ? Codec<T>::write(*v) : WireJson());
 }
-template <class T> void putOptional(WireJson::object_t &o, const char *key, const std::optional<T> &v)
+template<class T> void putOptional(WireJson::object_t &o, const char *key, const std::optional<T> &v)
 {
     if (v)
         o.emplace_back(key, Codec<T>::write(*v));
@@ -132,7 +121,7 @@ template <class T> void putOptional(WireJson::object_t &o, const char *key, cons
 // Reads a JSON object member by member into a new builder (defaults applied),
 // skipping JSON null members, then builds. Failures other than a value format
 // error are raised as a DecodeError naming the record.
-template <class B, class F> auto decodeRecord(const WireJson &j, const char *type, F &&onMember)
+template<class B, class F> auto decodeRecord(const WireJson &j, const char *type, F &&onMember)
 {
     try {
         if (!j.is_object())

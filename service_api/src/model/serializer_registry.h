@@ -14,15 +14,14 @@
 //   standardSerializers().serialize(missionCreate)
 // Every record and enumeration is also entered under its wire name, for code
 // that only knows the name.
-class SerializerRegistry
-{
+class SerializerRegistry {
 public:
     // Throws EncodeError (a local date-time).
-    template <class T> WireJson serialize(const T &value) const { return rec::Codec<T>::write(value); }
+    template<class T> WireJson serialize(const T &value) const { return rec::Codec<T>::write(value); }
 
     // Throws DecodeError naming the declared type, or FormatError for a bad
     // decimal, date or date-time text. A JSON null is refused unless T is std::optional.
-    template <class T> T deserialize(const WireJson &json) const
+    template<class T> T deserialize(const WireJson &json) const
     {
         try {
             if constexpr (!IsOptional<T>::value) {
@@ -47,20 +46,24 @@ public:
     std::any deserialize(std::string_view wireName, const WireJson &json) const;
     WireJson serialize(std::string_view wireName, const std::any &value) const;
 
-    template <class T> void add() { add(rec::Codec<T>::typeName(), &readAny<T>, &writeAny<T>); }
+    template<class T> void add() { add(rec::Codec<T>::typeName(), &readAny<T>, &writeAny<T>); }
 
 private:
-    template <class T> struct IsOptional : std::false_type { };
-    template <class T> struct IsOptional<std::optional<T>> : std::true_type { };
+    template<class T> struct IsOptional : std::false_type {
+    };
+    template<class T> struct IsOptional<std::optional<T>> : std::true_type {
+    };
 
     using ReadFn = std::any (*)(const WireJson &);
     using WriteFn = WireJson (*)(const std::any &);
-    template <class T> static std::any readAny(const WireJson &json) { return rec::Codec<T>::read(json); }
-    template <class T> static WireJson writeAny(const std::any &v) { return rec::Codec<T>::write(std::any_cast<const T &>(v)); }
+    template<class T> static std::any readAny(const WireJson &json) { return rec::Codec<T>::read(json); }
+    template<class T> static WireJson writeAny(const std::any &v)
+    {
+        return rec::Codec<T>::write(std::any_cast<const T &>(v));
+    }
     void add(const std::string &wireName, ReadFn read, WriteFn write);
 
-    struct Entry
-    {
+    struct Entry {
         ReadFn read;
         WriteFn write;
     };

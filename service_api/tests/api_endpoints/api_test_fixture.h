@@ -3,13 +3,13 @@
 // the facade's with the token interceptor and the identity service's without.
 #pragma once
 
+#include "../support/task_outcome.h"
 #include "api/vx_services_api.h"
 #include "api_routes.h"
 #include "auth/oauth_interceptor.h"
 #include "http/http_client.h"
 #include "model/serializer_registry.h"
 #include "test_backend.h"
-#include "../support/task_outcome.h"
 
 #include <QCoro/QCoroTask>
 #include <QTest>

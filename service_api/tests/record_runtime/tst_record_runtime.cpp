@@ -19,15 +19,14 @@ QByteArray dump(const WireJson &j)
     return dumpWireJson(j);
 }
 
-template <class T> QByteArray roundTrip(const char *text)
+template<class T> QByteArray roundTrip(const char *text)
 {
     return dump(standardSerializers().serialize(standardSerializers().deserialize<T>(js(text))));
 }
 
 } // namespace
 
-class TestRecordRuntime : public QObject
-{
+class TestRecordRuntime : public QObject {
     Q_OBJECT
 
 private slots:
@@ -47,6 +46,7 @@ private slots:
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<bool>("ok");
         QTest::addColumn<qint64>("value");
+        // clang-format off
         QTest::newRow("max") << QByteArray("9223372036854775807") << true << std::numeric_limits<qint64>::max();
         QTest::newRow("min") << QByteArray("-9223372036854775808") << true << std::numeric_limits<qint64>::min();
         QTest::newRow("above max") << QByteArray("9223372036854775808") << false << qint64(0);
@@ -54,6 +54,7 @@ private slots:
         QTest::newRow("fraction") << QByteArray("1.0") << false << qint64(0);
         QTest::newRow("exponent") << QByteArray("1e3") << false << qint64(0);
         QTest::newRow("string") << QByteArray("\"1\"") << false << qint64(0);
+        // clang-format on
     }
     void integers()
     {
@@ -70,6 +71,7 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("plain"); // empty: refused
+        // clang-format off
         QTest::newRow("trailing zero") << "12.50" << "12.5";
         QTest::newRow("exponent") << "1.2e3" << "1200";
         QTest::newRow("capital exponent") << "1E-2" << "0.01";
@@ -89,6 +91,7 @@ private slots:
         QTest::newRow("huge exponent") << "1e999999999" << "";
         QTest::newRow("exponent above bound") << "1e10001" << "";
         QTest::newRow("letters") << "abc" << "";
+        // clang-format on
     }
     void decimalParse()
     {
@@ -121,6 +124,7 @@ private slots:
         QTest::addColumn<int>("places");
         QTest::addColumn<QString>("rounded");
         QTest::addColumn<QString>("fixed");
+        // clang-format off
         QTest::newRow("half up") << "2.345" << 2 << "2.35" << "2.35";
         QTest::newRow("negative half") << "-2.345" << 2 << "-2.35" << "-2.35";
         QTest::newRow("carry") << "9.995" << 2 << "10" << "10.00";
@@ -128,6 +132,7 @@ private slots:
         QTest::newRow("to zero") << "0.004" << 2 << "0" << "0.00";
         QTest::newRow("to unit") << "0.5" << 0 << "1" << "1";
         QTest::newRow("below first digit") << "0.0004" << 1 << "0" << "0.0";
+        // clang-format on
     }
     void decimalRounding()
     {
@@ -143,12 +148,14 @@ private slots:
     {
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<QByteArray>("written");
+        // clang-format off
         QTest::newRow("number") << QByteArray("12.5") << QByteArray("\"12.5\"");
         QTest::newRow("text") << QByteArray("\"12.50\"") << QByteArray("\"12.5\"");
         QTest::newRow("integer number") << QByteArray("1200") << QByteArray("\"1200\"");
         QTest::newRow("exponent text") << QByteArray("\"1.2e3\"") << QByteArray("\"1200\"");
         QTest::newRow("small number") << QByteArray("0.05") << QByteArray("\"0.05\"");
         QTest::newRow("minus three") << QByteArray("-3") << QByteArray("\"-3\"");
+        // clang-format on
     }
     void decimalJson()
     {
@@ -182,6 +189,7 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("written"); // empty: refused
+        // clang-format off
         QTest::newRow("zulu") << "2024-05-01T10:00:00Z" << "2024-05-01T10:00:00.000Z";
         QTest::newRow("millis") << "2024-05-01T10:00:00.120Z" << "2024-05-01T10:00:00.120Z";
         QTest::newRow("micros") << "2024-05-01T10:00:00.123456Z" << "2024-05-01T10:00:00.123456Z";
@@ -202,6 +210,7 @@ private slots:
         QTest::newRow("hour 25") << "2024-02-01T25:00:00Z" << "";
         QTest::newRow("junk") << "yesterday" << "";
         QTest::newRow("trailing") << "2024-05-01T10:00:00Zx" << "";
+        // clang-format on
     }
     void dateTimeText()
     {
@@ -224,7 +233,8 @@ private slots:
         QCOMPARE(utc.toLocal().toUtc(), utc);
         QCOMPARE(utc.toLocal().toIso8601(), QStringLiteral("2024-05-01T11:00:00.000"));
         QVERIFY_THROWS_EXCEPTION(EncodeError, standardSerializers().serialize(utc.toLocal()));
-        QCOMPARE(DateTime::fromMicrosecondsSinceEpoch(-1, true).toIso8601(), QStringLiteral("1969-12-31T23:59:59.999999Z"));
+        QCOMPARE(DateTime::fromMicrosecondsSinceEpoch(-1, true).toIso8601(),
+                 QStringLiteral("1969-12-31T23:59:59.999999Z"));
         QCOMPARE(DateTime::fromQDateTime(utc.toQDateTime()), utc);
     }
 
@@ -233,6 +243,7 @@ private slots:
         QTest::addColumn<QByteArray>("wireName");
         QTest::addColumn<QByteArray>("input");
         QTest::addColumn<QByteArray>("written");
+        // clang-format off
         QTest::newRow("limited user nulls written") << QByteArray("LimitedUser") << QByteArray(R"({"id":"u1","login":"ann"})")
                                                     << QByteArray(R"({"id":"u1","login":"ann","public_name":null,"photo_id":null})");
         QTest::newRow("key order from table, unknown keys dropped")
@@ -282,6 +293,7 @@ private slots:
         QTest::newRow("enum number") << QByteArray("MissionStatus") << QByteArray("1") << QByteArray(R"("unknown_default_open_api")");
         QTest::newRow("enum fallback wire") << QByteArray("PreferedLanguageItem") << QByteArray(R"("unknown_default_open_api")")
                                             << QByteArray(R"("unknown_default_open_api")");
+        // clang-format on
     }
     void recordJson()
     {
@@ -292,7 +304,9 @@ private slots:
         const std::any value = reg.deserialize(wireName.toStdString(), parseWireJson(input));
         QCOMPARE(dump(reg.serialize(wireName.toStdString(), value)), written);
         // Written form reads back to an equal value.
-        QCOMPARE(dump(reg.serialize(wireName.toStdString(), reg.deserialize(wireName.toStdString(), parseWireJson(written)))), written);
+        QCOMPARE(dump(reg.serialize(wireName.toStdString(),
+                                    reg.deserialize(wireName.toStdString(), parseWireJson(written)))),
+                 written);
     }
 
     void decodeFailures_data()
@@ -300,6 +314,7 @@ private slots:
         QTest::addColumn<QByteArray>("wireName");
         QTest::addColumn<QByteArray>("input");
         QTest::addColumn<QString>("mentions");
+        // clang-format off
         QTest::newRow("missing login") << QByteArray("LimitedUser") << QByteArray(R"({"id":"u1"})") << "'login'";
         QTest::newRow("null login") << QByteArray("LimitedUser") << QByteArray(R"({"id":"u1","login":null})") << "'login'";
         QTest::newRow("empty object") << QByteArray("LimitedUser") << QByteArray("{}") << "'id'";
@@ -309,6 +324,7 @@ private slots:
         QTest::newRow("nested user fails")
             << QByteArray("ChatParticipant") << QByteArray(R"({"id":"p1","user":{"id":"u1"}})") << "'LimitedUser' failed";
         QTest::newRow("bool as string") << QByteArray("ChatParticipant") << QByteArray(R"({"id":"p1","archived":"false"})") << "boolean";
+        // clang-format on
     }
     void decodeFailures()
     {
@@ -353,7 +369,7 @@ private slots:
             x.setLatitude(Decimal::fromDouble(36.78287)).setLongitude(Decimal::fromDouble(3.06879));
         });
         QCOMPARE(dump(g.toJson()), QByteArray(R"({"latitude":"36.78287","longitude":"3.06879"})"));
-        QVERIFY_THROWS_EXCEPTION(MissingFieldError, Geolocation([](GeolocationBuilder &) { }));
+        QVERIFY_THROWS_EXCEPTION(MissingFieldError, Geolocation([](GeolocationBuilder &) {}));
 
         // A missing field can be completed and built again.
         LimitedUserBuilder partial;
@@ -369,7 +385,8 @@ private slots:
         QCOMPARE(partial.build(), first);
 
         // A missing StandardMessage message is left out.
-        QCOMPARE(dump(StandardMessage([](StandardMessageBuilder &m) { m.setMessage(std::nullopt); }).toJson()), QByteArray("{}"));
+        QCOMPARE(dump(StandardMessage([](StandardMessageBuilder &m) { m.setMessage(std::nullopt); }).toJson()),
+                 QByteArray("{}"));
     }
 
     void nestedBuilders()
@@ -398,7 +415,8 @@ private slots:
         QCOMPARE(built.user()->login(), QStringLiteral("ann"));
 
         // A nested record read from JSON replaces whatever the builder held.
-        const ChatParticipant decoded = ChatParticipant::fromJson(js(R"({"id":"p1","user":{"id":"u9","login":"zed"}})"));
+        const ChatParticipant decoded
+            = ChatParticipant::fromJson(js(R"({"id":"p1","user":{"id":"u9","login":"zed"}})"));
         QVERIFY(!decoded.user()->publicName());
         QCOMPARE(decoded.user()->id(), QStringLiteral("u9"));
     }
@@ -431,8 +449,11 @@ private slots:
 
     void textForm()
     {
-        const ChatParticipant p = ChatParticipant::fromJson(js(R"({"id":"p1","user":{"id":"u1","login":"ann"},"archived":false})"));
-        QCOMPARE(p.toString(), QStringLiteral("ChatParticipant {\n  id=p1,\n  user=LimitedUser {\n    id=u1,\n    login=ann,\n  },\n  archived=false,\n}"));
+        const ChatParticipant p
+            = ChatParticipant::fromJson(js(R"({"id":"p1","user":{"id":"u1","login":"ann"},"archived":false})"));
+        QCOMPARE(p.toString(),
+                 QStringLiteral("ChatParticipant {\n  id=p1,\n  user=LimitedUser {\n    id=u1,\n    login=ann,\n  },\n "
+                                " archived=false,\n}"));
         // Absent fields are left out; a second call gives the same text.
         const LimitedUser u = LimitedUser::fromJson(js(R"({"id":"u1","login":"ann"})"));
         QCOMPARE(u.toString(), QStringLiteral("LimitedUser {\n  id=u1,\n  login=ann,\n}"));
@@ -466,7 +487,8 @@ private slots:
         QVERIFY(reg.contains("DateTime"));
         QVERIFY(!reg.contains("Nothing"));
         QVERIFY(reg.deserialize<QList<LimitedUser>>(js("[]")).isEmpty());
-        const auto users = reg.deserialize<QList<LimitedUser>>(js(R"([{"id":"a","login":"x"},{"id":"b","login":"y"}])"));
+        const auto users
+            = reg.deserialize<QList<LimitedUser>>(js(R"([{"id":"a","login":"x"},{"id":"b","login":"y"}])"));
         QCOMPARE(users.size(), 2);
         QCOMPARE(users[1].id(), QStringLiteral("b"));
         // A null element of a list of records fails the read.
@@ -479,7 +501,8 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(DecodeError, reg.deserialize<LimitedUser>(js("null")));
         QVERIFY(!reg.deserialize<std::optional<LimitedUser>>(js("null")));
         // Lists of nullable texts keep their nulls.
-        QCOMPARE(dump(reg.serialize(reg.deserialize<QList<std::optional<QString>>>(js(R"(["a",null])")))), QByteArray(R"(["a",null])"));
+        QCOMPARE(dump(reg.serialize(reg.deserialize<QList<std::optional<QString>>>(js(R"(["a",null])")))),
+                 QByteArray(R"(["a",null])"));
     }
 };
 

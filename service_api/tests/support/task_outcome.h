@@ -9,14 +9,12 @@
 #include <optional>
 #include <stdexcept>
 
-template<typename T>
-struct Outcome {
+template<typename T> struct Outcome {
     std::optional<T> value;
     std::exception_ptr error;
     bool done = false;
 
-    template<typename E>
-    std::optional<E> errorAs() const
+    template<typename E> std::optional<E> errorAs() const
     {
         try {
             if (error)
@@ -29,8 +27,7 @@ struct Outcome {
     }
 };
 
-template<typename T>
-QCoro::Task<> captureOutcome(QCoro::Task<T> task, Outcome<T> &out)
+template<typename T> QCoro::Task<> captureOutcome(QCoro::Task<T> task, Outcome<T> &out)
 {
     try {
         out.value = co_await std::move(task);
@@ -41,8 +38,7 @@ QCoro::Task<> captureOutcome(QCoro::Task<T> task, Outcome<T> &out)
 }
 
 // Runs the task on the event loop for at most 20 s (tests only: a nested loop).
-template<typename T>
-Outcome<T> runToEnd(QCoro::Task<T> task)
+template<typename T> Outcome<T> runToEnd(QCoro::Task<T> task)
 {
     Outcome<T> out;
     auto runner = captureOutcome(std::move(task), out);

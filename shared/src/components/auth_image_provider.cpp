@@ -33,11 +33,14 @@ public:
     void cancel() override
     {
         // Called from the loader's thread; the reply lives in ours.
-        QMetaObject::invokeMethod(this, [this] {
-            m_cancelled = true;
-            if (m_reply)
-                m_reply->abort();
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_cancelled = true;
+                if (m_reply)
+                    m_reply->abort();
+            },
+            Qt::QueuedConnection);
     }
 
     void start()
@@ -62,8 +65,7 @@ public:
         if (!auth.isNull()) {
             request.setRawHeader("Authorization", auth);
             // The bearer must not follow a redirect to another host.
-            request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                                 QNetworkRequest::SameOriginRedirectPolicy);
+            request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
         }
         m_reply = m_provider->network()->get(request);
         connect(m_reply, &QNetworkReply::finished, this, [this, cacheFile] { onReply(cacheFile); });
@@ -145,12 +147,8 @@ private:
 } // namespace
 
 AuthImageProvider::AuthImageProvider(QString backendBaseUrl, TokenProvider token, QString cacheRoot, UserProvider user)
-    : m_base(std::move(backendBaseUrl)),
-      m_baseUrl(m_base),
-      m_token(std::move(token)),
-      m_cacheDir(std::move(cacheRoot)),
-      m_user(std::move(user)),
-      m_network(new QNetworkAccessManager(this))
+    : m_base(std::move(backendBaseUrl)), m_baseUrl(m_base), m_token(std::move(token)), m_cacheDir(std::move(cacheRoot)),
+      m_user(std::move(user)), m_network(new QNetworkAccessManager(this))
 {
 }
 
@@ -159,8 +157,8 @@ AuthImageProvider::~AuthImageProvider() = default;
 AuthImageProvider *AuthImageProvider::install(QQmlEngine *engine, QString backendBaseUrl, TokenProvider token,
                                               QString cacheRoot, UserProvider user)
 {
-    auto *provider =
-        new AuthImageProvider(std::move(backendBaseUrl), std::move(token), std::move(cacheRoot), std::move(user));
+    auto *provider
+        = new AuthImageProvider(std::move(backendBaseUrl), std::move(token), std::move(cacheRoot), std::move(user));
     engine->addImageProvider(QLatin1String(providerId), provider);
     return provider;
 }

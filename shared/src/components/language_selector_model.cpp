@@ -6,10 +6,8 @@ LanguageSelectorModel::LanguageSelectorModel(QObject *parent) : QObject(parent) 
 const std::vector<std::pair<QString, QString>> &LanguageSelectorModel::languages()
 {
     static const std::vector<std::pair<QString, QString>> list = {
-        {QStringLiteral("English"), QStringLiteral("en_US")},
-        {QStringLiteral("Français"), QStringLiteral("fr_FR")},
-        {QStringLiteral("العربية"), QStringLiteral("ar_SA")},
-        {QStringLiteral("Tamazight"), QStringLiteral("ta_DZ")},
+        {QStringLiteral("English"), QStringLiteral("en_US")}, {QStringLiteral("Français"), QStringLiteral("fr_FR")},
+        {QStringLiteral("العربية"), QStringLiteral("ar_SA")}, {QStringLiteral("Tamazight"), QStringLiteral("ta_DZ")},
         {QStringLiteral("دزيري"), QStringLiteral("ar_DZ")},
     };
     return list;

@@ -112,8 +112,7 @@ std::optional<QString> Validation::validateDouble(const std::optional<QString> &
 {
     if (isNullOrTrimEmpty(text))
         return std::nullopt;
-    static const QRegularExpression number(
-        QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
+    static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
     QString s = text->trimmed();
     s.replace(QLatin1Char(','), QLatin1Char('.'));
     if (!matchesWhole(number, s))

@@ -19,7 +19,7 @@ Decision LocationGate::startAfterServiceCheck(bool serviceEnabled, Flags &flags)
 {
     if (!serviceEnabled)
         return once(flags.serviceOffShown, Cause::ServiceOff);
-    return {Step::Request, Cause::ServiceOff};  // go on: check the permission
+    return {Step::Request, Cause::ServiceOff}; // go on: check the permission
 }
 
 Decision LocationGate::startAfterCheck(LocationPermission checked, Flags &flags)

@@ -7,10 +7,7 @@
 
 #include <cmath>
 
-LocationServiceImpl::LocationServiceImpl(QObject *parent)
-    : LocationService(parent)
-{
-}
+LocationServiceImpl::LocationServiceImpl(QObject *parent) : LocationService(parent) {}
 
 QGeoPositionInfoSource *LocationServiceImpl::source()
 {
@@ -21,8 +18,8 @@ QGeoPositionInfoSource *LocationServiceImpl::source()
             m_source->setPreferredPositioningMethods(QGeoPositionInfoSource::AllPositioningMethods);
             connect(m_source, &QGeoPositionInfoSource::positionUpdated, this, [this](const QGeoPositionInfo &info) {
                 const double heading = info.hasAttribute(QGeoPositionInfo::Direction)
-                                           ? info.attribute(QGeoPositionInfo::Direction)
-                                           : qQNaN();
+                    ? info.attribute(QGeoPositionInfo::Direction)
+                    : qQNaN();
                 emit positionUpdated(info.coordinate().latitude(), info.coordinate().longitude(), heading);
             });
             connect(m_source, &QGeoPositionInfoSource::errorOccurred, this, [this](auto error) {

@@ -25,8 +25,7 @@ QSGGeometryNode *makeNode(QSGGeometry::DrawingMode mode)
 }
 } // namespace
 
-MapCircle::MapCircle(QQuickItem *parent)
-    : MapLayerItem(parent)
+MapCircle::MapCircle(QQuickItem *parent) : MapLayerItem(parent)
 {
     setFlag(ItemHasContents, true);
     connect(this, &MapCircle::shapeChanged, this, &MapCircle::relayout);

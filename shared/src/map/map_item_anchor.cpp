@@ -3,8 +3,7 @@
 
 #include "tile_map.h"
 
-MapItemAnchor::MapItemAnchor(QQuickItem *parent)
-    : MapLayerItem(parent)
+MapItemAnchor::MapItemAnchor(QQuickItem *parent) : MapLayerItem(parent)
 {
     connect(this, &MapItemAnchor::positionChanged, this, &MapItemAnchor::relayout);
 }

@@ -3,10 +3,7 @@
 
 #include "tile_map.h"
 
-MapLayerItem::MapLayerItem(QQuickItem *parent)
-    : QQuickItem(parent)
-{
-}
+MapLayerItem::MapLayerItem(QQuickItem *parent) : QQuickItem(parent) {}
 
 void MapLayerItem::itemChange(ItemChange change, const ItemChangeData &value)
 {

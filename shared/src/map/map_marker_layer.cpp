@@ -11,8 +11,7 @@
 
 #include <cmath>
 
-MapMarkerLayer::MapMarkerLayer(QQuickItem *parent)
-    : MapLayerItem(parent)
+MapMarkerLayer::MapMarkerLayer(QQuickItem *parent) : MapLayerItem(parent)
 {
     connect(this, &MapMarkerLayer::delegatesChanged, this, [this] {
         clearItems();
@@ -103,10 +102,13 @@ void MapMarkerLayer::schedule()
     if (m_scheduled)
         return;
     m_scheduled = true;
-    QMetaObject::invokeMethod(this, [this] {
-        m_scheduled = false;
-        relayout();
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_scheduled = false;
+            relayout();
+        },
+        Qt::QueuedConnection);
 }
 
 QQuickItem *MapMarkerLayer::create(QQmlComponent *component, const QVariantMap &properties)
@@ -170,10 +172,10 @@ void MapMarkerLayer::relayout()
         m_clustersDirty = false;
     }
 
-    const QPointF offset = WebMercator::project(m->center(), zoom).value_or(QPointF())
-                           - QPointF(m->width() / 2.0, m->height() / 2.0);
-    const QRectF view = QRectF(QPointF(0, 0), m->size()).adjusted(-m_markerWidth, -m_clusterSize,
-                                                                   m_markerWidth, m_markerHeight + m_clusterSize);
+    const QPointF offset
+        = WebMercator::project(m->center(), zoom).value_or(QPointF()) - QPointF(m->width() / 2.0, m->height() / 2.0);
+    const QRectF view = QRectF(QPointF(0, 0), m->size())
+                            .adjusted(-m_markerWidth, -m_clusterSize, m_markerWidth, m_markerHeight + m_clusterSize);
     QSet<int> shownMarkers;
     int clusterSlot = 0;
     for (const auto &c : m_clusters) {
@@ -184,15 +186,15 @@ void MapMarkerLayer::relayout()
                 continue;
             QQuickItem *item = m_markers.value(index);
             if (!item) {
-                item = create(m_delegate, {{QStringLiteral("index"), index},
-                                           {QStringLiteral("point"), m_points.value(index)}});
+                item = create(m_delegate,
+                              {{QStringLiteral("index"), index}, {QStringLiteral("point"), m_points.value(index)}});
                 if (!item)
                     continue;
                 m_markers.insert(index, item);
             }
             item->setSize(QSizeF(m_markerWidth, m_markerHeight));
             item->setPosition(QPointF(p.x() - m_markerWidth / 2.0, p.y() - m_markerHeight));
-            item->setZ(p.y() / 100000.0);  // southern markers over northern ones
+            item->setZ(p.y() / 100000.0); // southern markers over northern ones
             item->setVisible(true);
             shownMarkers.insert(index);
             continue;
@@ -203,9 +205,10 @@ void MapMarkerLayer::relayout()
         QQuickItem *item = clusterSlot < m_clusterItems.size() ? m_clusterItems[clusterSlot] : nullptr;
         const GeoPoint g = WebMercator::unproject(c.mean, zoom);
         if (!item) {
-            item = create(m_clusterDelegate, {{QStringLiteral("count"), int(c.members.size())},
-                                              {QStringLiteral("latitude"), g.latitude},
-                                              {QStringLiteral("longitude"), g.longitude}});
+            item = create(m_clusterDelegate,
+                          {{QStringLiteral("count"), int(c.members.size())},
+                           {QStringLiteral("latitude"), g.latitude},
+                           {QStringLiteral("longitude"), g.longitude}});
             if (!item)
                 continue;
             m_clusterItems.append(item);
@@ -248,8 +251,9 @@ void MapMarkerLayer::relayout()
         m_popupIndex = open;
         if (open >= 0 && size_t(open) < m_geo.size()) {
             const int same = samePointIndex(m_geo, open);
-            m_popup = create(m_popupDelegate, {{QStringLiteral("index"), same},
-                                               {QStringLiteral("point"), same >= 0 ? m_points.value(same) : QVariant()}});
+            m_popup = create(m_popupDelegate,
+                             {{QStringLiteral("index"), same},
+                              {QStringLiteral("point"), same >= 0 ? m_points.value(same) : QVariant()}});
             if (m_popup)
                 connect(m_popup, &QQuickItem::heightChanged, this, &MapMarkerLayer::schedule);
         }

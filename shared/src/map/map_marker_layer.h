@@ -28,8 +28,8 @@ class MapMarkerLayer : public MapLayerItem {
     Q_PROPERTY(QQmlComponent *delegate MEMBER m_delegate NOTIFY delegatesChanged)
     Q_PROPERTY(QQmlComponent *clusterDelegate MEMBER m_clusterDelegate NOTIFY delegatesChanged)
     Q_PROPERTY(QQmlComponent *popupDelegate MEMBER m_popupDelegate NOTIFY delegatesChanged)
-    Q_PROPERTY(MapPopupController *popupController READ popupController WRITE setPopupController NOTIFY
-                   popupControllerChanged)
+    Q_PROPERTY(
+        MapPopupController *popupController READ popupController WRITE setPopupController NOTIFY popupControllerChanged)
     Q_PROPERTY(double markerWidth MEMBER m_markerWidth NOTIFY delegatesChanged)
     Q_PROPERTY(double markerHeight MEMBER m_markerHeight NOTIFY delegatesChanged)
     Q_PROPERTY(double clusterSize MEMBER m_clusterSize NOTIFY delegatesChanged)
@@ -84,8 +84,8 @@ private:
     double m_offZoom = MarkerClusterer::noClusteringFromZoom;
 
     std::vector<GeoPoint> m_geo;
-    std::vector<int> m_validIndex;   // index into m_points of each projected point
-    std::vector<QPointF> m_world0;   // world pixels at zoom 0
+    std::vector<int> m_validIndex; // index into m_points of each projected point
+    std::vector<QPointF> m_world0; // world pixels at zoom 0
     std::vector<MarkerCluster> m_clusters;
     double m_clusterZoom = -1;
     bool m_clustersDirty = true;

@@ -7,7 +7,8 @@ namespace MapPersistKinds {
 
 QString kindText(MapPersistKind kind)
 {
-    return QStringLiteral("MapPersistKind.") + QLatin1String(QMetaEnum::fromType<MapPersistKind>().valueToKey(int(kind)));
+    return QStringLiteral("MapPersistKind.")
+        + QLatin1String(QMetaEnum::fromType<MapPersistKind>().valueToKey(int(kind)));
 }
 
 } // namespace MapPersistKinds

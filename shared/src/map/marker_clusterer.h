@@ -6,9 +6,9 @@
 #include <vector>
 
 struct MarkerCluster {
-    QPointF seed;               // position of the first member; later members join within the radius of it
-    QPointF mean;               // average position of the members, where the cluster is drawn
-    std::vector<int> members;   // indexes into the input, in input order
+    QPointF seed; // position of the first member; later members join within the radius of it
+    QPointF mean; // average position of the members, where the cluster is drawn
+    std::vector<int> members; // indexes into the input, in input order
 };
 
 // Pixel-radius clustering: points are taken in order; each joins the nearest existing

@@ -14,7 +14,7 @@ public:
 
     enum class Action { StoreZoomOnly, Armed };
     struct Settled {
-        GeoPoint center;  // camera centre, snapped
+        GeoPoint center; // camera centre, snapped
         double zoom = 0;
     };
 

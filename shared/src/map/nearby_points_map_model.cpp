@@ -38,8 +38,7 @@ void detach(QCoro::Task<void> task)
 }
 } // namespace
 
-NearbyPointsMapModel::NearbyPointsMapModel(QObject *parent)
-    : QObject(parent)
+NearbyPointsMapModel::NearbyPointsMapModel(QObject *parent) : QObject(parent)
 {
     m_debounceTimer.setSingleShot(true);
     m_debounceTimer.setTimerType(Qt::PreciseTimer);
@@ -449,7 +448,7 @@ QCoro::Task<void> NearbyPointsMapModel::saveCenter(GeoPoint c)
 {
     if (!m_hooks.setDouble)
         co_return;
-    auto setDouble = m_hooks.setDouble;  // survives the model
+    auto setDouble = m_hooks.setDouble; // survives the model
     co_await setDouble(keyLat, c.latitude);
     co_await setDouble(keyLng, c.longitude);
 }

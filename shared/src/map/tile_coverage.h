@@ -26,7 +26,7 @@ inline size_t qHash(const TileId &t, size_t seed = 0)
 
 struct TileDraw {
     TileId id;
-    QRectF rect;  // in viewport pixels, edges rounded so neighbours share them
+    QRectF rect; // in viewport pixels, edges rounded so neighbours share them
 };
 
 // Which raster tiles cover a viewport, and where they go on screen.

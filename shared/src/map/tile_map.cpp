@@ -22,7 +22,7 @@ namespace {
 constexpr int memoryTiles = 256;
 constexpr int keptTileNodes = 160;
 constexpr int maxFallbackLevels = 6;
-constexpr double flingMinSpeed = 250.0;  // px/s
+constexpr double flingMinSpeed = 250.0; // px/s
 constexpr int wheelSettleMs = 250;
 
 // Owns the tile nodes between frames; lives and dies with the scene graph.
@@ -49,9 +49,7 @@ QString cacheDirectory()
 
 } // namespace
 
-TileMap::TileMap(QQuickItem *parent)
-    : QQuickItem(parent)
-    , m_images(memoryTiles)
+TileMap::TileMap(QQuickItem *parent) : QQuickItem(parent), m_images(memoryTiles)
 {
     setFlag(ItemHasContents, true);
     setClip(true);
@@ -223,7 +221,7 @@ void TileMap::onTileFinished(QNetworkReply *reply, const TileId &id)
     if (reply->error() == QNetworkReply::NoError)
         image.loadFromData(reply->readAll());
     if (image.isNull()) {
-        m_failed.insert(id);  // tried again after the next gesture
+        m_failed.insert(id); // tried again after the next gesture
     } else {
         m_images.insert(id, new QImage(image.convertToFormat(QImage::Format_ARGB32_Premultiplied)));
     }
@@ -320,7 +318,7 @@ void TileMap::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometr
 {
     QQuickItem::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.size() != oldGeometry.size()) {
-        emit cameraChanged();  // item coordinates of every position moved
+        emit cameraChanged(); // item coordinates of every position moved
         checkReady();
         refreshTiles();
     }
@@ -339,10 +337,13 @@ void TileMap::checkReady()
         return;
     m_ready = true;
     // Reported from the event loop, once the first layout has settled.
-    QMetaObject::invokeMethod(this, [this] {
-        emit readyChanged();
-        emit mapReady();
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            emit readyChanged();
+            emit mapReady();
+        },
+        Qt::QueuedConnection);
 }
 
 // --- gestures ------------------------------------------------------------------------
@@ -489,7 +490,7 @@ void TileMap::wheelEvent(QWheelEvent *e)
     if (!m_gestureActive || !m_wheelEnd.isActive())
         beginGesture();
     zoomAround(e->position(), m_zoom + steps * 0.5);
-    m_wheelEnd.start();  // one move-end once the wheel rests
+    m_wheelEnd.start(); // one move-end once the wheel rests
     e->accept();
 }
 

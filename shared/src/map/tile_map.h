@@ -123,7 +123,7 @@ private:
     bool m_pressed = false;
     bool m_dragging = false;
     QPointF m_pressPos;
-    QPointF m_panAnchorWorld;  // world point (current zoom) that stays under m_panAnchorPos
+    QPointF m_panAnchorWorld; // world point (current zoom) that stays under m_panAnchorPos
     QPointF m_panAnchorPos;
     QList<std::pair<qint64, QPointF>> m_samples;
     bool m_pinching = false;

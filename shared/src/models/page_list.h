@@ -4,8 +4,7 @@
 #include <QList>
 
 // One page of a list result.
-template<typename T>
-struct PageList {
+template<typename T> struct PageList {
     // Items of the whole list on the back end ("X-Total-Count"), or of this page without it.
     qint64 total = 0;
     QList<T> items;

@@ -54,6 +54,7 @@ void ComponentsDecisionsTest::layoutVariant_data()
     QTest::addColumn<bool>("hasTablet");
     QTest::addColumn<int>("expected");
     const double nan = std::numeric_limits<double>::quiet_NaN();
+    // clang-format off
     QTest::newRow("480 mobile") << 480.0 << true << true << int(ResponsiveLayout::Mobile);
     QTest::newRow("480.5 tablet") << 480.5 << true << true << int(ResponsiveLayout::Tablet);
     QTest::newRow("481 tablet") << 481.0 << true << true << int(ResponsiveLayout::Tablet);
@@ -67,6 +68,7 @@ void ComponentsDecisionsTest::layoutVariant_data()
     QTest::newRow("no mobile at 400: tablet") << 400.0 << false << true << int(ResponsiveLayout::Tablet);
     QTest::newRow("desktop only at 481") << 481.0 << false << false << int(ResponsiveLayout::Desktop);
     QTest::newRow("no tablet at 1024: desktop") << 1024.0 << true << false << int(ResponsiveLayout::Desktop);
+    // clang-format on
 }
 
 void ComponentsDecisionsTest::layoutVariant()
@@ -91,8 +93,8 @@ void ComponentsDecisionsTest::doubleBackOnlyOnAndroid()
 void ComponentsDecisionsTest::validators_data()
 {
     QTest::addColumn<QString>("validator");
-    QTest::addColumn<QVariant>("input");  // invalid QVariant: no text at all
-    QTest::addColumn<QString>("key");     // empty: valid
+    QTest::addColumn<QVariant>("input"); // invalid QVariant: no text at all
+    QTest::addColumn<QString>("key"); // empty: valid
 
     auto row = [](const char *name, const char *v, QVariant in, const char *key) {
         QTest::newRow(name) << QString::fromLatin1(v) << in << QString::fromLatin1(key);
@@ -205,6 +207,7 @@ void ComponentsDecisionsTest::numericFilter_data()
     QTest::addColumn<QString>("previous");
     QTest::addColumn<QString>("edited");
     QTest::addColumn<QString>("kept");
+    // clang-format off
     QTest::newRow("negative decimal") << "-12." << "-12.5" << "-12.5";
     QTest::newRow("lone minus") << "" << "-" << "-";
     QTest::newRow("trailing point") << "3" << "3." << "3.";
@@ -213,6 +216,7 @@ void ComponentsDecisionsTest::numericFilter_data()
     QTest::newRow("second point refused") << "1.5" << "1.5." << "1.5";
     QTest::newRow("inner minus refused") << "12" << "1-2" << "12";
     QTest::newRow("comma refused") << "1" << "1," << "1";
+    // clang-format on
 }
 
 void ComponentsDecisionsTest::numericFilter()
@@ -229,11 +233,13 @@ void ComponentsDecisionsTest::dropdownListHeightClamps_data()
     QTest::addColumn<double>("top");
     QTest::addColumn<double>("boxHeight");
     QTest::addColumn<double>("expected");
+    // clang-format off
     QTest::newRow("near the bottom: at least 100") << 800.0 << 740.0 << 60.0 << 100.0;
     QTest::newRow("below the screen: 100") << 800.0 << 900.0 << 60.0 << 100.0;
     QTest::newRow("high up: at most 300") << 800.0 << 20.0 << 60.0 << 300.0;
     QTest::newRow("in between") << 800.0 << 500.0 << 60.0 << 232.0;
     QTest::newRow("exactly 100") << 800.0 << 632.0 << 60.0 << 100.0;
+    // clang-format on
 }
 
 void ComponentsDecisionsTest::dropdownListHeightClamps()
@@ -262,7 +268,7 @@ void ComponentsDecisionsTest::dropdownPlaceholderAndStates()
     QCOMPARE(chosen.at(0).at(0).toInt(), 1);
     QVERIFY(!c.isOpen());
     QCOMPARE(c.hoveredIndex(), -1);
-    c.choose(1);  // closed: no second report
+    c.choose(1); // closed: no second report
     QCOMPARE(chosen.count(), 1);
 
     c.toggle();
@@ -270,7 +276,7 @@ void ComponentsDecisionsTest::dropdownPlaceholderAndStates()
     QVERIFY(!c.isOpen());
     QCOMPARE(chosen.count(), 1);
 
-    c.setInteractive(false);  // no change handler: read-only
+    c.setInteractive(false); // no change handler: read-only
     c.toggle();
     QVERIFY(!c.isOpen());
 }
@@ -296,7 +302,7 @@ void ComponentsDecisionsTest::listContent()
     QCOMPARE(c.content(), SearchableListController::Spinner);
     c.setIsLoading(false);
     QCOMPARE(c.content(), SearchableListController::Empty);
-    c.setSearchText(QStringLiteral("zzz"));  // a search that finds nothing: empty grid
+    c.setSearchText(QStringLiteral("zzz")); // a search that finds nothing: empty grid
     QCOMPARE(c.content(), SearchableListController::Grid);
     c.setSearchText(QString());
     c.setItemCount(5);
@@ -304,7 +310,7 @@ void ComponentsDecisionsTest::listContent()
     QCOMPARE(c.content(), SearchableListController::Grid);
     QVERIFY(!c.showLoadingCell());
     c.setIsLoading(true);
-    QVERIFY(c.showLoadingCell());  // the last cell is a spinner while a page loads
+    QVERIFY(c.showLoadingCell()); // the last cell is a spinner while a page loads
     c.setItemCount(12);
     QVERIFY(!c.showLoadingCell());
 }
@@ -336,15 +342,15 @@ void ComponentsDecisionsTest::listScrollTriggers()
     c.setSearchText(QStringLiteral("x"));
     QSignalSpy fetch(&c, &SearchableListController::fetchPage);
 
-    c.scrollPositionChanged(700, 1000);  // 300 from the end: too far
+    c.scrollPositionChanged(700, 1000); // 300 from the end: too far
     c.scrollNotification(700, 1000);
     QCOMPARE(fetch.count(), 0);
-    c.scrollPositionChanged(800, 1000);  // exactly 200 from the end
+    c.scrollPositionChanged(800, 1000); // exactly 200 from the end
     QCOMPARE(fetch.count(), 1);
     QCOMPARE(fetch.at(0).at(0).toString(), QStringLiteral("x"));
     QCOMPARE(fetch.at(0).at(1).toInt(), 1);
     QCOMPARE(fetch.at(0).at(2).toInt(), 10);
-    c.scrollNotification(0, 0);  // a drag at the end of a short list
+    c.scrollNotification(0, 0); // a drag at the end of a short list
     QCOMPARE(fetch.count(), 2);
 
     c.setIsLoading(true);

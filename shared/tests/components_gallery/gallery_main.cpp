@@ -58,11 +58,13 @@ int main(int argc, char **argv)
 
     QQuickView view;
     view.engine()->addImportPath(QStringLiteral("qrc:/"));
-    AuthImageProvider::install(view.engine(), backend.baseUrl(), [] { return QStringLiteral("gallery"); }, QString());
+    AuthImageProvider::install(
+        view.engine(), backend.baseUrl(), [] { return QStringLiteral("gallery"); }, QString());
     const bool rtl = parser.isSet(QStringLiteral("rtl"));
     if (rtl)
         QGuiApplication::setLayoutDirection(Qt::RightToLeft);
-    view.setInitialProperties({{QStringLiteral("rtl"), rtl}, {QStringLiteral("page"), parser.value(QStringLiteral("page"))}});
+    view.setInitialProperties(
+        {{QStringLiteral("rtl"), rtl}, {QStringLiteral("page"), parser.value(QStringLiteral("page"))}});
     view.setResizeMode(QQuickView::SizeRootObjectToView);
     view.resize(1360, 900);
     view.setSource(QUrl(QStringLiteral("qrc:/gallery/Gallery.qml")));

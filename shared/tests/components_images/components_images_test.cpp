@@ -2,8 +2,8 @@
 // Back-end pictures: address joining, the bearer only for the back end's own
 // origin, failure texts and the disk cache, over loopback to the test back end.
 #include "components/auth_image_provider.h"
-#include "components/picture_cache.h"
 #include "components/backend_image_url.h"
+#include "components/picture_cache.h"
 
 #include "api_routes.h"
 #include "test_backend.h"
@@ -88,6 +88,7 @@ void ComponentsImagesTest::join_data()
     QTest::addColumn<QString>("base");
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("expected");
+    // clang-format off
     QTest::newRow("plain") << "http://127.0.0.1:8000" << "/media/a.png" << "http://127.0.0.1:8000/media/a.png";
     QTest::newRow("run together") << "http://h.example/api" << "img.png" << "http://h.example/apiimg.png";
     QTest::newRow("base path kept") << "http://h.example/api/" << "img.png" << "http://h.example/api/img.png";
@@ -98,6 +99,7 @@ void ComponentsImagesTest::join_data()
     QTest::newRow("query kept") << "http://h.example" << "/a.png?v=2" << "http://h.example/a.png?v=2";
     QTest::newRow("absolute elsewhere") << "http://h.example" << "https://cdn.example/a.png"
                                         << "https://cdn.example/a.png";
+    // clang-format on
 }
 
 void ComponentsImagesTest::join()
@@ -132,7 +134,8 @@ void ComponentsImagesTest::bearerOnlyForTheBackend()
     addImageRoutes(other, Qt::blue);
 
     QString token = QStringLiteral("token-one");
-    AuthImageProvider provider(backend.baseUrl(), [&token] { return token; }, QString());
+    AuthImageProvider provider(
+        backend.baseUrl(), [&token] { return token; }, QString());
 
     const Loaded own = load(provider, QStringLiteral("/media/own.png"));
     QVERIFY2(own.error.isEmpty(), qPrintable(own.error));
@@ -164,7 +167,8 @@ void ComponentsImagesTest::failureTexts()
     TestBackend backend;
     QVERIFY(backend.start());
     addImageRoutes(backend, Qt::green);
-    AuthImageProvider provider(backend.baseUrl(), [] { return QStringLiteral("t"); }, QString());
+    AuthImageProvider provider(
+        backend.baseUrl(), [] { return QStringLiteral("t"); }, QString());
 
     const Loaded missing = load(provider, QStringLiteral("/nothing/here.png"));
     QCOMPARE(missing.error,
@@ -184,7 +188,8 @@ void ComponentsImagesTest::cacheKeyedByAddress()
     addImageRoutes(backend, Qt::red);
     QString token = QStringLiteral("first");
     QString user = QStringLiteral("user-a");
-    AuthImageProvider provider(backend.baseUrl(), [&token] { return token; }, cache.path(), [&user] { return user; });
+    AuthImageProvider provider(
+        backend.baseUrl(), [&token] { return token; }, cache.path(), [&user] { return user; });
 
     QVERIFY(load(provider, QStringLiteral("/media/cached.png")).error.isEmpty());
     QCOMPARE(backend.requestsTo(QStringLiteral("/media/cached.png")).size(), 1);
@@ -209,7 +214,8 @@ void ComponentsImagesTest::cacheBelongsToOneUser()
     QVERIFY(backend.start());
     addImageRoutes(backend, Qt::red);
     QString user = QStringLiteral("user-a");
-    AuthImageProvider provider(backend.baseUrl(), [] { return QStringLiteral("t"); }, cache.path(), [&user] { return user; });
+    AuthImageProvider provider(
+        backend.baseUrl(), [] { return QStringLiteral("t"); }, cache.path(), [&user] { return user; });
     QVERIFY(load(provider, QStringLiteral("/media/private.png")).error.isEmpty());
     const QString folderA = PictureCache::folderFor(cache.path(), user);
     QCOMPARE(QDir(folderA).entryList(QDir::Files).size(), 1);

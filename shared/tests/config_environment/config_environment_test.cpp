@@ -9,7 +9,7 @@
 #include <QtTest>
 
 class ConfigEnvironmentTest : public QObject {
-Q_OBJECT
+    Q_OBJECT
 private slots:
     void readingBeforeLoadFails();
     void parsesTheFileForm();
@@ -63,11 +63,13 @@ void ConfigEnvironmentTest::appMode_data()
 {
     QTest::addColumn<QString>("value"); // "<absent>": no key
     QTest::addColumn<int>("mode");
+    // clang-format off
     QTest::newRow("absent") << "<absent>" << int(AppMode::client);
     QTest::newRow("client") << "client" << int(AppMode::client);
     QTest::newRow("Admin") << "Admin" << int(AppMode::client);
     QTest::newRow("empty") << "" << int(AppMode::client);
     QTest::newRow("admin") << "admin" << int(AppMode::admin);
+    // clang-format on
 }
 
 void ConfigEnvironmentTest::appMode()
@@ -107,11 +109,11 @@ void ConfigEnvironmentTest::platformGuard()
     RuntimePlatformHelper::runOn({RuntimePlatform::windows}, [&] { ++ran; });
     QCOMPARE(ran, 1);
     bool asyncRan = false;
-    auto task = RuntimePlatformHelper::runOnAsync({RuntimePlatform::web, RuntimePlatform::windows},
-                                                  [&]() -> QCoro::Task<> {
-                                                      asyncRan = true;
-                                                      co_return;
-                                                  });
+    auto task
+        = RuntimePlatformHelper::runOnAsync({RuntimePlatform::web, RuntimePlatform::windows}, [&]() -> QCoro::Task<> {
+              asyncRan = true;
+              co_return;
+          });
     QVERIFY(asyncRan);
 }
 
@@ -119,7 +121,9 @@ void ConfigEnvironmentTest::localAppInfo()
 {
     QVERIFY_THROWS_EXCEPTION(std::logic_error, LocalAppInfo::version());
     QCoreApplication::setApplicationVersion(QStringLiteral("1.0.3339"));
-    { auto task = LocalAppInfo::init(); }
+    {
+        auto task = LocalAppInfo::init();
+    }
     QCOMPARE(LocalAppInfo::version(), QStringLiteral("1.0.3339"));
     LocalAppInfo::setPackageInfo({QStringLiteral("tasklora-client"), QStringLiteral("2.1.0"), QStringLiteral("7")});
     QCOMPARE(LocalAppInfo::version(), QStringLiteral("2.1.0"));

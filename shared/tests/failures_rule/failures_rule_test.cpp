@@ -27,7 +27,7 @@ std::optional<WireJson> body(const char *text)
 } // namespace
 
 class FailuresRuleTest : public QObject {
-Q_OBJECT
+    Q_OBJECT
 private slots:
     void fromErrorData_data();
     void fromErrorData();
@@ -41,9 +41,10 @@ void FailuresRuleTest::fromErrorData_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("statusText");
     QTest::addColumn<QByteArray>("bodyText"); // empty: no body
-    QTest::addColumn<QString>("expected");    // "malformed": not a Failure
+    QTest::addColumn<QString>("expected"); // "malformed": not a Failure
 
     const QString def = qtTrId("Failure_Something_went_wrong");
+    // clang-format off
     QTest::newRow("BAD REQUEST collects every value")
         << 400 << "BAD REQUEST" << QByteArray(R"({"title":["required"],"n":3})")
         << R"(code=400 message=BAD REQUEST values=[["required"],3])";
@@ -70,6 +71,7 @@ void FailuresRuleTest::fromErrorData_data()
     QTest::newRow("type not a text") << 500 << "" << QByteArray(R"({"type":{}})") << "malformed";
     QTest::newRow("values not an array") << 500 << "" << QByteArray(R"({"values":"v"})") << "malformed";
     QTest::newRow("raw_message not a text") << 500 << "" << QByteArray(R"({"raw_message":[]})") << "malformed";
+    // clang-format on
 }
 
 void FailuresRuleTest::fromErrorData()
@@ -80,8 +82,8 @@ void FailuresRuleTest::fromErrorData()
     QFETCH(QString, expected);
     const std::optional<QString> text = statusText.isEmpty() ? std::nullopt : std::optional<QString>(statusText);
     try {
-        const ServerFailure f =
-            ServerFailure::fromErrorData(status, text, bodyText.isEmpty() ? std::nullopt : body(bodyText.constData()));
+        const ServerFailure f = ServerFailure::fromErrorData(
+            status, text, bodyText.isEmpty() ? std::nullopt : body(bodyText.constData()));
         QCOMPARE(describe(f), expected);
     } catch (const Failure &) {
         QFAIL("a failure escaped");
@@ -97,6 +99,7 @@ void FailuresRuleTest::fromErrorInfo_data()
     QTest::addColumn<QString>("expected");
 
     const QString def = qtTrId("Failure_Something_went_wrong");
+    // clang-format off
     QTest::newRow("empty text") << "" << 404 << QStringLiteral("code=404 message=%1 values=[]").arg(def);
     QTest::newRow("plain text") << "Request failed" << -1 << "code=none message=Request failed values=[]";
     QTest::newRow("JSON string without its quotes") << R"("quoted")" << -1 << "code=none message=quoted values=[]";
@@ -111,6 +114,7 @@ void FailuresRuleTest::fromErrorInfo_data()
     QTest::newRow("an array") << "[1,2]" << -1 << "malformed";
     QTest::newRow("a number") << "42" << -1 << "malformed";
     QTest::newRow("a boolean") << "true" << -1 << "malformed";
+    // clang-format on
 }
 
 void FailuresRuleTest::fromErrorInfo()
@@ -119,8 +123,7 @@ void FailuresRuleTest::fromErrorInfo()
     QFETCH(int, code);
     QFETCH(QString, expected);
     try {
-        const ServerFailure f =
-            ServerFailure::fromErrorInfo(text, code < 0 ? std::nullopt : std::optional<int>(code));
+        const ServerFailure f = ServerFailure::fromErrorInfo(text, code < 0 ? std::nullopt : std::optional<int>(code));
         QCOMPARE(describe(f), expected);
     } catch (const Failure &) {
         QFAIL("a failure escaped");
@@ -138,8 +141,9 @@ void FailuresRuleTest::messageRule()
     QCOMPARE(failureTextOf(std::runtime_error("parse error")), def);
     QCOMPARE(failureTextOf(std::make_exception_ptr(42)), def);
     QCOMPARE(failureTextOf(std::make_exception_ptr(MalformedErrorBody("x"))), def);
-    QCOMPARE(failureTextOf(ServerFailure(FailureMessage{QStringLiteral("Title is required"), {WireJson("title")}}, 422)),
-             QStringLiteral("Title is required"));
+    QCOMPARE(
+        failureTextOf(ServerFailure(FailureMessage{QStringLiteral("Title is required"), {WireJson("title")}}, 422)),
+        QStringLiteral("Title is required"));
     // No text, or the bare key, is shown translated.
     QCOMPARE(failureTextOf(ConnectionFailure()), def);
     QCOMPARE(failureTextOf(ServerFailure(FailureMessage{}, 504)), def);

@@ -65,7 +65,7 @@ QString show(const Seen &s)
 } // namespace
 
 class BackendRepositoryTest : public QObject {
-Q_OBJECT
+    Q_OBJECT
 private slots:
     void init();
     void cleanup();
@@ -81,11 +81,7 @@ private slots:
     void bodyPresence();
 
 private:
-    template<typename T>
-    Outcome<T> run(QCoro::Task<T> task)
-    {
-        return runToEnd(std::move(task));
-    }
+    template<typename T> Outcome<T> run(QCoro::Task<T> task) { return runToEnd(std::move(task)); }
     auto single(const QString &path)
     {
         return [this, path]() -> QCoro::Task<ApiResponse<WireJson>> {
@@ -167,6 +163,7 @@ void BackendRepositoryTest::oneFailureMapping_data()
     const QString def = qtTrId("Failure_Something_went_wrong");
     const QByteArray errorBody = R"({"type":"E","message":"Title is required","values":["title"],"raw_message":"raw"})";
 
+    // clang-format off
     QTest::newRow("401 with its status text")
         << 401 << QByteArray("Token expired") << QByteArray() << json
         << "auth code=401 message=Token expired values=[]";
@@ -206,6 +203,7 @@ void BackendRepositoryTest::oneFailureMapping_data()
     QTest::newRow("200 whose body does not decode")
         << 200 << QByteArray("OK") << QByteArray("{broken") << json
         << "server code=200 message=OK values=[]";
+    // clang-format on
 }
 
 void BackendRepositoryTest::oneFailureMapping()
@@ -268,12 +266,14 @@ void BackendRepositoryTest::pages_data()
     QTest::addColumn<QByteArray>("header");
     QTest::addColumn<QByteArray>("value");
     QTest::addColumn<int>("total"); // -1: UnknownFailure
+    // clang-format off
     QTest::newRow("header gives the total") << 20 << QByteArray("X-Total-Count") << QByteArray("57") << 57;
     QTest::newRow("header name in lower case") << 20 << QByteArray("x-total-count") << QByteArray("57") << 57;
     QTest::newRow("no header: items on the page") << 20 << QByteArray() << QByteArray() << 20;
     QTest::newRow("empty list without header") << 0 << QByteArray() << QByteArray() << 0;
     QTest::newRow("total not a whole number") << 3 << QByteArray("X-Total-Count") << QByteArray("5.5") << -1;
     QTest::newRow("total not a number") << 3 << QByteArray("X-Total-Count") << QByteArray("many") << -1;
+    // clang-format on
 }
 
 void BackendRepositoryTest::pages()
@@ -305,9 +305,8 @@ void BackendRepositoryTest::pages()
 
 void BackendRepositoryTest::bodyPresence()
 {
-    m_backend->addRoute("DELETE", QStringLiteral("/test/thing"), [](const testbackend::Request &) {
-        return Response::raw({}, "application/json", 204);
-    });
+    m_backend->addRoute("DELETE", QStringLiteral("/test/thing"),
+                        [](const testbackend::Request &) { return Response::raw({}, "application/json", 204); });
     auto del = [this]() -> QCoro::Task<ApiResponse<WireJson>> {
         RequestOptions o;
         o.method = "DELETE";

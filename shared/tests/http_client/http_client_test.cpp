@@ -51,7 +51,7 @@ public:
 } // namespace
 
 class HttpClientTest : public QObject {
-Q_OBJECT
+    Q_OBJECT
 private slots:
     void init();
     void cleanup();
@@ -87,11 +87,7 @@ private slots:
     void shortenPath();
 
 private:
-    template<typename T>
-    Outcome<T> run(QCoro::Task<T> task)
-    {
-        return runToEnd(std::move(task));
-    }
+    template<typename T> Outcome<T> run(QCoro::Task<T> task) { return runToEnd(std::move(task)); }
     Outcome<HttpResponse> send(RequestOptions o) { return run(m_client->httpClient().request(std::move(o))); }
     void signIn()
     {
@@ -154,8 +150,7 @@ void HttpClientTest::headersQueryAndPathOnTheWire()
     const WireJson echo = *out.value->data;
     QCOMPARE(text(echo, "name"), QStringLiteral("C++ a?c#d"));
     QCOMPARE(text(echo, "raw_path"), QStringLiteral("/test/open/echo/C%2B%2B%20a%3Fc%23d"));
-    QCOMPARE(text(echo, "raw_query"),
-             QStringLiteral("q=C%2B%2B%20%26%20co%3D1&category=a&category=b&empty=&n=42"));
+    QCOMPARE(text(echo, "raw_query"), QStringLiteral("q=C%2B%2B%20%26%20co%3D1&category=a&category=b&empty=&n=42"));
     QCOMPARE(echo["query"][0][1].get<std::string>(), std::string("C++ & co=1"));
     QCOMPARE(echo["headers"]["x-tag"].get<std::string>(), std::string("second"));
     QVERIFY(!echo["headers"].contains("x-turnstile-token"));
@@ -238,9 +233,8 @@ void HttpClientTest::connectionRefusedHasNoAnswer()
 void HttpClientTest::bytesResponseKeepsTheBody()
 {
     const QByteArray pdf("%PDF-1.4\n\x00\x01\x02\xff", 13);
-    m_backend->addRoute("GET", QStringLiteral("/test/receipt"), [pdf](const testbackend::Request &) {
-        return Response::raw(pdf, "application/pdf");
-    });
+    m_backend->addRoute("GET", QStringLiteral("/test/receipt"),
+                        [pdf](const testbackend::Request &) { return Response::raw(pdf, "application/pdf"); });
     RequestOptions o = options(QStringLiteral("/test/receipt"), false);
     o.responseType = ResponseType::Bytes;
     const auto out = send(o);
@@ -268,7 +262,9 @@ void HttpClientTest::bearerHeaderFollowsTheSession()
     QCOMPARE(authorizationSent(true), QStringLiteral("Bearer ") + m_auth->accessToken());
     QCOMPARE(authorizationSent(false), QStringLiteral("<none>"));
     QCOMPARE(m_auth->authorisation(), QStringLiteral("Bearer ") + m_auth->accessToken());
-    { auto closing = m_auth->closeSession(); } // finishes at once
+    {
+        auto closing = m_auth->closeSession();
+    } // finishes at once
     QCOMPARE(authorizationSent(true), QStringLiteral("Bearer "));
     QCOMPARE(m_auth->authorisation(), QStringLiteral("Bearer "));
 }
@@ -283,12 +279,13 @@ void HttpClientTest::expiredTokenIsRefreshedAndRetried()
     QCOMPARE(out.value->statusCode, 200);
     QVERIFY(m_auth->accessToken() != oldToken);
     QCOMPARE(text(*out.value->data, "authorization"), QStringLiteral("Bearer ") + m_auth->accessToken());
-    QCOMPARE(m_log->lines(), (QStringList{
-        QStringLiteral("[tasklora-client] [ERROR] ERROR[401] => PATH: api/secure/echo/one"),
-        QStringLiteral("[tasklora-client] [INFO] start refresh"),
-        QStringLiteral("[tasklora-client] [INFO] refresh result true"),
-        QStringLiteral("[tasklora-client] [INFO] TOKEN REFRESHED"),
-    }));
+    QCOMPARE(m_log->lines(),
+             (QStringList{
+                 QStringLiteral("[tasklora-client] [ERROR] ERROR[401] => PATH: api/secure/echo/one"),
+                 QStringLiteral("[tasklora-client] [INFO] start refresh"),
+                 QStringLiteral("[tasklora-client] [INFO] refresh result true"),
+                 QStringLiteral("[tasklora-client] [INFO] TOKEN REFRESHED"),
+             }));
     QCOMPARE(m_log->raw.first(),
              QByteArray("\x1b[31m[tasklora-client] [ERROR] ERROR[401] => PATH: api/secure/echo/one\x1b[0m"));
     QCOMPARE(m_auth->closeCount, 0);
@@ -306,12 +303,13 @@ void HttpClientTest::refusedRefreshClosesTheSession()
     const auto e = send(options(kSecureEcho + QStringLiteral("two"), true)).errorAs<HttpException>();
     QVERIFY(e);
     QCOMPARE(e->response()->statusCode, 401);
-    QCOMPARE(m_log->lines(), (QStringList{
-        QStringLiteral("[tasklora-client] [ERROR] ERROR[401] => PATH: api/secure/echo/two"),
-        QStringLiteral("[tasklora-client] [INFO] start refresh"),
-        QStringLiteral("[tasklora-client] [INFO] refresh result false"),
-        QStringLiteral("[tasklora-client] [INFO] refresh not ok close session"),
-    }));
+    QCOMPARE(m_log->lines(),
+             (QStringList{
+                 QStringLiteral("[tasklora-client] [ERROR] ERROR[401] => PATH: api/secure/echo/two"),
+                 QStringLiteral("[tasklora-client] [INFO] start refresh"),
+                 QStringLiteral("[tasklora-client] [INFO] refresh result false"),
+                 QStringLiteral("[tasklora-client] [INFO] refresh not ok close session"),
+             }));
     // Closed by the refresh itself and again by the hook; signed out either way.
     QCOMPARE(m_auth->closeCount, 2);
     QCOMPARE(m_auth->accessToken(), QString());
@@ -322,9 +320,11 @@ void HttpClientTest::failedRetry_data()
 {
     QTest::addColumn<int>("retryStatus");
     QTest::addColumn<int>("closes");
+    // clang-format off
     QTest::newRow("retry refused with 401 ends the session") << 401 << 1;
     QTest::newRow("retry answering 500 leaves the session alone") << 500 << 0;
     QTest::newRow("retry answering 404 leaves the session alone") << 404 << 0;
+    // clang-format on
 }
 
 void HttpClientTest::failedRetry()
@@ -362,7 +362,8 @@ void HttpClientTest::requestOfAnEndedSessionIsNeverRetried()
     // While the request is under way, the user signs out and another signs in.
     m_backend->delay("GET", QStringLiteral("^/test/api/secure/echo/slow$"), 300);
     Outcome<HttpResponse> out;
-    QCoro::Task<> running = captureOutcome(m_client->httpClient().request(options(kSecureEcho + QStringLiteral("slow"), true)), out);
+    QCoro::Task<> running
+        = captureOutcome(m_client->httpClient().request(options(kSecureEcho + QStringLiteral("slow"), true)), out);
     ++m_auth->epoch;
     const auto other = m_routes->signIn(QStringLiteral("yacine"));
     m_auth->setTokens(other.access, other.refresh);
@@ -377,9 +378,11 @@ void HttpClientTest::requestOfAnEndedSessionIsNeverRetried()
 void HttpClientTest::unreachableRefreshKeepsTheSession_data()
 {
     QTest::addColumn<int>("refreshStatus"); // 0: the refresh times out
+    // clang-format off
     QTest::newRow("refresh answers 503") << 503;
     QTest::newRow("refresh answers 500") << 500;
     QTest::newRow("refresh times out") << 0;
+    // clang-format on
 }
 
 void HttpClientTest::unreachableRefreshKeepsTheSession()
@@ -389,7 +392,8 @@ void HttpClientTest::unreachableRefreshKeepsTheSession()
     m_routes->expireAccessTokens();
     const QString refresh = QStringLiteral("^/test/token/refresh$");
     if (refreshStatus) {
-        m_backend->failNext("POST", refresh, Response::error(refreshStatus, QStringLiteral("SERVER"), QStringLiteral("down")));
+        m_backend->failNext("POST", refresh,
+                            Response::error(refreshStatus, QStringLiteral("SERVER"), QStringLiteral("down")));
     } else {
         m_auth->identity().setTransferTimeout(std::chrono::milliseconds(200));
         m_backend->delay("POST", refresh, 3000);
@@ -412,7 +416,8 @@ void HttpClientTest::refreshThatNeverAnswersFailsTheQueuedErrors()
     Outcome<HttpResponse> outs[3];
     std::vector<QCoro::Task<>> runners;
     for (int i = 0; i < 3; ++i)
-        runners.push_back(captureOutcome(m_client->httpClient().request(options(kSecureEcho + QStringLiteral("q%1").arg(i), true)), outs[i]));
+        runners.push_back(captureOutcome(
+            m_client->httpClient().request(options(kSecureEcho + QStringLiteral("q%1").arg(i), true)), outs[i]));
     QVERIFY(QTest::qWaitFor([&] { return outs[0].done && outs[1].done && outs[2].done; }, 20000));
     for (const auto &out : outs) {
         const auto e = out.errorAs<HttpException>();
@@ -443,10 +448,12 @@ void HttpClientTest::redirectsNeverCarryTokenOrPassword_data()
 {
     QTest::addColumn<int>("status");
     QTest::addColumn<bool>("signInPost");
+    // clang-format off
     QTest::newRow("302, secured GET") << 302 << false;
     QTest::newRow("307, secured GET") << 307 << false;
     QTest::newRow("302, sign-in POST") << 302 << true;
     QTest::newRow("307, sign-in POST") << 307 << true;
+    // clang-format on
 }
 
 void HttpClientTest::redirectsNeverCarryTokenOrPassword()
@@ -457,9 +464,10 @@ void HttpClientTest::redirectsNeverCarryTokenOrPassword()
     auto other = testbackend::startSeededBackend();
     QVERIFY(other);
     const QByteArray target = (other->baseUrl() + QStringLiteral("/test/open/echo/stolen")).toUtf8();
-    m_backend->addRoute(signInPost ? "POST" : "GET", QStringLiteral("/test/api/moved"), [status, target](const testbackend::Request &) {
-        return Response::raw("", "text/plain", status).withHeader("Location", target);
-    });
+    m_backend->addRoute(signInPost ? "POST" : "GET", QStringLiteral("/test/api/moved"),
+                        [status, target](const testbackend::Request &) {
+                            return Response::raw("", "text/plain", status).withHeader("Location", target);
+                        });
     signIn();
     RequestOptions o = options(QStringLiteral("/test/api/moved"), !signInPost, signInPost ? "POST" : "GET");
     std::optional<HttpException> e;
@@ -544,9 +552,8 @@ void HttpClientTest::answersAreBounded()
 
 void HttpClientTest::jsonNullIsNoResult()
 {
-    m_backend->addRoute("GET", QStringLiteral("/test/null"), [](const testbackend::Request &) {
-        return Response::raw("null", "application/json");
-    });
+    m_backend->addRoute("GET", QStringLiteral("/test/null"),
+                        [](const testbackend::Request &) { return Response::raw("null", "application/json"); });
     const auto out = send(options(QStringLiteral("/test/null"), false));
     QVERIFY(!out.error);
     QVERIFY(!out.value->data);
@@ -605,7 +612,8 @@ void HttpClientTest::multipartBodySurvivesTheRetry()
     RequestOptions o = options(kSecureEcho + QStringLiteral("upload"), true, "POST");
     MultipartForm form;
     form.fields.append({QStringLiteral("files"), MultipartFile{QStringLiteral("a.bin"), QString(), file}});
-    form.fields.append({QStringLiteral("files"), MultipartFile{QStringLiteral("b.png"), QStringLiteral("image/png"), "png"}});
+    form.fields.append(
+        {QStringLiteral("files"), MultipartFile{QStringLiteral("b.png"), QStringLiteral("image/png"), "png"}});
     o.body = form;
     o.contentType = QStringLiteral("multipart/form-data");
     const auto out = send(o);
@@ -637,10 +645,11 @@ void HttpClientTest::otherErrorsOnlyLogTheirLine()
     QVERIFY(e2);
     QVERIFY(!e2->response());
 
-    QCOMPARE(m_log->lines(), (QStringList{
-        QStringLiteral("[tasklora-client] [ERROR] ERROR[404] => PATH: api/nothing/here"),
-        QStringLiteral("[tasklora-client] [ERROR] ERROR[null] => PATH: /missions"),
-    }));
+    QCOMPARE(m_log->lines(),
+             (QStringList{
+                 QStringLiteral("[tasklora-client] [ERROR] ERROR[404] => PATH: api/nothing/here"),
+                 QStringLiteral("[tasklora-client] [ERROR] ERROR[null] => PATH: /missions"),
+             }));
     QCOMPARE(m_auth->refreshCount, 0);
     QCOMPARE(m_auth->closeCount, 0);
 }
@@ -666,9 +675,11 @@ void HttpClientTest::shortenPath_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("shortened");
+    // clang-format off
     QTest::newRow("no api") << "/mission/42" << "/mission/42";
     QTest::newRow("api after a segment") << "/v1/api/mission" << "api/mission";
     QTest::newRow("first occurrence") << "/rapid/api/x" << "apid/api/x";
+    // clang-format on
 }
 
 void HttpClientTest::shortenPath()

@@ -3,9 +3,11 @@
 // a small authentication service that refreshes its tokens against the test back end.
 #pragma once
 
+// First: moc reads these headers in this order and trips over <concepts> otherwise.
 #include "services/http/bs_auth_service.h"
-#include "http/http_client.h"
+
 #include "auth/oauth_interceptor.h"
+#include "http/http_client.h"
 #include "services/config/app_config.h"
 #include "services/logger/logger.h"
 
@@ -58,8 +60,7 @@ public:
 // every new access token, and the empty text on close.
 class BackendAuthService : public BSAuthService {
 public:
-    BackendAuthService(const QString &baseUrl, std::shared_ptr<OAuthInterceptor> oauth = {})
-        : m_oauth(std::move(oauth))
+    BackendAuthService(const QString &baseUrl, std::shared_ptr<OAuthInterceptor> oauth = {}) : m_oauth(std::move(oauth))
     {
         m_identity.setBaseUrl(baseUrl);
     }

@@ -63,8 +63,7 @@ void LocalizationServiceTest::cleanup()
 
 void LocalizationServiceTest::supportedLocalesInOrder()
 {
-    QCOMPARE(LocalizationService::supportedLocales(),
-             (QStringList{"en_US", "fr_FR", "ar_SA", "ta_DZ", "ar_DZ"}));
+    QCOMPARE(LocalizationService::supportedLocales(), (QStringList{"en_US", "fr_FR", "ar_SA", "ta_DZ", "ar_DZ"}));
     QCOMPARE(LocalizationService::fallbackLocale(), QStringLiteral("en_US"));
     QVERIFY(!LocalizationService::isSupported(QStringLiteral("ta_IN")));
 }
@@ -75,12 +74,14 @@ void LocalizationServiceTest::codesMapExplicitly_data()
     QTest::addColumn<int>("language");
     QTest::addColumn<int>("script");
     QTest::addColumn<bool>("rightToLeft");
+    // clang-format off
     QTest::newRow("en_US") << "en_US" << int(QLocale::English) << int(QLocale::LatinScript) << false;
     QTest::newRow("fr_FR") << "fr_FR" << int(QLocale::French) << int(QLocale::LatinScript) << false;
     QTest::newRow("ar_SA") << "ar_SA" << int(QLocale::Arabic) << int(QLocale::ArabicScript) << true;
     // Not Tamil, whatever QLocale("ta_DZ") says.
     QTest::newRow("ta_DZ") << "ta_DZ" << int(QLocale::StandardMoroccanTamazight) << int(QLocale::TifinaghScript) << false;
     QTest::newRow("ar_DZ") << "ar_DZ" << int(QLocale::Arabic) << int(QLocale::ArabicScript) << true;
+    // clang-format on
 }
 
 void LocalizationServiceTest::codesMapExplicitly()
@@ -99,6 +100,7 @@ void LocalizationServiceTest::systemLocaleMatches_data()
 {
     QTest::addColumn<QLocale>("system");
     QTest::addColumn<QString>("code");
+    // clang-format off
     QTest::newRow("fr_FR") << QLocale(QLocale::French, QLocale::France) << "fr_FR";
     QTest::newRow("ar_DZ") << QLocale(QLocale::Arabic, QLocale::Algeria) << "ar_DZ";
     QTest::newRow("ar_SA") << QLocale(QLocale::Arabic, QLocale::SaudiArabia) << "ar_SA";
@@ -108,6 +110,7 @@ void LocalizationServiceTest::systemLocaleMatches_data()
     QTest::newRow("en_GB") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "en_US";
     QTest::newRow("Tamil") << QLocale(QLocale::Tamil, QLocale::India) << "";
     QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany) << "";
+    // clang-format on
 }
 
 void LocalizationServiceTest::systemLocaleMatches()
@@ -122,11 +125,13 @@ void LocalizationServiceTest::startChoosesStoredThenSystemThenEnglish_data()
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QLocale>("system");
     QTest::addColumn<QString>("expected");
+    // clang-format off
     QTest::newRow("stored wins") << "ta_DZ" << QLocale(QLocale::French, QLocale::France) << "ta_DZ";
     QTest::newRow("system when none stored") << "" << QLocale(QLocale::Arabic, QLocale::SaudiArabia) << "ar_SA";
     QTest::newRow("unknown stored text") << "xx_YY" << QLocale(QLocale::French, QLocale::France) << "fr_FR";
     QTest::newRow("unsupported system") << "" << QLocale(QLocale::German, QLocale::Germany) << "en_US";
     QTest::newRow("system by language") << "" << QLocale(QLocale::Arabic, QLocale::Egypt) << "ar_SA";
+    // clang-format on
 }
 
 void LocalizationServiceTest::startChoosesStoredThenSystemThenEnglish()

@@ -40,10 +40,12 @@ void LoggerLocatorTest::lineFormat_data()
 {
     QTest::addColumn<int>("level");
     QTest::addColumn<QByteArray>("expected");
+    // clang-format off
     QTest::newRow("debug") << int(logging::Level::Debug) << QByteArray("\x1b[90m[vexworks] [DEBUG] hello\x1b[0m");
     QTest::newRow("info") << int(logging::Level::Info) << QByteArray("\x1b[32m[vexworks] [INFO] hello\x1b[0m");
     QTest::newRow("warning") << int(logging::Level::Warning) << QByteArray("\x1b[34m[vexworks] [WARNING] hello\x1b[0m");
     QTest::newRow("error") << int(logging::Level::Error) << QByteArray("\x1b[31m[vexworks] [ERROR] hello\x1b[0m");
+    // clang-format on
 }
 
 void LoggerLocatorTest::lineFormat()
@@ -51,10 +53,18 @@ void LoggerLocatorTest::lineFormat()
     QFETCH(int, level);
     QFETCH(QByteArray, expected);
     switch (logging::Level(level)) {
-    case logging::Level::Debug: vexworks::Logger::debug(QStringLiteral("hello")); break;
-    case logging::Level::Info: vexworks::Logger::info(QStringLiteral("hello")); break;
-    case logging::Level::Warning: vexworks::Logger::warning(QStringLiteral("hello")); break;
-    case logging::Level::Error: vexworks::Logger::error(QStringLiteral("hello")); break;
+    case logging::Level::Debug:
+        vexworks::Logger::debug(QStringLiteral("hello"));
+        break;
+    case logging::Level::Info:
+        vexworks::Logger::info(QStringLiteral("hello"));
+        break;
+    case logging::Level::Warning:
+        vexworks::Logger::warning(QStringLiteral("hello"));
+        break;
+    case logging::Level::Error:
+        vexworks::Logger::error(QStringLiteral("hello"));
+        break;
     }
     QCOMPARE(m_lines, QList<QByteArray>{expected});
 }
@@ -66,12 +76,13 @@ void LoggerLocatorTest::applicationLoggerNameChangesAtInit()
     tasklora::Logger::debug(QStringLiteral("b"));
     tasklora::Logger::info(std::optional<QString>());
     vexworks::Logger::info(401);
-    QCOMPARE(m_lines, (QList<QByteArray>{
-                          "\x1b[90m[vexworks] [DEBUG] a\x1b[0m",
-                          "\x1b[90m[tasklora-client] [DEBUG] b\x1b[0m",
-                          "\x1b[32m[tasklora-client] [INFO] null\x1b[0m",
-                          "\x1b[32m[vexworks] [INFO] 401\x1b[0m",
-                      }));
+    QCOMPARE(m_lines,
+             (QList<QByteArray>{
+                 "\x1b[90m[vexworks] [DEBUG] a\x1b[0m",
+                 "\x1b[90m[tasklora-client] [DEBUG] b\x1b[0m",
+                 "\x1b[32m[tasklora-client] [INFO] null\x1b[0m",
+                 "\x1b[32m[vexworks] [INFO] 401\x1b[0m",
+             }));
 }
 
 void LoggerLocatorTest::stackTraceWritesThreeLines()

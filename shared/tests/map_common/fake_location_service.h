@@ -12,9 +12,9 @@ public:
     LocationPermission permission = LocationPermission::WhileInUse;
     LocationPermission afterRequest = LocationPermission::WhileInUse;
     std::optional<GeoPoint> position = GeoPoint{36.75, 3.05};
-    QString failure;  // when set, currentPosition throws it
+    QString failure; // when set, currentPosition throws it
     int checks = 0, requests = 0, fixes = 0, updates = 0;
-    std::function<void()> onRequest;  // runs when the permission is requested
+    std::function<void()> onRequest; // runs when the permission is requested
 
     QCoro::Task<bool> isLocationServiceEnabled() override { co_return enabled; }
     QCoro::Task<LocationPermission> checkPermission() override

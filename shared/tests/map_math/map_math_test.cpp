@@ -65,6 +65,7 @@ void MapMathTest::projection_data()
     QTest::addColumn<double>("lng");
     QTest::addColumn<double>("zoom");
     QTest::addColumn<QPointF>("world");
+    // clang-format off
     QTest::newRow("origin z0") << 0.0 << 0.0 << 0.0 << QPointF(128, 128);
     QTest::newRow("west edge z1") << 0.0 << -180.0 << 1.0 << QPointF(0, 256);
     QTest::newRow("east edge z1") << 0.0 << 180.0 << 1.0 << QPointF(512, 256);
@@ -74,6 +75,7 @@ void MapMathTest::projection_data()
     // Algiers at zoom 11 lies in tile (1041, 798).
     QTest::newRow("algiers z11") << 36.78287 << 3.06879 << 11.0 << QPointF(266613.249, 204464.040);
     QTest::newRow("half zoom") << 0.0 << 90.0 << 0.5 << QPointF(256 * std::sqrt(2.0) * 0.75, 128 * std::sqrt(2.0));
+    // clang-format on
 }
 
 void MapMathTest::projection()
@@ -107,12 +109,14 @@ void MapMathTest::projectionRefusesOutOfRange_data()
 {
     QTest::addColumn<double>("lat");
     QTest::addColumn<double>("lng");
+    // clang-format off
     QTest::newRow("lat 90.0001") << 90.0001 << 0.0;
     QTest::newRow("lat -91") << -91.0 << 0.0;
     QTest::newRow("lng 180.5") << 0.0 << 180.5;
     QTest::newRow("lng -181") << 0.0 << -181.0;
     QTest::newRow("nan") << std::nan("") << 0.0;
     QTest::newRow("inf") << 0.0 << std::numeric_limits<double>::infinity();
+    // clang-format on
 }
 
 void MapMathTest::projectionRefusesOutOfRange()
@@ -134,12 +138,14 @@ void MapMathTest::tileZoom_data()
 {
     QTest::addColumn<double>("zoom");
     QTest::addColumn<int>("tileZoom");
+    // clang-format off
     QTest::newRow("0") << 0.0 << 0;
     QTest::newRow("10.49") << 10.49 << 10;
     QTest::newRow("10.5") << 10.5 << 11;
     QTest::newRow("19") << 19.0 << 19;
     QTest::newRow("overzoom 20.7") << 20.7 << 19;
     QTest::newRow("overzoom 22") << 22.0 << 19;
+    // clang-format on
 }
 
 void MapMathTest::tileZoom()
@@ -153,10 +159,12 @@ void MapMathTest::coverageTilesTheViewportWithoutGaps_data()
 {
     QTest::addColumn<double>("zoom");
     QTest::addColumn<double>("tileSize");
+    // clang-format off
     QTest::newRow("z11") << 11.0 << 256.0;
     QTest::newRow("z11.3 (native 11)") << 11.3 << 256.0 * std::exp2(0.3);
     QTest::newRow("z10.6 (native 11, shrunk)") << 10.6 << 256.0 * std::exp2(-0.4);
     QTest::newRow("z21 (native 19, x4)") << 21.0 << 1024.0;
+    // clang-format on
 }
 
 void MapMathTest::coverageTilesTheViewportWithoutGaps()
@@ -208,8 +216,8 @@ void MapMathTest::clusteringJoinsWithinRadius()
     const std::vector<QPointF> pts = {{0, 0}, {59, 0}, {60, 0}, {61, 0}, {0, 60.5}, {200, 200}};
     const auto c = MarkerClusterer::cluster(pts, 60);
     QCOMPARE(c.size(), size_t(4));
-    QCOMPARE(c[0].members, (std::vector<int>{0, 1, 2}));  // 60 px is still within
-    QCOMPARE(c[1].members, (std::vector<int>{3}));        // 61 px from the seed (0,0)
+    QCOMPARE(c[0].members, (std::vector<int>{0, 1, 2})); // 60 px is still within
+    QCOMPARE(c[1].members, (std::vector<int>{3})); // 61 px from the seed (0,0)
     QCOMPARE(c[2].members, (std::vector<int>{4}));
     QCOMPARE(c[3].members, (std::vector<int>{5}));
     QCOMPARE(c[0].seed, QPointF(0, 0));
@@ -221,12 +229,12 @@ void MapMathTest::clusteringJoinsWithinRadius()
 void MapMathTest::clusteringMatchesPairwise()
 {
     std::mt19937 rng(7);
-    for (const double spread : {300.0, 5000.0, 1e7}) {  // dense, normal, sparse (hash-bucket path)
+    for (const double spread : {300.0, 5000.0, 1e7}) { // dense, normal, sparse (hash-bucket path)
         std::uniform_real_distribution<double> d(0, spread);
         std::vector<QPointF> pts;
         for (int i = 0; i < 3000; ++i)
             pts.emplace_back(d(rng), d(rng));
-        pts.push_back(pts[10]);  // a duplicate position
+        pts.push_back(pts[10]); // a duplicate position
         const auto fast = MarkerClusterer::cluster(pts, 60);
         const auto slow = MarkerClusterer::clusterPairwise(pts, 60);
         QCOMPARE(fast.size(), slow.size());
@@ -242,7 +250,7 @@ void MapMathTest::clusteringPicksNearestSeed()
     // Two seeds 100 apart; a point between them, nearer the second, joins the second.
     const auto c = MarkerClusterer::cluster({{0, 0}, {100, 0}, {55, 0}, {50, 0}}, 60);
     QCOMPARE(c.size(), size_t(2));
-    QCOMPARE(c[0].members, (std::vector<int>{0, 3}));  // exactly between: the older cluster
+    QCOMPARE(c[0].members, (std::vector<int>{0, 3})); // exactly between: the older cluster
     QCOMPARE(c[1].members, (std::vector<int>{1, 2}));
 }
 
@@ -250,6 +258,7 @@ void MapMathTest::snapping_data()
 {
     QTest::addColumn<double>("value");
     QTest::addColumn<double>("snapped");
+    // clang-format off
     QTest::newRow("36.776 up") << 36.776 << 3678 * 0.01;
     QTest::newRow("-3.065 away from zero") << -3.065 << -307 * 0.01;
     QTest::newRow("36.785 just below the half") << 36.785 << 3678 * 0.01;
@@ -257,13 +266,14 @@ void MapMathTest::snapping_data()
     QTest::newRow("0.005 away from zero") << 0.005 << 0.01;
     QTest::newRow("-0.005 away from zero") << -0.005 << -0.01;
     QTest::newRow("zero") << 0.0 << 0.0;
+    // clang-format on
 }
 
 void MapMathTest::snapping()
 {
     QFETCH(double, value);
     QFETCH(double, snapped);
-    QCOMPARE(MapSnapping::snap(value), snapped);  // exact: the stored value is this double
+    QCOMPARE(MapSnapping::snap(value), snapped); // exact: the stored value is this double
 }
 
 void MapMathTest::sameCell()
@@ -277,10 +287,12 @@ void MapMathTest::decimalText_data()
 {
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("text");
+    // clang-format off
     QTest::newRow("10000.0") << 10000.0 << QStringLiteral("10000");
     QTest::newRow("2.5") << 2.5 << QStringLiteral("2.5");
     QTest::newRow("snapped") << 307 * 0.01 << QStringLiteral("3.0700000000000003");
     QTest::newRow("big") << 1e6 << QStringLiteral("1000000");
+    // clang-format on
 }
 
 void MapMathTest::decimalText()
@@ -304,7 +316,7 @@ void MapMathTest::debounceThreeQuickDragsLoadOnce()
     QVERIFY(settled);
     QCOMPARE(settled->center, (GeoPoint{MapSnapping::snap(36.8449), MapSnapping::snap(3.1151)}));
     QCOMPARE(settled->zoom, 12.5);
-    QVERIFY(!d.fire(5000));  // fired once only
+    QVERIFY(!d.fire(5000)); // fired once only
 }
 
 void MapMathTest::debounceMoveInsideCellStoresZoomOnly()
@@ -321,8 +333,9 @@ void MapMathTest::debounceMoveInsideCellStoresZoomOnly()
 void MapMathTest::storedPermission_data()
 {
     QTest::addColumn<int>("stored");
-    QTest::addColumn<int>("expected");  // -1: nothing
+    QTest::addColumn<int>("expected"); // -1: nothing
     QTest::addColumn<bool>("granted");
+    // clang-format off
     QTest::newRow("0 denied") << 0 << 0 << false;
     QTest::newRow("1 denied forever") << 1 << 1 << false;
     QTest::newRow("2 while in use") << 2 << 2 << true;
@@ -330,6 +343,7 @@ void MapMathTest::storedPermission_data()
     QTest::newRow("4 unable to determine") << 4 << 4 << false;
     QTest::newRow("5 unknown") << 5 << -1 << false;
     QTest::newRow("-1 unknown") << -1 << -1 << false;
+    // clang-format on
 }
 
 void MapMathTest::storedPermission()
@@ -355,6 +369,7 @@ void MapMathTest::startGate_data()
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
     using P = LocationPermission;
+    // clang-format off
     QTest::newRow("service off") << false << P::Always << P::Always << "dialog" << "stop";
     QTest::newRow("denied forever") << true << P::DeniedForever << P::Always << "dialog" << "stop";
     QTest::newRow("denied, request denied") << true << P::Denied << P::Denied << "dialog" << "stop";
@@ -363,6 +378,7 @@ void MapMathTest::startGate_data()
     QTest::newRow("while in use") << true << P::WhileInUse << P::Denied << "fix" << "fix";
     QTest::newRow("always") << true << P::Always << P::Denied << "fix" << "fix";
     QTest::newRow("unable to determine") << true << P::UnableToDetermine << P::Denied << "fix" << "fix";
+    // clang-format on
 }
 
 void MapMathTest::startGate()
@@ -382,9 +398,12 @@ void MapMathTest::startGate()
         if (d.step == S::Request)
             d = LocationGate::startAfterRequest(requested, flags);
         switch (d.step) {
-        case S::ShowDialog: return QStringLiteral("dialog");
-        case S::Fix: return QStringLiteral("fix");
-        default: return QStringLiteral("stop");
+        case S::ShowDialog:
+            return QStringLiteral("dialog");
+        case S::Fix:
+            return QStringLiteral("fix");
+        default:
+            return QStringLiteral("stop");
         }
     };
     QCOMPARE(run(), first);
@@ -406,7 +425,7 @@ void MapMathTest::buttonGate()
     QCOMPARE(LocationGate::buttonAfterCheck(P::Always, flags).step, S::Fix);
     LocationGate::Flags fresh;
     LocationGate::buttonAfterCheck(P::DeniedForever, fresh);
-    QVERIFY(fresh.deniedForeverShown);  // the start sequence later stays silent
+    QVERIFY(fresh.deniedForeverShown); // the start sequence later stays silent
 }
 
 void MapMathTest::searchUrl_data()
@@ -414,6 +433,7 @@ void MapMathTest::searchUrl_data()
     QTest::addColumn<QString>("base");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("url");
+    // clang-format off
     QTest::newRow("plain") << "https://geo.example" << "Algiers"
                            << QByteArray("https://geo.example/search?q=Algiers&format=json&limit=1");
     QTest::newRow("spaces kept") << "http://127.0.0.1:8080/" << " Bab El Oued "
@@ -423,6 +443,7 @@ void MapMathTest::searchUrl_data()
     QTest::newRow("unicode") << "https://geo.example" << "الجزائر"
                              << QByteArray("https://geo.example/search?q=%D8%A7%D9%84%D8%AC%D8%B2%D8%A7%D8%A6%D8%B1"
                                            "&format=json&limit=1");
+    // clang-format on
 }
 
 void MapMathTest::searchUrl()
@@ -441,6 +462,7 @@ void MapMathTest::searchAnswer_data()
     QTest::addColumn<double>("lat");
     QTest::addColumn<double>("lng");
     using O = PlaceSearch::Outcome;
+    // clang-format off
     QTest::newRow("first of two") << 200
                                   << QByteArray(R"([{"lat":"36.7538","lon":"3.0588","display_name":"Alger"},)"
                                                 R"({"lat":"1","lon":"2"}])")
@@ -458,6 +480,7 @@ void MapMathTest::searchAnswer_data()
     QTest::newRow("missing lon") << 200 << QByteArray(R"([{"lat":"1"}])") << int(O::DecodeError) << 0.0 << 0.0;
     QTest::newRow("out of range") << 200 << QByteArray(R"([{"lat":"95","lon":"2"}])") << int(O::DecodeError)
                                   << 0.0 << 0.0;
+    // clang-format on
 }
 
 void MapMathTest::searchAnswer()

@@ -88,7 +88,7 @@ void MapTilesTest::cancelsTilesThatLeftTheView()
     s.map->setTileServer(s.backend.baseUrl());
     QTRY_VERIFY(s.map->pendingTileCount() > 0);
     const int before = s.map->pendingTileCount();
-    s.map->moveTo(-33.9, 151.2, 11);  // the other side of the world
+    s.map->moveTo(-33.9, 151.2, 11); // the other side of the world
     QVERIFY(s.map->pendingTileCount() <= before);
     s.backend.clearOverrides();
     QTRY_COMPARE_WITH_TIMEOUT(s.map->pendingTileCount(), 0, 10000);
@@ -110,7 +110,7 @@ void MapTilesTest::dragEndsOnceAndTapReportsPosition()
     QTest::mousePress(&s.window, Qt::LeftButton, {}, QPoint(300, 200));
     for (int x = 290; x >= 200; x -= 10)
         QTest::mouseMove(&s.window, QPoint(x, 200), 30);
-    QTest::qWait(150);  // at rest before release: no fling
+    QTest::qWait(150); // at rest before release: no fling
     QTest::mouseRelease(&s.window, Qt::LeftButton, {}, QPoint(200, 200));
     QTRY_COMPARE(moveEnded.count(), 1);
     QVERIFY(camera.count() > 5);
@@ -128,8 +128,8 @@ void MapTilesTest::dragEndsOnceAndTapReportsPosition()
     QCOMPARE(s.map->zoom(), 11.0);
     // The wheel zooms at the cursor and ends in one move-end.
     const double lngUnderCursor = s.map->longitudeAt(QPointF(450, 200));
-    QWheelEvent wheel(QPointF(450, 200), s.window.mapToGlobal(QPointF(450, 200)), {}, QPoint(0, 120), Qt::NoButton,
-                      {}, Qt::NoScrollPhase, false);
+    QWheelEvent wheel(QPointF(450, 200), s.window.mapToGlobal(QPointF(450, 200)), {}, QPoint(0, 120), Qt::NoButton, {},
+                      Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(&s.window, &wheel);
     QCOMPARE(s.map->zoom(), 11.5);
     QVERIFY(std::abs(s.map->longitudeAt(QPointF(450, 200)) - lngUnderCursor) < 1e-9);

@@ -76,7 +76,9 @@ struct Fixture {
         model.setProperty("locationDialogTitle", QStringLiteral("T"));
         model.setProperty("locationDialogMessage", QStringLiteral("M"));
         QObject::connect(&model, &NearbyPointsMapModel::dialogRequested, &model,
-                         [this](const QString &t, const QString &m) { dialogs.append({t, m}); });
+                         [this](const QString &t, const QString &m) {
+                             dialogs.append({t, m});
+                         });
     }
     // Runs the start sequence to its end.
     void start()
@@ -84,7 +86,7 @@ struct Fixture {
         QTest::qWait(0);
         auto task = model.runStart();
         QTRY_VERIFY(task.isReady());
-        QTest::qWait(1);  // queued loads
+        QTest::qWait(1); // queued loads
     }
 };
 
@@ -180,7 +182,7 @@ void MapViewModelTest::firstRunRequestsAndStoresPermissionBeforeTheFix()
     QCOMPARE(f.model.searchCenter(), (GeoPoint{36.75, 3.05}));
     QCOMPARE(f.map.center(), (GeoPoint{36.75, 3.05}));
     QVERIFY(f.model.isLocationGranted());
-    QTRY_COMPARE(f.loads.size(), 2);  // the start centre, then the fix
+    QTRY_COMPARE(f.loads.size(), 2); // the start centre, then the fix
     QCOMPARE(f.loads[1].first, (GeoPoint{36.75, 3.05}));
     QVERIFY(f.dialogs.isEmpty());
 }
@@ -190,9 +192,11 @@ void MapViewModelTest::locationDialogsOncePerProcess_data()
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<LocationPermission>("permission");
     QTest::addColumn<LocationPermission>("afterRequest");
+    // clang-format off
     QTest::newRow("service off") << false << LocationPermission::WhileInUse << LocationPermission::WhileInUse;
     QTest::newRow("denied after request") << true << LocationPermission::Denied << LocationPermission::Denied;
     QTest::newRow("denied forever") << true << LocationPermission::DeniedForever << LocationPermission::DeniedForever;
+    // clang-format on
 }
 
 void MapViewModelTest::locationDialogsOncePerProcess()
@@ -210,7 +214,7 @@ void MapViewModelTest::locationDialogsOncePerProcess()
 
     // A second map of the same process (e.g. after signing in again): no dialog.
     auto flags = MapProcessState::instance().dialogFlags();
-    Fixture second;  // resets the process state, so put the shown flags back
+    Fixture second; // resets the process state, so put the shown flags back
     MapProcessState::instance().dialogFlags() = flags;
     second.location.enabled = enabled;
     second.location.permission = permission;
@@ -349,7 +353,7 @@ void MapViewModelTest::zoomButtonsAndClusterGoToSearchCenter()
     Fixture f;
     f.store.values.insert(QStringLiteral("location_permission"), 2);
     f.start();
-    f.map.moveTo(36.9, 3.3, 12);  // a pan that has not settled
+    f.map.moveTo(36.9, 3.3, 12); // a pan that has not settled
     f.model.zoomIn();
     QCOMPARE(f.map.center(), f.model.searchCenter());
     QCOMPARE(f.map.zoom(), 13.0);
@@ -381,8 +385,8 @@ void MapViewModelTest::desktopSearch()
 {
     testbackend::TestBackend backend;
     QVERIFY(backend.start());
-    backend.data()["places"] = testbackend::Json::array(
-        {{{"lat", "35.6971"}, {"lon", "-0.6308"}, {"display_name", "Oran & co, Algeria"}}});
+    backend.data()["places"]
+        = testbackend::Json::array({{{"lat", "35.6971"}, {"lon", "-0.6308"}, {"display_name", "Oran & co, Algeria"}}});
     Fixture f;
     f.model.setProperty("geocodingServer", backend.baseUrl());
     f.model.setSearchText(QStringLiteral("Oran & co"));
@@ -412,11 +416,13 @@ void MapViewModelTest::mobileSearch_data()
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("message");
+    // clang-format off
     QTest::newRow("found") << "Alger" << 200 << QByteArray(R"([{"lat":"36.7538","lon":"3.0588"}])") << "" << "";
     QTest::newRow("empty, spaces kept") << " Alger " << 200 << QByteArray("[]") << "Not found"
                                         << "No results for \" Alger \"";
     QTest::newRow("503") << "Alger" << 503 << QByteArray() << "Error" << "Search failed (503)";
     QTest::newRow("bad json") << "Alger" << 200 << QByteArray("[{") << "Error" << "*";
+    // clang-format on
 }
 
 void MapViewModelTest::mobileSearch()
@@ -428,7 +434,8 @@ void MapViewModelTest::mobileSearch()
     QFETCH(QString, message);
     testbackend::TestBackend backend;
     QVERIFY(backend.start());
-    backend.failAlways("GET", QStringLiteral("^/search$"), testbackend::Response::raw(body, "application/json", status));
+    backend.failAlways("GET", QStringLiteral("^/search$"),
+                       testbackend::Response::raw(body, "application/json", status));
     Fixture f(true);
     f.model.setProperty("geocodingServer", backend.baseUrl());
     // Opened by the toggle, closed by it with a search for the text.

@@ -82,7 +82,7 @@ void MapViewSmokeTest::showsTilesMarkersAndClusters()
     testbackend::TestBackend backend;
     QVERIFY(backend.start());
     QQmlEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/"));  // the module's qmldir lives at qrc:/Tasklora/Shared
+    engine.addImportPath(QStringLiteral("qrc:/")); // the module's qmldir lives at qrc:/Tasklora/Shared
     engine.rootContext()->setContextProperty(QStringLiteral("backendUrl"), backend.baseUrl());
     QQmlComponent component(&engine);
     component.setData(scene, QUrl(QStringLiteral("qrc:/smoke/Scene.qml")));
@@ -94,11 +94,12 @@ void MapViewSmokeTest::showsTilesMarkersAndClusters()
 
     auto *map = window->findChild<TileMap *>();
     auto *layer = window->findChild<MapMarkerLayer *>();
-    auto *model = window->findChild<QObject *>(QStringLiteral("nearby"))->property("model").value<NearbyPointsMapModel *>();
+    auto *model
+        = window->findChild<QObject *>(QStringLiteral("nearby"))->property("model").value<NearbyPointsMapModel *>();
     QVERIFY(map && layer && model);
     QSignalSpy loads(model, &NearbyPointsMapModel::loadRequested);
     QTRY_VERIFY(map->isReady());
-    QTRY_COMPARE(loads.count(), 1);  // the start sequence
+    QTRY_COMPARE(loads.count(), 1); // the start sequence
     QTRY_VERIFY_WITH_TIMEOUT(map->loadedTileCount() >= 12 && map->pendingTileCount() == 0, 15000);
     QCOMPARE(map->zoom(), 11.0);
     QVERIFY(layer->visibleClusterCount() >= 1);

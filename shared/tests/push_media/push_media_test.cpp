@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
+#include "../../../service_api/tests/support/task_outcome.h"
 #include "services/logger/logger.h"
 #include "services/media/media.h"
 #include "services/push/firebase_mobile_notification_service.h"
-#include "../../../service_api/tests/support/task_outcome.h"
 
 #include <QCoro/QCoroTask>
 #include <QSignalSpy>
@@ -23,7 +23,7 @@ QCoro::Task<bool> initialized(NotificationService &service)
 } // namespace
 
 class PushMediaTest : public QObject {
-Q_OBJECT
+    Q_OBJECT
 private slots:
     void noTokenAndOneErrorLinePerRequest();
     void mediaParts_data();
@@ -43,7 +43,8 @@ void PushMediaTest::noTokenAndOneErrorLinePerRequest()
         auto token = runToEnd(service.getRegisterationToken());
         QVERIFY(!token.error);
         QVERIFY(!token.value->has_value());
-        const auto errors = std::count_if(lines.begin(), lines.end(), [](const QByteArray &l) { return l.contains("ERROR"); });
+        const auto errors
+            = std::count_if(lines.begin(), lines.end(), [](const QByteArray &l) { return l.contains("ERROR"); });
         QCOMPARE(errors, i);
     }
     // Initializing never fails; the permission request logs its error.
@@ -59,10 +60,12 @@ void PushMediaTest::mediaParts_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("contentType");
+    // clang-format off
     QTest::newRow("image") << int(MediaType::image) << QStringLiteral("image/png");
     QTest::newRow("voice") << int(MediaType::audio) << QStringLiteral("video/mp4");
     QTest::newRow("video") << int(MediaType::video) << QStringLiteral("video/mp4");
     QTest::newRow("other kind") << int(MediaType::file) << QString();
+    // clang-format on
 }
 
 void PushMediaTest::mediaParts()
@@ -95,7 +98,8 @@ void PushMediaTest::unreadableFileFails()
 {
     auto media = runToEnd(Media::getMediaByUrl(QStringLiteral("/nonexistent/file.png"), MediaType::image));
     QVERIFY(media.error);
-    auto part = runToEnd(Media(MediaFile::fromPath(QStringLiteral("/nonexistent/file.png")), MediaType::image).toMultipartFile());
+    auto part = runToEnd(
+        Media(MediaFile::fromPath(QStringLiteral("/nonexistent/file.png")), MediaType::image).toMultipartFile());
     QVERIFY(part.error);
 }
 

@@ -4,8 +4,8 @@
 #include "await_task.h"
 #include "memory_storage.h"
 
-#include "services/failures/failure.h"
 #include "http/http_exception.h"
+#include "services/failures/failure.h"
 #include "services/session/session.h"
 #include "wire_json.h"
 
@@ -18,7 +18,8 @@ namespace {
 CurrentUser makeUser(const char *id)
 {
     WireJson json = parseWireJson(QByteArrayLiteral(
-        "{\"id\":\"u\",\"login\":\"amina\",\"account_type\":\"member\",\"account_status\":\"active\",\"profile\":\"member\","
+        "{\"id\":\"u\",\"login\":\"amina\",\"account_type\":\"member\",\"account_status\":\"active\",\"profile\":"
+        "\"member\","
         "\"created_at\":\"2024-05-01T10:00:00.123456Z\",\"account_verification\":true,\"prefered_language\":\"fr\","
         "\"free_coins\":10,\"paid_coins\":25}"));
     json["id"] = id;
@@ -40,9 +41,8 @@ class ScriptedBackend : public SessionBackend {
 public:
     QStringList bearers;
     int notified = 0;
-    std::function<QCoro::Task<std::optional<CurrentUser>>()> user = []() -> QCoro::Task<std::optional<CurrentUser>> {
-        co_return makeUser("u1");
-    };
+    std::function<QCoro::Task<std::optional<CurrentUser>>()> user
+        = []() -> QCoro::Task<std::optional<CurrentUser>> { co_return makeUser("u1"); };
     std::function<QCoro::Task<std::optional<AuthenticationToken>>(RefreshModel)> refresh;
 
     void updateOAuthToken(const QString &accessToken) override { bearers.append(accessToken); }
@@ -99,12 +99,14 @@ private slots:
     void tokenJsonForm()
     {
         const AuthenticationToken token{QStringLiteral("a\"1"), QStringLiteral("r1"), QStringLiteral("bearer")};
-        QCOMPARE(token.toJson(), QByteArray("{\"access_token\":\"a\\\"1\",\"refresh_token\":\"r1\",\"token_type\":\"bearer\"}"));
+        QCOMPARE(token.toJson(),
+                 QByteArray("{\"access_token\":\"a\\\"1\",\"refresh_token\":\"r1\",\"token_type\":\"bearer\"}"));
         QCOMPARE(AuthenticationToken::fromJson(token.toJson()), token);
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
                                  AuthenticationToken::fromJson("{\"access_token\":\"a\",\"refresh_token\":\"r\"}"));
-        QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
-                                 AuthenticationToken::fromJson("{\"access_token\":1,\"refresh_token\":\"r\",\"token_type\":\"b\"}"));
+        QVERIFY_THROWS_EXCEPTION(
+            std::invalid_argument,
+            AuthenticationToken::fromJson("{\"access_token\":1,\"refresh_token\":\"r\",\"token_type\":\"b\"}"));
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument, AuthenticationToken::fromJson("[1,2]"));
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument, AuthenticationToken::fromJson("not json"));
     }
@@ -114,9 +116,11 @@ private slots:
         QTest::addColumn<QString>("access");
         QTest::addColumn<QString>("refresh");
         QTest::addColumn<bool>("connected");
+        // clang-format off
         QTest::newRow("both") << "a" << "r" << true;
         QTest::newRow("no access token") << "" << "r" << false;
         QTest::newRow("no refresh token") << "a" << "" << false;
+        // clang-format on
     }
 
     void isConnected()
@@ -162,9 +166,11 @@ private slots:
     {
         QTest::addColumn<int>("status"); // 0: no answer
         QTest::addColumn<bool>("kept");
+        // clang-format off
         QTest::newRow("offline") << 0 << true;
         QTest::newRow("server error") << 503 << true;
         QTest::newRow("refused") << 401 << false;
+        // clang-format on
     }
 
     void reloadFailureAtStart()
@@ -242,7 +248,8 @@ private slots:
     void refreshRefusedClosesSession()
     {
         awaitTask(session->startNew(kFirst));
-        backend.refresh = [](RefreshModel) -> QCoro::Task<std::optional<AuthenticationToken>> { co_return std::nullopt; };
+        backend.refresh
+            = [](RefreshModel) -> QCoro::Task<std::optional<AuthenticationToken>> { co_return std::nullopt; };
         QCOMPARE(awaitTask(session->renew()), Session::RefreshOutcome::refused);
         QVERIFY(!hasStored());
         QVERIFY(!session->token());
@@ -291,9 +298,11 @@ private slots:
         QTest::addColumn<int>("failures");
         QTest::addColumn<bool>("reported");
         QTest::addColumn<bool>("stillStored");
+        // clang-format off
         QTest::newRow("delete works") << 0 << false << false;
         QTest::newRow("delete fails once, the retry works") << 1 << false << false;
         QTest::newRow("delete keeps failing") << 2 << true << true;
+        // clang-format on
     }
 
     void closeSignsOutWhateverTheStoreDoes()
@@ -348,9 +357,11 @@ private slots:
     {
         QTest::addColumn<int>("current");
         QTest::addColumn<int>("next");
+        // clang-format off
         QTest::newRow("5 s") << 5000 << 10000;
         QTest::newRow("2 min 40 s") << 160000 << 300000;
         QTest::newRow("5 min stays") << 300000 << 300000;
+        // clang-format on
     }
 
     void reloadDelayGrowsToItsLongest()

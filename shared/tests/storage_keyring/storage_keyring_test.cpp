@@ -37,7 +37,8 @@ void StorageKeyringTest::realSecretServiceRoundTrip()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("run")));
-    QFile::setPermissions(dir.filePath(QStringLiteral("run")), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(dir.filePath(QStringLiteral("run")),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("TASKLORA_KEYRING_CHILD"), QStringLiteral("1"));
@@ -51,11 +52,12 @@ void StorageKeyringTest::realSecretServiceRoundTrip()
     process.setProcessEnvironment(env);
     process.setProcessChannelMode(QProcess::MergedChannels);
     // The outer time limit ends the whole session (bus, keyring, child) if anything hangs.
-    process.start(timeoutTool, {QStringLiteral("-k"), QStringLiteral("5"), QStringLiteral("60"), dbusRunSession,
-                                QStringLiteral("--"), QStringLiteral("sh"), QStringLiteral("-c"),
-                                QStringLiteral("printf '\\n' | \"$1\" --unlock --components=secrets >/dev/null && exec \"$0\" "
-                                               "realSecretServiceRoundTrip -maxwarnings 0"),
-                                QCoreApplication::applicationFilePath(), keyringDaemon});
+    process.start(timeoutTool,
+                  {QStringLiteral("-k"), QStringLiteral("5"), QStringLiteral("60"), dbusRunSession,
+                   QStringLiteral("--"), QStringLiteral("sh"), QStringLiteral("-c"),
+                   QStringLiteral("printf '\\n' | \"$1\" --unlock --components=secrets >/dev/null && exec \"$0\" "
+                                  "realSecretServiceRoundTrip -maxwarnings 0"),
+                   QCoreApplication::applicationFilePath(), keyringDaemon});
     QVERIFY(process.waitForStarted(10000));
     const bool finished = process.waitForFinished(75000);
     if (!finished)
@@ -72,7 +74,8 @@ void StorageKeyringTest::roundTripInsideSession()
     const QString path = dir + QStringLiteral("/app/secure_store.bin");
     const QString service = QStringLiteral("tasklora-keyring-test");
     {
-        auto keys = std::make_shared<KeychainMasterKeyProvider>(service, QStringLiteral("master_key"), std::chrono::seconds(15));
+        auto keys = std::make_shared<KeychainMasterKeyProvider>(service, QStringLiteral("master_key"),
+                                                                std::chrono::seconds(15));
         SecureStorage storage(keys, path);
         awaitTask(storage.writeKey(QStringLiteral("UserToken"), QStringLiteral("kept-by-the-keyring")));
         awaitTask(storage.setBool(QStringLiteral("onboarding_done"), true));
@@ -82,12 +85,14 @@ void StorageKeyringTest::roundTripInsideSession()
     QVERIFY(!file.readAll().contains("kept-by-the-keyring"));
 
     // A new provider and store: the key comes back from the Secret Service.
-    auto keys = std::make_shared<KeychainMasterKeyProvider>(service, QStringLiteral("master_key"), std::chrono::seconds(15));
+    auto keys
+        = std::make_shared<KeychainMasterKeyProvider>(service, QStringLiteral("master_key"), std::chrono::seconds(15));
     const std::optional<QByteArray> key = awaitTask(keys->loadKey());
     QVERIFY(key.has_value());
     QCOMPARE(key->size(), 32);
     SecureStorage again(keys, path);
-    QCOMPARE(awaitTask(again.readKey(QStringLiteral("UserToken"))), std::optional<QString>(QStringLiteral("kept-by-the-keyring")));
+    QCOMPARE(awaitTask(again.readKey(QStringLiteral("UserToken"))),
+             std::optional<QString>(QStringLiteral("kept-by-the-keyring")));
     QCOMPARE(awaitTask(again.getBool(QStringLiteral("onboarding_done"))), std::optional<bool>(true));
 }
 

@@ -23,8 +23,7 @@
 
 namespace {
 
-template<typename T>
-T await(QCoro::Task<T> &&task)
+template<typename T> T await(QCoro::Task<T> &&task)
 {
     return awaitTask(std::move(task));
 }
@@ -96,6 +95,7 @@ void StorageSecureTest::typedValuesAreStoredAsText_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QVariant>("value");
     QTest::addColumn<QString>("stored");
+    // clang-format off
     QTest::newRow("flag true") << "bool" << QVariant(true) << "true";
     QTest::newRow("flag false") << "bool" << QVariant(false) << "false";
     QTest::newRow("integer") << "int" << QVariant(qint64(2)) << "2";
@@ -105,6 +105,7 @@ void StorageSecureTest::typedValuesAreStoredAsText_data()
     QTest::newRow("text") << "string" << QVariant(QStringLiteral("{\"a\":1}")) << "{\"a\":1}";
     QTest::newRow("list") << "list" << QVariant(QStringList{"12", "b\"c", "é"}) << "[\"12\",\"b\\\"c\",\"é\"]";
     QTest::newRow("empty list") << "list" << QVariant(QStringList{}) << "[]";
+    // clang-format on
 }
 
 void StorageSecureTest::typedValuesAreStoredAsText()
@@ -137,6 +138,7 @@ void StorageSecureTest::storedTextDecodes_data()
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QVariant>("expected");
+    // clang-format off
     QTest::newRow("TRUE") << "TRUE" << "bool" << QVariant(true);
     QTest::newRow("yes") << "yes" << "bool" << QVariant(false);
     QTest::newRow("empty flag") << "" << "bool" << QVariant(false);
@@ -145,6 +147,7 @@ void StorageSecureTest::storedTextDecodes_data()
     QTest::newRow("real with exponent") << "1.5e-7" << "double" << QVariant(1.5e-7);
     QTest::newRow("list of numbers") << "[1, 2.5, true, null, \"x\"]" << "list"
                                      << QVariant(QStringList{"1", "2.5", "true", "null", "x"});
+    // clang-format on
 }
 
 void StorageSecureTest::storedTextDecodes()
@@ -160,13 +163,15 @@ void StorageSecureTest::storedTextDecodes()
     else if (kind == "double")
         QCOMPARE(await(m_storage->getDouble(QStringLiteral("k"))), std::optional<double>(expected.toDouble()));
     else
-        QCOMPARE(await(m_storage->getStringList(QStringLiteral("k"))), std::optional<QStringList>(expected.toStringList()));
+        QCOMPARE(await(m_storage->getStringList(QStringLiteral("k"))),
+                 std::optional<QStringList>(expected.toStringList()));
 }
 
 void StorageSecureTest::doubleText_data()
 {
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("text");
+    // clang-format off
     QTest::newRow("zero") << 0.0 << "0.0";
     QTest::newRow("negative zero") << -0.0 << "-0.0";
     QTest::newRow("whole") << 11.0 << "11.0";
@@ -180,6 +185,7 @@ void StorageSecureTest::doubleText_data()
     QTest::newRow("large exponent") << 1e21 << "1e+21";
     QTest::newRow("max") << std::numeric_limits<double>::max() << "1.7976931348623157e+308";
     QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << "Infinity";
+    // clang-format on
 }
 
 void StorageSecureTest::doubleText()
@@ -196,6 +202,7 @@ void StorageSecureTest::undecodableTextFailsTheTypedRead_data()
 {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("kind");
+    // clang-format off
     QTest::newRow("int abc") << "abc" << "int";
     QTest::newRow("int real") << "1.5" << "int";
     QTest::newRow("int empty") << "" << "int";
@@ -203,6 +210,7 @@ void StorageSecureTest::undecodableTextFailsTheTypedRead_data()
     QTest::newRow("real inf spelling") << "inf" << "double";
     QTest::newRow("list object") << "{\"a\":1}" << "list";
     QTest::newRow("list broken") << "[\"a\"" << "list";
+    // clang-format on
 }
 
 void StorageSecureTest::undecodableTextFailsTheTypedRead()
@@ -271,10 +279,11 @@ void StorageSecureTest::fileHoldsNoClearText()
     QVERIFY(!bytes.isEmpty());
     QVERIFY(!bytes.contains("secret-access-token"));
     QVERIFY(!bytes.contains("UserToken"));
-    QCOMPARE(QFile::permissions(m_path) & (QFileDevice::ReadOther | QFileDevice::ReadGroup), QFileDevice::Permissions());
+    QCOMPARE(QFile::permissions(m_path) & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
+             QFileDevice::Permissions());
     // Owner only: the file 0600 and its folder 0700.
-    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
-                                            QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+        | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
     QCOMPARE(QFile::permissions(QFileInfo(m_path).absolutePath()) & others, QFileDevice::Permissions());
     QCOMPARE(QFile::permissions(m_path) & (others | QFileDevice::ExeOwner), QFileDevice::Permissions());
 
@@ -286,11 +295,13 @@ void StorageSecureTest::fileHoldsNoClearText()
 void StorageSecureTest::unreadableFileIsMovedAsideAndTheStoreStartsEmpty_data()
 {
     QTest::addColumn<QString>("damage");
+    // clang-format off
     QTest::newRow("a flipped bit at the start") << "flip:0";
     QTest::newRow("a flipped bit in the tag") << "flip:10";
     QTest::newRow("a flipped bit at the end") << "flip:-1";
     QTest::newRow("truncated") << "truncate";
     QTest::newRow("another key") << "other-key";
+    // clang-format on
 }
 
 void StorageSecureTest::unreadableFileIsMovedAsideAndTheStoreStartsEmpty()
@@ -325,12 +336,13 @@ void StorageSecureTest::unreadableFileIsMovedAsideAndTheStoreStartsEmpty()
     QVERIFY(m_lines[0].contains("[ERROR] The secure store file could not be read; it was moved aside and the store "
                                 "starts empty"));
     QVERIFY(!QFile::exists(m_path));
-    const QStringList aside = QDir(QFileInfo(m_path).absolutePath()).entryList({QStringLiteral("secure_store.bin.unreadable-*")});
+    const QStringList aside
+        = QDir(QFileInfo(m_path).absolutePath()).entryList({QStringLiteral("secure_store.bin.unreadable-*")});
     QCOMPARE(aside.size(), 1);
     const QString asidePath = QFileInfo(m_path).absolutePath() + QLatin1Char('/') + aside.first();
     QCOMPARE(fileBytes(asidePath), altered);
-    QCOMPARE(QFile::permissions(asidePath) & ~(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
-                                               QFileDevice::WriteUser),
+    QCOMPARE(QFile::permissions(asidePath)
+                 & ~(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser),
              QFileDevice::Permissions());
     // And signing in again works.
     await(storage.writeKey(QStringLiteral("UserToken"), QStringLiteral("new")));
@@ -346,7 +358,8 @@ void StorageSecureTest::refusingKeyServiceLeavesTheFileAlone()
     keys->refused = true;
     SecureStorage refused(keys, m_path);
     QVERIFY_THROWS_EXCEPTION(StorageException, await(refused.readKey(QStringLiteral("UserToken"))));
-    QVERIFY_THROWS_EXCEPTION(StorageException, await(refused.writeKey(QStringLiteral("UserToken"), QStringLiteral("x"))));
+    QVERIFY_THROWS_EXCEPTION(StorageException,
+                             await(refused.writeKey(QStringLiteral("UserToken"), QStringLiteral("x"))));
     QVERIFY_THROWS_EXCEPTION(StorageException, await(refused.deleteKey(QStringLiteral("UserToken"))));
     QCOMPARE(fileBytes(m_path), before);
     QVERIFY(!refused.isMemoryOnly());
@@ -388,7 +401,8 @@ void StorageSecureTest::missingKeyWithExistingFileRefusesToStartOver()
     auto keys = std::make_shared<MemoryKeyProvider>(); // the key service lost the key
     SecureStorage lost(keys, m_path);
     QVERIFY_THROWS_EXCEPTION(StorageException, await(lost.readKey(QStringLiteral("UserToken"))));
-    QVERIFY_THROWS_EXCEPTION(StorageException, await(lost.writeKey(QStringLiteral("UserToken"), QStringLiteral("new"))));
+    QVERIFY_THROWS_EXCEPTION(StorageException,
+                             await(lost.writeKey(QStringLiteral("UserToken"), QStringLiteral("new"))));
     QCOMPARE(keys->saves, 0);
     QCOMPARE(fileBytes(m_path), before);
 }

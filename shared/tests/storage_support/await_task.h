@@ -11,8 +11,7 @@
 // which never returns when the task throws, the task's exception is rethrown here.
 namespace testing_await {
 
-template<typename T>
-QCoro::Task<std::optional<T>> capture(QCoro::Task<T> task, std::exception_ptr *error)
+template<typename T> QCoro::Task<std::optional<T>> capture(QCoro::Task<T> task, std::exception_ptr *error)
 {
     try {
         T value = co_await std::move(task);
@@ -35,8 +34,7 @@ inline QCoro::Task<bool> captureVoid(QCoro::Task<> task, std::exception_ptr *err
 
 } // namespace testing_await
 
-template<typename T>
-T awaitTask(QCoro::Task<T> &&task)
+template<typename T> T awaitTask(QCoro::Task<T> &&task)
 {
     std::exception_ptr error;
     if constexpr (std::is_void_v<T>) {

@@ -71,118 +71,139 @@ const char *flag(bool value)
 
 void installChat(TestBackend &b)
 {
-    b.addRoute("GET", QStringLiteral("/chat/list"), [&b](const Request &r) {
-        const Json me = currentUser(b, r)["id"];
-        Json out = Json::array();
-        for (const Json &chat : b.data()["chats"]) {
-            for (const Json &p : chat["participants"]) {
-                if (p["user"].is_object() && p["user"]["id"] == me) {
-                    out.push_back(chat);
-                    break;
+    b.addRoute(
+        "GET", QStringLiteral("/chat/list"),
+        [&b](const Request &r) {
+            const Json me = currentUser(b, r)["id"];
+            Json out = Json::array();
+            for (const Json &chat : b.data()["chats"]) {
+                for (const Json &p : chat["participants"]) {
+                    if (p["user"].is_object() && p["user"]["id"] == me) {
+                        out.push_back(chat);
+                        break;
+                    }
                 }
             }
-        }
-        return Response::json(out);
-    }, true);
-    b.addRoute("GET", QStringLiteral("/chat/chats/{chat_id}/unread/count"), [&b](const Request &r) {
-        Response refusal;
-        const Json *chat = ownChat(b, r, refusal);
-        if (!chat)
-            return refusal;
-        const Json &unread = b.data()["unread"][str(qstr((*chat)["id"]))];
-        const std::string me = str(currentUserId(b, r));
-        // A chat that nobody has written in yet has no entry.
-        const int count = unread.is_object() ? unread.value(me, 0) : 0;
-        return Response::json(Json{{"chat_id", (*chat)["id"]}, {"unread_count", count}});
-    }, true);
-    b.addRoute("GET", QStringLiteral("/chat/{chat_id}/message/list"), [&b](const Request &r) {
-        Response refusal;
-        const Json *chat = ownChat(b, r, refusal);
-        if (!chat)
-            return refusal;
-        Json all = Json::array(); // oldest first
-        for (const Json &m : b.data()["messages"]) {
-            if (m["chat_id"] == (*chat)["id"])
-                all.push_back(m);
-        }
-        const int size = qMax(1, r.queryValue(QStringLiteral("pageSize")).toInt());
-        const long n = long(all.size());
-        auto indexOf = [&](const QString &id) {
-            for (long i = 0; i < n; ++i) {
-                if (qstr(all[size_t(i)]["id"]) == id)
-                    return i;
+            return Response::json(out);
+        },
+        true);
+    b.addRoute(
+        "GET", QStringLiteral("/chat/chats/{chat_id}/unread/count"),
+        [&b](const Request &r) {
+            Response refusal;
+            const Json *chat = ownChat(b, r, refusal);
+            if (!chat)
+                return refusal;
+            const Json &unread = b.data()["unread"][str(qstr((*chat)["id"]))];
+            const std::string me = str(currentUserId(b, r));
+            // A chat that nobody has written in yet has no entry.
+            const int count = unread.is_object() ? unread.value(me, 0) : 0;
+            return Response::json(Json{{"chat_id", (*chat)["id"]}, {"unread_count", count}});
+        },
+        true);
+    b.addRoute(
+        "GET", QStringLiteral("/chat/{chat_id}/message/list"),
+        [&b](const Request &r) {
+            Response refusal;
+            const Json *chat = ownChat(b, r, refusal);
+            if (!chat)
+                return refusal;
+            Json all = Json::array(); // oldest first
+            for (const Json &m : b.data()["messages"]) {
+                if (m["chat_id"] == (*chat)["id"])
+                    all.push_back(m);
             }
-            return -1L;
-        };
-        // The window [from, to): after an anchor, before one, or the newest page.
-        long from = qMax(0L, n - size), to = n;
-        const QString after = r.queryValue(QStringLiteral("after_message_id"));
-        const QString before = r.queryValue(QStringLiteral("before_message_id"));
-        if (!after.isEmpty()) {
-            const long i = indexOf(after);
-            if (i < 0)
-                return notFound(QStringLiteral("Message"));
-            from = i + 1;
-            to = qMin(n, from + size);
-        } else if (!before.isEmpty()) {
-            const long i = indexOf(before);
-            if (i < 0)
-                return notFound(QStringLiteral("Message"));
-            to = i;
-            from = qMax(0L, to - size);
-        }
-        Json out = Json::array();
-        for (long i = from; i < to; ++i)
-            out.push_back(all[size_t(i)]);
-        return Response::json(out)
-            .withHeader("X-Total-Count", QByteArray::number(n))
-            .withHeader("X-Chat-Newer-Reached", flag(to >= n))
-            .withHeader("X-Chat-Older-Reached", flag(from <= 0));
-    }, true);
-    b.addRoute("POST", QStringLiteral("/chat/{chat_id}/file"), [&b](const Request &r) {
-        Response refusal;
-        Json *chat = ownChat(b, r, refusal);
-        if (!chat)
-            return refusal;
-        const QList<Part> parts = multipartParts(r);
-        if (parts.size() != 1 || parts[0].name != QLatin1String("file"))
-            return badRequest(QStringLiteral("One file expected"));
-        const std::string fileId = newId(b, "file");
-        (*chat)["media"].push_back(fileId);
-        chatFileBytes(b).insert(qstr(Json(fileId)), parts[0].bytes);
-        return Response::json(Json(fileId));
-    }, true);
+            const int size = qMax(1, r.queryValue(QStringLiteral("pageSize")).toInt());
+            const long n = long(all.size());
+            auto indexOf = [&](const QString &id) {
+                for (long i = 0; i < n; ++i) {
+                    if (qstr(all[size_t(i)]["id"]) == id)
+                        return i;
+                }
+                return -1L;
+            };
+            // The window [from, to): after an anchor, before one, or the newest page.
+            long from = qMax(0L, n - size), to = n;
+            const QString after = r.queryValue(QStringLiteral("after_message_id"));
+            const QString before = r.queryValue(QStringLiteral("before_message_id"));
+            if (!after.isEmpty()) {
+                const long i = indexOf(after);
+                if (i < 0)
+                    return notFound(QStringLiteral("Message"));
+                from = i + 1;
+                to = qMin(n, from + size);
+            } else if (!before.isEmpty()) {
+                const long i = indexOf(before);
+                if (i < 0)
+                    return notFound(QStringLiteral("Message"));
+                to = i;
+                from = qMax(0L, to - size);
+            }
+            Json out = Json::array();
+            for (long i = from; i < to; ++i)
+                out.push_back(all[size_t(i)]);
+            return Response::json(out)
+                .withHeader("X-Total-Count", QByteArray::number(n))
+                .withHeader("X-Chat-Newer-Reached", flag(to >= n))
+                .withHeader("X-Chat-Older-Reached", flag(from <= 0));
+        },
+        true);
+    b.addRoute(
+        "POST", QStringLiteral("/chat/{chat_id}/file"),
+        [&b](const Request &r) {
+            Response refusal;
+            Json *chat = ownChat(b, r, refusal);
+            if (!chat)
+                return refusal;
+            const QList<Part> parts = multipartParts(r);
+            if (parts.size() != 1 || parts[0].name != QLatin1String("file"))
+                return badRequest(QStringLiteral("One file expected"));
+            const std::string fileId = newId(b, "file");
+            (*chat)["media"].push_back(fileId);
+            chatFileBytes(b).insert(qstr(Json(fileId)), parts[0].bytes);
+            return Response::json(Json(fileId));
+        },
+        true);
     // A message's file as it was uploaded; a seeded picture is drawn.
-    b.addRoute("GET", QStringLiteral("/chat/{chat_id}/message/{message_id}/file/{file_id}"), [&b](const Request &r) {
-        Response refusal;
-        const Json *chat = ownChat(b, r, refusal);
-        if (!chat)
-            return refusal;
-        const QString fileId = r.params.value(QStringLiteral("file_id"));
-        const Json *m = findById(b.data()["messages"], r.params.value(QStringLiteral("message_id")));
-        if (!m || (*m)["chat_id"] != (*chat)["id"] || qstr(m->value("file_id", Json())) != fileId)
+    b.addRoute(
+        "GET", QStringLiteral("/chat/{chat_id}/message/{message_id}/file/{file_id}"),
+        [&b](const Request &r) {
+            Response refusal;
+            const Json *chat = ownChat(b, r, refusal);
+            if (!chat)
+                return refusal;
+            const QString fileId = r.params.value(QStringLiteral("file_id"));
+            const Json *m = findById(b.data()["messages"], r.params.value(QStringLiteral("message_id")));
+            if (!m || (*m)["chat_id"] != (*chat)["id"] || qstr(m->value("file_id", Json())) != fileId)
+                return notFound(QStringLiteral("File"));
+            if (chatFileBytes(b).contains(fileId))
+                return Response::raw(chatFileBytes(b).value(fileId), "application/octet-stream");
+            if ((*m)["message_type"] == "image")
+                return Response::raw(chatPicturePng(fileId), "image/png");
             return notFound(QStringLiteral("File"));
-        if (chatFileBytes(b).contains(fileId))
-            return Response::raw(chatFileBytes(b).value(fileId), "application/octet-stream");
-        if ((*m)["message_type"] == "image")
-            return Response::raw(chatPicturePng(fileId), "image/png");
-        return notFound(QStringLiteral("File"));
-    }, true);
-    b.addRoute("POST", QStringLiteral("/chat/{chat_id}/read-receipt"), [&b](const Request &r) {
-        Response refusal;
-        const Json *chat = ownChat(b, r, refusal);
-        if (!chat)
-            return refusal;
-        b.data()["unread"][str(qstr((*chat)["id"]))][str(currentUserId(b, r))] = 0;
-        Response done;
-        done.status = 204;
-        return done;
-    }, true);
-    b.addRoute("GET", QStringLiteral("/chat/{chat_id}"), [&b](const Request &r) {
-        Response refusal;
-        const Json *chat = ownChat(b, r, refusal);
-        return chat ? Response::json(*chat) : refusal;
-    }, true);
+        },
+        true);
+    b.addRoute(
+        "POST", QStringLiteral("/chat/{chat_id}/read-receipt"),
+        [&b](const Request &r) {
+            Response refusal;
+            const Json *chat = ownChat(b, r, refusal);
+            if (!chat)
+                return refusal;
+            b.data()["unread"][str(qstr((*chat)["id"]))][str(currentUserId(b, r))] = 0;
+            Response done;
+            done.status = 204;
+            return done;
+        },
+        true);
+    b.addRoute(
+        "GET", QStringLiteral("/chat/{chat_id}"),
+        [&b](const Request &r) {
+            Response refusal;
+            const Json *chat = ownChat(b, r, refusal);
+            return chat ? Response::json(*chat) : refusal;
+        },
+        true);
 }
 
 // The chat socket's protocol: the first frame authenticates the socket with an access token;
@@ -274,7 +295,8 @@ void onChatFrame(TestBackend &b, const QString &chatId, QWebSocket *socket, cons
         return;
     if (in.value("type", Json()) == "authenticate") {
         Request probe;
-        probe.headers.append({"Authorization", "Bearer " + QByteArray::fromStdString(in.value("token", std::string()))});
+        probe.headers.append(
+            {"Authorization", "Bearer " + QByteArray::fromStdString(in.value("token", std::string()))});
         const auto login = b.userForRequest(probe);
         const Json *user = login ? findBy(b.data()["users"], "login", *login) : nullptr;
         const Json *chat = findById(b.data()["chats"], chatId);
@@ -301,7 +323,11 @@ void onChatFrame(TestBackend &b, const QString &chatId, QWebSocket *socket, cons
         if (!messageById(b, chatId, in.value("message_id", Json())))
             return;
         b.data()["unread"][str(chatId)][me] = 0;
-        sendToChat(b, chatId, Json{{"chat_id", str(chatId)}, {"message_id", in["message_id"]}, {"sender_id", me}, {"message_type", "read"}});
+        sendToChat(b, chatId,
+                   Json{{"chat_id", str(chatId)},
+                        {"message_id", in["message_id"]},
+                        {"sender_id", me},
+                        {"message_type", "read"}});
     } else if (type == "react") {
         Json *m = messageById(b, chatId, in.value("message_id", Json()));
         const Json reaction = in.value("reaction", Json());
@@ -322,7 +348,12 @@ void onChatFrame(TestBackend &b, const QString &chatId, QWebSocket *socket, cons
             r["reactedUserIds"].push_back(me);
             r["reactions"].push_back(reaction);
         }
-        sendToChat(b, chatId, Json{{"chat_id", str(chatId)}, {"message_id", in["message_id"]}, {"reaction", reaction}, {"sender_id", me}, {"message_type", "react"}});
+        sendToChat(b, chatId,
+                   Json{{"chat_id", str(chatId)},
+                        {"message_id", in["message_id"]},
+                        {"reaction", reaction},
+                        {"sender_id", me},
+                        {"message_type", "react"}});
     }
 }
 
@@ -339,15 +370,18 @@ Json myNotifications(TestBackend &b, const Request &r)
 
 void installNotifications(TestBackend &b)
 {
-    b.addRoute("GET", QStringLiteral("/notifications/"), [&b](const Request &r) {
-        return page(myNotifications(b, r), r, 0, 100);
-    }, true);
-    b.addRoute("GET", QStringLiteral("/notifications/count"), [&b](const Request &r) {
-        qint64 unread = 0;
-        for (const Json &n : myNotifications(b, r))
-            unread += n["is_read"] == false;
-        return Response::json(Json(unread));
-    }, true);
+    b.addRoute(
+        "GET", QStringLiteral("/notifications/"),
+        [&b](const Request &r) { return page(myNotifications(b, r), r, 0, 100); }, true);
+    b.addRoute(
+        "GET", QStringLiteral("/notifications/count"),
+        [&b](const Request &r) {
+            qint64 unread = 0;
+            for (const Json &n : myNotifications(b, r))
+                unread += n["is_read"] == false;
+            return Response::json(Json(unread));
+        },
+        true);
     auto markRead = [&b](const Request &r, bool all) {
         const Json me = currentUser(b, r)["id"];
         const QStringList ids = r.queryValues(QStringLiteral("notification_ids"));
@@ -359,8 +393,12 @@ void installNotifications(TestBackend &b)
         }
         return message();
     };
-    b.addRoute("PATCH", QStringLiteral("/notifications/read"), [markRead](const Request &r) { return markRead(r, false); }, true);
-    b.addRoute("PATCH", QStringLiteral("/notifications/read_all"), [markRead](const Request &r) { return markRead(r, true); }, true);
+    b.addRoute(
+        "PATCH", QStringLiteral("/notifications/read"), [markRead](const Request &r) { return markRead(r, false); },
+        true);
+    b.addRoute(
+        "PATCH", QStringLiteral("/notifications/read_all"), [markRead](const Request &r) { return markRead(r, true); },
+        true);
     auto device = [&b](bool add) {
         return [&b, add](const Request &r) {
             const auto body = r.jsonBody();
@@ -374,7 +412,9 @@ void installNotifications(TestBackend &b)
                 }
             }
             if (add)
-                devices.push_back(Json{{"token", (*body)["token"]}, {"platform", (*body)["platform"]}, {"user_id", currentUser(b, r)["id"]}});
+                devices.push_back(Json{{"token", (*body)["token"]},
+                                       {"platform", (*body)["platform"]},
+                                       {"user_id", currentUser(b, r)["id"]}});
             return message();
         };
     };

@@ -134,8 +134,8 @@ bool withinSearch(const Json &geolocation, const Request &request)
     const double lng2 = qstr(geolocation.value("longitude", Json())).toDouble() * toRad;
     const double dLat = lat2 - lat * toRad;
     const double dLng = lng2 - lng * toRad;
-    const double a = std::sin(dLat / 2) * std::sin(dLat / 2) +
-                     std::cos(lat * toRad) * std::cos(lat2) * std::sin(dLng / 2) * std::sin(dLng / 2);
+    const double a = std::sin(dLat / 2) * std::sin(dLat / 2)
+        + std::cos(lat * toRad) * std::cos(lat2) * std::sin(dLng / 2) * std::sin(dLng / 2);
     return 2 * 6371000.0 * std::asin(std::sqrt(a)) <= radius;
 }
 

@@ -27,7 +27,10 @@ QString qstr(const Json &value);
 
 // The element of `array` whose `key` equals `id` (as text), or null.
 Json *findBy(Json &array, const char *key, const QString &id);
-inline Json *findById(Json &array, const QString &id) { return findBy(array, "id", id); }
+inline Json *findById(Json &array, const QString &id)
+{
+    return findBy(array, "id", id);
+}
 bool removeById(Json &array, const QString &id);
 
 // The back end's 404 body, e.g. "Mission not found".
@@ -44,7 +47,10 @@ Json limitedUser(const Json &user);
 // A copy without the given keys (the seed keeps a few of its own beside the record's).
 Json without(Json value, std::initializer_list<const char *> keys);
 // The user record as answered: the password stays in the seed.
-inline Json userRecord(const Json &user) { return without(user, {"password"}); }
+inline Json userRecord(const Json &user)
+{
+    return without(user, {"password"});
+}
 
 // The page of `items` asked for by "pageIndex"/"pageSize" (or the defaults), with
 // the total in "X-Total-Count".

@@ -88,9 +88,8 @@ const char stubScript[] = R"JS((function () {
 
 void installHumanCheckRoutes(TestBackend &backend)
 {
-    backend.addRoute("GET", QStringLiteral("/human-check/api.js"), [](const Request &) {
-        return Response::raw(QByteArray(stubScript), "application/javascript");
-    });
+    backend.addRoute("GET", QStringLiteral("/human-check/api.js"),
+                     [](const Request &) { return Response::raw(QByteArray(stubScript), "application/javascript"); });
 }
 
 } // namespace testbackend

@@ -34,12 +34,12 @@ QByteArray receiptPdf(const QString &transactionId)
 {
     const QByteArray text = "(Tasklora receipt " + transactionId.toUtf8() + ")";
     const QByteArray stream = "BT /F1 14 Tf 72 720 Td " + text + " Tj ET";
-    QList<QByteArray> objects = {
-        "<< /Type /Catalog /Pages 2 0 R >>",
-        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Contents 4 0 R /Resources << /Font << /F1 5 0 R >> >> >>",
-        "<< /Length " + QByteArray::number(stream.size()) + " >>\nstream\n" + stream + "\nendstream",
-        "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>"};
+    QList<QByteArray> objects
+        = {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+           "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Contents 4 0 R /Resources << /Font << /F1 5 0 R >> "
+           ">> >>",
+           "<< /Length " + QByteArray::number(stream.size()) + " >>\nstream\n" + stream + "\nendstream",
+           "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>"};
     QByteArray pdf = "%PDF-1.4\n";
     QList<qsizetype> offsets;
     for (int i = 0; i < objects.size(); ++i) {
@@ -50,8 +50,8 @@ QByteArray receiptPdf(const QString &transactionId)
     pdf += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
     for (qsizetype o : offsets)
         pdf += QByteArray::number(o).rightJustified(10, '0') + " 00000 n \n";
-    pdf += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
-           QByteArray::number(xref) + "\n%%EOF\n";
+    pdf += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n"
+        + QByteArray::number(xref) + "\n%%EOF\n";
     return pdf;
 }
 
@@ -64,77 +64,110 @@ const Json *ownPayment(TestBackend &b, const Request &r)
 
 void installPayment(TestBackend &b)
 {
-    b.addRoute("POST", QStringLiteral("/payment/register_order"), [&b](const Request &r) {
-        const auto body = r.jsonBody();
-        if (!body || !body->is_object() || !packOf(qstr(body->value("product", Json()))))
-            return badRequest(QStringLiteral("Unknown product"));
-        const std::string orderId = newId(b, "order");
-        const std::string providerOrderId = newId(b, "satim");
-        // The processor sends the browser back to the client's address given here.
-        const Json base = body->value("baseUrl", Json(str(b.baseUrl())));
-        b.data()["orders"].push_back(Json{{"order_id", orderId}, {"provider_order_id", providerOrderId},
-                                          {"product", (*body)["product"]}, {"user_id", currentUser(b, r)["id"]},
-                                          {"status", "created"}, {"base_url", base}});
-        return Response::json(Json{{"providerName", "SATIM"},
-                                   {"providerOrderId", providerOrderId},
-                                   {"OrderId", orderId},
-                                   {"payUrl", str(b.baseUrl()) + "/test/satim/pay/" + providerOrderId},
-                                   {"order_status", "created"}});
-    }, true);
-    b.addRoute("POST", QStringLiteral("/payment/confirm_order"), [&b](const Request &r) {
-        Json *order = findBy(b.data()["orders"], "order_id", r.queryValue(QStringLiteral("order_id")));
-        if (!order || (*order)["user_id"] != currentUser(b, r)["id"])
-            return notFound(QStringLiteral("Order"));
-        const Pack *pack = packOf(qstr((*order)["product"]));
-        if ((*order)["status"] == "created") {
-            // The card processor accepted: credit the coins once.
-            (*order)["status"] = "success";
-            Json &me = currentUser(b, r);
-            me["paid_coins"] = me["paid_coins"].get<qint64>() + pack->coins;
-            // The receipt of a purchase is filed under its order.
-            b.data()["payments"].push_back(Json{{"transaction_id", (*order)["order_id"]}, {"offer", pack->product},
-                                                {"amount_paid", pack->amount}, {"currency", "DZD"},
-                                                {"coins_received", pack->coins}, {"payment_date", now()},
-                                                {"user_id", me["id"]}});
-        }
-        if ((*order)["status"] == "failure") {
-            // Refused on the processor's page: no coins, the processor's refusal codes.
-            return Response::json(Json{{"order_id", (*order)["order_id"]}, {"provider_id", (*order)["provider_order_id"]},
-                                       {"amount", pack->amount}, {"product_id", pack->product},
-                                       {"order_status", "failure"}, {"code_status", 3}, {"errorcode", "0"},
-                                       {"resp_code", "0"}, {"transaction_date", now()}});
-        }
-        return Response::json(Json{{"order_id", (*order)["order_id"]}, {"provider_id", (*order)["provider_order_id"]},
-                                   {"amount", pack->amount}, {"product_id", pack->product},
-                                   {"order_status", (*order)["status"]}, {"code_status", 0}, {"errorcode", "0"},
-                                   {"authorizationResponseId", (*order)["provider_order_id"]},
-                                   {"approval_code", (QStringLiteral("A") + qstr((*order)["provider_order_id"]).right(5)).toStdString()},
-                                   {"resp_code", "00"}, {"transaction_date", now()},
-                                   {"resp_code_desc", "Payment accepted"}});
-    }, true);
-    b.addRoute("GET", QStringLiteral("/payment/my-payments"), [&b](const Request &r) {
-        const Json me = currentUser(b, r)["id"];
-        Json out = Json::array();
-        for (const Json &p : b.data()["payments"]) {
-            if (p["user_id"] == me)
-                out.push_back(without(p, {"user_id"}));
-        }
-        return page(out, r, 0, 10);
-    }, true);
-    b.addRoute("GET", QStringLiteral("/payment/payment/{transaction_id}/receipt"), [&b](const Request &r) {
-        const Json *p = ownPayment(b, r);
-        if (!p)
-            return notFound(QStringLiteral("Payment"));
-        return Response::raw(receiptPdf(qstr((*p)["transaction_id"])), "application/pdf");
-    }, true);
-    b.addRoute("POST", QStringLiteral("/payment/payment/{transaction_id}/send-receipt"), [&b](const Request &r) {
-        const auto body = r.jsonBody();
-        if (!ownPayment(b, r))
-            return notFound(QStringLiteral("Payment"));
-        if (!body || !body->is_object() || !qstr(body->value("email", Json())).contains(QLatin1Char('@')))
-            return badRequest(QStringLiteral("Invalid email"));
-        return Response::json(Json{{"success", true}, {"message", "Receipt sent to " + qstr((*body)["email"]).toStdString()}});
-    }, true);
+    b.addRoute(
+        "POST", QStringLiteral("/payment/register_order"),
+        [&b](const Request &r) {
+            const auto body = r.jsonBody();
+            if (!body || !body->is_object() || !packOf(qstr(body->value("product", Json()))))
+                return badRequest(QStringLiteral("Unknown product"));
+            const std::string orderId = newId(b, "order");
+            const std::string providerOrderId = newId(b, "satim");
+            // The processor sends the browser back to the client's address given here.
+            const Json base = body->value("baseUrl", Json(str(b.baseUrl())));
+            b.data()["orders"].push_back(Json{{"order_id", orderId},
+                                              {"provider_order_id", providerOrderId},
+                                              {"product", (*body)["product"]},
+                                              {"user_id", currentUser(b, r)["id"]},
+                                              {"status", "created"},
+                                              {"base_url", base}});
+            return Response::json(Json{{"providerName", "SATIM"},
+                                       {"providerOrderId", providerOrderId},
+                                       {"OrderId", orderId},
+                                       {"payUrl", str(b.baseUrl()) + "/test/satim/pay/" + providerOrderId},
+                                       {"order_status", "created"}});
+        },
+        true);
+    b.addRoute(
+        "POST", QStringLiteral("/payment/confirm_order"),
+        [&b](const Request &r) {
+            Json *order = findBy(b.data()["orders"], "order_id", r.queryValue(QStringLiteral("order_id")));
+            if (!order || (*order)["user_id"] != currentUser(b, r)["id"])
+                return notFound(QStringLiteral("Order"));
+            const Pack *pack = packOf(qstr((*order)["product"]));
+            if ((*order)["status"] == "created") {
+                // The card processor accepted: credit the coins once.
+                (*order)["status"] = "success";
+                Json &me = currentUser(b, r);
+                me["paid_coins"] = me["paid_coins"].get<qint64>() + pack->coins;
+                // The receipt of a purchase is filed under its order.
+                b.data()["payments"].push_back(Json{{"transaction_id", (*order)["order_id"]},
+                                                    {"offer", pack->product},
+                                                    {"amount_paid", pack->amount},
+                                                    {"currency", "DZD"},
+                                                    {"coins_received", pack->coins},
+                                                    {"payment_date", now()},
+                                                    {"user_id", me["id"]}});
+            }
+            if ((*order)["status"] == "failure") {
+                // Refused on the processor's page: no coins, the processor's refusal codes.
+                return Response::json(Json{{"order_id", (*order)["order_id"]},
+                                           {"provider_id", (*order)["provider_order_id"]},
+                                           {"amount", pack->amount},
+                                           {"product_id", pack->product},
+                                           {"order_status", "failure"},
+                                           {"code_status", 3},
+                                           {"errorcode", "0"},
+                                           {"resp_code", "0"},
+                                           {"transaction_date", now()}});
+            }
+            return Response::json(Json{
+                {"order_id", (*order)["order_id"]},
+                {"provider_id", (*order)["provider_order_id"]},
+                {"amount", pack->amount},
+                {"product_id", pack->product},
+                {"order_status", (*order)["status"]},
+                {"code_status", 0},
+                {"errorcode", "0"},
+                {"authorizationResponseId", (*order)["provider_order_id"]},
+                {"approval_code", (QStringLiteral("A") + qstr((*order)["provider_order_id"]).right(5)).toStdString()},
+                {"resp_code", "00"},
+                {"transaction_date", now()},
+                {"resp_code_desc", "Payment accepted"}});
+        },
+        true);
+    b.addRoute(
+        "GET", QStringLiteral("/payment/my-payments"),
+        [&b](const Request &r) {
+            const Json me = currentUser(b, r)["id"];
+            Json out = Json::array();
+            for (const Json &p : b.data()["payments"]) {
+                if (p["user_id"] == me)
+                    out.push_back(without(p, {"user_id"}));
+            }
+            return page(out, r, 0, 10);
+        },
+        true);
+    b.addRoute(
+        "GET", QStringLiteral("/payment/payment/{transaction_id}/receipt"),
+        [&b](const Request &r) {
+            const Json *p = ownPayment(b, r);
+            if (!p)
+                return notFound(QStringLiteral("Payment"));
+            return Response::raw(receiptPdf(qstr((*p)["transaction_id"])), "application/pdf");
+        },
+        true);
+    b.addRoute(
+        "POST", QStringLiteral("/payment/payment/{transaction_id}/send-receipt"),
+        [&b](const Request &r) {
+            const auto body = r.jsonBody();
+            if (!ownPayment(b, r))
+                return notFound(QStringLiteral("Payment"));
+            if (!body || !body->is_object() || !qstr(body->value("email", Json())).contains(QLatin1Char('@')))
+                return badRequest(QStringLiteral("Invalid email"));
+            return Response::json(
+                Json{{"success", true}, {"message", "Receipt sent to " + qstr((*body)["email"]).toStdString()}});
+        },
+        true);
 }
 
 // The card processor's page, reduced to what the client meets: it shows the order and sends
@@ -219,10 +252,13 @@ void installPins(TestBackend &b)
         }
         return page(out, r, 0, 1000);
     });
-    b.addRoute("GET", QStringLiteral("/pin/{pin_id}"), [&b](const Request &r) {
-        const Json *p = findById(b.data()["pins"], r.params.value(QStringLiteral("pin_id")));
-        return p ? Response::json(*p) : notFound(QStringLiteral("Pin"));
-    }, true);
+    b.addRoute(
+        "GET", QStringLiteral("/pin/{pin_id}"),
+        [&b](const Request &r) {
+            const Json *p = findById(b.data()["pins"], r.params.value(QStringLiteral("pin_id")));
+            return p ? Response::json(*p) : notFound(QStringLiteral("Pin"));
+        },
+        true);
 }
 
 } // namespace

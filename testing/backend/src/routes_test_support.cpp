@@ -14,14 +14,15 @@ Json echo(const Request &r)
     Json headers = Json::object();
     for (const auto &[k, v] : r.headers)
         headers[k.toLower().toStdString()] = v.toStdString();
-    return Json{{"name", r.params.value(QStringLiteral("name")).toStdString()},
-                {"method", r.method.toStdString()},
-                {"authorization", r.hasHeader("Authorization") ? Json(r.header("Authorization").toStdString()) : Json()},
-                {"raw_path", r.rawPath.toStdString()},
-                {"raw_query", r.rawQuery.toStdString()},
-                {"query", query},
-                {"headers", headers},
-                {"body_size", r.body.size()}};
+    return Json{
+        {"name", r.params.value(QStringLiteral("name")).toStdString()},
+        {"method", r.method.toStdString()},
+        {"authorization", r.hasHeader("Authorization") ? Json(r.header("Authorization").toStdString()) : Json()},
+        {"raw_path", r.rawPath.toStdString()},
+        {"raw_query", r.rawQuery.toStdString()},
+        {"query", query},
+        {"headers", headers},
+        {"body_size", r.body.size()}};
 }
 
 } // namespace
@@ -32,8 +33,8 @@ TestSupportRoutes::TestSupportRoutes(TestBackend &backend) : m_backend(backend)
         ++m_refreshCount;
         const auto body = r.jsonBody();
         const QString refresh = body && body->is_object() && (*body)["refresh_token"].is_string()
-                                    ? QString::fromStdString((*body)["refresh_token"].get<std::string>())
-                                    : QString();
+            ? QString::fromStdString((*body)["refresh_token"].get<std::string>())
+            : QString();
         if (m_refuseRefresh || !m_refreshTokens.contains(refresh))
             return Response::error(401, QStringLiteral("UNAUTHORIZED"), QStringLiteral("Invalid refresh token"));
         const QString user = m_refreshTokens.take(refresh);
@@ -43,8 +44,9 @@ TestSupportRoutes::TestSupportRoutes(TestBackend &backend) : m_backend(backend)
                                    {"token_type", "bearer"}});
     });
     for (const QByteArray method : {"GET", "POST", "PUT", "DELETE", "PATCH"}) {
-        backend.addRoute(method, QStringLiteral("/test/api/secure/echo/{name}"),
-                         [](const Request &r) { return Response::json(echo(r)); }, true);
+        backend.addRoute(
+            method, QStringLiteral("/test/api/secure/echo/{name}"),
+            [](const Request &r) { return Response::json(echo(r)); }, true);
         backend.addRoute(method, QStringLiteral("/test/open/echo/{name}"),
                          [](const Request &r) { return Response::json(echo(r)); });
     }

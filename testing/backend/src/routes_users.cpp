@@ -2,8 +2,8 @@
 // "/users/", "/password/" and "/token/".
 #include "routes_common.h"
 
-#include <QHash>
 #include <QBuffer>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 
@@ -22,11 +22,29 @@ Json tokenPair(TestBackend &backend, const QString &login)
 
 Json currentUserRecord(TestBackend &backend, const Json &user)
 {
-    static const char *const keys[] = {"id", "login", "full_name", "email", "mobile_number", "photo_id",
-                                       "account_type", "account_status", "profile", "created_at", "last_login",
-                                       "account_verification", "public_name", "prefered_language", "work_gallery",
-                                       "rating", "free_coins", "paid_coins", "photo_file", "permissions", "bio",
-                                       "full_address", "birthday"};
+    static const char *const keys[] = {"id",
+                                       "login",
+                                       "full_name",
+                                       "email",
+                                       "mobile_number",
+                                       "photo_id",
+                                       "account_type",
+                                       "account_status",
+                                       "profile",
+                                       "created_at",
+                                       "last_login",
+                                       "account_verification",
+                                       "public_name",
+                                       "prefered_language",
+                                       "work_gallery",
+                                       "rating",
+                                       "free_coins",
+                                       "paid_coins",
+                                       "photo_file",
+                                       "permissions",
+                                       "bio",
+                                       "full_address",
+                                       "birthday"};
     Json out = Json::object();
     for (const char *key : keys) {
         if (user.contains(key))
@@ -79,7 +97,10 @@ Json storedFile(TestBackend &backend, const Part &part)
     const bool video = part.contentType.startsWith(QLatin1String("video"));
     return Json{{"file_name", str(part.fileName)},
                 {"file_id", id},
-                {"format", pdf ? "pdf" : video ? "video" : "photo"},
+                {"format",
+                 pdf         ? "pdf"
+                     : video ? "video"
+                             : "photo"},
                 {"content_type", part.contentType.isEmpty() ? Json() : Json(str(part.contentType))}};
 }
 
@@ -98,103 +119,123 @@ Json *ownUser(TestBackend &backend, const Request &r, Response &refusal)
 
 void installUsers(TestBackend &b)
 {
-    b.addRoute("GET", QStringLiteral("/users/{id}"), [&b](const Request &r) {
-        const Json *user = findById(b.data()["users"], r.params.value(QStringLiteral("id")));
-        return user ? Response::json(userRecord(*user)) : notFound(QStringLiteral("User"));
-    }, true);
+    b.addRoute(
+        "GET", QStringLiteral("/users/{id}"),
+        [&b](const Request &r) {
+            const Json *user = findById(b.data()["users"], r.params.value(QStringLiteral("id")));
+            return user ? Response::json(userRecord(*user)) : notFound(QStringLiteral("User"));
+        },
+        true);
 
-    b.addRoute("PUT", QStringLiteral("/users/{user_id}/user"), [&b](const Request &r) {
-        Response refusal;
-        Json *user = ownUser(b, r, refusal);
-        if (!user)
-            return refusal;
-        const auto body = r.jsonBody();
-        if (!body || !body->is_object())
-            return badRequest(QStringLiteral("Invalid body"));
-        // A null member leaves the stored value as it is.
-        for (const auto &[key, value] : body->items()) {
-            if (!value.is_null())
-                (*user)[key] = value;
-        }
-        return Response::json(userRecord(*user));
-    }, true);
+    b.addRoute(
+        "PUT", QStringLiteral("/users/{user_id}/user"),
+        [&b](const Request &r) {
+            Response refusal;
+            Json *user = ownUser(b, r, refusal);
+            if (!user)
+                return refusal;
+            const auto body = r.jsonBody();
+            if (!body || !body->is_object())
+                return badRequest(QStringLiteral("Invalid body"));
+            // A null member leaves the stored value as it is.
+            for (const auto &[key, value] : body->items()) {
+                if (!value.is_null())
+                    (*user)[key] = value;
+            }
+            return Response::json(userRecord(*user));
+        },
+        true);
 
-    b.addRoute("POST", QStringLiteral("/users/upload_user_photo/{user_id}/photo"), [&b](const Request &r) {
-        Response refusal;
-        Json *user = ownUser(b, r, refusal);
-        if (!user)
-            return refusal;
-        const QList<Part> parts = multipartParts(r);
-        if (parts.size() != 1 || parts[0].name != QLatin1String("file"))
-            return badRequest(QStringLiteral("One file expected"));
-        const Json file = storedFile(b, parts[0]);
-        (*user)["photo_id"] = file["file_id"];
-        (*user)["photo_file"] = file;
-        return Response::json(userRecord(*user));
-    }, true);
+    b.addRoute(
+        "POST", QStringLiteral("/users/upload_user_photo/{user_id}/photo"),
+        [&b](const Request &r) {
+            Response refusal;
+            Json *user = ownUser(b, r, refusal);
+            if (!user)
+                return refusal;
+            const QList<Part> parts = multipartParts(r);
+            if (parts.size() != 1 || parts[0].name != QLatin1String("file"))
+                return badRequest(QStringLiteral("One file expected"));
+            const Json file = storedFile(b, parts[0]);
+            (*user)["photo_id"] = file["file_id"];
+            (*user)["photo_file"] = file;
+            return Response::json(userRecord(*user));
+        },
+        true);
 
-    b.addRoute("DELETE", QStringLiteral("/users/delete_photo/{user_id}/{photo_id}"), [&b](const Request &r) {
-        Response refusal;
-        Json *user = ownUser(b, r, refusal);
-        if (!user)
-            return refusal;
-        if (qstr((*user)["photo_id"]) != r.params.value(QStringLiteral("photo_id")))
-            return notFound(QStringLiteral("Photo"));
-        (*user)["photo_id"] = nullptr;
-        user->erase("photo_file");
-        return Response::json(userRecord(*user));
-    }, true);
+    b.addRoute(
+        "DELETE", QStringLiteral("/users/delete_photo/{user_id}/{photo_id}"),
+        [&b](const Request &r) {
+            Response refusal;
+            Json *user = ownUser(b, r, refusal);
+            if (!user)
+                return refusal;
+            if (qstr((*user)["photo_id"]) != r.params.value(QStringLiteral("photo_id")))
+                return notFound(QStringLiteral("Photo"));
+            (*user)["photo_id"] = nullptr;
+            user->erase("photo_file");
+            return Response::json(userRecord(*user));
+        },
+        true);
 
-    b.addRoute("POST", QStringLiteral("/users/upload_user_photo/{user_id}/work-gallery"), [&b](const Request &r) {
-        Response refusal;
-        Json *user = ownUser(b, r, refusal);
-        if (!user)
-            return refusal;
-        // The client sends the gallery with every profile save, also without a file.
-        const QList<Part> parts = multipartParts(r);
-        if (!(*user)["work_gallery"].is_array())
-            (*user)["work_gallery"] = Json::array();
-        for (const Part &part : parts) {
-            if (part.name != QLatin1String("files"))
-                return badRequest(QStringLiteral("Unexpected field"));
-            (*user)["work_gallery"].push_back(storedFile(b, part));
-        }
-        return Response::json(userRecord(*user));
-    }, true);
+    b.addRoute(
+        "POST", QStringLiteral("/users/upload_user_photo/{user_id}/work-gallery"),
+        [&b](const Request &r) {
+            Response refusal;
+            Json *user = ownUser(b, r, refusal);
+            if (!user)
+                return refusal;
+            // The client sends the gallery with every profile save, also without a file.
+            const QList<Part> parts = multipartParts(r);
+            if (!(*user)["work_gallery"].is_array())
+                (*user)["work_gallery"] = Json::array();
+            for (const Part &part : parts) {
+                if (part.name != QLatin1String("files"))
+                    return badRequest(QStringLiteral("Unexpected field"));
+                (*user)["work_gallery"].push_back(storedFile(b, part));
+            }
+            return Response::json(userRecord(*user));
+        },
+        true);
 
-    b.addRoute("DELETE", QStringLiteral("/users/delete_work_gallery_photo/{user_id}/work-gallery/{file_id}"),
-               [&b](const Request &r) {
-                   Response refusal;
-                   Json *user = ownUser(b, r, refusal);
-                   if (!user)
-                       return refusal;
-                   Json &gallery = (*user)["work_gallery"];
-                   const QString fileId = r.params.value(QStringLiteral("file_id"));
-                   for (auto it = gallery.begin(); gallery.is_array() && it != gallery.end(); ++it) {
-                       if (qstr((*it)["file_id"]) == fileId) {
-                           gallery.erase(it);
-                           return message(QStringLiteral("File deleted"));
-                       }
-                   }
-                   return notFound(QStringLiteral("File"));
-               }, true);
+    b.addRoute(
+        "DELETE", QStringLiteral("/users/delete_work_gallery_photo/{user_id}/work-gallery/{file_id}"),
+        [&b](const Request &r) {
+            Response refusal;
+            Json *user = ownUser(b, r, refusal);
+            if (!user)
+                return refusal;
+            Json &gallery = (*user)["work_gallery"];
+            const QString fileId = r.params.value(QStringLiteral("file_id"));
+            for (auto it = gallery.begin(); gallery.is_array() && it != gallery.end(); ++it) {
+                if (qstr((*it)["file_id"]) == fileId) {
+                    gallery.erase(it);
+                    return message(QStringLiteral("File deleted"));
+                }
+            }
+            return notFound(QStringLiteral("File"));
+        },
+        true);
 
-    b.addRoute("PUT", QStringLiteral("/users/report-abuse-user/{user_id}"), [&b](const Request &r) {
-        const QString userId = r.params.value(QStringLiteral("user_id"));
-        if (!findById(b.data()["users"], userId))
-            return notFound(QStringLiteral("User"));
-        const auto body = r.jsonBody();
-        if (!body || !body->is_object() || !(*body)["reason"].is_string())
-            return badRequest(QStringLiteral("Invalid body"));
-        Json report{{"id", newId(b, "report")},
-                    {"reason", (*body)["reason"]},
-                    {"description", body->value("description", Json())},
-                    {"reported_user_id", str(userId)},
-                    {"reporter_user_id", str(currentUserId(b, r))},
-                    {"created_at", now()}};
-        b.data()["reports"].push_back(report);
-        return Response::json(report);
-    }, true);
+    b.addRoute(
+        "PUT", QStringLiteral("/users/report-abuse-user/{user_id}"),
+        [&b](const Request &r) {
+            const QString userId = r.params.value(QStringLiteral("user_id"));
+            if (!findById(b.data()["users"], userId))
+                return notFound(QStringLiteral("User"));
+            const auto body = r.jsonBody();
+            if (!body || !body->is_object() || !(*body)["reason"].is_string())
+                return badRequest(QStringLiteral("Invalid body"));
+            Json report{{"id", newId(b, "report")},
+                        {"reason", (*body)["reason"]},
+                        {"description", body->value("description", Json())},
+                        {"reported_user_id", str(userId)},
+                        {"reporter_user_id", str(currentUserId(b, r))},
+                        {"created_at", now()}};
+            b.data()["reports"].push_back(report);
+            return Response::json(report);
+        },
+        true);
 }
 
 void installPassword(TestBackend &b)
@@ -233,7 +274,8 @@ void installToken(TestBackend &b)
         }
         const Json *user = findBy(b.data()["users"], "login", username);
         if (grant != QLatin1String("password") || !user || qstr((*user)["password"]) != password)
-            return Response::error(401, QStringLiteral("UNAUTHORIZED"), QStringLiteral("Incorrect username or password"));
+            return Response::error(401, QStringLiteral("UNAUTHORIZED"),
+                                   QStringLiteral("Incorrect username or password"));
         return Response::json(tokenPair(b, username));
     });
 
@@ -248,9 +290,9 @@ void installToken(TestBackend &b)
         return Response::json(tokenPair(b, login));
     });
 
-    b.addRoute("GET", QStringLiteral("/token/current_user"), [&b](const Request &r) {
-        return Response::json(currentUserRecord(b, currentUser(b, r)));
-    }, true);
+    b.addRoute(
+        "GET", QStringLiteral("/token/current_user"),
+        [&b](const Request &r) { return Response::json(currentUserRecord(b, currentUser(b, r))); }, true);
 }
 
 } // namespace
@@ -277,8 +319,9 @@ void installUserFiles(TestBackend &b)
             return Response::raw(photoPng(photoId), "image/png");
         },
         true);
-    b.addRoute("GET", QStringLiteral("/users/{user_id}/work-gallery/{file_id}/download"),
-               [serve](const Request &r) { return serve(r.params.value(QStringLiteral("file_id"))); }, true);
+    b.addRoute(
+        "GET", QStringLiteral("/users/{user_id}/work-gallery/{file_id}/download"),
+        [serve](const Request &r) { return serve(r.params.value(QStringLiteral("file_id"))); }, true);
 }
 
 void installUserRoutes(TestBackend &backend)

@@ -21,20 +21,34 @@ namespace testbackend {
 QByteArray reasonPhrase(int status)
 {
     switch (status) {
-    case 200: return "OK";
-    case 201: return "Created";
-    case 204: return "No Content";
-    case 400: return "BAD REQUEST";
-    case 401: return "Unauthorized";
-    case 403: return "Forbidden";
-    case 404: return "Not Found";
-    case 405: return "Method Not Allowed";
-    case 409: return "Conflict";
-    case 422: return "Unprocessable Entity";
-    case 500: return "Internal Server Error";
-    case 502: return "Bad Gateway";
-    case 503: return "Service Unavailable";
-    default: return "Status";
+    case 200:
+        return "OK";
+    case 201:
+        return "Created";
+    case 204:
+        return "No Content";
+    case 400:
+        return "BAD REQUEST";
+    case 401:
+        return "Unauthorized";
+    case 403:
+        return "Forbidden";
+    case 404:
+        return "Not Found";
+    case 405:
+        return "Method Not Allowed";
+    case 409:
+        return "Conflict";
+    case 422:
+        return "Unprocessable Entity";
+    case 500:
+        return "Internal Server Error";
+    case 502:
+        return "Bad Gateway";
+    case 503:
+        return "Service Unavailable";
+    default:
+        return "Status";
     }
 }
 
@@ -192,8 +206,8 @@ void TestBackend::clearOverrides()
 
 QString TestBackend::issueToken(const QString &username)
 {
-    const QString token = QStringLiteral("tok-%1-%2").arg(++m_tokenCounter).arg(
-        QUuid::createUuid().toString(QUuid::Id128).left(12));
+    const QString token
+        = QStringLiteral("tok-%1-%2").arg(++m_tokenCounter).arg(QUuid::createUuid().toString(QUuid::Id128).left(12));
     m_tokens.insert(token, username);
     return token;
 }
@@ -263,9 +277,8 @@ bool TestBackend::handleRequest(const QHttpServerRequest &httpRequest, QTcpSocke
     if (httpRequest.value("upgrade").compare("websocket", Qt::CaseInsensitive) == 0)
         return true;
     Request request;
-    request.method = QByteArray(QMetaEnum::fromType<QHttpServerRequest::Method>()
-                                    .valueToKey(int(httpRequest.method())))
-                         .toUpper();
+    request.method
+        = QByteArray(QMetaEnum::fromType<QHttpServerRequest::Method>().valueToKey(int(httpRequest.method()))).toUpper();
     const QUrl url = httpRequest.url();
     request.path = url.path(QUrl::FullyDecoded);
     request.rawPath = url.path(QUrl::FullyEncoded).toUtf8();
@@ -325,8 +338,8 @@ void TestBackend::missingHandler(const QHttpServerRequest &, QTcpSocket *socket)
 void TestBackend::writeResponse(QTcpSocket *socket, const Response &response)
 {
     // Written by hand so that the status text is exactly ours ("BAD REQUEST").
-    QByteArray out = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' +
-                     (response.reason.isEmpty() ? reasonPhrase(response.status) : response.reason) + "\r\n";
+    QByteArray out = "HTTP/1.1 " + QByteArray::number(response.status) + ' '
+        + (response.reason.isEmpty() ? reasonPhrase(response.status) : response.reason) + "\r\n";
     for (const auto &[k, v] : response.headers)
         out += k + ": " + v + "\r\n";
     out += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n\r\n";

@@ -27,16 +27,16 @@ namespace testbackend {
 using Json = nlohmann::ordered_json;
 
 struct Request {
-    QByteArray method;                          // "GET", "POST", ...
-    QString path;                               // decoded path, without the query
-    QByteArray rawPath;                         // path as sent, percent-encoding kept
-    QList<std::pair<QString, QString>> query;   // in arrival order, decoded
-    QByteArray rawQuery;                        // query as sent
+    QByteArray method; // "GET", "POST", ...
+    QString path; // decoded path, without the query
+    QByteArray rawPath; // path as sent, percent-encoding kept
+    QList<std::pair<QString, QString>> query; // in arrival order, decoded
+    QByteArray rawQuery; // query as sent
     QList<std::pair<QByteArray, QByteArray>> headers;
     QByteArray body;
-    QHash<QString, QString> params;             // path parameters of the matched route
+    QHash<QString, QString> params; // path parameters of the matched route
 
-    QByteArray header(const QByteArray &name) const;  // case-insensitive; empty when absent
+    QByteArray header(const QByteArray &name) const; // case-insensitive; empty when absent
     bool hasHeader(const QByteArray &name) const;
     QString queryValue(const QString &key) const;
     QStringList queryValues(const QString &key) const;
@@ -45,15 +45,15 @@ struct Request {
 
 struct Response {
     int status = 200;
-    QByteArray reason;  // status text; empty means the standard one
+    QByteArray reason; // status text; empty means the standard one
     QList<std::pair<QByteArray, QByteArray>> headers;
     QByteArray body;
 
     static Response json(const Json &value, int status = 200);
     static Response raw(const QByteArray &body, const QByteArray &contentType, int status = 200);
     // The back end's error body {"type","message","values","raw_message"}.
-    static Response error(int status, const QString &type, const QString &message,
-                          const Json &values = Json::array(), const QString &rawMessage = {});
+    static Response error(int status, const QString &type, const QString &message, const Json &values = Json::array(),
+                          const QString &rawMessage = {});
     Response &withHeader(const QByteArray &name, const QByteArray &value);
     Response &withReason(const QByteArray &text);
 };
@@ -65,11 +65,11 @@ struct RecordedRequest {
 
 // What a test can make a route do instead of its normal answer.
 struct Override {
-    QByteArray method;            // empty: any method
-    QRegularExpression path;      // matched against the decoded path
+    QByteArray method; // empty: any method
+    QRegularExpression path; // matched against the decoded path
     std::optional<Response> answer;
     int delayMs = 0;
-    int remaining = -1;           // -1: for ever
+    int remaining = -1; // -1: for ever
 };
 
 class TestBackend : public QAbstractHttpServer {
@@ -83,8 +83,8 @@ public:
     // Listens on 127.0.0.1; port 0 picks a free one. Returns the port, 0 on failure.
     quint16 start(quint16 port = 0);
     quint16 port() const { return m_port; }
-    QString baseUrl() const;    // "http://127.0.0.1:<port>"
-    QString wsBaseUrl() const;  // "ws://127.0.0.1:<port>"
+    QString baseUrl() const; // "http://127.0.0.1:<port>"
+    QString wsBaseUrl() const; // "ws://127.0.0.1:<port>"
 
     // Routes: "/missions/{mission_id}" style patterns, matched in the order added.
     // `secured` routes answer 401 unless a valid bearer token is sent.
@@ -100,7 +100,7 @@ public:
     QString issueToken(const QString &username);
     void revokeToken(const QString &token);
     void revokeAllTokens();
-    std::optional<QString> userForRequest(const Request &request) const;  // by bearer token
+    std::optional<QString> userForRequest(const Request &request) const; // by bearer token
 
     // The request log, for assertions.
     const QList<RecordedRequest> &requests() const { return m_log; }
@@ -147,7 +147,7 @@ private:
 
     std::vector<Route> m_routes;
     std::vector<Override> m_overrides;
-    QHash<QString, QString> m_tokens;  // access token -> username
+    QHash<QString, QString> m_tokens; // access token -> username
     QList<RecordedRequest> m_log;
     Json m_data;
     quint16 m_port = 0;

@@ -94,6 +94,7 @@ void TourKitTest::placement_data()
     const QSizeF screen(1000, 700);
     Q_UNUSED(screen);
     // Screen 1000×700 in every row. Arrow x: clamp(cx − left, 20, 260) − 6.
+    // clang-format off
     QTest::newRow("auto below") << int(TooltipPosition::Auto) << QRectF(400, 100, 200, 50)
                                 << QPointF(360, 166) << int(ArrowDirection::Up) << QPointF(134, -12);
     QTest::newRow("auto above: 195 below, 196 above") << int(TooltipPosition::Auto) << QRectF(400, 196, 200, 309)
@@ -119,6 +120,7 @@ void TourKitTest::placement_data()
                          << QPointF(126, 20) << int(ArrowDirection::Left) << QPointF(-12, 24);
     QTest::newRow("top clamps to 20") << int(TooltipPosition::Top) << QRectF(400, 50, 200, 50)
                          << QPointF(360, 20) << int(ArrowDirection::Down) << QPointF(134, 180);
+    // clang-format on
 }
 
 void TourKitTest::placement()
@@ -149,6 +151,7 @@ void TourKitTest::keys_data()
     QTest::addColumn<int>("key");
     QTest::addColumn<bool>("first");
     QTest::addColumn<int>("action");
+    // clang-format off
     QTest::newRow("Esc") << int(Qt::Key_Escape) << false << int(TourKeyAction::Skip);
     QTest::newRow("Esc on first") << int(Qt::Key_Escape) << true << int(TourKeyAction::Skip);
     QTest::newRow("Return") << int(Qt::Key_Return) << false << int(TourKeyAction::Next);
@@ -160,6 +163,7 @@ void TourKitTest::keys_data()
     QTest::newRow("Up on first: consumed only") << int(Qt::Key_Up) << true << int(TourKeyAction::Consume);
     QTest::newRow("Right passes on") << int(Qt::Key_Right) << false << int(TourKeyAction::Ignore);
     QTest::newRow("Tab passes on") << int(Qt::Key_Tab) << false << int(TourKeyAction::Ignore);
+    // clang-format on
 }
 
 void TourKitTest::keys()
@@ -226,14 +230,14 @@ void TourKitTest::startsAfterDelayAndWalksSteps()
     QCOMPARE(c.currentIndex(), 0);
     QVERIFY(c.overlayEntry());
 
-    c.previous();  // first step: nothing happens
+    c.previous(); // first step: nothing happens
     QCOMPARE(c.currentIndex(), 0);
     QCOMPARE(scene.entriesMade, 1);
 
     QQuickItem *first = c.overlayEntry();
     c.next();
     QCOMPARE(c.currentIndex(), 1);
-    QVERIFY(c.overlayEntry() != first);  // every step gets a fresh card
+    QVERIFY(c.overlayEntry() != first); // every step gets a fresh card
     c.previous();
     QCOMPARE(c.currentIndex(), 0);
     QCOMPARE(scene.entriesMade, 3);
@@ -293,7 +297,7 @@ void TourKitTest::missingTargetIsSkipped()
     QTRY_COMPARE(c.state(), TourController::Showing);
     c.next();
     QCOMPARE(c.currentIndex(), 3);
-    c.previous();  // back over the missing ones too
+    c.previous(); // back over the missing ones too
     QCOMPARE(c.currentIndex(), 0);
 }
 
@@ -326,7 +330,7 @@ void TourKitTest::noStepLeftEndsCompletedOnlyAfterASeenStep()
         QSignalSpy skipped(&c, &TourController::skipped);
         c.start();
         QTRY_COMPARE(c.state(), TourController::Finished);
-        QCOMPARE(scene.entriesMade, 1);  // only the first tour's card
+        QCOMPARE(scene.entriesMade, 1); // only the first tour's card
         // Nothing was shown: no report, the owner may offer it again later.
         QCOMPARE(completed.count() + skipped.count(), 0);
     }
@@ -376,9 +380,9 @@ void TourKitTest::staleCardTimerNeverFires()
     QSignalSpy index(&c, &TourController::currentIndexChanged);
     c.start();
     QTRY_COMPARE(c.state(), TourController::Showing);
-    c.next();  // the user moves on before step 0's timer runs out
+    c.next(); // the user moves on before step 0's timer runs out
     QCOMPARE(c.currentIndex(), 1);
-    QVERIFY(!completed.wait(400));  // step 0's timer would have called next() here
+    QVERIFY(!completed.wait(400)); // step 0's timer would have called next() here
     QCOMPARE(c.currentIndex(), 1);
     QCOMPARE(c.state(), TourController::Showing);
 
@@ -408,7 +412,7 @@ void TourKitTest::keyHandlingOnController()
     QSignalSpy skipped(&c, &TourController::skipped);
     c.start();
     QTRY_COMPARE(c.state(), TourController::Showing);
-    QVERIFY(c.handleKey(Qt::Key_Left));  // consumed on the first step, no move
+    QVERIFY(c.handleKey(Qt::Key_Left)); // consumed on the first step, no move
     QCOMPARE(c.currentIndex(), 0);
     QVERIFY(!c.handleKey(Qt::Key_A));
     QVERIFY(c.handleKey(Qt::Key_Space));
@@ -419,7 +423,7 @@ void TourKitTest::keyHandlingOnController()
     QCOMPARE(c.currentIndex(), 1);
     QVERIFY(c.handleKey(Qt::Key_Escape));
     QCOMPARE(skipped.count(), 1);
-    QVERIFY(!c.handleKey(Qt::Key_Return));  // finished: keys pass on
+    QVERIFY(!c.handleKey(Qt::Key_Return)); // finished: keys pass on
 }
 
 void TourKitTest::realOverlayTakesKeysAndTaps()
@@ -442,7 +446,8 @@ void TourKitTest::realOverlayTakesKeysAndTaps()
                 TourStep { targetKey: "quick_one"; title: "One"; description: "First" }
                 TourStep { targetKey: "quick_two"; title: "Two"; description: "Second"; isLast: true }
             }
-        })", QUrl(QStringLiteral("qrc:/tour_scene.qml")));
+        })",
+                      QUrl(QStringLiteral("qrc:/tour_scene.qml")));
     std::unique_ptr<QObject> root(component.create());
     QVERIFY2(root, qPrintable(component.errorString()));
     QQuickWindow window;

@@ -160,9 +160,9 @@ QCoro::Task<> ClientApplication::run()
 
     LocalizationService *localization = LocalizationService::instance();
     // The translator follows the service before the view tree is rebuilt.
-    connect(localization, &LocalizationService::localeChanged, m_catalog.get(),
-            [catalog = m_catalog.get()](const QString &code) { catalog->setActiveLocale(code); },
-            Qt::DirectConnection);
+    connect(
+        localization, &LocalizationService::localeChanged, m_catalog.get(),
+        [catalog = m_catalog.get()](const QString &code) { catalog->setActiveLocale(code); }, Qt::DirectConnection);
 
     AppInitializer::Steps steps;
     steps.initLogger = [] { tasklora::Logger::init(QStringLiteral("tasklora-client"), logging::Level::Debug); };

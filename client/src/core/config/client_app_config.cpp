@@ -115,14 +115,13 @@ std::optional<QString> ClientAppConfig::addressProblem(const QString &key, const
     if (!url.isValid() || url.host().isEmpty())
         return QStringLiteral("%1 is not a valid address: %2").arg(key, address);
     const QString scheme = url.scheme().toLower();
-    const bool known = scheme == QLatin1String("https") || scheme == QLatin1String("wss") ||
-                       scheme == QLatin1String("http") || scheme == QLatin1String("ws");
+    const bool known = scheme == QLatin1String("https") || scheme == QLatin1String("wss")
+        || scheme == QLatin1String("http") || scheme == QLatin1String("ws");
     if (!known)
         return QStringLiteral("%1 must use https or wss: %2").arg(key, address);
     if (Origin::isPlain(url) && !Origin::isLoopback(url))
         return QStringLiteral("%1 uses %2 to another machine; use %3: %4")
-            .arg(key, scheme, scheme == QLatin1String("ws") ? QStringLiteral("wss") : QStringLiteral("https"),
-                 address);
+            .arg(key, scheme, scheme == QLatin1String("ws") ? QStringLiteral("wss") : QStringLiteral("https"), address);
     return std::nullopt;
 }
 
@@ -150,5 +149,6 @@ void ClientAppConfig::validate() const
 {
     const QStringList problems = addressProblems();
     if (!problems.isEmpty())
-        throw std::runtime_error(("Invalid configuration in envs/.env: " + problems.join(QStringLiteral("; "))).toStdString());
+        throw std::runtime_error(
+            ("Invalid configuration in envs/.env: " + problems.join(QStringLiteral("; "))).toStdString());
 }

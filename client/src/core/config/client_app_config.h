@@ -7,8 +7,8 @@
 #include <QString>
 #include <QStringList>
 
-#include <optional>
 #include <QtQml/qqmlregistration.h>
+#include <optional>
 
 // The client mode's configuration over the loaded "envs/.env". Every getter reads the
 // environment on each call (no caching) and throws NotInitializedError before it is loaded.

@@ -15,9 +15,8 @@ QString setting(const char *key)
 FirebaseOptions FirebaseEnv::firebaseOptions()
 {
     return FirebaseOptions{
-        setting("FIREBASE_API_KEY"),        setting("FIREBASE_APP_ID"),
-        setting("FIREBASE_MESSAGING_SENDER_ID"), setting("FIREBASE_PROJECT_ID"),
-        setting("FIREBASE_AUTH_DOMAIN"),    setting("FIREBASE_STORAGE_BUCKET"),
+        setting("FIREBASE_API_KEY"),        setting("FIREBASE_APP_ID"),      setting("FIREBASE_MESSAGING_SENDER_ID"),
+        setting("FIREBASE_PROJECT_ID"),     setting("FIREBASE_AUTH_DOMAIN"), setting("FIREBASE_STORAGE_BUCKET"),
         setting("FIREBASE_MEASUREMENT_ID"),
     };
 }

@@ -70,9 +70,9 @@ void DeepLinkService::handle(const QUrl &link, bool initial)
         return;
     // Only the path: a password-reset link carries its token in the query.
     if (!initial)
-        tasklora::Logger::debug(QStringLiteral("Received deep link: ") +
-                                link.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo)
-                                    .toString());
+        tasklora::Logger::debug(
+            QStringLiteral("Received deep link: ")
+            + link.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo).toString());
     // The start link passes the same host check as later ones.
     const auto location = locationFor(link, m_clientHost);
     if (location && m_hooks.navigate)

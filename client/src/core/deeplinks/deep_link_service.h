@@ -39,7 +39,7 @@ class DeepLinkService : public QObject {
     Q_OBJECT
 public:
     struct Hooks {
-        std::function<bool()> hostMounted;                 // the view tree exists
+        std::function<bool()> hostMounted; // the view tree exists
         std::function<void(const QString &location)> navigate;
     };
 

@@ -161,9 +161,9 @@ QCoro::Task<QStringList> QuickImageFileChooser::choose(QQuickItem *contextItem, 
     QPointer<QQuickItem> context(contextItem);
     if (!mounted(context))
         co_return QStringList();
-    QPointer<QQuickItem> dialog = createInWindow(
-        context, QUrl(QStringLiteral("qrc:/Tasklora/Client/qml/root/ImageFileDialog.qml")),
-        {{QStringLiteral("multiple"), multiple}});
+    QPointer<QQuickItem> dialog
+        = createInWindow(context, QUrl(QStringLiteral("qrc:/Tasklora/Client/qml/root/ImageFileDialog.qml")),
+                         {{QStringLiteral("multiple"), multiple}});
     if (!dialog)
         co_return QStringList();
     auto *bridge = new DialogResultBridge(dialog);
@@ -182,12 +182,12 @@ QCoro::Task<> QuickErrorPopupPresenter::show(QQuickItem *contextItem, const QStr
     QPointer<QQuickItem> context(contextItem);
     if (!mounted(context))
         co_return;
-    QPointer<QQuickItem> popup = createInWindow(context,
-                                                QUrl(QStringLiteral("qrc:/Tasklora/Client/qml/root/PickerErrorPopup.qml")),
-                                                {{QStringLiteral("title"), title},
-                                                 {QStringLiteral("message"), message},
-                                                 {QStringLiteral("imageSource"), image},
-                                                 {QStringLiteral("closeDelay"), durationMs}});
+    QPointer<QQuickItem> popup
+        = createInWindow(context, QUrl(QStringLiteral("qrc:/Tasklora/Client/qml/root/PickerErrorPopup.qml")),
+                         {{QStringLiteral("title"), title},
+                          {QStringLiteral("message"), message},
+                          {QStringLiteral("imageSource"), image},
+                          {QStringLiteral("closeDelay"), durationMs}});
     if (!popup)
         co_return;
     auto *bridge = new DialogResultBridge(popup);

@@ -41,7 +41,8 @@ class ErrorPopupPresenter {
 public:
     virtual ~ErrorPopupPresenter() = default;
     virtual QCoro::Task<> show(QQuickItem *context, const QString &title, const QString &message, const QUrl &image,
-                               int durationMs) = 0;
+                               int durationMs)
+        = 0;
 };
 
 // Picture picking shared by the mission form and the profile: keeps image files only and

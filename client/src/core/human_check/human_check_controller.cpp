@@ -290,5 +290,6 @@ QString HumanCheckController::pageHtml(const HumanCheckSettings &s, const QStrin
 <script src="%5" async defer></script>
 </body></html>
 )HTML");
-    return html.arg(webChannelScript, scriptSafeJson(options), QLatin1String(channelObjectName), onloadCallback, script);
+    return html.arg(webChannelScript, scriptSafeJson(options), QLatin1String(channelObjectName), onloadCallback,
+                    script);
 }

@@ -11,7 +11,7 @@ struct HumanCheckSettings {
     QUrl baseUrl;
     QUrl scriptUrl = defaultScriptUrl();
 
-    QString action;              // empty: none
+    QString action; // empty: none
     QString size = QStringLiteral("normal");
     QString theme = QStringLiteral("light");
     QString language = QStringLiteral("auto");
@@ -20,7 +20,10 @@ struct HumanCheckSettings {
     QString refreshExpired = QStringLiteral("auto");
     QString refreshTimeout = QStringLiteral("auto");
 
-    static QUrl defaultScriptUrl() { return QUrl(QStringLiteral("https://challenges.cloudflare.com/turnstile/v0/api.js")); }
+    static QUrl defaultScriptUrl()
+    {
+        return QUrl(QStringLiteral("https://challenges.cloudflare.com/turnstile/v0/api.js"));
+    }
 
     bool operator==(const HumanCheckSettings &) const = default;
 };

@@ -5,22 +5,22 @@
 #include "apps/client/chat/application/chat_conversations.h"
 #include "apps/client/chat/application/chat_provider.h"
 #include "apps/client/chat/data/chat_repository.h"
+#include "apps/client/home/pin/pin_repository.h"
 #include "apps/client/mission/application/mission_provider.h"
 #include "apps/client/mission/application/mission_state_views.h"
 #include "apps/client/mission/data/mission_repository.h"
-#include "apps/client/profile/application/profile_provider.h"
-#include "apps/client/profile/application/profile_user_source.h"
-#include "apps/client/payment/data/payment_repository.h"
 #include "apps/client/notification/notification_provider.h"
 #include "apps/client/notification/notification_repository.h"
 #include "apps/client/other_user_profile/community_repository.h"
+#include "apps/client/payment/data/payment_repository.h"
+#include "apps/client/profile/application/profile_provider.h"
+#include "apps/client/profile/application/profile_user_source.h"
 #include "apps/client/profile/data/profile_repository.h"
 #include "apps/client/report_abuse/report_abuse_repository.h"
 #include "apps/client/report_abuse/reported_users_provider.h"
-#include "apps/client/root/notification_source.h"
-#include "apps/client/home/pin/pin_repository.h"
 #include "apps/client/request/data/request_repository.h"
 #include "apps/client/root/app_bar_model.h"
+#include "apps/client/root/notification_source.h"
 #include "auth/auth_service.h"
 #include "auth/facade_auth_calls.h"
 #include "auth/identity_client_service.h"
@@ -96,7 +96,8 @@ QCoro::Task<> registerDependencies(RegistrationOptions options, Locator &locator
     locator.registerSingleton<AuthFacadeCalls>(std::make_shared<FacadeAuthCalls>(facade));
 
     AppConfig::runOn(AppMode::client, [&] {
-        locator.registerSingleton<ChatSocketService>(std::make_shared<ChatSocketService>(ChatSessionAccess::of(auth.get())));
+        locator.registerSingleton<ChatSocketService>(
+            std::make_shared<ChatSocketService>(ChatSessionAccess::of(auth.get())));
         // The open conversations, one holder per chat id, built from the services above.
         locator.registerSingleton<ChatConversations>(std::make_shared<ChatConversations>());
         // The end of a session closes every chat socket, then drops the open conversations. The
@@ -156,11 +157,13 @@ void registerRepositories(Locator &locator)
     locator.registerLazySingleton<ReportAbuseRepository>([] { return std::make_shared<ReportAbuseRepositoryImpl>(); });
     locator.registerLazySingleton<CommunityRepository>([] { return std::make_shared<CommunityRepositoryImpl>(); });
     AppConfig::runOn(AppMode::client, [&] {
-        locator.registerLazySingleton<NotificationRepository>([] { return std::make_shared<NotificationRepositoryImpl>(); });
+        locator.registerLazySingleton<NotificationRepository>(
+            [] { return std::make_shared<NotificationRepositoryImpl>(); });
     });
     locator.registerLazySingleton<MapSessionRepository>([] { return std::make_shared<MapSessionRepositoryImpl>(); });
     locator.registerLazySingleton<PinRepository>([] { return std::make_shared<PinRepositoryimpl>(); });
-    locator.registerLazySingleton<admin::UsersRepository>([] { return std::make_shared<admin::UsersRepositoryImpl>(); });
+    locator.registerLazySingleton<admin::UsersRepository>(
+        [] { return std::make_shared<admin::UsersRepositoryImpl>(); });
     locator.registerLazySingleton<admin::ReportedMissionRepository>(
         [] { return std::make_shared<admin::ReportedMissionRepositoryimpl>(); });
     locator.registerLazySingleton<admin::ManagementCoinsRepository>(

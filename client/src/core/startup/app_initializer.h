@@ -14,12 +14,12 @@ class AppInitializer : public QObject {
     Q_PROPERTY(bool value READ value NOTIFY notified)
 public:
     struct Steps {
-        std::function<void()> initLogger;                   // names the application log channel
-        std::function<QCoro::Task<>()> initLocalization;    // translations
-        std::function<QCoro::Task<>()> initializeUser;      // stored session, then the current user
-        std::function<QCoro::Task<>()> initAppInfo;         // package information
+        std::function<void()> initLogger; // names the application log channel
+        std::function<QCoro::Task<>()> initLocalization; // translations
+        std::function<QCoro::Task<>()> initializeUser; // stored session, then the current user
+        std::function<QCoro::Task<>()> initAppInfo; // package information
         std::function<void()> startDeepLinks;
-        std::function<void()> subscribeNotifications;       // client mode only; may be empty
+        std::function<void()> subscribeNotifications; // client mode only; may be empty
     };
 
     explicit AppInitializer(Steps steps, QObject *parent = nullptr);

@@ -14,10 +14,7 @@ QString TranslationCatalog::resourcePath(const QString &code)
     return QStringLiteral(":/i18n/tasklora_%1.qm").arg(code);
 }
 
-TranslationCatalog::TranslationCatalog(QObject *parent)
-    : QTranslator(parent)
-{
-}
+TranslationCatalog::TranslationCatalog(QObject *parent) : QTranslator(parent) {}
 
 QString TranslationCatalog::localeCode() const
 {

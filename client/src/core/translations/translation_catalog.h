@@ -17,8 +17,7 @@ class QQmlEngine;
 // compiled from client/i18n into the resources under :/i18n. A key missing from
 // the active table is shown as the key itself and logged once; there is no
 // fallback to English for a single key.
-class TranslationCatalog : public QTranslator
-{
+class TranslationCatalog : public QTranslator {
     Q_OBJECT
     Q_PROPERTY(QString localeCode READ localeCode NOTIFY localeChanged)
     Q_PROPERTY(bool rightToLeft READ isRightToLeft NOTIFY localeChanged)

@@ -13,8 +13,8 @@ std::optional<QHash<QString, QString>> &store()
 
 QString unquote(QString value)
 {
-    if (value.size() >= 2 && (value.front() == QLatin1Char('"') || value.front() == QLatin1Char('\'')) &&
-        value.back() == value.front())
+    if (value.size() >= 2 && (value.front() == QLatin1Char('"') || value.front() == QLatin1Char('\''))
+        && value.back() == value.front())
         return value.mid(1, value.size() - 2);
     // An unquoted value ends at a " #" comment.
     const qsizetype comment = value.indexOf(QLatin1String(" #"));

@@ -21,8 +21,8 @@ void checkErrorBody(const WireJson &body)
 
 bool isEmptyJson(const WireJson &value)
 {
-    return value.is_null() || ((value.is_object() || value.is_array()) && value.empty()) ||
-           (value.is_string() && value.get_ref<const std::string &>().empty());
+    return value.is_null() || ((value.is_object() || value.is_array()) && value.empty())
+        || (value.is_string() && value.get_ref<const std::string &>().empty());
 }
 
 bool presentNotNull(const WireJson &object, const char *key)

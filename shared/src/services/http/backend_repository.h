@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "http/api_response.h"
 #include "connectivity_service.h"
+#include "http/api_response.h"
 #include "http_client_with_interceptor.h"
 #include "models/page_list.h"
 #include "services/failures/failure.h"
@@ -17,10 +17,8 @@
 
 namespace backend_detail {
 // Call: a callable yielding QCoro::Task<ApiResponse<T>>.
-template<typename Call>
-using CallResponse = typename std::invoke_result_t<Call &>::value_type;
-template<typename Call>
-using CallData = typename CallResponse<Call>::value_type;
+template<typename Call> using CallResponse = typename std::invoke_result_t<Call &>::value_type;
+template<typename Call> using CallData = typename CallResponse<Call>::value_type;
 } // namespace backend_detail
 
 // Base of the service facade. Owns the back-end client (with the refresh hook) and runs
@@ -37,19 +35,17 @@ public:
     void setConnectivityService(std::shared_ptr<ConnectivityService> service) { m_connectivity = std::move(service); }
 
     // The body, or none when the answer has none.
-    template<typename Call>
-    QCoro::Task<std::optional<backend_detail::CallData<Call>>> request(Call call)
+    template<typename Call> QCoro::Task<std::optional<backend_detail::CallData<Call>>> request(Call call)
     {
         return run<std::optional<backend_detail::CallData<Call>>>(std::move(call), false);
     }
 
     // The body; an answer without one fails with UnknownFailure.
-    template<typename Call>
-    QCoro::Task<backend_detail::CallData<Call>> requestValue(Call call)
+    template<typename Call> QCoro::Task<backend_detail::CallData<Call>> requestValue(Call call)
     {
         // A named task: GCC 12 destroys a temporary argument of a co_await operand twice.
-        QCoro::Task<std::optional<backend_detail::CallData<Call>>> task =
-            run<std::optional<backend_detail::CallData<Call>>>(std::move(call), true);
+        QCoro::Task<std::optional<backend_detail::CallData<Call>>> task
+            = run<std::optional<backend_detail::CallData<Call>>>(std::move(call), true);
         std::optional<backend_detail::CallData<Call>> value = co_await std::move(task);
         co_return std::move(*value);
     }
@@ -86,8 +82,7 @@ public:
     static qint64 totalCount(const HttpHeaders &headers, qint64 itemCount);
 
 private:
-    template<typename Result, typename Call>
-    QCoro::Task<Result> run(Call call, bool required)
+    template<typename Result, typename Call> QCoro::Task<Result> run(Call call, bool required)
     {
         const std::shared_ptr<ConnectivityService> connectivity = m_connectivity;
         const bool connected = co_await connectivity->isConnectedToNetwork();

@@ -136,7 +136,8 @@ QCoro::Task<> LocalizationService::init(QLocale system)
 QCoro::Task<> LocalizationService::changeLanguage(QString code)
 {
     Locator &locator = Locator::instance();
-    QObject *context = locator.isRegistered<MessageHostKey>() ? locator.get<MessageHostKey>()->currentContext() : nullptr;
+    QObject *context
+        = locator.isRegistered<MessageHostKey>() ? locator.get<MessageHostKey>()->currentContext() : nullptr;
     if (!context) {
         vexworks::Logger::debug(QStringLiteral("changeLanguage: the current context is missing"));
         co_return;

@@ -16,8 +16,7 @@ class Locator {
 public:
     static Locator &instance();
 
-    template<typename T>
-    void registerSingleton(std::shared_ptr<T> service, const QString &name = {})
+    template<typename T> void registerSingleton(std::shared_ptr<T> service, const QString &name = {})
     {
         entry<T>(name) = Entry{std::static_pointer_cast<void>(std::move(service)), {}, false};
     }
@@ -25,7 +24,8 @@ public:
     template<typename T>
     void registerLazySingleton(std::function<std::shared_ptr<T>()> factory, const QString &name = {})
     {
-        entry<T>(name) = Entry{nullptr, [f = std::move(factory)] { return std::static_pointer_cast<void>(f()); }, false};
+        entry<T>(name)
+            = Entry{nullptr, [f = std::move(factory)] { return std::static_pointer_cast<void>(f()); }, false};
     }
 
     // Starts the factory at once; the service is ready when it completes.
@@ -36,15 +36,13 @@ public:
         m_pending.push_back(startAsync<T>(std::move(factory), name));
     }
 
-    template<typename T>
-    bool isRegistered(const QString &name = {}) const
+    template<typename T> bool isRegistered(const QString &name = {}) const
     {
         return m_entries.count(Key{std::type_index(typeid(T)), name}) > 0;
     }
 
     // The registered instance; a lazy singleton is created here on first use.
-    template<typename T>
-    std::shared_ptr<T> get(const QString &name = {})
+    template<typename T> std::shared_ptr<T> get(const QString &name = {})
     {
         const auto it = m_entries.find(Key{std::type_index(typeid(T)), name});
         if (it == m_entries.end())
@@ -58,17 +56,12 @@ public:
     }
 
     // The instance, or none when T was never registered.
-    template<typename T>
-    std::shared_ptr<T> find(const QString &name = {})
+    template<typename T> std::shared_ptr<T> find(const QString &name = {})
     {
         return isRegistered<T>(name) ? get<T>(name) : nullptr;
     }
 
-    template<typename T>
-    T &call(const QString &name = {})
-    {
-        return *get<T>(name);
-    }
+    template<typename T> T &call(const QString &name = {}) { return *get<T>(name); }
 
     // Completes when every asynchronous singleton registered so far is ready.
     QCoro::Task<> ensureAllReady();
@@ -88,11 +81,7 @@ private:
         bool async = false;
     };
 
-    template<typename T>
-    Entry &entry(const QString &name)
-    {
-        return m_entries[Key{std::type_index(typeid(T)), name}];
-    }
+    template<typename T> Entry &entry(const QString &name) { return m_entries[Key{std::type_index(typeid(T)), name}]; }
 
     template<typename T>
     QCoro::Task<> startAsync(std::function<QCoro::Task<std::shared_ptr<T>>()> factory, QString name)

@@ -17,10 +17,14 @@ public:
     LogValue(std::nullptr_t) : m_text(QStringLiteral("null")) {}
     LogValue(bool value) : m_text(value ? QStringLiteral("true") : QStringLiteral("false")) {}
     template<typename N, std::enable_if_t<std::is_arithmetic_v<N> && !std::is_same_v<N, bool>, int> = 0>
-    LogValue(N value) : m_text(QString::number(value)) {}
+    LogValue(N value) : m_text(QString::number(value))
+    {
+    }
     LogValue(const QVariant &value) : m_text(value.isNull() ? QStringLiteral("null") : value.toString()) {}
     template<typename T>
-    LogValue(const std::optional<T> &value) : m_text(value ? LogValue(*value).text() : QStringLiteral("null")) {}
+    LogValue(const std::optional<T> &value) : m_text(value ? LogValue(*value).text() : QStringLiteral("null"))
+    {
+    }
 
     const QString &text() const { return m_text; }
 

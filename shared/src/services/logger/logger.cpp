@@ -21,10 +21,14 @@ struct LevelStyle {
 LevelStyle style(Level level)
 {
     switch (level) {
-    case Level::Debug: return {"] [DEBUG] ", "\x1b[90m"};
-    case Level::Info: return {"] [INFO] ", "\x1b[32m"};
-    case Level::Warning: return {"] [WARNING] ", "\x1b[34m"};
-    case Level::Error: return {"] [ERROR] ", "\x1b[31m"};
+    case Level::Debug:
+        return {"] [DEBUG] ", "\x1b[90m"};
+    case Level::Info:
+        return {"] [INFO] ", "\x1b[32m"};
+    case Level::Warning:
+        return {"] [WARNING] ", "\x1b[34m"};
+    case Level::Error:
+        return {"] [ERROR] ", "\x1b[31m"};
     }
     return {"] [DEBUG] ", "\x1b[90m"};
 }

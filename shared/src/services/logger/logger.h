@@ -38,8 +38,7 @@ void resetSink();
 QByteArray formatLine(Level level, const QString &name, const QString &text);
 
 // The static operations both loggers share, over Derived::instance().
-template<typename Derived>
-class LoggerOps {
+template<typename Derived> class LoggerOps {
 public:
     static void info(const LogValue &object) { Derived::instance().write(Level::Info, object.text()); }
     static void debug(const QString &text) { Derived::instance().write(Level::Debug, text); }

@@ -53,10 +53,13 @@ QCoro::Task<QByteArray> MediaFile::readAsBytes() const
 QString Media::contentType(MediaType type)
 {
     switch (type) {
-    case MediaType::image: return QStringLiteral("image/png");
+    case MediaType::image:
+        return QStringLiteral("image/png");
     case MediaType::audio:
-    case MediaType::video: return QStringLiteral("video/mp4");
-    case MediaType::file: break;
+    case MediaType::video:
+        return QStringLiteral("video/mp4");
+    case MediaType::file:
+        break;
     }
     throw std::logic_error("No content type for this media type: not implemented");
 }

@@ -14,7 +14,7 @@ enum class MediaType {
     image, // "image/png"
     audio, // "video/mp4"
     video, // "video/mp4"
-    file,  // no content type: uploading it fails as not implemented
+    file, // no content type: uploading it fails as not implemented
 };
 
 // A picked or read file: its name and path when it has them, its length and its bytes.

@@ -7,7 +7,7 @@
 // desktop: permission and token requests end in their logged error paths and the
 // message signals are never emitted.
 class FirebaseMobileNotificationService : public NotificationService {
-Q_OBJECT
+    Q_OBJECT
 public:
     using NotificationService::NotificationService;
 

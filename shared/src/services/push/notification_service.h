@@ -24,7 +24,7 @@ Q_DECLARE_METATYPE(push::Notification)
 // The push-messaging service: permission, the device token and the incoming messages,
 // delivered as signals (the streams).
 class NotificationService : public QObject {
-Q_OBJECT
+    Q_OBJECT
 public:
     using QObject::QObject;
     ~NotificationService() override = default;

@@ -2,8 +2,8 @@
 #include "session.h"
 
 #include "helpers/exception_text.h"
-#include "services/failures/failure.h"
 #include "http/http_exception.h"
+#include "services/failures/failure.h"
 #include "services/locator/locator.h"
 #include "services/logger/logger.h"
 #include "services/storage/storage_exception.h"

@@ -10,8 +10,8 @@
 
 #include <chrono>
 #include <memory>
-#include <vector>
 #include <optional>
+#include <vector>
 
 class StorageService;
 
@@ -25,8 +25,8 @@ class Session : public QObject {
     Q_OBJECT
 public:
     enum class RefreshOutcome {
-        renewed,     // a new pair is stored and in use
-        refused,     // the back end refused the refresh token; the session is closed
+        renewed, // a new pair is stored and in use
+        refused, // the back end refused the refresh token; the session is closed
         unavailable, // no refresh token, the back end could not be asked, or storing failed
     };
 

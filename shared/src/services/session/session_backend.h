@@ -2,8 +2,8 @@
 #pragma once
 
 #include "authentication_token.h"
-#include "refresh_model.h"
 #include "model/user.h"
+#include "refresh_model.h"
 
 #include <QCoro/QCoroTask>
 

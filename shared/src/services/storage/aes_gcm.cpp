@@ -88,7 +88,8 @@ std::optional<QByteArray> AesGcm::open(const QByteArray &key, const QByteArray &
         ok = EVP_DecryptUpdate(ctx.get(), bytes(plain), &len, cipher, cipherSize) == 1;
         total = len;
     }
-    ok = ok && EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, TagSize, bytes(tag)) == 1
+    ok = ok
+        && EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, TagSize, bytes(tag)) == 1
         // Only the final step checks the tag: nothing is handed out before it passes.
         && EVP_DecryptFinal_ex(ctx.get(), bytes(plain) + total, &len) == 1;
     if (!ok)

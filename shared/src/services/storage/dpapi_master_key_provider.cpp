@@ -10,8 +10,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include <windows.h>
 #include <dpapi.h>
+#include <windows.h>
 
 // CryptProtectData lives in crypt32 (MinGW builds name it on the link line).
 #ifdef _MSC_VER

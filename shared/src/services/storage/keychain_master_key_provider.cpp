@@ -15,11 +15,9 @@ namespace {
 struct DeleteLater {
     void operator()(QObject *object) const { object->deleteLater(); }
 };
-template<typename Job>
-using JobPtr = std::unique_ptr<Job, DeleteLater>;
+template<typename Job> using JobPtr = std::unique_ptr<Job, DeleteLater>;
 
-template<typename Job>
-QCoro::Task<bool> runJob(JobPtr<Job> &job, std::chrono::milliseconds timeout)
+template<typename Job> QCoro::Task<bool> runJob(JobPtr<Job> &job, std::chrono::milliseconds timeout)
 {
     job->setAutoDelete(false);
     job->setInsecureFallback(false);
@@ -59,7 +57,8 @@ QCoro::Task<std::optional<QByteArray>> KeychainMasterKeyProvider::loadKey()
         throw jobError(QStringLiteral("The key service refused to give the master key"), job.get());
     // Anything else (no Secret Service, no session bus): there is no key service to ask.
     if (job->error() != QKeychain::NoError)
-        throw StorageException::noKeyService(QStringLiteral("%1 (code %2)").arg(job->errorString()).arg(int(job->error())));
+        throw StorageException::noKeyService(
+            QStringLiteral("%1 (code %2)").arg(job->errorString()).arg(int(job->error())));
     co_return job->binaryData();
 }
 

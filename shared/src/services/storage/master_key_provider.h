@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QCoro/QCoroTask>
 #include <QByteArray>
+#include <QCoro/QCoroTask>
 
 #include <memory>
 #include <optional>
@@ -18,5 +18,6 @@ public:
     virtual QCoro::Task<> saveKey(QByteArray key) = 0;
 
     // The key service of this platform: DPAPI on Windows, the Secret Service elsewhere.
-    static std::shared_ptr<MasterKeyProvider> platformDefault(const QString &serviceName, const QString &storeDirectory);
+    static std::shared_ptr<MasterKeyProvider> platformDefault(const QString &serviceName,
+                                                              const QString &storeDirectory);
 };

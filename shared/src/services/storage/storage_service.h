@@ -38,6 +38,5 @@ public:
 private:
     // The stored text when the key is present: containsKey first, then readKey.
     QCoro::Task<std::optional<QString>> readIfContained(QString key);
-    template<typename T>
-    QCoro::Task<std::optional<T>> readDecoded(QString key, T (*decode)(const QString &));
+    template<typename T> QCoro::Task<std::optional<T>> readDecoded(QString key, T (*decode)(const QString &));
 };

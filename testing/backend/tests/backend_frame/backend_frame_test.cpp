@@ -139,9 +139,12 @@ void BackendFrameTest::overridesFailDelayAndExpire()
 
 void BackendFrameTest::securedRouteChecksBearer()
 {
-    m_backend->addRoute("GET", QStringLiteral("/secure/{id}"), [](const testbackend::Request &r) {
-        return Response::json(Json{{"id", r.params.value(QStringLiteral("id")).toStdString()}});
-    }, true);
+    m_backend->addRoute(
+        "GET", QStringLiteral("/secure/{id}"),
+        [](const testbackend::Request &r) {
+            return Response::json(Json{{"id", r.params.value(QStringLiteral("id")).toStdString()}});
+        },
+        true);
     QCOMPARE(get(QStringLiteral("/secure/7")).status, 401);
     QCOMPARE(get(QStringLiteral("/secure/7"), "Bearer nope").status, 401);
     const QString token = m_backend->issueToken(QStringLiteral("demo"));

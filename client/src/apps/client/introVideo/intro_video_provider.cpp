@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include <stdexcept>
 #include "intro_video_provider.h"
+#include <stdexcept>
 
 #include "app_assets.h"
 #include "services/locator/locator.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include <stdexcept>
 #include "onboarding_notifier.h"
+#include <stdexcept>
 
 #include "apps/client/router/default_router.h"
 #include "services/locator/locator.h"
@@ -95,7 +95,8 @@ void OnboardingNotifier::setState(const OnboardingState &state)
     emit stateChanged();
 }
 
-bool OnboardingNotifier::startTour(Tour tour, QQuickItem *context, const QList<TourStep *> &steps, Completion completion)
+bool OnboardingNotifier::startTour(Tour tour, QQuickItem *context, const QList<TourStep *> &steps,
+                                   Completion completion)
 {
     if (m_activeTour)
         return false;
@@ -181,13 +182,20 @@ bool OnboardingNotifier::dropButtonChat(QQuickItem *context, const QList<TourSte
 bool OnboardingNotifier::start(Tour tour, QQuickItem *context, const QList<TourStep *> &steps)
 {
     switch (tour) {
-    case Tour::MapWithNavBar: return startMapWithNavBar(context, steps);
-    case Tour::PostLogin: return startPostLogin(context, steps);
-    case Tour::AfterLogin: return startAfterLogin(context, steps);
-    case Tour::AfterLoginInChat: return startAfterLoginInChat(context, steps);
-    case Tour::Chat: return startTourChat(context, steps);
-    case Tour::AcceptButton: return acceptButtonChat(context, steps);
-    case Tour::DropButton: return dropButtonChat(context, steps);
+    case Tour::MapWithNavBar:
+        return startMapWithNavBar(context, steps);
+    case Tour::PostLogin:
+        return startPostLogin(context, steps);
+    case Tour::AfterLogin:
+        return startAfterLogin(context, steps);
+    case Tour::AfterLoginInChat:
+        return startAfterLoginInChat(context, steps);
+    case Tour::Chat:
+        return startTourChat(context, steps);
+    case Tour::AcceptButton:
+        return acceptButtonChat(context, steps);
+    case Tour::DropButton:
+        return dropButtonChat(context, steps);
     }
     return false;
 }

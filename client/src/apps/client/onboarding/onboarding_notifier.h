@@ -88,7 +88,8 @@ signals:
 private:
     QCoro::Task<> load();
     using Completion = QCoro::Task<> (OnboardingNotifier::*)();
-    bool startTour(OnboardingTours::Tour tour, QQuickItem *context, const QList<TourStep *> &steps, Completion completion);
+    bool startTour(OnboardingTours::Tour tour, QQuickItem *context, const QList<TourStep *> &steps,
+                   Completion completion);
     QCoro::Task<> complete(QList<QString> keys, QList<bool OnboardingState::*> flags);
     void setState(const OnboardingState &state);
     void forgetTour();

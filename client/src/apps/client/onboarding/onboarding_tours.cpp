@@ -55,36 +55,43 @@ QList<StepSpec> mapTourSteps(Frame frame, bool homeMapRegistered)
     if (!homeMapRegistered)
         return {};
     using P = TooltipPosition::Value;
-    return forFrame({
-        step(TourKeys::homeMap, "generic_Map", "explore_Taskloras_Nearby", P::Auto, "next", false),
-        step(TourKeys::homeSearch, "generic_Search_Location", "type_Place_To_Find_Taskloras", P::Right, "next", false),
-        step(TourKeys::homeRadius, "generic_Search_Area", "adjust_Radius_For_Taskloras", P::Left, "next", false),
-        step(TourKeys::homeMapControls, "generic_Map_Controls", "use_Map_Control_Buttons", P::Left, "next", false),
-        step(TourKeys::homeAddMission, "Add_mission", "tap_To_Create_Tasklora", P::Left, "next", false),
-    }, frame);
+    return forFrame(
+        {
+            step(TourKeys::homeMap, "generic_Map", "explore_Taskloras_Nearby", P::Auto, "next", false),
+            step(TourKeys::homeSearch, "generic_Search_Location", "type_Place_To_Find_Taskloras", P::Right, "next",
+                 false),
+            step(TourKeys::homeRadius, "generic_Search_Area", "adjust_Radius_For_Taskloras", P::Left, "next", false),
+            step(TourKeys::homeMapControls, "generic_Map_Controls", "use_Map_Control_Buttons", P::Left, "next", false),
+            step(TourKeys::homeAddMission, "Add_mission", "tap_To_Create_Tasklora", P::Left, "next", false),
+        },
+        frame);
 }
 
 QList<StepSpec> navbarSteps(Frame frame)
 {
     using P = TooltipPosition::Value;
-    return forFrame({
-        step(appBarKey(frame, TourKeys::appBarRequests, TourKeys::tabletAppBarRequests),
-             "requests", "generic_See_Requests_Here", P::Auto, "next", false),
-        step(appBarKey(frame, TourKeys::appBarMissions, TourKeys::tabletAppBarMissions),
-             "generic_Taskloras", "manage_Your_Taskloras", P::Auto, "next", false),
-        step(appBarKey(frame, TourKeys::appBarMessages, TourKeys::tabletAppBarMessages),
-             "Messages", "generic_Check_Messages", P::Auto, "next", false),
-        step(appBarKey(frame, TourKeys::appBarProfile, TourKeys::tabletAppBarProfile),
-             "generic_Profile", "manage_Your_Profile", P::Auto, "done", true),
-    }, frame);
+    return forFrame(
+        {
+            step(appBarKey(frame, TourKeys::appBarRequests, TourKeys::tabletAppBarRequests), "requests",
+                 "generic_See_Requests_Here", P::Auto, "next", false),
+            step(appBarKey(frame, TourKeys::appBarMissions, TourKeys::tabletAppBarMissions), "generic_Taskloras",
+                 "manage_Your_Taskloras", P::Auto, "next", false),
+            step(appBarKey(frame, TourKeys::appBarMessages, TourKeys::tabletAppBarMessages), "Messages",
+                 "generic_Check_Messages", P::Auto, "next", false),
+            step(appBarKey(frame, TourKeys::appBarProfile, TourKeys::tabletAppBarProfile), "generic_Profile",
+                 "manage_Your_Profile", P::Auto, "done", true),
+        },
+        frame);
 }
 
 QList<StepSpec> loginTourSteps(Frame frame)
 {
-    QList<StepSpec> steps = forFrame({
-        step(TourKeys::loginButton, "sign_in_or_sign_up", "tap_To_Login_Or_Create_Account",
-             TooltipPosition::Right, "done", true),
-    }, frame);
+    QList<StepSpec> steps = forFrame(
+        {
+            step(TourKeys::loginButton, "sign_in_or_sign_up", "tap_To_Login_Or_Create_Account", TooltipPosition::Right,
+                 "done", true),
+        },
+        frame);
     if (frame == Frame::Tablet) {
         // On the tablet the one step closes itself, which completes the tour.
         steps[0].isLast = false;
@@ -96,14 +103,16 @@ QList<StepSpec> loginTourSteps(Frame frame)
 QList<StepSpec> postLoginSteps(Frame frame)
 {
     using P = TooltipPosition::Value;
-    return forFrame({
-        step(appBarKey(frame, TourKeys::appBarCoins, TourKeys::tabletAppBarCoins),
-             "generic_Your_Coins", "see_Total_Coins", P::Bottom, "next", false),
-        step(appBarKey(frame, TourKeys::appBarNotifications, TourKeys::tabletAppBarNotifications),
-             "generic_Notifications", "check_Notifications_Here", P::Bottom, "next", false),
-        step(appBarKey(frame, TourKeys::appBarProfileAfterLogin, TourKeys::tabletAppBarProfileAfterLogin),
-             "generic_Your_Profile", "view_And_Edit_Profile", P::Bottom, "done", true),
-    }, frame);
+    return forFrame(
+        {
+            step(appBarKey(frame, TourKeys::appBarCoins, TourKeys::tabletAppBarCoins), "generic_Your_Coins",
+                 "see_Total_Coins", P::Bottom, "next", false),
+            step(appBarKey(frame, TourKeys::appBarNotifications, TourKeys::tabletAppBarNotifications),
+                 "generic_Notifications", "check_Notifications_Here", P::Bottom, "next", false),
+            step(appBarKey(frame, TourKeys::appBarProfileAfterLogin, TourKeys::tabletAppBarProfileAfterLogin),
+                 "generic_Your_Profile", "view_And_Edit_Profile", P::Bottom, "done", true),
+        },
+        frame);
 }
 
 QList<StepSpec> postLoginWithChatSteps(Frame frame)
@@ -112,26 +121,37 @@ QList<StepSpec> postLoginWithChatSteps(Frame frame)
     steps[2].isLast = false;
     if (frame == Frame::Desktop)
         steps[2].buttonLabel = QStringLiteral("next");
-    steps += forFrame({
-        step(TourKeys::chatRequests, "requests_Chat", "manage_Requests_Chat", TooltipPosition::Right, "next", false),
-        step(TourKeys::chatMissions, "taskloras_Chat", "taskloras_Section_Description", TooltipPosition::Right, "done", true),
-    }, frame);
+    steps += forFrame(
+        {
+            step(TourKeys::chatRequests, "requests_Chat", "manage_Requests_Chat", TooltipPosition::Right, "next",
+                 false),
+            step(TourKeys::chatMissions, "taskloras_Chat", "taskloras_Section_Description", TooltipPosition::Right,
+                 "done", true),
+        },
+        frame);
     return steps;
 }
 
 QList<StepSpec> chatSteps(Frame frame)
 {
-    return forFrame({
-        step(TourKeys::chatRequests, "requests_Chat", "manage_Requests_Chat", TooltipPosition::Right, "next", false),
-        step(TourKeys::chatMissions, "taskloras_Chat", "taskloras_Section_Description", TooltipPosition::Right, "next", true),
-    }, frame);
+    return forFrame(
+        {
+            step(TourKeys::chatRequests, "requests_Chat", "manage_Requests_Chat", TooltipPosition::Right, "next",
+                 false),
+            step(TourKeys::chatMissions, "taskloras_Chat", "taskloras_Section_Description", TooltipPosition::Right,
+                 "next", true),
+        },
+        frame);
 }
 
 QList<StepSpec> chatAcceptButtonsSteps(Frame frame)
 {
-    QList<StepSpec> steps = forFrame({
-        step(TourKeys::chatAcceptButton, "accept_request", "tap_To_Accept_Mission_Request", TooltipPosition::Right, "done", true),
-    }, frame);
+    QList<StepSpec> steps = forFrame(
+        {
+            step(TourKeys::chatAcceptButton, "accept_request", "tap_To_Accept_Mission_Request", TooltipPosition::Right,
+                 "done", true),
+        },
+        frame);
     steps[0].showProgress = false;
     steps[0].showBackButton = false;
     return steps;
@@ -139,9 +159,12 @@ QList<StepSpec> chatAcceptButtonsSteps(Frame frame)
 
 QList<StepSpec> chatDropButtonsSteps(Frame frame)
 {
-    QList<StepSpec> steps = forFrame({
-        step(TourKeys::chatDropButton, "drop_tasklorist", "tap_To_Cancel_Tasklorist", TooltipPosition::Bottom, "done", true),
-    }, frame);
+    QList<StepSpec> steps = forFrame(
+        {
+            step(TourKeys::chatDropButton, "drop_tasklorist", "tap_To_Cancel_Tasklorist", TooltipPosition::Bottom,
+                 "done", true),
+        },
+        frame);
     steps[0].showProgress = false;
     steps[0].showBackButton = false;
     return steps;
@@ -150,13 +173,20 @@ QList<StepSpec> chatDropButtonsSteps(Frame frame)
 QList<StepSpec> stepsOf(Tour tour, Frame frame, bool homeMapRegistered)
 {
     switch (tour) {
-    case Tour::MapWithNavBar: return mapTourSteps(frame, homeMapRegistered) + navbarSteps(frame);
-    case Tour::PostLogin: return loginTourSteps(frame);
-    case Tour::AfterLogin: return postLoginSteps(frame);
-    case Tour::AfterLoginInChat: return postLoginWithChatSteps(frame);
-    case Tour::Chat: return chatSteps(frame);
-    case Tour::AcceptButton: return chatAcceptButtonsSteps(frame);
-    case Tour::DropButton: return chatDropButtonsSteps(frame);
+    case Tour::MapWithNavBar:
+        return mapTourSteps(frame, homeMapRegistered) + navbarSteps(frame);
+    case Tour::PostLogin:
+        return loginTourSteps(frame);
+    case Tour::AfterLogin:
+        return postLoginSteps(frame);
+    case Tour::AfterLoginInChat:
+        return postLoginWithChatSteps(frame);
+    case Tour::Chat:
+        return chatSteps(frame);
+    case Tour::AcceptButton:
+        return chatAcceptButtonsSteps(frame);
+    case Tour::DropButton:
+        return chatDropButtonsSteps(frame);
     }
     return {};
 }
@@ -246,7 +276,8 @@ QList<Tour> chooseTablet(const Situation &s)
 
 QString missingAppBarLine()
 {
-    return QStringLiteral("La barre de navigation n'est pas encore dans l'arbre des vues : aucune visite guidée lancée");
+    return QStringLiteral(
+        "La barre de navigation n'est pas encore dans l'arbre des vues : aucune visite guidée lancée");
 }
 
 } // namespace OnboardingTours

@@ -26,9 +26,9 @@ struct StepSpec {
     QString title;
     QString description;
     TooltipPosition::Value position = TooltipPosition::Auto;
-    QString buttonLabel;   // empty: the kit's default
+    QString buttonLabel; // empty: the kit's default
     bool isLast = false;
-    int durationMs = 0;    // before a step that is not the last moves on by itself
+    int durationMs = 0; // before a step that is not the last moves on by itself
     bool showProgress = true;
     bool showBackButton = true;
 
@@ -55,10 +55,10 @@ QList<StepSpec> visibleSteps(const QList<StepSpec> &specs);
 
 // What the route-change handler sees when it decides.
 struct Situation {
-    QString path;                 // of the current location, without the query
+    QString path; // of the current location, without the query
     OnboardingState state;
     bool signedIn = false;
-    bool mapTourVisible = false;  // a step of the map-and-navigation tour is on screen
+    bool mapTourVisible = false; // a step of the map-and-navigation tour is on screen
     bool acceptButtonVisible = false;
     bool dropButtonVisible = false;
 };

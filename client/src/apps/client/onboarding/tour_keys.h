@@ -62,7 +62,8 @@ public:
     static inline const QString tabletAppBarProfile = QStringLiteral("CustomAppBarTablet.profileKey");
     static inline const QString tabletAppBarCoins = QStringLiteral("CustomAppBarTablet.coinsKey");
     static inline const QString tabletAppBarNotifications = QStringLiteral("CustomAppBarTablet.notificationsKey");
-    static inline const QString tabletAppBarProfileAfterLogin = QStringLiteral("CustomAppBarTablet.profileAfterLoginKey");
+    static inline const QString tabletAppBarProfileAfterLogin
+        = QStringLiteral("CustomAppBarTablet.profileAfterLoginKey");
     // Desktop sign-in form.
     static inline const QString loginUsername = QStringLiteral("AuthLandingPage.usernameFieldKey");
     static inline const QString loginPassword = QStringLiteral("AuthLandingPage.passwordFieldKey");

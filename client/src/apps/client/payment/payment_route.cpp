@@ -26,14 +26,19 @@ QUrl paymentPageQml(const char *file)
 const QList<Route> &PaymentRoute::routes()
 {
     static const QList<Route> list = {
-        Route::plain(QStringLiteral("/payment"), QStringLiteral("payment"), QStringLiteral("PaymentPage"), {
-            Route::plain(QStringLiteral("/success"), QStringLiteral("success"), QStringLiteral("PaymentSuccessViewPage"))
-                .withArguments(queryArguments({QStringLiteral("orderId")}))
-                .withQml(paymentPageQml("PaymentSuccessViewPage.qml")),
-            Route::plain(QStringLiteral("/failure"), QStringLiteral("failure"), QStringLiteral("PaymentFailueViewPage"))
-                .withArguments(queryArguments({QStringLiteral("orderId"), QStringLiteral("message"), QStringLiteral("errorCode")}))
-                .withQml(paymentPageQml("PaymentFailueViewPage.qml")),
-        }).withQml(paymentPageQml("PaymentPage.qml")),
+        Route::plain(QStringLiteral("/payment"), QStringLiteral("payment"), QStringLiteral("PaymentPage"),
+                     {
+                         Route::plain(QStringLiteral("/success"), QStringLiteral("success"),
+                                      QStringLiteral("PaymentSuccessViewPage"))
+                             .withArguments(queryArguments({QStringLiteral("orderId")}))
+                             .withQml(paymentPageQml("PaymentSuccessViewPage.qml")),
+                         Route::plain(QStringLiteral("/failure"), QStringLiteral("failure"),
+                                      QStringLiteral("PaymentFailueViewPage"))
+                             .withArguments(queryArguments(
+                                 {QStringLiteral("orderId"), QStringLiteral("message"), QStringLiteral("errorCode")}))
+                             .withQml(paymentPageQml("PaymentFailueViewPage.qml")),
+                     })
+            .withQml(paymentPageQml("PaymentPage.qml")),
     };
     return list;
 }

@@ -9,13 +9,21 @@ const QList<Route> &RequestRoute::routes()
         const QString idMission = QStringLiteral("idMission");
         const QString idChat = QStringLiteral("idChat");
         return QList<Route>{
-            Route::plain(QStringLiteral("/myRequests"), QStringLiteral("myRequests"), page, {
-                Route::plain(QStringLiteral("/viewMissionFromRequest/:idMission"), QStringLiteral("viewMissionFromRequest"), page, {
-                    Route::plain(QStringLiteral("chat/:idChat"), QStringLiteral("chatFromViewMissionFromRequest"), page)
-                        .withArguments(pathArguments({{idMission, idMission}, {idChat, idChat}}))
+            Route::plain(
+                QStringLiteral("/myRequests"), QStringLiteral("myRequests"), page,
+                {
+                    Route::plain(QStringLiteral("/viewMissionFromRequest/:idMission"),
+                                 QStringLiteral("viewMissionFromRequest"), page,
+                                 {
+                                     Route::plain(QStringLiteral("chat/:idChat"),
+                                                  QStringLiteral("chatFromViewMissionFromRequest"), page)
+                                         .withArguments(pathArguments({{idMission, idMission}, {idChat, idChat}}))
+                                         .withQml(qml),
+                                 })
+                        .withArguments(pathArguments({{idMission, idMission}}))
                         .withQml(qml),
-                }).withArguments(pathArguments({{idMission, idMission}})).withQml(qml),
-            }).withQml(qml),
+                })
+                .withQml(qml),
         };
     }();
     return list;

@@ -28,11 +28,8 @@ void AppBarModel::setLogoutAction(LogoutAction action)
 }
 
 AppBarModel::AppBarModel(QObject *parent)
-    : QObject(parent),
-      m_auth(RootSources::auth()),
-      m_user(RootSources::currentUser()),
-      m_chat(RootSources::chatUnread()),
-      m_notifications(RootSources::notifications())
+    : QObject(parent), m_auth(RootSources::auth()), m_user(RootSources::currentUser()),
+      m_chat(RootSources::chatUnread()), m_notifications(RootSources::notifications())
 {
     connect(DefaultRouter::routerProvider().state(), &RouterState::changed, this, &AppBarModel::changed);
     if (m_auth)
@@ -160,14 +157,38 @@ int AppBarModel::notificationUnreadCount() const
     return m_notifications ? m_notifications->unreadCount() : 0;
 }
 
-QString AppBarModel::requestsKey() const { return NavRules::tourKeys(m_layout).requestsKey; }
-QString AppBarModel::missionsKey() const { return NavRules::tourKeys(m_layout).missionsKey; }
-QString AppBarModel::messagesKey() const { return NavRules::tourKeys(m_layout).messagesKey; }
-QString AppBarModel::profileKey() const { return NavRules::tourKeys(m_layout).profileKey; }
-QString AppBarModel::coinsKey() const { return NavRules::tourKeys(m_layout).coinsKey; }
-QString AppBarModel::notificationsKey() const { return NavRules::tourKeys(m_layout).notificationsKey; }
-QString AppBarModel::profileAfterLoginKey() const { return NavRules::tourKeys(m_layout).profileAfterLoginKey; }
-QString AppBarModel::profileMenuKey() const { return NavRules::tourKeys(m_layout).profileMenuKey; }
+QString AppBarModel::requestsKey() const
+{
+    return NavRules::tourKeys(m_layout).requestsKey;
+}
+QString AppBarModel::missionsKey() const
+{
+    return NavRules::tourKeys(m_layout).missionsKey;
+}
+QString AppBarModel::messagesKey() const
+{
+    return NavRules::tourKeys(m_layout).messagesKey;
+}
+QString AppBarModel::profileKey() const
+{
+    return NavRules::tourKeys(m_layout).profileKey;
+}
+QString AppBarModel::coinsKey() const
+{
+    return NavRules::tourKeys(m_layout).coinsKey;
+}
+QString AppBarModel::notificationsKey() const
+{
+    return NavRules::tourKeys(m_layout).notificationsKey;
+}
+QString AppBarModel::profileAfterLoginKey() const
+{
+    return NavRules::tourKeys(m_layout).profileAfterLoginKey;
+}
+QString AppBarModel::profileMenuKey() const
+{
+    return NavRules::tourKeys(m_layout).profileMenuKey;
+}
 
 void AppBarModel::navigateTo(const QString &routeName)
 {

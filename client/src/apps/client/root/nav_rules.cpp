@@ -34,10 +34,14 @@ const QList<AppNavDestination> &appNavMobileDestinations()
 // button's key is the bar's own: no tour points at it.
 const AppBarTourKeys &customAppBarKeys()
 {
-    static const AppBarTourKeys keys{TourKeys::appBarRequests,          TourKeys::appBarMissions,
-                                     TourKeys::appBarMessages,          TourKeys::appBarProfile,
-                                     TourKeys::appBarCoins,             TourKeys::appBarNotifications,
-                                     TourKeys::appBarProfileAfterLogin, QStringLiteral("CustomAppBar.profileMenuKey")};
+    static const AppBarTourKeys keys{TourKeys::appBarRequests,
+                                     TourKeys::appBarMissions,
+                                     TourKeys::appBarMessages,
+                                     TourKeys::appBarProfile,
+                                     TourKeys::appBarCoins,
+                                     TourKeys::appBarNotifications,
+                                     TourKeys::appBarProfileAfterLogin,
+                                     QStringLiteral("CustomAppBar.profileMenuKey")};
     return keys;
 }
 
@@ -136,23 +140,25 @@ bool shouldShowHeader(const QString &path, bool hasQuery, const QString &locatio
         return true;
     if (path.startsWith(QLatin1String("/viewOtherUserProfileFromHome")))
         return false;
-    return !startsWithAny(location, {"/chatView", "/profile", "/viewOtherUserProfileFromHome", "/myWallet",
-                                     "/payment/success", "/payments_history", "/intro-video",
-                                     "/otherUserProfileFromMission/", "/myMissions/otherUserProfile/"});
+    return !startsWithAny(location,
+                          {"/chatView", "/profile", "/viewOtherUserProfileFromHome", "/myWallet", "/payment/success",
+                           "/payments_history", "/intro-video", "/otherUserProfileFromMission/",
+                           "/myMissions/otherUserProfile/"});
 }
 
 bool shouldShowBottomNav(const QString &path, bool hasQuery)
 {
     if (path == QLatin1String("/chatView") && !hasQuery)
         return true;
-    return !startsWithAny(path, {"/myMissions/", "/home/", "/login", "/myRequests/", "/intro-video",
-                                 "/viewOtherUserProfileFromHome", "/chatView"});
+    return !startsWithAny(path,
+                          {"/myMissions/", "/home/", "/login", "/myRequests/", "/intro-video",
+                           "/viewOtherUserProfileFromHome", "/chatView"});
 }
 
 bool isSignInLocation(const QString &location)
 {
-    return location.contains(QLatin1String("login")) || location.contains(QLatin1String("signup")) ||
-           location.contains(QLatin1String("resetPassword"));
+    return location.contains(QLatin1String("login")) || location.contains(QLatin1String("signup"))
+        || location.contains(QLatin1String("resetPassword"));
 }
 
 QString routeTitleKey(const QString &location)
@@ -177,10 +183,14 @@ std::optional<NotificationTarget> notificationTarget(const std::optional<QString
     if (!actionValue)
         return std::nullopt;
     static const QStringList toMissionLinks{
-        QStringLiteral("New_request_on_my_mission"),  QStringLiteral("mission_i_have_reequest_on_updated"),
-        QStringLiteral("mission_i_have_reequest_on_archived"), QStringLiteral("Mission_request_rejected"),
-        QStringLiteral("My_Mission_request_rejected"), QStringLiteral("Tasklorist_accepted"),
-        QStringLiteral("Tasklorist_dropped"),         QStringLiteral("I_have_been_dropped"),
+        QStringLiteral("New_request_on_my_mission"),
+        QStringLiteral("mission_i_have_reequest_on_updated"),
+        QStringLiteral("mission_i_have_reequest_on_archived"),
+        QStringLiteral("Mission_request_rejected"),
+        QStringLiteral("My_Mission_request_rejected"),
+        QStringLiteral("Tasklorist_accepted"),
+        QStringLiteral("Tasklorist_dropped"),
+        QStringLiteral("I_have_been_dropped"),
     };
     static const QStringList toViewMyMission{
         QStringLiteral("Request_on_my_mission_removed"),

@@ -99,8 +99,9 @@ void RootFrameModel::build()
     if (m_layout == RootLayout::Mobile) {
         // The path only: a query may carry tokens or personal values.
         tasklora::Logger::debug(QStringLiteral("ROUTE => ") + m_path);
-        tasklora::Logger::debug(QStringLiteral("showHeader => ") + QLatin1String(m_showHeader ? "true" : "false") +
-                                QStringLiteral(" | showBottomNav => ") + QLatin1String(m_showBottomNav ? "true" : "false"));
+        tasklora::Logger::debug(QStringLiteral("showHeader => ") + QLatin1String(m_showHeader ? "true" : "false")
+                                + QStringLiteral(" | showBottomNav => ")
+                                + QLatin1String(m_showBottomNav ? "true" : "false"));
     }
     emit barsChanged();
 }

@@ -108,7 +108,8 @@ bool DefaultRouter::goNamed(const QString &name, const QVariantMap &pathParamete
     return navigateNamed(name, pathParameters, queryParameters, Mode::Go);
 }
 
-bool DefaultRouter::pushNamed(const QString &name, const QVariantMap &pathParameters, const QVariantMap &queryParameters)
+bool DefaultRouter::pushNamed(const QString &name, const QVariantMap &pathParameters,
+                              const QVariantMap &queryParameters)
 {
     return navigateNamed(name, pathParameters, queryParameters, Mode::Push);
 }

@@ -23,7 +23,8 @@ inline QVariantMap toVariantMap(const RouteParams &params)
 }
 
 // What a route hands its page, computed from the matched location's parameters.
-using RouteArguments = std::function<QVariantMap(const RouteParams &pathParameters, const RouteParams &queryParameters)>;
+using RouteArguments
+    = std::function<QVariantMap(const RouteParams &pathParameters, const RouteParams &queryParameters)>;
 
 // Arguments taken from path parameters, as {argument, parameter} pairs.
 inline RouteArguments pathArguments(QList<std::pair<QString, QString>> mapping)

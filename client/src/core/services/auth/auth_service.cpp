@@ -2,8 +2,8 @@
 #include "auth_service.h"
 
 #include "auth_provider.h"
-#include "identity_client_service.h"
 #include "components/picture_cache.h"
+#include "identity_client_service.h"
 #include "services/localization/localization_service.h"
 #include "services/locator/locator.h"
 #include "services/logger/logger.h"
@@ -109,8 +109,8 @@ std::optional<QString> AuthService::localeForPreferredLanguage(const PreferedLan
 QCoro::Task<> AuthService::switchLanguage()
 {
     const std::optional<CurrentUser> user = m_session->currentUser();
-    const std::optional<QString> locale =
-        localeForPreferredLanguage(user ? user->preferedLanguage() : PreferedLanguageItem(PreferedLanguageItem::en));
+    const std::optional<QString> locale
+        = localeForPreferredLanguage(user ? user->preferedLanguage() : PreferedLanguageItem(PreferedLanguageItem::en));
     // A language without a supported locale leaves the interface as it is.
     if (!locale)
         co_return;
@@ -167,9 +167,12 @@ QCoro::Task<BSAuthService::RefreshResult> AuthService::renewSession()
 {
     const Session::RefreshOutcome outcome = co_await m_session->renew();
     switch (outcome) {
-    case Session::RefreshOutcome::renewed: co_return RefreshResult::renewed;
-    case Session::RefreshOutcome::refused: co_return RefreshResult::refused;
-    case Session::RefreshOutcome::unavailable: break;
+    case Session::RefreshOutcome::renewed:
+        co_return RefreshResult::renewed;
+    case Session::RefreshOutcome::refused:
+        co_return RefreshResult::refused;
+    case Session::RefreshOutcome::unavailable:
+        break;
     }
     // Nothing to refresh with is a refusal; a back end that could not be asked is not.
     co_return m_session->isConnected() ? RefreshResult::unavailable : RefreshResult::refused;

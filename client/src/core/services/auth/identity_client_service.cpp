@@ -2,10 +2,10 @@
 #include "identity_client_service.h"
 
 #include "api/vx_services_api.h"
-#include "model/serializer_registry.h"
-#include "model/token.h"
 #include "http/http_client.h"
 #include "http/http_exception.h"
+#include "model/serializer_registry.h"
+#include "model/token.h"
 #include "services/failures/failure_mapping.h"
 #include "services/logger/logger.h"
 
@@ -39,8 +39,8 @@ QCoro::Task<std::optional<AuthenticationToken>> IdentityClientService::login(Aut
     std::optional<ApiResponse<Token>> sent;
     std::exception_ptr error;
     try {
-        QCoro::Task<ApiResponse<Token>> call =
-            api.forAccessTokenMemberTokenLoginMemberPost(model.username, model.password, headers);
+        QCoro::Task<ApiResponse<Token>> call
+            = api.forAccessTokenMemberTokenLoginMemberPost(model.username, model.password, headers);
         sent = co_await std::move(call);
     } catch (const HttpException &) {
         error = std::current_exception();

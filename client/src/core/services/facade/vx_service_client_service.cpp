@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "vx_service_client_service.h"
 
+#include "helpers/stack_trace.h"
 #include "model/push.h"
 #include "model/report.h"
 #include "model/serializer_registry.h"
-#include "helpers/stack_trace.h"
 #include "services/locator/locator.h"
 #include "services/logger/logger.h"
 #include "services/push/notification_service.h"
@@ -31,8 +31,7 @@ UserReportReason reportReason(const QString &key)
 // co_await expression: GCC 12 may destroy such argument temporaries twice.
 
 // The body the operation requires; an answer without one fails like the wrapper's own check.
-template<typename T>
-QCoro::Task<T> requireBody(QCoro::Task<std::optional<T>> task)
+template<typename T> QCoro::Task<T> requireBody(QCoro::Task<std::optional<T>> task)
 {
     std::optional<T> value = co_await std::move(task);
     if (!value) {
@@ -44,8 +43,7 @@ QCoro::Task<T> requireBody(QCoro::Task<std::optional<T>> task)
 }
 
 // Waits for the call and drops its answer.
-template<typename T>
-QCoro::Task<> dropBody(QCoro::Task<T> task)
+template<typename T> QCoro::Task<> dropBody(QCoro::Task<T> task)
 {
     T dropped = co_await std::move(task);
     Q_UNUSED(dropped);
@@ -62,9 +60,8 @@ QCoro::Task<std::optional<QString>> pushToken()
 
 RegisterTokenRequest registerTokenRequest(const QString &token)
 {
-    return RegisterTokenRequest([&](RegisterTokenRequestBuilder &b) {
-        b.setToken(token).setPlatform(NotificationTargetPlatform::windows);
-    });
+    return RegisterTokenRequest(
+        [&](RegisterTokenRequestBuilder &b) { b.setToken(token).setPlatform(NotificationTargetPlatform::windows); });
 }
 
 // The centre's three query values; all none without a centre.
@@ -88,8 +85,7 @@ MapQuery mapQuery(const std::optional<SearchCenter> &center)
 
 } // namespace
 
-VxServiceClientService::VxServiceClientService()
-    : m_oauth(std::make_shared<OAuthInterceptor>())
+VxServiceClientService::VxServiceClientService() : m_oauth(std::make_shared<OAuthInterceptor>())
 {
     // After the refresh hook that the base constructor put on the client.
     m_vxServicesApi = std::make_unique<VxServicesApi>(backendClient().httpClient(), standardSerializers(),
@@ -173,8 +169,7 @@ QCoro::Task<User> VxServiceClientService::updateUser(QString userId, UserUpdate 
 QCoro::Task<std::optional<User>> VxServiceClientService::uploadUserPicture(MultipartFile file, QString userId)
 {
     const UsersApi api = m_vxServicesApi->getUsersApi();
-    return request(
-        [api, file, userId] { return api.userPhotoUsersUploadUserPhotoUserIdPhotoPost(userId, file); });
+    return request([api, file, userId] { return api.userPhotoUsersUploadUserPhotoUserIdPhotoPost(userId, file); });
 }
 
 QCoro::Task<std::optional<User>> VxServiceClientService::deleteUserPhoto(QString photoId, QString userId)
@@ -215,7 +210,8 @@ QCoro::Task<> VxServiceClientService::reportUser(std::optional<QString> comment,
         if (comment)
             b.setDescription(*comment);
     });
-    return dropBody(request([api, report, userId] { return api.abuseUserUsersReportAbuseUserUserIdPut(userId, report); }));
+    return dropBody(
+        request([api, report, userId] { return api.abuseUserUsersReportAbuseUserUserIdPut(userId, report); }));
 }
 
 QCoro::Task<StandardMessage> VxServiceClientService::forgetPasword(ForgotPassword forgotPassword,
@@ -273,8 +269,7 @@ QCoro::Task<PageList<MissionBase>> VxServiceClientService::listPublicMissions(QL
     });
 }
 
-QCoro::Task<PageList<Mission>> VxServiceClientService::listMyMissions(QString title, qint64 pageIndex,
-                                                                      qint64 pageSize)
+QCoro::Task<PageList<Mission>> VxServiceClientService::listMyMissions(QString title, qint64 pageIndex, qint64 pageSize)
 {
     const MissionsApi api = m_vxServicesApi->getMissionsApi();
     return requestList([api, title, pageIndex, pageSize] {
@@ -285,9 +280,8 @@ QCoro::Task<PageList<Mission>> VxServiceClientService::listMyMissions(QString ti
 QCoro::Task<PageList<MissionLink>> VxServiceClientService::listMissionLinks(QString missionId, qint64 pageSize)
 {
     const MissionsApi api = m_vxServicesApi->getMissionsApi();
-    return requestList([api, missionId, pageSize] {
-        return api.missionLinksMissionMissionLinkListGet(missionId, pageSize, 0);
-    });
+    return requestList(
+        [api, missionId, pageSize] { return api.missionLinksMissionMissionLinkListGet(missionId, pageSize, 0); });
 }
 
 QCoro::Task<PageList<MissionLink>> VxServiceClientService::listMissionRequestsByUser()
@@ -299,8 +293,8 @@ QCoro::Task<PageList<MissionLink>> VxServiceClientService::listMissionRequestsBy
 QCoro::Task<MissionLink> VxServiceClientService::linkInProgressWithPoster(QString missionId)
 {
     const MissionsApi api = m_vxServicesApi->getMissionsApi();
-    return requireBody(request(
-        [api, missionId] { return api.userRelationMissionMissionIdHasRelationInProgressGet(missionId); }));
+    return requireBody(
+        request([api, missionId] { return api.userRelationMissionMissionIdHasRelationInProgressGet(missionId); }));
 }
 
 QCoro::Task<Mission> VxServiceClientService::addMission(QString address, CategoryEnum category, QString description,
@@ -347,9 +341,8 @@ QCoro::Task<MissionLink> VxServiceClientService::askLinkMission(QString introduc
                                                                 std::optional<Decimal> price)
 {
     const MissionsApi api = m_vxServicesApi->getMissionsApi();
-    const MissionRequest body([&](MissionRequestBuilder &b) {
-        b.setIntroductionMessage(introductionMessage).setMissionPrice(price);
-    });
+    const MissionRequest body(
+        [&](MissionRequestBuilder &b) { b.setIntroductionMessage(introductionMessage).setMissionPrice(price); });
     return requireBody(request(
         [api, missionId, body] { return api.linkMissionMissionMissionIdRequestLinkMissionPut(missionId, body); }));
 }
@@ -369,29 +362,28 @@ QCoro::Task<MissionLink> VxServiceClientService::rejectMissionLink(QString linkI
 QCoro::Task<DeletedItem> VxServiceClientService::dropMissionLink(QString missionId)
 {
     const MissionsApi api = m_vxServicesApi->getMissionsApi();
-    return requireBody(request(
-        [api, missionId] { return api.missionLinkMissionDropMissionLinkMissionIdPut(missionId); }));
+    return requireBody(
+        request([api, missionId] { return api.missionLinkMissionDropMissionLinkMissionIdPut(missionId); }));
 }
 
 QCoro::Task<AcceptTasklorist> VxServiceClientService::acceptTasklorist(QString missionLinkId)
 {
     const MissionsApi api = m_vxServicesApi->getMissionsApi();
-    return requireBody(request(
-        [api, missionLinkId] { return api.taskloristMissionAcceptTaskloristMissionLinkIdPut(missionLinkId); }));
+    return requireBody(
+        request([api, missionLinkId] { return api.taskloristMissionAcceptTaskloristMissionLinkIdPut(missionLinkId); }));
 }
 
 QCoro::Task<AcceptTasklorist> VxServiceClientService::dropTasklorist(QString missionLinkId)
 {
     const MissionsApi api = m_vxServicesApi->getMissionsApi();
-    return requireBody(request(
-        [api, missionLinkId] { return api.taskloristMissionDropTaskloristMissionLinkIdPut(missionLinkId); }));
+    return requireBody(
+        request([api, missionLinkId] { return api.taskloristMissionDropTaskloristMissionLinkIdPut(missionLinkId); }));
 }
 
 QCoro::Task<AcceptTasklorist> VxServiceClientService::dropMission(QString missionId)
 {
     const MissionsApi api = m_vxServicesApi->getMissionsApi();
-    return requireBody(request(
-        [api, missionId] { return api.missionMissionDropMissionMissionIdPut(missionId); }));
+    return requireBody(request([api, missionId] { return api.missionMissionDropMissionMissionIdPut(missionId); }));
 }
 
 QCoro::Task<UserRatingsListResponse> VxServiceClientService::isUserRated(QString userId)
@@ -409,17 +401,17 @@ QCoro::Task<MissionRating> VxServiceClientService::rateUesrMission(QString missi
         QCoro::Task<ApiResponse<MissionRating>> call = api.userMissionRateUserUserIdPut(userId, missionId, rating);
         ApiResponse<MissionRating> answer = co_await std::move(call);
         const std::optional<int> status = answer.response.statusCode;
-        tasklora::Logger::info(QStringLiteral("rateUesrMission: missionId=") + missionId + QStringLiteral(" userId=") +
-                               userId + QStringLiteral(" statusCode=") + LogValue(status).text() +
-                               QStringLiteral(" data=") +
-                               (answer.data ? answer.data->toString() : QStringLiteral("null")));
+        tasklora::Logger::info(QStringLiteral("rateUesrMission: missionId=") + missionId + QStringLiteral(" userId=")
+                               + userId + QStringLiteral(" statusCode=") + LogValue(status).text()
+                               + QStringLiteral(" data=")
+                               + (answer.data ? answer.data->toString() : QStringLiteral("null")));
         if (status && *status >= 200 && *status <= 299) {
             if (!answer.data)
                 throwBadResponse(answer.response, QStringLiteral("PUT /mission/rate-user: response body is null"));
             co_return answer;
         }
-        throwBadResponse(answer.response, QStringLiteral("PUT /mission/rate-user expected 2xx, got ") +
-                                              LogValue(status).text());
+        throwBadResponse(answer.response,
+                         QStringLiteral("PUT /mission/rate-user expected 2xx, got ") + LogValue(status).text());
     }));
 }
 
@@ -457,8 +449,8 @@ QCoro::Task<> VxServiceClientService::markChatAsRead(QString chatId)
 QCoro::Task<qint64> VxServiceClientService::getUnreadCountByChatId(QString chatId)
 {
     const ChatApi api = m_vxServicesApi->getChatApi();
-    QCoro::Task<UnreadMessagesCount> call =
-        requireBody(request([api, chatId] { return api.unreadByChatIdChatChatsChatIdUnreadCountGet(chatId); }));
+    QCoro::Task<UnreadMessagesCount> call
+        = requireBody(request([api, chatId] { return api.unreadByChatIdChatChatsChatIdUnreadCountGet(chatId); }));
     const UnreadMessagesCount count = co_await std::move(call);
     co_return qint64(count.unreadCount());
 }
@@ -486,8 +478,8 @@ QCoro::Task<std::optional<qint64>> VxServiceClientService::unreadNotificationCou
 QCoro::Task<StandardMessage> VxServiceClientService::notificationAsRead(QList<qint64> notificationIds)
 {
     const NotificationsApi api = m_vxServicesApi->getNotificationsApi();
-    return requireBody(request(
-        [api, notificationIds] { return api.notificationAsReadNotificationsReadPatch(notificationIds); }));
+    return requireBody(
+        request([api, notificationIds] { return api.notificationAsReadNotificationsReadPatch(notificationIds); }));
 }
 
 QCoro::Task<StandardMessage> VxServiceClientService::notificationReadAll()
@@ -521,8 +513,8 @@ QCoro::Task<OrderRegistration> VxServiceClientService::registerOrder(OrderReques
 {
     const PaymentApi api = m_vxServicesApi->getPaymentApi();
     const HttpHeaders headers{{QStringLiteral("X-Turnstile-Token"), captchaToken}};
-    return requireBody(request(
-        [api, orderRequest, headers] { return api.orderPaymentRegisterOrderPost(orderRequest, headers); }));
+    return requireBody(
+        request([api, orderRequest, headers] { return api.orderPaymentRegisterOrderPost(orderRequest, headers); }));
 }
 
 QCoro::Task<OrderValidation> VxServiceClientService::confirmOrder(QString orderId)

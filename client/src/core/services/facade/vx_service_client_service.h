@@ -98,9 +98,8 @@ public:
     // Chat.
     QCoro::Task<Chat> chatById(QString chatId);
     QCoro::Task<PageList<Chat>> listChats();
-    QCoro::Task<ChatMessagePageList<ChatMessageOutput>> listMessages(std::optional<QString> afterMessageId,
-                                                                     std::optional<QString> beforeMessageId,
-                                                                     QString chatId);
+    QCoro::Task<ChatMessagePageList<ChatMessageOutput>>
+    listMessages(std::optional<QString> afterMessageId, std::optional<QString> beforeMessageId, QString chatId);
     QCoro::Task<> markChatAsRead(QString chatId);
     QCoro::Task<qint64> getUnreadCountByChatId(QString chatId);
     // The stored file's id.

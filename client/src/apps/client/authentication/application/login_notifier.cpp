@@ -3,11 +3,11 @@
 
 #include "helpers/exception_text.h"
 
-#include "core/services/auth/auth_service.h"
 #include "apps/client/profile/application/profile_provider.h"
 #include "apps/client/profile/data/profile_repository.h"
-#include "services/failures/failure_text.h"
+#include "core/services/auth/auth_service.h"
 #include "services/failures/failure_mapping.h"
+#include "services/failures/failure_text.h"
 #include "services/locator/locator.h"
 #include "services/logger/logger.h"
 
@@ -207,9 +207,8 @@ QCoro::Task<std::optional<QString>> LoginNotifier::resetPasswordWithToken(QStrin
     std::optional<ResetUserPassword> body;
     std::optional<QString> buildError;
     try {
-        body = ResetUserPassword([&](ResetUserPasswordBuilder &b) {
-            b.setLogin(login).setPassword(password).setToken(token);
-        });
+        body = ResetUserPassword(
+            [&](ResetUserPasswordBuilder &b) { b.setLogin(login).setPassword(password).setToken(token); });
     } catch (const std::exception &) {
         buildError = somethingWentWrongText();
     }
@@ -247,11 +246,12 @@ void LoginNotifier::startSendResetEmail(const QString &email)
 void LoginNotifier::startResetPasswordWithToken(const QString &login, const QString &password, const QString &token)
 {
     std::erase_if(m_running, [](const QCoro::Task<> &t) { return t.isReady(); });
-    m_running.push_back([](QPointer<LoginNotifier> self, QString login, QString password, QString token) -> QCoro::Task<> {
-        const std::optional<QString> message = co_await self->resetPasswordWithToken(login, password, token);
-        if (self)
-            emit self->resetPasswordFinished(message ? QVariant(*message) : QVariant());
-    }(this, login, password, token));
+    m_running.push_back(
+        [](QPointer<LoginNotifier> self, QString login, QString password, QString token) -> QCoro::Task<> {
+            const std::optional<QString> message = co_await self->resetPasswordWithToken(login, password, token);
+            if (self)
+                emit self->resetPasswordFinished(message ? QVariant(*message) : QVariant());
+        }(this, login, password, token));
 }
 
 QString LoginNotifier::loginFailureTitle(bool desktop) const

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "login_state.h"
 #include "core/services/auth/app_view.h"
-#include "services/session/auth_model.h"
+#include "login_state.h"
 #include "model/token.h"
+#include "services/session/auth_model.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -12,8 +12,8 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
-#include <vector>
 #include <optional>
+#include <vector>
 
 // The sign-in form's state holder, shared by the sign-in and the two password pages. A page
 // creates one when it opens and drops it when it goes, so every visit starts fresh. None of

@@ -73,5 +73,8 @@ public:
     {
         return SignInRules::signInDestination(from, mobile);
     }
-    Q_INVOKABLE QString normalizedPassword(const QString &typed) const { return SignInRules::normalizedPassword(typed); }
+    Q_INVOKABLE QString normalizedPassword(const QString &typed) const
+    {
+        return SignInRules::normalizedPassword(typed);
+    }
 };

@@ -60,18 +60,19 @@ const QList<Route> &MissionRoute::routes()
             pathArguments({{missionId, missionId}, {QStringLiteral("userId"), QStringLiteral("userId")}}));
 
         return QList<Route>{
-            Route::plain(QStringLiteral("/myMissions"), QStringLiteral("myMissions"), page,
-                         {
-                             Route::plain(QStringLiteral("/addMissionFromMyMission"),
-                                          QStringLiteral("addMissionFromMyMission"), page)
-                                 .withQml(QUrl(QStringLiteral("qrc:/Tasklora/Client/qml/missionForms/AddMissionPage.qml"))),
-                             update,
-                             links,
-                             view,
-                             rate,
-                             profile,
-                             report,
-                         })
+            Route::plain(
+                QStringLiteral("/myMissions"), QStringLiteral("myMissions"), page,
+                {
+                    Route::plain(QStringLiteral("/addMissionFromMyMission"), QStringLiteral("addMissionFromMyMission"),
+                                 page)
+                        .withQml(QUrl(QStringLiteral("qrc:/Tasklora/Client/qml/missionForms/AddMissionPage.qml"))),
+                    update,
+                    links,
+                    view,
+                    rate,
+                    profile,
+                    report,
+                })
                 .withQml(qml),
         };
     }();

@@ -32,7 +32,8 @@ ChatMissionContext::Snapshot MissionChatContext::missionContext() const
     snapshot.hasLinkMission = state.hasLinkMission;
     snapshot.mission = state.mission;
     if (state.missionRequestLinks)
-        snapshot.missionRequestLinks = PageList<MissionLink>{state.missionRequestLinks->size(), *state.missionRequestLinks};
+        snapshot.missionRequestLinks
+            = PageList<MissionLink>{state.missionRequestLinks->size(), *state.missionRequestLinks};
     return snapshot;
 }
 
