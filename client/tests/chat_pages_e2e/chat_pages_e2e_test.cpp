@@ -6,25 +6,14 @@
 #include "api_routes.h"
 #include "apps/client/chat/application/chat_provider.h"
 #include "apps/client/chat/presentation/chat_page_model.h"
-#include "apps/client/onboarding/onboarding_notifier.h"
 #include "apps/client/router/default_router.h"
 #include "apps/client/router/router_state.h"
-#include "await_task.h"
-#include "core/app/client_application.h"
-#include "core/services/auth/auth_service.h"
-#include "services/locator/default_dependencies.h"
+#include "client_harness.h"
 #include "services/locator/locator.h"
-#include "services/session/authentication_token.h"
-#include "services/session/session.h"
-#include "services/storage/storage_service.h"
-#include "test_backend.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QQuickItem>
 #include <QQuickView>
-#include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
@@ -33,50 +22,14 @@ Q_IMPORT_QML_PLUGIN(Tasklora_SharedPlugin)
 Q_IMPORT_QML_PLUGIN(Tasklora_TourPlugin)
 Q_IMPORT_QML_PLUGIN(Tasklora_ClientPlugin)
 
-namespace {
-
-QQuickItem *findShown(QQuickItem *root, const QString &name)
-{
-    if (!root)
-        return nullptr;
-    for (QQuickItem *child : root->childItems()) {
-        if (!child->isVisible())
-            continue;
-        if (child->objectName() == name)
-            return child;
-        if (QQuickItem *found = findShown(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
-void copyAssetTree(const QDir &from, const QDir &to)
-{
-    for (const QFileInfo &entry : from.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
-        if (entry.isDir()) {
-            if (entry.fileName() == QLatin1String("envs"))
-                continue;
-            to.mkpath(entry.fileName());
-            copyAssetTree(QDir(entry.filePath()), QDir(to.filePath(entry.fileName())));
-        } else {
-            QFile::copy(entry.filePath(), to.filePath(entry.fileName()));
-        }
-    }
-}
-
-} // namespace
-
 class ChatPagesE2eTest : public QObject {
     Q_OBJECT
-    std::unique_ptr<testbackend::TestBackend> m_backend;
-    QTemporaryDir m_assets;
-    std::unique_ptr<QQuickView> m_view;
-    std::unique_ptr<ClientApplication> m_app;
+    e2e::ClientHarness m_client;
 
     static RouterState *router() { return DefaultRouter::routerProvider().state(); }
     static ChatProvider &chats() { return Locator::instance().call<ChatProvider>(); }
 
-    QQuickItem *shown(const QString &name) { return findShown(m_view->contentItem(), name); }
+    QQuickItem *shown(const QString &name) { return m_client.item(name); }
     ChatPageModel *pageModel()
     {
         QQuickItem *page = shown(QStringLiteral("chatPage"));
@@ -91,41 +44,9 @@ class ChatPagesE2eTest : public QObject {
 private slots:
     void initTestCase()
     {
-        m_backend = testbackend::startSeededBackend();
-        QVERIFY(m_backend);
-        QVERIFY(m_assets.isValid());
-        copyAssetTree(QDir(qEnvironmentVariable("TASKLORA_SOURCE_DIR") + QStringLiteral("/client/assets")),
-                      QDir(m_assets.path()));
-        QVERIFY(QDir(m_assets.path()).mkpath(QStringLiteral("envs")));
-        QFile env(m_assets.filePath(QStringLiteral("envs/.env")));
-        QVERIFY(env.open(QIODevice::WriteOnly));
-        const QString base = m_backend->baseUrl();
-        env.write(QStringLiteral("APP_MODE=client\nCLIENT_ID=\nbackendWeb=%1\nbackendWebSocket=%2/chat/ws/chats/\n"
-                                 "clientUrl=https://client.tasklora.test\ntileServer=%1\ngeocodingServer=%1\n")
-                      .arg(base, QString(base).replace(QStringLiteral("http"), QStringLiteral("ws")))
-                      .toUtf8());
-        env.close();
-        qputenv("USER", QByteArray("chat-e2e-") + QByteArray::number(QCoreApplication::applicationPid()));
-
-        awaitTask(registerDefautDependencies());
-        const auto storage = Locator::instance().get<StorageService>();
-        for (const QString &seen :
-             {OnboardingNotifier::globalKey, OnboardingNotifier::postLoginKey, OnboardingNotifier::afterLoginKey})
-            awaitTask(storage->setBool(seen, true));
-        const AuthenticationToken token{m_backend->issueToken(QStringLiteral("amina")), QStringLiteral("refresh-1"),
-                                        QStringLiteral("bearer")};
-        awaitTask(storage->writeKey(Session::storageKey(), QString::fromUtf8(token.toJson())));
-
-        m_view = std::make_unique<QQuickView>();
-        m_view->setResizeMode(QQuickView::SizeRootObjectToView);
-        m_view->resize(1280, 800);
-        m_app = std::make_unique<ClientApplication>(m_view.get(), m_assets.path(),
-                                                    QStringList{QStringLiteral("tasklora")});
-        QCOMPARE(m_app->start(), ClientApplication::StartResult::Running);
-        m_view->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
-        QTRY_COMPARE_WITH_TIMEOUT(router()->path(), QStringLiteral("/home"), 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(Locator::instance().get<AuthService>()->isConnected(), 10000);
+        QVERIFY2(m_client.prepare({QStringLiteral("chat-e2e"), e2e::backendMapSettings()}),
+                 qPrintable(m_client.error()));
+        QVERIFY2(m_client.startSignedIn(QStringLiteral("amina")), qPrintable(m_client.error()));
     }
 
     void aLinkOpensTheChatBesideTheList()
@@ -171,7 +92,7 @@ private slots:
 
     void thePhoneSwitchesWithoutChangingTheRoute()
     {
-        m_view->resize(400, 800);
+        m_client.view()->resize(400, 800);
         QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("chatPhoneConversation")), 10000);
         QCOMPARE(router()->location(), QStringLiteral("/chatView?chatId=c-2"));
 
@@ -195,17 +116,13 @@ private slots:
         // Still a phone: the list; wider: the placeholder once the selection is cleared.
         DefaultRouter::routerProvider().go(QStringLiteral("/chatView?chatId="));
         QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("chatPhoneList")), 10000);
-        m_view->resize(1280, 800);
+        m_client.view()->resize(1280, 800);
         QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("chatPlaceholder")), 10000);
         QVERIFY(chats().state().currentChatId.isEmpty());
         QVERIFY(shown(QStringLiteral("chatSidebar")));
     }
 
-    void cleanupTestCase()
-    {
-        m_app.reset();
-        m_view.reset();
-    }
+    void cleanupTestCase() { m_client.stop(); }
 };
 
 int main(int argc, char **argv)

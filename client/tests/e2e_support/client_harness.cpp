@@ -188,6 +188,20 @@ bool ClientHarness::start(const StartOptions &options)
     return true;
 }
 
+bool ClientHarness::startSignedIn(const QString &login, StartOptions options)
+{
+    options.storedSessionLogin = login;
+    if (!start(options))
+        return false;
+    RouterState *router = DefaultRouter::routerProvider().state();
+    if (!QTest::qWaitFor([router] { return router->path() == QLatin1String("/home"); }, 30000))
+        return fail(QStringLiteral("the client is at %1, not at /home").arg(router->path()));
+    const auto auth = Locator::instance().get<AuthService>();
+    if (!QTest::qWaitFor([&auth] { return auth->isConnected(); }, 10000))
+        return fail(login + QStringLiteral("'s stored session did not sign in"));
+    return true;
+}
+
 bool ClientHarness::signIn(const QString &login)
 {
     const auto auth = Locator::instance().get<AuthService>();

@@ -76,6 +76,9 @@ public:
     // Registers the dependencies, starts ClientApplication in a shown view at `options.size`
     // and waits until the router has a location.
     [[nodiscard]] bool start(const StartOptions &options = {});
+    // start() with a stored session for the seeded user `login`, then waits until the home page
+    // is shown and that session has signed the user in.
+    [[nodiscard]] bool startSignedIn(const QString &login, StartOptions options = {});
     // Signs a seeded user in through the AuthService, as the sign-in page does; true when the
     // client view is granted.
     [[nodiscard]] bool signIn(const QString &login);

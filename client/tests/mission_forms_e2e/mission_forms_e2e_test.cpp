@@ -6,24 +6,12 @@
 #include "apps/client/mission/application/mission_provider.h"
 #include "apps/client/mission/presentation/add_mission_form_model.h"
 #include "apps/client/mission/presentation/update_mission_form_model.h"
-#include "apps/client/onboarding/onboarding_notifier.h"
 #include "apps/client/router/default_router.h"
 #include "apps/client/router/router_state.h"
-#include "await_task.h"
-#include "core/app/client_application.h"
-#include "core/services/auth/auth_service.h"
-#include "services/locator/default_dependencies.h"
-#include "services/locator/locator.h"
-#include "services/session/authentication_token.h"
-#include "services/session/session.h"
-#include "services/storage/storage_service.h"
-#include "test_backend.h"
+#include "client_harness.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QQuickItem>
-#include <QQuickView>
 #include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
@@ -33,51 +21,16 @@ Q_IMPORT_QML_PLUGIN(Tasklora_SharedPlugin)
 Q_IMPORT_QML_PLUGIN(Tasklora_TourPlugin)
 Q_IMPORT_QML_PLUGIN(Tasklora_ClientPlugin)
 
-namespace {
-
-QQuickItem *findVisible(QQuickItem *root, const QString &name)
-{
-    if (!root)
-        return nullptr;
-    for (QQuickItem *child : root->childItems()) {
-        if (!child->isVisible())
-            continue;
-        if (child->objectName() == name)
-            return child;
-        if (QQuickItem *found = findVisible(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
-void copyAssets(const QDir &from, const QDir &to)
-{
-    for (const QFileInfo &entry : from.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
-        if (entry.isDir()) {
-            if (entry.fileName() == QLatin1String("envs"))
-                continue;
-            to.mkpath(entry.fileName());
-            copyAssets(QDir(entry.filePath()), QDir(to.filePath(entry.fileName())));
-        } else {
-            QFile::copy(entry.filePath(), to.filePath(entry.fileName()));
-        }
-    }
-}
-
-} // namespace
-
 class MissionFormsE2eTest : public QObject {
     Q_OBJECT
-    std::unique_ptr<testbackend::TestBackend> m_backend;
-    QTemporaryDir m_assets;
-    std::unique_ptr<QQuickView> m_view;
-    std::unique_ptr<ClientApplication> m_app;
+    e2e::ClientHarness m_client;
 
     static RouterState *router() { return DefaultRouter::routerProvider().state(); }
-    QQuickItem *item(const QString &name) { return findVisible(m_view->contentItem(), name); }
+    QQuickItem *item(const QString &name) { return m_client.item(name); }
+    testbackend::TestBackend &backend() const { return m_client.backend(); }
     QString storedTitle(const QString &missionId)
     {
-        for (const auto &mission : m_backend->data()["missions"]) {
+        for (const auto &mission : backend().data()["missions"]) {
             if (mission["id"] == missionId.toStdString())
                 return QString::fromStdString(mission["title"].get<std::string>());
         }
@@ -87,41 +40,9 @@ class MissionFormsE2eTest : public QObject {
 private slots:
     void initTestCase()
     {
-        m_backend = testbackend::startSeededBackend();
-        QVERIFY(m_backend);
-        QVERIFY(m_assets.isValid());
-        copyAssets(QDir(qEnvironmentVariable("TASKLORA_SOURCE_DIR") + QStringLiteral("/client/assets")),
-                   QDir(m_assets.path()));
-        QVERIFY(QDir(m_assets.path()).mkpath(QStringLiteral("envs")));
-        QFile env(m_assets.filePath(QStringLiteral("envs/.env")));
-        QVERIFY(env.open(QIODevice::WriteOnly));
-        const QString base = m_backend->baseUrl();
-        env.write(QStringLiteral("APP_MODE=client\nCLIENT_ID=\nbackendWeb=%1\nbackendWebSocket=%2/chat/ws/chats/\n"
-                                 "clientUrl=https://client.tasklora.test\ntileServer=%1\ngeocodingServer=%1\n")
-                      .arg(base, QString(base).replace(QStringLiteral("http"), QStringLiteral("ws")))
-                      .toUtf8());
-        env.close();
-        qputenv("USER", QByteArray("forms-e2e-") + QByteArray::number(QCoreApplication::applicationPid()));
-
-        awaitTask(registerDefautDependencies());
-        const auto storage = Locator::instance().get<StorageService>();
-        for (const QString &seen :
-             {OnboardingNotifier::globalKey, OnboardingNotifier::postLoginKey, OnboardingNotifier::afterLoginKey})
-            awaitTask(storage->setBool(seen, true));
-        const AuthenticationToken token{m_backend->issueToken(QStringLiteral("amina")), QStringLiteral("refresh-1"),
-                                        QStringLiteral("bearer")};
-        awaitTask(storage->writeKey(Session::storageKey(), QString::fromUtf8(token.toJson())));
-
-        m_view = std::make_unique<QQuickView>();
-        m_view->setResizeMode(QQuickView::SizeRootObjectToView);
-        m_view->resize(1280, 800);
-        m_app = std::make_unique<ClientApplication>(m_view.get(), m_assets.path(),
-                                                    QStringList{QStringLiteral("tasklora")});
-        QCOMPARE(m_app->start(), ClientApplication::StartResult::Running);
-        m_view->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
-        QTRY_COMPARE_WITH_TIMEOUT(router()->path(), QStringLiteral("/home"), 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(Locator::instance().get<AuthService>()->isConnected(), 10000);
+        QVERIFY2(m_client.prepare({QStringLiteral("forms-e2e"), e2e::backendMapSettings()}),
+                 qPrintable(m_client.error()));
+        QVERIFY2(m_client.startSignedIn(QStringLiteral("amina")), qPrintable(m_client.error()));
     }
 
     // The route of the edit form opens the seeded mission in the panel over the list, and a
@@ -139,12 +60,12 @@ private slots:
                                   10000);
 
         title->setProperty("text", QStringLiteral("Fix a leaking bathroom tap"));
-        m_backend->clearRequests();
+        backend().clearRequests();
         QQuickItem *save = item(QStringLiteral("updateMissionSave"));
         QVERIFY(save);
         QTRY_VERIFY(save->property("enabled").toBool());
         QVERIFY(QMetaObject::invokeMethod(save, "clicked"));
-        QTRY_COMPARE_WITH_TIMEOUT(m_backend->requestsTo(QStringLiteral("/mission/update/m-1")).size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(backend().requestsTo(QStringLiteral("/mission/update/m-1")).size(), 1, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(storedTitle(QStringLiteral("m-1")), QStringLiteral("Fix a leaking bathroom tap"),
                                   10000);
     }
@@ -178,11 +99,11 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(item(QStringLiteral("searchMapSave")), "clicked"));
         QTRY_VERIFY_WITH_TIMEOUT(!MissionProvider::missionProvider().address().isEmpty(), 10000);
 
-        const auto countBefore = m_backend->data()["missions"].size();
+        const auto countBefore = backend().data()["missions"].size();
         QVERIFY(QMetaObject::invokeMethod(item(QStringLiteral("addMissionPost")), "clicked"));
-        QTRY_COMPARE_WITH_TIMEOUT(m_backend->data()["missions"].size(), countBefore + 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(backend().data()["missions"].size(), countBefore + 1, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(router()->path(), QStringLiteral("/home"), 10000);
-        const auto created = m_backend->data()["missions"].back();
+        const auto created = backend().data()["missions"].back();
         QCOMPARE(created["files"].size(), size_t(2));
         const QString id = QString::fromStdString(created["id"].get<std::string>());
         const QString kept = QString::fromStdString(created["files"][1]["file_id"].get<std::string>());
@@ -197,14 +118,14 @@ private slots:
         edit->removeStoredPhoto(edit->storedPhotos().first());
         edit->photosPicked({writePng(QStringLiteral("new gate.png"))});
         QTRY_COMPARE_WITH_TIMEOUT(MissionProvider::missionProvider().photoCount(), 1, 5000);
-        m_backend->clearRequests();
+        backend().clearRequests();
         QTRY_VERIFY_WITH_TIMEOUT(edit->saveEnabled(), 10000);
         QVERIFY(QMetaObject::invokeMethod(item(QStringLiteral("updateMissionSave")), "clicked"));
-        QTRY_VERIFY_WITH_TIMEOUT(!m_backend->requestsTo(QStringLiteral("/mission/update/") + id).isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!backend().requestsTo(QStringLiteral("/mission/update/") + id).isEmpty(), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(edit->storedPhotos().size(), 2, 10000);
         QVERIFY(edit->storedPhotos().contains(kept));
         QCOMPARE(MissionProvider::missionProvider().photoCount(), 0);
-        for (const auto &mission : m_backend->data()["missions"]) {
+        for (const auto &mission : backend().data()["missions"]) {
             if (mission["id"] == id.toStdString())
                 QCOMPARE(mission["files"].size(), size_t(2));
         }

@@ -10,25 +10,15 @@
 #include "apps/client/mission/application/mission_provider.h"
 #include "apps/client/mission/presentation/mission_requests_model.h"
 #include "apps/client/mission/presentation/my_missions_view_model.h"
-#include "apps/client/onboarding/onboarding_notifier.h"
 #include "apps/client/router/default_router.h"
 #include "apps/client/router/router_state.h"
-#include "await_task.h"
-#include "core/app/client_application.h"
+#include "client_harness.h"
 #include "core/services/auth/auth_service.h"
-#include "services/locator/default_dependencies.h"
 #include "services/locator/locator.h"
-#include "services/session/authentication_token.h"
-#include "services/session/session.h"
-#include "services/storage/storage_service.h"
-#include "test_backend.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QQuickItem>
 #include <QQuickView>
-#include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
@@ -37,96 +27,30 @@ Q_IMPORT_QML_PLUGIN(Tasklora_SharedPlugin)
 Q_IMPORT_QML_PLUGIN(Tasklora_TourPlugin)
 Q_IMPORT_QML_PLUGIN(Tasklora_ClientPlugin)
 
-namespace {
-
-QQuickItem *findShown(QQuickItem *root, const QString &name)
-{
-    if (!root)
-        return nullptr;
-    for (QQuickItem *child : root->childItems()) {
-        if (!child->isVisible())
-            continue;
-        if (child->objectName() == name)
-            return child;
-        if (QQuickItem *found = findShown(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
-void copyPageAssets(const QDir &from, const QDir &to)
-{
-    for (const QFileInfo &entry : from.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
-        if (entry.isDir()) {
-            if (entry.fileName() == QLatin1String("envs"))
-                continue;
-            to.mkpath(entry.fileName());
-            copyPageAssets(QDir(entry.filePath()), QDir(to.filePath(entry.fileName())));
-        } else {
-            QFile::copy(entry.filePath(), to.filePath(entry.fileName()));
-        }
-    }
-}
-
-} // namespace
+using e2e::findVisible;
 
 class MissionPagesE2eTest : public QObject {
     Q_OBJECT
-    std::unique_ptr<testbackend::TestBackend> m_backend;
-    QTemporaryDir m_assets;
-    std::unique_ptr<QQuickView> m_view;
-    std::unique_ptr<ClientApplication> m_app;
+    e2e::ClientHarness m_client;
 
     static RouterState *router() { return DefaultRouter::routerProvider().state(); }
     static void go(const QString &location) { DefaultRouter::routerProvider().go(location); }
-    QQuickItem *shown(const QString &name) const { return findShown(m_view->contentItem(), name); }
+    QQuickItem *shown(const QString &name) const { return m_client.item(name); }
 
     // The mission panel shown under `container`: the item that holds the panel's model.
     QObject *panelModelIn(const QString &container) const
     {
-        QQuickItem *card = findShown(shown(container), QStringLiteral("viewMissionPanel"));
+        QQuickItem *card = findVisible(shown(container), QStringLiteral("viewMissionPanel"));
         return card && card->parentItem() ? card->parentItem()->property("model").value<QObject *>() : nullptr;
     }
 
 private slots:
     void initTestCase()
     {
-        m_backend = testbackend::startSeededBackend();
-        QVERIFY(m_backend);
-        QVERIFY(m_assets.isValid());
-        copyPageAssets(QDir(qEnvironmentVariable("TASKLORA_SOURCE_DIR") + QStringLiteral("/client/assets")),
-                       QDir(m_assets.path()));
-        QVERIFY(QDir(m_assets.path()).mkpath(QStringLiteral("envs")));
-        QFile env(m_assets.filePath(QStringLiteral("envs/.env")));
-        QVERIFY(env.open(QIODevice::WriteOnly));
-        const QString base = m_backend->baseUrl();
-        env.write(QStringLiteral("APP_MODE=client\nCLIENT_ID=\nbackendWeb=%1\nbackendWebSocket=%2/chat/ws/chats/\n"
-                                 "clientUrl=https://client.tasklora.test\ntileServer=%1\ngeocodingServer=%1\n")
-                      .arg(base, QString(base).replace(QStringLiteral("http"), QStringLiteral("ws")))
-                      .toUtf8());
-        env.close();
-        qputenv("USER", QByteArray("pages-e2e-") + QByteArray::number(QCoreApplication::applicationPid()));
-
+        QVERIFY2(m_client.prepare({QStringLiteral("pages-e2e"), e2e::backendMapSettings()}),
+                 qPrintable(m_client.error()));
         // Signed in as amina (a stored session), the guided tours already seen.
-        awaitTask(registerDefautDependencies());
-        const auto storage = Locator::instance().get<StorageService>();
-        for (const QString &seen :
-             {OnboardingNotifier::globalKey, OnboardingNotifier::postLoginKey, OnboardingNotifier::afterLoginKey})
-            awaitTask(storage->setBool(seen, true));
-        const AuthenticationToken token{m_backend->issueToken(QStringLiteral("amina")), QStringLiteral("refresh-1"),
-                                        QStringLiteral("bearer")};
-        awaitTask(storage->writeKey(Session::storageKey(), QString::fromUtf8(token.toJson())));
-
-        m_view = std::make_unique<QQuickView>();
-        m_view->setResizeMode(QQuickView::SizeRootObjectToView);
-        m_view->resize(1280, 800);
-        m_app = std::make_unique<ClientApplication>(m_view.get(), m_assets.path(),
-                                                    QStringList{QStringLiteral("tasklora")});
-        QCOMPARE(m_app->start(), ClientApplication::StartResult::Running);
-        m_view->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
-        QTRY_COMPARE_WITH_TIMEOUT(router()->path(), QStringLiteral("/home"), 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(Locator::instance().get<AuthService>()->isConnected(), 10000);
+        QVERIFY2(m_client.startSignedIn(QStringLiteral("amina")), qPrintable(m_client.error()));
     }
 
     void herOwnMissionOpensOverHerMissions()
@@ -135,12 +59,13 @@ private slots:
         go(QStringLiteral("/myMissions/viewMyMission/m-2"));
         QTRY_COMPARE(router()->path(), QStringLiteral("/myMissions/viewMyMission/m-2"));
         QTRY_VERIFY_WITH_TIMEOUT(
-            findShown(shown(QStringLiteral("myMissionsOverlayPanel")), QStringLiteral("updateMissionPanel")), 10000);
+            findVisible(shown(QStringLiteral("myMissionsOverlayPanel")), QStringLiteral("updateMissionPanel")), 10000);
         QQuickItem *panel
-            = findShown(shown(QStringLiteral("myMissionsOverlayPanel")), QStringLiteral("updateMissionPanel"));
-        QTRY_COMPARE_WITH_TIMEOUT(findShown(panel, QStringLiteral("updateMissionHeader"))->property("text").toString(),
-                                  qtTrId("mission_details"), 10000);
-        QVERIFY(!findShown(panel, QStringLiteral("updateMissionSave")));
+            = findVisible(shown(QStringLiteral("myMissionsOverlayPanel")), QStringLiteral("updateMissionPanel"));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            findVisible(panel, QStringLiteral("updateMissionHeader"))->property("text").toString(),
+            qtTrId("mission_details"), 10000);
+        QVERIFY(!findVisible(panel, QStringLiteral("updateMissionSave")));
     }
 
     void theChatStandsBesideTheRequests()
@@ -149,7 +74,7 @@ private slots:
         QTRY_COMPARE(router()->path(), QStringLiteral("/myMissions/missionLinks/m-2/chat/c-1"));
         QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("chatFromMissionCard")), 10000);
         QQuickItem *conversation
-            = findShown(shown(QStringLiteral("myMissionsChatColumn")), QStringLiteral("chatFromMissionConversation"));
+            = findVisible(shown(QStringLiteral("myMissionsChatColumn")), QStringLiteral("chatFromMissionConversation"));
         QVERIFY(conversation);
         QCOMPARE(conversation->property("chatId").toString(), QStringLiteral("c-1"));
         // The chat column stands left of the requests panel.
@@ -169,8 +94,8 @@ private slots:
         // Another chat id gives another conversation.
         go(QStringLiteral("/myMissions/missionLinks/m-2/chat/c-2"));
         QTRY_VERIFY(
-            findShown(shown(QStringLiteral("myMissionsChatColumn")), QStringLiteral("chatFromMissionConversation"))
-            && findShown(shown(QStringLiteral("myMissionsChatColumn")), QStringLiteral("chatFromMissionConversation"))
+            findVisible(shown(QStringLiteral("myMissionsChatColumn")), QStringLiteral("chatFromMissionConversation"))
+            && findVisible(shown(QStringLiteral("myMissionsChatColumn")), QStringLiteral("chatFromMissionConversation"))
                     ->property("chatId")
                 == QStringLiteral("c-2"));
 
@@ -205,7 +130,7 @@ private slots:
         QTRY_COMPARE(router()->path(), QStringLiteral("/home/chatFromViewMission/m-3/c-5"));
         QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("homeChatColumn")), 10000);
         QQuickItem *conversation
-            = findShown(shown(QStringLiteral("homeChatColumn")), QStringLiteral("chatFromMissionConversation"));
+            = findVisible(shown(QStringLiteral("homeChatColumn")), QStringLiteral("chatFromMissionConversation"));
         QVERIFY(conversation);
         QCOMPARE(conversation->property("chatId").toString(), QStringLiteral("c-5"));
         QTRY_VERIFY_WITH_TIMEOUT(panelModelIn(QStringLiteral("homeOverlayPanel")), 10000);
@@ -217,7 +142,7 @@ private slots:
 
     void onAPhoneTheSheetReturnsToTheList()
     {
-        m_view->resize(400, 800);
+        m_client.view()->resize(400, 800);
         go(QStringLiteral("/myMissions/viewMyMission/m-1"));
         QTRY_COMPARE(router()->path(), QStringLiteral("/myMissions/viewMyMission/m-1"));
         // The sheet opens after its first frame, holding the phone form of the panel.
@@ -229,22 +154,21 @@ private slots:
         // Three quarters of the page's height.
         QVERIFY(qAbs(controller->property("openHeight").toReal() - sheet->height() * 0.75) < 1);
         QTRY_COMPARE(controller->property("visibleHeight").toReal(), controller->property("openHeight").toReal());
-        QTRY_VERIFY_WITH_TIMEOUT(findShown(sheet, QStringLiteral("updateMissionSheet")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(findVisible(sheet, QStringLiteral("updateMissionSheet")), 10000);
         QCOMPARE(router()->path(), QStringLiteral("/myMissions/viewMyMission/m-1"));
 
         // Dragged down far enough and let go: it closes, then the list is shown alone.
         QVERIFY(QMetaObject::invokeMethod(controller, "dragTo", Q_ARG(qreal, 300)));
         QVERIFY(QMetaObject::invokeMethod(controller, "release", Q_ARG(qreal, 0)));
         QTRY_COMPARE_WITH_TIMEOUT(router()->path(), QStringLiteral("/myMissions"), 5000);
-        m_view->resize(1280, 800);
+        m_client.view()->resize(1280, 800);
     }
 
     // A worker on a mission's link: its photos, a request removed and sent again.
     void aWorkerRemovesAndSendsARequestFromTheLink()
     {
         const auto auth = Locator::instance().get<AuthService>();
-        awaitTask(
-            auth->login(AuthModel{QStringLiteral("yacine"), QStringLiteral("Yacine2024pass"), QStringLiteral("x")}));
+        QVERIFY2(m_client.signIn(QStringLiteral("yacine")), qPrintable(m_client.error()));
         QTRY_VERIFY_WITH_TIMEOUT(auth->currentUser() && auth->currentUser()->login() == QLatin1String("yacine"), 10000);
         // The home layouts are rebuilt for him before his mission page is opened on them.
         go(QStringLiteral("/home"));
@@ -279,13 +203,13 @@ private slots:
         QSignalSpy sent(panel, SIGNAL(requestSendFinished(QString)));
         QVERIFY(QMetaObject::invokeMethod(panel, "pressRequestButton"));
         QCOMPARE(popup.size(), 1);
-        m_backend->clearRequests();
+        m_client.backend().clearRequests();
         QVERIFY(QMetaObject::invokeMethod(panel, "sendRequest", Q_ARG(QString, QStringLiteral("m-1")),
                                           Q_ARG(QString, QStringLiteral("Tomorrow morning")),
                                           Q_ARG(QString, QString())));
         QVERIFY(sent.wait(10000));
         QCOMPARE(sent.first().at(0).toString(), QString());
-        QCOMPARE(m_backend->requestsTo(QStringLiteral("/mission/m-1/request_link_mission/")).size(), 1);
+        QCOMPARE(m_client.backend().requestsTo(QStringLiteral("/mission/m-1/request_link_mission/")).size(), 1);
         QTRY_COMPARE_WITH_TIMEOUT(panel->property("requestButtonKey").toString(), QStringLiteral("remove_request"),
                                   10000);
         go(QStringLiteral("/home"));
@@ -296,15 +220,14 @@ private slots:
     void thePosterAcceptsMarksDoneAndRates()
     {
         const auto auth = Locator::instance().get<AuthService>();
-        awaitTask(
-            auth->login(AuthModel{QStringLiteral("amina"), QStringLiteral("Amina2024pass"), QStringLiteral("x")}));
+        QVERIFY2(m_client.signIn(QStringLiteral("amina")), qPrintable(m_client.error()));
         QTRY_VERIFY_WITH_TIMEOUT(auth->currentUser() && auth->currentUser()->login() == QLatin1String("amina"), 10000);
 
         go(QStringLiteral("/myMissions/missionLinks/m-1"));
         QTRY_COMPARE(router()->path(), QStringLiteral("/myMissions/missionLinks/m-1"));
         auto requestsModel = [this]() -> MissionRequestsModel * {
             QQuickItem *list
-                = findShown(shown(QStringLiteral("myMissionsOverlayPanel")), QStringLiteral("missionRequestsList"));
+                = findVisible(shown(QStringLiteral("myMissionsOverlayPanel")), QStringLiteral("missionRequestsList"));
             return list ? qobject_cast<MissionRequestsModel *>(list->parentItem()->property("model").value<QObject *>())
                         : nullptr;
         };
@@ -348,20 +271,16 @@ private slots:
         QSignalSpy rated(form.data(), &RateUserMissionModel::rated);
         form->chooseStars(5);
         form->setReview(QStringLiteral("Quick and tidy"));
-        m_backend->clearRequests();
+        m_client.backend().clearRequests();
         QSignalSpy failed(form.data(), &RateUserMissionModel::rateFailed);
         form->post();
         QTRY_VERIFY_WITH_TIMEOUT(!rated.isEmpty() || !failed.isEmpty(), 10000);
         QVERIFY2(failed.isEmpty(), qPrintable(failed.isEmpty() ? QString() : failed.first().at(0).toString()));
         // Yacine (user 2) was the accepted worker.
-        QCOMPARE(m_backend->requestsTo(QStringLiteral("/mission/rate-user/2")).size(), 1);
+        QCOMPARE(m_client.backend().requestsTo(QStringLiteral("/mission/rate-user/2")).size(), 1);
     }
 
-    void cleanupTestCase()
-    {
-        m_app.reset();
-        m_view.reset();
-    }
+    void cleanupTestCase() { m_client.stop(); }
 };
 
 int main(int argc, char **argv)
