@@ -39,7 +39,15 @@ Item {
         spacing: 6
         width: parent ? parent.width : 0
         Text { text: parent.iconText; font.pixelSize: 13; color: "#FF757575" }
-        Text { id: label; font.pixelSize: 13; color: "#FF424242"; elide: Text.ElideRight; width: parent.width - 24 }
+        // Set, so that a mirrored row puts Latin text beside its icon too.
+        Text {
+            id: label
+            font.pixelSize: 13
+            color: "#FF424242"
+            elide: Text.ElideRight
+            horizontalAlignment: Text.AlignLeft
+            width: parent.width - 24
+        }
     }
 
     // --- desktop and tablet ---------------------------------------------------------------
@@ -108,6 +116,7 @@ Item {
                 width: parent.width
                 height: parent.height - header.height - 13 - actions.height
                 spacing: 10
+                clip: true
                 Item {
                     id: cardPicture
                     width: card.tablet ? Math.min(150, body.height) : Math.min(200, body.height * 1.4)
@@ -157,7 +166,6 @@ Item {
                 id: actions
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: card.tablet ? 48 : 24
-                height: 36
                 IconActionButton {
                     objectName: "missionDeleteButton"
                     iconName: "delete"; color: "#FFEF4444"; caption: qsTrId("delete_tasklora")

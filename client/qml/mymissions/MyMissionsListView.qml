@@ -85,7 +85,7 @@ Item {
         visible: view.model && !view.model.centralLoader
         model: view.model ? view.model.missions : null
         cellWidth: width / view.columns
-        cellHeight: view.mobile ? 110 : Math.max(200, cellWidth / 3)
+        cellHeight: view.mobile ? 110 : Math.max(230, cellWidth / 3)
         boundsBehavior: Flickable.StopAtBounds
         onMovementStarted: chipMenu.close()
         onContentYChanged: if (view.model) view.model.scrolled(contentHeight - height - contentY)
