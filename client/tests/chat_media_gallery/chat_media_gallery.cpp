@@ -21,6 +21,7 @@
 #include <QtEndian>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include "wav_file.h"
 #include <cmath>
 #include <cstdio>
 
@@ -40,29 +41,7 @@ QByteArray speechLikeWav(int ms)
         const double syllables = std::pow(std::abs(std::sin(t * 5.3) * std::sin(t * 1.7 + 0.4)), 1.5);
         qToLittleEndian(qint16(24000 * syllables * std::sin(t * 2 * M_PI * 180)), data.data() + 2 * i);
     }
-    QByteArray out("RIFF");
-    auto u32 = [&out](quint32 v) {
-        char b[4];
-        qToLittleEndian(v, b);
-        out.append(b, 4);
-    };
-    auto u16 = [&out](quint16 v) {
-        char b[2];
-        qToLittleEndian(v, b);
-        out.append(b, 2);
-    };
-    u32(36 + data.size());
-    out.append("WAVEfmt ");
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(rate);
-    u32(rate * 2);
-    u16(2);
-    u16(16);
-    out.append("data");
-    u32(data.size());
-    return out + data;
+    return wavFile(data, rate);
 }
 
 QByteArray picturePng()

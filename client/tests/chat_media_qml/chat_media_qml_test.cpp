@@ -6,6 +6,7 @@
 #include "apps/client/chat/media/voice_audio_devices.h"
 #include "apps/client/chat/media/voice_player.h"
 
+#include "../chat_media_voice/wav_file.h"
 #include <QFile>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -37,29 +38,7 @@ QByteArray silentWav(int ms)
 {
     const int rate = 8000;
     const QByteArray data(rate * ms / 1000 * 2, '\0');
-    QByteArray out("RIFF");
-    auto u32 = [&out](quint32 v) {
-        char b[4];
-        qToLittleEndian(v, b);
-        out.append(b, 4);
-    };
-    auto u16 = [&out](quint16 v) {
-        char b[2];
-        qToLittleEndian(v, b);
-        out.append(b, 2);
-    };
-    u32(36 + data.size());
-    out.append("WAVEfmt ");
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(rate);
-    u32(rate * 2);
-    u16(2);
-    u16(16);
-    out.append("data");
-    u32(data.size());
-    return out + data;
+    return wavFile(data, rate);
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include "wav_file.h"
 #include <cmath>
 
 namespace {
@@ -34,30 +35,7 @@ QByteArray toneWav(int ms, int rate = 16000)
         const double envelope = std::sin(M_PI * i / frames);
         qToLittleEndian(qint16(20000 * envelope * std::sin(i * 0.2)), data.data() + 2 * i);
     }
-    QByteArray out;
-    auto u32 = [&out](quint32 v) {
-        char b[4];
-        qToLittleEndian(v, b);
-        out.append(b, 4);
-    };
-    auto u16 = [&out](quint16 v) {
-        char b[2];
-        qToLittleEndian(v, b);
-        out.append(b, 2);
-    };
-    out.append("RIFF");
-    u32(36 + data.size());
-    out.append("WAVEfmt ");
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(rate);
-    u32(rate * 2);
-    u16(2);
-    u16(16);
-    out.append("data");
-    u32(data.size());
-    return out + data;
+    return wavFile(data, rate);
 }
 
 QString writeFile(const QString &path, const QByteArray &bytes)
