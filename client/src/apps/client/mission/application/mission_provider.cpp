@@ -71,6 +71,17 @@ MissionProvider &MissionProvider::missionProvider()
     return *instance;
 }
 
+MissionProvider *MissionProvider::missionProviderIfServed()
+{
+    if (!Locator::instance().find<MissionRepository>())
+        return nullptr;
+    try {
+        return &missionProvider();
+    } catch (...) {
+        return nullptr;
+    }
+}
+
 MissionProvider *MissionProvider::create(QQmlEngine *, QJSEngine *)
 {
     MissionProvider *provider = &missionProvider();

@@ -86,6 +86,9 @@ public:
     // The process-wide holder, created on first use with the locator's repositories and
     // never destroyed. QML gets this same instance.
     static MissionProvider &missionProvider();
+    // The process-wide holder, or none where the missions service is not registered (a view
+    // shown without the running client's services).
+    static MissionProvider *missionProviderIfServed();
     static MissionProvider *create(QQmlEngine *, QJSEngine *);
 
     const MissionState &state() const { return m_state; }

@@ -6,20 +6,10 @@
 #include "mission_panel_rules.h"
 #include "services/locator/locator.h"
 
-// The process-wide holder, or none where its services are not registered: the header is
-// then left out and the conversation shows alone.
-static MissionProvider *chatBesideHolder()
+ChatFromMissionModel::ChatFromMissionModel(QObject *parent)
+    : ChatFromMissionModel(MissionProvider::missionProviderIfServed(), parent)
 {
-    if (!Locator::instance().find<MissionRepository>())
-        return nullptr;
-    try {
-        return &MissionProvider::missionProvider();
-    } catch (...) {
-        return nullptr;
-    }
 }
-
-ChatFromMissionModel::ChatFromMissionModel(QObject *parent) : ChatFromMissionModel(chatBesideHolder(), parent) {}
 
 ChatFromMissionModel::ChatFromMissionModel(MissionProvider *provider, QObject *parent)
     : QObject(parent), m_provider(provider)

@@ -24,20 +24,10 @@ QCoro::Task<> panelDetached(QCoro::Task<> task)
 
 } // namespace
 
-// The process-wide holder, or none where the services it needs are not registered (a
-// view shown without the running client's services): the panel then shows "not found".
-static MissionProvider *panelHolder()
+MissionPanelModel::MissionPanelModel(QObject *parent)
+    : MissionPanelModel(MissionProvider::missionProviderIfServed(), parent)
 {
-    if (!Locator::instance().find<MissionRepository>())
-        return nullptr;
-    try {
-        return &MissionProvider::missionProvider();
-    } catch (...) {
-        return nullptr;
-    }
 }
-
-MissionPanelModel::MissionPanelModel(QObject *parent) : MissionPanelModel(panelHolder(), parent) {}
 
 MissionPanelModel::MissionPanelModel(MissionProvider *provider, QObject *parent) : QObject(parent), m_provider(provider)
 {
