@@ -3,6 +3,7 @@
 
 #include "apps/client/router/auth_state_source.h"
 
+#include <QObject>
 #include <QPointer>
 #include <QString>
 
@@ -17,6 +18,12 @@ struct ChatSessionAccess {
     std::function<QString()> accessToken;
     std::function<QString()> userId;
     QPointer<AuthStateSource> changes;
+
+    // The signed-in user's id, or "" (also when no reader is set).
+    QString currentUserId() const { return userId ? userId() : QString(); }
+    // Calls `changed` with the new id each time the signed-in user becomes another one (or
+    // nobody), for as long as `context` lives; session changes of the same user are ignored.
+    void onUserChanged(QObject *context, std::function<void(const QString &user)> changed) const;
 
     // Reads the given service on every call.
     static ChatSessionAccess of(AuthService *auth);

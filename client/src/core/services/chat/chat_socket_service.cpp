@@ -47,11 +47,8 @@ ChatSocketService::ChatSocketService(ChatSessionAccess session, BaseSource base,
 {
     if (!m_base)
         m_base = [] { return Locator::instance().call<ClientAppConfig>().backendChatWebSocket(); };
-    if (m_session.userId)
-        m_lastUserId = m_session.userId();
-    if (m_session.changes)
-        QObject::connect(m_session.changes, &AuthStateSource::authStateChanged, this,
-                         &ChatSocketService::onSessionChanged);
+    // Another user (or nobody): none of the previous user's sockets may stay open.
+    m_session.onUserChanged(this, [this](const QString &) { closeAll(); });
 }
 
 ChatSocketService::~ChatSocketService()
@@ -64,16 +61,6 @@ ChatSocketService::~ChatSocketService()
 QString ChatSocketService::addressFor(const QString &base, const QString &chatId)
 {
     return base + QString::fromLatin1(QUrl::toPercentEncoding(chatId));
-}
-
-void ChatSocketService::onSessionChanged()
-{
-    const QString user = m_session.userId ? m_session.userId() : QString();
-    if (user == m_lastUserId)
-        return;
-    m_lastUserId = user;
-    // Another user (or nobody): none of the previous user's sockets may stay open.
-    closeAll();
 }
 
 QCoro::Task<int> ChatSocketService::connect(QString chatId, ChatRegistration registration)

@@ -63,7 +63,6 @@ public:
 private:
     struct Channel;
 
-    void onSessionChanged();
     void onFrame(const QString &chatId, const std::shared_ptr<Channel> &channel, QByteArray frame, bool binary);
     QCoro::Task<> pump(QString chatId, std::shared_ptr<Channel> channel);
     QCoro::Task<> dispatch(QString chatId, std::shared_ptr<Channel> channel, WebsocketRecieveMessage record);
@@ -73,7 +72,6 @@ private:
 
     ChatSessionAccess m_session;
     BaseSource m_base;
-    QString m_lastUserId;
     QHash<QString, std::shared_ptr<Channel>> m_channels;
     QHash<QString, QMap<int, ChatRegistration>> m_registrations;
     int m_counter = 1;

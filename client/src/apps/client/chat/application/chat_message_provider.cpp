@@ -70,17 +70,11 @@ ChatMessageProvider::ChatMessageProvider(QString chatId, Dependencies dependenci
 {
     if (!m_deps.timers)
         m_deps.timers = std::make_shared<QtChatTimers>();
-    if (m_deps.session.userId)
-        m_userId = m_deps.session.userId();
-    if (m_deps.session.changes) {
-        connect(m_deps.session.changes, &AuthStateSource::authStateChanged, this, [this] {
-            const QString user = currentUserId();
-            if (user == m_userId)
-                return;
-            m_userId = user;
-            reset();
-        });
-    }
+    m_userId = m_deps.session.currentUserId();
+    m_deps.session.onUserChanged(this, [this](const QString &user) {
+        m_userId = user;
+        reset();
+    });
 }
 
 ChatMessageProvider::~ChatMessageProvider()
@@ -90,7 +84,7 @@ ChatMessageProvider::~ChatMessageProvider()
 
 QString ChatMessageProvider::currentUserId() const
 {
-    return m_deps.session.userId ? m_deps.session.userId() : QString();
+    return m_deps.session.currentUserId();
 }
 
 QString ChatMessageProvider::base() const

@@ -42,15 +42,10 @@ ChatProvider::ChatProvider(Dependencies dependencies, QObject *parent)
     : ChatUnreadSource(parent), m_deps(std::move(dependencies))
 {
     m_userId = currentUserId();
-    if (m_deps.session.changes) {
-        connect(m_deps.session.changes, &AuthStateSource::authStateChanged, this, [this] {
-            const QString user = currentUserId();
-            if (user == m_userId)
-                return;
-            m_userId = user;
-            resetState();
-        });
-    }
+    m_deps.session.onUserChanged(this, [this](const QString &user) {
+        m_userId = user;
+        resetState();
+    });
 }
 
 ChatProvider::~ChatProvider()
@@ -60,7 +55,7 @@ ChatProvider::~ChatProvider()
 
 QString ChatProvider::currentUserId() const
 {
-    return m_deps.session.userId ? m_deps.session.userId() : QString();
+    return m_deps.session.currentUserId();
 }
 
 bool ChatProvider::stillWanted(const QPointer<ChatProvider> &self, quint64 generation) const

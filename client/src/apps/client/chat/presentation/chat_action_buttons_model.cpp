@@ -58,7 +58,7 @@ ChatActionRules::CardInputs ChatActionButtonsModel::inputs() const
 {
     ChatActionRules::CardInputs in;
     in.phone = m_phone;
-    in.signedInUserId = m_session.userId ? m_session.userId() : QString();
+    in.signedInUserId = m_session.currentUserId();
     if (m_chats) {
         const ChatProvider::State &s = m_chats->state();
         in.currentChatId = s.currentChatId;

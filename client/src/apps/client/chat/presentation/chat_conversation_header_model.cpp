@@ -46,7 +46,7 @@ QString ChatConversationHeaderModel::name() const
 {
     if (!hasChat())
         return {};
-    const QString user = m_session.userId ? m_session.userId() : QString();
+    const QString user = m_session.currentUserId();
     const QString name = ChatActionRules::otherUserName(*m_chats->state().currentChat, user, m_phone);
     return name.isEmpty() ? qtTrId("unknown_user") : name;
 }
