@@ -73,7 +73,7 @@ MissionProvider &MissionProvider::missionProvider()
 
 MissionProvider *MissionProvider::missionProviderIfServed()
 {
-    if (!Locator::instance().find<MissionRepository>())
+    if (!Locator::instance().find<MissionRepository>() || !Locator::instance().find<RequestRepository>())
         return nullptr;
     try {
         return &missionProvider();

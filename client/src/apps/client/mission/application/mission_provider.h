@@ -86,8 +86,8 @@ public:
     // The process-wide holder, created on first use with the locator's repositories and
     // never destroyed. QML gets this same instance.
     static MissionProvider &missionProvider();
-    // The process-wide holder, or none where the missions service is not registered (a view
-    // shown without the running client's services).
+    // The process-wide holder, or none where the mission and request services are not
+    // registered (a view shown without the running client's services).
     static MissionProvider *missionProviderIfServed();
     static MissionProvider *create(QQmlEngine *, QJSEngine *);
 

@@ -5,24 +5,12 @@
 #include "mission_provider.h"
 #include "my_missions_rules.h"
 
-#include "apps/client/mission/data/mission_repository.h"
-#include "apps/client/request/data/request_repository.h"
-#include "services/locator/locator.h"
-
-namespace {
-// The app's mission holder, or none in a view shown without the missions feature registered.
-MissionProvider *registeredMissionProvider()
-{
-    Locator &locator = Locator::instance();
-    if (!locator.isRegistered<MissionRepository>() || !locator.isRegistered<RequestRepository>())
-        return nullptr;
-    return &MissionProvider::missionProvider();
-}
-} // namespace
-
 #include <QDebug>
 
-MyMissionsViewModel::MyMissionsViewModel(QObject *parent) : MyMissionsViewModel(registeredMissionProvider(), parent) {}
+MyMissionsViewModel::MyMissionsViewModel(QObject *parent)
+    : MyMissionsViewModel(MissionProvider::missionProviderIfServed(), parent)
+{
+}
 
 MyMissionsViewModel::MyMissionsViewModel(MissionProvider *provider, QObject *parent)
     : QObject(parent), m_provider(provider)
@@ -227,7 +215,8 @@ double MyMissionsViewModel::swipeExtent(const QString &statusWire)
 
 // --- rating ------------------------------------------------------------------------------
 
-RateUserMissionModel::RateUserMissionModel(QObject *parent) : RateUserMissionModel(registeredMissionProvider(), parent)
+RateUserMissionModel::RateUserMissionModel(QObject *parent)
+    : RateUserMissionModel(MissionProvider::missionProviderIfServed(), parent)
 {
 }
 
