@@ -15,10 +15,13 @@ Item {
     property real cornerRadius: 20
     // A grab bar over the content, for content that draws none of its own.
     property bool showHandle: true
+    // Off: a tap on the backdrop only reports `backdropTapped`, and the page decides.
+    property bool closeOnBackdropTap: true
     default property alias content: body.data
     readonly property alias controller: sheetController
 
     signal dismissed()
+    signal backdropTapped()
 
     function close() { sheetController.close() }
 
@@ -28,14 +31,20 @@ Item {
         onClosed: sheet.dismissed()
     }
 
-    Component.onCompleted: Qt.callLater(() => sheetController.open())
+    Component.onCompleted: Qt.callLater(() => { if (sheetController) sheetController.open() })
 
     Rectangle {
         objectName: "missionSheetBackdrop"
         anchors.fill: parent
         color: "black"
         opacity: sheet.backdropOpacity * (sheetController.openHeight > 0 ? face.shown / sheetController.openHeight : 0)
-        TapHandler { onTapped: sheetController.close() }
+        TapHandler {
+            onTapped: {
+                sheet.backdropTapped()
+                if (sheet.closeOnBackdropTap)
+                    sheetController.close()
+            }
+        }
     }
 
     Item {

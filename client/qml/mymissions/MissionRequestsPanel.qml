@@ -27,8 +27,13 @@ Item {
                                                    qsTrId("failed_to_delete_link") + (panel.mobile ? " " : " : ") + message)
     }
 
-    onMissionIdChanged: if (missionId.length > 0) Qt.callLater(() => requests.open(panel.missionId))
-    Component.onCompleted: if (missionId.length > 0) Qt.callLater(() => requests.open(panel.missionId))
+    // On the next turn, unless the panel is gone by then.
+    function openLater() {
+        if (missionId.length > 0)
+            Qt.callLater(() => { if (panel && requests) requests.open(panel.missionId) })
+    }
+    onMissionIdChanged: openLater()
+    Component.onCompleted: openLater()
 
     function showError(image, title, message) {
         errorDialog.imageSource = image

@@ -39,6 +39,14 @@ Item {
             background: Rectangle { radius: 22; color: "white"; border.color: "#FFE0E0E0" }
             Icon { name: "search"; size: 20; color: "#FF757575"; anchors.verticalCenter: parent.verticalCenter; x: 10 }
             onTextEdited: if (view.model) view.model.search(text)
+            // The holder started over: the search starts over with it.
+            Connections {
+                target: view.model
+                function onSearchTextChanged() {
+                    if (searchField.text !== view.model.searchText)
+                        searchField.text = view.model.searchText
+                }
+            }
         }
         Item { width: (searchRow.width - searchField.width - addButton.width - 16) / 2; height: 1 }
         PrimaryButton {

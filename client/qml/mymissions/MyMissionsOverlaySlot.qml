@@ -4,8 +4,9 @@ import QtQuick
 import Tasklora.Shared
 import Tasklora.Client
 
-// Where a child route of "/myMissions" draws over the list: the rating form and a requester's
-// profile centred over a dimmed list; every other child page on desktop and tablet in a
+// Where a child route of "/myMissions" draws over the list: the rating form, a requester's
+// profile and the report form centred over a dimmed list (the report form on wide windows
+// only); every other child page on desktop and tablet in a
 // 400-wide panel against the right edge, with a second 400-wide column to its left for the chat beside a mission, and on
 // phones in a sheet from the bottom. Closing returns to "myMissions".
 Item {
@@ -17,7 +18,9 @@ Item {
     readonly property bool rating: routeName === "rateUserFromMission"
     // The requester's profile draws its own layer, centred over the whole list.
     readonly property bool profile: routeName === "otherUserProfileFromMission"
-    readonly property bool centred: rating || profile
+    // The report form draws its own layer, and nothing on phones.
+    readonly property bool report: routeName === "reportAbuseFromMission"
+    readonly property bool centred: rating || profile || report
     // The chat beside a mission: wide windows only; a phone opens the chat page instead.
     readonly property string chatBackRoute: chatRoutes.backRouteFor(routeName)
     readonly property bool withChat: chatBackRoute.length > 0
@@ -40,7 +43,7 @@ Item {
     // Beside the chat the dimmed list does not answer taps.
     Rectangle {
         anchors.fill: parent
-        visible: (!slot.mobile || slot.rating) && !slot.profile
+        visible: (!slot.mobile || slot.rating) && !slot.profile && !slot.report
         color: "black"
         opacity: slot.withChat ? 0.3 : 0.4
         TapHandler { enabled: !slot.rating && !slot.withChat; onTapped: Router.goNamed("myMissions") }
@@ -50,6 +53,12 @@ Item {
         anchors.fill: parent
         active: slot.profile
         sourceComponent: MyMissionUserProfilePage { routePage: slot.routePage }
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: slot.report && !slot.mobile
+        sourceComponent: ReportAbuseFromMissionPage { routePage: slot.routePage }
     }
 
     Loader {
@@ -96,6 +105,13 @@ Item {
             openFraction: 0.75
             backdropOpacity: 0.4
             showHandle: !sheetPage.drawsChrome
+            // Beside a mission's details, a tap starts the missions over from scratch; a drag
+            // down only goes back to the list.
+            closeOnBackdropTap: slot.routeName !== "viewMyMission"
+            onBackdropTapped: if (!closeOnBackdropTap) {
+                MissionProvider.resetToInitialState()
+                Router.goNamed("myMissions")
+            }
             onDismissed: if (slot.visible && slot.routePage) Router.goNamed("myMissions")
             OverlayPanelFrame {
                 id: sheetPage

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The pages that lay a mission over the home map, the poster's missions and the worker's
-// requests: the poster's own mission in the panel, the chat beside a mission (which chat, whose
-// header, where its close button leads) read from the real route tables and the real holder
-// over loopback, and the sliding sheet of the phone layouts.
+// requests: the chat beside a mission (which chat, whose header, where its close button leads)
+// read from the real route tables and the real holder over loopback, and the sliding sheet of
+// the phone layouts.
 #include "../mission_support/mission_fixture.h"
 
 #include "apps/client/mission/presentation/chat_from_mission_model.h"
@@ -44,41 +44,6 @@ class MissionPagesTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // --- The poster's own mission -------------------------------------------------------------
-    void thePosterSeesTheirMissionWithOnlyItsChat()
-    {
-        MissionFixture f;
-        f.signIn(QStringLiteral("amina"));
-        MissionPanelModel panel(f.provider.get());
-        panel.setOpenSource(QStringLiteral("myMissions"));
-
-        // A published mission of hers: no request button, no active-link notice; her picture
-        // leads to her own profile.
-        QVERIFY(openIn(panel, QStringLiteral("m-1")));
-        QCOMPARE(panel.requestButtonKey(), QString());
-        QVERIFY(!panel.activeLinkNotice());
-        QCOMPARE(panel.posterProfileRoute(QStringLiteral("/myMissions/viewMyMission/m-1"))
-                     .value(QStringLiteral("name"))
-                     .toString(),
-                 QStringLiteral("profile"));
-
-        // The mission in progress has its chat: it opens beside the requests under my missions.
-        QVERIFY(openIn(panel, QStringLiteral("m-2")));
-        QCOMPARE(panel.requestButtonKey(), QStringLiteral("open_chat"));
-        QSignalSpy chat(&panel, &MissionPanelModel::openChatWanted);
-        panel.pressRequestButton();
-        QCOMPARE(chat.size(), 1);
-        const QVariantMap route = chat.first().at(0).toMap();
-        QCOMPARE(route.value(QStringLiteral("name")).toString(), QStringLiteral("chatFromRequestsMission"));
-        QCOMPARE(route.value(QStringLiteral("parameters")).toMap(),
-                 (QVariantMap{{QStringLiteral("idMission"), QStringLiteral("m-2")},
-                              {QStringLiteral("idChat"), QStringLiteral("c-1")}}));
-
-        // Closing forgets the open mission and returns to the list.
-        QCOMPARE(panel.close(), QStringLiteral("myMissions"));
-        QVERIFY(!f.provider->state().mission);
-    }
-
     void theMyMissionsTreeShowsTheMissionAndItsRequests_data()
     {
         QTest::addColumn<QString>("location");

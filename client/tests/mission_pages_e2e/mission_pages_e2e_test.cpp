@@ -2,7 +2,8 @@
 // The mission pages in the whole client, started as the entry starts it against the loopback
 // test back end and signed in as a poster: her own mission over her missions list and its
 // close route, the chat beside the requests of a mission with its header and conversation,
-// the chat beside a mission over the home map, the phone sheet that returns to the list, a
+// the report form over the list, the chat beside a mission over the home map, the phone
+// sheet that returns to the list (a tap beside it starting the mission state over), a
 // worker removing and sending a request from a mission's link, and the poster accepting a
 // request, marking the mission done and rating the worker.
 #include "api_routes.h"
@@ -19,6 +20,7 @@
 #include <QApplication>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QScopeGuard>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
@@ -124,14 +126,60 @@ private slots:
         QVERIFY(!shown(QStringLiteral("myMissionUserProfileLayer")));
     }
 
+    // The report form over her missions: the requester's profile over the open mission lies
+    // underneath, a tap beside the form opens that profile, and closing goes back one page.
+    void theReportFormStandsOverHerMissions()
+    {
+        go(QStringLiteral("/myMissions/viewMyMission/m-2"));
+        QTRY_COMPARE_WITH_TIMEOUT(MissionProvider::missionProvider().openMissionId(), QStringLiteral("m-2"), 10000);
+        m_client.backend().clearRequests();
+        DefaultRouter::routerProvider().push(QStringLiteral("/myMissions/reportAbuse/m-2/2"));
+        QTRY_COMPARE(router()->path(), QStringLiteral("/myMissions/reportAbuse/m-2/2"));
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("reportFromMissionPopup")), 10000);
+        QQuickItem *layer = shown(QStringLiteral("reportFromMissionLayer"));
+        QVERIFY(layer);
+        QCOMPARE(layer->property("color").value<QColor>().alphaF(), 0.4f);
+        // Once yacine's record has arrived: his profile over m-2, with the mission panel. The
+        // profile's own load of the same record does not take the underlay away and back.
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("profileContent")), 10000);
+        QVERIFY(shown(QStringLiteral("profileBarrier")));
+        QVERIFY(m_client.backend().requestsTo(QStringLiteral("/users/2")).size() <= 2);
+        QVERIFY(!shown(QStringLiteral("myMissionsOverlayPanel"))->property("item").value<QObject *>());
+
+        // Closing the form goes back to the mission it was opened over.
+        QVERIFY(QMetaObject::invokeMethod(shown(QStringLiteral("reportFromMissionPopup")), "closeRequested"));
+        QTRY_COMPARE(router()->path(), QStringLiteral("/myMissions/viewMyMission/m-2"));
+
+        // A tap beside the form opens the profile of the reported user over that mission.
+        go(QStringLiteral("/myMissions/reportAbuse/m-2/2"));
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("profileBarrier")), 10000);
+        layer = shown(QStringLiteral("reportFromMissionLayer"));
+        QTest::mouseClick(m_client.view(), Qt::LeftButton, {}, layer->mapToScene(QPointF(10, 10)).toPoint());
+        QTRY_COMPARE(router()->path(), QStringLiteral("/viewOtherUserProfileFromHome/2/m-2"));
+
+        // Phones get nothing over the list.
+        m_client.view()->resize(400, 800);
+        const auto wide = qScopeGuard([this] { m_client.view()->resize(1280, 800); });
+        go(QStringLiteral("/myMissions/reportAbuse/m-2/2"));
+        QTRY_COMPARE(router()->path(), QStringLiteral("/myMissions/reportAbuse/m-2/2"));
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("myMissionsSearch")), 10000);
+        QTRY_VERIFY(!shown(QStringLiteral("reportFromMissionPopup")));
+        QTest::qWait(50); // a few frames at the new width
+        QVERIFY(!shown(QStringLiteral("reportFromMissionPopup")));
+        QVERIFY(!shown(QStringLiteral("missionSheet")));
+        go(QStringLiteral("/myMissions"));
+        QTRY_COMPARE(router()->path(), QStringLiteral("/myMissions"));
+    }
+
     void theChatStandsBesideAMissionOverTheHomeMap()
     {
         go(QStringLiteral("/home/chatFromViewMission/m-3/c-5"));
         QTRY_COMPARE(router()->path(), QStringLiteral("/home/chatFromViewMission/m-3/c-5"));
-        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("homeChatColumn")), 10000);
-        QQuickItem *conversation
-            = findVisible(shown(QStringLiteral("homeChatColumn")), QStringLiteral("chatFromMissionConversation"));
-        QVERIFY(conversation);
+        auto conversationShown = [this] {
+            return findVisible(shown(QStringLiteral("homeChatColumn")), QStringLiteral("chatFromMissionConversation"));
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(conversationShown(), 10000);
+        QQuickItem *conversation = conversationShown();
         QCOMPARE(conversation->property("chatId").toString(), QStringLiteral("c-5"));
         QTRY_VERIFY_WITH_TIMEOUT(panelModelIn(QStringLiteral("homeOverlayPanel")), 10000);
         QCOMPARE(panelModelIn(QStringLiteral("homeOverlayPanel"))->property("openSource").toString(),
@@ -143,6 +191,7 @@ private slots:
     void onAPhoneTheSheetReturnsToTheList()
     {
         m_client.view()->resize(400, 800);
+        const auto wide = qScopeGuard([this] { m_client.view()->resize(1280, 800); });
         go(QStringLiteral("/myMissions/viewMyMission/m-1"));
         QTRY_COMPARE(router()->path(), QStringLiteral("/myMissions/viewMyMission/m-1"));
         // The sheet opens after its first frame, holding the phone form of the panel.
@@ -157,11 +206,31 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(findVisible(sheet, QStringLiteral("updateMissionSheet")), 10000);
         QCOMPARE(router()->path(), QStringLiteral("/myMissions/viewMyMission/m-1"));
 
-        // Dragged down far enough and let go: it closes, then the list is shown alone.
+        // A filter of the home map, to see what the two ways out keep.
+        MissionProvider &missions = MissionProvider::missionProvider();
+        const QStringList allTypes = missions.property("typeSelected").toStringList();
+        QVERIFY(allTypes.size() > 1);
+        missions.applyPinTypes({allTypes.first()});
+
+        // Dragged down far enough and let go: it closes, then the list is shown alone; the
+        // mission state is kept.
         QVERIFY(QMetaObject::invokeMethod(controller, "dragTo", Q_ARG(qreal, 300)));
         QVERIFY(QMetaObject::invokeMethod(controller, "release", Q_ARG(qreal, 0)));
         QTRY_COMPARE_WITH_TIMEOUT(router()->path(), QStringLiteral("/myMissions"), 5000);
-        m_client.view()->resize(1280, 800);
+        QCOMPARE(missions.property("typeSelected").toStringList(), QStringList{allTypes.first()});
+
+        // A tap beside the sheet starts the mission state over, then shows the list, which
+        // loads again.
+        go(QStringLiteral("/myMissions/viewMyMission/m-1"));
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("missionSheet")), 10000);
+        controller = shown(QStringLiteral("missionSheet"))->parentItem()->property("controller").value<QObject *>();
+        QTRY_VERIFY(controller->property("opened").toBool());
+        QTRY_COMPARE_WITH_TIMEOUT(missions.openMissionId(), QStringLiteral("m-1"), 10000);
+        QTest::mouseClick(m_client.view(), Qt::LeftButton, {}, QPoint(200, 60));
+        QTRY_COMPARE(router()->path(), QStringLiteral("/myMissions"));
+        QCOMPARE(missions.property("typeSelected").toStringList(), allTypes);
+        QVERIFY(missions.openMissionId().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!missions.state().myMissionList.isEmpty(), 10000);
     }
 
     // A worker on a mission's link: its photos, a request removed and sent again.

@@ -157,8 +157,6 @@ private slots:
                               << "home";
         QTest::newRow("request") << "request"
                                  << "myRequests";
-        QTest::newRow("my missions") << "myMissions"
-                                     << "myMissions";
         // clang-format on
     }
 

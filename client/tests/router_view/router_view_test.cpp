@@ -29,41 +29,30 @@ QList<QQuickItem *> allItems(QQuickItem *root)
     return result;
 }
 
-QList<QQuickItem *> titleItems(QQuickItem *root)
-{
-    QList<QQuickItem *> result;
-    for (QQuickItem *item : allItems(root)) {
-        if (item->objectName() == QLatin1String("routeTitle"))
-            result << item;
-    }
-    return result;
-}
-
 class SignedIn : public AuthStateSource {
 public:
     bool isConnected() const override { return true; }
 };
 
-// Texts of the visible page titles, outermost first.
-QStringList visibleTitles(QQuickItem *root)
+// The visible page loaders of `routeName`, outermost first.
+QList<QQuickItem *> pageLoaders(QQuickItem *root, const QString &routeName)
 {
-    QStringList result;
-    const auto titles = titleItems(root);
-    for (QQuickItem *title : titles) {
-        if (title->isVisible())
-            result << title->property("text").toString();
+    QList<QQuickItem *> result;
+    const auto items = allItems(root);
+    for (QQuickItem *item : items) {
+        if (!item->isVisible() || !item->property("qml").isValid())
+            continue;
+        const auto *page = item->property("routePage").value<QObject *>();
+        if (page && page->property("routeName").toString() == routeName)
+            result << item;
     }
     return result;
 }
 
-bool showsText(QQuickItem *root, const QString &text)
+QVariant pageParameter(QQuickItem *loader, const char *kind, const QString &name)
 {
-    const auto items = allItems(root);
-    for (QQuickItem *item : items) {
-        if (item->isVisible() && item->property("text").toString() == text)
-            return true;
-    }
-    return false;
+    const auto *page = loader->property("routePage").value<QObject *>();
+    return page ? page->property(kind).toMap().value(name) : QVariant();
 }
 
 } // namespace
@@ -72,7 +61,7 @@ class RouterViewTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void showsThePlaceholderPageOfTheLocation();
+    void showsThePageOfTheLocation();
 
 private:
     QQmlEngine m_engine;
@@ -91,19 +80,24 @@ void RouterViewTest::initTestCase()
     m_view->setParentItem(m_window.contentItem());
 }
 
-void RouterViewTest::showsThePlaceholderPageOfTheLocation()
+void RouterViewTest::showsThePageOfTheLocation()
 {
     DefaultRouter &router = DefaultRouter::routerProvider();
+    const QString name = QStringLiteral("reportAbuseFromMission");
     router.go(QStringLiteral("/myMissions/reportAbuse/12/7?tab=info"));
-    QTRY_COMPARE(visibleTitles(m_view.get()), QStringList{QStringLiteral("reportAbuseFromMission")});
-    QVERIFY(showsText(m_view.get(), QStringLiteral("missionId: 12")));
-    QVERIFY(showsText(m_view.get(), QStringLiteral("?tab: info")));
+    QTRY_COMPARE(pageLoaders(m_view.get(), name).size(), 1);
+    QQuickItem *loader = pageLoaders(m_view.get(), name).first();
+    QTRY_VERIFY(loader->property("item").value<QQuickItem *>());
+    QCOMPARE(pageParameter(loader, "pathParameters", QStringLiteral("missionId")).toString(), QStringLiteral("12"));
+    QCOMPARE(pageParameter(loader, "queryParameters", QStringLiteral("tab")).toString(), QStringLiteral("info"));
 
-    // Only the parameters change: the same page item shows the new ones.
-    const auto pagesBefore = titleItems(m_view.get());
+    // Only the parameters change: the same page item gets the new ones.
+    auto *page = loader->property("item").value<QQuickItem *>();
     router.go(QStringLiteral("/myMissions/reportAbuse/13/7"));
-    QTRY_VERIFY(showsText(m_view.get(), QStringLiteral("missionId: 13")));
-    QCOMPARE(titleItems(m_view.get()), pagesBefore);
+    QTRY_COMPARE(pageParameter(loader, "pathParameters", QStringLiteral("missionId")).toString(), QStringLiteral("13"));
+    QCOMPARE(pageLoaders(m_view.get(), name), QList<QQuickItem *>{loader});
+    QCOMPARE(loader->property("item").value<QQuickItem *>(), page);
+    QVERIFY(!pageParameter(loader, "queryParameters", QStringLiteral("tab")).isValid());
 }
 
 QTEST_MAIN(RouterViewTest)

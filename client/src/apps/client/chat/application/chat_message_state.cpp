@@ -5,10 +5,6 @@
 
 namespace {
 
-QString stateShown(const QString &v)
-{
-    return v;
-}
 QString stateShown(bool v)
 {
     return v ? QStringLiteral("true") : QStringLiteral("false");

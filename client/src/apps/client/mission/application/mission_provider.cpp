@@ -143,6 +143,16 @@ void MissionProvider::onAuthStateChanged()
     replaceState(std::move(fresh));
 }
 
+void MissionProvider::resetToInitialState()
+{
+    // As for a new user: nothing asked for before the reset lands in the fresh state.
+    ++m_userEpoch;
+    m_appliedUpdate.reset();
+    m_submitBlockedUntil.reset();
+    replaceState(MissionState{});
+    emit wasReset();
+}
+
 // --- The open mission -----------------------------------------------------------------------
 
 QCoro::Task<std::optional<Mission>> MissionProvider::getMission(QString missionId)

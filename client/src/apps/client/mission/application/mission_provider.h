@@ -143,6 +143,9 @@ public:
     // What the add form does on cancel and after success: no open mission, no media, no local
     // photos, no place, no address.
     void resetAddForm();
+    // Back to the state of a holder made anew: every list, filter and form field at its
+    // starting value; answers to calls made before are dropped.
+    Q_INVOKABLE void resetToInitialState();
 
     // An upload part for a picked file: its base name and the MIME type read from its bytes.
     static UploadPart uploadPartOf(const QString &path, const QByteArray &bytes);
@@ -314,6 +317,8 @@ public:
 
 signals:
     void stateChanged();
+    // After resetToInitialState: the lists are empty until their views load them again.
+    void wasReset();
     void homeMapLoadFailed(const QString &message);
     void myMissionsLoadFailed(const QString &message);
     void photosAdded();

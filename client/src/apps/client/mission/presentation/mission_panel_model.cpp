@@ -49,8 +49,6 @@ QString MissionPanelModel::openSource() const
     switch (m_source) {
     case Source::Request:
         return QStringLiteral("request");
-    case Source::MyMissions:
-        return QStringLiteral("myMissions");
     case Source::Home:
         break;
     }
@@ -59,9 +57,7 @@ QString MissionPanelModel::openSource() const
 
 void MissionPanelModel::setOpenSource(const QString &source)
 {
-    const Source next = source == QLatin1String("request") ? Source::Request
-        : source == QLatin1String("myMissions")            ? Source::MyMissions
-                                                           : Source::Home;
+    const Source next = source == QLatin1String("request") ? Source::Request : Source::Home;
     if (next == m_source)
         return;
     m_source = next;
@@ -198,11 +194,7 @@ RequestButton MissionPanelModel::requestButton() const
 {
     if (phase() != QLatin1String("content"))
         return RequestButton::None;
-    const RequestButton button = missionpanel::decideRequestButton(buttonInput());
-    // The poster looks at their own mission: only its chat can be opened from here.
-    if (m_source == Source::MyMissions && button != RequestButton::OpenChat)
-        return RequestButton::None;
-    return button;
+    return missionpanel::decideRequestButton(buttonInput());
 }
 
 QString MissionPanelModel::requestButtonKey() const
@@ -271,8 +263,7 @@ void MissionPanelModel::pressRequestButton()
         } else {
             route[QStringLiteral("name")] = m_source == Source::Request
                 ? QStringLiteral("chatFromViewMissionFromRequest")
-                : m_source == Source::MyMissions ? QStringLiteral("chatFromRequestsMission")
-                                                 : QStringLiteral("chatFromViewMission");
+                : QStringLiteral("chatFromViewMission");
             route[QStringLiteral("parameters")] = QVariantMap{{QStringLiteral("idMission"), mission.id()},
                                                               {QStringLiteral("idChat"), *mission.chatId()}};
         }
@@ -356,8 +347,6 @@ QString MissionPanelModel::close()
     switch (m_source) {
     case Source::Request:
         return QStringLiteral("myRequests");
-    case Source::MyMissions:
-        return QStringLiteral("myMissions");
     case Source::Home:
         break;
     }
@@ -368,9 +357,6 @@ QVariantMap MissionPanelModel::posterProfileRoute(const QString &currentLocation
 {
     if (!showsOwnMission())
         return {};
-    // The poster of their own mission is the signed-in user: their own profile.
-    if (m_source == Source::MyMissions)
-        return QVariantMap{{QStringLiteral("name"), QStringLiteral("profile")}};
     const bool fromRequest = m_source == Source::Request && !m_mobile;
     return QVariantMap{
         {QStringLiteral("name"),

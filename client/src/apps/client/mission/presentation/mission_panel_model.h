@@ -21,8 +21,7 @@ class MissionPanelModel : public QObject {
     QML_ELEMENT
 
     Q_PROPERTY(QString missionId READ missionId WRITE setMissionId NOTIFY missionIdChanged)
-    // "home", "request" or "myMissions" (the poster's own mission): picks the profile, chat
-    // and close routes, the active-link notice and whether a request can be sent at all.
+    // "home" or "request": picks the profile, chat and close routes and the active-link notice.
     Q_PROPERTY(QString openSource READ openSource WRITE setOpenSource NOTIFY openSourceChanged)
     Q_PROPERTY(bool mobile READ isMobile WRITE setMobile NOTIFY mobileChanged)
 
@@ -55,7 +54,7 @@ public:
 
     QString missionId() const { return m_missionId; }
     void setMissionId(const QString &id);
-    enum class Source { Home, Request, MyMissions };
+    enum class Source { Home, Request };
     QString openSource() const;
     void setOpenSource(const QString &source);
     bool isMobile() const { return m_mobile; }

@@ -15,8 +15,22 @@ MyMissionsViewModel::MyMissionsViewModel(QObject *parent)
 MyMissionsViewModel::MyMissionsViewModel(MissionProvider *provider, QObject *parent)
     : QObject(parent), m_provider(provider)
 {
-    if (m_provider)
+    if (m_provider) {
         connect(m_provider, &MissionProvider::stateChanged, this, &MyMissionsViewModel::changed);
+        connect(m_provider, &MissionProvider::wasReset, this, &MyMissionsViewModel::startOver);
+    }
+}
+
+void MyMissionsViewModel::startOver()
+{
+    if (!m_searchText.isEmpty()) {
+        m_searchText.clear();
+        emit searchTextChanged();
+        emit changed();
+    }
+    // A list on screen loads its first page again, as a page built anew would.
+    if (m_started)
+        loadPage(0, 100);
 }
 
 DisplayPinListModel *MyMissionsViewModel::missions() const

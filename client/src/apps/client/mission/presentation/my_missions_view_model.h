@@ -65,6 +65,7 @@ signals:
     void deleteFailed(const QString &message);
 
 private:
+    void startOver();
     QCoro::Task<> loadPage(qint64 pageIndex, qint64 pageSize);
     QCoro::Task<> runMarkDone(QString missionId);
     QCoro::Task<> runDelete(QString missionId, bool mobile);

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: MIT
+// qml-load: compile-only (needs the mission state holder and the community services)
+import QtQuick
+import Tasklora.Shared
+import Tasklora.Client
+
+// The report form over the poster's missions, on wide windows only. Underneath, once the
+// reported user's record has arrived and a mission is open, that user's profile over the
+// mission on the map; a dimmed layer whose tap opens that profile; the form centred on top.
+// Closing the form goes back one page.
+Item {
+    id: page
+
+    property RoutePage routePage: null
+    readonly property string reportedUserId: routePage ? String(routePage.arguments.userId || "") : ""
+
+    ReportAbuseFromMissionModel {
+        id: reportModel
+        reportedUserId: page.reportedUserId
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: reportModel.underlayShown
+        sourceComponent: OtherUserProfileStack {
+            mobile: false
+            fromRequest: false
+            userId: reportModel.profileUserId
+            missionId: reportModel.missionId
+        }
+    }
+
+    Rectangle {
+        objectName: "reportFromMissionLayer"
+        anchors.fill: parent
+        color: Qt.rgba(0, 0, 0, 0.4)
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.AllButtons
+            onClicked: reportModel.tapBeside()
+        }
+    }
+
+    ReportAbusePopup {
+        objectName: "reportFromMissionPopup"
+        anchors.centerIn: parent
+        availableHeight: parent.height
+        reportedUserId: page.reportedUserId
+        onCloseRequested: CommunityNavigation.back("/myMissions")
+    }
+}

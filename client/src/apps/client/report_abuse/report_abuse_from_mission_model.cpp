@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: MIT
+#include "report_abuse_from_mission_model.h"
+
+#include "apps/client/community/open_mission_source.h"
+#include "apps/client/other_user_profile/other_user_profile_provider.h"
+#include "apps/client/router/default_router.h"
+
+ReportAbuseFromMissionModel::ReportAbuseFromMissionModel(QObject *parent)
+    : ReportAbuseFromMissionModel(OpenMissionSource::instance(), parent)
+{
+}
+
+ReportAbuseFromMissionModel::ReportAbuseFromMissionModel(OpenMissionSource *missions, QObject *parent)
+    : QObject(parent), m_missions(missions)
+{
+    if (m_missions)
+        connect(m_missions.data(), &OpenMissionSource::stateChanged, this, &ReportAbuseFromMissionModel::changed);
+}
+
+ReportAbuseFromMissionModel::~ReportAbuseFromMissionModel() = default;
+
+void ReportAbuseFromMissionModel::setReportedUserId(const QString &id)
+{
+    if (id == m_reportedUserId)
+        return;
+    m_reportedUserId = id;
+    if (m_profile)
+        disconnect(m_profile.get(), nullptr, this, nullptr);
+    // Shared with the profile drawn underneath, which reads the same user.
+    m_profile = id.isEmpty() ? nullptr : OtherUserProfileProvider::acquire(id);
+    if (m_profile)
+        connect(m_profile.get(), &OtherUserProfileProvider::stateChanged, this, &ReportAbuseFromMissionModel::readProfile);
+    m_profileUserId.clear();
+    readProfile();
+    emit reportedUserIdChanged();
+    emit changed();
+}
+
+void ReportAbuseFromMissionModel::readProfile()
+{
+    QString next = m_profileUserId;
+    if (!m_profile)
+        next.clear();
+    else if (const std::optional<User> &user = m_profile->state().otherUser)
+        next = user->id();
+    else if (!m_profile->state().isLoading)
+        next.clear();
+    // Otherwise a reload runs: the underlay stays rather than blinking out and in.
+    if (next == m_profileUserId)
+        return;
+    m_profileUserId = next;
+    emit changed();
+}
+
+QString ReportAbuseFromMissionModel::missionId() const
+{
+    if (!m_missions)
+        return {};
+    const std::optional<Mission> mission = m_missions->openMission();
+    return mission ? mission->id() : QString();
+}
+
+QString ReportAbuseFromMissionModel::besideTarget() const
+{
+    const QString userId = profileUserId();
+    const QString mission = missionId();
+    if (userId.isEmpty() || mission.isEmpty())
+        return {};
+    return DefaultRouter::routerProvider()
+        .table()
+        .locationFor(QStringLiteral("viewOtherUserProfile"),
+                     {{QStringLiteral("id"), userId}, {QStringLiteral("missionId"), mission}})
+        .value_or(QString());
+}
+
+bool ReportAbuseFromMissionModel::tapBeside()
+{
+    const QString target = besideTarget();
+    if (target.isEmpty())
+        return false;
+    DefaultRouter::routerProvider().go(target);
+    return true;
+}
