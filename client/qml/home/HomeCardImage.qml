@@ -24,6 +24,7 @@ Item {
         height: root.card.assetSize || 0
         visible: root.card.picture === "asset" && status === Image.Ready
         source: root.card.picture === "asset" && root.card.assetPath ? AppAssets.url(root.card.assetPath) : ""
+        sourceSize: Qt.size(width, height)
         fillMode: Image.PreserveAspectFit
         asynchronous: true
     }

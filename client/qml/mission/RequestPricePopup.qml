@@ -84,6 +84,7 @@ Popup {
             Image {
                 anchors.fill: parent
                 source: AppAssets.url("content/images/price_zarko.png")
+                sourceSize: Qt.size(width, height)
                 fillMode: Image.PreserveAspectCrop
                 asynchronous: true
             }

@@ -63,6 +63,7 @@ Item {
             visible: panel.mobile
             anchors.horizontalCenter: parent.horizontalCenter
             width: 160; height: 160
+            sourceSize: Qt.size(width, height)
             source: visible ? "qrc:/content/images/empty.png" : ""
         }
         Text {

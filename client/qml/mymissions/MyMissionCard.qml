@@ -126,6 +126,7 @@ Item {
                         anchors.fill: parent
                         visible: card.firstFileId.length === 0
                         source: visible ? card.categoryImage : ""
+                        mipmap: true
                         fillMode: Image.PreserveAspectCrop
                         asynchronous: true
                     }
@@ -158,6 +159,8 @@ Item {
                     width: card.tablet ? 55 : 60
                     height: width
                     source: card.categoryImage
+                    // Decoded at the size shown: the GPU's plain scaling frays the outlines.
+                    sourceSize: Qt.size(width, height)
                     fillMode: Image.PreserveAspectFit
                 }
             }
@@ -197,6 +200,7 @@ Item {
             Image {
                 width: 50; height: 50
                 source: card.categoryImage
+                sourceSize: Qt.size(width, height)
                 fillMode: Image.PreserveAspectCrop
                 anchors.verticalCenter: parent.verticalCenter
             }

@@ -62,6 +62,7 @@ Item {
                 Image {
                     anchors.horizontalCenter: parent.horizontalCenter
                     height: page.mobile ? 80 : 180
+                    sourceSize.height: height
                     fillMode: Image.PreserveAspectFit
                     source: page.mobile ? "qrc:/content/images/setting_worker.png" : "qrc:/content/images/happy_zarki.png"
                 }

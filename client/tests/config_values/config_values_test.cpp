@@ -5,6 +5,9 @@
 #include "core/config/value_constants.h"
 #include "services/config/environment.h"
 
+#include <QDirIterator>
+#include <QImageReader>
+#include <QRegularExpression>
 #include <QtTest>
 
 class ConfigValuesTest : public QObject {
@@ -172,6 +175,59 @@ private slots:
         const CategoryInfo info = ValueConstants::getCategoryData(CategoryEnum(CategoryEnum::Value(category)));
         QCOMPARE(info.coins, coins);
         QCOMPARE(info.image, QStringLiteral("content/services/") + image);
+    }
+
+    // Every category's picture is in the built resources and is a square picture, the fallback's too.
+    void categoryPicturesAreShipped()
+    {
+        for (const CategoryEnum &c : CategoryEnum::values()) {
+            const QString path = QStringLiteral(":/") + ValueConstants::getCategoryData(c).image;
+            QVERIFY2(QFile::exists(path), qPrintable(path));
+            const QImage picture(path);
+            QVERIFY2(!picture.isNull(), qPrintable(path));
+            QCOMPARE(picture.width(), picture.height());
+        }
+    }
+
+    // Every picture under content/images/ that the client's QML, scripts or C++ name is in the
+    // built resources and can be read. The names are gathered from the sources, so a picture
+    // referenced later is checked too; the table holds names that must be among them.
+    void referencedPicturesAreShipped()
+    {
+        const QString root = qEnvironmentVariable("TASKLORA_SOURCE_DIR");
+        QVERIFY2(!root.isEmpty(), "TASKLORA_SOURCE_DIR is not set");
+        static const QRegularExpression reference(
+            QStringLiteral(R"(content/images/([A-Za-z0-9_.\-]+\.(?:png|gif|jpe?g|svg)))"));
+        QSet<QString> names;
+        for (const QString &folder :
+             {QStringLiteral("client/qml"), QStringLiteral("client/src"), QStringLiteral("shared/components")}) {
+            QDirIterator files(
+                root + QLatin1Char('/') + folder,
+                {QStringLiteral("*.qml"), QStringLiteral("*.js"), QStringLiteral("*.cpp"), QStringLiteral("*.h")},
+                QDir::Files, QDirIterator::Subdirectories);
+            while (files.hasNext()) {
+                QFile file(files.next());
+                QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+                const QString text = QString::fromUtf8(file.readAll());
+                for (auto m = reference.globalMatch(text); m.hasNext();)
+                    names.insert(m.next().captured(1));
+            }
+        }
+        // clang-format off
+        const QStringList known{
+            "SendRequestSuccessfully.gif", "accept_tasklorer.gif", "add_en.png", "empty.png",
+            "price_zarko.png", "removegif.png", "setting_worker.png", "addtasklora.gif", "update.gif",
+            "deleted-successfully.gif", "oops.png", "happy_zarki.png", "coin.png", "logout.gif",
+        };
+        // clang-format on
+        for (const QString &name : known)
+            QVERIFY2(names.contains(name), qPrintable(name + QStringLiteral(" is no longer referenced")));
+        for (const QString &name : std::as_const(names)) {
+            const QString path = QStringLiteral(":/content/images/") + name;
+            QVERIFY2(QFile::exists(path), qPrintable(path + QStringLiteral(" is not shipped")));
+            QImageReader reader(path);
+            QVERIFY2(reader.canRead(), qPrintable(path + QStringLiteral(": ") + reader.errorString()));
+        }
     }
 
     void constantLists()

@@ -29,7 +29,8 @@ void ReportAbuseFromMissionModel::setReportedUserId(const QString &id)
     // Shared with the profile drawn underneath, which reads the same user.
     m_profile = id.isEmpty() ? nullptr : OtherUserProfileProvider::acquire(id);
     if (m_profile)
-        connect(m_profile.get(), &OtherUserProfileProvider::stateChanged, this, &ReportAbuseFromMissionModel::readProfile);
+        connect(m_profile.get(), &OtherUserProfileProvider::stateChanged, this,
+                &ReportAbuseFromMissionModel::readProfile);
     m_profileUserId.clear();
     readProfile();
     emit reportedUserIdChanged();
