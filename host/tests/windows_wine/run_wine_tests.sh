@@ -19,15 +19,25 @@ command -v xvfb-run >/dev/null || skip "xvfb-run not installed"
 # One prefix per build tree, made once (seconds, not minutes), reporting Windows 10.
 export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 trap '"$wineserver" -k >/dev/null 2>&1 || true' EXIT
-if [ ! -f "$WINEPREFIX/.ready" ]; then
+make_prefix() {
     rm -rf "$WINEPREFIX"
-    "$wine" wineboot -i >/dev/null 2>&1
-    "$wine" reg add 'HKCU\Software\Wine' /v Version /d win10 /f >/dev/null 2>&1
+    "$wine" wineboot -i >>"$work/prefix.log" 2>&1 || return 1
+    "$wine" reg add 'HKCU\Software\Wine' /v Version /d win10 /f >>"$work/prefix.log" 2>&1 || return 1
     # The same program under the names of older systems, for the version classes.
     for v in win81 win8 win7 vista; do
-        "$wine" reg add "HKCU\\Software\\Wine\\AppDefaults\\pv_$v.exe" /v Version /d "$v" /f >/dev/null 2>&1
+        "$wine" reg add "HKCU\\Software\\Wine\\AppDefaults\\pv_$v.exe" /v Version /d "$v" /f \
+            >>"$work/prefix.log" 2>&1 || return 1
     done
     "$wineserver" -w
+}
+if [ ! -f "$WINEPREFIX/.ready" ]; then
+    # A first boot on a busy machine can fail once; a second try starts from a clean prefix.
+    : >"$work/prefix.log"
+    if ! make_prefix; then
+        echo "wine prefix: first boot failed, trying again"
+        "$wineserver" -k >/dev/null 2>&1 || true
+        make_prefix || { echo "wine prefix could not be made:"; cat "$work/prefix.log"; exit 1; }
+    fi
     touch "$WINEPREFIX/.ready"
 fi
 
