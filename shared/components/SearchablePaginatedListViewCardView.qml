@@ -17,6 +17,11 @@ Item {
     property var items: []
     property int pageSize: 10
     property int crossAxisCount: 2
+    // Cells are three times as wide as high, but never lower than this.
+    property real minimumCellHeight: 0
+    // Room kept free above the search row and below the list, for bars laid over the page.
+    property real topInset: 0
+    property real bottomInset: 0
     property bool openDetailsOnTap: false
     // Card of one item; gets `modelData` and `hoverColor` (transparent when none).
     property Component cardDelegate: null
@@ -35,6 +40,16 @@ Item {
 
     signal fetchPage(string query, int pageIndex, int pageSize)
     signal searchChanged(string text)
+
+    // A delegate reads `modelData` and `hoverColor` from its loader's scope; one that declares
+    // them as its own properties (to load on its own) would hide those, so they are bound here.
+    function passItem(loader, withHover) {
+        const item = loader.item
+        if (item.modelData !== undefined)
+            item.modelData = Qt.binding(() => loader.modelData)
+        if (withHover && item.hoverColor !== undefined)
+            item.hoverColor = Qt.binding(() => loader.hoverColor)
+    }
 
     SearchableListController {
         id: controller
@@ -56,7 +71,7 @@ Item {
             Layout.fillWidth: true
             Layout.leftMargin: 12
             Layout.rightMargin: 12
-            Layout.topMargin: 16
+            Layout.topMargin: 16 + root.topInset
             Layout.bottomMargin: 16
             spacing: 8
 
@@ -98,6 +113,7 @@ Item {
         Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
+            Layout.bottomMargin: root.bottomInset
 
             Spinner {
                 anchors.centerIn: parent
@@ -122,7 +138,7 @@ Item {
                 clip: true
                 boundsBehavior: Flickable.DragOverBounds
                 cellWidth: Math.floor(width / Math.max(1, root.crossAxisCount))
-                cellHeight: cellWidth / 3
+                cellHeight: Math.max(root.minimumCellHeight, cellWidth / 3)
                 model: (root.items ? root.items.length : 0) + (controller.showLoadingCell ? 1 : 0)
                 ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
 
@@ -147,12 +163,14 @@ Item {
                     }
 
                     Loader {
+                        id: cardLoader
                         anchors.fill: parent
                         anchors.margins: 4
                         active: !cell.isLoadingCell && root.cardDelegate !== null
                         sourceComponent: root.cardDelegate
                         readonly property var modelData: cell.isLoadingCell ? undefined : root.items[cell.index]
                         readonly property color hoverColor: root.openDetailsOnTap && hover.containsMouse ? "#FFFAFAFA" : "transparent"
+                        onLoaded: root.passItem(cardLoader, true)
 
                         MouseArea {
                             id: hover
@@ -185,11 +203,13 @@ Item {
         T.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.45) }
         background: Rectangle { radius: Theme.dialogRadius; color: "white" }
         contentItem: Loader {
+            id: detailsLoader
             LayoutMirroring.enabled: root.LayoutMirroring.enabled
             LayoutMirroring.childrenInherit: true
             active: details.visible && root.detailsDelegate !== null
             sourceComponent: root.detailsDelegate
             readonly property var modelData: details.itemData
+            onLoaded: root.passItem(detailsLoader, false)
         }
     }
 }

@@ -80,6 +80,8 @@ Item {
                 Text {
                     text: card.title
                     width: header.width - idLabel.width - chip.width - 16
+                    // Mirrored with the layout: Latin titles also start at the reading edge.
+                    horizontalAlignment: Text.AlignLeft
                     elide: Text.ElideRight
                     font.pixelSize: card.tablet ? 22 : 17
                     font.weight: card.tablet ? Font.DemiBold : Font.Bold
@@ -147,6 +149,7 @@ Item {
                         visible: !card.tablet
                         width: parent.width
                         text: card.description
+                        horizontalAlignment: Text.AlignLeft
                         color: "#FF757575"
                         font.pixelSize: 13
                         maximumLineCount: 2
@@ -208,7 +211,14 @@ Item {
                 width: compact.availableWidth - 60 - pill.width - 10
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 2
-                Text { width: parent.width; text: card.title; font.pixelSize: 15; font.bold: true; elide: Text.ElideRight }
+                Text {
+                    width: parent.width
+                    text: card.title
+                    horizontalAlignment: Text.AlignLeft
+                    font.pixelSize: 15
+                    font.bold: true
+                    elide: Text.ElideRight
+                }
                 InfoRow { iconText: "\u{1F4C5}"; text: card.listModel ? card.listModel.formatDate(card.createdDate) : "" }
                 InfoRow { iconText: "\u{1F6E0}"; text: card.listModel ? card.listModel.categoryLabel(card.category) : "" }
             }

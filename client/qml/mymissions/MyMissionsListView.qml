@@ -24,6 +24,8 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.margins: 8
+        // Clear of the header that the phone frame lays over the page.
+        anchors.topMargin: view.mobile ? 76 : 8
         height: 48
         spacing: 8
         layoutDirection: Qt.application.layoutDirection
@@ -89,6 +91,8 @@ Item {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 8
+        // The last cards scroll clear of the phone's bottom bar.
+        bottomMargin: view.mobile ? 92 : 0
         clip: true
         visible: view.model && !view.model.centralLoader
         model: view.model ? view.model.missions : null

@@ -33,7 +33,7 @@ Item {
                  && RequestProvider.rows.length === 0
         Image {
             anchors.horizontalCenter: parent.horizontalCenter
-            source: "qrc:/content/images/question_worker.png"
+            source: "qrc:/content/images/empty.png"
             width: 180
             height: 180
             fillMode: Image.PreserveAspectFit
@@ -60,6 +60,9 @@ Item {
             crossAxisCount: 1
             searchPlaceholder: qsTrId("generic_Search_Here")
             searchMaxWidth: page.width > 400 ? 360 : page.width - 32
+            // Clear of the header and the bottom bar that the phone frame lays over the page.
+            topInset: 60
+            bottomInset: 100
             onFetchPage: (query, index, size) => RequestProvider.fetch(index, size)
             onSearchChanged: text => RequestProvider.query = text
             cardDelegate: RequestCardMobile {
@@ -75,7 +78,7 @@ Item {
     CustomPopupDialog {
         id: cancelConfirm
         property string missionId: ""
-        imageSource: "qrc:/content/images/logout.gif"
+        imageSource: "qrc:/content/images/removegif.png"
         title: qsTrId("generic_Cancel_Request")
         message: qsTrId("generic_About_To_Cancel_Request")
         RequestDialogButton {
@@ -102,7 +105,7 @@ Item {
     Connections {
         target: RequestProvider
         function onRemoveFinished(missionId, succeeded, message) {
-            result.imageSource = succeeded ? "qrc:/content/images/welcome.png" : "qrc:/content/images/oops.png"
+            result.imageSource = succeeded ? "qrc:/content/images/happy_zarki.png" : "qrc:/content/images/oops.png"
             result.title = succeeded ? qsTrId("generic_Request_Cancelle") : qsTrId("generic_Failed")
             result.message = succeeded ? qsTrId("generic_Request_Cancelled_Successfully") : message
             result.open()

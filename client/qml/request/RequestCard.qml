@@ -42,8 +42,9 @@ Rectangle {
                 path: card.modelData.photoPath || ""
             }
             CategoryPicture {
-                anchors.centerIn: parent
-                size: 80
+                anchors.fill: parent
+                fill: true
+                source: card.modelData.categoryImage || ""
                 visible: (card.modelData.photoPath || "").length === 0
             }
         }
@@ -51,13 +52,14 @@ Rectangle {
         ColumnLayout {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            spacing: 6
+            spacing: 4
 
             RowLayout {
                 Layout.fillWidth: true
                 Text {
                     Layout.fillWidth: true
                     text: card.modelData.title || ""
+                    horizontalAlignment: Text.AlignLeft
                     elide: Text.ElideRight
                     maximumLineCount: 1
                     font.family: Theme.fontFamily
@@ -84,18 +86,28 @@ Rectangle {
             RequestInfoRow { icon: "location"; text: card.modelData.address || ""; pixelSize: card.compact ? 10 : 13 }
             RequestInfoRow { icon: "calendar"; text: card.modelData.date || ""; pixelSize: card.compact ? 10 : 13 }
             RequestInfoRow { icon: "tools"; text: qsTrId(card.modelData.categoryKey || ""); pixelSize: card.compact ? 10 : 13 }
+            // Takes what the rows and the buttons leave, so that the buttons stay inside the card:
+            // two lines, or as many whole lines as fit.
             Text {
+                id: description
                 Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.preferredHeight: 0
+                readonly property int lines: Math.min(2, Math.floor(height / descriptionMetrics.height))
                 visible: !card.compact
-                text: card.modelData.description || ""
+                clip: true
+                text: lines > 0 ? card.modelData.description || "" : ""
                 wrapMode: Text.WordWrap
-                maximumLineCount: 2
+                maximumLineCount: Math.max(1, lines)
                 elide: Text.ElideRight
+                horizontalAlignment: Text.AlignLeft
+                verticalAlignment: Text.AlignTop
                 font.family: Theme.fontFamily
                 font.pixelSize: 12
                 color: "#FF9E9E9E"
             }
-            Item { Layout.fillHeight: true }
+            FontMetrics { id: descriptionMetrics; font: description.font }
+            Item { Layout.fillHeight: true; visible: card.compact }
             RowLayout {
                 Layout.fillWidth: true
                 spacing: 18
@@ -128,6 +140,7 @@ Rectangle {
         CategoryPicture {
             Layout.alignment: Qt.AlignTop
             size: card.compact ? 55 : 60
+            source: card.modelData.categoryImage || ""
         }
     }
 }

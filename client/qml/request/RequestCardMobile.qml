@@ -47,7 +47,7 @@ SwipeDelegate {
 
     contentItem: RowLayout {
         spacing: 12
-        CategoryPicture { size: 50; Layout.leftMargin: 12 }
+        CategoryPicture { size: 50; Layout.leftMargin: 12; source: card.modelData.categoryImage || "" }
         ColumnLayout {
             Layout.fillWidth: true
             spacing: 4
@@ -56,6 +56,7 @@ SwipeDelegate {
                 Text {
                     Layout.fillWidth: true
                     text: card.modelData.title || ""
+                    horizontalAlignment: Text.AlignLeft
                     elide: Text.ElideRight
                     font.family: Theme.fontFamily
                     font.pixelSize: 15

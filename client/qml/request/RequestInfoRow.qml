@@ -18,6 +18,8 @@ RowLayout {
     Text {
         Layout.fillWidth: true
         text: row.text
+        // Mirrored with the layout, so Latin text also starts beside its icon in Arabic.
+        horizontalAlignment: Text.AlignLeft
         elide: Text.ElideRight
         maximumLineCount: 1
         font.family: Theme.fontFamily

@@ -24,7 +24,9 @@ Item {
         crossAxisCount: page.compact ? 1 : 2
         searchPlaceholder: qsTrId("generic_Search")
         searchMaxWidth: 600
-        emptyImage: page.compact ? "" : "qrc:/content/images/question_worker.png"
+        // Room for the description's two lines above the buttons on the desktop card.
+        minimumCellHeight: page.compact ? 0 : 236
+        emptyImage: page.compact ? "" : "qrc:/content/images/empty.png"
         emptyTitle: qsTrId("generic_No_Requests_Found")
         emptyMessage: qsTrId("no_requests_yet")
         onFetchPage: (query, index, size) => RequestProvider.fetch(index, size, query)

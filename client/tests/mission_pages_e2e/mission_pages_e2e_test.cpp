@@ -239,6 +239,15 @@ private slots:
         const auto auth = Locator::instance().get<AuthService>();
         QVERIFY2(m_client.signIn(QStringLiteral("yacine")), qPrintable(m_client.error()));
         QTRY_VERIFY_WITH_TIMEOUT(auth->currentUser() && auth->currentUser()->login() == QLatin1String("yacine"), 10000);
+        // His requests list shows his requests' missions on its cards.
+        go(QStringLiteral("/myRequests"));
+        QTRY_VERIFY_WITH_TIMEOUT(findVisible(m_client.view()->contentItem(),
+                                             [](QQuickItem *item) {
+                                                 return item->property("text").toString()
+                                                     == QLatin1String("Assemble a wardrobe");
+                                             }),
+                                 10000);
+
         // The home layouts are rebuilt for him before his mission page is opened on them.
         go(QStringLiteral("/home"));
         QTRY_VERIFY_WITH_TIMEOUT(

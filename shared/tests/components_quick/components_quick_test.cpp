@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Interaction with the QML components: typing into the numeric field, a
-// self-closing dialog, and the drop-down's starting value.
+// self-closing dialog, the drop-down's starting value, and the cards of the paged grid.
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -8,6 +8,8 @@
 #include <QSignalSpy>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
+
+#include <functional>
 
 Q_IMPORT_QML_PLUGIN(Tasklora_SharedPlugin)
 
@@ -19,6 +21,7 @@ private slots:
     void labeledFieldDropsOnlyTheRefusedKeystroke();
     void selfClosingDialogClosesOnlyItself();
     void dropdownReportsStartingValueOnce();
+    void cardsGetTheirItemWhetherOrNotTheyDeclareIt();
 
 private:
     QObject *load(const QByteArray &qml);
@@ -137,6 +140,48 @@ void ComponentsQuickTest::dropdownReportsStartingValueOnce()
     m_window->update();
     QVERIFY(frames.wait(5000));
     QCOMPARE(root->property("reports").toStringList(), QStringList{"b"});
+}
+
+void ComponentsQuickTest::cardsGetTheirItemWhetherOrNotTheyDeclareIt()
+{
+    // One card reads the loader's `modelData`; the other declares its own, as a card that
+    // must also load alone does.
+    QObject *root = load(R"(
+        import QtQuick
+        import Tasklora.Shared
+        Row {
+            SearchablePaginatedListViewCardView {
+                width: 300; height: 400; crossAxisCount: 1; items: ["first", "second"]; totalCount: 2
+                cardDelegate: Text { objectName: "scopeCard"; text: modelData }
+            }
+            SearchablePaginatedListViewCardView {
+                width: 300; height: 400; crossAxisCount: 1; items: [{ title: "first" }]; totalCount: 1
+                cardDelegate: Text {
+                    property var modelData: ({})
+                    property color hoverColor: "red"
+                    objectName: "ownCard"
+                    text: (modelData.title || "") + " " + hoverColor.a
+                }
+            }
+        })");
+    QVERIFY(root);
+    // Delegates live in the visual tree, not always among the root's QObject children.
+    std::function<void(QQuickItem *, const QString &, QStringList &)> collect
+        = [&collect](QQuickItem *item, const QString &name, QStringList &found) {
+              for (QQuickItem *child : item->childItems()) {
+                  if (child->objectName() == name)
+                      found << child->property("text").toString();
+                  collect(child, name, found);
+              }
+          };
+    auto texts = [&collect, root](const QString &name) {
+        QStringList found;
+        collect(qobject_cast<QQuickItem *>(root), name, found);
+        found.sort();
+        return found;
+    };
+    QTRY_COMPARE(texts(QStringLiteral("scopeCard")), (QStringList{"first", "second"}));
+    QTRY_COMPARE(texts(QStringLiteral("ownCard")), QStringList{"first 0"});
 }
 
 QTEST_MAIN(ComponentsQuickTest)
