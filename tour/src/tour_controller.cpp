@@ -7,6 +7,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QTimer>
 
 TourController::TourController(QObject *parent) : QObject(parent)
 {
@@ -167,10 +168,38 @@ void TourController::showAt(int index, const QRectF &target)
     TourStep *step = m_steps[index];
     m_entry = m_factory ? m_factory(this, step, target) : createDefaultEntry(step, target);
     m_shownAny = true;
+    watchTarget(step->targetKey);
     emit overlayEntryChanged();
     setState(Showing);
     if (!step->isLast)
         m_autoAdvance.start(std::max(0, step->duration));
+}
+
+void TourController::watchTarget(const QString &key)
+{
+    for (const QMetaObject::Connection &c : std::as_const(m_targetWatch))
+        disconnect(c);
+    m_targetWatch.clear();
+    m_target = TourTargetRegistry::instance()->item(key);
+    if (!m_target)
+        return;
+    // Checked on the next turn: a page that is replaced hides and shows items in one go.
+    const auto check = [this] { QTimer::singleShot(0, this, &TourController::targetMaybeGone); };
+    m_targetWatch << connect(m_target.data(), &QQuickItem::visibleChanged, this, check)
+                  << connect(m_target.data(), &QQuickItem::windowChanged, this, check)
+                  << connect(m_target.data(), &QQuickItem::widthChanged, this, check)
+                  << connect(m_target.data(), &QQuickItem::heightChanged, this, check)
+                  << connect(m_target.data(), &QObject::destroyed, this, check);
+}
+
+void TourController::targetMaybeGone()
+{
+    if (m_state != Showing || m_index < 0 || m_index >= stepCount() || !m_steps[m_index])
+        return;
+    if (TourTargetRegistry::instance()->sceneRect(m_steps[m_index]->targetKey))
+        return;
+    if (!showFrom(m_index + 1, +1))
+        finish();
 }
 
 void TourController::removeEntry()

@@ -19,9 +19,10 @@
 // card over the window of `context`, advances by itself after a step's
 // duration, and reports the end through `completed` (past the last step) or
 // `skipped` (left early). A step whose target is not on screen is passed
-// over; when none is left the tour ends as `completed` if at least one card
-// was shown, and quietly (neither signal) if none was, so that the owner
-// records it as seen only when the user did see it.
+// over, and so is a shown step whose target leaves the screen; when none is
+// left the tour ends as `completed` if at least one card was shown, and
+// quietly (neither signal) if none was, so that the owner records it as seen
+// only when the user did see it.
 class TourController : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -83,6 +84,10 @@ private:
     // is on screen; false when there is none.
     bool showFrom(int from, int direction);
     void showAt(int index, const QRectF &target);
+    // Follows the shown step's target: once it leaves the screen (its page was left, hidden
+    // or destroyed), the tour moves on as if the step had run out.
+    void watchTarget(const QString &key);
+    void targetMaybeGone();
     void removeEntry();
     void finish();
     void setIndex(int index);
@@ -96,6 +101,8 @@ private:
     int m_index = 0;
     State m_state = Created;
     QPointer<QQuickItem> m_entry;
+    QPointer<QQuickItem> m_target;
+    QList<QMetaObject::Connection> m_targetWatch;
     QTimer m_startTimer;
     QTimer m_autoAdvance;
     EntryFactory m_factory;

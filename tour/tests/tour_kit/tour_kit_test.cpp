@@ -78,6 +78,7 @@ private slots:
     void completeAndSkipAreReportedOnce();
     void missingTargetIsSkipped();
     void noStepLeftEndsCompletedOnlyAfterASeenStep();
+    void aTargetThatLeavesTheScreenIsPassedOver();
     void autoAdvance();
     void staleCardTimerNeverFires();
     void keyHandlingOnController();
@@ -334,6 +335,38 @@ void TourKitTest::noStepLeftEndsCompletedOnlyAfterASeenStep()
         // Nothing was shown: no report, the owner may offer it again later.
         QCOMPARE(completed.count() + skipped.count(), 0);
     }
+}
+
+void TourKitTest::aTargetThatLeavesTheScreenIsPassedOver()
+{
+    // The page under a card is left (its target hidden, then destroyed): no card stays
+    // pointing at nothing.
+    Scene scene;
+    QQuickItem *a = scene.addTarget(QStringLiteral("a"), QRectF(10, 10, 50, 50));
+    QQuickItem *b = scene.addTarget(QStringLiteral("b"), QRectF(100, 10, 50, 50));
+    TourController c;
+    c.setStartDelay(0);
+    c.setSteps({makeStep(&c, "a"), makeStep(&c, "b", true)});
+    scene.attach(c);
+    QSignalSpy completed(&c, &TourController::completed);
+    c.start();
+    QTRY_COMPARE(c.state(), TourController::Showing);
+    QCOMPARE(c.currentIndex(), 0);
+
+    // Hidden and shown again in one turn (a page rebuilt in place): the card stays.
+    a->setVisible(false);
+    a->setVisible(true);
+    QCoreApplication::processEvents();
+    QCOMPARE(c.currentIndex(), 0);
+    QCOMPARE(scene.entriesMade, 1);
+
+    a->setVisible(false);
+    QTRY_COMPARE(c.currentIndex(), 1);
+    QCOMPARE(scene.entriesMade, 2);
+    delete b;
+    QTRY_COMPARE(c.state(), TourController::Finished);
+    QVERIFY(!c.overlayEntry());
+    QCOMPARE(completed.count(), 1);
 }
 
 void TourKitTest::autoAdvance()
