@@ -26,15 +26,6 @@
 
 namespace conversationtest {
 
-inline QString passwordOf(const QString &login)
-{
-    if (login == QLatin1String("amina"))
-        return QStringLiteral("Amina2024pass");
-    if (login == QLatin1String("yacine"))
-        return QStringLiteral("Yacine2024pass");
-    return QStringLiteral("DemoPass123");
-}
-
 struct ConversationFixture {
     std::unique_ptr<testbackend::TestBackend> backend;
     std::shared_ptr<AuthService> auth;
@@ -58,7 +49,7 @@ struct ConversationFixture {
         Locator::instance().registerSingleton<StorageService>(std::make_shared<MemoryStorage>());
         Locator::instance().get<MessageHostKey>()->setCurrentContext(&root);
         auth = Locator::instance().get<AuthService>();
-        awaitTask(auth->login(AuthModel{login, passwordOf(login), QStringLiteral("passed")}));
+        awaitTask(auth->login(AuthModel{login, testbackend::seededPassword(login), QStringLiteral("passed")}));
 
         otherToken = backend->issueToken(other);
         for (const auto &u : backend->data()["users"]) {
