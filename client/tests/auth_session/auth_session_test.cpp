@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Sign-in, refresh, reload and sign-out over loopback against the seeded test back end, through
 // the identity service (no refresh hook) and the service facade (token interceptor, refresh hook).
-#include "../facade_support/fixed_token_push.h"
+#include "../facade_support/client_services.h"
 #include "await_task.h"
 #include "memory_storage.h"
 
@@ -56,25 +56,8 @@ class AuthSessionTest : public QObject {
     void useBackendAt(const QString &base, const QString &moreSettings = {})
     {
         Environment::loadFromText(QStringLiteral("backendWeb=") + base + QLatin1Char('\n') + moreSettings);
-        Locator &locator = Locator::instance();
-        locator.reset();
-        locator.registerSingleton<StorageService>(store);
-        locator.registerSingleton<MessageHostKey>(hostKey);
-        auto config = std::make_shared<ClientAppConfig>();
-        locator.registerSingleton<ClientAppConfig>(config);
-        locator.registerSingleton<AppConfig>(config);
-        auth = std::make_shared<AuthService>(store);
-        locator.registerSingleton<AuthService>(auth);
-        locator.registerSingleton<BSAuthService>(auth);
-        auto identity = std::make_shared<IdentityClientService>();
-        locator.registerSingleton<IdentityRepository>(identity);
-        locator.registerSingleton<IdentityClientService>(identity);
-        auto service = std::make_shared<VxServiceClientService>();
-        locator.registerSingleton<VxServiceClientService>(service);
-        locator.registerSingleton<AuthFacadeCalls>(std::make_shared<FacadeAuthCalls>(service));
-        locator.registerSingleton<NotificationService>(
-            std::make_shared<facadetest::FixedTokenService>(QStringLiteral("device")));
-        registerRepositories(locator);
+        auth = facadetest::registerClientServices(
+            {.store = store, .hostKey = hostKey, .pushToken = QStringLiteral("device")});
     }
 
 private slots:

@@ -3,6 +3,7 @@
 // signed-in user, a second user's conversation beside it, loading and paging, sending and the
 // server's echoes, reactions and read marks between the two, a socket dropped mid-conversation,
 // pictures and voice, archived chats and a change of user.
+#include "../chat_view_support/chat_client.h"
 #include "await_task.h"
 #include "http_test_support.h"
 #include "memory_storage.h"
@@ -182,14 +183,7 @@ private slots:
     {
         backend = testbackend::startSeededBackend();
         QVERIFY(backend);
-        Locator::instance().reset();
-        Environment::loadFromText(QStringLiteral("APP_MODE=client\nbackendWeb=") + web()
-                                  + QStringLiteral("\nbackendWebSocket=") + backend->wsBaseUrl()
-                                  + QStringLiteral("/chat/ws/chats/\n"));
-        awaitTask(registerDependencies({QStringList{QStringLiteral("tasklora")}, {}}));
-        // The session is kept in memory: no key service in the test machine.
-        Locator::instance().registerSingleton<StorageService>(std::make_shared<MemoryStorage>());
-        Locator::instance().get<MessageHostKey>()->setCurrentContext(&root);
+        conversationtest::registerChatClient(*backend, &root);
         auth = Locator::instance().get<AuthService>();
         awaitTask(
             auth->login(AuthModel{QStringLiteral("amina"), QStringLiteral("Amina2024pass"), QStringLiteral("passed")}));

@@ -2,6 +2,7 @@
 // The chat-list state through the client's real registrations against the test back end: both
 // lists, the unread counts the bars show, a second user's message raising them, selection and
 // read marks dropping them, and a change of user forgetting everything.
+#include "../chat_view_support/chat_client.h"
 #include "await_task.h"
 #include "http_test_support.h"
 #include "memory_storage.h"
@@ -64,13 +65,7 @@ private slots:
     {
         backend = testbackend::startSeededBackend();
         QVERIFY(backend);
-        Locator::instance().reset();
-        Environment::loadFromText(QStringLiteral("APP_MODE=client\nbackendWeb=") + backend->baseUrl()
-                                  + QStringLiteral("/\nbackendWebSocket=") + backend->wsBaseUrl()
-                                  + QStringLiteral("/chat/ws/chats/\n"));
-        awaitTask(registerDependencies({QStringList{QStringLiteral("tasklora")}, {}}));
-        Locator::instance().registerSingleton<StorageService>(std::make_shared<MemoryStorage>());
-        Locator::instance().get<MessageHostKey>()->setCurrentContext(&root);
+        conversationtest::registerChatClient(*backend, &root);
         auth = Locator::instance().get<AuthService>();
         awaitTask(
             auth->login(AuthModel{QStringLiteral("amina"), QStringLiteral("Amina2024pass"), QStringLiteral("passed")}));

@@ -237,7 +237,7 @@ private slots:
         VoiceWaveformCache::instance()->setStallTimeoutMs(300);
         QSignalSpy ready(VoiceWaveformCache::instance(), &VoiceWaveformCache::ready);
         std::vector<std::unique_ptr<VoicePlayer>> garbage;
-        for (const QString name :
+        for (const QString &name :
              {QStringLiteral("junk1.m4a"), QStringLiteral("junk2.m4a"), QStringLiteral("junk3.m4a")}) {
             garbage.push_back(std::make_unique<VoicePlayer>());
             garbage.back()->setSource(writeFile(dir.filePath(name), QByteArray(4096, 'x')));

@@ -3,6 +3,7 @@
 // cache reads the configured back end and the signed-in session, downloads with that user's
 // bearer into their cache folder, and the folder is gone after sign-out; the link previews
 // of one user are forgotten when another signs in.
+#include "../chat_view_support/chat_client.h"
 #include "api_routes.h"
 #include "apps/client/chat/media/link_preview_loader.h"
 #include "apps/client/chat/media/link_preview_service.h"
@@ -37,12 +38,7 @@ private slots:
         QStandardPaths::setTestModeEnabled(true);
         backend = testbackend::startSeededBackend();
         QVERIFY(backend);
-        Environment::loadFromText(QStringLiteral("APP_MODE=client\nbackendWeb=") + backend->baseUrl()
-                                  + QStringLiteral("/\nbackendWebSocket=") + backend->wsBaseUrl()
-                                  + QStringLiteral("/chat/ws/chats/\n"));
-        awaitTask(registerDependencies({QStringList{QStringLiteral("tasklora")}, {}}));
-        Locator::instance().registerSingleton<StorageService>(std::make_shared<MemoryStorage>());
-        Locator::instance().get<MessageHostKey>()->setCurrentContext(&root);
+        conversationtest::registerChatClient(*backend, &root);
     }
 
     void cleanupTestCase()

@@ -3,6 +3,7 @@
 // the phone list cut the chats into sections, groups and badges; then the same models over the
 // client's real registrations against the test back end: a chat's mission opened by its
 // selection, the card's accept and drop going through the mission state, a failure shown.
+#include "../chat_view_support/chat_client.h"
 #include "api_routes.h"
 #include "await_task.h"
 #include "memory_storage.h"
@@ -117,13 +118,7 @@ class ChatPagesTest : public QObject {
         chat["last_mission_id"] = "m-pages-1";
         data["chats"].push_back(chat);
 
-        Locator::instance().reset();
-        Environment::loadFromText(QStringLiteral("APP_MODE=client\nbackendWeb=") + backend->baseUrl()
-                                  + QStringLiteral("/\nbackendWebSocket=") + backend->wsBaseUrl()
-                                  + QStringLiteral("/chat/ws/chats/\n"));
-        awaitTask(registerDependencies({QStringList{QStringLiteral("tasklora")}, {}}));
-        Locator::instance().registerSingleton<StorageService>(std::make_shared<MemoryStorage>());
-        Locator::instance().get<MessageHostKey>()->setCurrentContext(&root);
+        conversationtest::registerChatClient(*backend, &root);
         awaitTask(Locator::instance().get<AuthService>()->login(AuthModel{login, password, QStringLiteral("passed")}));
     }
 

@@ -4,8 +4,7 @@
 // and read from the other side.
 #pragma once
 
-#include "await_task.h"
-#include "memory_storage.h"
+#include "chat_client.h"
 
 #include "api_routes.h"
 #include "apps/client/chat/data/chat_repository.h"
@@ -26,15 +25,6 @@
 
 namespace conversationtest {
 
-inline QString passwordOf(const QString &login)
-{
-    if (login == QLatin1String("amina"))
-        return QStringLiteral("Amina2024pass");
-    if (login == QLatin1String("yacine"))
-        return QStringLiteral("Yacine2024pass");
-    return QStringLiteral("DemoPass123");
-}
-
 struct ConversationFixture {
     std::unique_ptr<testbackend::TestBackend> backend;
     std::shared_ptr<AuthService> auth;
@@ -49,16 +39,9 @@ struct ConversationFixture {
                                  const QString &other = QStringLiteral("yacine"))
     {
         backend = testbackend::startSeededBackend();
-        Locator::instance().reset();
-        Environment::loadFromText(QStringLiteral("APP_MODE=client\nbackendWeb=") + backend->baseUrl()
-                                  + QStringLiteral("/\nbackendWebSocket=") + backend->wsBaseUrl()
-                                  + QStringLiteral("/chat/ws/chats/\n"));
-        awaitTask(registerDependencies({QStringList{QStringLiteral("tasklora")}, {}}));
-        // The session is kept in memory: no key service in the test machine.
-        Locator::instance().registerSingleton<StorageService>(std::make_shared<MemoryStorage>());
-        Locator::instance().get<MessageHostKey>()->setCurrentContext(&root);
+        registerChatClient(*backend, &root);
         auth = Locator::instance().get<AuthService>();
-        awaitTask(auth->login(AuthModel{login, passwordOf(login), QStringLiteral("passed")}));
+        awaitTask(auth->login(AuthModel{login, testbackend::seededPassword(login), QStringLiteral("passed")}));
 
         otherToken = backend->issueToken(other);
         for (const auto &u : backend->data()["users"]) {

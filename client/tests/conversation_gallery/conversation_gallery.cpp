@@ -6,19 +6,14 @@
 #include "conversation_fixture.h"
 
 #include "apps/client/introVideo/app_assets.h"
-#include "components/auth_image_provider.h"
-#include "core/translations/translation_catalog.h"
+#include "client_harness.h"
+#include "scene_gallery.h"
 #include "services/localization/localization_service.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QPainter>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
-#include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <cstdio>
@@ -28,13 +23,6 @@ Q_IMPORT_QML_PLUGIN(Tasklora_TourPlugin)
 Q_IMPORT_QML_PLUGIN(Tasklora_ClientPlugin)
 
 namespace {
-
-void settle(int ms = 900)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 const char *sceneQml = R"(
 import QtQuick
@@ -61,14 +49,16 @@ Rectangle {
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("conversation_gallery");
-    QDir().mkpath(out);
+    e2e::ShotFolder out(argc, argv, QStringLiteral("conversation_gallery"));
     AppAssets::setFolder(QStringLiteral(TASKLORA_SOURCE_DIR "/client/assets"));
     conversationtest::ConversationFixture f;
     const QString chat = QStringLiteral("c-1");
+    const std::shared_ptr<AuthService> auth = f.auth;
+    e2e::SceneGallery gallery(f.backend->baseUrl(), [auth] { return auth->accessToken(); });
+    QQuickWindow &window = gallery.window();
 
     // A picture of amina's on disk and a few live messages from yacine.
-    const QString picture = QDir(out).filePath(QStringLiteral("picked.png"));
+    const QString picture = QDir(out.path()).filePath(QStringLiteral("picked.png"));
     {
         QImage image(400, 300, QImage::Format_RGB32);
         image.fill(QColor(0x7E, 0xC8, 0xE3));
@@ -80,39 +70,15 @@ int main(int argc, char **argv)
     }
     f.openOther(chat);
     f.otherSends(chat, QStringLiteral("I can come tomorrow at 10, is that fine?"), QStringLiteral("msg-11"));
-    settle(400);
+    e2e::settle(window, 400);
     f.otherReacts(chat, QStringLiteral("msg-11"), QStringLiteral("😂"));
-    settle(400);
+    e2e::settle(window, 400);
 
-    TranslationCatalog catalog;
-    QQmlEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/"));
-    catalog.registerEngine(&engine);
-    const std::shared_ptr<AuthService> auth = f.auth;
-    AuthImageProvider::install(
-        &engine, f.backend->baseUrl(), [auth] { return auth->accessToken(); }, QString());
-    QQuickWindow window;
-    window.setColor(Qt::white);
-    QQmlComponent component(&engine);
-    component.setData(sceneQml, QUrl(QStringLiteral("qrc:/gallery/Scene.qml")));
-    std::unique_ptr<QQuickItem> scene(qobject_cast<QQuickItem *>(component.create()));
-    if (!scene) {
-        for (const QQmlError &e : component.errors())
-            std::fprintf(stderr, "%s\n", qPrintable(e.toString()));
+    if (!gallery.show(sceneQml, QSize(1280, 800)))
         return 1;
-    }
-    scene->setParentItem(window.contentItem());
-    window.resize(1280, 800);
-    window.show();
+    QQuickItem *scene = gallery.scene();
 
-    int written = 0;
-    const auto shoot = [&](const QString &name) {
-        settle(700);
-        const QString file = out + QLatin1Char('/') + name + QStringLiteral(".png");
-        if (window.grabWindow().save(file))
-            ++written;
-        std::printf("%s\n", qPrintable(file));
-    };
+    const auto shoot = [&](const QString &name) { out.shoot(window, name, 700); };
     const auto widget = [&]() -> QQuickItem * {
         auto *slot = scene->findChild<QQuickItem *>(QStringLiteral("slot"));
         return slot ? slot->property("item").value<QQuickItem *>() : nullptr;
@@ -120,16 +86,15 @@ int main(int argc, char **argv)
     bool sentPicture = false;
 
     for (const QString &locale : {QStringLiteral("en_US"), QStringLiteral("ar_SA")}) {
-        catalog.setActiveLocale(locale);
+        gallery.catalog().setActiveLocale(locale);
         awaitTask(LocalizationService::instance()->changeLanguage(locale));
-        QGuiApplication::setLayoutDirection(locale.startsWith(QLatin1String("ar")) ? Qt::RightToLeft : Qt::LeftToRight);
         const QString lang = locale.left(2);
         for (const int width : {400, 800, 1280}) {
             scene->setProperty("chatId", QString());
             window.resize(width, 800);
             scene->setSize(window.size());
             scene->setProperty("chatId", chat);
-            settle(1500);
+            e2e::settle(window, 1500);
             QQuickItem *w = widget();
             QObject *vm = w ? w->property("viewModel").value<QObject *>() : nullptr;
             QQuickItem *list = w ? w->property("listView").value<QQuickItem *>() : nullptr;
@@ -139,14 +104,14 @@ int main(int argc, char **argv)
                 bool sent = false;
                 QMetaObject::invokeMethod(vm, "sendImage", Q_RETURN_ARG(bool, sent), Q_ARG(QString, picture));
                 sentPicture = true;
-                settle(1200);
+                e2e::settle(window, 1200);
             }
             shoot(QStringLiteral("newest_%1_%2").arg(width).arg(lang));
             // The top of the history, paged in.
             list->setProperty("followEnd", false); // as if the user had scrolled up
             for (int i = 0; i < 4; ++i) {
                 QMetaObject::invokeMethod(list, "positionViewAtBeginning");
-                settle(500);
+                e2e::settle(window, 500);
             }
             QMetaObject::invokeMethod(list, "positionViewAtBeginning");
             shoot(QStringLiteral("oldest_%1_%2").arg(width).arg(lang));
@@ -166,7 +131,6 @@ int main(int argc, char **argv)
             }
         }
     }
-    scene.reset();
-    std::printf("%d pictures\n", written);
-    return written > 0 ? 0 : 1;
+    std::printf("%d pictures\n", out.written());
+    return out.written() > 0 ? 0 : 1;
 }

@@ -52,15 +52,6 @@ QStringList backendMapSettings()
     return {QStringLiteral("tileServer=%1"), QStringLiteral("geocodingServer=%1")};
 }
 
-QString seededPassword(const QString &login)
-{
-    if (login == QLatin1String("amina"))
-        return QStringLiteral("Amina2024pass");
-    if (login == QLatin1String("yacine"))
-        return QStringLiteral("Yacine2024pass");
-    return QStringLiteral("DemoPass123");
-}
-
 QQuickItem *findVisible(QQuickItem *root, const std::function<bool(QQuickItem *)> &match)
 {
     if (!root)
@@ -205,7 +196,8 @@ bool ClientHarness::startSignedIn(const QString &login, StartOptions options)
 bool ClientHarness::signIn(const QString &login)
 {
     const auto auth = Locator::instance().get<AuthService>();
-    const AppView granted = awaitTask(auth->login(AuthModel{login, seededPassword(login), QStringLiteral("passed")}));
+    const AppView granted
+        = awaitTask(auth->login(AuthModel{login, testbackend::seededPassword(login), QStringLiteral("passed")}));
     if (granted != AppView::client)
         return fail(login + QStringLiteral(" was not signed in"));
     return true;

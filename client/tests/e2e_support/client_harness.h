@@ -38,9 +38,6 @@ QStringList stubChallengeSettings();
 // Settings lines for map tiles and addresses served by the test back end.
 QStringList backendMapSettings();
 
-// The password of a seeded user.
-QString seededPassword(const QString &login);
-
 // The first visible item named `name` below `root`, or the first visible one `match` takes.
 QQuickItem *findVisible(QQuickItem *root, const QString &name);
 QQuickItem *findVisible(QQuickItem *root, const std::function<bool(QQuickItem *)> &match);

@@ -4,17 +4,12 @@
 #include "../mission_support/mission_fixture.h"
 
 #include "apps/client/introVideo/app_assets.h"
-#include "components/auth_image_provider.h"
-#include "core/translations/translation_catalog.h"
+#include "client_harness.h"
+#include "scene_gallery.h"
 #include "services/localization/localization_service.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
-#include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <cstdio>
@@ -24,13 +19,6 @@ Q_IMPORT_QML_PLUGIN(Tasklora_TourPlugin)
 Q_IMPORT_QML_PLUGIN(Tasklora_ClientPlugin)
 
 namespace {
-
-void settle(int ms = 900)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 const char *sceneQml = R"(
 import QtQuick
@@ -60,49 +48,29 @@ Rectangle {
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("mission_panel_gallery");
-    QDir().mkpath(out);
+    e2e::ShotFolder out(argc, argv, QStringLiteral("mission_panel_gallery"));
     AppAssets::setFolder(QStringLiteral(TASKLORA_SOURCE_DIR "/client/assets"));
     missiontest::MissionFixture f;
     f.signIn(QStringLiteral("demo"));
 
-    TranslationCatalog catalog;
-    QQmlEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/"));
-    catalog.registerEngine(&engine);
     const std::shared_ptr<AuthService> auth = f.auth;
-    AuthImageProvider::install(
-        &engine, f.backend->baseUrl(), [auth] { return auth->accessToken(); },
+    e2e::SceneGallery gallery(
+        f.backend->baseUrl(), [auth] { return auth->accessToken(); },
         QDir::temp().filePath(QStringLiteral("mission_panel_gallery_cache")));
-    QQuickWindow window;
-    window.setColor(Qt::white);
-    QQmlComponent component(&engine);
-    component.setData(sceneQml, QUrl(QStringLiteral("qrc:/gallery/Scene.qml")));
-    std::unique_ptr<QQuickItem> scene(qobject_cast<QQuickItem *>(component.create()));
-    if (!scene) {
-        for (const QQmlError &e : component.errors())
-            std::fprintf(stderr, "%s\n", qPrintable(e.toString()));
+    if (!gallery.show(sceneQml, QSize(1280, 760)))
         return 1;
-    }
-    scene->setParentItem(window.contentItem());
-    window.resize(1280, 760);
-    window.show();
+    QQuickWindow &window = gallery.window();
+    QQuickItem *scene = gallery.scene();
 
-    int written = 0;
     const auto shoot = [&](const QString &name) {
-        settle();
+        e2e::settle(window);
         scene->setSize(window.size());
-        settle(300);
-        const QString file = out + QLatin1Char('/') + name + QStringLiteral(".png");
-        if (window.grabWindow().save(file))
-            ++written;
-        std::printf("%s\n", qPrintable(file));
+        out.shoot(window, name, 300);
     };
 
     for (const QString &locale : {QStringLiteral("en_US"), QStringLiteral("ar_SA")}) {
-        catalog.setActiveLocale(locale);
+        gallery.catalog().setActiveLocale(locale);
         LocalizationService::instance()->init(LocalizationService::qLocale(locale));
-        QGuiApplication::setLayoutDirection(locale.startsWith(QLatin1String("ar")) ? Qt::RightToLeft : Qt::LeftToRight);
         const QString lang = locale.left(2);
         for (const QString &kind : {QStringLiteral("mission"), QStringLiteral("pin")}) {
             scene->setProperty("kind", kind);
@@ -114,7 +82,7 @@ int main(int argc, char **argv)
         // The request popup over the desktop panel, then the gallery.
         scene->setProperty("kind", QStringLiteral("mission"));
         window.resize(1280, 760);
-        settle();
+        e2e::settle(window);
         QQuickItem *panel = scene->findChild<QQuickItem *>(QStringLiteral("panel"));
         QObject *model = panel ? panel->property("model").value<QObject *>() : nullptr;
         if (model) {
@@ -131,6 +99,6 @@ int main(int argc, char **argv)
         }
         shoot(QStringLiteral("gallery_1280_%1").arg(lang));
     }
-    std::printf("%d pictures\n", written);
-    return written > 0 ? 0 : 1;
+    std::printf("%d pictures\n", out.written());
+    return out.written() > 0 ? 0 : 1;
 }

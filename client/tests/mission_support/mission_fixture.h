@@ -7,21 +7,14 @@
 #include "await_task.h"
 #include "memory_storage.h"
 
-#include "../facade_support/fixed_token_push.h"
+#include "../facade_support/client_services.h"
 #include "api_routes.h"
 #include "apps/client/mission/application/mission_provider.h"
 #include "apps/client/mission/data/mission_repository.h"
 #include "apps/client/request/data/request_repository.h"
-#include "core/config/client_app_config.h"
-#include "core/services/auth/auth_service.h"
-#include "core/services/auth/facade_auth_calls.h"
-#include "core/services/auth/identity_client_service.h"
-#include "core/services/facade/vx_service_client_service.h"
-#include "core/services/register_dependencies.h"
 #include "routes_common.h"
 #include "services/config/environment.h"
 #include "services/locator/locator.h"
-#include "services/locator/message_host_key.h"
 #include "test_backend.h"
 
 #include <QObject>
@@ -30,16 +23,6 @@
 #include <memory>
 
 namespace missiontest {
-
-// The seeded users' passwords.
-inline QString passwordOf(const QString &login)
-{
-    if (login == QLatin1String("amina"))
-        return QStringLiteral("Amina2024pass");
-    if (login == QLatin1String("yacine"))
-        return QStringLiteral("Yacine2024pass");
-    return QStringLiteral("DemoPass123");
-}
 
 struct MissionFixture {
     std::unique_ptr<testbackend::TestBackend> backend;
@@ -54,26 +37,8 @@ struct MissionFixture {
         backend = testbackend::startSeededBackend();
         hostKey->setCurrentContext(&root);
         Environment::loadFromText(QStringLiteral("APP_MODE=client\nbackendWeb=") + backend->baseUrl());
+        auth = facadetest::registerClientServices({.store = store, .hostKey = hostKey, .pushToken = std::nullopt});
         Locator &locator = Locator::instance();
-        locator.reset();
-        locator.registerSingleton<StorageService>(store);
-        locator.registerSingleton<MessageHostKey>(hostKey);
-        auto config = std::make_shared<ClientAppConfig>();
-        locator.registerSingleton<ClientAppConfig>(config);
-        locator.registerSingleton<AppConfig>(config);
-        auth = std::make_shared<AuthService>(store);
-        locator.registerSingleton<AuthService>(auth);
-        locator.registerSingleton<BSAuthService>(auth);
-        locator.registerSingleton<AuthStateSource>(auth);
-        auto identity = std::make_shared<IdentityClientService>();
-        locator.registerSingleton<IdentityRepository>(identity);
-        locator.registerSingleton<IdentityClientService>(identity);
-        auto facade = std::make_shared<VxServiceClientService>();
-        locator.registerSingleton<VxServiceClientService>(facade);
-        locator.registerSingleton<BackendRepository>(facade);
-        locator.registerSingleton<AuthFacadeCalls>(std::make_shared<FacadeAuthCalls>(facade));
-        locator.registerSingleton<NotificationService>(std::make_shared<facadetest::FixedTokenService>(std::nullopt));
-        registerRepositories(locator);
         provider
             = std::make_unique<MissionProvider>(locator.get<MissionRepository>(), locator.get<RequestRepository>());
     }
@@ -88,7 +53,7 @@ struct MissionFixture {
 
     void signIn(const QString &login)
     {
-        awaitTask(auth->login(AuthModel{login, passwordOf(login), QStringLiteral("passed")}));
+        awaitTask(auth->login(AuthModel{login, testbackend::seededPassword(login), QStringLiteral("passed")}));
     }
 
     void signOut() { awaitTask(auth->closeSession()); }

@@ -108,6 +108,32 @@ void pump(OnboardingNotifier &n)
     QTRY_VERIFY(!n.isLoading());
 }
 
+// A shown window with one item standing for the tour targets `keys`, registered while it
+// lives, so that a check failing half-way leaves no target behind for the next test.
+struct TargetsOnScreen {
+    QQuickWindow window;
+    QQuickItem target;
+    const QStringList keys;
+
+    // An invalid `size` keeps the window's own.
+    explicit TargetsOnScreen(const QStringList &targetKeys, const QSize &size = {})
+        : target(window.contentItem()), keys(targetKeys)
+    {
+        if (size.isValid())
+            window.resize(size);
+        target.setSize(QSizeF(100, 40));
+        for (const QString &key : keys)
+            TourTargetRegistry::instance()->registerItem(key, &target);
+        window.show();
+    }
+    ~TargetsOnScreen()
+    {
+        for (const QString &key : keys)
+            TourTargetRegistry::instance()->unregisterItem(key, &target);
+    }
+    QQuickItem *root() const { return window.contentItem(); }
+};
+
 } // namespace
 
 class OnboardingToursTest : public QObject {
@@ -275,21 +301,15 @@ private slots:
         auto storage = std::make_shared<RecordingStorage>();
         OnboardingNotifier n(storage);
         pump(n);
-        QQuickWindow window;
-        window.resize(800, 600);
-        QQuickItem target(window.contentItem());
-        target.setSize(QSizeF(100, 40));
-        TourTargetRegistry::instance()->registerItem(TourKeys::chatRequests, &target);
-        TourTargetRegistry::instance()->registerItem(TourKeys::chatMissions, &target);
-        window.show();
+        const TargetsOnScreen screen({TourKeys::chatRequests, TourKeys::chatMissions}, QSize(800, 600));
 
         auto steps = buildSteps(postLoginWithChatSteps(Frame::Desktop), nullptr);
-        QVERIFY(n.startAfterLoginInChat(window.contentItem(), steps));
+        QVERIFY(n.startAfterLoginInChat(screen.root(), steps));
         QVERIFY(n.tourActive());
         // Every further start refuses while it runs.
         auto other = buildSteps(chatSteps(Frame::Desktop), nullptr);
-        QVERIFY(!n.startTourChat(window.contentItem(), other));
-        QVERIFY(!n.startPostLogin(window.contentItem(), other));
+        QVERIFY(!n.startTourChat(screen.root(), other));
+        QVERIFY(!n.startPostLogin(screen.root(), other));
         qDeleteAll(other);
 
         // The app-bar steps are not on screen: the kit starts at the chat sidebar.
@@ -303,10 +323,8 @@ private slots:
 
         // The chat tour is done now: it refuses even with no tour active.
         auto chat = buildSteps(chatSteps(Frame::Desktop), nullptr);
-        QVERIFY(!n.startTourChat(window.contentItem(), chat));
+        QVERIFY(!n.startTourChat(screen.root(), chat));
         qDeleteAll(chat);
-        TourTargetRegistry::instance()->unregisterItem(TourKeys::chatRequests, &target);
-        TourTargetRegistry::instance()->unregisterItem(TourKeys::chatMissions, &target);
     }
 
     void failedWriteKeepsTheTourActive()
@@ -314,19 +332,14 @@ private slots:
         auto storage = std::make_shared<RecordingStorage>();
         OnboardingNotifier n(storage);
         pump(n);
-        QQuickWindow window;
-        QQuickItem target(window.contentItem());
-        target.setSize(QSizeF(100, 40));
-        TourTargetRegistry::instance()->registerItem(TourKeys::loginButton, &target);
-        window.show();
+        const TargetsOnScreen screen({TourKeys::loginButton});
         storage->failWrites = true;
-        QVERIFY(n.startPostLogin(window.contentItem(), buildSteps(loginTourSteps(Frame::Desktop), nullptr)));
+        QVERIFY(n.startPostLogin(screen.root(), buildSteps(loginTourSteps(Frame::Desktop), nullptr)));
         QTRY_COMPARE(n.activeTour()->state(), TourController::Showing);
         n.activeTour()->next();
         QCoreApplication::processEvents();
         QVERIFY(n.tourActive());
         QVERIFY(!n.state().isPostLoginDone);
-        TourTargetRegistry::instance()->unregisterItem(TourKeys::loginButton, &target);
     }
 
     void tourWithNothingOnScreenEndsUnstoredAndIsNotRestarted()
@@ -354,19 +367,13 @@ private slots:
         auto storage = std::make_shared<RecordingStorage>();
         OnboardingNotifier n(storage);
         pump(n);
-        QQuickWindow window;
-        window.resize(800, 600);
-        QQuickItem chip(window.contentItem());
-        chip.setSize(QSizeF(100, 40));
-        const QStringList shown{TourKeys::appBarRequests,      TourKeys::appBarMissions,
-                                TourKeys::appBarMessages,      TourKeys::appBarCoins,
-                                TourKeys::appBarNotifications, TourKeys::appBarProfileAfterLogin};
-        for (const QString &key : shown)
-            TourTargetRegistry::instance()->registerItem(key, &chip);
-        window.show();
+        const TargetsOnScreen screen({TourKeys::appBarRequests, TourKeys::appBarMissions, TourKeys::appBarMessages,
+                                      TourKeys::appBarCoins, TourKeys::appBarNotifications,
+                                      TourKeys::appBarProfileAfterLogin},
+                                     QSize(800, 600));
 
         auto steps = buildSteps(mapTourSteps(Frame::Desktop, false) + navbarSteps(Frame::Desktop), nullptr);
-        QVERIFY(n.startMapWithNavBar(window.contentItem(), steps));
+        QVERIFY(n.startMapWithNavBar(screen.root(), steps));
         TourController *tour = n.activeTour();
         QTRY_COMPARE(tour->state(), TourController::Showing);
         tour->next();
@@ -376,13 +383,11 @@ private slots:
         QCOMPARE(storage->writes, QStringList{OnboardingNotifier::globalKey});
         QVERIFY(n.state().isGlobalDone);
 
-        n.decide(Frame::Desktop, QStringLiteral("/home"), n.state(), true, window.contentItem());
+        n.decide(Frame::Desktop, QStringLiteral("/home"), n.state(), true, screen.root());
         QTRY_VERIFY(n.tourActive());
         QCOMPARE(n.activeTour()->steps().first()->targetKey, TourKeys::appBarCoins);
         n.activeTour()->skip();
         QTRY_VERIFY(!n.tourActive());
-        for (const QString &key : shown)
-            TourTargetRegistry::instance()->unregisterItem(key, &chip);
     }
 
     void desktopHandlerRunsAfterAFrame()
@@ -391,19 +396,13 @@ private slots:
         storage->values.insert(OnboardingNotifier::globalKey, QStringLiteral("true"));
         OnboardingNotifier n(storage);
         pump(n);
-        QQuickWindow window;
-        window.resize(400, 300);
-        QQuickItem target(window.contentItem());
-        target.setSize(QSizeF(100, 40));
-        TourTargetRegistry::instance()->registerItem(TourKeys::loginButton, &target);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        n.handleRouteChange(false, QStringLiteral("/login"), window.contentItem());
+        TargetsOnScreen screen({TourKeys::loginButton}, QSize(400, 300));
+        QVERIFY(QTest::qWaitForWindowExposed(&screen.window));
+        n.handleRouteChange(false, QStringLiteral("/login"), screen.root());
         QVERIFY(!n.tourActive());
         QTRY_VERIFY(n.tourActive());
         QCOMPARE(n.activeTour()->stepCount(), 1);
         QCOMPARE(n.activeTour()->steps().first()->targetKey, TourKeys::loginButton);
-        TourTargetRegistry::instance()->unregisterItem(TourKeys::loginButton, &target);
     }
 
     void introVideoFlag_data()

@@ -3,20 +3,13 @@
 // the start-up registers them, and a signed-in user.
 #pragma once
 
-#include "../facade_support/fixed_token_push.h"
+#include "../facade_support/client_services.h"
 #include "await_task.h"
 #include "memory_storage.h"
 
 #include "api_routes.h"
-#include "core/config/client_app_config.h"
-#include "core/services/auth/auth_service.h"
-#include "core/services/auth/facade_auth_calls.h"
-#include "core/services/auth/identity_client_service.h"
-#include "core/services/facade/vx_service_client_service.h"
-#include "core/services/register_dependencies.h"
 #include "services/config/environment.h"
 #include "services/locator/locator.h"
-#include "services/locator/message_host_key.h"
 #include "test_backend.h"
 
 #include <QObject>
@@ -39,26 +32,9 @@ struct Fixture {
         backend = testbackend::startSeededBackend();
         hostKey->setCurrentContext(&root);
         Environment::loadFromText(QStringLiteral("backendWeb=%1\nclientUrl=%2").arg(backend->baseUrl(), clientUrl));
-        Locator &locator = Locator::instance();
-        locator.reset();
-        locator.registerSingleton<StorageService>(store);
-        locator.registerSingleton<MessageHostKey>(hostKey);
-        auto config = std::make_shared<ClientAppConfig>();
-        locator.registerSingleton<ClientAppConfig>(config);
-        locator.registerSingleton<AppConfig>(config);
-        auth = std::make_shared<AuthService>(store);
-        locator.registerSingleton<AuthService>(auth);
-        locator.registerSingleton<BSAuthService>(auth);
-        auto identity = std::make_shared<IdentityClientService>();
-        locator.registerSingleton<IdentityRepository>(identity);
-        locator.registerSingleton<IdentityClientService>(identity);
-        auto service = std::make_shared<VxServiceClientService>();
-        locator.registerSingleton<VxServiceClientService>(service);
-        locator.registerSingleton<AuthFacadeCalls>(std::make_shared<FacadeAuthCalls>(service));
-        locator.registerSingleton<NotificationService>(
-            std::make_shared<facadetest::FixedTokenService>(QStringLiteral("device")));
-        // The client's own registrations: the payment repository comes from here.
-        registerRepositories(locator);
+        // The client's registrations: the payment repository comes from here.
+        auth = facadetest::registerClientServices(
+            {.store = store, .hostKey = hostKey, .pushToken = QStringLiteral("device")});
     }
 
     ~Fixture()

@@ -117,13 +117,15 @@ int main(int argc, char **argv)
     if (QQuickItem *save = e2e::findVisible(view.contentItem(), QStringLiteral("saveProfileButton")))
         QTest::mouseClick(&view, Qt::LeftButton, {},
                           save->mapToScene(QPointF(save->width() / 2, save->height() / 2)).toPoint());
-    QTest::qWaitFor([&] { return profile->fullName() == QStringLiteral("Amina Benali-Saidi"); }, 10000);
+    if (!QTest::qWaitFor([&] { return profile->fullName() == QStringLiteral("Amina Benali-Saidi"); }, 10000))
+        std::fprintf(stderr, "the new name did not arrive\n");
     shoot(QStringLiteral("walk_2_saved"));
     std::printf("saved name: %s, updates sent: %d\n", qPrintable(profile->fullName()),
                 int(backend.requestsTo(QStringLiteral("/users/1/user")).size()));
     profile->startUpdatePhotoFromFile(
         QStringLiteral(TASKLORA_SOURCE_DIR "/client/assets/content/images/go_worker.png"));
-    QTest::qWaitFor([&] { return profile->hasPhoto(); }, 10000);
+    if (!QTest::qWaitFor([&] { return profile->hasPhoto(); }, 10000))
+        std::fprintf(stderr, "the photo did not arrive\n");
     settle(2500);
     shoot(QStringLiteral("walk_3_photo"));
     for (const auto &r : backend.requests())
@@ -143,7 +145,8 @@ int main(int argc, char **argv)
     shoot(QStringLiteral("walk_5_logout_confirm"));
     QTest::keyClick(&view, Qt::Key_Escape);
     profile->startLogout(true);
-    QTest::qWaitFor([&] { return !auth->isConnected(); }, 10000);
+    if (!QTest::qWaitFor([&] { return !auth->isConnected(); }, 10000))
+        std::fprintf(stderr, "the session did not end\n");
     settle(1500);
     shoot(QStringLiteral("walk_6_logged_out"));
     std::printf("after logout: location=%s connected=%d\n", qPrintable(router->location()), int(auth->isConnected()));

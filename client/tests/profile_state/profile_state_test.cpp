@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The profile state holder over loopback against the seeded test back end: filling from the
 // session, saving, photos and gallery, ratings, history and receipts, and the end of a session.
-#include "../facade_support/fixed_token_push.h"
+#include "../facade_support/client_services.h"
 #include "await_task.h"
 #include "memory_storage.h"
 
@@ -69,26 +69,8 @@ class ProfileStateTest : public QObject {
     void wire()
     {
         Environment::loadFromText(QStringLiteral("backendWeb=") + backend->baseUrl());
-        Locator &locator = Locator::instance();
-        locator.reset();
-        locator.registerSingleton<StorageService>(store);
-        locator.registerSingleton<MessageHostKey>(hostKey);
-        auto config = std::make_shared<ClientAppConfig>();
-        locator.registerSingleton<ClientAppConfig>(config);
-        locator.registerSingleton<AppConfig>(config);
-        auth = std::make_shared<AuthService>(store);
-        locator.registerSingleton<AuthService>(auth);
-        locator.registerSingleton<BSAuthService>(auth);
-        locator.registerSingleton<AuthStateSource>(auth);
-        registerSessionHolders(locator, auth);
-        auto identity = std::make_shared<IdentityClientService>();
-        locator.registerSingleton<IdentityRepository>(identity);
-        locator.registerSingleton<IdentityClientService>(identity);
-        auto service = std::make_shared<VxServiceClientService>();
-        locator.registerSingleton<VxServiceClientService>(service);
-        locator.registerSingleton<AuthFacadeCalls>(std::make_shared<FacadeAuthCalls>(service));
-        locator.registerSingleton<NotificationService>(std::make_shared<facadetest::FixedTokenService>(std::nullopt));
-        registerRepositories(locator);
+        auth = facadetest::registerClientServices(
+            {.store = store, .hostKey = hostKey, .pushToken = std::nullopt, .sessionHolders = true});
     }
 
     void signIn(const QString &user, const QString &password)

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: MIT
-// The sign-in and password pages' rules: fields, typing filter, button rules, destinations.
+// The sign-in and password pages' rules: fields, typing filter, button rules, destinations;
+// and the public site's pages that the terms rows of sign-up and payment link to.
+#include "apps/client/authentication/presentation/sign_in_links.h"
 #include "apps/client/authentication/presentation/sign_in_rules.h"
+#include "apps/client/payment/presentation/payment_links.h"
+#include "services/config/environment.h"
 
 #include <QtTest>
 
@@ -132,6 +136,35 @@ private slots:
         QFETCH(bool, mobile);
         QFETCH(QString, location);
         QCOMPARE(SignInRules::signInDestination(from, mobile), location);
+    }
+
+    void sitePages_data()
+    {
+        QTest::addColumn<QString>("site"); // the setting "publicSiteUrl"
+        QTest::addColumn<bool>("payment"); // the payment pages' links, else the sign-up's
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("address");
+        // clang-format off
+        QTest::newRow("terms, no setting") << "" << false << "terms" << "https://www.tasklora.com/term-of-use/";
+        QTest::newRow("privacy, setting with slashes, query and fragment")
+            << "https://site.test/base//?a=1#top" << false << "privacy" << "https://site.test/base/privacy-policy/";
+        QTest::newRow("payment terms, no setting")
+            << "" << true << "terms" << "https://www.tasklora.com/en/conditions-dutilisation-et-de-paiement/";
+        QTest::newRow("payment privacy") << "https://site.test/" << true << "privacy" << "https://site.test/en/privacy/";
+        QTest::newRow("unknown link") << "https://site.test" << false << "help" << "";
+        QTest::newRow("unknown payment link") << "https://site.test" << true << "" << "";
+        // clang-format on
+    }
+    void sitePages()
+    {
+        QFETCH(QString, site);
+        QFETCH(bool, payment);
+        QFETCH(QString, link);
+        QFETCH(QString, address);
+        Environment::loadFromText(site.isEmpty() ? QString() : QStringLiteral("publicSiteUrl=") + site);
+        const QUrl url = payment ? PaymentLinks::pageUrl(link) : SignInLinks::pageUrl(link);
+        Environment::reset();
+        QCOMPARE(url.toString(), address);
     }
 };
 

@@ -35,4 +35,13 @@ std::unique_ptr<TestBackend> startSeededBackend()
     return backend;
 }
 
+QString seededPassword(const QString &login)
+{
+    if (login == QLatin1String("amina"))
+        return QStringLiteral("Amina2024pass");
+    if (login == QLatin1String("yacine"))
+        return QStringLiteral("Yacine2024pass");
+    return QStringLiteral("DemoPass123");
+}
+
 } // namespace testbackend

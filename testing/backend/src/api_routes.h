@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 #include <memory>
 
@@ -17,5 +18,8 @@ void installApiRoutes(TestBackend &backend);
 
 // A back end on a free loopback port, seeded and with every route: what tests use.
 std::unique_ptr<TestBackend> startSeededBackend();
+
+// The password of a seeded user: amina's, yacine's, else the demo user's.
+QString seededPassword(const QString &login);
 
 } // namespace testbackend

@@ -48,6 +48,13 @@ struct Scene {
             return entry;
         });
     }
+    // Attached with `steps` and no start delay, ready to start.
+    void attachNow(TourController &c, const QList<TourStep *> &steps)
+    {
+        c.setStartDelay(0);
+        c.setSteps(steps);
+        attach(c);
+    }
 };
 
 TourStep *makeStep(QObject *owner, const QString &key, bool isLast = false, int duration = 3600000)
@@ -250,9 +257,7 @@ void TourKitTest::completeAndSkipAreReportedOnce()
     scene.addTarget(QStringLiteral("only"), QRectF(10, 10, 50, 50));
     {
         TourController c;
-        c.setStartDelay(0);
-        c.setSteps({makeStep(&c, "only", true)});
-        scene.attach(c);
+        scene.attachNow(c, {makeStep(&c, "only", true)});
         QSignalSpy completed(&c, &TourController::completed);
         QSignalSpy skipped(&c, &TourController::skipped);
         c.start();
@@ -268,9 +273,7 @@ void TourKitTest::completeAndSkipAreReportedOnce()
     }
     {
         TourController c;
-        c.setStartDelay(0);
-        c.setSteps({makeStep(&c, "only"), makeStep(&c, "only", true)});
-        scene.attach(c);
+        scene.attachNow(c, {makeStep(&c, "only"), makeStep(&c, "only", true)});
         QSignalSpy completed(&c, &TourController::completed);
         QSignalSpy skipped(&c, &TourController::skipped);
         c.start();
@@ -291,9 +294,7 @@ void TourKitTest::missingTargetIsSkipped()
     hidden->setVisible(false);
     scene.addTarget(QStringLiteral("c"), QRectF(200, 10, 50, 50));
     TourController c;
-    c.setStartDelay(0);
-    c.setSteps({makeStep(&c, "a"), makeStep(&c, "nowhere"), makeStep(&c, "hidden"), makeStep(&c, "c", true)});
-    scene.attach(c);
+    scene.attachNow(c, {makeStep(&c, "a"), makeStep(&c, "nowhere"), makeStep(&c, "hidden"), makeStep(&c, "c", true)});
     c.start();
     QTRY_COMPARE(c.state(), TourController::Showing);
     c.next();
@@ -308,9 +309,7 @@ void TourKitTest::noStepLeftEndsCompletedOnlyAfterASeenStep()
     scene.addTarget(QStringLiteral("a"), QRectF(10, 10, 50, 50));
     {
         TourController c;
-        c.setStartDelay(0);
-        c.setSteps({makeStep(&c, "a"), makeStep(&c, "nowhere", true)});
-        scene.attach(c);
+        scene.attachNow(c, {makeStep(&c, "a"), makeStep(&c, "nowhere", true)});
         QSignalSpy completed(&c, &TourController::completed);
         QSignalSpy skipped(&c, &TourController::skipped);
         c.start();
@@ -324,9 +323,7 @@ void TourKitTest::noStepLeftEndsCompletedOnlyAfterASeenStep()
     }
     {
         TourController c;
-        c.setStartDelay(0);
-        c.setSteps({makeStep(&c, "nowhere"), makeStep(&c, "gone", true)});
-        scene.attach(c);
+        scene.attachNow(c, {makeStep(&c, "nowhere"), makeStep(&c, "gone", true)});
         QSignalSpy completed(&c, &TourController::completed);
         QSignalSpy skipped(&c, &TourController::skipped);
         c.start();
@@ -345,9 +342,7 @@ void TourKitTest::aTargetThatLeavesTheScreenIsPassedOver()
     QQuickItem *a = scene.addTarget(QStringLiteral("a"), QRectF(10, 10, 50, 50));
     QQuickItem *b = scene.addTarget(QStringLiteral("b"), QRectF(100, 10, 50, 50));
     TourController c;
-    c.setStartDelay(0);
-    c.setSteps({makeStep(&c, "a"), makeStep(&c, "b", true)});
-    scene.attach(c);
+    scene.attachNow(c, {makeStep(&c, "a"), makeStep(&c, "b", true)});
     QSignalSpy completed(&c, &TourController::completed);
     c.start();
     QTRY_COMPARE(c.state(), TourController::Showing);
@@ -376,9 +371,7 @@ void TourKitTest::autoAdvance()
     scene.addTarget(QStringLiteral("b"), QRectF(100, 10, 50, 50));
     {
         TourController c;
-        c.setStartDelay(0);
-        c.setSteps({makeStep(&c, "a", false, 30), makeStep(&c, "b", true, 30)});
-        scene.attach(c);
+        scene.attachNow(c, {makeStep(&c, "a", false, 30), makeStep(&c, "b", true, 30)});
         QSignalSpy completed(&c, &TourController::completed);
         c.start();
         QTRY_COMPARE(c.currentIndex(), 1);
@@ -390,9 +383,7 @@ void TourKitTest::autoAdvance()
     {
         // The tour's last step when it is not marked last completes by itself.
         TourController c;
-        c.setStartDelay(0);
-        c.setSteps({makeStep(&c, "a", false, 30)});
-        scene.attach(c);
+        scene.attachNow(c, {makeStep(&c, "a", false, 30)});
         QSignalSpy completed(&c, &TourController::completed);
         c.start();
         QVERIFY(completed.wait(5000));
@@ -406,9 +397,7 @@ void TourKitTest::staleCardTimerNeverFires()
     scene.addTarget(QStringLiteral("a"), QRectF(10, 10, 50, 50));
     scene.addTarget(QStringLiteral("b"), QRectF(100, 10, 50, 50));
     TourController c;
-    c.setStartDelay(0);
-    c.setSteps({makeStep(&c, "a", false, 60), makeStep(&c, "b", true)});
-    scene.attach(c);
+    scene.attachNow(c, {makeStep(&c, "a", false, 60), makeStep(&c, "b", true)});
     QSignalSpy completed(&c, &TourController::completed);
     QSignalSpy index(&c, &TourController::currentIndexChanged);
     c.start();
@@ -421,9 +410,7 @@ void TourKitTest::staleCardTimerNeverFires()
 
     // Skipping while a timer runs leaves nothing behind either.
     TourController d;
-    d.setStartDelay(0);
-    d.setSteps({makeStep(&d, "a", false, 60), makeStep(&d, "b", true)});
-    scene.attach(d);
+    scene.attachNow(d, {makeStep(&d, "a", false, 60), makeStep(&d, "b", true)});
     QSignalSpy dIndex(&d, &TourController::currentIndexChanged);
     d.start();
     QTRY_COMPARE(d.state(), TourController::Showing);
@@ -439,9 +426,7 @@ void TourKitTest::keyHandlingOnController()
     scene.addTarget(QStringLiteral("b"), QRectF(100, 10, 50, 50));
     scene.addTarget(QStringLiteral("c"), QRectF(200, 10, 50, 50));
     TourController c;
-    c.setStartDelay(0);
-    c.setSteps({makeStep(&c, "a"), makeStep(&c, "b"), makeStep(&c, "c", true)});
-    scene.attach(c);
+    scene.attachNow(c, {makeStep(&c, "a"), makeStep(&c, "b"), makeStep(&c, "c", true)});
     QSignalSpy skipped(&c, &TourController::skipped);
     c.start();
     QTRY_COMPARE(c.state(), TourController::Showing);

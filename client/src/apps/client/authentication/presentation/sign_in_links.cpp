@@ -15,19 +15,21 @@ QUrl SignInLinks::siteUrl()
     return QUrl(QStringLiteral("https://www.tasklora.com"));
 }
 
-QUrl SignInLinks::pageUrl(const QString &link)
+QUrl SignInLinks::sitePage(const QString &path)
 {
-    QString path;
-    if (link == QLatin1String("terms"))
-        path = QStringLiteral("/term-of-use/");
-    else if (link == QLatin1String("privacy"))
-        path = QStringLiteral("/privacy-policy/");
-    else
-        return {};
     QString base = siteUrl().toString(QUrl::RemoveQuery | QUrl::RemoveFragment);
     while (base.endsWith(QLatin1Char('/')))
         base.chop(1);
     return QUrl(base + path);
+}
+
+QUrl SignInLinks::pageUrl(const QString &link)
+{
+    if (link == QLatin1String("terms"))
+        return sitePage(QStringLiteral("/term-of-use/"));
+    if (link == QLatin1String("privacy"))
+        return sitePage(QStringLiteral("/privacy-policy/"));
+    return {};
 }
 
 QString SignInLinks::termsSentence(const QString &agree, const QString &terms, const QString &andWord,
@@ -37,9 +39,13 @@ QString SignInLinks::termsSentence(const QString &agree, const QString &terms, c
         .arg(agree.toHtmlEscaped(), terms.toHtmlEscaped(), andWord.toHtmlEscaped(), privacy.toHtmlEscaped());
 }
 
-void SignInLinks::open(const QString &link)
+void SignInLinks::openWebPage(const QUrl &url)
 {
-    const QUrl url = pageUrl(link);
     if (url.isValid() && (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http")))
         QDesktopServices::openUrl(url);
+}
+
+void SignInLinks::open(const QString &link)
+{
+    openWebPage(pageUrl(link));
 }

@@ -16,8 +16,12 @@ public:
     using QObject::QObject;
 
     static QUrl siteUrl();
+    // `path` on the site, whatever query, fragment or trailing slash the setting has.
+    static QUrl sitePage(const QString &path);
     // "terms" or "privacy" to the page's address; anything else to nothing.
     static QUrl pageUrl(const QString &link);
+    // Opens a web address in the system's browser; nothing else is handed over.
+    static void openWebPage(const QUrl &url);
 
     // The row's sentence as styled text: the translated parts escaped, the two links marked.
     Q_INVOKABLE static QString termsSentence(const QString &agree, const QString &terms, const QString &andWord,

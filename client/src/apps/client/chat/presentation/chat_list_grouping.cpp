@@ -95,4 +95,21 @@ QString missionLogLine(const ChatSummary &chat)
         + QStringLiteral(" | missionTitle: ") + show(chat.missionTitle);
 }
 
+ChatListRow tileRow(const ChatSummary &chat, ChatOrigin origin, const QString &title, int depth,
+                    const QHash<QString, int> &unreadCounts, const QString &currentChatId)
+{
+    ChatListRow row;
+    row.kind = ChatListRow::Tile;
+    row.key = QStringLiteral("tile:") + QString::number(int(origin)) + QLatin1Char(':') + chat.chatId;
+    row.title = title;
+    row.chatId = chat.chatId;
+    row.origin = int(origin);
+    row.unreadCount = unreadCounts.value(chat.chatId, 0);
+    row.badgeText = badgeText(row.unreadCount);
+    row.current = chat.chatId == currentChatId;
+    row.avatarPath = avatarPath(chat);
+    row.depth = depth;
+    return row;
+}
+
 } // namespace ChatListGrouping

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "apps/client/chat/application/chat_lifecycle_engine.h"
+#include "apps/client/chat/presentation/chat_list_rows_model.h"
 
 #include <QHash>
 #include <QList>
@@ -35,5 +36,10 @@ QString phoneMissionLabel(const ChatSummary &chat);
 QString avatarPath(const ChatSummary &chat);
 // What the "My_missions" section writes to the console for each of its chats.
 QString missionLogLine(const ChatSummary &chat);
+
+// A chat's tile in either list, selecting with `origin`: its unread badge, whether it is the
+// open chat, its avatar; no subtitle.
+ChatListRow tileRow(const ChatSummary &chat, ChatOrigin origin, const QString &title, int depth,
+                    const QHash<QString, int> &unreadCounts, const QString &currentChatId);
 
 } // namespace ChatListGrouping

@@ -11,18 +11,7 @@ namespace {
 ChatListRow phoneTile(const ChatSummary &chat, const ChatProvider::State &state, ChatOrigin origin,
                       const QString &title, int depth)
 {
-    ChatListRow row;
-    row.kind = ChatListRow::Tile;
-    row.key = QStringLiteral("tile:") + QString::number(int(origin)) + QLatin1Char(':') + chat.chatId;
-    row.title = title;
-    row.chatId = chat.chatId;
-    row.origin = int(origin);
-    row.unreadCount = state.unreadCounts.value(chat.chatId, 0);
-    row.badgeText = ChatListGrouping::badgeText(row.unreadCount);
-    row.current = chat.chatId == state.currentChatId;
-    row.avatarPath = ChatListGrouping::avatarPath(chat);
-    row.depth = depth;
-    return row;
+    return ChatListGrouping::tileRow(chat, origin, title, depth, state.unreadCounts, state.currentChatId);
 }
 
 QString requestGroupLabel(const ChatSummary &chat)

@@ -12,18 +12,9 @@ namespace {
 ChatListRow sidebarTile(const ChatSummary &chat, const ChatProvider::State &state, ChatOrigin origin, int depth,
                         const QString &titleOverride = {})
 {
-    ChatListRow row;
-    row.kind = ChatListRow::Tile;
-    row.key = QStringLiteral("tile:") + QString::number(int(origin)) + QLatin1Char(':') + chat.chatId;
-    row.title = titleOverride.isEmpty() ? chat.title : titleOverride;
+    ChatListRow row = ChatListGrouping::tileRow(chat, origin, titleOverride.isEmpty() ? chat.title : titleOverride,
+                                                depth, state.unreadCounts, state.currentChatId);
     row.subtitle = chat.subtitle.isEmpty() ? qtTrId("Click_to_show_messages") : chat.subtitle;
-    row.chatId = chat.chatId;
-    row.origin = int(origin);
-    row.unreadCount = state.unreadCounts.value(chat.chatId, 0);
-    row.badgeText = ChatListGrouping::badgeText(row.unreadCount);
-    row.current = chat.chatId == state.currentChatId;
-    row.avatarPath = ChatListGrouping::avatarPath(chat);
-    row.depth = depth;
     return row;
 }
 

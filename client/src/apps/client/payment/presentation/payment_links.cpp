@@ -3,7 +3,6 @@
 
 #include "apps/client/authentication/presentation/sign_in_links.h"
 
-#include <QDesktopServices>
 #include <QHostAddress>
 
 namespace {
@@ -62,22 +61,14 @@ QUrl PaymentLinks::siteUrl()
 
 QUrl PaymentLinks::pageUrl(const QString &link)
 {
-    QString path;
     if (link == QLatin1String("terms"))
-        path = QStringLiteral("/en/conditions-dutilisation-et-de-paiement/");
-    else if (link == QLatin1String("privacy"))
-        path = QStringLiteral("/en/privacy/");
-    else
-        return {};
-    QString base = siteUrl().toString(QUrl::RemoveQuery | QUrl::RemoveFragment);
-    while (base.endsWith(QLatin1Char('/')))
-        base.chop(1);
-    return QUrl(base + path);
+        return SignInLinks::sitePage(QStringLiteral("/en/conditions-dutilisation-et-de-paiement/"));
+    if (link == QLatin1String("privacy"))
+        return SignInLinks::sitePage(QStringLiteral("/en/privacy/"));
+    return {};
 }
 
 void PaymentLinks::open(const QString &link)
 {
-    const QUrl url = pageUrl(link);
-    if (url.isValid() && (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http")))
-        QDesktopServices::openUrl(url);
+    SignInLinks::openWebPage(pageUrl(link));
 }

@@ -10,6 +10,23 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+namespace {
+
+// A receipt's bytes; none without a transaction or a holder, or when the download failed.
+QCoro::Task<std::optional<QByteArray>> downloadedReceipt(QPointer<PaymentProvider> provider, QString transactionId)
+{
+    std::optional<QByteArray> bytes;
+    if (transactionId.isEmpty() || !provider)
+        co_return bytes;
+    try {
+        bytes = co_await provider->downloadReceipt(transactionId);
+    } catch (...) {
+    }
+    co_return bytes;
+}
+
+} // namespace
+
 PaymentSuccessModel::PaymentSuccessModel(QObject *parent)
     : PaymentSuccessModel(&PaymentProvider::paymentProvider(), parent)
 {
@@ -164,14 +181,7 @@ QCoro::Task<> PaymentSuccessModel::print()
 {
     QPointer<PaymentSuccessModel> self(this);
     const QString id = transactionId();
-    QPointer<PaymentProvider> provider = m_provider;
-    std::optional<QByteArray> bytes;
-    try {
-        if (id.isEmpty() || !provider)
-            throw std::runtime_error("no receipt");
-        bytes = co_await provider->downloadReceipt(id);
-    } catch (...) {
-    }
+    const std::optional<QByteArray> bytes = co_await downloadedReceipt(m_provider, id);
     if (!self)
         co_return;
     auto failed = [self] {
@@ -192,14 +202,7 @@ QCoro::Task<> PaymentSuccessModel::download()
 {
     QPointer<PaymentSuccessModel> self(this);
     const QString id = transactionId();
-    QPointer<PaymentProvider> provider = m_provider;
-    std::optional<QByteArray> bytes;
-    try {
-        if (id.isEmpty() || !provider)
-            throw std::runtime_error("no receipt");
-        bytes = co_await provider->downloadReceipt(id);
-    } catch (...) {
-    }
+    const std::optional<QByteArray> bytes = co_await downloadedReceipt(m_provider, id);
     if (!self)
         co_return;
     QString path;
