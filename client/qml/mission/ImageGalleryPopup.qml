@@ -81,14 +81,14 @@ Popup {
                     NetworkImageViewer {
                         id: remote
                         anchors.fill: parent
-                        visible: !ImageGalleryModel.isLocal(page.modelData)
+                        visible: !gallery.isLocal(page.modelData)
                         path: visible ? page.modelData : ""
                         fillMode: Image.PreserveAspectFit
                     }
                     Image {
                         id: local
                         anchors.fill: parent
-                        visible: ImageGalleryModel.isLocal(page.modelData)
+                        visible: gallery.isLocal(page.modelData)
                         source: visible ? page.modelData : ""
                         fillMode: Image.PreserveAspectFit
                         asynchronous: true

@@ -15,6 +15,9 @@
 
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 
@@ -166,6 +169,40 @@ private slots:
         QVERIFY(catalog.setActiveLocale(QStringLiteral("fr_FR")));
         const QString text = missionfailure::textOf(std::make_exception_ptr(ConnectionFailure()));
         QCOMPARE(text, QStringLiteral("Échec : une erreur s'est produite"));
+    }
+
+    // The gallery shows a local picture as it is and a stored one through the back end, in
+    // one list, without script errors.
+    void galleryTellsLocalFromStoredPictures()
+    {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("Error|is not a function")));
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        QQuickWindow window;
+        window.resize(800, 600);
+        QQmlComponent component(&engine);
+        component.setData(R"(
+            import QtQuick
+            import Tasklora.Client
+            Item {
+                anchors.fill: parent
+                property alias popup: popup
+                ImageGalleryPopup {
+                    id: popup
+                    pictures: ["qrc:/content/images/mapone.png", "mission/m-1/attachement/f-1/download"]
+                }
+            })",
+                          QUrl());
+        std::unique_ptr<QQuickItem> root(qobject_cast<QQuickItem *>(component.create()));
+        QVERIFY2(root, qPrintable(component.errorString()));
+        root->setParentItem(window.contentItem());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *popup = root->property("popup").value<QObject *>();
+        QVERIFY(QMetaObject::invokeMethod(popup, "open"));
+        QTRY_VERIFY(popup->property("opened").toBool());
+        QSignalSpy frame(&window, &QQuickWindow::frameSwapped);
+        QVERIFY(frame.wait(5000));
     }
 };
 
