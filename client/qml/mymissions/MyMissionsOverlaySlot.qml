@@ -6,9 +6,9 @@ import Tasklora.Client
 
 // Where a child route of "/myMissions" draws over the list: the rating form, a requester's
 // profile and the report form centred over a dimmed list (the report form on wide windows
-// only); every other child page on desktop and tablet in a
-// 400-wide panel against the right edge, with a second 400-wide column to its left for the chat beside a mission, and on
-// phones in a sheet from the bottom. Closing returns to "myMissions".
+// only); every other child page on desktop and tablet in a 400-wide panel against the right
+// edge, with a second 400-wide column to its left for the chat beside a mission, and on phones
+// in a sheet from the bottom. Closing returns to "myMissions".
 Item {
     id: slot
 
