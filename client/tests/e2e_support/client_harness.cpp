@@ -196,10 +196,14 @@ bool ClientHarness::startSignedIn(const QString &login, StartOptions options)
 bool ClientHarness::signIn(const QString &login)
 {
     const auto auth = Locator::instance().get<AuthService>();
-    const AppView granted
-        = awaitTask(auth->login(AuthModel{login, testbackend::seededPassword(login), QStringLiteral("passed")}));
-    if (granted != AppView::client)
-        return fail(login + QStringLiteral(" was not signed in"));
+    try {
+        const AppView granted
+            = awaitTask(auth->login(AuthModel{login, testbackend::seededPassword(login), QStringLiteral("passed")}));
+        if (granted != AppView::client)
+            return fail(login + QStringLiteral(" was not signed in"));
+    } catch (const std::exception &refused) {
+        return fail(login + QStringLiteral(" was refused: ") + QString::fromUtf8(refused.what()));
+    }
     return true;
 }
 
