@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import "MapIcons.js" as MapIcons
 
 // The mission pin: its head grows to 1.08 and its glow widens (blur 8 to 20, spread 0
@@ -26,15 +25,30 @@ Column {
         width: head.width
         height: head.height
         scale: root.headScale
-        RectangularGlow {
+        // The glow: rounded layers stacked from the head outwards, each a little wider and
+        // all faint, so that the middle is strongest. Drawn in the same pass as the head; a
+        // shader glow cost a second frame at every step of the pulse.
+        Item {
+            id: glow
             anchors.fill: parent
             anchors.margins: -0.5 * root.wave
             anchors.topMargin: 4 - 0.5 * root.wave
             anchors.bottomMargin: -4 - 0.5 * root.wave
-            glowRadius: (8 + 2 * root.wave) / 2
-            spread: 0.1
-            cornerRadius: 14 + glowRadius
-            color: Qt.rgba(root.color.r, root.color.g, root.color.b, 0.35)
+            readonly property real reach: (8 + 2 * root.wave) / 2
+            readonly property color tint: Qt.rgba(root.color.r, root.color.g, root.color.b, 0.3 / 5)
+            Repeater {
+                model: 5
+                Rectangle {
+                    required property int index
+                    readonly property real grow: glow.reach * (index + 1) / 5
+                    x: -grow
+                    y: -grow
+                    width: glow.width + 2 * grow
+                    height: glow.height + 2 * grow
+                    radius: 14 + grow
+                    color: glow.tint
+                }
+            }
         }
         Rectangle {
             id: head
