@@ -43,11 +43,16 @@ QString CommunityNavigation::reportCloseTarget(bool fromRequest, const QString &
 {
     if (!profileUri.isEmpty() && RouteLocation::isInApp(profileUri))
         return profileUri;
+    return profileLocation(fromRequest, reportedUserId, missionId);
+}
+
+QString CommunityNavigation::profileLocation(bool fromRequest, const QString &userId, const QString &missionId)
+{
     const QString name
         = fromRequest ? QStringLiteral("viewOtherUserProfileFromRequset") : QStringLiteral("viewOtherUserProfile");
     return DefaultRouter::routerProvider()
         .table()
-        .locationFor(name, {{QStringLiteral("id"), reportedUserId}, {QStringLiteral("missionId"), missionId}})
+        .locationFor(name, {{QStringLiteral("id"), userId}, {QStringLiteral("missionId"), missionId}})
         .value_or(QString());
 }
 

@@ -31,6 +31,8 @@ public:
     // profile of that origin.
     Q_INVOKABLE static QString reportCloseTarget(bool fromRequest, const QString &profileUri,
                                                  const QString &reportedUserId, const QString &missionId);
+    // The profile of `userId` over the mission panel of that origin.
+    static QString profileLocation(bool fromRequest, const QString &userId, const QString &missionId);
 
     // The router's go to a target; an empty target goes back one page.
     Q_INVOKABLE static void goTo(const QString &location);

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "report_abuse_from_mission_model.h"
 
+#include "apps/client/community/community_navigation.h"
 #include "apps/client/community/open_mission_source.h"
 #include "apps/client/other_user_profile/other_user_profile_provider.h"
-#include "apps/client/router/default_router.h"
 
 ReportAbuseFromMissionModel::ReportAbuseFromMissionModel(QObject *parent)
     : ReportAbuseFromMissionModel(OpenMissionSource::instance(), parent)
@@ -63,15 +63,9 @@ QString ReportAbuseFromMissionModel::missionId() const
 
 QString ReportAbuseFromMissionModel::besideTarget() const
 {
-    const QString userId = profileUserId();
-    const QString mission = missionId();
-    if (userId.isEmpty() || mission.isEmpty())
+    if (!underlayShown())
         return {};
-    return DefaultRouter::routerProvider()
-        .table()
-        .locationFor(QStringLiteral("viewOtherUserProfile"),
-                     {{QStringLiteral("id"), userId}, {QStringLiteral("missionId"), mission}})
-        .value_or(QString());
+    return CommunityNavigation::profileLocation(false, profileUserId(), missionId());
 }
 
 bool ReportAbuseFromMissionModel::tapBeside()
@@ -79,6 +73,6 @@ bool ReportAbuseFromMissionModel::tapBeside()
     const QString target = besideTarget();
     if (target.isEmpty())
         return false;
-    DefaultRouter::routerProvider().go(target);
+    CommunityNavigation::goTo(target);
     return true;
 }

@@ -132,25 +132,28 @@ void MissionProvider::onAuthStateChanged()
     if (key == m_userKey)
         return;
     m_userKey = key;
-    // Answers asked for by the previous user are dropped from now on.
-    ++m_userEpoch;
-    m_appliedUpdate.reset();
+    // The map's filters and search area stay; everything the previous user had goes.
     MissionState fresh;
     fresh.typeSelected = m_state.typeSelected;
     fresh.categoriesSelected = m_state.categoriesSelected;
     fresh.searchCentre = m_state.searchCentre;
     fresh.searchRadius = m_state.searchRadius;
-    replaceState(std::move(fresh));
+    startOver(std::move(fresh));
 }
 
 void MissionProvider::resetToInitialState()
 {
-    // As for a new user: nothing asked for before the reset lands in the fresh state.
+    startOver(MissionState{});
+    emit wasReset();
+}
+
+void MissionProvider::startOver(MissionState fresh)
+{
+    // Answers to calls made before are dropped from now on.
     ++m_userEpoch;
     m_appliedUpdate.reset();
     m_submitBlockedUntil.reset();
-    replaceState(MissionState{});
-    emit wasReset();
+    replaceState(std::move(fresh));
 }
 
 // --- The open mission -----------------------------------------------------------------------

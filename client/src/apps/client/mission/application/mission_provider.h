@@ -360,6 +360,8 @@ protected:
 
 private:
     void onAuthStateChanged();
+    // `fresh` becomes the state; nothing asked for before lands in it.
+    void startOver(MissionState fresh);
     QCoro::Task<> checkLinkInProgress(QString missionId, Ticket guard);
     // Appends photos read from files, in one replacement.
     void appendPhotos(const QList<UploadPart> &parts);

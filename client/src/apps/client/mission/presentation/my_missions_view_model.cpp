@@ -30,7 +30,12 @@ void MyMissionsViewModel::startOver()
     }
     // A list on screen loads its first page again, as a page built anew would.
     if (m_started)
-        loadPage(0, 100);
+        loadFirstPage();
+}
+
+void MyMissionsViewModel::loadFirstPage()
+{
+    loadPage(0, 100);
 }
 
 DisplayPinListModel *MyMissionsViewModel::missions() const
@@ -74,7 +79,7 @@ void MyMissionsViewModel::start()
     if (m_started)
         return;
     m_started = true;
-    loadPage(0, 100);
+    loadFirstPage();
 }
 
 void MyMissionsViewModel::search(const QString &text)

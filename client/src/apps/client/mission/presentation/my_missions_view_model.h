@@ -66,6 +66,7 @@ signals:
 
 private:
     void startOver();
+    void loadFirstPage();
     QCoro::Task<> loadPage(qint64 pageIndex, qint64 pageSize);
     QCoro::Task<> runMarkDone(QString missionId);
     QCoro::Task<> runDelete(QString missionId, bool mobile);
