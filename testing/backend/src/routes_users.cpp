@@ -104,17 +104,18 @@ Json storedFile(TestBackend &backend, const Part &part)
                 {"content_type", part.contentType.isEmpty() ? Json() : Json(str(part.contentType))}};
 }
 
-// The user named in the path, only when it is the signed-in one.
-Json *ownUser(TestBackend &backend, const Request &r, Response &refusal)
+// A route on the user named in the path, run only when it is the signed-in one; the handler
+// gets that user's record.
+template<typename Handler> auto onOwnUser(TestBackend &backend, Handler handler)
 {
-    Json *user = findById(backend.data()["users"], r.params.value(QStringLiteral("user_id")));
-    if (!user)
-        refusal = notFound(QStringLiteral("User"));
-    else if ((*user)["id"] != currentUser(backend, r)["id"]) {
-        refusal = forbidden();
-        user = nullptr;
-    }
-    return user;
+    return [&backend, handler](const Request &r) -> Response {
+        Json *user = findById(backend.data()["users"], r.params.value(QStringLiteral("user_id")));
+        if (!user)
+            return notFound(QStringLiteral("User"));
+        if ((*user)["id"] != currentUser(backend, r)["id"])
+            return forbidden();
+        return handler(r, *user);
+    };
 }
 
 void installUsers(TestBackend &b)
@@ -127,95 +128,75 @@ void installUsers(TestBackend &b)
         },
         true);
 
-    b.addRoute(
-        "PUT", QStringLiteral("/users/{user_id}/user"),
-        [&b](const Request &r) {
-            Response refusal;
-            Json *user = ownUser(b, r, refusal);
-            if (!user)
-                return refusal;
-            const auto body = r.jsonBody();
-            if (!body || !body->is_object())
-                return badRequest(QStringLiteral("Invalid body"));
-            // A null member leaves the stored value as it is.
-            for (const auto &[key, value] : body->items()) {
-                if (!value.is_null())
-                    (*user)[key] = value;
-            }
-            return Response::json(userRecord(*user));
-        },
-        true);
+    b.addRoute("PUT", QStringLiteral("/users/{user_id}/user"),
+               onOwnUser(b,
+                         [](const Request &r, Json &user) {
+                             const auto body = r.jsonBody();
+                             if (!body || !body->is_object())
+                                 return badRequest(QStringLiteral("Invalid body"));
+                             // A null member leaves the stored value as it is.
+                             for (const auto &[key, value] : body->items()) {
+                                 if (!value.is_null())
+                                     user[key] = value;
+                             }
+                             return Response::json(userRecord(user));
+                         }),
+               true);
 
-    b.addRoute(
-        "POST", QStringLiteral("/users/upload_user_photo/{user_id}/photo"),
-        [&b](const Request &r) {
-            Response refusal;
-            Json *user = ownUser(b, r, refusal);
-            if (!user)
-                return refusal;
-            const QList<Part> parts = multipartParts(r);
-            if (parts.size() != 1 || parts[0].name != QLatin1String("file"))
-                return badRequest(QStringLiteral("One file expected"));
-            const Json file = storedFile(b, parts[0]);
-            (*user)["photo_id"] = file["file_id"];
-            (*user)["photo_file"] = file;
-            return Response::json(userRecord(*user));
-        },
-        true);
+    b.addRoute("POST", QStringLiteral("/users/upload_user_photo/{user_id}/photo"),
+               onOwnUser(b,
+                         [&b](const Request &r, Json &user) {
+                             const QList<Part> parts = multipartParts(r);
+                             if (parts.size() != 1 || parts[0].name != QLatin1String("file"))
+                                 return badRequest(QStringLiteral("One file expected"));
+                             const Json file = storedFile(b, parts[0]);
+                             user["photo_id"] = file["file_id"];
+                             user["photo_file"] = file;
+                             return Response::json(userRecord(user));
+                         }),
+               true);
 
-    b.addRoute(
-        "DELETE", QStringLiteral("/users/delete_photo/{user_id}/{photo_id}"),
-        [&b](const Request &r) {
-            Response refusal;
-            Json *user = ownUser(b, r, refusal);
-            if (!user)
-                return refusal;
-            if (qstr((*user)["photo_id"]) != r.params.value(QStringLiteral("photo_id")))
-                return notFound(QStringLiteral("Photo"));
-            (*user)["photo_id"] = nullptr;
-            user->erase("photo_file");
-            return Response::json(userRecord(*user));
-        },
-        true);
+    b.addRoute("DELETE", QStringLiteral("/users/delete_photo/{user_id}/{photo_id}"),
+               onOwnUser(b,
+                         [](const Request &r, Json &user) {
+                             if (qstr(user["photo_id"]) != r.params.value(QStringLiteral("photo_id")))
+                                 return notFound(QStringLiteral("Photo"));
+                             user["photo_id"] = nullptr;
+                             user.erase("photo_file");
+                             return Response::json(userRecord(user));
+                         }),
+               true);
 
-    b.addRoute(
-        "POST", QStringLiteral("/users/upload_user_photo/{user_id}/work-gallery"),
-        [&b](const Request &r) {
-            Response refusal;
-            Json *user = ownUser(b, r, refusal);
-            if (!user)
-                return refusal;
-            // The client sends the gallery with every profile save, also without a file.
-            const QList<Part> parts = multipartParts(r);
-            if (!(*user)["work_gallery"].is_array())
-                (*user)["work_gallery"] = Json::array();
-            for (const Part &part : parts) {
-                if (part.name != QLatin1String("files"))
-                    return badRequest(QStringLiteral("Unexpected field"));
-                (*user)["work_gallery"].push_back(storedFile(b, part));
-            }
-            return Response::json(userRecord(*user));
-        },
-        true);
+    b.addRoute("POST", QStringLiteral("/users/upload_user_photo/{user_id}/work-gallery"),
+               onOwnUser(b,
+                         [&b](const Request &r, Json &user) {
+                             // The client sends the gallery with every profile save, also without a file.
+                             const QList<Part> parts = multipartParts(r);
+                             if (!user["work_gallery"].is_array())
+                                 user["work_gallery"] = Json::array();
+                             for (const Part &part : parts) {
+                                 if (part.name != QLatin1String("files"))
+                                     return badRequest(QStringLiteral("Unexpected field"));
+                                 user["work_gallery"].push_back(storedFile(b, part));
+                             }
+                             return Response::json(userRecord(user));
+                         }),
+               true);
 
-    b.addRoute(
-        "DELETE", QStringLiteral("/users/delete_work_gallery_photo/{user_id}/work-gallery/{file_id}"),
-        [&b](const Request &r) {
-            Response refusal;
-            Json *user = ownUser(b, r, refusal);
-            if (!user)
-                return refusal;
-            Json &gallery = (*user)["work_gallery"];
-            const QString fileId = r.params.value(QStringLiteral("file_id"));
-            for (auto it = gallery.begin(); gallery.is_array() && it != gallery.end(); ++it) {
-                if (qstr((*it)["file_id"]) == fileId) {
-                    gallery.erase(it);
-                    return message(QStringLiteral("File deleted"));
-                }
-            }
-            return notFound(QStringLiteral("File"));
-        },
-        true);
+    b.addRoute("DELETE", QStringLiteral("/users/delete_work_gallery_photo/{user_id}/work-gallery/{file_id}"),
+               onOwnUser(b,
+                         [](const Request &r, Json &user) {
+                             Json &gallery = user["work_gallery"];
+                             const QString fileId = r.params.value(QStringLiteral("file_id"));
+                             for (auto it = gallery.begin(); gallery.is_array() && it != gallery.end(); ++it) {
+                                 if (qstr((*it)["file_id"]) == fileId) {
+                                     gallery.erase(it);
+                                     return message(QStringLiteral("File deleted"));
+                                 }
+                             }
+                             return notFound(QStringLiteral("File"));
+                         }),
+               true);
 
     b.addRoute(
         "PUT", QStringLiteral("/users/report-abuse-user/{user_id}"),
