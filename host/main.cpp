@@ -27,6 +27,8 @@ int main(int argc, char *argv[])
     // What the Windows build reads from its version resource.
     QCoreApplication::setApplicationName(QStringLiteral(TASKLORA_PRODUCT_NAME));
     QCoreApplication::setApplicationVersion(QStringLiteral(TASKLORA_VERSION_TEXT));
+    // Ties the window to the installed desktop entry (its name and icon in the task bar).
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.tasklora.client"));
 
     engine::Project project = engine::Project::besideExecutable(QCoreApplication::applicationDirPath());
     project.entrypointArguments = QCoreApplication::arguments().mid(1);

@@ -7,6 +7,8 @@
 #    SVG itself is smaller), losslessly optimised. The names the client loads as ".gif" become
 #    single-frame 300 px GIFs instead.
 #  - client/assets/content/services/src: the square category tiles, 400 px.
+#  - client/assets/images/tasklora_icon.svg: the desktop icon of the package in the usual
+#    hicolor sizes (packaging/linux/icons/<size>x<size>/com.tasklora.client.png).
 # The PNGs stay 8-bit RGBA: Qt Quick dithers a palette PNG visibly when it scales it down.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -61,4 +63,11 @@ src=client/assets/content/services/src
 out=client/assets/content/services
 for svg in "$src"/*.svg; do
   png "$svg" "$out/$(basename "$svg" .svg).png" 400
+done
+
+for size in 16 24 32 48 64 128 256 512; do
+  out=packaging/linux/icons/${size}x${size}/com.tasklora.client.png
+  rsvg-convert -w "$size" -h "$size" -b none client/assets/images/tasklora_icon.svg -o "$out"
+  optipng -quiet -o5 -nc -nb -strip all "$out"
+  echo "$out: $(stat -c %s "$out") bytes"
 done
