@@ -5,8 +5,8 @@ import "app"
 import "root"
 
 // The root of the view tree: below the restart view (rebuilt on every change of language)
-// the root frame around the router's pages and the one toast host, mirrored for
-// right-to-left locales.
+// the root frame around the router's pages, the one toast host and the one result dialog,
+// mirrored for right-to-left locales.
 Rectangle {
     id: root
 
@@ -28,6 +28,7 @@ Rectangle {
                 ToastHost {
                     anchors.fill: parent
                 }
+                ResultDialogHost {}
             }
         }
     }

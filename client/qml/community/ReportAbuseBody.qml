@@ -22,7 +22,7 @@ Column {
         reportedUserId: body.reportedUserId
         onSent: {
             // The confirmation belongs to the window: it stays while the page goes.
-            CommunityNavigation.showReportSent(body)
+            CommunityNavigation.showReportSent()
             body.closeRequested()
         }
     }

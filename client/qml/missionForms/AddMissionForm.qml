@@ -252,5 +252,4 @@ Item {
         onSaved: (lat, lon) => addModel.placeChosen(lat, lon)
         onClosed: addModel.searchDialogClosed()
     }
-    FormDialogHost { formModel: addModel }
 }

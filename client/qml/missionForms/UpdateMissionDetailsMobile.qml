@@ -266,6 +266,4 @@ Rectangle {
             onClicked: confirmDelete.close()
         }
     }
-
-    FormDialogHost { formModel: editModel }
 }

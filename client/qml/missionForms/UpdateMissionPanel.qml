@@ -210,6 +210,4 @@ Rectangle {
         text: qsTrId("update_tasklora")
         onClicked: editModel.save()
     }
-
-    FormDialogHost { formModel: editModel }
 }

@@ -18,21 +18,8 @@ Item {
     RateUserMissionModel {
         id: form
         missionId: page.missionId
-        onRated: {
-            resultDialog.imageSource = "qrc:/content/images/happy_zarki.png"
-            resultDialog.title = qsTrId("rate_successfully")
-            resultDialog.message = qsTrId("mission_updated_successfully")
-            resultDialog.closeDelay = 2000
-            resultDialog.open()
-            Router.goNamed("myMissions")
-        }
-        onRateFailed: message => {
-            resultDialog.imageSource = "qrc:/content/images/oops.png"
-            resultDialog.title = qsTrId("rate_user")
-            resultDialog.message = qsTrId("failed_to_rate_user") + ": " + message
-            resultDialog.closeDelay = 4000
-            resultDialog.open()
-        }
+        // The result dialogs are on the window's host and outlive this page.
+        onRated: Router.goNamed("myMissions")
     }
 
     Component.onCompleted: Qt.callLater(() => form.open(!page.mobile))
@@ -136,10 +123,5 @@ Item {
                 }
             }
         }
-    }
-
-    CustomPopupDialog {
-        id: resultDialog
-        dismissOnTapOutside: false
     }
 }

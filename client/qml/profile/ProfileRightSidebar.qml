@@ -52,18 +52,13 @@ Rectangle {
 
     LogoutConfirmDialog {
         id: confirm
-        onConfirmed: ProfileProvider.startLogout(true)
+        onConfirmed: ProfileProvider.startLogout(true, true)
     }
     ResultDialog { id: result }
 
     Connections {
         target: ProfileProvider
         enabled: sidebar.visible
-        function onLogoutFinished(error) {
-            if (error.length > 0)
-                result.showResult("qrc:/content/images/oops.png", qsTrId("failed_Logout"),
-                                  qsTrId("failed_Logout") + ": " + error)
-        }
         function onPhotoChangeFinished(error) {
             if (error.length > 0)
                 result.showResult("qrc:/content/images/oops.png", "", qsTrId("failed_Change_Photo") + ": " + error)

@@ -8,6 +8,7 @@
 #include "await_task.h"
 #include "core/helpers/app_helper.h"
 #include "core/helpers/image_picker_helper.h"
+#include "core/result/result_host.h"
 #include "services/locator/locator.h"
 #include "wire_json.h"
 
@@ -117,6 +118,7 @@ private slots:
     void pickImagesEdgeCases();
     void pickSingleImage();
     void noPopupWithoutAWindow();
+    void resultHostShowsOneDialogAtATime();
 
 private:
     std::shared_ptr<FakeSession> m_session = std::make_shared<FakeSession>();
@@ -419,6 +421,53 @@ void RootModelsTest::noPopupWithoutAWindow()
     m_chooser->answer = {m_dir.filePath(QStringLiteral("x.pdf"))};
     awaitTask(ImagePickerHelper::pickImages(&detached, [](QList<PickedFile>) -> QCoro::Task<> { co_return; }));
     QVERIFY(m_presenter->shown.isEmpty());
+}
+
+void RootModelsTest::resultHostShowsOneDialogAtATime()
+{
+    ResultHost host(nullptr);
+    QSignalSpy closed(&host, &ResultHost::closed);
+    QList<int> firstButtons, secondButtons;
+
+    const int first = host.show(ResultDialog::success(QStringLiteral("content/images/happy_zarki.png"),
+                                                      QStringLiteral("Rated"), QStringLiteral("Thanks"), 0),
+                                [&](int button) { firstButtons << button; });
+    QVERIFY(host.isOpen());
+    QCOMPARE(host.dialogId(), first);
+    QCOMPARE(host.title(), QStringLiteral("Rated"));
+    QCOMPARE(host.kindName(), QStringLiteral("success"));
+
+    // A newer dialog replaces it: the first one closes first, without a button.
+    const int second = host.show(ResultDialog::fromMap({{QStringLiteral("kind"), QStringLiteral("failure")},
+                                                        {QStringLiteral("title"), QStringLiteral("Failed")},
+                                                        {QStringLiteral("buttons"), QStringList{"OK", "Retry"}}}));
+    QCOMPARE(firstButtons, QList<int>{-1});
+    QCOMPARE(closed.size(), 1);
+    QCOMPARE(closed.takeFirst(), (QVariantList{first, -1}));
+    QCOMPARE(host.dialogId(), second);
+    QCOMPARE(host.kindName(), QStringLiteral("failure"));
+    QCOMPARE(host.buttons(), (QStringList{"OK", "Retry"}));
+    QVERIFY(!host.dismissOnTapOutside());
+
+    // Closing an older id does nothing; a button closes with its index.
+    host.close(first, 0);
+    QVERIFY(host.isOpen());
+    host.close(second, 1);
+    QVERIFY(!host.isOpen());
+    QCOMPARE(closed.takeFirst(), (QVariantList{second, 1}));
+    QVERIFY(host.title().isEmpty());
+
+    // Its own delay closes it, once; the callback may show the next dialog.
+    int third = 0;
+    third = host.show(ResultDialog::of(ResultDialog::Kind::Info, {}, QStringLiteral("Soon gone"), {}, 10),
+                      [&](int button) {
+                          secondButtons << button;
+                          host.show(ResultDialog::of(ResultDialog::Kind::Info, {}, QStringLiteral("Next"), {}, 0));
+                      });
+    QTRY_COMPARE(secondButtons, QList<int>{-1});
+    QCOMPARE(closed.takeFirst(), (QVariantList{third, -1}));
+    QVERIFY(host.isOpen());
+    QCOMPARE(host.title(), QStringLiteral("Next"));
 }
 
 QTEST_MAIN(RootModelsTest)

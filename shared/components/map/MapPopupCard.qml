@@ -1,18 +1,23 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
 
-// A marker's popup: a white card 220 wide around the owner's content, above a white
-// downward triangle that joins it.
+// A marker's popup: a white card 220 wide around the owner's content, with a white triangle
+// that joins it and points at the marker: down from under the card, or up from above it when
+// the layer puts the card below the marker.
 Item {
     id: root
     property var point
     property Component content: null
+    // Set by the marker layer.
+    property bool below: false
+    property real pointerX: width / 2
 
     width: 220
     height: card.height + 12 - 2
 
     Rectangle {
         id: card
+        y: root.below ? 12 - 2 : 0
         width: 220
         height: loader.height + 8
         radius: 12
@@ -28,9 +33,10 @@ Item {
         }
     }
     TriangleClipper {
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: card.height - 2
+        x: root.pointerX - width / 2
+        y: root.below ? 0 : card.height - 2
         width: 20
         height: 12
+        transform: Scale { origin.y: 6; yScale: root.below ? -1 : 1 }
     }
 }

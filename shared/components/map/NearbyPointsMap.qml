@@ -48,6 +48,15 @@ Item {
         pinPopupBuilder: root.pinPopupBuilder
         popupController: root.pinPopupController
         backgroundColor: "#FFE0E0E0"
+        // Below the search bar and beside the control column (on either side when mirrored).
+        popupArea: {
+            const top = searchBar.y + searchBar.height + 8 - y
+            const columnX = controls.x - x
+            const onRight = controls.x + controls.width / 2 > root.width / 2
+            const left = onRight ? 8 : columnX + controls.width + 8
+            const right = onRight ? columnX - 8 : width - 8
+            return Qt.rect(left, top, Math.max(0, right - left), Math.max(0, height - top - 8))
+        }
     }
 
     Rectangle {
@@ -89,6 +98,7 @@ Item {
     }
 
     Column {
+        id: controls
         anchors.right: parent.right
         anchors.rightMargin: 16
         anchors.verticalCenter: parent.verticalCenter

@@ -39,9 +39,18 @@ Item {
         locationDotSize: 20
         accuracyColor: "#182196F3"
         backgroundColor: "#FFE0E0E0"
+        // Below the open search bar and beside the control column (on either side when mirrored).
+        popupArea: {
+            const top = root.model.searchOpen ? searchBar.y + searchBar.height + 8 : 8
+            const onRight = controls.x + controls.width / 2 > root.width / 2
+            const left = onRight ? 8 : controls.x + controls.width + 4
+            const right = onRight ? controls.x - 4 : width - 8
+            return Qt.rect(left, top, Math.max(0, right - left), Math.max(0, height - top - 8))
+        }
     }
 
     Column {
+        id: controls
         anchors.right: parent.right
         anchors.rightMargin: 8
         anchors.verticalCenter: parent.verticalCenter
@@ -89,6 +98,7 @@ Item {
     }
 
     Rectangle {
+        id: searchBar
         visible: root.model.searchOpen
         x: 20
         y: 80

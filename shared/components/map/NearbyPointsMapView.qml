@@ -19,6 +19,8 @@ TileMap {
     property real locationDotSize: 15
     property color accuracyColor: "transparent"
     readonly property alias circleLayer: circle
+    // The part of the map no control covers, where a popup card may stand.
+    property alias popupArea: markers.popupArea
 
     MapCircle {
         id: circle
@@ -72,7 +74,9 @@ TileMap {
             TapHandler { onTapped: map.model.markerTapped(marker.index) }
         }
         clusterDelegate: MapClusterMarker {
-            onTapped: map.model.clusterTapped()
+            id: cluster
+            property int clusterIndex: -1
+            onTapped: map.model.clusterTapped(markers.clusterBounds(cluster.clusterIndex))
         }
         popupDelegate: MapPopupCard {
             property int index: -1

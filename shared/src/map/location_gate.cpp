@@ -15,9 +15,11 @@ Decision once(bool &shown, Cause cause)
 }
 } // namespace
 
-Decision LocationGate::startAfterServiceCheck(bool serviceEnabled, Flags &flags)
+Decision LocationGate::startAfterServiceCheck(Service service, Flags &flags)
 {
-    if (!serviceEnabled)
+    if (service == Service::NoSource)
+        return {Step::Stop, Cause::ServiceOff};
+    if (service == Service::Off)
         return once(flags.serviceOffShown, Cause::ServiceOff);
     return {Step::Request, Cause::ServiceOff}; // go on: check the permission
 }

@@ -9,6 +9,8 @@ class LocationGate {
 public:
     enum class Cause { ServiceOff, Denied, DeniedForever };
     enum class Step { Stop, ShowDialog, Request, Fix };
+    // No position source at all (a desktop without one), one switched off, one on.
+    enum class Service { NoSource, Off, On };
     struct Decision {
         Step step = Step::Stop;
         Cause cause = Cause::ServiceOff;
@@ -22,7 +24,8 @@ public:
     };
 
     // Fix at start.
-    static Decision startAfterServiceCheck(bool serviceEnabled, Flags &flags);
+    // No source: stop without a word (nothing was refused, the map keeps its start place).
+    static Decision startAfterServiceCheck(Service service, Flags &flags);
     static Decision startAfterCheck(LocationPermission checked, Flags &flags);
     static Decision startAfterRequest(LocationPermission requested, Flags &flags);
     // Location button: a permission denied forever always shows the dialog; a refused

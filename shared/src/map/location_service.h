@@ -25,6 +25,9 @@ class LocationService : public QObject {
 public:
     using QObject::QObject;
 
+    // Whether the machine has anything that can give a position at all (a desktop without a
+    // positioning service has not): without one, there is nothing to ask or to switch on.
+    virtual QCoro::Task<bool> hasPositionSource() { co_return true; }
     virtual QCoro::Task<bool> isLocationServiceEnabled() = 0;
     virtual QCoro::Task<LocationPermission> checkPermission() = 0;
     virtual QCoro::Task<LocationPermission> requestPermission() = 0;

@@ -52,10 +52,15 @@ QString LocationServiceImpl::errorText(QGeoPositionInfoSource::Error error)
     }
 }
 
-QCoro::Task<bool> LocationServiceImpl::isLocationServiceEnabled()
+QCoro::Task<bool> LocationServiceImpl::hasPositionSource()
 {
     QGeoPositionInfoSource *s = source();
     co_return s && s->supportedPositioningMethods() != QGeoPositionInfoSource::NoPositioningMethods;
+}
+
+QCoro::Task<bool> LocationServiceImpl::isLocationServiceEnabled()
+{
+    co_return co_await hasPositionSource();
 }
 
 QCoro::Task<LocationPermission> LocationServiceImpl::checkPermission()

@@ -7,12 +7,15 @@
 
 // LocationService over Qt Positioning. Qt 6.4 has no permission API: a source that
 // reports an access error is "denied forever" (the user has to change it in the system
-// settings), no source at all means the service is off, anything else is "while in use".
+// settings), anything else is "while in use". A source without any positioning method
+// (geoclue without a running service) counts as no source: the desktop has no switch to
+// turn it on, so it is never reported as a service switched off.
 class LocationServiceImpl : public LocationService {
     Q_OBJECT
 public:
     explicit LocationServiceImpl(QObject *parent = nullptr);
 
+    QCoro::Task<bool> hasPositionSource() override;
     QCoro::Task<bool> isLocationServiceEnabled() override;
     QCoro::Task<LocationPermission> checkPermission() override;
     QCoro::Task<LocationPermission> requestPermission() override;

@@ -2,6 +2,7 @@
 #include "map_marker_layer.h"
 
 #include "map_popup_controller.h"
+#include "map_popup_placement.h"
 #include "tile_map.h"
 #include "web_mercator.h"
 
@@ -18,6 +19,15 @@ MapMarkerLayer::MapMarkerLayer(QQuickItem *parent) : MapLayerItem(parent)
         m_clustersDirty = true;
         schedule();
     });
+}
+
+void MapMarkerLayer::setPopupArea(const QRectF &area)
+{
+    if (area == m_popupArea)
+        return;
+    m_popupArea = area;
+    emit popupAreaChanged();
+    schedule();
 }
 
 void MapMarkerLayer::setPoints(const QVariantList &points)
@@ -81,6 +91,23 @@ std::optional<GeoPoint> MapMarkerLayer::toGeoPoint(const QVariant &v)
     if (!okLat || !okLng)
         return std::nullopt;
     return GeoPoint{lat, lng};
+}
+
+QVariantList MapMarkerLayer::clusterBounds(int clusterIndex) const
+{
+    if (clusterIndex < 0 || size_t(clusterIndex) >= m_clusters.size())
+        return {};
+    double south = 90, west = 180, north = -90, east = -180;
+    for (int member : m_clusters[size_t(clusterIndex)].members) {
+        const GeoPoint &g = m_geo[size_t(m_validIndex[size_t(member)])];
+        south = std::min(south, g.latitude);
+        north = std::max(north, g.latitude);
+        west = std::min(west, g.longitude);
+        east = std::max(east, g.longitude);
+    }
+    if (south > north)
+        return {};
+    return {south, west, north, east};
 }
 
 int MapMarkerLayer::samePointIndex(const std::vector<GeoPoint> &locations, int index)
@@ -207,6 +234,7 @@ void MapMarkerLayer::relayout()
         if (!item) {
             item = create(m_clusterDelegate,
                           {{QStringLiteral("count"), int(c.members.size())},
+                           {QStringLiteral("clusterIndex"), int(&c - m_clusters.data())},
                            {QStringLiteral("latitude"), g.latitude},
                            {QStringLiteral("longitude"), g.longitude}});
             if (!item)
@@ -214,6 +242,7 @@ void MapMarkerLayer::relayout()
             m_clusterItems.append(item);
         } else {
             item->setProperty("count", int(c.members.size()));
+            item->setProperty("clusterIndex", int(&c - m_clusters.data()));
             item->setProperty("latitude", g.latitude);
             item->setProperty("longitude", g.longitude);
         }
@@ -262,7 +291,12 @@ void MapMarkerLayer::relayout()
         const auto p0 = WebMercator::project(m_geo[size_t(m_popupIndex)], zoom);
         if (p0) {
             const QPointF p = *p0 - offset;
-            m_popup->setPosition(QPointF(p.x() - m_popup->width() / 2.0, p.y() - m_markerHeight - m_popup->height()));
+            const MapPopupPlacement place
+                = MapPopupPlacement::place(p, m_popup->size(), m_markerHeight, m_popupArea);
+            m_popup->setPosition(place.topLeft);
+            // Cards that can point down or up (MapPopupCard) follow; others just sit there.
+            m_popup->setProperty("below", place.below);
+            m_popup->setProperty("pointerX", place.pointerX);
             m_popup->setZ(2000);
         }
         m_popup->setVisible(bool(p0));

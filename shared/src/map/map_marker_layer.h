@@ -19,7 +19,7 @@
 // (bottom centre on its position), one `clusterDelegate` per visible group of points
 // within `clusterRadius` pixels (centred on the group), and the open popup's
 // `popupDelegate` on top of its marker. Delegates may declare `index`, `point`
-// (marker, popup) and `count`, `latitude`, `longitude` (cluster).
+// (marker, popup) and `count`, `clusterIndex`, `latitude`, `longitude` (cluster).
 class MapMarkerLayer : public MapLayerItem {
     Q_OBJECT
     QML_ELEMENT
@@ -30,6 +30,8 @@ class MapMarkerLayer : public MapLayerItem {
     Q_PROPERTY(QQmlComponent *popupDelegate MEMBER m_popupDelegate NOTIFY delegatesChanged)
     Q_PROPERTY(
         MapPopupController *popupController READ popupController WRITE setPopupController NOTIFY popupControllerChanged)
+    // Where the open popup may stand (layer coordinates): the map less its controls. Empty: anywhere.
+    Q_PROPERTY(QRectF popupArea READ popupArea WRITE setPopupArea NOTIFY popupAreaChanged)
     Q_PROPERTY(double markerWidth MEMBER m_markerWidth NOTIFY delegatesChanged)
     Q_PROPERTY(double markerHeight MEMBER m_markerHeight NOTIFY delegatesChanged)
     Q_PROPERTY(double clusterSize MEMBER m_clusterSize NOTIFY delegatesChanged)
@@ -47,8 +49,14 @@ public:
     void setLocations(const QVariantList &locations);
     MapPopupController *popupController() const { return m_popupController; }
     void setPopupController(MapPopupController *c);
+    QRectF popupArea() const { return m_popupArea; }
+    void setPopupArea(const QRectF &area);
     int visibleMarkerCount() const { return m_visibleMarkers; }
     int visibleClusterCount() const { return m_visibleClusters; }
+
+    // [south, west, north, east] of the pins of the cluster drawn with `clusterIndex`; [] when
+    // there is no such cluster.
+    Q_INVOKABLE QVariantList clusterBounds(int clusterIndex) const;
 
     // The first point lying within 0.000001 degrees (latitude and longitude) of the given
     // one: two points at one place share the first one's popup. -1 when none.
@@ -61,6 +69,7 @@ signals:
     void locationsChanged();
     void delegatesChanged();
     void popupControllerChanged();
+    void popupAreaChanged();
     void layoutDone();
 
 protected:
@@ -77,6 +86,7 @@ private:
     QPointer<QQmlComponent> m_clusterDelegate;
     QPointer<QQmlComponent> m_popupDelegate;
     QPointer<MapPopupController> m_popupController;
+    QRectF m_popupArea;
     double m_markerWidth = 56;
     double m_markerHeight = 60;
     double m_clusterSize = 40;

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "nearby_points_map_model.h"
 
+#include "cluster_camera.h"
 #include "location_gate.h"
 #include "location_service.h"
 #include "map_popup_controller.h"
 #include "map_process_state.h"
 #include "map_snapping.h"
+#include "marker_clusterer.h"
 #include "place_search.h"
 #include "tile_map.h"
 #include "web_mercator.h"
@@ -260,10 +262,16 @@ QCoro::Task<void> NearbyPointsMapModel::initLocation()
     auto &flags = MapProcessState::instance().dialogFlags();
     using Step = LocationGate::Step;
     try {
-        const bool enabled = co_await m_location->isLocationServiceEnabled();
+        using Service = LocationGate::Service;
+        Service service = Service::NoSource;
+        if (co_await m_location->hasPositionSource()) {
+            if (!self)
+                co_return;
+            service = co_await m_location->isLocationServiceEnabled() ? Service::On : Service::Off;
+        }
         if (!self)
             co_return;
-        auto d = LocationGate::startAfterServiceCheck(enabled, flags);
+        auto d = LocationGate::startAfterServiceCheck(service, flags);
         if (d.step == Step::ShowDialog)
             showLocationDialog();
         if (d.step != Step::Request)
@@ -413,10 +421,17 @@ void NearbyPointsMapModel::zoomBy(double delta)
     detach(saveZoom(zoom));
 }
 
-void NearbyPointsMapModel::clusterTapped()
+void NearbyPointsMapModel::clusterTapped(const QVariantList &bounds)
 {
-    if (m_map)
-        moveCamera(m_searchCenter, m_map->zoom() + 1);
+    if (!m_map || bounds.size() != 4)
+        return;
+    const std::vector<GeoPoint> corners{{bounds[0].toDouble(), bounds[1].toDouble()},
+                                        {bounds[2].toDouble(), bounds[3].toDouble()}};
+    // Around the cluster, not the search centre: its pins stay in view and come apart. Nothing
+    // is saved, as for any camera move that is not a settled gesture.
+    const ClusterCamera camera = ClusterCamera::forPins(corners, m_map->size(), m_map->zoom(),
+                                                        MarkerClusterer::noClusteringFromZoom);
+    moveCamera(camera.center, camera.zoom);
 }
 
 void NearbyPointsMapModel::mapTapped()

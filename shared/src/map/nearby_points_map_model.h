@@ -106,7 +106,8 @@ public:
     Q_INVOKABLE void setRadiusFromSlider(double meters);
     Q_INVOKABLE void zoomIn() { zoomBy(+1); }
     Q_INVOKABLE void zoomOut() { zoomBy(-1); }
-    Q_INVOKABLE void clusterTapped();
+    // [south, west, north, east] of the tapped cluster's pins: the camera fits them.
+    Q_INVOKABLE void clusterTapped(const QVariantList &bounds);
     Q_INVOKABLE void mapTapped();
     Q_INVOKABLE void markerTapped(int index);
     Q_INVOKABLE void handleLocationButton();

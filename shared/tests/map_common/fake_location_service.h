@@ -8,6 +8,7 @@
 // A scripted LocationService: answers what the test sets and counts the calls.
 class FakeLocationService : public LocationService {
 public:
+    bool hasSource = true;
     bool enabled = true;
     LocationPermission permission = LocationPermission::WhileInUse;
     LocationPermission afterRequest = LocationPermission::WhileInUse;
@@ -16,6 +17,7 @@ public:
     int checks = 0, requests = 0, fixes = 0, updates = 0;
     std::function<void()> onRequest; // runs when the permission is requested
 
+    QCoro::Task<bool> hasPositionSource() override { co_return hasSource; }
     QCoro::Task<bool> isLocationServiceEnabled() override { co_return enabled; }
     QCoro::Task<LocationPermission> checkPermission() override
     {

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 // Projection, tile coverage, clustering, snapping, the move debounce, the permission
 // rules and the place-search answer.
+#include "map/cluster_camera.h"
 #include "map/location_gate.h"
 #include "map/location_permission.h"
+#include "map/map_popup_placement.h"
 #include "map/map_snapping.h"
 #include "map/marker_clusterer.h"
 #include "map/move_debouncer.h"
@@ -16,6 +18,7 @@
 #include <random>
 
 Q_DECLARE_METATYPE(LocationPermission)
+Q_DECLARE_METATYPE(GeoPoint)
 
 class MapMathTest : public QObject {
     Q_OBJECT
@@ -36,6 +39,10 @@ private slots:
     void clusteringJoinsWithinRadius();
     void clusteringMatchesPairwise();
     void clusteringPicksNearestSeed();
+    void clusterCameraFitsItsPins_data();
+    void clusterCameraFitsItsPins();
+    void popupCardStaysInTheFreeArea_data();
+    void popupCardStaysInTheFreeArea();
 
     void snapping_data();
     void snapping();
@@ -254,6 +261,106 @@ void MapMathTest::clusteringPicksNearestSeed()
     QCOMPARE(c[1].members, (std::vector<int>{1, 2}));
 }
 
+void MapMathTest::clusterCameraFitsItsPins_data()
+{
+    // Pins of a tapped cluster, the view, the zoom before; the zoom expected after (-1: the
+    // zoom that fits them) and whether they all lie inside the view's margin then. The camera
+    // is always centred on the pins' box.
+    QTest::addColumn<QList<GeoPoint>>("pins");
+    QTest::addColumn<QSizeF>("view");
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<double>("expected");
+    QTest::addColumn<bool>("fits");
+    const GeoPoint algiers{36.78287, 3.06879};
+    // clang-format off
+    QTest::newRow("spread pins, wide window") << QList<GeoPoint>{{36.70, 3.00}, {36.72, 3.04}, {36.71, 3.01}}
+        << QSizeF(1280, 800) << 11.0 << -1.0 << true;
+    QTest::newRow("spread pins, phone") << QList<GeoPoint>{{36.70, 3.00}, {36.72, 3.04}}
+        << QSizeF(400, 800) << 11.0 << -1.0 << true;
+    QTest::newRow("pins far off the search centre") << QList<GeoPoint>{{35.69, -0.64}, {35.70, -0.62}}
+        << QSizeF(800, 600) << 8.0 << -1.0 << true;
+    QTest::newRow("one place: as far as clustering goes") << QList<GeoPoint>{algiers, algiers}
+        << QSizeF(800, 600) << 12.0 << 20.0 << true;
+    QTest::newRow("already at the last step") << QList<GeoPoint>{algiers, {36.78288, 3.06880}}
+        << QSizeF(800, 600) << 20.0 << 20.0 << true;
+    // Wider than the view one step in: still one step closer, never further out.
+    QTest::newRow("at least one step in") << QList<GeoPoint>{{30.0, -10.0}, {40.0, 10.0}}
+        << QSizeF(400, 400) << 5.0 << 6.0 << false;
+    // clang-format on
+}
+
+void MapMathTest::clusterCameraFitsItsPins()
+{
+    QFETCH(QList<GeoPoint>, pins);
+    QFETCH(QSizeF, view);
+    QFETCH(double, zoom);
+    QFETCH(double, expected);
+    QFETCH(bool, fits);
+    const std::vector<GeoPoint> list(pins.begin(), pins.end());
+    const ClusterCamera camera = ClusterCamera::forPins(list, view, zoom, 20);
+    QVERIFY(camera.zoom >= zoom + 1 || camera.zoom == 20);
+    QVERIFY(camera.zoom <= 20);
+    if (expected >= 0)
+        QCOMPARE(camera.zoom, expected);
+    // Every pin inside the view's margin at the new camera.
+    const QPointF centre = *WebMercator::project(camera.center, camera.zoom);
+    const QRectF shown(centre - QPointF(view.width() / 2, view.height() / 2), view);
+    const double margin = ClusterCamera::defaultMargin - 0.5;
+    for (const GeoPoint &pin : list) {
+        const QPointF p = *WebMercator::project(pin, camera.zoom);
+        QCOMPARE(shown.adjusted(margin, margin, -margin, -margin).contains(p), fits);
+    }
+    // The box's centre is the camera's centre.
+    double south = 90, north = -90, west = 180, east = -180;
+    for (const GeoPoint &pin : list) {
+        south = std::min(south, pin.latitude);
+        north = std::max(north, pin.latitude);
+        west = std::min(west, pin.longitude);
+        east = std::max(east, pin.longitude);
+    }
+    QVERIFY(camera.center.latitude > south - 1e-9 && camera.center.latitude < north + 1e-9);
+    QVERIFY(std::abs(camera.center.longitude - (west + east) / 2) < 1e-9);
+    // Empty: the camera stays at its zoom.
+    QCOMPARE(ClusterCamera::forPins({}, view, zoom, 20).zoom, zoom);
+}
+
+void MapMathTest::popupCardStaysInTheFreeArea_data()
+{
+    // A card of 220 x 150 for a pin 60 high; the free area of an 800 x 600 map below a search
+    // bar (top 82) and left of the controls (right 700). Where the card's top-left lands,
+    // whether it is below the pin, and where its pointer is.
+    QTest::addColumn<QPointF>("marker");
+    QTest::addColumn<QRectF>("area");
+    QTest::addColumn<QPointF>("topLeft");
+    QTest::addColumn<bool>("below");
+    QTest::addColumn<double>("pointerX");
+    const QRectF free(8, 82, 692, 510);
+    // clang-format off
+    QTest::newRow("room above: plain") << QPointF(400, 400) << free << QPointF(290, 190) << false << 110.0;
+    QTest::newRow("near the search bar: below the pin") << QPointF(200, 150) << free << QPointF(90, 150) << true << 110.0;
+    QTest::newRow("at the left edge: shifted in") << QPointF(20, 400) << free << QPointF(8, 190) << false << 18.0;
+    QTest::newRow("under the controls' edge: shifted left") << QPointF(690, 400) << free << QPointF(480, 190) << false << 202.0;
+    QTest::newRow("phone width: inside 8..322") << QPointF(300, 500) << QRectF(8, 8, 314, 584) << QPointF(102, 290) << false << 198.0;
+    QTest::newRow("no area: plain") << QPointF(200, 150) << QRectF() << QPointF(90, -60) << false << 110.0;
+    QTest::newRow("pin outside the area moves with the map") << QPointF(760, 400) << free << QPointF(650, 190) << false << 110.0;
+    QTest::newRow("both short: the roomier side") << QPointF(400, 250) << QRectF(8, 82, 692, 200) << QPointF(290, 40) << false << 110.0;
+    QTest::newRow("area narrower than the card: centred") << QPointF(100, 400) << QRectF(8, 82, 200, 510) << QPointF(-2, 190) << false << 102.0;
+    // clang-format on
+}
+
+void MapMathTest::popupCardStaysInTheFreeArea()
+{
+    QFETCH(QPointF, marker);
+    QFETCH(QRectF, area);
+    QFETCH(QPointF, topLeft);
+    QFETCH(bool, below);
+    QFETCH(double, pointerX);
+    const MapPopupPlacement p = MapPopupPlacement::place(marker, QSizeF(220, 150), 60, area);
+    QCOMPARE(p.topLeft, topLeft);
+    QCOMPARE(p.below, below);
+    QCOMPARE(p.pointerX, pointerX);
+}
+
 void MapMathTest::snapping_data()
 {
     QTest::addColumn<double>("value");
@@ -363,27 +470,30 @@ void MapMathTest::startGate_data()
 {
     // Start-time fix: service state, checked permission, answer to a request (when asked),
     // and what happens the first and the second time in one process.
-    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<int>("service");
     QTest::addColumn<LocationPermission>("checked");
     QTest::addColumn<LocationPermission>("requested");
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
     using P = LocationPermission;
+    using S = LocationGate::Service;
     // clang-format off
-    QTest::newRow("service off") << false << P::Always << P::Always << "dialog" << "stop";
-    QTest::newRow("denied forever") << true << P::DeniedForever << P::Always << "dialog" << "stop";
-    QTest::newRow("denied, request denied") << true << P::Denied << P::Denied << "dialog" << "stop";
-    QTest::newRow("denied, request forever") << true << P::Denied << P::DeniedForever << "dialog" << "stop";
-    QTest::newRow("denied, request granted") << true << P::Denied << P::WhileInUse << "fix" << "fix";
-    QTest::newRow("while in use") << true << P::WhileInUse << P::Denied << "fix" << "fix";
-    QTest::newRow("always") << true << P::Always << P::Denied << "fix" << "fix";
-    QTest::newRow("unable to determine") << true << P::UnableToDetermine << P::Denied << "fix" << "fix";
+    QTest::newRow("service off") << int(S::Off) << P::Always << P::Always << "dialog" << "stop";
+    // A desktop without a position source: no dialog, ever (nothing was refused).
+    QTest::newRow("no position source") << int(S::NoSource) << P::WhileInUse << P::WhileInUse << "stop" << "stop";
+    QTest::newRow("denied forever") << int(S::On) << P::DeniedForever << P::Always << "dialog" << "stop";
+    QTest::newRow("denied, request denied") << int(S::On) << P::Denied << P::Denied << "dialog" << "stop";
+    QTest::newRow("denied, request forever") << int(S::On) << P::Denied << P::DeniedForever << "dialog" << "stop";
+    QTest::newRow("denied, request granted") << int(S::On) << P::Denied << P::WhileInUse << "fix" << "fix";
+    QTest::newRow("while in use") << int(S::On) << P::WhileInUse << P::Denied << "fix" << "fix";
+    QTest::newRow("always") << int(S::On) << P::Always << P::Denied << "fix" << "fix";
+    QTest::newRow("unable to determine") << int(S::On) << P::UnableToDetermine << P::Denied << "fix" << "fix";
     // clang-format on
 }
 
 void MapMathTest::startGate()
 {
-    QFETCH(bool, enabled);
+    QFETCH(int, service);
     QFETCH(LocationPermission, checked);
     QFETCH(LocationPermission, requested);
     QFETCH(QString, first);
@@ -391,7 +501,7 @@ void MapMathTest::startGate()
     LocationGate::Flags flags;
     auto run = [&]() -> QString {
         using S = LocationGate::Step;
-        auto d = LocationGate::startAfterServiceCheck(enabled, flags);
+        auto d = LocationGate::startAfterServiceCheck(LocationGate::Service(service), flags);
         if (d.step != S::Request)
             return d.step == S::ShowDialog ? QStringLiteral("dialog") : QStringLiteral("stop");
         d = LocationGate::startAfterCheck(checked, flags);

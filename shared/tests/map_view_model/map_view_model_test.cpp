@@ -102,11 +102,12 @@ private slots:
     void locationDialogsOncePerProcess_data();
     void locationDialogsOncePerProcess();
     void fixErrorShowsErrorDialog();
+    void noPositionSourceStartsQuietlyAtTheStartPlace();
     void locationButton();
     void threeQuickDragsLoadOnce();
     void moveInsideCellStoresZoomOnly();
     void mobileMoveEndsReportViewport();
-    void zoomButtonsAndClusterGoToSearchCenter();
+    void zoomButtonsGoToSearchCenterAClusterToItsPins();
     void radiusStepReloadsAtOnce();
     void desktopSearch();
     void mobileSearch_data();
@@ -221,6 +222,24 @@ void MapViewModelTest::locationDialogsOncePerProcess()
     second.location.afterRequest = afterRequest;
     second.start();
     QVERIFY(second.dialogs.isEmpty());
+}
+
+void MapViewModelTest::noPositionSourceStartsQuietlyAtTheStartPlace()
+{
+    // A desktop without a position source, first run: no dialog, no fix, the start place.
+    Fixture f;
+    f.location.hasSource = false;
+    f.location.enabled = false;
+    f.model.setStartCenter({36.70, 3.20});
+    emit f.map.mapReady();
+    QTRY_VERIFY(f.model.isMapReady());
+    f.start();
+    QTRY_VERIFY(f.store.values.contains(QStringLiteral("location_permission")));
+    QTest::qWait(1);
+    QVERIFY(f.dialogs.isEmpty());
+    QCOMPARE(f.location.fixes, 0);
+    QCOMPARE(f.map.center(), (GeoPoint{36.70, 3.20}));
+    QCOMPARE(f.map.zoom(), 11.0);
 }
 
 void MapViewModelTest::fixErrorShowsErrorDialog()
@@ -348,7 +367,7 @@ void MapViewModelTest::mobileMoveEndsReportViewport()
     QCOMPARE(MapPersistKinds::kindText(MapPersistKind::gps), QStringLiteral("MapPersistKind.gps"));
 }
 
-void MapViewModelTest::zoomButtonsAndClusterGoToSearchCenter()
+void MapViewModelTest::zoomButtonsGoToSearchCenterAClusterToItsPins()
 {
     Fixture f;
     f.store.values.insert(QStringLiteral("location_permission"), 2);
@@ -361,8 +380,17 @@ void MapViewModelTest::zoomButtonsAndClusterGoToSearchCenter()
     f.model.zoomOut();
     QCOMPARE(f.map.zoom(), 12.0);
     f.store.writes.clear();
-    f.model.clusterTapped();
-    QCOMPARE(f.map.zoom(), 13.0);
+    // A cluster away from the search centre: the camera goes to its pins, not to the centre,
+    // and they stay on screen.
+    f.model.clusterTapped({36.70, 3.20, 36.71, 3.22});
+    QVERIFY(f.map.zoom() >= 13.0);
+    for (const GeoPoint &pin : {GeoPoint{36.70, 3.20}, GeoPoint{36.71, 3.22}})
+        QVERIFY(QRectF(QPointF(0, 0), f.map.size()).contains(f.map.coordinateToPoint(pin.latitude, pin.longitude)));
+    QVERIFY(std::abs(f.map.center().longitude - 3.21) < 1e-9);
+    // No cluster (gone since it was drawn): nothing moves.
+    const double zoom = f.map.zoom();
+    f.model.clusterTapped({});
+    QCOMPARE(f.map.zoom(), zoom);
     QTest::qWait(1);
     QVERIFY(f.store.writes.isEmpty());
 }

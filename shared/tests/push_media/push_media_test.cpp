@@ -25,13 +25,13 @@ QCoro::Task<bool> initialized(NotificationService &service)
 class PushMediaTest : public QObject {
     Q_OBJECT
 private slots:
-    void noTokenAndOneErrorLinePerRequest();
+    void noTokenAndOneInfoLinePerRun();
     void mediaParts_data();
     void mediaParts();
     void unreadableFileFails();
 };
 
-void PushMediaTest::noTokenAndOneErrorLinePerRequest()
+void PushMediaTest::noTokenAndOneInfoLinePerRun()
 {
     QList<QByteArray> lines;
     logging::setSink([&](const QByteArray &line) { lines << line; });
@@ -43,15 +43,15 @@ void PushMediaTest::noTokenAndOneErrorLinePerRequest()
         auto token = runToEnd(service.getRegisterationToken());
         QVERIFY(!token.error);
         QVERIFY(!token.value->has_value());
-        const auto errors
-            = std::count_if(lines.begin(), lines.end(), [](const QByteArray &l) { return l.contains("ERROR"); });
-        QCOMPARE(errors, i);
     }
-    // Initializing never fails; the permission request logs its error.
+    // Initializing never fails.
     auto init = runToEnd(initialized(service));
     QVERIFY(!init.error);
-    QCOMPARE(lines.size() >= 3, true);
     logging::resetSink();
+    // An absent optional service: one information line for the run, no error, no stack trace.
+    QCOMPARE(lines.size(), 1);
+    QVERIFY(lines.first().contains("[INFO] "));
+    QVERIFY(lines.first().contains("No push-messaging client is available"));
     QCOMPARE(foreground.count(), 0);
     QCOMPARE(opened.count(), 0);
 }

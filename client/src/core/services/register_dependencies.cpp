@@ -28,6 +28,7 @@
 #include "core/config/admin_app_config.h"
 #include "core/config/client_app_config.h"
 #include "core/repositories/map_session_repository_impl.h"
+#include "core/result/result_host.h"
 #include "core/toast/toast_service.h"
 #include "facade/vx_service_client_service.h"
 #include "root_navigator_key.h"
@@ -120,6 +121,8 @@ QCoro::Task<> registerDependencies(RegistrationOptions options, Locator &locator
 
     // Toasts for every feature; the root frame holds their one host.
     locator.registerSingleton<ToastService>(std::make_shared<ToastService>(nullptr));
+    // Results, failures and confirmations that outlive their page: one dialog above the router.
+    locator.registerSingleton<ResultHost>(std::make_shared<ResultHost>(nullptr));
 
     // The bars' logout is the profile's: it closes the session, then every holder starts over.
     AppBarModel::setLogoutAction([]() -> QCoro::Task<> {

@@ -1,21 +1,18 @@
 // SPDX-License-Identifier: MIT
 #include "firebase_mobile_notification_service.h"
-#include "helpers/stack_trace.h"
 #include "services/logger/logger.h"
 
-#include <stdexcept>
+#include <atomic>
 
 namespace {
 
-// The platform's messaging client; there is none on this platform.
-[[noreturn]] void noMessagingClient()
+// No messaging client answers on this platform: an optional service that is absent, said once
+// per run as information, not as a failure.
+void noMessagingClient()
 {
-    throw std::runtime_error("No push-messaging client is available on this platform");
-}
-
-void logFailure(const std::exception &e)
-{
-    tasklora::Logger::error(QString::fromUtf8(e.what()), currentStackTrace());
+    static std::atomic_bool said = false;
+    if (!said.exchange(true))
+        tasklora::Logger::info(QStringLiteral("No push-messaging client is available on this platform"));
 }
 
 } // namespace
@@ -28,21 +25,13 @@ QCoro::Task<> FirebaseMobileNotificationService::initialize()
 
 QCoro::Task<> FirebaseMobileNotificationService::requestPermissions()
 {
-    try {
-        noMessagingClient();
-    } catch (const std::exception &e) {
-        logFailure(e);
-    }
+    noMessagingClient();
     co_return;
 }
 
 QCoro::Task<std::optional<QString>> FirebaseMobileNotificationService::getRegisterationToken()
 {
-    try {
-        noMessagingClient();
-    } catch (const std::exception &e) {
-        logFailure(e);
-    }
+    noMessagingClient();
     co_return std::nullopt;
 }
 

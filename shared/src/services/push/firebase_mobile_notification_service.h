@@ -4,8 +4,8 @@
 #include "notification_service.h"
 
 // Push messaging over Firebase Cloud Messaging. No messaging client answers on the
-// desktop: permission and token requests end in their logged error paths and the
-// message signals are never emitted.
+// desktop: the first permission or token request says so in one information line, the
+// token is none and the message signals are never emitted.
 class FirebaseMobileNotificationService : public NotificationService {
     Q_OBJECT
 public:

@@ -3,11 +3,7 @@
 
 #include "apps/client/router/default_router.h"
 #include "apps/client/router/route_location.h"
-#include "services/logger/logger.h"
-
-#include <QQmlComponent>
-#include <QQmlContext>
-#include <QQuickWindow>
+#include "core/result/result_host.h"
 
 CommunityNavigation *CommunityNavigation::create(QQmlEngine *, QJSEngine *)
 {
@@ -71,21 +67,9 @@ void CommunityNavigation::back(const QString &fallback)
         router.go(fallback);
 }
 
-bool CommunityNavigation::showReportSent(QQuickItem *anyItemInWindow)
+void CommunityNavigation::showReportSent()
 {
-    QQmlEngine *engine = anyItemInWindow ? qmlEngine(anyItemInWindow) : nullptr;
-    QQuickWindow *window = anyItemInWindow ? anyItemInWindow->window() : nullptr;
-    if (!engine || !window)
-        return false;
-    QQmlComponent component(engine, QUrl(QStringLiteral("qrc:/Tasklora/Client/qml/community/ReportSentDialog.qml")));
-    QObject *dialog = component.beginCreate(engine->rootContext());
-    if (!dialog) {
-        tasklora::Logger::warning(QStringLiteral("Report confirmation not shown: ") + component.errorString());
-        return false;
-    }
-    dialog->setParent(window->contentItem());
-    dialog->setProperty("parent", QVariant::fromValue(window->contentItem()));
-    component.completeCreate();
-    QMetaObject::invokeMethod(dialog, "open");
-    return true;
+    ResultHost::instance()->show(ResultDialog::success(QStringLiteral("content/images/welcome.png"),
+                                                       qtTrId("report_submitted"),
+                                                       qtTrId("report_Confirmation_Message"), 3000));
 }

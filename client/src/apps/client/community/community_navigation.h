@@ -39,7 +39,7 @@ public:
     // Back one page; to `fallback` when there is no page to go back to.
     Q_INVOKABLE static void back(const QString &fallback = QString());
 
-    // Shows the report confirmation over whatever the window shows next: the dialog belongs
-    // to the window, not to the page that asked for it, and removes itself once closed.
-    Q_INVOKABLE static bool showReportSent(QQuickItem *anyItemInWindow);
+    // Shows the report confirmation on the window's result host: it stays while the page that
+    // asked for it goes.
+    Q_INVOKABLE static void showReportSent();
 };

@@ -4,6 +4,7 @@
 #include "apps/client/mission/application/mission_failure.h"
 #include "apps/client/mission/application/mission_form_rules.h"
 #include "apps/client/mission/application/mission_provider.h"
+#include "core/result/result_host.h"
 #include "services/logger/logger.h"
 
 namespace {
@@ -62,6 +63,21 @@ void MissionFormModelBase::photosPicked(const QList<QUrl> &files)
         return;
     }
     addPickedImages(decision.kept);
+}
+
+void MissionFormModelBase::requestDialog(const QVariantMap &dialog)
+{
+    ResultDialog shown = ResultDialog::fromMap(dialog);
+    const QString kind = dialog.value(QStringLiteral("kind")).toString();
+    const bool failure = kind.endsWith(QLatin1String("Failed")) || kind == QLatin1String("invalidFile")
+        || kind == QLatin1String("pickingError");
+    shown.kind = failure ? ResultDialog::Kind::Failure : ResultDialog::Kind::Success;
+    QPointer<MissionFormModelBase> self(this);
+    ResultHost::instance()->show(shown, [self, kind](int) {
+        if (self)
+            self->dialogClosed(kind);
+    });
+    emit dialogRequested(dialog);
 }
 
 void MissionFormModelBase::dialogClosed(const QString &kind)

@@ -36,7 +36,7 @@ public:
     // that cannot be read shows the picking-error dialog and adds nothing of that picking.
     // The wide form reads all files at once; the sheet adds them one after another.
     Q_INVOKABLE void photosPicked(const QList<QUrl> &files);
-    // The view closed the dialog of this kind (see MissionFormRules::FormDialog).
+    // The dialog of this kind has closed (see MissionFormRules::FormDialog).
     Q_INVOKABLE void dialogClosed(const QString &kind);
     Q_INVOKABLE void removeLocalPhoto(int index);
     // The pictures the gallery pages through: the stored ones shown by the form (back-end
@@ -47,7 +47,7 @@ public:
 
 signals:
     void mobileChanged();
-    // {kind, picture, title, message, closeDelay}
+    // A dialog is on the window's result host: {kind, picture, title, message, closeDelay}.
     void dialogRequested(const QVariantMap &dialog);
     void navigateRequested(const QString &routeName);
 
@@ -55,7 +55,9 @@ protected:
     // The stored photos the form shows ({} for the add form) as back-end paths.
     virtual QStringList storedPicturePaths() const { return {}; }
     virtual QStringList storedFileIds() const { return {}; }
-    void requestDialog(const QVariantMap &dialog) { emit dialogRequested(dialog); }
+    // Shown on the window's result host, so that it outlives the form; dialogClosed(kind) runs
+    // when it closes while this form still exists.
+    void requestDialog(const QVariantMap &dialog);
 
 private:
     void addPickedImages(QStringList files);

@@ -5,6 +5,8 @@
 #include "mission_provider.h"
 #include "my_missions_rules.h"
 
+#include "core/result/result_host.h"
+
 #include <QDebug>
 
 MyMissionsViewModel::MyMissionsViewModel(QObject *parent)
@@ -315,7 +317,7 @@ QCoro::Task<> RateUserMissionModel::runPost()
         co_return;
     case mymissions::RatingPost::NoAcceptedWorker:
         // Nothing would be sent: never shown as a success.
-        emit rateFailed(qtTrId("Failure_Something_went_wrong"));
+        showRateFailed(qtTrId("Failure_Something_went_wrong"));
         co_return;
     case mymissions::RatingPost::Send:
         break;
@@ -334,12 +336,24 @@ QCoro::Task<> RateUserMissionModel::runPost()
     m_sending = false;
     emit changed();
     if (failure) {
-        emit rateFailed(*failure);
+        showRateFailed(*failure);
         co_return;
     }
     if (provider)
         provider->setRate(0);
     m_review.clear();
     emit reviewChanged();
+    // The window's host: the page goes back to the list right away and the dialog stays.
+    ResultHost::instance()->show(ResultDialog::success(QStringLiteral("content/images/happy_zarki.png"),
+                                                       qtTrId("rate_successfully"),
+                                                       qtTrId("mission_updated_successfully"), 2000));
     emit rated();
+}
+
+void RateUserMissionModel::showRateFailed(const QString &message)
+{
+    ResultHost::instance()->show(ResultDialog::failure(QStringLiteral("content/images/oops.png"), qtTrId("rate_user"),
+                                                       qtTrId("failed_to_rate_user") + QStringLiteral(": ") + message,
+                                                       4000));
+    emit rateFailed(message);
 }

@@ -107,13 +107,15 @@ signals:
     void changed();
     void missionIdChanged();
     void reviewChanged();
-    // Sent and accepted: the view shows the success dialog and returns to the list.
+    // Sent and accepted: the success dialog is on the window's host; the view returns to the list.
     void rated();
-    // Nothing or a refused rating: the form stays with its stars and review.
+    // Nothing or a refused rating, its failure dialog on the window's host: the form stays with
+    // its stars and review.
     void rateFailed(const QString &message);
 
 private:
     QCoro::Task<> runPost();
+    void showRateFailed(const QString &message);
 
     QPointer<MissionProvider> m_provider;
     QString m_missionId;

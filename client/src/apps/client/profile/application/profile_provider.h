@@ -152,8 +152,9 @@ public:
     bool transactionListLoading() const { return m_state.transactionListLoading; }
 
     Q_INVOKABLE void startInitCurrentUser();
-    // The logout of the profile views; with `goHome` the window shows the home map.
-    Q_INVOKABLE void startLogout(bool goHome = false);
+    // The logout of the profile views; with `goHome` the window shows the home map, with
+    // `showFailure` a failed logout shows its dialog on the window's result host.
+    Q_INVOKABLE void startLogout(bool goHome = false, bool showFailure = false);
     Q_INVOKABLE void startUpdateUserDetails(const QString &bio, const QString &birthday, const QString &email,
                                             const QString &fullName, const QString &phoneNumber,
                                             const QString &publicName);

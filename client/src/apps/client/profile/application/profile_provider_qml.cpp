@@ -4,6 +4,7 @@
 
 #include "apps/client/profile/data/receipt_store.h"
 #include "apps/client/router/default_router.h"
+#include "core/result/result_host.h"
 #include "helpers/exception_text.h"
 #include "services/logger/logger.h"
 
@@ -40,24 +41,30 @@ void ProfileProvider::startInitCurrentUser()
     keep(initCurrentUser());
 }
 
-void ProfileProvider::startLogout(bool goHome)
+void ProfileProvider::startLogout(bool goHome, bool showFailure)
 {
     // Home first: it is open to signed-out users, so the end of the session does not send the
     // window through the sign-in page on its way.
     if (goHome)
         DefaultRouter::routerProvider().goNamed(QStringLiteral("home"));
-    keep([](QPointer<ProfileProvider> self) -> QCoro::Task<> {
+    keep([](QPointer<ProfileProvider> self, bool showFailure) -> QCoro::Task<> {
         QString error;
         try {
             co_await self->logout();
         } catch (...) {
             error = exceptionText(std::current_exception());
         }
-        if (!error.isEmpty())
+        if (!error.isEmpty()) {
             tasklora::Logger::error(QStringLiteral("Error during logout: ") + error);
+            // On the window's host: the page that asked is gone by now.
+            if (showFailure)
+                ResultHost::instance()->show(
+                    ResultDialog::failure(QStringLiteral("content/images/oops.png"), qtTrId("failed_Logout"),
+                                          qtTrId("failed_Logout") + QStringLiteral(": ") + error, 2000));
+        }
         if (self)
             emit self->logoutFinished(error);
-    }(this));
+    }(this, showFailure));
 }
 
 void ProfileProvider::startUpdateUserDetails(const QString &bio, const QString &birthday, const QString &email,

@@ -1,0 +1,180 @@
+// SPDX-License-Identifier: MIT
+// The window's result dialog in the whole client, started as the entry starts it against the
+// loopback test back end and signed in as a poster: each result a page shows as it navigates
+// away is still on screen after the navigation (the rating, the added mission, the failed
+// logout of the desktop profile), with real clicks where a user clicks.
+#include "apps/client/mission/application/mission_provider.h"
+#include "apps/client/mission/presentation/add_mission_form_model.h"
+#include "apps/client/router/default_router.h"
+#include "apps/client/router/router_state.h"
+#include "client_harness.h"
+#include "core/result/result_host.h"
+#include "core/services/session_ended_hook.h"
+#include "services/locator/locator.h"
+
+#include <QApplication>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtTest>
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
+
+#include <stdexcept>
+
+Q_IMPORT_QML_PLUGIN(Tasklora_SharedPlugin)
+Q_IMPORT_QML_PLUGIN(Tasklora_TourPlugin)
+Q_IMPORT_QML_PLUGIN(Tasklora_ClientPlugin)
+
+class ResultHostE2eTest : public QObject {
+    Q_OBJECT
+    e2e::ClientHarness m_client;
+
+    static RouterState *router() { return DefaultRouter::routerProvider().state(); }
+    static void go(const QString &location) { DefaultRouter::routerProvider().go(location); }
+    QQuickItem *shown(const QString &name) const { return m_client.item(name); }
+
+    // The window's one result dialog (a popup, drawn in the window's overlay).
+    QObject *dialog() const { return m_client.view()->rootObject()->findChild<QObject *>("resultHostDialog"); }
+    bool dialogShows(const QString &title) const
+    {
+        QObject *d = dialog();
+        return d && d->property("visible").toBool() && d->property("title").toString() == title;
+    }
+    // Optional pictures for a look (TASKLORA_SHOTS names a folder).
+    void shoot(const QString &name)
+    {
+        const QString folder = qEnvironmentVariable("TASKLORA_SHOTS");
+        if (folder.isEmpty())
+            return;
+        e2e::settle(*m_client.view(), 500);
+        m_client.view()->grabWindow().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+    }
+    void clickAt(QQuickItem *item, QPointF local)
+    {
+        QTest::mouseClick(m_client.view(), Qt::LeftButton, {}, item->mapToScene(local).toPoint());
+    }
+    void waitUntilClosed()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(!ResultHost::instance()->isOpen(), 10000);
+        QTRY_VERIFY(!dialog()->property("visible").toBool());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(m_client.prepare({QStringLiteral("results-e2e"), e2e::backendMapSettings()}),
+                 qPrintable(m_client.error()));
+        // Mission m-2 of amina is done, yacine was its worker: it can be rated.
+        auto &data = m_client.backend().data();
+        nlohmann::ordered_json yacine;
+        for (const auto &user : data["users"]) {
+            if (user["login"] == "yacine")
+                yacine = {{"id", user["id"]},
+                          {"login", user["login"]},
+                          {"public_name", user.value("public_name", nlohmann::ordered_json())},
+                          {"photo_id", nullptr}};
+        }
+        QVERIFY(!yacine.is_null());
+        for (auto &mission : data["missions"]) {
+            if (mission["id"] == "m-2") {
+                mission["accepted_user"] = yacine;
+                mission["mission_status"] = "done";
+            }
+        }
+        QVERIFY2(m_client.startSignedIn(QStringLiteral("amina")), qPrintable(m_client.error()));
+    }
+
+    // The rating form posts and goes back to the list at once; its success stays in sight.
+    void theRatingSuccessOutlivesTheForm()
+    {
+        go(QStringLiteral("/myMissions/rateUserFromMission/m-2"));
+        QTRY_COMPARE(router()->path(), QStringLiteral("/myMissions/rateUserFromMission/m-2"));
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("ratingStars")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(MissionProvider::missionProvider().state().mission
+                                     && MissionProvider::missionProvider().state().mission->id() == QLatin1String("m-2")
+                                     && MissionProvider::missionProvider().state().mission->acceptedUser(),
+                                 10000);
+        // Four stars, then "post", clicked.
+        QQuickItem *stars = shown(QStringLiteral("ratingStars"));
+        QList<QQuickItem *> starItems;
+        for (QQuickItem *child : stars->childItems()) {
+            if (child->property("text").isValid())
+                starItems << child;
+        }
+        QCOMPARE(starItems.size(), 5);
+        QTRY_VERIFY(starItems[3]->width() > 0);
+        clickAt(starItems[3], QPointF(starItems[3]->width() / 2, starItems[3]->height() / 2));
+        QTRY_COMPARE(MissionProvider::missionProvider().state().rate, 4);
+        QVERIFY(m_client.click(QStringLiteral("ratingPost")));
+
+        QTRY_COMPARE_WITH_TIMEOUT(router()->path(), QStringLiteral("/myMissions"), 10000);
+        QTRY_VERIFY(!shown(QStringLiteral("ratingStars")));
+        QTRY_VERIFY_WITH_TIMEOUT(dialogShows(qtTrId("rate_successfully")), 5000);
+        QCOMPARE(dialog()->property("message").toString(), qtTrId("mission_updated_successfully"));
+        shoot(QStringLiteral("rating-success-1280"));
+        waitUntilClosed();
+    }
+
+    // The form leaves 2 s after a success; its 4 s dialog stays over the map after that.
+    void theAddedMissionDialogOutlivesTheForm()
+    {
+        go(QStringLiteral("/home"));
+        QTRY_COMPARE(router()->path(), QStringLiteral("/home"));
+        QVERIFY(DefaultRouter::routerProvider().goNamed(QStringLiteral("addMissionFromHome")));
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("addMissionForm")) && shown(QStringLiteral("addMissionTitle")),
+                                 15000);
+        auto *form = qobject_cast<AddMissionFormModel *>(
+            shown(QStringLiteral("addMissionForm"))->property("formModel").value<QObject *>());
+        QVERIFY(form);
+        shown(QStringLiteral("addMissionTitle"))->setProperty("text", QStringLiteral("Mend the garden fence"));
+        form->categoryChosen(CategoryEnum(CategoryEnum::plumbing).wireValue());
+        form->placeChosen(36.75, 3.05);
+        QTRY_VERIFY_WITH_TIMEOUT(!MissionProvider::missionProvider().address().isEmpty(), 10000);
+        QSignalSpy leaving(form, &AddMissionFormModel::navigateRequested);
+        QVERIFY(m_client.click(QStringLiteral("addMissionPost")));
+
+        QTRY_VERIFY_WITH_TIMEOUT(dialogShows(qtTrId("mission_added_successfully")), 10000);
+        QVERIFY(leaving.wait(5000));
+        QTRY_COMPARE(router()->path(), QStringLiteral("/home"));
+        QTRY_VERIFY(!shown(QStringLiteral("addMissionForm")));
+        // The form is gone; its dialog is not.
+        QVERIFY(dialogShows(qtTrId("mission_added_successfully")));
+        shoot(QStringLiteral("mission-added-1280"));
+        waitUntilClosed();
+    }
+
+    // A logout that fails still ends at home, where its failure is shown.
+    void theDesktopLogoutFailureShowsAtHome()
+    {
+        QObject failing;
+        Locator::instance().get<SessionEndedHook>()->addCloser(&failing, []() -> QCoro::Task<> {
+            throw std::runtime_error("the keyring is gone");
+            co_return;
+        });
+        go(QStringLiteral("/profile"));
+        QTRY_COMPARE(router()->path(), QStringLiteral("/profile"));
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("profileLogoutButton")), 15000);
+        QVERIFY(m_client.click(QStringLiteral("profileLogoutButton")));
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("confirmLogoutButton")), 5000);
+        QVERIFY(m_client.click(QStringLiteral("confirmLogoutButton")));
+
+        QTRY_COMPARE_WITH_TIMEOUT(router()->path(), QStringLiteral("/home"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(dialogShows(qtTrId("failed_Logout")), 10000);
+        QVERIFY(dialog()->property("message").toString().contains(QStringLiteral("the keyring is gone")));
+        QVERIFY(!shown(QStringLiteral("profileLogoutButton")));
+        shoot(QStringLiteral("logout-failed-1280"));
+        waitUntilClosed();
+    }
+
+    void cleanupTestCase() { m_client.stop(); }
+};
+
+int main(int argc, char **argv)
+{
+    QtWebEngineQuick::initialize();
+    QApplication app(argc, argv); // the tray menu is a widget
+    ResultHostE2eTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "result_host_e2e_test.moc"
