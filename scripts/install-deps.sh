@@ -16,7 +16,9 @@ PACKAGES=(
   qml6-module-qtquick-dialogs qml6-module-qtqml-workerscript qml6-module-qtqml-models
   qml6-module-qt5compat-graphicaleffects qml6-module-qttest qml6-module-qtwebengine
   qml6-module-qtwebchannel qml6-module-qtmultimedia qml6-module-qtpositioning
-  qml6-module-qt-labs-settings qml6-module-qtquick-dialogs
+  qml6-module-qt-labs-settings
+  # Qt's own file dialog, used wherever no native one is offered, lists folders with this.
+  qml6-module-qt-labs-folderlistmodel
   fonts-noto-core fonts-noto-color-emoji xvfb xauth dbus gnome-keyring
   # Voice messages: the client runs Qt's ffmpeg media back end, whose AAC encoder and decoders
   # come with libavcodec59 (a dependency of qt6-multimedia-dev). The tests record and play

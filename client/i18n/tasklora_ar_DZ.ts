@@ -531,6 +531,14 @@
         <source>Tap to select</source>
         <translation>اضغط باش تختار</translation>
     </message>
+    <message id="file_dialog_unavailable_title">
+        <source>The file chooser cannot open</source>
+        <translation>ما قدرناش نحلّو نافذة اختيار الملفات</translation>
+    </message>
+    <message id="file_dialog_unavailable_message">
+        <source>This computer lacks a part the file chooser needs. Reinstall the application&apos;s dependencies, then try again.</source>
+        <translation>ينقص في هذا الحاسوب جزء تحتاجو نافذة اختيار الملفات. عاود ثبّت متطلبات التطبيق ومن بعد عاود جرّب.</translation>
+    </message>
     <message id="generic_attachments">
         <source>Attachments</source>
         <translation>الفيشيات المرفقة</translation>

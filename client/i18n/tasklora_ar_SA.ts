@@ -531,6 +531,14 @@
         <source>Tap to select</source>
         <translation>اضغط للاختيار</translation>
     </message>
+    <message id="file_dialog_unavailable_title">
+        <source>The file chooser cannot open</source>
+        <translation>تعذّر فتح نافذة اختيار الملفات</translation>
+    </message>
+    <message id="file_dialog_unavailable_message">
+        <source>This computer lacks a part the file chooser needs. Reinstall the application&apos;s dependencies, then try again.</source>
+        <translation>ينقص هذا الحاسوب مكوّن تحتاجه نافذة اختيار الملفات. أعد تثبيت متطلبات التطبيق ثم حاول مرة أخرى.</translation>
+    </message>
     <message id="generic_attachments">
         <source>Attachments</source>
         <translation>المرفقات</translation>

@@ -531,6 +531,14 @@
         <source>Tap to select</source>
         <translation>Appuyez pour sélectionner</translation>
     </message>
+    <message id="file_dialog_unavailable_title">
+        <source>The file chooser cannot open</source>
+        <translation>Le sélecteur de fichiers ne peut pas s&apos;ouvrir</translation>
+    </message>
+    <message id="file_dialog_unavailable_message">
+        <source>This computer lacks a part the file chooser needs. Reinstall the application&apos;s dependencies, then try again.</source>
+        <translation>Il manque sur cet ordinateur un composant dont le sélecteur de fichiers a besoin. Réinstallez les dépendances de l&apos;application, puis réessayez.</translation>
+    </message>
     <message id="generic_attachments">
         <source>Attachments</source>
         <translation>Pièces jointes</translation>

@@ -531,6 +531,14 @@
         <source>Tap to select</source>
         <translation>ⵙⵉⵜ ⴰⴽⴽⴻⵏ ⴰⴷ ⵜⴼⴻⵔⵏⴻⴹ</translation>
     </message>
+    <message id="file_dialog_unavailable_title">
+        <source>The file chooser cannot open</source>
+        <translation>ⵓⵔ ⵢⴻⵣⵎⵉⵔ ⴰⴷ ⵢⴻⵍⴻⵢ ⵓⵙⴻⴼⵔⴻⵏ ⵏ ⵉⴼⵓⵢⵍⴰ</translation>
+    </message>
+    <message id="file_dialog_unavailable_message">
+        <source>This computer lacks a part the file chooser needs. Reinstall the application&apos;s dependencies, then try again.</source>
+        <translation>ⵢⴻⵅⵚⴻⵚ ⵢⵉⵡⴻⵏ ⵓⵃⴻⵔⴽⵓ ⵉ ⵓⵙⴻⴼⵔⴻⵏ ⵏ ⵉⴼⵓⵢⵍⴰ ⴷⴻⴳ ⵓⵙⴻⴳⵣⴰⵡ-ⴰ. ⵙⵙⴻⴱⴷⴻⴷ ⵜⵉⵍⴰⵡⵉⵏ ⵏ ⵓⵙⴻⵏⵙⴰⵢ, ⵙⵢⵉⵏ ⴰⵍⵙ ⴰⵄⵔⴰⴹ.</translation>
+    </message>
     <message id="generic_attachments">
         <source>Attachments</source>
         <translation>ⵉⵎⴻⴷⴷⴰⵢⴻⵏ</translation>

@@ -9,6 +9,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 
@@ -49,6 +50,8 @@ private slots:
     void initTestCase();
     void loadsWithoutWarnings_data();
     void loadsWithoutWarnings();
+    void tapHandlersKeepTheirTaps_data() { loadsWithoutWarnings_data(); }
+    void tapHandlersKeepTheirTaps();
 };
 
 void QmlLoadTest::initTestCase()
@@ -135,6 +138,40 @@ void QmlLoadTest::loadsWithoutWarnings()
     }
     qInstallMessageHandler(previous);
     QVERIFY2(g_messages.isEmpty(), qPrintable(g_messages.join(QLatin1Char('\n'))));
+}
+
+// A TapHandler that acts on a tap takes the press for itself (an exclusive grab): by default
+// it only watches (a passive grab), so every handler under the same point, of a dimmed layer
+// or a card beneath, would act on the same tap.
+void QmlLoadTest::tapHandlersKeepTheirTaps()
+{
+    QFETCH(QString, file);
+    QFile source(file);
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(source.readAll());
+    static const QRegularExpression start(QStringLiteral("\\bTapHandler\\s*\\{"));
+    static const QRegularExpression acts(QStringLiteral("\\bon(Single|Double)?Tapped\\s*:"));
+    static const QRegularExpression exclusive(
+        QStringLiteral("gesturePolicy\\s*:\\s*TapHandler\\.(ReleaseWithinBounds|WithinBounds)\\b"));
+    for (auto it = start.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        int depth = 0;
+        qsizetype end = m.capturedStart();
+        for (; end < text.size(); ++end) {
+            if (text.at(end) == QLatin1Char('{'))
+                ++depth;
+            else if (text.at(end) == QLatin1Char('}') && --depth == 0)
+                break;
+        }
+        const QString block = text.mid(m.capturedStart(), end - m.capturedStart() + 1);
+        if (!acts.match(block).hasMatch())
+            continue;
+        const int line = int(text.left(m.capturedStart()).count(QLatin1Char('\n'))) + 1;
+        QVERIFY2(exclusive.match(block).hasMatch(),
+                 qPrintable(QStringLiteral("line %1: a TapHandler that acts on taps needs "
+                                           "gesturePolicy: TapHandler.ReleaseWithinBounds")
+                                .arg(line)));
+    }
 }
 
 QTEST_MAIN(QmlLoadTest)

@@ -69,6 +69,7 @@ Item {
                 }
                 HoverHandler { cursorShape: actions.buttonsEnabled ? Qt.PointingHandCursor : Qt.ArrowCursor }
                 TapHandler {
+                    gesturePolicy: TapHandler.ReleaseWithinBounds
                     enabled: actions.buttonsEnabled
                     onTapped: actions.act()
                 }

@@ -53,6 +53,7 @@ Item {
                 font.weight: button.accept ? Font.DemiBold : Font.Medium
             }
             TapHandler {
+                gesturePolicy: TapHandler.ReleaseWithinBounds
                 enabled: actions.buttonsEnabled
                 onTapped: actions.act()
             }

@@ -26,7 +26,7 @@ Item {
             width: 44
             height: 44
             Icon { anchors.centerIn: parent; name: "arrow_back"; color: "#1A1A1A"; size: 24 }
-            TapHandler { onTapped: header.back() }
+            TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: header.back() }
         }
         Column {
             anchors.left: backButton.right

@@ -66,7 +66,7 @@ Item {
                         text: tab.modelData.badge
                     }
                 }
-                TapHandler { onTapped: rows.selectedTab = tab.modelData.tab }
+                TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: rows.selectedTab = tab.modelData.tab }
             }
         }
     }
@@ -138,6 +138,7 @@ Item {
                     text: row.kind === ChatListRowsModel.SectionHeader ? row.badgeText : ""
                 }
                 TapHandler {
+                    gesturePolicy: TapHandler.ReleaseWithinBounds
                     onTapped: row.kind === ChatListRowsModel.SectionHeader ? list.toggleArchived()
                                                                            : rows.toggleGroup(row.rowKey)
                 }
@@ -202,7 +203,7 @@ Item {
                     radius: 6
                     color: "#FF8A00"
                 }
-                TapHandler { onTapped: list.selectChat(row.chatId, row.origin) }
+                TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: list.selectChat(row.chatId, row.origin) }
             }
         }
     }

@@ -103,6 +103,7 @@ Rectangle {
                     }
                 }
                 TapHandler {
+                    gesturePolicy: TapHandler.ReleaseWithinBounds
                     onTapped: row.rowKey === "section:archive" ? sidebar.toggleArchived()
                                                                : sidebar.toggleSection(row.origin)
                 }
@@ -135,7 +136,7 @@ Rectangle {
                     font.pixelSize: 14
                     font.weight: Font.Medium
                 }
-                TapHandler { onTapped: rows.toggleGroup(row.title) }
+                TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: rows.toggleGroup(row.title) }
             }
 
             Text {
@@ -206,7 +207,7 @@ Rectangle {
                     radius: 4
                     color: "#E2211E"
                 }
-                TapHandler { onTapped: sidebar.selectChat(row.chatId, row.origin) }
+                TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: sidebar.selectChat(row.chatId, row.origin) }
             }
         }
     }

@@ -43,5 +43,5 @@ Rectangle {
         }
     }
 
-    TapHandler { onTapped: root.toggled() }
+    TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: root.toggled() }
 }

@@ -72,7 +72,7 @@ Popup {
                 size: 20
                 color: "#FF9E9E9E"
                 path: HomeIcons.path("close")
-                TapHandler { onTapped: popup.close() }
+                TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: popup.close() }
             }
         }
 

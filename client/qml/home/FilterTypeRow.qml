@@ -36,7 +36,7 @@ Row {
             color: "white"
             path: HomeIcons.path("check")
         }
-        TapHandler { onTapped: root.toggled() }
+        TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: root.toggled() }
     }
 
     MapIcon {

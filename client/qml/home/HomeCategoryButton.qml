@@ -22,5 +22,5 @@ Rectangle {
         path: HomeIcons.path(root.size > 40 ? "filter_list" : "filter_alt")
     }
     HoverHandler { cursorShape: Qt.PointingHandCursor }
-    TapHandler { onTapped: root.clicked() }
+    TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: root.clicked() }
 }

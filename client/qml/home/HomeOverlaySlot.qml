@@ -39,7 +39,7 @@ Item {
         visible: !slot.mobile && !slot.withChat
         color: "black"
         opacity: 0.4
-        TapHandler { onTapped: Router.goNamed("home") }
+        TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: Router.goNamed("home") }
     }
 
     Loader {

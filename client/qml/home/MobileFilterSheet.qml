@@ -78,7 +78,7 @@ Drawer {
                         height: 2
                         color: sheet.tab === index ? sheet.accent : "transparent"
                     }
-                    TapHandler { onTapped: sheet.tab = index }
+                    TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: sheet.tab = index }
                 }
             }
         }
@@ -150,7 +150,7 @@ Drawer {
                             path: HomeIcons.path("check")
                         }
                     }
-                    TapHandler { onTapped: sheet.controller.togglePinType(typeRow.index) }
+                    TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: sheet.controller.togglePinType(typeRow.index) }
                 }
             }
 

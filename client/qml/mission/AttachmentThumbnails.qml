@@ -36,6 +36,7 @@ Flow {
             }
             HoverHandler { cursorShape: Qt.PointingHandCursor }
             TapHandler {
+                gesturePolicy: TapHandler.ReleaseWithinBounds
                 onTapped: flow.openAt(index)
             }
         }

@@ -70,6 +70,7 @@ Popup {
                     onScaleChanged: delta => page.zoom = Math.max(1, Math.min(3, page.zoom * delta))
                 }
                 TapHandler {
+                    gesturePolicy: TapHandler.ReleaseWithinBounds
                     acceptedButtons: Qt.LeftButton
                     onDoubleTapped: page.zoom = page.zoom > 1 ? 1 : 2
                 }
@@ -127,7 +128,7 @@ Popup {
                     color: "#FF424242"
                     path: MissionIcons.path(modelData.icon)
                 }
-                TapHandler { onTapped: modelData.left ? gallery.previous() : gallery.next() }
+                TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: modelData.left ? gallery.previous() : gallery.next() }
             }
         }
     }

@@ -73,7 +73,7 @@ Item {
     }
 
     HoverHandler { cursorShape: Qt.PointingHandCursor }
-    TapHandler { onTapped: dialog.open() }
+    TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: dialog.open() }
 
     LocationMapDialog {
         id: dialog

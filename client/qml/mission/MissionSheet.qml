@@ -39,6 +39,7 @@ Item {
         color: "black"
         opacity: sheet.backdropOpacity * (sheetController.openHeight > 0 ? face.shown / sheetController.openHeight : 0)
         TapHandler {
+            gesturePolicy: TapHandler.ReleaseWithinBounds
             onTapped: {
                 sheet.backdropTapped()
                 if (sheet.closeOnBackdropTap)

@@ -21,6 +21,8 @@ Item {
         visible: !frame.drawsChrome
         color: "white"
     }
+    // A tap anywhere on the panel stays on it: the dimmed page beneath would close it.
+    MouseArea { anchors.fill: parent; acceptedButtons: Qt.AllButtons }
 
     Loader {
         id: featurePage
@@ -45,6 +47,6 @@ Item {
         size: 24
         color: "#FF616161"
         path: "M5 6.4L6.4 5 12 10.6 17.6 5 19 6.4 13.4 12 19 17.6 17.6 19 12 13.4 6.4 19 5 17.6 10.6 12z"
-        TapHandler { onTapped: frame.closeRequested() }
+        TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: frame.closeRequested() }
     }
 }

@@ -64,7 +64,7 @@ Item {
             color: "#FF212121"
             path: MissionIcons.path("close")
         }
-        TapHandler { onTapped: root.closeRequested() }
+        TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: root.closeRequested() }
     }
 
     Column {
@@ -89,7 +89,7 @@ Item {
                     color: root.compact ? "#FF424242" : "black"
                     path: MissionIcons.path(modelData.icon)
                 }
-                TapHandler { onTapped: root.zoomBy(modelData.step) }
+                TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: root.zoomBy(modelData.step) }
             }
         }
     }

@@ -187,6 +187,7 @@ Item {
                             backgroundColor: "#FFE2E8F0"
                             HoverHandler { cursorShape: Qt.PointingHandCursor }
                             TapHandler {
+                                gesturePolicy: TapHandler.ReleaseWithinBounds
                                 onTapped: {
                                     const route = panelModel.posterProfileRoute(Router.location)
                                     if (route.name)

@@ -29,7 +29,11 @@ Item {
         visible: page.fromMyMissions
         color: "black"
         opacity: page.mobile ? 0.35 : 0.4
-        TapHandler { enabled: page.mobile; onTapped: Router.goNamed(page.returnRoute) }
+        // Takes every tap (the list beneath never answers); only the sheet's backdrop closes.
+        TapHandler {
+            gesturePolicy: TapHandler.ReleaseWithinBounds
+            onTapped: if (page.mobile) Router.goNamed(page.returnRoute)
+        }
     }
 
     Rectangle {

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 // qml-load: compile-only (needs the mission state holder from the running client)
 import QtQuick
-import QtQuick.Dialogs
 import QtQuick.Shapes
 import Tasklora.Shared
 import Tasklora.Client
@@ -81,15 +80,8 @@ Flow {
             path: "M19 13h-6v6h-2v-6H5v-2h6V5h2v6h6v2z"
         }
         HoverHandler { cursorShape: Qt.PointingHandCursor }
-        TapHandler { onTapped: picker.open() }
+        TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: strip.formModel.pickPhotos(strip) }
     }
 
     ImageGalleryPopup { id: gallery }
-
-    FileDialog {
-        id: picker
-        fileMode: FileDialog.OpenFiles
-        nameFilters: MissionFormLogic.imageNameFilters()
-        onAccepted: strip.formModel.photosPicked(selectedFiles)
-    }
 }

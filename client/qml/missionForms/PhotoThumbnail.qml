@@ -38,7 +38,7 @@ Item {
             asynchronous: true
         }
         HoverHandler { cursorShape: Qt.PointingHandCursor }
-        TapHandler { onTapped: thumb.opened() }
+        TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: thumb.opened() }
     }
 
     Rectangle {
@@ -55,6 +55,6 @@ Item {
             color: "white"
             path: "M5 6.4L6.4 5 12 10.6 17.6 5 19 6.4 13.4 12 19 17.6 17.6 19 12 13.4 6.4 19 5 17.6 10.6 12z"
         }
-        TapHandler { onTapped: thumb.removed() }
+        TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: thumb.removed() }
     }
 }

@@ -59,5 +59,5 @@ Rectangle {
     }
     Spinner { anchors.centerIn: parent; visible: card.busy; size: 20 }
     HoverHandler { cursorShape: Qt.PointingHandCursor }
-    TapHandler { onTapped: card.tapped() }
+    TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: card.tapped() }
 }

@@ -71,6 +71,7 @@ Popup {
         }
         TileMap {
             id: map
+            objectName: "searchMapMap"
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
@@ -120,7 +121,7 @@ Popup {
                             path: "M15.5 14h-.79l-.28-.27A6.47 6.47 0 0016 9.5 6.5 6.5 0 109.5 16c1.61 0 3.09-.59 4.23-1.57l.27.28v.79l5 4.99L20.49 19l-4.99-5zm-6 0C7.01 14 5 11.99 5 9.5S7.01 5 9.5 5 14 7.01 14 9.5 11.99 14 9.5 14z"
                         }
                         HoverHandler { id: searchHover; cursorShape: Qt.PointingHandCursor }
-                        TapHandler { onTapped: searchModel.searchLocation(searchField.text) }
+                        TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: searchModel.searchLocation(searchField.text) }
                     }
                 }
             }
@@ -140,7 +141,7 @@ Popup {
                             font.pixelSize: 20
                             color: "#FF1A1A1A"
                         }
-                        TapHandler { onTapped: map.moveTo(map.centerLatitude, map.centerLongitude, map.zoom + modelData) }
+                        TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: map.moveTo(map.centerLatitude, map.centerLongitude, map.zoom + modelData) }
                     }
                 }
             }

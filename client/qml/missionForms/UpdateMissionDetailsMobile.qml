@@ -97,7 +97,7 @@ Rectangle {
                         height: parent.selected ? 3 : 1
                         color: parent.selected ? "#FFE67800" : "#FFEEEEEE"
                     }
-                    TapHandler { onTapped: editModel.selectedTab = index }
+                    TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: editModel.selectedTab = index }
                 }
             }
         }

@@ -116,6 +116,7 @@ Item {
                         photoPath: requestCard.photoPath
                         HoverHandler { cursorShape: Qt.PointingHandCursor }
                         TapHandler {
+                            gesturePolicy: TapHandler.ReleaseWithinBounds
                             onTapped: Router.goNamed("otherUserProfileFromMission", {userId: requestCard.requesterId},
                                                      {from: panel.routePage ? panel.routePage.location : ""})
                         }

@@ -59,7 +59,7 @@ Item {
         color: !card.tablet && hover.hovered ? "#FFFAFAFA" : "white"
         border.color: card.tablet ? "#14000000" : "#4D00B8D4"
         HoverHandler { id: hover }
-        TapHandler { onTapped: card.openRequested() }
+        TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: card.openRequested() }
 
         Column {
             anchors.fill: parent
@@ -106,6 +106,7 @@ Item {
                         font.weight: card.tablet ? Font.Bold : (chip.tappable ? Font.DemiBold : Font.Normal)
                     }
                     TapHandler {
+                        gesturePolicy: TapHandler.ReleaseWithinBounds
                         enabled: chip.tappable
                         onTapped: card.chipTapped(chip)
                     }
@@ -263,6 +264,7 @@ Item {
                         }
                     }
                     TapHandler {
+                        gesturePolicy: TapHandler.ReleaseWithinBounds
                         onTapped: {
                             compact.swipe.close()
                             if (parent.isDone)

@@ -53,6 +53,7 @@ Item {
         Item { width: (searchRow.width - searchField.width - addButton.width - 16) / 2; height: 1 }
         PrimaryButton {
             id: addButton
+            objectName: "myMissionsAddButton"
             visible: view.tablet
             width: visible ? implicitWidth : 0
             text: qsTrId("Add_mission")
@@ -155,7 +156,7 @@ Item {
         anchors.margins: 16
         anchors.bottomMargin: view.mobile ? 16 + 85 : 16
         Text { anchors.centerIn: parent; text: "+"; color: "white"; font.pixelSize: view.mobile ? 30 : 40 }
-        TapHandler { onTapped: Router.goNamed("addMissionFromMyMission") }
+        TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: Router.goNamed("addMissionFromMyMission") }
     }
 
     // The chip's actions menu: "Tasklora done" for a mission in progress, empty otherwise.
@@ -178,6 +179,7 @@ Item {
                     color: "#FFE8F5E9"
                     Text { anchors.centerIn: parent; text: parent.modelData; color: "#FF08D442"; font.bold: true }
                     TapHandler {
+                        gesturePolicy: TapHandler.ReleaseWithinBounds
                         onTapped: {
                             chipMenu.close()
                             view.model.markDone(chipMenu.missionId)

@@ -46,7 +46,11 @@ Item {
         visible: (!slot.mobile || slot.rating) && !slot.profile && !slot.report
         color: "black"
         opacity: slot.withChat ? 0.3 : 0.4
-        TapHandler { enabled: !slot.rating && !slot.withChat; onTapped: Router.goNamed("myMissions") }
+        // Always takes the tap, so that nothing beneath answers it even where it does nothing.
+        TapHandler {
+            gesturePolicy: TapHandler.ReleaseWithinBounds
+            onTapped: if (!slot.rating && !slot.withChat) Router.goNamed("myMissions")
+        }
     }
 
     Loader {
@@ -105,11 +109,11 @@ Item {
             openFraction: 0.75
             backdropOpacity: 0.4
             showHandle: !sheetPage.drawsChrome
-            // Beside a mission's details, a tap starts the missions over from scratch; a drag
-            // down only goes back to the list.
+            // Beside a mission's details, a tap also closes the open mission; a drag down only
+            // goes back to the list.
             closeOnBackdropTap: slot.routeName !== "viewMyMission"
             onBackdropTapped: if (!closeOnBackdropTap) {
-                MissionProvider.resetToInitialState()
+                MissionProvider.closeOpenMission()
                 Router.goNamed("myMissions")
             }
             onDismissed: if (slot.visible && slot.routePage) Router.goNamed("myMissions")

@@ -47,7 +47,7 @@ Item {
             text: qsTrId("edit_Profile_Picture")
             onClicked: {
                 actions.close()
-                picker.open()
+                FileDialogSupport.open(picker)
             }
             contentItem: Row {
                 spacing: 6

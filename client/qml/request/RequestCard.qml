@@ -24,7 +24,7 @@ Rectangle {
     border.color: "#FFE6E6E6"
 
     HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
-    TapHandler { onTapped: card.openMission(card.modelData.missionId) }
+    TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: card.openMission(card.modelData.missionId) }
 
     RowLayout {
         anchors.fill: parent

@@ -36,6 +36,7 @@ SwipeDelegate {
             }
         }
         TapHandler {
+            gesturePolicy: TapHandler.ReleaseWithinBounds
             onTapped: {
                 card.swipe.close()
                 card.cancelRequest(card.modelData.missionId)

@@ -44,7 +44,7 @@ Popup {
             color: "white"
             border.color: "#FFE0E0E0"
             Icon { anchors.centerIn: parent; name: "close"; size: 18 }
-            TapHandler { onTapped: dialog.close() }
+            TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: dialog.close() }
         }
     }
 }

@@ -21,7 +21,7 @@ Item {
         visible: !overlay.mobile
         color: "black"
         opacity: overlay.withChat ? 0.3 : 0.4
-        TapHandler { onTapped: if (!overlay.withChat) Router.goNamed("myRequests") }
+        TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: if (!overlay.withChat) Router.goNamed("myRequests") }
     }
     // Only one form of the panel exists at a time: each loads the mission as its form does.
     Loader {

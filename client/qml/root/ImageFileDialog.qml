@@ -8,14 +8,17 @@ Item {
     id: root
 
     property bool multiple: false
+    property var nameFilters: ["Images (*.png *.jpg *.jpeg *.gif *.bmp *.webp *.heic *.tif *.tiff)", "All files (*)"]
     signal finished(var files)
 
     function open() { dialog.open() }
 
     FileDialog {
         id: dialog
+        // Created before it is put in a window: Qt's own dialog draws in this one.
+        parentWindow: root.Window.window
         fileMode: root.multiple ? FileDialog.OpenFiles : FileDialog.OpenFile
-        nameFilters: ["Images (*.png *.jpg *.jpeg *.gif *.bmp *.webp *.heic *.tif *.tiff)", "All files (*)"]
+        nameFilters: root.nameFilters
         onAccepted: root.finished(root.multiple ? dialog.selectedFiles : [dialog.selectedFile])
         onRejected: root.finished([])
     }

@@ -19,11 +19,13 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QQuickView>
 #include <QQuickWindow>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace e2e {
@@ -88,6 +90,38 @@ QQuickItem *findAny(QQuickItem *root, const QString &name)
 QPoint centreOf(const QQuickItem *item)
 {
     return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+
+bool bringIntoView(QQuickItem *item)
+{
+    if (!item || !item->window())
+        return false;
+    const QPointF centre(item->width() / 2, item->height() / 2);
+    for (QQuickItem *up = item->parentItem(); up; up = up->parentItem()) {
+        if (!up->inherits("QQuickFlickable"))
+            continue;
+        const qreal y = item->mapToItem(up, centre).y();
+        if (y >= 0 && y <= up->height())
+            continue;
+        const qreal top = up->property("originY").toReal();
+        const qreal bottom = top + std::max<qreal>(0, up->property("contentHeight").toReal() - up->height());
+        const qreal wanted = up->property("contentY").toReal() + y - up->height() / 2;
+        up->setProperty("contentY", std::clamp(wanted, top, bottom));
+    }
+    QPointer<QQuickItem> alive(item);
+    QCoreApplication::processEvents();
+    if (!alive || !item->window())
+        return false;
+    const QPointF at = item->mapToScene(centre);
+    return at.x() >= 0 && at.y() >= 0 && at.x() < item->window()->width() && at.y() < item->window()->height();
+}
+
+bool clickItem(QQuickItem *item)
+{
+    if (!bringIntoView(item))
+        return false;
+    QTest::mouseClick(item->window(), Qt::LeftButton, {}, centreOf(item));
+    return true;
 }
 
 // --- ClientHarness -----------------------------------------------------------------------------------

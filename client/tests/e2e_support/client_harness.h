@@ -44,6 +44,11 @@ QQuickItem *findVisible(QQuickItem *root, const std::function<bool(QQuickItem *)
 // Also inside invisible parents (a picture drawn through a mask).
 QQuickItem *findAny(QQuickItem *root, const QString &name);
 QPoint centreOf(const QQuickItem *item);
+// Scrolls the lists and scroll views around `item` so that its centre shows; then a real
+// left click there (whatever lies on top at that point takes it). False when the centre stays
+// outside the window.
+bool bringIntoView(QQuickItem *item);
+bool clickItem(QQuickItem *item);
 
 struct ClientSetup {
     // The single-instance key ("USER") becomes "<instanceName>-<pid>", so that a client running

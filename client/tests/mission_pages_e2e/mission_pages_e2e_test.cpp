@@ -219,18 +219,23 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(router()->path(), QStringLiteral("/myMissions"), 5000);
         QCOMPARE(missions.property("typeSelected").toStringList(), QStringList{allTypes.first()});
 
-        // A tap beside the sheet starts the mission state over, then shows the list, which
-        // loads again.
+        // A tap beside the sheet closes the open mission only, then shows the list: the map's
+        // filters, the list and the add form's draft (its place) stay.
         go(QStringLiteral("/myMissions/viewMyMission/m-1"));
         QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("missionSheet")), 10000);
         controller = shown(QStringLiteral("missionSheet"))->parentItem()->property("controller").value<QObject *>();
         QTRY_VERIFY(controller->property("opened").toBool());
         QTRY_COMPARE_WITH_TIMEOUT(missions.openMissionId(), QStringLiteral("m-1"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!missions.state().myMissionList.isEmpty(), 10000);
+        const auto listBefore = missions.state().myMissionList;
+        missions.setDescription(QStringLiteral("A draft of the next mission"));
         QTest::mouseClick(m_client.view(), Qt::LeftButton, {}, QPoint(200, 60));
         QTRY_COMPARE(router()->path(), QStringLiteral("/myMissions"));
-        QCOMPARE(missions.property("typeSelected").toStringList(), allTypes);
         QVERIFY(missions.openMissionId().isEmpty());
-        QTRY_VERIFY_WITH_TIMEOUT(!missions.state().myMissionList.isEmpty(), 10000);
+        QCOMPARE(missions.property("typeSelected").toStringList(), QStringList{allTypes.first()});
+        QVERIFY(missions.state().myMissionList == listBefore);
+        QCOMPARE(missions.state().description, QStringLiteral("A draft of the next mission"));
+        missions.applyPinTypes(allTypes);
     }
 
     // A worker on a mission's link: its photos, a request removed and sent again.

@@ -36,5 +36,5 @@ Item {
         color: "white"
         font.pixelSize: 12
     }
-    TapHandler { onTapped: root.tapped() }
+    TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: root.tapped() }
 }

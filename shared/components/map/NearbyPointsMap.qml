@@ -92,7 +92,7 @@ Item {
                 radius: 6
                 color: root.accent
                 MapIcon { anchors.centerIn: parent; size: 24; color: "white"; path: MapIcons.search }
-                TapHandler { onTapped: root.model.searchLocation(searchField.text) }
+                TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: root.model.searchLocation(searchField.text) }
             }
         }
     }
@@ -128,6 +128,7 @@ Item {
                     border.color: "#FF9E9E9E"
                     MapIcon { anchors.centerIn: parent; size: 20; color: "#FF424242"; path: parent.parent.modelData.icon }
                     TapHandler {
+                        gesturePolicy: TapHandler.ReleaseWithinBounds
                         onTapped: parent.parent.modelData.up ? root.model.zoomIn() : root.model.zoomOut()
                     }
                 }
@@ -148,7 +149,7 @@ Item {
                     color: root.model.locationGranted ? "#FF2196F3" : "#FF9E9E9E"
                     path: MapIcons.myLocation
                 }
-                TapHandler { onTapped: root.model.handleLocationButton() }
+                TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: root.model.handleLocationButton() }
             }
         }
     }

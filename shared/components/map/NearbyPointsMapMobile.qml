@@ -84,6 +84,7 @@ Item {
                                                             : (root.model.searchOpen ? MapIcons.close : MapIcons.search)
                     }
                     TapHandler {
+                        gesturePolicy: TapHandler.ReleaseWithinBounds
                         onTapped: parent.parent.modelData === 0 ? root.model.handleLocationButton()
                                                                 : root.model.toggleSearch()
                     }
@@ -125,7 +126,7 @@ Item {
                 radius: 6
                 color: root.accent
                 MapIcon { anchors.centerIn: parent; size: 24; color: "white"; path: MapIcons.search }
-                TapHandler { onTapped: root.model.searchLocation(searchField.text) }
+                TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: root.model.searchLocation(searchField.text) }
             }
         }
     }

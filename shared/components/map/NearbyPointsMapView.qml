@@ -71,7 +71,7 @@ TileMap {
                     icon: style && style.icon ? style.icon : MapIcons.locationPin
                 }
             }
-            TapHandler { onTapped: map.model.markerTapped(marker.index) }
+            TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: map.model.markerTapped(marker.index) }
         }
         clusterDelegate: MapClusterMarker {
             id: cluster

@@ -77,7 +77,7 @@ Popup {
                         text: parent.modelData
                         font.pixelSize: 22
                     }
-                    TapHandler { onTapped: popup.choose(parent.modelData) }
+                    TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: popup.choose(parent.modelData) }
                 }
             }
             Rectangle {
@@ -88,6 +88,7 @@ Popup {
                 color: "#F1F2F4"
                 ConversationGlyph { anchors.centerIn: parent; name: "add"; size: 18; color: "#5B6475" }
                 TapHandler {
+                    gesturePolicy: TapHandler.ReleaseWithinBounds
                     onTapped: {
                         picker.visible = !picker.visible
                         popup.y = Math.max(8, popup.y - (picker.visible ? picker.height + 6 : -(picker.height + 6)))
@@ -113,7 +114,7 @@ Popup {
                     text: parent.modelData
                     font.pixelSize: 22
                 }
-                TapHandler { onTapped: popup.choose(parent.modelData) }
+                TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: popup.choose(parent.modelData) }
             }
             ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
         }

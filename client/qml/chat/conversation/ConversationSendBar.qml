@@ -64,7 +64,7 @@ Rectangle {
             height: 40
             y: controls.height - height
             ConversationGlyph { anchors.centerIn: parent; name: "image"; size: 22; color: "#5B6475" }
-            TapHandler { onTapped: pictureDialog.open() }
+            TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: FileDialogSupport.open(pictureDialog) }
         }
 
         Rectangle {
@@ -151,7 +151,7 @@ Rectangle {
                 color: "white"
                 mirrored: bar.LayoutMirroring.enabled
             }
-            TapHandler { onTapped: bar._send() }
+            TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: bar._send() }
         }
     }
 

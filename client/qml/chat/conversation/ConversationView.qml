@@ -152,6 +152,7 @@ Rectangle {
                 color: "#3F4653"
             }
             TapHandler {
+                gesturePolicy: TapHandler.ReleaseWithinBounds
                 onTapped: {
                     list.followEnd = true
                     list.toEnd()
@@ -220,7 +221,7 @@ Rectangle {
                 anchors.rightMargin: 8
                 anchors.verticalCenter: parent.verticalCenter
                 ConversationGlyph { anchors.centerIn: parent; name: "close"; size: 18; color: "#5B6475" }
-                TapHandler { onTapped: vm.cancelReply() }
+                TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: vm.cancelReply() }
             }
         }
 

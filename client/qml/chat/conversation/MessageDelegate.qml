@@ -201,6 +201,7 @@ Item {
                     }
 
                     TapHandler {
+                        gesturePolicy: TapHandler.ReleaseWithinBounds
                         acceptedButtons: Qt.RightButton
                         enabled: !row.locked && !row.isPending
                         onTapped: row.reactionMenuRequested(row.index, bubble)
@@ -249,7 +250,7 @@ Item {
                             font.pixelSize: 13
                             color: "#1A1A1A"
                         }
-                        TapHandler { onTapped: row.reactionsRequested(row.index) }
+                        TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: row.reactionsRequested(row.index) }
                     }
                 }
             }
@@ -305,6 +306,7 @@ Item {
                 selectedTextColor: "black"
                 // The text takes the presses (for selecting): the menu gestures are read here too.
                 TapHandler {
+                    gesturePolicy: TapHandler.ReleaseWithinBounds
                     acceptedButtons: Qt.RightButton
                     enabled: !row.locked && !row.isPending
                     onTapped: row.reactionMenuRequested(row.index, message)

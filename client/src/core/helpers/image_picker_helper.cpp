@@ -3,6 +3,7 @@
 
 #include "apps/client/root/nav_rules.h"
 #include "dialog_result_bridge.h"
+#include "file_dialog_support.h"
 #include "services/logger/logger.h"
 
 #include <QCoro/QCoroSignal>
@@ -143,6 +144,12 @@ QCoro::Task<> ImagePickerHelper::pickSingleImage(QQuickItem *contextItem, ImageA
         co_await showErrorDialog(context, pickImageErrorTitle, 2000);
 }
 
+QCoro::Task<QStringList> ImagePickerHelper::choosePaths(QQuickItem *context, bool multiple, QStringList nameFilters)
+{
+    const std::shared_ptr<ImageFileChooser> c = chooser();
+    co_return co_await c->chooseWithFilters(context, multiple, std::move(nameFilters));
+}
+
 QCoro::Task<> ImagePickerHelper::showErrorDialog(QQuickItem *contextItem, QString error, int durationMs)
 {
     QPointer<QQuickItem> context(contextItem);
@@ -158,12 +165,24 @@ QCoro::Task<> ImagePickerHelper::showErrorDialog(QQuickItem *contextItem, QStrin
 
 QCoro::Task<QStringList> QuickImageFileChooser::choose(QQuickItem *contextItem, bool multiple)
 {
+    return chooseWithFilters(contextItem, multiple, {});
+}
+
+QCoro::Task<QStringList> QuickImageFileChooser::chooseWithFilters(QQuickItem *contextItem, bool multiple,
+                                                                  QStringList nameFilters)
+{
     QPointer<QQuickItem> context(contextItem);
     if (!mounted(context))
         co_return QStringList();
-    QPointer<QQuickItem> dialog
-        = createInWindow(context, QUrl(QStringLiteral("qrc:/Tasklora/Client/qml/root/ImageFileDialog.qml")),
-                         {{QStringLiteral("multiple"), multiple}});
+    if (!FileDialogSupport::available(qmlEngine(context))) {
+        FileDialogSupport::reportUnavailable();
+        co_return QStringList();
+    }
+    QVariantMap properties{{QStringLiteral("multiple"), multiple}};
+    if (!nameFilters.isEmpty())
+        properties.insert(QStringLiteral("nameFilters"), nameFilters);
+    QPointer<QQuickItem> dialog = createInWindow(
+        context, QUrl(QStringLiteral("qrc:/Tasklora/Client/qml/root/ImageFileDialog.qml")), properties);
     if (!dialog)
         co_return QStringList();
     auto *bridge = new DialogResultBridge(dialog);

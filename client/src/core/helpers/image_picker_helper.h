@@ -33,6 +33,13 @@ class ImageFileChooser {
 public:
     virtual ~ImageFileChooser() = default;
     virtual QCoro::Task<QStringList> choose(QQuickItem *context, bool multiple) = 0;
+    // With the file groups the dialog offers (Qt's name filters); a chooser that has none of
+    // its own ignores them.
+    virtual QCoro::Task<QStringList> chooseWithFilters(QQuickItem *context, bool multiple, QStringList nameFilters)
+    {
+        Q_UNUSED(nameFilters);
+        return choose(context, multiple);
+    }
 };
 
 // Shows the short self-closing error popup over the context's window and completes once it
@@ -54,6 +61,9 @@ public:
 
     static QCoro::Task<> pickImages(QQuickItem *context, ImagesAction onPicked);
     static QCoro::Task<> pickSingleImage(QQuickItem *context, ImageAction onPicked);
+    // The chooser alone: the chosen paths, {} when cancelled or when no dialog can be shown.
+    // Throws when the chooser fails.
+    static QCoro::Task<QStringList> choosePaths(QQuickItem *context, bool multiple, QStringList nameFilters);
 
     // The Qt Quick file dialog and popup unless replaced (tests).
     static void setFileChooser(std::shared_ptr<ImageFileChooser> chooser);
@@ -70,9 +80,11 @@ private:
 };
 
 // The Qt Quick Dialogs file dialog, opened over the context's window.
+// Shows nothing but an error toast where the dialog cannot load (FileDialogSupport).
 class QuickImageFileChooser : public ImageFileChooser {
 public:
     QCoro::Task<QStringList> choose(QQuickItem *context, bool multiple) override;
+    QCoro::Task<QStringList> chooseWithFilters(QQuickItem *context, bool multiple, QStringList nameFilters) override;
 };
 
 // CustomPopupDialog, modal, closed only by its own timer.

@@ -3,6 +3,7 @@
 
 #include "apps/client/mission/application/mission_provider.h"
 #include "apps/client/mission/data/mission_repository.h"
+#include "apps/client/mission/presentation/mission_form_position.h"
 #include "apps/client/request/data/request_repository.h"
 #include "core/config/client_app_config.h"
 #include "core/repositories/map_session_repository_impl.h"
@@ -13,6 +14,7 @@
 #include "initial_map_position.h"
 #include "map/location_service.h"
 #include "map/map_popup_controller.h"
+#include "map/map_process_state.h"
 #include "map/nearby_points_map_model.h"
 #include "services/locator/locator.h"
 #include "services/storage/storage_service.h"
@@ -447,10 +449,26 @@ void HomeMapController::addMission()
 {
     if (m_popups)
         m_popups->hideAllPopups();
-    // On the tablet and the phone the form's place is to be prefilled from a fresh fix once the
-    // mission state holder takes one (updateLocationFromCoordinates); until then every layout
-    // opens the form directly.
-    emit navigateNamed(QStringLiteral("addMissionFromHome"), {});
+    LocationService *location = HomeLocation::service();
+    // The desktop form prefills its own place; the tablet and the phone take a fresh fix first
+    // when the map views were granted location access (the permission they remember).
+    const bool granted = LocationPermissions::isGranted(MapProcessState::instance().rememberedPermission());
+    if ((!isMobile() && !isTablet()) || !granted || !m_provider || !location) {
+        emit navigateNamed(QStringLiteral("addMissionFromHome"), {});
+        return;
+    }
+    [](QPointer<HomeMapController> self, QPointer<MissionProvider> holder,
+       QPointer<LocationService> location) -> QCoro::Task<> {
+        try {
+            const GeoPoint fix = co_await location->currentPosition(missionformposition::fixTimeLimit);
+            if (holder)
+                co_await holder->updateLocationFromCoordinates(fix.latitude, fix.longitude);
+        } catch (const std::exception &e) {
+            qDebug().noquote() << QStringLiteral("GPS prefill failed: ") + QString::fromUtf8(e.what());
+        }
+        if (self)
+            emit self->navigateNamed(QStringLiteral("addMissionFromHome"), {});
+    }(this, m_provider, location);
 }
 
 QPointF HomeMapController::pinTypePopupOrigin(QPointF anchor, QSizeF window) const

@@ -147,6 +147,18 @@ void MissionProvider::resetToInitialState()
     emit wasReset();
 }
 
+void MissionProvider::closeOpenMission()
+{
+    ++m_missionGeneration;
+    update([](MissionState &s) {
+        s.mission.reset();
+        s.missionRequestLinks.reset();
+        s.media = {};
+        s.deletedMediaIds = {};
+        s.isLoading = false;
+    });
+}
+
 void MissionProvider::startOver(MissionState fresh)
 {
     // Answers to calls made before are dropped from now on.

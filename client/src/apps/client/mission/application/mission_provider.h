@@ -146,6 +146,9 @@ public:
     // Back to the state of a holder made anew: every list, filter and form field at its
     // starting value; answers to calls made before are dropped.
     Q_INVOKABLE void resetToInitialState();
+    // The open mission closed: no mission, its requests and stored files gone, and a load
+    // still running dropped. Lists, filters and the add form's draft stay.
+    Q_INVOKABLE void closeOpenMission();
 
     // An upload part for a picked file: its base name and the MIME type read from its bytes.
     static UploadPart uploadPartOf(const QString &path, const QByteArray &bytes);

@@ -135,11 +135,10 @@ void AddMissionFormModel::afterSuccess(const QString &notice)
                       dialog.value(QStringLiteral("message")).toString() + QLatin1Char('\n') + notice);
     requestDialog(dialog);
     // The timer goes with the form: a form closed meanwhile resets nothing and goes nowhere.
+    // Both layouts start the next mission empty: no photos or place of this one.
     QTimer::singleShot(m_leaveDelayMs, this, [this] {
-        if (!mobile()) {
-            if (MissionProvider *holder = provider())
-                holder->resetAddForm();
-        }
+        if (MissionProvider *holder = provider())
+            holder->resetAddForm();
         emit navigateRequested(m_returnRoute);
     });
 }

@@ -5,7 +5,10 @@
 #include "apps/client/mission/application/mission_form_rules.h"
 #include "apps/client/mission/application/mission_provider.h"
 #include "core/result/result_host.h"
+#include "core/helpers/image_picker_helper.h"
 #include "services/logger/logger.h"
+
+#include <QQuickItem>
 
 namespace {
 
@@ -78,6 +81,32 @@ void MissionFormModelBase::requestDialog(const QVariantMap &dialog)
             self->dialogClosed(kind);
     });
     emit dialogRequested(dialog);
+}
+
+void MissionFormModelBase::pickPhotos(QQuickItem *context)
+{
+    auto run = [](QPointer<MissionFormModelBase> self, QPointer<QQuickItem> context) -> QCoro::Task<> {
+        QStringList paths;
+        try {
+            QCoro::Task<QStringList> choose
+                = ImagePickerHelper::choosePaths(context, true, MissionFormRules::imageNameFilters());
+            paths = co_await std::move(choose);
+        } catch (...) {
+            tasklora::Logger::info(QStringLiteral("Picking photos failed: ")
+                                   + missionfailure::textOf(std::current_exception()));
+            if (self && context && context->window())
+                self->requestDialog(MissionFormRules::pickingErrorDialog().toMap());
+            co_return;
+        }
+        // A form closed while the picker was open takes nothing.
+        if (!self || !context || !context->window() || paths.isEmpty())
+            co_return;
+        QList<QUrl> files;
+        for (const QString &path : paths)
+            files << QUrl::fromLocalFile(path);
+        self->photosPicked(files);
+    };
+    formTaskDetached(run(this, context));
 }
 
 void MissionFormModelBase::dialogClosed(const QString &kind)

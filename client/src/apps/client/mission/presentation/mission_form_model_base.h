@@ -10,6 +10,7 @@
 #include <QtQml/qqmlregistration.h>
 
 class MissionProvider;
+class QQuickItem;
 
 // What the add and edit forms share: the mission holder they drive (the process-wide one
 // unless a test gives its own), the photo picking with its dialogs, the gallery list, and
@@ -36,7 +37,10 @@ public:
     // that cannot be read shows the picking-error dialog and adds nothing of that picking.
     // The wide form reads all files at once; the sheet adds them one after another.
     Q_INVOKABLE void photosPicked(const QList<QUrl> &files);
-    // The dialog of this kind has closed (see MissionFormRules::FormDialog).
+    // A tap on the add tile: the image picker over `context`'s window, then photosPicked. A
+    // picker that fails shows the picking-error dialog.
+    Q_INVOKABLE void pickPhotos(QQuickItem *context);
+    // The view closed the dialog of this kind (see MissionFormRules::FormDialog).
     Q_INVOKABLE void dialogClosed(const QString &kind);
     Q_INVOKABLE void removeLocalPhoto(int index);
     // The pictures the gallery pages through: the stored ones shown by the form (back-end

@@ -1,0 +1,501 @@
+// SPDX-License-Identifier: MIT
+// The client as a user clicks it: every step is a mouse click or key press delivered to the
+// window at an item's position, so that a click taken by the wrong item (a layer beneath, a
+// card under a button) fails here. A mission added through the form from the map and from the
+// missions list at three widths; controls over panels, lists and dimmed layers that must act
+// alone; and each dialog the client opens, with the one whose parts are missing saying so.
+#include "apps/client/mission/application/mission_provider.h"
+#include "apps/client/payment/presentation/receipt_printer.h"
+#include "apps/client/router/default_router.h"
+#include "apps/client/router/router_state.h"
+#include "client_harness.h"
+#include "core/toast/toast_service.h"
+#include "core/helpers/file_dialog_support.h"
+#include "core/helpers/image_picker_helper.h"
+#include "map/location_service.h"
+#include "services/locator/locator.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtTest>
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
+
+Q_IMPORT_QML_PLUGIN(Tasklora_SharedPlugin)
+Q_IMPORT_QML_PLUGIN(Tasklora_TourPlugin)
+Q_IMPORT_QML_PLUGIN(Tasklora_ClientPlugin)
+
+using e2e::clickItem;
+using testbackend::Json;
+using e2e::findVisible;
+
+namespace {
+
+// The device's position, granted while in use.
+class GrantedLocation : public LocationService {
+public:
+    static constexpr double latitude = 36.7;
+    static constexpr double longitude = 3.1;
+    QCoro::Task<bool> isLocationServiceEnabled() override { co_return true; }
+    QCoro::Task<LocationPermission> checkPermission() override { co_return LocationPermission::WhileInUse; }
+    QCoro::Task<LocationPermission> requestPermission() override { co_return LocationPermission::WhileInUse; }
+    QCoro::Task<GeoPoint> currentPosition(std::chrono::milliseconds) override { co_return GeoPoint{latitude, longitude}; }
+    void startUpdates() override {}
+    void stopUpdates() override {}
+};
+
+// The file chooser, fed by the test; the click that opens it is real.
+class ScriptedChooser : public ImageFileChooser {
+public:
+    QStringList paths;
+    int calls = 0;
+    QCoro::Task<QStringList> choose(QQuickItem *, bool) override
+    {
+        ++calls;
+        co_return paths;
+    }
+};
+
+} // namespace
+
+class ClicksE2eTest : public QObject {
+    Q_OBJECT
+    e2e::ClientHarness m_client;
+    QTemporaryDir m_files;
+    std::shared_ptr<ScriptedChooser> m_chooser = std::make_shared<ScriptedChooser>();
+
+    static RouterState *router() { return DefaultRouter::routerProvider().state(); }
+    static void go(const QString &location) { DefaultRouter::routerProvider().go(location); }
+    static MissionProvider &missions() { return MissionProvider::missionProvider(); }
+    QQuickWindow *window() const { return m_client.view(); }
+    QQuickItem *root() const { return m_client.view()->contentItem(); }
+    QQuickItem *shown(const QString &name) const { return m_client.item(name); }
+    testbackend::TestBackend &backend() const { return m_client.backend(); }
+
+    // The visible item named `name` that lies on top at its centre among items of that name
+    // (the missions list is drawn again beneath the add form that it opened).
+    QQuickItem *topmost(const QString &name) const
+    {
+        QQuickItem *last = nullptr;
+        std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+            for (QQuickItem *child : item->childItems()) {
+                if (!child->isVisible())
+                    continue;
+                if (child->objectName() == name)
+                    last = child;
+                walk(child);
+            }
+        };
+        walk(root());
+        return last;
+    }
+
+    void shot(const QString &name) const
+    {
+        const QString dir = qEnvironmentVariable("CLICKS_SHOTS");
+        if (!dir.isEmpty())
+            window()->grabWindow().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+    }
+
+    QQuickItem *textItem(const QString &text) const
+    {
+        return findVisible(root(), [&text](QQuickItem *item) { return item->property("text").toString() == text; });
+    }
+
+    void resize(int width)
+    {
+        if (window()->width() == width)
+            return;
+        m_client.view()->resize(width, 800);
+        QTRY_COMPARE(window()->width(), width);
+    }
+
+    QString writePng(const QString &name)
+    {
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        const QString path = m_files.filePath(name);
+        image.save(path);
+        return path;
+    }
+
+    // Gives the item focus by a click, then types.
+    void typeInto(QQuickItem *field, const QString &text)
+    {
+        QVERIFY(clickItem(field));
+        QTRY_VERIFY(field->hasActiveFocus());
+        for (const QChar c : text)
+            QTest::keyClick(window(), c.toLatin1());
+    }
+
+    Json missionOnBackend(const QString &title) const
+    {
+        for (const auto &mission : backend().data()["missions"]) {
+            if (mission.value("title", std::string()) == title.toStdString())
+                return mission;
+        }
+        return nullptr;
+    }
+
+
+    // The open file dialog, drawn by Qt's own implementation (this platform offers no native
+    // one): the popup that holds its folder bar.
+    QQuickItem *fileDialogShown() const
+    {
+        QQuickItem *bar = findVisible(root(), [](QQuickItem *item) { return item->inherits("QQuickFolderBreadcrumbBar"); });
+        while (bar && !bar->inherits("QQuickPopupItem"))
+            bar = bar->parentItem();
+        return bar;
+    }
+
+    // Its "Cancel" button, clicked.
+    void cancelFileDialog()
+    {
+        QQuickItem *cancel = findVisible(fileDialogShown(), [](QQuickItem *item) {
+            return item->inherits("QQuickAbstractButton") && item->property("text").toString() == QLatin1String("Cancel");
+        });
+        QVERIFY(cancel);
+        QVERIFY(clickItem(cancel));
+        QTRY_VERIFY(!fileDialogShown());
+    }
+
+    QQuickItem *toastTitled(const QString &title) const
+    {
+        QQuickItem *toast = findVisible(root(), [&title](QQuickItem *item) {
+            return item->objectName() == QLatin1String("toast")
+                && findVisible(item, [&title](QQuickItem *t) { return t->property("text").toString() == title; });
+        });
+        return toast;
+    }
+
+    void openAddFormFromTheMap()
+    {
+        go(QStringLiteral("/home"));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            shown(QStringLiteral("addMissionButton")) && e2e::bringIntoView(shown(QStringLiteral("addMissionButton"))),
+            15000);
+        QVERIFY(clickItem(shown(QStringLiteral("addMissionButton"))));
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("addPhotoTile")) && e2e::bringIntoView(shown(QStringLiteral("addPhotoTile"))), 10000);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_files.isValid());
+        QVERIFY2(m_client.prepare({QStringLiteral("clicks-e2e"), e2e::backendMapSettings()}),
+                 qPrintable(m_client.error()));
+        Locator::instance().registerSingleton<LocationService>(std::make_shared<GrantedLocation>());
+        QVERIFY2(m_client.startSignedIn(QStringLiteral("amina")), qPrintable(m_client.error()));
+    }
+
+    void cleanup()
+    {
+        ImagePickerHelper::setFileChooser(nullptr);
+        FileDialogSupport::setProbeSource({});
+        ToastService::instance()->dismissAll();
+        resize(1280);
+    }
+
+    // A poster's main journey by mouse and keyboard: open the form, type, choose a category,
+    // pick a place on the map dialog and two photos, post. The form stays open through every
+    // step, the mission reaches the back end with its place and photos, and the next form
+    // starts empty.
+    void aMissionIsAddedThroughClicks_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("from");
+        QTest::newRow("1280, map") << 1280 << "home";
+        QTest::newRow("1280, my missions") << 1280 << "myMissions";
+        QTest::newRow("800, map") << 800 << "home";
+        QTest::newRow("800, my missions") << 800 << "myMissions";
+        QTest::newRow("400, map") << 400 << "home";
+        QTest::newRow("400, my missions") << 400 << "myMissions";
+    }
+
+    void aMissionIsAddedThroughClicks()
+    {
+        QFETCH(int, width);
+        QFETCH(QString, from);
+        resize(width);
+        go(QLatin1Char('/') + from);
+        QTRY_COMPARE(router()->path(), QLatin1Char('/') + from);
+        m_chooser->paths = {writePng(QStringLiteral("gate.png")), writePng(QStringLiteral("fence.png"))};
+        m_chooser->calls = 0;
+        ImagePickerHelper::setFileChooser(m_chooser);
+        // A draft left by an earlier test goes; the end of this one shows that a post leaves none.
+        missions().resetAddForm();
+
+        // The add button of the page.
+        const QString addButton = from == QLatin1String("home") ? QStringLiteral("addMissionButton")
+                                  : width == 800                ? QStringLiteral("myMissionsAddButton")
+                                                                : QStringLiteral("myMissionsAddFab");
+        QTRY_VERIFY_WITH_TIMEOUT(shown(addButton) && e2e::bringIntoView(shown(addButton)), 15000);
+        QVERIFY(clickItem(shown(addButton)));
+        const QString formPath = from == QLatin1String("home") ? QStringLiteral("/home/addMissionFromHome")
+                                                               : QStringLiteral("/myMissions/addMissionFromMyMission");
+        QTRY_COMPARE_WITH_TIMEOUT(router()->path(), formPath, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("addMissionTitle")), 10000);
+        // A phone sheet slides up first.
+        QTRY_VERIFY_WITH_TIMEOUT(e2e::bringIntoView(shown(QStringLiteral("addMissionTitle"))), 5000);
+
+        // The place comes from the position fix wherever the form opens with one: the wide
+        // form itself, and the map's add button on tablets and phones.
+        const bool prefilled = !(width == 400 && from == QLatin1String("myMissions"));
+        if (prefilled)
+            QTRY_VERIFY_WITH_TIMEOUT(missions().hasPlace() && !missions().address().isEmpty(), 10000);
+        else
+            QVERIFY(!missions().hasPlace());
+
+        const QString title = QStringLiteral("Fix the garden fence %1 %2").arg(width).arg(from);
+        typeInto(shown(QStringLiteral("addMissionTitle")), title);
+        QCOMPARE(shown(QStringLiteral("addMissionTitle"))->property("text").toString(), title);
+
+        // A category from the drop-down's list.
+        QVERIFY(clickItem(shown(QStringLiteral("addMissionCategory"))));
+        const QString label = qtTrId("category_cleaning");
+        QTRY_VERIFY_WITH_TIMEOUT(textItem(label), 5000);
+        QQuickItem *entry = findVisible(root(), [&label](QQuickItem *item) {
+            return item->property("text").toString() == label && item->parentItem()
+                && item->parentItem()->property("index").isValid();
+        });
+        QVERIFY(entry);
+        QVERIFY(clickItem(entry));
+        QTRY_COMPARE(missions().categoryWire().toLower(), QStringLiteral("cleaning"));
+
+        typeInto(shown(QStringLiteral("addMissionDescription")), QStringLiteral("Two panels are loose"));
+
+        // The place: "Tap to select", then a tap on the map and "Save".
+        QVERIFY(clickItem(shown(QStringLiteral("addMissionPickPlace"))));
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("searchMapMap")), 10000);
+        QCOMPARE(router()->path(), formPath);
+        QQuickItem *map = shown(QStringLiteral("searchMapMap"));
+        QTRY_VERIFY_WITH_TIMEOUT(map->property("ready").toBool(), 10000);
+        const QPoint mapCentre = e2e::centreOf(map);
+        QTest::mouseClick(window(), Qt::LeftButton, {}, mapCentre + QPoint(30, 25));
+        QTRY_VERIFY(shown(QStringLiteral("searchMapLatitude")));
+        const double chosenLatitude = shown(QStringLiteral("searchMapLatitude"))->property("text").toDouble();
+        const double chosenLongitude = shown(QStringLiteral("searchMapLongitude"))->property("text").toDouble();
+        QVERIFY(chosenLatitude != 0 && chosenLongitude != 0);
+        QVERIFY(clickItem(shown(QStringLiteral("searchMapSave"))));
+        QTRY_VERIFY_WITH_TIMEOUT(!shown(QStringLiteral("searchMapSave")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(missions().hasPlace() && qAbs(missions().placeLatitude() - chosenLatitude) < 1e-5,
+                                 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!missions().address().isEmpty(), 10000);
+
+        // Two photos through the "+" tile.
+        QVERIFY(clickItem(shown(QStringLiteral("addPhotoTile"))));
+        QTRY_COMPARE_WITH_TIMEOUT(missions().photoCount(), 2, 10000);
+        QCOMPARE(m_chooser->calls, 1);
+
+        // Everything typed is still there: the form never closed.
+        QCOMPARE(router()->path(), formPath);
+        QCOMPARE(shown(QStringLiteral("addMissionTitle"))->property("text").toString(), title);
+        QCOMPARE(shown(QStringLiteral("addMissionDescription"))->property("text").toString(),
+                 QStringLiteral("Two panels are loose"));
+
+        QVERIFY(clickItem(shown(width == 400 ? QStringLiteral("addMissionPostMobile") : QStringLiteral("addMissionPost"))));
+        // The photos are uploaded to the mission once it exists.
+        QTRY_VERIFY_WITH_TIMEOUT(missionOnBackend(title) != nullptr && missionOnBackend(title)["files"].size() == 2,
+                                 10000);
+        const Json created = missionOnBackend(title);
+        QCOMPARE(QString::fromStdString(created.value("description", std::string())),
+                 QStringLiteral("Two panels are loose"));
+        const Json &place = created["geolocation"];
+        QVERIFY2(!place.is_null(), created.dump().c_str());
+        auto number = [](const Json &v) {
+            return v.is_string() ? QString::fromStdString(v.get<std::string>()).toDouble() : v.get<double>();
+        };
+        QVERIFY(qAbs(number(place["latitude"]) - chosenLatitude) < 1e-5);
+        QVERIFY(qAbs(number(place["longitude"]) - chosenLongitude) < 1e-5);
+
+        // Back where the form was opened from, with nothing of this mission left for the next.
+        QTRY_COMPARE_WITH_TIMEOUT(router()->path(), QLatin1Char('/') + from, 10000);
+        QCOMPARE(missions().photoCount(), 0);
+        QVERIFY(!missions().hasPlace());
+        QVERIFY(missions().address().isEmpty());
+    }
+
+    // Controls over panels, lists and dimmed layers: a real click acts on the control alone
+    // (or, on a layer that has no action of its own, on nothing), never on what lies beneath.
+    void onlyTheControlActs_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("start");
+        // Shown once the page is ready to be clicked.
+        QTest::addColumn<QString>("ready");
+        // The control's object name, or "@x,y" for a point of the window.
+        QTest::addColumn<QString>("control");
+        // The path after the click; "" for the same as before.
+        QTest::addColumn<QString>("expected");
+        // clang-format off
+        for (int width : {1280, 400}) {
+            const QByteArray w = QByteArray::number(width);
+            QTest::newRow("my missions: + over the cards, " + w) << width << "/myMissions" << "myMissionsAddFab"
+                << "myMissionsAddFab" << "/myMissions/addMissionFromMyMission";
+            QTest::newRow("requests panel: the requester's avatar, " + w) << width << "/myMissions/missionLinks/m-1"
+                << "missionRequestAvatar" << "missionRequestAvatar" << "/myMissions/otherUserProfile/2";
+        }
+        QTest::newRow("edit panel: + of the photos, 1280") << 1280 << "/myMissions/updateMission/m-1" << "updateMissionTitle"
+            << "addPhotoTile" << "";
+        QTest::newRow("chat beside a mission: Send, 1280") << 1280 << "/myMissions/missionLinks/m-2/chat/c-1" << "messageInput"
+            << "sendButton" << "";
+        QTest::newRow("dimmed list beside a chat over my missions, 1280") << 1280 << "/myMissions/missionLinks/m-2/chat/c-1"
+            << "messageInput" << "@120,500" << "";
+        QTest::newRow("dimmed list beside a chat over my requests, 1280") << 1280
+            << "/myRequests/viewMissionFromRequest/m-3/chat/c-2" << "requestChatColumn" << "@120,500" << "";
+        QTest::newRow("dimmed list beside the add form, 1280") << 1280 << "/myMissions/addMissionFromMyMission"
+            << "addMissionTitle" << "@120,500" << "";
+        QTest::newRow("add form: the place card, 1280") << 1280 << "/home/addMissionFromHome" << "addMissionTitle"
+            << "addMissionPickPlace" << "";
+        QTest::newRow("add form: the place card, 400") << 400 << "/myMissions/addMissionFromMyMission" << "addMissionTitle"
+            << "addMissionPickPlace" << "";
+        // clang-format on
+    }
+
+    void onlyTheControlActs()
+    {
+        QFETCH(int, width);
+        QFETCH(QString, start);
+        QFETCH(QString, ready);
+        QFETCH(QString, control);
+        QFETCH(QString, expected);
+        resize(width);
+        go(start);
+        QTRY_COMPARE(router()->location(), start);
+        const auto snap = qScopeGuard([&] { shot(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_')).remove(QLatin1Char(':')).remove(QLatin1Char(','))); });
+        QTRY_VERIFY_WITH_TIMEOUT(topmost(ready) && e2e::bringIntoView(topmost(ready)), 15000);
+        m_chooser->paths.clear();
+        m_chooser->calls = 0;
+        ImagePickerHelper::setFileChooser(m_chooser);
+
+        if (control == QLatin1String("sendButton"))
+            typeInto(topmost(QStringLiteral("messageInput")), QStringLiteral("On my way"));
+        if (control.startsWith(QLatin1Char('@'))) {
+            const QStringList xy = control.mid(1).split(QLatin1Char(','));
+            QTest::mouseClick(window(), Qt::LeftButton, {}, QPoint(xy.at(0).toInt(), xy.at(1).toInt()));
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(topmost(control), 10000);
+            QVERIFY(clickItem(topmost(control)));
+        }
+        QCoreApplication::processEvents();
+
+        if (expected.isEmpty()) {
+            QCOMPARE(router()->location(), start);
+            QVERIFY(topmost(ready));
+        } else {
+            QTRY_COMPARE(router()->path(), expected);
+        }
+        // What the control itself does.
+        if (control == QLatin1String("addPhotoTile"))
+            QCOMPARE(m_chooser->calls, 1);
+        if (control == QLatin1String("sendButton"))
+            QTRY_COMPARE(topmost(QStringLiteral("messageInput"))->property("text").toString(), QString());
+        if (control == QLatin1String("addMissionPickPlace")) {
+            // A tap outside the dialog closes it, and only it.
+            QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("searchMapSave")), 10000);
+            QTest::mouseClick(window(), Qt::LeftButton, {}, QPoint(6, 6));
+            QTRY_VERIFY(!shown(QStringLiteral("searchMapSave")));
+            QCOMPARE(router()->location(), start);
+        }
+        go(QStringLiteral("/myMissions"));
+    }
+
+    // Each dialog the client opens shows over the running client and closes again: the photo
+    // and picture file dialogs (Qt's own, built from QML modules the install must bring), the
+    // place picker, a confirmation and the print dialog.
+    void eachDialogOpens()
+    {
+        ImagePickerHelper::setFileChooser(nullptr);
+        openAddFormFromTheMap();
+        const QString formPath = router()->path();
+
+        QVERIFY(clickItem(shown(QStringLiteral("addPhotoTile"))));
+        QTRY_VERIFY_WITH_TIMEOUT(fileDialogShown(), 10000);
+        cancelFileDialog();
+        QCOMPARE(router()->path(), formPath);
+        QCOMPARE(missions().photoCount(), 0);
+
+        QVERIFY(clickItem(shown(QStringLiteral("addMissionPickPlace"))));
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("searchMapSave")), 10000);
+        QTest::mouseClick(window(), Qt::LeftButton, {}, QPoint(6, 6));
+        QTRY_VERIFY(!shown(QStringLiteral("searchMapSave")));
+        QCOMPARE(router()->path(), formPath);
+
+        // The picture of a chat message.
+        go(QStringLiteral("/myMissions/missionLinks/m-2/chat/c-1"));
+        QTRY_VERIFY_WITH_TIMEOUT(topmost(QStringLiteral("pictureButton")), 15000);
+        QVERIFY(clickItem(topmost(QStringLiteral("pictureButton"))));
+        QTRY_VERIFY_WITH_TIMEOUT(fileDialogShown(), 10000);
+        cancelFileDialog();
+
+        // A confirmation: removing a mission, kept.
+        go(QStringLiteral("/myMissions"));
+        QTRY_VERIFY_WITH_TIMEOUT(topmost(QStringLiteral("missionDeleteButton")), 15000);
+        QVERIFY(clickItem(topmost(QStringLiteral("missionDeleteButton"))));
+        QTRY_VERIFY_WITH_TIMEOUT(textItem(qtTrId("confirm_delete_tasklora")), 5000);
+        QVERIFY(clickItem(textItem(qtTrId("no_keep_it"))));
+        QTRY_VERIFY(!textItem(qtTrId("confirm_delete_tasklora")));
+        QCOMPARE(router()->path(), QStringLiteral("/myMissions"));
+
+        // The print dialog of a receipt, cancelled: nothing is printed.
+        QByteArray pdf;
+        {
+            QBuffer buffer(&pdf);
+            buffer.open(QIODevice::WriteOnly);
+            QPdfWriter writer(&buffer);
+            QPainter painter(&writer);
+            painter.drawText(100, 100, QStringLiteral("Receipt"));
+        }
+        int finished = 0;
+        ReceiptPrinter::printWithDialog(pdf, QStringLiteral("receipt"), this, [&finished](bool) { ++finished; });
+        auto printDialog = [] {
+            for (QWidget *widget : QApplication::topLevelWidgets()) {
+                if (auto *dialog = qobject_cast<QPrintDialog *>(widget); dialog && dialog->isVisible())
+                    return dialog;
+            }
+            return static_cast<QPrintDialog *>(nullptr);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(printDialog(), 10000);
+        printDialog()->reject();
+        QTRY_VERIFY(!printDialog());
+        QCOMPARE(finished, 0);
+    }
+
+    // Where Qt's file dialog cannot load (a module missing on this machine), the client stays
+    // up: the dialog does not open and a toast says why.
+    void aFileDialogThatCannotLoadSaysSo()
+    {
+        ImagePickerHelper::setFileChooser(nullptr);
+        FileDialogSupport::setProbeSource("import QtQuick\nimport Qt.labs.nosuchmodule\nItem {}\n");
+        openAddFormFromTheMap();
+        const QString formPath = router()->path();
+        QVERIFY(clickItem(shown(QStringLiteral("addPhotoTile"))));
+        QTRY_VERIFY_WITH_TIMEOUT(toastTitled(qtTrId("file_dialog_unavailable_title")), 5000);
+        QVERIFY(!fileDialogShown());
+        QCOMPARE(router()->path(), formPath);
+        ToastService::instance()->dismissAll();
+
+        go(QStringLiteral("/myMissions/missionLinks/m-2/chat/c-1"));
+        QTRY_VERIFY_WITH_TIMEOUT(topmost(QStringLiteral("pictureButton")), 15000);
+        QVERIFY(clickItem(topmost(QStringLiteral("pictureButton"))));
+        QTRY_VERIFY_WITH_TIMEOUT(toastTitled(qtTrId("file_dialog_unavailable_title")), 5000);
+        QVERIFY(!fileDialogShown());
+    }
+};
+
+int main(int argc, char **argv)
+{
+    QtWebEngineQuick::initialize();
+    QApplication app(argc, argv);
+    ClicksE2eTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "clicks_e2e_test.moc"
