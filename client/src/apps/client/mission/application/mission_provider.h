@@ -147,8 +147,6 @@ public:
     // starting value; answers to calls made before are dropped.
     Q_INVOKABLE void resetToInitialState();
 
-    // An upload part for a picked file: its base name and the MIME type read from its bytes.
-    static UploadPart uploadPartOf(const QString &path, const QByteArray &bytes);
     // "lat, lon" with exactly 6 decimals, whatever the locale ("1.500000, -0.250000").
     static QString coordinateText(double latitude, double longitude);
 
