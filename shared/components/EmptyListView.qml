@@ -42,6 +42,7 @@ Flickable {
         }
         Item { width: 1; height: root._gap }
         Text {
+            textFormat: Text.PlainText
             visible: root.title.length > 0
             width: parent.width
             text: root.title
@@ -52,6 +53,7 @@ Flickable {
         }
         Item { width: 1; height: 8 }
         Text {
+            textFormat: Text.PlainText
             visible: root.message.length > 0
             width: parent.width
             text: root.message

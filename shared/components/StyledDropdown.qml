@@ -68,6 +68,7 @@ Column {
     property bool _reported: false
 
     Text {
+        textFormat: Text.PlainText
         visible: root.label.length > 0
         text: root.label
         font.family: Theme.fontFamily
@@ -90,6 +91,7 @@ Column {
 
         Text {
             id: fieldText
+            textFormat: Text.PlainText
             anchors.left: parent.left
             anchors.right: arrow.visible ? arrow.left : parent.right
             anchors.leftMargin: 12
@@ -198,6 +200,7 @@ Column {
 
                 Text {
                     id: rowText
+                    textFormat: Text.PlainText
                     anchors.fill: parent
                     anchors.leftMargin: 16
                     anchors.rightMargin: 16

@@ -14,6 +14,7 @@
 #include <QtTest>
 
 #include "apps/client/introVideo/app_assets.h"
+#include "plain_text_rule.h"
 
 Q_IMPORT_QML_PLUGIN(Tasklora_SharedPlugin)
 Q_IMPORT_QML_PLUGIN(Tasklora_TourPlugin)
@@ -52,6 +53,10 @@ private slots:
     void loadsWithoutWarnings();
     void tapHandlersKeepTheirTaps_data() { loadsWithoutWarnings_data(); }
     void tapHandlersKeepTheirTaps();
+    void dataBoundTextIsPlain_data() { loadsWithoutWarnings_data(); }
+    void dataBoundTextIsPlain();
+    void plainTextRule_data();
+    void plainTextRule();
 };
 
 void QmlLoadTest::initTestCase()
@@ -172,6 +177,51 @@ void QmlLoadTest::tapHandlersKeepTheirTaps()
                                            "gesturePolicy: TapHandler.ReleaseWithinBounds")
                                 .arg(line)));
     }
+}
+
+void QmlLoadTest::dataBoundTextIsPlain()
+{
+    QFETCH(QString, file);
+    QFile source(file);
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    const QStringList violations = qmlrules::plainTextViolations(QString::fromUtf8(source.readAll()));
+    QVERIFY2(violations.isEmpty(),
+             qPrintable(QStringLiteral("Text bound to data without textFormat: Text.PlainText at line ")
+                        + violations.join(QStringLiteral("; line "))));
+}
+
+void QmlLoadTest::plainTextRule_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<int>("violations");
+    // clang-format off
+    QTest::newRow("bound title") << "Item {\n Text {\n  text: model.title\n }\n}" << 1;
+    QTest::newRow("bound, plain") << "Item {\n Text {\n  textFormat: Text.PlainText\n  text: model.title\n }\n}" << 0;
+    QTest::newRow("bound, styled") << "Item {\n Text { text: name; textFormat: Text.StyledText }\n}" << 1;
+    QTest::newRow("bound label, one line") << "Item { Label { text: a + b; color: \"red\" } }" << 1;
+    QTest::newRow("translation") << "Item {\n Text {\n  text: qsTrId(\"generic_ok\")\n }\n}" << 0;
+    QTest::newRow("translation and markup") << "Item { Text { text: qsTrId(\"k\") + \" <b>*</b>\"; textFormat: Text.StyledText } }" << 0;
+    QTest::newRow("translation with an argument")
+        << "Item {\n Text {\n  text: qsTrId(\"k\")\n   .arg(user.name)\n }\n}" << 1;
+    QTest::newRow("translation by a bound key") << "Item { Text { text: qsTrId(model.key) } }" << 1;
+    QTest::newRow("number and string") << "Item { Text { text: 42 } Text { text: \"•\" } }" << 0;
+    QTest::newRow("nested text is the child's") << "Item {\n Text {\n  Rectangle { property string text: x }\n }\n}" << 0;
+    QTest::newRow("commented") << "Item {\n // Text { text: x }\n}" << 0;
+    QTest::newRow("not a Text") << "Item {\n Button { text: model.title }\n TextField { text: x }\n}" << 0;
+    QTest::newRow("alias target") << "Row {\n property alias text: label.text\n Text {\n  id: label\n }\n}" << 1;
+    QTest::newRow("text root") << "import QtQuick\nText {\n font.pixelSize: 12\n}" << 1;
+    QTest::newRow("text root, plain") << "import QtQuick\nText {\n textFormat: Text.PlainText\n}" << 0;
+    QTest::newRow("escaped markup") << "Item {\n Text {\n  // qml-load: escaped markup\n  textFormat: Text.StyledText\n  text: a.replace(/</g, \"&lt;\") + \"<b>*</b>\"\n }\n}" << 0;
+    QTest::newRow("markup marked, rich") << "Item {\n Text {\n  // qml-load: escaped markup\n  textFormat: Text.RichText\n  text: a\n }\n}" << 1;
+    // clang-format on
+}
+
+void QmlLoadTest::plainTextRule()
+{
+    QFETCH(QString, source);
+    QFETCH(int, violations);
+    const QStringList found = qmlrules::plainTextViolations(source);
+    QVERIFY2(found.size() == violations, qPrintable(found.join(QLatin1Char('|'))));
 }
 
 QTEST_MAIN(QmlLoadTest)

@@ -123,6 +123,7 @@ Item {
             Row {
                 width: parent.width
                 Text {
+                    textFormat: Text.PlainText
                     width: parent.width - close.width
                     text: root.step.title
                     font.family: Theme.fontFamily
@@ -154,6 +155,7 @@ Item {
             }
             Item { width: 1; height: 8 }
             Text {
+                textFormat: Text.PlainText
                 width: parent.width
                 text: root.step.description
                 font.family: Theme.fontFamily
@@ -232,6 +234,7 @@ Item {
                     contentItem: Row {
                         spacing: 4
                         Text {
+                            textFormat: Text.PlainText
                             text: root.step.mainButtonLabel
                             font.family: Theme.fontFamily
                             font.pixelSize: 14

@@ -46,6 +46,7 @@ Item {
 
     Text {
         id: label
+        textFormat: Text.PlainText
         visible: root.style === ProgressIndicatorStyle.Text || root.style === ProgressIndicatorStyle.Fraction
         text: TooltipLayout.progress(root.style, root.currentStep, root.totalSteps)
         font.pixelSize: 12

@@ -55,6 +55,7 @@ Item {
                     font.pixelSize: 15
                     font.weight: Font.DemiBold
                     contentItem: Text {
+                        textFormat: Text.PlainText
                         text: tab.text
                         font: tab.font
                         color: tab.checked ? Theme.tabLabel : Theme.tabUnselectedLabel

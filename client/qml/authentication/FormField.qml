@@ -17,6 +17,7 @@ Column {
     spacing: 6
 
     Text {
+        textFormat: Text.PlainText
         width: root.width
         text: root.label
         font.family: Theme.fontFamily
@@ -33,6 +34,7 @@ Column {
     }
 
     Text {
+        textFormat: Text.PlainText
         visible: root.errorMessage.length > 0
         width: root.width
         text: root.errorMessage

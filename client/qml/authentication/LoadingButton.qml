@@ -21,6 +21,7 @@ Button {
         implicitHeight: 40
         Text {
             id: label
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             visible: !control.loading
             text: control.text

@@ -51,6 +51,7 @@ Item {
         anchors.leftMargin: 2
         anchors.right: parent.right
         anchors.verticalCenter: check.verticalCenter
+        // Built from escaped translations with the links (qml-load: escaped markup).
         textFormat: Text.StyledText
         wrapMode: Text.WordWrap
         font.family: Theme.fontFamily

@@ -60,6 +60,7 @@ Item {
                 opacity: actions.buttonsEnabled ? 1 : 0.5
                 Text {
                     id: label
+                    textFormat: Text.PlainText
                     anchors.centerIn: parent
                     text: actions.buttonLabel
                     color: button.accept ? "white" : "#1A1A1A"

@@ -45,6 +45,7 @@ Item {
             color: accept ? "#E67800" : "#EEE7E7"
             opacity: actions.buttonsEnabled ? 1 : 0.5
             Text {
+                textFormat: Text.PlainText
                 anchors.centerIn: parent
                 text: actions.buttonLabel
                 color: button.accept ? "white" : "#1A1A1A"

@@ -21,6 +21,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 2
         Text {
+            textFormat: Text.PlainText
             objectName: "chatHeaderName"
             width: parent.width
             text: model.name
@@ -32,6 +33,7 @@ Item {
             font.weight: Font.DemiBold
         }
         Text {
+            textFormat: Text.PlainText
             objectName: "chatHeaderMission"
             width: parent.width
             text: model.missionLine

@@ -36,6 +36,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             spacing: 1
             Text {
+                textFormat: Text.PlainText
                 width: parent.width
                 text: model.name
                 elide: Text.ElideRight
@@ -47,6 +48,7 @@ Item {
                 font.weight: Font.DemiBold
             }
             Text {
+                textFormat: Text.PlainText
                 width: parent.width
                 text: model.missionLine
                 elide: Text.ElideRight

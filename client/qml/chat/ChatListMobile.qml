@@ -54,6 +54,7 @@ Item {
                     anchors.centerIn: parent
                     spacing: 6
                     Text {
+                        textFormat: Text.PlainText
                         anchors.verticalCenter: parent.verticalCenter
                         text: tab.modelData.label
                         color: tab.selected ? "white" : "#6B7280"
@@ -117,6 +118,7 @@ Item {
                 }
                 Text {
                     id: headerText
+                    textFormat: Text.PlainText
                     anchors.left: expandIcon.right
                     anchors.leftMargin: 8
                     anchors.right: headerBadge.left
@@ -145,6 +147,7 @@ Item {
             }
 
             Text {
+                textFormat: Text.PlainText
                 anchors.fill: parent
                 anchors.leftMargin: 16
                 anchors.rightMargin: 16
@@ -179,6 +182,7 @@ Item {
                     path: row.avatarPath
                 }
                 Text {
+                    textFormat: Text.PlainText
                     anchors.left: tileAvatar.right
                     anchors.leftMargin: 12
                     anchors.right: dot.left

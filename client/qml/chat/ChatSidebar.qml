@@ -90,6 +90,7 @@ Rectangle {
                         size: 20
                     }
                     Text {
+                        textFormat: Text.PlainText
                         anchors.verticalCenter: parent.verticalCenter
                         text: row.title
                         color: "#1A1A1A"
@@ -123,6 +124,7 @@ Rectangle {
                     size: 18
                 }
                 Text {
+                    textFormat: Text.PlainText
                     anchors.left: groupIcon.right
                     anchors.leftMargin: 8
                     anchors.right: parent.right
@@ -140,6 +142,7 @@ Rectangle {
             }
 
             Text {
+                textFormat: Text.PlainText
                 anchors.fill: parent
                 anchors.leftMargin: 16
                 anchors.rightMargin: 16
@@ -176,6 +179,7 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 2
                     Text {
+                        textFormat: Text.PlainText
                         width: parent.width
                         text: row.title
                         elide: Text.ElideRight
@@ -187,6 +191,7 @@ Rectangle {
                         font.weight: row.unreadCount > 0 ? Font.Bold : Font.Medium
                     }
                     Text {
+                        textFormat: Text.PlainText
                         width: parent.width
                         text: row.subtitle
                         elide: Text.ElideRight

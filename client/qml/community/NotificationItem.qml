@@ -45,6 +45,7 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 2
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             text: item.title
             elide: Text.ElideRight
@@ -54,6 +55,7 @@ Rectangle {
             color: Theme.secondary
         }
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             text: item.message
             visible: text.length > 0

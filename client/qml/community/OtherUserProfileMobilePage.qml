@@ -91,6 +91,7 @@ Rectangle {
                 visible: !profileModel.loading && profileModel.userFound
 
                 Text {
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     Layout.preferredHeight: 20
                     text: profileModel.missionTitle
@@ -110,6 +111,7 @@ Rectangle {
                         Layout.fillWidth: true
                         spacing: 2
                         Text {
+                            textFormat: Text.PlainText
                             objectName: "profileName"
                             Layout.fillWidth: true
                             text: profileModel.displayName
@@ -120,6 +122,7 @@ Rectangle {
                             color: Theme.textStrong
                         }
                         Text {
+                            textFormat: Text.PlainText
                             Layout.fillWidth: true
                             text: "@" + profileModel.login
                             elide: Text.ElideRight
@@ -141,6 +144,7 @@ Rectangle {
                             required property int index
                             text: qsTrId(modelData)
                             contentItem: Text {
+                                textFormat: Text.PlainText
                                 text: tab.text
                                 horizontalAlignment: Text.AlignHCenter
                                 font.family: Theme.fontFamily
@@ -177,6 +181,7 @@ Rectangle {
                             topPadding: 8
                             Text { text: "Description"; font.family: Theme.fontFamily; font.pixelSize: 15; font.bold: true; color: Theme.textStrong }
                             Text {
+                                textFormat: Text.PlainText
                                 width: parent.width
                                 text: profileModel.about
                                 wrapMode: Text.WordWrap
@@ -242,6 +247,7 @@ Rectangle {
                                 mobile: true
                             }
                             Text {
+                                textFormat: Text.PlainText
                                 anchors.horizontalCenter: parent.horizontalCenter
                                 visible: profileModel.reviews.count > 0 && profileModel.totalReviews > 0
                                 text: qsTrId("total_Reviews") + ": " + profileModel.totalReviews

@@ -70,6 +70,7 @@ Rectangle {
 
         Icon { anchors.horizontalCenter: parent.horizontalCenter; name: "error"; size: 48; color: Theme.error }
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
@@ -128,6 +129,7 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 2
                     Text {
+                        textFormat: Text.PlainText
                         objectName: "profileName"
                         text: profileModel.displayName
                         font.family: Theme.fontFamily
@@ -136,6 +138,7 @@ Rectangle {
                         color: Theme.textStrong
                     }
                     Text {
+                        textFormat: Text.PlainText
                         text: "@" + profileModel.login
                         font.family: Theme.fontFamily
                         font.pixelSize: 13
@@ -194,6 +197,7 @@ Rectangle {
 
                     ProfileHeading { anchors.horizontalCenter: parent.horizontalCenter; text: qsTrId("generic_Personal_Information") }
                     Text {
+                        textFormat: Text.PlainText
                         width: parent.width
                         text: profileModel.about
                         wrapMode: Text.WordWrap
@@ -269,6 +273,7 @@ Rectangle {
 
                     ProfileHeading { anchors.horizontalCenter: parent.horizontalCenter; text: qsTrId("reviews_And_Rating") }
                     Text {
+                        textFormat: Text.PlainText
                         anchors.horizontalCenter: parent.horizontalCenter
                         visible: profileModel.totalReviews >= 1
                         text: qsTrId("total_Reviews") + ": " + profileModel.totalReviews + " "

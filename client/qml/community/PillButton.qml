@@ -24,6 +24,7 @@ Button {
         implicitHeight: label.implicitHeight
         Text {
             id: label
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             visible: !button.busy
             text: button.text

@@ -12,6 +12,7 @@ Column {
 
     Text {
         id: label
+        textFormat: Text.PlainText
         anchors.horizontalCenter: parent.horizontalCenter
         text: heading.text
         font.family: Theme.fontFamily

@@ -4,6 +4,7 @@ import Tasklora.Shared
 
 // A semi-bold grey title inside a profile column.
 Text {
+    textFormat: Text.PlainText
     font.family: Theme.fontFamily
     font.pixelSize: 15
     font.weight: Font.DemiBold

@@ -26,6 +26,7 @@ Rectangle {
         spacing: 10
 
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             text: card.mobile ? qsTrId("worked_With_Tasklorist_No_Review")
                               : qsTrId("worked_With_Tasklorist_No_Review") + "\n" + qsTrId("honest_Feedback_Message")

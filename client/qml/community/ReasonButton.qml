@@ -28,6 +28,7 @@ Rectangle {
         spacing: 4
         Text {
             id: labelText
+            textFormat: Text.PlainText
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
@@ -52,6 +53,7 @@ Rectangle {
         anchors.leftMargin: 14
         anchors.rightMargin: 14
         Text {
+            textFormat: Text.PlainText
             anchors.left: parent.left
             anchors.right: mark.left
             anchors.rightMargin: 8

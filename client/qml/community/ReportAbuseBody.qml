@@ -132,6 +132,7 @@ Column {
         color: Theme.error
     }
     Text {
+        textFormat: Text.PlainText
         objectName: "reportError"
         visible: form.errorMessage.length > 0
         width: parent.width

@@ -36,6 +36,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 2
                 Text {
+                    textFormat: Text.PlainText
                     text: qsTrId("generic_User") + " " + card.position
                     font.family: Theme.fontFamily
                     font.pixelSize: 13
@@ -46,6 +47,7 @@ Rectangle {
             }
         }
         Text {
+            textFormat: Text.PlainText
             visible: card.review.length > 0
             width: parent.width
             text: card.review

@@ -35,6 +35,7 @@ Rectangle {
             path: HomeIcons.path(root.checked ? "check_box" : "check_box_outline")
         }
         Text {
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             text: root.label
             font.family: Theme.fontFamily

@@ -47,6 +47,7 @@ Row {
     }
 
     Text {
+        textFormat: Text.PlainText
         anchors.verticalCenter: parent.verticalCenter
         width: root.width - 20 - root.iconSize - 2 * root.spacing
         text: root.label

@@ -62,6 +62,7 @@ Item {
                 spacing: 2
 
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "cardTitle"
                     width: parent.width
                     text: root.card.title || ""
@@ -73,6 +74,7 @@ Item {
                     color: "#FF212121"
                 }
                 Text {
+                    textFormat: Text.PlainText
                     width: parent.width
                     visible: (root.card.dateText || "").length > 0
                     text: root.card.dateText || ""
@@ -81,6 +83,7 @@ Item {
                     color: "#FF616161"
                 }
                 Text {
+                    textFormat: Text.PlainText
                     width: parent.width
                     text: root.card.noDescription ? qsTrId("no_description") : (root.card.description || "")
                     font.family: Theme.fontFamily

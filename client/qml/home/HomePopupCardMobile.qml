@@ -61,6 +61,7 @@ Item {
                 width: row.width - 80
                 anchors.verticalCenter: parent.verticalCenter
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "cardTitle"
                     width: parent.width
                     text: root.card.title || ""
@@ -73,6 +74,7 @@ Item {
                 }
                 Item { width: 1; height: 4 }
                 Text {
+                    textFormat: Text.PlainText
                     width: parent.width
                     visible: (root.card.dateText || "").length > 0
                     text: root.card.dateText || ""
@@ -82,6 +84,7 @@ Item {
                 }
                 Item { width: 1; height: 6; visible: (root.card.dateText || "").length > 0 }
                 Text {
+                    textFormat: Text.PlainText
                     width: parent.width
                     text: root.card.noDescription ? qsTrId("no_description") : (root.card.description || "")
                     font.family: Theme.fontFamily

@@ -17,6 +17,7 @@ Item {
         visible: !!root.watcher && root.watcher.pending
     }
     Text {
+        textFormat: Text.PlainText
         anchors.centerIn: parent
         width: parent.width - 40
         visible: !!root.watcher && root.watcher.failed

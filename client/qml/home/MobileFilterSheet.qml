@@ -65,6 +65,7 @@ Drawer {
                     width: sheetColumn.width / 2
                     height: 36
                     Text {
+                        textFormat: Text.PlainText
                         anchors.centerIn: parent
                         text: modelData
                         font.family: Theme.fontFamily
@@ -123,6 +124,7 @@ Drawer {
                         }
                     }
                     Text {
+                        textFormat: Text.PlainText
                         x: 54
                         anchors.verticalCenter: parent.verticalCenter
                         text: qsTrId(typeRow.labelKey)

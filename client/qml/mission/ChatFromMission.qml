@@ -73,6 +73,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 2
                 Text {
+                    textFormat: Text.PlainText
                     width: parent.width
                     text: chatModel.missionTitle
                     horizontalAlignment: Text.AlignLeft
@@ -83,6 +84,7 @@ Item {
                     color: "#FF0F172A"
                 }
                 Text {
+                    textFormat: Text.PlainText
                     width: parent.width
                     text: chatModel.requesterLogin
                     horizontalAlignment: Text.AlignLeft

@@ -37,6 +37,7 @@ Rectangle {
             asynchronous: true
         }
         Text {
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             text: chip.text
             font.pixelSize: 12

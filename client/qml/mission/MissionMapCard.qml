@@ -64,6 +64,7 @@ Item {
         color: "#D9FFFFFF"
         Text {
             id: labelText
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             text: card.label
             font.pixelSize: 10

@@ -109,6 +109,7 @@ Popup {
                 MapIcon { id: toolIcon; x: 8; anchors.verticalCenter: parent.verticalCenter; size: 14; color: "#FF00B8D4"; path: MissionIcons.path("build") }
                 Text {
                     id: titleChip
+                    textFormat: Text.PlainText
                     anchors.left: toolIcon.right
                     anchors.leftMargin: 6
                     anchors.right: parent.right
@@ -131,7 +132,7 @@ Popup {
                     anchors.centerIn: parent
                     spacing: 4
                     Image { width: 16; height: 16; source: AppAssets.url("content/images/coin.png"); anchors.verticalCenter: parent.verticalCenter }
-                    Text { text: popup.coins + " Coins"; font.pixelSize: 12; font.bold: true; color: "#FFE67800"; anchors.verticalCenter: parent.verticalCenter }
+                    Text { textFormat: Text.PlainText; text: popup.coins + " Coins"; font.pixelSize: 12; font.bold: true; color: "#FFE67800"; anchors.verticalCenter: parent.verticalCenter }
                 }
             }
         }
@@ -211,6 +212,7 @@ Popup {
             spacing: 6
             MapIcon { size: 16; color: "#FFE67800"; path: MissionIcons.path("warning"); anchors.verticalCenter: parent.verticalCenter }
             Text {
+                textFormat: Text.PlainText
                 width: parent.width - 22
                 text: qsTrId("you_will_spend_coins_to_send_request") + " " + popup.coins
                 wrapMode: Text.WordWrap

@@ -96,6 +96,7 @@ Item {
                         MapIcon { id: chipIcon; size: 16; color: "#FF00B8D4"; path: MissionIcons.path("build"); anchors.verticalCenter: parent.verticalCenter }
                         Text {
                             id: chipTitle
+                            textFormat: Text.PlainText
                             anchors.verticalCenter: parent.verticalCenter
                             width: Math.min(implicitWidth, Math.max(0, chipRow.chipRoom - 46))
                             text: panelModel.headerTitle
@@ -199,6 +200,7 @@ Item {
                             anchors.verticalCenter: parent.verticalCenter
                             width: content.width - 72
                             Text {
+                                textFormat: Text.PlainText
                                 width: parent.width
                                 elide: Text.ElideRight
                                 horizontalAlignment: Text.AlignLeft
@@ -208,6 +210,7 @@ Item {
                                 color: "#FF0F172A"
                             }
                             Text {
+                                textFormat: Text.PlainText
                                 visible: root.mobile
                                 width: parent.width
                                 elide: Text.ElideRight
@@ -220,6 +223,7 @@ Item {
                     }
 
                     Text {
+                        textFormat: Text.PlainText
                         width: parent.width
                         text: panelModel.title
                         horizontalAlignment: Text.AlignLeft
@@ -249,6 +253,7 @@ Item {
                         color: "#FF0F172A"
                     }
                     Text {
+                        textFormat: Text.PlainText
                         objectName: "viewMissionDescription"
                         width: parent.width
                         text: root.mobile && panelModel.description.length === 0

@@ -70,6 +70,7 @@ Item {
                             anchors.verticalCenter: parent.verticalCenter
                         }
                         Text {
+                            textFormat: Text.PlainText
                             width: Math.min(implicitWidth, card.width - 160)
                             text: pinModel.title
                             elide: Text.ElideRight
@@ -156,6 +157,7 @@ Item {
                     spacing: 14
 
                     Text {
+                        textFormat: Text.PlainText
                         objectName: "viewPinTitle"
                         width: parent.width
                         text: pinModel.title
@@ -215,6 +217,7 @@ Item {
                         color: "#FF0F172A"
                     }
                     Text {
+                        textFormat: Text.PlainText
                         width: parent.width
                         visible: text.length > 0
                         text: root.mobile && pinModel.description.length === 0 ? qsTrId("no_description") : pinModel.description

@@ -171,6 +171,7 @@ Item {
                 Layout.fillWidth: true
                 spacing: 12
                 Text {
+                    // The address is escaped before it meets the markup (qml-load: escaped markup).
                     objectName: "addMissionAddress"
                     Layout.fillWidth: true
                     elide: Text.ElideRight

@@ -22,6 +22,7 @@ TextField {
         radius: 10
         border.color: parent.activeFocus ? "#FF00B8D4" : "#FFE0E0E0"
         Text {
+            textFormat: Text.PlainText
             x: 10
             y: 3
             text: parent.parent.label

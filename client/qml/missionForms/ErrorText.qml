@@ -5,6 +5,7 @@ import Tasklora.Shared
 
 // A red message under a form field: the translation of `key`, nothing when it is empty.
 Text {
+    textFormat: Text.PlainText
     property string key: ""
 
     Layout.fillWidth: true

@@ -42,6 +42,7 @@ Popup {
     contentItem: ColumnLayout {
         spacing: 8
         Text {
+            textFormat: Text.PlainText
             objectName: "searchMapAddress"
             Layout.fillWidth: true
             text: searchModel.addressLine
@@ -136,6 +137,7 @@ Popup {
                         color: "white"
                         border.color: "#22000000"
                         Text {
+                            textFormat: Text.PlainText
                             anchors.centerIn: parent
                             text: modelData > 0 ? "+" : "\u2212"
                             font.pixelSize: 20

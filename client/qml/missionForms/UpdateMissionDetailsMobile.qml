@@ -81,6 +81,7 @@ Rectangle {
                     height: 42
                     readonly property bool selected: editModel.selectedTab === index
                     Text {
+                        textFormat: Text.PlainText
                         anchors.centerIn: parent
                         width: parent.width - 16
                         horizontalAlignment: Text.AlignHCenter
@@ -180,6 +181,7 @@ Rectangle {
                         anchors.margins: 8
                         spacing: 10
                         Text {
+                            textFormat: Text.PlainText
                             Layout.fillWidth: true
                             text: editModel.address
                             font.family: Theme.fontFamily

@@ -51,6 +51,7 @@ Rectangle {
         anchors.top: parent.top
         height: 56
         Text {
+            textFormat: Text.PlainText
             objectName: "updateMissionHeader"
             anchors.centerIn: parent
             width: parent.width - 2 * (actions.width + 16)
@@ -150,6 +151,7 @@ Rectangle {
                 Layout.fillWidth: true
                 spacing: 12
                 Text {
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: editModel.address
                     font.family: Theme.fontFamily

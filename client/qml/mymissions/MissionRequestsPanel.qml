@@ -67,6 +67,7 @@ Item {
             source: visible ? "qrc:/content/images/empty.png" : ""
         }
         Text {
+            textFormat: Text.PlainText
             anchors.horizontalCenter: parent.horizontalCenter
             text: panel.mobile ? qsTrId("no_requests_yet") : qsTrId("no_request_link_sent")
             color: "#FF9E9E9E"
@@ -123,12 +124,14 @@ Item {
                     }
                     Column {
                         spacing: 2
-                        Text { text: requestCard.requesterLogin; font.bold: true; font.pixelSize: 14 }
+                        Text { textFormat: Text.PlainText; text: requestCard.requesterLogin; font.bold: true; font.pixelSize: 14 }
                         Text {
+                            textFormat: Text.PlainText
                             text: qsTrId("sent_on") + (panel.mobile ? "  " : " :") + requestCard.dateText
                             font.pixelSize: 12; color: "#FF757575"
                         }
                         Text {
+                            textFormat: Text.PlainText
                             visible: requestCard.priceText.length > 0
                             text: qsTrId("proposed_price") + (panel.mobile ? ": " : " : ") + requestCard.priceText + " DZD"
                             font.pixelSize: 12; color: "#FF424242"
@@ -136,6 +139,7 @@ Item {
                     }
                 }
                 Text {
+                    textFormat: Text.PlainText
                     visible: requestCard.introduction.length > 0
                     width: parent.width
                     text: requestCard.introduction

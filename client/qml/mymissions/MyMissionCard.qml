@@ -38,10 +38,11 @@ Item {
         property alias text: label.text
         spacing: 6
         width: parent ? parent.width : 0
-        Text { text: parent.iconText; font.pixelSize: 13; color: "#FF757575" }
+        Text { textFormat: Text.PlainText; text: parent.iconText; font.pixelSize: 13; color: "#FF757575" }
         // Set, so that a mirrored row puts Latin text beside its icon too.
         Text {
             id: label
+            textFormat: Text.PlainText
             font.pixelSize: 13
             color: "#FF424242"
             elide: Text.ElideRight
@@ -73,11 +74,13 @@ Item {
                 spacing: 8
                 Text {
                     id: idLabel
+                    textFormat: Text.PlainText
                     text: card.listModel ? card.listModel.idText(card.missionId) : ""
                     font.pixelSize: card.tablet ? 22 : 17; font.bold: true
                     anchors.verticalCenter: parent.verticalCenter
                 }
                 Text {
+                    textFormat: Text.PlainText
                     text: card.title
                     width: header.width - idLabel.width - chip.width - 16
                     // Mirrored with the layout: Latin titles also start at the reading edge.
@@ -98,6 +101,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     Text {
                         id: chipText
+                        textFormat: Text.PlainText
                         anchors.centerIn: parent
                         text: card.statusLabel
                         color: "white"
@@ -147,6 +151,7 @@ Item {
                     InfoRow { iconText: "\u{1F4C5}"; text: card.listModel ? card.listModel.formatDate(card.createdDate) : "" }
                     InfoRow { iconText: "\u{1F6E0}"; text: card.listModel ? card.listModel.categoryLabel(card.category) : "" }
                     Text {
+                        textFormat: Text.PlainText
                         visible: !card.tablet
                         width: parent.width
                         text: card.description
@@ -213,6 +218,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 2
                 Text {
+                    textFormat: Text.PlainText
                     width: parent.width
                     text: card.title
                     horizontalAlignment: Text.AlignLeft
@@ -235,7 +241,7 @@ Item {
                     anchors.centerIn: parent
                     spacing: 4
                     Icon { name: "done"; size: 14; color: card.statusColor }
-                    Text { text: card.statusLabel; color: card.statusColor; font.pixelSize: 11; font.bold: true }
+                    Text { textFormat: Text.PlainText; text: card.statusLabel; color: card.statusColor; font.pixelSize: 11; font.bold: true }
                 }
             }
         }
@@ -258,6 +264,7 @@ Item {
                             color: parent.parent.isDone ? "#FF08D442" : "#FFEF4444"
                         }
                         Text {
+                            textFormat: Text.PlainText
                             text: qsTrId(parent.parent.modelData)
                             color: parent.parent.isDone ? "#FF08D442" : "#FFEF4444"
                             font.pixelSize: 12

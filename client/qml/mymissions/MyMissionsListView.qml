@@ -177,7 +177,7 @@ Item {
                     required property string modelData
                     width: 138; height: 36; radius: 6
                     color: "#FFE8F5E9"
-                    Text { anchors.centerIn: parent; text: parent.modelData; color: "#FF08D442"; font.bold: true }
+                    Text { textFormat: Text.PlainText; anchors.centerIn: parent; text: parent.modelData; color: "#FF08D442"; font.bold: true }
                     TapHandler {
                         gesturePolicy: TapHandler.ReleaseWithinBounds
                         onTapped: {

@@ -83,6 +83,7 @@ Item {
                     Repeater {
                         model: 5
                         delegate: Text {
+                            textFormat: Text.PlainText
                             required property int index
                             leftPadding: 4
                             rightPadding: 4

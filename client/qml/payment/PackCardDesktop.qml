@@ -75,6 +75,7 @@ Item {
         spacing: 10
 
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             text: card.packTitle
             font.family: Theme.fontFamily
@@ -84,6 +85,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
         }
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             text: card.packCoins
             font.family: Theme.fontFamily
@@ -102,6 +104,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
         }
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             text: card.packPrice + " DZD"
             font.family: Theme.fontFamily
@@ -121,6 +124,7 @@ Item {
             rightPadding: 18
             onClicked: card.picked()
             contentItem: Text {
+                textFormat: Text.PlainText
                 text: select.text
                 font: select.font
                 color: Theme.primary

@@ -48,6 +48,7 @@ Item {
         spacing: 6
 
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             text: card.packTitle
             font.family: Theme.fontFamily
@@ -57,6 +58,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
         }
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             text: card.packCoins + " Coins"
             font.family: Theme.fontFamily
@@ -65,6 +67,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
         }
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             text: card.packPrice + " DZD"
             font.family: Theme.fontFamily

@@ -51,6 +51,7 @@ Popup {
                     color: "#0B8F5A"
                 }
                 Text {
+                    textFormat: Text.PlainText
                     anchors.verticalCenter: parent.verticalCenter
                     text: popup.browser ? popup.browser.host : ""
                     font.family: Theme.fontFamily

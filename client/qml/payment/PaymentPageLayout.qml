@@ -111,6 +111,7 @@ Item {
             }
 
             Text {
+                textFormat: Text.PlainText
                 objectName: "amountLine"
                 visible: pageModel.hasSelection
                 width: parent.width

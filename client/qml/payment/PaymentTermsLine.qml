@@ -47,6 +47,7 @@ Item {
         anchors.left: check.right
         anchors.right: parent.right
         anchors.verticalCenter: check.verticalCenter
+        // Translations escaped before the link markup (qml-load: escaped markup).
         textFormat: Text.StyledText
         wrapMode: Text.WordWrap
         font.family: Theme.fontFamily

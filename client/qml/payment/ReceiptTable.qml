@@ -42,6 +42,7 @@ Rectangle {
                     color: Theme.grey200
                     Text {
                         id: labelText
+                        textFormat: Text.PlainText
                         anchors.fill: parent
                         anchors.leftMargin: 10
                         anchors.rightMargin: 10

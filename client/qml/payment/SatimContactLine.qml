@@ -22,6 +22,7 @@ Item {
             id: note
             anchors.verticalCenter: parent.verticalCenter
             width: Math.min(implicitWidth, root.width - root.pictureSize - 4)
+            // The translation is escaped before the markup (qml-load: escaped markup).
             textFormat: Text.StyledText
             wrapMode: Text.WordWrap
             horizontalAlignment: Text.AlignHCenter

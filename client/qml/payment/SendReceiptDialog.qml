@@ -72,6 +72,7 @@ Popup {
                 onAccepted: sendButton.clicked()
             }
             Text {
+                textFormat: Text.PlainText
                 visible: dialog.errorMessage.length > 0
                 width: parent.width
                 text: dialog.errorMessage
@@ -93,6 +94,7 @@ Popup {
                 font.family: Theme.fontFamily
                 onClicked: dialog.close()
                 contentItem: Text {
+                    textFormat: Text.PlainText
                     text: cancelButton.text
                     font: cancelButton.font
                     color: Theme.primary

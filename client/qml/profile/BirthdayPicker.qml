@@ -65,6 +65,7 @@ Popup {
                 contentItem: ProfileIcon { name: "prev"; size: 18 }
             }
             Text {
+                textFormat: Text.PlainText
                 width: parent.width - 80 - yearBox.width
                 height: 40
                 verticalAlignment: Text.AlignVCenter
@@ -114,6 +115,7 @@ Popup {
                 radius: 18
                 color: isChosen && allowed ? Theme.primary : "transparent"
                 Text {
+                    textFormat: Text.PlainText
                     anchors.centerIn: parent
                     text: model.day
                     font.family: Theme.fontFamily

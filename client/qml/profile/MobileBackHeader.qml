@@ -27,6 +27,7 @@ Item {
         }
     }
     Text {
+        textFormat: Text.PlainText
         anchors.left: back.right
         anchors.leftMargin: 14
         anchors.right: parent.right

@@ -49,6 +49,7 @@ Item {
             Repeater {
                 model: ["generic_offer", "generic_Amount", "generic_coins", "generic_Date", "generic_Receipt"]
                 delegate: Text {
+                    textFormat: Text.PlainText
                     required property string modelData
                     required property int index
                     width: table.width / 5
@@ -77,6 +78,7 @@ Item {
                     Repeater {
                         model: [rowCard.model.offer, rowCard.model.amountText, String(rowCard.model.coins), rowCard.model.dateText]
                         delegate: Text {
+                            textFormat: Text.PlainText
                             required property string modelData
                             width: table.width / 5
                             height: 56
@@ -118,6 +120,7 @@ Item {
             anchors.right: parent.right
             spacing: 8
             Text {
+                textFormat: Text.PlainText
                 anchors.verticalCenter: parent.verticalCenter
                 text: ProfileViewRules.pagerLabel(ProfileProvider.transactionListIndex, ProfileProvider.transactionListpageSize,
                                                   ProfileProvider.transactionListTotalCount, ProfileProvider.transactions.count)

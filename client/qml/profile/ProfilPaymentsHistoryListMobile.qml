@@ -100,6 +100,7 @@ Rectangle {
         property string value: ""
         spacing: 2
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             text: parent.label
             elide: Text.ElideRight
@@ -108,6 +109,7 @@ Rectangle {
             color: "#FF8A8F98"
         }
         Text {
+            textFormat: Text.PlainText
             width: parent.width - 8
             text: parent.value
             elide: Text.ElideRight

@@ -33,6 +33,7 @@ Column {
     Component.onCompleted: showText(value)
 
     Text {
+        textFormat: Text.PlainText
         width: parent.width
         text: field.label
         font.family: Theme.fontFamily
@@ -72,6 +73,7 @@ Column {
                 input.focus = false
             }
             Text {
+                textFormat: Text.PlainText
                 anchors.fill: parent
                 verticalAlignment: parent.verticalAlignment
                 visible: input.text.length === 0

@@ -50,6 +50,7 @@ Rectangle {
                     size: 22
                 }
                 Text {
+                    textFormat: Text.PlainText
                     anchors.left: icon.right
                     anchors.leftMargin: 12
                     anchors.right: arrow.left

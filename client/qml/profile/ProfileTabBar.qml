@@ -27,6 +27,7 @@ Item {
                 width: bar.width / 2
                 height: bar.height
                 Text {
+                    textFormat: Text.PlainText
                     anchors.centerIn: parent
                     text: qsTrId(tab.modelData.label)
                     font.family: Theme.fontFamily

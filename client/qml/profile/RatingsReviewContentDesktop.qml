@@ -51,6 +51,7 @@ Item {
                 size: 20
             }
             Text {
+                textFormat: Text.PlainText
                 anchors.left: errorIcon.right
                 anchors.leftMargin: 10
                 anchors.right: retry.left
@@ -84,6 +85,7 @@ Item {
                 width: 200
                 spacing: 6
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "averageText"
                     text: ProfileViewRules.averageText(ProfileProvider.averageRating)
                     font.family: Theme.fontFamily
@@ -106,6 +108,7 @@ Item {
                     }
                 }
                 Text {
+                    textFormat: Text.PlainText
                     text: ProfileViewRules.reviewCountText(ProfileProvider.totalReviews)
                     font.family: Theme.fontFamily
                     font.pixelSize: 13
@@ -128,6 +131,7 @@ Item {
                         width: parent.width
                         spacing: 8
                         Text {
+                            textFormat: Text.PlainText
                             width: 12
                             text: stars
                             font.family: Theme.fontFamily
@@ -148,6 +152,7 @@ Item {
                             }
                         }
                         Text {
+                            textFormat: Text.PlainText
                             width: 40
                             horizontalAlignment: Text.AlignRight
                             text: count
@@ -161,6 +166,7 @@ Item {
         }
 
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             text: qsTrId("total_Reviews") + " (" + ProfileProvider.totalReviews + ")"
             font.family: Theme.fontFamily

@@ -38,6 +38,7 @@ Rectangle {
             spacing: 8
             visible: !ProfileProvider.isLoadingReviews && ProfileProvider.reviewsErrorMessage.length > 0
             Text {
+                textFormat: Text.PlainText
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap

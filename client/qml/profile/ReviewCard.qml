@@ -37,6 +37,7 @@ Rectangle {
                 width: parent.width - 52 - stars.width - 12
                 anchors.verticalCenter: parent.verticalCenter
                 Text {
+                    textFormat: Text.PlainText
                     width: parent.width
                     text: card.reviewerName
                     elide: Text.ElideRight
@@ -46,6 +47,7 @@ Rectangle {
                     color: "#FF1A1A1A"
                 }
                 Text {
+                    textFormat: Text.PlainText
                     text: card.dateText
                     font.family: Theme.fontFamily
                     font.pixelSize: 12
@@ -70,6 +72,7 @@ Rectangle {
             }
         }
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             visible: text.length > 0
             text: card.review

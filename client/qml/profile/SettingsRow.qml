@@ -37,6 +37,7 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 2
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             text: row.title
             elide: Text.ElideRight
@@ -46,6 +47,7 @@ Rectangle {
             color: "#FF1A1A1A"
         }
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             visible: row.subtitle.length > 0
             text: row.subtitle

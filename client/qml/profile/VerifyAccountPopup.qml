@@ -68,6 +68,7 @@ Popup {
             }
             SectionTitle { text: qsTrId("identity_Photos_Send_To") }
             Text {
+                textFormat: Text.PlainText
                 objectName: "supportEmailLink"
                 text: ProfileViewRules.supportEmail
                 font.family: Theme.fontFamily
@@ -114,6 +115,7 @@ Popup {
             width: parent.width - 28
             spacing: 6
             Text {
+                textFormat: Text.PlainText
                 width: parent.width
                 wrapMode: Text.WordWrap
                 text: box.intro
@@ -124,6 +126,7 @@ Popup {
             Repeater {
                 model: box.bullets
                 delegate: Text {
+                    textFormat: Text.PlainText
                     required property string modelData
                     width: boxColumn.width
                     wrapMode: Text.WordWrap
@@ -136,6 +139,7 @@ Popup {
             Repeater {
                 model: box.subBullets
                 delegate: Text {
+                    textFormat: Text.PlainText
                     required property string modelData
                     width: boxColumn.width
                     leftPadding: 24

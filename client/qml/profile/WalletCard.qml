@@ -45,6 +45,7 @@ Rectangle {
             color: "#FF4B5563"
         }
         Text {
+            textFormat: Text.PlainText
             objectName: "walletBalance"
             anchors.horizontalCenter: parent.horizontalCenter
             text: ProfileViewRules.balanceText(ProfileProvider.freeCoins, ProfileProvider.paidCoins)
@@ -54,6 +55,7 @@ Rectangle {
             color: "#FF00B8D4"
         }
         Text {
+            textFormat: Text.PlainText
             anchors.horizontalCenter: parent.horizontalCenter
             text: ProfileViewRules.splitText(ProfileProvider.freeCoins, ProfileProvider.paidCoins)
             font.family: Theme.fontFamily

@@ -57,6 +57,7 @@ Rectangle {
             RowLayout {
                 Layout.fillWidth: true
                 Text {
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: card.modelData.title || ""
                     horizontalAlignment: Text.AlignLeft
@@ -74,6 +75,7 @@ Rectangle {
                     color: card.modelData.statusColor || "#FF607D8B"
                     Text {
                         id: statusText
+                        textFormat: Text.PlainText
                         anchors.centerIn: parent
                         text: qsTrId(card.modelData.statusLabelKey || "")
                         font.family: Theme.fontFamily
@@ -90,6 +92,7 @@ Rectangle {
             // two lines, or as many whole lines as fit.
             Text {
                 id: description
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 Layout.preferredHeight: 0

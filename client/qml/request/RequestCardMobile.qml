@@ -55,6 +55,7 @@ SwipeDelegate {
             RowLayout {
                 Layout.fillWidth: true
                 Text {
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: card.modelData.title || ""
                     horizontalAlignment: Text.AlignLeft
@@ -74,6 +75,7 @@ SwipeDelegate {
                                    Qt.color(card.modelData.statusColor || "#607D8B").b, 0.15)
                     Text {
                         id: chip
+                        textFormat: Text.PlainText
                         anchors.centerIn: parent
                         text: qsTrId(card.modelData.statusLabelKey || "")
                         font.family: Theme.fontFamily

@@ -16,6 +16,7 @@ RowLayout {
 
     Icon { name: row.icon; size: 14; color: "#FF9E9E9E"; strokeWidth: 1.6 }
     Text {
+        textFormat: Text.PlainText
         Layout.fillWidth: true
         text: row.text
         // Mirrored with the layout, so Latin text also starts beside its icon in Arabic.

@@ -20,6 +20,7 @@ Column {
         fillMode: Image.PreserveAspectFit
     }
     Text {
+        textFormat: Text.PlainText
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.min(implicitWidth, 360)
         horizontalAlignment: Text.AlignHCenter

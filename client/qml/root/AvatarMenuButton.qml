@@ -104,6 +104,7 @@ Item {
                         color: item.modelData.color
                     }
                     Text {
+                        textFormat: Text.PlainText
                         anchors.verticalCenter: parent.verticalCenter
                         text: qsTrId(item.modelData.key)
                         font.family: Theme.fontFamily

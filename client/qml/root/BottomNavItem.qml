@@ -67,6 +67,7 @@ Item {
             }
         }
         Text {
+            textFormat: Text.PlainText
             anchors.horizontalCenter: parent.horizontalCenter
             text: item.label
             width: Math.min(implicitWidth, item.width - 4)

@@ -27,6 +27,7 @@ Column {
         }
     }
     Text {
+        textFormat: Text.PlainText
         anchors.horizontalCenter: parent.horizontalCenter
         text: wordmark.versionText
         font.family: Theme.fontFamily

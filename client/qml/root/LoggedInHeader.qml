@@ -27,6 +27,7 @@ Item {
     }
 
     Text {
+        textFormat: Text.PlainText
         anchors.left: avatar.right
         anchors.right: trailing.left
         anchors.leftMargin: 8

@@ -70,6 +70,7 @@ Popup {
                 font.family: Theme.fontFamily
                 onClicked: dialog.close()
                 contentItem: Text {
+                    textFormat: Text.PlainText
                     text: cancel.text
                     font: cancel.font
                     color: Theme.textDarkGrey
@@ -94,6 +95,7 @@ Popup {
                     dialog.confirmed()
                 }
                 contentItem: Text {
+                    textFormat: Text.PlainText
                     text: logout.text
                     font: logout.font
                     color: "white"

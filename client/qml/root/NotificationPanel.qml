@@ -70,6 +70,7 @@ Popup {
                 width: parent.width
                 height: 52
                 Text {
+                    textFormat: Text.PlainText
                     anchors.left: parent.left
                     anchors.leftMargin: 16
                     anchors.verticalCenter: parent.verticalCenter
@@ -82,6 +83,7 @@ Popup {
                 }
                 Text {
                     id: markAll
+                    textFormat: Text.PlainText
                     visible: panel.model !== null && panel.model.showNotificationDot
                     anchors.right: parent.right
                     anchors.rightMargin: 16

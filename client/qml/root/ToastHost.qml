@@ -91,6 +91,7 @@ Item {
                     spacing: 2
 
                     Text {
+                        textFormat: Text.PlainText
                         objectName: "toastTitle"
                         width: parent.width
                         text: toast.title
@@ -103,6 +104,7 @@ Item {
                         horizontalAlignment: Text.AlignLeft
                     }
                     Text {
+                        textFormat: Text.PlainText
                         objectName: "toastMessage"
                         width: parent.width
                         text: toast.message

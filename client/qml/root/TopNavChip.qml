@@ -26,6 +26,7 @@ Item {
     }
 
     Text {
+        textFormat: Text.PlainText
         anchors.fill: parent
         anchors.leftMargin: 10
         anchors.rightMargin: 10

@@ -15,6 +15,7 @@ Rectangle {
 
     Text {
         id: frameTitle
+        textFormat: Text.PlainText
         x: 16
         y: 8
         text: frame.routePage ? frame.routePage.title : ""

@@ -17,6 +17,7 @@ Rectangle {
         spacing: 8
 
         Text {
+            textFormat: Text.PlainText
             objectName: "routeTitle"
             anchors.horizontalCenter: parent.horizontalCenter
             text: page.routePage ? page.routePage.title : ""
@@ -29,6 +30,7 @@ Rectangle {
             model: page.routePage ? page.routePage.parameterLines : []
 
             delegate: Text {
+                textFormat: Text.PlainText
                 required property string modelData
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: modelData

@@ -141,6 +141,7 @@ class ChatConversationTest : public QObject {
     {
         auto d = ChatMessageProvider::Dependencies::fromLocator();
         d.timers = std::move(timers);
+        d.random = [] { return 0.0; }; // re-registration after exactly 3 s
         return d;
     }
 
@@ -152,6 +153,7 @@ class ChatConversationTest : public QObject {
         d.session.userId = [] { return QStringLiteral("2"); };
         d.session.accessToken = [this] { return other->token; };
         d.timers = other->timers;
+        d.random = [] { return 0.0; };
         const QString base = web();
         d.backendWeb = [base] { return base; };
         return d;
@@ -344,6 +346,50 @@ private slots:
         QVERIFY(noDuplicates(amina.state()));
         QCOMPARE(amina.state().messages.size(), 12);
         QCOMPARE(timers->armed.size(), 0);
+    }
+
+    void textSentJustBeforeADropIsShownOnce()
+    {
+        auto timers = std::make_shared<ManualTimers>();
+        ChatMessageProvider amina(QStringLiteral("c-1"), aminaDeps(timers));
+        QVERIFY(open(amina));
+        waitForSockets(1);
+        // The back end stores the text, but the socket goes before its echo leaves.
+        QObject scope;
+        connect(backend.get(), &TestBackend::chatFrameReceived, &scope,
+                [this](const QString &chatId, const QByteArray &frame) {
+                    if (frame.contains("Just before the drop"))
+                        backend->dropChatSockets(chatId);
+                });
+        awaitTask(amina.sendMessage(QStringLiteral("c-1"), ChatViewMessageKind::text,
+                                    QStringLiteral("Just before the drop"), std::nullopt));
+        QTRY_COMPARE_WITH_TIMEOUT(timers->count(ChatMessageProvider::reconnectDelayMs), 1, 10000);
+        QVERIFY(findText(amina.state(), QStringLiteral("Just before the drop"))->isPending());
+
+        // Registered again, the catch-up brings the stored copy: it takes the pending one's place.
+        QCOMPARE(timers->fire(ChatMessageProvider::reconnectDelayMs), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(findText(amina.state(), QStringLiteral("Just before the drop"))
+                                     && !findText(amina.state(), QStringLiteral("Just before the drop"))->isPending(),
+                                 10000);
+        QCOMPARE(textsOf(amina.state()).count(QStringLiteral("Just before the drop")), 1);
+        QCOMPARE(findText(amina.state(), QStringLiteral("Just before the drop"))->status,
+                 ChatViewMessageStatus::delivered);
+        // Nothing will mark it undelivered later.
+        QCOMPARE(timers->count(ChatMessageProvider::confirmTimeoutMs), 0);
+        QVERIFY(noDuplicates(amina.state()));
+
+        // A live echo is logged by its ids, never by its words.
+        waitForSockets(1);
+        LogCapture log;
+        awaitTask(amina.sendMessage(QStringLiteral("c-1"), ChatViewMessageKind::text,
+                                    QStringLiteral("Words stay private"), std::nullopt));
+        QTRY_VERIFY_WITH_TIMEOUT(findText(amina.state(), QStringLiteral("Words stay private"))
+                                     && !findText(amina.state(), QStringLiteral("Words stay private"))->isPending(),
+                                 10000);
+        const QString logged = log.lines().join(u'\n');
+        QVERIFY2(logged.contains(QStringLiteral("Websocket frame: kind=text chatId=c-1 messageId=")),
+                 qPrintable(logged));
+        QVERIFY(!logged.contains(QStringLiteral("Words stay private")));
     }
 
     void picturesAndVoice()

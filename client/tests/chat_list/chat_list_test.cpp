@@ -3,6 +3,7 @@
 // lists, the unread counts the bars show, a second user's message raising them, selection and
 // read marks dropping them, and a change of user forgetting everything.
 #include "../chat_view_support/chat_client.h"
+#include "../chat_view_support/manual_chat_timers.h"
 #include "await_task.h"
 #include "http_test_support.h"
 #include "memory_storage.h"
@@ -180,6 +181,52 @@ private slots:
                                      std::nullopt));
         QTRY_COMPARE_WITH_TIMEOUT(provider->totalUnreadCount(), before + 1, 10000);
         yacine.dispose();
+    }
+
+    void theBadgeStillCountsAfterADrop()
+    {
+        auto timers = std::make_shared<chattest::ManualChatTimers>();
+        auto deps = ChatProvider::Dependencies::fromLocator();
+        deps.timers = timers;
+        deps.random = [] { return 0.0; };
+        ChatProvider provider(deps);
+        awaitTask(provider.loadChats());
+        const QString chat = QStringLiteral("c-1");
+        auto authenticated = [&] {
+            const QList<QWebSocket *> sockets = backend->chatSockets(chat);
+            return sockets.size() == 1 && !sockets.first()->property("chatUserId").toString().isEmpty();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(authenticated(), 10000);
+        const int before = provider.state().unreadCounts.value(chat);
+
+        // The network blinks: the registration comes back after 3 s, then 6 s after a second blink.
+        backend->dropChatSockets(chat);
+        QTRY_COMPARE_WITH_TIMEOUT(timers->count(ReconnectBackoff::firstDelayMs), 1, 10000);
+        QCOMPARE(timers->fire(ReconnectBackoff::firstDelayMs), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(authenticated(), 10000);
+        backend->dropChatSockets(chat);
+        QTRY_COMPARE_WITH_TIMEOUT(timers->count(2 * ReconnectBackoff::firstDelayMs), 1, 10000);
+        QCOMPARE(timers->fire(2 * ReconnectBackoff::firstDelayMs), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(authenticated(), 10000);
+
+        // Yacine writes: the badge counts it.
+        const QString token = backend->issueToken(QStringLiteral("yacine"));
+        ChatSessionAccess access;
+        access.accessToken = [token] { return token; };
+        access.userId = [] { return QStringLiteral("2"); };
+        const QString base = backend->wsBaseUrl() + QStringLiteral("/chat/ws/chats/");
+        ChatSocketService yacine(access, [base] { return base; });
+        ChatRegistration quiet;
+        awaitTask(yacine.connect(chat, std::move(quiet)));
+        QVERIFY(yacine.send(
+            chat, WebsocketSendTextMessage{chat, QStringLiteral("Still there?"), QStringLiteral("2"), std::nullopt}));
+        QTRY_COMPARE_WITH_TIMEOUT(provider.state().unreadCounts.value(chat), before + 1, 10000);
+
+        // Starting over (as at a sign-out) drops an armed re-registration.
+        backend->dropChatSockets(chat);
+        QTRY_COMPARE_WITH_TIMEOUT(timers->armed.size(), 1, 10000);
+        provider.resetState();
+        QCOMPARE(timers->armed.size(), 0);
     }
 
     void theListModelFollowsTheProvider()

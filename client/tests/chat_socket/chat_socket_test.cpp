@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The chat socket service over loopback against the test back end: one socket per chat, the
 // authenticate frame first, registrations served in id order with each handler awaited, the
-// error path, the end path and closing without any end callback.
+// error path, the end path and closing without any end callback, frames it ignores, the size
+// cap, the open deadline and the pings.
+#include "../chat_view_support/manual_chat_timers.h"
 #include "await_task.h"
 #include "http_test_support.h"
 
@@ -10,6 +12,7 @@
 #include "test_backend.h"
 
 #include <QCoro/QCoroSignal>
+#include <QTcpServer>
 #include <QtTest>
 
 using testbackend::TestBackend;
@@ -41,8 +44,10 @@ struct Journal {
                 throw std::runtime_error("listener failed");
             co_return;
         };
+        r.onAlive = [this, name](const QString &) { ++alive[name]; };
         return r;
     }
+    QHash<QString, int> alive;
     int count(const QString &line) const { return int(lines.count(line)); }
 };
 
@@ -206,38 +211,95 @@ private slots:
         connectChat(QStringLiteral("c-1"), std::move(slow));
         connectChat(QStringLiteral("c-1"), journal.registration(QStringLiteral("B")));
         waitForSocket(QStringLiteral("c-1"));
-        backend->sendChatFrame(QStringLiteral("c-1"), R"({"chat_id":"c-1","message_type":"one"})");
-        backend->sendChatFrame(QStringLiteral("c-1"), R"({"chat_id":"c-1","message_type":"two"})");
-        QTRY_COMPARE_WITH_TIMEOUT(journal.lines, QStringList{"slow:start:one"}, 10000);
+        backend->sendChatFrame(QStringLiteral("c-1"), R"({"chat_id":"c-1","message_type":"ping"})");
+        backend->sendChatFrame(QStringLiteral("c-1"),
+                               R"({"chat_id":"c-1","message_id":"m","sender_id":"2","message_type":"read"})");
+        QTRY_COMPARE_WITH_TIMEOUT(journal.lines, QStringList{"slow:start:ping"}, 10000);
         emit gate.opened();
-        QTRY_COMPARE_WITH_TIMEOUT(journal.lines,
-                                  (QStringList{"slow:start:one", "slow:end:one", "B:one", "slow:start:two"}), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            journal.lines, (QStringList{"slow:start:ping", "slow:end:ping", "B:ping", "slow:start:read"}), 10000);
         emit gate.opened();
         QTRY_COMPARE_WITH_TIMEOUT(journal.lines.size(), 6, 10000);
-        QCOMPARE(journal.lines.last(), QStringLiteral("B:two"));
+        QCOMPARE(journal.lines.last(), QStringLiteral("B:read"));
     }
 
-    void failingListenerAndBadFramesTakeTheErrorPath()
+    void failingListenerTakesTheErrorPathStrangeFramesAreIgnored()
     {
         Journal journal;
+        QSignalSpy opened(backend.get(), &TestBackend::chatSocketOpened);
         connectChat(QStringLiteral("c-1"), journal.registration(QStringLiteral("A"), true));
         connectChat(QStringLiteral("c-1"), journal.registration(QStringLiteral("B")));
         waitForSocket(QStringLiteral("c-1"));
         LogCapture log;
         backend->sendChatFrame(QStringLiteral("c-1"), R"({"chat_id":"c-1"})");
+        // Not an object, an unknown kind, a known kind missing its fields: ignored, and no
+        // listener hears of them (an error would make it register again).
         backend->sendChatFrame(QStringLiteral("c-1"), R"([1,2])");
-        backend->sendChatFrame(QStringLiteral("c-1"), R"({"chat_id":"c-1","message_type":"again"})");
+        backend->sendChatFrame(QStringLiteral("c-1"), R"({"chat_id":"c-1","message_type":"typing","text":"secret"})");
+        backend->sendChatFrame(QStringLiteral("c-1"), R"({"message_type":"unknown"})");
+        backend->sendChatFrame(QStringLiteral("c-1"), R"({"message_type":"text","message":"secret"})");
+        backend->sendChatFrame(QStringLiteral("c-1"), R"({"chat_id":"c-1","message_type":"ping"})");
         // clang-format off
         QTRY_COMPARE_WITH_TIMEOUT(journal.lines, (QStringList{
-            "A:ping", "A:error", "B:ping",   // only the failing listener hears of its failure
-            "A:error", "B:error",            // a frame that is no object: every registration
-            "A:again", "A:error", "B:again", // the socket stays open
+            "A:ping", "A:error", "B:ping", // only the failing listener hears of its failure
+            "A:ping", "A:error", "B:ping", // the same socket goes on
         }), 10000);
         // clang-format on
         const QString logged = log.lines().join(u'\n');
         QVERIFY(logged.contains(QStringLiteral("Websocket onEvent error: listener failed")));
-        QVERIFY(logged.contains(QStringLiteral("Websocket stream error: ")));
+        QCOMPARE(logged.count(QStringLiteral("Websocket frame ignored for chatId=c-1")), 1);
+        QVERIFY(!logged.contains(QStringLiteral("secret")));
         QVERIFY(service->hasSocket(QStringLiteral("c-1")));
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(backend->chatSockets(QStringLiteral("c-1")).size(), 1);
+    }
+
+    void oversizedMessageEndsTheSocket()
+    {
+        Journal journal;
+        connectChat(QStringLiteral("c-1"), journal.registration(QStringLiteral("A")));
+        waitForSocket(QStringLiteral("c-1"));
+        const QByteArray pad(int(ChatSocketService::maxIncomingBytes), 'x');
+        backend->sendChatFrame(QStringLiteral("c-1"),
+                               R"({"chat_id":"c-1","message_type":"ping","pad":")" + pad + R"("})");
+        QTRY_COMPARE_WITH_TIMEOUT(journal.count(QStringLiteral("A:done")), 1, 10000);
+        QVERIFY(!journal.lines.contains(QStringLiteral("A:ping")));
+        QVERIFY(!service->hasSocket(QStringLiteral("c-1")));
+    }
+
+    void openDeadlineAndPings()
+    {
+        auto timers = std::make_shared<chattest::ManualChatTimers>();
+        // A server that takes the connection and never answers the handshake.
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        const QString mute = QStringLiteral("ws://127.0.0.1:%1/chat/ws/chats/").arg(silent.serverPort());
+        ChatSocketService stalled(access(), [mute] { return mute; });
+        stalled.setTimers(timers);
+        Journal journal;
+        awaitTask(stalled.connect(QStringLiteral("c-1"), journal.registration(QStringLiteral("A"))));
+        QCOMPARE(timers->count(ChatSocketService::openDeadlineMs), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(silent.hasPendingConnections(), 10000);
+        QCOMPARE(timers->fire(ChatSocketService::openDeadlineMs), 1);
+        QCOMPARE(journal.lines, QStringList{"A:done"});
+        QVERIFY(!stalled.hasSocket(QStringLiteral("c-1")));
+
+        // Open: the deadline goes, a ping every 30 s; the answer counts as alive.
+        service->setTimers(timers);
+        journal.lines.clear();
+        connectChat(QStringLiteral("c-1"), journal.registration(QStringLiteral("B")));
+        waitForSocket(QStringLiteral("c-1"));
+        QTRY_COMPARE_WITH_TIMEOUT(timers->count(ChatSocketService::pingIntervalMs), 1, 10000);
+        QCOMPARE(timers->count(ChatSocketService::openDeadlineMs), 0);
+        QCOMPARE(timers->fire(ChatSocketService::pingIntervalMs), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(journal.alive.value(QStringLiteral("B")), 1, 10000);
+        QCOMPARE(timers->fire(ChatSocketService::pingIntervalMs), 1);
+        QVERIFY(service->hasSocket(QStringLiteral("c-1")));
+        // The next tick comes before the answer could be read: unanswered, the socket ends.
+        QCOMPARE(timers->fire(ChatSocketService::pingIntervalMs), 1);
+        QCOMPARE(journal.lines, QStringList{"B:done"});
+        QVERIFY(!service->hasSocket(QStringLiteral("c-1")));
+        QCOMPARE(timers->armed.size(), 0);
     }
 
     void addresses()

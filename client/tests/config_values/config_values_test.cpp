@@ -41,7 +41,13 @@ private slots:
         QCOMPARE(config.tileServer(), config.backendWeb());
         QCOMPARE(config.geocodingServer(), QStringLiteral("https://nominatim.openstreetmap.org"));
         QVERIFY(config.humanCheckScriptUrl().startsWith(QStringLiteral("https://")));
+        // Debug lines only when asked for.
+        if (qEnvironmentVariableIsEmpty("TASKLORA_LOG_LEVEL"))
+            QCOMPARE(config.defaultLogLevel(), logging::Level::Info);
+        Environment::loadFromText(QStringLiteral("APP_MODE=client\nlogLevel=Debug\n"));
         QCOMPARE(config.defaultLogLevel(), logging::Level::Debug);
+        Environment::loadFromText(QStringLiteral("APP_MODE=client\nlogLevel=info\n"));
+        QCOMPARE(config.defaultLogLevel(), logging::Level::Info);
         QCOMPARE(FirebaseEnv::firebaseOptions(), FirebaseOptions{});
     }
 

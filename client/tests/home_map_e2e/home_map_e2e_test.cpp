@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The home map in the whole client, started as the entry starts it against the loopback test
 // back end: what each filter selection fetches, that only the latest load is drawn, the cards
-// signed in and signed out, the filters' Apply rules, and the three layouts.
+// signed in and signed out, markup in another user's title shown as plain text (and QML's
+// network kept to the back end), the filters' Apply rules, and the three layouts.
 #include "api_routes.h"
 #include "apps/client/home/map/home_map_controller.h"
 #include "apps/client/mission/application/mission_provider.h"
@@ -14,6 +15,9 @@
 #include "test_backend.h"
 
 #include <QApplication>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QtQml/qqmlextensionplugin.h>
@@ -161,6 +165,75 @@ private slots:
         QTRY_VERIFY(m_client.item(QStringLiteral("homeOverlayPanel")));
         DefaultRouter::routerProvider().go(QStringLiteral("/home"));
         QTRY_COMPARE(router()->path(), QStringLiteral("/home"));
+    }
+
+    // A mission titled with markup: the card and the panel show the characters, and nothing
+    // fetches the picture the markup names.
+    void anotherUsersMarkupIsPlainText()
+    {
+        HomeMapController *c = controller(QStringLiteral("homePageDesktop"));
+        QVERIFY(c);
+        const auto &pins = missions().state().allPinsList;
+        int mission = -1;
+        for (int i = 0; i < pins.size() && mission < 0; ++i) {
+            if (pins.at(i)->myPinType == MyPinType::mission)
+                mission = i;
+        }
+        QVERIFY(mission >= 0);
+        const QString id = pins.at(mission)->id;
+        const QString title
+            = QStringLiteral("<img src=\"%1/evil.png\" width=9 height=9><b>Fix</b> tap").arg(m_client.baseUrl());
+        for (auto &m : m_client.backend().data()["missions"]) {
+            if (m["id"] == id.toStdString())
+                m["title"] = title.toStdString();
+        }
+        awaitTask(c->fetchPinsAndMissions(GeoPoint{36.78287, 3.06879}, 10000));
+        const auto shows = [&](QQuickItem *item) {
+            return item->inherits("QQuickText") && item->property("text").toString() == title;
+        };
+
+        // The map card of that mission.
+        mission = -1;
+        for (int i = 0; i < missions().state().allPinsList.size() && mission < 0; ++i) {
+            if (missions().state().allPinsList.at(i)->id == id)
+                mission = i;
+        }
+        QVERIFY(mission >= 0);
+        QQuickItem *map = e2e::findVisible(m_client.view()->contentItem(), [](QQuickItem *item) {
+            return item->property("pinPopupController").value<QObject *>() != nullptr;
+        });
+        QVERIFY(map);
+        QObject *popups = map->property("pinPopupController").value<QObject *>();
+        QVERIFY(QMetaObject::invokeMethod(popups, "showPopup", Q_ARG(int, mission)));
+        QTRY_VERIFY_WITH_TIMEOUT(e2e::findVisible(m_client.view()->contentItem(), shows), 10000);
+        QQuickItem *card = e2e::findVisible(m_client.view()->contentItem(), shows);
+        QCOMPARE(card->property("textFormat").toInt(), int(Qt::PlainText));
+        QVERIFY(QMetaObject::invokeMethod(popups, "hideAllPopups"));
+
+        // The mission's panel.
+        c->openCard(mission);
+        QTRY_COMPARE(router()->path(), QStringLiteral("/home/viewMission/") + id);
+        QTRY_VERIFY_WITH_TIMEOUT(e2e::findVisible(m_client.item(QStringLiteral("homeOverlayPanel")), shows), 10000);
+        QCOMPARE(
+            e2e::findVisible(m_client.item(QStringLiteral("homeOverlayPanel")), shows)->property("textFormat").toInt(),
+            int(Qt::PlainText));
+        DefaultRouter::routerProvider().go(QStringLiteral("/home"));
+        QTRY_COMPARE(router()->path(), QStringLiteral("/home"));
+
+        // QML's own network reaches the back end only: another origin gets no request.
+        testbackend::TestBackend elsewhere;
+        QVERIFY(elsewhere.start());
+        QNetworkAccessManager *network = m_client.view()->engine()->networkAccessManager();
+        std::unique_ptr<QNetworkReply> refused(network->get(QNetworkRequest(QUrl(elsewhere.baseUrl() + "/x.png"))));
+        QTRY_VERIFY_WITH_TIMEOUT(refused->isFinished(), 10000);
+        QVERIFY(refused->error() != QNetworkReply::NoError);
+        QVERIFY(elsewhere.requests().isEmpty());
+        std::unique_ptr<QNetworkReply> allowed(
+            network->get(QNetworkRequest(QUrl(m_client.baseUrl() + QStringLiteral("/tile/0/0/0.png")))));
+        QTRY_VERIFY_WITH_TIMEOUT(allowed->isFinished(), 10000);
+        QCOMPARE(allowed->error(), QNetworkReply::NoError);
+        // By now a picture asked for while the title was shown would have been served.
+        QVERIFY(m_client.backend().requestsTo(QStringLiteral("/evil.png")).isEmpty());
     }
 
     void applyRules()

@@ -178,7 +178,8 @@ private slots:
         QCOMPARE(pageRefresh.size(), 1);
         QVERIFY(c.token().isEmpty());
         QCOMPARE(lines.size(), 1);
-        QVERIFY(lines.first().contains(QStringLiteral("Human check error: 110200")));
+        QVERIFY(lines.first().contains(QStringLiteral("Human check error reported by the page")));
+        QVERIFY(!lines.first().contains(QStringLiteral("110200")));
 
         // Expiry: the sign-in forms refresh, the password forms only drop the token.
         QMetaObject::invokeMethod(bridge, "reportToken", Q_ARG(QString, QStringLiteral("t2")));

@@ -4,7 +4,11 @@
 #include "../mission_support/mission_fixture.h"
 
 #include "apps/client/mission/application/mission_failure.h"
+#include "core/helpers/upload_image.h"
+#include "services/logger/logger.h"
 
+#include <QBuffer>
+#include <QImageReader>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -16,8 +20,33 @@ using testbackend::Response;
 
 namespace {
 
-const QByteArray kPngBytes = QByteArray::fromHex("89504e470d0a1a0a0000000d49484452") + QByteArray(32, '\0');
-const QByteArray kJpegBytes = QByteArray::fromHex("ffd8ffe000104a464946000101") + QByteArray(32, '\1');
+QByteArray encoded(const QImage &image, const char *format)
+{
+    QByteArray out;
+    QBuffer buffer(&out);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return out;
+}
+
+QImage filled(QImage::Format format, QColor colour)
+{
+    QImage image(4, 3, format);
+    image.fill(colour);
+    return image;
+}
+
+// A see-through PNG (written anew as PNG) and an opaque JPEG (written anew as JPEG).
+const QByteArray &pngBytes()
+{
+    static const QByteArray bytes = encoded(filled(QImage::Format_ARGB32, QColor(0, 128, 0, 128)), "png");
+    return bytes;
+}
+const QByteArray &jpegBytes()
+{
+    static const QByteArray bytes = encoded(filled(QImage::Format_RGB32, Qt::blue), "jpeg");
+    return bytes;
+}
 
 QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
 {
@@ -68,9 +97,10 @@ private slots:
     {
         MissionFixture f;
         QTemporaryDir dir;
-        const QString a = writeFile(dir, QStringLiteral("a.png"), kPngBytes);
-        const QString b = writeFile(dir, QStringLiteral("b.bin"), kJpegBytes);
-        const QString c = writeFile(dir, QStringLiteral("c.png"), kPngBytes + "c");
+        const QString a = writeFile(dir, QStringLiteral("a.png"), pngBytes());
+        const QString b = writeFile(dir, QStringLiteral("b.bin"), jpegBytes());
+        const QString c = writeFile(dir, QStringLiteral("c.png"),
+                                    encoded(filled(QImage::Format_ARGB32, QColor(255, 0, 0, 100)), "png"));
         QSignalSpy changed(f.provider.get(), &MissionProvider::stateChanged);
 
         awaitTask(f.provider->addPhotosFromXFiles({}));
@@ -83,25 +113,28 @@ private slots:
         QCOMPARE(s.photosUploads->size(), 3);
         for (int i = 0; i < 3; ++i) // one buffer, shared by the thumbnail and the part
             QCOMPARE(s.photoThumbnails[i].constData(), s.photosUploads->at(i)->bytes.constData());
-        QCOMPARE(s.photosUploads->at(1)->fileName, QStringLiteral("b.bin"));
-        // The type is the content's, not the name's.
+        // No local file name leaves the machine; the type is the content's, not the name's.
+        QCOMPARE(s.photosUploads->at(0)->fileName, QStringLiteral("photo.png"));
+        QCOMPARE(s.photosUploads->at(1)->fileName, QStringLiteral("photo.jpg"));
         QCOMPARE(s.photosUploads->at(0)->contentType, QStringLiteral("image/png"));
         QCOMPARE(s.photosUploads->at(1)->contentType, QStringLiteral("image/jpeg"));
         QVERIFY(f.provider->photoThumbnailSource(0).startsWith(QStringLiteral("data:image/png;base64,")));
 
         const UploadPart first = s.photosUploads->at(0);
         const UploadPart third = s.photosUploads->at(2);
+        const QByteArray firstThumb = s.photoThumbnails[0];
+        const QByteArray thirdThumb = s.photoThumbnails[2];
         f.provider->removePhoto(-1);
         f.provider->removePhoto(3);
         QCOMPARE(f.provider->state().photoThumbnails.size(), 3);
         f.provider->removePhoto(1);
         QCOMPARE(*f.provider->state().photosUploads, (QList<UploadPart>{first, third}));
-        QCOMPARE(f.provider->state().photoThumbnails, (QList<QByteArray>{kPngBytes, kPngBytes + "c"}));
+        QCOMPARE(f.provider->state().photoThumbnails, (QList<QByteArray>{firstThumb, thirdThumb}));
 
         // Thumbnails without parts: only the thumbnail goes.
         f.provider->setPhotosUploads(std::nullopt);
         f.provider->removeLocalUpload(0);
-        QCOMPARE(f.provider->state().photoThumbnails, QList<QByteArray>{kPngBytes + "c"});
+        QCOMPARE(f.provider->state().photoThumbnails, QList<QByteArray>{thirdThumb});
         QVERIFY(!f.provider->state().photosUploads);
 
         // One photo at a time, as the mobile form adds them.
@@ -114,7 +147,7 @@ private slots:
     {
         MissionFixture f;
         QTemporaryDir dir;
-        const QString good = writeFile(dir, QStringLiteral("good.png"), kPngBytes);
+        const QString good = writeFile(dir, QStringLiteral("good.png"), pngBytes());
         const MissionState before = f.provider->state();
         QVERIFY_THROWS_EXCEPTION(MissionOperationError,
                                  awaitTask(f.provider->addPhotosFromXFiles({good, dir.filePath("missing.png")})));
@@ -123,27 +156,57 @@ private slots:
         QSignalSpy failed(f.provider.get(), &MissionProvider::photosAddFailed);
         f.provider->startAddPhoto(dir.filePath(QStringLiteral("missing.png")));
         QTRY_COMPARE(failed.size(), 1);
+
+        // Whatever its name, what is not a picture is refused, and the batch with it.
+        const QString text = writeFile(dir, QStringLiteral("notes.jpg"), "not a picture at all");
+        QVERIFY_THROWS_EXCEPTION(MissionOperationError, awaitTask(f.provider->addPhotosFromXFiles({good, text})));
+        QCOMPARE(f.provider->state(), before);
     }
 
-    void uploadPartNames_data()
+    void uploadsAreWrittenAnew_data()
     {
-        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("refusal"); // -1: accepted
         QTest::addColumn<QString>("name");
+        // A JPEG with an EXIF block naming a place, a PNG with a text chunk naming the file.
+        QByteArray exif = jpegBytes();
+        const QByteArray app1 = QByteArray("Exif\0\0", 6) + "GPS 36.7538N 3.0588E secret-place";
+        exif.insert(2, QByteArray("\xff\xe1") + char((app1.size() + 2) >> 8) + char((app1.size() + 2) & 0xff) + app1);
+        QImage tagged = filled(QImage::Format_ARGB32, QColor(1, 2, 3, 40));
+        tagged.setText(QStringLiteral("Comment"), QStringLiteral("C:/Users/amina/secret-place.png"));
         // clang-format off
-        QTest::newRow("windows") << "C:\\Users\\u\\Pictures\\shot.png"
-                                 << "shot.png";
-        QTest::newRow("posix") << "/home/u/Pictures/a b.jpg"
-                               << "a b.jpg";
-        QTest::newRow("bare") << "plain.png"
-                              << "plain.png";
+        QTest::newRow("jpeg with exif") << exif << -1 << "photo.jpg";
+        QTest::newRow("png with text") << encoded(tagged, "png") << -1 << "photo.png";
+        QTest::newRow("text named as a picture") << QByteArray("secret-place, just words") << int(UploadImage::Refusal::notAnImage) << "";
+        QTest::newRow("empty") << QByteArray() << int(UploadImage::Refusal::notAnImage) << "";
+        QTest::newRow("above 10 MiB") << QByteArray(UploadImage::maxBytes + 1, 'x') << int(UploadImage::Refusal::tooLarge) << "";
         // clang-format on
     }
 
-    void uploadPartNames()
+    void uploadsAreWrittenAnew()
     {
-        QFETCH(QString, path);
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, refusal);
         QFETCH(QString, name);
-        QCOMPARE(MissionProvider::uploadPartOf(path, kJpegBytes)->fileName, name);
+        QTemporaryDir dir;
+        const QString path = writeFile(dir, QStringLiteral("secret-place.jpg"), bytes);
+        if (refusal >= 0) {
+            try {
+                awaitTask(UploadImage::load(path));
+                QFAIL("refused pictures must throw");
+            } catch (const UploadImage::Error &e) {
+                QCOMPARE(int(e.why()), refusal);
+            }
+            return;
+        }
+        const MultipartFile part = awaitTask(UploadImage::load(path));
+        QCOMPARE(part.fileName, name);
+        QVERIFY(!part.bytes.contains("secret-place"));
+        QVERIFY(!part.bytes.contains("Exif"));
+        QImage back;
+        QVERIFY(back.loadFromData(part.bytes));
+        QCOMPARE(back.size(), QSize(4, 3));
+        QVERIFY(back.text().isEmpty());
     }
 
     void deferredAndInstantDeletion()
@@ -253,7 +316,15 @@ private slots:
         f.signIn(QStringLiteral("amina"));
         fillForm(*f.provider);
         f.backend->clearRequests();
+        QByteArrayList logged;
+        logging::setSink([&logged](const QByteArray &line) { logged << line; });
         awaitTask(f.provider->addMission());
+        logging::resetSink();
+        // The log has ids, not what the user wrote nor where.
+        const QByteArray log = logged.join('\n');
+        QVERIFY(log.contains("addMission request: category="));
+        for (const char *secret : {"Hang three shelves", "Wall is concrete", "1.5", "-0.25"})
+            QVERIFY2(!log.contains(secret), secret);
         const auto create = f.backend->requestsTo(QStringLiteral("/mission/create"));
         QCOMPARE(create.size(), 1);
         QCOMPARE((*create.first().request.jsonBody())["address"].get<std::string>(), "1.500000, -0.250000");
@@ -275,8 +346,8 @@ private slots:
         fillForm(*f.provider);
         QTemporaryDir dir;
         awaitTask(
-            f.provider->addPhotosFromXFiles({writeFile(dir, "1.png", kPngBytes), writeFile(dir, "2.jpg", kJpegBytes),
-                                             writeFile(dir, "3.png", kPngBytes)}));
+            f.provider->addPhotosFromXFiles({writeFile(dir, "1.png", pngBytes()), writeFile(dir, "2.jpg", jpegBytes()),
+                                             writeFile(dir, "3.png", pngBytes())}));
         const qsizetype missions = missionCount(f);
         f.backend->clearRequests();
 
@@ -316,8 +387,8 @@ private slots:
         QVERIFY(awaitTask(f.provider->getMission(QStringLiteral("m-3"))));
         f.provider->setTitle(QStringLiteral("Paint two bedrooms"));
         QTemporaryDir dir;
-        awaitTask(
-            f.provider->addPhotosFromXFiles({writeFile(dir, "1.png", kPngBytes), writeFile(dir, "2.jpg", kJpegBytes)}));
+        awaitTask(f.provider->addPhotosFromXFiles(
+            {writeFile(dir, "1.png", pngBytes()), writeFile(dir, "2.jpg", jpegBytes())}));
         f.provider->deleteExistingMedia(QStringLiteral("f-plan"));
         f.backend->clearRequests();
 

@@ -13,9 +13,13 @@
 #include "apps/client/payment/presentation/payment_success_model.h"
 #include "apps/client/payment/presentation/receipt_files.h"
 #include "apps/client/payment/presentation/receipt_printer.h"
+#include "apps/client/profile/data/receipt_store.h"
 #include "core/human_check/human_check_controller.h"
 
+#include <QBuffer>
+#include <QPainter>
 #include <QPdfDocument>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -296,7 +300,15 @@ private slots:
         // clang-format off
         QTest::newRow("success return") << "https://client.tasklora.test/payment/success?orderId=o%2D1&x=a%20b" << true
                                         << false << "/payment/success?orderId=o-1&x=a%20b";
-        QTest::newRow("purchase page") << "https://CLIENT.tasklora.test/payment" << true << false << "/payment";
+        QTest::newRow("failure return") << "https://CLIENT.tasklora.test/payment/failure?orderId=2" << true << false
+                                        << "/payment/failure?orderId=2";
+        // Other in-app paths are no return: ignored, not followed.
+        QTest::newRow("purchase page") << "https://CLIENT.tasklora.test/payment" << true << false << "";
+        QTest::newRow("profile page") << "https://client.tasklora.test/profile?tab=wallet" << true << false << "";
+        QTest::newRow("deeper path") << "https://client.tasklora.test/payment/success/x?orderId=1" << true << false
+                                     << "";
+        QTest::newRow("encoded path") << "https://client.tasklora.test/payment%2Fsuccess?orderId=1" << true << false
+                                      << "";
         QTest::newRow("client in a frame")
             << "https://client.tasklora.test/payment/success?orderId=1" << false << false << "";
         QTest::newRow("other port") << "https://client.tasklora.test:8443/payment/success?orderId=1" << true << true
@@ -532,6 +544,13 @@ private slots:
         QCOMPARE(message.size(), 1);
         QCOMPARE(message.first().first().toString(), qtTrId("failed_To_Download_Receipt"));
         QVERIFY(QDir(documents().path()).entryList(QDir::Files).isEmpty());
+        // A 2xx body that is no PDF (a page, an empty answer) is a failure too, not a file.
+        for (const QByteArray &body : {QByteArray("<html>Maintenance</html>"), QByteArray(), QByteArray(" %PDF-1.4")}) {
+            f->backend->failNext("GET", QStringLiteral("/receipt$"), Response::raw(body, "application/pdf"));
+            awaitTask(page.download());
+            QCOMPARE(message.last().first().toString(), qtTrId("failed_To_Download_Receipt"));
+        }
+        QVERIFY(QDir(documents().path()).entryList(QDir::Files).isEmpty());
     }
 
     void receiptFileNamesStayInTheFolder_data()
@@ -553,6 +572,40 @@ private slots:
         QFETCH(QString, id);
         QFETCH(QString, name);
         QCOMPARE(ReceiptFiles::fileName(id), name);
+        // One rule for the payment page's and the profile's receipts.
+        QCOMPARE(ReceiptStore::fileNameFor(id), name);
+    }
+
+    void printingStopsAtThePageCap()
+    {
+        // A document far longer than any receipt.
+        QByteArray pdf;
+        {
+            QBuffer buffer(&pdf);
+            buffer.open(QIODevice::WriteOnly);
+            QPdfWriter writer(&buffer);
+            QPainter painter(&writer);
+            for (int page = 0; page < ReceiptPrinter::maxPages + 5; ++page) {
+                if (page > 0)
+                    writer.newPage();
+                painter.drawText(100, 100, QString::number(page));
+            }
+        }
+        const QString out = documents().filePath(QStringLiteral("long.pdf"));
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(out);
+        QString error;
+        QVERIFY2(ReceiptPrinter::print(pdf, printer, &error), qPrintable(error));
+        QPdfDocument printed;
+        QCOMPARE(printed.load(out), QPdfDocument::Error::None);
+        QCOMPARE(printed.pageCount(), ReceiptPrinter::maxPages);
+
+        QPrinter other;
+        other.setOutputFormat(QPrinter::PdfFormat);
+        other.setOutputFileName(documents().filePath(QStringLiteral("never.pdf")));
+        QVERIFY(!ReceiptPrinter::print("<html>not a receipt</html>", other, &error));
+        QCOMPARE(error, QStringLiteral("not a PDF document"));
     }
 
     // The receipt goes to the printer as it is: here a PDF file chosen in place of the dialog.

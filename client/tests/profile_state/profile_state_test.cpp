@@ -16,6 +16,7 @@
 #include "apps/client/root/root_sources.h"
 #include "components/validation.h"
 #include "core/config/client_app_config.h"
+#include "core/helpers/upload_image.h"
 #include "core/services/auth/auth_service.h"
 #include "core/services/auth/facade_auth_calls.h"
 #include "core/services/auth/identity_client_service.h"
@@ -31,6 +32,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -362,20 +364,32 @@ private slots:
     void localUploadsAddAndRemove()
     {
         QTemporaryDir dir;
-        QFile one(dir.filePath(QStringLiteral("shelf.png")));
-        QVERIFY(one.open(QIODevice::WriteOnly));
-        one.write("png!");
-        one.close();
-        const PickedFile picked = PickedFile::fromPath(one.fileName());
+        QImage shelf(5, 4, QImage::Format_RGB32);
+        shelf.fill(Qt::darkYellow);
+        shelf.setText(QStringLiteral("Comment"), QStringLiteral("taken at home"));
+        QVERIFY(shelf.save(dir.filePath(QStringLiteral("shelf.png")), "png"));
+        const PickedFile picked = PickedFile::fromPath(dir.filePath(QStringLiteral("shelf.png")));
         awaitTask(completes(profile().addPhotosFromXFiles({picked, picked})));
         QCOMPARE(profile().state().photosUploads->size(), 2);
-        QCOMPARE(profile().state().photosUploads->first().fileName, QStringLiteral("shelf.png"));
-        QCOMPARE(profile().state().photoThumbnails.first(), QByteArray("png!"));
+        // Written anew: a neutral name, the content's type, no text chunk.
+        const PendingUpload &first = profile().state().photosUploads->first();
+        QCOMPARE(first.fileName, QStringLiteral("photo.jpg"));
+        QCOMPARE(first.contentType, QStringLiteral("image/jpeg"));
+        QVERIFY(!first.bytes.contains("taken at home"));
+        QCOMPARE(profile().state().photoThumbnails.first(), first.bytes);
         profile().removeLocalUpload(2);
         profile().removeLocalUpload(-1);
         QCOMPARE(profile().state().photoThumbnails.size(), 2);
         profile().removeLocalUpload(0);
         QCOMPARE(profile().state().photoThumbnails.size(), 1);
+        QCOMPARE(profile().state().photosUploads->size(), 1);
+        // What is not a picture is refused, whatever its name.
+        QFile text(dir.filePath(QStringLiteral("notes.png")));
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("png!");
+        text.close();
+        QVERIFY_THROWS_EXCEPTION(UploadImage::Error,
+                                 awaitTask(profile().addPhotoFromXFile(PickedFile::fromPath(text.fileName()))));
         QCOMPARE(profile().state().photosUploads->size(), 1);
     }
 
@@ -403,6 +417,34 @@ private slots:
         QVERIFY(!profile().state().isLoadingPhotoProfil);
         QVERIFY(!awaitTask(profile().deleteProfilePicture()));
         QVERIFY(!profile().hasPhoto());
+
+        // From a file: only a picture, written anew under a neutral name, goes up.
+        QTemporaryDir dir;
+        QImage me(6, 6, QImage::Format_RGB32);
+        me.fill(Qt::red);
+        me.setText(QStringLiteral("Comment"), QStringLiteral("home address"));
+        const QString picture = dir.filePath(QStringLiteral("amina-at-home.png"));
+        QVERIFY(me.save(picture, "png"));
+        QSignalSpy changed(&profile(), &ProfileProvider::photoChangeFinished);
+        backend->clearRequests();
+        profile().startUpdatePhotoFromFile(QUrl::fromLocalFile(picture).toString());
+        QVERIFY(changed.wait(10000));
+        QCOMPARE(changed.last().first().toString(), QString());
+        const auto sent = backend->requestsTo(QStringLiteral("/users/upload_user_photo/1/photo"));
+        QCOMPARE(sent.size(), 1);
+        QVERIFY(!sent.first().request.body.contains("amina-at-home"));
+        QVERIFY(!sent.first().request.body.contains("home address"));
+        QVERIFY(sent.first().request.body.contains("photo.jpg"));
+
+        QFile text(dir.filePath(QStringLiteral("notes.jpg")));
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("just words");
+        text.close();
+        backend->clearRequests();
+        profile().startUpdatePhotoFromFile(text.fileName());
+        QVERIFY(changed.wait(10000));
+        QVERIFY(!changed.last().first().toString().isEmpty());
+        QVERIFY(backend->requests().isEmpty());
     }
 
     void galleryRemovalRunsOncePerId()
@@ -478,14 +520,20 @@ private slots:
         // A hostile id from the server can never leave the folder.
         for (const QString &id :
              {QStringLiteral("../../evil"), QStringLiteral("a/b"), QStringLiteral(".."), QStringLiteral("..\\x")}) {
-            const std::optional<QString> written = ReceiptStore::save(id, "pdf");
+            const std::optional<QString> written = ReceiptStore::save(id, "%PDF-1.4 x");
             QVERIFY(written);
             QCOMPARE(QFileInfo(*written).absolutePath(), QDir(documents.path()).absolutePath());
             QVERIFY(QFileInfo(*written).fileName().startsWith(QStringLiteral("receipt_")));
         }
         // Twice: the same file, replaced.
-        QCOMPARE(ReceiptStore::save(QStringLiteral("t-1"), "again"),
+        QCOMPARE(ReceiptStore::save(QStringLiteral("t-1"), "%PDF-1.4 again"),
                  std::optional<QString>(QDir::toNativeSeparators(path)));
+        // A body that is no PDF is a failure, and the saved receipt stays as it was.
+        QVERIFY(!ReceiptStore::save(QStringLiteral("t-1"), "<html>error</html>"));
+        QVERIFY(!ReceiptStore::save(QStringLiteral("t-2"), QByteArray()));
+        QFile kept(path);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("%PDF-1.4 again"));
 
         profile().startDownloadReceipt(QStringLiteral("t-3")); // another user's
         QVERIFY(finished.wait(10000));

@@ -88,6 +88,7 @@ Popup {
             width: root.availableWidth - (root.imageSource.toString().length > 0 ? 136 : 0)
 
             Text {
+                textFormat: Text.PlainText
                 visible: root.title.length > 0
                 width: parent.width
                 text: root.title
@@ -100,6 +101,7 @@ Popup {
             }
             Item { width: 1; height: 8 }
             Text {
+                textFormat: Text.PlainText
                 visible: root.message.length > 0
                 width: parent.width
                 text: root.message

@@ -20,6 +20,7 @@ Page {
         spacing: 12
 
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             text: root.title
             font.family: Theme.fontFamily
@@ -30,6 +31,7 @@ Page {
             wrapMode: Text.WordWrap
         }
         Text {
+            textFormat: Text.PlainText
             visible: root.message.length > 0
             width: parent.width
             text: root.message

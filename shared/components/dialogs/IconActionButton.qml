@@ -34,6 +34,7 @@ Column {
         }
     }
     Text {
+        textFormat: Text.PlainText
         anchors.horizontalCenter: parent.horizontalCenter
         text: root.caption
         font.family: Theme.fontFamily

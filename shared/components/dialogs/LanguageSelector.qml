@@ -41,6 +41,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
             }
             Text {
+                textFormat: Text.PlainText
                 text: languages.currentName
                 font.family: Theme.fontFamily
                 font.pixelSize: 14
@@ -99,6 +100,7 @@ Item {
                 height: 48
                 width: menu.availableWidth
                 contentItem: Text {
+                    textFormat: Text.PlainText
                     text: entry.modelData
                     font.family: Theme.fontFamily
                     font.pixelSize: 14

@@ -14,6 +14,7 @@ Dialog {
     standardButtons: Dialog.Ok
 
     Label {
+        textFormat: Text.PlainText
         width: parent.width
         text: root.message
         wrapMode: Text.Wrap

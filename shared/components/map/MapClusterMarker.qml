@@ -31,6 +31,7 @@ Item {
         color: root.accent
     }
     Text {
+        textFormat: Text.PlainText
         anchors.centerIn: parent
         text: root.count
         color: "white"

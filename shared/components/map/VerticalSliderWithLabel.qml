@@ -82,6 +82,7 @@ Item {
         color: root.labelColor
         Text {
             id: label
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             text: RadiusSliderMath.labelText(slider.value)
             font.pixelSize: 12

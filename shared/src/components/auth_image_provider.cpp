@@ -50,7 +50,7 @@ public:
         if (!m_provider || !m_provider->network())
             return finishWithError(QStringLiteral("Image source is gone"));
         if (!m_url.isValid() || m_url.host().isEmpty())
-            return finishWithError(QStringLiteral("Invalid image address ") + m_url.toString());
+            return finishWithError(QStringLiteral("Invalid image address"));
 
         const QString cacheFile = m_provider->cacheFileFor(m_url);
         if (!cacheFile.isEmpty()) {
@@ -78,9 +78,14 @@ private:
         m_reply = nullptr;
         reply->deleteLater();
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-        const QString address = m_url.toString();
+        // QML logs the text: the address without its query (a token may ride there), and no
+        // text of the network layer (it quotes the whole address).
+        const QString address
+            = m_url.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo).toString();
         if (!status.isValid())
-            return finishWithError(reply->errorString());
+            return finishWithError(QStringLiteral("Failed to load image (network error %1) from %2")
+                                       .arg(int(reply->error()))
+                                       .arg(address));
         const int code = status.toInt();
         if (code < 200 || code >= 300)
             return finishWithError(QStringLiteral("Failed to load image (%1) from %2").arg(code).arg(address));

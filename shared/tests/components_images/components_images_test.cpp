@@ -175,6 +175,15 @@ void ComponentsImagesTest::failureTexts()
              QStringLiteral("Failed to load image (404) from %1/nothing/here.png").arg(backend.baseUrl()));
     const Loaded empty = load(provider, QStringLiteral("/empty/x.png"));
     QCOMPARE(empty.error, QStringLiteral("Empty image response for %1/empty/x.png").arg(backend.baseUrl()));
+    // The text is logged by QML: never the query, where a token may ride.
+    const Loaded queried = load(provider, QStringLiteral("/nothing/here.png?token=secret&x=1"));
+    QCOMPARE(queried.error,
+             QStringLiteral("Failed to load image (404) from %1/nothing/here.png").arg(backend.baseUrl()));
+    AuthImageProvider gone(
+        QStringLiteral("http://127.0.0.1:1"), [] { return QStringLiteral("t"); }, QString());
+    const Loaded refused = load(gone, QStringLiteral("/x.png?token=secret"));
+    QVERIFY(refused.error.startsWith(QStringLiteral("Failed to load image (network error ")));
+    QVERIFY2(!refused.error.contains(QStringLiteral("secret")), qPrintable(refused.error));
     const Loaded odd = load(provider, QStringLiteral("/odd/x.png"));
     QVERIFY2(odd.error.isEmpty(), qPrintable(odd.error));
     QCOMPARE(odd.image.size(), QSize(4, 3));

@@ -15,6 +15,9 @@ private slots:
     void lineFormat();
     void applicationLoggerNameChangesAtInit();
     void stackTraceWritesThreeLines();
+    void controlCharactersAreEscaped_data();
+    void controlCharactersAreEscaped();
+    void linesBelowTheLevelAreDropped();
     void locatorResolvesByTypeAndName();
     void lazySingletonIsCreatedOnce();
     void asyncSingletonIsReadyAfterEnsureAllReady();
@@ -91,6 +94,43 @@ void LoggerLocatorTest::stackTraceWritesThreeLines()
     QCOMPARE(m_lines.size(), 3);
     QCOMPARE(m_lines[1], QByteArray("\x1b[31m__________________________________\x1b[0m"));
     QCOMPARE(m_lines[2], QByteArray("\x1b[31m#0 main\x1b[0m"));
+}
+
+void LoggerLocatorTest::controlCharactersAreEscaped_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("written");
+    // clang-format off
+    QTest::newRow("plain") << QStringLiteral("chat c-1 id 5") << QByteArray("chat c-1 id 5");
+    QTest::newRow("forged line") << QStringLiteral("a\n[tasklora-client] [ERROR] b") << QByteArray("a\\n[tasklora-client] [ERROR] b");
+    QTest::newRow("return and tab") << QStringLiteral("a\r\tb") << QByteArray("a\\r\\tb");
+    QTest::newRow("terminal escape") << QStringLiteral("a\x1b[2Jb") << QByteArray("a\\x1b[2Jb");
+    QTest::newRow("nul and del") << (QStringLiteral("a") + QChar(0) + QStringLiteral("b") + QChar(0x7f)) << QByteArray("a\\x00b\\x7f");
+    QTest::newRow("c1 control") << QString::fromUtf16(u"a\u009bb") << QByteArray("a\\x9bb");
+    QTest::newRow("line separator") << QString::fromUtf16(u"a\u2028b") << QByteArray("a\\u2028b");
+    QTest::newRow("bidi override") << QString::fromUtf16(u"a\u202eb") << QByteArray("a\\u202eb");
+    QTest::newRow("arabic stays") << QString::fromUtf16(u"\u0645\u0631\u062d\u0628\u0627") << QByteArray("\xd9\x85\xd8\xb1\xd8\xad\xd8\xa8\xd8\xa7");
+    // clang-format on
+}
+
+void LoggerLocatorTest::controlCharactersAreEscaped()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, written);
+    tasklora::Logger::warning(text, text);
+    QCOMPARE(m_lines.size(), 3);
+    QCOMPARE(m_lines[0], QByteArray("\x1b[34m[vexworks] [WARNING] ") + written + "\x1b[0m");
+    QCOMPARE(m_lines[2], QByteArray("\x1b[34m") + written + "\x1b[0m");
+}
+
+void LoggerLocatorTest::linesBelowTheLevelAreDropped()
+{
+    tasklora::Logger::init(QStringLiteral("tasklora-client"), logging::Level::Info);
+    tasklora::Logger::debug(QStringLiteral("hidden"));
+    tasklora::Logger::info(QStringLiteral("shown"));
+    tasklora::Logger::error(QStringLiteral("also shown"));
+    QCOMPARE(m_lines.size(), 2);
+    QVERIFY(m_lines[0].contains("[INFO] shown"));
 }
 
 namespace {

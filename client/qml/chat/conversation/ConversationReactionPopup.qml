@@ -73,6 +73,7 @@ Popup {
                     width: 36
                     height: 36
                     Text {
+                        textFormat: Text.PlainText
                         anchors.centerIn: parent
                         text: parent.modelData
                         font.pixelSize: 22
@@ -110,6 +111,7 @@ Popup {
                 width: 40
                 height: 40
                 Text {
+                    textFormat: Text.PlainText
                     anchors.centerIn: parent
                     text: parent.modelData
                     font.pixelSize: 22

@@ -62,6 +62,7 @@ Popup {
                     photoPath: parent.modelData.photo
                 }
                 Text {
+                    textFormat: Text.PlainText
                     anchors.left: face.right
                     anchors.leftMargin: 12
                     anchors.right: emoji.left
@@ -74,6 +75,7 @@ Popup {
                 }
                 Text {
                     id: emoji
+                    textFormat: Text.PlainText
                     anchors.right: parent.right
                     anchors.rightMargin: 16
                     anchors.verticalCenter: parent.verticalCenter

@@ -35,6 +35,7 @@ Rectangle {
 
     Text {
         id: errorText
+        textFormat: Text.PlainText
         objectName: "voiceError"
         visible: bar.voiceError !== ""
         width: parent.width

@@ -193,6 +193,7 @@ Rectangle {
                 anchors.right: cancelReply.left
                 anchors.verticalCenter: parent.verticalCenter
                 Text {
+                    textFormat: Text.PlainText
                     width: parent.width
                     text: vm.replyAuthorName
                     elide: Text.ElideRight
@@ -202,6 +203,7 @@ Rectangle {
                     color: "#128C7E"
                 }
                 Text {
+                    textFormat: Text.PlainText
                     width: parent.width
                     text: vm.replyKind === "image" ? "📷" : vm.replyKind === "voice" ? "🎤" : vm.replyText
                     elide: Text.ElideRight

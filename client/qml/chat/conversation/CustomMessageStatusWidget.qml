@@ -62,6 +62,7 @@ Rectangle {
             width: parent.width - badge.width - 12
             spacing: 2
             Text {
+                textFormat: Text.PlainText
                 objectName: "cardTitle"
                 width: parent.width
                 text: card.title
@@ -72,6 +73,7 @@ Rectangle {
                 color: "#1A1A1A"
             }
             Text {
+                textFormat: Text.PlainText
                 objectName: "cardBody"
                 width: parent.width
                 text: card.body

@@ -84,6 +84,7 @@ Item {
                     color: "white"
                     Text {
                         id: dayText
+                        textFormat: Text.PlainText
                         anchors.centerIn: parent
                         text: row.dayLabel
                         font.family: Theme.fontFamily
@@ -100,6 +101,7 @@ Item {
             visible: active
             x: row.mirrored ? parent.width - width - 56 : 56
             sourceComponent: Text {
+                textFormat: Text.PlainText
                 bottomPadding: 2
                 text: row.authorName
                 font.family: Theme.fontFamily
@@ -132,6 +134,7 @@ Item {
                 anchors.rightMargin: 8
                 opacity: Math.min(1, -row._swipe / 48)
                 sourceComponent: Text {
+                    textFormat: Text.PlainText
                     objectName: "swipeTime"
                     text: row.timeText
                     font.family: Theme.fontFamily
@@ -244,6 +247,7 @@ Item {
                         border.color: modelData.mine ? "#7FCF86" : "#E3E5E8"
                         Text {
                             id: chipText
+                            textFormat: Text.PlainText
                             anchors.centerIn: parent
                             text: modelData.count > 1 ? modelData.emoji + " " + modelData.count : modelData.emoji
                             font.family: Theme.fontFamily
@@ -261,6 +265,7 @@ Item {
             visible: active
             x: row.mirrored ? 56 : parent.width - width - 56
             sourceComponent: Text {
+                textFormat: Text.PlainText
                 objectName: "statusMarks"
                 topPadding: 2
                 text: row.status === "read" ? "✓✓" : row.status === "delivered" ? "✓✓" : row.status === "undelivered" ? "!" : "🕓"
@@ -324,6 +329,7 @@ Item {
             }
             Text {
                 id: timeLabel
+                textFormat: Text.PlainText
                 x: row.mirrored ? 10 : textColumn.width - width - 10
                 text: row.timeText
                 font.family: Theme.fontFamily
@@ -348,6 +354,7 @@ Item {
                 width: parent.width - 14
                 Text {
                     id: author
+                    textFormat: Text.PlainText
                     width: parent.width
                     visible: text !== ""
                     text: row.replyAuthorName
@@ -359,6 +366,7 @@ Item {
                 }
                 Text {
                     id: quoted
+                    textFormat: Text.PlainText
                     width: parent.width
                     text: row.replyKind === "image" ? "📷" : row.replyKind === "voice" ? "🎤"
                         : row.replyKind === "system" ? "ℹ" : row.replyText
@@ -385,6 +393,7 @@ Item {
                 layer.enabled: false
             }
             Text {
+                textFormat: Text.PlainText
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
                 anchors.margins: 10

@@ -8,6 +8,7 @@
 #include "apps/client/router/default_router.h"
 #include "components/auth_image_provider.h"
 #include "core/app/app_fonts.h"
+#include "core/app/qml_network_access.h"
 #include "core/config/client_app_config.h"
 #include "core/deeplinks/deep_link_service.h"
 #include "core/human_check/human_check_controller.h"
@@ -114,6 +115,12 @@ ClientApplication::StartResult ClientApplication::start()
     // Narrower than a phone, nothing lays out sensibly.
     m_view->setMinimumSize(QSize(kMinimumWidth, kMinimumHeight));
     m_view->engine()->addImportPath(QStringLiteral("qrc:/"));
+    {
+        const ClientAppConfig config;
+        QmlNetworkAccessFactory::install(
+            m_view->engine(),
+            {QUrl(config.backendWeb()), QUrl(config.backendServiceEndpoint()), QUrl(config.tileServer())});
+    }
     m_catalog = std::make_unique<TranslationCatalog>();
     m_catalog->registerEngine(m_view->engine());
     m_catalog->setActiveLocale(LocalizationService::fallbackLocale());
@@ -165,7 +172,11 @@ QCoro::Task<> ClientApplication::run()
         [catalog = m_catalog.get()](const QString &code) { catalog->setActiveLocale(code); }, Qt::DirectConnection);
 
     AppInitializer::Steps steps;
-    steps.initLogger = [] { tasklora::Logger::init(QStringLiteral("tasklora-client"), logging::Level::Debug); };
+    steps.initLogger = [] {
+        const logging::Level level = ClientAppConfig().defaultLogLevel();
+        tasklora::Logger::init(QStringLiteral("tasklora-client"), level);
+        vexworks::Logger::instance().setDefaultLevel(level);
+    };
     steps.initLocalization = [localization]() -> QCoro::Task<> { co_await localization->init(); };
     steps.initializeUser = []() -> QCoro::Task<> { co_await Locator::instance().call<AuthService>().initializeUser(); };
     steps.initAppInfo = []() -> QCoro::Task<> { co_await LocalAppInfo::init(); };

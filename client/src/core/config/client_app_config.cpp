@@ -61,7 +61,11 @@ QString ClientAppConfig::appName() const
 
 logging::Level ClientAppConfig::defaultLogLevel() const
 {
-    return logging::Level::Debug;
+    // Debug lines only when asked for: "logLevel=debug" in the settings, or TASKLORA_LOG_LEVEL.
+    const QString asked
+        = Environment::value(QStringLiteral("logLevel")).value_or(qEnvironmentVariable("TASKLORA_LOG_LEVEL")).trimmed();
+    return asked.compare(QLatin1String("debug"), Qt::CaseInsensitive) == 0 ? logging::Level::Debug
+                                                                           : logging::Level::Info;
 }
 
 QString ClientAppConfig::backendServiceEndpoint() const

@@ -209,7 +209,8 @@ void HumanCheckController::onToken(const QString &token)
 
 void HumanCheckController::onError(const QString &code)
 {
-    tasklora::Logger::error(QStringLiteral("Human check error: ") + code);
+    // The code comes from the page: not written to the log.
+    tasklora::Logger::error(QStringLiteral("Human check error reported by the page"));
     emit errorOccurred(code);
     refresh();
 }

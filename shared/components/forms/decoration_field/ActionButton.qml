@@ -19,6 +19,7 @@ Rectangle {
 
     Text {
         id: labelText
+        textFormat: Text.PlainText
         anchors.centerIn: parent
         text: root.label
         color: root.textColor

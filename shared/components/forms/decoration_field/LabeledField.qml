@@ -19,6 +19,7 @@ Column {
     spacing: 4
 
     Text {
+        textFormat: Text.PlainText
         text: root.label
         visible: text.length > 0
         font.family: Theme.fontFamily

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "logger.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace logging {
@@ -58,19 +59,52 @@ void resetSink()
     sink() = nullptr;
 }
 
+QString escapeControls(const QString &text)
+{
+    const auto needsEscape = [](char16_t c) {
+        return c < 0x20 || (c >= 0x7f && c <= 0x9f) || c == 0x2028 || c == 0x2029 || (c >= 0x202a && c <= 0x202e)
+            || (c >= 0x2066 && c <= 0x2069) || c == 0x200e || c == 0x200f || c == 0x061c;
+    };
+    if (std::none_of(text.cbegin(), text.cend(), [&](QChar c) { return needsEscape(c.unicode()); }))
+        return text;
+    QString out;
+    out.reserve(text.size() + 16);
+    for (const QChar ch : text) {
+        const char16_t c = ch.unicode();
+        if (!needsEscape(c)) {
+            out += ch;
+        } else if (c == u'\n') {
+            out += QLatin1String("\\n");
+        } else if (c == u'\r') {
+            out += QLatin1String("\\r");
+        } else if (c == u'\t') {
+            out += QLatin1String("\\t");
+        } else if (c <= 0xff) {
+            out += QStringLiteral("\\x%1").arg(int(c), 2, 16, QLatin1Char('0'));
+        } else {
+            out += QStringLiteral("\\u%1").arg(int(c), 4, 16, QLatin1Char('0'));
+        }
+    }
+    return out;
+}
+
 QByteArray formatLine(Level level, const QString &name, const QString &text)
 {
     const LevelStyle st = style(level);
-    return QByteArray(st.colour) + '[' + name.toUtf8() + st.tag + text.toUtf8() + kReset;
+    return QByteArray(st.colour) + '[' + escapeControls(name).toUtf8() + st.tag + escapeControls(text).toUtf8()
+        + kReset;
 }
 
 void LogInstance::write(Level level, const QString &text, const std::optional<QString> &stackTrace) const
 {
+    if (int(level) < int(m_defaultLevel))
+        return;
     emitLine(formatLine(level, m_name, text));
     if (stackTrace) {
         const QByteArray colour = style(level).colour;
         emitLine(colour + QByteArray(34, '_') + kReset);
-        emitLine(colour + stackTrace->toUtf8() + kReset);
+        // One line too: a trace may quote an exception's text.
+        emitLine(colour + escapeControls(*stackTrace).toUtf8() + kReset);
     }
 }
 

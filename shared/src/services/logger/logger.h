@@ -12,7 +12,8 @@ namespace logging {
 
 enum class Level { Debug, Info, Warning, Error };
 
-// One named log instance. Lines go to standard output unless a sink is set (tests).
+// One named log instance. Lines go to standard output unless a sink is set (tests); lines below
+// the instance's level are dropped.
 class LogInstance {
 public:
     explicit LogInstance(QString name) : m_name(std::move(name)) {}
@@ -34,8 +35,12 @@ using Sink = std::function<void(const QByteArray &line)>;
 void setSink(Sink sink);
 void resetSink();
 
-// The exact line: colour, "[", name, level tag, text, reset.
+// The exact line: colour, "[", name, level tag, text, reset. The text's control characters
+// (line breaks included) are escaped, so that a logged value never forges or breaks a line.
 QByteArray formatLine(Level level, const QString &name, const QString &text);
+// Control characters as "\n", "\r", "\t" or "\xNN" (C0, DEL, C1) and "\uNNNN" (line and
+// paragraph separators, bidirectional controls); a backslash stays as it is.
+QString escapeControls(const QString &text);
 
 // The static operations both loggers share, over Derived::instance().
 template<typename Derived> class LoggerOps {

@@ -22,6 +22,10 @@ struct ChatSocketService::Channel {
     bool pumping = false;
     bool stopped = false;
     bool ended = false;
+    bool awaitingPong = false;
+    bool loggedIgnored = false; // one line per socket, however many frames are ignored
+    std::optional<int> deadlineTimer;
+    std::optional<int> pingTimer;
 };
 
 namespace {
@@ -40,6 +44,16 @@ bool mayCarryToken(const QUrl &url)
     return !address.isNull() && address.isLoopback();
 }
 
+// Kinds this client reads; a ping is a frame without a kind or of the kind "ping".
+bool isKnownKind(const WebsocketRecieveMessage &record)
+{
+    if (record.as<WebsocketUnknownMessage>())
+        return false;
+    if (record.as<WebsocketRecievePingMessage>())
+        return record.kindText() == QLatin1String("ping");
+    return true;
+}
+
 } // namespace
 
 ChatSocketService::ChatSocketService(ChatSessionAccess session, BaseSource base, QObject *parent)
@@ -47,6 +61,7 @@ ChatSocketService::ChatSocketService(ChatSessionAccess session, BaseSource base,
 {
     if (!m_base)
         m_base = [] { return Locator::instance().call<ClientAppConfig>().backendChatWebSocket(); };
+    m_timers = std::make_shared<QtChatTimers>();
     // Another user (or nobody): none of the previous user's sockets may stay open.
     m_session.onUserChanged(this, [this](const QString &) { closeAll(); });
 }
@@ -78,16 +93,28 @@ QCoro::Task<int> ChatSocketService::connect(QString chatId, ChatRegistration reg
 
     auto channel = std::make_shared<Channel>();
     channel->socket = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
+    channel->socket->setMaxAllowedIncomingFrameSize(maxIncomingBytes);
+    channel->socket->setMaxAllowedIncomingMessageSize(maxIncomingBytes);
     m_channels.insert(chatId, channel);
     QWebSocket *socket = channel->socket;
     std::weak_ptr<Channel> weak = channel;
-    QObject::connect(socket, &QWebSocket::connected, this, [weak] {
+    QObject::connect(socket, &QWebSocket::connected, this, [this, chatId, weak] {
         const auto ch = weak.lock();
         if (!ch || ch->stopped)
             return;
         ch->open = true;
+        if (const auto timer = std::exchange(ch->deadlineTimer, std::nullopt))
+            m_timers->cancel(*timer);
+        armPing(chatId, weak);
         for (const QString &frame : std::exchange(ch->outgoing, {}))
             ch->socket->sendTextMessage(frame);
+    });
+    QObject::connect(socket, &QWebSocket::pong, this, [this, chatId, weak](quint64, const QByteArray &) {
+        const auto ch = weak.lock();
+        if (!ch || ch->stopped)
+            return;
+        ch->awaitingPong = false;
+        tellAlive(chatId);
     });
     QObject::connect(socket, &QWebSocket::textMessageReceived, this, [this, chatId, weak](const QString &text) {
         if (const auto ch = weak.lock())
@@ -121,6 +148,13 @@ QCoro::Task<int> ChatSocketService::connect(QString chatId, ChatRegistration reg
     // The authenticate frame goes first; the channel holds it until the socket is open.
     const QString token = m_session.accessToken ? m_session.accessToken() : QString();
     channel->outgoing.append(QString::fromUtf8(dumpWireJson(authenticateFrame(token))));
+    channel->deadlineTimer = m_timers->start(openDeadlineMs, [this, chatId, weak] {
+        const auto ch = weak.lock();
+        if (!ch || ch->stopped || ch->open)
+            return;
+        ch->deadlineTimer.reset();
+        endUnanswered(chatId, ch, QStringLiteral("did not open in time"));
+    });
     socket->open(url);
     co_return id;
 }
@@ -162,9 +196,14 @@ QCoro::Task<> ChatSocketService::pump(QString chatId, std::shared_ptr<Channel> c
                 throw FrameDecodeError("binary frame");
             record.emplace(WebsocketRecieveMessage::fromFrame(frame));
         } catch (...) {
-            errorPath(chatId, std::current_exception());
+            ignoreFrame(chatId, *channel, "that does not decode");
             continue;
         }
+        if (!isKnownKind(*record)) {
+            ignoreFrame(chatId, *channel, "of an unknown kind");
+            continue;
+        }
+        tellAlive(chatId);
         co_await dispatch(chatId, channel, std::move(*record));
     }
     channel->pumping = false;
@@ -222,12 +261,62 @@ void ChatSocketService::endPath(const QString &chatId, const std::shared_ptr<Cha
     }
 }
 
+void ChatSocketService::ignoreFrame(const QString &chatId, Channel &channel, const char *why)
+{
+    // Neither the frame nor the decoder's text is logged: both may carry message content.
+    if (std::exchange(channel.loggedIgnored, true))
+        return;
+    Logger::warning(QStringLiteral("Websocket frame ignored for chatId=") + chatId + QStringLiteral(": a frame ")
+                    + QLatin1String(why) + QStringLiteral(" (further ones on this socket are not logged)"));
+}
+
+void ChatSocketService::tellAlive(const QString &chatId)
+{
+    const QMap<int, ChatRegistration> registrations = m_registrations.value(chatId);
+    for (const ChatRegistration &registration : registrations) {
+        if (registration.onAlive)
+            registration.onAlive(chatId);
+    }
+}
+
+void ChatSocketService::armPing(const QString &chatId, const std::weak_ptr<Channel> &weak)
+{
+    const auto channel = weak.lock();
+    if (!channel || channel->stopped)
+        return;
+    channel->pingTimer = m_timers->start(pingIntervalMs, [this, chatId, weak] {
+        const auto ch = weak.lock();
+        if (!ch || ch->stopped || !ch->socket)
+            return;
+        ch->pingTimer.reset();
+        if (ch->awaitingPong) {
+            endUnanswered(chatId, ch, QStringLiteral("did not answer a ping"));
+            return;
+        }
+        ch->awaitingPong = true;
+        ch->socket->ping();
+        armPing(chatId, weak);
+    });
+}
+
+void ChatSocketService::endUnanswered(const QString &chatId, const std::shared_ptr<Channel> &channel,
+                                      const QString &why)
+{
+    Logger::warning(QStringLiteral("Websocket for chatId=") + chatId + QLatin1Char(' ') + why
+                    + QStringLiteral(": closed"));
+    endPath(chatId, channel);
+}
+
 void ChatSocketService::closeChannel(const QString &chatId)
 {
     const auto channel = m_channels.take(chatId);
     if (!channel)
         return;
     channel->stopped = true;
+    if (const auto timer = std::exchange(channel->deadlineTimer, std::nullopt))
+        m_timers->cancel(*timer);
+    if (const auto timer = std::exchange(channel->pingTimer, std::nullopt))
+        m_timers->cancel(*timer);
     channel->incoming.clear();
     channel->outgoing.clear();
     if (QWebSocket *socket = std::exchange(channel->socket, nullptr)) {

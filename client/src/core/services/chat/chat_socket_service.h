@@ -2,6 +2,7 @@
 #pragma once
 
 #include "chat_session_access.h"
+#include "chat_timers.h"
 #include "websocket_recieve_message.h"
 #include "websocket_send_message.h"
 
@@ -24,18 +25,29 @@ struct ChatRegistration {
     std::function<void(const QString &chatId)> onDone;
     std::function<void(const QString &chatId, std::exception_ptr error)> onError;
     std::function<QCoro::Task<>(const QString &chatId, const WebsocketRecieveMessage &record)> onEvent;
+    // Optional: the socket answered (a frame or a pong); a listener's back-off starts over.
+    std::function<void(const QString &chatId)> onAlive;
 };
 
 // Owns every chat websocket of the process: at most one per chat, shared by any number of
 // registrations, frames handed to them one at a time in the order of their ids. Never
 // reconnects by itself: a listener that wants the socket back registers again. Closes every
 // socket when the signed-in user changes.
+//
+// Trusts the server little: frames and messages above 1 MiB end the socket; a socket not open
+// after 15 s ends; a ping goes out every 30 s and a socket that has not answered the previous
+// one by then ends; a frame that does not decode or is of a kind this client does not know is
+// ignored (logged once per socket), never a reason to end or to tell the listeners.
 class ChatSocketService : public QObject {
     Q_OBJECT
 public:
     // The websocket base ("backendWebSocket") read at each connect; the locator's
     // ClientAppConfig when none is given.
     using BaseSource = std::function<QString()>;
+
+    static constexpr qint64 maxIncomingBytes = 1 << 20;
+    static constexpr int openDeadlineMs = 15000;
+    static constexpr int pingIntervalMs = 30000;
 
     explicit ChatSocketService(ChatSessionAccess session = ChatSessionAccess::fromLocator(), BaseSource base = {},
                                QObject *parent = nullptr);
@@ -57,6 +69,9 @@ public:
     bool hasSocket(const QString &chatId) const { return m_channels.contains(chatId); }
     int registrationCount(const QString &chatId) const { return int(m_registrations.value(chatId).size()); }
 
+    // The clock of the open deadline and the pings; Qt timers unless a test sets its own.
+    void setTimers(std::shared_ptr<ChatTimers> timers) { m_timers = std::move(timers); }
+
     // The socket address of a chat: the base followed directly by the percent-encoded id.
     static QString addressFor(const QString &base, const QString &chatId);
 
@@ -69,10 +84,15 @@ private:
     void errorPath(const QString &chatId, std::exception_ptr error);
     void endPath(const QString &chatId, const std::shared_ptr<Channel> &channel);
     void closeChannel(const QString &chatId);
+    void armPing(const QString &chatId, const std::weak_ptr<Channel> &weak);
+    void endUnanswered(const QString &chatId, const std::shared_ptr<Channel> &channel, const QString &why);
+    void tellAlive(const QString &chatId);
+    void ignoreFrame(const QString &chatId, Channel &channel, const char *why);
 
     ChatSessionAccess m_session;
     BaseSource m_base;
     QHash<QString, std::shared_ptr<Channel>> m_channels;
     QHash<QString, QMap<int, ChatRegistration>> m_registrations;
+    std::shared_ptr<ChatTimers> m_timers;
     int m_counter = 1;
 };

@@ -66,7 +66,7 @@ ChatMessageProvider::Dependencies ChatMessageProvider::Dependencies::fromLocator
 }
 
 ChatMessageProvider::ChatMessageProvider(QString chatId, Dependencies dependencies, QObject *parent)
-    : QObject(parent), m_chatId(std::move(chatId)), m_deps(std::move(dependencies))
+    : QObject(parent), m_chatId(std::move(chatId)), m_deps(std::move(dependencies)), m_backoff(m_deps.random)
 {
     if (!m_deps.timers)
         m_deps.timers = std::make_shared<QtChatTimers>();
@@ -249,6 +249,10 @@ QCoro::Task<> ChatMessageProvider::connectSocket()
         if (self && self->stillWanted(self, generation))
             self->scheduleReconnect();
     };
+    registration.onAlive = [self, generation](const QString &) {
+        if (self && self->stillWanted(self, generation))
+            self->m_backoff.reset();
+    };
     const QString chatId = m_chatId;
     const int id = co_await sockets->connect(chatId, std::move(registration));
     if (!stillWanted(self, generation)) {
@@ -265,7 +269,7 @@ void ChatMessageProvider::scheduleReconnect()
         return;
     QPointer<ChatMessageProvider> self(this);
     const quint64 generation = m_generation;
-    m_reconnectTimer = m_deps.timers->start(reconnectDelayMs, [self, generation] {
+    m_reconnectTimer = m_deps.timers->start(m_backoff.nextDelayMs(), [self, generation] {
         if (self && self->stillWanted(self, generation))
             self->reconnect(generation);
     });
@@ -321,6 +325,7 @@ QCoro::Task<> ChatMessageProvider::fetchMissed(quint64 generation)
                 if (m_seen.contains(item.id()))
                     continue;
                 m_seen.insert(item.id());
+                settleStored(list, item);
                 ChatViewMessage m = ChatViewRecords::messageFromOutput(item, web, chatId);
                 m.status = ChatViewMessageStatus::delivered;
                 insertSorted(list, std::move(m));
@@ -436,16 +441,8 @@ void ChatMessageProvider::applyMedia(const WebsocketRecieveMessage &record)
     QList<ChatViewMessage> list = std::exchange(m_state.messages, {});
     if (image && m.sentBy == currentUserId()) {
         // Our own picture arrived: its local placeholder goes.
-        for (auto it = m_placeholderFiles.begin(); it != m_placeholderFiles.end(); ++it) {
-            if (it.value() != fileId)
-                continue;
-            const QString pendingId = it.key();
-            m_placeholderFiles.erase(it);
-            if (const auto timer = m_confirmTimers.take(pendingId))
-                m_deps.timers->cancel(timer);
-            list.removeIf([&](const ChatViewMessage &e) { return e.id == pendingId; });
-            break;
-        }
+        if (const auto pendingId = takePlaceholder(fileId))
+            list.removeIf([&](const ChatViewMessage &e) { return e.id == *pendingId; });
     }
     if (!m_seen.contains(m.id)) {
         m_seen.insert(m.id);
@@ -456,24 +453,20 @@ void ChatMessageProvider::applyMedia(const WebsocketRecieveMessage &record)
 
 void ChatMessageProvider::applyText(const WebsocketRecieveMessage &record, const WebsocketRecieveTextMessage &frame)
 {
-    Logger::info(QString::fromUtf8(dumpWireJson(record.toJson())));
+    // Ids only: the message's words stay out of the log.
+    Logger::info(QStringLiteral("Websocket frame: kind=") + record.kindText() + QStringLiteral(" chatId=") + m_chatId
+                 + QStringLiteral(" messageId=") + frame.id + QStringLiteral(" sentBy=") + frame.sentBy);
     QList<ChatViewMessage> list = std::exchange(m_state.messages, {});
     if (frame.sentBy == currentUserId()) {
         // Our own echo confirms the oldest pending text with the same words, and only that one.
-        for (qsizetype p = 0; p < m_pendingTexts.size(); ++p) {
-            if (m_pendingTexts[p].text != frame.message)
-                continue;
-            const QString pendingId = m_pendingTexts.takeAt(p).id;
-            if (const auto timer = m_confirmTimers.take(pendingId))
-                m_deps.timers->cancel(timer);
+        if (const auto pendingId = takePendingText(frame.message)) {
             // Pending texts are among the newest rows: look from the end.
             for (qsizetype i = list.size() - 1; i >= 0; --i) {
-                if (list[i].id == pendingId) {
+                if (list[i].id == *pendingId) {
                     list.removeAt(i);
                     break;
                 }
             }
-            break;
         }
     }
     if (!m_seen.contains(frame.id)) {
@@ -492,6 +485,48 @@ void ChatMessageProvider::applyText(const WebsocketRecieveMessage &record, const
         insertSorted(list, std::move(m));
     }
     publishMessages(std::move(list));
+}
+
+std::optional<QString> ChatMessageProvider::takePendingText(const QString &text)
+{
+    for (qsizetype p = 0; p < m_pendingTexts.size(); ++p) {
+        if (m_pendingTexts[p].text != text)
+            continue;
+        const QString pendingId = m_pendingTexts.takeAt(p).id;
+        if (const auto timer = m_confirmTimers.take(pendingId))
+            m_deps.timers->cancel(timer);
+        return pendingId;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> ChatMessageProvider::takePlaceholder(const QString &fileId)
+{
+    for (auto it = m_placeholderFiles.begin(); it != m_placeholderFiles.end(); ++it) {
+        if (it.value() != fileId)
+            continue;
+        const QString pendingId = it.key();
+        m_placeholderFiles.erase(it);
+        if (const auto timer = m_confirmTimers.take(pendingId))
+            m_deps.timers->cancel(timer);
+        return pendingId;
+    }
+    return std::nullopt;
+}
+
+void ChatMessageProvider::settleStored(QList<ChatViewMessage> &list, const ChatMessageOutput &stored)
+{
+    // Only what was sent from here waits for a twin; another user's message never settles one.
+    if ((m_pendingTexts.isEmpty() && m_placeholderFiles.isEmpty()) || stored.sentBy() != currentUserId())
+        return;
+    const ChatViewMessageKind kind = ChatViewRecords::kindOf(stored.messageType());
+    std::optional<QString> pendingId;
+    if (kind == ChatViewMessageKind::text)
+        pendingId = takePendingText(stored.message());
+    else if (kind == ChatViewMessageKind::image && stored.fileId())
+        pendingId = takePlaceholder(*stored.fileId());
+    if (pendingId)
+        list.removeIf([&](const ChatViewMessage &e) { return e.id == *pendingId; });
 }
 
 QCoro::Task<> ChatMessageProvider::loadMore(Direction direction, ChatViewMessage message)
@@ -561,6 +596,7 @@ QCoro::Task<> ChatMessageProvider::loadPage(Direction direction, std::shared_ptr
             continue;
         present.insert(item.id());
         m_seen.insert(item.id());
+        settleStored(merged, item);
         ChatViewMessage m = ChatViewRecords::messageFromOutput(item, web, chatId);
         // Stored on the server, so delivered like the first page.
         m.status = ChatViewMessageStatus::delivered;
@@ -706,6 +742,7 @@ QCoro::Task<> ChatMessageProvider::messageRead(QString chatId, ChatViewMessage m
 void ChatMessageProvider::reset()
 {
     ++m_generation;
+    m_backoff.reset();
     if (m_reconnectTimer)
         m_deps.timers->cancel(*std::exchange(m_reconnectTimer, std::nullopt));
     for (const int timer : std::as_const(m_confirmTimers))

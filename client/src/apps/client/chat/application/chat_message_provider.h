@@ -3,9 +3,10 @@
 
 #include "chat_conversation_links.h"
 #include "chat_message_state.h"
-#include "chat_timers.h"
 
 #include "core/services/chat/chat_session_access.h"
+#include "core/services/chat/chat_timers.h"
+#include "core/services/chat/reconnect_backoff.h"
 #include "core/services/chat/websocket_recieve_message.h"
 
 #include <QCoro/QCoroTask>
@@ -22,8 +23,8 @@ class ChatRepository;
 class ChatSocketService;
 
 // The state holder of one open conversation: loads the chat and its latest page, keeps a
-// listener on the chat's socket and applies every frame, registers again 3 s after the socket
-// ends or fails (then fetches what it missed), pages at both ends, and sends texts, pictures,
+// listener on the chat's socket and applies every frame, registers again after the socket
+// ends or fails (3 s, backing off to 60 s; then fetches what it missed), pages at both ends, and sends texts, pictures,
 // voice recordings, reactions and read receipts. Starts over when the signed-in user changes.
 class ChatMessageProvider : public QObject {
     Q_OBJECT
@@ -37,13 +38,15 @@ public:
         std::shared_ptr<ChatMissionContext> missions; // none: no first-message correction
         std::shared_ptr<ChatThreadPhases> phases; // none: no chat counts as archived
         std::shared_ptr<ChatTimers> timers; // none: Qt timers
+        std::function<double()> random; // the back-off's jitter in [0, 1); none: the system's
         std::function<QString()> backendWeb; // the web base, ending with "/"
 
         // Everything from the locator (the interfaces when registered).
         static Dependencies fromLocator();
     };
 
-    static constexpr int reconnectDelayMs = 3000;
+    // The first re-registration delay (before its jitter).
+    static constexpr int reconnectDelayMs = ReconnectBackoff::firstDelayMs;
     // A sent text or picture that the server has not echoed by then is shown as undelivered.
     static constexpr int confirmTimeoutMs = 15000;
     // Pages fetched after a re-registration, at most (10 messages each).
@@ -84,6 +87,12 @@ private:
     void applyRead(const WebsocketRecieveReadMessage &frame);
     void applyMedia(const WebsocketRecieveMessage &record);
     void applyText(const WebsocketRecieveMessage &record, const WebsocketRecieveTextMessage &frame);
+    // The echo rules: an own text settles the oldest pending text with the same words, an own
+    // picture the placeholder whose upload gave its file. The pending id settled, if any.
+    std::optional<QString> takePendingText(const QString &text);
+    std::optional<QString> takePlaceholder(const QString &fileId);
+    // A stored own message fetched (catch-up, paging) settles its pending twin in `list`.
+    void settleStored(QList<ChatViewMessage> &list, const ChatMessageOutput &stored);
 
     // Adds a message in creation-time order (after messages of the same time).
     static void insertSorted(QList<ChatViewMessage> &list, ChatViewMessage message);
@@ -106,6 +115,7 @@ private:
     quint64 m_generation = 0;
     QString m_userId;
     std::optional<int> m_reconnectTimer;
+    ReconnectBackoff m_backoff;
     std::optional<int> m_registrationId;
     // Ids of messages shown: a frame for one of them is not appended again.
     QSet<QString> m_seen;

@@ -41,6 +41,8 @@ ChatProvider::Dependencies ChatProvider::Dependencies::fromLocator()
 ChatProvider::ChatProvider(Dependencies dependencies, QObject *parent)
     : ChatUnreadSource(parent), m_deps(std::move(dependencies))
 {
+    if (!m_deps.timers)
+        m_deps.timers = std::make_shared<QtChatTimers>();
     m_userId = currentUserId();
     m_deps.session.onUserChanged(this, [this](const QString &user) {
         m_userId = user;
@@ -415,8 +417,17 @@ QCoro::Task<> ChatProvider::ensureSocketConnections(QStringList ids, quint64 gen
         m_connectedChatIds.insert(id);
         ChatRegistration registration;
         registration.onDone = [self, generation](const QString &chatId) {
-            if (self && self->m_generation == generation)
+            if (self && self->stillWanted(self, generation)) {
                 self->m_connectedChatIds.remove(chatId);
+                self->scheduleReregistration(chatId);
+            }
+        };
+        registration.onAlive = [self, generation](const QString &chatId) {
+            if (self && self->stillWanted(self, generation)) {
+                const auto it = self->m_backoffs.find(chatId);
+                if (it != self->m_backoffs.end())
+                    it->reset();
+            }
         };
         registration.onError = [](const QString &, std::exception_ptr) {};
         registration.onEvent
@@ -432,6 +443,54 @@ QCoro::Task<> ChatProvider::ensureSocketConnections(QStringList ids, quint64 gen
                 self->m_connectedChatIds.remove(id);
         }
     }
+}
+
+void ChatProvider::scheduleReregistration(const QString &chatId)
+{
+    if (m_disposed || currentUserId().isEmpty() || !m_chatIds.contains(chatId) || m_reregisterTimers.contains(chatId))
+        return;
+    QPointer<ChatProvider> self(this);
+    const quint64 generation = m_generation;
+    auto backoff = m_backoffs.find(chatId);
+    if (backoff == m_backoffs.end())
+        backoff = m_backoffs.insert(chatId, ReconnectBackoff(m_deps.random));
+    m_reregisterTimers.insert(chatId, m_deps.timers->start(backoff->nextDelayMs(), [self, generation, chatId] {
+        if (!self || !self->stillWanted(self, generation))
+            return;
+        self->m_reregisterTimers.remove(chatId);
+        self->reregister(chatId, generation);
+    }));
+}
+
+QCoro::Task<> ChatProvider::reregister(QString chatId, quint64 generation)
+{
+    QPointer<ChatProvider> self(this);
+    if (currentUserId().isEmpty() || !m_chatIds.contains(chatId))
+        co_return;
+    QStringList ids(chatId);
+    co_await ensureSocketConnections(std::move(ids), generation);
+    if (!stillWanted(self, generation) || !m_connectedChatIds.contains(chatId))
+        co_return;
+    // Messages written while the socket was down reached nobody: take the count from the server.
+    try {
+        const qint64 count = co_await m_deps.repository->getUnreadCountByChatId(chatId);
+        if (!stillWanted(self, generation))
+            co_return;
+        const QString id = canonicalChatId(chatId);
+        updateUnreadCount(id, id == m_state.currentChatId ? 0 : int(count));
+    } catch (...) {
+        if (self)
+            Logger::error(QStringLiteral("Failed to load unread count for chat ") + chatId,
+                          exceptionText(std::current_exception()));
+    }
+}
+
+void ChatProvider::cancelReregistrations()
+{
+    for (const int timer : std::as_const(m_reregisterTimers))
+        m_deps.timers->cancel(timer);
+    m_reregisterTimers.clear();
+    m_backoffs.clear();
 }
 
 void ChatProvider::handleSocketEvent(const QString &chatId, const WebsocketRecieveMessage &record)
@@ -489,6 +548,7 @@ void ChatProvider::updateUnreadCount(const QString &chatId, int count)
 void ChatProvider::resetState()
 {
     ++m_generation;
+    cancelReregistrations();
     m_connectedChatIds.clear();
     m_chatIdAliases.clear();
     m_chatIds.clear();
@@ -499,4 +559,6 @@ void ChatProvider::dispose()
 {
     m_disposed = true;
     ++m_generation;
+    if (m_deps.timers)
+        cancelReregistrations();
 }

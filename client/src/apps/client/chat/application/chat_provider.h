@@ -5,6 +5,8 @@
 #include "chat_conversation_links.h"
 #include "chat_lifecycle_engine.h"
 #include "core/services/chat/chat_session_access.h"
+#include "core/services/chat/chat_timers.h"
+#include "core/services/chat/reconnect_backoff.h"
 
 #include "model/chat.h"
 
@@ -25,7 +27,8 @@ class WebsocketRecieveMessage;
 
 // The chat-list state of the process: both lists (resolved into requests, the user's missions
 // and the archive), the selection, one unread count per chat and one socket registration per
-// listed chat. Starts over when the signed-in user changes.
+// listed chat, registered again (backing off) whenever its socket ends while the user is signed
+// in. Starts over when the signed-in user changes.
 class ChatProvider : public ChatUnreadSource, public ChatThreadPhases {
     Q_OBJECT
 public:
@@ -45,6 +48,8 @@ public:
         ChatSessionAccess session;
         MissionAccess missions;
         MissionContext missionContext;
+        std::shared_ptr<ChatTimers> timers; // none: Qt timers
+        std::function<double()> random; // the back-off's jitter in [0, 1); none: the system's
         static Dependencies fromLocator();
     };
 
@@ -98,6 +103,9 @@ signals:
 private:
     QCoro::Task<> loadUnreadCounts(QStringList ids, quint64 generation);
     QCoro::Task<> ensureSocketConnections(QStringList ids, quint64 generation);
+    void scheduleReregistration(const QString &chatId);
+    QCoro::Task<> reregister(QString chatId, quint64 generation);
+    void cancelReregistrations();
     QCoro::Task<> getChatById(QString chatId, quint64 generation);
     void clearMissionContext();
     void setUnreadCounts(QHash<QString, int> counts);
@@ -114,6 +122,9 @@ private:
     quint64 m_generation = 0;
     QString m_userId;
     QSet<QString> m_connectedChatIds;
+    // Per chat whose socket ended: the armed re-registration and its back-off.
+    QHash<QString, int> m_reregisterTimers;
+    QHash<QString, ReconnectBackoff> m_backoffs;
     QHash<QString, QString> m_chatIdAliases;
     QStringList m_chatIds;
 };

@@ -150,8 +150,6 @@ public:
     // still running dropped. Lists, filters and the add form's draft stay.
     Q_INVOKABLE void closeOpenMission();
 
-    // An upload part for a picked file: its base name and the MIME type read from its bytes.
-    static UploadPart uploadPartOf(const QString &path, const QByteArray &bytes);
     // "lat, lon" with exactly 6 decimals, whatever the locale ("1.500000, -0.250000").
     static QString coordinateText(double latitude, double longitude);
 

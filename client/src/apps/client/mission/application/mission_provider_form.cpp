@@ -3,29 +3,19 @@
 #include "mission_provider.h"
 
 #include "apps/client/mission/data/mission_repository.h"
+#include "core/helpers/upload_image.h"
 #include "core/services/auth/auth_service.h"
 #include "mission_failure.h"
 #include "services/locator/locator.h"
 #include "services/logger/logger.h"
 
-#include <QCoro/QCoroFuture>
-#include <QFile>
-#include <QFuture>
-#include <QMimeDatabase>
-#include <QPromise>
 #include <QScopeGuard>
 #include <QSet>
-#include <QThreadPool>
 #include <QUrl>
 
 #include <stdexcept>
 
 namespace {
-
-struct PickedFileBytes {
-    QByteArray bytes;
-    QString error; // empty when the file was read
-};
 
 QString localPathOfPickedFile(const QString &file)
 {
@@ -33,32 +23,17 @@ QString localPathOfPickedFile(const QString &file)
     return url.isLocalFile() ? url.toLocalFile() : file;
 }
 
-// Reads a whole file on the thread pool: a large photo must not freeze the window.
-QFuture<PickedFileBytes> readPickedFile(const QString &path)
+// Read, checked and written anew on the thread pool (a large photo must not freeze the window).
+QCoro::Task<UploadPart> preparedPhoto(QString path)
 {
-    auto promise = std::make_shared<QPromise<PickedFileBytes>>();
-    QFuture<PickedFileBytes> future = promise->future();
-    promise->start();
-    QThreadPool::globalInstance()->start([promise, path] {
-        PickedFileBytes read;
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            read.error = file.errorString();
-        } else {
-            read.bytes = file.readAll();
-            if (file.error() != QFileDevice::NoError)
-                read.error = file.errorString();
-        }
-        promise->addResult(read);
-        promise->finish();
-    });
-    return future;
-}
-
-[[noreturn]] void throwUnreadablePhoto(const QString &path, const QString &error)
-{
-    tasklora::Logger::warning(QStringLiteral("Cannot read picked photo ") + path + QStringLiteral(": ") + error);
-    throw MissionOperationError(qtTrId("Failure_Something_went_wrong"));
+    try {
+        MultipartFile file = co_await UploadImage::load(std::move(path));
+        co_return std::make_shared<const MultipartFile>(std::move(file));
+    } catch (const UploadImage::Error &e) {
+        // Not the path: the local file name stays out of the log too.
+        tasklora::Logger::warning(QStringLiteral("A picked photo is not used: ") + QString::fromUtf8(e.what()));
+        throw MissionOperationError(qtTrId("Failure_Something_went_wrong"));
+    }
 }
 
 Geolocation formPlaceOf(double latitude, double longitude)
@@ -127,17 +102,6 @@ void MissionProvider::resetAddForm()
 
 // --- Photos ------------------------------------------------------------------------------------
 
-UploadPart MissionProvider::uploadPartOf(const QString &path, const QByteArray &bytes)
-{
-    const qsizetype slash = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
-    MultipartFile file;
-    file.fileName = slash < 0 ? path : path.mid(slash + 1);
-    // The type the bytes really have, not the one the name claims.
-    file.contentType = QMimeDatabase().mimeTypeForData(bytes).name();
-    file.bytes = bytes;
-    return std::make_shared<const MultipartFile>(std::move(file));
-}
-
 void MissionProvider::appendPhotos(const QList<UploadPart> &parts)
 {
     update([&](MissionState &s) {
@@ -158,38 +122,23 @@ QCoro::Task<> MissionProvider::addPhotosFromXFiles(QStringList files)
     if (files.isEmpty())
         co_return;
     const Ticket guard = ticket();
-    QStringList paths;
-    QList<QFuture<PickedFileBytes>> reads;
-    for (const QString &file : files) {
-        paths << localPathOfPickedFile(file);
-        reads << readPickedFile(paths.last());
-    }
-    QList<PickedFileBytes> results;
-    for (QFuture<PickedFileBytes> &read : reads)
-        results << co_await read;
-    if (!guard.valid())
-        co_return;
-    for (qsizetype i = 0; i < results.size(); ++i) {
-        if (!results[i].error.isEmpty())
-            throwUnreadablePhoto(paths[i], results[i].error);
-    }
+    // All or none: one file that is not a picture adds nothing of the batch.
     QList<UploadPart> parts;
-    for (qsizetype i = 0; i < results.size(); ++i)
-        parts << uploadPartOf(paths[i], results[i].bytes);
+    for (const QString &file : files) {
+        parts << co_await preparedPhoto(localPathOfPickedFile(file));
+        if (!guard.valid())
+            co_return;
+    }
     appendPhotos(parts);
 }
 
 QCoro::Task<> MissionProvider::addPhotoFromXFile(QString file)
 {
     const Ticket guard = ticket();
-    const QString path = localPathOfPickedFile(file);
-    QFuture<PickedFileBytes> reading = readPickedFile(path);
-    const PickedFileBytes read = co_await reading;
+    const UploadPart part = co_await preparedPhoto(localPathOfPickedFile(file));
     if (!guard.valid())
         co_return;
-    if (!read.error.isEmpty())
-        throwUnreadablePhoto(path, read.error);
-    appendPhotos({uploadPartOf(path, read.bytes)});
+    appendPhotos({part});
 }
 
 void MissionProvider::removePhoto(qint64 index)

@@ -69,12 +69,9 @@ QCoro::Task<PageList<Pin>> MissionRepositoryImpl::listPins(qint64, qint64, QList
 
 QString MissionRepositoryImpl::addMissionLogLine(const AddMissionParams &p)
 {
-    const auto quoted = [](const QString &text) { return QLatin1Char('"') + text + QLatin1Char('"'); };
-    return QStringLiteral("addMission request params: title=") + quoted(p.title) + QStringLiteral(", description=")
-        + quoted(p.description) + QStringLiteral(", address=") + quoted(p.address) + QStringLiteral(", category=")
-        + p.category.name() + QStringLiteral(", latitude=") + p.latitude.toString() + QStringLiteral(", longitude=")
-        + p.longitude.toString() + QStringLiteral(", proposalUserId=") + p.proposalUserId
-        + QStringLiteral(" (API body also sets missionStatus=published via MissionCreate)");
+    // What the user wrote and where the mission is stay out of the log.
+    return QStringLiteral("addMission request: category=") + p.category.name() + QStringLiteral(", proposalUserId=")
+        + p.proposalUserId;
 }
 
 QCoro::Task<Mission> MissionRepositoryImpl::addMission(AddMissionParams params)

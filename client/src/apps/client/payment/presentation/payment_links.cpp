@@ -46,9 +46,10 @@ std::optional<QString> PaymentLinks::returnLocation(const QUrl &url, const QUrl 
 {
     if (!isClientOrigin(url, clientUrl))
         return std::nullopt;
+    // Only the processor's two returns: a page it sends elsewhere in the app is no return.
     QString location = url.path(QUrl::FullyEncoded);
-    if (location.isEmpty())
-        location = QStringLiteral("/");
+    if (location != QLatin1String("/payment/success") && location != QLatin1String("/payment/failure"))
+        return std::nullopt;
     if (url.hasQuery())
         location += QLatin1Char('?') + url.query(QUrl::FullyEncoded);
     return location;

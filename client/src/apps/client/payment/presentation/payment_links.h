@@ -23,8 +23,8 @@ public:
     static bool isLoopback(const QUrl &url);
     // Same scheme, host and port as the client's address.
     static bool isClientOrigin(const QUrl &url, const QUrl &clientUrl);
-    // The in-app location ("/payment/success?orderId=…") of a return to the client's address;
-    // none for any other address.
+    // The in-app location ("/payment/success?orderId=…") of a return to the client's address:
+    // only its "/payment/success" and "/payment/failure" paths; none for any other address.
     static std::optional<QString> returnLocation(const QUrl &url, const QUrl &clientUrl);
 
     // The public site's pages: "terms" (terms of use and payment) and "privacy".

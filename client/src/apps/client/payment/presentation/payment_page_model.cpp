@@ -132,5 +132,6 @@ QCoro::Task<> PaymentPageModel::pay()
 void PaymentPageModel::openPaymentInBrowser(const QString &url)
 {
     if (!browser()->open(QUrl(url)))
-        tasklora::Logger::error(QStringLiteral("Could not launch ") + url);
+        // The pay address carries the order in its query: the host only.
+        tasklora::Logger::error(QStringLiteral("Could not launch the payment page on ") + QUrl(url).host());
 }

@@ -7,6 +7,11 @@
 
 #include <stdexcept>
 
+bool ReceiptFiles::isPdf(const QByteArray &bytes)
+{
+    return bytes.startsWith("%PDF-");
+}
+
 QString ReceiptFiles::fileName(const QString &transactionId)
 {
     QString safe;
@@ -27,6 +32,8 @@ QString ReceiptFiles::documentsFolder()
 
 QString ReceiptFiles::save(const QString &folder, const QString &transactionId, const QByteArray &bytes)
 {
+    if (!isPdf(bytes))
+        throw std::runtime_error("the receipt is not a PDF document");
     if (folder.isEmpty() || !QDir().mkpath(folder))
         throw std::runtime_error("no documents folder");
     const QString path = QDir(folder).filePath(fileName(transactionId));

@@ -4,14 +4,19 @@
 #include <QByteArray>
 #include <QString>
 
-// Receipt documents saved in the user's documents folder as "receipt_<transaction id>.pdf".
+// Receipt documents saved in the user's documents folder as "receipt_<transaction id>.pdf";
+// the one rule for the payment page's and the profile's receipts.
 class ReceiptFiles {
 public:
+    // A receipt is a PDF document: its body starts with "%PDF-". Anything else (an error page,
+    // an empty answer) is a failure, never a saved file.
+    static bool isPdf(const QByteArray &bytes);
     // The file name of a transaction's receipt. Characters that could leave the folder or
     // that no file system takes become "_", so the name always stays one plain file name.
     static QString fileName(const QString &transactionId);
     static QString documentsFolder();
     // Writes the bytes, replacing a file of that name; the file's full path. Throws
-    // std::runtime_error when the folder or file cannot be written.
+    // std::runtime_error for a body that is no PDF and when the folder or file cannot be
+    // written.
     static QString save(const QString &folder, const QString &transactionId, const QByteArray &bytes);
 };

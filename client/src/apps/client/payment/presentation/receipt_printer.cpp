@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "receipt_printer.h"
 
+#include "receipt_files.h"
+
 #include <QApplication>
 #include <QPainter>
 #include <QPdfDocument>
@@ -9,6 +11,7 @@
 #include <QPrinter>
 #include <QTemporaryFile>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -36,6 +39,8 @@ bool ReceiptPrinter::print(const QByteArray &pdf, QPrinter &printer, QString *er
             *error = QString::fromLatin1(why);
         return false;
     };
+    if (!ReceiptFiles::isPdf(pdf))
+        return fail("not a PDF document");
     // Read from a file: the document loads at once, with a status to check.
     QTemporaryFile file;
     if (!file.open() || file.write(pdf) != pdf.size() || !file.flush())
@@ -48,7 +53,8 @@ bool ReceiptPrinter::print(const QByteArray &pdf, QPrinter &printer, QString *er
     if (!painter.begin(&printer))
         return fail("cannot draw on the printer");
     const int dpi = std::min(printer.resolution(), receiptMaxRenderDpi);
-    for (int page = 0; page < document.pageCount(); ++page) {
+    const int pages = std::min(document.pageCount(), maxPages);
+    for (int page = 0; page < pages; ++page) {
         if (page > 0 && !printer.newPage()) {
             painter.end();
             return fail("cannot start a new page");

@@ -98,7 +98,8 @@ public:
     QCoro::Task<std::optional<QString>> deleteProfilePicture();
     QCoro::Task<> addPhotosFromXFiles(QList<PickedFile> files);
     QCoro::Task<> addPhotoFromXFile(PickedFile file);
-    void addPhoto(const QByteArray &bytes, const QString &name, const QString &sourcePath = {});
+    void addPhoto(const QByteArray &bytes, const QString &name, const QString &sourcePath = {},
+                  const QString &contentType = {});
     void removeLocalUpload(int index);
     QCoro::Task<> deleteExistingMedia(QString fileId);
 

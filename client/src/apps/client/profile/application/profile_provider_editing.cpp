@@ -5,6 +5,7 @@
 #include "apps/client/profile/data/profile_repository.h"
 #include "components/enhanced_date_formatter.h"
 #include "components/validation.h"
+#include "core/helpers/upload_image.h"
 #include "model/date_time.h"
 #include "services/logger/logger.h"
 
@@ -16,13 +17,6 @@ namespace {
 
 const QString kNotAuthenticated = QStringLiteral("User not authenticated");
 const QString kGalleryContentType = QStringLiteral("image/jpeg");
-
-// The part of a path after its last separator, either kind.
-QString baseNameOf(const QString &path)
-{
-    const qsizetype slash = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
-    return slash < 0 ? path : path.mid(slash + 1);
-}
 
 template<typename U> QStringList galleryIdsOfUser(const U &user)
 {
@@ -236,13 +230,16 @@ QCoro::Task<> ProfileProvider::addPhotosFromXFiles(QList<PickedFile> files)
     if (files.isEmpty())
         co_return;
     const quint64 generation = m_generation;
+    QPointer<ProfileProvider> self(this);
     QList<PendingUpload> added;
     QList<QByteArray> thumbnails;
     for (const PickedFile &file : files) {
-        const QByteArray bytes = file.readAll();
-        added << PendingUpload{baseNameOf(file.path.isEmpty() ? file.name : file.path), kGalleryContentType, bytes,
-                               file.path};
-        thumbnails << bytes;
+        // Checked and written anew off the window's thread; what leaves is that copy.
+        const MultipartFile part = co_await UploadImage::load(file.path);
+        if (!self)
+            co_return;
+        added << PendingUpload{part.fileName, part.contentType, part.bytes, file.path};
+        thumbnails << part.bytes;
     }
     safeUpdateState(generation, [&](ProfileState &s) {
         s.photoThumbnails += thumbnails;
@@ -254,14 +251,16 @@ QCoro::Task<> ProfileProvider::addPhotosFromXFiles(QList<PickedFile> files)
 
 QCoro::Task<> ProfileProvider::addPhotoFromXFile(PickedFile file)
 {
-    const QByteArray bytes = file.readAll();
-    addPhoto(bytes, baseNameOf(file.name.isEmpty() ? file.path : file.name), file.path);
-    co_return;
+    QPointer<ProfileProvider> self(this);
+    const MultipartFile part = co_await UploadImage::load(file.path);
+    if (self)
+        addPhoto(part.bytes, part.fileName, file.path, part.contentType);
 }
 
-void ProfileProvider::addPhoto(const QByteArray &bytes, const QString &name, const QString &sourcePath)
+void ProfileProvider::addPhoto(const QByteArray &bytes, const QString &name, const QString &sourcePath,
+                               const QString &contentType)
 {
-    const PendingUpload upload{name, kGalleryContentType, bytes, sourcePath};
+    const PendingUpload upload{name, contentType.isEmpty() ? kGalleryContentType : contentType, bytes, sourcePath};
     safeUpdateState(m_generation, [&](ProfileState &s) {
         s.photoThumbnails << bytes;
         QList<PendingUpload> uploads = s.photosUploads.value_or(QList<PendingUpload>());

@@ -5,6 +5,7 @@
 #include "apps/client/profile/data/receipt_store.h"
 #include "apps/client/router/default_router.h"
 #include "core/result/result_host.h"
+#include "core/helpers/upload_image.h"
 #include "helpers/exception_text.h"
 #include "services/logger/logger.h"
 
@@ -93,14 +94,17 @@ void ProfileProvider::pickProfilePhoto(QQuickItem *context)
     keep(ImagePickerHelper::pickSingleImage(context, [self](PickedFile file) -> QCoro::Task<> {
         if (!self)
             co_return;
-        QByteArray bytes;
+        MultipartFile photo;
         try {
-            bytes = file.readAll();
+            photo = co_await UploadImage::load(file.path);
         } catch (...) {
-            emit self->photoChangeFinished(exceptionText(std::current_exception()));
+            if (self)
+                emit self->photoChangeFinished(exceptionText(std::current_exception()));
             co_return;
         }
-        QCoro::Task<std::optional<QString>> change = self->updatePhoto(MultipartFile{file.name, QString(), bytes});
+        if (!self)
+            co_return;
+        QCoro::Task<std::optional<QString>> change = self->updatePhoto(std::move(photo));
         const std::optional<QString> error = co_await std::move(change);
         if (self)
             emit self->photoChangeFinished(error.value_or(QString()));
@@ -113,16 +117,17 @@ void ProfileProvider::startUpdatePhotoFromFile(const QString &path)
     const QUrl url(path);
     const QString local = url.isLocalFile() ? url.toLocalFile() : path;
     keep([](QPointer<ProfileProvider> self, QString path) -> QCoro::Task<> {
-        const PickedFile file = PickedFile::fromPath(path);
-        QByteArray bytes;
+        MultipartFile photo;
         try {
-            bytes = file.readAll();
+            photo = co_await UploadImage::load(path);
         } catch (...) {
             if (self)
                 emit self->photoChangeFinished(exceptionText(std::current_exception()));
             co_return;
         }
-        QCoro::Task<std::optional<QString>> change = self->updatePhoto(MultipartFile{file.name, QString(), bytes});
+        if (!self)
+            co_return;
+        QCoro::Task<std::optional<QString>> change = self->updatePhoto(std::move(photo));
         const std::optional<QString> error = co_await std::move(change);
         if (self)
             emit self->photoChangeFinished(error.value_or(QString()));

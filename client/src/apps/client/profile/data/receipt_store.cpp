@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "receipt_store.h"
 
+#include "apps/client/payment/presentation/receipt_files.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -18,15 +20,7 @@ QString &documentsOverride()
 
 QString ReceiptStore::fileNameFor(const QString &transactionId)
 {
-    QString safe;
-    safe.reserve(transactionId.size());
-    for (const QChar c : transactionId) {
-        const bool keep = (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
-            || (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-            || c == QLatin1Char('-') || c == QLatin1Char('_') || c == QLatin1Char('.');
-        safe += keep ? c : QLatin1Char('_');
-    }
-    return QStringLiteral("receipt_") + safe + QStringLiteral(".pdf");
+    return ReceiptFiles::fileName(transactionId);
 }
 
 void ReceiptStore::setDocumentsFolder(const QString &folder)
@@ -43,6 +37,8 @@ QString ReceiptStore::documentsFolder()
 
 std::optional<QString> ReceiptStore::save(const QString &transactionId, const QByteArray &bytes)
 {
+    if (!ReceiptFiles::isPdf(bytes))
+        return std::nullopt;
     const QString folder = documentsFolder();
     if (folder.isEmpty() || !QDir().mkpath(folder))
         return std::nullopt;

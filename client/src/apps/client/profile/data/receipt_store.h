@@ -7,8 +7,9 @@
 #include <optional>
 
 // Where receipts are saved: "receipt_" + the transaction id + ".pdf" in the user's documents
-// folder. The id comes from the server, so it is reduced to a safe file name first: no path
-// separator or other special character survives, and the file always lands in the folder.
+// folder, by the payment receipts' rule (ReceiptFiles). The id comes from the server, so it is
+// reduced to a safe file name first: no path separator or other special character survives,
+// and the file always lands in the folder. A body that is no PDF is not saved.
 class ReceiptStore {
 public:
     // Letters, digits, "-", "_" and "." are kept; anything else becomes "_".
@@ -18,6 +19,7 @@ public:
     static void setDocumentsFolder(const QString &folder);
     static QString documentsFolder();
 
-    // Writes the bytes, replacing a file of that name; the full path, or none on failure.
+    // Writes the bytes, replacing a file of that name; the full path, or none on failure (no
+    // PDF, no folder, not written).
     static std::optional<QString> save(const QString &transactionId, const QByteArray &bytes);
 };

@@ -7,8 +7,8 @@
 
 #include <functional>
 
-// One-shot timers the conversation arms (re-registration, send confirmation); tests put a
-// clock they drive in its place.
+// One-shot timers the chat arms (socket deadlines and pings, re-registration, send
+// confirmation); tests put a clock they drive in its place.
 class ChatTimers {
 public:
     virtual ~ChatTimers() = default;

@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: MIT
+#include "upload_image.h"
+
+#include <QBuffer>
+#include <QCoro/QCoroFuture>
+#include <QFile>
+#include <QFuture>
+#include <QImage>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QPromise>
+#include <QThreadPool>
+
+#include <cstring>
+
+#include <exception>
+#include <memory>
+
+namespace {
+
+const char *reasonText(UploadImage::Refusal why)
+{
+    switch (why) {
+    case UploadImage::Refusal::unreadable:
+        return "the picture cannot be read";
+    case UploadImage::Refusal::notAnImage:
+        return "the file is not a picture";
+    case UploadImage::Refusal::tooLarge:
+        return "the picture is larger than 10 MiB";
+    }
+    return "the picture cannot be read";
+}
+
+struct Prepared {
+    MultipartFile file;
+    std::exception_ptr error;
+};
+
+} // namespace
+
+UploadImage::Error::Error(Refusal why) : std::runtime_error(reasonText(why)), m_why(why) {}
+
+MultipartFile UploadImage::prepare(const QByteArray &bytes)
+{
+    if (bytes.size() > maxBytes)
+        throw Error(Refusal::tooLarge);
+    QBuffer in;
+    in.setData(bytes);
+    in.open(QIODevice::ReadOnly);
+    QImageReader reader(&in);
+    // EXIF orientation is applied before the EXIF block is left behind.
+    reader.setAutoTransform(true);
+    const QImage decoded = reader.read();
+    if (decoded.isNull())
+        throw Error(Refusal::notAnImage);
+    // Only the pixels: a fresh image carries no text chunks, no EXIF and no colour profile tag.
+    const bool alpha = decoded.hasAlphaChannel();
+    const QImage pixels = decoded.convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    QImage clean(pixels.width(), pixels.height(), pixels.format());
+    for (int y = 0; y < pixels.height(); ++y)
+        std::memcpy(clean.scanLine(y), pixels.constScanLine(y), size_t(pixels.bytesPerLine()));
+
+    QByteArray out;
+    QBuffer buffer(&out);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, alpha ? "png" : "jpeg");
+    if (!alpha)
+        writer.setQuality(90);
+    if (!writer.write(clean))
+        throw Error(Refusal::unreadable);
+    if (out.size() > maxBytes)
+        throw Error(Refusal::tooLarge);
+    MultipartFile file;
+    file.fileName = alpha ? QStringLiteral("photo.png") : QStringLiteral("photo.jpg");
+    file.contentType = alpha ? QStringLiteral("image/png") : QStringLiteral("image/jpeg");
+    file.bytes = std::move(out);
+    return file;
+}
+
+MultipartFile UploadImage::prepareFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Error(Refusal::unreadable);
+    if (file.size() > maxBytes)
+        throw Error(Refusal::tooLarge);
+    // Read one byte past the cap: a file that grew meanwhile is still refused.
+    const QByteArray bytes = file.read(maxBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        throw Error(Refusal::unreadable);
+    return prepare(bytes);
+}
+
+QCoro::Task<MultipartFile> UploadImage::load(QString path)
+{
+    auto promise = std::make_shared<QPromise<Prepared>>();
+    QFuture<Prepared> future = promise->future();
+    promise->start();
+    QThreadPool::globalInstance()->start([promise, path] {
+        Prepared prepared;
+        try {
+            prepared.file = prepareFile(path);
+        } catch (...) {
+            prepared.error = std::current_exception();
+        }
+        promise->addResult(prepared);
+        promise->finish();
+    });
+    Prepared result = co_await future;
+    if (result.error)
+        std::rethrow_exception(result.error);
+    co_return std::move(result.file);
+}
