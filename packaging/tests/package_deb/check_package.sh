@@ -8,6 +8,7 @@ set -euo pipefail
 build="$1"
 root="$2"
 settings="$3"
+source="$(cd "$(dirname "$0")/../../.." && pwd)"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 for tool in cpack dpkg-deb dpkg-shlibdeps desktop-file-validate appstreamcli file; do
@@ -30,7 +31,7 @@ for p in libqt6core6 libqt6quick6 libqt6keychain1 qml6-module-qtquick-controls \
   grep -Eq "(^|, )$p( |,|$)" <<<"$depends" || fail "Depends lacks $p"
 done
 version="$(dpkg-deb -f "$deb" Version)"
-grep -qF "TASKLORA_VERSION_TEXT \"$version\"" "$(dirname "$0")/../../../host/windows/version.h" \
+grep -qF "TASKLORA_VERSION_TEXT \"$version\"" "$source/host/windows/version.h" \
   || fail "package version $version is not the program's"
 
 dpkg -x "$deb" "$root"
@@ -43,9 +44,9 @@ done
 cmp -s "$settings" "$app/data/assets/envs/.env" || fail "the bundled settings are not $settings"
 [ -z "$(find "$root" -name 'tasklora-test-backend*' -o -path '*/assets/*/src')" ] \
   || fail "the test back end or picture sources are in the package"
-# Nothing points back into the build tree.
+# Nothing points back into the build tree (a run path, a QML import path).
 for f in "$app/tasklora" "$app"/*.so "$app/data/libapp.so"; do
-  ! readelf -d "$f" | grep -F "$build" || fail "$f keeps a path of the build tree"
+  ! grep -qaF "$build/" "$f" || fail "$f keeps a path of the build tree"
 done
 for size in 16 24 32 48 64 128 256 512; do
   [ -f "$root/usr/share/icons/hicolor/${size}x${size}/apps/com.tasklora.client.png" ] || fail "no ${size}px icon"
