@@ -88,12 +88,12 @@ Column {
         color: Theme.withAlpha(Theme.primary, 0.08)
         Text {
             id: expiredText
-            anchors.fill: parent
-            anchors.margins: 8
+            x: 8
+            y: 8
+            width: parent.width - 16
             text: qsTrId("session_expired_sign_in_again")
             wrapMode: Text.WordWrap
             horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
             font.family: Theme.fontFamily
             font.pixelSize: 13
             color: Theme.textStrong
