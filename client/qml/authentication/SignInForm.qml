@@ -81,7 +81,7 @@ Column {
     // Why the sign-in page is shown after a session the back end would no longer renew.
     Rectangle {
         objectName: "sessionExpiredNotice"
-        visible: AuthService.sessionExpired
+        visible: form.notifier.sessionExpired
         width: parent.width
         height: visible ? expiredText.implicitHeight + 16 : 0
         radius: 8
