@@ -327,6 +327,10 @@
         <source>Reset password?</source>
         <translation>تبدّل كلمة السر؟</translation>
     </message>
+    <message id="session_expired_sign_in_again">
+        <source>Your session has expired. Please sign in again.</source>
+        <translation>الجلسة تاعك سالات. عاود ادخل.</translation>
+    </message>
     <message id="generic_I_Agree_To_Taskloras_Terms">
         <source>I agree to Tasklora's</source>
         <translation>راني موافق على</translation>

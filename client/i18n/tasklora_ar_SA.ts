@@ -327,6 +327,10 @@
         <source>Reset password?</source>
         <translation>إعادة تعيين كلمة المرور؟</translation>
     </message>
+    <message id="session_expired_sign_in_again">
+        <source>Your session has expired. Please sign in again.</source>
+        <translation>انتهت صلاحية جلستك. يرجى تسجيل الدخول مرة أخرى.</translation>
+    </message>
     <message id="generic_I_Agree_To_Taskloras_Terms">
         <source>I agree to Tasklora's</source>
         <translation>أوافق على</translation>

@@ -335,6 +335,10 @@
         <source>Reset password?</source>
         <translation>Reset password?</translation>
     </message>
+    <message id="session_expired_sign_in_again">
+        <source>Your session has expired. Please sign in again.</source>
+        <translation>Your session has expired. Please sign in again.</translation>
+    </message>
     <message id="generic_I_Agree_To_Taskloras_Terms">
         <source>I agree to Tasklora's</source>
         <translation>I agree to Tasklora's</translation>

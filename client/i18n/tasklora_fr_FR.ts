@@ -327,6 +327,10 @@
         <source>Reset password?</source>
         <translation>Réinitialiser le mot de passe ?</translation>
     </message>
+    <message id="session_expired_sign_in_again">
+        <source>Your session has expired. Please sign in again.</source>
+        <translation>Votre session a expiré. Veuillez vous reconnecter.</translation>
+    </message>
     <message id="generic_I_Agree_To_Taskloras_Terms">
         <source>I agree to Tasklora's</source>
         <translation>J'accepte les</translation>

@@ -327,6 +327,10 @@
         <source>Reset password?</source>
         <translation>ⴰⵍⴻⵙ ⴰⵡⴻⵏⵏⴻⵣ ⵏ ⵡⴰⵡⴰⵍ ⵓⴼⴼⵉⵔ?</translation>
     </message>
+    <message id="session_expired_sign_in_again">
+        <source>Your session has expired. Please sign in again.</source>
+        <translation>ⵜⵉⵖⵉⵎⵉⵜ-ⵉⴽ ⵜⴼⵓⴽⴽ. ⵜⵜⵅⵉⵍ-ⴽ ⴽⵛⴻⵎ ⵜⵉⴽⴽⴻⵍⵜ ⵏⵏⵉⴹⴻⵏ.</translation>
+    </message>
     <message id="generic_I_Agree_To_Taskloras_Terms">
         <source>I agree to Tasklora's</source>
         <translation>ⵇⴻⴱⵍⴻⵖ</translation>

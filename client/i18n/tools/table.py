@@ -89,6 +89,7 @@ ROWS = [
     ("password_lowercase_required", "Must contain at least one lowercase letter", "Doit contenir au moins une lettre minuscule", "يجب أن تحتوي على حرف صغير واحد على الأقل", "لازم يكون فيها حرف صغير واحد على الأقل", "Ilaq ad yesɛu ma drus yiwen usekkil amecṭuḥ"),
     ("password", "Password", "Mot de passe", "كلمة المرور", "كلمة السر", "Awal uffir"),
     ("reset_password_question", "Reset password?", "Réinitialiser le mot de passe ?", "إعادة تعيين كلمة المرور؟", "تبدّل كلمة السر؟", "Ales awennez n wawal uffir?"),
+    ("session_expired_sign_in_again", "Your session has expired. Please sign in again.", "Votre session a expiré. Veuillez vous reconnecter.", "انتهت صلاحية جلستك. يرجى تسجيل الدخول مرة أخرى.", "الجلسة تاعك سالات. عاود ادخل.", "Tiɣimit-ik tfukk. Ttxil-k kcem tikkelt nniḍen."),
     ("generic_I_Agree_To_Taskloras_Terms", "I agree to Tasklora's", "J'accepte les", "أوافق على", "راني موافق على", "Qebleɣ"),
     ("terms_and_conditions", "Terms and Conditions", "Conditions générales", "الشروط والأحكام", "الشروط والأحكام", "Tiwtilin tigejdanin"),
     ("and", "and", "et", "و", "و", "d"),

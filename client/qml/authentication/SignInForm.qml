@@ -78,6 +78,28 @@ Column {
         color: Theme.textStrong
     }
 
+    // Why the sign-in page is shown after a session the back end would no longer renew.
+    Rectangle {
+        objectName: "sessionExpiredNotice"
+        visible: form.notifier.sessionExpired
+        width: parent.width
+        height: visible ? expiredText.implicitHeight + 16 : 0
+        radius: 8
+        color: Theme.withAlpha(Theme.primary, 0.08)
+        Text {
+            id: expiredText
+            x: 8
+            y: 8
+            width: parent.width - 16
+            text: qsTrId("session_expired_sign_in_again")
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Text.AlignHCenter
+            font.family: Theme.fontFamily
+            font.pixelSize: 13
+            color: Theme.textStrong
+        }
+    }
+
     HumanCheck {
         id: challenge
         objectName: "humanCheck"

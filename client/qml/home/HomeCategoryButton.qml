@@ -8,6 +8,8 @@ import "HomeIcons.js" as HomeIcons
 Rectangle {
     id: root
     property real size: 50
+    // The filter narrows the map.
+    property bool marked: false
     signal clicked()
 
     width: size
@@ -20,6 +22,13 @@ Rectangle {
         size: root.size > 40 ? 24 : 20
         color: "#FFE67800"
         path: HomeIcons.path(root.size > 40 ? "filter_list" : "filter_alt")
+    }
+    FilterMark {
+        objectName: "filterMark"
+        visible: root.marked
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: root.size > 40 ? 6 : 3
     }
     HoverHandler { cursorShape: Qt.PointingHandCursor }
     TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: root.clicked() }

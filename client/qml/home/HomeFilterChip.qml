@@ -7,6 +7,8 @@ import "HomeIcons.js" as HomeIcons
 // The pin-type filter chip at the bottom left of the desktop and tablet maps ("Keys_").
 Item {
     id: root
+    // The filter narrows the map.
+    property bool marked: false
     signal clicked()
 
     implicitWidth: row.implicitWidth + 24
@@ -43,6 +45,13 @@ Item {
                 color: "#FF212121"
             }
         }
+    }
+    FilterMark {
+        objectName: "filterMark"
+        visible: root.marked
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: 2
     }
     HoverHandler { cursorShape: Qt.PointingHandCursor }
     TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: root.clicked() }

@@ -62,11 +62,13 @@ Item {
         searchBarTrailing: HomeCategoryButton {
             id: categoryButton
             objectName: "categoryFilterButton"
+            marked: mapController.categoryFilterActive
             onClicked: categoryPopup.openAt()
         }
         bottomLeftOverlay: HomeFilterChip {
             id: typeChip
             objectName: "pinTypeChip"
+            marked: mapController.typeFilterActive
             onClicked: typePopup.openAt()
         }
     }

@@ -75,6 +75,7 @@ Item {
                     height: 32
                     HomeCategoryButton {
                         objectName: "mobileFilterButton"
+                        marked: mapController.typeFilterActive || mapController.categoryFilterActive
                         anchors.horizontalCenter: parent.horizontalCenter
                         size: 32
                         onClicked: sheet.open()

@@ -17,6 +17,8 @@ WebEngineView {
     settings.javascriptCanOpenWindows: false
     settings.localContentCanAccessRemoteUrls: false
     settings.showScrollBars: false
+    // Loading the challenge must not take the keyboard from the field being typed in.
+    settings.focusOnNavigationEnabled: false
 
     WebChannel { id: channel }
 

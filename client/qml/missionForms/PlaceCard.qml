@@ -56,7 +56,9 @@ Rectangle {
         font.pixelSize: 11
         font.bold: true
         color: "white"
-        elide: Text.ElideRight
+        // Longer translations ("Appuyez pour sélectionner") shrink to fit instead of being cut.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 8
     }
     Spinner { anchors.centerIn: parent; visible: card.busy; size: 20 }
     HoverHandler { cursorShape: Qt.PointingHandCursor }

@@ -70,7 +70,10 @@ Item {
             textFormat: Text.PlainText
             anchors.horizontalCenter: parent.horizontalCenter
             text: item.label
-            width: Math.min(implicitWidth, item.width - 4)
+            // The raised item is drawn 1.15 times larger: its label fits that too.
+            width: (item.width - 4) / 1.15
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 8
             elide: Text.ElideRight
             horizontalAlignment: Text.AlignHCenter
             font.family: Theme.fontFamily

@@ -9,6 +9,18 @@ Popup {
     id: dialog
 
     signal confirmed()
+    // "Logout" was pressed: `confirmed` follows once the dialog has fully closed, so that the
+    // end of the session (which takes the dialog's owner away) never cuts its closing short and
+    // leaves it over the next page, taking its clicks and keys.
+    property bool accepted: false
+
+    onAboutToShow: accepted = false
+    onClosed: {
+        if (!accepted)
+            return
+        accepted = false
+        confirmed()
+    }
 
     parent: T.Overlay.overlay
     modal: true
@@ -91,8 +103,8 @@ Popup {
                 font.family: Theme.fontFamily
                 font.weight: Font.DemiBold
                 onClicked: {
+                    dialog.accepted = true
                     dialog.close()
-                    dialog.confirmed()
                 }
                 contentItem: Text {
                     textFormat: Text.PlainText

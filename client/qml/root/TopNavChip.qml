@@ -31,6 +31,9 @@ Item {
         anchors.leftMargin: 10
         anchors.rightMargin: 10
         text: chip.label
+        // A narrow bar shrinks the label before it cuts it.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 10
         elide: Text.ElideRight
         maximumLineCount: 1
         horizontalAlignment: Text.AlignHCenter

@@ -11,6 +11,7 @@
 #include "await_task.h"
 #include "client_harness.h"
 #include "core/services/auth/auth_service.h"
+#include "map/map_popup_controller.h"
 #include "services/locator/locator.h"
 #include "test_backend.h"
 
@@ -276,6 +277,50 @@ private slots:
         missions().setPinTypes(pintypes::allPinTypes());
         missions().syncFilters();
         awaitTask(c->fetchPinsAndMissions(GeoPoint{36.78287, 3.06879}, 10000));
+    }
+
+    // A card belongs to its item: a reload that moves the item takes the card along, one that
+    // drops it closes the card, and an Apply never opens a card of another item. An active
+    // filter marks its button.
+    void anOpenCardBelongsToItsItem()
+    {
+        HomeMapController *c = controller(QStringLiteral("homePageDesktop"));
+        MapPopupController *popups = c->popupController();
+        QVERIFY(popups);
+        awaitTask(c->fetchPinsAndMissions(GeoPoint{36.78287, 3.06879}, 10000));
+        const auto &pins = missions().state().allPinsList;
+        int pin = -1;
+        for (int i = 0; i < pins.size() && pin < 0; ++i) {
+            if (pins.at(i)->myPinType != MyPinType::mission)
+                pin = i;
+        }
+        QVERIFY2(pin > 0, "a mission before the first pin");
+        const QString pinId = pins.at(pin)->id;
+        popups->showPopup(pin);
+
+        // Missions filtered out: the pin moves to the front, its card with it.
+        missions().setPinTypes(
+            {AllPinTypeEnum::public_, AllPinTypeEnum::historic, AllPinTypeEnum::event, AllPinTypeEnum::store});
+        QVERIFY(c->typeFilterActive());
+        QTRY_VERIFY(m_client.item(QStringLiteral("pinTypeChip")));
+        QVERIFY(e2e::findVisible(m_client.item(QStringLiteral("pinTypeChip")), QStringLiteral("filterMark")));
+        QSignalSpy finished(c, &HomeMapController::applyFinished);
+        c->applyPinTypes();
+        QVERIFY(finished.wait(10000));
+        QVERIFY(popups->openIndex() >= 0);
+        QCOMPARE(missions().state().allPinsList.at(popups->openIndex())->id, pinId);
+
+        // Pins filtered out: the card closes, and stays closed after the next reload.
+        missions().setPinTypes({AllPinTypeEnum::mission});
+        c->applyPinTypes();
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(popups->openIndex(), -1);
+        missions().setPinTypes(pintypes::allPinTypes());
+        missions().syncFilters();
+        awaitTask(c->fetchPinsAndMissions(GeoPoint{36.78287, 3.06879}, 10000));
+        QCOMPARE(popups->openIndex(), -1);
+        QVERIFY(!c->typeFilterActive());
+        QVERIFY(!e2e::findVisible(m_client.item(QStringLiteral("pinTypeChip")), QStringLiteral("filterMark")));
     }
 
     void layoutsFollowTheWidth()

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: MIT
 // Shows locations of the running client, signed in as a seeded user, and writes what it shows.
+// The location "#card" is the home map with the card of a marker brought near the top edge.
+#include "apps/client/home/map/home_map_controller.h"
 #include "apps/client/router/default_router.h"
 #include "client_harness.h"
+#include "map/map_popup_controller.h"
+#include "map/tile_map.h"
 
 #include <QApplication>
 #include <QQuickView>
@@ -13,6 +17,35 @@
 Q_IMPORT_QML_PLUGIN(Tasklora_SharedPlugin)
 Q_IMPORT_QML_PLUGIN(Tasklora_TourPlugin)
 Q_IMPORT_QML_PLUGIN(Tasklora_ClientPlugin)
+
+namespace {
+
+// The home map's first item moved to 150 px below the map's top, its card opened.
+void openCardNearTheTop(e2e::ClientHarness &client)
+{
+    DefaultRouter::routerProvider().go(QStringLiteral("/home"));
+    e2e::settle(*client.view(), 1500);
+    QQuickItem *page = nullptr;
+    for (const char *name : {"homePageDesktop", "homePageTablet", "homePageMobile"}) {
+        if (!page)
+            page = client.item(QString::fromLatin1(name));
+    }
+    auto *controller = page ? page->property("controller").value<HomeMapController *>() : nullptr;
+    auto *map = controller && controller->mapModel() ? controller->mapModel()->map() : nullptr;
+    if (!map || controller->itemCount() == 0)
+        return;
+    const QVariantMap item = controller->items().first().toMap();
+    const double lat = item.value(QStringLiteral("latitude")).toDouble();
+    const double lon = item.value(QStringLiteral("longitude")).toDouble();
+    const QPointF at = map->coordinateToPoint(lat, lon);
+    const QPointF wanted(map->width() * 0.5, 150);
+    const QPointF centre = QPointF(map->width() / 2, map->height() / 2) + (at - wanted);
+    map->moveTo(map->latitudeAt(centre), map->longitudeAt(centre), map->zoom());
+    e2e::settle(*client.view(), 300);
+    controller->popupController()->showPopup(0);
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -45,7 +78,10 @@ int main(int argc, char **argv)
         for (int width : {1280, 800, 400}) {
             view.resize(width, width == 400 ? 820 : 800);
             for (const QString &location : locations) {
-                DefaultRouter::routerProvider().go(location);
+                if (location == QLatin1String("#card"))
+                    openCardNearTheTop(client);
+                else
+                    DefaultRouter::routerProvider().go(location);
                 QString name = location;
                 name.replace(QLatin1Char('/'), QLatin1Char('_'));
                 out.shoot(view, tag + QLatin1Char('_') + QString::number(width) + name, 1500);

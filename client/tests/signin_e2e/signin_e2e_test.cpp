@@ -482,6 +482,52 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(router()->path(), QStringLiteral("/login"), 5000);
     }
 
+    // Right after a logout, the sign-in page takes what is typed (the logout confirmation is
+    // gone, not left invisible over it), and typing goes on while the challenge loads: its web
+    // view does not take the keyboard.
+    void typingGoesOnWhileTheChallengeLoads()
+    {
+        resizeTo(1280);
+        // The challenge script comes late, so that it loads while the name is being typed.
+        m_client.backend().delay("GET", QStringLiteral("^/human-check/api.js$"), 1500);
+        DefaultRouter::routerProvider().go(QStringLiteral("/login"));
+        QTRY_VERIFY_WITH_TIMEOUT(field(QStringLiteral("usernameField")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(settled(field(QStringLiteral("usernameField"))), 5000);
+        typeInto(QStringLiteral("usernameField"), QStringLiteral("ami"));
+        auto *input = field(QStringLiteral("usernameField"))->property("field").value<QQuickItem *>();
+        QVERIFY(input && input->hasActiveFocus());
+        QVERIFY(!waitForChallengeToken().isEmpty());
+        for (const QChar c : QStringLiteral("na"))
+            QTest::keyClick(view(), c.toLatin1());
+        m_client.backend().clearOverrides();
+        QCOMPARE(field(QStringLiteral("usernameField"))->property("text").toString(), QStringLiteral("amina"));
+        QVERIFY(input->hasActiveFocus());
+        DefaultRouter::routerProvider().go(QStringLiteral("/home"));
+        QTRY_VERIFY_WITH_TIMEOUT(!field(QStringLiteral("usernameField")), 5000);
+    }
+
+    // A session the back end no longer renews ends on the sign-in page, which says why; the
+    // next sign-in takes the word away.
+    void anExpiredSessionIsExplained()
+    {
+        const auto auth = Locator::instance().get<AuthService>();
+        QVERIFY2(m_client.signIn(QStringLiteral("amina")), qPrintable(m_client.error()));
+        QVERIFY(!auth->sessionExpired());
+        m_client.backend().revokeAllTokens();
+        m_client.backend().data()["refresh_tokens"] = nlohmann::ordered_json::object();
+
+        DefaultRouter::routerProvider().go(QStringLiteral("/profile"));
+        QTRY_VERIFY_WITH_TIMEOUT(!auth->isConnected(), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(router()->path(), QStringLiteral("/login"), 20000);
+        QVERIFY(auth->sessionExpired());
+        QTRY_VERIFY_WITH_TIMEOUT(field(QStringLiteral("sessionExpiredNotice")), 10000);
+        shot(QStringLiteral("signin_expired_1280_en"));
+
+        QVERIFY2(m_client.signIn(QStringLiteral("amina")), qPrintable(m_client.error()));
+        QVERIFY(!auth->sessionExpired());
+        QTRY_VERIFY(!field(QStringLiteral("sessionExpiredNotice")));
+    }
+
     void cleanupTestCase() { m_client.stop(); }
 };
 

@@ -5,7 +5,7 @@
 
 #include <array>
 
-inline constexpr std::array<const char *, 483> kEnglishKeys = {
+inline constexpr std::array<const char *, 484> kEnglishKeys = {
     "en",
     "fr",
     "ar",
@@ -89,6 +89,7 @@ inline constexpr std::array<const char *, 483> kEnglishKeys = {
     "password_lowercase_required",
     "password",
     "reset_password_question",
+    "session_expired_sign_in_again",
     "generic_I_Agree_To_Taskloras_Terms",
     "terms_and_conditions",
     "and",

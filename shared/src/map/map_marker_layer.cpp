@@ -291,8 +291,7 @@ void MapMarkerLayer::relayout()
         const auto p0 = WebMercator::project(m_geo[size_t(m_popupIndex)], zoom);
         if (p0) {
             const QPointF p = *p0 - offset;
-            const MapPopupPlacement place
-                = MapPopupPlacement::place(p, m_popup->size(), m_markerHeight, m_popupArea);
+            const MapPopupPlacement place = MapPopupPlacement::place(p, m_popup->size(), m_markerHeight, m_popupArea);
             m_popup->setPosition(place.topLeft);
             // Cards that can point down or up (MapPopupCard) follow; others just sit there.
             m_popup->setProperty("below", place.below);

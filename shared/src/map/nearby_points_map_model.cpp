@@ -429,8 +429,8 @@ void NearbyPointsMapModel::clusterTapped(const QVariantList &bounds)
                                         {bounds[2].toDouble(), bounds[3].toDouble()}};
     // Around the cluster, not the search centre: its pins stay in view and come apart. Nothing
     // is saved, as for any camera move that is not a settled gesture.
-    const ClusterCamera camera = ClusterCamera::forPins(corners, m_map->size(), m_map->zoom(),
-                                                        MarkerClusterer::noClusteringFromZoom);
+    const ClusterCamera camera
+        = ClusterCamera::forPins(corners, m_map->size(), m_map->zoom(), MarkerClusterer::noClusteringFromZoom);
     moveCamera(camera.center, camera.zoom);
 }
 

@@ -2,6 +2,7 @@
 // The nearby-points map's decisions: start sequence with stored keys, permission and
 // location dialogs, debounced reloads, zoom and radius, place search over loopback.
 #include "../map_common/fake_location_service.h"
+#include "map/map_popup_controller.h"
 #include "map/map_process_state.h"
 #include "map/map_snapping.h"
 #include "map/nearby_points_map_model.h"
@@ -109,6 +110,7 @@ private slots:
     void mobileMoveEndsReportViewport();
     void zoomButtonsGoToSearchCenterAClusterToItsPins();
     void radiusStepReloadsAtOnce();
+    void openPopupFollowsItsItemOrCloses();
     void desktopSearch();
     void mobileSearch_data();
     void mobileSearch();
@@ -393,6 +395,35 @@ void MapViewModelTest::zoomButtonsGoToSearchCenterAClusterToItsPins()
     QCOMPARE(f.map.zoom(), zoom);
     QTest::qWait(1);
     QVERIFY(f.store.writes.isEmpty());
+}
+
+void MapViewModelTest::openPopupFollowsItsItemOrCloses()
+{
+    MapPopupController popups;
+    QSignalSpy changed(&popups, &MapPopupController::openIndexChanged);
+    popups.setKeys({"mission:a", "mission:b", "pin:c"});
+    popups.togglePopup(1);
+    QCOMPARE(popups.openIndex(), 1);
+    QCOMPARE(popups.openKey(), QStringLiteral("mission:b"));
+
+    // A reload that moves the item: its card moves with it, never to the item now at 1.
+    popups.setKeys({"pin:c", "mission:x", "mission:b"});
+    QCOMPARE(popups.openIndex(), 2);
+    // The same list again: nothing changes.
+    changed.clear();
+    popups.setKeys({"pin:c", "mission:x", "mission:b"});
+    QCOMPARE(changed.size(), 0);
+    // A reload without it: the card closes and stays closed through later reloads.
+    popups.setKeys({"pin:c", "mission:x"});
+    QCOMPARE(popups.openIndex(), -1);
+    popups.setKeys({"pin:c", "mission:x", "mission:b"});
+    QCOMPARE(popups.openIndex(), -1);
+    // An index past the list opens nothing; a tap on the open one closes it.
+    popups.showPopup(7);
+    QCOMPARE(popups.openIndex(), -1);
+    popups.togglePopup(0);
+    popups.togglePopup(0);
+    QCOMPARE(popups.openIndex(), -1);
 }
 
 void MapViewModelTest::radiusStepReloadsAtOnce()

@@ -32,13 +32,11 @@ struct ResultDialog {
     // A result without buttons that a tap outside does not close.
     static ResultDialog of(Kind kind, const QString &picture, const QString &title, const QString &message,
                            int closeDelayMs);
-    static ResultDialog success(const QString &picture, const QString &title, const QString &message,
-                                int closeDelayMs)
+    static ResultDialog success(const QString &picture, const QString &title, const QString &message, int closeDelayMs)
     {
         return of(Kind::Success, picture, title, message, closeDelayMs);
     }
-    static ResultDialog failure(const QString &picture, const QString &title, const QString &message,
-                                int closeDelayMs)
+    static ResultDialog failure(const QString &picture, const QString &title, const QString &message, int closeDelayMs)
     {
         return of(Kind::Failure, picture, title, message, closeDelayMs);
     }

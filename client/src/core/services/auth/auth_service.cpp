@@ -117,6 +117,14 @@ QCoro::Task<> AuthService::switchLanguage()
     co_await LocalizationService::instance()->changeLanguage(*locale);
 }
 
+void AuthService::setSessionExpired(bool expired)
+{
+    if (m_sessionExpired == expired)
+        return;
+    m_sessionExpired = expired;
+    emit sessionExpiredChanged();
+}
+
 QCoro::Task<AppView> AuthService::login(AuthModel model)
 {
     const std::shared_ptr<IdentityClientService> identityService = identity();
@@ -139,6 +147,7 @@ QCoro::Task<AppView> AuthService::login(AuthModel model)
         throw std::runtime_error("Authentication Error");
     }
     Logger::info(QStringLiteral("Session started"));
+    setSessionExpired(false);
 
     co_await calls->initializeNotifications();
     co_await calls->registerDevice();
@@ -165,11 +174,15 @@ QCoro::Task<bool> AuthService::refreshSession()
 
 QCoro::Task<BSAuthService::RefreshResult> AuthService::renewSession()
 {
+    QPointer<AuthService> self(this);
+    const bool hadSession = m_session->isConnected();
     const Session::RefreshOutcome outcome = co_await m_session->renew();
     switch (outcome) {
     case Session::RefreshOutcome::renewed:
         co_return RefreshResult::renewed;
     case Session::RefreshOutcome::refused:
+        if (self && hadSession)
+            setSessionExpired(true);
         co_return RefreshResult::refused;
     case Session::RefreshOutcome::unavailable:
         break;

@@ -31,6 +31,9 @@ class AuthService : public AuthStateSource, public BSAuthService, private Sessio
     Q_PROPERTY(bool connected READ isConnected NOTIFY authStateChanged)
     Q_PROPERTY(qint64 coins READ coins NOTIFY authStateChanged)
     Q_PROPERTY(QString photoId READ photoId NOTIFY authStateChanged)
+    // The last session ended because the back end refused to renew it (not by a logout); the
+    // sign-in page says so until the next sign-in.
+    Q_PROPERTY(bool sessionExpired READ sessionExpired NOTIFY sessionExpiredChanged)
 public:
     // The facade and the identity service are taken from the locator when first needed
     // (AuthFacadeCalls and IdentityClientService); without a storage, the locator's.
@@ -49,6 +52,7 @@ public:
     // Free and paid coins of the current user; 0 without one.
     qint64 coins() const;
     QString photoId() const;
+    bool sessionExpired() const { return m_sessionExpired; }
 
     // Start-up: the stored token, then the current user.
     QCoro::Task<> initializeUser();
@@ -72,7 +76,11 @@ public:
     // without one (am, dz, none, unknown).
     static std::optional<QString> localeForPreferredLanguage(const PreferedLanguageItem &language);
 
+signals:
+    void sessionExpiredChanged();
+
 private:
+    void setSessionExpired(bool expired);
     void updateOAuthToken(const QString &accessToken) override;
     QCoro::Task<std::optional<CurrentUser>> fetchCurrentUser() override;
     QCoro::Task<std::optional<AuthenticationToken>> refreshToken(RefreshModel model) override;
@@ -84,4 +92,5 @@ private:
 
     std::unique_ptr<Session> m_session;
     std::vector<QCoro::Task<>> m_background;
+    bool m_sessionExpired = false;
 };

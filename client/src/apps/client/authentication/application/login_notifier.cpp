@@ -54,7 +54,17 @@ LoginNotifier::Calls LoginNotifier::defaultCalls()
 
 LoginNotifier::LoginNotifier(QObject *parent) : LoginNotifier(defaultCalls(), parent) {}
 
-LoginNotifier::LoginNotifier(Calls calls, QObject *parent) : QObject(parent), m_calls(std::move(calls)) {}
+LoginNotifier::LoginNotifier(Calls calls, QObject *parent) : QObject(parent), m_calls(std::move(calls))
+{
+    if (const auto auth = Locator::instance().find<AuthService>())
+        connect(auth.get(), &AuthService::sessionExpiredChanged, this, &LoginNotifier::sessionExpiredChanged);
+}
+
+bool LoginNotifier::sessionExpired() const
+{
+    const auto auth = Locator::instance().find<AuthService>();
+    return auth && auth->sessionExpired();
+}
 
 LoginNotifier::~LoginNotifier() = default;
 

@@ -31,6 +31,8 @@ class LoginNotifier : public QObject {
     Q_PROPERTY(QVariant loginSuccess READ loginSuccess NOTIFY stateChanged)
     // null, or the refused status code as text ("401"), or "".
     Q_PROPERTY(QVariant loginError READ loginError NOTIFY stateChanged)
+    // The last session ended because the back end would not renew it: the form says so.
+    Q_PROPERTY(bool sessionExpired READ sessionExpired NOTIFY sessionExpiredChanged)
 public:
     // The calls behind the three account operations; the defaults use the locator's services.
     struct Calls {
@@ -55,6 +57,7 @@ public:
     bool hasValidationToken() const { return !m_state.validationToken.isEmpty(); }
     QVariant loginSuccess() const;
     QVariant loginError() const;
+    bool sessionExpired() const;
 
     // client after a successful sign-in, invalid otherwise.
     QCoro::Task<AppView> login();
@@ -80,6 +83,7 @@ public:
 
 signals:
     void stateChanged();
+    void sessionExpiredChanged();
     void loginFinished(bool signedIn);
     // `message` is null on success.
     void resetEmailFinished(const QVariant &message);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "home_filter_rules.h"
 
+#include <QSet>
+
 HomeFetchPlan HomeFetchPlan::forTypes(const QList<HomePinType> &types)
 {
     HomeFetchPlan plan;
@@ -11,6 +13,11 @@ HomeFetchPlan HomeFetchPlan::forTypes(const QList<HomePinType> &types)
             plan.pins = true;
     }
     return plan;
+}
+
+bool HomeFilterRules::narrowed(const QList<int> &selected, const QList<int> &whole)
+{
+    return QSet<int>(selected.begin(), selected.end()) != QSet<int>(whole.begin(), whole.end());
 }
 
 std::optional<QList<HomePinType>> HomeFilterRules::categoryApplyTypes(const QList<HomePinType> &types)

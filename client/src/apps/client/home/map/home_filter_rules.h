@@ -23,6 +23,9 @@ struct HomeFetchPlan {
 // The Apply rules of the filter popups; each runs before the reload.
 class HomeFilterRules {
 public:
+    // A filter whose selection is not the whole default one narrows the map: its button carries
+    // a mark. Order and repeats do not count.
+    static bool narrowed(const QList<int> &selected, const QList<int> &whole);
     // Desktop and tablet category popups apply only a non-empty selection.
     static bool categoryApplyEnabled(int selectedCategories) { return selectedCategories > 0; }
     // Category popup (desktop, tablet): the types with `mission` added when it is missing.

@@ -97,6 +97,8 @@ void HomeMapController::setPopupController(MapPopupController *controller)
     if (controller == m_popups)
         return;
     m_popups = controller;
+    if (m_popups)
+        m_popups->setKeys(m_itemKeys);
     emit popupControllerChanged();
 }
 
@@ -222,6 +224,8 @@ void HomeMapController::rebuildItems()
     m_itemsTablet = tablet;
     QVariantList items;
     items.reserve(pins.size());
+    QStringList keys;
+    keys.reserve(pins.size());
     bool animated = false;
     const QString latitudeKey = QStringLiteral("latitude");
     const QString longitudeKey = QStringLiteral("longitude");
@@ -241,9 +245,15 @@ void HomeMapController::rebuildItems()
         item.insert(QStringLiteral("color"), style.color);
         item.insert(QStringLiteral("icon"), style.icon);
         items.append(item);
+        // A mission and a pin may share an id.
+        keys.append((mission ? QStringLiteral("mission:") : QStringLiteral("pin:")) + pin.id);
     }
     m_items = std::move(items);
+    m_itemKeys = std::move(keys);
     m_hasAnimatedPins = animated;
+    // An open card stays with its item, wherever the reload put it, or closes.
+    if (m_popups)
+        m_popups->setKeys(m_itemKeys);
     emit itemsChanged();
 }
 
@@ -329,6 +339,30 @@ bool HomeMapController::categoryApplyEnabled() const
     if (!m_provider)
         return false;
     return HomeFilterRules::categoryApplyEnabled(int(m_provider->state().categoriesSelected.size()));
+}
+
+bool HomeMapController::typeFilterActive() const
+{
+    if (!m_provider)
+        return false;
+    QList<int> selected, whole;
+    for (AllPinTypeEnum t : m_provider->state().typeSelected)
+        selected << int(t);
+    for (AllPinTypeEnum t : pintypes::allPinTypes())
+        whole << int(t);
+    return HomeFilterRules::narrowed(selected, whole);
+}
+
+bool HomeMapController::categoryFilterActive() const
+{
+    if (!m_provider)
+        return false;
+    QList<int> selected, whole;
+    for (CategoryEnum c : m_provider->state().categoriesSelected)
+        selected << int(c);
+    for (CategoryEnum c : MissionState::defaultCategories())
+        whole << int(c);
+    return HomeFilterRules::narrowed(selected, whole);
 }
 
 void HomeMapController::togglePinType(int row)

@@ -11,6 +11,7 @@
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
@@ -38,6 +39,9 @@ class HomeMapController : public QObject {
     Q_PROPERTY(HomePinTypeListModel *pinTypes READ pinTypes CONSTANT)
     Q_PROPERTY(HomeCategoryListModel *categories READ categories CONSTANT)
     Q_PROPERTY(bool categoryApplyEnabled READ categoryApplyEnabled NOTIFY filtersChanged)
+    // The filters narrow the map: their buttons carry a mark.
+    Q_PROPERTY(bool typeFilterActive READ typeFilterActive NOTIFY filtersChanged)
+    Q_PROPERTY(bool categoryFilterActive READ categoryFilterActive NOTIFY filtersChanged)
     Q_PROPERTY(bool applying READ isApplying NOTIFY applyingChanged)
     Q_PROPERTY(QString tileServer READ tileServer CONSTANT)
     Q_PROPERTY(QString geocodingServer READ geocodingServer CONSTANT)
@@ -67,6 +71,8 @@ public:
     HomePinTypeListModel *pinTypes() { return &m_pinTypes; }
     HomeCategoryListModel *categories() { return &m_categories; }
     bool categoryApplyEnabled() const;
+    bool typeFilterActive() const;
+    bool categoryFilterActive() const;
     bool isApplying() const { return m_applying; }
     QString tileServer() const;
     QString geocodingServer() const;
@@ -130,6 +136,7 @@ private:
     MissionProvider *m_provider = nullptr;
     std::shared_ptr<MapSessionRepository> m_sessions;
     QVariantList m_items;
+    QStringList m_itemKeys; // one per item: its kind and id
     const void *m_itemsSource = nullptr; // the pin list the items were built from
     bool m_itemsTablet = false;
     bool m_hasAnimatedPins = false;

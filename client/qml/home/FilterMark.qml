@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+
+// The dot on a filter button whose filter narrows the map.
+Rectangle {
+    width: 10
+    height: 10
+    radius: 5
+    color: "#FFE67800"
+    border.color: "white"
+    border.width: 2
+}
