@@ -5,7 +5,7 @@
 
 #include <array>
 
-inline constexpr std::array<const char *, 483> kEnglishKeys = {
+inline constexpr std::array<const char *, 485> kEnglishKeys = {
     "en",
     "fr",
     "ar",
@@ -140,6 +140,8 @@ inline constexpr std::array<const char *, 483> kEnglishKeys = {
     "generic_description",
     "generic_location",
     "tap_to_select",
+    "file_dialog_unavailable_title",
+    "file_dialog_unavailable_message",
     "generic_attachments",
     "post_mission",
     "send_request",
