@@ -540,7 +540,7 @@
         <translation>ما قدرناش نحلّو نافذة اختيار الملفات</translation>
     </message>
     <message id="file_dialog_unavailable_message">
-        <source>This computer lacks a part the file chooser needs. Reinstall the application&apos;s dependencies, then try again.</source>
+        <source>This computer lacks a part the file chooser needs. Reinstall the application's dependencies, then try again.</source>
         <translation>ينقص في هذا الحاسوب جزء تحتاجو نافذة اختيار الملفات. عاود ثبّت متطلبات التطبيق ومن بعد عاود جرّب.</translation>
     </message>
     <message id="generic_attachments">

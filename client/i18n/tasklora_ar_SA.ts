@@ -540,7 +540,7 @@
         <translation>تعذّر فتح نافذة اختيار الملفات</translation>
     </message>
     <message id="file_dialog_unavailable_message">
-        <source>This computer lacks a part the file chooser needs. Reinstall the application&apos;s dependencies, then try again.</source>
+        <source>This computer lacks a part the file chooser needs. Reinstall the application's dependencies, then try again.</source>
         <translation>ينقص هذا الحاسوب مكوّن تحتاجه نافذة اختيار الملفات. أعد تثبيت متطلبات التطبيق ثم حاول مرة أخرى.</translation>
     </message>
     <message id="generic_attachments">

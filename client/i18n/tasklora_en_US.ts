@@ -548,8 +548,8 @@
         <translation>The file chooser cannot open</translation>
     </message>
     <message id="file_dialog_unavailable_message">
-        <source>This computer lacks a part the file chooser needs. Reinstall the application&apos;s dependencies, then try again.</source>
-        <translation>This computer lacks a part the file chooser needs. Reinstall the application&apos;s dependencies, then try again.</translation>
+        <source>This computer lacks a part the file chooser needs. Reinstall the application's dependencies, then try again.</source>
+        <translation>This computer lacks a part the file chooser needs. Reinstall the application's dependencies, then try again.</translation>
     </message>
     <message id="generic_attachments">
         <source>Attachments</source>

@@ -537,11 +537,11 @@
     </message>
     <message id="file_dialog_unavailable_title">
         <source>The file chooser cannot open</source>
-        <translation>Le sélecteur de fichiers ne peut pas s&apos;ouvrir</translation>
+        <translation>Le sélecteur de fichiers ne peut pas s'ouvrir</translation>
     </message>
     <message id="file_dialog_unavailable_message">
-        <source>This computer lacks a part the file chooser needs. Reinstall the application&apos;s dependencies, then try again.</source>
-        <translation>Il manque sur cet ordinateur un composant dont le sélecteur de fichiers a besoin. Réinstallez les dépendances de l&apos;application, puis réessayez.</translation>
+        <source>This computer lacks a part the file chooser needs. Reinstall the application's dependencies, then try again.</source>
+        <translation>Il manque sur cet ordinateur un composant dont le sélecteur de fichiers a besoin. Réinstallez les dépendances de l'application, puis réessayez.</translation>
     </message>
     <message id="generic_attachments">
         <source>Attachments</source>

@@ -537,11 +537,11 @@
     </message>
     <message id="file_dialog_unavailable_title">
         <source>The file chooser cannot open</source>
-        <translation>ⵓⵔ ⵢⴻⵣⵎⵉⵔ ⴰⴷ ⵢⴻⵍⴻⵢ ⵓⵙⴻⴼⵔⴻⵏ ⵏ ⵉⴼⵓⵢⵍⴰ</translation>
+        <translation>ⴰⵙⴻⴼⵔⴻⵏ ⵏ ⵉⴼⵓⵢⵍⴰ ⵓⵔ ⵢⴻⵣⵎⵉⵔ ⴰⵔⴰ ⴰⴷ ⵢⴻⵍⴷⵉ</translation>
     </message>
     <message id="file_dialog_unavailable_message">
-        <source>This computer lacks a part the file chooser needs. Reinstall the application&apos;s dependencies, then try again.</source>
-        <translation>ⵢⴻⵅⵚⴻⵚ ⵢⵉⵡⴻⵏ ⵓⵃⴻⵔⴽⵓ ⵉ ⵓⵙⴻⴼⵔⴻⵏ ⵏ ⵉⴼⵓⵢⵍⴰ ⴷⴻⴳ ⵓⵙⴻⴳⵣⴰⵡ-ⴰ. ⵙⵙⴻⴱⴷⴻⴷ ⵜⵉⵍⴰⵡⵉⵏ ⵏ ⵓⵙⴻⵏⵙⴰⵢ, ⵙⵢⵉⵏ ⴰⵍⵙ ⴰⵄⵔⴰⴹ.</translation>
+        <source>This computer lacks a part the file chooser needs. Reinstall the application's dependencies, then try again.</source>
+        <translation>ⵢⴻⵅⵚⴻⵚ ⵢⵉⵡⴻⵏ ⵓⵃⵔⵉⵛ ⵉ ⵓⵙⴻⴼⵔⴻⵏ ⵏ ⵉⴼⵓⵢⵍⴰ ⴷⴻⴳ ⵓⵙⴻⵍⴽⵉⵎ-ⴰ. ⵙⴱⴻⴷⴷ ⵜⵉⴽⴻⵍⵜ ⵏⵏⵉⴹⴻⵏ ⴰⵢⴻⵏ ⵢⴻⵙⵔⴰ ⵓⵙⵏⴰⵙ, ⵙⵢⵉⵏ ⵄⵔⴻⴹ ⵜⵉⴽⴻⵍⵜ ⵏⵏⵉⴹⴻⵏ.</translation>
     </message>
     <message id="generic_attachments">
         <source>Attachments</source>

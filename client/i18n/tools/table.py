@@ -141,6 +141,8 @@ ROWS = [
     ("generic_description", "Description", "Descriptif", "الوصف", "الوصف", "Aglam"),
     ("generic_location", "Location", "Emplacement", "الموقع", "البلاصة", "Adeg"),
     ("tap_to_select", "Tap to select", "Appuyez pour sélectionner", "اضغط للاختيار", "اضغط باش تختار", "Sit akken ad tferneḍ"),
+    ("file_dialog_unavailable_title", "The file chooser cannot open", "Le sélecteur de fichiers ne peut pas s'ouvrir", "تعذّر فتح نافذة اختيار الملفات", "ما قدرناش نحلّو نافذة اختيار الملفات", "Asefren n ifuyla ur yezmir ara ad yeldi"),
+    ("file_dialog_unavailable_message", "This computer lacks a part the file chooser needs. Reinstall the application's dependencies, then try again.", "Il manque sur cet ordinateur un composant dont le sélecteur de fichiers a besoin. Réinstallez les dépendances de l'application, puis réessayez.", "ينقص هذا الحاسوب مكوّن تحتاجه نافذة اختيار الملفات. أعد تثبيت متطلبات التطبيق ثم حاول مرة أخرى.", "ينقص في هذا الحاسوب جزء تحتاجو نافذة اختيار الملفات. عاود ثبّت متطلبات التطبيق ومن بعد عاود جرّب.", "Yexṣeṣ yiwen uḥric i usefren n ifuyla deg uselkim-a. Sbedd tikelt nniḍen ayen yesra usnas, syin ɛreḍ tikelt nniḍen."),
     ("generic_attachments", "Attachments", "Pièces jointes", "المرفقات", "الفيشيات المرفقة", "Imeddayen"),
     ("post_mission", "Post tasklora", "Publier la mission", "نشر المهمة", "انشر المهمة", "Suffeɣ tawuri"),
     ("send_request", "Send request", "Envoyer la demande", "إرسال الطلب", "ابعث الطلب", "Azen asuter"),

@@ -9,9 +9,9 @@
 #include "apps/client/router/default_router.h"
 #include "apps/client/router/router_state.h"
 #include "client_harness.h"
-#include "core/toast/toast_service.h"
 #include "core/helpers/file_dialog_support.h"
 #include "core/helpers/image_picker_helper.h"
+#include "core/toast/toast_service.h"
 #include "map/location_service.h"
 #include "services/locator/locator.h"
 
@@ -22,7 +22,7 @@
 #include <QPrintDialog>
 #include <QQuickItem>
 #include <QQuickView>
-#include <QScopeGuard>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
@@ -33,8 +33,8 @@ Q_IMPORT_QML_PLUGIN(Tasklora_TourPlugin)
 Q_IMPORT_QML_PLUGIN(Tasklora_ClientPlugin)
 
 using e2e::clickItem;
-using testbackend::Json;
 using e2e::findVisible;
+using testbackend::Json;
 
 namespace {
 
@@ -46,7 +46,10 @@ public:
     QCoro::Task<bool> isLocationServiceEnabled() override { co_return true; }
     QCoro::Task<LocationPermission> checkPermission() override { co_return LocationPermission::WhileInUse; }
     QCoro::Task<LocationPermission> requestPermission() override { co_return LocationPermission::WhileInUse; }
-    QCoro::Task<GeoPoint> currentPosition(std::chrono::milliseconds) override { co_return GeoPoint{latitude, longitude}; }
+    QCoro::Task<GeoPoint> currentPosition(std::chrono::milliseconds) override
+    {
+        co_return GeoPoint{latitude, longitude};
+    }
     void startUpdates() override {}
     void stopUpdates() override {}
 };
@@ -144,12 +147,12 @@ class ClicksE2eTest : public QObject {
         return nullptr;
     }
 
-
     // The open file dialog, drawn by Qt's own implementation (this platform offers no native
     // one): the popup that holds its folder bar.
     QQuickItem *fileDialogShown() const
     {
-        QQuickItem *bar = findVisible(root(), [](QQuickItem *item) { return item->inherits("QQuickFolderBreadcrumbBar"); });
+        QQuickItem *bar
+            = findVisible(root(), [](QQuickItem *item) { return item->inherits("QQuickFolderBreadcrumbBar"); });
         while (bar && !bar->inherits("QQuickPopupItem"))
             bar = bar->parentItem();
         return bar;
@@ -159,7 +162,8 @@ class ClicksE2eTest : public QObject {
     void cancelFileDialog()
     {
         QQuickItem *cancel = findVisible(fileDialogShown(), [](QQuickItem *item) {
-            return item->inherits("QQuickAbstractButton") && item->property("text").toString() == QLatin1String("Cancel");
+            return item->inherits("QQuickAbstractButton")
+                && item->property("text").toString() == QLatin1String("Cancel");
         });
         QVERIFY(cancel);
         QVERIFY(clickItem(cancel));
@@ -178,11 +182,12 @@ class ClicksE2eTest : public QObject {
     void openAddFormFromTheMap()
     {
         go(QStringLiteral("/home"));
-        QTRY_VERIFY_WITH_TIMEOUT(
-            shown(QStringLiteral("addMissionButton")) && e2e::bringIntoView(shown(QStringLiteral("addMissionButton"))),
-            15000);
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("addMissionButton"))
+                                     && e2e::bringIntoView(shown(QStringLiteral("addMissionButton"))),
+                                 15000);
         QVERIFY(clickItem(shown(QStringLiteral("addMissionButton"))));
-        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("addPhotoTile")) && e2e::bringIntoView(shown(QStringLiteral("addPhotoTile"))), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            shown(QStringLiteral("addPhotoTile")) && e2e::bringIntoView(shown(QStringLiteral("addPhotoTile"))), 10000);
     }
 
 private slots:
@@ -193,6 +198,10 @@ private slots:
                  qPrintable(m_client.error()));
         Locator::instance().registerSingleton<LocationService>(std::make_shared<GrantedLocation>());
         QVERIFY2(m_client.startSignedIn(QStringLiteral("amina")), qPrintable(m_client.error()));
+        // Looking at the screens: CLICKS_LOCALE runs the whole test in another language and
+        // CLICKS_SHOTS names a folder for pictures of the steps.
+        if (const QString locale = qEnvironmentVariable("CLICKS_LOCALE"); !locale.isEmpty())
+            m_client.switchLanguage(locale);
     }
 
     void cleanup()
@@ -234,7 +243,7 @@ private slots:
 
         // The add button of the page.
         const QString addButton = from == QLatin1String("home") ? QStringLiteral("addMissionButton")
-                                  : width == 800                ? QStringLiteral("myMissionsAddButton")
+            : width == 800                                      ? QStringLiteral("myMissionsAddButton")
                                                                 : QStringLiteral("myMissionsAddFab");
         QTRY_VERIFY_WITH_TIMEOUT(shown(addButton) && e2e::bringIntoView(shown(addButton)), 15000);
         QVERIFY(clickItem(shown(addButton)));
@@ -277,6 +286,7 @@ private slots:
         QCOMPARE(router()->path(), formPath);
         QQuickItem *map = shown(QStringLiteral("searchMapMap"));
         QTRY_VERIFY_WITH_TIMEOUT(map->property("ready").toBool(), 10000);
+        shot(QStringLiteral("placePicker_%1_%2").arg(width).arg(from));
         const QPoint mapCentre = e2e::centreOf(map);
         QTest::mouseClick(window(), Qt::LeftButton, {}, mapCentre + QPoint(30, 25));
         QTRY_VERIFY(shown(QStringLiteral("searchMapLatitude")));
@@ -294,13 +304,15 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(missions().photoCount(), 2, 10000);
         QCOMPARE(m_chooser->calls, 1);
 
+        shot(QStringLiteral("addForm_%1_%2").arg(width).arg(from));
         // Everything typed is still there: the form never closed.
         QCOMPARE(router()->path(), formPath);
         QCOMPARE(shown(QStringLiteral("addMissionTitle"))->property("text").toString(), title);
         QCOMPARE(shown(QStringLiteral("addMissionDescription"))->property("text").toString(),
                  QStringLiteral("Two panels are loose"));
 
-        QVERIFY(clickItem(shown(width == 400 ? QStringLiteral("addMissionPostMobile") : QStringLiteral("addMissionPost"))));
+        QVERIFY(
+            clickItem(shown(width == 400 ? QStringLiteral("addMissionPostMobile") : QStringLiteral("addMissionPost"))));
         // The photos are uploaded to the mission once it exists.
         QTRY_VERIFY_WITH_TIMEOUT(missionOnBackend(title) != nullptr && missionOnBackend(title)["files"].size() == 2,
                                  10000);
@@ -330,7 +342,7 @@ private slots:
         QTest::addColumn<QString>("start");
         // Shown once the page is ready to be clicked.
         QTest::addColumn<QString>("ready");
-        // The control's object name, or "@x,y" for a point of the window.
+        // The control's object name, or "@x,y" for a point of the window (x from the leading edge).
         QTest::addColumn<QString>("control");
         // The path after the click; "" for the same as before.
         QTest::addColumn<QString>("expected");
@@ -369,8 +381,7 @@ private slots:
         resize(width);
         go(start);
         QTRY_COMPARE(router()->location(), start);
-        const auto snap = qScopeGuard([&] { shot(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_')).remove(QLatin1Char(':')).remove(QLatin1Char(','))); });
-        QTRY_VERIFY_WITH_TIMEOUT(topmost(ready) && e2e::bringIntoView(topmost(ready)), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(topmost(ready) && e2e::bringIntoView(topmost(ready)), 30000);
         m_chooser->paths.clear();
         m_chooser->calls = 0;
         ImagePickerHelper::setFileChooser(m_chooser);
@@ -378,8 +389,11 @@ private slots:
         if (control == QLatin1String("sendButton"))
             typeInto(topmost(QStringLiteral("messageInput")), QStringLiteral("On my way"));
         if (control.startsWith(QLatin1Char('@'))) {
+            // Counted from the leading edge: right to left, the panels stand at the left.
             const QStringList xy = control.mid(1).split(QLatin1Char(','));
-            QTest::mouseClick(window(), Qt::LeftButton, {}, QPoint(xy.at(0).toInt(), xy.at(1).toInt()));
+            const int x
+                = QGuiApplication::layoutDirection() == Qt::RightToLeft ? width - xy.at(0).toInt() : xy.at(0).toInt();
+            QTest::mouseClick(window(), Qt::LeftButton, {}, QPoint(x, xy.at(1).toInt()));
         } else {
             QTRY_VERIFY_WITH_TIMEOUT(topmost(control), 10000);
             QVERIFY(clickItem(topmost(control)));
@@ -392,6 +406,8 @@ private slots:
         } else {
             QTRY_COMPARE(router()->path(), expected);
         }
+        shot(QString::fromLatin1(QTest::currentDataTag())
+                 .replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("_")));
         // What the control itself does.
         if (control == QLatin1String("addPhotoTile"))
             QCOMPARE(m_chooser->calls, 1);

@@ -5,7 +5,7 @@
 
 #include <array>
 
-inline constexpr std::array<const char *, 484> kEnglishKeys = {
+inline constexpr std::array<const char *, 486> kEnglishKeys = {
     "en",
     "fr",
     "ar",
@@ -141,6 +141,8 @@ inline constexpr std::array<const char *, 484> kEnglishKeys = {
     "generic_description",
     "generic_location",
     "tap_to_select",
+    "file_dialog_unavailable_title",
+    "file_dialog_unavailable_message",
     "generic_attachments",
     "post_mission",
     "send_request",

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "file_dialog_support.h"
 
-#include "services/logger/logger.h"
 #include "core/toast/toast_service.h"
+#include "services/logger/logger.h"
 
 #include <QHash>
 #include <QPointer>
