@@ -8,6 +8,7 @@
 #include "apps/client/router/default_router.h"
 #include "components/auth_image_provider.h"
 #include "core/app/app_fonts.h"
+#include "core/app/home_map_drawn_watch.h"
 #include "core/config/client_app_config.h"
 #include "core/deeplinks/deep_link_service.h"
 #include "core/human_check/human_check_controller.h"
@@ -124,6 +125,14 @@ ClientApplication::StartResult ClientApplication::start()
         if (!link.isEmpty() && Locator::instance().isRegistered<DeepLinkService>())
             deepLinks().source()->deliver(link);
     });
+
+    if (qEnvironmentVariableIsSet("TASKLORA_QUIT_AFTER_HOME_MAP")) {
+        m_homeMapDrawn = std::make_unique<HomeMapDrawnWatch>(m_view, [window = m_window.get()] {
+            std::printf("tasklora: home map drawn\n");
+            std::fflush(stdout);
+            window->exitApp();
+        });
+    }
 
     showSplash();
     m_running.emplace(run());
