@@ -75,7 +75,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Frames a second and processor time of the idle desktop home map, with and without pins."));
+        QStringLiteral("Frames a second and processor time of the idle home map, with and without pins."));
     parser.addHelpOption();
     QCommandLineOption secondsOption(QStringLiteral("seconds"), QStringLiteral("Seconds a measure"),
                                      QStringLiteral("n"), QStringLiteral("10"));
