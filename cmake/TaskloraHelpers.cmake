@@ -75,6 +75,14 @@ function(tasklora_unity_build target)
     endif()
 endfunction()
 
+# tasklora_qml_bytecode(<target>)
+# The module's QML is compiled to byte code at build time, so a start neither parses nor compiles
+# it. Byte code only: the generated C++ of the ahead-of-time compiler would cost minutes of
+# compile time on a small machine for little gain at start.
+function(tasklora_qml_bytecode target)
+    set_target_properties(${target} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS "--only-bytecode")
+endfunction()
+
 # tasklora_add_e2e_test(<name> SOURCES ... [LIBS ...] [SCREEN WxHxD])
 # The whole client in a test (client/tests/e2e_support): runs under xvfb-run (the web engine
 # needs a display) inside a session bus with an unlocked keyring (the session token lives in

@@ -9,6 +9,7 @@
 #include "apps/client/introVideo/app_assets.h"
 #include "components/auth_image_provider.h"
 
+#include <QCommandLineParser>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
@@ -63,7 +64,17 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QGuiApplication app(argc, argv);
-    const int total = argc > 1 ? QByteArray(argv[1]).toInt() : 10000;
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Memory and paging time of a long conversation."));
+    parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("messages"), QStringLiteral("Messages in the chat (10000)"));
+    parser.process(app);
+    bool ok = true;
+    const int total = parser.positionalArguments().isEmpty() ? 10000 : parser.positionalArguments()[0].toInt(&ok);
+    if (!ok || total < 10) {
+        std::fprintf(stderr, "conversation_bench: the message count must be a number of at least 10\n");
+        return 2;
+    }
     AppAssets::setFolder(QStringLiteral(TASKLORA_SOURCE_DIR "/client/assets"));
     conversationtest::ConversationFixture f;
 

@@ -112,6 +112,9 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Frame times of the desktop home map with many missions and pins, against an empty map."));
+    parser.addHelpOption();
     QCommandLineOption missionsOption(QStringLiteral("missions"), QStringLiteral("Missions"), QStringLiteral("n"),
                                       QStringLiteral("5000"));
     QCommandLineOption pinsOption(QStringLiteral("pins"), QStringLiteral("Pins"), QStringLiteral("n"),

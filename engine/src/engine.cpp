@@ -6,7 +6,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QQuickView>
+#include <QSGRendererInterface>
 #include <QScreen>
 #include <QTimer>
 
@@ -32,6 +36,36 @@ Project Project::besideExecutable(const QString &executableDir)
     p.applicationLibraryPath = dir.filePath(QStringLiteral("data/libapp.so"));
 #endif
     return p;
+}
+
+bool isSoftwareGlRenderer(const QString &renderer)
+{
+    for (const char *name : {"llvmpipe", "softpipe", "swrast", "software rasterizer"}) {
+        if (renderer.contains(QLatin1String(name), Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+QString chooseSceneGraphBackend()
+{
+    // The software backend leaves graphicsApi() at its OpenGL default: the backend name tells.
+    if (qEnvironmentVariableIsSet("QT_QUICK_BACKEND") || qEnvironmentVariableIsSet("QSG_RHI_BACKEND")
+        || !QQuickWindow::sceneGraphBackend().isEmpty() || QQuickWindow::graphicsApi() != QSGRendererInterface::OpenGL)
+        return QString();
+    // The scene graph would open the same driver a moment later, so the probe costs little more
+    // than its own context.
+    QOffscreenSurface surface;
+    surface.create();
+    QOpenGLContext context;
+    if (!surface.isValid() || !context.create() || !context.makeCurrent(&surface))
+        return QString();
+    const auto *name = reinterpret_cast<const char *>(context.functions()->glGetString(GL_RENDERER));
+    const QString renderer = name ? QString::fromLatin1(name) : QString();
+    context.doneCurrent();
+    if (isSoftwareGlRenderer(renderer))
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    return renderer;
 }
 
 PluginRegistrar::~PluginRegistrar()
@@ -148,6 +182,7 @@ ViewController::ViewController(int width, int height, std::unique_ptr<Engine> en
 {
     if (!m_engine || width <= 0 || height <= 0)
         return;
+    chooseSceneGraphBackend();
     m_view = std::make_unique<QQuickView>();
     m_view->setResizeMode(QQuickView::SizeRootObjectToView);
     m_view->resize(width, height);

@@ -3,7 +3,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Shapes
-import Qt5Compat.GraphicalEffects
 import Tasklora.Shared
 import Tasklora.Tour
 
@@ -67,19 +66,20 @@ Item {
         }
     }
 
+    // The card's shadow, 8 px lower, fading out over 16 px.
+    SoftShadow {
+        anchors.fill: card
+        anchors.topMargin: 8
+        anchors.bottomMargin: -8
+        glowRadius: 16
+        cornerRadius: 16 + glowRadius
+        color: Qt.rgba(0, 0, 0, 0.3)
+    }
     Rectangle {
         id: shadowSource
         anchors.fill: card
         radius: 16
         color: root.cardColor
-        layer.enabled: true
-        layer.effect: DropShadow {
-            verticalOffset: 8
-            radius: 16
-            samples: 33
-            color: Qt.rgba(0, 0, 0, 0.3)
-            transparentBorder: true
-        }
     }
 
     // Arrow towards the target, drawn over the card's edge.

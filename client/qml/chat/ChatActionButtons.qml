@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Tasklora.Shared
 import Tasklora.Tour
 import Tasklora.Client
@@ -17,7 +16,7 @@ Item {
     visible: actions.hasCard
     implicitHeight: visible ? 116 : 0
 
-    RectangularGlow {
+    SoftShadow {
         anchors.fill: box
         glowRadius: 6
         spread: 0.1

@@ -18,7 +18,7 @@ Item {
 
     Item {
         anchors.fill: parent
-        layer.enabled: avatar.path.length > 0
+        layer.enabled: avatar.path.length > 0 && GraphicsInfo.api !== GraphicsInfo.Software // else uncut
         layer.effect: OpacityMask { maskSource: mask }
 
         Rectangle {

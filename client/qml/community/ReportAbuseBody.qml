@@ -34,7 +34,7 @@ Column {
         Image {
             id: picture
             anchors.fill: parent
-            visible: false
+            visible: GraphicsInfo.api === GraphicsInfo.Software // shown uncut where the mask cannot draw
             source: "qrc:/content/images/question_worker.png"
             fillMode: Image.PreserveAspectCrop
             sourceSize.width: 200

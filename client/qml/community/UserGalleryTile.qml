@@ -13,7 +13,7 @@ Item {
     NetworkImageViewer {
         id: picture
         anchors.fill: parent
-        visible: false
+        visible: GraphicsInfo.api === GraphicsInfo.Software // shown uncut where the mask cannot draw
         path: tile.path
         fillMode: Image.PreserveAspectCrop
     }

@@ -41,7 +41,7 @@ Item {
         NetworkImageViewer {
             id: picture
             anchors.fill: parent
-            visible: false
+            visible: GraphicsInfo.api === GraphicsInfo.Software // shown uncut where the mask cannot draw
             path: photo.path
         }
         Rectangle { id: mask; anchors.fill: parent; radius: width / 2; visible: false }

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Tasklora.Shared
 import "HomeIcons.js" as HomeIcons
 
@@ -12,7 +11,7 @@ Item {
     width: 56
     height: 56
 
-    RectangularGlow {
+    SoftShadow {
         anchors.fill: circle
         glowRadius: 6
         spread: 0.1

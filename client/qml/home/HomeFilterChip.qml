@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Tasklora.Shared
 import "HomeIcons.js" as HomeIcons
 
@@ -14,7 +13,7 @@ Item {
     implicitWidth: row.implicitWidth + 24
     implicitHeight: 36
 
-    RectangularGlow {
+    SoftShadow {
         anchors.fill: chip
         glowRadius: 4
         spread: 0.1

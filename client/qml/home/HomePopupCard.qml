@@ -37,7 +37,7 @@ Item {
                 id: picture
                 width: parent.width
                 height: 90
-                layer.enabled: true
+                layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software // else uncut: no shader effects
                 layer.effect: OpacityMask {
                     maskSource: Item {
                         width: picture.width

@@ -17,7 +17,7 @@ Item {
     implicitWidth: 212
     implicitHeight: 90
 
-    RectangularGlow {
+    SoftShadow {
         anchors.fill: box
         glowRadius: 6
         spread: 0.05
@@ -47,7 +47,7 @@ Item {
                 width: 70
                 height: 70
                 anchors.verticalCenter: parent.verticalCenter
-                layer.enabled: true
+                layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software // else uncut: no shader effects
                 layer.effect: OpacityMask {
                     maskSource: Rectangle { width: 70; height: 70; radius: 5 }
                 }

@@ -35,7 +35,7 @@ Item {
         id: face
         anchors.fill: parent
         anchors.bottomMargin: 2
-        layer.enabled: true
+        layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software // else uncut: no shader effects
         layer.effect: OpacityMask { maskSource: faceMask }
 
         Rectangle { anchors.fill: parent; color: "#FFEEF1EA" }

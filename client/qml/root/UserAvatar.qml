@@ -17,7 +17,7 @@ Item {
     Item {
         id: face
         anchors.fill: parent
-        layer.enabled: true
+        layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software // else uncut: no shader effects
         layer.effect: OpacityMask { maskSource: mask }
 
         Rectangle { anchors.fill: parent; color: avatar.backgroundColor }

@@ -30,6 +30,14 @@ struct Project {
     static Project besideExecutable(const QString &executableDir);
 };
 
+// Whether an OpenGL renderer name is a rasteriser on the processor (llvmpipe, softpipe, swrast).
+bool isSoftwareGlRenderer(const QString &renderer);
+// Called before the first Qt Quick window: where OpenGL would be drawn by the processor, Qt Quick
+// draws with its own software renderer instead, which repaints only what changed (a pulsing pin
+// costs its few pixels, not the whole window). An explicit QT_QUICK_BACKEND or QSG_RHI_BACKEND
+// wins. Returns the OpenGL renderer name it found (empty when it did not look).
+QString chooseSceneGraphBackend();
+
 // What a plug-in sees of the engine: named channels and a destruction callback.
 class PluginRegistrar {
 public:

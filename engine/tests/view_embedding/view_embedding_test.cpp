@@ -37,6 +37,9 @@ class ViewEmbeddingTest : public QObject {
 private slots:
     void viewDrawsInsideTheHostWindowAndFollowsItsSize();
     void noParentNoView();
+    void softwareRendererNames_data();
+    void softwareRendererNames();
+    void aProcessorDrawnDisplayGetsTheSoftwareSceneGraph();
 };
 
 void ViewEmbeddingTest::viewDrawsInsideTheHostWindowAndFollowsItsSize()
@@ -91,6 +94,42 @@ void ViewEmbeddingTest::noParentNoView()
     project.applicationLibraryPath = qEnvironmentVariable("EMBEDDING_APP").toStdWString();
     engine::ViewController *controller = CreateViewController(320, 240, project);
     QVERIFY(!ShowViewInWindow(controller, 0));
+    DestroyViewController(controller);
+}
+
+void ViewEmbeddingTest::softwareRendererNames_data()
+{
+    QTest::addColumn<QString>("renderer");
+    QTest::addColumn<bool>("software");
+    QTest::newRow("llvmpipe") << QStringLiteral("llvmpipe (LLVM 15.0.6, 256 bits)") << true;
+    QTest::newRow("softpipe") << QStringLiteral("softpipe") << true;
+    QTest::newRow("swrast") << QStringLiteral("Mesa DRI swrast") << true;
+    QTest::newRow("windows") << QStringLiteral("GDI Generic Software Rasterizer") << true;
+    QTest::newRow("intel") << QStringLiteral("Mesa Intel(R) UHD Graphics 620 (KBL GT2)") << false;
+    QTest::newRow("nvidia") << QStringLiteral("NVIDIA GeForce RTX 3060/PCIe/SSE2") << false;
+    QTest::newRow("unknown") << QString() << false;
+}
+
+void ViewEmbeddingTest::softwareRendererNames()
+{
+    QFETCH(QString, renderer);
+    QFETCH(bool, software);
+    QCOMPARE(engine::isSoftwareGlRenderer(renderer), software);
+}
+
+// Xvfb draws OpenGL with llvmpipe: the view the engine made draws with the software renderer.
+void ViewEmbeddingTest::aProcessorDrawnDisplayGetsTheSoftwareSceneGraph()
+{
+    ProjectSettings project;
+    project.applicationLibraryPath = qEnvironmentVariable("EMBEDDING_APP").toStdWString();
+    engine::ViewController *controller = CreateViewController(320, 240, project);
+    QVERIFY(ControllerEngine(controller));
+    QCOMPARE(QQuickWindow::sceneGraphBackend(), QStringLiteral("software"));
+    auto *view = qobject_cast<QQuickWindow *>(controller->nativeWindow());
+    QVERIFY(view);
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view));
+    QTRY_COMPARE(view->rendererInterface()->graphicsApi(), QSGRendererInterface::Software);
     DestroyViewController(controller);
 }
 

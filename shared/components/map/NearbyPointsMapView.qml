@@ -61,7 +61,8 @@ TileMap {
                 anchors.bottom: parent.bottom
                 anchors.horizontalCenter: parent.horizontalCenter
                 sourceComponent: map.pinBuilder ? map.pinBuilder : defaultPin
-                onLoaded: if (item.hasOwnProperty("point")) item.point = marker.point
+                // A marker is reused for another point (see MapMarkerLayer): the pin follows.
+                onLoaded: if (item.hasOwnProperty("point")) item.point = Qt.binding(() => marker.point)
             }
             Component {
                 id: defaultPin

@@ -3,8 +3,12 @@
 
 #include "tile_map.h"
 
+#include <QPainter>
+#include <QQuickWindow>
 #include <QSGFlatColorMaterial>
 #include <QSGGeometryNode>
+#include <QSGImageNode>
+#include <QSGRendererInterface>
 
 #include <cmath>
 #include <numbers>
@@ -50,8 +54,44 @@ void MapCircle::relayout()
     update();
 }
 
+// The software renderer draws no custom geometry: there the circle is a picture of the part of it
+// that lies on the map, painted again when the camera moves.
+QSGNode *MapCircle::updateSoftwareNode(QSGNode *old)
+{
+    const double r = m_pixelRadius;
+    const double reach = r + m_borderWidth / 2 + 1;
+    const QRectF circle(m_centerPx.x() - reach, m_centerPx.y() - reach, 2 * reach, 2 * reach);
+    const QRect area = circle.intersected(QRectF(0, 0, width(), height())).toAlignedRect();
+    if (r <= 0 || !std::isfinite(m_centerPx.x()) || area.isEmpty()) {
+        delete old;
+        return nullptr;
+    }
+    const qreal dpr = window()->effectiveDevicePixelRatio();
+    QImage image(area.size() * dpr, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.translate(-area.topLeft());
+        p.setBrush(m_color.alpha() > 0 ? QBrush(m_color) : QBrush(Qt::NoBrush));
+        p.setPen(m_borderWidth > 0 && m_borderColor.alpha() > 0 ? QPen(m_borderColor, m_borderWidth) : QPen(Qt::NoPen));
+        p.drawEllipse(m_centerPx, r, r);
+    }
+    auto *node = static_cast<QSGImageNode *>(old);
+    if (!node) {
+        node = window()->createImageNode();
+        node->setOwnsTexture(true);
+    }
+    node->setTexture(window()->createTextureFromImage(image));
+    node->setRect(area);
+    return node;
+}
+
 QSGNode *MapCircle::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
 {
+    if (window() && window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software)
+        return updateSoftwareNode(old);
     QSGNode *root = old;
     if (!root) {
         root = new QSGNode;

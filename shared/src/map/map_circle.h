@@ -31,6 +31,8 @@ protected:
     QSGNode *updatePaintNode(QSGNode *old, UpdatePaintNodeData *) override;
 
 private:
+    QSGNode *updateSoftwareNode(QSGNode *old);
+
     double m_latitude = 0;
     double m_longitude = 0;
     double m_radius = 0;

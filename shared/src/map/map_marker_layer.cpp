@@ -33,7 +33,8 @@ void MapMarkerLayer::setPopupArea(const QRectF &area)
 void MapMarkerLayer::setPoints(const QVariantList &points)
 {
     m_points = points;
-    clearItems();
+    // The markers stay, for the new points.
+    poolMarkers();
     emit pointsChanged();
     schedule();
 }
@@ -55,7 +56,7 @@ void MapMarkerLayer::setLocations(const QVariantList &locations)
         }
     }
     m_clustersDirty = true;
-    clearItems();
+    poolMarkers();
     emit locationsChanged();
     schedule();
 }
@@ -164,11 +165,58 @@ QQuickItem *MapMarkerLayer::create(QQmlComponent *component, const QVariantMap &
     return item;
 }
 
+void MapMarkerLayer::poolMarkers()
+{
+    // The points behind the indexes changed: every marker item is spare.
+    for (auto *item : std::as_const(m_markers))
+        m_spare.append(item);
+    for (auto *item : std::as_const(m_pool))
+        m_spare.append(item);
+    m_markers.clear();
+    m_pool.clear();
+    for (auto *item : std::as_const(m_spare))
+        item->setVisible(false);
+    while (m_spare.size() > poolLimit)
+        m_spare.takeLast()->deleteLater();
+}
+
+QQuickItem *MapMarkerLayer::markerFor(int index)
+{
+    if (QQuickItem *item = m_markers.value(index))
+        return item;
+    QQuickItem *item = m_pool.take(index);
+    if (!item) {
+        if (!m_spare.isEmpty()) {
+            item = m_spare.takeLast();
+        } else if (!m_pool.isEmpty()) {
+            auto it = m_pool.begin();
+            item = it.value();
+            m_pool.erase(it);
+        }
+        if (item) {
+            item->setProperty("index", index);
+            item->setProperty("point", m_points.value(index));
+        } else {
+            item = create(m_delegate,
+                          {{QStringLiteral("index"), index}, {QStringLiteral("point"), m_points.value(index)}});
+        }
+    }
+    if (item)
+        m_markers.insert(index, item);
+    return item;
+}
+
 void MapMarkerLayer::clearItems()
 {
     for (auto *item : std::as_const(m_markers))
         item->deleteLater();
     m_markers.clear();
+    for (auto *item : std::as_const(m_pool))
+        item->deleteLater();
+    m_pool.clear();
+    for (auto *item : std::as_const(m_spare))
+        item->deleteLater();
+    m_spare.clear();
     for (auto *item : std::as_const(m_clusterItems))
         item->deleteLater();
     m_clusterItems.clear();
@@ -203,27 +251,14 @@ void MapMarkerLayer::relayout()
         = WebMercator::project(m->center(), zoom).value_or(QPointF()) - QPointF(m->width() / 2.0, m->height() / 2.0);
     const QRectF view = QRectF(QPointF(0, 0), m->size())
                             .adjusted(-m_markerWidth, -m_clusterSize, m_markerWidth, m_markerHeight + m_clusterSize);
-    QSet<int> shownMarkers;
+    QHash<int, QPointF> shownMarkers; // index -> bottom centre
     int clusterSlot = 0;
     for (const auto &c : m_clusters) {
         if (c.members.size() == 1) {
             const int index = m_validIndex[size_t(c.members.front())];
             const QPointF p = m_world0[size_t(c.members.front())] * std::exp2(zoom) - offset;
-            if (!view.contains(p))
-                continue;
-            QQuickItem *item = m_markers.value(index);
-            if (!item) {
-                item = create(m_delegate,
-                              {{QStringLiteral("index"), index}, {QStringLiteral("point"), m_points.value(index)}});
-                if (!item)
-                    continue;
-                m_markers.insert(index, item);
-            }
-            item->setSize(QSizeF(m_markerWidth, m_markerHeight));
-            item->setPosition(QPointF(p.x() - m_markerWidth / 2.0, p.y() - m_markerHeight));
-            item->setZ(p.y() / 100000.0); // southern markers over northern ones
-            item->setVisible(true);
-            shownMarkers.insert(index);
+            if (view.contains(p))
+                shownMarkers.insert(index, p);
             continue;
         }
         const QPointF p = c.mean - offset;
@@ -252,23 +287,32 @@ void MapMarkerLayer::relayout()
         item->setZ(1000);
         item->setVisible(true);
     }
+    // Markers that left the view go back to the pool first, so that those entering take them.
     for (auto it = m_markers.begin(); it != m_markers.end();) {
         if (shownMarkers.contains(it.key())) {
             ++it;
             continue;
         }
-        // Far from view: drop it; merely hidden in a cluster nearby: keep it for later.
         it.value()->setVisible(false);
-        if (m_markers.size() > 400) {
+        if (m_pool.size() + m_spare.size() < poolLimit && !m_pool.contains(it.key()))
+            m_pool.insert(it.key(), it.value());
+        else
             it.value()->deleteLater();
-            it = m_markers.erase(it);
-        } else {
-            ++it;
-        }
+        it = m_markers.erase(it);
+    }
+    for (auto it = shownMarkers.cbegin(); it != shownMarkers.cend(); ++it) {
+        QQuickItem *item = markerFor(it.key());
+        if (!item)
+            continue;
+        const QPointF p = it.value();
+        item->setSize(QSizeF(m_markerWidth, m_markerHeight));
+        item->setPosition(QPointF(p.x() - m_markerWidth / 2.0, p.y() - m_markerHeight));
+        item->setZ(p.y() / 100000.0); // southern markers over northern ones
+        item->setVisible(true);
     }
     for (int i = clusterSlot; i < m_clusterItems.size(); ++i)
         m_clusterItems[i]->setVisible(false);
-    m_visibleMarkers = int(shownMarkers.size());
+    m_visibleMarkers = int(m_markers.size());
     m_visibleClusters = clusterSlot;
 
     // The open popup sits on top of its marker; its content is the first point at that place.

@@ -77,6 +77,8 @@ protected:
 
 private:
     QQuickItem *create(QQmlComponent *component, const QVariantMap &properties);
+    QQuickItem *markerFor(int index);
+    void poolMarkers();
     void clearItems();
     void schedule();
 
@@ -101,6 +103,11 @@ private:
     bool m_clustersDirty = true;
 
     QHash<int, QQuickItem *> m_markers;
+    // Hidden marker items, ready for any point: panning and new pins reuse them instead of
+    // building delegates again. By the point they still show, or spare (their point is gone).
+    QHash<int, QQuickItem *> m_pool;
+    QList<QQuickItem *> m_spare;
+    static constexpr int poolLimit = 400;
     QList<QQuickItem *> m_clusterItems;
     QQuickItem *m_popup = nullptr;
     int m_popupIndex = -1;

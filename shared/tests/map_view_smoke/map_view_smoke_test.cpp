@@ -3,6 +3,7 @@
 // arrive, markers and clusters show, a drag pans and reloads once. Set
 // MAP_SMOKE_SCREENSHOT=<file.png> to keep a picture of the window.
 #include "map/map_marker_layer.h"
+#include "map/map_pin_image.h"
 #include "map/nearby_points_map_model.h"
 #include "map/tile_map.h"
 #include "test_backend.h"
@@ -29,6 +30,11 @@ ApplicationWindow {
     height: 700
     visible: true
     property alias mapView: nearby
+    // The same places under new names, as a reload hands over new point objects.
+    function renamePins() {
+        nearby.allPinsList = nearby.allPinsList.map(p => ({ lat: p.lat, lng: p.lng, mission: p.mission,
+                                                           name: "Moved " + p.name }))
+    }
     NearbyPointsMap {
         id: nearby
         objectName: "nearby"
@@ -75,6 +81,7 @@ class MapViewSmokeTest : public QObject {
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void showsTilesMarkersAndClusters();
+    void pinPictures();
 };
 
 void MapViewSmokeTest::showsTilesMarkersAndClusters()
@@ -126,6 +133,30 @@ void MapViewSmokeTest::showsTilesMarkersAndClusters()
     QTRY_COMPARE_WITH_TIMEOUT(loads.count(), 2, 3000);
     QTRY_VERIFY_WITH_TIMEOUT(map->pendingTileCount() == 0, 15000);
 
+    // New points (as after a reload) are shown by the marker items already made.
+    auto markerItems = [&] {
+        QSet<QQuickItem *> items;
+        for (QQuickItem *child : layer->childItems()) {
+            if (child->property("point").isValid())
+                items.insert(child);
+        }
+        return items;
+    };
+    QTRY_VERIFY(layer->visibleMarkerCount() >= 1);
+    const QSet<QQuickItem *> before = markerItems();
+    QVERIFY(QMetaObject::invokeMethod(root.get(), "renamePins"));
+    QTRY_VERIFY(layer->visibleMarkerCount() >= 1);
+    QCOMPARE(markerItems() - before, QSet<QQuickItem *>());
+    for (QQuickItem *item : markerItems()) {
+        if (item->isVisible())
+            QVERIFY2(item->property("point")
+                         .toMap()
+                         .value(QStringLiteral("name"))
+                         .toString()
+                         .startsWith(QLatin1String("Moved ")),
+                     "a reused marker shows its new point");
+    }
+
     const QImage shot = window->grabWindow();
     QVERIFY(!shot.isNull());
     // Not a blank frame: tiles give more than a couple of colours.
@@ -137,6 +168,35 @@ void MapViewSmokeTest::showsTilesMarkersAndClusters()
     const QString path = qEnvironmentVariable("MAP_SMOKE_SCREENSHOT");
     if (!path.isEmpty())
         QVERIFY(shot.save(path));
+}
+
+// The pin pictures: a white head with the icon in the pin's colour; the mission pin's glow
+// reaches further at the top of its pulse than at the bottom.
+void MapViewSmokeTest::pinPictures()
+{
+    const QString square = QStringLiteral("M2 2h20v20H2z");
+    const QColor red(0xD3, 0x2F, 0x2F);
+    const int m = MapPinImage::margin;
+    const QImage still = MapPinImage::render(red, square, false, 0, 1.0);
+    QCOMPARE(still.size(), QSize(32 + 2 * m, 40 + 2 * m));
+    QCOMPARE(still.pixelColor(m + 16, m + 16), red); // the icon in the head's middle
+    QCOMPARE(still.pixelColor(m + 4, m + 4), QColor(Qt::white)); // the head around it
+    QCOMPARE(still.pixelColor(m + 16, m + 35), QColor(Qt::white)); // the tail
+    QCOMPARE(still.pixelColor(0, 0).alpha(), 0);
+
+    const QImage low = MapPinImage::render(red, square, true, 0, 1.0);
+    const QImage high = MapPinImage::render(red, square, true, MapPinImage::pulseSteps, 1.0);
+    QCOMPARE(low.pixelColor(m + 21, m + 21), red);
+    // Just outside the glow at rest, inside it at the top of the pulse.
+    QCOMPARE(low.pixelColor(m - 7, m + 24).alpha(), 0);
+    QVERIFY(high.pixelColor(m - 7, m + 24).alpha() > 0);
+    // A sharper screen gets a picture of as many more pixels.
+    QCOMPARE(MapPinImage::render(red, square, true, 3, 2.0).size(), QSize(2 * (42 + 2 * m), 2 * (52 + 2 * m)));
+
+    QCOMPARE(MapPinImage::stepOf(0), 0);
+    QCOMPARE(MapPinImage::stepOf(1), MapPinImage::pulseSteps);
+    QCOMPARE(MapPinImage::stepOf(0.5), MapPinImage::pulseSteps / 2);
+    QCOMPARE(MapPinImage::stepOf(2), MapPinImage::pulseSteps);
 }
 
 QTEST_MAIN(MapViewSmokeTest)

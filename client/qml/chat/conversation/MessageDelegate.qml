@@ -418,7 +418,7 @@ Item {
                 id: picture
                 objectName: "localPicture"
                 anchors.fill: parent
-                visible: false
+                visible: GraphicsInfo.api === GraphicsInfo.Software // shown uncut where the mask cannot draw
                 source: row.localImage
                 sourceSize.width: 460
                 fillMode: Image.PreserveAspectCrop

@@ -8,6 +8,7 @@
 #include "apps/client/router/default_router.h"
 #include "components/auth_image_provider.h"
 #include "core/app/app_fonts.h"
+#include "core/app/home_map_drawn_watch.h"
 #include "core/app/qml_network_access.h"
 #include "core/config/client_app_config.h"
 #include "core/deeplinks/deep_link_service.h"
@@ -131,6 +132,14 @@ ClientApplication::StartResult ClientApplication::start()
         if (!link.isEmpty() && Locator::instance().isRegistered<DeepLinkService>())
             deepLinks().source()->deliver(link);
     });
+
+    if (qEnvironmentVariableIsSet("TASKLORA_QUIT_AFTER_HOME_MAP")) {
+        m_homeMapDrawn = std::make_unique<HomeMapDrawnWatch>(m_view, [window = m_window.get()] {
+            std::printf("tasklora: home map drawn\n");
+            std::fflush(stdout);
+            window->exitApp();
+        });
+    }
 
     showSplash();
     m_running.emplace(run());

@@ -11,6 +11,7 @@
 
 class QQuickView;
 class AppInitializer;
+class HomeMapDrawnWatch;
 class SingleInstance;
 class TranslationCatalog;
 class WindowController;
@@ -44,6 +45,7 @@ private:
     std::unique_ptr<TranslationCatalog> m_catalog;
     std::unique_ptr<WindowController> m_window;
     std::unique_ptr<AppInitializer> m_initializer;
+    std::unique_ptr<HomeMapDrawnWatch> m_homeMapDrawn;
     std::optional<QCoro::Task<>> m_running;
     std::optional<QCoro::Task<>> m_introVideo;
     bool m_viewShown = false;

@@ -13,7 +13,8 @@ namespace {
 QString pinAnimationGlRenderer()
 {
     static const QString renderer = [] {
-        if (QQuickWindow::graphicsApi() != QSGRendererInterface::OpenGL)
+        if (QQuickWindow::sceneGraphBackend() == QLatin1String("software")
+            || QQuickWindow::graphicsApi() != QSGRendererInterface::OpenGL)
             return QString();
         QOpenGLContext context;
         QOffscreenSurface surface;

@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+
+// A soft glow or shadow around the box it fills: rounded layers that widen to `glowRadius`
+// beyond it, each faint, so the edge fades out. Plain rectangles instead of a shader effect,
+// so it costs no shader tools at start and draws with every renderer.
+Item {
+    id: root
+
+    property real glowRadius: 5
+    property real cornerRadius: glowRadius
+    property real spread: 0
+    property color color: "#33000000"
+
+    Repeater {
+        model: 4
+        Rectangle {
+            required property int index
+            // The inner layers reach less far; `spread` pushes them outwards.
+            readonly property real grow: root.glowRadius * (root.spread + (1 - root.spread) * (index + 1) / 4)
+            x: -grow
+            y: -grow
+            width: root.width + 2 * grow
+            height: root.height + 2 * grow
+            radius: Math.max(0, root.cornerRadius - root.glowRadius + grow)
+            color: Qt.rgba(root.color.r, root.color.g, root.color.b, root.color.a / 4)
+        }
+    }
+}
