@@ -211,6 +211,7 @@ void StorageSecureTest::undecodableTextFailsTheTypedRead_data()
     QTest::newRow("real inf spelling") << "inf" << "double";
     QTest::newRow("list object") << "{\"a\":1}" << "list";
     QTest::newRow("list broken") << "[\"a\"" << "list";
+    QTest::newRow("list nested 100,000 deep") << QString(100000, u'[') + QString(100000, u']') << "list";
     // clang-format on
 }
 
