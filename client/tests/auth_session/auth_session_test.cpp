@@ -397,16 +397,116 @@ private slots:
                  std::optional<QString>(somethingWentWrongText()));
     }
 
-    void refreshWithoutBodyGivesNone()
+    // A refresh or a user reload of user A answers after A signed out (and maybe B signed in):
+    // the answer is dropped, and the store, the bearer and the user are the latest session's.
+    void lateAnswersOfAnEndedSessionAreDropped_data()
     {
-        backend->failNext("POST", QStringLiteral("^/token/refresh$"), Response::raw({}, "application/json", 200));
-        // A refused refresh gives none; a back end that cannot be asked is an error (the token stays).
+        QTest::addColumn<QString>("inFlight"); // "refresh", "reload", "reload refused"
+        QTest::addColumn<bool>("signInAgain");
+        for (const char *inFlight : {"refresh", "reload", "reload refused"}) {
+            QTest::addRow("%s, sign-out", inFlight) << QString::fromLatin1(inFlight) << false;
+            QTest::addRow("%s, sign-out then another sign-in", inFlight) << QString::fromLatin1(inFlight) << true;
+        }
+    }
+
+    void lateAnswersOfAnEndedSessionAreDropped()
+    {
+        QFETCH(QString, inFlight);
+        QFETCH(bool, signInAgain);
+        awaitTask(auth->login(model(QStringLiteral("amina"), QStringLiteral("Amina2024pass"))));
+        QVERIFY(auth->isConnected());
+        const bool refresh = inFlight == QLatin1String("refresh");
+        const QString path = refresh ? QStringLiteral("/token/refresh") : QStringLiteral("/token/current_user");
+        if (inFlight == QLatin1String("reload refused"))
+            backend->revokeToken(auth->accessToken());
+        const qsizetype before = backend->requestsTo(path).size();
+        backend->holdNext(refresh ? "POST" : "GET", QLatin1Char('^') + path + QLatin1Char('$'));
+
+        std::optional<QCoro::Task<BSAuthService::RefreshResult>> renewing;
+        std::optional<QCoro::Task<std::optional<CurrentUser>>> reloading;
+        if (refresh)
+            renewing.emplace(auth->renewSession());
+        else
+            reloading.emplace(auth->reloadCurrentUser());
+        QTRY_COMPARE(backend->requestsTo(path).size(), before + 1);
+
+        awaitTask(auth->closeSession());
+        if (signInAgain)
+            QCOMPARE(awaitTask(auth->login(model(QStringLiteral("yacine"), QStringLiteral("Yacine2024pass")))),
+                     AppView::client);
+        const std::optional<AuthenticationToken> latest = auth->session().token();
+        QCOMPARE(latest.has_value(), signInAgain);
+
+        QCOMPARE(backend->releaseHeld(), 1);
+        if (renewing)
+            QCOMPARE(awaitTask(std::move(*renewing)), BSAuthService::RefreshResult::superseded);
+        else
+            QVERIFY(!awaitTask(std::move(*reloading)));
+
+        QCOMPARE(auth->session().token(), latest);
+        if (signInAgain) {
+            QCOMPARE(store->values.value(QStringLiteral("UserToken")), QString::fromUtf8(latest->toJson()));
+            QVERIFY(auth->currentUser());
+            QCOMPARE(auth->currentUser()->login(), QStringLiteral("yacine"));
+        } else {
+            QVERIFY(!hasStoredToken());
+            QVERIFY(!auth->currentUser());
+        }
+        // The bearer of the next secured call is the latest session's.
+        const qsizetype asked = backend->requestsTo(QStringLiteral("/token/current_user")).size();
+        try {
+            awaitTask(Locator::instance().get<AuthFacadeCalls>()->currentUser());
+        } catch (const std::exception &) {
+        }
+        const auto me = backend->requestsTo(QStringLiteral("/token/current_user"));
+        QCOMPARE(me.size(), asked + 1);
+        // (the server trims the trailing blank of "Bearer " alone)
+        QCOMPARE(me.last().request.header("Authorization").trimmed(),
+                 (QByteArray("Bearer ") + (latest ? latest->accessToken.toUtf8() : QByteArray())).trimmed());
+        QCOMPARE(auth->session().token(), latest);
+    }
+
+    // Only 400, 401 and 403 refuse the refresh token; any other answer keeps the session as an
+    // outage does, through the session and the refresh hook alike.
+    void onlyARefusalEndsTheSession_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("refusal");
+        // clang-format off
+        QTest::newRow("400") << 400 << true;
+        QTest::newRow("401") << 401 << true;
+        QTest::newRow("403") << 403 << true;
+        QTest::newRow("408") << 408 << false;
+        QTest::newRow("429") << 429 << false;
+        QTest::newRow("502") << 502 << false;
+        QTest::newRow("empty 200") << 200 << false;
+        QTest::newRow("empty 204") << 204 << false;
+        // clang-format on
+    }
+
+    void onlyARefusalEndsTheSession()
+    {
+        QFETCH(int, status);
+        QFETCH(bool, refusal);
+        awaitTask(auth->login(model(QStringLiteral("amina"), QStringLiteral("Amina2024pass"))));
+        const AuthenticationToken before = *auth->session().token();
+        const Response answer = status < 300 ? Response::raw({}, "application/json", status)
+                                             : Response::error(status, QStringLiteral("X"), QStringLiteral("x"));
+        backend->failNext("POST", QStringLiteral("^/token/refresh$"), answer);
         const auto identity = Locator::instance().get<IdentityClientService>();
-        QVERIFY(!awaitTask(identity->refreshToken(RefreshModel{QStringLiteral("refresh-x")})));
-        QVERIFY(!awaitTask(identity->refreshToken(RefreshModel{QStringLiteral("unknown")})));
-        backend->failNext("POST", QStringLiteral("^/token/refresh$"),
-                          Response::error(502, QStringLiteral("GATEWAY"), QStringLiteral("down")));
-        QVERIFY_THROWS_EXCEPTION(HttpException, awaitTask(identity->refreshToken(RefreshModel{QStringLiteral("x")})));
+        if (refusal)
+            QVERIFY(!awaitTask(identity->refreshToken(RefreshModel{before.refreshToken})));
+        else
+            QVERIFY_THROWS_EXCEPTION(HttpException,
+                                     awaitTask(identity->refreshToken(RefreshModel{before.refreshToken})));
+
+        backend->failNext("POST", QStringLiteral("^/token/refresh$"), answer);
+        QCOMPARE(awaitTask(auth->renewSession()),
+                 refusal ? BSAuthService::RefreshResult::refused : BSAuthService::RefreshResult::unavailable);
+        QCOMPARE(auth->isConnected(), !refusal);
+        QCOMPARE(hasStoredToken(), !refusal);
+        if (!refusal)
+            QCOMPARE(*auth->session().token(), before);
     }
 };
 

@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <limits>
+
 using conversationtest::ConversationFixture;
 
 namespace {
@@ -100,6 +102,7 @@ private slots:
         QTest::newRow("no kind") << R"({"message":"Hello"})" << false << "" << false << no << "Hello";
         QTest::newRow("not JSON") << "plain words" << false << "" << false << no << no;
         QTest::newRow("JSON array") << "[1,2]" << false << "" << false << no << no;
+        QTest::newRow("nested 100,000 deep") << QString(100000, u'[') + QString(100000, u']') << false << "" << false << no << no;
         // clang-format on
     }
     void customMessages()
@@ -118,6 +121,28 @@ private slots:
             QCOMPARE(c.title, title);
             QCOMPARE(c.body, body);
         }
+    }
+
+    void voiceDurations_data()
+    {
+        QTest::addColumn<std::optional<qint64>>("seconds");
+        QTest::addColumn<qint64>("ms");
+        const qint64 day = 24 * 60 * 60;
+        // clang-format off
+        QTest::newRow("none") << std::optional<qint64>() << qint64(0);
+        QTest::newRow("12 s") << std::optional<qint64>(12) << qint64(12000);
+        QTest::newRow("negative") << std::optional<qint64>(-5) << qint64(0);
+        QTest::newRow("a day") << std::optional<qint64>(day) << day * 1000;
+        QTest::newRow("past a day") << std::optional<qint64>(day + 1) << day * 1000;
+        QTest::newRow("largest") << std::optional<qint64>(std::numeric_limits<qint64>::max()) << day * 1000;
+        QTest::newRow("smallest") << std::optional<qint64>(std::numeric_limits<qint64>::min()) << qint64(0);
+        // clang-format on
+    }
+    void voiceDurations()
+    {
+        QFETCH(std::optional<qint64>, seconds);
+        QFETCH(qint64, ms);
+        QCOMPARE(ConversationRules::voiceDurationMs(seconds), ms);
     }
 
     void lockedThread_data()

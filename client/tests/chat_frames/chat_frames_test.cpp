@@ -92,6 +92,9 @@ private slots:
         QTest::newRow("voice duration as text") << QByteArray(R"({"message_type":"voice","id":"m","chat_id":"c","sentBy":"1","createdAt":"2024-05-03T10:00:00Z","file_id":"f","voice_message_duration":"12"})");
         QTest::newRow("image without file") << QByteArray(R"({"message_type":"image","id":"m","chat_id":"c","sentBy":"1","createdAt":"2024-05-03T10:00:00Z"})");
         QTest::newRow("raw not object") << QByteArray(R"({"message_type":"unknown","raw":[1]})");
+        // Nesting is bounded before anything walks the value (200 KB crashed the client).
+        QTest::newRow("nested 100,000 deep") << QByteArray(R"({"message_type":"unknown","raw":)") + QByteArray(100000, '[') + QByteArray(100000, ']') + '}';
+        QTest::newRow("nested 65 deep") << QByteArray(R"({"message_type":"unknown","raw":{"a":)") + QByteArray(63, '[') + QByteArray(63, ']') + "}}";
         // clang-format on
     }
 
@@ -99,6 +102,13 @@ private slots:
     {
         QFETCH(QByteArray, frame);
         QVERIFY_THROWS_EXCEPTION(FrameDecodeError, decode(frame));
+    }
+
+    void nestingUpToTheBoundDecodes()
+    {
+        const QByteArray frame
+            = QByteArray(R"({"message_type":"unknown","raw":{"a":)") + QByteArray(62, '[') + QByteArray(62, ']') + "}}";
+        QVERIFY(!decode(frame).toString().isEmpty());
     }
 
     void kindTextTakesNoPartInEquality()

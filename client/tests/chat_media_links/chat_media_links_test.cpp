@@ -30,6 +30,14 @@ public:
     {
         return QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(path);
     }
+    quint16 port() const { return m_server.serverPort(); }
+    // This site, and only it, is reachable on loopback.
+    LinkPreviewService::Limits limits() const
+    {
+        LinkPreviewService::Limits limits;
+        limits.loopbackTestPorts = {port()};
+        return limits;
+    }
     QList<QByteArray> heads;
     QHash<QByteArray, qint64> written; // path -> body bytes handed to the socket
     qint64 bigSize = 64 * 1024 * 1024; // more than the system's socket buffers hold
@@ -95,6 +103,12 @@ private:
             reply(socket, "200 OK", "Content-Type: text/plain\r\n", "<title>not html</title>");
         } else if (path == "/to-og") {
             reply(socket, "302 Found", "Location: /og\r\n", {});
+        } else if (path.startsWith("/to-port-")) {
+            reply(socket, "302 Found", "Location: http://localhost:" + path.mid(9) + "/og\r\n", {});
+        } else if (path.startsWith("/picture-port-")) {
+            reply(socket, "200 OK", "Content-Type: " + html + "\r\n",
+                  "<html><head><title>Local picture</title><meta property=\"og:image\" content=\"http://127.0.0.1:"
+                      + path.mid(14) + "/picture.png\"></head></html>");
         } else if (path == "/to-ftp") {
             reply(socket, "302 Found", "Location: ftp://127.0.0.1/og\r\n", {});
         } else if (path == "/to-file") {
@@ -269,12 +283,101 @@ private slots:
         QVERIFY(data.title.endsWith(QChar(0x2026)));
     }
 
+    void publicAddresses_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("isPublic");
+        // clang-format off
+        QTest::newRow("public v4") << "93.184.216.34" << true;
+        QTest::newRow("public v4 near 172.16/12") << "172.32.0.1" << true;
+        QTest::newRow("public v4 near CGNAT") << "100.128.0.1" << true;
+        QTest::newRow("loopback") << "127.0.0.1" << false;
+        QTest::newRow("loopback, other") << "127.255.0.9" << false;
+        QTest::newRow("this network") << "0.0.0.0" << false;
+        QTest::newRow("private 10/8") << "10.1.2.3" << false;
+        QTest::newRow("private 172.16/12") << "172.31.255.255" << false;
+        QTest::newRow("private 192.168/16") << "192.168.1.1" << false;
+        QTest::newRow("carrier-grade NAT") << "100.64.0.1" << false;
+        QTest::newRow("link-local, cloud metadata") << "169.254.169.254" << false;
+        QTest::newRow("multicast v4") << "224.0.0.251" << false;
+        QTest::newRow("broadcast") << "255.255.255.255" << false;
+        QTest::newRow("reserved") << "240.0.0.1" << false;
+        QTest::newRow("public v6") << "2606:2800:220:1:248:1893:25c8:1946" << true;
+        QTest::newRow("v6 loopback") << "::1" << false;
+        QTest::newRow("v6 unspecified") << "::" << false;
+        QTest::newRow("v4-mapped loopback") << "::ffff:127.0.0.1" << false;
+        QTest::newRow("v4-mapped public") << "::ffff:93.184.216.34" << false;
+        QTest::newRow("v4-compatible") << "::127.0.0.1" << false;
+        QTest::newRow("NAT64") << "64:ff9b::7f00:1" << false;
+        QTest::newRow("6to4") << "2002:7f00:1::1" << false;
+        QTest::newRow("unique-local") << "fd12:3456:789a::1" << false;
+        QTest::newRow("link-local v6") << "fe80::1" << false;
+        QTest::newRow("site-local v6") << "fec0::1" << false;
+        QTest::newRow("multicast v6") << "ff02::1" << false;
+        QTest::newRow("no address") << "" << false;
+        // clang-format on
+    }
+    void publicAddresses()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, isPublic);
+        QCOMPARE(LinkPreviewRules::isPublicAddress(QHostAddress(address)), isPublic);
+    }
+
+    // A name that resolves to the allowed test site redirects to loopback, or names a picture
+    // there: neither is fetched. The request goes to the checked address, with the name in
+    // the Host header.
+    void privateAddressesAreNeverReached()
+    {
+        PreviewSite site;
+        PreviewSite inner; // stands for the user's own machine
+        LinkPreviewService::Limits limits = site.limits();
+        QStringList resolved;
+        limits.resolver = [&resolved](const QString &host) {
+            resolved << host;
+            return host == QLatin1String("news.example") || host == QLatin1String("localhost")
+                ? QList<QHostAddress>{QHostAddress::LocalHost}
+                : QList<QHostAddress>{};
+        };
+        LinkPreviewService service(limits);
+        QSignalSpy finished(&service, &LinkPreviewService::finished);
+        const QString base = QStringLiteral("http://news.example:%1").arg(site.port());
+        const QString innerPort = QString::number(inner.port());
+
+        const QUrl redirected(base + QStringLiteral("/to-port-") + innerPort);
+        service.request(redirected);
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(service.lookup(redirected).status, LinkPreviewService::Status::Failed);
+        QCOMPARE(site.heads.size(), 1);
+        QVERIFY(site.heads.first().contains("\r\nHost: news.example:" + QByteArray::number(site.port())));
+        QCOMPARE(resolved, (QStringList{"news.example", "localhost"}));
+
+        const QUrl picture(base + QStringLiteral("/picture-port-") + innerPort);
+        service.request(picture);
+        QVERIFY(finished.wait(10000));
+        const LinkPreviewService::Entry entry = service.lookup(picture);
+        QCOMPARE(entry.status, LinkPreviewService::Status::Ready);
+        QCOMPARE(entry.data.title, QStringLiteral("Local picture"));
+        QVERIFY(entry.image.isNull());
+
+        for (const QString &address :
+             {QStringLiteral("http://127.0.0.1:") + innerPort + QStringLiteral("/og"),
+              QStringLiteral("http://192.168.1.1/"), QStringLiteral("http://169.254.169.254/latest/meta-data/"),
+              QStringLiteral("http://[::ffff:127.0.0.1]:") + innerPort + QStringLiteral("/og"),
+              QStringLiteral("http://unknown.example/")}) {
+            service.request(QUrl(address));
+            QVERIFY(finished.wait(10000));
+            QCOMPARE(service.lookup(QUrl(address)).status, LinkPreviewService::Status::Failed);
+        }
+        QVERIFY(inner.heads.isEmpty());
+    }
+
     // A page with Open Graph tags: title, description and the picture, scaled down; the
     // redirect by a relative address is followed; no cookie the site sets is ever sent back.
     void previewOverLoopback()
     {
         PreviewSite site;
-        LinkPreviewService service(LinkPreviewService::Limits{});
+        LinkPreviewService service(site.limits());
         QSignalSpy finished(&service, &LinkPreviewService::finished);
         const QUrl page(site.url(QStringLiteral("/to-og")));
         service.request(page);
@@ -319,7 +422,7 @@ private slots:
     {
         QFETCH(QString, path);
         PreviewSite site;
-        LinkPreviewService service(LinkPreviewService::Limits{});
+        LinkPreviewService service(site.limits());
         QSignalSpy finished(&service, &LinkPreviewService::finished);
         const QUrl url(site.url(path));
         service.request(url);
@@ -337,7 +440,7 @@ private slots:
     void oversizedPageIsAborted()
     {
         PreviewSite site;
-        LinkPreviewService::Limits limits;
+        LinkPreviewService::Limits limits = site.limits();
         limits.maxPageBytes = 100 * 1024;
         LinkPreviewService service(limits);
         QSignalSpy finished(&service, &LinkPreviewService::finished);
@@ -353,7 +456,7 @@ private slots:
     void slowPageTimesOut()
     {
         PreviewSite site;
-        LinkPreviewService::Limits limits;
+        LinkPreviewService::Limits limits = site.limits();
         limits.timeoutMs = 200;
         LinkPreviewService service(limits);
         QSignalSpy finished(&service, &LinkPreviewService::finished);
@@ -366,7 +469,7 @@ private slots:
     void cacheKeepsTheMostRecent()
     {
         PreviewSite site;
-        LinkPreviewService::Limits limits;
+        LinkPreviewService::Limits limits = site.limits();
         limits.cacheSize = 2;
         LinkPreviewService service(limits);
         QSignalSpy finished(&service, &LinkPreviewService::finished);
@@ -391,7 +494,7 @@ private slots:
     void loaderFollowsTheText()
     {
         PreviewSite site;
-        LinkPreviewService service(LinkPreviewService::Limits{});
+        LinkPreviewService service(site.limits());
         LinkPreviewLoader loader(&service, nullptr);
         QSignalSpy changed(&loader, &LinkPreviewLoader::changed);
         loader.setText(QStringLiteral("javascript:alert(1) and file:///etc/passwd"));

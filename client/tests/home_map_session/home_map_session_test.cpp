@@ -102,6 +102,9 @@ private slots:
             << R"({"latitude":1,"longitude":2,"zoom":3,"source":1})" << false << false << false;
         QTest::newRow("missionPin and extras")
             << R"({"x":1,"latitude":1,"longitude":2,"zoom":3,"source":"missionPin"})" << true << false << true;
+        QTest::newRow("nested 100,000 deep")
+            << R"({"latitude":1,"longitude":2,"zoom":3,"x":)" + QString(100000, u'[') + QString(100000, u']') + u'}'
+            << false << false << false;
         // clang-format on
     }
     void lenientParse()

@@ -31,6 +31,7 @@ private slots:
     void reverseAddressAssembly();
     void searchAnswerParse();
     void geocodingOverLoopbackSendsNoBearer();
+    void slowGeocodingGivesUp();
     void staleAddressLookupDropped();
     void submitBlockedTwoSecondsAfterFailure();
     void searchDialogFlow();
@@ -223,6 +224,7 @@ void MissionFormsTest::reverseAddressAssembly_data()
     QTest::newRow("top-level list") << 200 << QByteArray("[]") << "<none>";
     QTest::newRow("address not object") << 200 << QByteArray(R"({"address":"x","display_name":"D"})") << "<none>";
     QTest::newRow("member not text") << 200 << QByteArray(R"({"address":{"road":5}})") << "<none>";
+    QTest::newRow("nested 100,000 deep") << 200 << QByteArray(100000, '[') + QByteArray(100000, ']') << "<none>";
     QTest::newRow("null members skipped") << 200 << QByteArray(R"({"address":{"road":null,"city":null,"town":"T"}})") << "T";
     // clang-format on
 }
@@ -246,6 +248,20 @@ void MissionFormsTest::searchAnswerParse()
     QVERIFY(!GeocodingHelper::parseSearch(500, R"([{"lat":"1","lon":"2"}])"));
     QVERIFY(!GeocodingHelper::parseSearch(200, R"([{"lat":1,"lon":"2"}])"));
     QVERIFY(!GeocodingHelper::parseSearch(200, "nope"));
+    QVERIFY(!GeocodingHelper::parseSearch(200, QByteArray(100000, '[') + QByteArray(100000, ']')));
+}
+
+// No answer within the configured time-out: no address, no point, and nothing waits on.
+void MissionFormsTest::slowGeocodingGivesUp()
+{
+    MissionFixture fx;
+    Environment::loadFromText(QStringLiteral("APP_MODE=client\nhttpTimeoutSeconds=1\nbackendWeb=")
+                              + fx.backend->baseUrl());
+    GeocodingHelper::setServer(fx.backend->baseUrl());
+    fx.backend->delay("GET", QStringLiteral("^/(reverse|search)$"), 60000);
+    QVERIFY(!awaitTask(GeocodingHelper::reverseGeocode(36.7753606, 3.0601882)));
+    QVERIFY(!awaitTask(GeocodingHelper::search(QStringLiteral("Martyrs"))));
+    QCOMPARE(fx.backend->requests().size(), 2);
 }
 
 void MissionFormsTest::geocodingOverLoopbackSendsNoBearer()

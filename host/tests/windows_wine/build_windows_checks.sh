@@ -11,13 +11,15 @@ here="$src/host/tests/windows_wine"
 mkdir -p "$out/obj"
 
 flags=(-std=c++20 -O1 -Wall -Wextra -Werror -municode -DUNICODE -D_UNICODE -DNOMINMAX -DVEXWORKS_PLUGIN_BUILD
-       -I"$src/engine/include" -I"$src/host" -I"$src/host/windows" -I"$src/plugin" -I"$here")
+       -I"$src/engine/include" -I"$src/host" -I"$src/host/windows" -I"$src/plugin" -I"$src/client/src/core/startup"
+       -I"$here")
 libs=(-static -ldwmapi -lversion -lole32 -lshell32 -luser32 -lgdi32 -ladvapi32)
 shared_sources=(
     "$src/host/windows/win32_window.cpp" "$src/host/windows/engine_window.cpp" "$src/host/windows/entry_utils.cpp"
     "$src/host/windows/window_metrics.cpp" "$src/host/windows/utf16_to_utf8.cpp" "$src/host/windows/title_bar_theme.cpp"
     "$src/host/plugin_registrant.cpp" "$src/plugin/vexworks_shared_plugin.cpp"
-    "$src/plugin/vexworks_shared_plugin_c_api.cpp" "$src/plugin/platform_version.cpp" "$here/stub_engine.cpp")
+    "$src/plugin/vexworks_shared_plugin_c_api.cpp" "$src/plugin/platform_version.cpp" "$here/stub_engine.cpp"
+    "$src/client/src/core/startup/windows_pipe_guard.cpp")
 
 object_of() { echo "$out/obj/$(basename "${1%.cpp}").o"; }
 pids=()

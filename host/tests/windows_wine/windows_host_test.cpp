@@ -11,6 +11,7 @@
 #include "utf16_to_utf8.h"
 #include "vexworks_shared_plugin_c_api.h"
 #include "window_metrics.h"
+#include "windows_pipe_guard.h"
 
 #include <windows.h>
 
@@ -355,12 +356,45 @@ int PrintPlatformVersion()
     return 0;
 }
 
+// The client's single-instance pipe: the name is claimed with the first-instance flag, and
+// each end asks who runs the other.
+void SingleInstancePipe()
+{
+    const std::wstring me = WindowsPipeGuard::processUserSid(GetCurrentProcessId());
+    CHECK(me.rfind(L"S-1-", 0) == 0);
+    CHECK(WindowsPipeGuard::sameUser(me, me));
+    CHECK(!WindowsPipeGuard::sameUser(me, L"S-1-5-21-1-2-3-1001"));
+    CHECK(!WindowsPipeGuard::sameUser(me, L""));
+    CHECK(!WindowsPipeGuard::sameUser(L"", L""));
+    CHECK(WindowsPipeGuard::processUserSid(0xFFFFFFF0).empty());
+
+    const std::wstring name = L"\\\\.\\pipe\\tasklora-check-" + std::to_wstring(GetCurrentProcessId());
+    const HANDLE first = WindowsPipeGuard::claimFirstInstance(name);
+    CHECK(first != INVALID_HANDLE_VALUE);
+    // Someone already has the name: the claim fails, whoever it is (wine ignores the flag).
+    const bool wine = GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+    if (!wine)
+        CHECK(WindowsPipeGuard::claimFirstInstance(name) == INVALID_HANDLE_VALUE);
+    const HANDLE client
+        = CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    CHECK(client != INVALID_HANDLE_VALUE);
+    CHECK(WindowsPipeGuard::serverIsSameUser(client));
+    CHECK(WindowsPipeGuard::clientIsSameUser(first));
+    CHECK(!WindowsPipeGuard::serverIsSameUser(INVALID_HANDLE_VALUE));
+    CloseHandle(client);
+    CloseHandle(first);
+    const HANDLE again = WindowsPipeGuard::claimFirstInstance(name);
+    CHECK(again != INVALID_HANDLE_VALUE);
+    CloseHandle(again);
+}
+
 int wmain(int argc, wchar_t **argv)
 {
     if (argc > 1 && std::wstring(argv[1]) == L"--platform-version")
         return PrintPlatformVersion();
 
     DpiScaling();
+    SingleInstancePipe();
     Utf8Conversion();
     EntryArguments();
     ThemeFromRegistry();

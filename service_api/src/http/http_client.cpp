@@ -64,21 +64,6 @@ QString errorName(QNetworkReply::NetworkError error)
     return QString::fromLatin1(QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(int(error)));
 }
 
-// Deeper answers are refused: printing or walking them would need as many nested calls.
-constexpr int kMaxJsonDepth = 64;
-
-struct TooDeep {};
-
-WireJson parseBounded(const QByteArray &bytes)
-{
-    const WireJson::parser_callback_t depthLimit = [](int depth, WireJson::parse_event_t, WireJson &) {
-        if (depth > kMaxJsonDepth)
-            throw TooDeep{};
-        return true;
-    };
-    return WireJson::parse(bytes.constData(), bytes.constData() + bytes.size(), depthLimit);
-}
-
 bool isJsonType(const std::optional<QString> &contentType)
 {
     return contentType && contentType->contains(QLatin1String("json"), Qt::CaseInsensitive);
@@ -260,7 +245,8 @@ QCoro::Task<HttpResponse> HttpClient::send(RequestOptions &options)
     bool tooDeep = false;
     if (options.responseType == ResponseType::Json && !response.bytes.isEmpty()) {
         try {
-            response.data = parseBounded(response.bytes);
+            // The size was bounded while reading; the parser bounds the depth.
+            response.data = parseWireJson(response.bytes, std::size_t(limit));
             // A JSON null is no result, as an empty body is.
             if (response.data->is_null())
                 response.data.reset();
@@ -268,7 +254,7 @@ QCoro::Task<HttpResponse> HttpClient::send(RequestOptions &options)
             // A text that is not JSON is handed on as a text, unless it claims to be JSON.
             undecodable = isJsonType(response.headers.value(QStringLiteral("Content-Type")));
             response.data = WireJson(response.bytes.toStdString());
-        } catch (const TooDeep &) {
+        } catch (const WireJsonLimitError &) {
             tooDeep = true;
         }
     }

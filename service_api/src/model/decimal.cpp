@@ -64,6 +64,14 @@ bool parseParts(std::string_view s, bool &negative, QByteArray &digits, int &exp
 
 } // namespace
 
+bool Decimal::fitsPlainForm() const
+{
+    // The digits that toString() writes, counted as parse() counts them.
+    const qsizetype n = m_digits.size();
+    const qsizetype written = m_exponent >= 0 ? n + m_exponent : (n + m_exponent > 0 ? n : 1 - qsizetype(m_exponent));
+    return written <= MaxDigits;
+}
+
 void Decimal::normalise()
 {
     qsizetype lead = 0;
@@ -101,6 +109,8 @@ Decimal Decimal::parse(std::string_view text)
     if (!parseParts(text, d.m_negative, d.m_digits, d.m_exponent))
         formatError(text);
     d.normalise();
+    if (!d.fitsPlainForm())
+        formatError(text);
     return d;
 }
 
@@ -116,6 +126,8 @@ std::optional<Decimal> Decimal::tryParse(QStringView text)
     if (!parseParts(s, d.m_negative, d.m_digits, d.m_exponent))
         return std::nullopt;
     d.normalise();
+    if (!d.fitsPlainForm())
+        return std::nullopt;
     return d;
 }
 

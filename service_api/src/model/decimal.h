@@ -13,7 +13,8 @@
 // Never holds a double; doubles are converted through their shortest text.
 class Decimal {
 public:
-    // Limits on reading, so that "1e999999999" is refused instead of allocating.
+    // Limits on reading, so that "1e999999999" is refused instead of allocating; a value whose
+    // plain text would need more than MaxDigits digits ("1e1000") is refused too.
     static constexpr int MaxExponent = 10000;
     static constexpr int MaxDigits = 1000;
 
@@ -48,6 +49,8 @@ public:
 
 private:
     void normalise();
+    // Its plain text (toString) stays within MaxDigits, so that what is written reads back.
+    bool fitsPlainForm() const;
 
     bool m_negative = false;
     QByteArray m_digits; // significant digits, no leading/trailing zeros; empty for zero

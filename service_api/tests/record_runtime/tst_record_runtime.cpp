@@ -90,6 +90,12 @@ private slots:
         QTest::newRow("exponent no digits") << "1e" << "";
         QTest::newRow("huge exponent") << "1e999999999" << "";
         QTest::newRow("exponent above bound") << "1e10001" << "";
+        // Only what can be written back in plain notation and read again.
+        QTest::newRow("1e999: 1,000 digits") << "1e999" << QString(u'1') + QString(999, u'0');
+        QTest::newRow("1e1000: 1,001 digits") << "1e1000" << "";
+        QTest::newRow("1e-999") << "1e-999" << QStringLiteral("0.") + QString(998, u'0') + u'1';
+        QTest::newRow("1e-1000") << "1e-1000" << "";
+        QTest::newRow("12.5e999") << "12.5e999" << "";
         QTest::newRow("letters") << "abc" << "";
         // clang-format on
     }
@@ -102,6 +108,7 @@ private slots:
             QVERIFY(!Decimal::tryParse(text));
         } else {
             QCOMPARE(Decimal::parse(text).toString(), plain);
+            QCOMPARE(Decimal::parse(plain), Decimal::parse(text));
         }
     }
 

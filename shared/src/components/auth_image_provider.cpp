@@ -3,6 +3,7 @@
 
 #include "backend_image_url.h"
 #include "picture_cache.h"
+#include "services/http/transfer_guard.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -68,6 +69,7 @@ public:
             request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
         }
         m_reply = m_provider->network()->get(request);
+        m_cut = TransferGuard::guard(m_reply, m_provider->transferTimeout(), TransferGuard::kMaxPictureBytes);
         connect(m_reply, &QNetworkReply::finished, this, [this, cacheFile] { onReply(cacheFile); });
     }
 
@@ -82,6 +84,11 @@ private:
         // text of the network layer (it quotes the whole address).
         const QString address
             = m_url.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo).toString();
+        // Cut for time or size: whatever came is not used.
+        if (m_cut && m_cut->timedOut)
+            return finishWithError(QStringLiteral("Timed out loading image from ") + address);
+        if (m_cut && m_cut->tooLarge)
+            return finishWithError(QStringLiteral("Image too large at ") + address);
         if (!status.isValid())
             return finishWithError(QStringLiteral("Failed to load image (network error %1) from %2")
                                        .arg(int(reply->error()))
@@ -143,6 +150,7 @@ private:
     QSize m_requested;
     QPointer<AuthImageProvider> m_provider;
     QPointer<QNetworkReply> m_reply;
+    std::shared_ptr<const TransferGuard::Cut> m_cut;
     QImage m_image;
     QString m_error;
     bool m_cancelled = false;
@@ -166,6 +174,11 @@ AuthImageProvider *AuthImageProvider::install(QQmlEngine *engine, QString backen
         = new AuthImageProvider(std::move(backendBaseUrl), std::move(token), std::move(cacheRoot), std::move(user));
     engine->addImageProvider(QLatin1String(providerId), provider);
     return provider;
+}
+
+std::chrono::milliseconds AuthImageProvider::transferTimeout() const
+{
+    return m_timeout ? *m_timeout : TransferGuard::timeout();
 }
 
 QUrl AuthImageProvider::urlFor(const QString &id) const

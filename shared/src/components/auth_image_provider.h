@@ -7,7 +7,9 @@
 #include <QString>
 #include <QUrl>
 
+#include <chrono>
 #include <functional>
+#include <optional>
 
 class QQmlEngine;
 
@@ -42,6 +44,9 @@ public:
     QString currentCacheFolder() const;
 
     QNetworkAccessManager *network() const { return m_network; }
+    // The whole transfer of one picture; the configured time-out unless set.
+    std::chrono::milliseconds transferTimeout() const;
+    void setTransferTimeout(std::chrono::milliseconds timeout) { m_timeout = timeout; }
 
 private:
     QString m_base;
@@ -50,4 +55,5 @@ private:
     QString m_cacheDir;
     UserProvider m_user;
     QPointer<QNetworkAccessManager> m_network;
+    std::optional<std::chrono::milliseconds> m_timeout;
 };

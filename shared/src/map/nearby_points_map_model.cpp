@@ -9,6 +9,8 @@
 #include "map_snapping.h"
 #include "marker_clusterer.h"
 #include "place_search.h"
+#include "services/config/app_config.h"
+#include "services/http/transfer_guard.h"
 #include "tile_map.h"
 #include "web_mercator.h"
 
@@ -516,13 +518,18 @@ QCoro::Task<void> NearbyPointsMapModel::runSearch(QString text)
     if (m_mobile)
         request.setRawHeader("User-Agent", "TaskloraApp/1.0");
     QNetworkReply *reply = m_nam->get(request);
+    const auto cut = TransferGuard::guard(reply, TransferGuard::timeout(), AppConfig::httpMaxJsonBytes());
     co_await qCoro(reply).waitForFinished();
     reply->deleteLater();
     if (!self)
         co_return;
     const QVariant statusAttr = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     PlaceSearch::Result result;
-    if (!statusAttr.isValid()) {
+    if (cut->any()) {
+        result.outcome = PlaceSearch::Outcome::DecodeError;
+        result.errorText
+            = cut->timedOut ? QStringLiteral("The search timed out") : QStringLiteral("The answer is too large");
+    } else if (!statusAttr.isValid()) {
         result.outcome = PlaceSearch::Outcome::DecodeError;
         result.errorText = reply->errorString();
     } else {

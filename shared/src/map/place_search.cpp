@@ -3,7 +3,7 @@
 
 #include "web_mercator.h"
 
-#include <nlohmann/json.hpp>
+#include "wire_json.h"
 
 QUrl PlaceSearch::searchUrl(const QString &baseUrl, const QString &text)
 {
@@ -25,7 +25,7 @@ PlaceSearch::Result PlaceSearch::parseAnswer(int status, const QByteArray &body)
         return r;
     }
     try {
-        const auto json = nlohmann::ordered_json::parse(body.constBegin(), body.constEnd());
+        const WireJson json = parseWireJson(body);
         if (!json.is_array())
             throw std::runtime_error("the answer is not a JSON array");
         if (json.empty()) {

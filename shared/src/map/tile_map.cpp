@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "tile_map.h"
 
+#include "services/http/transfer_guard.h"
 #include "web_mercator.h"
 
 #include <QDir>
@@ -208,17 +209,18 @@ void TileMap::requestTile(const TileId &id)
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::PreferCache);
     QNetworkReply *reply = m_nam->get(request);
     m_pending.insert(id, reply);
-    connect(reply, &QNetworkReply::finished, this, [this, reply, id] { onTileFinished(reply, id); });
+    const auto cut = TransferGuard::guard(reply, TransferGuard::timeout(), TransferGuard::kMaxTileBytes);
+    connect(reply, &QNetworkReply::finished, this, [this, reply, id, cut] { onTileFinished(reply, id, !cut->any()); });
 }
 
-void TileMap::onTileFinished(QNetworkReply *reply, const TileId &id)
+void TileMap::onTileFinished(QNetworkReply *reply, const TileId &id, bool whole)
 {
     reply->deleteLater();
     if (m_pending.value(id) != reply)
         return;
     m_pending.remove(id);
     QImage image;
-    if (reply->error() == QNetworkReply::NoError)
+    if (whole && reply->error() == QNetworkReply::NoError)
         image.loadFromData(reply->readAll());
     if (image.isNull()) {
         m_failed.insert(id); // tried again after the next gesture

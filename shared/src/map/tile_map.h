@@ -95,7 +95,8 @@ private:
     void zoomAround(const QPointF &itemPoint, double newZoom);
     void refreshTiles();
     void requestTile(const TileId &id);
-    void onTileFinished(QNetworkReply *reply, const TileId &id);
+    // `whole`: the transfer was not cut for time or size.
+    void onTileFinished(QNetworkReply *reply, const TileId &id, bool whole);
     void checkReady();
 
     void beginGesture();

@@ -79,6 +79,7 @@ private slots:
     void sameOrigin();
     void bearerOnlyForTheBackend();
     void failureTexts();
+    void slowOrOversizedPicturesFail();
     void cacheKeyedByAddress();
     void cacheBelongsToOneUser();
 };
@@ -187,6 +188,37 @@ void ComponentsImagesTest::failureTexts()
     const Loaded odd = load(provider, QStringLiteral("/odd/x.png"));
     QVERIFY2(odd.error.isEmpty(), qPrintable(odd.error));
     QCOMPARE(odd.image.size(), QSize(4, 3));
+}
+
+// Cut at the time-out or past 10 MiB: a failure, and a late answer is never shown.
+void ComponentsImagesTest::slowOrOversizedPicturesFail()
+{
+    TestBackend backend;
+    QVERIFY(backend.start());
+    addImageRoutes(backend, Qt::green);
+    // A real picture just past the cap (uncompressed, so that its size is known).
+    QImage large(2000, 2000, QImage::Format_RGB32);
+    large.fill(Qt::blue);
+    QByteArray bmp;
+    QBuffer out(&bmp);
+    out.open(QIODevice::WriteOnly);
+    large.save(&out, "BMP");
+    QVERIFY(bmp.size() > 10 * 1024 * 1024);
+    backend.addRoute("GET", QStringLiteral("/large/{name}"),
+                     [bmp](const Request &) { return Response::raw(bmp, "image/bmp"); });
+    backend.delay("GET", QStringLiteral("^/media/slow"), 30000);
+    AuthImageProvider provider(
+        backend.baseUrl(), [] { return QStringLiteral("t"); }, QString());
+    provider.setTransferTimeout(std::chrono::milliseconds(300));
+
+    const Loaded slow = load(provider, QStringLiteral("/media/slow.png"));
+    QCOMPARE(slow.error, QStringLiteral("Timed out loading image from %1/media/slow.png").arg(backend.baseUrl()));
+    QVERIFY(slow.image.isNull());
+
+    provider.setTransferTimeout(std::chrono::milliseconds(20000));
+    const Loaded oversized = load(provider, QStringLiteral("/large/x.bmp"));
+    QCOMPARE(oversized.error, QStringLiteral("Image too large at %1/large/x.bmp").arg(backend.baseUrl()));
+    QVERIFY(load(provider, QStringLiteral("/media/ok.png")).error.isEmpty());
 }
 
 void ComponentsImagesTest::cacheKeyedByAddress()

@@ -2,7 +2,10 @@
 // The map item against the local test back end: tile requests, their User-Agent,
 // overzoom, cancelling tiles that left the view, and the gesture events.
 #include "map/tile_map.h"
+#include "services/config/environment.h"
 #include "test_backend.h"
+
+#include <QBuffer>
 
 #include <QQuickWindow>
 #include <QStandardPaths>
@@ -15,6 +18,8 @@ private slots:
     void requestsTilesWithUserAgent();
     void overzoomUsesNativeTiles();
     void cancelsTilesThatLeftTheView();
+    void slowOrOversizedTilesFail_data();
+    void slowOrOversizedTilesFail();
     void dragEndsOnceAndTapReportsPosition();
 };
 
@@ -95,6 +100,40 @@ void MapTilesTest::cancelsTilesThatLeftTheView()
     // Only tiles of the new view were kept.
     QVERIFY(s.map->loadedTileCount() <= before);
     QVERIFY(s.map->loadedTileCount() > 0);
+}
+
+void MapTilesTest::slowOrOversizedTilesFail_data()
+{
+    QTest::addColumn<bool>("slow");
+    QTest::newRow("no answer within the time-out") << true;
+    QTest::newRow("a tile past 1 MiB") << false;
+}
+
+// The tile is given up (and tried again after the next gesture), not kept waiting or drawn.
+void MapTilesTest::slowOrOversizedTilesFail()
+{
+    QFETCH(bool, slow);
+    Environment::loadFromText(QStringLiteral("httpTimeoutSeconds=1\n"));
+    Setup s;
+    if (slow) {
+        s.backend.delay("GET", QStringLiteral("^/tile/"), 60000);
+    } else {
+        QImage large(700, 700, QImage::Format_RGB32);
+        large.fill(Qt::darkGreen);
+        QByteArray bmp;
+        QBuffer out(&bmp);
+        out.open(QIODevice::WriteOnly);
+        large.save(&out, "BMP");
+        QVERIFY(bmp.size() > 1024 * 1024);
+        s.backend.failAlways("GET", QStringLiteral("^/tile/"), testbackend::Response::raw(bmp, "image/png"));
+    }
+    s.window.show();
+    s.map->moveTo(12.5, -40.25, 9);
+    s.map->setTileServer(s.backend.baseUrl());
+    QTRY_VERIFY(!s.tilePaths().isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(s.map->pendingTileCount(), 0, 15000);
+    QCOMPARE(s.map->loadedTileCount(), 0);
+    Environment::reset();
 }
 
 void MapTilesTest::dragEndsOnceAndTapReportsPosition()

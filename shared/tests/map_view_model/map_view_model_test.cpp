@@ -7,8 +7,10 @@
 #include "map/map_snapping.h"
 #include "map/nearby_points_map_model.h"
 #include "map/tile_map.h"
+#include "services/config/environment.h"
 #include "test_backend.h"
 
+#include <QScopeGuard>
 #include <QtTest>
 
 namespace {
@@ -481,6 +483,9 @@ void MapViewModelTest::mobileSearch_data()
                                         << "No results for \" Alger \"";
     QTest::newRow("503") << "Alger" << 503 << QByteArray() << "Error" << "Search failed (503)";
     QTest::newRow("bad json") << "Alger" << 200 << QByteArray("[{") << "Error" << "*";
+    QTest::newRow("nested 100,000 deep") << "Alger" << 200 << QByteArray(100000, '[') + QByteArray(100000, ']') << "Error" << "*";
+    // An answer later than the configured time-out is dropped (status 0: no answer in time).
+    QTest::newRow("no answer in time") << "Alger" << 0 << QByteArray(R"([{"lat":"36.7538","lon":"3.0588"}])") << "Error" << "The search timed out";
     // clang-format on
 }
 
@@ -494,7 +499,15 @@ void MapViewModelTest::mobileSearch()
     testbackend::TestBackend backend;
     QVERIFY(backend.start());
     backend.failAlways("GET", QStringLiteral("^/search$"),
-                       testbackend::Response::raw(body, "application/json", status));
+                       testbackend::Response::raw(body, "application/json", status ? status : 200));
+    if (status == 0) {
+        Environment::loadFromText(QStringLiteral("httpTimeoutSeconds=1\n"));
+        backend.delay("GET", QStringLiteral("^/search$"), 60000);
+    }
+    const auto resetSettings = qScopeGuard([status] {
+        if (status == 0)
+            Environment::reset();
+    });
     Fixture f(true);
     f.model.setProperty("geocodingServer", backend.baseUrl());
     // Opened by the toggle, closed by it with a search for the text.

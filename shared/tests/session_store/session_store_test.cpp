@@ -109,6 +109,8 @@ private slots:
             AuthenticationToken::fromJson("{\"access_token\":1,\"refresh_token\":\"r\",\"token_type\":\"b\"}"));
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument, AuthenticationToken::fromJson("[1,2]"));
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument, AuthenticationToken::fromJson("not json"));
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
+                                 AuthenticationToken::fromJson(QByteArray(100000, '[') + QByteArray(100000, ']')));
     }
 
     void isConnected_data()

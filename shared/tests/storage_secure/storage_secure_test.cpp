@@ -58,7 +58,8 @@ private slots:
     void unreadableFileIsMovedAsideAndTheStoreStartsEmpty();
     void refusingKeyServiceLeavesTheFileAlone();
     void noKeyServiceKeepsValuesInMemoryAndWritesNothing();
-    void missingKeyWithExistingFileRefusesToStartOver();
+    void lostKeyWithExistingFileStartsOver_data();
+    void lostKeyWithExistingFileStartsOver();
     void concurrentFirstWritesShareOneKey();
     void keychainWithoutSessionBusFailsFast();
 
@@ -210,6 +211,7 @@ void StorageSecureTest::undecodableTextFailsTheTypedRead_data()
     QTest::newRow("real inf spelling") << "inf" << "double";
     QTest::newRow("list object") << "{\"a\":1}" << "list";
     QTest::newRow("list broken") << "[\"a\"" << "list";
+    QTest::newRow("list nested 100,000 deep") << QString(100000, u'[') + QString(100000, u']') << "list";
     // clang-format on
 }
 
@@ -394,17 +396,38 @@ void StorageSecureTest::noKeyServiceKeepsValuesInMemoryAndWritesNothing()
     QCOMPARE(fileBytes(m_path), before);
 }
 
-void StorageSecureTest::missingKeyWithExistingFileRefusesToStartOver()
+void StorageSecureTest::lostKeyWithExistingFileStartsOver_data()
 {
+    QTest::addColumn<bool>("readFirst");
+    QTest::newRow("first a read") << true;
+    QTest::newRow("first a write") << false;
+}
+
+// The key service answers that it has no key while the file is there: the file is kept aside
+// and the store starts empty, so that the user can sign in again.
+void StorageSecureTest::lostKeyWithExistingFileStartsOver()
+{
+    QFETCH(bool, readFirst);
     await(m_storage->writeKey(QStringLiteral("UserToken"), QStringLiteral("value")));
     const QByteArray before = fileBytes(m_path);
     auto keys = std::make_shared<MemoryKeyProvider>(); // the key service lost the key
     SecureStorage lost(keys, m_path);
-    QVERIFY_THROWS_EXCEPTION(StorageException, await(lost.readKey(QStringLiteral("UserToken"))));
-    QVERIFY_THROWS_EXCEPTION(StorageException,
-                             await(lost.writeKey(QStringLiteral("UserToken"), QStringLiteral("new"))));
-    QCOMPARE(keys->saves, 0);
-    QCOMPARE(fileBytes(m_path), before);
+    m_lines.clear();
+    if (readFirst)
+        QCOMPARE(await(lost.readKey(QStringLiteral("UserToken"))), std::nullopt);
+    else
+        await(lost.writeKey(QStringLiteral("Other"), QStringLiteral("x")));
+    QCOMPARE(m_lines.size(), 1);
+    QVERIFY(m_lines[0].contains("moved aside and the store starts empty"));
+    const QStringList aside
+        = QDir(QFileInfo(m_path).absolutePath()).entryList({QStringLiteral("secure_store.bin.unreadable-*")});
+    QCOMPARE(aside.size(), 1);
+    QCOMPARE(fileBytes(QFileInfo(m_path).absolutePath() + QLatin1Char('/') + aside.first()), before);
+
+    await(lost.writeKey(QStringLiteral("UserToken"), QStringLiteral("new")));
+    QCOMPARE(keys->saves, 1);
+    SecureStorage again(keys, m_path);
+    QCOMPARE(await(again.readKey(QStringLiteral("UserToken"))), std::optional<QString>(QStringLiteral("new")));
 }
 
 void StorageSecureTest::concurrentFirstWritesShareOneKey()

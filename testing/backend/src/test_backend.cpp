@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace testbackend {
 
@@ -199,6 +200,20 @@ void TestBackend::delay(const QByteArray &method, const QString &pathRegex, int 
     m_overrides.push_back(Override{method, QRegularExpression(pathRegex), std::nullopt, ms, -1});
 }
 
+void TestBackend::holdNext(const QByteArray &method, const QString &pathRegex, int times)
+{
+    m_overrides.push_back(Override{method, QRegularExpression(pathRegex), std::nullopt, 0, times, true});
+}
+
+int TestBackend::releaseHeld()
+{
+    const auto held = std::exchange(m_held, {});
+    for (const auto &[socket, response] : held)
+        if (socket)
+            writeResponse(socket, response);
+    return int(held.size());
+}
+
 void TestBackend::clearOverrides()
 {
     m_overrides.clear();
@@ -299,9 +314,22 @@ bool TestBackend::handleRequest(const QHttpServerRequest &httpRequest, QTcpSocke
 
     std::optional<Response> answer;
     int delayMs = 0;
+    bool held = false;
     for (auto it = m_overrides.begin(); it != m_overrides.end();) {
         if ((!it->method.isEmpty() && it->method != request.method) || !it->path.match(request.path).hasMatch()) {
             ++it;
+            continue;
+        }
+        if (it->hold) {
+            if (held) {
+                ++it;
+                continue;
+            }
+            held = true;
+            if (it->remaining > 0 && --it->remaining == 0)
+                it = m_overrides.erase(it);
+            else
+                ++it;
             continue;
         }
         delayMs = std::max(delayMs, it->delayMs);
@@ -318,7 +346,9 @@ bool TestBackend::handleRequest(const QHttpServerRequest &httpRequest, QTcpSocke
     m_log.append(RecordedRequest{request, response.status});
     emit requestHandled(QString::fromLatin1(request.method), request.path, response.status);
 
-    if (delayMs > 0) {
+    if (held) {
+        m_held.append({QPointer<QTcpSocket>(socket), response});
+    } else if (delayMs > 0) {
         QPointer<QTcpSocket> guard(socket);
         QTimer::singleShot(delayMs, this, [this, guard, response] {
             if (guard)

@@ -70,6 +70,7 @@ struct Override {
     std::optional<Response> answer;
     int delayMs = 0;
     int remaining = -1; // -1: for ever
+    bool hold = false; // the answer waits for releaseHeld()
 };
 
 class TestBackend : public QAbstractHttpServer {
@@ -94,6 +95,11 @@ public:
     void failNext(const QByteArray &method, const QString &pathRegex, const Response &answer, int times = 1);
     void failAlways(const QByteArray &method, const QString &pathRegex, const Response &answer);
     void delay(const QByteArray &method, const QString &pathRegex, int ms);
+    // The answers of the next `times` matching requests wait until releaseHeld(): an answer that
+    // arrives exactly when the test wants it late.
+    void holdNext(const QByteArray &method, const QString &pathRegex, int times = 1);
+    // Sends the held answers in arrival order; returns how many.
+    int releaseHeld();
     void clearOverrides();
 
     // Tokens.
@@ -154,6 +160,7 @@ private:
     QMultiHash<QString, QPointer<QWebSocket>> m_chatSockets;
     QList<std::pair<QString, QByteArray>> m_chatFrames;
     ChatFrameHandler m_chatFrameHandler;
+    QList<std::pair<QPointer<QTcpSocket>, Response>> m_held;
     int m_tokenCounter = 0;
 };
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "saved_map_session.h"
 
-#include <nlohmann/json.hpp>
+#include "wire_json.h"
 
 #include <array>
 #include <cmath>
@@ -10,7 +10,7 @@
 
 namespace {
 
-using SessionJson = nlohmann::ordered_json;
+using SessionJson = WireJson;
 
 // clang-format off
 constexpr std::array<std::pair<LocationSource, const char *>, 4> sourceNames{{
@@ -72,8 +72,13 @@ std::optional<SavedMapSession> SavedMapSession::tryParse(const QString &text)
     if (text.isEmpty())
         return std::nullopt;
     const QByteArray utf8 = text.toUtf8();
-    const SessionJson json = SessionJson::parse(utf8.constData(), utf8.constData() + utf8.size(), nullptr, false);
-    if (json.is_discarded() || !json.is_object())
+    SessionJson json;
+    try {
+        json = parseWireJson(utf8);
+    } catch (const std::exception &) {
+        return std::nullopt;
+    }
+    if (!json.is_object())
         return std::nullopt;
     const auto latitude = numberMember(json, "latitude");
     const auto longitude = numberMember(json, "longitude");

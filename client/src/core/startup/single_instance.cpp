@@ -13,6 +13,8 @@
 #include <QTimer>
 
 #ifdef Q_OS_WIN
+#include "windows_pipe_guard.h"
+
 #include <sddl.h>
 #include <windows.h>
 #else
@@ -58,11 +60,15 @@ bool isPrivateFolder(const QString &path)
 }
 #endif
 
-// The peer of a connected local socket runs as this user (Linux checks; elsewhere the
-// folder or pipe name already keeps others out).
-bool peerIsSameUser(const QLocalSocket &socket)
+// The peer of a connected local socket runs as this user (Linux and Windows check; elsewhere
+// the private folder already keeps others out). `peerIsServer`: this end is the client.
+bool peerIsSameUser(const QLocalSocket &socket, bool peerIsServer)
 {
-#ifdef Q_OS_LINUX
+#ifdef Q_OS_WIN
+    const HANDLE pipe = HANDLE(socket.socketDescriptor());
+    return peerIsServer ? WindowsPipeGuard::serverIsSameUser(pipe) : WindowsPipeGuard::clientIsSameUser(pipe);
+#elif defined(Q_OS_LINUX)
+    Q_UNUSED(peerIsServer);
     ucred credentials{};
     socklen_t length = sizeof credentials;
     if (getsockopt(int(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &credentials, &length) != 0)
@@ -70,6 +76,7 @@ bool peerIsSameUser(const QLocalSocket &socket)
     return credentials.uid == getuid();
 #else
     Q_UNUSED(socket);
+    Q_UNUSED(peerIsServer);
     return true;
 #endif
 }
@@ -133,12 +140,27 @@ bool SingleInstance::isFirstInstance()
     QLocalSocket probe;
     probe.connectToServer(m_key);
     if (probe.waitForConnected(kConnectTimeoutMs)) {
-        const bool ours = peerIsSameUser(probe);
+        const bool ours = peerIsSameUser(probe, true);
         probe.disconnectFromServer();
         if (ours)
             return false;
     }
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
+#ifdef Q_OS_WIN
+    // Another user may have created a pipe of our name first: then it is not ours to serve.
+    const HANDLE claim
+        = WindowsPipeGuard::claimFirstInstance(QStringLiteral("\\\\.\\pipe\\%1").arg(m_key).toStdWString());
+    if (claim == INVALID_HANDLE_VALUE) {
+        tasklora::Logger::warning(
+            QStringLiteral("The single-instance pipe is taken: running without the single-instance check"));
+        return true;
+    }
+    const bool listening = m_server->listen(m_key);
+    CloseHandle(claim);
+    if (!listening)
+        tasklora::Logger::warning(QStringLiteral("The single-instance pipe could not be opened: ")
+                                  + m_server->errorString());
+#else
     if (!m_server->listen(m_key)) {
         // A stale socket file of a crashed run: nobody of ours answered, so take it over.
         QLocalServer::removeServer(m_key);
@@ -146,6 +168,7 @@ bool SingleInstance::isFirstInstance()
             tasklora::Logger::warning(QStringLiteral("The single-instance socket could not be opened: ")
                                       + m_server->errorString());
     }
+#endif
     connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::onNewConnection);
     return true;
 }
@@ -159,7 +182,7 @@ QString SingleInstance::focusRunningInstance(const QString &link)
     if (!socket.waitForConnected(kConnectTimeoutMs))
         return socket.errorString();
     // The link may carry a token: it goes only to our own user's instance.
-    if (!peerIsSameUser(socket))
+    if (!peerIsSameUser(socket, true))
         return QStringLiteral("The running instance belongs to another user");
     QByteArray line = QByteArray(kFocusCommand.data(), kFocusCommand.size()) + link.toUtf8();
     line.replace('\n', ' ');
@@ -174,7 +197,7 @@ void SingleInstance::onNewConnection()
 {
     while (QLocalSocket *socket = m_server->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        if (!peerIsSameUser(*socket)) {
+        if (!peerIsSameUser(*socket, false)) {
             socket->abort();
             socket->deleteLater();
             continue;

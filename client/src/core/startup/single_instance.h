@@ -10,8 +10,9 @@ class QLocalSocket;
 // One running client per user: the first instance listens on a local socket;
 // a later one hands over its link (if any) and asks it to come to the front.
 // The socket lives where only its user can reach it: a full path in the per-user runtime
-// folder (or a 0700 folder of our own) on Unix, a pipe named after the user's SID on Windows.
-// On Linux both ends also check that the peer runs as the same user.
+// folder (or a 0700 folder of our own) on Unix, a pipe named after the user's SID on Windows,
+// claimed with the first-instance flag so that no other user can create it first. On Linux
+// and Windows both ends also check that the peer runs as the same user.
 class SingleInstance : public QObject {
     Q_OBJECT
 public:

@@ -88,8 +88,8 @@ WireJson ServerFailure::_tryDecode(const QString &text)
 {
     const QByteArray bytes = text.toUtf8();
     try {
-        return WireJson::parse(bytes.constData(), bytes.constData() + bytes.size());
-    } catch (const WireJson::exception &) {
+        return parseWireJson(bytes);
+    } catch (const std::exception &) {
         return WireJson(bytes.toStdString());
     }
 }

@@ -108,6 +108,9 @@ QCoro::Task<InterceptorFlow> AuthInterceptor::onError(HttpException &error)
         const BSAuthService::RefreshResult result = co_await auth->renewSession();
         const bool renewed = result == BSAuthService::RefreshResult::renewed;
         Logger::info(QStringLiteral("refresh result ") + (renewed ? QStringLiteral("true") : QStringLiteral("false")));
+        // Another session's request: its error goes to its caller untouched.
+        if (result == BSAuthService::RefreshResult::superseded)
+            co_return InterceptorFlow::next();
         if (result == BSAuthService::RefreshResult::unavailable) {
             Logger::info(QStringLiteral("refresh not possible, session kept"));
             m_failThrough = m_arrivals;

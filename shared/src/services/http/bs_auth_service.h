@@ -12,6 +12,7 @@ public:
         renewed, // a new token pair is in use
         refused, // the back end refused the refresh token
         unavailable, // the back end could not be asked (no answer, time-out, 5xx): keep the session
+        superseded, // the session ended or changed while the refresh ran: neither retry nor close
     };
 
     virtual ~BSAuthService() = default;

@@ -34,6 +34,9 @@ PlatformFailure storeFailure()
     return PlatformFailure(qtTrId("Failure_Invalid_AccessToken_RefreshToken"));
 }
 
+// The session changed while a token was being written for it.
+struct Superseded {};
+
 } // namespace
 
 Session::Session(std::shared_ptr<StorageService> storage, QObject *parent)
@@ -47,6 +50,16 @@ Session::Session(std::shared_ptr<StorageService> storage, QObject *parent)
                 co_await self->reloadUser();
         }(this));
     });
+}
+
+Session::Stamp Session::stamp() const
+{
+    return Stamp{m_epoch, m_token ? m_token->refreshToken : QString()};
+}
+
+bool Session::stillCurrent(const Stamp &stamp) const
+{
+    return m_epoch == stamp.epoch && m_token && m_token->refreshToken == stamp.refreshToken;
 }
 
 void Session::setReloadBackoff(std::chrono::milliseconds first, std::chrono::milliseconds longest)
@@ -139,7 +152,7 @@ QCoro::Task<> Session::_deleteTokenFromStorage()
         m_stored.reset();
 }
 
-QCoro::Task<> Session::_updateToken(AuthenticationToken token)
+QCoro::Task<> Session::_updateToken(AuthenticationToken token, std::optional<Stamp> expected)
 {
     const std::optional<AuthenticationToken> previousToken = m_token;
     const std::optional<QByteArray> previousStored = m_stored;
@@ -153,11 +166,17 @@ QCoro::Task<> Session::_updateToken(AuthenticationToken token)
         stored = true;
         if (!self)
             co_return;
+        if (expected && !stillCurrent(*expected)) {
+            co_await restoreStoreToCurrent();
+            throw Superseded{};
+        }
         m_token = token;
         bearerTried = true;
         if (m_backend)
             m_backend->updateOAuthToken(token.accessToken);
         m_bearer = token.accessToken;
+    } catch (const Superseded &) {
+        throw;
     } catch (...) {
         failed = true;
     }
@@ -189,6 +208,22 @@ QCoro::Task<> Session::_updateToken(AuthenticationToken token)
             m_stored = previousStored;
     }
     throw storeFailure();
+}
+
+QCoro::Task<> Session::restoreStoreToCurrent()
+{
+    const std::optional<AuthenticationToken> current = m_token;
+    bool failed = false;
+    try {
+        if (current)
+            co_await _addTokenToStorage(*current);
+        else
+            co_await _deleteTokenFromStorage();
+    } catch (...) {
+        failed = true;
+    }
+    if (failed)
+        Logger::error(QStringLiteral("Could not restore the stored token"));
 }
 
 QCoro::Task<> Session::_deleteToken()
@@ -283,6 +318,9 @@ QCoro::Task<std::optional<CurrentUser>> Session::reloadUser()
         co_return std::nullopt;
     }
     QPointer<Session> self(this);
+    // Only the epoch: a refresh by the refresh hook during this very call renews the pair of the
+    // same session, and its answer still belongs here.
+    const quint64 epoch = m_epoch;
     std::optional<CurrentUser> user;
     std::exception_ptr error;
     try {
@@ -292,6 +330,10 @@ QCoro::Task<std::optional<CurrentUser>> Session::reloadUser()
     }
     if (!self)
         co_return std::nullopt;
+    if (m_epoch != epoch || !m_token) {
+        Logger::info(QStringLiteral("User reload dropped: the session changed meanwhile"));
+        co_return std::nullopt;
+    }
     if (!error && !user)
         error = std::make_exception_ptr(std::runtime_error("current user answer without a body"));
     if (!error) {
@@ -326,7 +368,8 @@ QCoro::Task<std::optional<CurrentUser>> Session::reloadUser()
 
 QCoro::Task<Session::RefreshOutcome> Session::renew()
 {
-    const QString refreshToken = m_token ? m_token->refreshToken : QString();
+    const Stamp before = stamp();
+    const QString refreshToken = before.refreshToken;
     if (refreshToken.isEmpty()) {
         Logger::info(qtTrId("Failure_Invalid_AccessToken_RefreshToken"));
         co_return RefreshOutcome::unavailable;
@@ -340,7 +383,15 @@ QCoro::Task<Session::RefreshOutcome> Session::renew()
     } catch (...) {
         failed = true;
     }
-    if (!self || failed)
+    if (!self)
+        co_return RefreshOutcome::unavailable;
+    // Signed out, signed in again or already renewed meanwhile: this answer is not for the
+    // session as it is now, whatever it says.
+    if (!stillCurrent(before)) {
+        Logger::info(QStringLiteral("Token refresh dropped: the session changed meanwhile"));
+        co_return RefreshOutcome::superseded;
+    }
+    if (failed)
         co_return RefreshOutcome::unavailable;
     if (!renewed) {
         Logger::error(QStringLiteral("error Token refresh "));
@@ -350,10 +401,17 @@ QCoro::Task<Session::RefreshOutcome> Session::renew()
         }
         co_return RefreshOutcome::refused;
     }
+    bool superseded = false;
     try {
-        co_await _updateToken(*renewed);
+        co_await _updateToken(*renewed, before);
+    } catch (const Superseded &) {
+        superseded = true;
     } catch (...) {
         failed = true;
+    }
+    if (superseded) {
+        Logger::info(QStringLiteral("Token refresh dropped: the session changed meanwhile"));
+        co_return RefreshOutcome::superseded;
     }
     if (failed)
         co_return RefreshOutcome::unavailable;

@@ -28,6 +28,7 @@ public:
         renewed, // a new pair is stored and in use
         refused, // the back end refused the refresh token; the session is closed
         unavailable, // no refresh token, the back end could not be asked, or storing failed
+        superseded, // the session ended or changed while the refresh ran; its answer was dropped
     };
 
     // Without a storage the locator's StorageService is used.
@@ -56,7 +57,9 @@ public:
     QCoro::Task<> startNew(AuthenticationToken token, QString sessionKey = {});
     QCoro::Task<bool> refresh();
     QCoro::Task<RefreshOutcome> renew();
-    // The reloaded user, or none. Only a refusal (401) of the back end signs the user out.
+    // The reloaded user, or none. Only a refusal (401) of the back end signs the user out. An
+    // answer that arrives after the session ended or changed (sign-out, another sign-in, a new
+    // token pair) is dropped and changes nothing.
     QCoro::Task<std::optional<CurrentUser>> reloadUser();
     // Ends the session: the session and the bearer are cleared and the listeners notified
     // whatever happens; then throws PlatformFailure when the store could not delete the token
@@ -71,6 +74,14 @@ public:
     static std::chrono::milliseconds grownDelay(std::chrono::milliseconds current, std::chrono::milliseconds longest);
 
 private:
+    // What a wait in the session must find unchanged for its answer to still count.
+    struct Stamp {
+        quint64 epoch = 0;
+        QString refreshToken;
+    };
+    Stamp stamp() const;
+    bool stillCurrent(const Stamp &stamp) const;
+
     std::shared_ptr<StorageService> storage();
     void notify();
     void scheduleReload();
@@ -79,8 +90,12 @@ private:
     QCoro::Task<std::optional<AuthenticationToken>> _loadTokenFromStorage();
     QCoro::Task<> _addTokenToStorage(AuthenticationToken token);
     QCoro::Task<> _deleteTokenFromStorage();
-    QCoro::Task<> _updateToken(AuthenticationToken token);
+    // With `expected`, a session that changed during the store write is not overwritten: the
+    // store is put back to the current session's token and Superseded is thrown.
+    QCoro::Task<> _updateToken(AuthenticationToken token, std::optional<Stamp> expected = std::nullopt);
     QCoro::Task<> _deleteToken();
+    // Writes the store again from the session as it is now (after a dropped write).
+    QCoro::Task<> restoreStoreToCurrent();
 
     std::shared_ptr<StorageService> m_storage;
     SessionBackend *m_backend = nullptr;

@@ -118,12 +118,13 @@ QCoro::Task<QByteArray> EncryptedFileStore::loadOrCreateKey(bool create)
             throw StorageException(QStringLiteral("The master key of the secure store is malformed"));
         co_return *stored;
     }
+    // The key service answered that it has no key (a time-out or a refusal throws above): the
+    // file can never be opened again, so it is kept aside like a damaged one rather than
+    // locking the user out for good.
+    if (QFileInfo::exists(m_filePath))
+        moveAside();
     if (!create)
         co_return QByteArray();
-    if (QFileInfo::exists(m_filePath)) {
-        // A fresh key would make the existing data unreadable for good.
-        throw StorageException(QStringLiteral("The master key of the secure store is missing"), m_filePath);
-    }
     const QByteArray fresh = AesGcm::randomBytes(AesGcm::KeySize);
     co_await keys->saveKey(fresh);
     co_return fresh;

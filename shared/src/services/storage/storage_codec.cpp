@@ -3,6 +3,8 @@
 
 #include "storage_exception.h"
 
+#include "wire_json.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -101,10 +103,10 @@ QString StorageCodec::encodeStringList(const QStringList &list)
 
 QStringList StorageCodec::decodeStringList(const QString &text)
 {
-    nlohmann::json parsed;
+    WireJson parsed;
     try {
-        parsed = nlohmann::json::parse(text.toStdString());
-    } catch (const nlohmann::json::exception &e) {
+        parsed = parseWireJson(text.toUtf8());
+    } catch (const std::exception &e) {
         throw StorageFormatException(QStringLiteral("Invalid string list: ") + QString::fromUtf8(e.what()));
     }
     if (!parsed.is_array())

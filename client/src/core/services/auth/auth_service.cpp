@@ -138,9 +138,14 @@ QCoro::Task<AppView> AuthService::login(AuthModel model)
         co_return AppView::invalid;
     Logger::info(QStringLiteral("user logged in"));
 
+    // startNew moves the epoch on exactly once; any other move is a sign-out or another sign-in
+    // meanwhile, whose session this sign-in must leave alone.
+    const quint64 epoch = m_session->epoch();
     co_await m_session->startNew(*token);
     if (!self)
         co_return AppView::invalid;
+    if (m_session->epoch() != epoch + 1)
+        throw std::runtime_error("Authentication Error");
     // A session without both tokens and the user (the user could not be loaded) is no sign-in.
     if (!m_session->isConnected() || !m_session->currentUser()) {
         co_await m_session->close();
@@ -184,6 +189,8 @@ QCoro::Task<BSAuthService::RefreshResult> AuthService::renewSession()
         if (self && hadSession)
             setSessionExpired(true);
         co_return RefreshResult::refused;
+    case Session::RefreshOutcome::superseded:
+        co_return RefreshResult::superseded;
     case Session::RefreshOutcome::unavailable:
         break;
     }

@@ -72,16 +72,18 @@ QCoro::Task<std::optional<AuthenticationToken>> IdentityClientService::refreshTo
     }
     if (failure) {
         Logger::info(QStringLiteral("Token not refreshed"));
-        // A refusal (4xx) gives none; a back end that could not be asked is thrown, so that
-        // the session keeps its token for the next try.
+        // Only a refusal (400, 401, 403) gives none; anything else (no answer, a time-out, a
+        // 408, a 429, a 5xx) is thrown, so that the session keeps its token for the next try.
         const std::optional<int> status = failure->response() ? failure->response()->statusCode : std::nullopt;
-        if (status && *status >= 400 && *status < 500)
+        if (status && isRefreshRefusal(*status))
             co_return std::nullopt;
         throw *failure;
     }
     if (!answer->data) {
         Logger::info(QStringLiteral("Token not refreshed"));
-        co_return std::nullopt;
+        // A success without a token is no refusal either.
+        throw HttpException(HttpErrorKind::unknown, answer->response.requestOptions, answer->response, std::nullopt,
+                            QStringLiteral("The token refresh answered without a token"));
     }
     Logger::info(QStringLiteral("Token refreshed"));
     co_return tokenOf(*answer->data);

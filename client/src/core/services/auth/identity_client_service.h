@@ -26,10 +26,13 @@ public:
     // (refused credentials or captcha, no network) reach the caller.
     virtual QCoro::Task<std::optional<AuthenticationToken>> login(AuthModel model, AppMode mode = AppMode::client);
 
-    // POST "/token/refresh". None when the back end refused the refresh token (a 4xx answer)
-    // or answered without a body; a back end that could not be asked (no answer, 5xx) is
-    // thrown as the transport error, so that the session keeps its token.
+    // POST "/token/refresh". None when the back end refused the refresh token (400, 401 or
+    // 403); every other failure (no answer, a time-out, a 408, a 429, a 5xx, a success without
+    // a token) is thrown, so that the session keeps its token as in an outage.
     virtual QCoro::Task<std::optional<AuthenticationToken>> refreshToken(RefreshModel model);
+
+    // The statuses of the refresh that refuse the refresh token.
+    static bool isRefreshRefusal(int status) { return status == 400 || status == 401 || status == 403; }
 
 private:
     // Over the identity client, with no interceptor of its own: no bearer token, no refresh.

@@ -166,7 +166,7 @@ QVariant ConversationMessageModel::data(const QModelIndex &index, int role) cons
     case MediaUrlRole:
         return m.kind == ChatViewMessageKind::image || m.kind == ChatViewMessageKind::voice ? m.message : QString();
     case VoiceDurationMsRole:
-        return m.kind == ChatViewMessageKind::voice && m.voiceDuration ? qint64(*m.voiceDuration * 1000) : qint64(0);
+        return m.kind == ChatViewMessageKind::voice ? ConversationRules::voiceDurationMs(m.voiceDuration) : qint64(0);
     case CustomTypeRole:
         if (m.kind != ChatViewMessageKind::custom)
             return QString();

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "conversation_rules.h"
 
+#include "wire_json.h"
+
 #include <QDateTime>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLocale>
 #include <QRegularExpression>
+
+#include <algorithm>
 
 namespace ConversationRules {
 
@@ -37,6 +39,12 @@ QString timeText(const DateTime &createdAt)
     return createdAt.toQDateTime().toLocalTime().toString(QStringLiteral("HH:mm"));
 }
 
+qint64 voiceDurationMs(std::optional<qint64> seconds)
+{
+    constexpr qint64 kLongest = 24 * 60 * 60;
+    return seconds ? std::clamp(*seconds, qint64(0), kLongest) * 1000 : qint64(0);
+}
+
 CustomContent decodeCustom(const QString &text)
 {
     CustomContent out;
@@ -47,13 +55,20 @@ CustomContent decodeCustom(const QString &text)
         return out;
     }
     // Anything that is not the system body reads as a rejected card with no message.
-    const QJsonObject body = QJsonDocument::fromJson(text.toUtf8()).object();
-    out.status = body.value(QLatin1String("kind")).toString() == QLatin1String("proposalAccepted")
-        ? ChatStatusType::proposalAccepted
-        : ChatStatusType::proposalRejected;
+    WireJson body;
+    try {
+        body = parseWireJson(text.toUtf8());
+    } catch (const std::exception &) {
+    }
+    const auto textOf = [&body](const char *key) {
+        const auto it = body.is_object() ? body.find(key) : body.end();
+        return it != body.end() && it->is_string() ? QString::fromStdString(it->get<std::string>()) : QString();
+    };
+    out.status = textOf("kind") == QLatin1String("proposalAccepted") ? ChatStatusType::proposalAccepted
+                                                                     : ChatStatusType::proposalRejected;
     out.title = out.status == ChatStatusType::proposalAccepted ? QStringLiteral("Proposal accepted")
                                                                : QStringLiteral("Proposal rejected");
-    const QString message = body.value(QLatin1String("message")).toString().trimmed();
+    const QString message = textOf("message").trimmed();
     out.body = message.isEmpty() ? out.title : message;
     return out;
 }

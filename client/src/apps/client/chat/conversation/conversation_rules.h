@@ -33,6 +33,10 @@ struct CustomContent {
 };
 CustomContent decodeCustom(const QString &text);
 
+// A voice clip's length in milliseconds from the seconds the back end sent, bounded to
+// 0 … 24 h first so that no value can overflow.
+qint64 voiceDurationMs(std::optional<qint64> seconds);
+
 // Locked: a blocked chat, or one whose first summary in `chats` (else in `archivedChats`) is
 // archived. A chat in neither list is open.
 bool threadLocked(bool blocked, const QString &chatId, const QList<ChatSummaryPtr> &chats,

@@ -135,6 +135,39 @@ QUrl firstWebLink(const QString &text)
     return {};
 }
 
+bool isPublicAddress(const QHostAddress &address)
+{
+    struct Range {
+        const char *network;
+        int prefix;
+    };
+    // clang-format off
+    static const Range v4[] = {
+        {"0.0.0.0", 8}, {"10.0.0.0", 8}, {"100.64.0.0", 10}, {"127.0.0.0", 8}, {"169.254.0.0", 16},
+        {"172.16.0.0", 12}, {"192.0.0.0", 24}, {"192.168.0.0", 16}, {"198.18.0.0", 15}, {"224.0.0.0", 4},
+        {"240.0.0.0", 4},
+    };
+    static const Range v6[] = {
+        {"::", 96}, {"::ffff:0:0", 96}, {"64:ff9b::", 96}, {"64:ff9b:1::", 48}, {"100::", 64}, {"2002::", 16},
+        {"fc00::", 7}, {"fe80::", 10}, {"fec0::", 10}, {"ff00::", 8},
+    };
+    // clang-format on
+    bool v4Ok = false;
+    address.toIPv4Address(&v4Ok);
+    if (address.protocol() == QAbstractSocket::IPv4Protocol && v4Ok) {
+        for (const Range &r : v4)
+            if (address.isInSubnet(QHostAddress(QLatin1String(r.network)), r.prefix))
+                return false;
+        return true;
+    }
+    if (address.protocol() != QAbstractSocket::IPv6Protocol)
+        return false;
+    for (const Range &r : v6)
+        if (address.isInSubnet(QHostAddress(QLatin1String(r.network)), r.prefix))
+            return false;
+    return true;
+}
+
 QUrl redirectTarget(const QUrl &from, const QByteArray &location)
 {
     if (location.trimmed().isEmpty())

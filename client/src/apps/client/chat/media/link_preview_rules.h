@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHostAddress>
 #include <QString>
 #include <QUrl>
 
@@ -37,6 +38,12 @@ QUrl redirectTarget(const QUrl &from, const QByteArray &location);
 // styles and comments are skipped; entities are decoded; the picture address is resolved
 // against `pageUrl` and kept only when fetchable.
 LinkPreviewData parseHtml(const QByteArray &html, const QByteArray &contentType, const QUrl &pageUrl);
+
+// An address a preview may connect to: a public unicast address. Loopback, private,
+// carrier-grade NAT, link-local, unique-local, site-local, multicast, broadcast, reserved,
+// unspecified and IPv6 forms that carry an IPv4 address (mapped, compatible, NAT64, 6to4) are
+// refused: another user's link must never reach the user's machine or network.
+bool isPublicAddress(const QHostAddress &address);
 
 // "&amp;", "&#39;", "&#x263A;" and the common named entities; unknown ones stay as written.
 QString decodeEntities(const QString &text);

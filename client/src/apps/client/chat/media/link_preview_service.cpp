@@ -5,16 +5,20 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QCoro/QCoroFuture>
 #include <QCoro/QCoroSignal>
 #include <QDeadlineTimer>
+#include <QHostInfo>
 #include <QImageReader>
 #include <QNetworkAccessManager>
 #include <QNetworkCookie>
 #include <QNetworkCookieJar>
 #include <QNetworkReply>
+#include <QPromise>
 #include <QTimer>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -103,8 +107,12 @@ void LinkPreviewService::request(const QUrl &url)
     if (!LinkPreviewRules::isFetchable(url) || m_loading.contains(url) || m_entries.contains(url))
         return;
     m_loading.insert(url);
-    // Runs on by itself; it checks that this service and its generation still stand.
-    fetch(url, m_generation);
+    // Runs on by itself from the event loop (an address refused at once still answers later,
+    // like any other); it checks that this service and its generation still stand.
+    QTimer::singleShot(0, this, [this, url, generation = m_generation] {
+        if (generation == m_generation)
+            fetch(url, generation);
+    });
 }
 
 void LinkPreviewService::clear()
@@ -151,6 +159,51 @@ QCoro::Task<> LinkPreviewService::fetch(QUrl url, quint64 generation)
     emit finished(url);
 }
 
+bool LinkPreviewService::allowed(const QHostAddress &address, int port) const
+{
+    if (LinkPreviewRules::isPublicAddress(address))
+        return true;
+    return address.isLoopback() && m_limits.loopbackTestPorts.contains(quint16(port));
+}
+
+QCoro::Task<std::optional<QHostAddress>> LinkPreviewService::checkedAddress(QUrl url, int timeoutMs)
+{
+    const QString host = url.host();
+    const int port = url.port(url.scheme() == QLatin1String("https") ? 443 : 80);
+    QList<QHostAddress> addresses;
+    const QHostAddress literal(host);
+    if (!literal.isNull()) {
+        addresses = {literal};
+    } else if (m_limits.resolver) {
+        addresses = m_limits.resolver(host);
+    } else {
+        QPointer<LinkPreviewService> self(this);
+        auto promise = std::make_shared<QPromise<QList<QHostAddress>>>();
+        QFuture<QList<QHostAddress>> future = promise->future();
+        promise->start();
+        auto done = std::make_shared<bool>(false);
+        const auto finish = [promise, done](const QList<QHostAddress> &found) {
+            if (std::exchange(*done, true))
+                return;
+            promise->addResult(found);
+            promise->finish();
+        };
+        // Without a context object: the future is always finished, by the answer or the time-out.
+        QHostInfo::lookupHost(host, [finish](const QHostInfo &info) { finish(info.addresses()); });
+        QTimer::singleShot(timeoutMs, [finish] { finish({}); });
+        addresses = co_await future;
+        if (!self)
+            co_return std::nullopt;
+    }
+    if (addresses.isEmpty())
+        co_return std::nullopt;
+    // One address that is not public is enough to refuse the name: its owner chose to list it.
+    for (const QHostAddress &address : std::as_const(addresses))
+        if (!allowed(address, port))
+            co_return std::nullopt;
+    co_return addresses.first();
+}
+
 QCoro::Task<std::optional<LinkPreviewService::Body>> LinkPreviewService::get(QUrl url, Kind kind)
 {
     QPointer<LinkPreviewService> self(this);
@@ -160,7 +213,21 @@ QCoro::Task<std::optional<LinkPreviewService::Body>> LinkPreviewService::get(QUr
         const qint64 remaining = deadline.remainingTime();
         if (!self || remaining <= 0)
             co_return std::nullopt;
-        QNetworkRequest request(url);
+        const std::optional<QHostAddress> address = co_await checkedAddress(url, int(remaining));
+        if (!self || !address)
+            co_return std::nullopt;
+        // Sent to the address just checked; the name goes in the Host header and as the name
+        // the certificate must carry.
+        QUrl pinned = url;
+        pinned.setHost(address->toString());
+        QNetworkRequest request(pinned);
+        QByteArray hostHeader = url.host(QUrl::FullyEncoded).toUtf8();
+        if (QHostAddress(url.host()).protocol() == QAbstractSocket::IPv6Protocol)
+            hostHeader = '[' + hostHeader + ']';
+        if (url.port() != -1)
+            hostHeader += ':' + QByteArray::number(url.port());
+        request.setRawHeader("Host", hostHeader);
+        request.setPeerVerifyName(url.host());
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
         request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
         request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
@@ -171,7 +238,7 @@ QCoro::Task<std::optional<LinkPreviewService::Body>> LinkPreviewService::get(QUr
         request.setRawHeader("Accept",
                              kind == Kind::Page ? QByteArrayLiteral("text/html,application/xhtml+xml")
                                                 : QByteArrayLiteral("image/*"));
-        request.setTransferTimeout(int(remaining));
+        request.setTransferTimeout(int(qMax<qint64>(1, deadline.remainingTime())));
 
         QNetworkReply *reply = m_network->get(request);
         auto body = std::make_shared<QByteArray>();
@@ -180,7 +247,7 @@ QCoro::Task<std::optional<LinkPreviewService::Body>> LinkPreviewService::get(QUr
         auto *limit = new QTimer(reply);
         limit->setSingleShot(true);
         connect(limit, &QTimer::timeout, reply, &QNetworkReply::abort);
-        limit->start(int(remaining));
+        limit->start(int(qMax<qint64>(1, deadline.remainingTime())));
         if (kind == Kind::Image) {
             // A picture announced larger than the cap is not worth its first bytes.
             connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, cap, overflow] {

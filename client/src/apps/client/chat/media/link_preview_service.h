@@ -5,6 +5,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QHash>
+#include <QHostAddress>
 #include <QImage>
 #include <QList>
 #include <QObject>
@@ -12,6 +13,7 @@
 #include <QSet>
 #include <QUrl>
 
+#include <functional>
 #include <optional>
 
 class QNetworkAccessManager;
@@ -21,7 +23,10 @@ class SignedInUser;
 // in memory. A page is a stranger's server: requests carry no cookies, no credentials and
 // never the bearer (a network manager of its own, no cookie jar, no cache); redirects are
 // followed by hand, a few hops, http/https only; pages and pictures are read up to a size
-// cap and within a time limit.
+// cap and within a time limit. Every hop and the picture go only to public addresses: the
+// host is resolved first, each address checked, and the request sent to the checked address
+// (the name travels in the Host header and as the TLS name), so that a second answer of the
+// name server cannot point the connection elsewhere.
 class LinkPreviewService : public QObject {
     Q_OBJECT
 public:
@@ -32,6 +37,10 @@ public:
         int maxRedirects = 3;
         int maxImageWidth = 640;
         int cacheSize = 64; // previews kept, most recently used first
+        // Tests only: loopback addresses on these ports count as public (a local test site).
+        QList<quint16> loopbackTestPorts;
+        // Tests only: resolves a host name instead of the system's resolver.
+        std::function<QList<QHostAddress>(const QString &host)> resolver;
     };
     enum class Status { Unknown, Loading, Ready, Failed };
     struct Entry {
@@ -70,6 +79,10 @@ private:
     enum class Kind { Page, Image };
     QCoro::Task<> fetch(QUrl url, quint64 generation);
     QCoro::Task<std::optional<Body>> get(QUrl url, Kind kind);
+    // The address to connect to for `url`, or none when the host does not resolve or any of
+    // its addresses is not public.
+    QCoro::Task<std::optional<QHostAddress>> checkedAddress(QUrl url, int timeoutMs);
+    bool allowed(const QHostAddress &address, int port) const;
     void store(const QUrl &url, Entry entry);
 
     Limits m_limits;

@@ -6,6 +6,7 @@
 #include "core/config/client_app_config.h"
 #include "core/services/auth/auth_service.h"
 #include "http/origin.h"
+#include "services/http/transfer_guard.h"
 #include "services/locator/locator.h"
 #include "services/logger/logger.h"
 
@@ -59,6 +60,7 @@ VoiceMediaCache *VoiceMediaCache::instance()
             return user ? user->id() : QString();
         };
         settings.cacheRoot = PictureCache::defaultRoot();
+        settings.timeoutMs = int(TransferGuard::timeout().count());
         shared = new VoiceMediaCache(std::move(settings), QCoreApplication::instance());
     }
     return shared;
@@ -117,6 +119,8 @@ QCoro::Task<> VoiceMediaCache::download(QUrl url)
             request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
         }
         QNetworkReply *reply = m_network->get(request);
+        const auto cut
+            = TransferGuard::guard(reply, std::chrono::milliseconds(m_settings.timeoutMs), m_settings.maxBytes);
         auto body = std::make_shared<QByteArray>();
         const qint64 cap = m_settings.maxBytes;
         connect(reply, &QNetworkReply::readyRead, reply, [reply, body, cap] {
@@ -130,7 +134,7 @@ QCoro::Task<> VoiceMediaCache::download(QUrl url)
             co_return;
         reply->deleteLater();
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (reply->error() == QNetworkReply::NoError && status >= 200 && status < 300 && !body->isEmpty()
+        if (!cut->any() && reply->error() == QNetworkReply::NoError && status >= 200 && status < 300 && !body->isEmpty()
             && body->size() <= cap) {
             // Not when another user signed in meanwhile: their folder is not ours to fill.
             if (currentFolder() == folder && QDir().mkpath(folder)) {

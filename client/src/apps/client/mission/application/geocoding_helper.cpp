@@ -2,13 +2,13 @@
 #include "geocoding_helper.h"
 
 #include "map/place_search.h"
+#include "services/config/app_config.h"
+#include "services/http/transfer_guard.h"
+#include "wire_json.h"
 
 #include <QCoreApplication>
 #include <QCoroNetworkReply>
 #include <QDebug>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -112,43 +112,45 @@ std::optional<QString> GeocodingHelper::parseReverse(int status, const QByteArra
 {
     if (status != 200)
         return std::nullopt;
-    QJsonParseError error{};
-    const QJsonDocument doc = QJsonDocument::fromJson(body, &error);
-    if (error.error != QJsonParseError::NoError || !doc.isObject())
+    WireJson root;
+    try {
+        root = parseWireJson(body);
+    } catch (const std::exception &) {
         return std::nullopt;
-    const QJsonObject root = doc.object();
-    const QJsonValue address = root.value(QStringLiteral("address"));
-    if (!address.isUndefined() && !address.isNull()) {
-        if (!address.isObject())
+    }
+    if (!root.is_object())
+        return std::nullopt;
+    const auto address = root.find("address");
+    if (address != root.end() && !address->is_null()) {
+        if (!address->is_object())
             return std::nullopt;
-        const QJsonObject a = address.toObject();
         QStringList parts;
         bool bad = false;
-        const auto take = [&](const QString &key) {
-            const QJsonValue v = a.value(key);
-            if (v.isUndefined() || v.isNull())
+        const auto take = [&](const char *key) {
+            const auto v = address->find(key);
+            if (v == address->end() || v->is_null())
                 return false;
-            if (!v.isString()) {
+            if (!v->is_string()) {
                 bad = true;
                 return true;
             }
-            parts << v.toString();
+            parts << QString::fromStdString(v->get<std::string>());
             return true;
         };
-        take(QStringLiteral("house_number"));
-        take(QStringLiteral("road"));
-        if (!take(QStringLiteral("city")) && !take(QStringLiteral("town")))
-            take(QStringLiteral("village"));
-        take(QStringLiteral("postcode"));
-        take(QStringLiteral("country"));
+        take("house_number");
+        take("road");
+        if (!take("city") && !take("town"))
+            take("village");
+        take("postcode");
+        take("country");
         if (bad)
             return std::nullopt;
         if (!parts.isEmpty())
             return parts.join(QStringLiteral(", "));
     }
-    const QJsonValue display = root.value(QStringLiteral("display_name"));
-    if (display.isString())
-        return display.toString();
+    const auto display = root.find("display_name");
+    if (display != root.end() && display->is_string())
+        return QString::fromStdString(display->get<std::string>());
     return std::nullopt;
 }
 
@@ -174,10 +176,11 @@ QNetworkAccessManager *GeocodingHelper::network()
 QCoro::Task<std::optional<QString>> GeocodingHelper::reverseGeocode(double latitude, double longitude)
 {
     QNetworkReply *reply = network()->get(geocodingRequest(reverseUrl(server(), latitude, longitude)));
+    const auto cut = TransferGuard::guard(reply, TransferGuard::timeout(), AppConfig::httpMaxJsonBytes());
     co_await qCoro(reply).waitForFinished();
     reply->deleteLater();
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!status.isValid())
+    if (cut->any() || !status.isValid())
         co_return std::nullopt;
     co_return parseReverse(status.toInt(), reply->readAll());
 }
@@ -187,9 +190,14 @@ QCoro::Task<std::optional<GeocodedPoint>> GeocodingHelper::search(QString text)
     if (text.isEmpty())
         co_return std::nullopt;
     QNetworkReply *reply = network()->get(geocodingRequest(searchUrl(server(), text)));
+    const auto cut = TransferGuard::guard(reply, TransferGuard::timeout(), AppConfig::httpMaxJsonBytes());
     co_await qCoro(reply).waitForFinished();
     reply->deleteLater();
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (cut->any()) {
+        qDebug().noquote() << (cut->timedOut ? "Search error: timed out" : "Search error: answer too large");
+        co_return std::nullopt;
+    }
     if (!status.isValid()) {
         qDebug().noquote() << "Search error: " + reply->errorString();
         co_return std::nullopt;
