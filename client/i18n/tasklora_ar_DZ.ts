@@ -1663,6 +1663,14 @@
         <source>You cannot reply to this conversation</source>
         <translation>ما تقدرش ترد على هاد المحادثة</translation>
     </message>
+    <message id="chat_reply">
+        <source>Reply</source>
+        <translation>رد</translation>
+    </message>
+    <message id="chat_send_again">
+        <source>Send again</source>
+        <translation>عاود ابعث</translation>
+    </message>
     <message id="MISSION_published">
         <source>Published</source>
         <translation>منشورة</translation>

@@ -1663,6 +1663,14 @@
         <source>You cannot reply to this conversation</source>
         <translation>لا يمكنك الرد على هذه المحادثة</translation>
     </message>
+    <message id="chat_reply">
+        <source>Reply</source>
+        <translation>رد</translation>
+    </message>
+    <message id="chat_send_again">
+        <source>Send again</source>
+        <translation>إعادة الإرسال</translation>
+    </message>
     <message id="MISSION_published">
         <source>Published</source>
         <translation>منشورة</translation>

@@ -1671,6 +1671,14 @@
         <source>You cannot reply to this conversation</source>
         <translation>You cannot reply to this conversation</translation>
     </message>
+    <message id="chat_reply">
+        <source>Reply</source>
+        <translation>Reply</translation>
+    </message>
+    <message id="chat_send_again">
+        <source>Send again</source>
+        <translation>Send again</translation>
+    </message>
     <message id="MISSION_published">
         <source>Published</source>
         <translation>Published</translation>

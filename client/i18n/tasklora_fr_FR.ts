@@ -1663,6 +1663,14 @@
         <source>You cannot reply to this conversation</source>
         <translation>Vous ne pouvez pas répondre à cette conversation</translation>
     </message>
+    <message id="chat_reply">
+        <source>Reply</source>
+        <translation>Répondre</translation>
+    </message>
+    <message id="chat_send_again">
+        <source>Send again</source>
+        <translation>Renvoyer</translation>
+    </message>
     <message id="MISSION_published">
         <source>Published</source>
         <translation>Publiée</translation>

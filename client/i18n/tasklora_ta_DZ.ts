@@ -1663,6 +1663,14 @@
         <source>You cannot reply to this conversation</source>
         <translation>ⵓⵔ ⵜⵣⴻⵎⵔⴻⴹ ⴰⵔⴰ ⴰⴷ ⴷ-ⵜⴻⵔⵔⴻⴹ ⴷⴻⴳ ⵓⴷⵉⵡⴻⵏⵏⵉ-ⴰ</translation>
     </message>
+    <message id="chat_reply">
+        <source>Reply</source>
+        <translation>ⴻⵔⵔ</translation>
+    </message>
+    <message id="chat_send_again">
+        <source>Send again</source>
+        <translation>ⴰⵍⴻⵙ ⴰⵣⴻⵏ</translation>
+    </message>
     <message id="MISSION_published">
         <source>Published</source>
         <translation>ⵢⴻⵜⵜⵡⴰⵙⵓⴼⴼⴻⵖ</translation>

@@ -423,6 +423,8 @@ ROWS = [
     ("report_submitted", "Report submitted", "Signalement envoyé", "تم إرسال البلاغ", "البلاغ تبعث", "Aneqqis yettwazen"),
     ("last_message_at", "Last message at", "Dernier message le", "آخر رسالة في", "آخر ميساج في", "Izen aneggaru deg"),
     ("cannot_reply_to_conversation", "You cannot reply to this conversation", "Vous ne pouvez pas répondre à cette conversation", "لا يمكنك الرد على هذه المحادثة", "ما تقدرش ترد على هاد المحادثة", "Ur tzemreḍ ara ad d-terreḍ deg udiwenni-a"),
+    ("chat_reply", "Reply", "Répondre", "رد", "رد", "Err"),
+    ("chat_send_again", "Send again", "Renvoyer", "إعادة الإرسال", "عاود ابعث", "Ales azen"),
     ("MISSION_published", "Published", "Publiée", "منشورة", "منشورة", "Yettwasuffeɣ"),
     ("MISSION_inProgress", "In progress", "En cours", "قيد التنفيذ", "راهي ماشية", "Itteddu"),
     ("MISSION_done", "Done", "Terminée", "منجزة", "كمّلت", "Immed"),

@@ -72,6 +72,27 @@ Item {
         }
     }
 
+    Spinner {
+        objectName: "chatListSpinner"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: tabs.bottom
+        anchors.topMargin: 40
+        visible: rows.loading
+    }
+
+    ChatLoadError {
+        objectName: "chatListLoadError"
+        anchors.top: tabs.bottom
+        anchors.topMargin: 40
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: 24
+        anchors.rightMargin: 24
+        visible: rows.loadError !== ""
+        message: rows.loadError
+        onRetry: rows.retry()
+    }
+
     ListView {
         objectName: "chatListMobile"
         anchors.top: tabs.bottom
@@ -79,6 +100,7 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
+        visible: !rows.loading && rows.loadError === ""
         clip: true
         model: rows
         reuseItems: true
@@ -105,6 +127,7 @@ Item {
 
             // Group header, and the archive's header with its badge.
             Item {
+                objectName: visible ? "chatRow_" + row.rowKey : ""
                 anchors.fill: parent
                 visible: row.kind === ChatListRowsModel.GroupHeader || row.kind === ChatListRowsModel.SectionHeader
                 Icon {
@@ -163,6 +186,7 @@ Item {
 
             // Chat tile.
             Rectangle {
+                objectName: visible ? "chatTile_" + row.chatId : ""
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.top: parent.top

@@ -40,6 +40,27 @@ Rectangle {
         Rectangle { width: parent.width; height: 1; color: "#E2E6EE" }
     }
 
+    Spinner {
+        objectName: "chatListSpinner"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: header.bottom
+        anchors.topMargin: 32
+        visible: rows.loading
+    }
+
+    ChatLoadError {
+        objectName: "chatListLoadError"
+        anchors.top: header.bottom
+        anchors.topMargin: 32
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: 16
+        anchors.rightMargin: 16
+        visible: rows.loadError !== ""
+        message: rows.loadError
+        onRetry: rows.retry()
+    }
+
     ListView {
         id: list
         objectName: "chatSidebarList"
@@ -47,6 +68,7 @@ Rectangle {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
+        visible: !rows.loading && rows.loadError === ""
         clip: true
         model: rows
         reuseItems: true
@@ -112,6 +134,7 @@ Rectangle {
 
             // Mission group header.
             Item {
+                objectName: visible ? "chatRow_" + row.rowKey : ""
                 anchors.fill: parent
                 visible: row.kind === ChatListRowsModel.GroupHeader
                 Icon {
@@ -158,6 +181,7 @@ Rectangle {
 
             // Chat tile.
             Rectangle {
+                objectName: visible ? "chatTile_" + row.chatId : ""
                 anchors.fill: parent
                 visible: row.kind === ChatListRowsModel.Tile
                 color: row.current ? "#E2E6EE" : (hover.hovered ? "#F5F7FA" : "transparent")
@@ -192,6 +216,7 @@ Rectangle {
                     }
                     Text {
                         textFormat: Text.PlainText
+                        objectName: "chatTileSubtitle"
                         width: parent.width
                         text: row.subtitle
                         elide: Text.ElideRight

@@ -539,7 +539,11 @@ private slots:
     void firstMessageShownAsTheRequesters()
     {
         // Amina (1) posted m-2; Yacine (2) asked for it through link l-2 on c-1. The back end
-        // attributes the first message to the poster.
+        // attributes his introduction, the first message here, to the poster.
+        for (auto &m : backend->data()["messages"]) {
+            if (m["id"] == "msg-3")
+                m["message"] = "Done many of these.";
+        }
         auto missions = std::make_shared<FixedMissions>();
         const auto facade = Locator::instance().get<VxServiceClientService>();
         missions->snapshot.mission = awaitTask(facade->missionByIdMissionIdGet(QStringLiteral("m-2")));
@@ -550,9 +554,15 @@ private slots:
         QVERIFY(open(amina));
         QCOMPARE(amina.state().messages.first().id, QStringLiteral("msg-3"));
         QCOMPARE(amina.state().messages.first().sentBy, QStringLiteral("2"));
+        // Older pages: the first message is now the system card, which stays as stored, and
+        // what the poster wrote is hers.
         awaitTask(amina.loadMore(ChatMessageProvider::Direction::previous, amina.state().messages.first()));
         QCOMPARE(amina.state().messages.first().id, QStringLiteral("msg-c1-1"));
-        QCOMPARE(amina.state().messages.first().sentBy, QStringLiteral("2"));
+        QCOMPARE(amina.state().messages.first().sentBy, QStringLiteral("1"));
+        for (const ChatViewMessage &m : amina.state().messages) {
+            if (m.id == QLatin1String("msg-c1-2"))
+                QCOMPARE(m.sentBy, QStringLiteral("1"));
+        }
     }
 
     void anotherUserStartsOver()

@@ -5,11 +5,14 @@
 #include "conversation_fixture.h"
 
 #include "apps/client/chat/application/chat_conversations.h"
+#include "apps/client/chat/application/chat_provider.h"
 #include "apps/client/chat/conversation/conversation_rules.h"
 #include "apps/client/chat/conversation/conversation_view_model.h"
 
 #include <QAbstractItemModelTester>
 #include <QImage>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -34,6 +37,32 @@ int framesWith(const testbackend::TestBackend &backend, const QByteArray &part)
     for (const auto &[chat, frame] : backend.chatFramesReceived())
         n += frame.contains(part);
     return n;
+}
+
+// Accepts a request as the user of `token`, through the back end's own route; the new chat's id.
+QString acceptRequest(const testbackend::TestBackend &backend, const QString &token, const QString &linkId)
+{
+    QNetworkAccessManager network;
+    QNetworkRequest request(QUrl(backend.baseUrl() + QStringLiteral("/mission/accept_link/") + linkId));
+    request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
+    QNetworkReply *reply = network.put(request, QByteArray());
+    QSignalSpy done(reply, &QNetworkReply::finished);
+    if (!done.wait(10000))
+        return {};
+    const auto body = nlohmann::ordered_json::parse(reply->readAll().toStdString(), nullptr, false);
+    reply->deleteLater();
+    return body.is_object() && body["chat_id"].is_string() ? QString::fromStdString(body["chat_id"].get<std::string>())
+                                                           : QString();
+}
+
+// The row of a message with this text, or -1.
+int rowWithText(const ConversationMessageModel &model, const QString &text)
+{
+    for (int row = 0; row < model.count(); ++row) {
+        if (model.data(model.index(row), ConversationMessageModel::TextRole).toString() == text)
+            return row;
+    }
+    return -1;
 }
 
 } // namespace
@@ -84,6 +113,7 @@ private slots:
     void customMessages_data()
     {
         QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("ownPicture");
         QTest::addColumn<bool>("pendingImage");
         QTest::addColumn<QString>("path");
         QTest::addColumn<bool>("accepted");
@@ -92,28 +122,30 @@ private slots:
         const QString ok = QStringLiteral("Proposal accepted");
         const QString no = QStringLiteral("Proposal rejected");
         // clang-format off
-        QTest::newRow("pending image") << "__image__/tmp/pic 1.png" << true << "/tmp/pic 1.png" << false << "" << "";
-        QTest::newRow("accepted") << R"({"kind":"proposalAccepted","message":"See you at ten"})" << false << "" << true << ok << "See you at ten";
-        QTest::newRow("accepted, message trimmed") << R"({"kind":"proposalAccepted","message":"  Done \n"})" << false << "" << true << ok << "Done";
-        QTest::newRow("accepted, blank message") << R"({"kind":"proposalAccepted","message":"   "})" << false << "" << true << ok << ok;
-        QTest::newRow("accepted, no message") << R"({"kind":"proposalAccepted"})" << false << "" << true << ok << ok;
-        QTest::newRow("rejected") << R"({"kind":"proposalRejected","message":"Sorry"})" << false << "" << false << no << "Sorry";
-        QTest::newRow("other kind") << R"({"kind":"missionDone","message":"Done"})" << false << "" << false << no << "Done";
-        QTest::newRow("no kind") << R"({"message":"Hello"})" << false << "" << false << no << "Hello";
-        QTest::newRow("not JSON") << "plain words" << false << "" << false << no << no;
-        QTest::newRow("JSON array") << "[1,2]" << false << "" << false << no << no;
-        QTest::newRow("nested 100,000 deep") << QString(100000, u'[') + QString(100000, u']') << false << "" << false << no << no;
+        QTest::newRow("own pending picture") << "__image__/tmp/pic 1.png" << "/tmp/pic 1.png" << true << "/tmp/pic 1.png" << false << "" << "";
+        QTest::newRow("server text naming a file") << "__image__/etc/passwd" << "" << false << "" << false << no << no;
+        QTest::newRow("accepted") << R"({"kind":"proposalAccepted","message":"See you at ten"})" << "" << false << "" << true << ok << "See you at ten";
+        QTest::newRow("accepted, message trimmed") << R"({"kind":"proposalAccepted","message":"  Done \n"})" << "" << false << "" << true << ok << "Done";
+        QTest::newRow("accepted, blank message") << R"({"kind":"proposalAccepted","message":"   "})" << "" << false << "" << true << ok << ok;
+        QTest::newRow("accepted, no message") << R"({"kind":"proposalAccepted"})" << "" << false << "" << true << ok << ok;
+        QTest::newRow("rejected") << R"({"kind":"proposalRejected","message":"Sorry"})" << "" << false << "" << false << no << "Sorry";
+        QTest::newRow("other kind") << R"({"kind":"missionDone","message":"Done"})" << "" << false << "" << false << no << "Done";
+        QTest::newRow("no kind") << R"({"message":"Hello"})" << "" << false << "" << false << no << "Hello";
+        QTest::newRow("not JSON") << "plain words" << "" << false << "" << false << no << no;
+        QTest::newRow("JSON array") << "[1,2]" << "" << false << "" << false << no << no;
+        QTest::newRow("nested 100,000 deep") << QString(100000, u'[') + QString(100000, u']') << "" << false << "" << false << no << no;
         // clang-format on
     }
     void customMessages()
     {
         QFETCH(QString, text);
+        QFETCH(QString, ownPicture);
         QFETCH(bool, pendingImage);
         QFETCH(QString, path);
         QFETCH(bool, accepted);
         QFETCH(QString, title);
         QFETCH(QString, body);
-        const ConversationRules::CustomContent c = ConversationRules::decodeCustom(text);
+        const ConversationRules::CustomContent c = ConversationRules::decodeCustom(text, ownPicture);
         QCOMPARE(c.pendingImage, pendingImage);
         QCOMPARE(c.localPath, path);
         if (!pendingImage) {
@@ -405,6 +437,198 @@ private slots:
         QCOMPARE(framesWith(*f.backend, R"("message_type":"text")")
                      + framesWith(*f.backend, R"("message_type":"react")"),
                  0);
+    }
+
+    // Who wrote a bubble, as the list draws it: its side (own) and the name above it.
+    void senderOfEachBubble_data()
+    {
+        QTest::addColumn<QString>("login");
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<bool>("own");
+        QTest::addColumn<QString>("name");
+        // clang-format off
+        QTest::newRow("own, from history") << "amina" << "history:msg-11" << true << "amina";
+        QTest::newRow("other, from history") << "amina" << "history:msg-12" << false << "yacine";
+        QTest::newRow("own, live") << "amina" << "live:own" << true << "amina";
+        QTest::newRow("other, live") << "amina" << "live:other" << false << "yacine";
+        QTest::newRow("other, after a chat switch") << "amina" << "switch:demo" << false << "demo";
+        QTest::newRow("own, after a chat switch") << "amina" << "switch:amina" << true << "amina";
+        QTest::newRow("first message of a new chat, the poster's view") << "amina" << "new:own" << true << "amina";
+        QTest::newRow("first message of a new chat, the worker's view") << "yacine" << "new:other" << false << "amina";
+        // clang-format on
+    }
+    void senderOfEachBubble()
+    {
+        QFETCH(QString, login);
+        QFETCH(QString, situation);
+        QFETCH(bool, own);
+        QFETCH(QString, name);
+        const QString other = login == QLatin1String("amina") ? QStringLiteral("yacine") : QStringLiteral("amina");
+        ConversationFixture f(login, other);
+        auto vm = std::make_unique<ConversationViewModel>(ConversationViewModel::Dependencies::fromLocator(), nullptr);
+        ConversationMessageModel *model = vm->messages();
+        int row = -1;
+        const auto [kind, detail] = std::pair(situation.section(':', 0, 0), situation.section(':', 1));
+        if (kind == QLatin1String("history") || kind == QLatin1String("live")) {
+            vm->setChatId(QStringLiteral("c-1"));
+            QTRY_COMPARE_WITH_TIMEOUT(model->count(), 10, 10000);
+            if (kind == QLatin1String("history")) {
+                row = model->rowOf(detail);
+            } else {
+                QTRY_COMPARE_WITH_TIMEOUT(f.backend->chatSockets(QStringLiteral("c-1")).size(), 1, 10000);
+                const QString text = QStringLiteral("Live words");
+                if (detail == QLatin1String("own")) {
+                    QVERIFY(vm->send(text));
+                } else {
+                    QVERIFY(f.openOther(QStringLiteral("c-1")));
+                    QVERIFY(f.otherSends(QStringLiteral("c-1"), text));
+                }
+                QTRY_VERIFY_WITH_TIMEOUT(model->count() == 11 && !model->messageAt(10)->isPending(), 10000);
+                row = rowWithText(*model, text);
+            }
+        } else if (kind == QLatin1String("switch")) {
+            vm->setChatId(QStringLiteral("c-1"));
+            QTRY_COMPARE_WITH_TIMEOUT(model->count(), 10, 10000);
+            vm->setChatId(QStringLiteral("c-2"));
+            QTRY_VERIFY_WITH_TIMEOUT(model->count() > 0 && !vm->loading(), 10000);
+            for (int r = 0; r < model->count() && row < 0; ++r) {
+                const QString author
+                    = model->data(model->index(r), ConversationMessageModel::AuthorNameRole).toString();
+                if (author == detail)
+                    row = r;
+            }
+        } else {
+            // yacine's request on amina's mission m-1 is accepted: a new chat with no message.
+            const QString aminaToken = login == QLatin1String("amina") ? f.backend->issueToken(login) : f.otherToken;
+            const QString chatId = acceptRequest(*f.backend, aminaToken, QStringLiteral("l-1"));
+            QVERIFY(!chatId.isEmpty());
+            // The chat is selected from the lists, so that its mission is the open one.
+            const auto chats = Locator::instance().get<ChatProvider>();
+            awaitTask(chats->initializeChatData(chatId));
+            QTRY_VERIFY_WITH_TIMEOUT(chats->state().currentChat.has_value(), 10000);
+            vm->setChatId(chatId);
+            QTRY_VERIFY_WITH_TIMEOUT(!vm->loading() && vm->holder()->state().currentChat, 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(f.backend->chatSockets(chatId).size(), 1, 10000);
+            const QString text = QStringLiteral("Hello Yacine, when can you come?");
+            if (detail == QLatin1String("own")) {
+                QVERIFY(vm->send(text));
+            } else {
+                QVERIFY(f.openOther(chatId));
+                QVERIFY(f.otherSends(chatId, text));
+            }
+            QTRY_VERIFY_WITH_TIMEOUT(model->count() == 1 && !model->messageAt(0)->isPending(), 10000);
+            QCOMPARE(model->data(model->index(0), ConversationMessageModel::IsOwnRole).toBool(), own);
+            // Opened again: the same bubble, now from the history.
+            vm = std::make_unique<ConversationViewModel>(ConversationViewModel::Dependencies::fromLocator(), nullptr);
+            model = vm->messages();
+            f.otherSockets.reset();
+            QTRY_VERIFY_WITH_TIMEOUT(!Locator::instance().call<ChatConversations>().find(chatId), 10000);
+            vm->setChatId(chatId);
+            QTRY_COMPARE_WITH_TIMEOUT(model->count(), 1, 10000);
+            row = 0;
+        }
+        QVERIFY(row >= 0);
+        QCOMPARE(model->data(model->index(row), ConversationMessageModel::IsOwnRole).toBool(), own);
+        QCOMPARE(model->data(model->index(row), ConversationMessageModel::AuthorNameRole).toString(), name);
+        // Only incoming runs carry the name above them.
+        if (own)
+            QVERIFY(!model->data(model->index(row), ConversationMessageModel::ShowAuthorNameRole).toBool());
+    }
+
+    // A conversation that cannot be loaded says so and offers a retry, not "no messages yet".
+    void aFailedLoadShowsItsErrorAndRetries()
+    {
+        ConversationFixture f;
+        f.backend->failNext("GET", QStringLiteral("^/chat/c-1/message/list"),
+                            testbackend::Response::error(500, QStringLiteral("Internal Server Error"),
+                                                         QStringLiteral("Storage is down")));
+        ConversationViewModel vm(ConversationViewModel::Dependencies::fromLocator(), nullptr);
+        vm.setChatId(QStringLiteral("c-1"));
+        QTRY_VERIFY_WITH_TIMEOUT(vm.loadFailed(), 10000);
+        QVERIFY(vm.empty());
+        QVERIFY(!vm.errorMessage().isEmpty());
+        vm.retry();
+        QTRY_COMPARE_WITH_TIMEOUT(vm.messages()->count(), 10, 10000);
+        QVERIFY(!vm.loadFailed());
+        QVERIFY(vm.errorMessage().isEmpty());
+        vm.retry(); // nothing to retry
+        QCOMPARE(f.backend->requestsTo(QStringLiteral("/chat/c-1/message/list")).size(), 2);
+    }
+
+    // Every undelivered own message carries its mark and can be sent again.
+    void undeliveredMessagesCanBeSentAgain()
+    {
+        ConversationFixture f;
+        ConversationViewModel vm(ConversationViewModel::Dependencies::fromLocator(), nullptr);
+        ConversationMessageModel *model = vm.messages();
+        vm.setChatId(QStringLiteral("c-1"));
+        QTRY_COMPARE_WITH_TIMEOUT(model->count(), 10, 10000);
+        const auto sockets = Locator::instance().get<ChatSocketService>();
+        QTRY_VERIFY_WITH_TIMEOUT(sockets->hasSocket(QStringLiteral("c-1")), 10000);
+        f.backend->dropChatSockets(QStringLiteral("c-1"));
+        QTRY_VERIFY_WITH_TIMEOUT(!sockets->hasSocket(QStringLiteral("c-1")), 10000);
+        QVERIFY(vm.send(QStringLiteral("First try")));
+        QVERIFY(vm.send(QStringLiteral("Second try")));
+        const int first = rowWithText(*model, QStringLiteral("First try"));
+        const int second = rowWithText(*model, QStringLiteral("Second try"));
+        QVERIFY(first >= 0 && second > first);
+        for (const int row : {first, second}) {
+            const QModelIndex at = model->index(row);
+            QCOMPARE(model->data(at, ConversationMessageModel::StatusRole).toString(), QStringLiteral("undelivered"));
+            QVERIFY(model->data(at, ConversationMessageModel::ShowStatusRole).toBool());
+            QVERIFY(model->data(at, ConversationMessageModel::CanResendRole).toBool());
+        }
+        // Delivered messages have nothing to send again.
+        QVERIFY(!vm.resend(model->rowOf(QStringLiteral("msg-11"))));
+        QVERIFY(
+            !model->data(model->index(model->rowOf(QStringLiteral("msg-12"))), ConversationMessageModel::ShowStatusRole)
+                 .toBool());
+
+        // Once the chat is reachable again the first one goes, and only that one.
+        QTRY_VERIFY_WITH_TIMEOUT(sockets->hasSocket(QStringLiteral("c-1")), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !f.backend->chatSockets(QStringLiteral("c-1")).isEmpty()
+                && !f.backend->chatSockets(QStringLiteral("c-1")).first()->property("chatUserId").toString().isEmpty(),
+            10000);
+        QVERIFY(vm.resend(rowWithText(*model, QStringLiteral("First try"))));
+        QTRY_COMPARE_WITH_TIMEOUT(framesWith(*f.backend, R"("First try")"), 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(model->data(model->index(rowWithText(*model, QStringLiteral("First try"))),
+                                             ConversationMessageModel::StatusRole)
+                                         .toString()
+                                     == QStringLiteral("delivered"),
+                                 10000);
+        QCOMPARE(framesWith(*f.backend, R"("Second try")"), 0);
+        QCOMPARE(model
+                     ->data(model->index(rowWithText(*model, QStringLiteral("Second try"))),
+                            ConversationMessageModel::StatusRole)
+                     .toString(),
+                 QStringLiteral("undelivered"));
+    }
+
+    // A stored message whose text looks like a placeholder is never drawn from a local file.
+    void serverTextsNeverNameLocalFiles()
+    {
+        ConversationFixture f;
+        for (auto &m : f.backend->data()["messages"]) {
+            if (m["id"] == "msg-12") {
+                m["message_type"] = "system";
+                m["message"] = "__image__/etc/hostname";
+            }
+            if (m["id"] == "msg-11")
+                m["message"] = "__image__/etc/hostname";
+        }
+        ConversationViewModel vm(ConversationViewModel::Dependencies::fromLocator(), nullptr);
+        ConversationMessageModel *model = vm.messages();
+        vm.setChatId(QStringLiteral("c-1"));
+        QTRY_COMPARE_WITH_TIMEOUT(model->count(), 10, 10000);
+        for (const char *id : {"msg-11", "msg-12"}) {
+            const QModelIndex at = model->index(model->rowOf(QLatin1String(id)));
+            QCOMPARE(model->data(at, ConversationMessageModel::LocalImagePathRole).toString(), QString());
+            QVERIFY(model->data(at, ConversationMessageModel::CustomTypeRole).toString()
+                    != QStringLiteral("pendingImage"));
+        }
+        QCOMPARE(model->data(model->index(model->rowOf("msg-12")), ConversationMessageModel::CustomTypeRole).toString(),
+                 QStringLiteral("status"));
     }
 
     void viewGoneBeforeStartStartsNothing()

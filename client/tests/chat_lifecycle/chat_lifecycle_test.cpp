@@ -60,24 +60,27 @@ Mission mission(const char *status, const char *poster, const char *accepted,
 }
 
 MissionLink link(const char *id, const char *requestor, const char *status,
-                 const char *when = "2024-01-02T00:00:00.000Z", const char *chatId = "c")
+                 const char *when = "2024-01-02T00:00:00.000Z", const char *chatId = "c",
+                 const char *introduction = nullptr)
 {
-    return MissionLink::fromJson(WireJson{{"id", id},
-                                          {"requestor_user", user(requestor)},
-                                          {"mission_id", "m"},
-                                          {"chat_id", chatId ? WireJson(chatId) : WireJson(nullptr)},
-                                          {"link_status", status},
-                                          {"link_request_datetime", when},
-                                          {"mission_price", nullptr},
-                                          {"files", WireJson::array()},
-                                          {"introduction_message", nullptr}});
+    return MissionLink::fromJson(
+        WireJson{{"id", id},
+                 {"requestor_user", user(requestor)},
+                 {"mission_id", "m"},
+                 {"chat_id", chatId ? WireJson(chatId) : WireJson(nullptr)},
+                 {"link_status", status},
+                 {"link_request_datetime", when},
+                 {"mission_price", nullptr},
+                 {"files", WireJson::array()},
+                 {"introduction_message", introduction ? WireJson(introduction) : WireJson(nullptr)}});
 }
 
-ChatViewMessage message(const QString &id, const QString &by)
+ChatViewMessage message(const QString &id, const QString &by, const QString &text = QStringLiteral("Hello"))
 {
     ChatViewMessage m;
     m.id = id;
     m.sentBy = by;
+    m.message = text;
     return m;
 }
 
@@ -204,6 +207,13 @@ private slots:
                  QStringLiteral("http://b/users/2/photo/p/download"));
         QCOMPARE(ChatViewRecords::photoAddress(QStringLiteral("http://b/"), QStringLiteral("2"), std::nullopt),
                  QString());
+        // A base configured without its final slash keeps its host and port apart from the path.
+        QCOMPARE(ChatViewRecords::mediaAddress(QStringLiteral("http://127.0.0.1:5000"), QStringLiteral("c"),
+                                               QStringLiteral("m"), QStringLiteral("f")),
+                 QStringLiteral("http://127.0.0.1:5000/chat/c/message/m/file/f"));
+        QCOMPARE(
+            ChatViewRecords::photoAddress(QStringLiteral("http://b:80/api"), QStringLiteral("2"), QStringLiteral("p")),
+            QStringLiteral("http://b:80/api/users/2/photo/p/download"));
         const auto system = ChatMessageOutput::fromJson(WireJson{{"id", "s"},
                                                                  {"message_type", "system"},
                                                                  {"chat_id", "c"},
@@ -222,21 +232,33 @@ private slots:
 
     void firstMessageCorrection()
     {
-        const MissionLink byTwo = link("l", "2", "accepted");
+        const MissionLink byTwo = link("l", "2", "accepted", "2024-01-02T00:00:00.000Z", "c", "Hello");
         auto apply = [&](QList<ChatViewMessage> list, const std::optional<Chat> &c, const std::optional<MissionLink> &l,
                          const std::optional<Mission> &m) {
             MissionChatSenderNormalizer::applyFirstMissionIntroSenderCorrection(c, l, list, m);
             return list.isEmpty() ? QString() : list.first().sentBy;
         };
+        // The introduction attributed to the poster is the requester's.
         const QList<ChatViewMessage> posterFirst{message("a", "1"), message("b", "1")};
         QCOMPARE(apply(posterFirst, chat(), byTwo, mission("in_progress", "1", "2")), QStringLiteral("2"));
         QCOMPARE(apply(posterFirst, chat(), std::nullopt, mission("in_progress", "1", "2")), QStringLiteral("1"));
         QCOMPARE(apply(posterFirst, chat(), byTwo, std::nullopt), QStringLiteral("2")); // two participants
+        QCOMPARE(apply({message("a", "1", " Hello \n")}, chat(), byTwo, std::nullopt), QStringLiteral("2"));
         const Chat three = chat([](WireJson &j) {
             j["participants"].push_back(WireJson{{"id", "p3"}, {"user", user("3")}});
         });
         QCOMPARE(apply(posterFirst, three, byTwo, std::nullopt), QStringLiteral("1"));
         QCOMPARE(apply({message("a", "3")}, chat(), byTwo, mission("in_progress", "1", "2")), QStringLiteral("3"));
+        // The poster's own first words stay the poster's: another text, a link without an
+        // introduction (a chat opened by accepting), or a picture.
+        QCOMPARE(apply({message("a", "1", "When can you come?")}, chat(), byTwo, mission("in_progress", "1", "2")),
+                 QStringLiteral("1"));
+        QCOMPARE(apply(posterFirst, chat(), link("l", "2", "accepted"), mission("in_progress", "1", "2")),
+                 QStringLiteral("1"));
+        QCOMPARE(apply(posterFirst, chat(), link("l", "2", "accepted"), std::nullopt), QStringLiteral("1"));
+        ChatViewMessage picture = message("a", "1");
+        picture.kind = ChatViewMessageKind::image;
+        QCOMPARE(apply({picture}, chat(), byTwo, std::nullopt), QStringLiteral("1"));
     }
 };
 

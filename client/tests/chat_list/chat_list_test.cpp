@@ -13,6 +13,8 @@
 #include "apps/client/chat/application/chat_message_provider.h"
 #include "apps/client/chat/application/chat_provider.h"
 #include "apps/client/chat/data/chat_repository.h"
+#include "apps/client/chat/presentation/chat_list_mobile_model.h"
+#include "apps/client/chat/presentation/chat_sidebar_model.h"
 #include "apps/client/root/chat_unread_source.h"
 #include "apps/client/root/root_sources.h"
 #include "core/services/auth/auth_service.h"
@@ -26,7 +28,10 @@
 #include "services/storage/storage_service.h"
 #include "test_backend.h"
 
+#include "apps/client/chat/presentation/chat_list_grouping.h"
+
 #include <QAbstractItemModelTester>
+#include <QCoro/QCoroSignal>
 #include <QtTest>
 
 using testbackend::TestBackend;
@@ -46,10 +51,18 @@ WebsocketRecieveMessage frame(const QByteArray &json)
     return WebsocketRecieveMessage::fromFrame(json);
 }
 
-QByteArray textFrame(const char *id, const char *sender)
+QByteArray textFrame(const char *id, const char *sender, const QByteArray &createdAt = "2024-05-03T10:00:00.000Z")
 {
-    return QByteArray(R"({"id":")") + id + R"(","chat_id":"c-1","sentBy":")" + sender
-        + R"(","createdAt":"2024-05-03T10:00:00.000Z","message":"hi","reply_message":null,"message_type":"text"})";
+    return QByteArray(R"({"id":")") + id + R"(","chat_id":"c-1","sentBy":")" + sender + R"(","createdAt":")" + createdAt
+        + R"(","message":"hi","reply_message":null,"message_type":"text"})";
+}
+
+const ChatListRow *tileOf(const ChatListRowsModel &model, const QString &chatId)
+{
+    for (const ChatListRow &row : model.rows())
+        if (row.kind == ChatListRow::Tile && row.chatId == chatId)
+            return &row;
+    return nullptr;
 }
 
 } // namespace
@@ -260,6 +273,105 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(active.index(c1).data(ChatListModel::CurrentRole).toBool(), 10000);
         QCOMPARE(active.index(c1).data(ChatListModel::BadgeTextRole).toString(), QString());
         QTRY_VERIFY_WITH_TIMEOUT(provider->state().currentChat.has_value(), 10000);
+    }
+
+    // The missions, their links and the unread counts are all asked for before any of them is
+    // awaited: here every mission answer is held back, yet the links and the counts go out.
+    void aLoadAsksForEverythingAtOnce()
+    {
+        ChatProvider::Dependencies d = ChatProvider::Dependencies::fromLocator();
+        QObject gate; // a name opens it
+        int missionCalls = 0;
+        int linkCalls = 0;
+        const auto realMission = d.missions.missionById;
+        const auto realLinks = d.missions.missionLinks;
+        d.missions.missionById = [&missionCalls, &gate, realMission](QString id) -> QCoro::Task<Mission> {
+            ++missionCalls;
+            if (gate.objectName().isEmpty())
+                co_await qCoro(&gate, &QObject::objectNameChanged);
+            co_return co_await realMission(std::move(id));
+        };
+        d.missions.missionLinks = [&linkCalls, realLinks](QString id) -> QCoro::Task<QList<MissionLink>> {
+            ++linkCalls;
+            co_return co_await realLinks(std::move(id));
+        };
+        ChatProvider provider(d);
+        backend->clearRequests();
+        auto load = provider.loadChats();
+        QTRY_VERIFY_WITH_TIMEOUT(missionCalls > 0 && linkCalls == missionCalls, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!backend->requestsTo(QStringLiteral("/chat/chats/c-1/unread/count")).isEmpty()
+                                     && !backend->requestsTo(QStringLiteral("/chat/chats/c-2/unread/count")).isEmpty(),
+                                 10000);
+        QVERIFY(provider.state().isListRefreshing);
+        QVERIFY(provider.state().chats.isEmpty() && provider.state().archivedChats.isEmpty());
+        gate.setObjectName(QStringLiteral("open"));
+        awaitTask(std::move(load));
+        // The lists come with their counts.
+        QCOMPARE(provider.totalUnreadCount(), 3);
+        QCOMPARE(provider.state().unreadCounts.value(QStringLiteral("c-1")), 2);
+        QVERIFY(!provider.state().isListRefreshing);
+        QCOMPARE(chatIdsOf(provider.state().chats).size() + chatIdsOf(provider.state().archivedChats).size(), 2);
+        provider.dispose();
+    }
+
+    // Both list views show a spinner while the first load runs, and its failure with a retry.
+    void theListsSayWhenTheyLoadAndWhenTheyFail()
+    {
+        const auto provider = Locator::instance().get<ChatProvider>();
+        provider->resetState();
+        ChatSidebarModel sidebar(provider.get(), nullptr);
+        ChatListMobileModel phone(provider.get(), nullptr);
+        QVERIFY(!sidebar.loading() && sidebar.loadError().isEmpty());
+        backend->failNext("GET", QStringLiteral("^/chat/list$"),
+                          testbackend::Response::error(500, QStringLiteral("Internal Server Error"),
+                                                       QStringLiteral("Chats are down")));
+        auto load = provider->loadChats();
+        QVERIFY(sidebar.loading() && phone.loading());
+        awaitTask(std::move(load));
+        QVERIFY(!sidebar.loading() && !phone.loading());
+        QVERIFY(!sidebar.loadError().isEmpty());
+        QCOMPARE(phone.loadError(), sidebar.loadError());
+
+        QSignalSpy status(&phone, &ChatListRowsModel::listStatusChanged);
+        phone.retry();
+        QTRY_VERIFY_WITH_TIMEOUT(provider->state().chats.size() + provider->state().archivedChats.size() == 2, 10000);
+        QVERIFY(sidebar.loadError().isEmpty() && phone.loadError().isEmpty());
+        QVERIFY(!sidebar.loading());
+        QVERIFY(status.count() >= 1);
+
+        // A reload that fails keeps the chats on screen.
+        backend->failNext("GET", QStringLiteral("^/chat/list$"),
+                          testbackend::Response::error(500, QStringLiteral("Internal Server Error"),
+                                                       QStringLiteral("Chats are down")));
+        awaitTask(provider->loadChats());
+        QVERIFY(!provider->state().errorMessage.isEmpty());
+        QVERIFY(sidebar.loadError().isEmpty() && !sidebar.loading());
+    }
+
+    // A message moves its chat's time on the list, the user's own too.
+    void aNewMessageMovesItsChatsTime()
+    {
+        const auto provider = Locator::instance().get<ChatProvider>();
+        awaitTask(provider->loadChats());
+        ChatSidebarModel sidebar(provider.get(), nullptr);
+        const QDateTime now = QDateTime::currentDateTime();
+        sidebar.setClock([now] { return ChatSidebarModel::Clock{now, QLocale(QStringLiteral("en_US"))}; });
+        const ChatSummaryPtr before = provider->state().chats.value(0);
+        QVERIFY(before && before->chatId == QStringLiteral("c-1"));
+        sidebar.toggleGroup(ChatListGrouping::sidebarMissionLabel(*before));
+        QVERIFY(tileOf(sidebar, QStringLiteral("c-1")));
+        QVERIFY(!tileOf(sidebar, QStringLiteral("c-1"))->subtitle.contains(QLatin1String("2024-")));
+
+        const QDateTime written = now.addSecs(-60);
+        provider->handleSocketEvent(QStringLiteral("c-1"),
+                                    frame(textFrame("x-t", "1", written.toUTC().toString(Qt::ISODateWithMs).toUtf8())));
+        QCOMPARE(tileOf(sidebar, QStringLiteral("c-1"))->subtitle,
+                 qtTrId("last_message_at") + QLatin1Char(' ') + written.toString(QStringLiteral("HH:mm")));
+        QVERIFY(provider->state().chats.first()->lastMessageAt.has_value());
+        // An older frame (a late echo) leaves the time alone.
+        provider->handleSocketEvent(QStringLiteral("c-1"), frame(textFrame("x-u", "2")));
+        QCOMPARE(tileOf(sidebar, QStringLiteral("c-1"))->subtitle,
+                 qtTrId("last_message_at") + QLatin1Char(' ') + written.toString(QStringLiteral("HH:mm")));
     }
 
     void aChangeOfUserForgetsEverything()

@@ -14,6 +14,7 @@
 #include "apps/client/chat/presentation/chat_conversation_header_model.h"
 #include "apps/client/chat/presentation/chat_list_grouping.h"
 #include "apps/client/chat/presentation/chat_list_mobile_model.h"
+#include "apps/client/chat/presentation/chat_list_time.h"
 #include "apps/client/chat/presentation/chat_sidebar_model.h"
 #include "apps/client/mission/application/mission_provider.h"
 #include "apps/client/onboarding/tour_keys.h"
@@ -250,6 +251,48 @@ private slots:
         QCOMPARE(ChatActionRules::otherUserName(chat, QStringLiteral("1"), true), phone);
     }
 
+    // --- Last-message times ------------------------------------------------------------------
+    void lastMessageTime_data()
+    {
+        QTest::addColumn<QDateTime>("written"); // local time
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("label");
+        // Seen on 15 December 2026 at 09:30.
+        // clang-format off
+        QTest::newRow("earlier today") << QDateTime(QDate(2026, 12, 15), QTime(4, 16, 40)) << "en_US" << "04:16";
+        QTest::newRow("just after midnight") << QDateTime(QDate(2026, 12, 15), QTime(0, 0, 5)) << "en_US" << "00:00";
+        QTest::newRow("yesterday evening") << QDateTime(QDate(2026, 12, 14), QTime(23, 59)) << "en_US" << "Yesterday";
+        QTest::newRow("two days ago") << QDateTime(QDate(2026, 12, 13), QTime(12, 0)) << "en_US" << "13 December 2026";
+        QTest::newRow("last year") << QDateTime(QDate(2025, 12, 15), QTime(9, 30)) << "en_US" << "15 December 2025";
+        QTest::newRow("in French") << QDateTime(QDate(2026, 11, 2), QTime(8, 0)) << "fr_FR" << "2 novembre 2026";
+        QTest::newRow("Arabic time, Arabic digits") << QDateTime(QDate(2026, 12, 15), QTime(4, 16)) << "ar_SA" << "٠٤:١٦";
+        // clang-format on
+    }
+    void lastMessageTime()
+    {
+        QFETCH(QDateTime, written);
+        QFETCH(QString, locale);
+        QFETCH(QString, label);
+        const QDateTime now(QDate(2026, 12, 15), QTime(9, 30));
+        const DateTime at = DateTime::fromQDateTime(written.toUTC());
+        QCOMPARE(ChatListTime::lastMessageLabel(at, now, QLocale(locale)), label);
+    }
+    void lastMessageSubtitle()
+    {
+        const QDateTime now(QDate(2026, 12, 15), QTime(9, 30));
+        const QLocale en(QStringLiteral("en_US"));
+        QCOMPARE(ChatListTime::subtitle(std::nullopt, now, en), qtTrId("Click_to_show_messages"));
+        const DateTime at = DateTime::fromQDateTime(QDateTime(QDate(2026, 12, 15), QTime(4, 16, 40)).toUTC());
+        QCOMPARE(ChatListTime::subtitle(at, now, en), qtTrId("last_message_at") + QStringLiteral(" 04:16"));
+        // The sidebar writes it so on the tile.
+        ChatProvider::State state;
+        auto chat = summary("a", ChatLifecyclePhase::request);
+        chat->lastMessageAt = at;
+        state.chats = {chat};
+        const auto rows = ChatSidebarModel::buildRows(state, {}, {now, en});
+        QCOMPARE(rowWithKey(rows, "tile:0:a")->subtitle, qtTrId("last_message_at") + QStringLiteral(" 04:16"));
+    }
+
     // --- Sections, groups and badges ----------------------------------------------------------
     void badges_data()
     {
@@ -270,7 +313,7 @@ private slots:
         ChatProvider::State state;
         state.chats = {summary("a", ChatLifecyclePhase::request), summary("b", ChatLifecyclePhase::request)};
         state.unreadCounts = {{"a", sum / 2}, {"b", sum - sum / 2}};
-        const auto rows = ChatSidebarModel::buildRows(state, {});
+        const auto rows = ChatSidebarModel::buildRows(state, {}, {});
         QCOMPARE(rowWithKey(rows, "section:requests")->badgeText, text);
     }
 
@@ -290,7 +333,7 @@ private slots:
         state.unreadCounts = {{"a1", 2}, {"a6", 1}, {"r1", 5}};
 
         // Every mission group starts closed.
-        QList<ChatListRow> rows = ChatSidebarModel::buildRows(state, {});
+        QList<ChatListRow> rows = ChatSidebarModel::buildRows(state, {}, {});
         const QString t = qtTrId("tasklora");
         QCOMPARE(keysOf(rows),
                  (QStringList{"section:requests", "tile:0:r1", "section:myMissions", "mission_Paint",
@@ -306,14 +349,14 @@ private slots:
         QCOMPARE(r1->origin, int(ChatOrigin::requests));
 
         // An open group lists its chats in list order, under their own origin.
-        rows = ChatSidebarModel::buildRows(state, {"Paint"});
+        rows = ChatSidebarModel::buildRows(state, {"Paint"}, {});
         QCOMPARE(keysOf(rows).mid(3, 3), (QStringList{"mission_Paint", "tile:1:a1", "tile:1:a6"}));
         QVERIFY(rowWithKey(rows, "tile:1:a6")->current);
         QVERIFY(!rowWithKey(rows, "tile:1:a1")->current);
 
         // Closed sections hide their chats but keep their headers and badges.
         state.expandedSections.clear();
-        rows = ChatSidebarModel::buildRows(state, {"Paint"});
+        rows = ChatSidebarModel::buildRows(state, {"Paint"}, {});
         QCOMPARE(keysOf(rows), (QStringList{"section:requests", "section:myMissions", "section:archive"}));
     }
 
@@ -322,7 +365,7 @@ private slots:
         ChatProvider::State state;
         state.showArchivedChats = true;
         // No archived chats: the text, even with nothing else listed.
-        QList<ChatListRow> rows = ChatSidebarModel::buildRows(state, {});
+        QList<ChatListRow> rows = ChatSidebarModel::buildRows(state, {}, {});
         QCOMPARE(keysOf(rows).last(), QStringLiteral("archive:empty"));
         QCOMPARE(rows.last().title, qtTrId("There_are_no_archived_conversations"));
 
@@ -332,7 +375,7 @@ private slots:
         old->counterpartyPhotoId = "f-1";
         state.archivedChats = {old, summary("x2", ChatLifecyclePhase::archived)};
         state.unreadCounts = {{"x1", 4}};
-        rows = ChatSidebarModel::buildRows(state, {});
+        rows = ChatSidebarModel::buildRows(state, {}, {});
         const ChatListRow *x1 = rowWithKey(rows, "tile:2:x1");
         QVERIFY(x1);
         QCOMPARE(x1->title, QStringLiteral("Title x1 · ") + qtTrId("archived"));

@@ -1,19 +1,24 @@
 // SPDX-License-Identifier: MIT
 // The chat pages in the whole client, started as the entry starts it against the loopback test
-// back end, signed in as amina: a link to a chat opens it beside the list, a selection names
+// back end, signed in as amina: a link to a chat opens it beside the list, its pictures load
+// through the authenticated picture provider, a pointer can answer a bubble, a selection names
 // the chat in the location, the phone switches between its list and one conversation without
-// changing the route, and its back arrow shows the list again.
+// changing the route (also when the read receipt fails), and its back arrow shows the list again.
 #include "api_routes.h"
 #include "apps/client/chat/application/chat_provider.h"
+#include "apps/client/chat/conversation/conversation_view_model.h"
 #include "apps/client/chat/presentation/chat_page_model.h"
 #include "apps/client/router/default_router.h"
 #include "apps/client/router/router_state.h"
 #include "client_harness.h"
+#include "core/services/chat/chat_socket_service.h"
 #include "services/locator/locator.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
@@ -40,12 +45,44 @@ class ChatPagesE2eTest : public QObject {
         QQuickItem *item = shown(name);
         return item ? item->property("text").toString() : QString();
     }
+    // The pictures of the open conversation that have loaded.
+    int readyPictures()
+    {
+        int ready = 0;
+        std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+            if (item->objectName() == QLatin1String("messagePicture") && item->isVisible()
+                && item->property("status").toInt() == 1 /* Image.Ready */)
+                ++ready;
+            for (QQuickItem *child : item->childItems())
+                walk(child);
+        };
+        walk(m_client.view()->rootObject());
+        return ready;
+    }
+    ConversationViewModel *conversation()
+    {
+        QQuickItem *view = shown(QStringLiteral("conversationView"));
+        return view ? view->property("viewModel").value<ConversationViewModel *>() : nullptr;
+    }
 
 private slots:
     void initTestCase()
     {
         QVERIFY2(m_client.prepare({QStringLiteral("chat-e2e"), e2e::backendMapSettings()}),
                  qPrintable(m_client.error()));
+        // The newest message of c-1 is yacine's picture.
+        auto &messages = m_client.backend().data()["messages"];
+        auto picture = messages.back();
+        picture["id"] = "msg-e2e-picture";
+        picture["chat_id"] = "c-1";
+        picture["sentBy"] = "2";
+        picture["message_type"] = "image";
+        picture["message"] = "";
+        picture["file_id"] = "f-e2e-picture";
+        picture["reply_message"] = nullptr;
+        picture["reaction"] = nullptr;
+        picture["createdAt"] = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toStdString();
+        messages.push_back(picture);
         QVERIFY2(m_client.startSignedIn(QStringLiteral("amina")), qPrintable(m_client.error()));
     }
 
@@ -64,6 +101,113 @@ private slots:
                                      && !shown(QStringLiteral("chatConversationArea"))->childItems().isEmpty(),
                                  10000);
         QCOMPARE(chats().state().currentChatId, QStringLiteral("c-1"));
+    }
+
+    void picturesLoadThroughTheAuthenticatedProvider()
+    {
+        // The seeded picture, fetched with the session's bearer (the settings name the back end
+        // without a final slash).
+        QTRY_VERIFY_WITH_TIMEOUT(readyPictures() >= 1, 15000);
+        QVERIFY(!m_client.backend()
+                     .requestsTo(QStringLiteral("/chat/c-1/message/msg-e2e-picture/file/f-e2e-picture"))
+                     .isEmpty());
+
+        // A picture sent now: from disk while it goes, then the stored one.
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("sent.png"));
+        QImage image(120, 90, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        QVERIFY(image.save(path));
+        ConversationViewModel *vm = conversation();
+        QVERIFY(vm);
+        const int before = readyPictures();
+        QVERIFY(vm->sendImage(QUrl::fromLocalFile(path).toString()));
+        const auto lastKind = [vm] {
+            const ConversationMessageModel *m = vm->messages();
+            return m->data(m->index(m->count() - 1), ConversationMessageModel::KindRole).toString();
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(lastKind(), QStringLiteral("image"), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(readyPictures() > before, 15000);
+    }
+
+    void aPointerRepliesToABubble()
+    {
+        ConversationViewModel *vm = conversation();
+        QVERIFY(vm);
+        QQuickItem *list = shown(QStringLiteral("messageList"));
+        QVERIFY(list);
+        // yacine's last words, brought into view.
+        list->setProperty("followEnd", false);
+        QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, vm->messages()->rowOf("msg-12")),
+                                  Q_ARG(int, 1 /* ListView.Center */));
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("bubble_msg-12")), 10000);
+        // A right click on the bubble offers the reactions and "Reply" beside them.
+        QTest::mouseClick(static_cast<QWindow *>(m_client.view()), Qt::RightButton, {},
+                          e2e::centreOf(shown(QStringLiteral("bubble_msg-12"))));
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("replyAction")), 5000);
+        QVERIFY(m_client.click(QStringLiteral("replyAction")));
+        QTRY_COMPARE_WITH_TIMEOUT(vm->replyId(), QStringLiteral("msg-12"), 5000);
+        QVERIFY(shown(QStringLiteral("replyBar")));
+
+        // Scrolled away from the end, the list comes back to what one sends.
+        list->setProperty("followEnd", false);
+        list->setProperty("contentY", list->property("originY"));
+        QTRY_VERIFY_WITH_TIMEOUT(!list->property("atYEnd").toBool(), 5000);
+        QVERIFY(m_client.click(QStringLiteral("messageInput")));
+        for (const QChar c : QStringLiteral("Yes, at ten"))
+            QTest::keyClick(static_cast<QWindow *>(m_client.view()), c.toLatin1());
+        QVERIFY(m_client.click(QStringLiteral("sendButton")));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            m_client.backend().chatFramesReceived().size() > 0
+                && m_client.backend().chatFramesReceived().last().second.contains(R"("reply_to_id":"msg-12")"),
+            10000);
+        const auto lastText = [vm] {
+            const ConversationMessageModel *m = vm->messages();
+            return m->data(m->index(m->count() - 1), ConversationMessageModel::TextRole).toString();
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(lastText(), QStringLiteral("Yes, at ten"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(list->property("atYEnd").toBool(), 10000);
+        QVERIFY(!shown(QStringLiteral("replyBar")));
+    }
+
+    void anUndeliveredMessageIsSentAgainByATap()
+    {
+        ConversationViewModel *vm = conversation();
+        QVERIFY(vm);
+        const auto sockets = Locator::instance().get<ChatSocketService>();
+        m_client.backend().dropChatSockets(QStringLiteral("c-1"));
+        QTRY_VERIFY_WITH_TIMEOUT(!sockets->hasSocket(QStringLiteral("c-1")), 10000);
+        QVERIFY(vm->send(QStringLiteral("Lost words")));
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("undeliveredMark")), 5000);
+        // Reachable again: a tap on the mark offers to send it again.
+        QTRY_VERIFY_WITH_TIMEOUT(sockets->hasSocket(QStringLiteral("c-1")), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_client.backend().chatSockets(QStringLiteral("c-1")).isEmpty()
+                                     && !m_client.backend()
+                                             .chatSockets(QStringLiteral("c-1"))
+                                             .last()
+                                             ->property("chatUserId")
+                                             .toString()
+                                             .isEmpty(),
+                                 10000);
+        QQuickItem *list = shown(QStringLiteral("messageList"));
+        QVERIFY(list);
+        QTRY_VERIFY_WITH_TIMEOUT(list->property("atYEnd").toBool() && !list->property("moving").toBool(), 10000);
+        QVERIFY(m_client.click(QStringLiteral("undeliveredMark")));
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("resendAction")), 5000);
+        QVERIFY(m_client.click(QStringLiteral("resendAction")));
+        QTRY_VERIFY_WITH_TIMEOUT(m_client.backend().chatFramesReceived().last().second.contains(R"("Lost words")"),
+                                 10000);
+        const auto undelivered = [vm] {
+            QStringList out;
+            const ConversationMessageModel *m = vm->messages();
+            for (int row = 0; row < m->count(); ++row)
+                if (m->data(m->index(row), ConversationMessageModel::StatusRole).toString()
+                    == QLatin1String("undelivered"))
+                    out << m->data(m->index(row), ConversationMessageModel::TextRole).toString();
+            return out;
+        };
+        // The undelivered row gave way to the delivered one (pooled rows may keep their old mark).
+        QTRY_COMPARE_WITH_TIMEOUT(undelivered(), QStringList(), 10000);
     }
 
     void aSelectionNamesTheChatInTheLocation()
@@ -103,9 +247,19 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(chats().state().currentChatId.isEmpty(), 10000);
         QVERIFY(!DefaultRouter::routerProvider().canPop());
 
-        // A tap opens the conversation over the list.
-        pageModel()->selectChat(QStringLiteral("c-1"), int(ChatOrigin::myMissions));
+        // A tap opens the conversation over the list, also when its read receipt fails.
+        m_client.backend().failNext("POST", QStringLiteral("^/chat/c-1/read-receipt"),
+                                    testbackend::Response::error(500, QStringLiteral("Internal Server Error"),
+                                                                 QStringLiteral("Receipts are down")));
+        const QString group = QStringLiteral("chatRow_mission_Assemble a wardrobe");
+        QTRY_VERIFY_WITH_TIMEOUT(shown(group), 10000);
+        QVERIFY(m_client.click(group));
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("chatTile_c-1")), 10000);
+        QVERIFY(m_client.click(QStringLiteral("chatTile_c-1")));
         QTRY_COMPARE_WITH_TIMEOUT(router()->location(), QStringLiteral("/chatView?chatId=c-1"), 10000);
+        const auto receipts = m_client.backend().requestsTo(QStringLiteral("/chat/c-1/read-receipt"));
+        QVERIFY(!receipts.isEmpty());
+        QCOMPARE(receipts.last().status, 500);
         QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("chatPhoneConversation")), 10000);
         QVERIFY(DefaultRouter::routerProvider().canPop());
         QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("chatBackButton")), 10000);

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The conversation widgets against the seeded loopback back end, signed in as amina, with
 // yacine writing, answering and reacting from the other side; written as PNGs per width and
-// language, at the newest messages and at the top of the history, plus the reaction popup and
-// the reply bar.
+// language, at the newest messages (a sent picture, two undelivered texts) and at the top of the
+// history, plus the reaction popup and the reply bar.
 #include "conversation_fixture.h"
 
 #include "apps/client/introVideo/app_assets.h"
@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QImage>
 #include <QPainter>
+#include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <cstdio>
@@ -105,6 +106,14 @@ int main(int argc, char **argv)
                 QMetaObject::invokeMethod(vm, "sendImage", Q_RETURN_ARG(bool, sent), Q_ARG(QString, picture));
                 sentPicture = true;
                 e2e::settle(window, 1200);
+                // Two texts written while the chat is unreachable: both marked undelivered.
+                f.backend->dropChatSockets(chat);
+                const auto sockets = Locator::instance().get<ChatSocketService>();
+                QTest::qWaitFor([&] { return !sockets->hasSocket(chat); }, 5000);
+                QMetaObject::invokeMethod(vm, "send", Q_RETURN_ARG(bool, sent),
+                                          Q_ARG(QString, "Are you still coming?"));
+                QMetaObject::invokeMethod(vm, "send", Q_RETURN_ARG(bool, sent), Q_ARG(QString, "Call me when you can"));
+                e2e::settle(window, 600);
             }
             shoot(QStringLiteral("newest_%1_%2").arg(width).arg(lang));
             // The top of the history, paged in.

@@ -5,7 +5,7 @@
 
 #include <array>
 
-inline constexpr std::array<const char *, 486> kEnglishKeys = {
+inline constexpr std::array<const char *, 488> kEnglishKeys = {
     "en",
     "fr",
     "ar",
@@ -423,6 +423,8 @@ inline constexpr std::array<const char *, 486> kEnglishKeys = {
     "report_submitted",
     "last_message_at",
     "cannot_reply_to_conversation",
+    "chat_reply",
+    "chat_send_again",
     "MISSION_published",
     "MISSION_inProgress",
     "MISSION_done",

@@ -12,6 +12,7 @@ Popup {
     // The message itself: rows may move while the popup is open.
     property string messageId: ""
     signal picked(string messageId, string emoji)
+    signal replyPicked(string messageId)
 
     readonly property var frequent: ["👍", "❤️", "😂", "😮", "😢", "🙏"]
     // clang-format off
@@ -94,6 +95,35 @@ Popup {
                         picker.visible = !picker.visible
                         popup.y = Math.max(8, popup.y - (picker.visible ? picker.height + 6 : -(picker.height + 6)))
                     }
+                }
+            }
+        }
+        // Answer this message.
+        Rectangle {
+            objectName: "replyAction"
+            width: parent.width
+            height: 36
+            radius: 18
+            color: replyActionHover.hovered ? "#F1F2F4" : "transparent"
+            Row {
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.left: parent.left
+                anchors.leftMargin: 10
+                spacing: 8
+                ConversationGlyph { anchors.verticalCenter: parent.verticalCenter; name: "reply"; size: 18; color: "#5B6475" }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTrId("chat_reply")
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 14
+                    color: "#1A1A1A"
+                }
+            }
+            HoverHandler { id: replyActionHover; cursorShape: Qt.PointingHandCursor }
+            TapHandler {
+                onTapped: {
+                    popup.replyPicked(popup.messageId)
+                    popup.close()
                 }
             }
         }

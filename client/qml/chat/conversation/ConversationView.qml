@@ -8,6 +8,7 @@ import Tasklora.Client
 // ends), the reply bar and the send bar. A locked thread shows the messages only.
 Rectangle {
     id: root
+    objectName: "conversationView"
 
     property string chatId
     property bool showOwnPhoto: true
@@ -115,6 +116,7 @@ Rectangle {
                 onReplyRequested: (index) => { vm.startReply(index); sendBar.focusInput() }
                 onReactionMenuRequested: (index, anchor) => reactionPopup.openFor(index, messageId, anchor)
                 onReactionsRequested: (index) => reactionsSheet.openFor(index)
+                onResendRequested: (index, anchor) => resendMenu.openFor(index, anchor)
             }
 
             ScrollBar.vertical: ScrollBar {
@@ -126,10 +128,19 @@ Rectangle {
         EmptyListView {
             objectName: "emptyConversation"
             anchors.fill: parent
-            visible: vm.empty
+            visible: vm.empty && !vm.loadFailed
             imageSize: 0
             title: vm.loading ? "" : qsTrId("no_messages_yet")
             Spinner { visible: vm.loading }
+        }
+
+        ChatLoadError {
+            objectName: "conversationLoadError"
+            anchors.centerIn: parent
+            width: Math.min(parent.width - 32, 420)
+            visible: vm.loadFailed
+            message: vm.errorMessage
+            onRetry: vm.retry()
         }
 
         // Back to the newest message.
@@ -232,9 +243,10 @@ Rectangle {
             width: parent.width
             voiceRecording: root.voiceRecording
             enterSends: root.enterSends
-            onSendText: (text) => { if (vm.send(text)) sendBar.clear() }
-            onSendImage: (url) => vm.sendImage(url)
-            onSendVoice: (path, durationMs) => vm.sendVoice(path, durationMs)
+            // What one sends shows at the end of the list: the list goes there.
+            onSendText: (text) => { list.followEnd = true; if (vm.send(text)) sendBar.clear() }
+            onSendImage: (url) => { list.followEnd = true; vm.sendImage(url) }
+            onSendVoice: (path, durationMs) => { list.followEnd = true; vm.sendVoice(path, durationMs) }
         }
     }
 
@@ -242,6 +254,27 @@ Rectangle {
         id: reactionPopup
         objectName: "reactionPopup"
         onPicked: (messageId, emoji) => vm.react(vm.messages.rowOf(messageId), emoji)
+        onReplyPicked: (messageId) => { vm.startReply(vm.messages.rowOf(messageId)); sendBar.focusInput() }
+    }
+
+    // The offer to send an undelivered message again.
+    Menu {
+        id: resendMenu
+        objectName: "resendMenu"
+        property int row: -1
+        function openFor(index, anchor) {
+            row = index
+            const at = anchor.mapToItem(root, 0, anchor.height)
+            x = Math.max(8, Math.min(at.x + anchor.width - implicitWidth, root.width - implicitWidth - 8))
+            y = Math.min(at.y, root.height - implicitHeight - 8)
+            open()
+        }
+        MenuItem {
+            objectName: "resendAction"
+            text: qsTrId("chat_send_again")
+            font.family: Theme.fontFamily
+            onTriggered: vm.resend(resendMenu.row)
+        }
     }
 
     ConversationReactionsSheet {

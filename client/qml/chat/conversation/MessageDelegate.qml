@@ -41,6 +41,7 @@ Item {
     required property string cardTitle
     required property string cardBody
     required property bool hasLink
+    required property bool canResend
 
     property bool locked: false
     property real maxBubbleWidth: 320
@@ -50,6 +51,7 @@ Item {
     signal reactionMenuRequested(int index, Item anchor)
     signal reactionsRequested(int index)
     signal shown(int index)
+    signal resendRequested(int index, Item anchor)
 
     readonly property bool isCard: kind === "custom" && customType === "status"
     readonly property bool isLocalPicture: kind === "custom" && customType === "pendingImage"
@@ -169,6 +171,7 @@ Item {
 
                 Item {
                     id: bubble
+                    objectName: "bubble_" + row.messageId
                     width: row.isCard ? Math.min(620, row.width - 24) : body.item ? body.item.width : 0
                     height: body.item ? body.item.height : 0
                     anchors.left: row.isCard ? undefined : row.isOwn ? undefined : parent.left
@@ -266,12 +269,23 @@ Item {
             x: row.mirrored ? 56 : parent.width - width - 56
             sourceComponent: Text {
                 textFormat: Text.PlainText
-                objectName: "statusMarks"
+                id: marks
+                objectName: row.status === "undelivered" ? "undeliveredMark" : "statusMarks"
                 topPadding: 2
+                leftPadding: row.canResend ? 8 : 0
+                rightPadding: row.canResend ? 8 : 0
                 text: row.status === "read" ? "✓✓" : row.status === "delivered" ? "✓✓" : row.status === "undelivered" ? "!" : "🕓"
-                font.pixelSize: 12
+                font.pixelSize: row.status === "undelivered" ? 14 : 12
                 font.bold: row.status === "undelivered"
                 color: row.status === "read" ? "#34B7F1" : row.status === "undelivered" ? "#DC2626" : "#9EA8BD"
+                HoverHandler {
+                    enabled: row.canResend && !row.locked
+                    cursorShape: Qt.PointingHandCursor
+                }
+                TapHandler {
+                    enabled: row.canResend && !row.locked
+                    onTapped: row.resendRequested(row.index, marks)
+                }
             }
         }
     }
@@ -387,6 +401,7 @@ Item {
             width: Math.min(row.maxBubbleWidth, 260)
             height: width * 0.75
             NetworkImageViewer {
+                objectName: "messagePicture"
                 anchors.fill: parent
                 anchors.margins: 4
                 path: row.mediaUrl

@@ -336,6 +336,7 @@ ResolvedChatLists resolveChatLists(const std::optional<QString> &currentUserId, 
         summary->activityAt = row.activityAt;
         summary->counterpartyUserId = row.counterpartyUserId;
         summary->counterpartyPhotoId = row.counterpartyPhotoId;
+        summary->lastMessageAt = row.chat.lastMessageTime();
         (phase == ChatLifecyclePhase::archived ? out.archivedChats : out.chats) << summary;
     }
     auto newestFirst = [](const ChatSummaryPtr &a, const ChatSummaryPtr &b) {

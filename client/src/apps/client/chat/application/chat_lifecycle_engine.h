@@ -44,6 +44,8 @@ struct ChatSummary {
     DateTime activityAt;
     std::optional<QString> counterpartyUserId;
     std::optional<QString> counterpartyPhotoId;
+    // The chat's last message, kept current by live frames; the list formats it when drawn.
+    std::optional<DateTime> lastMessageAt;
 };
 using ChatSummaryPtr = std::shared_ptr<const ChatSummary>;
 

@@ -655,6 +655,21 @@ QCoro::Task<> ChatMessageProvider::sendMessage(QString chatId, ChatViewMessageKi
             m.createdAt = DateTime::fromMicrosecondsSinceEpoch(QDateTime::currentMSecsSinceEpoch() * 1000, false);
             m.message = text;
             m.kind = ChatViewMessageKind::text;
+            // The quote shows at once, and a second attempt answers the same message.
+            if (replyId) {
+                for (const ChatViewMessage &quoted : std::as_const(m_state.messages)) {
+                    if (quoted.id == *replyId) {
+                        m.reply = ChatViewReply{quoted.id,
+                                                quoted.message,
+                                                QString(),
+                                                quoted.sentBy,
+                                                quoted.kind == ChatViewMessageKind::custom ? QStringLiteral("system")
+                                                                                           : enumText(quoted.kind),
+                                                std::nullopt};
+                        break;
+                    }
+                }
+            }
             const QString pendingId = m.id;
             m_pendingTexts.append({pendingId, text});
             QList<ChatViewMessage> list = std::exchange(m_state.messages, {});
@@ -721,6 +736,42 @@ QCoro::Task<> ChatMessageProvider::sendMessage(QString chatId, ChatViewMessageKi
             publish(std::move(s));
         }
     }
+}
+
+QCoro::Task<> ChatMessageProvider::resend(QString messageId)
+{
+    if (m_disposed)
+        co_return;
+    const auto found = std::find_if(m_state.messages.cbegin(), m_state.messages.cend(),
+                                    [&](const ChatViewMessage &m) { return m.id == messageId; });
+    if (found == m_state.messages.cend() || found->status != ChatViewMessageStatus::undelivered
+        || found->sentBy != currentUserId())
+        co_return;
+    const ChatViewMessage failed = *found;
+    ChatViewMessageKind kind;
+    QString text;
+    if (failed.kind == ChatViewMessageKind::text) {
+        kind = ChatViewMessageKind::text;
+        text = failed.message;
+    } else if (failed.isLocalImage()) {
+        kind = ChatViewMessageKind::image;
+        text = failed.localImagePath;
+    } else {
+        co_return;
+    }
+    // A late echo of the first attempt no longer looks for this row.
+    m_pendingTexts.removeIf([&](const PendingText &p) { return p.id == messageId; });
+    m_placeholderFiles.remove(messageId);
+    QList<ChatViewMessage> list = m_state.messages;
+    list.removeIf([&](const ChatViewMessage &m) { return m.id == messageId; });
+    ChatMessageState s = m_state;
+    s.messages = std::move(list);
+    s.errorMessage.clear();
+    publish(std::move(s));
+    std::optional<QString> reply;
+    if (failed.reply && !failed.reply->id.isEmpty())
+        reply = failed.reply->id;
+    co_await sendMessage(m_chatId, kind, std::move(text), std::move(reply));
 }
 
 QCoro::Task<> ChatMessageProvider::reactToMessage(QString chatId, ChatViewMessage message, QString reaction)

@@ -11,6 +11,8 @@
 #include "services/locator/locator.h"
 #include "services/logger/logger.h"
 
+#include <vector>
+
 ChatProvider::Dependencies ChatProvider::Dependencies::fromLocator()
 {
     Locator &locator = Locator::instance();
@@ -201,38 +203,51 @@ QCoro::Task<> ChatProvider::loadChats()
             if (!missionId.isEmpty() && !missionIds.contains(missionId))
                 missionIds << missionId;
         }
+        // Missions, their links and the unread counts are all requested at once and awaited
+        // together; a failing one leaves its item out (a count reads as zero).
+        std::vector<QCoro::Task<std::optional<Mission>>> missionTasks;
+        std::vector<QCoro::Task<std::optional<QList<MissionLink>>>> linkTasks;
+        for (const QString &missionId : std::as_const(missionIds)) {
+            missionTasks.push_back(fetchMission(missions.missionById, missionId));
+            linkTasks.push_back(fetchMissionLinks(missions.missionLinks, missionId));
+        }
+        const bool signedIn = !currentUserId().isEmpty();
+        std::vector<QCoro::Task<qint64>> countTasks;
+        if (signedIn)
+            for (const QString &chatId : std::as_const(order))
+                countTasks.push_back(fetchUnreadCount(repository, chatId));
+
         QHash<QString, Mission> loadedMissions;
         QHash<QString, QList<MissionLink>> linksOfMission;
-        for (const QString &missionId : std::as_const(missionIds)) {
-            if (missions.missionById) {
-                try {
-                    loadedMissions.insert(missionId, co_await missions.missionById(missionId));
-                } catch (...) {
-                }
-                if (!stillWanted(self, generation))
-                    co_return;
-            }
+        for (qsizetype i = 0; i < missionIds.size(); ++i) {
+            const QString &missionId = missionIds[i];
+            if (std::optional<Mission> mission = co_await std::move(missionTasks[i]))
+                loadedMissions.insert(missionId, std::move(*mission));
+            if (!stillWanted(self, generation))
+                co_return;
             QList<MissionLink> links;
             for (const MissionLink &link : own.items)
                 if (link.missionId() == missionId)
                     links << link;
-            if (missions.missionLinks) {
-                try {
-                    const QList<MissionLink> fetched = co_await missions.missionLinks(missionId);
-                    for (const MissionLink &link : fetched) {
-                        const auto at = std::find_if(links.begin(), links.end(),
-                                                     [&](const MissionLink &l) { return l.id() == link.id(); });
-                        if (at != links.end())
-                            *at = link;
-                        else
-                            links << link;
-                    }
-                } catch (...) {
+            if (const std::optional<QList<MissionLink>> fetched = co_await std::move(linkTasks[i])) {
+                for (const MissionLink &link : *fetched) {
+                    const auto at = std::find_if(links.begin(), links.end(),
+                                                 [&](const MissionLink &l) { return l.id() == link.id(); });
+                    if (at != links.end())
+                        *at = link;
+                    else
+                        links << link;
                 }
-                if (!stillWanted(self, generation))
-                    co_return;
             }
+            if (!stillWanted(self, generation))
+                co_return;
             linksOfMission.insert(missionId, links);
+        }
+        QList<qint64> counts;
+        for (QCoro::Task<qint64> &task : countTasks) {
+            counts << co_await std::move(task);
+            if (!stillWanted(self, generation))
+                co_return;
         }
 
         QList<ChatLinkRow> rows;
@@ -257,11 +272,18 @@ QCoro::Task<> ChatProvider::loadChats()
         s.isListRefreshing = false;
         s.canLoadMoreChats = page.items.size() == s.chatPageSize;
         s.chatPageIndex = 1;
+        if (signedIn) {
+            // The lists and their counts show together.
+            s.unreadCounts = countsByCanonicalId(order, counts);
+            s.totalUnreadCount = 0;
+            for (const int c : std::as_const(s.unreadCounts))
+                s.totalUnreadCount += c;
+        } else {
+            s.unreadCounts.clear();
+            s.totalUnreadCount = 0;
+        }
         publish(std::move(s));
 
-        co_await loadUnreadCounts(m_chatIds, generation);
-        if (!stillWanted(self, generation))
-            co_return;
         co_await ensureSocketConnections(m_chatIds, generation);
     } catch (...) {
         const std::exception_ptr error = std::current_exception();
@@ -378,6 +400,51 @@ QCoro::Task<> ChatProvider::refreshUnreadCounts()
     co_await ensureSocketConnections(m_chatIds, generation);
 }
 
+QCoro::Task<std::optional<Mission>> ChatProvider::fetchMission(std::function<QCoro::Task<Mission>(QString)> missionById,
+                                                               QString missionId)
+{
+    if (!missionById)
+        co_return std::nullopt;
+    try {
+        co_return co_await missionById(std::move(missionId));
+    } catch (...) {
+        co_return std::nullopt;
+    }
+}
+
+QCoro::Task<std::optional<QList<MissionLink>>>
+ChatProvider::fetchMissionLinks(std::function<QCoro::Task<QList<MissionLink>>(QString)> missionLinks, QString missionId)
+{
+    if (!missionLinks)
+        co_return std::nullopt;
+    try {
+        co_return co_await missionLinks(std::move(missionId));
+    } catch (...) {
+        co_return std::nullopt;
+    }
+}
+
+QCoro::Task<qint64> ChatProvider::fetchUnreadCount(std::shared_ptr<ChatRepository> repository, QString chatId)
+{
+    try {
+        co_return co_await repository->getUnreadCountByChatId(chatId);
+    } catch (...) {
+        Logger::error(QStringLiteral("Failed to load unread count for chat ") + chatId,
+                      exceptionText(std::current_exception()));
+        co_return 0;
+    }
+}
+
+QHash<QString, int> ChatProvider::countsByCanonicalId(const QStringList &ids, const QList<qint64> &counts) const
+{
+    QHash<QString, int> out;
+    for (qsizetype i = 0; i < ids.size() && i < counts.size(); ++i) {
+        if (counts[i] > 0)
+            out[canonicalChatId(ids[i])] += int(counts[i]);
+    }
+    return out;
+}
+
 QCoro::Task<> ChatProvider::loadUnreadCounts(QStringList ids, quint64 generation)
 {
     if (currentUserId().isEmpty() || ids.isEmpty()) {
@@ -385,23 +452,17 @@ QCoro::Task<> ChatProvider::loadUnreadCounts(QStringList ids, quint64 generation
         co_return;
     }
     QPointer<ChatProvider> self(this);
-    const auto repository = m_deps.repository;
-    QHash<QString, int> counts;
-    for (const QString &id : std::as_const(ids)) {
-        qint64 count = 0;
-        try {
-            count = co_await repository->getUnreadCountByChatId(id);
-        } catch (...) {
-            if (self)
-                Logger::error(QStringLiteral("Failed to load unread count for chat ") + id,
-                              exceptionText(std::current_exception()));
-        }
+    // All requested at once, then awaited in order.
+    std::vector<QCoro::Task<qint64>> tasks;
+    for (const QString &id : std::as_const(ids))
+        tasks.push_back(fetchUnreadCount(m_deps.repository, id));
+    QList<qint64> counts;
+    for (QCoro::Task<qint64> &task : tasks) {
+        counts << co_await std::move(task);
         if (!stillWanted(self, generation))
             co_return;
-        if (count > 0)
-            counts[canonicalChatId(id)] += int(count);
     }
-    setUnreadCounts(std::move(counts));
+    setUnreadCounts(countsByCanonicalId(ids, counts));
 }
 
 QCoro::Task<> ChatProvider::ensureSocketConnections(QStringList ids, quint64 generation)
@@ -498,19 +559,25 @@ void ChatProvider::handleSocketEvent(const QString &chatId, const WebsocketRecie
     if (m_disposed)
         return;
     QString sender;
-    if (const auto *m = record.as<WebsocketRecieveTextMessage>())
+    std::optional<DateTime> writtenAt;
+    if (const auto *m = record.as<WebsocketRecieveTextMessage>()) {
         sender = m->sentBy;
-    else if (const auto *m = record.as<WebsocketRecieveImageMessage>())
+        writtenAt = m->createdAt;
+    } else if (const auto *m = record.as<WebsocketRecieveImageMessage>()) {
         sender = m->sentBy;
-    else if (const auto *m = record.as<WebsocketRecieveVoiceMessage>())
+        writtenAt = m->createdAt;
+    } else if (const auto *m = record.as<WebsocketRecieveVoiceMessage>()) {
         sender = m->sentBy;
-    else if (const auto *m = record.as<WebsocketRecieveReadMessage>()) {
+        writtenAt = m->createdAt;
+    } else if (const auto *m = record.as<WebsocketRecieveReadMessage>()) {
         if (!m->sentBy.isEmpty() && m->sentBy == currentUserId())
             updateUnreadCount(canonicalChatId(chatId), 0);
         return;
     } else {
         return;
     }
+    // Every message, one's own included, moves the chat's last-message time.
+    touchLastMessage(canonicalChatId(chatId), *writtenAt);
     if (sender == currentUserId())
         return;
     const QString id = canonicalChatId(chatId);
@@ -518,6 +585,31 @@ void ChatProvider::handleSocketEvent(const QString &chatId, const WebsocketRecie
         updateUnreadCount(id, 0);
     else
         updateUnreadCount(id, m_state.unreadCounts.value(id, 0) + 1);
+}
+
+void ChatProvider::touchLastMessage(const QString &chatId, const DateTime &at)
+{
+    State s = m_state;
+    bool changed = false;
+    for (QList<ChatSummaryPtr> *list : {&s.chats, &s.archivedChats}) {
+        for (ChatSummaryPtr &summary : *list) {
+            if (summary->chatId != chatId
+                || (summary->lastMessageAt && summary->lastMessageAt->compareInstant(at) >= 0))
+                continue;
+            auto next = std::make_shared<ChatSummary>(*summary);
+            next->lastMessageAt = at;
+            if (next->activityAt.compareInstant(at) < 0)
+                next->activityAt = at;
+            summary = std::move(next);
+            changed = true;
+        }
+        // Newest first, as a load sorts them.
+        std::stable_sort(list->begin(), list->end(), [](const ChatSummaryPtr &a, const ChatSummaryPtr &b) {
+            return a->activityAt.compareInstant(b->activityAt) > 0;
+        });
+    }
+    if (changed)
+        publish(std::move(s));
 }
 
 void ChatProvider::setUnreadCounts(QHash<QString, int> counts)

@@ -102,6 +102,15 @@ signals:
 
 private:
     QCoro::Task<> loadUnreadCounts(QStringList ids, quint64 generation);
+    // One request each; started at once by their callers and awaited together. Failures give
+    // none (a count: zero, logged).
+    static QCoro::Task<std::optional<Mission>> fetchMission(std::function<QCoro::Task<Mission>(QString)> missionById,
+                                                            QString missionId);
+    static QCoro::Task<std::optional<QList<MissionLink>>>
+    fetchMissionLinks(std::function<QCoro::Task<QList<MissionLink>>(QString)> missionLinks, QString missionId);
+    static QCoro::Task<qint64> fetchUnreadCount(std::shared_ptr<ChatRepository> repository, QString chatId);
+    // Counts above zero, added up under each id's canonical id.
+    QHash<QString, int> countsByCanonicalId(const QStringList &ids, const QList<qint64> &counts) const;
     QCoro::Task<> ensureSocketConnections(QStringList ids, quint64 generation);
     void scheduleReregistration(const QString &chatId);
     QCoro::Task<> reregister(QString chatId, quint64 generation);
@@ -109,6 +118,8 @@ private:
     QCoro::Task<> getChatById(QString chatId, quint64 generation);
     void clearMissionContext();
     void setUnreadCounts(QHash<QString, int> counts);
+    // A message written at `at` in the chat: its summary's last-message time and activity.
+    void touchLastMessage(const QString &chatId, const DateTime &at);
     void updateUnreadCount(const QString &chatId, int count);
     void publish(State state);
     bool stillWanted(const QPointer<ChatProvider> &self, quint64 generation) const;

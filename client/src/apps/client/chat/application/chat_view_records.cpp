@@ -10,13 +10,20 @@ QString chatPathSegment(const QString &id)
     return QString::fromLatin1(QUrl::toPercentEncoding(id));
 }
 
+// The configured base may be written without its final slash ("http://host:5000"); the
+// addresses below extend its path.
+QString withSlash(const QString &base)
+{
+    return base.isEmpty() || base.endsWith(QLatin1Char('/')) ? base : base + QLatin1Char('/');
+}
+
 } // namespace
 
 namespace ChatViewRecords {
 
 QString mediaAddress(const QString &base, const QString &chatId, const QString &messageId, const QString &fileId)
 {
-    return base + QStringLiteral("chat/") + chatPathSegment(chatId) + QStringLiteral("/message/")
+    return withSlash(base) + QStringLiteral("chat/") + chatPathSegment(chatId) + QStringLiteral("/message/")
         + chatPathSegment(messageId) + QStringLiteral("/file/") + chatPathSegment(fileId);
 }
 
@@ -24,7 +31,7 @@ QString photoAddress(const QString &base, const QString &userId, const std::opti
 {
     if (!photoId || photoId->isEmpty())
         return {};
-    return base + QStringLiteral("users/") + chatPathSegment(userId) + QStringLiteral("/photo/")
+    return withSlash(base) + QStringLiteral("users/") + chatPathSegment(userId) + QStringLiteral("/photo/")
         + chatPathSegment(*photoId) + QStringLiteral("/download");
 }
 

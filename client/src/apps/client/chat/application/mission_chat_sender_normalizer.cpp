@@ -15,8 +15,14 @@ void MissionChatSenderNormalizer::applyFirstMissionIntroSenderCorrection(const s
     const QString requester = link->requestorUser().id();
     if (requester.isEmpty())
         return;
-    const QString sender = messages.first().sentBy;
+    const ChatViewMessage &first = messages.first();
+    const QString sender = first.sentBy;
     if (sender == requester)
+        return;
+    // Only the introduction itself is re-attributed: when the poster writes first (a chat
+    // opened by accepting a request carries no introduction), the message stays theirs.
+    const QString introduction = link->introductionMessage().value_or(QString()).trimmed();
+    if (introduction.isEmpty() || first.kind != ChatViewMessageKind::text || first.message.trimmed() != introduction)
         return;
 
     std::optional<QString> owner;

@@ -12,7 +12,8 @@
 #include <optional>
 
 // The first message of a chat that a request opened is the requester's introduction; when the
-// back end attributes it to the poster it is shown as the requester's.
+// back end attributes it to the poster it is shown as the requester's. A first message that is
+// not the link's introduction text is the sender's own and is never moved.
 class MissionChatSenderNormalizer {
 public:
     // Changes the first element of `messages` in place, or nothing.

@@ -39,7 +39,7 @@ QHash<int, QByteArray> ConversationMessageModel::roleNames() const
         {IsPendingRole, "isPending"}, {LocalImagePathRole, "localImage"}, {MediaUrlRole, "mediaUrl"},
         {VoiceDurationMsRole, "voiceDurationMs"}, {CustomTypeRole, "customType"},
         {CardAcceptedRole, "cardAccepted"}, {CardTitleRole, "cardTitle"}, {CardBodyRole, "cardBody"},
-        {HasLinkRole, "hasLink"},
+        {HasLinkRole, "hasLink"}, {CanResendRole, "canResend"},
     };
     // clang-format on
     return names;
@@ -157,12 +157,9 @@ QVariant ConversationMessageModel::data(const QModelIndex &index, int role) cons
         return row.showStatus;
     case IsPendingRole:
         return m.isPending();
-    case LocalImagePathRole: {
-        const QString path = m.isLocalImage()       ? m.localImagePath
-            : m.kind == ChatViewMessageKind::custom ? ConversationRules::decodeCustom(m.message).localPath
-                                                    : QString();
-        return path.isEmpty() ? QString() : QUrl::fromLocalFile(path).toString();
-    }
+    case LocalImagePathRole:
+        // Never from a message's text: only the client's own placeholders name a local file.
+        return m.isLocalImage() ? QUrl::fromLocalFile(m.localImagePath).toString() : QString();
     case MediaUrlRole:
         return m.kind == ChatViewMessageKind::image || m.kind == ChatViewMessageKind::voice ? m.message : QString();
     case VoiceDurationMsRole:
@@ -170,18 +167,22 @@ QVariant ConversationMessageModel::data(const QModelIndex &index, int role) cons
     case CustomTypeRole:
         if (m.kind != ChatViewMessageKind::custom)
             return QString();
-        return m.isLocalImage() || ConversationRules::decodeCustom(m.message).pendingImage
-            ? QStringLiteral("pendingImage")
-            : QStringLiteral("status");
+        return m.isLocalImage() ? QStringLiteral("pendingImage") : QStringLiteral("status");
     case CardAcceptedRole:
         return m.kind == ChatViewMessageKind::custom
-            && ConversationRules::decodeCustom(m.message).status == ChatStatusType::proposalAccepted;
+            && ConversationRules::decodeCustom(m.message, m.localImagePath).status == ChatStatusType::proposalAccepted;
     case CardTitleRole:
-        return m.kind == ChatViewMessageKind::custom ? ConversationRules::decodeCustom(m.message).title : QString();
+        return m.kind == ChatViewMessageKind::custom
+            ? ConversationRules::decodeCustom(m.message, m.localImagePath).title
+            : QString();
     case CardBodyRole:
-        return m.kind == ChatViewMessageKind::custom ? ConversationRules::decodeCustom(m.message).body : QString();
+        return m.kind == ChatViewMessageKind::custom ? ConversationRules::decodeCustom(m.message, m.localImagePath).body
+                                                     : QString();
     case HasLinkRole:
         return m.kind == ChatViewMessageKind::text && ConversationRules::hasLink(m.message);
+    case CanResendRole:
+        return own && m.status == ChatViewMessageStatus::undelivered && m.isPending()
+            && (m.kind == ChatViewMessageKind::text || m.isLocalImage());
     default:
         return {};
     }
@@ -202,7 +203,10 @@ QList<ConversationMessageModel::Row> ConversationMessageModel::buildRows(const Q
             r.dayKey = m_rows[*known].dayKey;
         else
             r.dayKey = ConversationRules::dayKey(r.message.createdAt);
-        r.showStatus = i == status;
+        // The last outgoing message shows its marks; every undelivered one shows its "!".
+        r.showStatus = i == status
+            || (!m_me.id.isEmpty() && r.message.sentBy == m_me.id
+                && r.message.status == ChatViewMessageStatus::undelivered);
         rows << std::move(r);
     }
     for (qsizetype i = 0; i < rows.size(); ++i) {

@@ -45,7 +45,7 @@ public:
         ReactionDetailsRole, // [{emoji, name}]
         HasReactionsRole,
         StatusRole, // "pending", "delivered", "read", "undelivered"
-        ShowStatusRole, // under the last outgoing message only
+        ShowStatusRole, // under the last outgoing message, and under every undelivered one
         IsPendingRole,
         LocalImagePathRole, // a picture being sent, as a file URL
         MediaUrlRole, // image and voice messages
@@ -55,6 +55,7 @@ public:
         CardTitleRole,
         CardBodyRole,
         HasLinkRole,
+        CanResendRole, // an own text or picture that did not reach the server
     };
     Q_ENUM(Role)
 

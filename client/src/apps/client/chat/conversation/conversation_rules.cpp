@@ -45,13 +45,14 @@ qint64 voiceDurationMs(std::optional<qint64> seconds)
     return seconds ? std::clamp(*seconds, qint64(0), kLongest) * 1000 : qint64(0);
 }
 
-CustomContent decodeCustom(const QString &text)
+CustomContent decodeCustom(const QString &text, const QString &ownPendingPicture)
 {
     CustomContent out;
-    static const QLatin1String imagePrefix("__image__");
-    if (text.startsWith(imagePrefix)) {
+    // Only a picture this client is sending is drawn from disk; the text of a message that came
+    // from the server never names a local file, whatever it starts with.
+    if (!ownPendingPicture.isEmpty()) {
         out.pendingImage = true;
-        out.localPath = text.mid(imagePrefix.size());
+        out.localPath = ownPendingPicture;
         return out;
     }
     // Anything that is not the system body reads as a rejected card with no message.

@@ -22,7 +22,8 @@ QString dayLabel(const QString &dayText, const QDate &today, const QLocale &loca
 // "HH:mm" in local time.
 QString timeText(const DateTime &createdAt);
 
-// What a custom message draws: a picture being sent from disk, or a status card.
+// What a custom message draws: a picture this client is sending (`ownPendingPicture`, its local
+// path, set only on the client's own placeholders), or a status card.
 struct CustomContent {
     bool pendingImage = false;
     QString localPath; // pending image only
@@ -31,7 +32,7 @@ struct CustomContent {
     QString body; // the trimmed message, else the title
     friend bool operator==(const CustomContent &, const CustomContent &) = default;
 };
-CustomContent decodeCustom(const QString &text);
+CustomContent decodeCustom(const QString &text, const QString &ownPendingPicture = {});
 
 // A voice clip's length in milliseconds from the seconds the back end sent, bounded to
 // 0 … 24 h first so that no value can overflow.

@@ -175,6 +175,31 @@ QString ConversationViewModel::errorMessage() const
     return m_holder ? m_holder->state().errorMessage : QString();
 }
 
+bool ConversationViewModel::loadFailed() const
+{
+    return m_holder && !m_holder->state().isLoading && m_model.count() == 0
+        && !m_holder->state().errorMessage.isEmpty();
+}
+
+void ConversationViewModel::retry()
+{
+    if (!loadFailed())
+        return;
+    [](std::shared_ptr<ChatMessageProvider> h) -> QCoro::Task<> { co_await h->initChat(); }(m_holder);
+}
+
+bool ConversationViewModel::resend(int row)
+{
+    const ChatViewMessage *m = m_model.messageAt(row);
+    if (!m_holder || m_locked || !m
+        || !m_model.data(m_model.index(row), ConversationMessageModel::CanResendRole).toBool())
+        return false;
+    [](std::shared_ptr<ChatMessageProvider> h, QString id) -> QCoro::Task<> {
+        co_await h->resend(std::move(id));
+    }(m_holder, m->id);
+    return true;
+}
+
 void ConversationViewModel::loadOlder()
 {
     // One page request at a time: the holder refuses a repeated anchor only once its page came.

@@ -36,6 +36,8 @@ class ConversationViewModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(bool olderReached READ olderReached NOTIFY stateChanged)
     Q_PROPERTY(bool newerReached READ newerReached NOTIFY stateChanged)
     Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY stateChanged)
+    // The conversation could not be loaded: its error and a retry instead of the empty view.
+    Q_PROPERTY(bool loadFailed READ loadFailed NOTIFY stateChanged)
     Q_PROPERTY(QString replyId READ replyId NOTIFY replyChanged)
     Q_PROPERTY(QString replyText READ replyText NOTIFY replyChanged)
     Q_PROPERTY(QString replyAuthorName READ replyAuthorName NOTIFY replyChanged)
@@ -69,12 +71,17 @@ public:
     bool olderReached() const;
     bool newerReached() const;
     QString errorMessage() const;
+    bool loadFailed() const;
     QString replyId() const { return m_replyId; }
     QString replyText() const { return m_replyText; }
     QString replyAuthorName() const { return m_replyAuthorName; }
     QString replyKind() const { return m_replyKind; }
     ChatMessageProvider *holder() const { return m_holder.get(); }
 
+    // Loads the conversation again after a failed load.
+    Q_INVOKABLE void retry();
+    // Sends an undelivered own message again; false when the row cannot be sent again.
+    Q_INVOKABLE bool resend(int row);
     // Paging at the two ends of the list.
     Q_INVOKABLE void loadOlder();
     Q_INVOKABLE void loadNewer();

@@ -35,6 +35,7 @@ ChatListMobileModel::ChatListMobileModel(ChatProvider *provider, QObject *parent
     }
     connect(LocalizationService::instance(), &LocalizationService::localeChanged, this, &ChatListMobileModel::rebuild);
     rebuild();
+    followListStatus(m_provider);
 }
 
 int ChatListMobileModel::missionsSum(const ChatProvider::State &state)

@@ -99,3 +99,42 @@ void ChatListRowsModel::setRows(QList<ChatListRow> rows)
         endInsertRows();
     }
 }
+
+ChatListRowsModel::ListStatus ChatListRowsModel::listStatus(const ChatProvider::State &state)
+{
+    ListStatus out;
+    if (!state.chats.isEmpty() || !state.archivedChats.isEmpty())
+        return out;
+    out.loading = state.isListRefreshing;
+    if (!state.isListRefreshing)
+        out.error = state.errorMessage;
+    return out;
+}
+
+void ChatListRowsModel::followListStatus(ChatProvider *provider)
+{
+    m_statusProvider = provider;
+    if (provider)
+        connect(provider, &ChatProvider::stateChanged, this, &ChatListRowsModel::updateListStatus);
+    updateListStatus();
+}
+
+void ChatListRowsModel::updateListStatus()
+{
+    const ListStatus next = m_statusProvider ? listStatus(m_statusProvider->state()) : ListStatus{};
+    if (next == m_status)
+        return;
+    m_status = next;
+    emit listStatusChanged();
+}
+
+void ChatListRowsModel::retry()
+{
+    if (!m_statusProvider)
+        return;
+    // Nobody waits: the holder logs and keeps its own failures.
+    [](QPointer<ChatProvider> provider) -> QCoro::Task<> {
+        if (provider)
+            co_await provider->loadChats();
+    }(m_statusProvider);
+}

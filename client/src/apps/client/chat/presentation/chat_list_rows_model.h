@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "apps/client/chat/application/chat_provider.h"
+
 #include <QAbstractListModel>
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
@@ -35,6 +38,10 @@ class ChatListRowsModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The rows of the chat list views")
+    // The first load runs: a spinner in place of the empty sections.
+    Q_PROPERTY(bool loading READ loading NOTIFY listStatusChanged)
+    // The load failed with nothing to show: the error and a retry ("" otherwise).
+    Q_PROPERTY(QString loadError READ loadError NOTIFY listStatusChanged)
 public:
     enum Role {
         KindRole = Qt::UserRole + 1,
@@ -64,9 +71,31 @@ public:
 
     const QList<ChatListRow> &rows() const { return m_rows; }
 
+    struct ListStatus {
+        bool loading = false;
+        QString error;
+        friend bool operator==(const ListStatus &, const ListStatus &) = default;
+    };
+    // Loading while a load runs with no chat known; the error of a failed load while no chat is
+    // known. Chats already shown stay during a reload and after a failed one.
+    static ListStatus listStatus(const ChatProvider::State &state);
+    bool loading() const { return m_status.loading; }
+    QString loadError() const { return m_status.error; }
+    // Loads the lists again.
+    Q_INVOKABLE void retry();
+
+signals:
+    void listStatusChanged();
+
 protected:
     void setRows(QList<ChatListRow> rows);
+    // The holder whose loads the status follows and the retry starts.
+    void followListStatus(ChatProvider *provider);
 
 private:
+    void updateListStatus();
+
     QList<ChatListRow> m_rows;
+    QPointer<ChatProvider> m_statusProvider;
+    ListStatus m_status;
 };

@@ -3,9 +3,7 @@
 
 #include "apps/client/chat/application/chat_provider.h"
 #include "apps/client/router/default_router.h"
-#include "core/toast/toast_service.h"
 #include "helpers/exception_text.h"
-#include "services/failures/failure_text.h"
 #include "services/locator/locator.h"
 #include "services/logger/logger.h"
 
@@ -117,17 +115,14 @@ void ChatPageModel::selectChat(const QString &chatId, int origin)
         } catch (...) {
             failure = std::current_exception();
         }
+        // Only the read receipt fails here: the chat is selected all the same, and the
+        // conversation opens; the failure is only logged.
         if (failure)
             tasklora::Logger::error(QStringLiteral("Failed to select chat"), exceptionText(failure));
         // A page that has left the screen meanwhile navigates nowhere.
         if (!self || !provider || !self->m_router)
             co_return;
         if (phone) {
-            // The conversation opens only once the chat is selected and marked read.
-            if (failure) {
-                ToastService::instance()->showError(qtTrId("Failure_Something_went_wrong"), failureTextOf(failure));
-                co_return;
-            }
             self->m_router->pushNamed(chatViewRoute, {}, {{QStringLiteral("chatId"), id}});
             co_return;
         }

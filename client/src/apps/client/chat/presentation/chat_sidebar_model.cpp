@@ -2,6 +2,7 @@
 #include "chat_sidebar_model.h"
 
 #include "chat_list_grouping.h"
+#include "chat_list_time.h"
 
 #include "apps/client/onboarding/tour_keys.h"
 #include "services/localization/localization_service.h"
@@ -10,11 +11,11 @@
 namespace {
 
 ChatListRow sidebarTile(const ChatSummary &chat, const ChatProvider::State &state, ChatOrigin origin, int depth,
-                        const QString &titleOverride = {})
+                        const ChatSidebarModel::Clock &clock, const QString &titleOverride = {})
 {
     ChatListRow row = ChatListGrouping::tileRow(chat, origin, titleOverride.isEmpty() ? chat.title : titleOverride,
                                                 depth, state.unreadCounts, state.currentChatId);
-    row.subtitle = chat.subtitle.isEmpty() ? qtTrId("Click_to_show_messages") : chat.subtitle;
+    row.subtitle = ChatListTime::subtitle(chat.lastMessageAt, clock.now, clock.locale);
     return row;
 }
 
@@ -47,10 +48,11 @@ ChatSidebarModel::ChatSidebarModel(ChatProvider *provider, QObject *parent)
         connect(m_provider, &ChatProvider::stateChanged, this, &ChatSidebarModel::rebuild);
     connect(LocalizationService::instance(), &LocalizationService::localeChanged, this, &ChatSidebarModel::rebuild);
     rebuild();
+    followListStatus(m_provider);
 }
 
 QList<ChatListRow> ChatSidebarModel::buildRows(const ChatProvider::State &state,
-                                               const QSet<QString> &expandedMissionGroups)
+                                               const QSet<QString> &expandedMissionGroups, const Clock &clock)
 {
     using namespace ChatListGrouping;
     QList<ChatListRow> rows;
@@ -61,7 +63,7 @@ QList<ChatListRow> ChatSidebarModel::buildRows(const ChatProvider::State &state,
                           unreadSum(requests, state.unreadCounts), TourKeys::chatRequests);
     if (requestsOpen)
         for (const ChatSummaryPtr &chat : requests)
-            rows << sidebarTile(*chat, state, ChatOrigin::requests, 0);
+            rows << sidebarTile(*chat, state, ChatOrigin::requests, 0, clock);
 
     const QList<ChatSummaryPtr> active = ofPhase(state.chats, ChatLifecyclePhase::active);
     const bool missionsOpen = state.expandedSections.contains(int(ChatOrigin::myMissions));
@@ -78,7 +80,7 @@ QList<ChatListRow> ChatSidebarModel::buildRows(const ChatProvider::State &state,
             rows << header;
             if (header.expanded)
                 for (const ChatSummaryPtr &chat : group.chats)
-                    rows << sidebarTile(*chat, state, ChatOrigin::myMissions, 1);
+                    rows << sidebarTile(*chat, state, ChatOrigin::myMissions, 1, clock);
         }
     }
 
@@ -94,7 +96,7 @@ QList<ChatListRow> ChatSidebarModel::buildRows(const ChatProvider::State &state,
         }
         const QString archived = QStringLiteral(" · ") + qtTrId("archived");
         for (const ChatSummaryPtr &chat : state.archivedChats)
-            rows << sidebarTile(*chat, state, chat->origin, 0, chat->title + archived);
+            rows << sidebarTile(*chat, state, chat->origin, 0, clock, chat->title + archived);
     }
     return rows;
 }
@@ -105,7 +107,21 @@ void ChatSidebarModel::rebuild()
     // The "My_missions" section reports its chats each time it is drawn.
     for (const ChatSummaryPtr &chat : ChatListGrouping::ofPhase(state.chats, ChatLifecyclePhase::active))
         qInfo().noquote() << ChatListGrouping::missionLogLine(*chat);
-    setRows(buildRows(state, m_expandedMissionGroups));
+    setRows(buildRows(state, m_expandedMissionGroups, clockNow()));
+}
+
+ChatSidebarModel::Clock ChatSidebarModel::clockNow() const
+{
+    if (m_clock)
+        return m_clock();
+    const LocalizationService *l = LocalizationService::instance();
+    return {QDateTime::currentDateTime(), l ? l->formattingLocale() : QLocale(QStringLiteral("en_US"))};
+}
+
+void ChatSidebarModel::setClock(std::function<Clock()> clock)
+{
+    m_clock = std::move(clock);
+    rebuild();
 }
 
 void ChatSidebarModel::toggleGroup(const QString &label)

@@ -5,9 +5,13 @@
 
 #include "apps/client/chat/application/chat_provider.h"
 
+#include <QDateTime>
+#include <QLocale>
 #include <QPointer>
 #include <QSet>
 #include <QtQml/qqmlregistration.h>
+
+#include <functional>
 
 // The desktop and tablet chat column: the requests section (flat), the "My_missions" section
 // grouped by mission, and the archive. Which sections are open comes from the chat-list
@@ -19,7 +23,15 @@ public:
     explicit ChatSidebarModel(QObject *parent = nullptr);
     ChatSidebarModel(ChatProvider *provider, QObject *parent);
 
-    static QList<ChatListRow> buildRows(const ChatProvider::State &state, const QSet<QString> &expandedMissionGroups);
+    // "Now" and the locale the last-message times are written in.
+    struct Clock {
+        QDateTime now;
+        QLocale locale;
+    };
+    static QList<ChatListRow> buildRows(const ChatProvider::State &state, const QSet<QString> &expandedMissionGroups,
+                                        const Clock &clock);
+    // The clock and the application's locale by default.
+    void setClock(std::function<Clock()> clock);
 
     const QSet<QString> &expandedMissionGroups() const { return m_expandedMissionGroups; }
     // Opens or closes a mission group by its label.
@@ -27,7 +39,9 @@ public:
 
 private:
     void rebuild();
+    Clock clockNow() const;
 
+    std::function<Clock()> m_clock;
     QPointer<ChatProvider> m_provider;
     QSet<QString> m_expandedMissionGroups;
 };
