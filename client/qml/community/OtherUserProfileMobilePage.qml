@@ -254,6 +254,7 @@ Rectangle {
                                 delegate: UserReviewCard {
                                     required property var model
                                     position: model.position
+                                    reviewer: model.reviewer
                                     stars: model.stars
                                     review: model.review
                                     width: reviewsBody.width
