@@ -13,9 +13,9 @@
 #include "test_backend.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickView>
-#include <QPointer>
 #include <QScopeGuard>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
@@ -107,7 +107,8 @@ class PeoplePagesE2eTest : public QObject {
     // No popup left in the window's overlay (a closing one still takes the next press).
     bool overlayClear() const
     {
-        QQuickItem *overlay = findVisible(view()->contentItem(), [](QQuickItem *i) { return i->inherits("QQuickOverlay"); });
+        QQuickItem *overlay
+            = findVisible(view()->contentItem(), [](QQuickItem *i) { return i->inherits("QQuickOverlay"); });
         if (!overlay)
             return true;
         for (QQuickItem *child : overlay->childItems())
@@ -141,6 +142,20 @@ private slots:
                  qPrintable(m_client.error()));
         QVERIFY2(m_client.startSignedIn(QStringLiteral("amina")), qPrintable(m_client.error()));
         m_seedLinks = m_client.backend().data()["mission_links"];
+        // For pictures in another language (PEOPLE_SHOTS names the folder).
+        if (qEnvironmentVariableIsSet("PEOPLE_LOCALE"))
+            m_client.switchLanguage(qEnvironmentVariable("PEOPLE_LOCALE"));
+    }
+
+    void shot(const QString &name)
+    {
+        const QString folder = qEnvironmentVariable("PEOPLE_SHOTS");
+        if (folder.isEmpty())
+            return;
+        e2e::settle(*view(), 500);
+        view()->grabWindow().save(QStringLiteral("%1/%2_%3_%4.png")
+                                      .arg(folder, name, qEnvironmentVariable("PEOPLE_LOCALE", QStringLiteral("en")))
+                                      .arg(view()->width()));
     }
 
     // The phone wallet, opened before any profile page: the balance the bars show, and the way
@@ -158,6 +173,7 @@ private slots:
                      ProfileViewRules::balanceText(free, paid));
         QCOMPARE(shown(QStringLiteral("walletSplit"))->property("text").toString(),
                  ProfileViewRules::splitText(free, paid));
+        shot(QStringLiteral("wallet"));
 
         QQuickItem *buy = shown(QStringLiteral("walletBuyCoins"));
         QVERIFY(buy);
@@ -194,6 +210,7 @@ private slots:
             return input ? input->property("text").toString() : QString();
         };
         QTRY_COMPARE_WITH_TIMEOUT(phoneShown(), QStringLiteral("+213550000001"), 10000);
+        shot(QStringLiteral("profile"));
 
         auto *input = shown(QStringLiteral("fullNameField"))->property("input").value<QQuickItem *>();
         QVERIFY(input);
@@ -236,12 +253,12 @@ private slots:
         for (const auto &link : m_seedLinks)
             all += link["requestor_user"]["login"] == "amina" && link["link_status"] != "rejected";
         QTRY_VERIFY_WITH_TIMEOUT(searchField() && cards() == all, 10000);
-        if (qEnvironmentVariableIsSet("PEOPLE_SHOTS"))
-            view()->grabWindow().save(QStringLiteral("/tmp/shots-people/req_%1.png").arg(width));
+        shot(QStringLiteral("requests"));
 
         // A search that finds nothing keeps the search row; clearing it shows every request.
         typeInto(searchField(), QStringLiteral("zzz"));
         QTRY_COMPARE(cards(), 0);
+        shot(QStringLiteral("nothing_found"));
         QTest::qWait(50); // a few frames: the row must stay
         QVERIFY(searchField());
         QCOMPARE(searchField()->property("text").toString(), QStringLiteral("zzz"));
@@ -269,9 +286,7 @@ private slots:
         if (width > 480) {
             // Remove asks first (tablet too); "no" sends nothing, "yes" removes and says so.
             click(shown(QStringLiteral("requestRemoveButton")));
-            QTest::qWait(400);
-            if (qEnvironmentVariableIsSet("PEOPLE_SHOTS"))
-                view()->grabWindow().save(QStringLiteral("/tmp/shots-people/remove_%1.png").arg(width));
+            shot(QStringLiteral("remove"));
             QTRY_VERIFY(shown(QStringLiteral("removeRequestNo")));
             click(shown(QStringLiteral("removeRequestNo")));
             QTRY_VERIFY(!shown(QStringLiteral("removeRequestNo")));
@@ -289,9 +304,7 @@ private slots:
             QQuickItem *where = shown(QStringLiteral("requestLocationButton"));
             QVERIFY(where);
             click(where);
-            QTest::qWait(500);
-            if (qEnvironmentVariableIsSet("PEOPLE_SHOTS"))
-                view()->grabWindow().save(QStringLiteral("/tmp/shots-people/loc_%1.png").arg(width));
+            shot(QStringLiteral("location"));
             QTRY_VERIFY(shown(QStringLiteral("requestLocationMap")));
             QQuickItem *map = shown(QStringLiteral("requestLocationMap"));
             QTRY_COMPARE(map->property("zoom").toDouble(), 15.0);
@@ -310,9 +323,7 @@ private slots:
                 QTest::mouseMove(view(), from + QPoint(dx, 0));
             QTest::mouseRelease(view(), Qt::LeftButton, {}, from + QPoint(int(card->width() * 0.6), 0));
             QTRY_VERIFY(shown(QStringLiteral("requestCancelAction")));
-            QTest::qWait(400);
-            if (qEnvironmentVariableIsSet("PEOPLE_SHOTS"))
-                view()->grabWindow().save(QStringLiteral("/tmp/shots-people/swipe_%1.png").arg(width));
+            shot(QStringLiteral("swipe"));
             click(shown(QStringLiteral("requestCancelAction")));
             QTRY_VERIFY(shown(QStringLiteral("cancelRequestYes")));
             click(shown(QStringLiteral("cancelRequestYes")));
