@@ -139,6 +139,7 @@ Rectangle {
                             id: tab
                             required property string modelData
                             required property int index
+                            objectName: index === 1 ? "profileTabReviews" : "profileTabAbout"
                             text: qsTrId(modelData)
                             contentItem: Text {
                                 text: tab.text

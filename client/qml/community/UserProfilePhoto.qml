@@ -38,19 +38,20 @@ Item {
             size: photo.diameter / 2
             color: "#FF757575"
         }
-        NetworkImageViewer {
-            id: picture
-            anchors.fill: parent
-            visible: false
-            path: photo.path
-        }
-        Rectangle { id: mask; anchors.fill: parent; radius: width / 2; visible: false }
-        OpacityMask {
+        // Drawn through its own layer clipped to the circle: a picture that arrives later is
+        // drawn too (a hidden source item would not tell the mask that it changed).
+        Item {
             anchors.fill: parent
             visible: photo.path.length > 0
-            source: picture
-            maskSource: mask
+            layer.enabled: true
+            layer.effect: OpacityMask { maskSource: mask }
+            NetworkImageViewer {
+                objectName: "profilePhotoPicture"
+                anchors.fill: parent
+                path: photo.path
+            }
         }
+        Rectangle { id: mask; anchors.fill: parent; radius: width / 2; visible: false }
     }
     Rectangle {
         visible: photo.badge

@@ -229,6 +229,70 @@ private slots:
                  QStringLiteral("+213550000001"));
     }
 
+    // The requests of a mission: only the route's mission, the error with a retry after a
+    // failed load (never the mission opened before), then its own requests.
+    void requestsOfAMissionFollowTheRoute()
+    {
+        go(QStringLiteral("/myMissions/missionLinks/m-1"));
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("missionRequestsList")), 10000);
+        m_client.backend().failAlways(
+            "GET", QStringLiteral("^/mission/m-2$"),
+            testbackend::Response::error(500, QStringLiteral("SERVER"), QStringLiteral("Down")));
+        go(QStringLiteral("/myMissions/missionLinks/m-2"));
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("missionRequestsRetry")), 10000);
+        QVERIFY(!shown(QStringLiteral("missionRequestsList")));
+        QVERIFY(!shown(QStringLiteral("requestYesAccept")));
+        shot(QStringLiteral("mission_requests_failed"));
+        m_client.backend().clearOverrides();
+        click(shown(QStringLiteral("missionRequestsRetry")));
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("missionRequestsList")), 10000);
+        QVERIFY(!shown(QStringLiteral("missionRequestsLoadError")));
+        auto *list = shown(QStringLiteral("missionRequestsList"));
+        QObject *model = list->parentItem()->property("model").value<QObject *>();
+        QVERIFY(model);
+        QCOMPARE(model->property("missionId").toString(), QStringLiteral("m-2"));
+        QTRY_VERIFY(model->property("count").toInt() > 0);
+        shot(QStringLiteral("mission_requests"));
+        go(QStringLiteral("/myMissions"));
+        QTRY_COMPARE(router()->path(), QStringLiteral("/myMissions"));
+    }
+
+    // Another user's profile names the authors of the reviews.
+    void anotherUsersReviewsNameTheirAuthors_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("phone 400") << 400;
+        QTest::newRow("desktop 1280") << 1280;
+    }
+    void anotherUsersReviewsNameTheirAuthors()
+    {
+        QFETCH(int, width);
+        resizeTo(width);
+        const auto wide = qScopeGuard([this] { view()->resize(1280, 800); });
+        go(QStringLiteral("/viewOtherUserProfileFromHome/3/m-4"));
+        auto reviewer = [this] {
+            QQuickItem *name = shown(QStringLiteral("reviewerName"));
+            return name ? name->property("text").toString() : QString();
+        };
+        if (width <= 480) {
+            // The reviews are the second tab of the phone page.
+            QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("profileTabReviews")), 10000);
+            click(shown(QStringLiteral("profileTabReviews")));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(reviewer(), QStringLiteral("Yacine Haddad"), 10000);
+        // Demo's photo is drawn, as the mission panel draws it.
+        auto photoReady = [this] {
+            QQuickItem *photo = shown(QStringLiteral("profilePhotoPicture"));
+            QQuickItem *image
+                = photo ? findVisible(photo, [](QQuickItem *i) { return i->inherits("QQuickImage"); }) : nullptr;
+            return image && image->property("status").toInt() == 1; // Image.Ready
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(photoReady(), 10000);
+        shot(QStringLiteral("other_profile"));
+        go(QStringLiteral("/home"));
+        QTRY_COMPARE(router()->path(), QStringLiteral("/home"));
+    }
+
     void myRequests_data()
     {
         QTest::addColumn<int>("width");
