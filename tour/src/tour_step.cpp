@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "tour_step.h"
 
+#include <QCoreApplication>
+
 QString TourStep::mainButtonLabel() const
 {
     if (!buttonLabel.isEmpty())
         return buttonLabel;
-    return isLast ? QStringLiteral("Done") : QStringLiteral("Next");
+    return isLast ? qtTrId("done") : qtTrId("next");
 }

@@ -142,6 +142,7 @@ Rectangle {
                             id: tab
                             required property string modelData
                             required property int index
+                            objectName: index === 1 ? "profileTabReviews" : "profileTabAbout"
                             text: qsTrId(modelData)
                             contentItem: Text {
                                 textFormat: Text.PlainText
@@ -260,6 +261,7 @@ Rectangle {
                                 delegate: UserReviewCard {
                                     required property var model
                                     position: model.position
+                                    reviewer: model.reviewer
                                     stars: model.stars
                                     review: model.review
                                     width: reviewsBody.width

@@ -307,6 +307,7 @@ Rectangle {
                         delegate: UserReviewCard {
                             required property var model
                             position: model.position
+                            reviewer: model.reviewer
                             stars: model.stars
                             review: model.review
                             width: ListView.view.width

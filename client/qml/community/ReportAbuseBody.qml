@@ -109,6 +109,8 @@ Column {
                 color: "white"
                 border.color: description.activeFocus ? Theme.primary : "#FFD5DAE0"
             }
+            // Shows the form's description (empty for another user) and hands it every change.
+            text: form.description
             onTextChanged: form.setDescription(text)
         }
     }

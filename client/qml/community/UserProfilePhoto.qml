@@ -39,18 +39,26 @@ Item {
             color: "#FF757575"
         }
         NetworkImageViewer {
-            id: picture
+            objectName: "profilePhotoPicture"
             anchors.fill: parent
-            visible: GraphicsInfo.api === GraphicsInfo.Software // shown uncut where the mask cannot draw
-            path: photo.path
+            // Shown uncut where the mask cannot draw (the software renderer has no shaders).
+            visible: GraphicsInfo.api === GraphicsInfo.Software && photo.path.length > 0
+            path: visible ? photo.path : ""
+        }
+        // Drawn through its own layer clipped to the circle: a picture that arrives later is
+        // drawn too (a hidden source item would not tell the mask that it changed).
+        Item {
+            anchors.fill: parent
+            visible: GraphicsInfo.api !== GraphicsInfo.Software && photo.path.length > 0
+            layer.enabled: true
+            layer.effect: OpacityMask { maskSource: mask }
+            NetworkImageViewer {
+                objectName: "profilePhotoPicture"
+                anchors.fill: parent
+                path: parent.visible ? photo.path : ""
+            }
         }
         Rectangle { id: mask; anchors.fill: parent; radius: width / 2; visible: false }
-        OpacityMask {
-            anchors.fill: parent
-            visible: photo.path.length > 0
-            source: picture
-            maskSource: mask
-        }
     }
     Rectangle {
         visible: photo.badge

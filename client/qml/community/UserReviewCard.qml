@@ -3,11 +3,12 @@ import QtQuick
 import Tasklora.Shared
 import Tasklora.Client
 
-// One received review: an avatar, "User N", the stars and the text. The reviewer is not named.
+// One received review: an avatar, the reviewer's name, the stars and the text.
 Rectangle {
     id: card
 
     property int position: 1
+    property string reviewer: ""
     property int stars: 0
     property string review: ""
 
@@ -36,8 +37,9 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 2
                 Text {
+                    objectName: "reviewerName"
+                    text: card.reviewer
                     textFormat: Text.PlainText
-                    text: qsTrId("generic_User") + " " + card.position
                     font.family: Theme.fontFamily
                     font.pixelSize: 13
                     font.weight: Font.DemiBold

@@ -29,6 +29,7 @@ Popup {
         messageField.text = ""
         priceField.text = ""
         priceError.text = ""
+        panelModel.clearRequestSendError()
         open()
     }
 
@@ -66,7 +67,8 @@ Popup {
 
     Connections {
         target: popup.panelModel
-        function onRequestSendFinished() { popup.close() }
+        // A failure keeps the popup and what was typed; its reason shows below.
+        function onRequestSendFinished(error) { if (error.length === 0) popup.close() }
     }
 
     contentItem: Column {
@@ -203,6 +205,18 @@ Popup {
             objectName: "requestPriceError"
             width: parent.width
             visible: text.length > 0
+            color: "#FFEF4444"
+            font.pixelSize: 12
+        }
+
+        Text {
+            objectName: "requestSendError"
+            width: parent.width
+            visible: text.length > 0
+            text: popup.panelModel.requestSendError
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Text.AlignLeft
             color: "#FFEF4444"
             font.pixelSize: 12
         }

@@ -27,15 +27,12 @@ Item {
         onNotEnoughCoins: coinsDialog.open()
         onRequestPopupWanted: (id, title, coins) => requestPopup.show(id, title, coins)
         onOpenChatWanted: route => Router.goNamed(route.name, route.parameters || {}, route.query || {})
+        // A failure is told in the popup, which stays open with what was typed.
         onRequestSendFinished: error => {
-            resultDialog.show(error.length === 0,
-                              error.length === 0 ? "content/images/SendRequestSuccessfully.gif" : "content/images/oops.png",
-                              error.length === 0 ? qsTrId("request_sent_successfully") : qsTrId("request_failed"),
-                              error.length === 0
-                                  ? qsTrId(root.mobile ? "request_Sent_To_Poster" : "request_sent_wait_approval")
-                                  : (root.mobile ? qsTrId("request_send_failed").replace(/\{error\}/g, error)
-                                                 : qsTrId("request_send_failed") + "\nError: " + error),
-                              error.length === 0 && !root.mobile ? 4000 : 2000)
+            if (error.length === 0)
+                resultDialog.show(true, "content/images/SendRequestSuccessfully.gif", qsTrId("request_sent_successfully"),
+                                  qsTrId(root.mobile ? "request_Sent_To_Poster" : "request_sent_wait_approval"),
+                                  root.mobile ? 2000 : 4000)
         }
         onRequestRemoveFinished: error => {
             resultDialog.show(error.length === 0,
@@ -346,9 +343,13 @@ Item {
             onClicked: coinsDialog.close()
         }
         SecondaryButton {
+            objectName: "buyMoreCoinsButton"
             backgroundColor: "#FF00B8D4"
             text: qsTrId("buy_more_coins")
-            onClicked: coinsDialog.close()
+            onClicked: {
+                coinsDialog.close()
+                Router.pushNamed(ProfileViewRules.coinPurchaseRoute())
+            }
         }
     }
 

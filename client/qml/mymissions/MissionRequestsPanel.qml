@@ -20,6 +20,11 @@ Item {
     MissionRequestsModel {
         id: requests
         mobile: panel.mobile
+        // The answer closes the confirmation that waited for it; a failure then says why.
+        onActionFinished: (accepting, succeeded, message) => {
+            acceptDialog.close()
+            rejectDialog.close()
+        }
         onAcceptFailed: message => panel.showError("qrc:/content/images/oops.png", qsTrId("accept_request_link"),
                                                    qsTrId("failed_to_accept_link") + (panel.mobile ? " " : " : ") + message)
         onRejectFailed: message => panel.showError(panel.mobile ? "qrc:/content/images/oops.png" : "qrc:/content/images/removegif.png",
@@ -29,8 +34,7 @@ Item {
 
     // On the next turn, unless the panel is gone by then.
     function openLater() {
-        if (missionId.length > 0)
-            Qt.callLater(() => { if (panel && requests) requests.open(panel.missionId) })
+        Qt.callLater(() => { if (panel && requests) requests.open(panel.missionId) })
     }
     onMissionIdChanged: openLater()
     Component.onCompleted: openLater()
@@ -42,9 +46,40 @@ Item {
         errorDialog.open()
     }
 
+    readonly property bool ready: !requests.missionLoading && !requests.loadFailed
+
+    Spinner {
+        objectName: "missionRequestsSpinner"
+        anchors.centerIn: parent
+        visible: requests.missionLoading
+    }
+
+    Column {
+        objectName: "missionRequestsLoadError"
+        anchors.centerIn: parent
+        width: parent.width - 32
+        visible: requests.loadFailed
+        spacing: 12
+        Text {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: qsTrId("Failure_Something_went_wrong")
+            color: "#FF616161"
+        }
+        ActionButton {
+            objectName: "missionRequestsRetry"
+            anchors.horizontalCenter: parent.horizontalCenter
+            label: qsTrId("generic_Retry")
+            backgroundColor: "#FF00B8D4"
+            textColor: "white"
+            onTapped: requests.retry()
+        }
+    }
+
     Text {
         id: heading
-        visible: requests.count > 0
+        visible: panel.ready && requests.count > 0
         anchors.top: parent.top
         anchors.left: parent.left
         anchors.right: parent.right
@@ -57,7 +92,7 @@ Item {
 
     Column {
         anchors.centerIn: parent
-        visible: requests.count === 0
+        visible: panel.ready && requests.count === 0
         spacing: 12
         Image {
             visible: panel.mobile
@@ -84,6 +119,7 @@ Item {
         anchors.margins: 12
         spacing: 8
         clip: true
+        visible: panel.ready
         model: requests
         delegate: Rectangle {
             id: requestCard
@@ -184,12 +220,19 @@ Item {
         title: qsTrId("accept_request")
         message: " " + qsTrId("confirm_accept_request")
         dismissOnTapOutside: false
-        ActionButton { label: qsTrId("no_keep_it"); backgroundColor: "#FFEEEEEE"; textColor: "black"; onTapped: acceptDialog.close() }
+        // Busy until the answer arrives (actionFinished closes it).
+        loading: requests.actionRunning
+        ActionButton {
+            objectName: "requestAcceptKeep"
+            label: qsTrId("no_keep_it"); backgroundColor: "#FFEEEEEE"; textColor: "black"
+            enabled: !requests.actionRunning
+            onTapped: acceptDialog.close()
+        }
         ActionButton {
             objectName: "requestYesAccept"
             label: qsTrId("yes_accept"); backgroundColor: "#FF08D442"; textColor: "white"
-            enabled: !requests.isLoading
-            onTapped: { acceptDialog.close(); requests.accept(panel.pendingLinkId) }
+            enabled: !requests.isLoading && !requests.actionRunning
+            onTapped: requests.accept(panel.pendingLinkId)
         }
     }
 
@@ -199,11 +242,18 @@ Item {
         title: qsTrId("delete_request")
         message: qsTrId("confirm_delete_request")
         dismissOnTapOutside: false
-        ActionButton { label: qsTrId("no_keep_it"); backgroundColor: "#FFEEEEEE"; textColor: "black"; onTapped: rejectDialog.close() }
+        loading: requests.actionRunning
         ActionButton {
+            objectName: "requestRejectKeep"
+            label: qsTrId("no_keep_it"); backgroundColor: "#FFEEEEEE"; textColor: "black"
+            enabled: !requests.actionRunning
+            onTapped: rejectDialog.close()
+        }
+        ActionButton {
+            objectName: "requestYesDelete"
             label: qsTrId("yes_delete"); backgroundColor: "#FFEF4444"; textColor: "white"
-            enabled: !requests.isLoading
-            onTapped: { rejectDialog.close(); requests.reject(panel.pendingLinkId) }
+            enabled: !requests.isLoading && !requests.actionRunning
+            onTapped: requests.reject(panel.pendingLinkId)
         }
     }
 

@@ -52,6 +52,7 @@ Rectangle {
 
             ProfileMobileHeader { width: parent.width }
             ProfileField {
+                objectName: "fullNameField"
                 width: parent.width
                 label: qsTrId("Generic_full_name")
                 value: form.fullName
@@ -95,6 +96,7 @@ Rectangle {
                 onEditingEnded: form.setEditing("email", false)
             }
             ProfileField {
+                objectName: "phoneField"
                 width: parent.width
                 label: qsTrId("generic_Phone_Number")
                 inputHints: Qt.ImhDialableCharactersOnly
@@ -127,6 +129,7 @@ Rectangle {
                 desktop: false
             }
             ProfileButton {
+                objectName: "saveProfileButton"
                 width: parent.width
                 height: 44
                 text: qsTrId("generic_save_change")

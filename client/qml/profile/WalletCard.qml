@@ -56,11 +56,37 @@ Rectangle {
         }
         Text {
             textFormat: Text.PlainText
+            objectName: "walletSplit"
             anchors.horizontalCenter: parent.horizontalCenter
             text: ProfileViewRules.splitText(ProfileProvider.freeCoins, ProfileProvider.paidCoins)
             font.family: Theme.fontFamily
             font.pixelSize: 14
             color: "#FF4B5563"
+        }
+        Item { width: 1; height: 4 }
+        // The way to the coin purchase page.
+        Rectangle {
+            objectName: "walletBuyCoins"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: buyLabel.implicitWidth + 40
+            height: 40
+            radius: 20
+            color: buyMouse.pressed ? Qt.darker("#FF00B8D4", 1.1) : "#FF00B8D4"
+            Text {
+                id: buyLabel
+                anchors.centerIn: parent
+                text: qsTrId("buy_more_coins")
+                font.family: Theme.fontFamily
+                font.pixelSize: 14
+                font.weight: Font.DemiBold
+                color: "white"
+            }
+            MouseArea {
+                id: buyMouse
+                anchors.fill: parent
+                cursorShape: Qt.PointingHandCursor
+                onClicked: Router.pushNamed(ProfileViewRules.coinPurchaseRoute())
+            }
         }
     }
 }

@@ -10,27 +10,27 @@ import Tasklora.Client
 Item {
     id: page
 
-    readonly property bool showList: !RequestProvider.isLoading && RequestProvider.loadError.length === 0
-                                     && RequestProvider.rows.length > 0
+    readonly property string view: RequestProvider.mobileView
 
     Component.onCompleted: RequestProvider.fetch(0, 100)
 
     Spinner {
+        objectName: "myRequestsSpinner"
         anchors.centerIn: parent
-        visible: RequestProvider.isLoading
+        visible: page.view === "loading"
     }
 
     RequestLoadError {
         anchors.centerIn: parent
-        visible: !RequestProvider.isLoading && RequestProvider.loadError.length > 0
+        visible: page.view === "error"
         message: RequestProvider.loadError
     }
 
     Column {
+        objectName: "myRequestsEmpty"
         anchors.centerIn: parent
         spacing: 12
-        visible: !RequestProvider.isLoading && RequestProvider.loadError.length === 0
-                 && RequestProvider.rows.length === 0
+        visible: page.view === "empty"
         Image {
             anchors.horizontalCenter: parent.horizontalCenter
             source: "qrc:/content/images/empty.png"
@@ -47,11 +47,15 @@ Item {
         }
     }
 
-    // Rebuilt after every load so the search starts empty and the list at its top.
+    // Rebuilt after every load so the search starts empty and the list at its top; a search
+    // that matches nothing keeps it, field included.
     Loader {
         anchors.fill: parent
-        active: page.showList
+        active: page.view === "list"
         sourceComponent: SearchablePaginatedListViewCardView {
+            objectName: "myRequestsList"
+            // Its field starts empty: so does the search it applies.
+            Component.onCompleted: RequestProvider.dropQuery(100)
             items: RequestProvider.rows
             totalCount: RequestProvider.requestListTotalCount
             pageIndex: RequestProvider.requestListIndex
@@ -63,7 +67,8 @@ Item {
             // Clear of the header and the bottom bar that the phone frame lays over the page.
             topInset: 60
             bottomInset: 100
-            onFetchPage: (query, index, size) => RequestProvider.fetch(index, size)
+            // The typed text goes with the fetch: the stored query may not be set yet.
+            onFetchPage: (query, index, size) => RequestProvider.fetch(index, size, query)
             onSearchChanged: text => RequestProvider.query = text
             cardDelegate: RequestCardMobile {
                 onOpenMission: id => Router.goNamed("viewMissionFromRequest", { idMission: id })
@@ -77,6 +82,7 @@ Item {
 
     CustomPopupDialog {
         id: cancelConfirm
+        objectName: "cancelRequestConfirm"
         property string missionId: ""
         imageSource: "qrc:/content/images/removegif.png"
         title: qsTrId("generic_Cancel_Request")
@@ -86,6 +92,7 @@ Item {
             onClicked: cancelConfirm.close()
         }
         RequestDialogButton {
+            objectName: "cancelRequestYes"
             text: qsTrId("Generic_Cancel")
             fill: "#FFEF4444"
             textColor: "white"
@@ -98,6 +105,7 @@ Item {
 
     CustomPopupDialog {
         id: result
+        objectName: "cancelRequestResult"
         dismissOnTapOutside: false
         closeDelay: 2000
     }

@@ -8,6 +8,7 @@ import Tasklora.Client
 // title, status badge, info rows, category picture and the buttons its status allows.
 Rectangle {
     id: card
+    objectName: "requestCard"
 
     property var modelData: ({})
     property bool compact: false
@@ -116,6 +117,7 @@ Rectangle {
                 spacing: 18
                 Item { Layout.fillWidth: !card.compact }
                 IconActionButton {
+                    objectName: "requestLocationButton"
                     visible: !!card.modelData.canShowLocation
                     iconName: "location"
                     color: "#FF00B8D4"
@@ -130,6 +132,7 @@ Rectangle {
                     onClicked: card.openChat(card.modelData.chatId || "")
                 }
                 IconActionButton {
+                    objectName: "requestRemoveButton"
                     visible: !!card.modelData.canRemove
                     iconName: "delete"
                     color: "#FFE2211E"

@@ -8,6 +8,7 @@ import Tasklora.Client
 // One request on the mobile list; swiping from the leading edge reveals Cancel.
 SwipeDelegate {
     id: card
+    objectName: "requestCardMobile"
 
     property var modelData: ({})
     property color hoverColor: "transparent"
@@ -20,6 +21,7 @@ SwipeDelegate {
     onClicked: card.openMission(card.modelData.missionId)
 
     swipe.left: Rectangle {
+        objectName: "requestCancelAction"
         width: card.width * 0.35
         height: card.height
         radius: 12
@@ -35,12 +37,11 @@ SwipeDelegate {
                 font.pixelSize: 12
             }
         }
-        TapHandler {
-            gesturePolicy: TapHandler.ReleaseWithinBounds
-            onTapped: {
-                card.swipe.close()
-                card.cancelRequest(card.modelData.missionId)
-            }
+        // The delegate takes the presses on its revealed item itself (a handler here never
+        // sees them); it reports a click on it through this attached signal.
+        SwipeDelegate.onClicked: {
+            card.swipe.close()
+            card.cancelRequest(card.modelData.missionId)
         }
     }
 

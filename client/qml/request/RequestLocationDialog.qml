@@ -5,7 +5,8 @@ import QtQuick.Templates as T
 import Tasklora.Shared
 import Tasklora.Client
 
-// Where a requested mission lies: a 600 by 400 map, closed by its button or a tap outside.
+// Where a requested mission lies: a 600 by 400 read-only map with its marker, zoom controls
+// and close button; a tap outside closes it too. Each opening starts again at zoom 15.
 Popup {
     id: dialog
 
@@ -13,6 +14,7 @@ Popup {
     property real longitude: 0
     property bool rounded: true
 
+    objectName: "requestLocationDialog"
     parent: T.Overlay.overlay
     anchors.centerIn: parent
     modal: true
@@ -28,23 +30,15 @@ Popup {
         clip: true
         Loader {
             anchors.fill: parent
-            active: dialog.opened
-            sourceComponent: TileMap {
+            active: dialog.opened || dialog.visible
+            sourceComponent: ReadOnlyLocationMap {
+                objectName: "requestLocationMap"
+                latitude: dialog.latitude
+                longitude: dialog.longitude
                 tileServer: ClientAppConfig.tileServer
-                Component.onCompleted: moveTo(dialog.latitude, dialog.longitude, 15)
+                compact: false
+                onCloseRequested: dialog.close()
             }
-        }
-        Rectangle {
-            anchors.top: parent.top
-            anchors.right: parent.right
-            anchors.margins: 10
-            width: 36
-            height: 36
-            radius: 18
-            color: "white"
-            border.color: "#FFE0E0E0"
-            Icon { anchors.centerIn: parent; name: "close"; size: 18 }
-            TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: dialog.close() }
         }
     }
 }

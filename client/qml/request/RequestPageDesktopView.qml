@@ -13,6 +13,9 @@ Item {
 
     SearchablePaginatedListViewCardView {
         id: list
+        objectName: "myRequestsList"
+        // Built anew (a new page, another width): its field is empty, so is the search.
+        Component.onCompleted: RequestProvider.dropQuery(100)
         anchors.fill: parent
         anchors.margins: 16
         visible: RequestProvider.loadError.length === 0
@@ -45,13 +48,10 @@ Item {
                 else
                     snack.show(qsTrId("chat_Not_Available"), true)
             }
+            // Desktop and tablet alike ask first.
             onRemoveRequest: id => {
-                if (page.compact) {
-                    RequestProvider.remove(id)
-                } else {
-                    confirm.missionId = id
-                    confirm.open()
-                }
+                confirm.missionId = id
+                confirm.open()
             }
         }
     }
@@ -66,14 +66,17 @@ Item {
 
     CustomPopupDialog {
         id: confirm
+        objectName: "removeRequestConfirm"
         property string missionId: ""
         title: qsTrId("remove_request")
         message: qsTrId("confirm_Remove_Request")
         RequestDialogButton {
+            objectName: "removeRequestNo"
             text: qsTrId("Generic_Cancel")
             onClicked: confirm.close()
         }
         RequestDialogButton {
+            objectName: "removeRequestYes"
             text: qsTrId("generic_delete")
             fill: "#FFE2211E"
             textColor: "white"
@@ -94,5 +97,5 @@ Item {
         }
     }
 
-    RequestSnackBar { id: snack }
+    RequestSnackBar { id: snack; objectName: "requestSnackBar" }
 }

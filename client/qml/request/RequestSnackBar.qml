@@ -7,6 +7,7 @@ Rectangle {
     id: bar
 
     property bool failed: false
+    readonly property alias text: label.text
 
     function show(message, isFailure) {
         label.text = message

@@ -13,7 +13,8 @@ Item {
     readonly property string routeName: routePage ? routePage.routeName : ""
     readonly property var params: routePage ? routePage.pathParameters : ({})
 
-    Component.onCompleted: RequestProvider.fetch(0, 100)
+    // A page opened anew starts with an empty search.
+    Component.onCompleted: RequestProvider.startAnew(100)
 
     RequestPage { anchors.fill: parent }
 

@@ -146,13 +146,17 @@ private slots:
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("location");
         QTest::addColumn<QString>("marked");
+        // The notification of this row comes without an action type ("" location: no route).
+        QTest::addColumn<bool>("typeless");
         // clang-format off
         QTest::newRow("request on my mission") << 0 << "/myMissions/missionLinks/m-4"
-                                               << "5";
+                                               << "5" << false;
         QTest::newRow("chat message") << 1 << "/chatView?chatId=c-2"
-                                      << "6";
+                                      << "6" << false;
         QTest::newRow("request declined") << 2 << "/myMissions/missionLinks/m-1"
-                                          << "7";
+                                          << "7" << false;
+        QTest::newRow("no action type") << 1 << ""
+                                        << "6" << true;
         // clang-format on
     }
     void tapRoutesToMissionOrChatAndMarksRead()
@@ -160,7 +164,13 @@ private slots:
         QFETCH(int, row);
         QFETCH(QString, location);
         QFETCH(QString, marked);
+        QFETCH(bool, typeless);
         Fixture f;
+        if (typeless) {
+            for (auto &n : f.backend->data()["notifications"])
+                if (n["id"] == marked.toInt())
+                    n.erase("action_type");
+        }
         auto provider = NotificationProvider::fromLocator();
         Locator::instance().registerSingleton<NotificationSource>(provider);
         QCOMPARE(RootSources::notifications(), provider.get());
@@ -173,8 +183,9 @@ private slots:
         QCOMPARE(bar.notifications().size(), 5);
 
         f.backend->clearRequests();
+        const QString before = DefaultRouter::routerProvider().state()->location();
         bar.tapNotification(row);
-        QCOMPARE(DefaultRouter::routerProvider().state()->location(), location);
+        QCOMPARE(DefaultRouter::routerProvider().state()->location(), location.isEmpty() ? before : location);
         QTRY_COMPARE(f.requestLines().size(), 3);
         QCOMPARE(f.backend->requests().first().request.queryValues(QStringLiteral("notification_ids")),
                  QStringList{marked});

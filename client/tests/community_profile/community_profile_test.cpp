@@ -8,6 +8,7 @@
 #include "apps/client/other_user_profile/other_user_profile_model.h"
 #include "apps/client/other_user_profile/other_user_profile_provider.h"
 #include "apps/client/other_user_profile/user_review_list_model.h"
+#include "core/translations/translation_catalog.h"
 
 #include <QtTest>
 
@@ -135,11 +136,14 @@ private slots:
         QCOMPARE(QString::fromStdString(sent.jsonBody()->dump()), QStringLiteral(R"({"rating":4,"review":""})"));
         QVERIFY(!holder.state().isLoading);
 
-        // A server failure without a message gives the untranslated default key.
+        // A server failure without a message gives the translated default, never its key.
+        TranslationCatalog catalog;
+        QVERIFY(catalog.setActiveLocale(QStringLiteral("fr_FR")));
+        QVERIFY(qtTrId("Failure_Something_went_wrong") != QLatin1String("Failure_Something_went_wrong"));
         f.backend->failNext("PUT", QStringLiteral("^/mission/rate-user/"),
                             testbackend::Response::raw("{}", "application/json", 500));
         QCOMPARE(awaitTask(holder.rateUser(QStringLiteral("m-5"), QStringLiteral("3"))),
-                 std::optional<QString>(QStringLiteral("Failure_Something_went_wrong")));
+                 std::optional<QString>(qtTrId("Failure_Something_went_wrong")));
         QVERIFY(holder.state().errorMessage.isEmpty());
     }
 
@@ -206,6 +210,11 @@ private slots:
         QCOMPARE(model.totalReviews(), 2);
         QCOMPARE(model.reviews()->data(model.reviews()->index(1), UserReviewListModel::PositionRole).toInt(), 2);
         QCOMPARE(model.reviews()->data(model.reviews()->index(0), UserReviewListModel::StarsRole).toInt(), 5);
+        // Each review names its author, not "User 1".
+        QCOMPARE(model.reviews()->data(model.reviews()->index(0), UserReviewListModel::ReviewerRole).toString(),
+                 QStringLiteral("Demo User"));
+        QCOMPARE(model.reviews()->data(model.reviews()->index(1), UserReviewListModel::ReviewerRole).toString(),
+                 QStringLiteral("Yacine Haddad"));
         QVERIFY(!model.reportDisabled());
         QVERIFY(model.galleryPaths().isEmpty());
     }

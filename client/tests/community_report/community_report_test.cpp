@@ -177,6 +177,53 @@ private slots:
         QCOMPARE(p.state(), ReportAbuseState{});
     }
 
+    // A report on one user, then a popup for another: nothing chosen or typed about the first
+    // shows or goes out with the second, before and after the shared form has moved on.
+    void aSecondReportCarriesNothingOfTheFirst()
+    {
+        Fixture f;
+        Holders h;
+        ReportAbuseForm first(h.report.get(), nullptr);
+        first.setReportedUserId(QStringLiteral("2"));
+        QTRY_COMPARE(h.report->state().reportedUserId, std::optional<QString>(QStringLiteral("2")));
+        first.toggleReason(QStringLiteral("spamming"));
+        first.setDescription(QStringLiteral("about yacine"));
+        QCOMPARE(first.description(), QStringLiteral("about yacine"));
+        QVERIFY(awaitTask(first.confirmAsync()));
+
+        ReportAbuseForm second(h.report.get(), nullptr);
+        QSignalSpy changed(&second, &ReportAbuseForm::changed);
+        second.setReportedUserId(QStringLiteral("1"));
+        QCOMPARE(second.selectedReason(), QString());
+        QCOMPARE(second.description(), QString());
+        QTRY_COMPARE(h.report->state().reportedUserId, std::optional<QString>(QStringLiteral("1")));
+        QCOMPARE(h.report->state().selectedReason, std::nullopt);
+        QCOMPARE(h.report->state().description, std::nullopt);
+        QVERIFY(!changed.isEmpty());
+        QCOMPARE(second.selectedReason(), QString());
+        QCOMPARE(second.description(), QString());
+
+        f.backend->clearRequests();
+        QVERIFY(!awaitTask(second.confirmAsync()));
+        QVERIFY(f.backend->requests().isEmpty());
+        second.toggleReason(QStringLiteral("bad_profile_information"));
+        QVERIFY(awaitTask(second.confirmAsync()));
+        QCOMPARE(bodyOf(f.backend->requests().first().request),
+                 QStringLiteral(R"({"reason":"bad_profile_information"})"));
+
+        // Confirmed at once, before the shared form moved to the new user: still nothing of
+        // the earlier one.
+        h.report->setReportedUserId(QStringLiteral("2"));
+        h.report->setReason(QStringLiteral("spamming"));
+        h.report->setDescription(QStringLiteral("about yacine"));
+        ReportAbuseForm third(h.report.get(), nullptr);
+        third.setReportedUserId(QStringLiteral("3"));
+        QCOMPARE(third.description(), QString());
+        f.backend->clearRequests();
+        QVERIFY(!awaitTask(third.confirmAsync()));
+        QVERIFY(f.backend->requests().isEmpty());
+    }
+
     // What the popup reads: the reason toggles, the reported state and the sent signal.
     void formDrivesTheSharedState()
     {

@@ -212,7 +212,7 @@ private slots:
             in.layout = layout;
             const HomePopupCard pin = HomePopupCard::build(in);
             // Only the desktop and tablet pin cards show the pin's date.
-            QCOMPARE(pin.dateText, layout == Layout::Mobile ? QString() : QStringLiteral("2026-03-07"));
+            QCOMPARE(pin.dateText, layout == Layout::Mobile ? QString() : QStringLiteral("07/03/2026"));
             QCOMPARE(pin.description, QStringLiteral("Botanical garden."));
             QVERIFY(!pin.noDescription);
         }

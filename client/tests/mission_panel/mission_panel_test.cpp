@@ -14,6 +14,7 @@
 #include <QtTest>
 
 using missiontest::MissionFixture;
+using testbackend::Response;
 
 namespace {
 
@@ -71,7 +72,17 @@ private slots:
         QCOMPARE(sent.size(), 0);
         QVERIFY(f.requestPaths().isEmpty());
 
+        // A refused send: the popup's text says why (the popup stays open with what was typed).
+        f.backend->failNext("PUT", QStringLiteral("^/mission/m-3/request_link_mission/$"),
+                            Response::error(402, QStringLiteral("PAYMENT_REQUIRED"), QStringLiteral("No coins left")));
         panel.sendRequest(QStringLiteral("m-3"), QStringLiteral("  Hello "), QStringLiteral("12,5"));
+        QVERIFY(sent.wait());
+        QCOMPARE(sent.takeFirst().at(0).toString(), QStringLiteral("No coins left"));
+        QCOMPARE(panel.requestSendError(), qtTrId("request_send_failed") + QStringLiteral("\nNo coins left"));
+        QVERIFY(!panel.isSending());
+
+        panel.sendRequest(QStringLiteral("m-3"), QStringLiteral("  Hello "), QStringLiteral("12,5"));
+        QVERIFY(panel.requestSendError().isEmpty());
         QVERIFY(sent.wait());
         QCOMPARE(sent.first().at(0).toString(), QString());
         QVERIFY(f.requestPaths().contains(QStringLiteral("PUT /mission/m-3/request_link_mission/")));

@@ -112,6 +112,67 @@ private slots:
                  QStringList({QStringLiteral("open_chat"), QStringLiteral("delete_request")}));
     }
 
+    // The list shows the route's mission only: a spinner while it loads, the error with a
+    // retry after a failed load, never the requests of the mission opened before.
+    void requestsShowOnlyTheRoutesMission()
+    {
+        MissionFixture f;
+        f.signIn(QStringLiteral("amina"));
+        MissionRequestsModel requests(f.provider.get());
+        requests.open(QStringLiteral("m-1"));
+        QVERIFY(requests.missionLoading());
+        QTRY_VERIFY(requests.count() > 0);
+        QVERIFY(!requests.missionLoading() && !requests.loadFailed());
+
+        f.backend->failNext("GET", QStringLiteral("^/mission/m-2$"),
+                            Response::error(500, QStringLiteral("SERVER"), QStringLiteral("Down")));
+        requests.open(QStringLiteral("m-2"));
+        QCOMPARE(requests.count(), 0);
+        QVERIFY(requests.missionLoading());
+        QTRY_VERIFY(requests.loadFailed());
+        QCOMPARE(f.provider->openMissionId(), QStringLiteral("m-1"));
+        QCOMPARE(requests.count(), 0);
+        QVERIFY(!requests.missionLoading());
+
+        requests.retry();
+        QVERIFY(requests.missionLoading() && !requests.loadFailed());
+        QTRY_VERIFY(requests.count() > 0);
+        QCOMPARE(f.provider->openMissionId(), QStringLiteral("m-2"));
+        for (int row = 0; row < requests.count(); ++row)
+            QCOMPARE(requests.index(row).data(MissionRequestsModel::MissionIdRole).toString(), QStringLiteral("m-2"));
+    }
+
+    // Accept and reject run until their answer; a second one meanwhile is ignored.
+    void anAnswerEndsTheWaitOfItsConfirmation()
+    {
+        MissionFixture f;
+        f.signIn(QStringLiteral("amina"));
+        MissionRequestsModel requests(f.provider.get());
+        requests.open(QStringLiteral("m-1"));
+        QTRY_VERIFY(requests.count() > 0);
+        const QString linkId = requests.index(0).data(MissionRequestsModel::LinkIdRole).toString();
+        QSignalSpy finished(&requests, &MissionRequestsModel::actionFinished);
+
+        f.backend->failNext("PUT", QStringLiteral("^/mission/reject_link/"),
+                            Response::error(409, QStringLiteral("CONFLICT"), QStringLiteral("Taken")));
+        f.backend->delay("PUT", QStringLiteral("^/mission/reject_link/"), 200);
+        requests.reject(linkId);
+        QVERIFY(requests.actionRunning());
+        requests.accept(linkId); // ignored while the reject waits
+        QTRY_COMPARE(finished.size(), 1);
+        QVERIFY(!requests.actionRunning());
+        QCOMPARE(finished.first(), QVariantList({false, false, QStringLiteral("Taken")}));
+        QVERIFY(f.backend->requestsTo(QStringLiteral("/mission/accept_link/") + linkId).isEmpty());
+
+        f.backend->clearOverrides();
+        requests.accept(linkId);
+        QVERIFY(requests.actionRunning());
+        QTRY_COMPARE(finished.size(), 2);
+        QCOMPARE(finished.last(), QVariantList({true, true, QString()}));
+        // The answer arrives with the reloaded links.
+        QVERIFY(requests.index(0).data(MissionRequestsModel::AcceptedRole).toBool());
+    }
+
     void ratingSendsOnlyForAnAcceptedWorkerAndKeepsWhatFailed()
     {
         MissionFixture f;

@@ -63,7 +63,7 @@ private slots:
         QCOMPARE(formatCreatedDate(QStringLiteral("2024-12-07T12:00:00Z")), QStringLiteral("07/12/2024"));
         QCOMPARE(formatCreatedDate(QString()), QStringLiteral("_"));
         QCOMPARE(formatCreatedDate(QStringLiteral("not a date")), QStringLiteral("_"));
-        QCOMPARE(formatRequestDate(QDateTime(QDate(2025, 3, 7), QTime(12, 0))), QStringLiteral("7/3/2025"));
+        QCOMPARE(formatRequestDate(QDateTime(QDate(2025, 3, 7), QTime(12, 0))), QStringLiteral("07/03/2025"));
         QCOMPARE(formatRequestDate(QDateTime(QDate(2025, 11, 23), QTime(12, 0))), QStringLiteral("23/11/2025"));
         QCOMPARE(formatRequestDate(QDateTime()), QString());
     }

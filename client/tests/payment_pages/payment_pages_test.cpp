@@ -395,7 +395,7 @@ private slots:
         QCOMPARE(list.at(0).value, QStringLiteral("Payment accepted"));
         QCOMPARE(list.at(mobile ? 2 : 1).fixedLabel.isEmpty(), !mobile);
         QCOMPARE(list.at(rows - 5).value, QStringLiteral("1000 DZD"));
-        QCOMPARE(list.at(rows - 4).value, QStringLiteral("success"));
+        QCOMPARE(list.at(rows - 4).value, qtTrId("payment_Accepted"));
         QCOMPARE(list.at(rows - 2).value, QStringLiteral("CIB Card"));
         QVERIFY(moves.isEmpty());
     }

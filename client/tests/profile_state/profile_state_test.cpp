@@ -624,8 +624,15 @@ private slots:
         signInAmina();
         QVERIFY(desktop.filledOnce());
         QCOMPARE(desktop.userName(), QStringLiteral("amina"));
-        QCOMPARE(desktop.phone(), QStringLiteral("213550000001"));
+        // The stored number as it is; untouched, it never blocks a save.
+        QCOMPARE(desktop.phone(), QStringLiteral("+213550000001"));
         QCOMPARE(mobile.phone(), QStringLiteral("+213550000001"));
+        QCOMPARE(desktop.checkBeforeSave(), QString());
+        QCOMPARE(mobile.checkBeforeSave(), QString());
+        // A changed number is checked.
+        desktop.setPhone(QStringLiteral("+2135"));
+        QCOMPARE(desktop.checkBeforeSave(), qtTrId("generic_phone_length_invalid"));
+        desktop.setPhone(QStringLiteral("+213550000001"));
 
         desktop.setEditing(QStringLiteral("fullName"), true);
         desktop.setFullName(QStringLiteral("Typed"));

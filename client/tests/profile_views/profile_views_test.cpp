@@ -175,6 +175,12 @@ private slots:
         QTest::newRow("pasted 12…") << ""
                                     << "1234567890"
                                     << "1234567890";
+        QTest::newRow("international kept") << ""
+                                            << "+213 550-000001"
+                                            << "+213550000001";
+        QTest::newRow("international cut at 15 digits") << "+123456789012345"
+                                                        << "+1234567890123456"
+                                                        << "+123456789012345";
         // clang-format on
     }
     void desktopPhoneInput()
@@ -245,6 +251,18 @@ private slots:
                                          << ""
                                          << "05551234a6"
                                          << "generic_phone_digits_only";
+        QTest::newRow("desktop international") << true << ""
+                                               << ""
+                                               << "+213550000001"
+                                               << "";
+        QTest::newRow("mobile international") << false << ""
+                                              << ""
+                                              << "+213 550000001"
+                                              << "";
+        QTest::newRow("mobile international too short") << false << ""
+                                                        << ""
+                                                        << "+2135"
+                                                        << "generic_phone_length_invalid";
         // clang-format on
     }
     void formChecks()

@@ -270,9 +270,11 @@ private slots:
         QCOMPARE(accepted.value("chatId").toString(), QStringLiteral("c-1"));
         QVERIFY(accepted.value("canOpenChat").toBool());
         QVERIFY(accepted.value("photoPath").toString().isEmpty());
-        QVERIFY(QRegularExpression(QStringLiteral("^\\d\\d/\\d\\d/\\d{4}$"))
-                    .match(accepted.value("date").toString())
-                    .hasMatch());
+        // In the signed-in user's locale (yacine's is Arabic: Arabic-Indic digits).
+        QVERIFY(
+            QRegularExpression(QStringLiteral("^\\d\\d/\\d\\d/\\d{4}$"), QRegularExpression::UseUnicodePropertiesOption)
+                .match(accepted.value("date").toString())
+                .hasMatch());
         const QVariantMap pending = requests->rows().at(0).toMap();
         QVERIFY(pending.value("photoPath").toString().startsWith(QStringLiteral("mission/m-1/attachement/")));
         QVERIFY(pending.value("canRemove").toBool());

@@ -264,20 +264,20 @@ void RootModelsTest::notificationTaps()
     QTRY_COMPARE(fetched.count(), 1);
     QCOMPARE(m_notifications->fetches(), 1);
 
-    // No action type: neither followed nor marked read.
+    // No action type: not followed, but marked read.
     model.tapNotification(1);
     QCOMPARE(router.state()->location(), QStringLiteral("/home"));
-    QVERIFY(m_notifications->markedRead().isEmpty());
+    QCOMPARE(m_notifications->markedRead(), (QList<qint64>{2}));
     // No value, or no destination: marked read, not followed.
     model.tapNotification(2);
     model.tapNotification(3);
     QCOMPARE(router.state()->location(), QStringLiteral("/home"));
-    QCOMPARE(m_notifications->markedRead(), (QList<qint64>{3, 4}));
+    QCOMPARE(m_notifications->markedRead(), (QList<qint64>{2, 3, 4}));
     // A chat message: followed to the conversation, then marked read.
     model.tapNotification(0);
     QCOMPARE(router.state()->routeName(), QStringLiteral("chatView"));
     QCOMPARE(router.state()->queryParameters().value(QStringLiteral("chatId")).toString(), QStringLiteral("42"));
-    QCOMPARE(m_notifications->markedRead(), (QList<qint64>{3, 4, 1}));
+    QCOMPARE(m_notifications->markedRead(), (QList<qint64>{2, 3, 4, 1}));
 
     model.markAllAsRead();
     QCOMPARE(m_notifications->markAllCalls(), 1);

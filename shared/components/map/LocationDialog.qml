@@ -11,7 +11,14 @@ Dialog {
     closePolicy: Popup.NoAutoClose
     anchors.centerIn: parent
     width: Math.min(parent ? parent.width - 40 : 360, 360)
-    standardButtons: Dialog.Ok
+    // The button's text is the app's own key: Qt's built-in "OK" is never translated here.
+    footer: DialogButtonBox {
+        Button {
+            objectName: "locationDialogOk"
+            text: qsTrId("Generic_ok")
+            DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+        }
+    }
 
     Label {
         textFormat: Text.PlainText

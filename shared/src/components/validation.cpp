@@ -71,11 +71,25 @@ std::optional<QString> Validation::validateEmail(const std::optional<QString> &t
     return std::nullopt;
 }
 
+bool Validation::isInternationalPhoneLength(qsizetype digits)
+{
+    return digits >= 8 && digits <= 15;
+}
+
 std::optional<QString> Validation::phone(const std::optional<QString> &text)
 {
     if (isNullOrTrimEmpty(text))
         return qtTrId("generic_field_required");
     const QString trimmed = text->trimmed();
+    // The back end also holds numbers in international form ("+213550000001").
+    if (trimmed.startsWith(QLatin1Char('+'))) {
+        const QString digits = trimmed.mid(1);
+        if (!matchesWhole(digitsOnlyPattern(), digits))
+            return qtTrId("generic_phone_digits_only");
+        if (!isInternationalPhoneLength(digits.size()))
+            return qtTrId("generic_phone_length_invalid");
+        return std::nullopt;
+    }
     if (!matchesWhole(digitsOnlyPattern(), trimmed))
         return qtTrId("generic_phone_digits_only");
     if (trimmed.size() != 10)

@@ -16,7 +16,9 @@ public:
     using Clock = std::function<QDate()>;
 
     static std::optional<QString> validateEmail(const std::optional<QString> &text);
+    // Ten digits, or "+" and the 8 to 15 digits of an international number.
     static std::optional<QString> phone(const std::optional<QString> &text);
+    static bool isInternationalPhoneLength(qsizetype digits);
     static std::optional<QString> validateBirthday(const std::optional<QString> &text);
     static std::optional<QString> validateDouble(const std::optional<QString> &text);
 

@@ -113,6 +113,10 @@ void ComponentsDecisionsTest::validators_data()
     row("phone eleven digits", "phone", QString("06123456789"), "generic_phone_length_invalid");
     row("phone hyphen", "phone", QString("0612-45678"), "generic_phone_digits_only");
     row("phone arabic-indic digits", "phone", QString::fromUtf8("٠٦١٢٣٤٥٦٧٨"), "generic_phone_digits_only");
+    row("phone international as stored", "phone", QString("+213550000001"), "");
+    row("phone international too short", "phone", QString("+2135"), "generic_phone_length_invalid");
+    row("phone international sixteen digits", "phone", QString("+1234567890123456"), "generic_phone_length_invalid");
+    row("phone plus inside", "phone", QString("+213+55000001"), "generic_phone_digits_only");
 
     // Today is 15/06/2024 in these rows.
     row("birthday empty", "birthday", QString(" "), "generic_field_required");

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "await_task.h"
 
+#include "services/localization/locale_format.h"
 #include "services/localization/localization_service.h"
 #include "services/locator/locator.h"
 #include "services/locator/message_host_key.h"
@@ -32,6 +33,9 @@ private slots:
     void changeToCurrentLocaleRebuildsNothing();
     void changeBeforeTheHostExistsOnlyLogs();
     void changeThatCannotBeKeptStillSwitches();
+
+    void oneDateAndNumberFormPerLocale_data();
+    void oneDateAndNumberFormPerLocale();
 
 private:
     QString preferencesFile() const { return m_dir.filePath(QStringLiteral("preferences.ini")); }
@@ -246,6 +250,45 @@ void LocalizationServiceTest::changeThatCannotBeKeptStillSwitches()
     awaitTask(service.changeLanguage(QStringLiteral("ta_IN")));
     QCOMPARE(service.currentLocale(), QStringLiteral("fr_FR"));
     QCOMPARE(service.restartKey(), 1);
+}
+
+void LocalizationServiceTest::oneDateAndNumberFormPerLocale_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("moment");
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("price");
+    // clang-format off
+    QTest::newRow("en_US") << "en_US" << "08/05/2024" << "08/05/2024 14:03:09" << "35" << "500.5 DZD";
+    QTest::newRow("fr_FR") << "fr_FR" << "08/05/2024" << "08/05/2024 14:03:09" << "35" << "500.5 DZD";
+    QTest::newRow("ar_SA") << "ar_SA" << QString::fromUtf8("٠٨/٠٥/٢٠٢٤") << QString::fromUtf8("٠٨/٠٥/٢٠٢٤ ١٤:٠٣:٠٩")
+                           << QString::fromUtf8("٣٥") << QString::fromUtf8("٥٠٠.٥ DZD");
+    QTest::newRow("ar_DZ") << "ar_DZ" << "08/05/2024" << "08/05/2024 14:03:09" << "35" << "500.5 DZD";
+    QTest::newRow("ta_DZ") << "ta_DZ" << "08/05/2024" << "08/05/2024 14:03:09" << "35" << "500.5 DZD";
+    // clang-format on
+}
+
+void LocalizationServiceTest::oneDateAndNumberFormPerLocale()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, date);
+    QFETCH(QString, moment);
+    QFETCH(QString, number);
+    QFETCH(QString, price);
+    const QLocale locale = LocalizationService::qLocale(code);
+    QCOMPARE(localeformat::date(QDate(2024, 5, 8), locale), date);
+    QCOMPARE(localeformat::date(QDateTime(QDate(2024, 5, 8), QTime(23, 59)), locale), date);
+    QCOMPARE(localeformat::dateTime(QDateTime(QDate(2024, 5, 8), QTime(14, 3, 9)), locale), moment);
+    QCOMPARE(localeformat::number(35, locale), number);
+    QCOMPARE(localeformat::digits(QStringLiteral("500.5 DZD"), locale), price);
+    QCOMPARE(localeformat::date(QDate(), locale), QString());
+
+    // Without a locale, the app's current one (the default set at each switch).
+    const QLocale before;
+    QLocale::setDefault(locale);
+    QCOMPARE(localeformat::date(QDate(2024, 5, 8)), date);
+    QLocale::setDefault(before);
 }
 
 QTEST_GUILESS_MAIN(LocalizationServiceTest)

@@ -197,9 +197,10 @@ void TourKitTest::coloursAndTexts()
     QCOMPARE(TooltipLayout::progressText(ProgressIndicatorStyle::None, 0, 4), QString());
 
     TourStep step;
-    QCOMPARE(step.mainButtonLabel(), QStringLiteral("Next"));
+    // The app's keys, translated in the current language (here without a catalogue: the key).
+    QCOMPARE(step.mainButtonLabel(), qtTrId("next"));
     step.isLast = true;
-    QCOMPARE(step.mainButtonLabel(), QStringLiteral("Done"));
+    QCOMPARE(step.mainButtonLabel(), qtTrId("done"));
     step.buttonLabel = QStringLiteral("Got it");
     QCOMPARE(step.mainButtonLabel(), QStringLiteral("Got it"));
 

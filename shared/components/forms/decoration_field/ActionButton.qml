@@ -14,6 +14,7 @@ Rectangle {
     implicitWidth: Math.max(100, labelText.implicitWidth + 32)
     implicitHeight: Math.max(35, labelText.implicitHeight + 16)
     radius: 8
+    opacity: enabled ? 1 : 0.5
     color: mouse.pressed ? Qt.darker(backgroundColor, 1.08)
          : mouse.containsMouse ? Qt.darker(backgroundColor, 1.03) : backgroundColor
 

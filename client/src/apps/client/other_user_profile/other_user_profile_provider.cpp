@@ -152,7 +152,10 @@ QCoro::Task<std::optional<QString>> OtherUserProfileProvider::rateUser(QString m
         const std::shared_ptr<CommunityRepository> repository = m_repository();
         co_await repository->rateUesrMission(missionId, rating, ratedUserId);
     } catch (const std::exception &e) {
-        result = profileFailureMessage(e).value_or(QString::fromLatin1(kSomethingWentWrongKey));
+        // Shown as it comes: a missing text (or the bare default key) is the translated default.
+        result = failureTextOf(e);
+        if (result->isEmpty())
+            result = somethingWentWrongText();
     }
     if (self && self->m_epoch == epoch) {
         OtherUserProfileState next = self->m_state;

@@ -20,6 +20,8 @@ QVariant UserReviewListModel::data(const QModelIndex &index, int role) const
         return filledStars(item.rating());
     case ReviewRole:
         return item.review().value_or(QString());
+    case ReviewerRole:
+        return reviewerName(item);
     default:
         return {};
     }
@@ -27,7 +29,7 @@ QVariant UserReviewListModel::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> UserReviewListModel::roleNames() const
 {
-    return {{PositionRole, "position"}, {StarsRole, "stars"}, {ReviewRole, "review"}};
+    return {{PositionRole, "position"}, {StarsRole, "stars"}, {ReviewRole, "review"}, {ReviewerRole, "reviewer"}};
 }
 
 void UserReviewListModel::setItems(const QList<UserRatingItem> &items)
@@ -40,6 +42,12 @@ void UserReviewListModel::setItems(const QList<UserRatingItem> &items)
     endResetModel();
     if (countChanges)
         emit countChanged();
+}
+
+QString UserReviewListModel::reviewerName(const UserRatingItem &item)
+{
+    const QString name = item.reviewerName().trimmed();
+    return name.isEmpty() ? QStringLiteral("Anonymous") : name;
 }
 
 int UserReviewListModel::filledStars(qint64 rating)

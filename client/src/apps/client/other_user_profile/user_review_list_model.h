@@ -7,14 +7,14 @@
 #include <QQmlEngine>
 
 // The reviews a user has received, as the profile views list them: the position counted from
-// 1, the stars to fill and the review text.
+// 1, the reviewer's name, the stars to fill and the review text.
 class UserReviewListModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Read through OtherUserProfileModel.reviews")
     Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
 public:
-    enum Roles { PositionRole = Qt::UserRole + 1, StarsRole, ReviewRole };
+    enum Roles { PositionRole = Qt::UserRole + 1, StarsRole, ReviewRole, ReviewerRole };
 
     using QAbstractListModel::QAbstractListModel;
 
@@ -26,6 +26,8 @@ public:
 
     // The filled stars of a rating: clamped to 0 … 5.
     static int filledStars(qint64 rating);
+    // The reviewer's trimmed name, or "Anonymous" (shown as it is) when it is blank.
+    static QString reviewerName(const UserRatingItem &item);
 
 signals:
     void countChanged();

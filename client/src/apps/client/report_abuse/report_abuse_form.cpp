@@ -66,9 +66,20 @@ QString ReportAbuseForm::reasonLabelKey(const QString &reasonKey)
     return QString();
 }
 
+bool ReportAbuseForm::stateOnUser() const
+{
+    return m_provider && m_provider->state().reportedUserId == m_reportedUserId;
+}
+
+// Until the shared form has moved to this popup's user, nothing of another user shows.
 QString ReportAbuseForm::selectedReason() const
 {
-    return m_provider ? m_provider->state().selectedReason.value_or(QString()) : QString();
+    return stateOnUser() ? m_provider->state().selectedReason.value_or(QString()) : QString();
+}
+
+QString ReportAbuseForm::description() const
+{
+    return stateOnUser() ? m_provider->state().description.value_or(QString()) : QString();
 }
 
 bool ReportAbuseForm::reported() const
@@ -92,13 +103,18 @@ void ReportAbuseForm::toggleReason(const QString &reasonKey)
 {
     if (!m_provider)
         return;
+    if (!stateOnUser() && !m_reportedUserId.isEmpty())
+        m_provider->setReportedUserId(m_reportedUserId);
     m_provider->setReason(selectedReason() == reasonKey ? QString() : reasonKey);
 }
 
 void ReportAbuseForm::setDescription(const QString &text)
 {
-    if (m_provider)
-        m_provider->setDescription(text);
+    if (!m_provider || text == description())
+        return;
+    if (!stateOnUser() && !m_reportedUserId.isEmpty())
+        m_provider->setReportedUserId(m_reportedUserId);
+    m_provider->setDescription(text);
 }
 
 void ReportAbuseForm::confirm()
@@ -113,6 +129,8 @@ QCoro::Task<bool> ReportAbuseForm::confirmAsync()
     QPointer<ReportAbuseProvider> provider = m_provider;
     if (!provider)
         co_return false;
+    if (!stateOnUser() && !m_reportedUserId.isEmpty())
+        provider->setReportedUserId(m_reportedUserId);
     try {
         co_await provider->submitReport(m_reportedUserId);
     } catch (...) {

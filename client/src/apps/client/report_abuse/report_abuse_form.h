@@ -17,6 +17,8 @@ class ReportAbuseForm : public QObject {
     Q_PROPERTY(QString reportedUserId READ reportedUserId WRITE setReportedUserId NOTIFY reportedUserIdChanged)
     Q_PROPERTY(QStringList reasonKeys READ reasonKeys CONSTANT)
     Q_PROPERTY(QString selectedReason READ selectedReason NOTIFY changed)
+    // The description held for this popup's user; the field shows it.
+    Q_PROPERTY(QString description READ description NOTIFY changed)
     Q_PROPERTY(bool reported READ reported NOTIFY changed)
     Q_PROPERTY(bool loading READ loading NOTIFY changed)
     Q_PROPERTY(bool confirmEnabled READ confirmEnabled NOTIFY changed)
@@ -36,6 +38,7 @@ public:
     Q_INVOKABLE static QString reasonLabelKey(const QString &reasonKey);
 
     QString selectedReason() const;
+    QString description() const;
     bool reported() const;
     bool loading() const;
     bool confirmEnabled() const { return !loading() && !reported(); }
@@ -57,6 +60,8 @@ signals:
 
 private:
     void keepOnUser();
+    // The shared state is about this popup's user.
+    bool stateOnUser() const;
 
     QPointer<ReportAbuseProvider> m_provider;
     QString m_reportedUserId;

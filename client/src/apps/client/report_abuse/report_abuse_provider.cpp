@@ -74,6 +74,11 @@ void ReportAbuseProvider::followReportedSet()
 void ReportAbuseProvider::setReportedUserId(const QString &userId)
 {
     ReportAbuseState next = m_state;
+    // What was chosen and typed about one user never goes with a report on another.
+    if (next.reportedUserId != userId) {
+        next.selectedReason.reset();
+        next.description.reset();
+    }
     next.isAlreadyReported = m_reported->hasReported(userId);
     next.errorMessage.clear();
     next.reportedUserId = userId;

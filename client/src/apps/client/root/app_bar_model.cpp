@@ -230,9 +230,9 @@ void AppBarModel::tapNotification(int index)
     if (index < 0 || index >= list.size())
         return;
     const Notification n = list.at(index);
-    if (!n.actionType())
-        return;
-    AppHelper::redirectNotificationByType(n.actionValue(), *n.actionType());
+    // One without an action type leads nowhere but is still read.
+    if (n.actionType())
+        AppHelper::redirectNotificationByType(n.actionValue(), *n.actionType());
     if (m_notifications)
         m_notifications->markAsRead(n.id());
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "home_popup_card.h"
 
+#include "services/localization/locale_format.h"
+
 #include "core/config/value_constants.h"
 
 #include <QUrl>
@@ -58,9 +60,9 @@ HomePopupCard HomePopupCard::build(const HomePopupCardInput &in)
 
     if (in.isMission) {
         if (in.createdDate)
-            card.dateText = in.createdDate->toLocal().toQDateTime().toString(QStringLiteral("dd/MM/yyyy"));
+            card.dateText = localeformat::date(in.createdDate->toLocal().toQDateTime());
     } else if (!mobile && in.pinDate) {
-        card.dateText = in.pinDate->toString();
+        card.dateText = localeformat::date(QDate(in.pinDate->year(), in.pinDate->month(), in.pinDate->day()));
     }
 
     const QString routeName = in.isMission ? QStringLiteral("viewMission") : QStringLiteral("viewOtherPin");

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "pin_panel_model.h"
 
+#include "services/localization/locale_format.h"
+
 #include "apps/client/mission/presentation/mission_panel_model.h"
 #include "apps/client/mission/presentation/mission_panel_rules.h"
 #include "core/config/client_app_config.h"
@@ -22,7 +24,7 @@ QString pinDateFormatted(const std::optional<Date> &date)
 {
     if (!date)
         return {};
-    return QLocale().toString(date->toDateTime().toQDateTime(), QStringLiteral("dd MMM yyyy"));
+    return localeformat::date(date->toDateTime().toQDateTime());
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "mission_panel_model.h"
 
+#include "services/localization/locale_format.h"
+
 #include "apps/client/mission/application/mission_provider.h"
 #include "apps/client/mission/data/mission_repository.h"
 #include "core/config/client_app_config.h"
@@ -132,7 +134,7 @@ QString MissionPanelModel::createdDateText() const
     if (!showsOwnMission())
         return {};
     const DateTime created = m_provider->state().mission->createdDate();
-    return QLocale().toString(created.toLocal().toQDateTime(), QStringLiteral("dd MMM yyyy"));
+    return localeformat::date(created.toLocal().toQDateTime());
 }
 
 QString MissionPanelModel::categoryKey() const
@@ -313,12 +315,15 @@ void MissionPanelModel::sendRequest(const QString &forMissionId, const QString &
     if (m_sending)
         return;
     if (!showsOwnMission() || forMissionId != m_missionId) {
+        m_requestSendError = missionpanel::requestSendFailedText(qtTrId("mission_not_found"));
+        emit changed();
         emit requestSendFinished(qtTrId("mission_not_found"));
         return;
     }
     if (missionpanel::validatePrice(priceText))
         return;
     m_sending = true;
+    m_requestSendError.clear();
     emit changed();
     auto run = [](QPointer<MissionPanelModel> self, QPointer<MissionProvider> provider, QString text,
                   std::optional<Decimal> price) -> QCoro::Task<> {
@@ -327,10 +332,19 @@ void MissionPanelModel::sendRequest(const QString &forMissionId, const QString &
         if (!self)
             co_return;
         self->m_sending = false;
+        self->m_requestSendError = error ? missionpanel::requestSendFailedText(*error) : QString();
         emit self->changed();
         emit self->requestSendFinished(error.value_or(QString()));
     };
     panelDetached(run(this, m_provider, message, missionpanel::parsePrice(priceText)));
+}
+
+void MissionPanelModel::clearRequestSendError()
+{
+    if (m_requestSendError.isEmpty())
+        return;
+    m_requestSendError.clear();
+    emit changed();
 }
 
 void MissionPanelModel::clearOpenMission()

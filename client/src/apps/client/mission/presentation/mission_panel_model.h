@@ -45,6 +45,8 @@ class MissionPanelModel : public QObject {
     Q_PROPERTY(QColor requestButtonColor READ requestButtonColor NOTIFY changed)
     Q_PROPERTY(bool activeLinkNotice READ activeLinkNotice NOTIFY changed)
     Q_PROPERTY(bool sending READ isSending NOTIFY changed)
+    // Why the last send failed, shown in the popup that stays open with what was typed; "" else.
+    Q_PROPERTY(QString requestSendError READ requestSendError NOTIFY changed)
     Q_PROPERTY(QString tileServer READ tileServer CONSTANT)
 
 public:
@@ -79,6 +81,7 @@ public:
     QColor requestButtonColor() const;
     bool activeLinkNotice() const;
     bool isSending() const { return m_sending; }
+    QString requestSendError() const { return m_requestSendError; }
     // The configured tile host; empty before the configuration is loaded.
     static QString tileServer();
 
@@ -92,6 +95,8 @@ public:
     Q_INVOKABLE void pressRequestButton();
     // The popup's send action, bound to the mission the popup was opened for.
     Q_INVOKABLE void sendRequest(const QString &forMissionId, const QString &message, const QString &priceText);
+    // A popup opened anew shows no earlier failure.
+    Q_INVOKABLE void clearRequestSendError();
     // Desktop close: clears the open mission, its media and the sent link; the route to go to.
     Q_INVOKABLE QString close();
     // The poster's profile: {name, parameters, query} for Router.goNamed.
@@ -128,4 +133,5 @@ private:
     Source m_source = Source::Home;
     bool m_mobile = false;
     bool m_sending = false;
+    QString m_requestSendError;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "mission_panel_rules.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -179,6 +180,12 @@ bool sheetClosesAfterDrag(qreal dragDistance, qreal velocity, qreal sheetHeight)
     if (dragDistance > sheetHeight / 4)
         return true;
     return velocity >= flickVelocity && dragDistance >= flickMinimum;
+}
+
+QString requestSendFailedText(const QString &reason)
+{
+    const QString notice = qtTrId("request_send_failed");
+    return reason.isEmpty() ? notice : notice + QLatin1Char('\n') + reason;
 }
 
 } // namespace missionpanel

@@ -59,6 +59,9 @@ QString missionShareLink(const QString &clientUrl, const QString &missionId);
 QString pinShareLink(const QString &clientUrl, const QString &pinId);
 QString shareText(const QString &translatedIntro, const QString &link);
 
+// A failed request send: the translated notice, then the reason on its own line.
+QString requestSendFailedText(const QString &reason);
+
 // A panel acts only on the mission (or pin) its route names.
 bool routeMatches(const QString &openId, const QString &routeId);
 

@@ -45,10 +45,26 @@ bool MissionRequestsModel::isLoading() const
     return m_provider && m_provider->state().isLoading;
 }
 
+bool MissionRequestsModel::routeMissionOpen() const
+{
+    if (!m_provider)
+        return false;
+    const auto &open = m_provider->state().mission;
+    // Without a route mission (a host that names none) the open one is listed.
+    return m_missionId.isEmpty() ? open.has_value() : (open && open->id() == m_missionId);
+}
+
+bool MissionRequestsModel::loadFailed() const
+{
+    // Another load of the holder may still bring the mission: wait for it.
+    return m_loadFailed && !routeMissionOpen() && !isLoading();
+}
+
 void MissionRequestsModel::rebuild()
 {
     QList<Row> rows;
-    if (m_provider && m_provider->state().missionRequestLinks) {
+    // Another mission's requests (the one opened before, or left by a failed load) never show.
+    if (routeMissionOpen() && m_provider->state().missionRequestLinks) {
         for (const MissionLink &link : *m_provider->state().missionRequestLinks) {
             const QString status = link.linkStatus().wireValue();
             if (!mymissions::requestListed(status))
@@ -134,12 +150,40 @@ QHash<int, QByteArray> MissionRequestsModel::roleNames() const
 
 void MissionRequestsModel::open(const QString &missionId)
 {
-    if (!m_provider)
+    const bool changed = missionId != m_missionId;
+    m_missionId = missionId;
+    m_loadFailed = false;
+    if (changed)
+        rebuild();
+    if (!m_provider || missionId.isEmpty() || routeMissionOpen())
         return;
-    const auto &open = m_provider->state().mission;
-    if (open && open->id() == missionId)
+    load(missionId);
+}
+
+void MissionRequestsModel::retry()
+{
+    if (!m_provider || m_missionId.isEmpty() || routeMissionOpen())
         return;
-    m_provider->openMission(missionId);
+    m_loadFailed = false;
+    emit countChanged();
+    load(m_missionId);
+}
+
+QCoro::Task<> MissionRequestsModel::load(QString missionId)
+{
+    QPointer<MissionRequestsModel> self(this);
+    QPointer<MissionProvider> provider = m_provider;
+    const quint64 generation = ++m_loadGeneration;
+    emit countChanged();
+    try {
+        co_await provider->getMission(missionId);
+    } catch (...) {
+        // getMission reports a failure by leaving the open mission as it was.
+    }
+    if (!self || generation != self->m_loadGeneration || missionId != self->m_missionId)
+        co_return;
+    self->m_loadFailed = !self->routeMissionOpen();
+    emit self->countChanged();
 }
 
 void MissionRequestsModel::accept(const QString &linkId)
@@ -156,8 +200,10 @@ QCoro::Task<> MissionRequestsModel::run(bool accepting, QString linkId)
 {
     QPointer<MissionRequestsModel> self(this);
     QPointer<MissionProvider> provider = m_provider;
-    if (!provider)
+    if (!provider || m_actionRunning)
         co_return;
+    m_actionRunning = true;
+    emit actionRunningChanged();
     std::optional<QString> failure;
     try {
         if (accepting)
@@ -167,7 +213,12 @@ QCoro::Task<> MissionRequestsModel::run(bool accepting, QString linkId)
     } catch (...) {
         failure = missionfailure::textOf(std::current_exception());
     }
-    if (!self || !failure)
+    if (!self)
+        co_return;
+    self->m_actionRunning = false;
+    emit self->actionRunningChanged();
+    emit self->actionFinished(accepting, !failure, failure.value_or(QString()));
+    if (!failure)
         co_return;
     if (accepting)
         emit self->acceptFailed(*failure);

@@ -16,6 +16,14 @@ class MissionRequestsModel : public QAbstractListModel {
     Q_PROPERTY(int count READ count NOTIFY countChanged)
     Q_PROPERTY(bool mobile READ mobile WRITE setMobile NOTIFY countChanged)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY loadingChanged)
+    // The route's mission: only its requests are listed.
+    Q_PROPERTY(QString missionId READ missionId NOTIFY countChanged)
+    // The route's mission is not the open one yet and is being loaded (a spinner)...
+    Q_PROPERTY(bool missionLoading READ missionLoading NOTIFY countChanged)
+    // ...or its load failed (the error with a retry).
+    Q_PROPERTY(bool loadFailed READ loadFailed NOTIFY countChanged)
+    // An accept or a reject started here waits for its answer.
+    Q_PROPERTY(bool actionRunning READ actionRunning NOTIFY actionRunningChanged)
 public:
     enum Role {
         LinkIdRole = Qt::UserRole + 1,
@@ -39,19 +47,29 @@ public:
     bool mobile() const { return m_mobile; }
     void setMobile(bool mobile);
     bool isLoading() const;
+    QString missionId() const { return m_missionId; }
+    bool missionLoading() const { return !routeMissionOpen() && !loadFailed(); }
+    bool loadFailed() const;
+    bool actionRunning() const { return m_actionRunning; }
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    // Loads the mission unless it is the open one.
+    // Lists the requests of `missionId`, loading it unless it is the open one.
     Q_INVOKABLE void open(const QString &missionId);
+    // Loads the route's mission again after a failed load.
+    Q_INVOKABLE void retry();
+    // Ignored while another accept or reject runs; the answer comes as actionFinished.
     Q_INVOKABLE void accept(const QString &linkId);
     Q_INVOKABLE void reject(const QString &linkId);
 
 signals:
     void countChanged();
     void loadingChanged();
+    void actionRunningChanged();
+    // The answer of an accept or a reject; `message` is the failure text ("" on success).
+    void actionFinished(bool accepting, bool succeeded, const QString &message);
     void acceptFailed(const QString &message);
     void rejectFailed(const QString &message);
 
@@ -60,9 +78,16 @@ private:
         QString linkId, requesterId, login, photoPath, dateText, priceText, introduction, status, chatId, missionId;
     };
     void rebuild();
+    bool routeMissionOpen() const;
+    QCoro::Task<> load(QString missionId);
     QCoro::Task<> run(bool accepting, QString linkId);
 
     QPointer<MissionProvider> m_provider;
     QList<Row> m_rows;
     bool m_mobile = false;
+    QString m_missionId;
+    // Our own load of m_missionId ended without making it the open mission.
+    bool m_loadFailed = false;
+    quint64 m_loadGeneration = 0;
+    bool m_actionRunning = false;
 };

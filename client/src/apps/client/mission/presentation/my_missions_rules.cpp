@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "my_missions_rules.h"
 
+#include "services/localization/locale_format.h"
+
 #include "core/config/value_constants.h"
 #include "model/geolocation.h"
 
@@ -60,7 +62,7 @@ QString formatCreatedDate(const QString &isoDateTime)
         when = QDateTime::fromString(isoDateTime, Qt::ISODate);
     if (!when.isValid())
         return QStringLiteral("_");
-    return when.toLocalTime().date().toString(QStringLiteral("dd/MM/yyyy"));
+    return localeformat::date(when.toLocalTime());
 }
 
 QString idText(const QString &missionId)
@@ -136,8 +138,7 @@ QString formatRequestDate(const QDateTime &when)
 {
     if (!when.isValid())
         return {};
-    const QDate day = when.toLocalTime().date();
-    return QStringLiteral("%1/%2/%3").arg(day.day()).arg(day.month()).arg(day.year());
+    return localeformat::date(when.toLocalTime());
 }
 
 RatingPost ratingPost(int rate, bool hasAcceptedWorker, bool sending)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "receipt_rows_model.h"
 
+#include "services/localization/locale_format.h"
+
 #include <QLocale>
 
 namespace {
@@ -16,7 +18,13 @@ QString ReceiptRowsModel::dateText(const std::optional<DateTime> &date)
 {
     if (!date)
         return QStringLiteral("-");
-    return QLocale::c().toString(date->toQDateTime().addSecs(3600), QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    return localeformat::dateTime(date->toQDateTime().addSecs(3600));
+}
+
+QString ReceiptRowsModel::statusText(const PaymentStatus &status)
+{
+    // A paid order reads as such in every language; other states are shown as the back end names them.
+    return status == PaymentStatus::success ? qtTrId("payment_Accepted") : status.name();
 }
 
 QList<ReceiptRow> ReceiptRowsModel::rowsFor(const OrderValidation &v, bool mobile)
@@ -31,7 +39,7 @@ QList<ReceiptRow> ReceiptRowsModel::rowsFor(const OrderValidation &v, bool mobil
         {QStringLiteral("order_Number"), {}, v.orderId()},
         {{}, QStringLiteral("Product ID"), v.productId()},
         {QStringLiteral("generic_Amount"), {}, v.amount().toString() + QStringLiteral(" DZD")},
-        {QStringLiteral("generic_status"), {}, v.orderStatus().name()},
+        {QStringLiteral("generic_status"), {}, statusText(v.orderStatus())},
         {QStringLiteral("authorization_Code"), {}, receiptOrNotAvailable(v.approvalCode())},
         {QStringLiteral("payment_Method"), {}, QStringLiteral("CIB Card")},
         {QStringLiteral("date_And_Time"), {}, dateText(v.transactionDate())},

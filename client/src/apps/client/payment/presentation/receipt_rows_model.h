@@ -33,6 +33,8 @@ public:
     // The transaction time in Algeria (one hour past the time given), "dd/MM/yyyy HH:mm:ss";
     // "-" without one.
     static QString dateText(const std::optional<DateTime> &date);
+    // "success" as the translated "payment_Accepted"; other states by their wire name.
+    static QString statusText(const PaymentStatus &status);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;

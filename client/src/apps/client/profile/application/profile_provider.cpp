@@ -42,6 +42,7 @@ ProfileProvider::ProfileProvider(QObject *parent)
     }
     if (locator.isRegistered<SessionEndedHook>())
         locator.get<SessionEndedHook>()->addReset(this, [this] { clearProfile(); });
+    onAuthChanged();
 }
 
 ProfileProvider::~ProfileProvider() = default;
@@ -103,11 +104,16 @@ void ProfileProvider::clearProfile()
 // follow, so the wallet and the bars never show stale coins; the form values stay.
 void ProfileProvider::onAuthChanged()
 {
-    if (!m_state.currentUser)
-        return;
     const std::optional<CurrentUser> user = sessionUser();
-    if (!user || user->id() != m_state.currentUser->id()) {
+    if (m_state.currentUser && (!user || user->id() != m_state.currentUser->id()))
         discard();
+    if (!m_state.currentUser) {
+        // Not loaded yet (the phone wallet opens without the profile frame): the balances are
+        // the session user's, as the bars show them.
+        safeUpdateState(m_generation, [&](ProfileState &s) {
+            s.freeCoins = user ? user->freeCoins() : 0;
+            s.paidCoins = user ? user->paidCoins() : 0;
+        });
         return;
     }
     safeUpdateState(m_generation, [&](ProfileState &s) {

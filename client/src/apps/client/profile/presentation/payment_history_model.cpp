@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "payment_history_model.h"
 
+#include "services/localization/locale_format.h"
+
+#include <QRegularExpression>
 #include <QTimeZone>
 
 PaymentHistoryModel::PaymentHistoryModel(QObject *parent) : QAbstractListModel(parent) {}
@@ -15,7 +18,16 @@ void PaymentHistoryModel::setPayments(const QList<MyPaymentHistory> &payments)
 
 QString PaymentHistoryModel::amountTextOf(const MyPaymentHistory &payment)
 {
-    return payment.amountPaid().toString() + QStringLiteral(" DZD");
+    return localeformat::digits(payment.amountPaid().toString()) + QStringLiteral(" DZD");
+}
+
+QString PaymentHistoryModel::offerTextOf(const QString &offer)
+{
+    static const QRegularExpression pack(QStringLiteral("^pack_(\\d+)$"));
+    const QRegularExpressionMatch m = pack.match(offer);
+    if (!m.hasMatch())
+        return offer;
+    return localeformat::number(m.captured(1).toLongLong()) + QLatin1Char(' ') + qtTrId("generic_coins");
 }
 
 QString PaymentHistoryModel::dateTextOf(const DateTime &paymentDate)
@@ -24,7 +36,7 @@ QString PaymentHistoryModel::dateTextOf(const DateTime &paymentDate)
     const qint64 ms = paymentDate.microsecondsSinceEpoch() / 1000 + 3600 * 1000;
     const QDateTime shown = paymentDate.isUtc() ? QDateTime::fromMSecsSinceEpoch(ms, QTimeZone::utc())
                                                 : QDateTime::fromMSecsSinceEpoch(ms);
-    return shown.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    return localeformat::dateTime(shown);
 }
 
 int PaymentHistoryModel::rowCount(const QModelIndex &parent) const
@@ -41,7 +53,7 @@ QVariant PaymentHistoryModel::data(const QModelIndex &index, int role) const
     case TransactionIdRole:
         return payment.transactionId();
     case OfferRole:
-        return payment.offer();
+        return offerTextOf(payment.offer());
     case AmountTextRole:
         return amountTextOf(payment);
     case CoinsRole:

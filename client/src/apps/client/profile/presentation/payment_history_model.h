@@ -22,6 +22,9 @@ public:
 
     // The amount as the decimal prints it, then " DZD" whatever the currency.
     static QString amountTextOf(const MyPaymentHistory &payment);
+    // The back end names packs by their product ("pack_10"): shown as the coins they hold
+    // ("10 Coins" in the current language); any other offer as it comes.
+    static QString offerTextOf(const QString &offer);
     // The date as held plus one hour, "dd/MM/yyyy HH:mm:ss", in the record's own time.
     static QString dateTextOf(const DateTime &paymentDate);
 

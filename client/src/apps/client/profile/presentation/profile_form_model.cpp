@@ -30,6 +30,15 @@ QString digitsOnly(const QString &text)
     return out;
 }
 
+// The stored number as the field shows it: as the back end holds it, without the blanks the
+// holder groups it with ("05 55123456" is the number 0555123456).
+QString storedPhoneText(const QString &stored)
+{
+    QString out = stored;
+    out.remove(QRegularExpression(QStringLiteral("\\s")));
+    return out;
+}
+
 } // namespace
 
 ProfileFormModel::ProfileFormModel(QObject *parent) : ProfileFormModel(ProfileProvider::instance(), parent) {}
@@ -104,7 +113,8 @@ void ProfileFormModel::refill()
     }
     take("birthday", m_birthday, s.birthday);
     take("email", m_email, s.email);
-    take("phone", m_phone, m_desktop ? digitsOnly(s.phoneNumber) : s.phoneNumber);
+    m_storedPhone = m_desktop ? storedPhoneText(s.phoneNumber) : s.phoneNumber;
+    take("phone", m_phone, m_storedPhone);
     emit fieldsChanged();
 }
 
@@ -142,6 +152,9 @@ void ProfileFormModel::onProviderChanged()
 
 QString ProfileFormModel::acceptPhoneInput(const QString &previous, const QString &typed)
 {
+    // An international number keeps its "+" and up to 15 digits.
+    if (typed.trimmed().startsWith(QLatin1Char('+')))
+        return QLatin1Char('+') + digitsOnly(typed).left(15);
     const QString next = digitsOnly(typed).left(10);
     if (next.size() == 1 && next != QLatin1String("0"))
         return previous;
@@ -189,6 +202,8 @@ std::optional<QString> ProfileFormModel::mobileCheck(const QString &birthday, co
     if (!phone.isEmpty()) {
         QString compact = phone;
         compact.remove(QRegularExpression(QStringLiteral("\\s")));
+        if (compact.startsWith(QLatin1Char('+')))
+            return Validation::phone(compact);
         if (compact.size() != 10)
             return qtTrId("generic_phone_length_invalid");
         if (digitsOnly(compact) != compact)
@@ -204,7 +219,8 @@ QString ProfileFormModel::checkBeforeSave() const
 {
     const QString birthday = m_birthday.trimmed();
     const QString email = m_email.trimmed();
-    const QString phone = m_phone.trimmed();
+    // The stored number the user did not touch is the back end's own: it never blocks a save.
+    const QString phone = m_phone.trimmed() == m_storedPhone.trimmed() ? QString() : m_phone.trimmed();
     const std::optional<QString> message
         = m_desktop ? desktopCheck(birthday, email, phone) : mobileCheck(birthday, email, phone);
     return message.value_or(QString());

@@ -61,7 +61,8 @@ public:
     // Desktop phone typing: the text the field keeps after a change to `typed` from `previous`.
     Q_INVOKABLE static QString acceptPhoneInput(const QString &previous, const QString &typed);
 
-    // The first failing check of the variant on the trimmed texts, or "".
+    // The first failing check of the variant on the trimmed texts, or "". The phone is checked
+    // only when it differs from the stored number.
     Q_INVOKABLE QString checkBeforeSave() const;
     static std::optional<QString> desktopCheck(const QString &birthday, const QString &email, const QString &phone);
     static std::optional<QString> mobileCheck(const QString &birthday, const QString &email, const QString &phone);
@@ -86,6 +87,8 @@ private:
     bool m_desktop = true;
     bool m_filledOnce = false;
     QString m_userName, m_fullName, m_publicName, m_bio, m_birthday, m_email, m_phone;
+    // The phone as the last refill showed it.
+    QString m_storedPhone;
     QSet<QString> m_editing;
     QString m_lastError;
     QString m_lastUserId;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "profile_view_rules.h"
 
+#include "services/localization/locale_format.h"
+
 #include "components/enhanced_date_formatter.h"
 #include "components/validation.h"
 #include "services/config/environment.h"
@@ -70,13 +72,13 @@ bool ProfileViewRules::pagerCanGoForward(qint64 i, qint64 s, qint64 t, qint64 n)
 
 QString ProfileViewRules::balanceText(qint64 freeCoins, qint64 paidCoins)
 {
-    return QString::number(freeCoins + paidCoins) + QLatin1Char(' ') + qtTrId("generic_coins");
+    return localeformat::number(freeCoins + paidCoins) + QLatin1Char(' ') + qtTrId("generic_coins");
 }
 
 QString ProfileViewRules::splitText(qint64 freeCoins, qint64 paidCoins)
 {
-    return qtTrId("generic_free") + QStringLiteral(": ") + QString::number(freeCoins) + QStringLiteral(" | ")
-        + qtTrId("generic_paid") + QStringLiteral(": ") + QString::number(paidCoins);
+    return qtTrId("generic_free") + QStringLiteral(": ") + localeformat::number(freeCoins) + QStringLiteral(" | ")
+        + qtTrId("generic_paid") + QStringLiteral(": ") + localeformat::number(paidCoins);
 }
 
 QDate ProfileViewRules::desktopPickerLastDate()

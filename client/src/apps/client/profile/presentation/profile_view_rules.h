@@ -41,6 +41,8 @@ public:
     // Wallet.
     Q_INVOKABLE static QString balanceText(qint64 freeCoins, qint64 paidCoins);
     Q_INVOKABLE static QString splitText(qint64 freeCoins, qint64 paidCoins);
+    // Where "buy_more_coins" leads, from the wallet and from the not-enough-coins dialog.
+    Q_INVOKABLE static QString coinPurchaseRoute() { return QStringLiteral("payment"); }
 
     // Birthday pickers.
     Q_INVOKABLE static QDate pickerFirstDate() { return QDate(1900, 1, 1); }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "review_list_model.h"
 
+#include "services/localization/locale_format.h"
+
 #include <algorithm>
 
 ReviewListModel::ReviewListModel(QObject *parent) : QAbstractListModel(parent) {}
@@ -20,7 +22,7 @@ int ReviewListModel::filledStarsOf(int rating)
 
 QString ReviewListModel::dateTextOf(const DateTime &createdAt)
 {
-    return createdAt.toQDateTime().toString(QStringLiteral("dd/MM/yyyy"));
+    return localeformat::date(createdAt.toQDateTime());
 }
 
 QList<int> ReviewListModel::starCounts(const QList<ProfileReceivedReview> &reviews)

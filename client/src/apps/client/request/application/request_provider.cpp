@@ -272,6 +272,25 @@ void RequestProvider::fetch(int pageIndex, int pageSize, const QVariant &query)
     runRequestTask(getMyRequests(pageIndex, pageSize, text));
 }
 
+void RequestProvider::startAnew(int pageSize)
+{
+    setQuery(QString());
+    fetch(0, pageSize);
+}
+
+void RequestProvider::dropQuery(int pageSize)
+{
+    if (!m_state.query.isEmpty())
+        startAnew(pageSize);
+}
+
+QString RequestProvider::mobileView() const
+{
+    // Unfiltered: the cache holds every request of the user once loaded.
+    const qsizetype all = m_cachedRequests ? m_cachedRequests->size() : m_state.requestList.size();
+    return requestcards::mobileView(m_state.isLoading, m_state.loadError.has_value(), int(all));
+}
+
 void RequestProvider::remove(const QString &missionId)
 {
     auto run = [](QPointer<RequestProvider> self, QString id) -> QCoro::Task<> {

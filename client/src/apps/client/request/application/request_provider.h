@@ -34,6 +34,7 @@ class RequestProvider : public QObject {
     Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY stateChanged)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY stateChanged)
     Q_PROPERTY(QString loadError READ loadError NOTIFY stateChanged)
+    Q_PROPERTY(QString mobileView READ mobileView NOTIFY stateChanged)
 public:
     static constexpr qint64 firstPageSize = 100;
     static constexpr qint64 fallbackPageSize = 10;
@@ -64,9 +65,15 @@ public:
     QString query() const { return m_state.query; }
     bool isLoading() const { return m_state.isLoading; }
     QString loadError() const { return m_state.loadError.value_or(QString()); }
+    QString mobileView() const;
 
     // `query` undefined (or not a string): the stored query applies.
     Q_INVOKABLE void fetch(int pageIndex, int pageSize, const QVariant &query = {});
+    // A list built anew: its search field is empty, so the stored query is dropped and page 0
+    // of `pageSize` loaded (from the cache when there is one).
+    Q_INVOKABLE void startAnew(int pageSize);
+    // The same, only when a query is stored (a phone list rebuilt after a load).
+    Q_INVOKABLE void dropQuery(int pageSize);
     // Ends with removeFinished.
     Q_INVOKABLE void remove(const QString &missionId);
 

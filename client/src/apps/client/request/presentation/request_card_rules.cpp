@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "request_card_rules.h"
 
+#include "services/localization/locale_format.h"
+
 #include "core/config/value_constants.h"
 
 #include <QDateTime>
@@ -48,7 +50,7 @@ QString photoPath(const QString &missionId, const QList<MediaStorableFile> &file
 
 QString dateText(const DateTime &created)
 {
-    return created.toQDateTime().toLocalTime().toString(QStringLiteral("dd/MM/yyyy"));
+    return localeformat::date(created.toQDateTime().toLocalTime());
 }
 
 QVariantMap rowOf(const DisplayRequest &row)
@@ -77,6 +79,17 @@ QVariantMap rowOf(const DisplayRequest &row)
         {QStringLiteral("canOpenChat"), actions.openChat},
         {QStringLiteral("canRemove"), actions.remove},
     };
+}
+
+QString mobileView(bool loading, bool failed, int allRequests)
+{
+    if (loading)
+        return QStringLiteral("loading");
+    if (failed)
+        return QStringLiteral("error");
+    if (allRequests == 0)
+        return QStringLiteral("empty");
+    return QStringLiteral("list");
 }
 
 } // namespace requestcards

@@ -27,6 +27,11 @@ Actions actionsFor(const MissionLinkStatus &status);
 QString photoPath(const QString &missionId, const QList<MediaStorableFile> &files);
 // "dd/MM/yyyy" in local time.
 QString dateText(const DateTime &created);
+// What the phone layout shows in place of its list: "loading", "error", "empty" (the user has
+// no request at all, whatever the search) or "list". A search that matches nothing, and the
+// moment its text is cleared, are still the list, so its field stays.
+QString mobileView(bool loading, bool failed, int allRequests);
+
 // Everything a card reads, as QML sees it.
 QVariantMap rowOf(const DisplayRequest &row);
 

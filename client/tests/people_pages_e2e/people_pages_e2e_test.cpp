@@ -1,0 +1,449 @@
+// SPDX-License-Identifier: MIT
+// The signed-in user's own pages in the whole client, driven by real clicks and keys on the
+// window against the loopback test back end: the phone wallet's balance and its way to the
+// coin purchase page, the profile saved as it comes (only the name changed), and the
+// my-requests pages over three widths (search and clear, a search that finds nothing, a page
+// opened anew, the location map, removal with its confirmation, the phone's swipe to cancel,
+// the empty views).
+#include "apps/client/profile/presentation/profile_view_rules.h"
+#include "apps/client/request/application/request_provider.h"
+#include "apps/client/router/default_router.h"
+#include "apps/client/router/router_state.h"
+#include "client_harness.h"
+#include "test_backend.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QScopeGuard>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtTest>
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
+
+Q_IMPORT_QML_PLUGIN(Tasklora_SharedPlugin)
+Q_IMPORT_QML_PLUGIN(Tasklora_TourPlugin)
+Q_IMPORT_QML_PLUGIN(Tasklora_ClientPlugin)
+
+using e2e::centreOf;
+using e2e::findVisible;
+
+namespace {
+
+void collectVisible(QQuickItem *item, const QString &name, QList<QQuickItem *> &out)
+{
+    if (!item || !item->isVisible())
+        return;
+    if (item->objectName() == name)
+        out << item;
+    for (QQuickItem *child : item->childItems())
+        collectVisible(child, name, out);
+}
+
+} // namespace
+
+class PeoplePagesE2eTest : public QObject {
+    Q_OBJECT
+    e2e::ClientHarness m_client;
+
+    static RouterState *router() { return DefaultRouter::routerProvider().state(); }
+    static void go(const QString &location) { DefaultRouter::routerProvider().go(location); }
+    QQuickView *view() const { return m_client.view(); }
+    QQuickItem *shown(const QString &name) const { return m_client.item(name); }
+
+    QList<QQuickItem *> allShown(const QString &name) const
+    {
+        QList<QQuickItem *> out;
+        collectVisible(view()->contentItem(), name, out);
+        return out;
+    }
+
+    // Scrolls the flickable around `item` so that its centre lies in the window.
+    static void bringIntoView(QQuickItem *item)
+    {
+        for (QQuickItem *p = item->parentItem(); p; p = p->parentItem()) {
+            if (!p->inherits("QQuickFlickable"))
+                continue;
+            auto *content = p->property("contentItem").value<QQuickItem *>();
+            const qreal y = item->mapToItem(content, QPointF(0, item->height() / 2)).y();
+            const qreal most = std::max(0.0, p->property("contentHeight").toReal() - p->height());
+            p->setProperty("contentY", std::clamp(y - p->height() / 2, 0.0, most));
+            return;
+        }
+    }
+
+    void click(QQuickItem *item) { QTest::mouseClick(view(), Qt::LeftButton, {}, centreOf(item)); }
+
+    // Clicks into a text field and replaces what it holds with `text`, key by key.
+    void typeInto(QPointer<QQuickItem> field, const QString &text)
+    {
+        click(field);
+        QTRY_VERIFY(field->hasActiveFocus());
+        QTest::keyClick(view(), Qt::Key_End);
+        for (qsizetype n = field->property("text").toString().size(); n > 0; --n) {
+            QTest::keyClick(view(), Qt::Key_Backspace);
+            QVERIFY2(field, "the field went away while typing");
+        }
+        QCOMPARE(field->property("text").toString(), QString());
+        for (const QChar c : text) {
+            QTest::keyClick(view(), c.toLatin1());
+            QVERIFY2(field, "the field went away while typing");
+        }
+    }
+
+    // The search field of the visible requests list.
+    QQuickItem *searchField() const
+    {
+        QQuickItem *list = shown(QStringLiteral("myRequestsList"));
+        return list ? findVisible(list, [](QQuickItem *i) { return i->inherits("QQuickTextField"); }) : nullptr;
+    }
+
+    QString cardName() const
+    {
+        return view()->width() <= 480 ? QStringLiteral("requestCardMobile") : QStringLiteral("requestCard");
+    }
+    int cards() const { return int(allShown(cardName()).size()); }
+
+    // No popup left in the window's overlay (a closing one still takes the next press).
+    bool overlayClear() const
+    {
+        QQuickItem *overlay
+            = findVisible(view()->contentItem(), [](QQuickItem *i) { return i->inherits("QQuickOverlay"); });
+        if (!overlay)
+            return true;
+        for (QQuickItem *child : overlay->childItems())
+            if (child->isVisible())
+                return false;
+        return true;
+    }
+
+    nlohmann::ordered_json m_seedLinks;
+
+    void resizeTo(int width)
+    {
+        view()->resize(width, 800);
+        QTRY_COMPARE(view()->contentItem()->width(), qreal(width));
+    }
+
+    // The back end's record of a seeded user.
+    nlohmann::ordered_json &user(const QString &login)
+    {
+        for (auto &u : m_client.backend().data()["users"])
+            if (u["login"] == login.toStdString())
+                return u;
+        static nlohmann::ordered_json none;
+        return none;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(m_client.prepare({QStringLiteral("people-e2e"), e2e::backendMapSettings()}),
+                 qPrintable(m_client.error()));
+        QVERIFY2(m_client.startSignedIn(QStringLiteral("amina")), qPrintable(m_client.error()));
+        m_seedLinks = m_client.backend().data()["mission_links"];
+        // For pictures in another language (PEOPLE_SHOTS names the folder).
+        if (qEnvironmentVariableIsSet("PEOPLE_LOCALE"))
+            m_client.switchLanguage(qEnvironmentVariable("PEOPLE_LOCALE"));
+    }
+
+    void shot(const QString &name)
+    {
+        const QString folder = qEnvironmentVariable("PEOPLE_SHOTS");
+        if (folder.isEmpty())
+            return;
+        e2e::settle(*view(), 500);
+        view()->grabWindow().save(QStringLiteral("%1/%2_%3_%4.png")
+                                      .arg(folder, name, qEnvironmentVariable("PEOPLE_LOCALE", QStringLiteral("en")))
+                                      .arg(view()->width()));
+    }
+
+    // The phone wallet, opened before any profile page: the balance the bars show, and the way
+    // to the purchase page.
+    void thePhoneWalletShowsTheBalance()
+    {
+        resizeTo(400);
+        const auto wide = qScopeGuard([this] { view()->resize(1280, 800); });
+        go(QStringLiteral("/profile_myWallet"));
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("walletBalance")), 10000);
+        const qint64 free = user(QStringLiteral("amina"))["free_coins"].get<qint64>();
+        const qint64 paid = user(QStringLiteral("amina"))["paid_coins"].get<qint64>();
+        QCOMPARE(free + paid, 35);
+        QTRY_COMPARE(shown(QStringLiteral("walletBalance"))->property("text").toString(),
+                     ProfileViewRules::balanceText(free, paid));
+        QCOMPARE(shown(QStringLiteral("walletSplit"))->property("text").toString(),
+                 ProfileViewRules::splitText(free, paid));
+        shot(QStringLiteral("wallet"));
+
+        QQuickItem *buy = shown(QStringLiteral("walletBuyCoins"));
+        QVERIFY(buy);
+        bringIntoView(buy);
+        QTRY_VERIFY(view()->contentItem()->contains(view()->contentItem()->mapFromScene(centreOf(buy))));
+        click(buy);
+        QTRY_COMPARE(router()->path(), QStringLiteral("/payment"));
+    }
+
+    void theProfileSavesAsItComes_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("desktop") << 1280 << "/profile"
+                                 << "Amina Desk";
+        QTest::newRow("phone") << 400 << "/profile_details"
+                               << "Amina Phone";
+    }
+    // Only the name is changed: the stored international number shows as it is and does not
+    // block the save; the back end gets the new name and keeps the number.
+    void theProfileSavesAsItComes()
+    {
+        QFETCH(int, width);
+        QFETCH(QString, location);
+        QFETCH(QString, name);
+        resizeTo(width);
+        const auto wide = qScopeGuard([this] { view()->resize(1280, 800); });
+        go(location);
+        QTRY_COMPARE(router()->path(), location);
+        auto phoneShown = [this] {
+            QQuickItem *field = shown(QStringLiteral("phoneField"));
+            auto *input = field ? field->property("input").value<QQuickItem *>() : nullptr;
+            return input ? input->property("text").toString() : QString();
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(phoneShown(), QStringLiteral("+213550000001"), 10000);
+        shot(QStringLiteral("profile"));
+
+        auto *input = shown(QStringLiteral("fullNameField"))->property("input").value<QQuickItem *>();
+        QVERIFY(input);
+        bringIntoView(input);
+        typeInto(input, name);
+        QCOMPARE(input->property("text").toString(), name);
+
+        QQuickItem *save = shown(QStringLiteral("saveProfileButton"));
+        QVERIFY(save);
+        bringIntoView(save);
+        QTRY_VERIFY(QRectF(QPointF(0, 0), QSizeF(view()->size())).contains(centreOf(save)));
+        click(save);
+        QTRY_COMPARE_WITH_TIMEOUT(QString::fromStdString(user(QStringLiteral("amina"))["full_name"].get<std::string>()),
+                                  name, 10000);
+        QCOMPARE(QString::fromStdString(user(QStringLiteral("amina"))["mobile_number"].get<std::string>()),
+                 QStringLiteral("+213550000001"));
+    }
+
+    // The requests of a mission: only the route's mission, the error with a retry after a
+    // failed load (never the mission opened before), then its own requests.
+    void requestsOfAMissionFollowTheRoute()
+    {
+        go(QStringLiteral("/myMissions/missionLinks/m-1"));
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("missionRequestsList")), 10000);
+        m_client.backend().failAlways(
+            "GET", QStringLiteral("^/mission/m-2$"),
+            testbackend::Response::error(500, QStringLiteral("SERVER"), QStringLiteral("Down")));
+        go(QStringLiteral("/myMissions/missionLinks/m-2"));
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("missionRequestsRetry")), 10000);
+        QVERIFY(!shown(QStringLiteral("missionRequestsList")));
+        QVERIFY(!shown(QStringLiteral("requestYesAccept")));
+        shot(QStringLiteral("mission_requests_failed"));
+        m_client.backend().clearOverrides();
+        click(shown(QStringLiteral("missionRequestsRetry")));
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("missionRequestsList")), 10000);
+        QVERIFY(!shown(QStringLiteral("missionRequestsLoadError")));
+        auto *list = shown(QStringLiteral("missionRequestsList"));
+        QObject *model = list->parentItem()->property("model").value<QObject *>();
+        QVERIFY(model);
+        QCOMPARE(model->property("missionId").toString(), QStringLiteral("m-2"));
+        QTRY_VERIFY(model->property("count").toInt() > 0);
+        shot(QStringLiteral("mission_requests"));
+        go(QStringLiteral("/myMissions"));
+        QTRY_COMPARE(router()->path(), QStringLiteral("/myMissions"));
+    }
+
+    // Another user's profile names the authors of the reviews.
+    void anotherUsersReviewsNameTheirAuthors_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("phone 400") << 400;
+        QTest::newRow("desktop 1280") << 1280;
+    }
+    void anotherUsersReviewsNameTheirAuthors()
+    {
+        QFETCH(int, width);
+        resizeTo(width);
+        const auto wide = qScopeGuard([this] { view()->resize(1280, 800); });
+        go(QStringLiteral("/viewOtherUserProfileFromHome/3/m-4"));
+        auto reviewer = [this] {
+            QQuickItem *name = shown(QStringLiteral("reviewerName"));
+            return name ? name->property("text").toString() : QString();
+        };
+        if (width <= 480) {
+            // The reviews are the second tab of the phone page.
+            QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("profileTabReviews")), 10000);
+            click(shown(QStringLiteral("profileTabReviews")));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(reviewer(), QStringLiteral("Yacine Haddad"), 10000);
+        // Demo's photo is drawn, as the mission panel draws it.
+        auto photoReady = [this] {
+            QQuickItem *photo = shown(QStringLiteral("profilePhotoPicture"));
+            QQuickItem *image
+                = photo ? findVisible(photo, [](QQuickItem *i) { return i->inherits("QQuickImage"); }) : nullptr;
+            return image && image->property("status").toInt() == 1; // Image.Ready
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(photoReady(), 10000);
+        shot(QStringLiteral("other_profile"));
+        go(QStringLiteral("/home"));
+        QTRY_COMPARE(router()->path(), QStringLiteral("/home"));
+    }
+
+    void myRequests_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("phone 400") << 400;
+        QTest::newRow("tablet 800") << 800;
+        QTest::newRow("desktop 1280") << 1280;
+    }
+    void myRequests()
+    {
+        QFETCH(int, width);
+        // Every row starts from the seeded requests.
+        m_client.backend().data()["mission_links"] = m_seedLinks;
+        RequestProvider::requestProvider().invalidateCache();
+        go(QStringLiteral("/home"));
+        QTRY_COMPARE(router()->path(), QStringLiteral("/home"));
+        resizeTo(width);
+        const auto wide = qScopeGuard([this] { view()->resize(1280, 800); });
+        go(QStringLiteral("/myRequests"));
+        QTRY_COMPARE(router()->path(), QStringLiteral("/myRequests"));
+        // Her seeded requests that are still open (a rejected one is not listed).
+        int all = 0;
+        for (const auto &link : m_seedLinks)
+            all += link["requestor_user"]["login"] == "amina" && link["link_status"] != "rejected";
+        QTRY_VERIFY_WITH_TIMEOUT(searchField() && cards() == all, 10000);
+        shot(QStringLiteral("requests"));
+
+        // A search that finds nothing keeps the search row; clearing it shows every request.
+        typeInto(searchField(), QStringLiteral("zzz"));
+        QTRY_COMPARE(cards(), 0);
+        shot(QStringLiteral("nothing_found"));
+        QTest::qWait(50); // a few frames: the row must stay
+        QVERIFY(searchField());
+        QCOMPARE(searchField()->property("text").toString(), QStringLiteral("zzz"));
+        QVERIFY(!shown(QStringLiteral("myRequestsEmpty")));
+        typeInto(searchField(), QString());
+        QTRY_COMPARE(cards(), all);
+
+        // A match, then the page opened anew: an empty search and every request.
+        typeInto(searchField(), QStringLiteral("Paint"));
+        QTRY_VERIFY(cards() > 0 && cards() < all);
+        go(QStringLiteral("/home"));
+        QTRY_COMPARE(router()->path(), QStringLiteral("/home"));
+        go(QStringLiteral("/myRequests"));
+        QTRY_VERIFY_WITH_TIMEOUT(searchField() && cards() == all, 10000);
+        QCOMPARE(searchField()->property("text").toString(), QString());
+
+        m_client.backend().clearRequests();
+        const QString dropPath = QStringLiteral("/mission/drop_mission_link/");
+        auto drops = [this, &dropPath] {
+            int n = 0;
+            for (const auto &r : m_client.backend().requests())
+                n += r.request.path.startsWith(dropPath);
+            return n;
+        };
+        if (width > 480) {
+            // Remove asks first (tablet too); "no" sends nothing, "yes" removes and says so.
+            click(shown(QStringLiteral("requestRemoveButton")));
+            shot(QStringLiteral("remove"));
+            QTRY_VERIFY(shown(QStringLiteral("removeRequestNo")));
+            click(shown(QStringLiteral("removeRequestNo")));
+            QTRY_VERIFY(!shown(QStringLiteral("removeRequestNo")));
+            QTRY_VERIFY(overlayClear());
+            QCOMPARE(drops(), 0);
+            click(shown(QStringLiteral("requestRemoveButton")));
+            QTRY_VERIFY(shown(QStringLiteral("removeRequestYes")));
+            click(shown(QStringLiteral("removeRequestYes")));
+            QTRY_COMPARE_WITH_TIMEOUT(drops(), 1, 10000);
+            QTRY_VERIFY(shown(QStringLiteral("requestSnackBar")));
+            QCOMPARE(shown(QStringLiteral("requestSnackBar"))->property("text").toString(),
+                     qtTrId("request_Removed_Successfully"));
+            QTRY_VERIFY(overlayClear());
+            // The location map of a request, with its marker's place at the centre and zoom.
+            QQuickItem *where = shown(QStringLiteral("requestLocationButton"));
+            QVERIFY(where);
+            click(where);
+            shot(QStringLiteral("location"));
+            QTRY_VERIFY(shown(QStringLiteral("requestLocationMap")));
+            QQuickItem *map = shown(QStringLiteral("requestLocationMap"));
+            QTRY_COMPARE(map->property("zoom").toDouble(), 15.0);
+            QVERIFY(shown(QStringLiteral("readOnlyMap_zoomIn")));
+            click(shown(QStringLiteral("readOnlyMap_zoomIn")));
+            QTRY_COMPARE(map->property("zoom").toDouble(), 16.0);
+            click(shown(QStringLiteral("readOnlyMapClose")));
+            QTRY_VERIFY(!shown(QStringLiteral("requestLocationMap")));
+
+        } else {
+            // A swipe from the leading edge reveals Cancel; it asks first, then removes.
+            QQuickItem *card = allShown(cardName()).first();
+            const QPoint from = card->mapToScene(QPointF(20, card->height() / 2)).toPoint();
+            QTest::mousePress(view(), Qt::LeftButton, {}, from);
+            for (int dx = 10; dx <= int(card->width() * 0.6); dx += 10)
+                QTest::mouseMove(view(), from + QPoint(dx, 0));
+            QTest::mouseRelease(view(), Qt::LeftButton, {}, from + QPoint(int(card->width() * 0.6), 0));
+            QTRY_VERIFY(shown(QStringLiteral("requestCancelAction")));
+            shot(QStringLiteral("swipe"));
+            click(shown(QStringLiteral("requestCancelAction")));
+            QTRY_VERIFY(shown(QStringLiteral("cancelRequestYes")));
+            click(shown(QStringLiteral("cancelRequestYes")));
+            QTRY_COMPARE_WITH_TIMEOUT(drops(), 1, 10000);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(cards(), all - 1, 10000);
+    }
+
+    // Without any request: each layout's empty view, and no search row on the phone.
+    void myRequestsEmptyViews()
+    {
+        auto &links = m_client.backend().data()["mission_links"];
+        for (auto it = links.begin(); it != links.end();) {
+            if ((*it)["requestor_user"]["login"] == "amina")
+                it = links.erase(it);
+            else
+                ++it;
+        }
+        RequestProvider::requestProvider().invalidateCache();
+        go(QStringLiteral("/home"));
+        for (int width : {400, 800, 1280}) {
+            resizeTo(width);
+            go(QStringLiteral("/myRequests"));
+            QTRY_COMPARE(router()->path(), QStringLiteral("/myRequests"));
+            if (width <= 480) {
+                QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("myRequestsEmpty")), 10000);
+                QVERIFY(!searchField());
+            } else {
+                auto empty = [this] {
+                    QQuickItem *list = shown(QStringLiteral("myRequestsList"));
+                    return list ? findVisible(list,
+                                              [](QQuickItem *i) {
+                                                  return QString::fromLatin1(i->metaObject()->className())
+                                                      .startsWith(QLatin1String("EmptyListView"));
+                                              })
+                                : nullptr;
+                };
+                QTRY_VERIFY_WITH_TIMEOUT(empty(), 10000);
+                QVERIFY(searchField());
+            }
+            QCOMPARE(cards(), 0);
+            go(QStringLiteral("/home"));
+            QTRY_COMPARE(router()->path(), QStringLiteral("/home"));
+        }
+        view()->resize(1280, 800);
+    }
+
+    void cleanupTestCase() { m_client.stop(); }
+};
+
+int main(int argc, char **argv)
+{
+    QtWebEngineQuick::initialize();
+    QApplication app(argc, argv); // the tray menu is a widget
+    PeoplePagesE2eTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "people_pages_e2e_test.moc"
