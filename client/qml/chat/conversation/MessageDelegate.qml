@@ -284,6 +284,7 @@ Item {
                 }
                 TapHandler {
                     enabled: row.canResend && !row.locked
+                    gesturePolicy: TapHandler.ReleaseWithinBounds
                     onTapped: row.resendRequested(row.index, marks)
                 }
             }
