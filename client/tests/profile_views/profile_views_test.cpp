@@ -136,6 +136,10 @@ private slots:
             b.setPaymentDate(DateTime::parse(u"2024-01-01T00:00:00Z"));
         });
         QCOMPARE(PaymentHistoryModel::amountTextOf(payment), QStringLiteral("500.5 DZD"));
+        // The back end's product names read as the coins they hold; other offers as they come.
+        QCOMPARE(PaymentHistoryModel::offerTextOf(QStringLiteral("pack_10")),
+                 QStringLiteral("10 ") + qtTrId("generic_coins"));
+        QCOMPARE(PaymentHistoryModel::offerTextOf(QStringLiteral("Gold offer")), QStringLiteral("Gold offer"));
     }
 
     void walletTexts()
