@@ -90,7 +90,7 @@ Item {
                             text: index < form.rate ? "\u2605" : (page.mobile ? "\u2605" : "\u2606")
                             color: index < form.rate ? "#FFFFC107" : (page.mobile ? "#FFE0E0E0" : "#FFFFC107")
                             font.pixelSize: page.mobile ? 36 : 32
-                            TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: form.chooseStars(index + 1) }
+                            MouseArea { anchors.fill: parent; onClicked: form.chooseStars(index + 1) }
                         }
                     }
                 }

@@ -4,6 +4,7 @@
 // server's echoes, reactions and read marks between the two, a socket dropped mid-conversation,
 // pictures and voice, archived chats and a change of user.
 #include "../chat_view_support/chat_client.h"
+#include "../chat_view_support/manual_chat_timers.h"
 #include "await_task.h"
 #include "http_test_support.h"
 #include "memory_storage.h"
@@ -32,42 +33,7 @@ using testbackend::TestBackend;
 
 namespace {
 
-// A clock the test drives: timers fire only when told to.
-class ManualTimers : public ChatTimers {
-public:
-    struct Armed {
-        int ms;
-        std::function<void()> fire;
-    };
-    int start(int ms, std::function<void()> fire) override
-    {
-        armed.insert(next, Armed{ms, std::move(fire)});
-        return next++;
-    }
-    void cancel(int id) override { armed.remove(id); }
-    // Fires every armed timer of that length.
-    int fire(int ms)
-    {
-        int fired = 0;
-        for (const int id : armed.keys()) {
-            if (armed.contains(id) && armed[id].ms == ms) {
-                auto f = armed.take(id).fire;
-                f();
-                ++fired;
-            }
-        }
-        return fired;
-    }
-    int count(int ms) const
-    {
-        int n = 0;
-        for (const auto &a : armed)
-            n += a.ms == ms;
-        return n;
-    }
-    QMap<int, Armed> armed;
-    int next = 1;
-};
+using ManualTimers = chattest::ManualChatTimers;
 
 class FixedPhases : public ChatThreadPhases {
 public:

@@ -11,6 +11,7 @@
 #include "client_harness.h"
 #include "core/helpers/file_dialog_support.h"
 #include "core/helpers/image_picker_helper.h"
+#include "core/result/result_host.h"
 #include "core/toast/toast_service.h"
 #include "map/location_service.h"
 #include "services/locator/locator.h"
@@ -329,6 +330,9 @@ private slots:
 
         // Back where the form was opened from, with nothing of this mission left for the next.
         QTRY_COMPARE_WITH_TIMEOUT(router()->path(), QLatin1Char('/') + from, 10000);
+        // The success stays on the window's result host over the page it returned to, until
+        // it closes by itself.
+        QTRY_VERIFY_WITH_TIMEOUT(!ResultHost::instance()->isOpen(), 10000);
         QCOMPARE(missions().photoCount(), 0);
         QVERIFY(!missions().hasPlace());
         QVERIFY(missions().address().isEmpty());

@@ -25,6 +25,8 @@ private:
         env.insert(QStringLiteral("TMPDIR"), home + QStringLiteral("/tmp"));
         env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
                    QStringLiteral("unix:path=") + home + QStringLiteral("/no-bus"));
+        // The hand-over is logged at debug level.
+        env.insert(QStringLiteral("TASKLORA_LOG_LEVEL"), QStringLiteral("debug"));
         return env;
     }
 };

@@ -9,6 +9,8 @@
 #include "apps/client/mission/presentation/update_mission_form_model.h"
 #include "map/location_service.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -37,7 +39,16 @@ public:
     void stopUpdates() override {}
 };
 
-const QByteArray kPngBytes = QByteArray::fromHex("89504e470d0a1a0a0000000d49484452") + QByteArray(32, '\0');
+// A real picture: uploads are decoded and written anew.
+const QByteArray kPngBytes = [] {
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}();
 
 QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
 {
@@ -199,8 +210,8 @@ void MissionFormModelsTest::pickingPhotosAndItsDialogs()
     QCOMPARE(fx.provider->photoCount(), 0);
     form.dialogClosed(QStringLiteral("invalidFile"));
     QTRY_COMPARE(fx.provider->photoCount(), 1);
-    // The upload keeps the file's own name.
-    QCOMPARE(fx.provider->state().photosUploads->first()->fileName, QStringLiteral("kitchen tap.png"));
+    // The upload is written anew under a neutral name: no local file name leaves the machine.
+    QVERIFY(fx.provider->state().photosUploads->first()->fileName.startsWith(QLatin1String("photo.")));
 
     // Only text: the dialog, and nothing added after it.
     form.photosPicked({QUrl::fromLocalFile(txt)});
@@ -219,12 +230,11 @@ void MissionFormModelsTest::pickingPhotosAndItsDialogs()
     // Two images at once, in their order; the gallery pages through the local photos.
     form.photosPicked({QUrl::fromLocalFile(png2), QUrl::fromLocalFile(png)});
     QTRY_COMPARE(fx.provider->photoCount(), 3);
-    QCOMPARE(fx.provider->state().photosUploads->at(1)->fileName, QStringLiteral("sink.png"));
     QCOMPARE(form.galleryPictures().size(), 3);
-    QVERIFY(form.galleryPictures().at(2).startsWith(QStringLiteral("data:image/png;base64,")));
+    QVERIFY(form.galleryPictures().at(2).startsWith(QStringLiteral("data:image/")));
     QCOMPARE(form.galleryIndexOfLocal(2), 2);
     form.removeLocalPhoto(0);
-    QCOMPARE(fx.provider->state().photosUploads->first()->fileName, QStringLiteral("sink.png"));
+    QCOMPARE(fx.provider->photoCount(), 2);
 
     // The sheet adds one after another; what came before a failure stays.
     AddMissionFormModel sheet;

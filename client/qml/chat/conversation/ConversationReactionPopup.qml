@@ -121,6 +121,7 @@ Popup {
             }
             HoverHandler { id: replyActionHover; cursorShape: Qt.PointingHandCursor }
             TapHandler {
+                gesturePolicy: TapHandler.ReleaseWithinBounds
                 onTapped: {
                     popup.replyPicked(popup.messageId)
                     popup.close()

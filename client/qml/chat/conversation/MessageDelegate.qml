@@ -278,14 +278,12 @@ Item {
                 font.pixelSize: row.status === "undelivered" ? 14 : 12
                 font.bold: row.status === "undelivered"
                 color: row.status === "read" ? "#34B7F1" : row.status === "undelivered" ? "#DC2626" : "#9EA8BD"
-                HoverHandler {
+                // A handler inside a Text does not see the press: a mouse area takes it.
+                MouseArea {
+                    anchors.fill: parent
                     enabled: row.canResend && !row.locked
                     cursorShape: Qt.PointingHandCursor
-                }
-                TapHandler {
-                    enabled: row.canResend && !row.locked
-                    gesturePolicy: TapHandler.ReleaseWithinBounds
-                    onTapped: row.resendRequested(row.index, marks)
+                    onClicked: row.resendRequested(row.index, marks)
                 }
             }
         }

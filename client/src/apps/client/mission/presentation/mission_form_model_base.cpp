@@ -4,8 +4,8 @@
 #include "apps/client/mission/application/mission_failure.h"
 #include "apps/client/mission/application/mission_form_rules.h"
 #include "apps/client/mission/application/mission_provider.h"
-#include "core/result/result_host.h"
 #include "core/helpers/image_picker_helper.h"
+#include "core/result/result_host.h"
 #include "services/logger/logger.h"
 
 #include <QQuickItem>

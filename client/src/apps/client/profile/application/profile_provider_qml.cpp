@@ -4,8 +4,8 @@
 
 #include "apps/client/profile/data/receipt_store.h"
 #include "apps/client/router/default_router.h"
-#include "core/result/result_host.h"
 #include "core/helpers/upload_image.h"
+#include "core/result/result_host.h"
 #include "helpers/exception_text.h"
 #include "services/logger/logger.h"
 
