@@ -12,11 +12,14 @@ CustomPopupDialog {
     // The dialog drawn now; the one closed by the user is reported under this id.
     property int shownId: 0
 
+    // A dialog that replaces the one on screen arrives while that one fades out (still
+    // visible): it opens once the fade has ended (onClosed).
     function sync() {
         if (ResultHost.open) {
-            shownId = ResultHost.dialogId
-            if (!dialog.opened && !dialog.visible)
+            if (!dialog.visible) {
+                shownId = ResultHost.dialogId
                 dialog.open()
+            }
         } else if (dialog.visible) {
             dialog.close()
         }
@@ -45,5 +48,9 @@ CustomPopupDialog {
         function onChanged() { dialog.sync() }
     }
     Component.onCompleted: sync()
-    onClosed: ResultHost.close(shownId, -1)
+    onClosed: {
+        // Closed by a tap outside or Escape: tell the host. Closed for a newer dialog: show it.
+        ResultHost.close(shownId, -1)
+        sync()
+    }
 }

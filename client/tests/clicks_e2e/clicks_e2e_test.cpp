@@ -130,10 +130,50 @@ class ClicksE2eTest : public QObject {
         return path;
     }
 
+    // Where an item stands, for a failure's message.
+    static QString whereIs(QQuickItem *item)
+    {
+        QString text;
+        QDebug(&text) << item;
+        for (QQuickItem *up = item; up; up = up->parentItem())
+            QDebug(&text) << "\n  in" << up << up->mapToScene(QPointF(0, 0)) << up->property("contentY");
+        return text;
+    }
+
+    // Clicks the item once it stands still inside the window: sheets, panels and drop-down
+    // lists slide in, and a user clicks what they see. The item is looked up again at each
+    // look, as a list that reloads makes its rows anew.
+    void tap(const std::function<QQuickItem *()> &find)
+    {
+        QPoint last(-1, -1);
+        QList<QPoint> seen;
+        const auto steadyInView = [&] {
+            QQuickItem *item = find();
+            if (!item || !e2e::bringIntoView(item))
+                return false;
+            const QPoint now = e2e::centreOf(item);
+            seen << now;
+            return std::exchange(last, now) == now;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            steadyInView(),
+            qPrintable(QDebug::toString(seen.size()) + QDebug::toString(seen.mid(seen.size() - 6)) + whereIs(find())),
+            20000);
+        QVERIFY(clickItem(find()));
+    }
+    void tap(const QString &name)
+    {
+        tap([this, name] { return shown(name); });
+    }
+    void tapTopmost(const QString &name)
+    {
+        tap([this, name] { return topmost(name); });
+    }
+
     // Gives the item focus by a click, then types.
     void typeInto(QQuickItem *field, const QString &text)
     {
-        QVERIFY(clickItem(field));
+        tap([field = QPointer<QQuickItem>(field)] { return field.data(); });
         QTRY_VERIFY(field->hasActiveFocus());
         for (const QChar c : text)
             QTest::keyClick(window(), c.toLatin1());
@@ -167,7 +207,7 @@ class ClicksE2eTest : public QObject {
                 && item->property("text").toString() == QLatin1String("Cancel");
         });
         QVERIFY(cancel);
-        QVERIFY(clickItem(cancel));
+        tap([cancel = QPointer<QQuickItem>(cancel)] { return cancel.data(); });
         QTRY_VERIFY(!fileDialogShown());
     }
 
@@ -186,7 +226,7 @@ class ClicksE2eTest : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("addMissionButton"))
                                      && e2e::bringIntoView(shown(QStringLiteral("addMissionButton"))),
                                  15000);
-        QVERIFY(clickItem(shown(QStringLiteral("addMissionButton"))));
+        tap(QStringLiteral("addMissionButton"));
         QTRY_VERIFY_WITH_TIMEOUT(
             shown(QStringLiteral("addPhotoTile")) && e2e::bringIntoView(shown(QStringLiteral("addPhotoTile"))), 10000);
     }
@@ -210,6 +250,7 @@ private slots:
         ImagePickerHelper::setFileChooser(nullptr);
         FileDialogSupport::setProbeSource({});
         ToastService::instance()->dismissAll();
+        QTRY_VERIFY(e2e::popupsGone(window()));
         resize(1280);
     }
 
@@ -249,12 +290,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(shown(addButton) && e2e::bringIntoView(shown(addButton)), 15000);
         const QString formPath = from == QLatin1String("home") ? QStringLiteral("/home/addMissionFromHome")
                                                                : QStringLiteral("/myMissions/addMissionFromMyMission");
-        // Right after a post elsewhere, My missions ignores its "+" until its reload has ended
-        // (a known fault, still open): the tap is repeated until the form opens.
-        for (int tries = 0; tries < 5 && router()->path() != formPath; ++tries) {
-            QVERIFY(clickItem(shown(addButton)));
-            QTest::qWaitFor([&] { return router()->path() == formPath; }, 2000);
-        }
+        tap(addButton);
         QTRY_COMPARE_WITH_TIMEOUT(router()->path(), formPath, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("addMissionTitle")), 10000);
         // A phone sheet slides up first.
@@ -273,7 +309,7 @@ private slots:
         QCOMPARE(shown(QStringLiteral("addMissionTitle"))->property("text").toString(), title);
 
         // A category from the drop-down's list.
-        QVERIFY(clickItem(shown(QStringLiteral("addMissionCategory"))));
+        tap(QStringLiteral("addMissionCategory"));
         const QString label = qtTrId("category_cleaning");
         QTRY_VERIFY_WITH_TIMEOUT(textItem(label), 5000);
         QQuickItem *entry = findVisible(root(), [&label](QQuickItem *item) {
@@ -281,13 +317,13 @@ private slots:
                 && item->parentItem()->property("index").isValid();
         });
         QVERIFY(entry);
-        QVERIFY(clickItem(entry));
+        tap([entry = QPointer<QQuickItem>(entry)] { return entry.data(); });
         QTRY_COMPARE(missions().categoryWire().toLower(), QStringLiteral("cleaning"));
 
         typeInto(shown(QStringLiteral("addMissionDescription")), QStringLiteral("Two panels are loose"));
 
         // The place: "Tap to select", then a tap on the map and "Save".
-        QVERIFY(clickItem(shown(QStringLiteral("addMissionPickPlace"))));
+        tap(QStringLiteral("addMissionPickPlace"));
         QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("searchMapMap")), 10000);
         QCOMPARE(router()->path(), formPath);
         QQuickItem *map = shown(QStringLiteral("searchMapMap"));
@@ -299,14 +335,14 @@ private slots:
         const double chosenLatitude = shown(QStringLiteral("searchMapLatitude"))->property("text").toDouble();
         const double chosenLongitude = shown(QStringLiteral("searchMapLongitude"))->property("text").toDouble();
         QVERIFY(chosenLatitude != 0 && chosenLongitude != 0);
-        QVERIFY(clickItem(shown(QStringLiteral("searchMapSave"))));
+        tap(QStringLiteral("searchMapSave"));
         QTRY_VERIFY_WITH_TIMEOUT(!shown(QStringLiteral("searchMapSave")), 5000);
         QTRY_VERIFY_WITH_TIMEOUT(missions().hasPlace() && qAbs(missions().placeLatitude() - chosenLatitude) < 1e-5,
                                  10000);
         QTRY_VERIFY_WITH_TIMEOUT(!missions().address().isEmpty(), 10000);
 
         // Two photos through the "+" tile.
-        QVERIFY(clickItem(shown(QStringLiteral("addPhotoTile"))));
+        tap(QStringLiteral("addPhotoTile"));
         QTRY_COMPARE_WITH_TIMEOUT(missions().photoCount(), 2, 10000);
         QCOMPARE(m_chooser->calls, 1);
 
@@ -317,8 +353,7 @@ private slots:
         QCOMPARE(shown(QStringLiteral("addMissionDescription"))->property("text").toString(),
                  QStringLiteral("Two panels are loose"));
 
-        QVERIFY(
-            clickItem(shown(width == 400 ? QStringLiteral("addMissionPostMobile") : QStringLiteral("addMissionPost"))));
+        tap(width == 400 ? QStringLiteral("addMissionPostMobile") : QStringLiteral("addMissionPost"));
         // The photos are uploaded to the mission once it exists.
         QTRY_VERIFY_WITH_TIMEOUT(missionOnBackend(title) != nullptr && missionOnBackend(title)["files"].size() == 2,
                                  10000);
@@ -338,6 +373,8 @@ private slots:
         // The success stays on the window's result host over the page it returned to, until
         // it closes by itself.
         QTRY_VERIFY_WITH_TIMEOUT(!ResultHost::instance()->isOpen(), 10000);
+        // A modal dialog takes clicks until it has faded out.
+        QTRY_VERIFY(e2e::popupsGone(window()));
         QCOMPARE(missions().photoCount(), 0);
         QVERIFY(!missions().hasPlace());
         QVERIFY(missions().address().isEmpty());
@@ -390,7 +427,8 @@ private slots:
         resize(width);
         go(start);
         QTRY_COMPARE(router()->location(), start);
-        QTRY_VERIFY_WITH_TIMEOUT(topmost(ready) && e2e::bringIntoView(topmost(ready)), 30000);
+        QTRY_VERIFY2_WITH_TIMEOUT(topmost(ready) && e2e::bringIntoView(topmost(ready)),
+                                  qPrintable(whereIs(topmost(ready))), 30000);
         m_chooser->paths.clear();
         m_chooser->calls = 0;
         ImagePickerHelper::setFileChooser(m_chooser);
@@ -405,7 +443,7 @@ private slots:
             QTest::mouseClick(window(), Qt::LeftButton, {}, QPoint(x, xy.at(1).toInt()));
         } else {
             QTRY_VERIFY_WITH_TIMEOUT(topmost(control), 10000);
-            QVERIFY(clickItem(topmost(control)));
+            tapTopmost(control);
         }
         QCoreApplication::processEvents();
 
@@ -441,13 +479,13 @@ private slots:
         openAddFormFromTheMap();
         const QString formPath = router()->path();
 
-        QVERIFY(clickItem(shown(QStringLiteral("addPhotoTile"))));
+        tap(QStringLiteral("addPhotoTile"));
         QTRY_VERIFY_WITH_TIMEOUT(fileDialogShown(), 10000);
         cancelFileDialog();
         QCOMPARE(router()->path(), formPath);
         QCOMPARE(missions().photoCount(), 0);
 
-        QVERIFY(clickItem(shown(QStringLiteral("addMissionPickPlace"))));
+        tap(QStringLiteral("addMissionPickPlace"));
         QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("searchMapSave")), 10000);
         QTest::mouseClick(window(), Qt::LeftButton, {}, QPoint(6, 6));
         QTRY_VERIFY(!shown(QStringLiteral("searchMapSave")));
@@ -456,16 +494,16 @@ private slots:
         // The picture of a chat message.
         go(QStringLiteral("/myMissions/missionLinks/m-2/chat/c-1"));
         QTRY_VERIFY_WITH_TIMEOUT(topmost(QStringLiteral("pictureButton")), 15000);
-        QVERIFY(clickItem(topmost(QStringLiteral("pictureButton"))));
+        tapTopmost(QStringLiteral("pictureButton"));
         QTRY_VERIFY_WITH_TIMEOUT(fileDialogShown(), 10000);
         cancelFileDialog();
 
         // A confirmation: removing a mission, kept.
         go(QStringLiteral("/myMissions"));
         QTRY_VERIFY_WITH_TIMEOUT(topmost(QStringLiteral("missionDeleteButton")), 15000);
-        QVERIFY(clickItem(topmost(QStringLiteral("missionDeleteButton"))));
+        tapTopmost(QStringLiteral("missionDeleteButton"));
         QTRY_VERIFY_WITH_TIMEOUT(textItem(qtTrId("confirm_delete_tasklora")), 5000);
-        QVERIFY(clickItem(textItem(qtTrId("no_keep_it"))));
+        tap([this] { return textItem(qtTrId("no_keep_it")); });
         QTRY_VERIFY(!textItem(qtTrId("confirm_delete_tasklora")));
         QCOMPARE(router()->path(), QStringLiteral("/myMissions"));
 
@@ -501,7 +539,7 @@ private slots:
         FileDialogSupport::setProbeSource("import QtQuick\nimport Qt.labs.nosuchmodule\nItem {}\n");
         openAddFormFromTheMap();
         const QString formPath = router()->path();
-        QVERIFY(clickItem(shown(QStringLiteral("addPhotoTile"))));
+        tap(QStringLiteral("addPhotoTile"));
         QTRY_VERIFY_WITH_TIMEOUT(toastTitled(qtTrId("file_dialog_unavailable_title")), 5000);
         QVERIFY(!fileDialogShown());
         QCOMPARE(router()->path(), formPath);
@@ -509,7 +547,7 @@ private slots:
 
         go(QStringLiteral("/myMissions/missionLinks/m-2/chat/c-1"));
         QTRY_VERIFY_WITH_TIMEOUT(topmost(QStringLiteral("pictureButton")), 15000);
-        QVERIFY(clickItem(topmost(QStringLiteral("pictureButton"))));
+        tapTopmost(QStringLiteral("pictureButton"));
         QTRY_VERIFY_WITH_TIMEOUT(toastTitled(qtTrId("file_dialog_unavailable_title")), 5000);
         QVERIFY(!fileDialogShown());
     }

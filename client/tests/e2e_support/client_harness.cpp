@@ -124,6 +124,19 @@ bool clickItem(QQuickItem *item)
     return true;
 }
 
+bool popupsGone(QQuickWindow *window)
+{
+    // The overlay also holds items parked there for good: a popup shows as a visible child.
+    for (QQuickItem *layer : window->contentItem()->childItems()) {
+        if (!layer->inherits("QQuickOverlay") || !layer->isVisible())
+            continue;
+        const auto shown = layer->childItems();
+        if (std::any_of(shown.begin(), shown.end(), [](QQuickItem *item) { return item->isVisible(); }))
+            return false;
+    }
+    return true;
+}
+
 // --- ClientHarness -----------------------------------------------------------------------------------
 
 ClientHarness::ClientHarness() = default;

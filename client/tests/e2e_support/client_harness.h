@@ -49,6 +49,9 @@ QPoint centreOf(const QQuickItem *item);
 // outside the window.
 bool bringIntoView(QQuickItem *item);
 bool clickItem(QQuickItem *item);
+// No popup is shown or still fading out: a modal one takes every click until its exit
+// transition has ended, after its holder already reports it closed.
+bool popupsGone(QQuickWindow *window);
 
 struct ClientSetup {
     // The single-instance key ("USER") becomes "<instanceName>-<pid>", so that a client running

@@ -97,6 +97,11 @@ private slots:
             QVERIFY(requests.index(row).data(MissionRequestsModel::StatusRole).toString() != QLatin1String("rejected"));
         QVERIFY(first.data(MissionRequestsModel::DateTextRole).toString().count(QLatin1Char('/')) == 2);
 
+        // A change of the holder that leaves the rows as they are makes no row anew.
+        QSignalSpy reset(&requests, &QAbstractItemModel::modelReset);
+        emit f.provider->stateChanged();
+        QCOMPARE(reset.size(), 0);
+
         QSignalSpy failed(&requests, &MissionRequestsModel::acceptFailed);
         f.backend->failNext("PUT", QStringLiteral("^/mission/accept_link/"),
                             Response::error(409, QStringLiteral("CONFLICT"), QStringLiteral("Taken")));

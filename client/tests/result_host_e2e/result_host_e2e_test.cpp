@@ -166,6 +166,36 @@ private slots:
         waitUntilClosed();
     }
 
+    // A dialog shown while another is on screen replaces it: the newer one is drawn and stays
+    // until it closes, whether the older one was still sliding in or fully open.
+    void aNewerDialogReplacesTheOneShown_data()
+    {
+        QTest::addColumn<bool>("olderFullyOpen");
+        QTest::newRow("older one opening") << false;
+        QTest::newRow("older one open") << true;
+    }
+    void aNewerDialogReplacesTheOneShown()
+    {
+        QFETCH(bool, olderFullyOpen);
+        ResultHost *host = ResultHost::instance();
+        int olderClosed = 0;
+        host->show(ResultDialog::of(ResultDialog::Kind::Info, {}, QStringLiteral("Accept this request?"), {}, 0),
+                   [&olderClosed](int button) { olderClosed = button == -1 ? 1 : 2; });
+        if (olderFullyOpen)
+            QTRY_VERIFY(dialog()->property("opened").toBool());
+        int newerClosed = 0;
+        const int newer = host->show(ResultDialog::success({}, QStringLiteral("Request accepted"), {}, 0),
+                                     [&newerClosed](int button) { newerClosed = button == -1 ? 1 : 2; });
+        QCOMPARE(olderClosed, 1);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            dialogShows(QStringLiteral("Request accepted")) && dialog()->property("opened").toBool(), 5000);
+        QCOMPARE(host->dialogId(), newer);
+        QCOMPARE(newerClosed, 0);
+        host->close(newer);
+        QCOMPARE(newerClosed, 1);
+        waitUntilClosed();
+    }
+
     void cleanupTestCase() { m_client.stop(); }
 };
 

@@ -86,6 +86,9 @@ void MissionRequestsModel::rebuild()
             rows << row;
         }
     }
+    // The holder changes for many reasons: rows made anew under the pointer lose its click.
+    if (rows == m_rows)
+        return;
     beginResetModel();
     m_rows = rows;
     endResetModel();

@@ -76,6 +76,7 @@ signals:
 private:
     struct Row {
         QString linkId, requesterId, login, photoPath, dateText, priceText, introduction, status, chatId, missionId;
+        bool operator==(const Row &) const = default;
     };
     void rebuild();
     bool routeMissionOpen() const;
