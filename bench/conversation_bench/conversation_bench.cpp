@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
-// Memory of a long conversation: a chat of 10,000 messages on the loopback back end, shown by
-// the conversation widget offscreen, paged in from the newest to the oldest by scrolling to
-// the top, then scrolled from one end to the other. Prints the resident memory after the first
-// page, after all pages and after the scroll, and the number of row items alive.
+// Memory and paging of a long conversation: a chat of 10,000 messages on the loopback back end,
+// shown by the conversation widget offscreen, paged in from the newest to the oldest by scrolling
+// to the top, then scrolled from one end to the other. Prints the resident memory after the first
+// page, after all pages and after the scroll, and the number of row items alive. Each page is
+// timed from its request to the next one (answer, merge, model, layout); the medians of the pages
+// taken with about 3,000 messages held and of the last pages are compared: a page should cost
+// the same however long the history.
 //   QT_QPA_PLATFORM=offscreen build/bin/bench/conversation_bench [messages]
 #include "conversation_fixture.h"
 
@@ -23,7 +26,9 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 Q_IMPORT_QML_PLUGIN(Tasklora_SharedPlugin)
 Q_IMPORT_QML_PLUGIN(Tasklora_TourPlugin)
@@ -56,6 +61,26 @@ int rowItems(QQuickItem *list)
 {
     auto *content = list->property("contentItem").value<QQuickItem *>();
     return content ? int(content->childItems().size()) : -1;
+}
+
+struct PageTime {
+    int held; // rows before the page
+    double ms;
+};
+
+// The median time of the pages taken with `from` to `to` rows held; -1 without any.
+double medianMs(const std::vector<PageTime> &pages, int from, int to, int *n)
+{
+    std::vector<double> ms;
+    for (const PageTime &p : pages) {
+        if (p.held >= from && p.held <= to)
+            ms.push_back(p.ms);
+    }
+    *n = int(ms.size());
+    if (ms.empty())
+        return -1;
+    std::sort(ms.begin(), ms.end());
+    return ms.size() % 2 ? ms[ms.size() / 2] : (ms[ms.size() / 2 - 1] + ms[ms.size() / 2]) / 2;
 }
 
 } // namespace
@@ -153,8 +178,17 @@ int main(int argc, char **argv)
 
     // Page in everything by going to the top again and again.
     int pages = 1;
+    std::vector<PageTime> pageTimes;
+    QElapsedTimer pageClock;
+    int pageHeld = -1;
     while (!vm->property("olderReached").toBool()) {
         const int had = count();
+        // A page costs everything until the next request: the answer, the merge, the model's
+        // change and the list's layout of it.
+        if (pageHeld >= 0)
+            pageTimes.push_back({pageHeld, double(pageClock.nsecsElapsed()) / 1e6});
+        pageClock.start();
+        pageHeld = had;
         list->setProperty("followEnd", false); // as if the user had scrolled up
         QMetaObject::invokeMethod(list, "positionViewAtBeginning");
         QMetaObject::invokeMethod(list, "checkEnds");
@@ -169,6 +203,15 @@ int main(int argc, char **argv)
     const double allPages = residentMiB();
     std::printf("after all pages:         %.1f MiB (%d rows, %d pages, %lld ms, %d row items)\n", allPages, count(),
                 pages, pagingMs, rowItems(list));
+    // Pages taken around 3,000 held against the last ones (about the whole history held).
+    int nearThree = 0, nearAll = 0;
+    const double threeMs = medianMs(pageTimes, 2800, 3200, &nearThree);
+    const double allMs = medianMs(pageTimes, total - 410, total, &nearAll);
+    if (threeMs > 0 && allMs > 0 && total >= 3600) {
+        std::printf("page at ~3000 held:      %.2f ms (median of %d pages)\n", threeMs, nearThree);
+        std::printf("page at ~%d held:     %.2f ms (median of %d pages)\n", total, allMs, nearAll);
+        std::printf("page cost ratio %d / 3000 held: %.3f\n", total, allMs / threeMs);
+    }
 
     // From the top to the bottom, a screen at a time, drawing every step.
     clock.restart();
