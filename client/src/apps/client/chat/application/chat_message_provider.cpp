@@ -111,22 +111,69 @@ QString ChatMessageProvider::newPendingId()
     return QStringLiteral("pending-") + QString::number(micros);
 }
 
+void ChatMessageProvider::noteMessagesChanged(std::optional<QList<qsizetype>> inserted)
+{
+    ++m_change.revision;
+    m_change.inserted = std::move(inserted);
+}
+
 void ChatMessageProvider::publish(ChatMessageState state)
 {
     if (m_disposed)
         return;
+    // A state copied from the current one shares its list until the list is written to.
+    if (!state.messages.isSharedWith(m_state.messages))
+        noteMessagesChanged(std::nullopt);
     m_state = std::move(state);
     emit stateChanged();
 }
 
-void ChatMessageProvider::insertSorted(QList<ChatViewMessage> &list, ChatViewMessage message)
+void ChatMessageProvider::publish(ChatMessageState state, std::optional<QList<qsizetype>> inserted)
+{
+    if (m_disposed)
+        return;
+    noteMessagesChanged(std::move(inserted));
+    m_state = std::move(state);
+    emit stateChanged();
+}
+
+qsizetype ChatMessageProvider::insertSorted(QList<ChatViewMessage> &list, ChatViewMessage message)
 {
     if (list.isEmpty() || !createdBefore(message, list.last())) {
         list.append(std::move(message));
-        return;
+        return list.size() - 1;
     }
-    const auto at = std::upper_bound(list.begin(), list.end(), message, createdBefore);
+    const qsizetype at = std::upper_bound(list.begin(), list.end(), message, createdBefore) - list.begin();
     list.insert(at, std::move(message));
+    return at;
+}
+
+QList<qsizetype> ChatMessageProvider::insertSorted(QList<ChatViewMessage> &list, QList<ChatViewMessage> fresh)
+{
+    QList<qsizetype> at;
+    at.reserve(fresh.size());
+    if (!fresh.isEmpty() && !list.isEmpty() && createdBefore(fresh.last(), list.first())) {
+        for (qsizetype k = fresh.size() - 1; k >= 0; --k)
+            list.prepend(std::move(fresh[k]));
+        for (qsizetype k = 0; k < fresh.size(); ++k)
+            at << k;
+        return at;
+    }
+    // Each goes after the previous one, so the positions found are the final ones.
+    for (ChatViewMessage &m : fresh)
+        at << insertSorted(list, std::move(m));
+    return at;
+}
+
+void ChatMessageProvider::applyCorrection(QList<ChatViewMessage> &list, const std::optional<Chat> &chat,
+                                          std::optional<QList<qsizetype>> &inserted) const
+{
+    if (list.isEmpty())
+        return;
+    const QString firstSender = list.first().sentBy;
+    applyCorrection(list, chat);
+    if (inserted && list.first().sentBy != firstSender && (inserted->isEmpty() || inserted->first() != 0))
+        inserted.reset();
 }
 
 void ChatMessageProvider::applyCorrection(QList<ChatViewMessage> &list, const std::optional<Chat> &chat) const
@@ -141,11 +188,12 @@ void ChatMessageProvider::applyCorrection(QList<ChatViewMessage> &list, const st
     MissionChatSenderNormalizer::applyFirstMissionIntroSenderCorrection(chat, link, list, mission);
 }
 
-void ChatMessageProvider::publishMessages(QList<ChatViewMessage> list)
+void ChatMessageProvider::publishMessages(QList<ChatViewMessage> list, std::optional<QList<qsizetype>> inserted)
 {
     if (m_disposed)
         return;
-    applyCorrection(list, m_state.currentChat);
+    applyCorrection(list, m_state.currentChat, inserted);
+    noteMessagesChanged(std::move(inserted));
     m_state.messages = std::move(list);
     emit stateChanged();
 }
@@ -320,18 +368,24 @@ QCoro::Task<> ChatMessageProvider::fetchMissed(quint64 generation)
             if (!stillWanted(self, generation))
                 co_return;
             QList<ChatViewMessage> list = std::exchange(m_state.messages, {});
+            QList<ChatViewMessage> fresh;
+            bool settled = false;
             const QString web = base();
             for (const ChatMessageOutput &item : page.items) {
                 if (m_seen.contains(item.id()))
                     continue;
                 m_seen.insert(item.id());
-                settleStored(list, item);
+                settled = settleStored(list, item) || settled;
                 ChatViewMessage m = ChatViewRecords::messageFromOutput(item, web, chatId);
                 m.status = ChatViewMessageStatus::delivered;
-                insertSorted(list, std::move(m));
+                fresh << std::move(m);
             }
+            std::stable_sort(fresh.begin(), fresh.end(), createdBefore);
+            std::optional<QList<qsizetype>> inserted = insertSorted(list, std::move(fresh));
+            if (settled)
+                inserted.reset();
             m_state.newerReached = page.newerReached;
-            publishMessages(std::move(list));
+            publishMessages(std::move(list), std::move(inserted));
             if (page.items.isEmpty() || page.newerReached || !anchor)
                 break;
             anchor = page.items.last().id();
@@ -383,6 +437,7 @@ void ChatMessageProvider::applyReact(const WebsocketRecieveReactMessage &frame)
         m.reactions.append(frame.reaction);
     }
     // A reaction is no page request: isRefreshing stays as it is.
+    noteMessagesChanged(std::nullopt);
     m_state.messages = std::move(list);
     emit stateChanged();
 }
@@ -409,8 +464,10 @@ void ChatMessageProvider::applyRead(const WebsocketRecieveReadMessage &frame)
         }
     }
     m_state.messages = std::move(list);
-    if (changed)
+    if (changed) {
+        noteMessagesChanged(std::nullopt);
         emit stateChanged();
+    }
 }
 
 void ChatMessageProvider::applyMedia(const WebsocketRecieveMessage &record)
@@ -439,16 +496,21 @@ void ChatMessageProvider::applyMedia(const WebsocketRecieveMessage &record)
     m.status = ChatViewMessageStatus::delivered;
 
     QList<ChatViewMessage> list = std::exchange(m_state.messages, {});
+    std::optional<QList<qsizetype>> inserted = QList<qsizetype>();
     if (image && m.sentBy == currentUserId()) {
         // Our own picture arrived: its local placeholder goes.
-        if (const auto pendingId = takePlaceholder(fileId))
+        if (const auto pendingId = takePlaceholder(fileId)) {
             list.removeIf([&](const ChatViewMessage &e) { return e.id == *pendingId; });
+            inserted.reset();
+        }
     }
     if (!m_seen.contains(m.id)) {
         m_seen.insert(m.id);
-        insertSorted(list, std::move(m));
+        const qsizetype at = insertSorted(list, std::move(m));
+        if (inserted)
+            *inserted << at;
     }
-    publishMessages(std::move(list));
+    publishMessages(std::move(list), std::move(inserted));
 }
 
 void ChatMessageProvider::applyText(const WebsocketRecieveMessage &record, const WebsocketRecieveTextMessage &frame)
@@ -457,6 +519,7 @@ void ChatMessageProvider::applyText(const WebsocketRecieveMessage &record, const
     Logger::info(QStringLiteral("Websocket frame: kind=") + record.kindText() + QStringLiteral(" chatId=") + m_chatId
                  + QStringLiteral(" messageId=") + frame.id + QStringLiteral(" sentBy=") + frame.sentBy);
     QList<ChatViewMessage> list = std::exchange(m_state.messages, {});
+    std::optional<QList<qsizetype>> inserted = QList<qsizetype>();
     if (frame.sentBy == currentUserId()) {
         // Our own echo confirms the oldest pending text with the same words, and only that one.
         if (const auto pendingId = takePendingText(frame.message)) {
@@ -464,6 +527,7 @@ void ChatMessageProvider::applyText(const WebsocketRecieveMessage &record, const
             for (qsizetype i = list.size() - 1; i >= 0; --i) {
                 if (list[i].id == *pendingId) {
                     list.removeAt(i);
+                    inserted.reset();
                     break;
                 }
             }
@@ -482,9 +546,11 @@ void ChatMessageProvider::applyText(const WebsocketRecieveMessage &record, const
                                     frame.replyMessage->messageType, std::nullopt};
         m.kind = ChatViewMessageKind::text;
         m.status = ChatViewMessageStatus::delivered;
-        insertSorted(list, std::move(m));
+        const qsizetype at = insertSorted(list, std::move(m));
+        if (inserted)
+            *inserted << at;
     }
-    publishMessages(std::move(list));
+    publishMessages(std::move(list), std::move(inserted));
 }
 
 std::optional<QString> ChatMessageProvider::takePendingText(const QString &text)
@@ -514,19 +580,18 @@ std::optional<QString> ChatMessageProvider::takePlaceholder(const QString &fileI
     return std::nullopt;
 }
 
-void ChatMessageProvider::settleStored(QList<ChatViewMessage> &list, const ChatMessageOutput &stored)
+bool ChatMessageProvider::settleStored(QList<ChatViewMessage> &list, const ChatMessageOutput &stored)
 {
     // Only what was sent from here waits for a twin; another user's message never settles one.
     if ((m_pendingTexts.isEmpty() && m_placeholderFiles.isEmpty()) || stored.sentBy() != currentUserId())
-        return;
+        return false;
     const ChatViewMessageKind kind = ChatViewRecords::kindOf(stored.messageType());
     std::optional<QString> pendingId;
     if (kind == ChatViewMessageKind::text)
         pendingId = takePendingText(stored.message());
     else if (kind == ChatViewMessageKind::image && stored.fileId())
         pendingId = takePlaceholder(*stored.fileId());
-    if (pendingId)
-        list.removeIf([&](const ChatViewMessage &e) { return e.id == *pendingId; });
+    return pendingId && list.removeIf([&](const ChatViewMessage &e) { return e.id == *pendingId; }) > 0;
 }
 
 QCoro::Task<> ChatMessageProvider::loadMore(Direction direction, ChatViewMessage message)
@@ -580,32 +645,31 @@ QCoro::Task<> ChatMessageProvider::loadPage(Direction direction, std::shared_ptr
     s.newerReached = page->newerReached;
     s.olderReached = page->olderReached;
     s.totalItems = page->total;
-    // The state's messages without repeated ids, then the page's new ones.
-    QSet<QString> present;
-    QList<ChatViewMessage> merged;
-    merged.reserve(s.messages.size() + page->items.size());
-    for (const ChatViewMessage &m : std::as_const(s.messages)) {
-        if (!present.contains(m.id)) {
-            present.insert(m.id);
-            merged << m;
-        }
-    }
+    // Only the page's messages not held yet are placed, each where it belongs (after held ones
+    // of the same time): a page costs the same however long the history is. The list is taken
+    // out of the state so that adding to it copies nothing.
+    s.messages = {};
+    QList<ChatViewMessage> list = std::exchange(m_state.messages, {});
+    QList<ChatViewMessage> fresh;
+    bool settled = false;
     const QString web = base();
     for (const ChatMessageOutput &item : page->items) {
-        if (present.contains(item.id()))
+        if (m_seen.contains(item.id()))
             continue;
-        present.insert(item.id());
         m_seen.insert(item.id());
-        settleStored(merged, item);
+        settled = settleStored(list, item) || settled;
         ChatViewMessage m = ChatViewRecords::messageFromOutput(item, web, chatId);
         // Stored on the server, so delivered like the first page.
         m.status = ChatViewMessageStatus::delivered;
-        merged << std::move(m);
+        fresh << std::move(m);
     }
-    sortByCreation(merged);
-    applyCorrection(merged, s.currentChat);
-    s.messages = std::move(merged);
-    publish(std::move(s));
+    std::stable_sort(fresh.begin(), fresh.end(), createdBefore);
+    std::optional<QList<qsizetype>> inserted = insertSorted(list, std::move(fresh));
+    if (settled)
+        inserted.reset();
+    applyCorrection(list, s.currentChat, inserted);
+    s.messages = std::move(list);
+    publish(std::move(s), std::move(inserted));
 }
 
 void ChatMessageProvider::watchConfirmation(const QString &pendingId)
@@ -673,8 +737,8 @@ QCoro::Task<> ChatMessageProvider::sendMessage(QString chatId, ChatViewMessageKi
             const QString pendingId = m.id;
             m_pendingTexts.append({pendingId, text});
             QList<ChatViewMessage> list = std::exchange(m_state.messages, {});
-            insertSorted(list, std::move(m));
-            publishMessages(std::move(list));
+            const qsizetype at = insertSorted(list, std::move(m));
+            publishMessages(std::move(list), QList<qsizetype>{at});
             const bool sent
                 = m_deps.sockets && m_deps.sockets->send(chatId, WebsocketSendTextMessage{chatId, text, me, replyId});
             if (sent)
@@ -693,7 +757,8 @@ QCoro::Task<> ChatMessageProvider::sendMessage(QString chatId, ChatViewMessageKi
             m.kind = ChatViewMessageKind::custom;
             placeholderId = m.id;
             QList<ChatViewMessage> list = std::exchange(m_state.messages, {});
-            insertSorted(list, std::move(m));
+            const qsizetype at = insertSorted(list, std::move(m));
+            noteMessagesChanged(QList<qsizetype>{at});
             m_state.messages = std::move(list);
             emit stateChanged();
         }

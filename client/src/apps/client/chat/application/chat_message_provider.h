@@ -56,6 +56,17 @@ public:
     ~ChatMessageProvider() override;
 
     const ChatMessageState &state() const { return m_state; }
+
+    // What the latest change of the messages did, for a view that follows them row by row
+    // instead of comparing the whole history.
+    struct MessagesChange {
+        quint64 revision = 0; // one more on every change of the messages
+        // The positions (in the new list, ascending) of the rows added, every other row being
+        // as it was; an empty list when the messages did not change. None: anything may have
+        // changed.
+        std::optional<QList<qsizetype>> inserted;
+    };
+    const MessagesChange &lastMessagesChange() const { return m_change; }
     const QString &chatId() const { return m_chatId; }
     bool isDisposed() const { return m_disposed; }
 
@@ -94,14 +105,26 @@ private:
     // picture the placeholder whose upload gave its file. The pending id settled, if any.
     std::optional<QString> takePendingText(const QString &text);
     std::optional<QString> takePlaceholder(const QString &fileId);
-    // A stored own message fetched (catch-up, paging) settles its pending twin in `list`.
-    void settleStored(QList<ChatViewMessage> &list, const ChatMessageOutput &stored);
+    // A stored own message fetched (catch-up, paging) settles its pending twin in `list`;
+    // true when a row went.
+    bool settleStored(QList<ChatViewMessage> &list, const ChatMessageOutput &stored);
 
-    // Adds a message in creation-time order (after messages of the same time).
-    static void insertSorted(QList<ChatViewMessage> &list, ChatViewMessage message);
+    // Adds a message in creation-time order (after messages of the same time); its position.
+    static qsizetype insertSorted(QList<ChatViewMessage> &list, ChatViewMessage message);
+    // Adds messages (in creation-time order among themselves) the same way; their positions,
+    // ascending. An older page goes in front without moving the rows held.
+    static QList<qsizetype> insertSorted(QList<ChatViewMessage> &list, QList<ChatViewMessage> fresh);
+    // The first-message correction; `inserted` becomes unknown when it changed a row held.
+    void applyCorrection(QList<ChatViewMessage> &list, const std::optional<Chat> &chat,
+                         std::optional<QList<qsizetype>> &inserted) const;
     void applyCorrection(QList<ChatViewMessage> &list, const std::optional<Chat> &chat) const;
-    void publishMessages(QList<ChatViewMessage> list);
+    // New messages, corrected; `inserted` as in MessagesChange.
+    void publishMessages(QList<ChatViewMessage> list, std::optional<QList<qsizetype>> inserted = std::nullopt);
+    // A new state: messages that are no longer the same list count as changed in any way.
     void publish(ChatMessageState state);
+    // A new state whose messages changed as `inserted` says.
+    void publish(ChatMessageState state, std::optional<QList<qsizetype>> inserted);
+    void noteMessagesChanged(std::optional<QList<qsizetype>> inserted);
     void watchConfirmation(const QString &pendingId);
     void markUndelivered(const QString &pendingId, const QString &error);
     bool isArchived(const QString &chatId) const;
@@ -113,6 +136,7 @@ private:
     QString m_chatId;
     Dependencies m_deps;
     ChatMessageState m_state;
+    MessagesChange m_change;
     bool m_disposed = false;
     // Bumped by reset(): answers for an earlier generation are dropped.
     quint64 m_generation = 0;
@@ -120,7 +144,7 @@ private:
     std::optional<int> m_reconnectTimer;
     ReconnectBackoff m_backoff;
     std::optional<int> m_registrationId;
-    // Ids of messages shown: a frame for one of them is not appended again.
+    // Ids of messages shown: a frame or a page's message for one of them is not added again.
     QSet<QString> m_seen;
     // Pending id -> confirmation timer; picture placeholder -> uploaded file id.
     QHash<QString, int> m_confirmTimers;

@@ -55,6 +55,8 @@ struct ChatViewMessage {
     QString toString() const;
     friend bool operator==(const ChatViewMessage &, const ChatViewMessage &) = default;
 };
+// Moved by memory copy: a list of thousands grows and takes older pages in front cheaply.
+Q_DECLARE_TYPEINFO(ChatViewMessage, Q_RELOCATABLE_TYPE);
 
 // A participant as the conversation view draws it.
 struct ChatViewUser {

@@ -5,6 +5,8 @@
 
 #include "services/localization/localization_service.h"
 
+#include <algorithm>
+
 #include <QSet>
 #include <QUrl>
 #include <QVariantMap>
@@ -188,6 +190,35 @@ QVariant ConversationMessageModel::data(const QModelIndex &index, int role) cons
     }
 }
 
+int ConversationMessageModel::rowOf(const QString &id) const
+{
+    const auto it = m_keyOf.constFind(id);
+    return it == m_keyOf.cend() ? -1 : int(*it - m_keyBase);
+}
+
+ConversationMessageModel::Flags ConversationMessageModel::flagsOf(const Row *previous, const Row &row, const Row *next)
+{
+    const bool sameDayAsPrevious = previous && previous->dayKey == row.dayKey;
+    const bool sameDayAsNext = next && next->dayKey == row.dayKey;
+    // Runs of one author end at system messages and at day changes.
+    auto sameRun = [](const Row &a, const Row &b) {
+        return a.message.sentBy == b.message.sentBy && a.message.kind != ChatViewMessageKind::custom
+            && b.message.kind != ChatViewMessageKind::custom;
+    };
+    Flags f;
+    f.firstOfDay = !sameDayAsPrevious;
+    f.firstInRun = !sameDayAsPrevious || !sameRun(*previous, row);
+    f.lastInRun = !sameDayAsNext || !sameRun(row, *next);
+    return f;
+}
+
+void ConversationMessageModel::setFlags(Row &row, const Flags &flags)
+{
+    row.firstOfDay = flags.firstOfDay;
+    row.firstInRun = flags.firstInRun;
+    row.lastInRun = flags.lastInRun;
+}
+
 QList<ConversationMessageModel::Row> ConversationMessageModel::buildRows(const QList<ChatViewMessage> &messages) const
 {
     QList<Row> rows;
@@ -198,9 +229,9 @@ QList<ConversationMessageModel::Row> ConversationMessageModel::buildRows(const Q
         r.message = messages[i];
         // The local day of a row already shown is kept: converting to local time costs a
         // time-zone lookup, and long conversations rebuild every row on each change.
-        const auto known = m_rowOf.constFind(r.message.id);
-        if (known != m_rowOf.cend() && m_rows[*known].message.createdAt == r.message.createdAt)
-            r.dayKey = m_rows[*known].dayKey;
+        const int known = rowOf(r.message.id);
+        if (known >= 0 && m_rows[known].message.createdAt == r.message.createdAt)
+            r.dayKey = m_rows[known].dayKey;
         else
             r.dayKey = ConversationRules::dayKey(r.message.createdAt);
         // The last outgoing message shows its marks; every undelivered one shows its "!".
@@ -209,28 +240,157 @@ QList<ConversationMessageModel::Row> ConversationMessageModel::buildRows(const Q
                 && r.message.status == ChatViewMessageStatus::undelivered);
         rows << std::move(r);
     }
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        const bool sameDayAsPrevious = i > 0 && rows[i - 1].dayKey == rows[i].dayKey;
-        const bool sameDayAsNext = i + 1 < rows.size() && rows[i + 1].dayKey == rows[i].dayKey;
-        rows[i].firstOfDay = !sameDayAsPrevious;
-        // Runs of one author end at system messages and at day changes.
-        auto sameRun = [&](qsizetype a, qsizetype b) {
-            return rows[a].message.sentBy == rows[b].message.sentBy
-                && rows[a].message.kind != ChatViewMessageKind::custom
-                && rows[b].message.kind != ChatViewMessageKind::custom;
-        };
-        rows[i].firstInRun = !sameDayAsPrevious || !sameRun(i - 1, i);
-        rows[i].lastInRun = !sameDayAsNext || !sameRun(i, i + 1);
-    }
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        setFlags(rows[i], flagsOf(i > 0 ? &rows[i - 1] : nullptr, rows[i], i + 1 < rows.size() ? &rows[i + 1] : nullptr));
     return rows;
 }
 
 void ConversationMessageModel::reindex()
 {
-    m_rowOf.clear();
-    m_rowOf.reserve(m_rows.size());
-    for (qsizetype i = 0; i < m_rows.size(); ++i)
-        m_rowOf.insert(m_rows[i].message.id, int(i));
+    m_keyOf.clear();
+    m_keyOf.reserve(m_rows.size());
+    m_keyBase = 0;
+    m_statusId.clear();
+    for (qsizetype i = 0; i < m_rows.size(); ++i) {
+        m_keyOf.insert(m_rows[i].message.id, i);
+        if (!m_me.id.isEmpty() && m_rows[i].message.sentBy == m_me.id)
+            m_statusId = m_rows[i].message.id;
+    }
+}
+
+void ConversationMessageModel::emitPeopleChanged(bool peopleChanged, int before)
+{
+    if (peopleChanged && !m_rows.isEmpty())
+        emit dataChanged(index(0), index(count() - 1), {AuthorNameRole, AuthorPhotoRole, ReplyAuthorNameRole});
+    if (count() != before)
+        emit countChanged();
+}
+
+void ConversationMessageModel::insert(const QList<ChatViewMessage> &messages, const QList<qsizetype> &inserted,
+                                      const QList<ChatViewUser> &users, const Me &me)
+{
+    const qsizetype k = inserted.size();
+    bool fits = me == m_me && messages.size() == m_rows.size() + k;
+    for (qsizetype j = 0; j < k && fits; ++j)
+        fits = inserted[j] >= 0 && inserted[j] < messages.size() && (j == 0 || inserted[j] > inserted[j - 1]);
+    // Every row held stays where the change says, checked at the rows after each inserted one.
+    for (qsizetype j = 0; j < k && fits; ++j) {
+        const qsizetype after = inserted[j] + 1;
+        if (after < messages.size() && (j + 1 == k || inserted[j + 1] != after))
+            fits = m_rows[after - (j + 1)].message.id == messages[after].id;
+    }
+    if (!fits) {
+        update(messages, users, me);
+        return;
+    }
+    const int before = count();
+    const bool peopleChanged = users != m_users;
+    m_users = users;
+    if (k == 0) {
+        emitPeopleChanged(peopleChanged, before);
+        return;
+    }
+
+    // The new rows, complete before the views see them: a row of the final list is either new
+    // (found among `inserted`) or a held row moved down by the new rows before it.
+    QList<Row> fresh(k);
+    for (qsizetype j = 0; j < k; ++j) {
+        Row &r = fresh[j];
+        r.message = messages[inserted[j]];
+        r.dayKey = ConversationRules::dayKey(r.message.createdAt);
+        r.showStatus = !m_me.id.isEmpty() && r.message.sentBy == m_me.id
+            && r.message.status == ChatViewMessageStatus::undelivered;
+    }
+    auto finalRow = [&](qsizetype q) -> const Row * {
+        if (q < 0 || q >= messages.size())
+            return nullptr;
+        const qsizetype j = std::lower_bound(inserted.cbegin(), inserted.cend(), q) - inserted.cbegin();
+        return j < k && inserted[j] == q ? &fresh[j] : &m_rows[q - j];
+    };
+    for (qsizetype j = 0; j < k; ++j) {
+        const qsizetype q = inserted[j];
+        setFlags(fresh[j], flagsOf(finalRow(q - 1), fresh[j], finalRow(q + 1)));
+    }
+    // The status marks move to the last new own message when it is newer than the shown one.
+    qsizetype statusAt = -1; // in the final list
+    if (const int held = rowOf(m_statusId); held >= 0) {
+        statusAt = held;
+        for (const qsizetype q : inserted) {
+            if (q > statusAt)
+                break;
+            ++statusAt;
+        }
+    }
+    qsizetype newStatus = -1;
+    for (qsizetype j = k - 1; j >= 0 && !m_me.id.isEmpty(); --j) {
+        if (fresh[j].message.sentBy == m_me.id) {
+            if (inserted[j] > statusAt) {
+                newStatus = j;
+                fresh[j].showStatus = true;
+            }
+            break;
+        }
+    }
+
+    // Runs of consecutive positions go in one insertion each.
+    for (qsizetype j = 0; j < k;) {
+        qsizetype end = j + 1;
+        while (end < k && inserted[end] == inserted[end - 1] + 1)
+            ++end;
+        const qsizetype first = inserted[j];
+        const qsizetype n = end - j;
+        beginInsertRows({}, int(first), int(first + n - 1));
+        if (first == 0) {
+            for (qsizetype c = end - 1; c >= j; --c)
+                m_rows.prepend(std::move(fresh[c]));
+            m_keyBase -= n;
+        } else {
+            m_rows.insert(first, n, Row());
+            for (qsizetype c = 0; c < n; ++c)
+                m_rows[first + c] = std::move(fresh[j + c]);
+            // Rows after a middle insertion move down.
+            for (qsizetype r = first + n; r < m_rows.size(); ++r)
+                m_keyOf[m_rows[r].message.id] += n;
+        }
+        for (qsizetype r = first; r < first + n; ++r)
+            m_keyOf.insert(m_rows[r].message.id, r + m_keyBase);
+        endInsertRows();
+        j = end;
+    }
+
+    // Held rows beside the new ones may start or end a day or run no longer, or lose the marks.
+    QList<qsizetype> changed;
+    auto refresh = [&](qsizetype r) {
+        if (r < 0 || r >= m_rows.size() || std::binary_search(inserted.cbegin(), inserted.cend(), r))
+            return;
+        Row &row = m_rows[r];
+        const Flags was{row.firstOfDay, row.firstInRun, row.lastInRun};
+        const Flags now = flagsOf(r > 0 ? &m_rows[r - 1] : nullptr, row, r + 1 < m_rows.size() ? &m_rows[r + 1] : nullptr);
+        if (was != now) {
+            setFlags(row, now);
+            changed << r;
+        }
+    };
+    for (const qsizetype q : inserted) {
+        refresh(q - 1);
+        refresh(q + 1);
+    }
+    if (newStatus >= 0) {
+        if (statusAt >= 0) {
+            Row &old = m_rows[statusAt];
+            const bool show = old.message.status == ChatViewMessageStatus::undelivered;
+            if (old.showStatus != show) {
+                old.showStatus = show;
+                changed << statusAt;
+            }
+        }
+        m_statusId = m_rows[inserted[newStatus]].message.id;
+    }
+    std::sort(changed.begin(), changed.end());
+    changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
+    for (const qsizetype r : changed)
+        emit dataChanged(index(int(r)), index(int(r)));
+    emitPeopleChanged(peopleChanged, before);
 }
 
 void ConversationMessageModel::update(const QList<ChatViewMessage> &messages, const QList<ChatViewUser> &users,
@@ -326,8 +486,5 @@ void ConversationMessageModel::update(const QList<ChatViewMessage> &messages, co
     }
     flushChanged(next.size());
     reindex();
-    if (peopleChanged && !m_rows.isEmpty())
-        emit dataChanged(index(0), index(count() - 1), {AuthorNameRole, AuthorPhotoRole, ReplyAuthorNameRole});
-    if (count() != before)
-        emit countChanged();
+    emitPeopleChanged(peopleChanged, before);
 }

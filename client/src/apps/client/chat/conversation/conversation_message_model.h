@@ -74,11 +74,17 @@ public:
     };
     // Merges a new message list (oldest first) into the rows.
     void update(const QList<ChatViewMessage> &messages, const QList<ChatViewUser> &users, const Me &me);
+    // Takes a change described by the holder: `messages` are the rows shown with new ones at the
+    // positions `inserted` (ascending), every other message unchanged; an empty `inserted`: the
+    // messages did not change. Costs the rows inserted and their neighbours, not the history.
+    // Falls back to update() when the list does not fit the rows.
+    void insert(const QList<ChatViewMessage> &messages, const QList<qsizetype> &inserted,
+                const QList<ChatViewUser> &users, const Me &me);
 
     // Who reacted with what: [{emoji, name, photo}].
     Q_INVOKABLE QVariantList reactionDetails(int row) const;
     const ChatViewMessage *messageAt(int row) const;
-    Q_INVOKABLE int rowOf(const QString &id) const { return m_rowOf.value(id, -1); }
+    Q_INVOKABLE int rowOf(const QString &id) const;
     QString nameOf(const QString &userId) const;
 
     // The day labels' "today" and locale; the clock and the application's locale by default.
@@ -98,12 +104,26 @@ private:
         bool showStatus = false;
         friend bool operator==(const Row &, const Row &) = default;
     };
+    struct Flags {
+        bool firstOfDay = false;
+        bool firstInRun = false;
+        bool lastInRun = false;
+        friend bool operator==(const Flags &, const Flags &) = default;
+    };
+    // The day and run flags of a row from its neighbours (none at the ends).
+    static Flags flagsOf(const Row *previous, const Row &row, const Row *next);
+    static void setFlags(Row &row, const Flags &flags);
     QList<Row> buildRows(const QList<ChatViewMessage> &messages) const;
     void reindex();
+    void emitPeopleChanged(bool peopleChanged, int before);
     QString photoOf(const QString &userId) const;
 
     QList<Row> m_rows;
-    QHash<QString, int> m_rowOf;
+    // Row of an id: its key minus m_keyBase. Rows inserted in front lower the base, so that the
+    // rows held keep their keys.
+    QHash<QString, qsizetype> m_keyOf;
+    qsizetype m_keyBase = 0;
+    QString m_statusId; // the row showing the status marks, if any
     QList<ChatViewUser> m_users;
     Me m_me;
     std::function<QDate()> m_today;

@@ -93,6 +93,7 @@ void ConversationViewModel::attach()
 {
     disconnect(m_holderConnection);
     m_holder.reset();
+    m_syncedHolder = nullptr;
     m_reportedRead.clear();
     cancelReply();
     if (!m_chatId.isEmpty() && m_deps.acquire)
@@ -124,7 +125,15 @@ void ConversationViewModel::sync()
         me.photo.clear();
     static const ChatMessageState initial;
     const ChatMessageState &s = m_holder ? m_holder->state() : initial;
-    m_model.update(s.messages, s.otherUsers, me);
+    const ChatMessageProvider::MessagesChange *change = m_holder ? &m_holder->lastMessagesChange() : nullptr;
+    if (change && m_syncedHolder == m_holder.get() && change->revision == m_syncedRevision)
+        m_model.insert(s.messages, {}, s.otherUsers, me); // the messages are as shown
+    else if (change && m_syncedHolder == m_holder.get() && change->revision == m_syncedRevision + 1 && change->inserted)
+        m_model.insert(s.messages, *change->inserted, s.otherUsers, me);
+    else
+        m_model.update(s.messages, s.otherUsers, me);
+    m_syncedHolder = m_holder.get();
+    m_syncedRevision = change ? change->revision : 0;
     if (!m_replyId.isEmpty() && m_model.rowOf(m_replyId) < 0)
         cancelReply();
     updateLocked();

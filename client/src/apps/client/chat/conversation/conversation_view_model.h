@@ -120,6 +120,10 @@ private:
     bool m_locked = false;
     std::shared_ptr<ChatMessageProvider> m_holder;
     QMetaObject::Connection m_holderConnection;
+    // The holder's messages revision the rows show (for that holder), so that a page or a frame
+    // reaches the rows as the change it was.
+    const ChatMessageProvider *m_syncedHolder = nullptr;
+    quint64 m_syncedRevision = 0;
     ConversationMessageModel m_model;
     QSet<QString> m_reportedRead;
     QString m_replyId;
