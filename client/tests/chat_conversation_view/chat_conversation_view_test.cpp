@@ -65,6 +65,19 @@ int rowWithText(const ConversationMessageModel &model, const QString &text)
     return -1;
 }
 
+// Every role of every row, to compare two models.
+QList<QVariantList> rowsOf(const ConversationMessageModel &model)
+{
+    QList<QVariantList> rows;
+    for (int row = 0; row < model.count(); ++row) {
+        QVariantList values;
+        for (int role = ConversationMessageModel::IdRole; role <= ConversationMessageModel::CanResendRole; ++role)
+            values << model.data(model.index(row), role);
+        rows << values;
+    }
+    return rows;
+}
+
 } // namespace
 
 class ChatConversationViewTest : public QObject {
@@ -629,6 +642,68 @@ private slots:
         }
         QCOMPARE(model->data(model->index(model->rowOf("msg-12")), ConversationMessageModel::CustomTypeRole).toString(),
                  QStringLiteral("status"));
+    }
+
+    // Frames and sends reach the rows as the rows they add; whatever the order in which they
+    // arrive, the rows are those of the whole list built again, and the list is never reset.
+    void rowChangesMatchTheWholeList()
+    {
+        ChatMessageProvider::Dependencies deps;
+        deps.session.userId = [] { return QStringLiteral("1"); };
+        deps.backendWeb = [] { return QStringLiteral("http://b/"); };
+        const auto holder = std::make_shared<ChatMessageProvider>(QStringLiteral("c-9"), deps);
+        ConversationViewModel::Dependencies vmDeps;
+        vmDeps.acquire = [holder](const QString &) { return holder; };
+        vmDeps.me = [] { return ConversationMessageModel::Me{QStringLiteral("1"), QStringLiteral("amina"), {}}; };
+        ConversationViewModel vm(vmDeps, nullptr);
+        ConversationMessageModel *model = vm.messages();
+        QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        vm.setChatId(QStringLiteral("c-9"));
+        QSignalSpy resets(model, &QAbstractItemModel::modelReset);
+        QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);
+
+        auto text = [](const QString &id, const char *by, const char *when) {
+            const QString json = QStringLiteral("{\"message_type\":\"text\",\"chat_id\":\"c-9\",\"id\":\"%1\","
+                                                "\"sentBy\":\"%2\",\"createdAt\":\"%3\",\"message\":\"words %1\"}")
+                                     .arg(id, QLatin1String(by), QLatin1String(when));
+            return WebsocketRecieveMessage::fromFrame(json.toUtf8());
+        };
+        struct Step {
+            const char *id;
+            const char *by;
+            const char *when;
+        };
+        // Newest first, then older ones in front, ties, a message between two days, a repeated
+        // frame, and own messages older and newer than the one showing the marks.
+        const QList<Step> steps{
+            {"m5", "2", "2024-05-04T10:00:00Z"}, {"m6", "1", "2024-05-04T11:00:00Z"},
+            {"m1", "2", "2024-05-02T10:00:00Z"}, {"m2", "2", "2024-05-02T10:00:00Z"},
+            {"m0", "1", "2024-05-01T09:00:00Z"}, {"m3", "1", "2024-05-03T10:00:00Z"},
+            {"m4", "2", "2024-05-04T10:00:00Z"}, {"m2", "2", "2024-05-02T10:00:00Z"},
+            {"m7", "1", "2024-05-04T12:00:00Z"}, {"m8", "2", "2024-05-04T12:00:00Z"},
+        };
+        ConversationMessageModel whole;
+        for (const Step &step : steps) {
+            holder->handleFrame(text(QString::fromLatin1(step.id), step.by, step.when));
+            whole.update(holder->state().messages, {},
+                         ConversationMessageModel::Me{QStringLiteral("1"), QStringLiteral("amina"), {}});
+            QCOMPARE(rowsOf(*model), rowsOf(whole));
+        }
+        QCOMPARE(model->count(), 9);
+        QCOMPARE(model->data(model->index(0), ConversationMessageModel::IdRole).toString(), QStringLiteral("m0"));
+        QCOMPARE(model->data(model->index(2), ConversationMessageModel::IdRole).toString(), QStringLiteral("m2"));
+        QCOMPARE(model->rowOf(QStringLiteral("m7")), 7);
+        QVERIFY(model->data(model->index(7), ConversationMessageModel::ShowStatusRole).toBool());
+        QCOMPARE(resets.count(), 0);
+        QCOMPARE(inserted.count(), 9);
+
+        // A send that does not get out is shown undelivered; the rows still match.
+        awaitTask(holder->sendMessage(QStringLiteral("c-9"), ChatViewMessageKind::text, QStringLiteral("hello"),
+                                      std::nullopt));
+        whole.update(holder->state().messages, {},
+                     ConversationMessageModel::Me{QStringLiteral("1"), QStringLiteral("amina"), {}});
+        QCOMPARE(rowsOf(*model), rowsOf(whole));
+        QVERIFY(model->data(model->index(9), ConversationMessageModel::CanResendRole).toBool());
     }
 
     void viewGoneBeforeStartStartsNothing()

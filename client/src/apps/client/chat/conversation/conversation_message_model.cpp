@@ -241,7 +241,8 @@ QList<ConversationMessageModel::Row> ConversationMessageModel::buildRows(const Q
         rows << std::move(r);
     }
     for (qsizetype i = 0; i < rows.size(); ++i)
-        setFlags(rows[i], flagsOf(i > 0 ? &rows[i - 1] : nullptr, rows[i], i + 1 < rows.size() ? &rows[i + 1] : nullptr));
+        setFlags(rows[i],
+                 flagsOf(i > 0 ? &rows[i - 1] : nullptr, rows[i], i + 1 < rows.size() ? &rows[i + 1] : nullptr));
     return rows;
 }
 
@@ -365,7 +366,8 @@ void ConversationMessageModel::insert(const QList<ChatViewMessage> &messages, co
             return;
         Row &row = m_rows[r];
         const Flags was{row.firstOfDay, row.firstInRun, row.lastInRun};
-        const Flags now = flagsOf(r > 0 ? &m_rows[r - 1] : nullptr, row, r + 1 < m_rows.size() ? &m_rows[r + 1] : nullptr);
+        const Flags now
+            = flagsOf(r > 0 ? &m_rows[r - 1] : nullptr, row, r + 1 < m_rows.size() ? &m_rows[r + 1] : nullptr);
         if (was != now) {
             setFlags(row, now);
             changed << r;
