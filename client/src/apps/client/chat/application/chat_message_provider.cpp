@@ -111,10 +111,11 @@ QString ChatMessageProvider::newPendingId()
     return QStringLiteral("pending-") + QString::number(micros);
 }
 
-void ChatMessageProvider::noteMessagesChanged(std::optional<QList<qsizetype>> inserted)
+void ChatMessageProvider::noteMessagesChanged(std::optional<QList<qsizetype>> inserted, QList<qsizetype> updated)
 {
     ++m_change.revision;
     m_change.inserted = std::move(inserted);
+    m_change.updated = std::move(updated);
 }
 
 void ChatMessageProvider::publish(ChatMessageState state)
@@ -437,7 +438,7 @@ void ChatMessageProvider::applyReact(const WebsocketRecieveReactMessage &frame)
         m.reactions.append(frame.reaction);
     }
     // A reaction is no page request: isRefreshing stays as it is.
-    noteMessagesChanged(std::nullopt);
+    noteMessagesChanged(QList<qsizetype>(), {index});
     m_state.messages = std::move(list);
     emit stateChanged();
 }
@@ -445,27 +446,29 @@ void ChatMessageProvider::applyReact(const WebsocketRecieveReactMessage &frame)
 void ChatMessageProvider::applyRead(const WebsocketRecieveReadMessage &frame)
 {
     // The reader has seen this message and everything before it that others wrote.
+    // Reads name the newest rows while chatting and the oldest ones while paging back: the
+    // search goes from both ends.
     qsizetype at = -1;
-    for (qsizetype i = m_state.messages.size() - 1; i >= 0; --i) {
-        if (m_state.messages[i].id == frame.messageId) {
+    const qsizetype n = m_state.messages.size();
+    for (qsizetype k = 0; k < n && at < 0; ++k) {
+        const qsizetype i = k % 2 ? k / 2 : n - 1 - k / 2;
+        if (m_state.messages[i].id == frame.messageId)
             at = i;
-            break;
-        }
     }
     if (at < 0)
         return;
     QList<ChatViewMessage> list = std::exchange(m_state.messages, {});
-    bool changed = false;
+    QList<qsizetype> changed;
     for (qsizetype i = 0; i <= at; ++i) {
         ChatViewMessage &m = list[i];
         if (m.sentBy != frame.sentBy && m.status == ChatViewMessageStatus::delivered) {
             m.status = ChatViewMessageStatus::read;
-            changed = true;
+            changed << i;
         }
     }
     m_state.messages = std::move(list);
-    if (changed) {
-        noteMessagesChanged(std::nullopt);
+    if (!changed.isEmpty()) {
+        noteMessagesChanged(QList<qsizetype>(), std::move(changed));
         emit stateChanged();
     }
 }

@@ -65,6 +65,9 @@ public:
         // as it was; an empty list when the messages did not change. None: anything may have
         // changed.
         std::optional<QList<qsizetype>> inserted;
+        // With no row inserted: the positions (ascending) of rows whose status or reactions
+        // changed in place.
+        QList<qsizetype> updated;
     };
     const MessagesChange &lastMessagesChange() const { return m_change; }
     const QString &chatId() const { return m_chatId; }
@@ -124,7 +127,7 @@ private:
     void publish(ChatMessageState state);
     // A new state whose messages changed as `inserted` says.
     void publish(ChatMessageState state, std::optional<QList<qsizetype>> inserted);
-    void noteMessagesChanged(std::optional<QList<qsizetype>> inserted);
+    void noteMessagesChanged(std::optional<QList<qsizetype>> inserted, QList<qsizetype> updated = {});
     void watchConfirmation(const QString &pendingId);
     void markUndelivered(const QString &pendingId, const QString &error);
     bool isArchived(const QString &chatId) const;

@@ -267,6 +267,44 @@ void ConversationMessageModel::emitPeopleChanged(bool peopleChanged, int before)
         emit countChanged();
 }
 
+void ConversationMessageModel::updateRows(const QList<ChatViewMessage> &messages, const QList<qsizetype> &updated,
+                                          const QList<ChatViewUser> &users, const Me &me)
+{
+    // Only what leaves the day, run and status marks alone is taken in place.
+    bool fits = me == m_me && messages.size() == m_rows.size();
+    for (qsizetype j = 0; j < updated.size() && fits; ++j) {
+        const qsizetype r = updated[j];
+        fits = r >= 0 && r < m_rows.size() && (j == 0 || r > updated[j - 1]);
+        if (fits) {
+            const ChatViewMessage &was = m_rows[r].message;
+            const ChatViewMessage &now = messages[r];
+            fits = was.id == now.id && was.sentBy == now.sentBy && was.kind == now.kind
+                && was.createdAt == now.createdAt;
+        }
+    }
+    if (!fits) {
+        update(messages, users, me);
+        return;
+    }
+    const int before = count();
+    const bool peopleChanged = users != m_users;
+    m_users = users;
+    const int status = rowOf(m_statusId);
+    for (qsizetype j = 0; j < updated.size();) {
+        qsizetype end = j;
+        for (; end < updated.size() && (end == j || updated[end] == updated[end - 1] + 1); ++end) {
+            Row &row = m_rows[updated[end]];
+            row.message = messages[updated[end]];
+            row.showStatus = updated[end] == status
+                || (!m_me.id.isEmpty() && row.message.sentBy == m_me.id
+                    && row.message.status == ChatViewMessageStatus::undelivered);
+        }
+        emit dataChanged(index(int(updated[j])), index(int(updated[end - 1])));
+        j = end;
+    }
+    emitPeopleChanged(peopleChanged, before);
+}
+
 void ConversationMessageModel::insert(const QList<ChatViewMessage> &messages, const QList<qsizetype> &inserted,
                                       const QList<ChatViewUser> &users, const Me &me)
 {

@@ -80,6 +80,10 @@ public:
     // Falls back to update() when the list does not fit the rows.
     void insert(const QList<ChatViewMessage> &messages, const QList<qsizetype> &inserted,
                 const QList<ChatViewUser> &users, const Me &me);
+    // Takes a change in place: the rows at `updated` (ascending) got new content with the same
+    // id, author, kind and time (a status, a reaction). Falls back to update() otherwise.
+    void updateRows(const QList<ChatViewMessage> &messages, const QList<qsizetype> &updated,
+                    const QList<ChatViewUser> &users, const Me &me);
 
     // Who reacted with what: [{emoji, name, photo}].
     Q_INVOKABLE QVariantList reactionDetails(int row) const;

@@ -129,7 +129,8 @@ void ConversationViewModel::sync()
     if (change && m_syncedHolder == m_holder.get() && change->revision == m_syncedRevision)
         m_model.insert(s.messages, {}, s.otherUsers, me); // the messages are as shown
     else if (change && m_syncedHolder == m_holder.get() && change->revision == m_syncedRevision + 1 && change->inserted)
-        m_model.insert(s.messages, *change->inserted, s.otherUsers, me);
+        change->updated.isEmpty() ? m_model.insert(s.messages, *change->inserted, s.otherUsers, me)
+                                  : m_model.updateRows(s.messages, change->updated, s.otherUsers, me);
     else
         m_model.update(s.messages, s.otherUsers, me);
     m_syncedHolder = m_holder.get();
