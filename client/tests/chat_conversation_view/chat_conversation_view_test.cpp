@@ -697,6 +697,20 @@ private slots:
         QCOMPARE(resets.count(), 0);
         QCOMPARE(inserted.count(), 9);
 
+        // Read marks and a reaction change rows in place.
+        const QSignalSpy::size_type insertions = inserted.count();
+        holder->handleFrame(WebsocketRecieveMessage::fromFrame(
+            R"({"message_type":"read","chat_id":"c-9","message_id":"m4","sender_id":"1"})"));
+        holder->handleFrame(WebsocketRecieveMessage::fromFrame(
+            R"({"message_type":"react","chat_id":"c-9","message_id":"m1","reaction":"x","sender_id":"2"})"));
+        whole.update(holder->state().messages, {},
+                     ConversationMessageModel::Me{QStringLiteral("1"), QStringLiteral("amina"), {}});
+        QCOMPARE(rowsOf(*model), rowsOf(whole));
+        QCOMPARE(model->data(model->index(1), ConversationMessageModel::StatusRole).toString(), QStringLiteral("read"));
+        QVERIFY(model->data(model->index(1), ConversationMessageModel::HasReactionsRole).toBool());
+        QCOMPARE(inserted.count(), insertions);
+        QCOMPARE(resets.count(), 0);
+
         // A send that does not get out is shown undelivered; the rows still match.
         awaitTask(holder->sendMessage(QStringLiteral("c-9"), ChatViewMessageKind::text, QStringLiteral("hello"),
                                       std::nullopt));
