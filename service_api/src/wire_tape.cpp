@@ -398,7 +398,8 @@ private:
             return true;
         }
         double d = 0;
-        const auto [end, ec] = std::from_chars(reinterpret_cast<const char *>(start), reinterpret_cast<const char *>(p), d);
+        const auto [end, ec]
+            = std::from_chars(reinterpret_cast<const char *>(start), reinterpret_cast<const char *>(p), d);
         // Overflow and underflow are left to the slow way, which reads them its own way.
         if (ec != std::errc() || end != reinterpret_cast<const char *>(p))
             return false;
@@ -429,6 +430,12 @@ bool WireTape::parse(std::string_view text, std::size_t maxBytes)
         return true;
     m_nodes.clear();
     return false;
+}
+
+bool WireTape::parse(const QByteArray &text, std::size_t maxBytes)
+{
+    m_text = text;
+    return parse(std::string_view(m_text.constData(), size_t(m_text.size())), maxBytes);
 }
 
 namespace rec {

@@ -31,6 +31,8 @@ public:
 
     // False when the text is declined (see above). `text` must outlive the tape's views.
     bool parse(std::string_view text, std::size_t maxBytes = kWireJsonMaxBytes);
+    // The same; the tape keeps a (shared) copy of the text.
+    bool parse(const QByteArray &text, std::size_t maxBytes = kWireJsonMaxBytes);
 
     const std::vector<Node> &nodes() const { return m_nodes; }
 
@@ -38,6 +40,7 @@ private:
     friend class WireTapeParser;
     std::vector<Node> m_nodes;
     std::unique_ptr<char[]> m_unescaped;
+    QByteArray m_text;
 };
 
 namespace rec {

@@ -22,6 +22,7 @@ public:
     // Throws DecodeError naming the declared type, or FormatError for a bad
     // decimal, date or date-time text. A JSON null is refused unless T is std::optional.
     template<class T> T deserialize(const WireJson &json) const { return read<T>(json); }
+    template<class T> T deserialize(const rec::WireView &json) const { return read<T>(json); }
 
     // Parses and reads in one go, without building a WireJson tree; throws what
     // deserialize<T>(parseWireJson(text, maxBytes)) would throw.
