@@ -215,7 +215,8 @@ class Gen:
     WireJson toJson() const;
     // Throws DecodeError naming the record, or FormatError for a bad decimal or date text.
     static {n} fromJson(const WireJson &json);
-    static {n} fromJson(const rec::WireView &json);
+    // The same from a tape (SerializerRegistry::decode).
+    static {n} fromTape(const rec::WireView &json);
     bool isSameObject(const {n} &other) const {{ return d == other.d; }}
     friend bool operator==(const {n} &a, const {n} &b);
     friend size_t qHash(const {n} &v, size_t seed = 0) noexcept {{ return v.hashCode() ^ seed; }}
@@ -373,8 +374,8 @@ template <class F> {n} {n}::rebuild(F &&updates) const
             f = r.fields[0]
             t = self.cpp(f.type)
             o.append(f'WireJson {n}::toJson() const\n{{\n    return rec::Codec<{t}>::write(d->{f.id});\n}}\n\n')
-            for jt in ('WireJson', 'rec::WireView'):
-                o.append(f'{n} {n}::fromJson(const {jt} &json)\n{{\n    try {{\n')
+            for fn, jt in (('fromJson', 'WireJson'), ('fromTape', 'rec::WireView')):
+                o.append(f'{n} {n}::{fn}(const {jt} &json)\n{{\n    try {{\n')
                 o.append(f'        return {B}().set{f.name[0].upper() + f.name[1:]}(rec::Codec<{t}>::read(json)).build();\n')
                 o.append(f'    }} catch (const FormatError &) {{\n        throw;\n    }} catch (const RecordError &e) {{\n')
                 o.append(f'        throw DecodeError("{n}", e.what());\n    }}\n}}\n\n')
@@ -391,8 +392,8 @@ template <class F> {n} {n}::rebuild(F &&updates) const
         if r.fields:
             o.append(f'namespace {{\nconstexpr std::string_view k{n}FieldKeys[] = {{{keys}}};\n}} // namespace\n\n')
         keys_arg = f'k{n}FieldKeys' if r.fields else '{}'
-        for jt in ('WireJson', 'rec::WireView'):
-            o.append(f'{n} {n}::fromJson(const {jt} &json)\n{{\n')
+        for fn, jt in (('fromJson', 'WireJson'), ('fromTape', 'rec::WireView')):
+            o.append(f'{n} {n}::{fn}(const {jt} &json)\n{{\n')
             o.append(f'    return rec::decodeRecord<{B}>(json, "{n}", {keys_arg}, []({B} &b, int field, const auto &v) {{\n')
             if r.fields:
                 o.append('        switch (field) {\n')
@@ -432,7 +433,7 @@ public:
             o.append(f'    // All constants in declaration order, the fallback last.\n    static const QList<{n}> &values();\n')
         o.append(f'''    // A wire value, else a constant's name, else {FALLBACK[0]}; never throws.
     static {n} fromJson(const WireJson &json);
-    static {n} fromJson(const rec::WireView &json);
+    static {n} fromTape(const rec::WireView &json);
     WireJson toJson() const;
     quint32 hashCode() const {{ return (quint32(m_value + 1) * 0x9E3779B1u) & 0x1FFFFFFF; }}
     void writeText(QString &out, int) const {{ out += name(); }}
@@ -474,7 +475,7 @@ QString {n}::wireValue() const
     return Value(rec::enumFromJson(k{n}Table, json));
 }}
 
-{n} {n}::fromJson(const rec::WireView &json)
+{n} {n}::fromTape(const rec::WireView &json)
 {{
     return Value(rec::enumFromJson(k{n}Table, json));
 }}

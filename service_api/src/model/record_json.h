@@ -24,7 +24,8 @@ namespace rec {
 // Every reader takes a WireJson or a WireView and gives the same value or failure from both.
 template<class T> struct Codec {
     // Records and enumerations.
-    template<class J> static T read(const J &j) { return T::fromJson(j); }
+    static T read(const WireJson &j) { return T::fromJson(j); }
+    static T read(const WireView &j) { return T::fromTape(j); }
     static WireJson write(const T &v) { return v.toJson(); }
     static std::string typeName() { return T::wireName; }
 };
