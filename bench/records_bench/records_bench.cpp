@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Decoding and encoding a page of 1,000 missions (nested users, geolocation,
-// files, a request link) against a bare parse of the same text. The decode
-// goal is under three times the bare parse; the ratio is printed as a counter.
+// files, a request link) from its text against a bare parse of the same text into a
+// WireJson tree; the ratio is printed as a counter.
 #include "model/mission.h"
 #include "model/serializer_registry.h"
 
@@ -51,7 +51,7 @@ const std::string &pageText()
 
 QList<Mission> decodePage()
 {
-    return standardSerializers().deserialize<QList<Mission>>(parseWireJson(std::string_view(pageText())));
+    return standardSerializers().decode<QList<Mission>>(std::string_view(pageText()));
 }
 
 void bareParse(benchmark::State &state)

@@ -215,6 +215,8 @@ class Gen:
     WireJson toJson() const;
     // Throws DecodeError naming the record, or FormatError for a bad decimal or date text.
     static {n} fromJson(const WireJson &json);
+    // The same from a tape (SerializerRegistry::decode).
+    static {n} fromTape(const rec::WireView &json);
     bool isSameObject(const {n} &other) const {{ return d == other.d; }}
     friend bool operator==(const {n} &a, const {n} &b);
     friend size_t qHash(const {n} &v, size_t seed = 0) noexcept {{ return v.hashCode() ^ seed; }}
@@ -372,10 +374,11 @@ template <class F> {n} {n}::rebuild(F &&updates) const
             f = r.fields[0]
             t = self.cpp(f.type)
             o.append(f'WireJson {n}::toJson() const\n{{\n    return rec::Codec<{t}>::write(d->{f.id});\n}}\n\n')
-            o.append(f'{n} {n}::fromJson(const WireJson &json)\n{{\n    try {{\n')
-            o.append(f'        return {B}().set{f.name[0].upper() + f.name[1:]}(rec::Codec<{t}>::read(json)).build();\n')
-            o.append(f'    }} catch (const FormatError &) {{\n        throw;\n    }} catch (const RecordError &e) {{\n')
-            o.append(f'        throw DecodeError("{n}", e.what());\n    }}\n}}\n\n')
+            for fn, jt in (('fromJson', 'WireJson'), ('fromTape', 'rec::WireView')):
+                o.append(f'{n} {n}::{fn}(const {jt} &json)\n{{\n    try {{\n')
+                o.append(f'        return {B}().set{f.name[0].upper() + f.name[1:]}(rec::Codec<{t}>::read(json)).build();\n')
+                o.append(f'    }} catch (const FormatError &) {{\n        throw;\n    }} catch (const RecordError &e) {{\n')
+                o.append(f'        throw DecodeError("{n}", e.what());\n    }}\n}}\n\n')
             return ''.join(o)
         o.append(f'WireJson {n}::toJson() const\n{{\n    WireJson j = WireJson::object();\n')
         o.append(f'    auto &o = j.get_ref<WireJson::object_t &>();\n    o.reserve({len(order)});\n')
@@ -383,21 +386,26 @@ template <class F> {n} {n}::rebuild(F &&updates) const
             fn = {'required': 'put', 'nullable': 'putNullable', 'optional': 'putOptional'}[f.presence]
             o.append(f'    rec::{fn}(o, "{cstr(f.key)}", d->{f.id});\n')
         o.append('    return j;\n}\n\n')
-        o.append(f'{n} {n}::fromJson(const WireJson &json)\n{{\n')
-        o.append(f'    return rec::decodeRecord<{B}>(json, "{n}", [](auto &b, std::string_view k, const WireJson &v) {{\n')
-        first = True
-        for f in r.fields:
-            k = self.kind(f.type)
-            t = self.cpp(f.type)
-            kw = 'if' if first else 'else if'
-            first = False
-            if k == 'nested':
-                o.append(f'        {kw} (k == "{cstr(f.key)}")\n            b.m_{f.name} = rec::Codec<{t}>::read(v).toBuilder();\n')
+        keys = ', '.join(f'"{cstr(f.key)}"' for f in r.fields)
+        if len({f.key for f in r.fields}) != len(r.fields):
+            raise SystemExit(f'{n}: two fields with one key')
+        if r.fields:
+            o.append(f'namespace {{\nconstexpr std::string_view k{n}FieldKeys[] = {{{keys}}};\n}} // namespace\n\n')
+        keys_arg = f'k{n}FieldKeys' if r.fields else '{}'
+        for fn, jt in (('fromJson', 'WireJson'), ('fromTape', 'rec::WireView')):
+            o.append(f'{n} {n}::{fn}(const {jt} &json)\n{{\n')
+            o.append(f'    return rec::decodeRecord<{B}>(json, "{n}", {keys_arg}, []({B} &b, int field, const auto &v) {{\n')
+            if r.fields:
+                o.append('        switch (field) {\n')
+                for i, f in enumerate(r.fields):
+                    k = self.kind(f.type)
+                    t = self.cpp(f.type)
+                    conv = '.toBuilder()' if k == 'nested' else ''
+                    o.append(f'        case {i}:\n            b.m_{f.name} = rec::Codec<{t}>::read(v){conv};\n            break;\n')
+                o.append('        }\n')
             else:
-                o.append(f'        {kw} (k == "{cstr(f.key)}")\n            b.m_{f.name} = rec::Codec<{t}>::read(v);\n')
-        if not r.fields:
-            o.append('        (void)b;\n        (void)k;\n        (void)v;\n')
-        o.append('    });\n}\n\n')
+                o.append('        (void)b;\n        (void)field;\n        (void)v;\n')
+            o.append('    });\n}\n\n')
         return ''.join(o)
 
     # ---- enums ----
@@ -425,6 +433,7 @@ public:
             o.append(f'    // All constants in declaration order, the fallback last.\n    static const QList<{n}> &values();\n')
         o.append(f'''    // A wire value, else a constant's name, else {FALLBACK[0]}; never throws.
     static {n} fromJson(const WireJson &json);
+    static {n} fromTape(const rec::WireView &json);
     WireJson toJson() const;
     quint32 hashCode() const {{ return (quint32(m_value + 1) * 0x9E3779B1u) & 0x1FFFFFFF; }}
     void writeText(QString &out, int) const {{ out += name(); }}
@@ -462,6 +471,11 @@ QString {n}::wireValue() const
 }}
 
 {n} {n}::fromJson(const WireJson &json)
+{{
+    return Value(rec::enumFromJson(k{n}Table, json));
+}}
+
+{n} {n}::fromTape(const rec::WireView &json)
 {{
     return Value(rec::enumFromJson(k{n}Table, json));
 }}

@@ -2,6 +2,7 @@
 #include "api_call.h"
 #include "helpers/stack_trace.h"
 #include "http/url_encoding.h"
+#include "wire_tape.h"
 
 namespace {
 
@@ -105,6 +106,11 @@ QCoro::Task<HttpResponse> ApiCall::send(ApiCall call)
 
 void throwUndecodable(const HttpResponse &response, const std::exception &error)
 {
-    throw HttpException(HttpErrorKind::unknown, response.requestOptions, response, std::nullopt,
+    HttpResponse carried = response;
+    // Whoever reads the failure reads the body as a tree, as for any other answer.
+    if (carried.tape && !carried.data)
+        carried.data = rec::WireView::root(*carried.tape).toWireJson();
+    const RequestOptions options = carried.requestOptions;
+    throw HttpException(HttpErrorKind::unknown, options, std::move(carried), std::nullopt,
                         QString::fromUtf8(error.what()), currentStackTrace());
 }

@@ -71,6 +71,8 @@ template<typename T> struct ApiDecoder;
 template<typename T> QCoro::Task<ApiResponse<T>> ApiCall::fetch(ApiCall call)
 {
     const SerializerRegistry &serializers = *call.m_serializers;
+    if constexpr (requires { ApiDecoder<T>::readsTape; })
+        call.m_options.readAsTape = ApiDecoder<T>::readsTape;
     HttpResponse response = co_await send(std::move(call));
     ApiResponse<T> out;
     try {

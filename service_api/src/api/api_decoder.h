@@ -14,10 +14,14 @@
 #include <stdexcept>
 #include <variant>
 
-// Records and lists of records; absent when the answer has no body.
+// Records and lists of records; absent when the answer has no body. They read a successful
+// answer without a JSON tree.
 template<typename T> struct ApiDecoder {
+    static constexpr bool readsTape = true;
     static std::optional<T> decode(const SerializerRegistry &serializers, const HttpResponse &response)
     {
+        if (response.tape)
+            return serializers.deserialize<T>(rec::WireView::root(*response.tape));
         if (!response.data)
             return std::nullopt;
         return serializers.deserialize<T>(*response.data);

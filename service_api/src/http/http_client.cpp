@@ -2,6 +2,7 @@
 #include "http_client.h"
 #include "helpers/stack_trace.h"
 #include "origin.h"
+#include "wire_tape.h"
 
 #include <QCoro/QCoroNetworkReply>
 #include <QMetaEnum>
@@ -243,7 +244,17 @@ QCoro::Task<HttpResponse> HttpClient::send(RequestOptions &options)
     const bool success = *response.statusCode >= 200 && *response.statusCode <= 299;
     bool undecodable = false;
     bool tooDeep = false;
-    if (options.responseType == ResponseType::Json && !response.bytes.isEmpty()) {
+    bool readAsTape = false;
+    if (options.responseType == ResponseType::Json && options.readAsTape && success && !response.bytes.isEmpty()) {
+        // What the tape declines (not JSON, too deep) takes the tree's way below, with its failures.
+        auto tape = std::make_shared<WireTape>();
+        if (tape->parse(response.bytes, std::size_t(limit))) {
+            readAsTape = true;
+            if (!rec::WireView::root(*tape).is_null())
+                response.tape = std::move(tape);
+        }
+    }
+    if (options.responseType == ResponseType::Json && !readAsTape && !response.bytes.isEmpty()) {
         try {
             // The size was bounded while reading; the parser bounds the depth.
             response.data = parseWireJson(response.bytes, std::size_t(limit));

@@ -8,7 +8,10 @@
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
 #include <optional>
+
+class WireTape;
 
 // One answer of the back end, with the options of the request that got it.
 struct HttpResponse {
@@ -18,6 +21,9 @@ struct HttpResponse {
     HttpHeaders headers;
     // The decoded body (JSON response type); none when the body is empty.
     std::optional<WireJson> data;
+    // Instead of `data`, for a successful answer to a request that asked for it
+    // (RequestOptions::readAsTape): the body read without a tree; none for an empty body or null.
+    std::shared_ptr<const WireTape> tape;
     // The body as received.
     QByteArray bytes;
     bool isRedirect = false;

@@ -74,6 +74,9 @@ struct RequestOptions {
     QVariantMap extra;
     QString contentType;
     ResponseType responseType = ResponseType::Json;
+    // A successful JSON answer is read into HttpResponse::tape instead of `data` (for
+    // record decoders, which read it without building a tree).
+    bool readAsTape = false;
     RequestBody body;
     std::optional<QByteArray> encodedBody;
 

@@ -10,6 +10,113 @@ void kindError(const char *expected, const WireJson &got)
     throw RecordError(std::string("expected ") + expected + ", got JSON " + got.type_name());
 }
 
+void kindError(const char *expected, const WireView &got)
+{
+    throw RecordError(std::string("expected ") + expected + ", got JSON " + got.type_name());
+}
+
+namespace {
+
+QString text(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+} // namespace
+
+QString Codec<QString>::read(const WireView &j)
+{
+    if (!j.is_string())
+        kindError("string", j);
+    return text(j.string());
+}
+
+qint64 Codec<qint64>::read(const WireView &j)
+{
+    if (j.kind() == WireTape::Signed)
+        return j.integer();
+    if (j.is_number_unsigned()) {
+        const auto u = j.unsignedInteger();
+        if (u <= std::uint64_t(std::numeric_limits<qint64>::max()))
+            return qint64(u);
+        throw RecordError("integer out of the 64-bit range: " + std::to_string(u));
+    }
+    kindError("integer", j);
+}
+
+bool Codec<bool>::read(const WireView &j)
+{
+    if (!j.is_boolean())
+        kindError("boolean", j);
+    return j.boolean();
+}
+
+Decimal Codec<Decimal>::read(const WireView &j)
+{
+    if (j.is_string())
+        return Decimal::parse(j.string());
+    if (j.is_number())
+        return Codec<Decimal>::read(j.toWireJson());
+    kindError("decimal string or number", j);
+}
+
+DateTime Codec<DateTime>::read(const WireView &j)
+{
+    if (!j.is_string())
+        kindError("date-time string", j);
+    return DateTime::parse(text(j.string())).toUtc();
+}
+
+Date Codec<Date>::read(const WireView &j)
+{
+    if (!j.is_string())
+        kindError("date string", j);
+    return Date::parse(text(j.string()));
+}
+
+TextOrInt Codec<TextOrInt>::read(const WireView &j)
+{
+    if (j.is_string())
+        return TextOrInt{text(j.string()), std::nullopt};
+    if (j.is_number_integer())
+        return TextOrInt{std::nullopt, Codec<qint64>::read(j)};
+    throw RecordError("unsupported value for TextOrInt: " + j.toWireJson().dump());
+}
+
+TextMap Codec<TextMap>::read(const WireView &j)
+{
+    if (!j.is_object())
+        kindError("object", j);
+    // A repeated key counts once, at its first place, with its last value.
+    std::vector<std::pair<std::string_view, WireView>> members;
+    j.forEachMember([&](std::string_view key, const WireView &value) {
+        for (auto &m : members) {
+            if (m.first == key) {
+                m.second = value;
+                return;
+            }
+        }
+        members.emplace_back(key, value);
+    });
+    TextMap out;
+    out.reserve(qsizetype(members.size()));
+    for (const auto &[key, value] : members)
+        out.append({text(key), Codec<QString>::read(value)});
+    return out;
+}
+
+int enumFromJson(const EnumTable &table, const WireView &j)
+{
+    if (!j.is_string())
+        return table.count - 1;
+    const std::string_view s = j.string();
+    for (int i = 0; i < table.count; ++i) {
+        if (s == table.wires[i])
+            return i;
+    }
+    return enumValueOf(table, text(s));
+}
+
 QString Codec<QString>::read(const WireJson &j)
 {
     if (!j.is_string())

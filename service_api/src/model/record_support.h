@@ -32,6 +32,9 @@ struct TextOrInt {
 
 namespace rec {
 
+// A value of a parsed text that records read without a WireJson tree (wire_tape.h).
+class WireView;
+
 inline constexpr quint32 AbsentHash = 2011;
 
 inline quint32 combine(quint32 h, quint32 v)

@@ -21,7 +21,33 @@ public:
 
     // Throws DecodeError naming the declared type, or FormatError for a bad
     // decimal, date or date-time text. A JSON null is refused unless T is std::optional.
-    template<class T> T deserialize(const WireJson &json) const
+    template<class T> T deserialize(const WireJson &json) const { return read<T>(json); }
+    template<class T> T deserialize(const rec::WireView &json) const { return read<T>(json); }
+
+    // Parses and reads in one go, without building a WireJson tree; throws what
+    // deserialize<T>(parseWireJson(text, maxBytes)) would throw.
+    template<class T> T decode(std::string_view text, std::size_t maxBytes = kWireJsonMaxBytes) const
+    {
+        WireTape tape;
+        if (tape.parse(text, maxBytes))
+            return read<T>(rec::WireView::root(tape));
+        return read<T>(parseWireJson(text, maxBytes));
+    }
+    template<class T> T decode(const QByteArray &text, std::size_t maxBytes = kWireJsonMaxBytes) const
+    {
+        return decode<T>(std::string_view(text.constData(), size_t(text.size())), maxBytes);
+    }
+
+    // By wire name: values travel in a std::any holding the exact type.
+    bool contains(std::string_view wireName) const;
+    const std::vector<std::string> &wireNames() const { return m_order; }
+    std::any deserialize(std::string_view wireName, const WireJson &json) const;
+    WireJson serialize(std::string_view wireName, const std::any &value) const;
+
+    template<class T> void add() { add(rec::Codec<T>::typeName(), &readAny<T>, &writeAny<T>); }
+
+private:
+    template<class T, class J> T read(const J &json) const
     {
         try {
             if constexpr (!IsOptional<T>::value) {
@@ -40,15 +66,6 @@ public:
         }
     }
 
-    // By wire name: values travel in a std::any holding the exact type.
-    bool contains(std::string_view wireName) const;
-    const std::vector<std::string> &wireNames() const { return m_order; }
-    std::any deserialize(std::string_view wireName, const WireJson &json) const;
-    WireJson serialize(std::string_view wireName, const std::any &value) const;
-
-    template<class T> void add() { add(rec::Codec<T>::typeName(), &readAny<T>, &writeAny<T>); }
-
-private:
     template<class T> struct IsOptional : std::false_type {
     };
     template<class T> struct IsOptional<std::optional<T>> : std::true_type {

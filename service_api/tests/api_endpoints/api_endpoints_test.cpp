@@ -839,6 +839,7 @@ private slots:
     void pathParameterStaysOneSegment();
     void undecodableAnswerFailsAsUnknown();
     void absentBodyGivesAbsentData();
+    void recordAnswersReadWithoutTree();
     void unwritableBodySendsNothing();
     void tokenGoesToFirstOAuthInterceptorOnly();
     void chatPagingAnchors_data();
@@ -973,6 +974,37 @@ void ApiEndpointsTest::undecodableAnswerFailsAsUnknown()
     QVERIFY(!error->message());
     QVERIFY(error->error());
     QCOMPARE(error->requestOptions().path, QStringLiteral("/users/2"));
+    // The failure carries the body as a tree, for the failure mapping.
+    QVERIFY(error->response()->data);
+    QCOMPARE(dumpWireJson(*error->response()->data), QByteArray(R"({"id":"2"})"));
+}
+
+void ApiEndpointsTest::recordAnswersReadWithoutTree()
+{
+    ApiFixture f;
+    QVERIFY(f.signIn(QStringLiteral("amina"), QStringLiteral("Amina2024pass")));
+    const QString path = QStringLiteral("^/users/2$");
+    const auto fetch = [&](const QByteArray &body) {
+        f.backend->failNext("GET", path, testbackend::Response::raw(body, "application/json"));
+        return runToEnd(f.facade.getUsersApi().userByIdUsersIdGet(QStringLiteral("2")));
+    };
+
+    const auto user = runToEnd(f.facade.getUsersApi().userByIdUsersIdGet(QStringLiteral("2")));
+    QVERIFY(user.value);
+    QVERIFY(user.value->data);
+    QCOMPARE(user.value->data->id(), QStringLiteral("2"));
+    QVERIFY(user.value->response.tape);
+    QVERIFY(!user.value->response.data);
+
+    QVERIFY(!fetch("null").value->data);
+
+    // What the fast reading declines fails as before.
+    const auto broken = fetch("{\"id\":").errorAs<HttpException>();
+    QVERIFY(broken);
+    QCOMPARE(broken->error(), QStringLiteral("The answer is not valid JSON"));
+    const auto deep = fetch(QByteArray(65, '[') + QByteArray(65, ']')).errorAs<HttpException>();
+    QVERIFY(deep);
+    QCOMPARE(deep->message(), QStringLiteral("The answer is nested too deeply"));
 }
 
 void ApiEndpointsTest::absentBodyGivesAbsentData()

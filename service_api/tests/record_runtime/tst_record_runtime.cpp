@@ -3,9 +3,13 @@
 #include "model/chat.h"
 #include "model/common.h"
 #include "model/geolocation.h"
+#include "model/mission.h"
 #include "model/serializer_registry.h"
+#include "wire_tape.h"
 
 #include <QTest>
+
+#include <typeinfo>
 
 namespace {
 
@@ -22,6 +26,31 @@ QByteArray dump(const WireJson &j)
 template<class T> QByteArray roundTrip(const char *text)
 {
     return dump(standardSerializers().serialize(standardSerializers().deserialize<T>(js(text))));
+}
+
+// The written value, or the failure's exact type and text.
+template<class F> QByteArray outcome(F &&read)
+{
+    try {
+        return dump(standardSerializers().serialize(read()));
+    } catch (const std::exception &e) {
+        return QByteArray(typeid(e).name()) + ": " + e.what();
+    }
+}
+
+// Reading straight from the text agrees with reading a parsed tree, in value and in failure.
+template<class T> void sameFromTextAsFromTree(const QByteArray &text)
+{
+    const auto &reg = standardSerializers();
+    const QByteArray fromTree = outcome([&] { return reg.deserialize<T>(parseWireJson(text)); });
+    const QByteArray fromText = outcome([&] { return reg.decode<T>(text); });
+    QVERIFY2(fromText == fromTree,
+             (rec::Codec<T>::typeName() + ": " + fromText.toStdString() + " <> " + fromTree.toStdString()).c_str());
+}
+
+QByteArray nested(int depth, const QByteArray &inner)
+{
+    return QByteArray(depth, '[') + inner + QByteArray(depth, ']');
 }
 
 } // namespace
@@ -483,6 +512,112 @@ private slots:
         QCOMPARE(PreferedLanguageItem::fromJson(js("\"de\"")), PreferedLanguageItem::unknownDefaultOpenApi);
         QCOMPARE(PreferedLanguageItem::fromJson(js("\"dz\"")), PreferedLanguageItem::dz);
         QCOMPARE(PreferedLanguageItem::fromJson(js("true")), PreferedLanguageItem::unknownDefaultOpenApi);
+    }
+
+    void decodeFromText_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("fast"); // taken without the tree
+        const QByteArray mission
+            = R"({"id":"m1","title":"Sink","geolocation":{"latitude":"36.7","longitude":3.05,"distance":"12.50"},)"
+              R"("description":"Leaks","proposal_user":{"id":"u1","login":"ann","public_name":null},"accepted_user":null,)"
+              R"("category":"Plumbing","address":"Alger","created_date":"2024-05-01T10:00:00.123456Z",)"
+              R"("updated_date":"2024-05-02T08:30:00+01:00","mission_status":"published","chat_id":null,)"
+              R"("files":[{"file_name":"a.jpg","file_id":"f1","format":"photo"}],"is_archived":false,)"
+              R"("current_user_request_link":{"id":"l1","requestor_user":{"id":"u2","login":"bo"},"mission_id":"m1",)"
+              R"("link_status":"pending","link_request_datetime":"2024-05-01T11:00:00Z","mission_price":1500,"files":[]}})";
+        // clang-format off
+        QTest::newRow("mission") << mission << true;
+        QTest::newRow("mission, bad date") << QByteArray(mission).replace("2024-05-01T10", "2024-13-01T10") << true;
+        QTest::newRow("mission, nested user short") << QByteArray(mission).replace(R"(,"login":"bo")", "") << true;
+        QTest::newRow("user") << QByteArray(R"({"id":"u1","login":"ann","public_name":"Ann","photo_id":null,"extra":{"a":[1,{}]}})") << true;
+        QTest::newRow("escapes") << QByteArray("{\"id\":\"\\u00e9\\n\\\"\\\\\\/\\b\\f\\r\\t\",\"login\":\"\\ud83d\\ude00x\"}") << true;
+        QTest::newRow("raw UTF-8") << QByteArray("{\"id\":\"\xc3\xa9\",\"login\":\"\xf0\x9f\x98\x80\xe2\x82\xac\"}") << true;
+        QTest::newRow("escaped NUL") << QByteArray(R"({"id":"a\u0000b","login":"x"})") << true;
+        QTest::newRow("duplicate key, last wins") << QByteArray(R"({"id":"a","login":"x","id":"b"})") << true;
+        QTest::newRow("duplicate key, bad first") << QByteArray(R"({"id":1,"login":"x","id":"b"})") << true;
+        QTest::newRow("duplicate key, null last") << QByteArray(R"({"id":"a","login":"x","id":null})") << true;
+        QTest::newRow("map duplicates") << QByteArray(R"({"a":"1","b":"2","a":"3"})") << true;
+        QTest::newRow("map duplicate, bad first") << QByteArray(R"({"a":1,"b":"2","a":"3"})") << true;
+        QTest::newRow("wrong kind") << QByteArray(R"({"id":1,"login":"x"})") << true;
+        QTest::newRow("list") << QByteArray(R"(["a",null,"b"])") << true;
+        QTest::newRow("empty list") << QByteArray(" [ ] ") << true;
+        QTest::newRow("empty object") << QByteArray("{ }") << true;
+        QTest::newRow("null") << QByteArray("null") << true;
+        QTest::newRow("true") << QByteArray("true") << true;
+        QTest::newRow("text") << QByteArray(R"("published")") << true;
+        QTest::newRow("zero") << QByteArray("0") << true;
+        QTest::newRow("minus zero") << QByteArray("-0") << true;
+        QTest::newRow("minus zero float") << QByteArray("-0.0") << true;
+        QTest::newRow("int max") << QByteArray("9223372036854775807") << true;
+        QTest::newRow("int min") << QByteArray("-9223372036854775808") << true;
+        QTest::newRow("above int max") << QByteArray("9223372036854775808") << true;
+        QTest::newRow("above unsigned max") << QByteArray("18446744073709551616") << false;
+        QTest::newRow("below int min") << QByteArray("-9223372036854775809") << false;
+        QTest::newRow("fraction") << QByteArray("12.50") << true;
+        QTest::newRow("exponent") << QByteArray("-1.25E+3") << true;
+        QTest::newRow("double rounding") << QByteArray("0.30000000000000004") << true;
+        QTest::newRow("double overflow") << QByteArray("1e400") << false;
+        QTest::newRow("64 deep") << nested(64, "1") << true;
+        QTest::newRow("65 deep") << nested(65, "1") << false;
+        QTest::newRow("65 deep in an unknown field") << QByteArray(R"({"id":"a","login":"x","deep":)") + nested(64, "") + "}" << false;
+        QTest::newRow("byte order mark") << QByteArray("\xef\xbb\xbf\"x\"") << false;
+        QTest::newRow("empty") << QByteArray("") << false;
+        QTest::newRow("blank") << QByteArray("  ") << false;
+        QTest::newRow("open object") << QByteArray("{\"id\":\"a\"") << false;
+        QTest::newRow("trailing comma") << QByteArray("[1,]") << false;
+        QTest::newRow("trailing member comma") << QByteArray(R"({"a":"1",})") << false;
+        QTest::newRow("missing colon") << QByteArray(R"({"a" "1"})") << false;
+        QTest::newRow("key not text") << QByteArray(R"({1:"1"})") << false;
+        QTest::newRow("leading zero") << QByteArray("01") << false;
+        QTest::newRow("bare point") << QByteArray("1.") << false;
+        QTest::newRow("leading point") << QByteArray(".5") << false;
+        QTest::newRow("plus sign") << QByteArray("+1") << false;
+        QTest::newRow("bare exponent") << QByteArray("1e") << false;
+        QTest::newRow("short literal") << QByteArray("tru") << false;
+        QTest::newRow("long literal") << QByteArray("nulll") << false;
+        QTest::newRow("text after value") << QByteArray("[1] 2") << false;
+        QTest::newRow("control character") << QByteArray("\"a\x01\"") << false;
+        QTest::newRow("ill-formed UTF-8") << QByteArray("\"\xff\xfe\"") << false;
+        QTest::newRow("overlong UTF-8") << QByteArray("\"\xc0\xaf\"") << false;
+        QTest::newRow("encoded surrogate") << QByteArray("\"\xed\xa0\x80\"") << false;
+        QTest::newRow("cut UTF-8") << QByteArray("\"\xe2\x82\"") << false;
+        QTest::newRow("above U+10FFFF") << QByteArray("\"\xf4\x90\x80\x80\"") << false;
+        QTest::newRow("lone high surrogate") << QByteArray(R"("\ud800")") << false;
+        QTest::newRow("lone low surrogate") << QByteArray(R"("\udc00")") << false;
+        QTest::newRow("high then letter") << QByteArray(R"("\ud800\u0041")") << false;
+        QTest::newRow("unknown escape") << QByteArray(R"("\x")") << false;
+        QTest::newRow("bad hex") << QByteArray(R"("\u12g4")") << false;
+        QTest::newRow("unclosed text") << QByteArray("\"abc") << false;
+        // clang-format on
+    }
+    void decodeFromText()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, fast);
+        WireTape tape;
+        const bool taken = tape.parse(std::string_view(text.constData(), size_t(text.size())));
+        QCOMPARE(taken, fast);
+        // What the tape takes reads as the tree does.
+        if (taken)
+            QCOMPARE(dump(rec::WireView::root(tape).toWireJson()), dump(parseWireJson(text)));
+        sameFromTextAsFromTree<Mission>(text);
+        sameFromTextAsFromTree<LimitedUser>(text);
+        sameFromTextAsFromTree<std::optional<ChatParticipant>>(text);
+        sameFromTextAsFromTree<QList<std::optional<QString>>>(text);
+        sameFromTextAsFromTree<TextMap>(text);
+        sameFromTextAsFromTree<qint64>(text);
+        sameFromTextAsFromTree<Decimal>(text);
+        sameFromTextAsFromTree<TextOrInt>(text);
+        sameFromTextAsFromTree<MissionStatus>(text);
+    }
+
+    void decodeFromTextSizeCap()
+    {
+        const QByteArray text = R"({"id":"u1","login":"ann"})";
+        QCOMPARE(standardSerializers().decode<LimitedUser>(text, size_t(text.size())).login(), QStringLiteral("ann"));
+        QVERIFY_THROWS_EXCEPTION(WireJsonLimitError,
+                                 standardSerializers().decode<LimitedUser>(text, size_t(text.size() - 1)));
     }
 
     void registry()
