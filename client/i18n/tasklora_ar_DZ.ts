@@ -1947,5 +1947,25 @@
         <source>This voice message cannot be played</source>
         <translation>هاد الميساج الصوتي ما يخدمش</translation>
     </message>
+    <message id="pack_Starter">
+        <source>Starter Pack</source>
+        <translation>الباقة تاع البداية</translation>
+    </message>
+    <message id="pack_Popular">
+        <source>Popular Pack</source>
+        <translation>الباقة اللي يحبوها الناس</translation>
+    </message>
+    <message id="pack_Pro">
+        <source>Pro Pack</source>
+        <translation>الباقة تاع المحترفين</translation>
+    </message>
+    <message id="payment_Product_Id">
+        <source>Product ID</source>
+        <translation>الرقم تاع المنتوج</translation>
+    </message>
+    <message id="payment_Transaction">
+        <source>Transaction</source>
+        <translation>العملية</translation>
+    </message>
 </context>
 </TS>

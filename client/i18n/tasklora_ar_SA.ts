@@ -1947,5 +1947,25 @@
         <source>This voice message cannot be played</source>
         <translation>لا يمكن تشغيل هذه الرسالة الصوتية</translation>
     </message>
+    <message id="pack_Starter">
+        <source>Starter Pack</source>
+        <translation>باقة البداية</translation>
+    </message>
+    <message id="pack_Popular">
+        <source>Popular Pack</source>
+        <translation>الباقة الأكثر شيوعًا</translation>
+    </message>
+    <message id="pack_Pro">
+        <source>Pro Pack</source>
+        <translation>باقة المحترفين</translation>
+    </message>
+    <message id="payment_Product_Id">
+        <source>Product ID</source>
+        <translation>معرّف المنتج</translation>
+    </message>
+    <message id="payment_Transaction">
+        <source>Transaction</source>
+        <translation>المعاملة</translation>
+    </message>
 </context>
 </TS>

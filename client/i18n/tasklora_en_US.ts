@@ -1955,5 +1955,25 @@
         <source>This voice message cannot be played</source>
         <translation>This voice message cannot be played</translation>
     </message>
+    <message id="pack_Starter">
+        <source>Starter Pack</source>
+        <translation>Starter Pack</translation>
+    </message>
+    <message id="pack_Popular">
+        <source>Popular Pack</source>
+        <translation>Popular Pack</translation>
+    </message>
+    <message id="pack_Pro">
+        <source>Pro Pack</source>
+        <translation>Pro Pack</translation>
+    </message>
+    <message id="payment_Product_Id">
+        <source>Product ID</source>
+        <translation>Product ID</translation>
+    </message>
+    <message id="payment_Transaction">
+        <source>Transaction</source>
+        <translation>Transaction</translation>
+    </message>
 </context>
 </TS>

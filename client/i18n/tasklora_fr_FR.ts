@@ -1947,5 +1947,25 @@
         <source>This voice message cannot be played</source>
         <translation>Ce message vocal ne peut pas être lu</translation>
     </message>
+    <message id="pack_Starter">
+        <source>Starter Pack</source>
+        <translation>Pack Découverte</translation>
+    </message>
+    <message id="pack_Popular">
+        <source>Popular Pack</source>
+        <translation>Pack Populaire</translation>
+    </message>
+    <message id="pack_Pro">
+        <source>Pro Pack</source>
+        <translation>Pack Pro</translation>
+    </message>
+    <message id="payment_Product_Id">
+        <source>Product ID</source>
+        <translation>Identifiant du produit</translation>
+    </message>
+    <message id="payment_Transaction">
+        <source>Transaction</source>
+        <translation>Transaction</translation>
+    </message>
 </context>
 </TS>

@@ -1947,5 +1947,25 @@
         <source>This voice message cannot be played</source>
         <translation>ⵉⵣⴻⵏ-ⴰ ⵏ ⵜⴰⵖⴻⵛⵜ ⵓⵔ ⵢⴻⵣⵎⵉⵔ ⴰⵔⴰ ⴰⴷ ⵢⴻⵜⵜⵡⴰⵖⴻⵔ</translation>
     </message>
+    <message id="pack_Starter">
+        <source>Starter Pack</source>
+        <translation>ⴰⴽⴻⵎⵎⵓⵙ ⵏ ⵜⴰⵣⵡⴰⵔⴰ</translation>
+    </message>
+    <message id="pack_Popular">
+        <source>Popular Pack</source>
+        <translation>ⴰⴽⴻⵎⵎⵓⵙ ⴰⵖⴻⵔⴼⴰⵏ</translation>
+    </message>
+    <message id="pack_Pro">
+        <source>Pro Pack</source>
+        <translation>ⴰⴽⴻⵎⵎⵓⵙ ⵏ ⵢⵉⵎⵓⵙⵙⵏⴰⵡⴻⵏ</translation>
+    </message>
+    <message id="payment_Product_Id">
+        <source>Product ID</source>
+        <translation>ⴰⵙⵓⵍⴰⵢ ⵏ ⵓⴼⴰⵔⵉⵙ</translation>
+    </message>
+    <message id="payment_Transaction">
+        <source>Transaction</source>
+        <translation>ⵜⴰⵎⵀⴻⵍⵜ</translation>
+    </message>
 </context>
 </TS>

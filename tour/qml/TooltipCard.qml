@@ -14,6 +14,7 @@ Item {
 
     required property TourStep step
     required property rect targetRect
+    property var keepClearRects: []
     required property int currentIndex
     required property int totalSteps
     property int animationDuration: 400
@@ -23,7 +24,8 @@ Item {
     signal skipRequested()
 
     readonly property var placement: TooltipLayout.placement(parent ? parent.width : 0, parent ? parent.height : 0,
-                                                             targetRect, step.position)
+                                                             targetRect, step.position, keepClearRects,
+                                                             card.implicitHeight)
     readonly property color cardColor: TooltipLayout.cardColorFor(Theme.dark)
     readonly property color textColor: TooltipLayout.textColorOn(cardColor)
     readonly property color buttonLabelColor: TooltipLayout.buttonLabelColorOn(cardColor)
@@ -140,7 +142,7 @@ Item {
                     padding: 0
                     hoverEnabled: true
                     ToolTip.visible: hovered
-                    ToolTip.text: "Skip tour"
+                    ToolTip.text: qsTrId("skip")
                     onClicked: root.skipRequested()
                     background: Rectangle {
                         radius: 14
@@ -206,7 +208,7 @@ Item {
                             anchors.verticalCenter: parent.verticalCenter
                         }
                         Text {
-                            text: "Back"
+                            text: qsTrId("back")
                             font.family: Theme.fontFamily
                             font.pixelSize: 14
                             font.weight: Font.Medium

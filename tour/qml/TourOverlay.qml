@@ -11,6 +11,8 @@ FocusScope {
     required property TourController controller
     required property TourStep step
     required property rect targetRect
+    // Controls the card must not cover, in this layer's coordinates.
+    property var keepClearRects: []
     required property int currentIndex
     required property int totalSteps
     property color overlayColor: "transparent"
@@ -39,8 +41,10 @@ FocusScope {
 
     TooltipCard {
         id: card
+        objectName: "tourCard"
         step: root.step
         targetRect: root.targetRect
+        keepClearRects: root.keepClearRects
         currentIndex: root.currentIndex
         totalSteps: root.totalSteps
         animationDuration: 400

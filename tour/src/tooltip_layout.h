@@ -36,6 +36,15 @@ public:
     static constexpr double arrowSize = 12;
 
     static TooltipPlacement place(const QSizeF &screen, const QRectF &target, TooltipPosition::Value position);
+    // place(), unless that card (`cardHeight` high) would cover the target or one of `keepClear`
+    // (controls the user must still see, such as the map's search bar). Then the first card
+    // that covers none of them: each side in turn (the step's own first, then below, above,
+    // right, left), on each side at its own place, then slid along the target's edge past what
+    // it covers as far as its arrow still meets the target's centre, then moved away from the
+    // target past what it covers. A target no card can miss is covered by the first card that
+    // misses `keepClear`; failing that, place() stands.
+    static TooltipPlacement placeClear(const QSizeF &screen, const QRectF &target, TooltipPosition::Value position,
+                                       const QList<QRectF> &keepClear, double cardHeight);
     static QRectF highlightRect(const QRectF &target, double padding);
     static QPainterPath highlightPath(const QRectF &highlight, HighlightShape::Value shape, double borderRadius);
     static TourKeyAction keyAction(int key, bool isFirstStep);
@@ -48,9 +57,9 @@ public:
     static QColor cardColor(bool darkTheme);
     static QString progressText(ProgressIndicatorStyle::Value style, int currentStep, int totalSteps);
 
-    // For QML: {x, y, arrow, arrowX, arrowY}.
-    Q_INVOKABLE QVariantMap placement(double screenWidth, double screenHeight, const QRectF &target,
-                                      int position) const;
+    // For QML: {x, y, arrow, arrowX, arrowY}, by placeClear() (`keepClear`: a list of rects).
+    Q_INVOKABLE QVariantMap placement(double screenWidth, double screenHeight, const QRectF &target, int position,
+                                      const QVariantList &keepClear, double cardHeight) const;
     Q_INVOKABLE QColor textColorOn(const QColor &c) const { return contrastingTextColor(c); }
     Q_INVOKABLE QColor buttonLabelColorOn(const QColor &c) const { return buttonTextColor(c); }
     Q_INVOKABLE QColor cardColorFor(bool darkTheme) const { return cardColor(darkTheme); }

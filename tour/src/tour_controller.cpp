@@ -235,12 +235,21 @@ QQuickItem *TourController::createDefaultEntry(TourStep *step, const QRectF &tar
         engine = qmlEngine(this);
     if (!engine)
         return nullptr;
+    // Measured once with the target: where the controls to keep clear are now.
+    QVariantList keepClear;
+    for (const QString &key : std::as_const(step->keepClearKeys)) {
+        if (key == step->targetKey)
+            continue;
+        if (const auto rect = TourTargetRegistry::instance()->sceneRect(key))
+            keepClear << *rect;
+    }
     QQmlComponent component(engine, QUrl(QStringLiteral("qrc:/Tasklora/Tour/qml/TourOverlay.qml")));
     QQuickItem *layer = m_context->window()->contentItem();
     auto *entry = qobject_cast<QQuickItem *>(
         component.createWithInitialProperties({{QStringLiteral("controller"), QVariant::fromValue(this)},
                                                {QStringLiteral("step"), QVariant::fromValue(step)},
                                                {QStringLiteral("targetRect"), target},
+                                               {QStringLiteral("keepClearRects"), keepClear},
                                                {QStringLiteral("currentIndex"), m_index},
                                                {QStringLiteral("totalSteps"), stepCount()},
                                                {QStringLiteral("overlayColor"), m_overlayColor}},

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
 // One step of a guided tour, built by the owner and only read by the kit.
@@ -28,6 +29,8 @@ class TourStep : public QObject {
     Q_PROPERTY(double borderRadius MEMBER borderRadius NOTIFY changed)
     Q_PROPERTY(TooltipPosition::Value position MEMBER position NOTIFY changed)
     Q_PROPERTY(QString mainButtonLabel READ mainButtonLabel NOTIFY changed)
+    // Targets the card must not cover (where they are on screen) besides its own.
+    Q_PROPERTY(QStringList keepClearKeys MEMBER keepClearKeys NOTIFY changed)
 public:
     using QObject::QObject;
 
@@ -46,6 +49,7 @@ public:
     double padding = 8;
     double borderRadius = 12;
     TooltipPosition::Value position = TooltipPosition::Auto;
+    QStringList keepClearKeys;
 
     // The step's own label, else "Done" on the closing step and "Next" elsewhere.
     QString mainButtonLabel() const;

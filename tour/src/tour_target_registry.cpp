@@ -21,19 +21,31 @@ void TourTargetRegistry::registerItem(const QString &key, QQuickItem *item)
 {
     if (key.isEmpty() || !item)
         return;
-    m_items.insert(key, item);
+    auto &items = m_items[key];
+    items.removeIf([item](const QPointer<QQuickItem> &p) { return p.isNull() || p.data() == item; });
+    items.append(item);
 }
 
 void TourTargetRegistry::unregisterItem(const QString &key, QQuickItem *item)
 {
-    const auto it = m_items.constFind(key);
-    if (it != m_items.constEnd() && (it->isNull() || it->data() == item))
-        m_items.remove(key);
+    const auto it = m_items.find(key);
+    if (it == m_items.end())
+        return;
+    it->removeIf([item](const QPointer<QQuickItem> &p) { return p.isNull() || p.data() == item; });
+    if (it->isEmpty())
+        m_items.erase(it);
 }
 
 QQuickItem *TourTargetRegistry::item(const QString &key) const
 {
-    return m_items.value(key).data();
+    const auto it = m_items.constFind(key);
+    if (it == m_items.constEnd())
+        return nullptr;
+    for (auto p = it->crbegin(); p != it->crend(); ++p) {
+        if (!p->isNull())
+            return p->data();
+    }
+    return nullptr;
 }
 
 std::optional<QRectF> TourTargetRegistry::sceneRect(const QString &key) const

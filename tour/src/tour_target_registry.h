@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QQuickItem>
@@ -21,7 +22,9 @@ public:
     static TourTargetRegistry *instance();
     static TourTargetRegistry *create(QQmlEngine *, QJSEngine *);
 
-    // The latest item registered under a key wins; a destroyed item drops out.
+    // The latest item registered under a key wins; when it is unregistered or destroyed, the
+    // one registered before it that is still there takes its place (a page built anew over
+    // the one it replaces may publish first and go first).
     Q_INVOKABLE void registerItem(const QString &key, QQuickItem *item);
     Q_INVOKABLE void unregisterItem(const QString &key, QQuickItem *item);
     QQuickItem *item(const QString &key) const;
@@ -32,8 +35,10 @@ public:
     Q_INVOKABLE QRectF rectOf(const QString &key) const { return sceneRect(key).value_or(QRectF()); }
 
 private:
-    using QObject::QObject;
-    QHash<QString, QPointer<QQuickItem>> m_items;
+    // Not default-constructible, so that QML takes the one registry from create() rather than
+    // making its own.
+    explicit TourTargetRegistry(QObject *parent = nullptr) : QObject(parent) {}
+    QHash<QString, QList<QPointer<QQuickItem>>> m_items;
 };
 
 class TourTargetAttached : public QObject {

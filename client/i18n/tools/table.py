@@ -497,4 +497,10 @@ ROWS = [
     ("voice_Recording_Unavailable", "Voice messages cannot be recorded on this computer.", "Les messages vocaux ne peuvent pas être enregistrés sur cet ordinateur.", "لا يمكن تسجيل الرسائل الصوتية على هذا الحاسوب.", "ما نقدروش نسجّلو ميساجات صوتية في هاد الكمبيوتر.", "Iznan n taɣect ur zmiren ara ad ttwasekelsen deg uselkim-a."),
     ("voice_Recording_Failed", "The voice message could not be recorded. Please try again.", "Le message vocal n'a pas pu être enregistré. Veuillez réessayer.", "تعذّر تسجيل الرسالة الصوتية. يرجى المحاولة مرة أخرى.", "الميساج الصوتي ما تسجّلش. عاود جرّب.", "Izen n taɣect ur yettwasekles ara. Ttxil-k ɛreḍ tikkelt nniḍen."),
     ("voice_Playback_Failed", "This voice message cannot be played", "Ce message vocal ne peut pas être lu", "لا يمكن تشغيل هذه الرسالة الصوتية", "هاد الميساج الصوتي ما يخدمش", "Izen-a n taɣect ur yezmir ara ad yettwaɣer"),
+    # Coin purchase: the packs on sale and the receipt's product and transaction rows.
+    ("pack_Starter", "Starter Pack", "Pack Découverte", "باقة البداية", "الباقة تاع البداية", "Akemmus n tazwara"),
+    ("pack_Popular", "Popular Pack", "Pack Populaire", "الباقة الأكثر شيوعًا", "الباقة اللي يحبوها الناس", "Akemmus aɣerfan"),
+    ("pack_Pro", "Pro Pack", "Pack Pro", "باقة المحترفين", "الباقة تاع المحترفين", "Akemmus n yimussnawen"),
+    ("payment_Product_Id", "Product ID", "Identifiant du produit", "معرّف المنتج", "الرقم تاع المنتوج", "Asulay n ufaris"),
+    ("payment_Transaction", "Transaction", "Transaction", "المعاملة", "العملية", "Tamhelt"),
 ]

@@ -237,13 +237,8 @@ Rectangle {
                             }
                         }
                     }
-                    ProfileSectionTitle { text: qsTrId("mission_Experience") }
-                    Text {
-                        text: qsTrId("completed_Missions")
-                        font.family: Theme.fontFamily
-                        font.pixelSize: 14
-                        color: Theme.textStrong
-                    }
+                    // No record the client receives counts another user's finished missions:
+                    // no experience line rather than a label without its figure.
                 }
             }
 

@@ -3,8 +3,9 @@ import QtQuick
 import Tasklora.Tour
 import Tasklora.Client
 
-// Publishes the five anchors of the map tour (desktop and tablet) after the first frame;
-// a later home page replaces them, and they drop out when this page goes.
+// Publishes the five anchors of the map tour (desktop and tablet), and the search bar its cards
+// keep clear, after the first frame; a later home page replaces them, and they drop out when
+// this page goes.
 QtObject {
     id: anchors
 
@@ -16,6 +17,7 @@ QtObject {
         [TourKeys.homeRadius, map.radiusTourTarget],
         [TourKeys.homeMapControls, map.controlsTourTarget],
         [TourKeys.homeAddMission, addMission],
+        [TourKeys.homeSearchBar, map.searchBarTourArea],
     ] : []
 
     property Timer afterFirstFrame: Timer {

@@ -68,14 +68,14 @@ Item {
                     PackCardDesktop {
                         required property int index
                         required property string packId
-                        required property string title
+                        required property string titleKey
                         required property int price
                         required property int coins
                         required property bool bestValue
                         required property bool selected
                         objectName: "pack_" + packId
                         width: (cardRow.width - cardRow.spacing * 2) / 3
-                        packTitle: title
+                        packTitle: qsTrId(titleKey)
                         packPrice: price
                         packCoins: coins
                         best: bestValue
@@ -95,13 +95,13 @@ Item {
                     PackCardMobile {
                         required property int index
                         required property string packId
-                        required property string title
+                        required property string titleKey
                         required property int price
                         required property int coins
                         required property bool selected
                         objectName: "pack_" + packId
                         width: parent.width
-                        packTitle: title
+                        packTitle: qsTrId(titleKey)
                         packPrice: price
                         packCoins: coins
                         chosen: selected

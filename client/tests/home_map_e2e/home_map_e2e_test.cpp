@@ -2,10 +2,13 @@
 // The home map in the whole client, started as the entry starts it against the loopback test
 // back end: what each filter selection fetches, that only the latest load is drawn, the cards
 // signed in and signed out, markup in another user's title shown as plain text (and QML's
-// network kept to the back end), the filters' Apply rules, and the three layouts.
+// network kept to the back end), the filters' Apply rules, the guided tour's cards beside the
+// search bar, and the three layouts.
 #include "api_routes.h"
 #include "apps/client/home/map/home_map_controller.h"
 #include "apps/client/mission/application/mission_provider.h"
+#include "apps/client/onboarding/onboarding_notifier.h"
+#include "apps/client/onboarding/tour_keys.h"
 #include "apps/client/router/default_router.h"
 #include "apps/client/router/router_state.h"
 #include "await_task.h"
@@ -14,6 +17,7 @@
 #include "map/map_popup_controller.h"
 #include "services/locator/locator.h"
 #include "test_backend.h"
+#include "tour_target_registry.h"
 
 #include <QApplication>
 #include <QNetworkAccessManager>
@@ -321,6 +325,65 @@ private slots:
         QCOMPARE(popups->openIndex(), -1);
         QVERIFY(!c->typeFilterActive());
         QVERIFY(!e2e::findVisible(m_client.item(QStringLiteral("pinTypeChip")), QStringLiteral("filterMark")));
+    }
+
+    // Every card of the map-and-navigation tour, desktop and tablet, left to right and right to
+    // left: none covers the search bar, and none covers what it points at (bar the whole map).
+    void tourCardsLeaveTheSearchBarInSight_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("desktop en") << 1280 << QStringLiteral("en_US");
+        QTest::newRow("desktop ar") << 1280 << QStringLiteral("ar_SA");
+        QTest::newRow("tablet en") << 800 << QStringLiteral("en_US");
+        QTest::newRow("tablet ar") << 800 << QStringLiteral("ar_SA");
+    }
+    void tourCardsLeaveTheSearchBarInSight()
+    {
+        using namespace OnboardingTours;
+        QFETCH(int, width);
+        QFETCH(QString, locale);
+        m_client.switchLanguage(locale);
+        m_client.view()->resize(width, 800);
+        const auto restore = qScopeGuard([this] {
+            if (TourController *left = OnboardingNotifier::onboardingProvider().activeTour())
+                left->skip();
+            m_client.switchLanguage(QStringLiteral("en_US"));
+            m_client.view()->resize(1280, 800);
+        });
+        DefaultRouter::routerProvider().go(QStringLiteral("/home"));
+        TourTargetRegistry *registry = TourTargetRegistry::instance();
+        const auto bar = [registry] { return registry->sceneRect(TourKeys::homeSearchBar); };
+        QTRY_VERIFY_WITH_TIMEOUT(bar() && registry->sceneRect(TourKeys::homeMap)
+                                     && qAbs(m_client.view()->contentItem()->width() - width) < 1,
+                                 15000);
+        const Frame frame = width > 1024 ? Frame::Desktop : Frame::Tablet;
+        OnboardingNotifier &notifier = OnboardingNotifier::onboardingProvider();
+        // Signed in, the app bar shows no sign-in button for the last step.
+        const QList<StepSpec> onScreen = visibleSteps(stepsOf(Tour::MapWithNavBar, frame, true));
+        QCOMPARE(onScreen.size(), 8);
+        QList<TourStep *> steps = buildSteps(onScreen, nullptr);
+        QVERIFY(notifier.start(Tour::MapWithNavBar, m_client.view()->rootObject(), steps));
+        QPointer<TourController> tour = notifier.activeTour();
+        int cards = 0;
+        while (tour && tour->state() != TourController::Finished) {
+            QTRY_VERIFY_WITH_TIMEOUT(!tour || tour->overlayEntry() || tour->state() == TourController::Finished, 5000);
+            if (!tour || !tour->overlayEntry())
+                break;
+            auto *card = tour->overlayEntry()->findChild<QQuickItem *>(QStringLiteral("tourCard"));
+            QVERIFY(card);
+            QTRY_VERIFY(card->height() > 0);
+            const QRectF shown(card->x(), card->y(), card->width(), card->height());
+            const QString key = tour->steps().at(tour->currentIndex())->targetKey;
+            QVERIFY2(!shown.intersects(*bar()), qPrintable(key + QDebug::toString(shown)));
+            if (key != TourKeys::homeMap) {
+                const auto target = registry->sceneRect(key);
+                QVERIFY2(target && !shown.intersects(*target), qPrintable(key + QDebug::toString(shown)));
+            }
+            ++cards;
+            tour->next();
+        }
+        QCOMPARE(cards, 8);
     }
 
     void layoutsFollowTheWidth()

@@ -150,13 +150,13 @@ private slots:
                            .arg(i.data(PaymentPackListModel::PackIdRole).toString())
                            .arg(i.data(PaymentPackListModel::PriceRole).toInt())
                            .arg(i.data(PaymentPackListModel::CoinsRole).toInt())
-                           .arg(i.data(PaymentPackListModel::TitleRole).toString(),
+                           .arg(i.data(PaymentPackListModel::TitleKeyRole).toString(),
                                 i.data(PaymentPackListModel::BestValueRole).toBool() ? QStringLiteral(" *")
                                                                                      : QString());
         }
         QCOMPARE(summary,
-                 (QStringList{QStringLiteral("P50 500 50 Starter Pack"), QStringLiteral("P120 1000 120 Popular Pack *"),
-                              QStringLiteral("P250 2000 250 Pro Pack")}));
+                 (QStringList{QStringLiteral("P50 500 50 pack_Starter"), QStringLiteral("P120 1000 120 pack_Popular *"),
+                              QStringLiteral("P250 2000 250 pack_Pro")}));
         QVERIFY(!page.hasSelection());
         QCOMPARE(page.currency(), QStringLiteral("DZD"));
     }
@@ -393,7 +393,8 @@ private slots:
         const auto &list = page.rows()->rows();
         QCOMPARE(list.at(0).labelKey, QStringLiteral("generic_Result"));
         QCOMPARE(list.at(0).value, QStringLiteral("Payment accepted"));
-        QCOMPARE(list.at(mobile ? 2 : 1).fixedLabel.isEmpty(), !mobile);
+        QCOMPARE(list.at(mobile ? 2 : 1).labelKey,
+                 mobile ? QStringLiteral("payment_Transaction") : QStringLiteral("order_Id"));
         QCOMPARE(list.at(rows - 5).value, QStringLiteral("1000 DZD"));
         QCOMPARE(list.at(rows - 4).value, qtTrId("payment_Accepted"));
         QCOMPARE(list.at(rows - 2).value, QStringLiteral("CIB Card"));
@@ -410,12 +411,15 @@ private slots:
         QCOMPARE(desktop.at(0).value, QStringLiteral("N/A")); // no description
         QCOMPARE(desktop.at(1), (ReceiptRow{QStringLiteral("order_Id"), {}, QStringLiteral("satim-1")}));
         QCOMPARE(desktop.at(2), (ReceiptRow{QStringLiteral("order_Number"), {}, QStringLiteral("order-1")}));
-        QCOMPARE(desktop.at(3), (ReceiptRow{{}, QStringLiteral("Product ID"), QStringLiteral("P120")}));
+        QCOMPARE(desktop.at(3), (ReceiptRow{QStringLiteral("payment_Product_Id"), {}, QStringLiteral("P120")}));
         QCOMPARE(desktop.at(6).value, QStringLiteral("N/A")); // no approval code
         QCOMPARE(desktop.at(8).value, QStringLiteral("01/03/2026 13:30:00"));
         const auto mobile = ReceiptRowsModel::rowsFor(v, true);
         QCOMPARE(mobile.size(), 10);
-        QCOMPARE(mobile.at(2), (ReceiptRow{{}, QStringLiteral("Transaction"), QStringLiteral("N/A")}));
+        QCOMPARE(mobile.at(2), (ReceiptRow{QStringLiteral("payment_Transaction"), {}, QStringLiteral("N/A")}));
+        // Every label is a translation key, so that no row stays in English.
+        for (const ReceiptRow &row : desktop + mobile)
+            QVERIFY2(row.fixedLabel.isEmpty() && !row.labelKey.isEmpty(), qPrintable(row.fixedLabel));
         QCOMPARE(ReceiptRowsModel::dateText(std::nullopt), QStringLiteral("-"));
         QCOMPARE(ReceiptRowsModel::dateText(DateTime::parse(u"2026-12-31T23:15:09Z")),
                  QStringLiteral("01/01/2027 00:15:09"));

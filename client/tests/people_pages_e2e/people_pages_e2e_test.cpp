@@ -257,7 +257,7 @@ private slots:
         QTRY_COMPARE(router()->path(), QStringLiteral("/myMissions"));
     }
 
-    // Another user's profile names the authors of the reviews.
+    // Another user's profile names the authors of the reviews and shows no count it lacks.
     void anotherUsersReviewsNameTheirAuthors_data()
     {
         QTest::addColumn<int>("width");
@@ -288,6 +288,10 @@ private slots:
             return image && image->property("status").toInt() == 1; // Image.Ready
         };
         QTRY_VERIFY_WITH_TIMEOUT(photoReady(), 10000);
+        // No "Completed taskloras" without its figure: the client receives no such count.
+        QVERIFY(!findVisible(view()->contentItem(), [](QQuickItem *item) {
+            return item->property("text").toString() == qtTrId("completed_Missions");
+        }));
         shot(QStringLiteral("other_profile"));
         go(QStringLiteral("/home"));
         QTRY_COMPARE(router()->path(), QStringLiteral("/home"));

@@ -147,18 +147,21 @@ void RootToursTest::initTestCase()
 
 void RootToursTest::desktopShowsTheFirstStepOnTheAppBar()
 {
-    // Signed in on "/home", nothing stored: the map-and-navigation tour, which without the
-    // home map's elements begins at the requests chip of the desktop bar.
+    // Signed in on "/home", nothing stored: the map-and-navigation tour, which begins with the
+    // home map's five elements and goes on at the requests chip of the desktop bar.
     QCOMPARE(frameName(), QStringLiteral("rootDesktop"));
     QTRY_VERIFY(m_notifier->tourActive());
     TourController *tour = m_notifier->activeTour();
     QCOMPARE(tour->startDelay(), 300);
-    QCOMPARE(tour->stepCount(), 4);
-    QCOMPARE(firstTarget(tour), TourKeys::appBarRequests);
+    QCOMPARE(tour->stepCount(), 9);
+    QCOMPARE(firstTarget(tour), TourKeys::homeMap);
+    QTRY_VERIFY(shownEntry());
+    for (int step = 0; step < 5; ++step)
+        tour->next();
 
     QTRY_VERIFY(shownEntry());
     QQuickItem *entry = shownEntry();
-    QCOMPARE(tour->currentIndex(), 0);
+    QCOMPARE(tour->currentIndex(), 5);
     QCOMPARE(entry->window(), m_window.get());
     QVERIFY(entry->isVisible());
     QQuickItem *chip = TourTargetRegistry::instance()->item(TourKeys::appBarRequests);
@@ -204,14 +207,14 @@ void RootToursTest::routeChangeStartsTheDueTour_data()
     QTest::newRow("desktop, signed in: coins") << 1280 << "rootDesktop" << true << g << "/myMissions"
                                                << TourKeys::appBarCoins << true;
     QTest::newRow("desktop, signed out: map tour") << 1280 << "rootDesktop" << false << "" << "/home"
-                                                   << TourKeys::appBarRequests << true;
+                                                   << TourKeys::homeMap << true;
     QTest::newRow("desktop, sign-in page") << 1280 << "rootDesktop" << false << g << "/login"
                                            << TourKeys::loginButton << false;
     QTest::newRow("desktop, all done") << 1280 << "rootDesktop" << true << all << "/myMissions" << "" << false;
     QTest::newRow("tablet, signed in before the map tour") << 800 << "rootTablet" << true << "" << "/home"
                                                            << TourKeys::tabletAppBarCoins << true;
     QTest::newRow("tablet, signed out: map tour") << 800 << "rootTablet" << false << "" << "/home"
-                                                  << TourKeys::tabletAppBarRequests << true;
+                                                  << TourKeys::homeMap << true;
     QTest::newRow("mobile, signed out") << 400 << "rootMobile" << false << "" << "/home" << "" << false;
     QTest::newRow("mobile, signed in") << 400 << "rootMobile" << true << "" << "/myMissions" << "" << false;
     // clang-format on

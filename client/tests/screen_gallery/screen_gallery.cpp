@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: MIT
 // Shows locations of the running client, signed in as a seeded user, and writes what it shows.
-// The location "#card" is the home map with the card of a marker brought near the top edge.
+// The location "#card" is the home map with the card of a marker brought near the top edge;
+// "#tour" is the home map with each step of the map-and-navigation tour, a PNG a step.
 #include "apps/client/home/map/home_map_controller.h"
+#include "apps/client/onboarding/onboarding_notifier.h"
+#include "apps/client/onboarding/tour_keys.h"
 #include "apps/client/router/default_router.h"
 #include "client_harness.h"
 #include "map/map_popup_controller.h"
 #include "map/tile_map.h"
+#include "tour_target_registry.h"
 
 #include <QApplication>
 #include <QQuickView>
@@ -45,6 +49,34 @@ void openCardNearTheTop(e2e::ClientHarness &client)
     controller->popupController()->showPopup(0);
 }
 
+// Every step of the map-and-navigation tour over the home map, as a new user meets it.
+void shootTheTour(e2e::ClientHarness &client, e2e::ShotFolder &out, const QString &prefix)
+{
+    using namespace OnboardingTours;
+    DefaultRouter::routerProvider().go(QStringLiteral("/home"));
+    e2e::settle(*client.view(), 1500);
+    QQuickView &view = *client.view();
+    const bool mapRegistered = TourTargetRegistry::instance()->item(TourKeys::homeMap) != nullptr;
+    const Frame frame = view.width() > 1024 ? Frame::Desktop : Frame::Tablet;
+    OnboardingNotifier &notifier = OnboardingNotifier::onboardingProvider();
+    QList<TourStep *> steps = buildSteps(stepsOf(Tour::MapWithNavBar, frame, mapRegistered), nullptr);
+    if (!notifier.start(Tour::MapWithNavBar, view.rootObject(), steps)) {
+        qDeleteAll(steps);
+        std::fprintf(stderr, "the tour did not start at %d px\n", view.width());
+        return;
+    }
+    for (int shot = 0; shot < 12; ++shot) {
+        e2e::settle(view, 1500);
+        TourController *tour = notifier.activeTour();
+        if (!tour || tour->state() != TourController::Showing)
+            break;
+        out.shoot(view, prefix + QStringLiteral("_tour%1").arg(tour->currentIndex() + 1), 100);
+        tour->next();
+    }
+    if (TourController *tour = notifier.activeTour())
+        tour->skip();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -71,13 +103,16 @@ int main(int argc, char **argv)
     if (!client.signIn(login))
         std::fprintf(stderr, "%s\n", qPrintable(client.error()));
     QQuickView &view = *client.view();
-
     for (const auto &[tag, locale] : QList<std::pair<QString, QString>>{
              {QStringLiteral("en"), QStringLiteral("en_US")}, {QStringLiteral("ar"), QStringLiteral("ar_SA")}}) {
         client.switchLanguage(locale);
         for (int width : {1280, 800, 400}) {
             view.resize(width, width == 400 ? 820 : 800);
             for (const QString &location : locations) {
+                if (location == QLatin1String("#tour")) {
+                    shootTheTour(client, out, tag + QLatin1Char('_') + QString::number(width));
+                    continue;
+                }
                 if (location == QLatin1String("#card"))
                     openCardNearTheTop(client);
                 else

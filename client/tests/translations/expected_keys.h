@@ -5,7 +5,7 @@
 
 #include <array>
 
-inline constexpr std::array<const char *, 488> kEnglishKeys = {
+inline constexpr std::array<const char *, 493> kEnglishKeys = {
     "en",
     "fr",
     "ar",
@@ -494,4 +494,9 @@ inline constexpr std::array<const char *, 488> kEnglishKeys = {
     "voice_Recording_Unavailable",
     "voice_Recording_Failed",
     "voice_Playback_Failed",
+    "pack_Starter",
+    "pack_Popular",
+    "pack_Pro",
+    "payment_Product_Id",
+    "payment_Transaction",
 };

@@ -74,8 +74,13 @@ bool mayEqualEnglish(const QString &code, const QString &key)
         return true;
     static const QSet<QString> french = {
         QStringLiteral("ta"), // Tamazight
-        QStringLiteral("participants"), QStringLiteral("generic_messge"),   QStringLiteral("generic_Notifications"),
-        QStringLiteral("generic_Date"), QStringLiteral("generic_Latitude"), QStringLiteral("generic_Longitude"),
+        QStringLiteral("participants"),
+        QStringLiteral("generic_messge"),
+        QStringLiteral("generic_Notifications"),
+        QStringLiteral("generic_Date"),
+        QStringLiteral("generic_Latitude"),
+        QStringLiteral("generic_Longitude"),
+        QStringLiteral("payment_Transaction"),
     };
     return code == QLatin1String("fr_FR") && french.contains(key);
 }

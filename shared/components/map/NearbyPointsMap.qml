@@ -32,6 +32,8 @@ Item {
     readonly property Item searchTourTarget: searchField
     readonly property Item radiusTourTarget: sliderBox
     readonly property Item controlsTourTarget: controlsGap
+    // The whole search bar, which the tour's cards leave uncovered.
+    readonly property Item searchBarTourArea: searchBar
 
     readonly property color accent: "#FFE67800"
 

@@ -76,6 +76,9 @@ private slots:
     void placement_data();
     void placement();
     void placementOnTinyScreen();
+    void placementKeepsControlsClear_data();
+    void placementKeepsControlsClear();
+    void realOverlayKeepsTheNamedControlClear();
     void keys_data();
     void keys();
     void coloursAndTexts();
@@ -84,6 +87,7 @@ private slots:
     void startsAfterDelayAndWalksSteps();
     void completeAndSkipAreReportedOnce();
     void missingTargetIsSkipped();
+    void aTargetPublishedTwiceFallsBackToTheOneLeft();
     void noStepLeftEndsCompletedOnlyAfterASeenStep();
     void aTargetThatLeavesTheScreenIsPassedOver();
     void autoAdvance();
@@ -152,6 +156,65 @@ void TourKitTest::placementOnTinyScreen()
     // Narrower than 320: the empty range keeps the card at the margin.
     p = TooltipLayout::place(QSizeF(300, 200), QRectF(100, 50, 20, 20), TooltipPosition::Bottom);
     QCOMPARE(p.topLeft, QPointF(20, 20));
+}
+
+void TourKitTest::placementKeepsControlsClear_data()
+{
+    QTest::addColumn<QSizeF>("screen");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QRectF>("target");
+    QTest::addColumn<QList<QRectF>>("keepClear");
+    QTest::addColumn<double>("cardHeight");
+    QTest::addColumn<QPointF>("topLeft");
+    QTest::addColumn<int>("arrow");
+    QTest::addColumn<double>("arrowAlong"); // x for up and down, y for left and right
+    const QSizeF wide(1000, 700);
+    const QRectF fieldLeft(20, 100, 350, 50);
+    const QRectF fieldRight(630, 100, 350, 50);
+    // clang-format off
+    QTest::newRow("nothing in the way: as placed") << wide << int(TooltipPosition::Auto) << QRectF(400, 300, 200, 50)
+        << QList<QRectF>{fieldLeft} << 180.0 << QPointF(360, 366) << int(ArrowDirection::Up) << 134.0;
+    // A bar item above the field: the card slides right past the field, its arrow still on the item.
+    QTest::newRow("slid past the field") << wide << int(TooltipPosition::Auto) << QRectF(440, 20, 80, 40)
+        << QList<QRectF>{fieldLeft} << 180.0 << QPointF(386, 76) << int(ArrowDirection::Up) << 88.0;
+    QTest::newRow("mirrored: slid left of the field") << wide << int(TooltipPosition::Auto) << QRectF(480, 20, 80, 40)
+        << QList<QRectF>{fieldRight} << 180.0 << QPointF(334, 76) << int(ArrowDirection::Up) << 180.0;
+    // A field too wide to slide past with the arrow on the item: below the field.
+    QTest::newRow("no slide reaches: moved past") << wide << int(TooltipPosition::Bottom) << QRectF(100, 300, 80, 40)
+        << QList<QRectF>{QRectF(20, 356, 600, 50)} << 180.0 << QPointF(20, 422) << int(ArrowDirection::Up) << 114.0;
+    // No room below the field either: the next side, above.
+    QTest::newRow("nothing on its side: above") << wide << int(TooltipPosition::Bottom) << QRectF(100, 440, 80, 40)
+        << QList<QRectF>{QRectF(20, 496, 600, 50)} << 180.0 << QPointF(20, 244) << int(ArrowDirection::Down) << 114.0;
+    // Right of the field on a phone-wide window the clamp pulls the card onto the field: below it.
+    QTest::newRow("clamped onto its own target: below") << QSizeF(400, 700) << int(TooltipPosition::Right)
+        << QRectF(36, 136, 350, 50) << QList<QRectF>{} << 180.0 << QPointF(71, 202) << int(ArrowDirection::Up) << 134.0;
+    // Taller than the 180 it is placed by, above the target it would reach into it: raised.
+    QTest::newRow("a tall card above: raised off the target") << wide << int(TooltipPosition::Top)
+        << QRectF(400, 400, 200, 50) << QList<QRectF>{} << 230.0 << QPointF(360, 154) << int(ArrowDirection::Down) << 134.0;
+    // The whole map as target: covered anyway, but not the field, where the card would go.
+    QTest::newRow("a target no card misses: the field is") << wide << int(TooltipPosition::Auto)
+        << QRectF(0, 0, 1000, 700) << QList<QRectF>{QRectF(20, 300, 350, 50)} << 180.0 << QPointF(360, 500)
+        << int(ArrowDirection::Up) << 134.0;
+    QTest::newRow("everything in the way: as placed") << wide << int(TooltipPosition::Auto) << QRectF(400, 100, 200, 50)
+        << QList<QRectF>{QRectF(0, 0, 1000, 700)} << 180.0 << QPointF(360, 166) << int(ArrowDirection::Up) << 134.0;
+    // clang-format on
+}
+
+void TourKitTest::placementKeepsControlsClear()
+{
+    QFETCH(QSizeF, screen);
+    QFETCH(int, position);
+    QFETCH(QRectF, target);
+    QFETCH(QList<QRectF>, keepClear);
+    QFETCH(double, cardHeight);
+    QFETCH(QPointF, topLeft);
+    QFETCH(int, arrow);
+    QFETCH(double, arrowAlong);
+    const auto p = TooltipLayout::placeClear(screen, target, TooltipPosition::Value(position), keepClear, cardHeight);
+    QCOMPARE(p.topLeft, topLeft);
+    QCOMPARE(int(p.arrow), arrow);
+    const bool vertical = p.arrow == ArrowDirection::Up || p.arrow == ArrowDirection::Down;
+    QCOMPARE(vertical ? p.arrowPos.x() : p.arrowPos.y(), arrowAlong);
 }
 
 void TourKitTest::keys_data()
@@ -302,6 +365,30 @@ void TourKitTest::missingTargetIsSkipped()
     QCOMPARE(c.currentIndex(), 3);
     c.previous(); // back over the missing ones too
     QCOMPARE(c.currentIndex(), 0);
+}
+
+// A page built anew publishes its items over those of the page it replaces; whichever goes
+// first, the key keeps naming the item that is left.
+void TourKitTest::aTargetPublishedTwiceFallsBackToTheOneLeft()
+{
+    TourTargetRegistry *registry = TourTargetRegistry::instance();
+    const QString key = QStringLiteral("published_twice");
+    QQuickItem shown;
+    QQuickItem replacing;
+    registry->registerItem(key, &shown);
+    registry->registerItem(key, &replacing);
+    QCOMPARE(registry->item(key), &replacing);
+    registry->unregisterItem(key, &replacing);
+    QCOMPARE(registry->item(key), &shown);
+    auto *gone = new QQuickItem;
+    registry->registerItem(key, gone);
+    delete gone;
+    QCOMPARE(registry->item(key), &shown);
+    registry->registerItem(key, &replacing);
+    registry->unregisterItem(key, &shown);
+    QCOMPARE(registry->item(key), &replacing);
+    registry->unregisterItem(key, &replacing);
+    QVERIFY(!registry->item(key));
 }
 
 void TourKitTest::noStepLeftEndsCompletedOnlyAfterASeenStep()
@@ -492,6 +579,59 @@ void TourKitTest::realOverlayTakesKeysAndTaps()
     QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, QPoint(10, 590));
     QCOMPARE(skipped.count(), 1);
     QVERIFY(!tour->overlayEntry());
+}
+
+// The step names a control to keep clear, published from QML; the controller measures it and the
+// card shown in the window leaves it (and its own target) uncovered, where the plain placement
+// would cover it.
+void TourKitTest::realOverlayKeepsTheNamedControlClear()
+{
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQuick
+        import Tasklora.Tour
+        Item {
+            width: 900; height: 600
+            property alias tour: tour
+            Rectangle { x: 300; y: 20; width: 120; height: 40; TourTarget.key: "clear_item" }
+            // Named through the QML singleton, as pages publish their anchors.
+            Rectangle { id: field; x: 20; y: 100; width: 350; height: 50 }
+            Component.onCompleted: TourTargetRegistry.registerItem("clear_field", field)
+            TourController {
+                id: tour
+                context: parent
+                startDelay: 0
+                TourStep { targetKey: "clear_item"; title: "Item"; description: "Beside the field"; isLast: true
+                           keepClearKeys: ["clear_field"] }
+            }
+        })",
+                      QUrl(QStringLiteral("qrc:/tour_clear_scene.qml")));
+    std::unique_ptr<QObject> root(component.create());
+    QVERIFY2(root, qPrintable(component.errorString()));
+    QQuickWindow window;
+    window.resize(900, 600);
+    auto *item = qobject_cast<QQuickItem *>(root.get());
+    item->setParentItem(window.contentItem());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    const QRectF target(300, 20, 120, 40);
+    const QRectF field(20, 100, 350, 50);
+    const TooltipPlacement plain = TooltipLayout::place(QSizeF(900, 600), target, TooltipPosition::Auto);
+    QVERIFY(
+        QRectF(plain.topLeft, QSizeF(TooltipLayout::cardWidth, TooltipLayout::assumedCardHeight)).intersects(field));
+
+    auto *tour = root->property("tour").value<TourController *>();
+    tour->start();
+    QTRY_VERIFY(tour->overlayEntry());
+    auto *card = tour->overlayEntry()->findChild<QQuickItem *>(QStringLiteral("tourCard"));
+    QVERIFY(card);
+    QTRY_VERIFY(card->height() > 0);
+    const QRectF shown(card->x(), card->y(), card->width(), card->height());
+    QVERIFY2(!shown.intersects(field) && !shown.intersects(target), qPrintable(QDebug::toString(shown)));
+    tour->skip();
 }
 
 QTEST_MAIN(TourKitTest)

@@ -28,6 +28,9 @@ StepSpec step(const QString &target, const char *title, const char *description,
     s.position = position;
     s.buttonLabel = QString::fromLatin1(label);
     s.isLast = isLast;
+    // The home map's search bar stays in sight whatever a card points at: below the app bar
+    // it is where a card would otherwise land.
+    s.keepClear = {TourKeys::homeSearchBar};
     return s;
 }
 
@@ -205,6 +208,7 @@ QList<TourStep *> buildSteps(const QList<StepSpec> &specs, QObject *parent)
         s->position = spec.position;
         s->showProgress = spec.showProgress;
         s->showBackButton = spec.showBackButton;
+        s->keepClearKeys = spec.keepClear;
         // The kit's defaults are the tours' look: white card, fade and slide up,
         // rounded highlight with padding 8 and radius 12.
         steps << s;

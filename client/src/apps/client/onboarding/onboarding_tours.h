@@ -7,6 +7,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -31,6 +32,8 @@ struct StepSpec {
     int durationMs = 0; // before a step that is not the last moves on by itself
     bool showProgress = true;
     bool showBackButton = true;
+    // Targets the card must leave visible, where they are on screen.
+    QStringList keepClear;
 
     bool operator==(const StepSpec &) const = default;
 };

@@ -16,6 +16,7 @@ class TourKeys : public QObject {
     Q_PROPERTY(QString homeRadius READ homeRadiusName CONSTANT)
     Q_PROPERTY(QString homeMapControls READ homeMapControlsName CONSTANT)
     Q_PROPERTY(QString homeAddMission READ homeAddMissionName CONSTANT)
+    Q_PROPERTY(QString homeSearchBar READ homeSearchBarName CONSTANT)
     Q_PROPERTY(QString appBarRequests READ appBarRequestsName CONSTANT)
     Q_PROPERTY(QString appBarMissions READ appBarMissionsName CONSTANT)
     Q_PROPERTY(QString appBarMessages READ appBarMessagesName CONSTANT)
@@ -47,6 +48,9 @@ public:
     static inline const QString homeRadius = QStringLiteral("HomeMapKeysRegistry.radius");
     static inline const QString homeMapControls = QStringLiteral("HomeMapKeysRegistry.mapControls");
     static inline const QString homeAddMission = QStringLiteral("HomeMapKeysRegistry.addMission");
+    // The whole search bar (field, filter and search buttons): no step of its own; the cards
+    // keep it clear.
+    static inline const QString homeSearchBar = QStringLiteral("HomeMapKeysRegistry.searchBar");
     // Desktop app bar.
     static inline const QString appBarRequests = QStringLiteral("CustomAppBar.requestsKey");
     static inline const QString appBarMissions = QStringLiteral("CustomAppBar.missionsKey");
@@ -81,6 +85,7 @@ public:
     QString homeRadiusName() const { return homeRadius; }
     QString homeMapControlsName() const { return homeMapControls; }
     QString homeAddMissionName() const { return homeAddMission; }
+    QString homeSearchBarName() const { return homeSearchBar; }
     QString appBarRequestsName() const { return appBarRequests; }
     QString appBarMissionsName() const { return appBarMissions; }
     QString appBarMessagesName() const { return appBarMessages; }

@@ -4,12 +4,12 @@
 #include <QList>
 #include <QString>
 
-// One coin pack on sale. The title is shown as it is, in every language.
+// One coin pack on sale; its name is a translation key.
 struct PaymentPack {
     QString id; // product identifier sent with the order
     int price = 0; // DZD
     int coins = 0;
-    QString title;
+    QString titleKey;
 
     bool operator==(const PaymentPack &) const = default;
 
@@ -20,9 +20,9 @@ struct PaymentPack {
     static QList<PaymentPack> packs()
     {
         return {
-            {QStringLiteral("P50"), 500, 50, QStringLiteral("Starter Pack")},
-            {QStringLiteral("P120"), 1000, 120, QStringLiteral("Popular Pack")},
-            {QStringLiteral("P250"), 2000, 250, QStringLiteral("Pro Pack")},
+            {QStringLiteral("P50"), 500, 50, QStringLiteral("pack_Starter")},
+            {QStringLiteral("P120"), 1000, 120, QStringLiteral("pack_Popular")},
+            {QStringLiteral("P250"), 2000, 250, QStringLiteral("pack_Pro")},
         };
     }
 };

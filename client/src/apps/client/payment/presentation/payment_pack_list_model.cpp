@@ -18,8 +18,8 @@ QVariant PaymentPackListModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case PackIdRole:
         return pack.id;
-    case TitleRole:
-        return pack.title;
+    case TitleKeyRole:
+        return pack.titleKey;
     case PriceRole:
         return pack.price;
     case CoinsRole:
@@ -35,7 +35,7 @@ QVariant PaymentPackListModel::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> PaymentPackListModel::roleNames() const
 {
-    return {{PackIdRole, "packId"}, {TitleRole, "title"},         {PriceRole, "price"},
+    return {{PackIdRole, "packId"}, {TitleKeyRole, "titleKey"},   {PriceRole, "price"},
             {CoinsRole, "coins"},   {BestValueRole, "bestValue"}, {SelectedRole, "selected"}};
 }
 

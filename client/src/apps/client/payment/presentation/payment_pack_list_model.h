@@ -12,7 +12,7 @@ class PaymentPackListModel : public QAbstractListModel {
     QML_ELEMENT
     QML_UNCREATABLE("Owned by PaymentPageModel")
 public:
-    enum Roles { PackIdRole = Qt::UserRole + 1, TitleRole, PriceRole, CoinsRole, BestValueRole, SelectedRole };
+    enum Roles { PackIdRole = Qt::UserRole + 1, TitleKeyRole, PriceRole, CoinsRole, BestValueRole, SelectedRole };
 
     explicit PaymentPackListModel(QObject *parent = nullptr);
 

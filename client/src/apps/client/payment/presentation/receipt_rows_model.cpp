@@ -34,10 +34,10 @@ QList<ReceiptRow> ReceiptRowsModel::rowsFor(const OrderValidation &v, bool mobil
         {QStringLiteral("order_Id"), {}, v.providerId()},
     };
     if (mobile)
-        rows.append({{}, QStringLiteral("Transaction"), receiptOrNotAvailable(v.authorizationResponseId())});
+        rows.append({QStringLiteral("payment_Transaction"), {}, receiptOrNotAvailable(v.authorizationResponseId())});
     rows.append({
         {QStringLiteral("order_Number"), {}, v.orderId()},
-        {{}, QStringLiteral("Product ID"), v.productId()},
+        {QStringLiteral("payment_Product_Id"), {}, v.productId()},
         {QStringLiteral("generic_Amount"), {}, v.amount().toString() + QStringLiteral(" DZD")},
         {QStringLiteral("generic_status"), {}, statusText(v.orderStatus())},
         {QStringLiteral("authorization_Code"), {}, receiptOrNotAvailable(v.approvalCode())},
