@@ -19,6 +19,10 @@
         <source>Tamazight</source>
         <translation>الأمازيغية</translation>
     </message>
+    <message id="am">
+        <source>Tamazight</source>
+        <translation>الأمازيغية</translation>
+    </message>
     <message id="dz">
         <source>Algerian Dialect</source>
         <translation>اللهجة الجزائرية</translation>

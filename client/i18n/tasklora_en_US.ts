@@ -19,6 +19,10 @@
         <source>Tamazight</source>
         <translation>Tamazight</translation>
     </message>
+    <message id="am">
+        <source>Tamazight</source>
+        <translation>Tamazight</translation>
+    </message>
     <message id="dz">
         <source>Algerian Dialect</source>
         <translation>Algerian Dialect</translation>

@@ -19,6 +19,10 @@
         <source>Tamazight</source>
         <translation>ⵜⴰⵎⴰⵣⵉⵖⵜ</translation>
     </message>
+    <message id="am">
+        <source>Tamazight</source>
+        <translation>ⵜⴰⵎⴰⵣⵉⵖⵜ</translation>
+    </message>
     <message id="dz">
         <source>Algerian Dialect</source>
         <translation>ⵜⴰⵄⵔⴰⴱⵜ ⵜⴰⵣⵣⴰⵢⵔⵉⵜ</translation>

@@ -10,6 +10,7 @@ ROWS = [
     ("fr", "French", "Français", "الفرنسية", "الفرونسية", "Tafransist"),
     ("ar", "Arabic", "Arabe", "العربية", "العربية", "Taɛrabt"),
     ("ta", "Tamazight", "Tamazight", "الأمازيغية", "تامازيغت", "Tamaziɣt"),
+    ("am", "Tamazight", "Tamazight", "الأمازيغية", "تامازيغت", "Tamaziɣt"),
     ("dz", "Algerian Dialect", "Dialecte algérien", "اللهجة الجزائرية", "الدارجة الجزائرية", "Taɛrabt tazzayrit"),
     ("hello", "Hello", "Bonjour", "مرحبًا", "أهلا", "Azul"),
     ("Generic_nationality", "Nationality", "Nationalité", "الجنسية", "الجنسية", "Taɣelnit"),

@@ -6,7 +6,11 @@
 #include "apps/client/mission/application/mission_failure.h"
 #include "apps/client/mission/application/mission_provider.h"
 #include "apps/client/mission/data/mission_repository.h"
+#include "apps/client/profile/application/profile_provider.h"
+#include "core/result/result_host.h"
+#include "core/services/auth/auth_service.h"
 #include "core/services/register_dependencies.h"
+#include "core/toast/toast_service.h"
 #include "core/translations/translation_catalog.h"
 #include "services/config/environment.h"
 #include "services/failures/failure.h"
@@ -83,6 +87,33 @@ private slots:
         QVERIFY(!holder.state().typeSelected.contains(AllPinTypeEnum::store));
         QCOMPARE(object->property("types").toStringList().size(), 4);
         holder.togglePinType(QStringLiteral("store"));
+    }
+
+    // A QML singleton that could be built with no arguments would be a second object of QML's
+    // own, apart from the one the client registered.
+    void qmlSingletonsAreTheRegisteredOnes_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QObject *>("registered");
+        QTest::newRow("profile") << "ProfileProvider" << static_cast<QObject *>(ProfileProvider::instance());
+        QTest::newRow("missions") << "MissionProvider" << static_cast<QObject *>(&MissionProvider::missionProvider());
+        QTest::newRow("results") << "ResultHost" << static_cast<QObject *>(ResultHost::instance());
+        QTest::newRow("toasts") << "ToastService" << static_cast<QObject *>(ToastService::instance());
+        QTest::newRow("auth") << "AuthService" << static_cast<QObject *>(Locator::instance().get<AuthService>().get());
+    }
+    void qmlSingletonsAreTheRegisteredOnes()
+    {
+        QFETCH(QString, name);
+        QFETCH(QObject *, registered);
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        QQmlComponent component(&engine);
+        component.setData(
+            QStringLiteral("import QtQml\nimport Tasklora.Client\nQtObject { property var it: %1 }").arg(name).toUtf8(),
+            QUrl());
+        std::unique_ptr<QObject> object(component.create());
+        QVERIFY2(object, qPrintable(component.errorString()));
+        QCOMPARE(object->property("it").value<QObject *>(), registered);
     }
 
     void qmlFillsTheFormAndStartsOperations()

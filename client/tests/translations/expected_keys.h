@@ -5,11 +5,12 @@
 
 #include <array>
 
-inline constexpr std::array<const char *, 493> kEnglishKeys = {
+inline constexpr std::array<const char *, 494> kEnglishKeys = {
     "en",
     "fr",
     "ar",
     "ta",
+    "am",
     "dz",
     "hello",
     "Generic_nationality",

@@ -74,6 +74,7 @@ bool mayEqualEnglish(const QString &code, const QString &key)
         return true;
     static const QSet<QString> french = {
         QStringLiteral("ta"), // Tamazight
+        QStringLiteral("am"), // Tamazight, the profile's language code
         QStringLiteral("participants"),
         QStringLiteral("generic_messge"),
         QStringLiteral("generic_Notifications"),

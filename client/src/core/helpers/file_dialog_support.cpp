@@ -33,7 +33,7 @@ FileDialogSupport::FileDialogSupport(QObject *parent) : QObject(parent) {}
 
 FileDialogSupport *FileDialogSupport::create(QQmlEngine *engine, QJSEngine *)
 {
-    auto *support = new FileDialogSupport();
+    auto *support = new FileDialogSupport(nullptr);
     support->m_engine = engine;
     return support;
 }

@@ -20,7 +20,8 @@ class FileDialogSupport : public QObject {
     QML_SINGLETON
 
 public:
-    explicit FileDialogSupport(QObject *parent = nullptr);
+    // No default constructor: QML must take one through create(), which knows the engine.
+    explicit FileDialogSupport(QObject *parent);
 
     static FileDialogSupport *create(QQmlEngine *engine, QJSEngine *);
 

@@ -188,7 +188,7 @@ void registerSessionHolders(Locator &locator, std::shared_ptr<AuthService> auth)
         return user ? user->id() : QString();
     });
     locator.registerSingleton<SessionEndedHook>(hook);
-    locator.registerLazySingleton<ProfileProvider>([] { return std::make_shared<ProfileProvider>(); });
+    locator.registerLazySingleton<ProfileProvider>([] { return std::make_shared<ProfileProvider>(nullptr); });
     // The bars read the signed-in user's coins and photo from the profile.
     locator.registerSingleton<CurrentUserSource>(
         std::make_shared<ProfileUserSource>(auth.get(), locator.get<ProfileProvider>().get()));

@@ -7,7 +7,7 @@
 
 CommunityNavigation *CommunityNavigation::create(QQmlEngine *, QJSEngine *)
 {
-    static auto *instance = new CommunityNavigation;
+    static auto *instance = new CommunityNavigation(nullptr);
     QJSEngine::setObjectOwnership(instance, QJSEngine::CppOwnership);
     return instance;
 }

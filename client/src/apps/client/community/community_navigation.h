@@ -14,7 +14,8 @@ class CommunityNavigation : public QObject {
     QML_ELEMENT
     QML_SINGLETON
 public:
-    using QObject::QObject;
+    // No default constructor: QML must take the one instance through create().
+    explicit CommunityNavigation(QObject *parent) : QObject(parent) {}
 
     static CommunityNavigation *create(QQmlEngine *, QJSEngine *);
 

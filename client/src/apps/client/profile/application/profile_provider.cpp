@@ -53,7 +53,7 @@ ProfileProvider *ProfileProvider::instance()
     if (locator.isRegistered<ProfileProvider>())
         return locator.get<ProfileProvider>().get();
     // Views loaded without the client's registrations (previews, load checks) get an empty one.
-    static ProfileProvider *detached = new ProfileProvider;
+    static ProfileProvider *detached = new ProfileProvider(nullptr);
     return detached;
 }
 

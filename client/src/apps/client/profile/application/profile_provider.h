@@ -70,7 +70,8 @@ public:
     // How a receipt is fetched; the default asks the service facade.
     using ReceiptFetch = std::function<QCoro::Task<QByteArray>(QString)>;
 
-    explicit ProfileProvider(QObject *parent = nullptr);
+    // No default constructor: QML must take the registered holder through create().
+    explicit ProfileProvider(QObject *parent);
     ~ProfileProvider() override;
 
     // The locator's instance, created on first use.
