@@ -135,19 +135,20 @@ private:
         }
     }
 
-    bool array(int depth)
+    // A bracketed run of entries separated by commas, up to `close`; `entry` reads one.
+    template<typename Entry> bool container(int depth, WireTape::Kind kind, unsigned char close, Entry entry)
     {
         if (depth > kWireJsonMaxDepth)
             return false;
-        const std::uint32_t at = push(WireTape::Array);
+        const std::uint32_t at = push(kind);
         ++m_p;
         skipSpace();
         std::uint32_t count = 0;
-        if (m_p < m_end && *m_p == ']') {
+        if (m_p < m_end && *m_p == close) {
             ++m_p;
         } else {
             for (;;) {
-                if (!value(depth))
+                if (!entry())
                     return false;
                 ++count;
                 skipSpace();
@@ -158,7 +159,7 @@ private:
                     skipSpace();
                     continue;
                 }
-                if (*m_p != ']')
+                if (*m_p != close)
                     return false;
                 ++m_p;
                 break;
@@ -170,46 +171,23 @@ private:
         return true;
     }
 
+    bool array(int depth)
+    {
+        return container(depth, WireTape::Array, ']', [this, depth] { return value(depth); });
+    }
+
     bool object(int depth)
     {
-        if (depth > kWireJsonMaxDepth)
-            return false;
-        const std::uint32_t at = push(WireTape::Object);
-        ++m_p;
-        skipSpace();
-        std::uint32_t count = 0;
-        if (m_p < m_end && *m_p == '}') {
+        return container(depth, WireTape::Object, '}', [this, depth] {
+            if (m_p == m_end || *m_p != '"' || !string())
+                return false;
+            skipSpace();
+            if (m_p == m_end || *m_p != ':')
+                return false;
             ++m_p;
-        } else {
-            for (;;) {
-                if (m_p == m_end || *m_p != '"' || !string())
-                    return false;
-                skipSpace();
-                if (m_p == m_end || *m_p != ':')
-                    return false;
-                ++m_p;
-                skipSpace();
-                if (!value(depth))
-                    return false;
-                ++count;
-                skipSpace();
-                if (m_p == m_end)
-                    return false;
-                if (*m_p == ',') {
-                    ++m_p;
-                    skipSpace();
-                    continue;
-                }
-                if (*m_p != '}')
-                    return false;
-                ++m_p;
-                break;
-            }
-        }
-        auto &n = m_tape.m_nodes[at];
-        n.size = count;
-        n.next = std::uint32_t(m_tape.m_nodes.size());
-        return true;
+            skipSpace();
+            return value(depth);
+        });
     }
 
     bool hex4(const unsigned char *p, std::uint32_t &out) const
