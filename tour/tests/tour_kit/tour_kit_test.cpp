@@ -57,6 +57,20 @@ struct Scene {
     }
 };
 
+// A QML scene shown in a 900 x 600 window.
+struct QmlScene {
+    std::unique_ptr<QObject> root;
+    QQuickWindow window;
+
+    explicit QmlScene(QQmlComponent &component) : root(component.create()) { window.resize(900, 600); }
+    bool show()
+    {
+        qobject_cast<QQuickItem *>(root.get())->setParentItem(window.contentItem());
+        window.show();
+        return QTest::qWaitForWindowExposed(&window);
+    }
+};
+
 TourStep *makeStep(QObject *owner, const QString &key, bool isLast = false, int duration = 3600000)
 {
     auto *s = new TourStep(owner);
@@ -554,14 +568,11 @@ void TourKitTest::realOverlayTakesKeysAndTaps()
             }
         })",
                       QUrl(QStringLiteral("qrc:/tour_scene.qml")));
-    std::unique_ptr<QObject> root(component.create());
-    QVERIFY2(root, qPrintable(component.errorString()));
-    QQuickWindow window;
-    window.resize(900, 600);
-    auto *item = qobject_cast<QQuickItem *>(root.get());
-    item->setParentItem(window.contentItem());
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QmlScene scene(component);
+    QVERIFY2(scene.root, qPrintable(component.errorString()));
+    QVERIFY(scene.show());
+    QQuickWindow &window = scene.window;
+    const std::unique_ptr<QObject> &root = scene.root;
 
     auto *tour = root->property("tour").value<TourController *>();
     QSignalSpy skipped(tour, &TourController::skipped);
@@ -608,14 +619,11 @@ void TourKitTest::realOverlayKeepsTheNamedControlClear()
             }
         })",
                       QUrl(QStringLiteral("qrc:/tour_clear_scene.qml")));
-    std::unique_ptr<QObject> root(component.create());
-    QVERIFY2(root, qPrintable(component.errorString()));
-    QQuickWindow window;
-    window.resize(900, 600);
-    auto *item = qobject_cast<QQuickItem *>(root.get());
-    item->setParentItem(window.contentItem());
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QmlScene scene(component);
+    QVERIFY2(scene.root, qPrintable(component.errorString()));
+    QVERIFY(scene.show());
+    QQuickWindow &window = scene.window;
+    const std::unique_ptr<QObject> &root = scene.root;
 
     const QRectF target(300, 20, 120, 40);
     const QRectF field(20, 100, 350, 50);
