@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <typeindex>
+
+// The stores of one signed-in user (or, with an empty user id, of nobody: the public map). The
+// composition root builds one scope per user and deletes it at sign-out or when the user
+// changes; the stores are its children and go with it, so an answer that arrives later finds
+// its store gone instead of landing in the next user's.
+class UserScope : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString userId READ userId CONSTANT)
+    Q_PROPERTY(bool signedIn READ signedIn CONSTANT)
+public:
+    explicit UserScope(QString userId, QObject *parent = nullptr);
+    ~UserScope() override;
+
+    const QString &userId() const { return m_userId; }
+    bool signedIn() const { return !m_userId.isEmpty(); }
+
+    // Takes ownership of `store`; one store per type.
+    template <class T>
+    T *add(T *store)
+    {
+        store->setParent(this);
+        m_stores.insert(std::type_index(typeid(T)), store);
+        return store;
+    }
+
+    template <class T>
+    T *find() const
+    {
+        return static_cast<T *>(m_stores.value(std::type_index(typeid(T))).data());
+    }
+
+private:
+    QString m_userId;
+    QHash<std::type_index, QPointer<QObject>> m_stores;
+};
+
+// The one current scope of the process. The composition root replaces it; views that outlive
+// a sign-in follow scopeChanged and read the new scope's stores.
+class ScopeHolder : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(UserScope *scope READ scope NOTIFY scopeChanged)
+public:
+    static ScopeHolder &instance();
+
+    UserScope *scope() const { return m_scope; }
+    // Emits scopeChanged, then deletes the previous scope once control is back in the event loop.
+    void replace(UserScope *next);
+
+    // The current scope's store of type T, or null (signed out, or before the start).
+    template <class T>
+    static T *current()
+    {
+        const UserScope *scope = instance().m_scope;
+        return scope ? scope->find<T>() : nullptr;
+    }
+
+signals:
+    void scopeChanged();
+
+private:
+    ScopeHolder() = default;
+    QPointer<UserScope> m_scope;
+};

@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QObject>
+
+#include <utility>
+
+// The change signal of every state holder lives here, so that QML properties of any holder can
+// name it and templates below need no moc of their own.
+class StateStoreBase : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+signals:
+    void stateChanged();
+};
+
+// A holder of one value-type state. setState is the one way to replace it: nothing is emitted
+// when the new state equals the old one, so bindings never wake for no change.
+template <class State>
+class StateStore : public StateStoreBase {
+public:
+    explicit StateStore(QObject *parent = nullptr) : StateStoreBase(parent) {}
+
+    const State &state() const { return m_state; }
+
+    void setState(State next)
+    {
+        if (next == m_state)
+            return;
+        m_state = std::move(next);
+        emit stateChanged();
+    }
+
+    // Changes a copy of the state and stores it: update([](State &s) { s.isLoading = true; }).
+    template <class Change>
+    void update(Change &&change)
+    {
+        State next = m_state;
+        std::forward<Change>(change)(next);
+        setState(std::move(next));
+    }
+
+private:
+    State m_state;
+};

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: MIT
+#include "helpers/latest_request.h"
+#include "helpers/state_store.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+struct Counter {
+    int value = 0;
+    QString label;
+    bool operator==(const Counter &) const = default;
+};
+
+} // namespace
+
+class StateKitTest : public QObject {
+    Q_OBJECT
+private slots:
+    void storeSignalsOnlyRealChanges()
+    {
+        StateStore<Counter> store;
+        QSignalSpy changed(&store, &StateStoreBase::stateChanged);
+        store.setState(Counter{});
+        QCOMPARE(changed.count(), 0);
+        store.update([](Counter &c) { c.value = 2; });
+        store.update([](Counter &c) { c.value = 2; });
+        QCOMPARE(changed.count(), 1);
+        store.update([](Counter &c) { c.label = "x"; });
+        QCOMPARE(changed.count(), 2);
+        QCOMPARE(store.state(), (Counter{2, "x"}));
+    }
+
+    void latestRequestWins()
+    {
+        LatestRequest requests;
+        const LatestRequest::Ticket first = requests.start();
+        QVERIFY(requests.isCurrent(first));
+        const LatestRequest::Ticket second = requests.start();
+        QVERIFY(!requests.isCurrent(first));
+        QVERIFY(requests.isCurrent(second));
+
+        // Sharing the running ticket does not cancel; a drop ends them all.
+        const LatestRequest::Ticket shared = requests.current();
+        QVERIFY(requests.isCurrent(second) && requests.isCurrent(shared));
+        requests.drop();
+        QVERIFY(!requests.isCurrent(second) && !requests.isCurrent(shared));
+    }
+};
+
+QTEST_GUILESS_MAIN(StateKitTest)
+#include "state_kit_test.moc"
