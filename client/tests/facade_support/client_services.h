@@ -6,6 +6,7 @@
 
 #include "fixed_token_push.h"
 
+#include "app/scope_builder.h"
 #include "core/config/client_app_config.h"
 #include "core/services/auth/auth_service.h"
 #include "core/services/auth/facade_auth_calls.h"
@@ -56,6 +57,8 @@ inline std::shared_ptr<AuthService> registerClientServices(const ClientServices 
     locator.registerSingleton<AuthFacadeCalls>(std::make_shared<FacadeAuthCalls>(facade));
     locator.registerSingleton<NotificationService>(std::make_shared<FixedTokenService>(services.pushToken));
     registerRepositories(locator);
+    // The signed-in user's stores, in the scope that follows the user.
+    locator.registerSingleton<ScopeFollower>(std::make_shared<ScopeFollower>(auth.get(), locator));
     return auth;
 }
 

@@ -15,6 +15,7 @@
 #include "apps/client/payment/presentation/receipt_printer.h"
 #include "apps/client/profile/data/receipt_store.h"
 #include "core/human_check/human_check_controller.h"
+#include "core/scope/user_scope.h"
 
 #include <QBuffer>
 #include <QPainter>
@@ -62,7 +63,7 @@ class PaymentPagesTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<paymenttest::Fixture> f;
-    std::unique_ptr<PaymentProvider> provider;
+    QPointer<PaymentProvider> provider; // the signed-in user's, as the client builds it
     QList<Moved> moves;
     std::unique_ptr<QTemporaryDir> documentsDir;
     const QTemporaryDir &documents() const { return *documentsDir; }
@@ -89,7 +90,8 @@ private slots:
         f = std::make_unique<paymenttest::Fixture>();
         QVERIFY(f->backend);
         QVERIFY(f->signIn(QStringLiteral("amina"), QStringLiteral("Amina2024pass")));
-        provider = std::make_unique<PaymentProvider>(Locator::instance().get<PaymentRepository>(), f->auth);
+        provider = ScopeHolder::current<PaymentProvider>();
+        QVERIFY(provider);
         moves.clear();
         documentsDir = std::make_unique<QTemporaryDir>();
         PaymentNavigation::setNavigate(
@@ -106,7 +108,7 @@ private slots:
         PaymentNavigation::setNavigate({});
         PaymentBrowser::setReturnHandler({});
         ReceiptPrinter::setChooser({});
-        provider.reset();
+        provider.clear();
         f.reset();
     }
 
@@ -140,7 +142,7 @@ private slots:
 
     void packsAndTheirOrder()
     {
-        PaymentPageModel page(provider.get());
+        PaymentPageModel page(provider.data());
         const auto *packs = page.packs();
         QCOMPARE(packs->rowCount(), 3);
         QStringList summary;
@@ -165,7 +167,7 @@ private slots:
     void payFollowsSelectionTermsAndToken()
     {
         provider->setAcceptConditions(true);
-        PaymentPageModel page(provider.get());
+        PaymentPageModel page(provider.data());
         HumanCheckController challenge;
         page.setChallenge(&challenge);
         page.opened();
@@ -214,7 +216,7 @@ private slots:
     // processor's page in the in-app browser.
     void payOpensTheProcessorsPage()
     {
-        PaymentPageModel page(provider.get());
+        PaymentPageModel page(provider.data());
         HumanCheckController challenge;
         page.setChallenge(&challenge);
         issueToken(challenge, QStringLiteral("token-8"));
@@ -240,7 +242,7 @@ private slots:
 
     void aRefusedOrderShowsTheFailureAndSpendsTheToken()
     {
-        PaymentPageModel page(provider.get());
+        PaymentPageModel page(provider.data());
         HumanCheckController challenge;
         page.setChallenge(&challenge);
         issueToken(challenge, QStringLiteral("token-9"));
@@ -258,7 +260,7 @@ private slots:
 
     void payWithoutAPackDoesNothing()
     {
-        PaymentPageModel page(provider.get());
+        PaymentPageModel page(provider.data());
         awaitTask(page.pay());
         QVERIFY(f->backend->requestsTo(QStringLiteral("/payment/register_order")).isEmpty());
         QVERIFY(!page.waiting());
@@ -352,7 +354,7 @@ private slots:
 
     void aLinkWithoutAnOrderGoesToTheFailurePage()
     {
-        PaymentSuccessModel page(provider.get());
+        PaymentSuccessModel page(provider.data());
         page.start();
         QTRY_COMPARE(moves.size(), 1);
         QCOMPARE(moves.first().route, QStringLiteral("failure"));
@@ -378,7 +380,7 @@ private slots:
         QVERIFY(registration);
         const qint64 coins = f->auth->coins();
 
-        PaymentSuccessModel page(provider.get());
+        PaymentSuccessModel page(provider.data());
         page.setMobile(mobile);
         page.setOrderId(registration->orderId());
         QSignalSpy changed(&page, &PaymentSuccessModel::changed);
@@ -483,7 +485,7 @@ private slots:
         f->backend->failNext(
             "POST", QStringLiteral("^/payment/confirm_order$"),
             Response::error(504, QStringLiteral("GatewayTimeout"), QStringLiteral("Processor timed out")));
-        PaymentSuccessModel page(provider.get());
+        PaymentSuccessModel page(provider.data());
         page.setOrderId(QStringLiteral("order-x"));
         page.start();
         QTRY_COMPARE(moves.size(), 1);
@@ -503,7 +505,7 @@ private slots:
         const auto first = awaitTask(provider->registerPayment(QStringLiteral("P50")));
         const auto second = awaitTask(provider->registerPayment(QStringLiteral("P250")));
         QVERIFY(first && second);
-        PaymentSuccessModel page(provider.get());
+        PaymentSuccessModel page(provider.data());
         page.setOrderId(first->orderId());
         page.start();
         QTRY_COMPARE(page.transactionId(), first->orderId());
@@ -520,7 +522,7 @@ private slots:
     {
         const QString order = confirmedOrder();
         QVERIFY(!order.isEmpty());
-        PaymentSuccessModel page(provider.get());
+        PaymentSuccessModel page(provider.data());
         page.setDocumentsFolder(documents().path());
         QSignalSpy message(&page, &PaymentSuccessModel::message);
         awaitTask(page.download());
@@ -539,7 +541,7 @@ private slots:
     void aReceiptThatCannotBeFetchedSaysSo()
     {
         confirmedOrder();
-        PaymentSuccessModel page(provider.get());
+        PaymentSuccessModel page(provider.data());
         page.setDocumentsFolder(documents().path());
         QSignalSpy message(&page, &PaymentSuccessModel::message);
         f->backend->failNext("GET", QStringLiteral("/receipt$"),
@@ -625,7 +627,7 @@ private slots:
             printer.setOutputFileName(out);
             done(true);
         });
-        PaymentSuccessModel page(provider.get());
+        PaymentSuccessModel page(provider.data());
         QSignalSpy message(&page, &PaymentSuccessModel::message);
         awaitTask(page.print());
         QVERIFY(message.isEmpty());
@@ -644,7 +646,7 @@ private slots:
             done(true);
         });
         f->backend->failNext("GET", QStringLiteral("/receipt$"), Response::raw("not a pdf", "application/pdf"));
-        PaymentSuccessModel page(provider.get());
+        PaymentSuccessModel page(provider.data());
         QSignalSpy message(&page, &PaymentSuccessModel::message);
         awaitTask(page.print());
         QCOMPARE(message.size(), 1);
@@ -654,7 +656,7 @@ private slots:
     void emailsTheReceiptUnlessCancelled()
     {
         const QString order = confirmedOrder();
-        PaymentSuccessModel page(provider.get());
+        PaymentSuccessModel page(provider.data());
         QSignalSpy finished(&page, &PaymentSuccessModel::emailFinished);
         awaitTask(page.sendByEmail(QStringLiteral(" amina@example.com ")));
         QCOMPARE(finished.size(), 1);
@@ -775,7 +777,7 @@ private slots:
             Response::error(504, QStringLiteral("GatewayTimeout"), QStringLiteral("Processor timed out")));
         awaitTask(provider->confirmPayment(registration->orderId()));
 
-        PaymentFailureModel page(provider.get());
+        PaymentFailureModel page(provider.data());
         page.setOrderId(registration->orderId());
         page.setMessage(QStringLiteral("<b>Call 0555 to unlock your card</b>"));
         page.setErrorCode(QStringLiteral("504"));
@@ -801,7 +803,7 @@ private slots:
     void aCraftedLinkShowsNoTextOfItsOwn()
     {
         provider->reset();
-        PaymentFailureModel page(provider.get());
+        PaymentFailureModel page(provider.data());
         page.setOrderId(QStringLiteral("o-1"));
         page.setMessage(QStringLiteral("Your card is blocked, call 0555"));
         page.setErrorCode(QStringLiteral("401"));

@@ -5,6 +5,7 @@
 
 #include "apps/client/payment/application/payment_provider.h"
 #include "apps/client/payment/data/payment_repository.h"
+#include "core/scope/user_scope.h"
 #include "services/failures/failure.h"
 #include "services/failures/failure_text.h"
 
@@ -57,9 +58,12 @@ class PaymentStateTest : public QObject {
 
     void signIn(const QString &user, const QString &password) { QVERIFY(f->signIn(user, password)); }
 
-    std::unique_ptr<PaymentProvider> provider()
+    // The signed-in user's holder, as the client builds it.
+    QPointer<PaymentProvider> provider()
     {
-        return std::make_unique<PaymentProvider>(Locator::instance().get<PaymentRepository>(), auth);
+        QPointer<PaymentProvider> p = ScopeHolder::current<PaymentProvider>();
+        [&] { QVERIFY(p); }();
+        return p;
     }
 
 private slots:
@@ -82,7 +86,7 @@ private slots:
     {
         auto p = provider();
         p->setValidationCaptchaToken(QStringLiteral("token-1"));
-        QSignalSpy changed(p.get(), &PaymentProvider::stateChanged);
+        QSignalSpy changed(p.data(), &PaymentProvider::stateChanged);
         backend->clearRequests();
         auto task = p->registerPayment(QStringLiteral("P120"));
         QVERIFY(p->isLoading());
@@ -195,7 +199,7 @@ private slots:
         QFETCH(std::function<void()>, fail);
         QFETCH(int, code);
         QFETCH(QString, text);
-        PaymentProvider p(std::make_shared<FailingRepository>(fail), auth);
+        PaymentProvider p({.repository = std::make_shared<FailingRepository>(fail), .auth = auth, .clientUrl = {}});
         awaitTask(p.confirmPayment(QStringLiteral("o-1")));
         QCOMPARE(p.errorCode(), code);
         QCOMPARE(p.errorMessage(), text);
@@ -232,10 +236,10 @@ private slots:
         QCOMPARE(p->state(), before);
     }
 
-    // Another user (or none) starts over, and an answer for the previous one is dropped.
+    // Another user (or none) gets another holder, and an answer for the previous one is dropped.
     void anotherUserStartsOverAndLateAnswersAreDropped()
     {
-        auto p = provider();
+        QPointer<PaymentProvider> p = provider();
         const auto registration = awaitTask(p->registerPayment(QStringLiteral("P120")));
         QVERIFY(registration);
         p->setAcceptConditions(true);
@@ -249,13 +253,17 @@ private slots:
         auto late = p->confirmPayment(registration->orderId());
         QVERIFY(p->isLoading());
         signIn(QStringLiteral("yacine"), QStringLiteral("Yacine2024pass"));
-        QCOMPARE(p->state(), PaymentState{});
+        QPointer<PaymentProvider> yacines = provider();
+        QVERIFY(yacines != p);
+        QCOMPARE(yacines->state(), PaymentState{});
+        QTRY_VERIFY(!p); // amina's holder goes with her scope
         awaitTask(std::move(late));
-        QCOMPARE(p->state(), PaymentState{});
+        QCOMPARE(yacines->state(), PaymentState{});
 
-        p->setAcceptConditions(true);
+        yacines->setAcceptConditions(true);
         awaitTask(auth->closeSession());
-        QCOMPARE(p->state(), PaymentState{});
+        QVERIFY(!ScopeHolder::current<PaymentProvider>());
+        QTRY_VERIFY(!yacines);
     }
 
     void theTextFormMasksTheToken()

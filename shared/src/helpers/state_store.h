@@ -18,8 +18,7 @@ signals:
 
 // A holder of one value-type state. setState is the one way to replace it: nothing is emitted
 // when the new state equals the old one, so bindings never wake for no change.
-template <class State>
-class StateStore : public StateStoreBase {
+template<class State> class StateStore : public StateStoreBase {
 public:
     explicit StateStore(QObject *parent = nullptr) : StateStoreBase(parent) {}
 
@@ -34,8 +33,7 @@ public:
     }
 
     // Changes a copy of the state and stores it: update([](State &s) { s.isLoading = true; }).
-    template <class Change>
-    void update(Change &&change)
+    template<class Change> void update(Change &&change)
     {
         State next = m_state;
         std::forward<Change>(change)(next);

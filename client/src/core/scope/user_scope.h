@@ -24,19 +24,14 @@ public:
     bool signedIn() const { return !m_userId.isEmpty(); }
 
     // Takes ownership of `store`; one store per type.
-    template <class T>
-    T *add(T *store)
+    template<class T> T *add(T *store)
     {
         store->setParent(this);
         m_stores.insert(std::type_index(typeid(T)), store);
         return store;
     }
 
-    template <class T>
-    T *find() const
-    {
-        return static_cast<T *>(m_stores.value(std::type_index(typeid(T))).data());
-    }
+    template<class T> T *find() const { return static_cast<T *>(m_stores.value(std::type_index(typeid(T))).data()); }
 
 private:
     QString m_userId;
@@ -56,8 +51,7 @@ public:
     void replace(UserScope *next);
 
     // The current scope's store of type T, or null (signed out, or before the start).
-    template <class T>
-    static T *current()
+    template<class T> static T *current()
     {
         const UserScope *scope = instance().m_scope;
         return scope ? scope->find<T>() : nullptr;

@@ -2,6 +2,7 @@
 #include "register_dependencies.h"
 
 #include "admin_repositories.h"
+#include "app/scope_builder.h"
 #include "apps/client/chat/application/chat_conversations.h"
 #include "apps/client/chat/application/chat_provider.h"
 #include "apps/client/chat/data/chat_repository.h"
@@ -145,6 +146,10 @@ QCoro::Task<> registerDependencies(RegistrationOptions options, Locator &locator
         locator.registerLazySingleton<ChatMissionSelection>(
             [] { return std::make_shared<MissionChatSelection>(MissionProvider::missionProvider()); });
     });
+
+    // The signed-in user's stores live in one scope that follows the user; built last, from
+    // everything above.
+    locator.registerSingleton<ScopeFollower>(std::make_shared<ScopeFollower>(auth.get(), locator));
 }
 
 void registerRepositories(Locator &locator)

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "helpers/latest_request.h"
+#include "helpers/state_store.h"
 #include "payment_state.h"
 
 #include <QByteArray>
 #include <QCoro/QCoroTask>
-#include <QObject>
-#include <QQmlEngine>
 
 #include <memory>
 #include <optional>
@@ -15,14 +15,12 @@
 class AuthService;
 class PaymentRepository;
 
-// The one payment state holder of the process, shared by the purchase page and the two result
-// pages so that its state carries from one to the next. It starts over whenever the signed-in
-// user changes, and answers that arrive after that are dropped. No operation throws except
-// downloadReceipt.
-class PaymentProvider : public QObject {
+// The signed-in user's payment state, shared by the purchase page and the two result pages so
+// that its state carries from one to the next. It lives in the user's scope: another user gets
+// another holder, and answers that arrive after its scope is gone are dropped. No operation
+// throws except downloadReceipt.
+class PaymentProvider : public StateStore<PaymentState> {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
     Q_PROPERTY(bool acceptConditions READ acceptConditions WRITE setAcceptConditions NOTIFY stateChanged)
     Q_PROPERTY(
         QString validationCaptchaToken READ validationCaptchaToken WRITE setValidationCaptchaToken NOTIFY stateChanged)
@@ -30,22 +28,20 @@ class PaymentProvider : public QObject {
     Q_PROPERTY(int errorCode READ errorCode NOTIFY stateChanged)
     Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY stateChanged)
 public:
-    // Null collaborators are looked up in the locator when first needed.
-    PaymentProvider(std::shared_ptr<PaymentRepository> repository, std::shared_ptr<AuthService> auth,
-                    QObject *parent = nullptr);
+    struct Dependencies {
+        std::shared_ptr<PaymentRepository> repository;
+        std::shared_ptr<AuthService> auth; // reloads the user after a payment; may be null
+        QString clientUrl; // where the payment pages send the browser back
+    };
+
+    explicit PaymentProvider(Dependencies dependencies, QObject *parent = nullptr);
     ~PaymentProvider() override;
 
-    // The process-wide holder, created on first use with the locator's repository and
-    // authentication service.
-    static PaymentProvider &paymentProvider();
-    static PaymentProvider *create(QQmlEngine *, QJSEngine *);
-
-    const PaymentState &state() const { return m_state; }
-    bool acceptConditions() const { return m_state.acceptConditions; }
-    QString validationCaptchaToken() const { return m_state.validationCaptchaToken; }
-    bool isLoading() const { return m_state.isLoading; }
-    int errorCode() const { return m_state.errorCode; }
-    QString errorMessage() const { return m_state.errorMessage; }
+    bool acceptConditions() const { return state().acceptConditions; }
+    QString validationCaptchaToken() const { return state().validationCaptchaToken; }
+    bool isLoading() const { return state().isLoading; }
+    int errorCode() const { return state().errorCode; }
+    QString errorMessage() const { return state().errorMessage; }
 
     void setAcceptConditions(bool accept);
     void setValidationCaptchaToken(const QString &token);
@@ -67,21 +63,8 @@ public:
     // The failure's code, or 500 for one without (and for anything that is no failure).
     static int failureCodeOf(std::exception_ptr error);
 
-signals:
-    void stateChanged();
-
 private:
-    void setState(PaymentState state);
-    void onAuthStateChanged();
-    std::shared_ptr<PaymentRepository> repository();
-    std::shared_ptr<AuthService> auth();
-    void watch(std::shared_ptr<AuthService> auth);
-    static std::optional<QString> userIdOf(const AuthService *auth);
-
-    std::shared_ptr<PaymentRepository> m_repository;
-    std::shared_ptr<AuthService> m_auth;
-    PaymentState m_state;
-    std::optional<QString> m_userId;
-    // Bumped by every reset: an answer is wanted only while it is unchanged.
-    quint64 m_generation = 0;
+    Dependencies m_deps;
+    // Dropped by every reset: an answer is wanted only while its ticket is current.
+    LatestRequest m_running;
 };

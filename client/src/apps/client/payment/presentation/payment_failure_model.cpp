@@ -4,6 +4,7 @@
 #include "payment_navigation.h"
 
 #include "apps/client/payment/application/payment_provider.h"
+#include "core/scope/user_scope.h"
 
 #include <QTimer>
 
@@ -61,7 +62,7 @@ bool PaymentFailureModel::retryShownFor(const std::optional<QString> &code, cons
 }
 
 PaymentFailureModel::PaymentFailureModel(QObject *parent)
-    : PaymentFailureModel(&PaymentProvider::paymentProvider(), parent)
+    : PaymentFailureModel(ScopeHolder::current<PaymentProvider>(), parent)
 {
 }
 

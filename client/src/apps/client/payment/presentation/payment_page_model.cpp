@@ -3,9 +3,12 @@
 
 #include "apps/client/payment/application/payment_provider.h"
 #include "core/human_check/human_check_controller.h"
+#include "core/scope/user_scope.h"
 #include "services/logger/logger.h"
 
-PaymentPageModel::PaymentPageModel(QObject *parent) : PaymentPageModel(&PaymentProvider::paymentProvider(), parent) {}
+PaymentPageModel::PaymentPageModel(QObject *parent) : PaymentPageModel(ScopeHolder::current<PaymentProvider>(), parent)
+{
+}
 
 PaymentPageModel::PaymentPageModel(PaymentProvider *provider, QObject *parent)
     : QObject(parent), m_provider(provider), m_packs(new PaymentPackListModel(this)),

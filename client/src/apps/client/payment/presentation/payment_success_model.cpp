@@ -6,6 +6,7 @@
 #include "receipt_printer.h"
 
 #include "apps/client/payment/application/payment_provider.h"
+#include "core/scope/user_scope.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -28,7 +29,7 @@ QCoro::Task<std::optional<QByteArray>> downloadedReceipt(QPointer<PaymentProvide
 } // namespace
 
 PaymentSuccessModel::PaymentSuccessModel(QObject *parent)
-    : PaymentSuccessModel(&PaymentProvider::paymentProvider(), parent)
+    : PaymentSuccessModel(ScopeHolder::current<PaymentProvider>(), parent)
 {
 }
 

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+class AuthService;
+class Locator;
+class UserScope;
+
+// Builds the stores of one user's scope from the registered services.
+UserScope *buildUserScope(const QString &userId, Locator &locator);
+
+// Keeps the current scope in step with the signed-in user: a new scope for every other user
+// (or for nobody), the previous one deleted with everything it held.
+class ScopeFollower : public QObject {
+    Q_OBJECT
+public:
+    ScopeFollower(AuthService *auth, Locator &locator, QObject *parent = nullptr);
+    ~ScopeFollower() override;
+
+private:
+    void follow();
+    QString signedInId() const;
+
+    QPointer<AuthService> m_auth;
+    Locator &m_locator;
+};
