@@ -224,6 +224,8 @@ void TranslationsTest::missingKeyShowsTheKeyAndLogsOnce()
         // Drawn again: the same key, no second log line.
         QTest::failOnWarning(QRegularExpression(QStringLiteral("Missing translation key")));
         QCOMPARE(qtTrId(key), QString::fromLatin1(key));
+        // An empty id is no text, and no missing key.
+        QCOMPARE(qtTrId(""), QString());
     }
 }
 

@@ -72,7 +72,8 @@ QString TranslationCatalog::translate(const char *context, const char *sourceTex
         return found;
     // Only ID lookups (qtTrId / qsTrId) are ours; Qt's own tr() texts pass on.
     const bool idLookup = (!context || !*context) && (!disambiguation || !*disambiguation);
-    if (!idLookup || !sourceText || m_code.isEmpty())
+    // An empty id is "no text yet" (a label bound before its key arrives), not a missing key.
+    if (!idLookup || !sourceText || !*sourceText || m_code.isEmpty())
         return QString();
 
     const QString key = QString::fromUtf8(sourceText);
