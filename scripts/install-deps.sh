@@ -5,7 +5,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  cmake ninja-build g++ ccache python3 pkg-config git clang-format
+  cmake ninja-build g++ ccache mold python3 pkg-config git clang-format
   qt6-base-dev qt6-base-private-dev qt6-declarative-dev qt6-declarative-private-dev
   qt6-websockets-dev qt6-httpserver-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   qt6-positioning-dev qt6-svg-dev qt6-image-formats-plugins

@@ -94,8 +94,7 @@ class UserSwitchE2eTest : public QObject {
     void signInAs(const QString &login, const QString &id)
     {
         QVERIFY2(m_client.signIn(login), qPrintable(m_client.error()));
-        QTRY_VERIFY_WITH_TIMEOUT(ScopeHolder::instance().scope()
-                                     && ScopeHolder::instance().scope()->userId() == id,
+        QTRY_VERIFY_WITH_TIMEOUT(ScopeHolder::instance().scope() && ScopeHolder::instance().scope()->userId() == id,
                                  10000);
     }
 
