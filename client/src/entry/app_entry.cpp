@@ -2,7 +2,7 @@
 // The application library's C entry point, called once by the engine.
 #include "engine/app_entry.h"
 
-#include "core/app/client_application.h"
+#include "app/client_application.h"
 
 #include <QCoreApplication>
 #include <QQuickView>

@@ -6,6 +6,7 @@
 #include "memory_storage.h"
 
 #include "api_routes.h"
+#include "app/register_dependencies.h"
 #include "apps/client/authentication/application/login_notifier.h"
 #include "auth/oauth_interceptor.h"
 #include "core/config/client_app_config.h"
@@ -13,7 +14,6 @@
 #include "core/services/auth/facade_auth_calls.h"
 #include "core/services/auth/identity_client_service.h"
 #include "core/services/facade/vx_service_client_service.h"
-#include "core/services/register_dependencies.h"
 #include "model/push.h"
 #include "services/config/environment.h"
 #include "services/failures/failure.h"

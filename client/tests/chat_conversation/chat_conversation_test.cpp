@@ -10,6 +10,7 @@
 #include "memory_storage.h"
 
 #include "api_routes.h"
+#include "app/register_dependencies.h"
 #include "apps/client/chat/application/chat_conversations.h"
 #include "apps/client/chat/application/chat_message_provider.h"
 #include "apps/client/chat/data/chat_repository.h"
@@ -17,7 +18,6 @@
 #include "core/services/auth/auth_service.h"
 #include "core/services/chat/chat_socket_service.h"
 #include "core/services/facade/vx_service_client_service.h"
-#include "core/services/register_dependencies.h"
 #include "services/config/environment.h"
 #include "services/locator/locator.h"
 #include "services/locator/message_host_key.h"

@@ -9,6 +9,7 @@
 #include "memory_storage.h"
 
 #include "api_routes.h"
+#include "app/register_dependencies.h"
 #include "apps/client/chat/application/chat_list_model.h"
 #include "apps/client/chat/application/chat_message_provider.h"
 #include "apps/client/chat/application/chat_provider.h"
@@ -21,7 +22,6 @@
 #include "core/services/chat/chat_socket_service.h"
 #include "core/services/chat/websocket_recieve_message.h"
 #include "core/services/facade/vx_service_client_service.h"
-#include "core/services/register_dependencies.h"
 #include "services/config/environment.h"
 #include "services/locator/locator.h"
 #include "services/locator/message_host_key.h"

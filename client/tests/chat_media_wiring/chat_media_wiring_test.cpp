@@ -5,6 +5,7 @@
 // of one user are forgotten when another signs in.
 #include "../chat_view_support/chat_client.h"
 #include "api_routes.h"
+#include "app/register_dependencies.h"
 #include "apps/client/chat/media/link_preview_loader.h"
 #include "apps/client/chat/media/link_preview_service.h"
 #include "apps/client/chat/media/voice_media_cache.h"
@@ -12,7 +13,6 @@
 #include "await_task.h"
 #include "components/picture_cache.h"
 #include "core/services/auth/auth_service.h"
-#include "core/services/register_dependencies.h"
 #include "memory_storage.h"
 #include "services/config/environment.h"
 #include "services/locator/locator.h"

@@ -8,6 +8,7 @@
 #include "await_task.h"
 #include "memory_storage.h"
 
+#include "app/register_dependencies.h"
 #include "apps/client/chat/application/chat_provider.h"
 #include "apps/client/chat/presentation/chat_action_buttons_model.h"
 #include "apps/client/chat/presentation/chat_action_rules.h"
@@ -19,7 +20,6 @@
 #include "apps/client/mission/application/mission_provider.h"
 #include "apps/client/onboarding/tour_keys.h"
 #include "core/services/auth/auth_service.h"
-#include "core/services/register_dependencies.h"
 #include "core/toast/toast_service.h"
 #include "services/config/environment.h"
 #include "services/locator/locator.h"

@@ -6,7 +6,7 @@
 #include "await_task.h"
 #include "memory_storage.h"
 
-#include "core/services/register_dependencies.h"
+#include "app/register_dependencies.h"
 #include "services/config/environment.h"
 #include "services/locator/locator.h"
 #include "services/locator/message_host_key.h"

@@ -7,11 +7,11 @@
 #include "chat_client.h"
 
 #include "api_routes.h"
+#include "app/register_dependencies.h"
 #include "apps/client/chat/data/chat_repository.h"
 #include "core/services/auth/auth_service.h"
 #include "core/services/chat/chat_socket_service.h"
 #include "core/services/chat/websocket_send_message.h"
-#include "core/services/register_dependencies.h"
 #include "services/config/environment.h"
 #include "services/locator/locator.h"
 #include "services/locator/message_host_key.h"

@@ -4,6 +4,7 @@
 #include "await_task.h"
 
 #include "api_routes.h"
+#include "app/register_dependencies.h"
 #include "apps/client/community/community_navigation.h"
 #include "apps/client/notification/notification_provider.h"
 #include "apps/client/notification/notification_repository.h"
@@ -13,7 +14,6 @@
 #include "apps/client/root/root_sources.h"
 #include "apps/client/router/default_router.h"
 #include "core/services/facade/vx_service_client_service.h"
-#include "core/services/register_dependencies.h"
 #include "services/config/environment.h"
 #include "test_backend.h"
 

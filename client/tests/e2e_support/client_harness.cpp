@@ -2,11 +2,11 @@
 #include "client_harness.h"
 
 #include "api_routes.h"
+#include "app/client_application.h"
 #include "apps/client/onboarding/onboarding_notifier.h"
 #include "apps/client/router/default_router.h"
 #include "apps/client/router/router_state.h"
 #include "await_task.h"
-#include "core/app/client_application.h"
 #include "core/services/auth/auth_service.h"
 #include "services/localization/localization_service.h"
 #include "services/locator/default_dependencies.h"

@@ -6,13 +6,13 @@
 
 #include "fixed_token_push.h"
 
+#include "app/register_dependencies.h"
 #include "app/scope_builder.h"
 #include "core/config/client_app_config.h"
 #include "core/services/auth/auth_service.h"
 #include "core/services/auth/facade_auth_calls.h"
 #include "core/services/auth/identity_client_service.h"
 #include "core/services/facade/vx_service_client_service.h"
-#include "core/services/register_dependencies.h"
 #include "services/locator/locator.h"
 #include "services/locator/message_host_key.h"
 #include "services/storage/storage_service.h"

@@ -5,11 +5,11 @@
 // the phone layouts.
 #include "../mission_support/mission_fixture.h"
 
+#include "app/app_routes.h"
 #include "apps/client/mission/presentation/chat_from_mission_model.h"
 #include "apps/client/mission/presentation/mission_panel_model.h"
 #include "apps/client/mission/presentation/mission_panel_rules.h"
 #include "apps/client/mission/presentation/mission_sheet_controller.h"
-#include "apps/client/router/app_routes.h"
 #include "apps/client/router/route_table.h"
 
 #include <QtTest>

@@ -3,13 +3,13 @@
 // the holder as QML sees it, and the texts its failing operations give.
 #include "await_task.h"
 
+#include "app/register_dependencies.h"
 #include "apps/client/mission/application/mission_failure.h"
 #include "apps/client/mission/application/mission_provider.h"
 #include "apps/client/mission/data/mission_repository.h"
 #include "apps/client/profile/application/profile_provider.h"
 #include "core/result/result_host.h"
 #include "core/services/auth/auth_service.h"
-#include "core/services/register_dependencies.h"
 #include "core/toast/toast_service.h"
 #include "core/translations/translation_catalog.h"
 #include "services/config/environment.h"

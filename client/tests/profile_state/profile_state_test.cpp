@@ -6,6 +6,7 @@
 #include "memory_storage.h"
 
 #include "api_routes.h"
+#include "app/register_dependencies.h"
 #include "apps/client/authentication/application/login_notifier.h"
 #include "apps/client/profile/application/profile_provider.h"
 #include "apps/client/profile/data/profile_ratings.h"
@@ -21,7 +22,6 @@
 #include "core/services/auth/facade_auth_calls.h"
 #include "core/services/auth/identity_client_service.h"
 #include "core/services/facade/vx_service_client_service.h"
-#include "core/services/register_dependencies.h"
 #include "core/services/session_ended_hook.h"
 #include "routes_common.h"
 #include "services/config/environment.h"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "await_task.h"
 
+#include "app/register_dependencies.h"
 #include "apps/client/profile/data/profile_repository.h"
 #include "apps/client/root/current_user_source.h"
 #include "apps/client/root/root_sources.h"
@@ -8,7 +9,6 @@
 #include "core/services/auth/auth_service.h"
 #include "core/services/auth/identity_client_service.h"
 #include "core/services/facade/vx_service_client_service.h"
-#include "core/services/register_dependencies.h"
 #include "core/services/root_navigator_key.h"
 #include "core/toast/toast_service.h"
 #include "services/config/environment.h"

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The bars' view model, notification routing and picture picking, against the real router.
 #include "apps/client/root/app_bar_model.h"
+#include "apps/client/root/app_helper.h"
 #include "apps/client/root/chat_unread_source.h"
 #include "apps/client/root/current_user_source.h"
 #include "apps/client/root/notification_source.h"
 #include "apps/client/router/default_router.h"
 #include "await_task.h"
-#include "core/helpers/app_helper.h"
 #include "core/helpers/image_picker_helper.h"
 #include "core/result/result_host.h"
 #include "services/locator/locator.h"
@@ -114,6 +114,8 @@ private slots:
     void notificationTaps();
     void redirectReplacesTheLocation();
     void logoutGoesHomeAfterTheAction();
+    void pickedFileIsImage_data();
+    void pickedFileIsImage();
     void pickImagesKeepsImagesInOrder();
     void pickImagesEdgeCases();
     void pickSingleImage();
@@ -320,6 +322,30 @@ void RootModelsTest::logoutGoesHomeAfterTheAction()
     QTRY_COMPARE(router.state()->location(), QStringLiteral("/home"));
     QCOMPARE(calls, 1);
     AppBarModel::setLogoutAction({});
+}
+
+void RootModelsTest::pickedFileIsImage_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("reported");
+    QTest::addColumn<bool>("image");
+    // clang-format off
+    QTest::newRow("jpg") << "a.jpg" << "" << true;
+    QTest::newRow("PNG upper case") << "b.PNG" << "" << true;
+    QTest::newRow("pdf") << "c.pdf" << "" << false;
+    QTest::newRow("no extension") << "photo" << "" << false;
+    QTest::newRow("unknown extension") << "x.zzqq" << "" << false;
+    QTest::newRow("reported wins") << "c.pdf" << "image/png" << true;
+    QTest::newRow("reported non-image") << "a.jpg" << "application/pdf" << false;
+    // clang-format on
+}
+
+void RootModelsTest::pickedFileIsImage()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, reported);
+    QFETCH(bool, image);
+    QCOMPARE(PickedFile::isImageFile(name, reported), image);
 }
 
 void RootModelsTest::pickImagesKeepsImagesInOrder()

@@ -20,8 +20,6 @@ private slots:
     void bottomBarActiveItem();
     void notificationRouting_data();
     void notificationRouting();
-    void imageTest_data();
-    void imageTest();
     void tourKeys_data();
     void tourKeys();
     void avatarPath_data();
@@ -201,30 +199,6 @@ void NavRulesTest::notificationRouting()
         QVERIFY(target->queryParameters.isEmpty());
         QCOMPARE(target->pathParameters.value(param), value);
     }
-}
-
-void NavRulesTest::imageTest_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("reported");
-    QTest::addColumn<bool>("image");
-    // clang-format off
-    QTest::newRow("jpg") << "a.jpg" << "" << true;
-    QTest::newRow("PNG upper case") << "b.PNG" << "" << true;
-    QTest::newRow("pdf") << "c.pdf" << "" << false;
-    QTest::newRow("no extension") << "photo" << "" << false;
-    QTest::newRow("unknown extension") << "x.zzqq" << "" << false;
-    QTest::newRow("reported wins") << "c.pdf" << "image/png" << true;
-    QTest::newRow("reported non-image") << "a.jpg" << "application/pdf" << false;
-    // clang-format on
-}
-
-void NavRulesTest::imageTest()
-{
-    QFETCH(QString, name);
-    QFETCH(QString, reported);
-    QFETCH(bool, image);
-    QCOMPARE(isImageFile(name, reported), image);
 }
 
 void NavRulesTest::tourKeys_data()

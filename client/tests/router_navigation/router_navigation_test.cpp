@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The router object: navigation, re-running the redirect on session changes, and which
 // pages are kept alive from one location to the next.
-#include "apps/client/router/auth_state_source.h"
+#include "app/app_routes.h"
 #include "apps/client/router/default_router.h"
 #include "apps/client/router/route_page.h"
 #include "apps/client/router/route_page_model.h"
+#include "core/services/auth/auth_state_source.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -47,7 +48,7 @@ private slots:
 void RouterNavigationTest::startOpensHomeOrThePlatformLocation()
 {
     FakeAuth auth;
-    DefaultRouter router(&auth);
+    DefaultRouter router(&auth, AppRoutes::routes());
     router.start();
     QCOMPARE(router.state()->location(), QStringLiteral("/home"));
     QCOMPARE(router.state()->routeName(), QStringLiteral("home"));
@@ -62,7 +63,7 @@ void RouterNavigationTest::namedNavigationKeepsParametersInOneSegment()
 {
     FakeAuth auth;
     auth.connected = true;
-    DefaultRouter router(&auth);
+    DefaultRouter router(&auth, AppRoutes::routes());
     QVERIFY(router.goNamed(QStringLiteral("viewMyMission"),
                            {{QStringLiteral("idMission"), QStringLiteral("../../chat")}},
                            {{QStringLiteral("isViewRequests"), QStringLiteral("true")}}));
@@ -87,7 +88,7 @@ void RouterNavigationTest::sessionChangesReRunTheRedirect()
 {
     FakeAuth auth;
     auth.connected = true;
-    DefaultRouter router(&auth);
+    DefaultRouter router(&auth, AppRoutes::routes());
     router.go(QStringLiteral("/profile"));
     QCOMPARE(router.state()->routeName(), QStringLiteral("profile"));
 
@@ -114,7 +115,7 @@ void RouterNavigationTest::pagesAreKeptWhileTheirClassStays()
 {
     FakeAuth auth;
     auth.connected = true;
-    DefaultRouter router(&auth);
+    DefaultRouter router(&auth, AppRoutes::routes());
     RoutePageModel *pages = router.pages();
 
     router.go(QStringLiteral("/home"));
@@ -157,7 +158,7 @@ void RouterNavigationTest::shellRoutesNestTheirNavigator()
 {
     FakeAuth auth;
     auth.connected = true;
-    DefaultRouter router(&auth);
+    DefaultRouter router(&auth, AppRoutes::routes());
     router.go(QStringLiteral("/profile"));
     QCOMPARE(titles(router.pages(0)), QStringList{QStringLiteral("ProfilePage")});
     QCOMPARE(titles(router.pages(1)), QStringList{QStringLiteral("profile")});
@@ -177,7 +178,7 @@ void RouterNavigationTest::pushAndPop()
 {
     FakeAuth auth;
     auth.connected = true;
-    DefaultRouter router(&auth);
+    DefaultRouter router(&auth, AppRoutes::routes());
     router.go(QStringLiteral("/payment/failure?orderId=1"));
     QVERIFY(!router.canPop());
     QVERIFY(router.pushNamed(QStringLiteral("payment")));
@@ -197,7 +198,7 @@ void RouterNavigationTest::pushAndPop()
 void RouterNavigationTest::tooManyRedirectsShowTheErrorPage()
 {
     FakeAuth auth;
-    DefaultRouter router(&auth);
+    DefaultRouter router(&auth, AppRoutes::routes());
     QString chain = QStringLiteral("/home");
     for (int i = 0; i < 6; ++i)
         chain = QStringLiteral("/?from=") + QString::fromLatin1(QUrl::toPercentEncoding(chain));

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The route table, the sign-in redirect and named locations, as pure functions.
-#include "apps/client/router/app_routes.h"
+#include "app/app_routes.h"
 #include "apps/client/router/route_location.h"
 #include "apps/client/router/route_redirect.h"
 #include "apps/client/router/route_table.h"

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "image_picker_helper.h"
 
-#include "apps/client/root/nav_rules.h"
 #include "dialog_result_bridge.h"
 #include "file_dialog_support.h"
 #include "services/logger/logger.h"
@@ -9,6 +8,7 @@
 #include <QCoro/QCoroSignal>
 #include <QFile>
 #include <QFileInfo>
+#include <QMimeDatabase>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -80,7 +80,19 @@ QByteArray PickedFile::readAll() const
 
 bool PickedFile::isImage() const
 {
-    return NavRules::isImageFile(name, mediaType.value_or(QString()));
+    return isImageFile(name, mediaType.value_or(QString()));
+}
+
+bool PickedFile::isImageFile(const QString &fileName, const QString &reportedMediaType)
+{
+    if (!reportedMediaType.isEmpty())
+        return reportedMediaType.startsWith(QLatin1String("image/"));
+    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
+    if (dot < 0 || dot == fileName.size() - 1)
+        return false;
+    static const QMimeDatabase db;
+    const QList<QMimeType> types = db.mimeTypesForFileName(QStringLiteral("x.") + fileName.mid(dot + 1).toLower());
+    return !types.isEmpty() && types.first().name().startsWith(QLatin1String("image/"));
 }
 
 void ImagePickerHelper::setFileChooser(std::shared_ptr<ImageFileChooser> c)

@@ -26,6 +26,9 @@ struct PickedFile {
     // Throws std::runtime_error when the file cannot be read.
     QByteArray readAll() const;
     bool isImage() const;
+    // An image when the media type (reported, or else looked up from the name's extension)
+    // begins with "image/".
+    static bool isImageFile(const QString &fileName, const QString &reportedMediaType = {});
 };
 
 // The platform's file chooser for pictures; an empty list means it was cancelled.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "session_ended_hook.h"
 
-#include "apps/client/router/auth_state_source.h"
+#include "core/services/auth/auth_state_source.h"
 #include "helpers/exception_text.h"
 #include "services/logger/logger.h"
 

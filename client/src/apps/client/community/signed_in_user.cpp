@@ -2,8 +2,8 @@
 #include "signed_in_user.h"
 
 #include "apps/client/root/current_user_source.h"
-#include "apps/client/router/auth_state_source.h"
 #include "core/services/auth/auth_service.h"
+#include "core/services/auth/auth_state_source.h"
 #include "services/locator/locator.h"
 
 SignedInUser::SignedInUser(AuthStateSource *source, IdReader readId, QObject *parent)

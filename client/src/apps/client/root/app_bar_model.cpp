@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "app_bar_model.h"
 
+#include "apps/client/root/app_helper.h"
 #include "apps/client/router/default_router.h"
 #include "chat_unread_source.h"
-#include "core/helpers/app_helper.h"
 #include "current_user_source.h"
 #include "helpers/local_app_info.h"
 #include "nav_rules.h"

@@ -3,8 +3,6 @@
 
 #include "apps/client/onboarding/tour_keys.h"
 
-#include <QMimeDatabase>
-
 namespace NavRules {
 
 const QList<AppNavDestination> &appNavDesktopDestinations()
@@ -206,18 +204,6 @@ std::optional<NotificationTarget> notificationTarget(const std::optional<QString
     if (toChat.contains(actionTypeWireName))
         return NotificationTarget{QStringLiteral("chatView"), {}, {{QStringLiteral("chatId"), *actionValue}}};
     return std::nullopt;
-}
-
-bool isImageFile(const QString &fileName, const QString &reportedMediaType)
-{
-    if (!reportedMediaType.isEmpty())
-        return reportedMediaType.startsWith(QLatin1String("image/"));
-    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
-    if (dot < 0 || dot == fileName.size() - 1)
-        return false;
-    static const QMimeDatabase db;
-    const QList<QMimeType> types = db.mimeTypesForFileName(QStringLiteral("x.") + fileName.mid(dot + 1).toLower());
-    return !types.isEmpty() && types.first().name().startsWith(QLatin1String("image/"));
 }
 
 } // namespace NavRules

@@ -78,8 +78,4 @@ struct NotificationTarget {
 std::optional<NotificationTarget> notificationTarget(const std::optional<QString> &actionValue,
                                                      const QString &actionTypeWireName);
 
-// A picked file is an image when its media type (reported, or else looked up from
-// the name's extension) begins with "image/".
-bool isImageFile(const QString &fileName, const QString &reportedMediaType = {});
-
 } // namespace NavRules

@@ -2,8 +2,8 @@
 #include "root_page_model.h"
 
 #include "after_next_frame.h"
-#include "apps/client/router/auth_state_source.h"
 #include "chat_unread_source.h"
+#include "core/services/auth/auth_state_source.h"
 #include "root_sources.h"
 
 RootPageModel::RootPageModel(QObject *parent) : QObject(parent), m_auth(RootSources::auth()) {}

@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "default_router.h"
 
-#include "app_routes.h"
-#include "auth_state_source.h"
+#include "core/services/auth/auth_state_source.h"
 #include "route_location.h"
 #include "route_redirect.h"
-#include "services/locator/locator.h"
 #include "services/logger/logger.h"
 
 namespace {
@@ -36,23 +34,12 @@ RouteLevel errorLevel()
 
 } // namespace
 
-DefaultRouter::DefaultRouter(AuthStateSource *auth, QObject *parent)
-    : QObject(parent), m_table(AppRoutes::routes()), m_auth(auth), m_state(new RouterState(this))
+DefaultRouter::DefaultRouter(AuthStateSource *auth, const QList<Route> &routes, QObject *parent)
+    : QObject(parent), m_table(routes), m_auth(auth), m_state(new RouterState(this))
 {
     QJSEngine::setObjectOwnership(m_state, QJSEngine::CppOwnership);
     if (auth)
         connect(auth, &AuthStateSource::authStateChanged, this, &DefaultRouter::refresh);
-}
-
-DefaultRouter &DefaultRouter::routerProvider()
-{
-    static DefaultRouter *router = [] {
-        AuthStateSource *auth = nullptr;
-        if (Locator::instance().isRegistered<AuthStateSource>())
-            auth = Locator::instance().get<AuthStateSource>().get();
-        return new DefaultRouter(auth);
-    }();
-    return *router;
 }
 
 DefaultRouter *DefaultRouter::create(QQmlEngine *, QJSEngine *)

@@ -23,9 +23,10 @@ class DefaultRouter : public QObject {
 public:
     // Without an authentication source (null) nobody is signed in. No default argument: QML
     // would then construct its own router instead of asking create() for the process's one.
-    explicit DefaultRouter(AuthStateSource *auth, QObject *parent = nullptr);
+    DefaultRouter(AuthStateSource *auth, const QList<Route> &routes, QObject *parent = nullptr);
 
-    // The process-wide router, created on first use with the locator's AuthStateSource.
+    // The process-wide router, created on first use with the locator's AuthStateSource and
+    // the application's routes. Built by the composition root, which knows the routes.
     static DefaultRouter &routerProvider();
     static DefaultRouter *create(QQmlEngine *, QJSEngine *);
 

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "app_view.h"
-#include "apps/client/router/auth_state_source.h"
 #include "auth_facade_calls.h"
+#include "core/services/auth/auth_state_source.h"
 #include "services/http/bs_auth_service.h"
 #include "services/session/auth_model.h"
 #include "services/session/session.h"

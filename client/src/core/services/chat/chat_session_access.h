@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "apps/client/router/auth_state_source.h"
+#include "core/services/auth/auth_state_source.h"
 
 #include <QObject>
 #include <QPointer>

@@ -13,6 +13,8 @@
 
 #include <vector>
 
+using tasklora::Logger;
+
 ChatProvider::Dependencies ChatProvider::Dependencies::fromLocator()
 {
     Locator &locator = Locator::instance();

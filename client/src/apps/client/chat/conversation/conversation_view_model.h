@@ -4,7 +4,7 @@
 #include "conversation_message_model.h"
 
 #include "apps/client/chat/application/chat_message_provider.h"
-#include "apps/client/router/auth_state_source.h"
+#include "core/services/auth/auth_state_source.h"
 
 #include <QObject>
 #include <QPointer>

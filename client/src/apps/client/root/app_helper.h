@@ -7,7 +7,7 @@
 
 #include <optional>
 
-// Small operations several screens share.
+// Where the bars lead a tapped notification.
 class AppHelper {
 public:
     // Follows a tapped notification: replaces the current location with the route its action

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "register_dependencies.h"
 
-#include "admin_repositories.h"
 #include "app/scope_builder.h"
 #include "apps/client/chat/application/chat_conversations.h"
 #include "apps/client/chat/application/chat_provider.h"
@@ -22,20 +21,21 @@
 #include "apps/client/request/data/request_repository.h"
 #include "apps/client/root/app_bar_model.h"
 #include "apps/client/root/notification_source.h"
-#include "auth/auth_service.h"
-#include "auth/facade_auth_calls.h"
-#include "auth/identity_client_service.h"
-#include "chat/chat_socket_service.h"
 #include "core/config/admin_app_config.h"
 #include "core/config/client_app_config.h"
 #include "core/repositories/map_session_repository_impl.h"
 #include "core/result/result_host.h"
+#include "core/services/admin_repositories.h"
+#include "core/services/auth/auth_service.h"
+#include "core/services/auth/facade_auth_calls.h"
+#include "core/services/auth/identity_client_service.h"
+#include "core/services/chat/chat_socket_service.h"
+#include "core/services/facade/vx_service_client_service.h"
+#include "core/services/root_navigator_key.h"
+#include "core/services/session_ended_hook.h"
 #include "core/toast/toast_service.h"
-#include "facade/vx_service_client_service.h"
-#include "root_navigator_key.h"
 #include "services/locator/default_dependencies.h"
 #include "services/push/firebase_mobile_notification_service.h"
-#include "session_ended_hook.h"
 
 #include <QPointer>
 

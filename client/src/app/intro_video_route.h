@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "route.h"
+#include "apps/client/router/route.h"
 
 class IntroVideoRoute {
 public:

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "app_helper.h"
 
-#include "apps/client/root/nav_rules.h"
 #include "apps/client/router/default_router.h"
+#include "nav_rules.h"
 
 bool AppHelper::redirectNotificationByType(const std::optional<QString> &actionValue,
                                            const NotificationActionTypeEnum &actionType)

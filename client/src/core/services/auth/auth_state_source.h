@@ -3,8 +3,8 @@
 
 #include <QObject>
 
-// The part of the authentication service the router needs: whether a user is signed in,
-// and a notification on every change of the session (sign-in, sign-out, end, reload).
+// The part of the authentication service the router and the chat watch: whether a user is
+// signed in, and a notification on every change of the session (sign-in, sign-out, end, reload).
 class AuthStateSource : public QObject {
     Q_OBJECT
 public:

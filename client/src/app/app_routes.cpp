@@ -9,8 +9,11 @@
 #include "apps/client/profile/profile_route.h"
 #include "apps/client/report_abuse/report_abuse_route.h"
 #include "apps/client/request/request_route.h"
+#include "apps/client/router/default_router.h"
+#include "core/services/auth/auth_state_source.h"
 #include "identity_route.h"
 #include "intro_video_route.h"
+#include "services/locator/locator.h"
 
 QList<Route> AppRoutes::routes()
 {
@@ -26,4 +29,16 @@ QList<Route> AppRoutes::routes()
     children << RequestRoute::routes();
     children << PaymentRoute::routes();
     return {Route::shell(QStringLiteral("RootPage"), children)};
+}
+
+// The process's router is built here, where the routes are known: the router knows none.
+DefaultRouter &DefaultRouter::routerProvider()
+{
+    static DefaultRouter *router = [] {
+        AuthStateSource *auth = nullptr;
+        if (Locator::instance().isRegistered<AuthStateSource>())
+            auth = Locator::instance().get<AuthStateSource>().get();
+        return new DefaultRouter(auth, AppRoutes::routes());
+    }();
+    return *router;
 }

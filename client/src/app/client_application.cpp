@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "client_application.h"
 
+#include "app/register_dependencies.h"
 #include "apps/client/introVideo/app_assets.h"
 #include "apps/client/introVideo/intro_video_provider.h"
 #include "apps/client/onboarding/onboarding_notifier.h"
@@ -14,7 +15,6 @@
 #include "core/deeplinks/deep_link_service.h"
 #include "core/human_check/human_check_controller.h"
 #include "core/services/auth/auth_service.h"
-#include "core/services/register_dependencies.h"
 #include "core/startup/app_initializer.h"
 #include "core/startup/single_instance.h"
 #include "core/toast/toast_service.h"
