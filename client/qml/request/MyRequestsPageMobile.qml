@@ -10,9 +10,11 @@ import Tasklora.Client
 Item {
     id: page
 
-    readonly property string view: RequestProvider.mobileView
+    readonly property string view: requests.mobileView
 
-    Component.onCompleted: RequestProvider.fetch(0, 100)
+    Component.onCompleted: requests.fetch(0, 100)
+
+    MyRequestsModel { id: requests }
 
     Spinner {
         objectName: "myRequestsSpinner"
@@ -23,7 +25,7 @@ Item {
     RequestLoadError {
         anchors.centerIn: parent
         visible: page.view === "error"
-        message: RequestProvider.loadError
+        message: requests.loadError
     }
 
     Column {
@@ -55,12 +57,12 @@ Item {
         sourceComponent: SearchablePaginatedListViewCardView {
             objectName: "myRequestsList"
             // Its field starts empty: so does the search it applies.
-            Component.onCompleted: RequestProvider.dropQuery(100)
-            items: RequestProvider.rows
-            totalCount: RequestProvider.requestListTotalCount
-            pageIndex: RequestProvider.requestListIndex
-            pageSize: Math.max(1, RequestProvider.requestListPageSize)
-            isLoading: RequestProvider.isLoading
+            Component.onCompleted: requests.dropQuery(100)
+            items: requests.rows
+            totalCount: requests.requestListTotalCount
+            pageIndex: requests.requestListIndex
+            pageSize: Math.max(1, requests.requestListPageSize)
+            isLoading: requests.isLoading
             crossAxisCount: 1
             searchPlaceholder: qsTrId("generic_Search_Here")
             searchMaxWidth: page.width > 400 ? 360 : page.width - 32
@@ -68,8 +70,8 @@ Item {
             topInset: 60
             bottomInset: 100
             // The typed text goes with the fetch: the stored query may not be set yet.
-            onFetchPage: (query, index, size) => RequestProvider.fetch(index, size, query)
-            onSearchChanged: text => RequestProvider.query = text
+            onFetchPage: (query, index, size) => requests.fetch(index, size, query)
+            onSearchChanged: text => requests.query = text
             cardDelegate: RequestCardMobile {
                 onOpenMission: id => Router.goNamed("viewMissionFromRequest", { idMission: id })
                 onCancelRequest: id => {
@@ -98,7 +100,7 @@ Item {
             textColor: "white"
             onClicked: {
                 cancelConfirm.close()
-                RequestProvider.remove(cancelConfirm.missionId)
+                requests.remove(cancelConfirm.missionId)
             }
         }
     }
@@ -111,7 +113,7 @@ Item {
     }
 
     Connections {
-        target: RequestProvider
+        target: requests
         function onRemoveFinished(missionId, succeeded, message) {
             result.imageSource = succeeded ? "qrc:/content/images/happy_zarki.png" : "qrc:/content/images/oops.png"
             result.title = succeeded ? qsTrId("generic_Request_Cancelle") : qsTrId("generic_Failed")

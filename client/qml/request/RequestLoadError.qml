@@ -11,6 +11,8 @@ Column {
 
     property string message: ""
 
+    MyRequestsModel { id: requests }
+
     spacing: 14
     Image {
         anchors.horizontalCenter: parent.horizontalCenter
@@ -33,6 +35,6 @@ Column {
     Button {
         anchors.horizontalCenter: parent.horizontalCenter
         text: qsTrId("generic_Retry")
-        onClicked: RequestProvider.fetch(0, 100)
+        onClicked: requests.fetch(0, 100)
     }
 }

@@ -11,19 +11,21 @@ Item {
 
     property bool compact: false
 
+    MyRequestsModel { id: requests }
+
     SearchablePaginatedListViewCardView {
         id: list
         objectName: "myRequestsList"
         // Built anew (a new page, another width): its field is empty, so is the search.
-        Component.onCompleted: RequestProvider.dropQuery(100)
+        Component.onCompleted: requests.dropQuery(100)
         anchors.fill: parent
         anchors.margins: 16
-        visible: RequestProvider.loadError.length === 0
-        items: RequestProvider.rows
-        totalCount: RequestProvider.requestListTotalCount
-        pageIndex: RequestProvider.requestListIndex
-        pageSize: Math.max(1, RequestProvider.requestListPageSize)
-        isLoading: RequestProvider.isLoading
+        visible: requests.loadError.length === 0
+        items: requests.rows
+        totalCount: requests.requestListTotalCount
+        pageIndex: requests.requestListIndex
+        pageSize: Math.max(1, requests.requestListPageSize)
+        isLoading: requests.isLoading
         crossAxisCount: page.compact ? 1 : 2
         searchPlaceholder: qsTrId("generic_Search")
         searchMaxWidth: 600
@@ -32,8 +34,8 @@ Item {
         emptyImage: page.compact ? "" : "qrc:/content/images/empty.png"
         emptyTitle: qsTrId("generic_No_Requests_Found")
         emptyMessage: qsTrId("no_requests_yet")
-        onFetchPage: (query, index, size) => RequestProvider.fetch(index, size, query)
-        onSearchChanged: text => RequestProvider.query = text
+        onFetchPage: (query, index, size) => requests.fetch(index, size, query)
+        onSearchChanged: text => requests.query = text
         cardDelegate: RequestCard {
             compact: page.compact
             onOpenMission: id => Router.goNamed("viewMissionFromRequest", { idMission: id })
@@ -58,8 +60,8 @@ Item {
 
     RequestLoadError {
         anchors.centerIn: parent
-        visible: RequestProvider.loadError.length > 0 && !RequestProvider.isLoading
-        message: RequestProvider.loadError
+        visible: requests.loadError.length > 0 && !requests.isLoading
+        message: requests.loadError
     }
 
     RequestLocationDialog { id: locationDialog; rounded: !page.compact }
@@ -82,13 +84,13 @@ Item {
             textColor: "white"
             onClicked: {
                 confirm.close()
-                RequestProvider.remove(confirm.missionId)
+                requests.remove(confirm.missionId)
             }
         }
     }
 
     Connections {
-        target: RequestProvider
+        target: requests
         function onRemoveFinished(missionId, succeeded, message) {
             if (succeeded)
                 snack.show(qsTrId("request_Removed_Successfully"), false)

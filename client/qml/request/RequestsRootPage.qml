@@ -13,8 +13,10 @@ Item {
     readonly property string routeName: routePage ? routePage.routeName : ""
     readonly property var params: routePage ? routePage.pathParameters : ({})
 
+    MyRequestsModel { id: requests }
+
     // A page opened anew starts with an empty search.
-    Component.onCompleted: RequestProvider.startAnew(100)
+    Component.onCompleted: requests.startAnew(100)
 
     RequestPage { anchors.fill: parent }
 

@@ -9,7 +9,6 @@
 #include "apps/client/mission/application/mission_provider.h"
 #include "apps/client/mission/application/mission_state_views.h"
 #include "apps/client/mission/data/mission_repository.h"
-#include "apps/client/notification/notification_provider.h"
 #include "apps/client/notification/notification_repository.h"
 #include "apps/client/other_user_profile/community_repository.h"
 #include "apps/client/payment/data/payment_repository.h"
@@ -17,10 +16,8 @@
 #include "apps/client/profile/application/profile_user_source.h"
 #include "apps/client/profile/data/profile_repository.h"
 #include "apps/client/report_abuse/report_abuse_repository.h"
-#include "apps/client/report_abuse/reported_users_provider.h"
 #include "apps/client/request/data/request_repository.h"
 #include "apps/client/root/app_bar_model.h"
-#include "apps/client/root/notification_source.h"
 #include "core/config/admin_app_config.h"
 #include "core/config/client_app_config.h"
 #include "core/repositories/map_session_repository_impl.h"
@@ -133,10 +130,7 @@ QCoro::Task<> registerDependencies(RegistrationOptions options, Locator &locator
 
     registerRepositories(locator);
 
-    // The bells read the notification holder; it follows the signed-in user of the auth service above.
     AppConfig::runOn(AppMode::client, [&] {
-        locator.registerLazySingleton<NotificationSource>([] { return NotificationProvider::fromLocator(); });
-        locator.registerLazySingleton<ReportedUsersProvider>([] { return ReportedUsersProvider::fromLocator(); });
         // The profile views and the conversations read the mission state holder's open mission.
         locator.registerLazySingleton<OpenMissionSource>(
             [] { return std::make_shared<MissionOpenMissionSource>(MissionProvider::missionProvider()); });

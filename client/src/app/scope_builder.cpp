@@ -1,13 +1,35 @@
 // SPDX-License-Identifier: MIT
 #include "scope_builder.h"
 
+#include "apps/client/chat/media/link_preview_service.h"
+#include "apps/client/notification/notification_provider.h"
+#include "apps/client/notification/notification_repository.h"
+#include "apps/client/other_user_profile/community_repository.h"
+#include "apps/client/other_user_profile/other_user_profile_provider.h"
 #include "apps/client/payment/application/payment_provider.h"
 #include "apps/client/payment/data/payment_repository.h"
+#include "apps/client/report_abuse/report_abuse_provider.h"
+#include "apps/client/report_abuse/report_abuse_repository.h"
+#include "apps/client/report_abuse/reported_users_provider.h"
+#include "apps/client/request/application/request_provider.h"
+#include "apps/client/request/data/request_repository.h"
 #include "core/config/client_app_config.h"
 #include "core/scope/user_scope.h"
 #include "core/services/auth/auth_service.h"
 #include "services/config/app_config.h"
 #include "services/locator/locator.h"
+#include "services/storage/storage_service.h"
+
+void addCommunityStores(UserScope &scope, Locator &locator)
+{
+    // The bells read the holder through their interface.
+    scope.add<NotificationSource>(new NotificationProvider({.repository = locator.get<NotificationRepository>()}));
+    auto *reported = new ReportedUsersProvider({.storage = locator.get<StorageService>(), .userId = scope.userId()});
+    // Parented before the set it reads, so that the scope deletes it first.
+    scope.add(new ReportAbuseProvider({.repository = locator.get<ReportAbuseRepository>(), .reported = reported}));
+    scope.add(reported);
+    scope.add(new OtherUserProfiles({.repository = locator.get<CommunityRepository>()}));
+}
 
 UserScope *buildUserScope(const QString &userId, Locator &locator)
 {
@@ -20,6 +42,10 @@ UserScope *buildUserScope(const QString &userId, Locator &locator)
             .auth = locator.find<AuthService>(),
             .clientUrl = locator.call<ClientAppConfig>().clientUrl(),
         }));
+        scope->add(new RequestProvider({.repository = locator.get<RequestRepository>(), .userId = userId}));
+        // Which links a user opened is theirs alone.
+        scope->add(new LinkPreviewService(LinkPreviewService::Limits{}));
+        addCommunityStores(*scope, locator);
     });
     return scope;
 }

@@ -10,6 +10,8 @@ class UserScope;
 
 // Builds the stores of one user's scope from the registered services.
 UserScope *buildUserScope(const QString &userId, Locator &locator);
+// The notification, report and other-user profile stores of a signed-in user's scope.
+void addCommunityStores(UserScope &scope, Locator &locator);
 
 // Keeps the current scope in step with the signed-in user: a new scope for every other user
 // (or for nobody), the previous one deleted with everything it held.

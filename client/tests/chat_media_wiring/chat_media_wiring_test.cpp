@@ -2,7 +2,7 @@
 // Voice messages and link previews as the running client wires them: the process-wide voice
 // cache reads the configured back end and the signed-in session, downloads with that user's
 // bearer into their cache folder, and the folder is gone after sign-out; the link previews
-// of one user are forgotten when another signs in.
+// of one user are their own and go with them.
 #include "../chat_view_support/chat_client.h"
 #include "api_routes.h"
 #include "app/register_dependencies.h"
@@ -12,6 +12,7 @@
 #include "apps/client/chat/media/voice_player.h"
 #include "await_task.h"
 #include "components/picture_cache.h"
+#include "core/scope/user_scope.h"
 #include "core/services/auth/auth_service.h"
 #include "memory_storage.h"
 #include "services/config/environment.h"
@@ -79,21 +80,33 @@ private slots:
         QCOMPARE(backend->requestsTo(QStringLiteral("/voice-test/m-voice/file/f-10")).size(), 0);
     }
 
+    // Each user's previews are their own: the service goes with the user's scope, and the cards
+    // of a signed-out window show none.
     void previewsAreForgottenForTheNextUser()
     {
-        LinkPreviewService *service = LinkPreviewService::instance();
-        QCOMPARE(LinkPreviewService::instance(), service);
+        const auto auth = Locator::instance().get<AuthService>();
+        awaitTask(auth->login(
+            AuthModel{QStringLiteral("yacine"), QStringLiteral("Yacine2024pass"), QStringLiteral("passed")}));
+        QPointer<LinkPreviewService> service = ScopeHolder::current<LinkPreviewService>();
+        QVERIFY(service);
         const QUrl page(backend->baseUrl() + QStringLiteral("/no-such-page"));
-        QSignalSpy finished(service, &LinkPreviewService::finished);
+        QSignalSpy finished(service.data(), &LinkPreviewService::finished);
         service->request(page);
         QVERIFY(finished.wait(10000));
         QCOMPARE(service->lookup(page).status, LinkPreviewService::Status::Failed);
 
-        const auto auth = Locator::instance().get<AuthService>();
         awaitTask(
             auth->login(AuthModel{QStringLiteral("amina"), QStringLiteral("Amina2024pass"), QStringLiteral("passed")}));
-        QCOMPARE(service->lookup(page).status, LinkPreviewService::Status::Unknown);
+        QPointer<LinkPreviewService> aminas = ScopeHolder::current<LinkPreviewService>();
+        QVERIFY(aminas && aminas != service);
+        QCOMPARE(aminas->lookup(page).status, LinkPreviewService::Status::Unknown);
+        QTRY_VERIFY(!service);
+
         awaitTask(auth->closeSession());
+        QVERIFY(!ScopeHolder::current<LinkPreviewService>());
+        LinkPreviewLoader card;
+        card.setText(page.toString());
+        QVERIFY(!card.ready());
     }
 };
 

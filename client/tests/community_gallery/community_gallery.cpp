@@ -5,7 +5,6 @@
 #include "../root_support/root_page.h"
 #include "client_harness.h"
 
-#include "apps/client/notification/notification_provider.h"
 #include "apps/client/report_abuse/report_abuse_provider.h"
 #include "apps/client/router/default_router.h"
 #include "components/auth_image_provider.h"
@@ -29,8 +28,6 @@ int main(int argc, char **argv)
     e2e::ShotFolder out(argc, argv, QStringLiteral("community_gallery"));
 
     communitytest::Fixture f(QStringLiteral("demo"));
-    auto notifications = NotificationProvider::fromLocator();
-    Locator::instance().registerSingleton<NotificationSource>(notifications);
     DefaultRouter &router = DefaultRouter::routerProvider();
     QString token;
 
@@ -49,9 +46,9 @@ int main(int argc, char **argv)
         return 1;
     }
     const auto signIn = [&](const QString &login) {
+        f.signIn(login);
         token = f.backend->issueToken(login);
         f.facade->updateOAuthToken(token);
-        f.session->setUserId(communitytest::seededUserId(login));
     };
 
     const auto shoot = [&](const QString &name) { out.shoot(window, name); };

@@ -9,6 +9,7 @@
 #include "apps/client/root/root_sources.h"
 #include "apps/client/router/default_router.h"
 #include "apps/client/router/router_state.h"
+#include "core/scope/user_scope.h"
 
 #include <QtTest>
 
@@ -24,6 +25,14 @@ QList<qint64> idsOf(const QList<Notification> &list)
     return ids;
 }
 
+// The signed-in user's holder, as the client builds it.
+QPointer<NotificationProvider> notificationHolder()
+{
+    QPointer<NotificationProvider> p = qobject_cast<NotificationProvider *>(ScopeHolder::current<NotificationSource>());
+    [&] { QVERIFY(p); }();
+    return p;
+}
+
 } // namespace
 
 class CommunityNotificationsTest : public QObject {
@@ -33,7 +42,7 @@ private slots:
     void fetchLoadsTheFirstPageAndTheCount()
     {
         Fixture f;
-        NotificationProvider provider([] { return Locator::instance().get<NotificationRepository>(); }, nullptr);
+        NotificationProvider &provider = *notificationHolder();
         QSignalSpy changes(&provider, &NotificationSource::stateChanged);
         f.backend->clearRequests();
         awaitTask(provider.fetchNotifications());
@@ -53,7 +62,7 @@ private slots:
     void markOneThenMarkAllRefetch()
     {
         Fixture f;
-        NotificationProvider provider([] { return Locator::instance().get<NotificationRepository>(); }, nullptr);
+        NotificationProvider &provider = *notificationHolder();
         awaitTask(provider.fetchNotifications());
 
         f.backend->clearRequests();
@@ -78,7 +87,7 @@ private slots:
     void failedMarkDoesNotRefetch()
     {
         Fixture f;
-        NotificationProvider provider([] { return Locator::instance().get<NotificationRepository>(); }, nullptr);
+        NotificationProvider &provider = *notificationHolder();
         awaitTask(provider.fetchNotifications());
         const NotificationState before = provider.state();
         LogCapture log;
@@ -98,7 +107,7 @@ private slots:
     void failedFetchKeepsListAndCount()
     {
         Fixture f;
-        NotificationProvider provider([] { return Locator::instance().get<NotificationRepository>(); }, nullptr);
+        NotificationProvider &provider = *notificationHolder();
         awaitTask(provider.fetchNotifications());
         const QList<Notification> list = provider.notifications();
         LogCapture log;
@@ -114,33 +123,46 @@ private slots:
         QCOMPARE(log.lines().filter(QStringLiteral("Failed to load notifications")).size(), 1);
     }
 
-    // Nothing of one user's notifications survives a change of user, not even a late answer.
+    // Nothing of one user's notifications survives a change of user, not even a late answer:
+    // the holder goes with its scope and the bar reads the next user's.
     void userChangeResetsAndDropsLateAnswers()
     {
         Fixture f;
-        NotificationProvider provider([] { return Locator::instance().get<NotificationRepository>(); }, nullptr);
-        awaitTask(provider.fetchNotifications());
-        QCOMPARE(provider.unreadCount(), 3);
+        AppBarModel bar;
+        QPointer<NotificationProvider> demos = notificationHolder();
+        awaitTask(demos->fetchNotifications());
+        QCOMPARE(bar.notificationUnreadCount(), 3);
 
         f.signIn(QString());
-        QCOMPARE(provider.state(), NotificationState{});
+        QVERIFY(!ScopeHolder::current<NotificationSource>());
+        QCOMPARE(bar.notificationUnreadCount(), 0);
+        QVERIFY(bar.notifications().isEmpty());
+        QTRY_VERIFY(!demos);
 
         f.signIn(QStringLiteral("demo"));
+        demos = notificationHolder();
         f.backend->delay("GET", QStringLiteral("^/notifications/$"), 300);
-        QCoro::Task<> late = provider.fetchNotifications();
-        QVERIFY(provider.isLoading());
+        QCoro::Task<> late = demos->fetchNotifications();
+        QVERIFY(demos->isLoading());
+        QVERIFY(bar.notificationsLoading());
         f.signIn(QStringLiteral("amina"));
-        QCOMPARE(provider.state(), NotificationState{});
+        QPointer<NotificationProvider> aminas = notificationHolder();
+        QVERIFY(aminas != demos);
+        QCOMPARE(aminas->state(), NotificationState{});
+        QVERIFY(!bar.notificationsLoading());
+        QTRY_VERIFY(!demos);
         awaitTask(std::move(late));
-        QCOMPARE(provider.state(), NotificationState{});
+        QCOMPARE(aminas->state(), NotificationState{});
 
         f.backend->clearOverrides();
-        awaitTask(provider.fetchNotifications());
-        QCOMPARE(idsOf(provider.notifications()), (QList<qint64>{1, 2, 3}));
-        QCOMPARE(provider.unreadCount(), 2);
+        QSignalSpy fetched(&bar, &AppBarModel::notificationsFetched);
+        bar.openNotifications();
+        QVERIFY(fetched.wait());
+        QCOMPARE(idsOf(aminas->notifications()), (QList<qint64>{1, 2, 3}));
+        QCOMPARE(bar.notificationUnreadCount(), 2);
     }
 
-    // The bell's dialog reads the locator's holder; a tapped row follows its type, then is marked read.
+    // The bell's dialog reads the signed-in user's holder; a tapped row follows its type, then is marked read.
     void tapRoutesToMissionOrChatAndMarksRead_data()
     {
         QTest::addColumn<int>("row");
@@ -171,9 +193,7 @@ private slots:
                 if (n["id"] == marked.toInt())
                     n.erase("action_type");
         }
-        auto provider = NotificationProvider::fromLocator();
-        Locator::instance().registerSingleton<NotificationSource>(provider);
-        QCOMPARE(RootSources::notifications(), provider.get());
+        QCOMPARE(RootSources::notifications(), notificationHolder().data());
 
         AppBarModel bar;
         QSignalSpy fetched(&bar, &AppBarModel::notificationsFetched);

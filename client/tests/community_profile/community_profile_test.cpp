@@ -99,7 +99,7 @@ private slots:
     void fetchLoadsOrRecordsTheFailure()
     {
         Fixture f;
-        OtherUserProfileProvider holder(repo, QStringLiteral("2"), nullptr);
+        OtherUserProfileProvider holder(repo(), QStringLiteral("2"));
         QVERIFY(holder.state().isLoading);
         QTRY_VERIFY(!holder.state().isLoading);
         QCOMPARE(holder.state().otherUser->login(), QStringLiteral("yacine"));
@@ -124,7 +124,7 @@ private slots:
     void rateSendsTheStateAndReportsFailures()
     {
         Fixture f(QStringLiteral("amina"));
-        OtherUserProfileProvider holder(repo, QStringLiteral("3"), nullptr);
+        OtherUserProfileProvider holder(repo(), QStringLiteral("3"));
         QTRY_VERIFY(!holder.state().isLoading);
         holder.setRate(4);
         holder.setReview(QString());
@@ -147,18 +147,55 @@ private slots:
         QVERIFY(holder.state().errorMessage.isEmpty());
     }
 
+    // Views of one user share a holder, which goes with the last of them.
     void familySharesAndDropsHolders()
     {
         Fixture f;
-        std::shared_ptr<OtherUserProfileProvider> first = OtherUserProfileProvider::acquire(QStringLiteral("2"));
-        QCOMPARE(OtherUserProfileProvider::acquire(QStringLiteral("2")), first);
+        QPointer<OtherUserProfiles> profiles = Fixture::current<OtherUserProfiles>();
+        auto popup = std::make_unique<QObject>();
+        auto page = std::make_unique<QObject>();
+        QPointer<OtherUserProfileProvider> first = profiles->acquire(QStringLiteral("2"), popup.get());
+        QCOMPARE(profiles->acquire(QStringLiteral("2"), page.get()), first.data());
+        QCOMPARE(profiles->existing(QStringLiteral("2")), first.data());
         QTRY_VERIFY(first->state().otherUser.has_value());
         first->setRate(3);
-        first.reset();
-        QVERIFY(!OtherUserProfileProvider::existing(QStringLiteral("2")));
-        std::shared_ptr<OtherUserProfileProvider> again = OtherUserProfileProvider::acquire(QStringLiteral("2"));
+        profiles->release(QStringLiteral("2"), popup.get());
+        QVERIFY(first);
+        page.reset();
+        QVERIFY(!first);
+        QVERIFY(!profiles->existing(QStringLiteral("2")));
+        QPointer<OtherUserProfileProvider> again = profiles->acquire(QStringLiteral("2"), popup.get());
         QCOMPARE(again->state().rate, 0);
         QVERIFY(again->state().isLoading);
+    }
+
+    // Another signed-in user gets holders of their own: the first one's go with their scope,
+    // and a record that arrives for them lands nowhere.
+    void anotherUserStartsOverAndLateAnswersAreDropped()
+    {
+        Fixture f;
+        OtherUserProfileModel demos;
+        f.backend->delay("GET", QStringLiteral("^/users/2$"), 300);
+        demos.setUserId(QStringLiteral("2"));
+        QPointer<OtherUserProfiles> demoProfiles = Fixture::current<OtherUserProfiles>();
+        QPointer<OtherUserProfileProvider> demoHolder = demoProfiles->existing(QStringLiteral("2"));
+        QVERIFY(demoHolder);
+        QVERIFY(demos.loading());
+
+        f.signIn(QStringLiteral("amina"));
+        QTRY_VERIFY(!demoProfiles);
+        QVERIFY(!demoHolder);
+        // The page of the first user shows nothing of the late answer.
+        QVERIFY(!demos.loading());
+        QVERIFY(!demos.userFound());
+        QPointer<OtherUserProfiles> aminas = Fixture::current<OtherUserProfiles>();
+        QVERIFY(aminas != demoProfiles);
+        QVERIFY(!aminas->existing(QStringLiteral("2")));
+        f.backend->clearOverrides();
+        OtherUserProfileModel aminasView;
+        aminasView.setUserId(QStringLiteral("2"));
+        QTRY_VERIFY(aminasView.userFound());
+        QVERIFY(!demos.userFound());
     }
 
     // Amina worked on demo's finished mission m-5 and has not rated demo: the card shows; she

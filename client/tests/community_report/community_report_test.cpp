@@ -7,6 +7,7 @@
 #include "apps/client/report_abuse/report_abuse_form.h"
 #include "apps/client/report_abuse/report_abuse_provider.h"
 #include "apps/client/report_abuse/reported_users_provider.h"
+#include "core/scope/user_scope.h"
 #include "services/storage/storage_codec.h"
 
 #include <QtTest>
@@ -18,16 +19,18 @@ namespace {
 const QString demoKey = QStringLiteral("report_abuse.reported_user_ids.3");
 const QString aminaKey = QStringLiteral("report_abuse.reported_user_ids.1");
 
+// The holders of a user who signs in now, once their reported set has been read.
 struct Holders {
-    std::shared_ptr<ReportedUsersProvider> reported;
-    std::unique_ptr<ReportAbuseProvider> report;
+    QPointer<ReportedUsersProvider> reported;
+    QPointer<ReportAbuseProvider> report;
 
-    Holders()
+    explicit Holders(Fixture &f, const QString &login = QStringLiteral("demo"))
     {
-        reported = ReportedUsersProvider::fromLocator();
-        awaitTask(reported->loaded());
-        report = std::make_unique<ReportAbuseProvider>([] { return Locator::instance().get<ReportAbuseRepository>(); },
-                                                       reported, nullptr);
+        f.signIn(login);
+        reported = Fixture::current<ReportedUsersProvider>();
+        report = Fixture::current<ReportAbuseProvider>();
+        if (reported)
+            awaitTask(reported->loaded());
     }
 };
 
@@ -42,22 +45,22 @@ class CommunityReportTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // The set is the signed-in user's own, read again at each change of user, empty while nobody is.
+    // The set is the signed-in user's own: each user's is read from their key, and nobody has one
+    // while signed out.
     void reportedSetFollowsTheSignedInUser()
     {
         Fixture f;
         f.storage->values.insert(demoKey, StorageCodec::encodeStringList({QStringLiteral("1"), QStringLiteral("2")}));
         f.storage->values.insert(aminaKey, StorageCodec::encodeStringList({QStringLiteral("3")}));
-        Holders h;
-        QCOMPARE(h.reported->reportedIds(), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
-        QVERIFY(h.reported->hasReported(QStringLiteral("2")));
+        Holders demos(f);
+        QCOMPARE(demos.reported->reportedIds(), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+        QVERIFY(demos.reported->hasReported(QStringLiteral("2")));
 
         f.signIn(QString());
-        QVERIFY(h.reported->reportedIds().isEmpty());
-        QVERIFY(!h.reported->prefsKey());
+        QVERIFY(!ScopeHolder::current<ReportedUsersProvider>());
+        QTRY_VERIFY(!demos.reported);
 
-        f.signIn(QStringLiteral("amina"));
-        awaitTask(h.reported->loaded());
+        Holders h(f, QStringLiteral("amina"));
         QCOMPARE(h.reported->reportedIds(), QStringList{QStringLiteral("3")});
         awaitTask(h.reported->markReported(QStringLiteral("2")));
         QCOMPARE(StorageCodec::decodeStringList(f.storage->values.value(aminaKey)),
@@ -70,8 +73,8 @@ private slots:
     void markReportedWritesOnlyNewIds()
     {
         Fixture f;
-        Holders h;
-        QSignalSpy changes(h.reported.get(), &ReportedUsersProvider::reportedChanged);
+        Holders h(f);
+        QSignalSpy changes(h.reported.data(), &ReportedUsersProvider::stateChanged);
         awaitTask(h.reported->markReported(QString()));
         QVERIFY(!f.storage->values.contains(demoKey));
         awaitTask(h.reported->markReported(QStringLiteral("1")));
@@ -85,7 +88,7 @@ private slots:
     void submitChecksSendsAndRecords()
     {
         Fixture f;
-        Holders h;
+        Holders h(f);
         ReportAbuseProvider &p = *h.report;
         p.setReportedUserId(QStringLiteral("1"));
         f.backend->clearRequests();
@@ -126,7 +129,7 @@ private slots:
     void failedSendLeavesTheUserReportable()
     {
         Fixture f;
-        Holders h;
+        Holders h(f);
         ReportAbuseProvider &p = *h.report;
         p.setReportedUserId(QStringLiteral("2"));
         p.setReason(QStringLiteral("spamming"));
@@ -152,7 +155,7 @@ private slots:
     void acceptedReportIsASuccessWhenStorageFails()
     {
         Fixture f;
-        Holders h;
+        Holders h(f);
         ReportAbuseProvider &p = *h.report;
         f.storage->failWrites = true;
         p.setReportedUserId(QStringLiteral("2"));
@@ -165,16 +168,28 @@ private slots:
         QCOMPARE(log.lines().filter(QStringLiteral("Failed to store the reported user")).size(), 1);
     }
 
+    // Another user gets a blank form of their own; the report the first one was sending is
+    // recorded nowhere when its answer comes late.
     void userChangeResetsTheForm()
     {
         Fixture f;
-        Holders h;
-        ReportAbuseProvider &p = *h.report;
-        p.setReportedUserId(QStringLiteral("2"));
-        p.setReason(QStringLiteral("spamming"));
-        p.setDescription(QStringLiteral("draft"));
-        f.signIn(QStringLiteral("amina"));
-        QCOMPARE(p.state(), ReportAbuseState{});
+        Holders demos(f);
+        demos.report->setReportedUserId(QStringLiteral("2"));
+        demos.report->setReason(QStringLiteral("spamming"));
+        demos.report->setDescription(QStringLiteral("draft"));
+        f.backend->delay("PUT", QStringLiteral("^/users/report-abuse-user/"), 300);
+        QCoro::Task<> late = demos.report->submitReport(QStringLiteral("2"));
+        QVERIFY(demos.report->state().isLoading);
+
+        Holders aminas(f, QStringLiteral("amina"));
+        QCOMPARE(aminas.report->state(), ReportAbuseState{});
+        QTRY_VERIFY(!demos.report);
+        QVERIFY(!demos.reported);
+        awaitTask(std::move(late));
+        QCOMPARE(aminas.report->state(), ReportAbuseState{});
+        QVERIFY(!aminas.reported->hasReported(QStringLiteral("2")));
+        QVERIFY(!f.storage->values.contains(aminaKey));
+        QVERIFY(!f.storage->values.contains(demoKey));
     }
 
     // A report on one user, then a popup for another: nothing chosen or typed about the first
@@ -182,8 +197,8 @@ private slots:
     void aSecondReportCarriesNothingOfTheFirst()
     {
         Fixture f;
-        Holders h;
-        ReportAbuseForm first(h.report.get(), nullptr);
+        Holders h(f);
+        ReportAbuseForm first(h.report.data(), nullptr);
         first.setReportedUserId(QStringLiteral("2"));
         QTRY_COMPARE(h.report->state().reportedUserId, std::optional<QString>(QStringLiteral("2")));
         first.toggleReason(QStringLiteral("spamming"));
@@ -191,7 +206,7 @@ private slots:
         QCOMPARE(first.description(), QStringLiteral("about yacine"));
         QVERIFY(awaitTask(first.confirmAsync()));
 
-        ReportAbuseForm second(h.report.get(), nullptr);
+        ReportAbuseForm second(h.report.data(), nullptr);
         QSignalSpy changed(&second, &ReportAbuseForm::changed);
         second.setReportedUserId(QStringLiteral("1"));
         QCOMPARE(second.selectedReason(), QString());
@@ -216,7 +231,7 @@ private slots:
         h.report->setReportedUserId(QStringLiteral("2"));
         h.report->setReason(QStringLiteral("spamming"));
         h.report->setDescription(QStringLiteral("about yacine"));
-        ReportAbuseForm third(h.report.get(), nullptr);
+        ReportAbuseForm third(h.report.data(), nullptr);
         third.setReportedUserId(QStringLiteral("3"));
         QCOMPARE(third.description(), QString());
         f.backend->clearRequests();
@@ -229,8 +244,8 @@ private slots:
     {
         Fixture f;
         f.storage->values.insert(demoKey, StorageCodec::encodeStringList({QStringLiteral("1")}));
-        Holders h;
-        ReportAbuseForm form(h.report.get(), nullptr);
+        Holders h(f);
+        ReportAbuseForm form(h.report.data(), nullptr);
 
         form.setReportedUserId(QStringLiteral("1"));
         QTRY_COMPARE(h.report->state().reportedUserId, std::optional<QString>(QStringLiteral("1")));

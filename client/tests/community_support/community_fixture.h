@@ -7,13 +7,18 @@
 #include "../../../shared/tests/storage_support/await_task.h"
 #include "../../../shared/tests/storage_support/memory_storage.h"
 #include "api_routes.h"
+#include "app/scope_builder.h"
 #include "apps/client/notification/notification_repository.h"
 #include "apps/client/other_user_profile/community_repository.h"
 #include "apps/client/report_abuse/report_abuse_repository.h"
 #include "apps/client/root/current_user_source.h"
+#include "core/scope/user_scope.h"
 #include "core/services/facade/vx_service_client_service.h"
 #include "services/locator/locator.h"
 #include "test_backend.h"
+
+#include <QPointer>
+#include <QTest>
 
 #include <memory>
 
@@ -84,13 +89,30 @@ struct Fixture {
         locator.registerLazySingleton<CommunityRepository>([] { return std::make_shared<CommunityRepositoryImpl>(); });
         signIn(login);
     }
-    ~Fixture() { Locator::instance().reset(); }
+    ~Fixture()
+    {
+        ScopeHolder::instance().replace(nullptr);
+        Locator::instance().reset();
+    }
 
-    // Another user signs in (the empty text: signed out); the facade sends their token.
+    // Another user signs in (the empty text: signed out); the facade sends their token and,
+    // as the client's root does, the user gets a scope of their own with the community stores.
     void signIn(const QString &login)
     {
         facade->updateOAuthToken(login.isEmpty() ? QString() : backend->issueToken(login));
+        auto *scope = new UserScope(seededUserId(login));
+        if (scope->signedIn())
+            addCommunityStores(*scope, Locator::instance());
+        ScopeHolder::instance().replace(scope);
         session->setUserId(seededUserId(login));
+    }
+
+    // The current scope's store of type T; fails the test when there is none.
+    template<class T> static QPointer<T> current()
+    {
+        QPointer<T> store = ScopeHolder::current<T>();
+        [&] { QVERIFY(store); }();
+        return store;
     }
 
     // Request lines ("METHOD /path") received since the last clear.

@@ -1,18 +1,23 @@
 // SPDX-License-Identifier: MIT
-// The community features as the running client registers them: the notification holder in
-// place of the bells' stand-in, the repositories, the route pages and where they lead.
+// The community features as the running client registers them: the signed-in user's community
+// stores, the bells reading the notification holder, the repositories, the route pages and
+// where they lead.
 #include "await_task.h"
 
 #include "api_routes.h"
 #include "app/register_dependencies.h"
+#include "app/scope_builder.h"
 #include "apps/client/community/community_navigation.h"
 #include "apps/client/notification/notification_provider.h"
 #include "apps/client/notification/notification_repository.h"
 #include "apps/client/other_user_profile/community_repository.h"
+#include "apps/client/other_user_profile/other_user_profile_provider.h"
+#include "apps/client/report_abuse/report_abuse_provider.h"
 #include "apps/client/report_abuse/report_abuse_repository.h"
 #include "apps/client/report_abuse/reported_users_provider.h"
 #include "apps/client/root/root_sources.h"
 #include "apps/client/router/default_router.h"
+#include "core/scope/user_scope.h"
 #include "core/services/facade/vx_service_client_service.h"
 #include "services/config/environment.h"
 #include "test_backend.h"
@@ -33,16 +38,26 @@ private slots:
         awaitTask(registerDependencies({QStringList{QStringLiteral("tasklora")}, {}}));
     }
 
+    // Signed out there are no community stores; a signed-in user's scope has them all, and the
+    // bells read its notification holder.
     void bellsReadTheNotificationHolder()
     {
         Locator &locator = Locator::instance();
-        auto *provider = dynamic_cast<NotificationProvider *>(locator.get<NotificationSource>().get());
+        QVERIFY(ScopeHolder::instance().scope());
+        QVERIFY(!ScopeHolder::current<NotificationSource>());
+        QVERIFY(!ScopeHolder::current<ReportedUsersProvider>());
+        ScopeHolder::instance().replace(buildUserScope(QStringLiteral("3"), locator));
+        auto *provider = qobject_cast<NotificationProvider *>(ScopeHolder::current<NotificationSource>());
         QVERIFY(provider);
         QCOMPARE(RootSources::notifications(), provider);
         QVERIFY(dynamic_cast<NotificationRepositoryImpl *>(locator.get<NotificationRepository>().get()));
         QVERIFY(dynamic_cast<ReportAbuseRepositoryImpl *>(locator.get<ReportAbuseRepository>().get()));
         QVERIFY(dynamic_cast<CommunityRepositoryImpl *>(locator.get<CommunityRepository>().get()));
-        QVERIFY(locator.get<ReportedUsersProvider>());
+        QCOMPARE(ScopeHolder::current<ReportedUsersProvider>()->prefsKey(),
+                 std::optional<QString>(ReportedUsersProvider::keyPrefix + QStringLiteral("3")));
+        QCOMPARE(&ScopeHolder::current<ReportAbuseProvider>()->reportedUsers(),
+                 ScopeHolder::current<ReportedUsersProvider>());
+        QVERIFY(ScopeHolder::current<OtherUserProfiles>());
 
         locator.get<VxServiceClientService>()->updateOAuthToken(m_backend->issueToken(QStringLiteral("demo")));
         awaitTask(provider->fetchNotifications());

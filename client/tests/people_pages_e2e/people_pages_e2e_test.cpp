@@ -10,6 +10,7 @@
 #include "apps/client/router/default_router.h"
 #include "apps/client/router/router_state.h"
 #include "client_harness.h"
+#include "core/scope/user_scope.h"
 #include "test_backend.h"
 
 #include <QApplication>
@@ -309,7 +310,8 @@ private slots:
         QFETCH(int, width);
         // Every row starts from the seeded requests.
         m_client.backend().data()["mission_links"] = m_seedLinks;
-        RequestProvider::requestProvider().invalidateCache();
+        QVERIFY(ScopeHolder::current<RequestProvider>());
+        ScopeHolder::current<RequestProvider>()->invalidateCache();
         go(QStringLiteral("/home"));
         QTRY_COMPARE(router()->path(), QStringLiteral("/home"));
         resizeTo(width);
@@ -410,7 +412,8 @@ private slots:
             else
                 ++it;
         }
-        RequestProvider::requestProvider().invalidateCache();
+        QVERIFY(ScopeHolder::current<RequestProvider>());
+        ScopeHolder::current<RequestProvider>()->invalidateCache();
         go(QStringLiteral("/home"));
         for (int width : {400, 800, 1280}) {
             resizeTo(width);

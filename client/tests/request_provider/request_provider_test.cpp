@@ -5,7 +5,9 @@
 #include "../mission_support/mission_fixture.h"
 
 #include "apps/client/request/application/request_provider.h"
+#include "apps/client/request/presentation/my_requests_model.h"
 #include "apps/client/request/presentation/request_card_rules.h"
+#include "core/scope/user_scope.h"
 #include "services/failures/failure_text.h"
 
 #include <QQmlComponent>
@@ -45,21 +47,24 @@ class RequestProviderTest : public QObject {
 
 private:
     std::unique_ptr<MissionFixture> f;
-    std::unique_ptr<RequestProvider> requests;
+    // The signed-in user's holder, as the client builds it.
+    QPointer<RequestProvider> requests;
 
     void start(const QString &user = QStringLiteral("amina"))
     {
         f = std::make_unique<MissionFixture>();
-        requests = std::make_unique<RequestProvider>(Locator::instance().get<RequestRepository>());
-        if (!user.isEmpty())
+        if (!user.isEmpty()) {
             f->signIn(user);
+            requests = ScopeHolder::current<RequestProvider>();
+            QVERIFY(requests);
+        }
         f->backend->clearRequests();
     }
 
 private slots:
     void cleanup()
     {
-        requests.reset();
+        requests.clear();
         f.reset();
     }
 
@@ -77,7 +82,7 @@ private slots:
         const QStringList paths = f->requestPaths();
         QCOMPARE(countOf(paths, QStringLiteral("GET /mission/requests/by-user")), 1);
         QCOMPARE(countOf(paths, QStringLiteral("GET /mission/m-")), 3);
-        QCOMPARE(requests->rows().size(), 3);
+        QCOMPARE(MyRequestsModel(requests, nullptr).rows().size(), 3);
     }
 
     void aMissionThatFailsToLoadDropsOnlyItsRow()
@@ -170,8 +175,9 @@ private slots:
         f->backend->failNext("PUT", QStringLiteral("^/mission/drop_mission_link/"),
                              Response::error(409, QStringLiteral("conflict"), message));
         f->backend->clearRequests();
-        QSignalSpy finished(requests.get(), &RequestProvider::removeFinished);
-        requests->remove(QStringLiteral("m-3"));
+        MyRequestsModel view(requests, nullptr);
+        QSignalSpy finished(&view, &MyRequestsModel::removeFinished);
+        view.remove(QStringLiteral("m-3"));
         QVERIFY(finished.wait(10000));
         QCOMPARE(finished.first().at(1).toBool(), false);
         QCOMPARE(finished.first().at(2).toString(), shown);
@@ -189,31 +195,39 @@ private slots:
         awaitTask(requests->getMyRequests(0, 100));
         QVERIFY(requests->state().requestList.isEmpty());
         QCOMPARE(requests->state().loadError, std::optional<QString>(QStringLiteral("Down for maintenance")));
-        QCOMPARE(requests->loadError(), QStringLiteral("Down for maintenance"));
+        QCOMPARE(MyRequestsModel(requests, nullptr).loadError(), QStringLiteral("Down for maintenance"));
         // The retry loads again: the cache was dropped.
         awaitTask(requests->getMyRequests(0, 100));
         QCOMPARE(requests->state().requestListTotalCount, 3);
         QVERIFY(!requests->state().loadError);
     }
 
+    // Signed out there are no requests: the pages show the empty list and load nothing.
     void signedOutLoadsNothing()
     {
         start(QString());
-        awaitTask(requests->getMyRequests(0, 100));
-        QVERIFY(requests->state().requestList.isEmpty());
-        QVERIFY(!requests->state().isLoading);
+        QVERIFY(!ScopeHolder::current<RequestProvider>());
+        MyRequestsModel view;
+        view.fetch(0, 100);
+        view.startAnew(100);
+        QVERIFY(view.rows().isEmpty());
+        QVERIFY(!view.isLoading());
+        QCOMPARE(view.mobileView(), QStringLiteral("empty"));
         QVERIFY(f->requestPaths().isEmpty());
     }
 
+    // The holder goes with its user's scope; the answer of a load it started lands nowhere.
     void signOutDuringALoadShowsNothingOfThatUser()
     {
         start();
         f->backend->delay("GET", QStringLiteral("^/mission/requests/by-user$"), 300);
         QCoro::Task<> load = requests->getMyRequests(0, 100);
+        QVERIFY(requests->state().isLoading);
         f->signOut();
+        QVERIFY(!ScopeHolder::current<RequestProvider>());
+        QTRY_VERIFY(!requests);
         awaitTask(std::move(load));
-        QVERIFY(requests->state().requestList.isEmpty());
-        QCOMPARE(requests->state().requestListTotalCount, 0);
+        QVERIFY(!ScopeHolder::current<RequestProvider>());
     }
 
     void aNewUserIsLoadedFromTheBackEnd()
@@ -221,12 +235,30 @@ private slots:
         start();
         awaitTask(requests->getMyRequests(0, 100));
         f->signOut();
-        QVERIFY(requests->state().requestList.isEmpty());
         f->signIn(QStringLiteral("yacine"));
+        QTRY_VERIFY(!requests);
+        requests = ScopeHolder::current<RequestProvider>();
+        QVERIFY(requests);
+        QVERIFY(requests->state().requestList.isEmpty());
         f->backend->clearRequests();
         awaitTask(requests->getMyRequests(0, 100));
         QCOMPARE(missionIdsOf(requests->state()), (QStringList{"m-1", "m-2"}));
         QCOMPARE(countOf(f->requestPaths(), QStringLiteral("GET /mission/requests/by-user")), 1);
+    }
+
+    // Of two loads the later one wins, even when the earlier one answers last.
+    void theLatestLoadWins()
+    {
+        start();
+        f->backend->holdNext("GET", QStringLiteral("^/mission/requests/by-user$"));
+        QCoro::Task<> first = requests->getMyRequests(0, 100, QStringLiteral("Bunk"));
+        QTRY_COMPARE(countOf(f->requestPaths(), QStringLiteral("GET /mission/requests/by-user")), 1);
+        awaitTask(requests->getMyRequests(0, 100));
+        QCOMPARE(missionIdsOf(requests->state()), (QStringList{"m-3", "m-19", "m-20"}));
+        QCOMPARE(f->backend->releaseHeld(), 1);
+        awaitTask(std::move(first));
+        QCOMPARE(missionIdsOf(requests->state()), (QStringList{"m-3", "m-19", "m-20"}));
+        QVERIFY(!requests->state().isLoading);
     }
 
     void cardsByStatus_data()
@@ -265,7 +297,8 @@ private slots:
     {
         start(QStringLiteral("yacine"));
         awaitTask(requests->getMyRequests(0, 100));
-        const QVariantMap accepted = requests->rows().at(1).toMap();
+        const MyRequestsModel view(requests, nullptr);
+        const QVariantMap accepted = view.rows().at(1).toMap();
         QCOMPARE(accepted.value("missionId").toString(), QStringLiteral("m-2"));
         QCOMPARE(accepted.value("chatId").toString(), QStringLiteral("c-1"));
         QVERIFY(accepted.value("canOpenChat").toBool());
@@ -275,17 +308,16 @@ private slots:
             QRegularExpression(QStringLiteral("^\\d\\d/\\d\\d/\\d{4}$"), QRegularExpression::UseUnicodePropertiesOption)
                 .match(accepted.value("date").toString())
                 .hasMatch());
-        const QVariantMap pending = requests->rows().at(0).toMap();
+        const QVariantMap pending = view.rows().at(0).toMap();
         QVERIFY(pending.value("photoPath").toString().startsWith(QStringLiteral("mission/m-1/attachement/")));
         QVERIFY(pending.value("canRemove").toBool());
         QCOMPARE(pending.value("categoryKey").toString(), QStringLiteral("category_plumbing"));
     }
 
-    void qmlReadsTheProcessWideHolder()
+    // A page's model reads the signed-in user's holder.
+    void qmlReadsTheSignedInUsersRequests()
     {
         start();
-        RequestProvider &holder = RequestProvider::requestProvider();
-        QCOMPARE(RequestProvider::create(nullptr, nullptr), &holder);
         QQmlEngine engine;
         engine.addImportPath(QStringLiteral("qrc:/"));
         QQmlComponent component(&engine);
@@ -293,9 +325,10 @@ private slots:
             import QtQml
             import Tasklora.Client
             QtObject {
-                property int total: RequestProvider.requestListTotalCount
-                property int rows: RequestProvider.rows.length
-                function load() { RequestProvider.fetch(0, 100) }
+                property MyRequestsModel requests: MyRequestsModel {}
+                property int total: requests.requestListTotalCount
+                property int rows: requests.rows.length
+                function load() { requests.fetch(0, 100) }
             })",
                           QUrl());
         std::unique_ptr<QObject> object(component.create());
@@ -303,6 +336,7 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(object.get(), "load"));
         QTRY_COMPARE_WITH_TIMEOUT(object->property("total").toInt(), 3, 10000);
         QCOMPARE(object->property("rows").toInt(), 3);
+        QCOMPARE(requests->state().requestListTotalCount, 3);
     }
 };
 

@@ -17,10 +17,11 @@ signals:
 };
 
 // A holder of one value-type state. setState is the one way to replace it: nothing is emitted
-// when the new state equals the old one, so bindings never wake for no change.
-template<class State> class StateStore : public StateStoreBase {
+// when the new state equals the old one, so bindings never wake for no change. A holder read
+// through a feature's interface names that interface as Base; it must declare stateChanged().
+template<class State, class Base = StateStoreBase> class StateStore : public Base {
 public:
-    explicit StateStore(QObject *parent = nullptr) : StateStoreBase(parent) {}
+    explicit StateStore(QObject *parent = nullptr) : Base(parent) {}
 
     const State &state() const { return m_state; }
 
@@ -29,7 +30,7 @@ public:
         if (next == m_state)
             return;
         m_state = std::move(next);
-        emit stateChanged();
+        emit this->stateChanged();
     }
 
     // Changes a copy of the state and stores it: update([](State &s) { s.isLoading = true; }).

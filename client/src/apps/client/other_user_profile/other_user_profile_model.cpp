@@ -6,11 +6,10 @@
 
 #include "apps/client/community/community_navigation.h"
 #include "apps/client/community/open_mission_source.h"
-#include "apps/client/community/signed_in_user.h"
-#include "apps/client/report_abuse/report_abuse_provider.h"
 #include "apps/client/report_abuse/reported_users_provider.h"
 #include "apps/client/router/default_router.h"
 #include "apps/client/router/route_location.h"
+#include "core/scope/user_scope.h"
 
 #include <QCoreApplication>
 
@@ -31,15 +30,16 @@ QString galleryItemPath(const QString &userId, const QString &fileId)
 } // namespace
 
 OtherUserProfileModel::OtherUserProfileModel(QObject *parent)
-    : QObject(parent), m_missions(OpenMissionSource::instance()),
-      m_reported(&ReportAbuseProvider::reportAbuseProvider().reportedUsers()), m_reviews(new UserReviewListModel(this))
+    : QObject(parent), m_missions(OpenMissionSource::instance()), m_profiles(ScopeHolder::current<OtherUserProfiles>()),
+      m_reported(ScopeHolder::current<ReportedUsersProvider>()), m_reviews(new UserReviewListModel(this))
 {
-    SignedInUser *user = SignedInUser::fromLocator(this);
-    m_signedInUser = [user] { return user->id(); };
+    const UserScope *scope = ScopeHolder::instance().scope();
+    const QString signedIn = scope ? scope->userId() : QString();
+    m_signedInUser = [signedIn] { return signedIn; };
     if (m_missions)
         connect(m_missions.data(), &OpenMissionSource::stateChanged, this, &OtherUserProfileModel::changed);
     if (m_reported)
-        connect(m_reported.data(), &ReportedUsersProvider::reportedChanged, this, &OtherUserProfileModel::changed);
+        connect(m_reported.data(), &ReportedUsersProvider::stateChanged, this, &OtherUserProfileModel::changed);
 }
 
 OtherUserProfileModel::~OtherUserProfileModel() = default;
@@ -90,11 +90,14 @@ void OtherUserProfileModel::setMobile(bool value)
 // The holder of the viewed user; a popup shown for another user starts over.
 void OtherUserProfileModel::attach()
 {
+    if (m_holder) {
+        disconnect(m_holder.data(), nullptr, this, nullptr);
+        if (m_profiles)
+            m_profiles->release(m_holder->userId(), this);
+    }
+    m_holder = m_userId.isEmpty() || !m_profiles ? nullptr : m_profiles->acquire(m_userId, this);
     if (m_holder)
-        disconnect(m_holder.get(), nullptr, this, nullptr);
-    m_holder = m_userId.isEmpty() ? nullptr : OtherUserProfileProvider::acquire(m_userId);
-    if (m_holder)
-        connect(m_holder.get(), &OtherUserProfileProvider::stateChanged, this, &OtherUserProfileModel::changed);
+        connect(m_holder.data(), &OtherUserProfileProvider::stateChanged, this, &OtherUserProfileModel::changed);
     if (m_loadStarted && !m_mobile) {
         resetRatingView();
         load();
@@ -249,14 +252,14 @@ QCoro::Task<> OtherUserProfileModel::loadUserData()
 {
     QPointer<OtherUserProfileModel> self(this);
     const quint64 generation = ++m_loadGeneration;
-    const std::shared_ptr<OtherUserProfileProvider> holder = m_holder;
+    QPointer<OtherUserProfileProvider> holder = m_holder;
     if (!holder)
         co_return;
     const QString userId = m_userId;
     const QString missionId = m_missionId;
 
     co_await holder->fetchUserProfile(userId);
-    if (!self || self->m_loadGeneration != generation)
+    if (!self || self->m_loadGeneration != generation || !holder)
         co_return;
     QPointer<OpenMissionSource> missions = self->m_missions;
     if (missions) {
@@ -264,7 +267,7 @@ QCoro::Task<> OtherUserProfileModel::loadUserData()
         if (self->m_mobile || !open || open->id() != missionId)
             co_await missions->getMission(missionId);
     }
-    if (!self || self->m_loadGeneration != generation)
+    if (!self || self->m_loadGeneration != generation || !holder)
         co_return;
     std::optional<UserRatingsListResponse> ratings = co_await holder->isUserRated(userId);
     if (!self || self->m_loadGeneration != generation)
@@ -322,7 +325,7 @@ void OtherUserProfileModel::post(const QString &reviewText)
 QCoro::Task<std::optional<QString>> OtherUserProfileModel::postAsync(QString reviewText)
 {
     QPointer<OtherUserProfileModel> self(this);
-    const std::shared_ptr<OtherUserProfileProvider> holder = m_holder;
+    QPointer<OtherUserProfileProvider> holder = m_holder;
     if (!holder)
         co_return std::nullopt;
     if (holder->state().rate == 0) {

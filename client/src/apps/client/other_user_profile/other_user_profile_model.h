@@ -17,6 +17,7 @@
 
 class OpenMissionSource;
 class OtherUserProfileProvider;
+class OtherUserProfiles;
 class ReportedUsersProvider;
 #include "user_review_list_model.h"
 
@@ -131,8 +132,9 @@ private:
     QString m_returnRoute;
     bool m_mobile = false;
 
-    std::shared_ptr<OtherUserProfileProvider> m_holder;
     QPointer<OpenMissionSource> m_missions;
+    QPointer<OtherUserProfiles> m_profiles;
+    QPointer<OtherUserProfileProvider> m_holder;
     QPointer<ReportedUsersProvider> m_reported;
     UserReviewListModel *m_reviews;
     std::optional<UserRatingsListResponse> m_userRatings;

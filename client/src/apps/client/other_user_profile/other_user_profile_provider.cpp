@@ -3,21 +3,10 @@
 
 #include "community_repository.h"
 
-#include "apps/client/community/signed_in_user.h"
 #include "services/failures/failure_text.h"
-#include "services/locator/locator.h"
 #include "services/logger/logger.h"
 
-#include <QHash>
-#include <QPointer>
-
 namespace {
-
-QHash<QString, std::weak_ptr<OtherUserProfileProvider>> &profileHolders()
-{
-    static QHash<QString, std::weak_ptr<OtherUserProfileProvider>> holders;
-    return holders;
-}
 
 // A failure's own message by the client's rule; none for a failure that carries no text.
 std::optional<QString> profileFailureMessage(const std::exception &error)
@@ -38,90 +27,47 @@ std::optional<QString> profileFailureMessage(const std::exception &error)
 
 } // namespace
 
-OtherUserProfileProvider::OtherUserProfileProvider(RepositoryReader repository, QString userId, SignedInUser *user,
+OtherUserProfileProvider::OtherUserProfileProvider(std::shared_ptr<CommunityRepository> repository, QString userId,
                                                    QObject *parent)
-    : QObject(parent), m_repository(std::move(repository)), m_userId(std::move(userId)),
-      m_user(user ? user : SignedInUser::fromLocator(this))
+    : StateStore<OtherUserProfileState>(parent), m_repository(std::move(repository)), m_userId(std::move(userId))
 {
-    m_user->setParent(this);
-    connect(m_user, &SignedInUser::changed, this, &OtherUserProfileProvider::restart);
     fetchUserProfile(m_userId);
 }
 
 OtherUserProfileProvider::~OtherUserProfileProvider() = default;
 
-std::shared_ptr<OtherUserProfileProvider> OtherUserProfileProvider::acquire(const QString &userId)
-{
-    if (std::shared_ptr<OtherUserProfileProvider> live = existing(userId))
-        return live;
-    auto holder = std::make_shared<OtherUserProfileProvider>(
-        [] { return Locator::instance().get<CommunityRepository>(); }, userId, nullptr);
-    profileHolders().insert(userId, holder);
-    return holder;
-}
-
-std::shared_ptr<OtherUserProfileProvider> OtherUserProfileProvider::existing(const QString &userId)
-{
-    QHash<QString, std::weak_ptr<OtherUserProfileProvider>> &holders = profileHolders();
-    const auto it = holders.find(userId);
-    if (it == holders.end())
-        return nullptr;
-    std::shared_ptr<OtherUserProfileProvider> live = it->lock();
-    if (!live)
-        holders.erase(it);
-    return live;
-}
-
-void OtherUserProfileProvider::setState(OtherUserProfileState next)
-{
-    if (next == m_state)
-        return;
-    m_state = std::move(next);
-    emit stateChanged();
-}
-
-// Another signed-in user: nothing of the previous answers is kept, and the record is read again.
-void OtherUserProfileProvider::restart()
-{
-    ++m_epoch;
-    setState(OtherUserProfileState{});
-    if (!m_user->id().isEmpty())
-        fetchUserProfile(m_userId);
-}
-
 QCoro::Task<> OtherUserProfileProvider::fetchUserProfile(QString userId)
 {
     QPointer<OtherUserProfileProvider> self(this);
-    const quint64 epoch = m_epoch;
     setState(OtherUserProfileState{std::nullopt, 0, std::nullopt, true, QString()});
 
     std::optional<User> user;
     std::optional<QString> error;
     try {
-        const std::shared_ptr<CommunityRepository> repository = m_repository();
+        const std::shared_ptr<CommunityRepository> repository = m_repository;
         user = co_await repository->getUserById(userId);
     } catch (const std::exception &e) {
         tasklora::Logger::error(QStringLiteral("Error fetching other user profile: ") + userId,
                                 QString::fromUtf8(e.what()));
         error = profileFailureMessage(e).value_or(QString::fromUtf8(e.what()));
     }
-    if (!self || self->m_epoch != epoch)
+    if (!self)
         co_return;
-    OtherUserProfileState next = self->m_state;
-    next.isLoading = false;
-    if (error) {
-        next.errorMessage = *error;
-    } else {
-        next.otherUser = user;
-        next.errorMessage.clear();
-    }
-    self->setState(std::move(next));
+    self->update([&](OtherUserProfileState &s) {
+        s.isLoading = false;
+        if (error) {
+            s.errorMessage = *error;
+        } else {
+            s.otherUser = user;
+            s.errorMessage.clear();
+        }
+    });
 }
 
 QCoro::Task<std::optional<UserRatingsListResponse>> OtherUserProfileProvider::isUserRated(QString userId)
 {
     try {
-        const std::shared_ptr<CommunityRepository> repository = m_repository();
+        const std::shared_ptr<CommunityRepository> repository = m_repository;
         UserRatingsListResponse ratings = co_await repository->isUserRated(userId);
         co_return ratings;
     } catch (const std::exception &) {
@@ -133,14 +79,9 @@ QCoro::Task<std::optional<UserRatingsListResponse>> OtherUserProfileProvider::is
 QCoro::Task<std::optional<QString>> OtherUserProfileProvider::rateUser(QString missionId, QString ratedUserId)
 {
     QPointer<OtherUserProfileProvider> self(this);
-    const quint64 epoch = m_epoch;
-    {
-        OtherUserProfileState next = m_state;
-        next.isLoading = true;
-        setState(std::move(next));
-    }
-    const int rate = m_state.rate;
-    const std::optional<QString> review = m_state.review;
+    update([](OtherUserProfileState &s) { s.isLoading = true; });
+    const int rate = state().rate;
+    const std::optional<QString> review = state().review;
     const RatingCreateSchema rating([&](RatingCreateSchemaBuilder &b) {
         b.setRating(rate);
         if (review)
@@ -149,7 +90,7 @@ QCoro::Task<std::optional<QString>> OtherUserProfileProvider::rateUser(QString m
 
     std::optional<QString> result;
     try {
-        const std::shared_ptr<CommunityRepository> repository = m_repository();
+        const std::shared_ptr<CommunityRepository> repository = m_repository;
         co_await repository->rateUesrMission(missionId, rating, ratedUserId);
     } catch (const std::exception &e) {
         // Shown as it comes: a missing text (or the bare default key) is the translated default.
@@ -157,24 +98,56 @@ QCoro::Task<std::optional<QString>> OtherUserProfileProvider::rateUser(QString m
         if (result->isEmpty())
             result = somethingWentWrongText();
     }
-    if (self && self->m_epoch == epoch) {
-        OtherUserProfileState next = self->m_state;
-        next.isLoading = false;
-        self->setState(std::move(next));
-    }
+    if (self)
+        self->update([](OtherUserProfileState &s) { s.isLoading = false; });
     co_return result;
 }
 
 void OtherUserProfileProvider::setRate(int rate)
 {
-    OtherUserProfileState next = m_state;
-    next.rate = rate;
-    setState(std::move(next));
+    update([&](OtherUserProfileState &s) { s.rate = rate; });
 }
 
 void OtherUserProfileProvider::setReview(const std::optional<QString> &review)
 {
-    OtherUserProfileState next = m_state;
-    next.review = review;
-    setState(std::move(next));
+    update([&](OtherUserProfileState &s) { s.review = review; });
+}
+
+OtherUserProfiles::OtherUserProfiles(Dependencies dependencies, QObject *parent)
+    : QObject(parent), m_deps(std::move(dependencies))
+{
+}
+
+OtherUserProfiles::~OtherUserProfiles() = default;
+
+OtherUserProfileProvider *OtherUserProfiles::acquire(const QString &userId, QObject *viewer)
+{
+    Entry &entry = m_entries[userId];
+    if (!entry.holder) {
+        entry.holder = new OtherUserProfileProvider(m_deps.repository, userId, this);
+        entry.viewers.clear();
+    }
+    if (viewer && !entry.viewers.contains(viewer))
+        entry.viewers.insert(
+            viewer, connect(viewer, &QObject::destroyed, this, [this, userId, viewer] { release(userId, viewer); }));
+    return entry.holder;
+}
+
+void OtherUserProfiles::release(const QString &userId, QObject *viewer)
+{
+    const auto it = m_entries.find(userId);
+    if (it == m_entries.end() || !it->viewers.contains(viewer))
+        return;
+    disconnect(it->viewers.take(viewer));
+    if (!it->viewers.isEmpty())
+        return;
+    // Answers still on their way find the holder gone.
+    delete it->holder.data();
+    m_entries.erase(it);
+}
+
+OtherUserProfileProvider *OtherUserProfiles::existing(const QString &userId) const
+{
+    const auto it = m_entries.constFind(userId);
+    return it == m_entries.cend() ? nullptr : it->holder.data();
 }

@@ -3,40 +3,31 @@
 
 #include "other_user_profile_state.h"
 
+#include "helpers/state_store.h"
 #include "model/mission_link.h"
 
 #include <QCoro/QCoroTask>
+#include <QHash>
 #include <QObject>
+#include <QPointer>
 
-#include <functional>
 #include <memory>
 #include <optional>
 
 class CommunityRepository;
-class SignedInUser;
 
 // Another user's profile: loads the user record, looks up the ratings that user received and
 // sends a rating. One holder per viewed user, shared by the views showing that user at the
-// same time and dropped with the last of them (see acquire()).
-class OtherUserProfileProvider : public QObject {
+// same time (see OtherUserProfiles).
+class OtherUserProfileProvider : public StateStore<OtherUserProfileState> {
     Q_OBJECT
 public:
-    using RepositoryReader = std::function<std::shared_ptr<CommunityRepository>()>;
-
-    // Starts loading `userId` at once. Takes ownership of `user` (null: the locator's
-    // signed-in user); a change of the signed-in user returns the state to its start.
-    OtherUserProfileProvider(RepositoryReader repository, QString userId, SignedInUser *user,
+    // Starts loading `userId` at once.
+    OtherUserProfileProvider(std::shared_ptr<CommunityRepository> repository, QString userId,
                              QObject *parent = nullptr);
     ~OtherUserProfileProvider() override;
 
-    // The holder of `userId` shared by every view reading it now, or a fresh one over the
-    // locator's repository; the holder goes away with the last pointer to it.
-    static std::shared_ptr<OtherUserProfileProvider> acquire(const QString &userId);
-    // The live holder of `userId`, if any view holds one.
-    static std::shared_ptr<OtherUserProfileProvider> existing(const QString &userId);
-
     const QString &userId() const { return m_userId; }
-    const OtherUserProfileState &state() const { return m_state; }
 
     QCoro::Task<> fetchUserProfile(QString userId);
     // None on any failure; the state is not touched.
@@ -47,16 +38,37 @@ public:
     void setRate(int rate);
     void setReview(const std::optional<QString> &review);
 
-signals:
-    void stateChanged();
+private:
+    std::shared_ptr<CommunityRepository> m_repository;
+    QString m_userId;
+};
+
+// The signed-in user's holders of the users they view, one per viewed user. A holder lives
+// while a view holds it and goes with the last of them, or with the scope at sign-out.
+class OtherUserProfiles : public QObject {
+    Q_OBJECT
+public:
+    struct Dependencies {
+        std::shared_ptr<CommunityRepository> repository;
+    };
+
+    explicit OtherUserProfiles(Dependencies dependencies, QObject *parent = nullptr);
+    ~OtherUserProfiles() override;
+
+    // The holder of `userId` that every view reading it now shares, or a fresh one; `viewer`
+    // holds it until release() or its own destruction.
+    OtherUserProfileProvider *acquire(const QString &userId, QObject *viewer);
+    void release(const QString &userId, QObject *viewer);
+    // The live holder of `userId`, if any view holds one.
+    OtherUserProfileProvider *existing(const QString &userId) const;
 
 private:
-    void setState(OtherUserProfileState next);
-    void restart();
+    struct Entry {
+        QPointer<OtherUserProfileProvider> holder;
+        // Each viewer with the connection that lets go for it when it is destroyed.
+        QHash<QObject *, QMetaObject::Connection> viewers;
+    };
 
-    RepositoryReader m_repository;
-    QString m_userId;
-    SignedInUser *m_user;
-    OtherUserProfileState m_state;
-    quint64 m_epoch = 0;
+    Dependencies m_deps;
+    QHash<QString, Entry> m_entries;
 };

@@ -4,19 +4,24 @@
 #include "report_abuse_provider.h"
 #include "reported_users_provider.h"
 
+#include "core/scope/user_scope.h"
+
 #include <QTimer>
 
-ReportAbuseForm::ReportAbuseForm(QObject *parent) : ReportAbuseForm(&ReportAbuseProvider::reportAbuseProvider(), parent)
+ReportAbuseForm::ReportAbuseForm(QObject *parent) : ReportAbuseForm(ScopeHolder::current<ReportAbuseProvider>(), parent)
 {
 }
 
 ReportAbuseForm::ReportAbuseForm(ReportAbuseProvider *provider, QObject *parent) : QObject(parent), m_provider(provider)
 {
+    // Signed out there is no form: the popup shows nothing and sends nothing.
+    if (!provider)
+        return;
     connect(provider, &ReportAbuseProvider::stateChanged, this, [this] {
         keepOnUser();
         emit changed();
     });
-    connect(&provider->reportedUsers(), &ReportedUsersProvider::reportedChanged, this, [this] {
+    connect(&provider->reportedUsers(), &ReportedUsersProvider::stateChanged, this, [this] {
         keepOnUser();
         emit changed();
     });

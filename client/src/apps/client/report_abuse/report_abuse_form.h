@@ -9,7 +9,7 @@
 
 class ReportAbuseProvider;
 
-// What one report popup shows and does, over the application's one report form: the reason
+// What one report popup shows and does, over the signed-in user's report form: the reason
 // buttons, the confirm and cancel states, the messages. The popup itself is layout only.
 class ReportAbuseForm : public QObject {
     Q_OBJECT
@@ -25,7 +25,7 @@ class ReportAbuseForm : public QObject {
     Q_PROPERTY(bool cancelEnabled READ cancelEnabled NOTIFY changed)
     Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY changed)
 public:
-    // Over the process-wide provider unless one is given (tests).
+    // Over the current scope's provider (none while signed out) unless one is given.
     explicit ReportAbuseForm(QObject *parent = nullptr);
     ReportAbuseForm(ReportAbuseProvider *provider, QObject *parent);
 

@@ -4,6 +4,7 @@
 #include "apps/client/community/community_navigation.h"
 #include "apps/client/community/open_mission_source.h"
 #include "apps/client/other_user_profile/other_user_profile_provider.h"
+#include "core/scope/user_scope.h"
 
 ReportAbuseFromMissionModel::ReportAbuseFromMissionModel(QObject *parent)
     : ReportAbuseFromMissionModel(OpenMissionSource::instance(), parent)
@@ -11,7 +12,7 @@ ReportAbuseFromMissionModel::ReportAbuseFromMissionModel(QObject *parent)
 }
 
 ReportAbuseFromMissionModel::ReportAbuseFromMissionModel(OpenMissionSource *missions, QObject *parent)
-    : QObject(parent), m_missions(missions)
+    : QObject(parent), m_missions(missions), m_profiles(ScopeHolder::current<OtherUserProfiles>())
 {
     if (m_missions)
         connect(m_missions.data(), &OpenMissionSource::stateChanged, this, &ReportAbuseFromMissionModel::changed);
@@ -24,12 +25,15 @@ void ReportAbuseFromMissionModel::setReportedUserId(const QString &id)
     if (id == m_reportedUserId)
         return;
     m_reportedUserId = id;
-    if (m_profile)
-        disconnect(m_profile.get(), nullptr, this, nullptr);
+    if (m_profile) {
+        disconnect(m_profile.data(), nullptr, this, nullptr);
+        if (m_profiles)
+            m_profiles->release(m_profile->userId(), this);
+    }
     // Shared with the profile drawn underneath, which reads the same user.
-    m_profile = id.isEmpty() ? nullptr : OtherUserProfileProvider::acquire(id);
+    m_profile = id.isEmpty() || !m_profiles ? nullptr : m_profiles->acquire(id, this);
     if (m_profile)
-        connect(m_profile.get(), &OtherUserProfileProvider::stateChanged, this,
+        connect(m_profile.data(), &OtherUserProfileProvider::stateChanged, this,
                 &ReportAbuseFromMissionModel::readProfile);
     m_profileUserId.clear();
     readProfile();

@@ -10,6 +10,7 @@
 
 class OpenMissionSource;
 class OtherUserProfileProvider;
+class OtherUserProfiles;
 
 // The report form over the poster's missions. Underneath lies the reported user's profile over
 // the open mission, once that user's record has arrived and a mission is open; a tap beside the
@@ -50,7 +51,8 @@ private:
     void readProfile();
 
     QPointer<OpenMissionSource> m_missions;
-    std::shared_ptr<OtherUserProfileProvider> m_profile;
+    QPointer<OtherUserProfiles> m_profiles;
+    QPointer<OtherUserProfileProvider> m_profile;
     QString m_reportedUserId;
     QString m_profileUserId;
 };

@@ -3,40 +3,35 @@
 
 #include "report_abuse_state.h"
 
-#include <QCoro/QCoroTask>
-#include <QObject>
-#include <QQmlEngine>
+#include "helpers/state_store.h"
 
-#include <functional>
+#include <QCoro/QCoroTask>
+#include <QPointer>
+
 #include <memory>
 
 class ReportAbuseRepository;
 class ReportedUsersProvider;
-class SignedInUser;
 
-// The one abuse-report form of the application: the reason and description being typed, the
-// user the open popup is about, and the sending of a report. A reported user is recorded in
-// the reported set so that the same user cannot be reported twice from this computer.
-class ReportAbuseProvider : public QObject {
+// The signed-in user's abuse-report form: the reason and description being typed, the user the
+// open popup is about, and the sending of a report. A reported user is recorded in the reported
+// set so that the same user cannot be reported twice from this computer. It lives in the user's
+// scope: answers that arrive after the scope is gone are dropped.
+class ReportAbuseProvider : public StateStore<ReportAbuseState> {
     Q_OBJECT
 public:
     static inline const QString alreadyReportedText = QStringLiteral("You already reported this user.");
     static inline const QString noReasonText = QStringLiteral("Please select a reason for reporting");
 
-    using RepositoryReader = std::function<std::shared_ptr<ReportAbuseRepository>()>;
+    struct Dependencies {
+        std::shared_ptr<ReportAbuseRepository> repository;
+        ReportedUsersProvider *reported; // the same user's set, kept alive longer than this holder
+    };
 
-    // Takes ownership of `user` (null: the locator's signed-in user).
-    ReportAbuseProvider(RepositoryReader repository, std::shared_ptr<ReportedUsersProvider> reported,
-                        SignedInUser *user, QObject *parent = nullptr);
+    explicit ReportAbuseProvider(Dependencies dependencies, QObject *parent = nullptr);
     ~ReportAbuseProvider() override;
 
-    // The process-wide holder over the locator's repository and reported set.
-    static ReportAbuseProvider &reportAbuseProvider();
-    // For tests: the next reportAbuseProvider() builds a new one.
-    static void resetInstance();
-
-    const ReportAbuseState &state() const { return m_state; }
-    ReportedUsersProvider &reportedUsers() const { return *m_reported; }
+    ReportedUsersProvider &reportedUsers() const { return *m_deps.reported; }
 
     // The popup is about this user now: whether they are reported is read once, the error is
     // cleared; the chosen reason and the description are kept.
@@ -50,19 +45,8 @@ public:
     // reported set cannot be stored (a warning is logged).
     QCoro::Task<> submitReport(QString userId);
 
-    // Back to the initial state; an answer still on its way changes nothing.
-    void reset();
-
-signals:
-    void stateChanged();
-
 private:
-    void setState(ReportAbuseState next);
     void followReportedSet();
 
-    RepositoryReader m_repository;
-    std::shared_ptr<ReportedUsersProvider> m_reported;
-    SignedInUser *m_user;
-    ReportAbuseState m_state;
-    quint64 m_epoch = 0;
+    Dependencies m_deps;
 };

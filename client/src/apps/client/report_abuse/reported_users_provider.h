@@ -1,61 +1,52 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "helpers/state_store.h"
+
 #include <QCoro/QCoroTask>
-#include <QObject>
 #include <QStringList>
 
-#include <functional>
 #include <memory>
 #include <optional>
 
-class SignedInUser;
 class StorageService;
 
 // The users the signed-in user has reported from this computer, kept in secure storage under
 // "report_abuse.reported_user_ids." + the signed-in user's id, in the order they were added.
-// The set follows the signed-in user: it is read again from the new user's key when another
-// user signs in, is empty while nobody is, and is never written under another user's key.
-class ReportedUsersProvider : public QObject {
+// It lives in the user's scope, so it is only ever read from and written under that user's key.
+class ReportedUsersProvider : public StateStore<QStringList> {
     Q_OBJECT
 public:
     static inline const QString keyPrefix = QStringLiteral("report_abuse.reported_user_ids.");
 
-    using StorageReader = std::function<std::shared_ptr<StorageService>()>;
+    struct Dependencies {
+        std::shared_ptr<StorageService> storage;
+        QString userId; // whose list this is; empty: nobody's, nothing is read or written
+    };
 
-    // Starts reading the signed-in user's list. Takes ownership of `user` (null: the
-    // locator's signed-in user).
-    ReportedUsersProvider(StorageReader storage, SignedInUser *user, QObject *parent = nullptr);
+    // Starts reading the user's list.
+    explicit ReportedUsersProvider(Dependencies dependencies, QObject *parent = nullptr);
     ~ReportedUsersProvider() override;
 
-    static std::shared_ptr<ReportedUsersProvider> fromLocator();
-
-    const QStringList &reportedIds() const { return m_ids; }
-    bool hasReported(const QString &userId) const { return !userId.isEmpty() && m_ids.contains(userId); }
+    const QStringList &reportedIds() const { return state(); }
+    bool hasReported(const QString &userId) const { return !userId.isEmpty() && state().contains(userId); }
 
     // Adds a non-empty id not yet in the set and writes the set; otherwise nothing. The set in
     // memory holds the id before the write; a storage error is raised again.
     QCoro::Task<> markReported(QString userId);
 
-    // The storage key of the signed-in user; none while nobody (or an empty id) is signed in.
+    // The storage key of the user; none for an empty id.
     std::optional<QString> prefsKey() const;
 
-    // Completes when the list of the signed-in user has been read (at once when it has).
+    // Completes when the user's list has been read (at once when it has).
     QCoro::Task<> loaded();
 
 signals:
-    void reportedChanged();
     void loadFinished();
 
 private:
-    void load();
-    QCoro::Task<> loadFrom(QString key, quint64 epoch);
-    void setIds(QStringList ids);
+    QCoro::Task<> loadFrom(QString key);
 
-    StorageReader m_storage;
-    SignedInUser *m_user;
-    QStringList m_ids;
-    // Bumped at every change of user: a read for an older user is dropped.
-    quint64 m_epoch = 0;
+    Dependencies m_deps;
     bool m_loading = false;
 };

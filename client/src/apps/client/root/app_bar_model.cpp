@@ -4,6 +4,7 @@
 #include "apps/client/root/app_helper.h"
 #include "apps/client/router/default_router.h"
 #include "chat_unread_source.h"
+#include "core/scope/user_scope.h"
 #include "current_user_source.h"
 #include "helpers/local_app_info.h"
 #include "nav_rules.h"
@@ -29,7 +30,7 @@ void AppBarModel::setLogoutAction(LogoutAction action)
 
 AppBarModel::AppBarModel(QObject *parent)
     : QObject(parent), m_auth(RootSources::auth()), m_user(RootSources::currentUser()),
-      m_chat(RootSources::chatUnread()), m_notifications(RootSources::notifications())
+      m_chat(RootSources::chatUnread())
 {
     connect(DefaultRouter::routerProvider().state(), &RouterState::changed, this, &AppBarModel::changed);
     if (m_auth)
@@ -37,8 +38,22 @@ AppBarModel::AppBarModel(QObject *parent)
     if (m_user && m_user != m_auth)
         connect(m_user.data(), &AuthStateSource::authStateChanged, this, &AppBarModel::changed);
     connect(m_chat.data(), &ChatUnreadSource::totalUnreadCountChanged, this, &AppBarModel::changed);
-    connect(m_notifications.data(), &NotificationSource::stateChanged, this, &AppBarModel::notificationsChanged);
+    followNotifications();
+    // The bars outlive a sign-in: the next user's notifications replace the last one's.
+    connect(&ScopeHolder::instance(), &ScopeHolder::scopeChanged, this, [this] {
+        followNotifications();
+        emit notificationsChanged();
+    });
     connect(LocalizationService::instance(), &LocalizationService::localeChanged, this, &AppBarModel::changed);
+}
+
+void AppBarModel::followNotifications()
+{
+    if (m_notifications)
+        disconnect(m_notifications.data(), nullptr, this, nullptr);
+    m_notifications = RootSources::notifications();
+    if (m_notifications)
+        connect(m_notifications.data(), &NotificationSource::stateChanged, this, &AppBarModel::notificationsChanged);
 }
 
 void AppBarModel::setLayout(RootLayout::Kind layout)

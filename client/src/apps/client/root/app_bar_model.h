@@ -117,6 +117,7 @@ signals:
     void notificationsFetched();
 
 private:
+    void followNotifications();
     QCoro::Task<> fetchThenOpen();
     QCoro::Task<> logoutThenGoHome();
 

@@ -2,6 +2,7 @@
 #include "root_sources.h"
 
 #include "chat_unread_source.h"
+#include "core/scope/user_scope.h"
 #include "current_user_source.h"
 #include "notification_source.h"
 #include "services/locator/locator.h"
@@ -37,6 +38,8 @@ ChatUnreadSource *chatUnread()
 
 NotificationSource *notifications()
 {
+    if (NotificationSource *own = ScopeHolder::current<NotificationSource>())
+        return own;
     Locator &locator = Locator::instance();
     if (locator.isRegistered<NotificationSource>())
         return locator.get<NotificationSource>().get();

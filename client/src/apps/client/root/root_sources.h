@@ -15,6 +15,7 @@ AuthStateSource *auth();
 // The registered CurrentUserSource, else the auth source when it is one; may be null.
 CurrentUserSource *currentUser();
 ChatUnreadSource *chatUnread();
+// The signed-in user's notifications, else a registered stand-in (previews, tests), else none.
 NotificationSource *notifications();
 
 } // namespace RootSources

@@ -4,7 +4,12 @@
 #include "link_preview_rules.h"
 #include "link_preview_service.h"
 
-LinkPreviewLoader::LinkPreviewLoader(QObject *parent) : LinkPreviewLoader(LinkPreviewService::instance(), parent) {}
+#include "core/scope/user_scope.h"
+
+LinkPreviewLoader::LinkPreviewLoader(QObject *parent)
+    : LinkPreviewLoader(ScopeHolder::current<LinkPreviewService>(), parent)
+{
+}
 
 LinkPreviewLoader::LinkPreviewLoader(LinkPreviewService *service, QObject *parent) : QObject(parent), m_service(service)
 {

@@ -26,7 +26,7 @@ class LinkPreviewLoader : public QObject {
     Q_PROPERTY(bool hasImage READ hasImage NOTIFY changed)
 public:
     explicit LinkPreviewLoader(QObject *parent = nullptr);
-    // Over another service than the process-wide one (tests).
+    // Over the signed-in user's service (none while signed out: no previews), or the one given.
     LinkPreviewLoader(LinkPreviewService *service, QObject *parent);
 
     QString text() const { return m_text; }

@@ -1,10 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "link_preview_service.h"
 
-#include "apps/client/community/signed_in_user.h"
-
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QCoro/QCoroFuture>
 #include <QCoro/QCoroSignal>
 #include <QDeadlineTimer>
@@ -78,18 +75,6 @@ LinkPreviewService::LinkPreviewService(Limits limits, QObject *parent)
 
 LinkPreviewService::~LinkPreviewService() = default;
 
-LinkPreviewService *LinkPreviewService::instance()
-{
-    static QPointer<LinkPreviewService> shared;
-    if (!shared) {
-        shared = new LinkPreviewService(Limits{}, QCoreApplication::instance());
-        // Which links a user opened is theirs alone.
-        shared->m_user = SignedInUser::fromLocator(shared);
-        connect(shared->m_user, &SignedInUser::changed, shared, &LinkPreviewService::clear);
-    }
-    return shared;
-}
-
 LinkPreviewService::Entry LinkPreviewService::lookup(const QUrl &url)
 {
     if (m_loading.contains(url))
@@ -108,19 +93,8 @@ void LinkPreviewService::request(const QUrl &url)
         return;
     m_loading.insert(url);
     // Runs on by itself from the event loop (an address refused at once still answers later,
-    // like any other); it checks that this service and its generation still stand.
-    QTimer::singleShot(0, this, [this, url, generation = m_generation] {
-        if (generation == m_generation)
-            fetch(url, generation);
-    });
-}
-
-void LinkPreviewService::clear()
-{
-    ++m_generation;
-    m_entries.clear();
-    m_recent.clear();
-    m_loading.clear();
+    // like any other); it checks that this service still stands.
+    QTimer::singleShot(0, this, [this, url] { fetch(url); });
 }
 
 void LinkPreviewService::store(const QUrl &url, Entry entry)
@@ -132,13 +106,13 @@ void LinkPreviewService::store(const QUrl &url, Entry entry)
         m_entries.remove(m_recent.takeFirst());
 }
 
-QCoro::Task<> LinkPreviewService::fetch(QUrl url, quint64 generation)
+QCoro::Task<> LinkPreviewService::fetch(QUrl url)
 {
     QPointer<LinkPreviewService> self(this);
     Entry entry;
     entry.status = Status::Failed;
     const std::optional<Body> page = co_await get(url, Kind::Page);
-    if (!self || generation != m_generation)
+    if (!self)
         co_return;
     if (page) {
         LinkPreviewData data = LinkPreviewRules::parseHtml(page->bytes, page->contentType, page->url);
@@ -146,7 +120,7 @@ QCoro::Task<> LinkPreviewService::fetch(QUrl url, quint64 generation)
             entry.status = Status::Ready;
             if (!data.imageUrl.isEmpty()) {
                 const std::optional<Body> picture = co_await get(data.imageUrl, Kind::Image);
-                if (!self || generation != m_generation)
+                if (!self)
                     co_return;
                 if (picture)
                     entry.image = decodePreviewImage(picture->bytes, m_limits.maxImageWidth);

@@ -17,16 +17,14 @@
 #include <optional>
 
 class QNetworkAccessManager;
-class SignedInUser;
 
-// Fetches link previews of public web pages for the whole process and keeps the last ones
-// in memory. A page is a stranger's server: requests carry no cookies, no credentials and
-// never the bearer (a network manager of its own, no cookie jar, no cache); redirects are
-// followed by hand, a few hops, http/https only; pages and pictures are read up to a size
-// cap and within a time limit. Every hop and the picture go only to public addresses: the
-// host is resolved first, each address checked, and the request sent to the checked address
-// (the name travels in the Host header and as the TLS name), so that a second answer of the
-// name server cannot point the connection elsewhere.
+// Fetches link previews of public web pages and keeps the last ones in memory. Which links a
+// user opened is theirs alone: the cards read the signed-in user's service, in their scope. A page is a stranger's
+// server: requests carry no cookies, no credentials and never the bearer (a network manager of its own, no cookie jar,
+// no cache); redirects are followed by hand, a few hops, http/https only; pages and pictures are read up to a size cap
+// and within a time limit. Every hop and the picture go only to public addresses: the host is resolved first, each
+// address checked, and the request sent to the checked address (the name travels in the Host header and as the TLS
+// name), so that a second answer of the name server cannot point the connection elsewhere.
 class LinkPreviewService : public QObject {
     Q_OBJECT
 public:
@@ -53,16 +51,10 @@ public:
     LinkPreviewService() : LinkPreviewService(Limits{}) {}
     ~LinkPreviewService() override;
 
-    // The process-wide instance the cards use.
-    static LinkPreviewService *instance();
-
     // What is known of `url`, marking it as recently used.
     Entry lookup(const QUrl &url);
     // Starts fetching `url` unless it is known or on its way; `finished` follows.
     void request(const QUrl &url);
-    // Forgets every preview (another user signed in).
-    void clear();
-
     const Limits &limits() const { return m_limits; }
     // The network manager, for tests that look at what it keeps.
     QNetworkAccessManager *network() const { return m_network; }
@@ -77,7 +69,7 @@ private:
         QUrl url;
     };
     enum class Kind { Page, Image };
-    QCoro::Task<> fetch(QUrl url, quint64 generation);
+    QCoro::Task<> fetch(QUrl url);
     QCoro::Task<std::optional<Body>> get(QUrl url, Kind kind);
     // The address to connect to for `url`, or none when the host does not resolve or any of
     // its addresses is not public.
@@ -90,6 +82,4 @@ private:
     QHash<QUrl, Entry> m_entries;
     QList<QUrl> m_recent; // most recent last
     QSet<QUrl> m_loading;
-    quint64 m_generation = 0;
-    QPointer<SignedInUser> m_user;
 };

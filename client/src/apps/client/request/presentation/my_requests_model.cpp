@@ -1,0 +1,123 @@
+// SPDX-License-Identifier: MIT
+#include "my_requests_model.h"
+
+#include "request_card_rules.h"
+
+#include "apps/client/request/application/request_provider.h"
+#include "core/scope/user_scope.h"
+
+namespace {
+
+// Runs a task started from QML to its end; the task reports its own outcome.
+QCoro::Task<> runMyRequestsTask(QCoro::Task<> task)
+{
+    co_await std::move(task);
+}
+
+} // namespace
+
+MyRequestsModel::MyRequestsModel(QObject *parent) : MyRequestsModel(ScopeHolder::current<RequestProvider>(), parent) {}
+
+MyRequestsModel::MyRequestsModel(RequestProvider *requests, QObject *parent) : QObject(parent), m_requests(requests)
+{
+    if (!m_requests)
+        return;
+    connect(m_requests.data(), &RequestProvider::stateChanged, this, [this] {
+        readRows();
+        emit stateChanged();
+    });
+    readRows();
+}
+
+void MyRequestsModel::readRows()
+{
+    QVariantList rows;
+    if (m_requests) {
+        const QList<DisplayRequest> &list = m_requests->state().requestList;
+        rows.reserve(list.size());
+        for (const DisplayRequest &row : list)
+            rows << requestcards::rowOf(row);
+    }
+    m_rows = rows;
+}
+
+int MyRequestsModel::requestListIndex() const
+{
+    return m_requests ? int(m_requests->state().requestListIndex) : 0;
+}
+
+int MyRequestsModel::requestListPageSize() const
+{
+    return m_requests ? int(m_requests->state().requestListPageSize) : 0;
+}
+
+int MyRequestsModel::requestListTotalCount() const
+{
+    return m_requests ? int(m_requests->state().requestListTotalCount) : 0;
+}
+
+QString MyRequestsModel::query() const
+{
+    return m_requests ? m_requests->state().query : QString();
+}
+
+void MyRequestsModel::setQuery(const QString &query)
+{
+    if (m_requests)
+        m_requests->setQuery(query);
+}
+
+bool MyRequestsModel::isLoading() const
+{
+    return m_requests && m_requests->state().isLoading;
+}
+
+QString MyRequestsModel::loadError() const
+{
+    return m_requests ? m_requests->state().loadError.value_or(QString()) : QString();
+}
+
+QString MyRequestsModel::mobileView() const
+{
+    if (!m_requests)
+        return requestcards::mobileView(false, false, 0);
+    const RequestState &s = m_requests->state();
+    // Unfiltered: the cache holds every request of the user once loaded.
+    const qsizetype all = m_requests->cachedCount().value_or(s.requestList.size());
+    return requestcards::mobileView(s.isLoading, s.loadError.has_value(), int(all));
+}
+
+void MyRequestsModel::fetch(int pageIndex, int pageSize, const QVariant &query)
+{
+    if (!m_requests)
+        return;
+    std::optional<QString> text;
+    if (query.typeId() == QMetaType::QString)
+        text = query.toString();
+    runMyRequestsTask(m_requests->getMyRequests(pageIndex, pageSize, text));
+}
+
+void MyRequestsModel::startAnew(int pageSize)
+{
+    setQuery(QString());
+    fetch(0, pageSize);
+}
+
+void MyRequestsModel::dropQuery(int pageSize)
+{
+    if (!query().isEmpty())
+        startAnew(pageSize);
+}
+
+void MyRequestsModel::remove(const QString &missionId)
+{
+    if (!m_requests)
+        return;
+    auto run = [](QPointer<MyRequestsModel> self, QPointer<RequestProvider> requests, QString id) -> QCoro::Task<> {
+        QCoro::Task<std::optional<QString>> removal = requests->removeRequest(id);
+        const std::optional<QString> failure = co_await std::move(removal);
+        if (self)
+            emit self->removeFinished(id, !failure.has_value(), failure.value_or(QString()));
+    };
+    runMyRequestsTask(run(this, m_requests, missionId));
+}

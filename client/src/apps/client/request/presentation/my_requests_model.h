@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+class RequestProvider;
+
+// What the pages of the worker's requests show and do, over the signed-in user's requests (none
+// while signed out: an empty list that loads nothing). A page takes the holder when it is built.
+class MyRequestsModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QVariantList rows READ rows NOTIFY stateChanged)
+    Q_PROPERTY(int requestListIndex READ requestListIndex NOTIFY stateChanged)
+    Q_PROPERTY(int requestListPageSize READ requestListPageSize NOTIFY stateChanged)
+    Q_PROPERTY(int requestListTotalCount READ requestListTotalCount NOTIFY stateChanged)
+    Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY stateChanged)
+    Q_PROPERTY(bool isLoading READ isLoading NOTIFY stateChanged)
+    Q_PROPERTY(QString loadError READ loadError NOTIFY stateChanged)
+    Q_PROPERTY(QString mobileView READ mobileView NOTIFY stateChanged)
+public:
+    explicit MyRequestsModel(QObject *parent = nullptr);
+    MyRequestsModel(RequestProvider *requests, QObject *parent);
+
+    QVariantList rows() const { return m_rows; }
+    int requestListIndex() const;
+    int requestListPageSize() const;
+    int requestListTotalCount() const;
+    QString query() const;
+    void setQuery(const QString &query);
+    bool isLoading() const;
+    QString loadError() const;
+    QString mobileView() const;
+
+    // `query` undefined (or not a string): the stored query applies.
+    Q_INVOKABLE void fetch(int pageIndex, int pageSize, const QVariant &query = {});
+    // A list built anew: its search field is empty, so the stored query is dropped and page 0
+    // of `pageSize` loaded (from the cache when there is one).
+    Q_INVOKABLE void startAnew(int pageSize);
+    // The same, only when a query is stored (a phone list rebuilt after a load).
+    Q_INVOKABLE void dropQuery(int pageSize);
+    // Ends with removeFinished.
+    Q_INVOKABLE void remove(const QString &missionId);
+
+signals:
+    void stateChanged();
+    void removeFinished(const QString &missionId, bool succeeded, const QString &message);
+
+private:
+    void readRows();
+
+    QPointer<RequestProvider> m_requests;
+    QVariantList m_rows;
+};
