@@ -11,17 +11,19 @@ Item {
     property RoutePage routePage: null
     readonly property int pageSize: 6
 
-    Component.onCompleted: Qt.callLater(ProfileProvider.startGetPaymentHistoryUser, 0, page.pageSize)
+    ProfileWalletModel { id: walletModel }
+
+    Component.onCompleted: Qt.callLater(walletModel.startGetPaymentHistoryUser, 0, page.pageSize)
 
     WavingDots {
         anchors.centerIn: parent
         size: 35
         color: "#FF00B8D4"
-        visible: ProfileProvider.transactionListLoading
+        visible: walletModel.transactionListLoading
     }
     Text {
         anchors.centerIn: parent
-        visible: !ProfileProvider.transactionListLoading && ProfileProvider.transactions.count === 0
+        visible: !walletModel.transactionListLoading && walletModel.transactions.count === 0
         text: qsTrId("no_payments_yet")
         font.family: Theme.fontFamily
         font.pixelSize: 15
@@ -35,7 +37,7 @@ Item {
         contentHeight: table.height + 48
         boundsBehavior: Flickable.StopAtBounds
         clip: true
-        visible: !ProfileProvider.transactionListLoading && ProfileProvider.transactions.count > 0
+        visible: !walletModel.transactionListLoading && walletModel.transactions.count > 0
         ScrollBar.vertical: ScrollBar {}
 
     Column {
@@ -64,7 +66,7 @@ Item {
         }
         Rectangle { width: parent.width; height: 1; color: "#FFE5E7EB" }
         Repeater {
-            model: ProfileProvider.transactions
+            model: walletModel.transactions
             delegate: Rectangle {
                 id: rowCard
                 required property var model
@@ -109,7 +111,7 @@ Item {
                             MouseArea {
                                 anchors.fill: parent
                                 cursorShape: Qt.PointingHandCursor
-                                onClicked: ProfileProvider.startDownloadReceipt(rowCard.model.transactionId)
+                                onClicked: walletModel.startDownloadReceipt(rowCard.model.transactionId)
                             }
                         }
                     }
@@ -122,23 +124,23 @@ Item {
             Text {
                 textFormat: Text.PlainText
                 anchors.verticalCenter: parent.verticalCenter
-                text: ProfileViewRules.pagerLabel(ProfileProvider.transactionListIndex, ProfileProvider.transactionListpageSize,
-                                                  ProfileProvider.transactionListTotalCount, ProfileProvider.transactions.count)
+                text: ProfileViewRules.pagerLabel(walletModel.transactionListIndex, walletModel.transactionListpageSize,
+                                                  walletModel.transactionListTotalCount, walletModel.transactions.count)
                 font.family: Theme.fontFamily
                 font.pixelSize: 13
                 color: "#FF4B5563"
             }
             Button {
                 flat: true
-                enabled: ProfileViewRules.pagerCanGoBack(ProfileProvider.transactionListIndex)
-                onClicked: ProfileProvider.startGetPaymentHistoryUser(ProfileProvider.transactionListIndex - 1, page.pageSize)
+                enabled: ProfileViewRules.pagerCanGoBack(walletModel.transactionListIndex)
+                onClicked: walletModel.startGetPaymentHistoryUser(walletModel.transactionListIndex - 1, page.pageSize)
                 contentItem: ProfileIcon { name: "prev"; size: 18; opacity: parent.enabled ? 1 : 0.3 }
             }
             Button {
                 flat: true
-                enabled: ProfileViewRules.pagerCanGoForward(ProfileProvider.transactionListIndex, ProfileProvider.transactionListpageSize,
-                                                            ProfileProvider.transactionListTotalCount, ProfileProvider.transactions.count)
-                onClicked: ProfileProvider.startGetPaymentHistoryUser(ProfileProvider.transactionListIndex + 1, page.pageSize)
+                enabled: ProfileViewRules.pagerCanGoForward(walletModel.transactionListIndex, walletModel.transactionListpageSize,
+                                                            walletModel.transactionListTotalCount, walletModel.transactions.count)
+                onClicked: walletModel.startGetPaymentHistoryUser(walletModel.transactionListIndex + 1, page.pageSize)
                 contentItem: ProfileIcon { name: "chevron"; size: 18; opacity: parent.enabled ? 1 : 0.3 }
             }
         }
@@ -146,5 +148,5 @@ Item {
 
     }
 
-    ReceiptToast { }
+    ReceiptToast { wallet: walletModel }
 }

@@ -10,9 +10,11 @@ Rectangle {
 
     property RoutePage routePage: null
 
+    ProfileWalletModel { id: walletModel }
+
     color: "#FFF5F6F8"
     implicitHeight: Window.window ? Window.window.height - 120 : 600
-    Component.onCompleted: Qt.callLater(ProfileProvider.startGetPaymentHistoryUser, 0, 10)
+    Component.onCompleted: Qt.callLater(walletModel.startGetPaymentHistoryUser, 0, 10)
 
     MobileBackHeader {
         id: header
@@ -32,11 +34,11 @@ Rectangle {
             anchors.centerIn: parent
             size: 35
             color: "#FF00B8D4"
-            visible: ProfileProvider.transactionListLoading
+            visible: walletModel.transactionListLoading
         }
         Text {
             anchors.centerIn: parent
-            visible: !ProfileProvider.transactionListLoading && ProfileProvider.transactions.count === 0
+            visible: !walletModel.transactionListLoading && walletModel.transactions.count === 0
             text: qsTrId("no_payments_yet")
             font.family: Theme.fontFamily
             font.pixelSize: 12
@@ -44,10 +46,10 @@ Rectangle {
         }
         ListView {
             anchors.fill: parent
-            visible: !ProfileProvider.transactionListLoading
+            visible: !walletModel.transactionListLoading
             clip: true
             spacing: 12
-            model: ProfileProvider.transactions
+            model: walletModel.transactions
             delegate: Rectangle {
                 id: card
                 required property var model
@@ -74,7 +76,7 @@ Rectangle {
                     }
                     Button {
                         anchors.right: parent.right
-                        onClicked: ProfileProvider.startDownloadReceipt(card.model.transactionId)
+                        onClicked: walletModel.startDownloadReceipt(card.model.transactionId)
                         contentItem: Row {
                             spacing: 6
                             ProfileIcon { name: "pdf"; color: "white"; size: 18; anchors.verticalCenter: parent.verticalCenter }
@@ -93,7 +95,7 @@ Rectangle {
         }
     }
 
-    ReceiptToast { }
+    ReceiptToast { wallet: walletModel }
 
     component PaymentValue: Column {
         property string label: ""

@@ -134,8 +134,8 @@ Item {
             label: qsTrId("preferred_language")
             items: ["en", "ar", "fr", "am", "dz"]
             itemLabel: function (code) { return code ? qsTrId(code) : "" }
-            value: ProfileProvider.preferedLanguage.length > 0 ? ProfileProvider.preferedLanguage : undefined
-            onValueChosen: function (code) { ProfileProvider.setPreferedLanguageCode(code) }
+            value: form.preferedLanguage.length > 0 ? form.preferedLanguage : undefined
+            onValueChosen: function (code) { form.setPreferedLanguageCode(code) }
         }
         WorkGallery {
             width: parent.width

@@ -12,6 +12,8 @@ Item {
 
     implicitHeight: 132
 
+    ProfileAccountModel { id: accountModel }
+
     Rectangle {
         id: back
         x: 0
@@ -33,7 +35,7 @@ Item {
         diameter: 92
         onBadgeTapped: {
             // Read now: whether the user has a photo decides the actions offered.
-            actions.canRemove = ProfileProvider.hasPhoto
+            actions.canRemove = accountModel.hasPhoto
             actions.open()
         }
     }
@@ -66,7 +68,7 @@ Item {
             text: qsTrId("remove_Profile_Picture")
             onClicked: {
                 actions.close()
-                removal.loadingWhenOpened = ProfileProvider.isLoading
+                removal.loadingWhenOpened = accountModel.isLoading
                 removal.open()
             }
             contentItem: Row {
@@ -98,7 +100,7 @@ Item {
             enabled: !removal.loadingWhenOpened
             onClicked: {
                 removal.close()
-                ProfileProvider.startDeleteProfilePicture()
+                accountModel.startDeleteProfilePicture()
             }
             contentItem: Text {
                 text: qsTrId("yes_remove")
@@ -113,12 +115,12 @@ Item {
     FileDialog {
         id: picker
         nameFilters: ["Images (*.png *.jpg *.jpeg *.webp *.gif *.bmp)"]
-        onAccepted: ProfileProvider.startUpdatePhotoFromFile(selectedFile)
+        onAccepted: accountModel.startUpdatePhotoFromFile(selectedFile)
     }
 
     ResultDialog { id: result }
     Connections {
-        target: ProfileProvider
+        target: accountModel
         enabled: header.visible
         function onPhotoChangeFinished(error) {
             if (error.length > 0)

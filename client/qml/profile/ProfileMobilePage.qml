@@ -12,6 +12,8 @@ Rectangle {
 
     color: "#FFF5F6F8"
 
+    ProfileAccountModel { id: accountModel }
+
     Flickable {
         anchors.fill: parent
         contentWidth: width
@@ -110,7 +112,7 @@ Rectangle {
 
     LogoutConfirmDialog {
         id: confirm
-        onConfirmed: ProfileProvider.startLogout(true)
+        onConfirmed: accountModel.startLogout(true)
     }
     HelpCenterDialog { id: help }
 }

@@ -14,6 +14,8 @@ Item {
     implicitWidth: diameter
     implicitHeight: diameter
 
+    ProfileAccountModel { id: accountModel }
+
     Rectangle {
         anchors.fill: parent
         radius: width / 2
@@ -21,13 +23,13 @@ Item {
     }
     UserAvatar {
         anchors.fill: parent
-        visible: !ProfileProvider.isLoadingPhotoProfil
-        photoPath: ProfileProvider.photoPath
+        visible: !accountModel.isLoadingPhotoProfil
+        photoPath: accountModel.photoPath
     }
     Spinner {
         anchors.centerIn: parent
         size: 24
-        visible: ProfileProvider.isLoadingPhotoProfil
+        visible: accountModel.isLoadingPhotoProfil
     }
 
     Rectangle {

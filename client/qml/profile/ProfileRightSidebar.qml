@@ -10,6 +10,8 @@ Rectangle {
 
     color: Theme.surface
 
+    ProfileAccountModel { id: accountModel }
+
     Column {
         anchors.top: parent.top
         anchors.topMargin: 32
@@ -46,18 +48,18 @@ Rectangle {
         ProfilePhoto {
             anchors.horizontalCenter: parent.horizontalCenter
             diameter: 120
-            onBadgeTapped: ProfileProvider.pickProfilePhoto(sidebar)
+            onBadgeTapped: accountModel.pickProfilePhoto(sidebar)
         }
     }
 
     LogoutConfirmDialog {
         id: confirm
-        onConfirmed: ProfileProvider.startLogout(true, true)
+        onConfirmed: accountModel.startLogout(true, true)
     }
     ResultDialog { id: result }
 
     Connections {
-        target: ProfileProvider
+        target: accountModel
         enabled: sidebar.visible
         function onPhotoChangeFinished(error) {
             if (error.length > 0)

@@ -13,7 +13,9 @@ Rectangle {
     readonly property string path: Router.state ? Router.state.path : ""
 
     color: "#FFF7F8FA"
-    Component.onCompleted: Qt.callLater(ProfileProvider.startInitCurrentUser)
+
+    ProfileAccountModel { id: accountModel }
+    Component.onCompleted: Qt.callLater(accountModel.open)
 
     ProfileLeftSidebar {
         id: left
@@ -34,7 +36,7 @@ Rectangle {
             anchors.centerIn: parent
             size: 35
             color: Theme.primary
-            visible: ProfileProvider.isLoading
+            visible: accountModel.isLoading
         }
 
         // Each sub-page scrolls by itself, so the tab bar stays in place.
@@ -44,7 +46,7 @@ Rectangle {
             anchors.bottom: parent.bottom
             anchors.left: parent.left
             anchors.right: right.left
-            visible: !ProfileProvider.isLoading
+            visible: !accountModel.isLoading
 
             ProfileTabBar {
                 id: tabs
@@ -70,7 +72,7 @@ Rectangle {
             anchors.top: parent.top
             anchors.bottom: parent.bottom
             anchors.right: parent.right
-            visible: !ProfileProvider.isLoading
+            visible: !accountModel.isLoading
         }
     }
 }

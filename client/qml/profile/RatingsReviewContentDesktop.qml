@@ -9,13 +9,15 @@ Item {
     id: page
 
     property RoutePage routePage: null
-    readonly property var bars: ProfileProvider.reviews.count >= 0 ? ProfileProvider.reviews.barCounts() : []
 
-    Component.onCompleted: Qt.callLater(ProfileProvider.startLoadRatingsAndReviews)
+    ProfileRatingsModel { id: ratingsModel }
+    readonly property var bars: ratingsModel.reviews.count >= 0 ? ratingsModel.reviews.barCounts() : []
+
+    Component.onCompleted: Qt.callLater(ratingsModel.startLoadRatingsAndReviews)
 
     BusyIndicator {
         anchors.centerIn: parent
-        running: ProfileProvider.isLoadingReviews
+        running: ratingsModel.isLoadingReviews
         visible: running
     }
 
@@ -26,7 +28,7 @@ Item {
         contentHeight: column.height + 48
         boundsBehavior: Flickable.StopAtBounds
         clip: true
-        visible: !ProfileProvider.isLoadingReviews
+        visible: !ratingsModel.isLoadingReviews
         ScrollBar.vertical: ScrollBar {}
 
     Column {
@@ -37,7 +39,7 @@ Item {
 
         Rectangle {
             width: parent.width
-            visible: ProfileProvider.reviewsErrorMessage.length > 0
+            visible: ratingsModel.reviewsErrorMessage.length > 0
             height: 52
             radius: 8
             color: "#FFFDECEA"
@@ -56,7 +58,7 @@ Item {
                 anchors.leftMargin: 10
                 anchors.right: retry.left
                 anchors.verticalCenter: parent.verticalCenter
-                text: ProfileProvider.reviewsErrorMessage
+                text: ratingsModel.reviewsErrorMessage
                 elide: Text.ElideRight
                 font.family: Theme.fontFamily
                 color: "#FFB71C1C"
@@ -67,7 +69,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 flat: true
                 text: "Retry"
-                onClicked: ProfileProvider.startLoadRatingsAndReviews()
+                onClicked: ratingsModel.startLoadRatingsAndReviews()
             }
         }
 
@@ -87,7 +89,7 @@ Item {
                 Text {
                     textFormat: Text.PlainText
                     objectName: "averageText"
-                    text: ProfileViewRules.averageText(ProfileProvider.averageRating)
+                    text: ProfileViewRules.averageText(ratingsModel.averageRating)
                     font.family: Theme.fontFamily
                     font.pixelSize: 40
                     font.bold: true
@@ -102,14 +104,14 @@ Item {
                             name: "star"
                             size: 22
                             strokeWidth: 1.4
-                            color: index < ProfileViewRules.summaryFilledStars(ProfileProvider.averageRating) ? "#FFFFB300" : "#FFD6D9DE"
-                            fillColor: index < ProfileViewRules.summaryFilledStars(ProfileProvider.averageRating) ? "#FFFFB300" : "transparent"
+                            color: index < ProfileViewRules.summaryFilledStars(ratingsModel.averageRating) ? "#FFFFB300" : "#FFD6D9DE"
+                            fillColor: index < ProfileViewRules.summaryFilledStars(ratingsModel.averageRating) ? "#FFFFB300" : "transparent"
                         }
                     }
                 }
                 Text {
                     textFormat: Text.PlainText
-                    text: ProfileViewRules.reviewCountText(ProfileProvider.totalReviews)
+                    text: ProfileViewRules.reviewCountText(ratingsModel.totalReviews)
                     font.family: Theme.fontFamily
                     font.pixelSize: 13
                     color: "#FF6B7280"
@@ -145,7 +147,7 @@ Item {
                             anchors.verticalCenter: parent.verticalCenter
                             color: "#FFEEF0F3"
                             Rectangle {
-                                width: parent.width * ProfileViewRules.barFill(count, ProfileProvider.totalReviews)
+                                width: parent.width * ProfileViewRules.barFill(count, ratingsModel.totalReviews)
                                 height: parent.height
                                 radius: 4
                                 color: "#FFFFB300"
@@ -168,7 +170,7 @@ Item {
         Text {
             textFormat: Text.PlainText
             width: parent.width
-            text: qsTrId("total_Reviews") + " (" + ProfileProvider.totalReviews + ")"
+            text: qsTrId("total_Reviews") + " (" + ratingsModel.totalReviews + ")"
             font.family: Theme.fontFamily
             font.pixelSize: 16
             font.weight: Font.DemiBold
@@ -177,7 +179,7 @@ Item {
 
         Column {
             width: parent.width
-            visible: ProfileProvider.reviews.count === 0
+            visible: ratingsModel.reviews.count === 0
             spacing: 8
             topPadding: 24
             ProfileIcon { anchors.horizontalCenter: parent.horizontalCenter; name: "review"; size: 56; color: "#FFB8BCC4" }
@@ -197,7 +199,7 @@ Item {
             }
         }
         Repeater {
-            model: ProfileProvider.reviews
+            model: ratingsModel.reviews
             delegate: ReviewCard {
                 required property var model
                 width: column.width

@@ -10,8 +10,10 @@ Rectangle {
 
     property RoutePage routePage: null
 
+    ProfileRatingsModel { id: ratingsModel }
+
     color: "#FFF5F6F8"
-    Component.onCompleted: Qt.callLater(ProfileProvider.startLoadRatingsAndReviews)
+    Component.onCompleted: Qt.callLater(ratingsModel.startLoadRatingsAndReviews)
 
     MobileBackHeader {
         id: header
@@ -29,20 +31,20 @@ Rectangle {
 
         BusyIndicator {
             anchors.centerIn: parent
-            running: ProfileProvider.isLoadingReviews
+            running: ratingsModel.isLoadingReviews
             visible: running
         }
         Column {
             anchors.centerIn: parent
             width: parent.width
             spacing: 8
-            visible: !ProfileProvider.isLoadingReviews && ProfileProvider.reviewsErrorMessage.length > 0
+            visible: !ratingsModel.isLoadingReviews && ratingsModel.reviewsErrorMessage.length > 0
             Text {
                 textFormat: Text.PlainText
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
-                text: ProfileProvider.reviewsErrorMessage
+                text: ratingsModel.reviewsErrorMessage
                 color: "#FFD32F2F"
                 font.family: Theme.fontFamily
             }
@@ -50,23 +52,23 @@ Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 flat: true
                 text: qsTrId("generic_Retry")
-                onClicked: ProfileProvider.startLoadRatingsAndReviews()
+                onClicked: ratingsModel.startLoadRatingsAndReviews()
             }
         }
         Text {
             anchors.centerIn: parent
-            visible: !ProfileProvider.isLoadingReviews && ProfileProvider.reviewsErrorMessage.length === 0
-                     && ProfileProvider.reviews.count === 0
+            visible: !ratingsModel.isLoadingReviews && ratingsModel.reviewsErrorMessage.length === 0
+                     && ratingsModel.reviews.count === 0
             text: qsTrId("no_Reviews_Yet")
             font.family: Theme.fontFamily
             color: "#FF6B7280"
         }
         ListView {
             anchors.fill: parent
-            visible: !ProfileProvider.isLoadingReviews && ProfileProvider.reviewsErrorMessage.length === 0
+            visible: !ratingsModel.isLoadingReviews && ratingsModel.reviewsErrorMessage.length === 0
             clip: true
             spacing: 12
-            model: ProfileProvider.reviews
+            model: ratingsModel.reviews
             delegate: ReviewCard {
                 required property var model
                 width: ListView.view.width

@@ -9,12 +9,15 @@ Item {
 
     visible: false
 
+    // The wallet view model whose downloads this toast reports.
+    property QtObject wallet: null
+
     MessageBar {
         id: bar
         parent: T.Overlay.overlay
     }
     Connections {
-        target: ProfileProvider
+        target: toast.wallet
         function onReceiptFinished(saved, message) { bar.show(message, !saved, 4000) }
     }
 }

@@ -12,6 +12,8 @@ Rectangle {
     color: "#FFE6F9FC"
     border.color: "#FF8EE3EF"
 
+    ProfileWalletModel { id: walletModel }
+
     Column {
         id: column
         anchors.centerIn: parent
@@ -48,7 +50,7 @@ Rectangle {
             textFormat: Text.PlainText
             objectName: "walletBalance"
             anchors.horizontalCenter: parent.horizontalCenter
-            text: ProfileViewRules.balanceText(ProfileProvider.freeCoins, ProfileProvider.paidCoins)
+            text: ProfileViewRules.balanceText(walletModel.freeCoins, walletModel.paidCoins)
             font.family: Theme.fontFamily
             font.pixelSize: 30
             font.bold: true
@@ -58,7 +60,7 @@ Rectangle {
             textFormat: Text.PlainText
             objectName: "walletSplit"
             anchors.horizontalCenter: parent.horizontalCenter
-            text: ProfileViewRules.splitText(ProfileProvider.freeCoins, ProfileProvider.paidCoins)
+            text: ProfileViewRules.splitText(walletModel.freeCoins, walletModel.paidCoins)
             font.family: Theme.fontFamily
             font.pixelSize: 14
             color: "#FF4B5563"

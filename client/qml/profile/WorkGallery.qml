@@ -9,13 +9,16 @@ Column {
     id: gallery
 
     property bool desktop: true
-    readonly property var savedIds: ProfileProvider.signedIn ? ProfileProvider.media : []
-    readonly property var localUrls: ProfileProvider.localUploadUrls
+
+    ProfileGalleryModel { id: galleryModel }
+
+    readonly property var savedIds: galleryModel.media
+    readonly property var localUrls: galleryModel.localUploadUrls
 
     function allImages() {
         var images = []
         for (var i = 0; i < savedIds.length; ++i)
-            images.push({ path: ProfileViewRules.galleryPath(ProfileProvider.userId, savedIds[i]), url: "" })
+            images.push({ path: ProfileViewRules.galleryPath(galleryModel.userId, savedIds[i]), url: "" })
         for (var k = 0; k < localUrls.length; ++k)
             images.push({ path: "", url: localUrls[k] })
         return images
@@ -41,10 +44,10 @@ Column {
             delegate: GalleryTile {
                 required property var modelData
                 required property int index
-                path: ProfileViewRules.galleryPath(ProfileProvider.userId, modelData)
-                deleting: ProfileProvider.deletingMediaIds.indexOf(modelData) >= 0
+                path: ProfileViewRules.galleryPath(galleryModel.userId, modelData)
+                deleting: galleryModel.deletingMediaIds.indexOf(modelData) >= 0
                 onOpened: viewer.openAt(gallery.allImages(), ProfileViewRules.galleryStartIndex(false, index, gallery.savedIds.length))
-                onDeleteTapped: ProfileProvider.startDeleteExistingMedia(modelData)
+                onDeleteTapped: galleryModel.startDeleteExistingMedia(modelData)
             }
         }
         Repeater {
@@ -54,7 +57,7 @@ Column {
                 required property int index
                 localUrl: modelData
                 onOpened: viewer.openAt(gallery.allImages(), ProfileViewRules.galleryStartIndex(true, index, gallery.savedIds.length))
-                onDeleteTapped: ProfileProvider.removeLocalUploadAt(index)
+                onDeleteTapped: galleryModel.removeLocalUploadAt(index)
             }
         }
         AddTile { visible: !gallery.desktop }
@@ -72,7 +75,7 @@ Column {
         MouseArea {
             anchors.fill: parent
             cursorShape: Qt.PointingHandCursor
-            onClicked: ProfileProvider.pickGalleryPhotos(gallery, !gallery.desktop)
+            onClicked: galleryModel.pickGalleryPhotos(gallery, !gallery.desktop)
         }
     }
 

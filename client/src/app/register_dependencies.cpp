@@ -12,8 +12,8 @@
 #include "apps/client/notification/notification_repository.h"
 #include "apps/client/other_user_profile/community_repository.h"
 #include "apps/client/payment/data/payment_repository.h"
-#include "apps/client/profile/application/profile_provider.h"
 #include "apps/client/profile/application/profile_user_source.h"
+#include "apps/client/profile/application/session_logout.h"
 #include "apps/client/profile/data/profile_repository.h"
 #include "apps/client/report_abuse/report_abuse_repository.h"
 #include "apps/client/request/data/request_repository.h"
@@ -122,11 +122,8 @@ QCoro::Task<> registerDependencies(RegistrationOptions options, Locator &locator
     // Results, failures and confirmations that outlive their page: one dialog above the router.
     locator.registerSingleton<ResultHost>(std::make_shared<ResultHost>(nullptr));
 
-    // The bars' logout is the profile's: it closes the session, then every holder starts over.
-    AppBarModel::setLogoutAction([]() -> QCoro::Task<> {
-        QCoro::Task<> logout = Locator::instance().call<ProfileProvider>().logout();
-        co_await std::move(logout);
-    });
+    // The bars' logout closes the session, then every holder starts over.
+    AppBarModel::setLogoutAction(logOutOfSession);
 
     registerRepositories(locator);
 
@@ -187,8 +184,6 @@ void registerSessionHolders(Locator &locator, std::shared_ptr<AuthService> auth)
         return user ? user->id() : QString();
     });
     locator.registerSingleton<SessionEndedHook>(hook);
-    locator.registerLazySingleton<ProfileProvider>([] { return std::make_shared<ProfileProvider>(nullptr); });
-    // The bars read the signed-in user's coins and photo from the profile.
-    locator.registerSingleton<CurrentUserSource>(
-        std::make_shared<ProfileUserSource>(auth.get(), locator.get<ProfileProvider>().get()));
+    // The bars read the signed-in user's coins and photo from the profile of the user's scope.
+    locator.registerSingleton<CurrentUserSource>(std::make_shared<ProfileUserSource>(auth.get()));
 }

@@ -8,6 +8,11 @@
 #include "apps/client/other_user_profile/other_user_profile_provider.h"
 #include "apps/client/payment/application/payment_provider.h"
 #include "apps/client/payment/data/payment_repository.h"
+#include "apps/client/profile/application/profile_form_store.h"
+#include "apps/client/profile/application/profile_gallery_store.h"
+#include "apps/client/profile/application/profile_ratings_store.h"
+#include "apps/client/profile/application/wallet_store.h"
+#include "apps/client/profile/data/profile_repository.h"
 #include "apps/client/report_abuse/report_abuse_provider.h"
 #include "apps/client/report_abuse/report_abuse_repository.h"
 #include "apps/client/report_abuse/reported_users_provider.h"
@@ -16,6 +21,7 @@
 #include "core/config/client_app_config.h"
 #include "core/scope/user_scope.h"
 #include "core/services/auth/auth_service.h"
+#include "core/services/facade/vx_service_client_service.h"
 #include "services/config/app_config.h"
 #include "services/locator/locator.h"
 #include "services/storage/storage_service.h"
@@ -30,6 +36,34 @@ void addCommunityStores(UserScope &scope, Locator &locator)
     scope.add(reported);
     scope.add(new OtherUserProfiles({.repository = locator.get<CommunityRepository>()}));
 }
+
+namespace {
+
+// The profile page's stores: the form fills the gallery and reads the ratings.
+void addProfileStores(UserScope *scope, Locator &locator)
+{
+    const QString &userId = scope->userId();
+    const auto repository = locator.get<ProfileRepository>();
+    const auto auth = locator.find<AuthService>();
+    auto *gallery = scope->add(new ProfileGalleryStore({.repository = repository, .userId = userId}));
+    auto *ratings = scope->add(new ProfileRatingsStore({.repository = repository, .userId = userId}));
+    scope->add(new ProfileFormStore(
+        {.repository = repository, .auth = auth, .userId = userId, .gallery = gallery, .ratings = ratings}));
+    const auto facade = locator.find<VxServiceClientService>();
+    scope->add(new WalletStore({
+        .repository = repository,
+        .auth = auth,
+        .userId = userId,
+        .fetchReceipt = [facade](QString id) -> QCoro::Task<QByteArray> {
+            if (!facade)
+                throw std::runtime_error("No service facade");
+            QByteArray bytes = co_await facade->getReceiptPayment(std::move(id));
+            co_return bytes;
+        },
+    }));
+}
+
+} // namespace
 
 UserScope *buildUserScope(const QString &userId, Locator &locator)
 {
@@ -46,6 +80,7 @@ UserScope *buildUserScope(const QString &userId, Locator &locator)
         // Which links a user opened is theirs alone.
         scope->add(new LinkPreviewService(LinkPreviewService::Limits{}));
         addCommunityStores(*scope, locator);
+        addProfileStores(scope, locator);
     });
     return scope;
 }

@@ -7,7 +7,6 @@
 #include "apps/client/mission/application/mission_failure.h"
 #include "apps/client/mission/application/mission_provider.h"
 #include "apps/client/mission/data/mission_repository.h"
-#include "apps/client/profile/application/profile_provider.h"
 #include "core/result/result_host.h"
 #include "core/services/auth/auth_service.h"
 #include "core/toast/toast_service.h"
@@ -95,7 +94,6 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QObject *>("registered");
-        QTest::newRow("profile") << "ProfileProvider" << static_cast<QObject *>(ProfileProvider::instance());
         QTest::newRow("missions") << "MissionProvider" << static_cast<QObject *>(&MissionProvider::missionProvider());
         QTest::newRow("results") << "ResultHost" << static_cast<QObject *>(ResultHost::instance());
         QTest::newRow("toasts") << "ToastService" << static_cast<QObject *>(ToastService::instance());

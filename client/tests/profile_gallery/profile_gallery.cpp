@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: MIT
 // Walks the profile of the running client and writes what it shows.
 #include "api_routes.h"
-#include "apps/client/profile/application/profile_provider.h"
+#include "apps/client/profile/application/profile_form_store.h"
 #include "apps/client/profile/data/receipt_store.h"
+#include "apps/client/profile/presentation/profile_account_model.h"
 #include "apps/client/router/default_router.h"
 #include "apps/client/router/router_state.h"
 #include "await_task.h"
 #include "client_harness.h"
 #include "components/auth_image_provider.h"
+#include "core/scope/user_scope.h"
 #include "core/services/auth/auth_service.h"
 #include "services/locator/locator.h"
 #include "test_backend.h"
@@ -54,12 +56,16 @@ int main(int argc, char **argv)
     AuthImageProvider::install(
         view.engine(), client.baseUrl() + QLatin1Char('/'), [auth] { return auth->accessToken(); }, imageCache.path());
     (void)client.signIn(QStringLiteral("amina"));
-    ProfileProvider *profile = ProfileProvider::instance();
-    profile->discard();
-    awaitTask([](ProfileProvider *p) -> QCoro::Task<bool> {
-        co_await p->initCurrentUser();
+    QPointer<ProfileFormStore> profile = ScopeHolder::current<ProfileFormStore>();
+    if (!profile) {
+        std::fprintf(stderr, "no profile after the sign-in\n");
+        return 1;
+    }
+    awaitTask([](ProfileFormStore *p) -> QCoro::Task<bool> {
+        co_await p->load();
         co_return true;
     }(profile));
+    ProfileAccountModel account;
 
     const auto shoot = [&](const QString &name) { out.shoot(view, name); };
     const auto settle = [&](int ms = 900) { e2e::settle(view, ms); };
@@ -117,14 +123,14 @@ int main(int argc, char **argv)
     if (QQuickItem *save = e2e::findVisible(view.contentItem(), QStringLiteral("saveProfileButton")))
         QTest::mouseClick(&view, Qt::LeftButton, {},
                           save->mapToScene(QPointF(save->width() / 2, save->height() / 2)).toPoint());
-    if (!QTest::qWaitFor([&] { return profile->fullName() == QStringLiteral("Amina Benali-Saidi"); }, 10000))
+    if (!QTest::qWaitFor([&] { return profile && profile->state().fullName == QStringLiteral("Amina Benali-Saidi"); },
+                         10000))
         std::fprintf(stderr, "the new name did not arrive\n");
     shoot(QStringLiteral("walk_2_saved"));
-    std::printf("saved name: %s, updates sent: %d\n", qPrintable(profile->fullName()),
+    std::printf("saved name: %s, updates sent: %d\n", qPrintable(profile ? profile->state().fullName : QString()),
                 int(backend.requestsTo(QStringLiteral("/users/1/user")).size()));
-    profile->startUpdatePhotoFromFile(
-        QStringLiteral(TASKLORA_SOURCE_DIR "/client/assets/content/images/go_worker.png"));
-    if (!QTest::qWaitFor([&] { return profile->hasPhoto(); }, 10000))
+    account.startUpdatePhotoFromFile(QStringLiteral(TASKLORA_SOURCE_DIR "/client/assets/content/images/go_worker.png"));
+    if (!QTest::qWaitFor([&] { return account.hasPhoto(); }, 10000))
         std::fprintf(stderr, "the photo did not arrive\n");
     settle(2500);
     shoot(QStringLiteral("walk_3_photo"));
@@ -144,7 +150,7 @@ int main(int argc, char **argv)
                           logout->mapToScene(QPointF(logout->width() / 2, logout->height() / 2)).toPoint());
     shoot(QStringLiteral("walk_5_logout_confirm"));
     QTest::keyClick(&view, Qt::Key_Escape);
-    profile->startLogout(true);
+    account.startLogout(true);
     if (!QTest::qWaitFor([&] { return !auth->isConnected(); }, 10000))
         std::fprintf(stderr, "the session did not end\n");
     settle(1500);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The profile state holder over loopback against the seeded test back end: filling from the
-// session, saving, photos and gallery, ratings, history and receipts, and the end of a session.
+// The profile stores of the signed-in user's scope over loopback against the seeded test back
+// end: filling from the session, saving, photos and gallery, ratings, history and receipts, the
+// end of a session, and another user's scope.
 #include "../facade_support/client_services.h"
 #include "await_task.h"
 #include "memory_storage.h"
@@ -8,16 +9,24 @@
 #include "api_routes.h"
 #include "app/register_dependencies.h"
 #include "apps/client/authentication/application/login_notifier.h"
-#include "apps/client/profile/application/profile_provider.h"
+#include "apps/client/profile/application/profile_form_store.h"
+#include "apps/client/profile/application/profile_gallery_store.h"
+#include "apps/client/profile/application/profile_ratings_store.h"
+#include "apps/client/profile/application/session_logout.h"
+#include "apps/client/profile/application/wallet_store.h"
 #include "apps/client/profile/data/profile_ratings.h"
 #include "apps/client/profile/data/profile_repository.h"
 #include "apps/client/profile/data/receipt_store.h"
+#include "apps/client/profile/presentation/payment_history_model.h"
+#include "apps/client/profile/presentation/profile_account_model.h"
 #include "apps/client/profile/presentation/profile_form_model.h"
+#include "apps/client/profile/presentation/profile_wallet_model.h"
 #include "apps/client/root/current_user_source.h"
 #include "apps/client/root/root_sources.h"
 #include "components/validation.h"
 #include "core/config/client_app_config.h"
 #include "core/helpers/upload_image.h"
+#include "core/scope/user_scope.h"
 #include "core/services/auth/auth_service.h"
 #include "core/services/auth/facade_auth_calls.h"
 #include "core/services/auth/identity_client_service.h"
@@ -65,7 +74,11 @@ class ProfileStateTest : public QObject {
     std::shared_ptr<MessageHostKey> hostKey;
     QObject root;
 
-    ProfileProvider &profile() { return *Locator::instance().get<ProfileProvider>(); }
+    // The current scope's stores; null while signed out.
+    static ProfileFormStore *form() { return ScopeHolder::current<ProfileFormStore>(); }
+    static ProfileGalleryStore *gallery() { return ScopeHolder::current<ProfileGalleryStore>(); }
+    static ProfileRatingsStore *ratings() { return ScopeHolder::current<ProfileRatingsStore>(); }
+    static WalletStore *wallet() { return ScopeHolder::current<WalletStore>(); }
 
     // The client's registrations over the test back end, without the platform services.
     void wire()
@@ -75,10 +88,17 @@ class ProfileStateTest : public QObject {
             {.store = store, .hostKey = hostKey, .pushToken = std::nullopt, .sessionHolders = true});
     }
 
-    void signIn(const QString &user, const QString &password)
+    // Signs in without filling the profile.
+    void signInOnly(const QString &user, const QString &password)
     {
         QCOMPARE(awaitTask(auth->login(AuthModel{user, password, QStringLiteral("passed")})), AppView::client);
-        awaitTask(completes(profile().initCurrentUser()));
+        QVERIFY(form() && gallery() && ratings() && wallet());
+    }
+
+    void signIn(const QString &user, const QString &password)
+    {
+        signInOnly(user, password);
+        awaitTask(completes(form()->load()));
     }
 
     void signInAmina() { signIn(QStringLiteral("amina"), QStringLiteral("Amina2024pass")); }
@@ -131,17 +151,17 @@ private slots:
     {
         QFETCH(QString, stored);
         QFETCH(QString, shown);
-        QCOMPARE(ProfileProvider::formatPhoneNumber(stored), shown);
+        QCOMPARE(ProfileFormStore::formatPhoneNumber(stored), shown);
     }
 
     void formatsAndParsesBirthdays()
     {
-        QCOMPARE(ProfileProvider::formatBirthdayDate(Date(1990, 3, 9)), QStringLiteral("09/03/1990"));
-        QCOMPARE(ProfileProvider::formatBirthdayDate(std::nullopt), QString());
-        QCOMPARE(ProfileProvider::parseBirthdayString(QStringLiteral("09/03/1990")),
+        QCOMPARE(ProfileFormStore::formatBirthdayDate(Date(1990, 3, 9)), QStringLiteral("09/03/1990"));
+        QCOMPARE(ProfileFormStore::formatBirthdayDate(std::nullopt), QString());
+        QCOMPARE(ProfileFormStore::parseBirthdayString(QStringLiteral("09/03/1990")),
                  std::optional<Date>(Date(1990, 3, 9)));
         for (const char *bad : {"9/3/1990", "09-03-1990", "09/03/90", "", "09/03/1990 "})
-            QVERIFY2(!ProfileProvider::parseBirthdayString(QString::fromLatin1(bad)), bad);
+            QVERIFY2(!ProfileFormStore::parseBirthdayString(QString::fromLatin1(bad)), bad);
     }
 
     // The tolerant reader: each row is a body and the expected reading or error.
@@ -212,38 +232,43 @@ private slots:
     void fillsFromTheSessionAndLoadsRatings()
     {
         signInAmina();
-        const ProfileState &s = profile().state();
+        const ProfileFormState &s = form()->state();
         QVERIFY(s.currentUser);
         QCOMPARE(s.fullName, QStringLiteral("Amina Benali"));
         QCOMPARE(s.publicName, QStringLiteral("Amina B."));
         QCOMPARE(s.phoneNumber, QStringLiteral("+213550000001"));
         QCOMPARE(s.bio, std::optional<QString>(QStringLiteral("Handy with tools")));
-        QCOMPARE(s.freeCoins, 10);
-        QCOMPARE(s.paidCoins, 25);
-        QVERIFY(s.media.isEmpty());
         QVERIFY(!s.isLoading);
-        QCOMPARE(s.reviews.size(), 2);
-        QCOMPARE(s.totalReviews, 2);
-        QCOMPARE(s.averageRating, 4.5);
-        QCOMPARE(s.reviews.first().displayReviewerNameOrAnonymous(), QStringLiteral("Demo User"));
+        QCOMPARE(wallet()->state().freeCoins, 10);
+        QCOMPARE(wallet()->state().paidCoins, 25);
+        QVERIFY(gallery()->state().media.isEmpty());
+        const ProfileRatingsState &r = ratings()->state();
+        QCOMPARE(r.reviews.size(), 2);
+        QCOMPARE(r.totalReviews, 2);
+        QCOMPARE(r.averageRating, 4.5);
+        QCOMPARE(r.reviews.first().displayReviewerNameOrAnonymous(), QStringLiteral("Demo User"));
     }
 
     void galleryIdsFollowTheUser()
     {
         signInYacine();
-        QCOMPARE(profile().state().media, (QStringList{QStringLiteral("f-gal-1"), QStringLiteral("f-gal-2")}));
+        QCOMPARE(gallery()->state().media, (QStringList{QStringLiteral("f-gal-1"), QStringLiteral("f-gal-2")}));
     }
 
-    void noSessionUserLeavesTheProfileAlone()
+    // Signed out there is no profile to fill, and nothing is asked of the back end.
+    void signedOutHasNoProfile()
     {
-        awaitTask(completes(profile().initCurrentUser()));
-        QVERIFY(!profile().state().currentUser);
-        QVERIFY(!profile().state().isLoading);
-        QVERIFY(profile().state().errorMessage.isEmpty());
-        QVERIFY(backend->requestsTo(QStringLiteral("/mission/user/1/ratings")).isEmpty());
+        QVERIFY(!form() && !gallery() && !ratings() && !wallet());
+        backend->clearRequests();
+        ProfileFormModel formModel;
+        formModel.open();
+        ProfileWalletModel walletModel;
+        walletModel.startGetPaymentHistoryUser();
+        QCOMPARE(walletModel.freeCoins(), 0);
+        QVERIFY(backend->requests().isEmpty());
     }
 
-    // The real sign-in hook of the sign-in form fills a fresh profile.
+    // The real sign-in hook of the sign-in form fills the new user's profile.
     void signInFillsTheProfile()
     {
         LoginNotifier notifier;
@@ -251,8 +276,9 @@ private slots:
         notifier.setPassword(QStringLiteral("Amina2024pass"));
         notifier.setValidationToken(QStringLiteral("passed"));
         QCOMPARE(awaitTask(notifier.login()), AppView::client);
-        QTRY_COMPARE_WITH_TIMEOUT(profile().state().fullName, QStringLiteral("Amina Benali"), 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(profile().state().totalReviews, 2, 10000);
+        QVERIFY(form());
+        QTRY_COMPARE_WITH_TIMEOUT(form()->state().fullName, QStringLiteral("Amina Benali"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(ratings()->state().totalReviews, 2, 10000);
     }
 
     void saveSendsTheUpdateThenTheGalleryThenReloads()
@@ -260,8 +286,8 @@ private slots:
         signInAmina();
         Validation::setClock([] { return QDate(2025, 6, 1); });
         backend->clearRequests();
-        QVERIFY(awaitTask(profile().updateUserDetails(QStringLiteral("  "), QStringLiteral("01/06/2007"), QString(),
-                                                      QString(), QStringLiteral("05 55 12 34 56"), QString())));
+        QVERIFY(awaitTask(form()->updateUserDetails(QStringLiteral("  "), QStringLiteral("01/06/2007"), QString(),
+                                                    QString(), QStringLiteral("05 55 12 34 56"), QString())));
         QStringList lines;
         for (const auto &r : backend->requests())
             lines << QString::fromLatin1(r.request.method) + QLatin1Char(' ') + r.request.path;
@@ -273,10 +299,10 @@ private slots:
         QCOMPARE(jsonBodyOf(backend->requests().first()),
                  QStringLiteral(R"({"full_name":null,"public_name":"","bio":null,"birthday":"2007-06-01",)"
                                 R"("prefered_language":"fr","mobile_number":"0555123456"})"));
-        const auto gallery = backend->requests().at(1).request;
-        QVERIFY(gallery.header("Content-Type").startsWith("multipart/form-data"));
-        QVERIFY(testbackend::routes::multipartParts(gallery).isEmpty());
-        const ProfileState &s = profile().state();
+        const auto uploaded = backend->requests().at(1).request;
+        QVERIFY(uploaded.header("Content-Type").startsWith("multipart/form-data"));
+        QVERIFY(testbackend::routes::multipartParts(uploaded).isEmpty());
+        const ProfileFormState &s = form()->state();
         QCOMPARE(s.fullName, QStringLiteral("Amina Benali"));
         QCOMPARE(s.bio, std::optional<QString>(QStringLiteral("Handy with tools")));
         QCOMPARE(s.phoneNumber, QStringLiteral("05 55123456"));
@@ -307,32 +333,37 @@ private slots:
         signInAmina();
         Validation::setClock([] { return QDate(2025, 6, 1); });
         backend->clearRequests();
-        QVERIFY(
-            !awaitTask(profile().updateUserDetails(QString(), birthday, QString(), QString(), QString(), QString())));
-        QCOMPARE(profile().state().errorMessage, message);
-        QVERIFY(!profile().state().isLoading);
+        QVERIFY(!awaitTask(form()->updateUserDetails(QString(), birthday, QString(), QString(), QString(), QString())));
+        QCOMPARE(form()->state().errorMessage, message);
+        QVERIFY(!form()->state().isLoading);
         QVERIFY(backend->requests().isEmpty());
     }
 
-    void saveWithoutAUserIsRefused()
+    // Before the profile is filled there is nothing to save or to change the photo of.
+    void unfilledProfileRefusesChanges()
     {
+        signInOnly(QStringLiteral("amina"), QStringLiteral("Amina2024pass"));
+        backend->clearRequests();
         QVERIFY(
-            !awaitTask(profile().updateUserDetails(QString(), QString(), QString(), QString(), QString(), QString())));
-        QCOMPARE(profile().state().errorMessage, QStringLiteral("User not authenticated"));
+            !awaitTask(form()->updateUserDetails(QString(), QString(), QString(), QString(), QString(), QString())));
+        QCOMPARE(form()->state().errorMessage, QStringLiteral("User not authenticated"));
+        QCOMPARE(awaitTask(form()->updatePhoto(MultipartFile{QStringLiteral("me.png"), {}, "x"})),
+                 std::optional<QString>(QStringLiteral("User not authenticated")));
+        QVERIFY(backend->requests().isEmpty());
     }
 
     // Pending pictures go with the save; one picked while the save runs stays pending.
     void saveUploadsPendingPicturesAndKeepsLaterOnes()
     {
         signInAmina();
-        profile().addPhoto(QByteArray(10, 'a'), QStringLiteral("a.jpg"));
-        profile().addPhoto(QByteArray(12, 'b'), QStringLiteral("b.jpg"));
+        gallery()->addPhoto(QByteArray(10, 'a'), QStringLiteral("a.jpg"));
+        gallery()->addPhoto(QByteArray(12, 'b'), QStringLiteral("b.jpg"));
         backend->delay("POST", QStringLiteral("/work-gallery$"), 300);
-        QCoro::Task<bool> saving = profile().updateUserDetails(QString(), QString(), QString(), QString(), QString(),
-                                                               QStringLiteral("Amina B."));
+        QCoro::Task<bool> saving = form()->updateUserDetails(QString(), QString(), QString(), QString(), QString(),
+                                                             QStringLiteral("Amina B."));
         // Picked while the upload is on its way.
         QTRY_VERIFY(!backend->requestsTo(QStringLiteral("/users/upload_user_photo/1/work-gallery")).isEmpty());
-        profile().addPhoto(QByteArray(5, 'c'), QStringLiteral("c.jpg"));
+        gallery()->addPhoto(QByteArray(5, 'c'), QStringLiteral("c.jpg"));
         QVERIFY(awaitTask(std::move(saving)));
         const auto uploads = backend->requestsTo(QStringLiteral("/users/upload_user_photo/1/work-gallery"));
         QCOMPARE(uploads.size(), 1);
@@ -341,82 +372,83 @@ private slots:
         QCOMPARE(parts.at(0).name, QStringLiteral("files"));
         QCOMPARE(parts.at(0).fileName, QStringLiteral("a.jpg"));
         QCOMPARE(parts.at(0).contentType, QStringLiteral("image/jpeg"));
-        QCOMPARE(profile().state().media.size(), 2);
-        QVERIFY(profile().state().photosUploads);
-        QCOMPARE(profile().state().photosUploads->size(), 1);
-        QCOMPARE(profile().state().photosUploads->first().fileName, QStringLiteral("c.jpg"));
-        QCOMPARE(profile().state().photoThumbnails, QList<QByteArray>{QByteArray(5, 'c')});
+        const ProfileGalleryState &g = gallery()->state();
+        QCOMPARE(g.media.size(), 2);
+        QVERIFY(g.photosUploads);
+        QCOMPARE(g.photosUploads->size(), 1);
+        QCOMPARE(g.photosUploads->first().fileName, QStringLiteral("c.jpg"));
+        QCOMPARE(g.photoThumbnails, QList<QByteArray>{QByteArray(5, 'c')});
     }
 
     void failedSaveKeepsPendingPictures()
     {
         signInAmina();
-        profile().addPhoto(QByteArray(10, 'a'), QStringLiteral("a.jpg"));
+        gallery()->addPhoto(QByteArray(10, 'a'), QStringLiteral("a.jpg"));
         backend->failNext("POST", QStringLiteral("work-gallery"),
                           Response::error(500, QStringLiteral("INTERNAL SERVER ERROR"), QStringLiteral("disk full")));
         QVERIFY(
-            !awaitTask(profile().updateUserDetails(QString(), QString(), QString(), QString(), QString(), QString())));
-        QVERIFY(!profile().state().errorMessage.isEmpty());
-        QCOMPARE(profile().state().photosUploads->size(), 1);
-        QVERIFY(!profile().state().isLoading);
+            !awaitTask(form()->updateUserDetails(QString(), QString(), QString(), QString(), QString(), QString())));
+        QVERIFY(!form()->state().errorMessage.isEmpty());
+        QCOMPARE(gallery()->state().photosUploads->size(), 1);
+        QVERIFY(!form()->state().isLoading);
     }
 
     void localUploadsAddAndRemove()
     {
+        signInAmina();
         QTemporaryDir dir;
         QImage shelf(5, 4, QImage::Format_RGB32);
         shelf.fill(Qt::darkYellow);
         shelf.setText(QStringLiteral("Comment"), QStringLiteral("taken at home"));
         QVERIFY(shelf.save(dir.filePath(QStringLiteral("shelf.png")), "png"));
         const PickedFile picked = PickedFile::fromPath(dir.filePath(QStringLiteral("shelf.png")));
-        awaitTask(completes(profile().addPhotosFromXFiles({picked, picked})));
-        QCOMPARE(profile().state().photosUploads->size(), 2);
+        awaitTask(completes(gallery()->addPhotosFromXFiles({picked, picked})));
+        QCOMPARE(gallery()->state().photosUploads->size(), 2);
         // Written anew: a neutral name, the content's type, no text chunk.
-        const PendingUpload &first = profile().state().photosUploads->first();
+        const PendingUpload &first = gallery()->state().photosUploads->first();
         QCOMPARE(first.fileName, QStringLiteral("photo.jpg"));
         QCOMPARE(first.contentType, QStringLiteral("image/jpeg"));
         QVERIFY(!first.bytes.contains("taken at home"));
-        QCOMPARE(profile().state().photoThumbnails.first(), first.bytes);
-        profile().removeLocalUpload(2);
-        profile().removeLocalUpload(-1);
-        QCOMPARE(profile().state().photoThumbnails.size(), 2);
-        profile().removeLocalUpload(0);
-        QCOMPARE(profile().state().photoThumbnails.size(), 1);
-        QCOMPARE(profile().state().photosUploads->size(), 1);
+        QCOMPARE(gallery()->state().photoThumbnails.first(), first.bytes);
+        gallery()->removeLocalUpload(2);
+        gallery()->removeLocalUpload(-1);
+        QCOMPARE(gallery()->state().photoThumbnails.size(), 2);
+        gallery()->removeLocalUpload(0);
+        QCOMPARE(gallery()->state().photoThumbnails.size(), 1);
+        QCOMPARE(gallery()->state().photosUploads->size(), 1);
         // What is not a picture is refused, whatever its name.
         QFile text(dir.filePath(QStringLiteral("notes.png")));
         QVERIFY(text.open(QIODevice::WriteOnly));
         text.write("png!");
         text.close();
         QVERIFY_THROWS_EXCEPTION(UploadImage::Error,
-                                 awaitTask(profile().addPhotoFromXFile(PickedFile::fromPath(text.fileName()))));
-        QCOMPARE(profile().state().photosUploads->size(), 1);
+                                 awaitTask(gallery()->addPhotoFromXFile(PickedFile::fromPath(text.fileName()))));
+        QCOMPARE(gallery()->state().photosUploads->size(), 1);
     }
 
     void photoChangeAndRemoval()
     {
-        QCOMPARE(awaitTask(profile().updatePhoto(MultipartFile{QStringLiteral("me.png"), {}, "x"})),
-                 std::optional<QString>(QStringLiteral("User not authenticated")));
         signInAmina();
+        ProfileAccountModel account;
         backend->clearRequests();
-        QCOMPARE(awaitTask(profile().deleteProfilePicture()),
+        QCOMPARE(awaitTask(form()->deleteProfilePicture()),
                  std::optional<QString>(QStringLiteral("No profile picture to delete")));
         QVERIFY(backend->requests().isEmpty());
-        QVERIFY(!profile().state().isLoadingPhotoProfil);
+        QVERIFY(!account.isLoadingPhotoProfil());
 
         auto *bars = RootSources::currentUser();
         QVERIFY(bars);
         QCOMPARE(bars->currentUser()->freeCoins + bars->currentUser()->paidCoins, 35);
         QVERIFY(!bars->currentUser()->photoId);
         QSignalSpy barsChanged(bars, &AuthStateSource::authStateChanged);
-        QVERIFY(!awaitTask(profile().updatePhoto(MultipartFile{QStringLiteral("me.png"), {}, "x"})));
-        QVERIFY(profile().hasPhoto());
+        QVERIFY(!awaitTask(form()->updatePhoto(MultipartFile{QStringLiteral("me.png"), {}, "x"})));
+        QVERIFY(account.hasPhoto());
         QVERIFY(!barsChanged.isEmpty());
-        QCOMPARE(bars->currentUser()->photoId, profile().state().currentUser->photoId());
-        QVERIFY(profile().photoPath().startsWith(QStringLiteral("users/1/photo/")));
-        QVERIFY(!profile().state().isLoadingPhotoProfil);
-        QVERIFY(!awaitTask(profile().deleteProfilePicture()));
-        QVERIFY(!profile().hasPhoto());
+        QCOMPARE(bars->currentUser()->photoId, form()->state().currentUser->photoId());
+        QVERIFY(account.photoPath().startsWith(QStringLiteral("users/1/photo/")));
+        QVERIFY(!account.isLoadingPhotoProfil());
+        QVERIFY(!awaitTask(form()->deleteProfilePicture()));
+        QVERIFY(!account.hasPhoto());
 
         // From a file: only a picture, written anew under a neutral name, goes up.
         QTemporaryDir dir;
@@ -425,9 +457,9 @@ private slots:
         me.setText(QStringLiteral("Comment"), QStringLiteral("home address"));
         const QString picture = dir.filePath(QStringLiteral("amina-at-home.png"));
         QVERIFY(me.save(picture, "png"));
-        QSignalSpy changed(&profile(), &ProfileProvider::photoChangeFinished);
+        QSignalSpy changed(&account, &ProfileAccountModel::photoChangeFinished);
         backend->clearRequests();
-        profile().startUpdatePhotoFromFile(QUrl::fromLocalFile(picture).toString());
+        account.startUpdatePhotoFromFile(QUrl::fromLocalFile(picture).toString());
         QVERIFY(changed.wait(10000));
         QCOMPARE(changed.last().first().toString(), QString());
         const auto sent = backend->requestsTo(QStringLiteral("/users/upload_user_photo/1/photo"));
@@ -441,37 +473,49 @@ private slots:
         text.write("just words");
         text.close();
         backend->clearRequests();
-        profile().startUpdatePhotoFromFile(text.fileName());
+        account.startUpdatePhotoFromFile(text.fileName());
         QVERIFY(changed.wait(10000));
         QVERIFY(!changed.last().first().toString().isEmpty());
         QVERIFY(backend->requests().isEmpty());
     }
 
+    // Once per id at a time; a failed removal keeps the picture and shows its text on the form.
     void galleryRemovalRunsOncePerId()
     {
         signInYacine();
+        ProfileFormModel formModel;
+        QSignalSpy errors(&formModel, &ProfileFormModel::errorShown);
         backend->delay("DELETE", QStringLiteral("work-gallery"), 100);
         backend->clearRequests();
-        QCoro::Task<> first = profile().deleteExistingMedia(QStringLiteral("f-gal-1"));
-        QCOMPARE(profile().state().deletingMediaIds, QStringList{QStringLiteral("f-gal-1")});
-        awaitTask(completes(profile().deleteExistingMedia(QStringLiteral("f-gal-1"))));
+        QCoro::Task<> first = gallery()->deleteExistingMedia(QStringLiteral("f-gal-1"));
+        QCOMPARE(gallery()->state().deletingMediaIds, QStringList{QStringLiteral("f-gal-1")});
+        awaitTask(completes(gallery()->deleteExistingMedia(QStringLiteral("f-gal-1"))));
         awaitTask(completes(std::move(first)));
         QCOMPARE(backend->requests().size(), 1);
-        QCOMPARE(profile().state().media, QStringList{QStringLiteral("f-gal-2")});
-        QVERIFY(profile().state().deletingMediaIds.isEmpty());
+        QCOMPARE(gallery()->state().media, QStringList{QStringLiteral("f-gal-2")});
+        QVERIFY(gallery()->state().deletingMediaIds.isEmpty());
+        QVERIFY(errors.isEmpty());
+
+        backend->failNext("DELETE", QStringLiteral("work-gallery"),
+                          Response::error(500, QStringLiteral("INTERNAL SERVER ERROR"), QStringLiteral("down")));
+        awaitTask(completes(gallery()->deleteExistingMedia(QStringLiteral("f-gal-2"))));
+        QCOMPARE(gallery()->state().media, QStringList{QStringLiteral("f-gal-2")});
+        QVERIFY(gallery()->state().deletingMediaIds.isEmpty());
+        QCOMPARE(errors.size(), 1);
+        QCOMPARE(errors.last().at(0).toString(), QStringLiteral("down"));
     }
 
     void ratingsFailureEmptiesTheReviews()
     {
         signInAmina();
-        QCOMPARE(profile().state().reviews.size(), 2);
+        QCOMPARE(ratings()->state().reviews.size(), 2);
         backend->failNext("GET", QStringLiteral("/ratings$"),
                           Response::error(500, QStringLiteral("INTERNAL SERVER ERROR"), QStringLiteral("down")));
-        awaitTask(completes(profile().loadRatingsAndReviews()));
-        QVERIFY(profile().state().reviews.isEmpty());
-        QCOMPARE(profile().state().totalReviews, 0);
-        QCOMPARE(profile().state().reviewsErrorMessage, somethingWentWrongText());
-        QVERIFY(!profile().state().isLoadingReviews);
+        awaitTask(completes(ratings()->load()));
+        QVERIFY(ratings()->state().reviews.isEmpty());
+        QCOMPARE(ratings()->state().totalReviews, 0);
+        QCOMPARE(ratings()->state().reviewsErrorMessage, somethingWentWrongText());
+        QVERIFY(!ratings()->state().isLoadingReviews);
         QCOMPARE(ProfileRepositoryImpl::ratingsPath(QStringLiteral("a/b")),
                  QStringLiteral("/mission/user/a%2Fb/ratings"));
     }
@@ -479,26 +523,29 @@ private slots:
     void historyPages()
     {
         signInAmina();
-        awaitTask(completes(profile().getPaymentHistoryUser()));
+        ProfileWalletModel view;
+        awaitTask(completes(wallet()->loadHistory()));
         auto sent = backend->requestsTo(QStringLiteral("/payment/my-payments"));
         QCOMPARE(sent.last().request.queryValue(QStringLiteral("pageIndex")), QStringLiteral("0"));
         QCOMPARE(sent.last().request.queryValue(QStringLiteral("pageSize")), QStringLiteral("10"));
-        QCOMPARE(profile().state().transactionList.size(), 2);
-        QCOMPARE(profile().state().transactionListTotalCount, 2);
+        QCOMPARE(wallet()->state().transactionList.size(), 2);
+        QCOMPARE(wallet()->state().transactionListTotalCount, 2);
+        QCOMPARE(view.transactions()->count(), 2);
 
-        awaitTask(completes(profile().getPaymentHistoryUser(1, 1)));
-        QCOMPARE(profile().state().transactionList.size(), 1);
-        QCOMPARE(profile().state().transactionListIndex, 1);
-        QCOMPARE(profile().state().transactionListpageSize, 1);
-        QCOMPARE(profile().state().transactionListTotalCount, 2);
-        const QString kept = profile().state().transactionList.first().transactionId();
+        awaitTask(completes(wallet()->loadHistory(1, 1)));
+        QCOMPARE(wallet()->state().transactionList.size(), 1);
+        QCOMPARE(wallet()->state().transactionListIndex, 1);
+        QCOMPARE(wallet()->state().transactionListpageSize, 1);
+        QCOMPARE(wallet()->state().transactionListTotalCount, 2);
+        QCOMPARE(view.transactions()->count(), 1);
+        const QString kept = wallet()->state().transactionList.first().transactionId();
 
         backend->failNext("GET", QStringLiteral("my-payments"),
                           Response::error(500, QStringLiteral("INTERNAL SERVER ERROR"), QStringLiteral("down")));
-        awaitTask(completes(profile().getPaymentHistoryUser(0, 6)));
-        QCOMPARE(profile().state().transactionList.first().transactionId(), kept);
-        QCOMPARE(profile().state().transactionListIndex, 1);
-        QVERIFY(!profile().state().transactionListLoading);
+        awaitTask(completes(wallet()->loadHistory(0, 6)));
+        QCOMPARE(wallet()->state().transactionList.first().transactionId(), kept);
+        QCOMPARE(wallet()->state().transactionListIndex, 1);
+        QVERIFY(!wallet()->state().transactionListLoading);
     }
 
     void receiptsAreSavedInsideTheDocumentsFolder()
@@ -506,8 +553,9 @@ private slots:
         QTemporaryDir documents;
         ReceiptStore::setDocumentsFolder(documents.path());
         signInAmina();
-        QSignalSpy finished(&profile(), &ProfileProvider::receiptFinished);
-        profile().startDownloadReceipt(QStringLiteral("t-1"));
+        ProfileWalletModel view;
+        QSignalSpy finished(&view, &ProfileWalletModel::receiptFinished);
+        view.startDownloadReceipt(QStringLiteral("t-1"));
         QVERIFY(finished.wait(10000));
         QVERIFY(finished.last().at(0).toBool());
         const QString path = QDir(documents.path()).filePath(QStringLiteral("receipt_t-1.pdf"));
@@ -535,7 +583,7 @@ private slots:
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), QByteArray("%PDF-1.4 again"));
 
-        profile().startDownloadReceipt(QStringLiteral("t-3")); // another user's
+        view.startDownloadReceipt(QStringLiteral("t-3")); // another user's
         QVERIFY(finished.wait(10000));
         QVERIFY(!finished.last().at(0).toBool());
     }
@@ -554,6 +602,7 @@ private slots:
     {
         QFETCH(bool, storeFails);
         signInAmina();
+        QPointer<ProfileFormStore> aminas = form();
         QStringList steps;
         QObject chat, mission;
         auto hook = Locator::instance().get<SessionEndedHook>();
@@ -566,20 +615,19 @@ private slots:
         hook->addReset(&mission, [&] { steps << QStringLiteral("mission"); });
         store->failDeletes = storeFails;
         QSignalSpy ended(hook.get(), &SessionEndedHook::sessionEnded);
-        awaitTask(completes(profile().logout()));
+        awaitTask(completes(logOutOfSession()));
         if (!storeFails)
             QCOMPARE(steps.first(), QStringLiteral("sockets closed, user present=no"));
         QCOMPARE(steps.mid(1), (QStringList{QStringLiteral("chat"), QStringLiteral("mission")}));
         QCOMPARE(ended.size(), 1);
-        QVERIFY(!profile().state().currentUser);
-        QVERIFY(profile().state() == ProfileState{});
+        QVERIFY(!form());
+        QTRY_VERIFY(!aminas);
     }
 
     // A refused refresh ends the session for every holder as a logout does.
     void refusedRefreshEndsTheSessionForEveryHolder()
     {
         signInAmina();
-        QVERIFY(profile().state().currentUser);
         int closed = 0, reset = 0;
         QObject chat;
         auto hook = Locator::instance().get<SessionEndedHook>();
@@ -591,12 +639,12 @@ private slots:
         QSignalSpy ended(hook.get(), &SessionEndedHook::sessionEnded);
         backend->revokeAllTokens();
         backend->data()["refresh_tokens"] = Json::object();
-        awaitTask(completes(profile().getPaymentHistoryUser()));
+        awaitTask(completes(wallet()->loadHistory()));
         QTRY_COMPARE(ended.size(), 1);
         QCOMPARE(closed, 1);
         QCOMPARE(reset, 1);
         QVERIFY(!auth->currentUser());
-        QVERIFY(profile().state() == ProfileState{});
+        QVERIFY(!form() && !wallet());
     }
 
     // A holder that dies leaves the hook; the others still run.
@@ -617,13 +665,14 @@ private slots:
     // values into the other fields.
     void formKeepsWhatIsTyped()
     {
-        ProfileFormModel desktop(&profile());
-        ProfileFormModel mobile(&profile());
+        ProfileFormModel desktop;
+        ProfileFormModel mobile;
         mobile.setDesktop(false);
         QSignalSpy errors(&desktop, &ProfileFormModel::errorShown);
         signInAmina();
         QVERIFY(desktop.filledOnce());
         QCOMPARE(desktop.userName(), QStringLiteral("amina"));
+        QCOMPARE(desktop.preferedLanguage(), QStringLiteral("fr"));
         // The stored number as it is; untouched, it never blocks a save.
         QCOMPARE(desktop.phone(), QStringLiteral("+213550000001"));
         QCOMPARE(mobile.phone(), QStringLiteral("+213550000001"));
@@ -653,15 +702,40 @@ private slots:
         QCOMPARE(errors.last().at(0).toString(), QStringLiteral("You must be at least 18 years old."));
     }
 
-    void anotherUserStartsFromNothing()
+    // Another user gets stores of their own: the first user's go with their scope, and answers
+    // to that user's requests that arrive later land nowhere.
+    void anotherUserStartsOverAndLateAnswersAreDropped()
     {
         signInAmina();
-        profile().addPhoto("x", QStringLiteral("x.jpg"));
-        awaitTask(completes(auth->closeSession()));
-        QVERIFY(profile().state() == ProfileState{});
-        signInYacine();
-        QCOMPARE(profile().state().fullName, QStringLiteral("Yacine Haddad"));
-        QVERIFY(!profile().state().photosUploads);
+        QPointer<ProfileGalleryStore> aminasGallery = gallery();
+        QPointer<WalletStore> aminasWallet = wallet();
+        QPointer<ProfileRatingsStore> aminasRatings = ratings();
+        aminasGallery->addPhoto("x", QStringLiteral("x.jpg"));
+        ProfileWalletModel view; // outlives the sign-in, as the bars do
+        auto *bars = RootSources::currentUser();
+
+        // A reload of the same user keeps the stores, and the coins follow it.
+        QVERIFY(awaitTask(auth->reloadCurrentUser()));
+        QCOMPARE(wallet(), aminasWallet.data());
+
+        backend->delay("GET", QStringLiteral("my-payments"), 400);
+        backend->delay("GET", QStringLiteral("/ratings$"), 400);
+        QCoro::Task<> lateHistory = aminasWallet->loadHistory();
+        QCoro::Task<> lateRatings = aminasRatings->load();
+        signIn(QStringLiteral("yacine"), QStringLiteral("Yacine2024pass"));
+        QVERIFY(wallet() != aminasWallet.data());
+        QVERIFY(!gallery()->state().photosUploads);
+        QCOMPARE(form()->state().fullName, QStringLiteral("Yacine Haddad"));
+        QTRY_VERIFY(!aminasWallet && !aminasGallery && !aminasRatings);
+        const ProfileRatingsState yacinesRatings = ratings()->state();
+        awaitTask(completes(std::move(lateHistory)));
+        awaitTask(completes(std::move(lateRatings)));
+        QVERIFY(wallet()->state().transactionList.isEmpty());
+        QCOMPARE(ratings()->state(), yacinesRatings);
+        QCOMPARE(view.freeCoins(), wallet()->state().freeCoins);
+        QCOMPARE(view.transactions()->count(), 0);
+        QCOMPARE(bars->currentUser()->id, form()->state().currentUser->id());
+        QVERIFY(bars->currentUser()->id != QStringLiteral("1"));
     }
 };
 

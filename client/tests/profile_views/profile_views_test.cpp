@@ -2,7 +2,6 @@
 // The decisions of the profile views: frame and navigation selection, the ratings summary,
 // the history pager and dates, the wallet texts, the form's phone input and checks, and the
 // birthday pickers.
-#include "apps/client/profile/application/profile_provider.h"
 #include "apps/client/profile/presentation/payment_history_model.h"
 #include "apps/client/profile/presentation/profile_form_model.h"
 #include "apps/client/profile/presentation/profile_view_rules.h"

@@ -3,8 +3,9 @@
 
 #include "helpers/exception_text.h"
 
-#include "apps/client/profile/application/profile_provider.h"
+#include "apps/client/profile/application/profile_form_store.h"
 #include "apps/client/profile/data/profile_repository.h"
+#include "core/scope/user_scope.h"
 #include "core/services/auth/auth_service.h"
 #include "services/failures/failure_mapping.h"
 #include "services/failures/failure_text.h"
@@ -34,12 +35,9 @@ LoginNotifier::Calls LoginNotifier::defaultCalls()
         co_return view;
     };
     calls.initProfile = []() -> QCoro::Task<> {
-        // A fresh profile for the user who just signed in; nothing of a previous one may land.
-        const std::shared_ptr<ProfileProvider> profile = Locator::instance().find<ProfileProvider>();
-        if (!profile)
-            co_return;
-        profile->discard();
-        co_await profile->initCurrentUser();
+        // The scope of the user who just signed in is a fresh one.
+        if (ProfileFormStore *profile = ScopeHolder::current<ProfileFormStore>())
+            co_await profile->load();
     };
     calls.forgotPassword = [](ForgotPassword body, QString captcha) -> QCoro::Task<> {
         const std::shared_ptr<ProfileRepository> profile = Locator::instance().get<ProfileRepository>();

@@ -3,9 +3,10 @@
 
 #include "apps/client/chat/application/chat_provider.h"
 #include "apps/client/mission/data/mission_repository.h"
-#include "apps/client/profile/application/profile_provider.h"
+#include "apps/client/profile/application/profile_ratings_store.h"
 #include "apps/client/request/data/request_repository.h"
 #include "core/config/client_app_config.h"
+#include "core/scope/user_scope.h"
 #include "core/services/auth/auth_service.h"
 #include "geocoding_helper.h"
 #include "mission_failure.h"
@@ -30,14 +31,8 @@ namespace {
 // After a rating, the signed-in user's own ratings are read again when the profile is there.
 QCoro::Task<> reloadOwnRatings()
 {
-    const std::shared_ptr<ProfileProvider> profile = Locator::instance().find<ProfileProvider>();
-    if (!profile)
-        co_return;
-    try {
-        QCoro::Task<> reload = profile->loadRatingsAndReviews();
-        co_await std::move(reload);
-    } catch (...) {
-    }
+    if (ProfileRatingsStore *ratings = ScopeHolder::current<ProfileRatingsStore>())
+        co_await ratings->load();
 }
 
 // After a link changed, the chat lists are read again when the chat-list holder is there.

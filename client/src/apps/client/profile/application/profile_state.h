@@ -4,7 +4,6 @@
 #include "apps/client/profile/data/profile_ratings.h"
 
 #include "http/request_options.h"
-#include "model/admin.h"
 #include "model/common.h"
 #include "model/payment.h"
 #include "model/user.h"
@@ -28,45 +27,51 @@ struct PendingUpload {
     bool operator==(const PendingUpload &) const = default;
 };
 
-// The signed-in user's profile as every profile screen shows it. Replaced whole on each change.
-// Fields marked "kept" are never written by an operation and keep their initial value.
-struct ProfileState {
+// The signed-in user's own data as the profile form and the photo show it.
+struct ProfileFormState {
+    // None until the profile was filled from the session.
     std::optional<CurrentUser> currentUser;
-    std::optional<QByteArray> photoBytes; // kept
-    std::optional<PendingUpload> photo; // kept
-    std::optional<Profile> profileDetail; // set back to none on every fill
     std::optional<PreferedLanguageItem> preferedLanguage;
-    QList<Profile> profileList; // kept
-    int profileListIndex = 0; // kept
-    int profileListPageSize = 10; // kept
-    int profileListTotalCount = 0; // kept
-    QString query; // kept
-    QString orderBy; // kept
-    std::optional<QList<AccountTypeItem>> accountTypesFilter; // kept
     bool isLoading = false;
     bool isLoadingPhotoProfil = false;
-    bool isUploadingPhotos = false; // kept
     QString errorMessage;
     std::optional<QString> profilePicture;
     QString fullName;
     QString publicName;
-    std::optional<QString> expertiseField; // kept
     std::optional<QString> bio;
     QString birthday; // "dd/MM/yyyy"
     QString email;
     QString phoneNumber;
     bool isVerified = false;
-    // Work-gallery pictures picked but not saved yet; none until the first pick.
+
+    bool operator==(const ProfileFormState &) const = default;
+};
+
+// The work gallery: the saved pictures and those picked but not saved yet.
+struct ProfileGalleryState {
+    // Picked but not saved yet; none until the first pick.
     std::optional<QList<PendingUpload>> photosUploads;
     QList<QByteArray> photoThumbnails; // index for index with photosUploads
-    QStringList deletedMediaIds;
     QStringList deletingMediaIds;
     QStringList media; // file ids of the saved gallery
+    QString errorMessage;
+
+    bool operator==(const ProfileGalleryState &) const = default;
+};
+
+// The ratings the signed-in user received.
+struct ProfileRatingsState {
     QList<ProfileReceivedReview> reviews;
     double averageRating = 0.0;
     qint64 totalReviews = 0;
     bool isLoadingReviews = false;
     QString reviewsErrorMessage;
+
+    bool operator==(const ProfileRatingsState &) const = default;
+};
+
+// The coin balances and one page of the payment history.
+struct WalletState {
     qint64 freeCoins = 0;
     qint64 paidCoins = 0;
     QList<MyPaymentHistory> transactionList;
@@ -75,5 +80,5 @@ struct ProfileState {
     qint64 transactionListTotalCount = 0;
     bool transactionListLoading = false;
 
-    bool operator==(const ProfileState &) const = default;
+    bool operator==(const WalletState &) const = default;
 };

@@ -3,24 +3,33 @@
 
 #include "apps/client/root/current_user_source.h"
 
+#include <QMetaObject>
 #include <QPointer>
 
 class AuthService;
-class ProfileProvider;
+class ProfileFormStore;
+class WalletStore;
 
-// The bars' view of the signed-in user, taken from the profile: its coins and photo, which
-// follow every reload of the session user. The signed-in flag is the session's.
+// The bars' view of the signed-in user, taken from the current user scope's profile and wallet:
+// its photo and coins, which follow every reload of the session user. The signed-in flag is
+// the session's. It outlives every scope and follows the current one.
 class ProfileUserSource : public CurrentUserSource {
     Q_OBJECT
 public:
-    ProfileUserSource(AuthService *auth, ProfileProvider *profile, QObject *parent = nullptr);
+    explicit ProfileUserSource(AuthService *auth, QObject *parent = nullptr);
 
     bool isConnected() const override;
     std::optional<CurrentUserSummary> currentUser() const override;
 
 private:
+    void followScope();
+    void passOnChange();
+
     QPointer<AuthService> m_auth;
-    QPointer<ProfileProvider> m_profile;
+    QPointer<ProfileFormStore> m_profile;
+    QPointer<WalletStore> m_wallet;
+    QMetaObject::Connection m_profileConnection;
+    QMetaObject::Connection m_walletConnection;
     std::optional<CurrentUserSummary> m_last;
     bool m_lastConnected = false;
 };

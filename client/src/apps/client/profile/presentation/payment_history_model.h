@@ -10,7 +10,7 @@
 class PaymentHistoryModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("Held by ProfileProvider")
+    QML_UNCREATABLE("Held by ProfileWalletModel")
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 public:
     enum Role { TransactionIdRole = Qt::UserRole + 1, OfferRole, AmountTextRole, CoinsRole, DateTextRole };
@@ -18,6 +18,7 @@ public:
     explicit PaymentHistoryModel(QObject *parent = nullptr);
 
     void setPayments(const QList<MyPaymentHistory> &payments);
+    const QList<MyPaymentHistory> &payments() const { return m_payments; }
     int count() const { return int(m_payments.size()); }
 
     // The amount as the decimal prints it, then " DZD" whatever the currency.

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "profile_form_model.h"
 
-#include "apps/client/profile/application/profile_provider.h"
+#include "apps/client/profile/application/profile_form_store.h"
+#include "apps/client/profile/application/profile_gallery_store.h"
 #include "components/validation.h"
-#include "services/locator/locator.h"
 
+#include <QPointer>
 #include <QRegularExpression>
 
 namespace {
@@ -41,27 +42,32 @@ QString storedPhoneText(const QString &stored)
 
 } // namespace
 
-ProfileFormModel::ProfileFormModel(QObject *parent) : ProfileFormModel(ProfileProvider::instance(), parent) {}
-
-ProfileFormModel::ProfileFormModel(ProfileProvider *provider, QObject *parent) : QObject(parent), m_provider(provider)
+ProfileFormModel::ProfileFormModel(QObject *parent)
+    : QObject(parent), m_store(this, [this] { onStoreChanged(); }), m_gallery(this, [this] { onGalleryChanged(); })
 {
-    if (m_provider) {
-        m_lastError = m_provider->errorMessage();
-        m_lastUserId = stateUserId();
-        connect(m_provider, &ProfileProvider::stateChanged, this, &ProfileFormModel::onProviderChanged);
-        connect(m_provider, &ProfileProvider::saveFinished, this, [this](bool saved) {
-            // Only the saves this form started.
-            if (m_pendingSaves == 0)
-                return;
-            --m_pendingSaves;
-            if (saved)
-                refill();
-            const QString message = !saved && m_provider && !m_provider->errorMessage().isEmpty()
-                ? m_provider->errorMessage()
-                : (saved ? QString() : qtTrId("failed_save_profile"));
-            emit saveFinished(saved, message);
-        });
-    }
+    if (m_store)
+        m_lastError = m_store->state().errorMessage;
+    if (m_gallery)
+        m_lastGalleryError = m_gallery->state().errorMessage;
+    m_lastUserId = stateUserId();
+    m_lastLanguage = preferedLanguage();
+}
+
+ProfileFormModel::~ProfileFormModel() = default;
+
+QString ProfileFormModel::preferedLanguage() const
+{
+    const std::optional<PreferedLanguageItem> &language = m_store ? m_store->state().preferedLanguage : std::nullopt;
+    return language ? language->name() : QString();
+}
+
+void ProfileFormModel::setPreferedLanguageCode(const QString &code)
+{
+    if (!m_store)
+        return;
+    const PreferedLanguageItem item = PreferedLanguageItem::valueOf(code);
+    m_store->setPreferedLanguage(
+        item == PreferedLanguageItem::unknownDefaultOpenApi ? std::nullopt : std::optional<PreferedLanguageItem>(item));
 }
 
 void ProfileFormModel::setDesktop(bool desktop)
@@ -90,14 +96,15 @@ void ProfileFormModel::setEditing(const QString &field, bool editing)
 
 QString ProfileFormModel::stateUserId() const
 {
-    return m_provider ? m_provider->userId() : QString();
+    const std::optional<CurrentUser> &user = m_store ? m_store->state().currentUser : std::nullopt;
+    return user ? user->id() : QString();
 }
 
 void ProfileFormModel::refill()
 {
-    if (!m_provider)
+    if (!m_store)
         return;
-    const ProfileState &s = m_provider->state();
+    const ProfileFormState &s = m_store->state();
     m_userName = s.currentUser ? s.currentUser->login() : QString();
     auto take = [this](const char *name, QString &field, const QString &value) {
         if (!m_editing.contains(QLatin1String(name)))
@@ -120,17 +127,31 @@ void ProfileFormModel::refill()
 
 void ProfileFormModel::open()
 {
-    if (!m_provider)
+    if (!m_store)
         return;
-    m_provider->startInitCurrentUser();
-    onProviderChanged();
+    std::erase_if(m_running, [](const QCoro::Task<> &t) { return t.isReady(); });
+    m_running.push_back(m_store->load());
+    onStoreChanged();
 }
 
-void ProfileFormModel::onProviderChanged()
+void ProfileFormModel::onGalleryChanged()
 {
-    if (!m_provider)
+    const QString error = m_gallery ? m_gallery->state().errorMessage : QString();
+    if (error == m_lastGalleryError)
         return;
-    const QString error = m_provider->errorMessage();
+    m_lastGalleryError = error;
+    if (!error.isEmpty())
+        emit errorShown(error);
+}
+
+void ProfileFormModel::onStoreChanged()
+{
+    const QString language = preferedLanguage();
+    if (language != m_lastLanguage) {
+        m_lastLanguage = language;
+        emit preferedLanguageChanged();
+    }
+    const QString error = m_store ? m_store->state().errorMessage : QString();
     if (error != m_lastError) {
         m_lastError = error;
         if (!error.isEmpty())
@@ -228,9 +249,24 @@ QString ProfileFormModel::checkBeforeSave() const
 
 void ProfileFormModel::save()
 {
-    if (!m_provider)
+    if (!m_store)
         return;
-    ++m_pendingSaves;
-    m_provider->startUpdateUserDetails(m_bio.trimmed(), m_birthday.trimmed(), m_email.trimmed(), m_fullName.trimmed(),
-                                       m_phone.trimmed(), m_publicName.trimmed());
+    std::erase_if(m_running, [](const QCoro::Task<> &t) { return t.isReady(); });
+    m_running.push_back(saving(m_bio.trimmed(), m_birthday.trimmed(), m_email.trimmed(), m_fullName.trimmed(),
+                               m_phone.trimmed(), m_publicName.trimmed()));
+}
+
+QCoro::Task<> ProfileFormModel::saving(QString bio, QString birthday, QString email, QString fullName, QString phone,
+                                       QString publicName)
+{
+    QPointer<ProfileFormModel> self(this);
+    QPointer<ProfileFormStore> store = m_store.get();
+    const bool saved = co_await store->updateUserDetails(bio, birthday, email, fullName, phone, publicName);
+    if (!self)
+        co_return;
+    if (saved)
+        refill();
+    const QString error = store ? store->state().errorMessage : QString();
+    const QString message = saved ? QString() : (error.isEmpty() ? qtTrId("failed_save_profile") : error);
+    emit saveFinished(saved, message);
 }

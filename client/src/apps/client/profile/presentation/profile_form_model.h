@@ -1,18 +1,23 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "scoped_store.h"
+
+#include <QCoro/QCoroTask>
 #include <QObject>
-#include <QPointer>
 #include <QSet>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
+#include <vector>
 
-class ProfileProvider;
+class ProfileFormStore;
+class ProfileGalleryStore;
 
 // What the profile information form keeps while it is open: the typed texts and the fields
-// being edited. Values come from ProfileProvider; a field being edited keeps what was typed.
+// being edited. Values come from the signed-in user's ProfileFormStore; a field being edited
+// keeps what was typed.
 // The desktop and the mobile variant differ in their phone input, bio refill and checks.
 class ProfileFormModel : public QObject {
     Q_OBJECT
@@ -26,10 +31,11 @@ class ProfileFormModel : public QObject {
     Q_PROPERTY(QString email READ email WRITE setEmail NOTIFY fieldsChanged)
     Q_PROPERTY(QString phone READ phone WRITE setPhone NOTIFY fieldsChanged)
     Q_PROPERTY(bool filledOnce READ filledOnce NOTIFY fieldsChanged)
+    // The preferred language's code ("en", "ar", ...), or "".
+    Q_PROPERTY(QString preferedLanguage READ preferedLanguage NOTIFY preferedLanguageChanged)
 public:
     explicit ProfileFormModel(QObject *parent = nullptr);
-    // For tests: another holder than the locator's.
-    explicit ProfileFormModel(ProfileProvider *provider, QObject *parent = nullptr);
+    ~ProfileFormModel() override;
 
     bool desktop() const { return m_desktop; }
     void setDesktop(bool desktop);
@@ -41,6 +47,7 @@ public:
     QString email() const { return m_email; }
     QString phone() const { return m_phone; }
     bool filledOnce() const { return m_filledOnce; }
+    QString preferedLanguage() const;
     void setFullName(const QString &v) { setField(m_fullName, v); }
     void setPublicName(const QString &v) { setField(m_publicName, v); }
     void setBio(const QString &v) { setField(m_bio, v); }
@@ -53,7 +60,10 @@ public:
     Q_INVOKABLE void setEditing(const QString &field, bool editing);
     Q_INVOKABLE bool isEditing(const QString &field) const { return m_editing.contains(field); }
 
-    // Takes the holder's values into every field not being edited.
+    // The preferred language by its code ("en", "ar", "fr", "am", "dz"); sent with the next save.
+    Q_INVOKABLE void setPreferedLanguageCode(const QString &code);
+
+    // Takes the store's values into every field not being edited.
     Q_INVOKABLE void refill();
     // The form opened: loads the profile and fills the fields once a user is there.
     Q_INVOKABLE void open();
@@ -73,17 +83,22 @@ public:
 signals:
     void desktopChanged();
     void fieldsChanged();
-    // `message` empty on success: the holder's errorMessage, or the translated default.
+    void preferedLanguageChanged();
+    // `message` empty on success: the store's errorMessage, or the translated default.
     void saveFinished(bool saved, const QString &message);
-    // The holder's errorMessage changed to another non-empty text.
+    // The form's or the gallery's error changed to another non-empty text.
     void errorShown(const QString &message);
 
 private:
     void setField(QString &field, const QString &value);
-    void onProviderChanged();
+    void onStoreChanged();
+    void onGalleryChanged();
     QString stateUserId() const;
+    QCoro::Task<> saving(QString bio, QString birthday, QString email, QString fullName, QString phone,
+                         QString publicName);
 
-    QPointer<ProfileProvider> m_provider;
+    ScopedStore<ProfileFormStore> m_store;
+    ScopedStore<ProfileGalleryStore> m_gallery;
     bool m_desktop = true;
     bool m_filledOnce = false;
     QString m_userName, m_fullName, m_publicName, m_bio, m_birthday, m_email, m_phone;
@@ -91,6 +106,8 @@ private:
     QString m_storedPhone;
     QSet<QString> m_editing;
     QString m_lastError;
+    QString m_lastGalleryError;
     QString m_lastUserId;
-    int m_pendingSaves = 0;
+    QString m_lastLanguage;
+    std::vector<QCoro::Task<>> m_running;
 };

@@ -10,7 +10,7 @@
 class ReviewListModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("Held by ProfileProvider")
+    QML_UNCREATABLE("Held by ProfileRatingsModel")
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 public:
     enum Role { ReviewerNameRole = Qt::UserRole + 1, DateTextRole, RatingRole, FilledStarsRole, ReviewRole };
@@ -18,6 +18,7 @@ public:
     explicit ReviewListModel(QObject *parent = nullptr);
 
     void setReviews(const QList<ProfileReceivedReview> &reviews);
+    const QList<ProfileReceivedReview> &reviews() const { return m_reviews; }
     int count() const { return int(m_reviews.size()); }
 
     // How many of the five stars of a card are filled: the rating clamped to 0..5.

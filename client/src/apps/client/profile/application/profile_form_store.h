@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "profile_state.h"
+
+#include "helpers/state_store.h"
+
+#include <QCoro/QCoroTask>
+#include <QPointer>
+
+#include <memory>
+#include <optional>
+
+class AuthService;
+class ProfileGalleryStore;
+class ProfileRatingsStore;
+class ProfileRepository;
+
+// The signed-in user's own data, in that user's scope: the values the profile form edits and
+// saves, the preferred language and the profile photo. Filling it also fills the gallery's
+// saved pictures and reads the ratings; a save sends the gallery's pending pictures along.
+class ProfileFormStore : public StateStore<ProfileFormState> {
+    Q_OBJECT
+public:
+    struct Dependencies {
+        std::shared_ptr<ProfileRepository> repository;
+        std::shared_ptr<AuthService> auth; // the session user; may be null
+        QString userId;
+        QPointer<ProfileGalleryStore> gallery; // may be null
+        QPointer<ProfileRatingsStore> ratings; // may be null
+    };
+
+    explicit ProfileFormStore(Dependencies dependencies, QObject *parent = nullptr);
+
+    // Fills the form from the session user, then reads the ratings. Never throws: a failure
+    // is kept in errorMessage.
+    QCoro::Task<> load();
+    void setPreferedLanguage(std::optional<PreferedLanguageItem> value);
+
+    // Checks the birthday, sends the values, the gallery's pending pictures, then reloads the
+    // user. False on a refusal or failure, whose text is kept in errorMessage.
+    QCoro::Task<bool> updateUserDetails(QString bio, QString birthday, QString email, QString fullName,
+                                        QString phoneNumber, QString publicName);
+    // None when replaced or removed, else the failure text.
+    QCoro::Task<std::optional<QString>> updatePhoto(MultipartFile photo);
+    QCoro::Task<std::optional<QString>> deleteProfilePicture();
+
+    // Formatters.
+    static QString formatPhoneNumber(const QString &text);
+    static QString formatBirthdayDate(const std::optional<Date> &date);
+    // "dd/MM/yyyy" read as is (no range check); none otherwise.
+    static std::optional<Date> parseBirthdayString(const QString &text);
+    // "users/<id>/photo/<photo id>/download", or empty without a user or photo.
+    static QString photoPathOf(const std::optional<CurrentUser> &user);
+
+private:
+    void followSessionUser();
+    // The session user while it is this scope's one.
+    std::optional<CurrentUser> sessionUser() const;
+    QCoro::Task<std::optional<CurrentUser>> reloadSessionUser();
+    void fail(const QString &message);
+
+    Dependencies m_deps;
+};

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "profile_state.h"
+
+#include "helpers/state_store.h"
+
+#include <QCoro/QCoroTask>
+
+#include <memory>
+
+class ProfileRepository;
+
+// The ratings the signed-in user received, in that user's scope.
+class ProfileRatingsStore : public StateStore<ProfileRatingsState> {
+    Q_OBJECT
+public:
+    struct Dependencies {
+        std::shared_ptr<ProfileRepository> repository;
+        QString userId;
+    };
+
+    explicit ProfileRatingsStore(Dependencies dependencies, QObject *parent = nullptr);
+
+    // Reads the ratings again; a failure empties them and keeps its text. Never throws.
+    QCoro::Task<> load();
+
+private:
+    Dependencies m_deps;
+};

@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: MIT
+#include "wallet_store.h"
+
+#include "apps/client/profile/data/profile_repository.h"
+#include "core/services/auth/auth_service.h"
+
+#include <QPointer>
+
+WalletStore::WalletStore(Dependencies dependencies, QObject *parent)
+    : StateStore<WalletState>(parent), m_deps(std::move(dependencies))
+{
+    if (m_deps.auth)
+        connect(m_deps.auth.get(), &AuthStateSource::authStateChanged, this, &WalletStore::takeBalances);
+    takeBalances();
+}
+
+void WalletStore::takeBalances()
+{
+    const std::optional<CurrentUser> user = m_deps.auth ? m_deps.auth->currentUser() : std::nullopt;
+    // Another user's notification reaches this scope only on its way out.
+    if (!user || user->id() != m_deps.userId)
+        return;
+    update([&](WalletState &s) {
+        s.freeCoins = user->freeCoins();
+        s.paidCoins = user->paidCoins();
+    });
+}
+
+QCoro::Task<> WalletStore::loadHistory(qint64 pageIndex, qint64 pageSize)
+{
+    QPointer<WalletStore> self(this);
+    update([](WalletState &s) { s.transactionListLoading = true; });
+    std::optional<PageList<MyPaymentHistory>> page;
+    try {
+        const std::shared_ptr<ProfileRepository> repo = m_deps.repository;
+        page = co_await repo->paymentHistoryUser(pageIndex, pageSize);
+    } catch (...) {
+        page.reset();
+    }
+    if (!self)
+        co_return;
+    update([&](WalletState &s) {
+        if (page) {
+            s.transactionList = page->items;
+            s.transactionListIndex = pageIndex;
+            s.transactionListpageSize = pageSize;
+            s.transactionListTotalCount = page->total;
+        }
+        s.transactionListLoading = false;
+    });
+}
+
+QCoro::Task<QByteArray> WalletStore::downloadReceipt(QString transactionId)
+{
+    const ReceiptFetch fetch = m_deps.fetchReceipt;
+    if (!fetch)
+        throw std::runtime_error("No receipt source");
+    QByteArray bytes = co_await fetch(std::move(transactionId));
+    co_return bytes;
+}

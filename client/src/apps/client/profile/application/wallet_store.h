@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "profile_state.h"
+
+#include "helpers/state_store.h"
+
+#include <QCoro/QCoroTask>
+
+#include <functional>
+#include <memory>
+
+class AuthService;
+class ProfileRepository;
+
+// The signed-in user's coins and payment history, in that user's scope. The balances follow
+// every reload of the session user (a purchase, a request), so the wallet never shows stale
+// coins.
+class WalletStore : public StateStore<WalletState> {
+    Q_OBJECT
+public:
+    // How a receipt's PDF is fetched by its transaction id.
+    using ReceiptFetch = std::function<QCoro::Task<QByteArray>(QString)>;
+
+    struct Dependencies {
+        std::shared_ptr<ProfileRepository> repository;
+        std::shared_ptr<AuthService> auth; // the balances' source; may be null
+        QString userId;
+        ReceiptFetch fetchReceipt;
+    };
+
+    explicit WalletStore(Dependencies dependencies, QObject *parent = nullptr);
+
+    // One page of the history; a failure keeps the page shown. Never throws.
+    QCoro::Task<> loadHistory(qint64 pageIndex = 0, qint64 pageSize = 10);
+    // The receipt's PDF bytes; the failure reaches the caller. No state change.
+    QCoro::Task<QByteArray> downloadReceipt(QString transactionId);
+
+private:
+    void takeBalances();
+
+    Dependencies m_deps;
+};
