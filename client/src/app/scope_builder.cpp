@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "scope_builder.h"
 
+#include "apps/client/mission/application/geocoding_helper.h"
+#include "apps/client/mission/application/mission_provider.h"
+#include "apps/client/mission/application/mission_reloads.h"
+#include "apps/client/mission/data/mission_repository.h"
 #include "apps/client/payment/application/payment_provider.h"
 #include "apps/client/payment/data/payment_repository.h"
+#include "apps/client/request/data/request_repository.h"
 #include "core/config/client_app_config.h"
 #include "core/scope/user_scope.h"
 #include "core/services/auth/auth_service.h"
@@ -12,6 +17,24 @@
 UserScope *buildUserScope(const QString &userId, Locator &locator)
 {
     auto *scope = new UserScope(userId);
+    // Signed out too: the public map. The map's filters and search area carry over from the
+    // scope being replaced.
+    AppConfig::runOn(AppMode::client, [&] {
+        if (!locator.isRegistered<MissionRepository>() || !locator.isRegistered<RequestRepository>())
+            return;
+        if (const auto config = locator.find<ClientAppConfig>())
+            GeocodingHelper::setServer(config->geocodingServer());
+        const MissionProvider *previous = ScopeHolder::current<MissionProvider>();
+        scope->add(new MissionProvider({
+            .missions = locator.get<MissionRepository>(),
+            .requests = locator.get<RequestRepository>(),
+            .auth = locator.find<AuthService>(),
+            .reverseGeocoder = &GeocodingHelper::reverseGeocode,
+            .chatListsReload = &missionreloads::listedChats,
+            .ratingsReload = &missionreloads::ownRatings,
+            .map = previous ? previous->mapView() : MissionProvider::MapView{},
+        }));
+    });
     if (!scope->signedIn())
         return scope;
     AppConfig::runOn(AppMode::client, [&] {

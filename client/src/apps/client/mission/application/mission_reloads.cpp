@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+#include "mission_reloads.h"
+
+#include "apps/client/chat/application/chat_provider.h"
+#include "apps/client/profile/application/profile_provider.h"
+#include "services/locator/locator.h"
+
+namespace missionreloads {
+
+QCoro::Task<> listedChats()
+{
+    const std::shared_ptr<ChatProvider> chats = Locator::instance().find<ChatProvider>();
+    if (!chats)
+        co_return;
+    try {
+        QCoro::Task<> reload = chats->loadChats();
+        co_await std::move(reload);
+    } catch (...) {
+    }
+}
+
+QCoro::Task<> ownRatings()
+{
+    const std::shared_ptr<ProfileProvider> profile = Locator::instance().find<ProfileProvider>();
+    if (!profile)
+        co_return;
+    try {
+        QCoro::Task<> reload = profile->loadRatingsAndReviews();
+        co_await std::move(reload);
+    } catch (...) {
+    }
+}
+
+} // namespace missionreloads
