@@ -11,6 +11,7 @@
 #include "apps/client/router/router_state.h"
 #include "await_task.h"
 #include "client_harness.h"
+#include "core/scope/user_scope.h"
 #include "home_map_seed.h"
 #include "map/tile_map.h"
 #include "test_backend.h"
@@ -157,7 +158,8 @@ int main(int argc, char **argv)
 
     const auto loaded = figures(runScript(view, map));
 
-    MissionProvider::missionProvider().setPinTypes({});
+    if (MissionProvider *missions = ScopeHolder::current<MissionProvider>())
+        missions->setPinTypes({});
     awaitTask(controller->fetchPinsAndMissions(GeoPoint{36.78287, 3.06879}, 10000));
     waitFor([&] { return controller->itemCount() == 0; }, 10000);
     const auto empty = figures(runScript(view, map));

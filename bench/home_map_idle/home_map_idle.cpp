@@ -12,6 +12,7 @@
 #include "apps/client/mission/application/mission_provider.h"
 #include "await_task.h"
 #include "client_harness.h"
+#include "core/scope/user_scope.h"
 #include "engine/engine.h"
 
 #include <QApplication>
@@ -118,7 +119,8 @@ int main(int argc, char **argv)
     const Idle pulsing = measure(view, seconds);
     const double resident = residentMiB();
 
-    MissionProvider::missionProvider().setPinTypes({});
+    if (MissionProvider *missions = ScopeHolder::current<MissionProvider>())
+        missions->setPinTypes({});
     awaitTask(controller->fetchPinsAndMissions(GeoPoint{36.78287, 3.06879}, 10000));
     (void)QTest::qWaitFor([&] { return !controller->hasAnimatedPins(); }, 10000);
     QTest::qWait(1000);

@@ -71,7 +71,7 @@ Item {
 
     Spinner {
         anchors.centerIn: parent
-        visible: MissionProvider.isLoading
+        visible: (addModel.missions?.isLoading ?? false)
     }
 
     Flickable {
@@ -81,7 +81,7 @@ Item {
         anchors.right: parent.right
         anchors.bottom: form.mobile ? postMobile.top : parent.bottom
         anchors.bottomMargin: form.mobile ? 8 : 0
-        visible: !MissionProvider.isLoading
+        visible: !(addModel.missions?.isLoading ?? false)
         contentHeight: fields.implicitHeight + 16
         clip: true
         boundsBehavior: Flickable.StopAtBounds
@@ -131,7 +131,7 @@ Item {
                     borderRadius: 10
                     selectedFontWeight: Font.ExtraBold
                     items: MissionFormLogic.acceptedCategories()
-                    value: MissionProvider.category.length > 0 ? MissionProvider.category : undefined
+                    value: (addModel.missions?.category ?? "").length > 0 ? (addModel.missions?.category ?? "") : undefined
                     itemLabel: function (item) { return item ? qsTrId(MissionFormLogic.categoryLabelKey(item)) : "" }
                     hint: ""
                     hintColor: "transparent"
@@ -139,7 +139,7 @@ Item {
                 }
                 // Stands in for the selector's own text while nothing is chosen; taps go through.
                 Text {
-                    visible: MissionProvider.category.length === 0
+                    visible: (addModel.missions?.category ?? "").length === 0
                     anchors.left: parent.left
                     anchors.right: parent.right
                     anchors.leftMargin: 12
@@ -179,10 +179,10 @@ Item {
                     textFormat: Text.StyledText
                     font.family: Theme.fontFamily
                     font.pixelSize: 13
-                    font.bold: MissionProvider.address.length > 0
-                    color: MissionProvider.address.length > 0 ? "#FF1A1A1A" : "#FF9E9E9E"
-                    text: MissionProvider.address.length > 0
-                          ? MissionProvider.address.replace(/&/g, "&amp;").replace(/</g, "&lt;")
+                    font.bold: (addModel.missions?.address ?? "").length > 0
+                    color: (addModel.missions?.address ?? "").length > 0 ? "#FF1A1A1A" : "#FF9E9E9E"
+                    text: (addModel.missions?.address ?? "").length > 0
+                          ? (addModel.missions?.address ?? "").replace(/&/g, "&amp;").replace(/</g, "&lt;")
                           : qsTrId("generic_location") + "<font color='#EF4444'> *</font>"
                 }
                 PlaceCard {
@@ -220,7 +220,7 @@ Item {
         spacing: 10
         FormButton {
             objectName: "addMissionCancel"
-            enabled: !MissionProvider.isLoading
+            enabled: !(addModel.missions?.isLoading ?? false)
             fill: "#FFF1F5F9"
             textColor: "#FF1A1A1A"
             text: qsTrId("Generic_Cancel")
@@ -228,7 +228,7 @@ Item {
         }
         FormButton {
             objectName: "addMissionPost"
-            enabled: !MissionProvider.isLoading
+            enabled: !(addModel.missions?.isLoading ?? false)
             text: qsTrId("post_mission")
             onClicked: addModel.submit(titleField.text, descriptionField.text)
         }
@@ -238,7 +238,7 @@ Item {
     FormButton {
         id: postMobile
         objectName: "addMissionPostMobile"
-        visible: form.mobile && !MissionProvider.isLoading
+        visible: form.mobile && !(addModel.missions?.isLoading ?? false)
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom

@@ -37,11 +37,11 @@ Flow {
     }
 
     Repeater {
-        model: MissionProvider.photoCount
+        model: strip.formModel?.missions?.photoCount ?? 0
         PhotoThumbnail {
             required property int index
             objectName: "localPhoto"
-            localSource: MissionProvider.photoThumbnailSource(index)
+            localSource: strip.formModel?.missions?.photoThumbnailSource(index) ?? ""
             showDelete: true
             onOpened: strip.openGallery(strip.formModel.galleryIndexOfLocal(index))
             onRemoved: strip.formModel.removeLocalPhoto(index)

@@ -132,7 +132,7 @@ Rectangle {
                 borderRadius: 10
                 readOnly: editModel.fieldsReadOnly
                 items: MissionFormLogic.acceptedCategories()
-                value: MissionProvider.category.length > 0 ? MissionProvider.category : undefined
+                value: (editModel.missions?.category ?? "").length > 0 ? (editModel.missions?.category ?? "") : undefined
                 itemLabel: function (item) { return item ? qsTrId(MissionFormLogic.categoryLabelKey(item)) : "" }
                 onValueChosen: item => { if (item) editModel.categoryChosen(item) }
             }

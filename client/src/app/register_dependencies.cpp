@@ -129,13 +129,10 @@ QCoro::Task<> registerDependencies(RegistrationOptions options, Locator &locator
 
     AppConfig::runOn(AppMode::client, [&] {
         // The profile views and the conversations read the mission state holder's open mission.
-        locator.registerLazySingleton<OpenMissionSource>(
-            [] { return std::make_shared<MissionOpenMissionSource>(MissionProvider::missionProvider()); });
-        locator.registerLazySingleton<ChatMissionContext>(
-            [] { return std::make_shared<MissionChatContext>(MissionProvider::missionProvider()); });
+        locator.registerLazySingleton<OpenMissionSource>([] { return std::make_shared<MissionOpenMissionSource>(); });
+        locator.registerLazySingleton<ChatMissionContext>([] { return std::make_shared<MissionChatContext>(); });
         // Selecting a chat opens its mission for the chat's header and action card.
-        locator.registerLazySingleton<ChatMissionSelection>(
-            [] { return std::make_shared<MissionChatSelection>(MissionProvider::missionProvider()); });
+        locator.registerLazySingleton<ChatMissionSelection>([] { return std::make_shared<MissionChatSelection>(); });
     });
 
     // The signed-in user's stores live in one scope that follows the user; built last, from

@@ -2,6 +2,10 @@
 #include "scope_builder.h"
 
 #include "apps/client/chat/media/link_preview_service.h"
+#include "apps/client/mission/application/geocoding_helper.h"
+#include "apps/client/mission/application/mission_provider.h"
+#include "apps/client/mission/application/mission_reloads.h"
+#include "apps/client/mission/data/mission_repository.h"
 #include "apps/client/notification/notification_provider.h"
 #include "apps/client/notification/notification_repository.h"
 #include "apps/client/other_user_profile/community_repository.h"
@@ -68,6 +72,24 @@ void addProfileStores(UserScope *scope, Locator &locator)
 UserScope *buildUserScope(const QString &userId, Locator &locator)
 {
     auto *scope = new UserScope(userId);
+    // Signed out too: the public map. The map's filters and search area carry over from the
+    // scope being replaced.
+    AppConfig::runOn(AppMode::client, [&] {
+        if (!locator.isRegistered<MissionRepository>() || !locator.isRegistered<RequestRepository>())
+            return;
+        if (const auto config = locator.find<ClientAppConfig>())
+            GeocodingHelper::setServer(config->geocodingServer());
+        const MissionProvider *previous = ScopeHolder::current<MissionProvider>();
+        scope->add(new MissionProvider({
+            .missions = locator.get<MissionRepository>(),
+            .requests = locator.get<RequestRepository>(),
+            .auth = locator.find<AuthService>(),
+            .reverseGeocoder = &GeocodingHelper::reverseGeocode,
+            .chatListsReload = &missionreloads::listedChats,
+            .ratingsReload = &missionreloads::ownRatings,
+            .map = previous ? previous->mapView() : MissionProvider::MapView{},
+        }));
+    });
     if (!scope->signedIn())
         return scope;
     AppConfig::runOn(AppMode::client, [&] {

@@ -19,6 +19,7 @@
 #include "apps/client/chat/presentation/chat_sidebar_model.h"
 #include "apps/client/mission/application/mission_provider.h"
 #include "apps/client/onboarding/tour_keys.h"
+#include "core/scope/user_scope.h"
 #include "core/services/auth/auth_service.h"
 #include "core/toast/toast_service.h"
 #include "services/config/environment.h"
@@ -476,7 +477,7 @@ private slots:
     {
         signIn(QStringLiteral("amina"), QStringLiteral("Amina2024pass"));
         const auto provider = Locator::instance().get<ChatProvider>();
-        MissionProvider &missions = MissionProvider::missionProvider();
+        MissionProvider &missions = *ScopeHolder::current<MissionProvider>();
         awaitTask(provider->initializeChatData(QStringLiteral("c-pages-1")));
         QCOMPARE(provider->state().currentChatId, QStringLiteral("c-pages-1"));
         // Opened by a link, the chat still has its section: the card can show.
@@ -509,7 +510,7 @@ private slots:
     {
         signIn(QStringLiteral("amina"), QStringLiteral("Amina2024pass"));
         const auto provider = Locator::instance().get<ChatProvider>();
-        MissionProvider &missions = MissionProvider::missionProvider();
+        MissionProvider &missions = *ScopeHolder::current<MissionProvider>();
         awaitTask(provider->initializeChatData(std::nullopt));
         awaitTask(provider->selectChat(QStringLiteral("c-pages-1"), ChatOrigin::requests));
         QTRY_VERIFY_WITH_TIMEOUT(missions.state().statusMission == MissionStatus::published, 10000);
@@ -564,7 +565,7 @@ private slots:
     {
         signIn(QStringLiteral("demo"), QStringLiteral("DemoPass123"));
         const auto provider = Locator::instance().get<ChatProvider>();
-        MissionProvider &missions = MissionProvider::missionProvider();
+        MissionProvider &missions = *ScopeHolder::current<MissionProvider>();
         awaitTask(provider->initializeChatData(std::nullopt));
         QCOMPARE(provider->phaseOf(QStringLiteral("c-pages-1")), std::optional(ChatLifecyclePhase::request));
         // Meanwhile amina accepts demo; his list still shows the chat among his requests.

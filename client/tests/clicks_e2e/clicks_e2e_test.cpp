@@ -12,6 +12,7 @@
 #include "core/helpers/file_dialog_support.h"
 #include "core/helpers/image_picker_helper.h"
 #include "core/result/result_host.h"
+#include "core/scope/user_scope.h"
 #include "core/toast/toast_service.h"
 #include "map/location_service.h"
 #include "services/locator/locator.h"
@@ -77,7 +78,8 @@ class ClicksE2eTest : public QObject {
 
     static RouterState *router() { return DefaultRouter::routerProvider().state(); }
     static void go(const QString &location) { DefaultRouter::routerProvider().go(location); }
-    static MissionProvider &missions() { return MissionProvider::missionProvider(); }
+    // The current scope's holder: the signed-in user's (or the public map's).
+    static MissionProvider &missions() { return *ScopeHolder::current<MissionProvider>(); }
     QQuickWindow *window() const { return m_client.view(); }
     QQuickItem *root() const { return m_client.view()->contentItem(); }
     QQuickItem *shown(const QString &name) const { return m_client.item(name); }

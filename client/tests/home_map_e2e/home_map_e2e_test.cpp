@@ -13,6 +13,7 @@
 #include "apps/client/router/router_state.h"
 #include "await_task.h"
 #include "client_harness.h"
+#include "core/scope/user_scope.h"
 #include "core/services/auth/auth_service.h"
 #include "map/map_popup_controller.h"
 #include "services/locator/locator.h"
@@ -53,7 +54,8 @@ class HomeMapE2eTest : public QObject {
     e2e::ClientHarness m_client;
 
     static RouterState *router() { return DefaultRouter::routerProvider().state(); }
-    static MissionProvider &missions() { return MissionProvider::missionProvider(); }
+    // The current scope's holder: the signed-in user's (or the public map's).
+    static MissionProvider &missions() { return *ScopeHolder::current<MissionProvider>(); }
 
     HomeMapController *controller(const QString &page)
     {

@@ -6,6 +6,7 @@
 #include "apps/client/mission/application/mission_failure.h"
 #include "apps/client/mission/application/mission_form_rules.h"
 #include "apps/client/mission/application/search_map_dialog_model.h"
+#include "core/scope/user_scope.h"
 
 #include <QCoroSignal>
 #include <QTemporaryDir>
@@ -390,9 +391,9 @@ void MissionFormsTest::wiredHolderGeocodesOverConfiguredServer()
     MissionFixture fx;
     Environment::loadFromText(QStringLiteral("APP_MODE=client\nbackendWeb=") + fx.backend->baseUrl()
                               + QStringLiteral("\ngeocodingServer=") + fx.backend->baseUrl());
-    fx.signIn(QStringLiteral("amina"));
     GeocodingHelper::setServer(QStringLiteral("http://127.0.0.1:9"));
-    MissionProvider &holder = MissionProvider::missionProvider();
+    fx.signIn(QStringLiteral("amina"));
+    MissionProvider &holder = *ScopeHolder::current<MissionProvider>();
     fx.backend->clearRequests();
     holder.startLocationFromCoordinates(36.7753606, 3.0601882);
     QTRY_COMPARE(holder.address(), QStringLiteral("Algiers, Algeria"));

@@ -9,6 +9,7 @@
 #include "apps/client/router/default_router.h"
 #include "apps/client/router/router_state.h"
 #include "client_harness.h"
+#include "core/scope/user_scope.h"
 
 #include <QApplication>
 #include <QQuickItem>
@@ -56,8 +57,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(title->property("text").toString(), QStringLiteral("Fix a leaking kitchen tap"),
                                   15000);
         QCOMPARE(item(QStringLiteral("updateMissionHeader"))->property("text").toString(), qtTrId("update_tasklora"));
-        QTRY_COMPARE_WITH_TIMEOUT(MissionProvider::missionProvider().mediaIds(), QStringList{QStringLiteral("f-tap")},
-                                  10000);
+        QTRY_COMPARE_WITH_TIMEOUT((*ScopeHolder::current<MissionProvider>()).mediaIds(),
+                                  QStringList{QStringLiteral("f-tap")}, 10000);
 
         title->setProperty("text", QStringLiteral("Fix a leaking bathroom tap"));
         backend().clearRequests();
@@ -91,13 +92,13 @@ private slots:
         item(QStringLiteral("addMissionTitle"))->setProperty("text", QStringLiteral("Repaint the garden gate"));
         form->categoryChosen(CategoryEnum(CategoryEnum::plumbing).wireValue());
         form->photosPicked({writePng(QStringLiteral("gate.png")), writePng(QStringLiteral("fence.png"))});
-        QTRY_COMPARE_WITH_TIMEOUT(MissionProvider::missionProvider().photoCount(), 2, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT((*ScopeHolder::current<MissionProvider>()).photoCount(), 2, 5000);
 
         // The place: the dialog opens on the card's tap and hands back its point on "Save".
         form->selectLocation();
         QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("searchMapSave")), 5000);
         QVERIFY(QMetaObject::invokeMethod(item(QStringLiteral("searchMapSave")), "clicked"));
-        QTRY_VERIFY_WITH_TIMEOUT(!MissionProvider::missionProvider().address().isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!(*ScopeHolder::current<MissionProvider>()).address().isEmpty(), 10000);
 
         const auto countBefore = backend().data()["missions"].size();
         QVERIFY(QMetaObject::invokeMethod(item(QStringLiteral("addMissionPost")), "clicked"));
@@ -117,14 +118,14 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(edit->storedPhotos().size(), 2, 10000);
         edit->removeStoredPhoto(edit->storedPhotos().first());
         edit->photosPicked({writePng(QStringLiteral("new gate.png"))});
-        QTRY_COMPARE_WITH_TIMEOUT(MissionProvider::missionProvider().photoCount(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT((*ScopeHolder::current<MissionProvider>()).photoCount(), 1, 5000);
         backend().clearRequests();
         QTRY_VERIFY_WITH_TIMEOUT(edit->saveEnabled(), 10000);
         QVERIFY(QMetaObject::invokeMethod(item(QStringLiteral("updateMissionSave")), "clicked"));
         QTRY_VERIFY_WITH_TIMEOUT(!backend().requestsTo(QStringLiteral("/mission/update/") + id).isEmpty(), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(edit->storedPhotos().size(), 2, 10000);
         QVERIFY(edit->storedPhotos().contains(kept));
-        QCOMPARE(MissionProvider::missionProvider().photoCount(), 0);
+        QCOMPARE((*ScopeHolder::current<MissionProvider>()).photoCount(), 0);
         for (const auto &mission : backend().data()["missions"]) {
             if (mission["id"] == id.toStdString())
                 QCOMPARE(mission["files"].size(), size_t(2));

@@ -5,6 +5,7 @@
 #include "../mission_support/mission_fixture.h"
 
 #include "apps/client/mission/application/mission_failure.h"
+#include "core/scope/user_scope.h"
 #include "services/failures/failure_text.h"
 
 #include <QtTest>
@@ -239,22 +240,29 @@ private slots:
         QCOMPARE(f.provider->state().allPinsList, latest);
     }
 
+    // The map of the signed-out scope is another holder's: the last user's lists and a load
+    // that answers after the sign-out never reach it.
     void aSignedOutUserNeverSeesTheLastUsersMap()
     {
         MissionFixture f;
         f.signIn(QStringLiteral("demo"));
-        QCOMPARE(awaitTask(load(f)), std::nullopt);
-        QVERIFY(!f.provider->state().allPinsList.isEmpty());
+        QPointer<MissionProvider> demos = ScopeHolder::current<MissionProvider>();
+        QVERIFY(demos);
+        QCOMPARE(awaitTask(demos->loadHomeMap(kCentre, kRadius)), std::nullopt);
+        QVERIFY(!demos->state().allPinsList.isEmpty());
         f.backend->clearRequests();
         f.backend->delay("GET", QStringLiteral("^/(mission|pin)/list$"), 300);
-        QCoro::Task<std::optional<QString>> pending = load(f);
+        QCoro::Task<std::optional<QString>> pending = demos->loadHomeMap(kCentre, kRadius);
         QTRY_COMPARE(f.backend->requests().size(), 2);
 
         f.signOut();
-        QVERIFY(f.provider->state().allPinsList.isEmpty());
+        const QPointer<MissionProvider> signedOut = ScopeHolder::current<MissionProvider>();
+        QVERIFY(signedOut && signedOut != demos);
+        QVERIFY(signedOut->state().allPinsList.isEmpty());
         QCOMPARE(awaitTask(std::move(pending)), std::nullopt);
-        QVERIFY(f.provider->state().allPinsList.isEmpty());
-        QVERIFY(f.provider->state().allMissionList.isEmpty());
+        QVERIFY(!demos);
+        QVERIFY(signedOut->state().allPinsList.isEmpty());
+        QVERIFY(signedOut->state().allMissionList.isEmpty());
     }
 
     void qmlStartsLoadsAndHearsOfFailures()

@@ -14,6 +14,7 @@
 #include "apps/client/router/default_router.h"
 #include "apps/client/router/router_state.h"
 #include "client_harness.h"
+#include "core/scope/user_scope.h"
 #include "core/services/auth/auth_service.h"
 #include "services/locator/locator.h"
 
@@ -111,7 +112,7 @@ private slots:
     void aRequestersProfileOpensOverTheList()
     {
         // The requests of m-2 are open from the test before.
-        QCOMPARE(MissionProvider::missionProvider().openMissionId(), QStringLiteral("m-2"));
+        QCOMPARE((*ScopeHolder::current<MissionProvider>()).openMissionId(), QStringLiteral("m-2"));
         go(QStringLiteral("/myMissions/otherUserProfile/2?from=/myMissions"));
         QTRY_COMPARE(router()->path(), QStringLiteral("/myMissions/otherUserProfile/2"));
         QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("myMissionUserProfileLayer")), 10000);
@@ -119,7 +120,7 @@ private slots:
         // Without an open mission the page shows nothing over the list.
         go(QStringLiteral("/myMissions"));
         QTRY_COMPARE(router()->path(), QStringLiteral("/myMissions"));
-        MissionProvider::missionProvider().closeMission();
+        (*ScopeHolder::current<MissionProvider>()).closeMission();
         go(QStringLiteral("/myMissions/otherUserProfile/2?from=/myMissions"));
         QTRY_COMPARE(router()->path(), QStringLiteral("/myMissions/otherUserProfile/2"));
         QCoreApplication::processEvents();
@@ -131,7 +132,8 @@ private slots:
     void theReportFormStandsOverHerMissions()
     {
         go(QStringLiteral("/myMissions/viewMyMission/m-2"));
-        QTRY_COMPARE_WITH_TIMEOUT(MissionProvider::missionProvider().openMissionId(), QStringLiteral("m-2"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT((*ScopeHolder::current<MissionProvider>()).openMissionId(), QStringLiteral("m-2"),
+                                  10000);
         m_client.backend().clearRequests();
         DefaultRouter::routerProvider().push(QStringLiteral("/myMissions/reportAbuse/m-2/2"));
         QTRY_COMPARE(router()->path(), QStringLiteral("/myMissions/reportAbuse/m-2/2"));
@@ -207,7 +209,7 @@ private slots:
         QCOMPARE(router()->path(), QStringLiteral("/myMissions/viewMyMission/m-1"));
 
         // A filter of the home map, to see what the two ways out keep.
-        MissionProvider &missions = MissionProvider::missionProvider();
+        MissionProvider &missions = *ScopeHolder::current<MissionProvider>();
         const QStringList allTypes = missions.property("typeSelected").toStringList();
         QVERIFY(allTypes.size() > 1);
         missions.applyPinTypes({allTypes.first()});
@@ -328,8 +330,8 @@ private slots:
         // The worker is chosen in the chat the acceptance opened (the chat's own action).
         const QString chatId = requests->index(0).data(MissionRequestsModel::ChatIdRole).toString();
         QVERIFY(!chatId.isEmpty());
-        MissionProvider::missionProvider().startAcceptChatTasklorair(chatId);
-        QTRY_COMPARE_WITH_TIMEOUT(MissionProvider::missionProvider().state().statusMission,
+        (*ScopeHolder::current<MissionProvider>()).startAcceptChatTasklorair(chatId);
+        QTRY_COMPARE_WITH_TIMEOUT((*ScopeHolder::current<MissionProvider>()).state().statusMission,
                                   std::optional<MissionStatus>(MissionStatus::inProgress), 10000);
 
         // Marked done from the list: the rating form opens over it.
@@ -347,9 +349,10 @@ private slots:
             shown(QStringLiteral("rateUserMissionForm"))->parentItem()->property("model").value<QObject *>());
         QVERIFY(form);
         // The form reads the mission again: the worker chosen in the chat is on it now.
-        QTRY_VERIFY_WITH_TIMEOUT(MissionProvider::missionProvider().state().mission
-                                     && MissionProvider::missionProvider().state().mission->id() == QLatin1String("m-1")
-                                     && MissionProvider::missionProvider().state().mission->acceptedUser(),
+        QTRY_VERIFY_WITH_TIMEOUT((*ScopeHolder::current<MissionProvider>()).state().mission
+                                     && (*ScopeHolder::current<MissionProvider>()).state().mission->id()
+                                         == QLatin1String("m-1")
+                                     && (*ScopeHolder::current<MissionProvider>()).state().mission->acceptedUser(),
                                  10000);
         QSignalSpy rated(form.data(), &RateUserMissionModel::rated);
         form->chooseStars(5);

@@ -5,6 +5,7 @@
 #include "../mission_support/mission_fixture.h"
 
 #include "apps/client/mission/application/mission_failure.h"
+#include "core/scope/user_scope.h"
 #include "model/record_json.h"
 
 #include <QtTest>
@@ -285,42 +286,46 @@ private slots:
         QVERIFY(!f.provider->state().allDataLoaded);
     }
 
-    void aPreviousUsersAnswersNeverLand()
+    // Each user's holder lives in their scope: the next user starts from the first state with
+    // only the map's filters and search area carried over, and the previous user's answers,
+    // arriving after the change, land nowhere.
+    void anotherUserGetsAHolderOfTheirOwnAndLateAnswersLandNowhere()
     {
         MissionFixture f;
         f.signIn(QStringLiteral("demo"));
+        QPointer<MissionProvider> demos = ScopeHolder::current<MissionProvider>();
+        QVERIFY(demos);
+        QVERIFY(awaitTask(demos->getMission(QStringLiteral("m-2"))));
+        awaitTask(demos->getMyMissions(0, 10));
+        demos->setTitle(QStringLiteral("A draft"));
+        demos->selectPinType(AllPinTypeEnum::store);
+        demos->setSearchRadius(Decimal::fromInt(3000));
+        const MissionState before = demos->state();
+        QVERIFY(before.mission && !before.myMissionList.isEmpty());
+
         f.backend->clearRequests();
         f.backend->delay("GET", QStringLiteral("^/mission/(my_missions/list|m-4)$"), 300);
-        QCoro::Task<> page = f.provider->getMyMissions(0, 10);
-        QCoro::Task<std::optional<Mission>> open = f.provider->getMission(QStringLiteral("m-4"));
+        QCoro::Task<> page = demos->getMyMissions(0, 10);
+        QCoro::Task<std::optional<Mission>> open = demos->getMission(QStringLiteral("m-4"));
         QTRY_COMPARE(f.backend->requests().size(), 2);
 
         f.signOut();
-        QVERIFY(f.provider->state().myMissionList.isEmpty());
+        f.signIn(QStringLiteral("amina"));
+        const QPointer<MissionProvider> aminas = ScopeHolder::current<MissionProvider>();
+        QVERIFY(aminas && aminas != demos);
+        const auto startsOver = [&] {
+            const MissionState &s = aminas->state();
+            QVERIFY(!s.mission && !s.missionRequestLinks && s.acceptedTaskloristPerChat.isEmpty());
+            QVERIFY(!s.hasLinkInProgressMissionPoster && s.title.isEmpty());
+            QVERIFY(s.myMissionList.isEmpty() && !s.isLoading && !s.isListLoading);
+            QCOMPARE(s.typeSelected, before.typeSelected);
+            QCOMPARE(s.searchRadius, before.searchRadius);
+        };
+        startsOver();
         awaitTask(std::move(page));
         QVERIFY(!awaitTask(std::move(open)));
-        const MissionState &s = f.provider->state();
-        QVERIFY(s.myMissionList.isEmpty());
-        QVERIFY(!s.mission);
-        QVERIFY(!s.isLoading && !s.isListLoading);
-    }
-
-    void aNewUserStartsFromTheFirstStateButKeepsTheMapFilters()
-    {
-        MissionFixture f;
-        f.signIn(QStringLiteral("yacine"));
-        QVERIFY(awaitTask(f.provider->getMission(QStringLiteral("m-2"))));
-        f.provider->selectPinType(AllPinTypeEnum::store);
-        f.provider->setSearchRadius(Decimal::fromInt(3000));
-        const MissionState before = f.provider->state();
-
-        f.signOut();
-        f.signIn(QStringLiteral("amina"));
-        const MissionState &s = f.provider->state();
-        QVERIFY(!s.mission && s.acceptedTaskloristPerChat.isEmpty() && !s.hasLinkInProgressMissionPoster);
-        QVERIFY(s.title.isEmpty());
-        QCOMPARE(s.typeSelected, before.typeSelected);
-        QCOMPARE(s.searchRadius, before.searchRadius);
+        QTRY_VERIFY(!demos);
+        startsOver();
     }
 };
 

@@ -39,8 +39,8 @@ struct MissionFixture {
         Environment::loadFromText(QStringLiteral("APP_MODE=client\nbackendWeb=") + backend->baseUrl());
         auth = facadetest::registerClientServices({.store = store, .hostKey = hostKey, .pushToken = std::nullopt});
         Locator &locator = Locator::instance();
-        provider
-            = std::make_unique<MissionProvider>(locator.get<MissionRepository>(), locator.get<RequestRepository>());
+        provider = std::make_unique<MissionProvider>(MissionProvider::Dependencies{
+            .missions = locator.get<MissionRepository>(), .requests = locator.get<RequestRepository>(), .auth = auth});
     }
 
     ~MissionFixture()

@@ -8,6 +8,7 @@
 #include "apps/client/mission/application/mission_provider.h"
 #include "apps/client/mission/data/mission_repository.h"
 #include "core/result/result_host.h"
+#include "core/scope/user_scope.h"
 #include "core/services/auth/auth_service.h"
 #include "core/toast/toast_service.h"
 #include "core/translations/translation_catalog.h"
@@ -60,10 +61,11 @@ private slots:
         QCOMPARE(Locator::instance().get<MissionRepository>(), first);
     }
 
-    void qmlGetsTheProcessWideHolder()
+    // Signed out too: the public map's holder.
+    void qmlGetsTheCurrentScopesHolder()
     {
-        MissionProvider &holder = MissionProvider::missionProvider();
-        QCOMPARE(MissionProvider::create(nullptr, nullptr), &holder);
+        QVERIFY(ScopeHolder::current<MissionProvider>());
+        MissionProvider &holder = *ScopeHolder::current<MissionProvider>();
 
         QQmlEngine engine;
         engine.addImportPath(QStringLiteral("qrc:/"));
@@ -72,10 +74,10 @@ private slots:
             import QtQml
             import Tasklora.Client
             QtObject {
-                property var types: MissionProvider.typeSelected
-                property int pins: MissionProvider.allPins.count
-                property bool loading: MissionProvider.isLoading
-                function hideStores() { MissionProvider.togglePinType("store") }
+                property var types: MissionStores.missions.typeSelected
+                property int pins: MissionStores.missions.allPins.count
+                property bool loading: MissionStores.missions.isLoading
+                function hideStores() { MissionStores.missions.togglePinType("store") }
             })",
                           QUrl());
         std::unique_ptr<QObject> object(component.create());
@@ -94,7 +96,6 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QObject *>("registered");
-        QTest::newRow("missions") << "MissionProvider" << static_cast<QObject *>(&MissionProvider::missionProvider());
         QTest::newRow("results") << "ResultHost" << static_cast<QObject *>(ResultHost::instance());
         QTest::newRow("toasts") << "ToastService" << static_cast<QObject *>(ToastService::instance());
         QTest::newRow("auth") << "AuthService" << static_cast<QObject *>(Locator::instance().get<AuthService>().get());
@@ -116,7 +117,7 @@ private slots:
 
     void qmlFillsTheFormAndStartsOperations()
     {
-        MissionProvider &holder = MissionProvider::missionProvider();
+        MissionProvider &holder = *ScopeHolder::current<MissionProvider>();
         QQmlEngine engine;
         engine.addImportPath(QStringLiteral("qrc:/"));
         QQmlComponent component(&engine);
@@ -126,18 +127,18 @@ private slots:
             QtObject {
                 property string outcome
                 property Connections done: Connections {
-                    target: MissionProvider
+                    target: MissionStores.missions
                     function onOperationSucceeded(operation) { outcome = "ok " + operation }
                     function onOperationFailed(operation, message) { outcome = "failed " + operation }
                 }
                 function fill() {
-                    MissionProvider.title = "Fix a door"
-                    MissionProvider.category = "Plumbing"
-                    MissionProvider.rate = 4
-                    MissionProvider.markMediaDeleted("f-1")
+                    MissionStores.missions.title = "Fix a door"
+                    MissionStores.missions.category = "Plumbing"
+                    MissionStores.missions.rate = 4
+                    MissionStores.missions.markMediaDeleted("f-1")
                 }
-                function rate() { MissionProvider.startRateUserMission() }
-                function save() { MissionProvider.startUpdateMission() }
+                function rate() { MissionStores.missions.startRateUserMission() }
+                function save() { MissionStores.missions.startUpdateMission() }
             })",
                           QUrl());
         std::unique_ptr<QObject> object(component.create());

@@ -9,6 +9,7 @@
 #include "apps/client/router/router_state.h"
 #include "client_harness.h"
 #include "core/result/result_host.h"
+#include "core/scope/user_scope.h"
 #include "core/services/session_ended_hook.h"
 #include "services/locator/locator.h"
 
@@ -90,9 +91,10 @@ private slots:
         go(QStringLiteral("/myMissions/rateUserFromMission/m-2"));
         QTRY_COMPARE(router()->path(), QStringLiteral("/myMissions/rateUserFromMission/m-2"));
         QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("ratingStars")), 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(MissionProvider::missionProvider().state().mission
-                                     && MissionProvider::missionProvider().state().mission->id() == QLatin1String("m-2")
-                                     && MissionProvider::missionProvider().state().mission->acceptedUser(),
+        QTRY_VERIFY_WITH_TIMEOUT((*ScopeHolder::current<MissionProvider>()).state().mission
+                                     && (*ScopeHolder::current<MissionProvider>()).state().mission->id()
+                                         == QLatin1String("m-2")
+                                     && (*ScopeHolder::current<MissionProvider>()).state().mission->acceptedUser(),
                                  10000);
         // Four stars, then "post", clicked.
         QQuickItem *stars = shown(QStringLiteral("ratingStars"));
@@ -104,7 +106,7 @@ private slots:
         QCOMPARE(starItems.size(), 5);
         QTRY_VERIFY(starItems[3]->width() > 0);
         clickAt(starItems[3], QPointF(starItems[3]->width() / 2, starItems[3]->height() / 2));
-        QTRY_COMPARE(MissionProvider::missionProvider().state().rate, 4);
+        QTRY_COMPARE((*ScopeHolder::current<MissionProvider>()).state().rate, 4);
         QVERIFY(m_client.click(QStringLiteral("ratingPost")));
 
         QTRY_COMPARE_WITH_TIMEOUT(router()->path(), QStringLiteral("/myMissions"), 10000);
@@ -129,7 +131,7 @@ private slots:
         shown(QStringLiteral("addMissionTitle"))->setProperty("text", QStringLiteral("Mend the garden fence"));
         form->categoryChosen(CategoryEnum(CategoryEnum::plumbing).wireValue());
         form->placeChosen(36.75, 3.05);
-        QTRY_VERIFY_WITH_TIMEOUT(!MissionProvider::missionProvider().address().isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!(*ScopeHolder::current<MissionProvider>()).address().isEmpty(), 10000);
         QSignalSpy leaving(form, &AddMissionFormModel::navigateRequested);
         QVERIFY(m_client.click(QStringLiteral("addMissionPost")));
 

@@ -3,12 +3,13 @@
 
 #include "apps/client/chat/application/chat_provider.h"
 #include "apps/client/mission/application/mission_provider.h"
+#include "core/scope/user_scope.h"
 #include "core/toast/toast_service.h"
 #include "services/localization/localization_service.h"
 #include "services/locator/locator.h"
 
 ChatActionButtonsModel::ChatActionButtonsModel(QObject *parent)
-    : ChatActionButtonsModel(Locator::instance().find<ChatProvider>().get(), &MissionProvider::missionProvider(),
+    : ChatActionButtonsModel(Locator::instance().find<ChatProvider>().get(), ScopeHolder::current<MissionProvider>(),
                              ChatSessionAccess::fromLocator(), parent)
 {
 }

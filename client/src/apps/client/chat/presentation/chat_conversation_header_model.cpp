@@ -5,12 +5,13 @@
 
 #include "apps/client/chat/application/chat_provider.h"
 #include "apps/client/mission/application/mission_provider.h"
+#include "core/scope/user_scope.h"
 #include "services/localization/localization_service.h"
 #include "services/locator/locator.h"
 
 ChatConversationHeaderModel::ChatConversationHeaderModel(QObject *parent)
-    : ChatConversationHeaderModel(Locator::instance().find<ChatProvider>().get(), &MissionProvider::missionProvider(),
-                                  ChatSessionAccess::fromLocator(), parent)
+    : ChatConversationHeaderModel(Locator::instance().find<ChatProvider>().get(),
+                                  ScopeHolder::current<MissionProvider>(), ChatSessionAccess::fromLocator(), parent)
 {
 }
 

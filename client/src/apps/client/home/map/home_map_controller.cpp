@@ -7,6 +7,7 @@
 #include "apps/client/request/data/request_repository.h"
 #include "core/config/client_app_config.h"
 #include "core/repositories/map_session_repository_impl.h"
+#include "core/scope/user_scope.h"
 #include "core/services/auth/auth_service.h"
 #include "home_filter_rules.h"
 #include "home_location.h"
@@ -64,12 +65,22 @@ QList<AllPinTypeEnum> providerTypes(const QList<HomePinType> &types)
 
 HomeMapController::HomeMapController(QObject *parent) : QObject(parent)
 {
-    // Without the missions feature registered (an isolated view) the map stays empty.
-    Locator &locator = Locator::instance();
-    if (!locator.isRegistered<MissionRepository>() || !locator.isRegistered<RequestRepository>())
+    // The map outlives a sign-in: it draws whatever the current scope's holder holds.
+    connect(&ScopeHolder::instance(), &ScopeHolder::scopeChanged, this, &HomeMapController::followScope);
+    followScope();
+}
+
+void HomeMapController::followScope()
+{
+    MissionProvider *next = ScopeHolder::current<MissionProvider>();
+    if (next == m_provider)
         return;
-    m_provider = &MissionProvider::missionProvider();
-    connect(m_provider, &MissionProvider::stateChanged, this, &HomeMapController::onStateChanged);
+    if (m_provider)
+        disconnect(m_provider, nullptr, this, nullptr);
+    // Without the missions feature (an isolated view) the map stays empty.
+    m_provider = next;
+    if (m_provider)
+        connect(m_provider, &MissionProvider::stateChanged, this, &HomeMapController::onStateChanged);
     onStateChanged();
 }
 

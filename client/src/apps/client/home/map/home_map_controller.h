@@ -121,6 +121,7 @@ signals:
     void navigateLocation(const QString &location);
 
 private:
+    void followScope();
     void onStateChanged();
     void rebuildItems();
     void syncFilterModels();
@@ -133,7 +134,7 @@ private:
     ResponsiveLayout::Variant m_layout = ResponsiveLayout::Desktop;
     QPointer<NearbyPointsMapModel> m_mapModel;
     QPointer<MapPopupController> m_popups;
-    MissionProvider *m_provider = nullptr;
+    QPointer<MissionProvider> m_provider;
     std::shared_ptr<MapSessionRepository> m_sessions;
     QVariantList m_items;
     QStringList m_itemKeys; // one per item: its kind and id

@@ -1,150 +1,49 @@
 // SPDX-License-Identifier: MIT
 #include "mission_provider.h"
 
-#include "apps/client/chat/application/chat_provider.h"
 #include "apps/client/mission/data/mission_repository.h"
-#include "apps/client/profile/application/profile_ratings_store.h"
-#include "apps/client/request/data/request_repository.h"
-#include "core/config/client_app_config.h"
-#include "core/scope/user_scope.h"
 #include "core/services/auth/auth_service.h"
-#include "geocoding_helper.h"
 #include "mission_failure.h"
-#include "services/locator/locator.h"
 
-#include <QJSEngine>
-#include <QQmlEngine>
-
-MissionProvider::MissionProvider(std::shared_ptr<MissionRepository> missions,
-                                 std::shared_ptr<RequestRepository> requests, QObject *parent)
-    : QObject(parent), m_missions(std::move(missions)), m_requests(std::move(requests)), m_myMissionsModel(this),
-      m_allPinsModel(this), m_userKey(currentUserKey())
+MissionProvider::MissionProvider(Dependencies dependencies, QObject *parent)
+    : StateStore<MissionState>(parent), m_deps(std::move(dependencies)), m_myMissionsModel(this), m_allPinsModel(this)
 {
-    if (const std::shared_ptr<AuthService> auth = Locator::instance().find<AuthService>())
-        connect(auth.get(), &AuthStateSource::authStateChanged, this, &MissionProvider::onAuthStateChanged);
+    // Connected first, so that the list models are current when anyone else hears of a change.
+    connect(this, &StateStoreBase::stateChanged, this, [this] {
+        m_myMissionsModel.setPins(state().myMissionList);
+        m_allPinsModel.setPins(state().allPinsList);
+    });
+    update([&](MissionState &s) {
+        s.typeSelected = m_deps.map.typeSelected;
+        s.categoriesSelected = m_deps.map.categoriesSelected;
+        s.searchCentre = m_deps.map.searchCentre;
+        s.searchRadius = m_deps.map.searchRadius;
+    });
 }
 
 MissionProvider::~MissionProvider() = default;
 
-namespace {
-
-// After a rating, the signed-in user's own ratings are read again when the profile is there.
-QCoro::Task<> reloadOwnRatings()
+MissionProvider::MapView MissionProvider::mapView() const
 {
-    if (ProfileRatingsStore *ratings = ScopeHolder::current<ProfileRatingsStore>())
-        co_await ratings->load();
+    return MapView{state().typeSelected, state().categoriesSelected, state().searchCentre, state().searchRadius};
 }
 
-// After a link changed, the chat lists are read again when the chat-list holder is there.
-QCoro::Task<> reloadListedChats()
+bool MissionProvider::isSignedIn() const
 {
-    const std::shared_ptr<ChatProvider> chats = Locator::instance().find<ChatProvider>();
-    if (!chats)
-        co_return;
-    try {
-        QCoro::Task<> reload = chats->loadChats();
-        co_await std::move(reload);
-    } catch (...) {
-    }
+    return m_deps.auth && m_deps.auth->isConnected();
 }
 
-} // namespace
-
-MissionProvider &MissionProvider::missionProvider()
+std::optional<QString> MissionProvider::signedInUserId() const
 {
-    // find(): a QML engine without the registrations (tooling, load checks) still gets a holder.
-    static MissionProvider *instance = [] {
-        auto *provider = new MissionProvider(Locator::instance().find<MissionRepository>(),
-                                             Locator::instance().find<RequestRepository>());
-        if (const auto config = Locator::instance().find<ClientAppConfig>())
-            GeocodingHelper::setServer(config->geocodingServer());
-        provider->setReverseGeocoder(&GeocodingHelper::reverseGeocode);
-        provider->setRatingsReload(reloadOwnRatings);
-        provider->setChatListsReload(reloadListedChats);
-        return provider;
-    }();
-    return *instance;
-}
-
-MissionProvider *MissionProvider::missionProviderIfServed()
-{
-    if (!Locator::instance().find<MissionRepository>() || !Locator::instance().find<RequestRepository>())
-        return nullptr;
-    try {
-        return &missionProvider();
-    } catch (...) {
-        return nullptr;
-    }
-}
-
-MissionProvider *MissionProvider::create(QQmlEngine *, QJSEngine *)
-{
-    MissionProvider *provider = &missionProvider();
-    QJSEngine::setObjectOwnership(provider, QJSEngine::CppOwnership);
-    return provider;
-}
-
-void MissionProvider::replaceState(MissionState next)
-{
-    m_state = std::move(next);
-    m_myMissionsModel.setPins(m_state.myMissionList);
-    m_allPinsModel.setPins(m_state.allPinsList);
-    emit stateChanged();
-}
-
-bool MissionProvider::Ticket::sameUser() const
-{
-    return self && self->m_userEpoch == userEpoch;
-}
-
-bool MissionProvider::Ticket::valid() const
-{
-    return sameUser() && (!counter || *counter == generation);
-}
-
-MissionProvider::Ticket MissionProvider::ticket()
-{
-    return Ticket{this, m_userEpoch, nullptr, 0};
-}
-
-MissionProvider::Ticket MissionProvider::ticket(quint64 &counter)
-{
-    return Ticket{this, m_userEpoch, &counter, ++counter};
-}
-
-QString MissionProvider::currentUserKey()
-{
-    const std::shared_ptr<AuthService> auth = Locator::instance().find<AuthService>();
-    if (!auth || !auth->isConnected())
-        return QStringLiteral("0:");
-    const std::optional<CurrentUser> user = auth->currentUser();
-    return QStringLiteral("1:") + (user ? user->id() : QString());
-}
-
-void MissionProvider::onAuthStateChanged()
-{
-    const QString key = currentUserKey();
-    if (key == m_userKey)
-        return;
-    m_userKey = key;
-    // The map's filters and search area stay; everything the previous user had goes.
-    MissionState fresh;
-    fresh.typeSelected = m_state.typeSelected;
-    fresh.categoriesSelected = m_state.categoriesSelected;
-    fresh.searchCentre = m_state.searchCentre;
-    fresh.searchRadius = m_state.searchRadius;
-    startOver(std::move(fresh));
-}
-
-void MissionProvider::resetToInitialState()
-{
-    startOver(MissionState{});
-    emit wasReset();
+    if (!isSignedIn())
+        return std::nullopt;
+    const std::optional<CurrentUser> user = m_deps.auth->currentUser();
+    return user ? std::optional<QString>(user->id()) : std::nullopt;
 }
 
 void MissionProvider::closeOpenMission()
 {
-    ++m_missionGeneration;
+    m_missionLoads.drop();
     update([](MissionState &s) {
         s.mission.reset();
         s.missionRequestLinks.reset();
@@ -154,21 +53,12 @@ void MissionProvider::closeOpenMission()
     });
 }
 
-void MissionProvider::startOver(MissionState fresh)
-{
-    // Answers to calls made before are dropped from now on.
-    ++m_userEpoch;
-    m_appliedUpdate.reset();
-    m_submitBlockedUntil.reset();
-    replaceState(std::move(fresh));
-}
-
 // --- The open mission -----------------------------------------------------------------------
 
 QCoro::Task<std::optional<Mission>> MissionProvider::getMission(QString missionId)
 {
-    const Ticket guard = ticket(m_missionGeneration);
-    const std::shared_ptr<MissionRepository> repository = m_missions;
+    const Ticket guard = ticket(m_missionLoads);
+    const std::shared_ptr<MissionRepository> repository = m_deps.missions;
     update([](MissionState &s) { s.isLoading = true; });
     std::optional<Mission> mission;
     QList<MissionLink> links;
@@ -192,7 +82,7 @@ QCoro::Task<std::optional<Mission>> MissionProvider::getMission(QString missionI
     }
 
     const QMap<QString, std::optional<QString>> accepted
-        = buildAcceptedTaskloristPerChatFromMission(*mission, links, m_state.acceptedTaskloristPerChat);
+        = buildAcceptedTaskloristPerChatFromMission(*mission, links, state().acceptedTaskloristPerChat);
     QList<QString> media;
     for (const MediaStorableFile &file : mission->files().value_or(QList<MediaStorableFile>()))
         media.append(file.fileId());
@@ -223,8 +113,8 @@ QCoro::Task<> MissionProvider::checkHasLinkInProgressWithPoster(QString missionI
 
 QCoro::Task<> MissionProvider::checkLinkInProgress(QString missionId, Ticket outer)
 {
-    const Ticket own = ticket(m_linkCheckGeneration);
-    const std::shared_ptr<MissionRepository> repository = m_missions;
+    const Ticket own = ticket(m_linkChecks);
+    const std::shared_ptr<MissionRepository> repository = m_deps.missions;
     std::optional<MissionLink> link;
     bool failed = false;
     try {
@@ -308,10 +198,10 @@ void MissionProvider::setQuery(const QString &query)
 
 QCoro::Task<> MissionProvider::getMyMissions(qint64 pageIndex, qint64 pageSize)
 {
-    if (pageIndex != 0 && (m_state.allDataLoaded || m_state.isListLoading))
+    if (pageIndex != 0 && (state().allDataLoaded || state().isListLoading))
         co_return;
-    const Ticket guard = ticket(m_myMissionsGeneration);
-    const std::shared_ptr<MissionRepository> repository = m_missions;
+    const Ticket guard = ticket(m_myMissionsLoads);
+    const std::shared_ptr<MissionRepository> repository = m_deps.missions;
     update([](MissionState &s) {
         s.isListLoading = true;
         s.media = {};
@@ -319,7 +209,7 @@ QCoro::Task<> MissionProvider::getMyMissions(qint64 pageIndex, qint64 pageSize)
     PageList<Mission> page;
     std::optional<QString> failure;
     try {
-        QCoro::Task<PageList<Mission>> load = repository->listMyMissions(m_state.query, pageIndex, pageSize);
+        QCoro::Task<PageList<Mission>> load = repository->listMyMissions(state().query, pageIndex, pageSize);
         page = co_await std::move(load);
     } catch (...) {
         failure = missionfailure::textOf(std::current_exception());
@@ -330,7 +220,7 @@ QCoro::Task<> MissionProvider::getMyMissions(qint64 pageIndex, qint64 pageSize)
         update([](MissionState &s) { s.isListLoading = false; });
         throw MissionOperationError(*failure);
     }
-    QList<DisplayPinPtr> list = pageIndex == 0 ? QList<DisplayPinPtr>() : m_state.myMissionList;
+    QList<DisplayPinPtr> list = pageIndex == 0 ? QList<DisplayPinPtr>() : state().myMissionList;
     for (const Mission &mission : page.items)
         list.append(DisplayPin::fromMission(mission));
     const bool all = list.size() >= page.total;
@@ -349,7 +239,7 @@ QCoro::Task<> MissionProvider::getMyMissions(qint64 pageIndex, qint64 pageSize)
 QStringList MissionProvider::typeSelectedNames() const
 {
     QStringList names;
-    for (AllPinTypeEnum type : m_state.typeSelected)
+    for (AllPinTypeEnum type : state().typeSelected)
         names << pintypes::name(type);
     return names;
 }
@@ -357,7 +247,7 @@ QStringList MissionProvider::typeSelectedNames() const
 QStringList MissionProvider::categoriesSelectedNames() const
 {
     QStringList names;
-    for (const CategoryEnum &category : m_state.categoriesSelected)
+    for (const CategoryEnum &category : state().categoriesSelected)
         names << category.wireValue();
     return names;
 }
@@ -448,11 +338,11 @@ void MissionProvider::applyPinTypes(const QStringList &names)
 bool MissionProvider::isPinTypeSelected(const QString &name) const
 {
     const std::optional<AllPinTypeEnum> type = pintypes::fromName(name);
-    return type && m_state.typeSelected.contains(*type);
+    return type && state().typeSelected.contains(*type);
 }
 
 bool MissionProvider::isCategorySelected(const QString &wireValue) const
 {
     const std::optional<CategoryEnum> category = missionCategoryOfWire(wireValue);
-    return category && m_state.categoriesSelected.contains(*category);
+    return category && state().categoriesSelected.contains(*category);
 }

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "display_pin_list_model.h"
+#include "helpers/latest_request.h"
+#include "helpers/state_store.h"
 #include "mission_state.h"
 
 #include <QCoro/QCoroTask>
@@ -15,83 +17,82 @@
 #include <memory>
 #include <optional>
 
+class AuthService;
 class MissionRepository;
 class RequestRepository;
-class QJSEngine;
-class QQmlEngine;
 
-// The one state holder of the missions feature: the user's missions, the one open mission
-// (panel, edit screen, requests, rating, chat), the home map's lists and filters. It
-// publishes one immutable MissionState, replaced whole and announced by stateChanged().
+// The state holder of the missions feature for one user's scope (or the signed-out one): the
+// user's missions, the one open mission (panel, edit screen, requests, rating, chat), the home
+// map's lists and filters. It publishes one immutable MissionState, replaced whole and
+// announced by stateChanged().
 //
 // Every operation builds the next state from the current one after its last wait, so changes
 // made meanwhile survive. After every wait an operation also checks that the holder is still
-// alive, that the signed-in user is the same, and that its answer is still the latest one of
-// its kind (the open mission, the home map, the my-missions list): a late answer is dropped.
-// When the signed-in user changes the holder starts over from the first state, keeping only
-// the home map's filters, centre and radius.
+// alive and that its answer is still the latest one of its kind (the open mission, the home
+// map, the my-missions list): a late answer is dropped. Another user gets another holder, with
+// the map's filters, centre and radius carried over by the scope builder.
 //
 // Failures become texts by the shared message rule (missionfailure::textOf). Loaders throw a
 // MissionOperationError carrying the text; getMission and checkHasLinkInProgressWithPoster
 // swallow failures; the mission and request operations return none or the text to show.
 // Operations whose back-end call went through report success even when a reload after it
 // fails (the reload failure is logged), so that a retry never repeats the change.
-class MissionProvider : public QObject {
+class MissionProvider : public StateStore<MissionState> {
     Q_OBJECT
     QML_ELEMENT
-    QML_SINGLETON
+    QML_UNCREATABLE("Built with the user's scope")
 
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY stateChanged)
-    Q_PROPERTY(bool isLoadingSendRequest READ isLoadingSendRequest NOTIFY stateChanged)
-    Q_PROPERTY(bool isListLoading READ isListLoading NOTIFY stateChanged)
-    Q_PROPERTY(bool allDataLoaded READ allDataLoaded NOTIFY stateChanged)
     // The open mission.
-    Q_PROPERTY(bool hasOpenMission READ hasOpenMission NOTIFY stateChanged)
     Q_PROPERTY(QString openMissionId READ openMissionId NOTIFY stateChanged)
     Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY stateChanged)
-    Q_PROPERTY(QString description READ description WRITE setDescription NOTIFY stateChanged)
-    // Wire value of the open mission's status ("published", "in_progress", …); empty when none.
-    Q_PROPERTY(QString statusMission READ statusMissionWire NOTIFY stateChanged)
-    // The mission form: category wire value ("" for none), the picked place and its address,
-    // the stored attachments still shown, the new local photos and the rating form.
+    // The mission form: category wire value ("" for none), the picked place's address, the
+    // number of new local photos and the rating's stars.
     Q_PROPERTY(QString category READ categoryWire WRITE setCategoryWire NOTIFY stateChanged)
     Q_PROPERTY(QString address READ address NOTIFY stateChanged)
-    Q_PROPERTY(bool hasPlace READ hasPlace NOTIFY stateChanged)
-    Q_PROPERTY(double placeLatitude READ placeLatitude NOTIFY stateChanged)
-    Q_PROPERTY(double placeLongitude READ placeLongitude NOTIFY stateChanged)
-    Q_PROPERTY(QStringList media READ mediaIds NOTIFY stateChanged)
-    Q_PROPERTY(QStringList deletedMediaIds READ deletedMediaIdList NOTIFY stateChanged)
     Q_PROPERTY(int photoCount READ photoCount NOTIFY stateChanged)
     Q_PROPERTY(int rate READ rate WRITE setRate NOTIFY stateChanged)
-    Q_PROPERTY(QString review READ reviewText WRITE setReviewText NOTIFY stateChanged)
-    // The my-missions list.
-    Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY stateChanged)
-    Q_PROPERTY(qint64 missionListTotalCount READ missionListTotalCount NOTIFY stateChanged)
-    Q_PROPERTY(DisplayPinListModel *myMissions READ myMissionsModel CONSTANT)
     // The home map: what it draws, and its filters as names ("mission", "public", …) and
     // category wire values ("Plumbing", …).
     Q_PROPERTY(DisplayPinListModel *allPins READ allPinsModel CONSTANT)
     Q_PROPERTY(QStringList typeSelected READ typeSelectedNames NOTIFY stateChanged)
-    Q_PROPERTY(QStringList categoriesSelected READ categoriesSelectedNames NOTIFY stateChanged)
 
 public:
     // Size of the map listings' one page, and of the open mission's request links.
     static constexpr qint64 mapPageSize = 1000;
     static constexpr qint64 missionLinksPageSize = 500;
 
-    MissionProvider(std::shared_ptr<MissionRepository> missions, std::shared_ptr<RequestRepository> requests,
-                    QObject *parent = nullptr);
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
+    using ReverseGeocoder = std::function<QCoro::Task<std::optional<QString>>(double latitude, double longitude)>;
+    using Reload = std::function<QCoro::Task<>()>;
+
+    // What the home map keeps when the user changes: its filters and its last search area.
+    struct MapView {
+        QList<AllPinTypeEnum> typeSelected = pintypes::allPinTypes();
+        QList<CategoryEnum> categoriesSelected = MissionState::defaultCategories();
+        std::optional<GeoPoint> searchCentre;
+        std::optional<Decimal> searchRadius;
+    };
+
+    struct Dependencies {
+        std::shared_ptr<MissionRepository> missions;
+        std::shared_ptr<RequestRepository> requests;
+        // Who is signed in (which map listing, whose missions to hide, who posts); reloaded
+        // after a request spends coins. May be null: nobody is signed in.
+        std::shared_ptr<AuthService> auth;
+        // The address look-up of updateLocationFromCoordinates; none: the coordinate text.
+        ReverseGeocoder reverseGeocoder;
+        // Reload of the chat lists after a link changed, and of the signed-in user's ratings
+        // after a rating. They must not throw.
+        Reload chatListsReload;
+        Reload ratingsReload;
+        MapView map;
+    };
+
+    explicit MissionProvider(Dependencies dependencies, QObject *parent = nullptr);
     ~MissionProvider() override;
 
-    // The process-wide holder, created on first use with the locator's repositories and
-    // never destroyed. QML gets this same instance.
-    static MissionProvider &missionProvider();
-    // The process-wide holder, or none where the mission and request services are not
-    // registered (a view shown without the running client's services).
-    static MissionProvider *missionProviderIfServed();
-    static MissionProvider *create(QQmlEngine *, QJSEngine *);
-
-    const MissionState &state() const { return m_state; }
+    MapView mapView() const;
 
     // --- The open mission -------------------------------------------------------------
     // Loads the mission, its request links (first 500) and the user's link in progress with
@@ -143,9 +144,6 @@ public:
     // What the add form does on cancel and after success: no open mission, no media, no local
     // photos, no place, no address.
     void resetAddForm();
-    // Back to the state of a holder made anew: every list, filter and form field at its
-    // starting value; answers to calls made before are dropped.
-    Q_INVOKABLE void resetToInitialState();
     // The open mission closed: no mission, its requests and stored files gone, and a load
     // still running dropped. Lists, filters and the add form's draft stay.
     Q_INVOKABLE void closeOpenMission();
@@ -203,17 +201,10 @@ public:
     QCoro::Task<std::optional<QString>> dropChatMission(QString chatId);
 
     // --- Seams ---------------------------------------------------------------------------------
-    using Clock = std::function<std::chrono::steady_clock::time_point()>;
-    using ReverseGeocoder = std::function<QCoro::Task<std::optional<QString>>(double latitude, double longitude)>;
-    using Reload = std::function<QCoro::Task<>()>;
     // The time source of the submit block (steady clock by default).
     void setClock(Clock clock);
-    // The address look-up of updateLocationFromCoordinates; none by default (coordinate text).
     void setReverseGeocoder(ReverseGeocoder geocoder);
-    // Reload of the chat lists after a link changed, and of the signed-in user's ratings after
-    // a rating; registered by the chat and profile state holders. They must not throw.
     void setChatListsReload(Reload reload);
-    void setRatingsReload(Reload reload);
 
     // --- The user's missions --------------------------------------------------------------
     // Page 0 replaces the list, later pages append; a later page is refused (no request)
@@ -242,32 +233,31 @@ public:
     void setSearchRadius(std::optional<Decimal> radius);
 
     // --- For QML ----------------------------------------------------------------------------
-    bool isLoading() const { return m_state.isLoading; }
-    bool isLoadingSendRequest() const { return m_state.isLoadingSendRequest; }
-    bool isListLoading() const { return m_state.isListLoading; }
-    bool allDataLoaded() const { return m_state.allDataLoaded; }
-    bool hasOpenMission() const { return m_state.mission.has_value(); }
-    QString openMissionId() const { return m_state.mission ? m_state.mission->id() : QString(); }
-    QString title() const { return m_state.title; }
-    QString description() const { return m_state.description; }
-    QString query() const { return m_state.query; }
-    qint64 missionListTotalCount() const { return m_state.missionListTotalCount; }
+    bool isLoading() const { return state().isLoading; }
+    bool isLoadingSendRequest() const { return state().isLoadingSendRequest; }
+    bool isListLoading() const { return state().isListLoading; }
+    bool allDataLoaded() const { return state().allDataLoaded; }
+    bool hasOpenMission() const { return state().mission.has_value(); }
+    QString openMissionId() const { return state().mission ? state().mission->id() : QString(); }
+    QString title() const { return state().title; }
+    QString description() const { return state().description; }
+    QString query() const { return state().query; }
+    qint64 missionListTotalCount() const { return state().missionListTotalCount; }
     DisplayPinListModel *myMissionsModel() { return &m_myMissionsModel; }
     DisplayPinListModel *allPinsModel() { return &m_allPinsModel; }
     QStringList typeSelectedNames() const;
     QStringList categoriesSelectedNames() const;
-    QString statusMissionWire() const;
     QString categoryWire() const;
     void setCategoryWire(const QString &wireValue);
-    QString address() const { return m_state.address; }
-    bool hasPlace() const { return m_state.geolocationExpand.has_value(); }
+    QString address() const { return state().address; }
+    bool hasPlace() const { return state().geolocationExpand.has_value(); }
     double placeLatitude() const;
     double placeLongitude() const;
-    QStringList mediaIds() const { return m_state.media; }
-    QStringList deletedMediaIdList() const { return m_state.deletedMediaIds; }
-    int photoCount() const { return int(m_state.photoThumbnails.size()); }
-    int rate() const { return int(m_state.rate); }
-    QString reviewText() const { return m_state.review.value_or(QString()); }
+    QStringList mediaIds() const { return state().media; }
+    QStringList deletedMediaIdList() const { return state().deletedMediaIds; }
+    int photoCount() const { return int(state().photoThumbnails.size()); }
+    int rate() const { return int(state().rate); }
+    QString reviewText() const { return state().review.value_or(QString()); }
     void setReviewText(const QString &review);
 
     // Started from QML and run to their end; failures arrive as the signals below.
@@ -278,20 +268,13 @@ public:
     Q_INVOKABLE void togglePinType(const QString &name);
     Q_INVOKABLE void toggleCategory(const QString &wireValue);
     Q_INVOKABLE void applyPinTypes(const QStringList &names);
-    Q_INVOKABLE void syncFilterSelection() { syncFilters(); }
-    Q_INVOKABLE void clearCategorySelection() { clearAllSelections(); }
     Q_INVOKABLE bool isPinTypeSelected(const QString &name) const;
     Q_INVOKABLE bool isCategorySelected(const QString &wireValue) const;
 
     // The form, from QML. Files are local paths or file URLs.
-    Q_INVOKABLE void startAddPhotos(const QStringList &files);
     Q_INVOKABLE void startAddPhoto(const QString &file);
-    Q_INVOKABLE void removePhotoAt(int index) { removePhoto(index); }
-    Q_INVOKABLE void removeLocalUploadAt(int index) { removeLocalUpload(index); }
     Q_INVOKABLE void markMediaDeleted(const QString &fileId) { deleteExistingMedia(fileId); }
-    Q_INVOKABLE void startDeleteAttachmentNow(const QString &fileId, const QString &missionId);
     Q_INVOKABLE void startLocationFromCoordinates(double latitude, double longitude);
-    Q_INVOKABLE void resetAddFormFields() { resetAddForm(); }
     // A "data:" URL of the local photo at this position, for an Image; "" outside the list.
     Q_INVOKABLE QString photoThumbnailSource(int index) const;
 
@@ -299,27 +282,11 @@ public:
     // the operation's C++ name ("updateMission", "deleteMission", "acceptChatTasklorair", …).
     Q_INVOKABLE void startAddMission();
     Q_INVOKABLE void startUpdateMission();
-    Q_INVOKABLE void startDeleteMission(const QString &missionId);
-    Q_INVOKABLE void startCompleteMission(const QString &missionId);
     Q_INVOKABLE void startRateUserMission();
     Q_INVOKABLE void startAcceptMissionLink(const QString &linkId);
-    Q_INVOKABLE void startRejectLink(const QString &linkId);
-    Q_INVOKABLE void startRemoveRequest(const QString &missionId);
-    // `price`: the decimal text of the request popup, "" for none.
-    Q_INVOKABLE void startRequestLinkMission(const QString &introductionMessage, const QString &price);
     Q_INVOKABLE void startAcceptChatTasklorair(const QString &chatId);
-    Q_INVOKABLE void startDropChatTasklorair(const QString &chatId);
-    Q_INVOKABLE void startDropChatMission(const QString &chatId);
-
-    // What the chat's action buttons read: whether the chat has an accepted worker entry, and
-    // its user id ("" when none).
-    Q_INVOKABLE bool hasAcceptedTaskloristEntry(const QString &chatId) const;
-    Q_INVOKABLE QString acceptedTaskloristOfChat(const QString &chatId) const;
 
 signals:
-    void stateChanged();
-    // After resetToInitialState: the lists are empty until their views load them again.
-    void wasReset();
     void homeMapLoadFailed(const QString &message);
     void myMissionsLoadFailed(const QString &message);
     void photosAdded();
@@ -332,37 +299,27 @@ signals:
     void operationFailed(const QString &operation, const QString &message);
 
 protected:
-    // One replacement of the state: `change` is applied to a copy of the current state.
-    template<typename Change> void update(Change &&change)
-    {
-        replaceState(m_state.copyWith(std::forward<Change>(change)));
-    }
-    void replaceState(MissionState next);
-
     // Taken at the start of an operation; valid() after a wait tells whether the answer may
-    // still be applied: the holder lives, the user is the same and, for a counted kind, no
-    // later operation of that kind has started.
+    // still be applied: the holder lives and, for a kind of its own, no later operation of
+    // that kind has started (nor was it dropped).
     struct Ticket {
         QPointer<MissionProvider> self;
-        quint64 userEpoch = 0;
-        const quint64 *counter = nullptr;
-        quint64 generation = 0;
-        bool valid() const;
-        // The holder lives and the user is the same, whatever started since.
-        bool sameUser() const;
+        const LatestRequest *kind = nullptr;
+        LatestRequest::Ticket latest;
+        bool valid() const { return self && (!kind || kind->isCurrent(latest)); }
+        // The holder lives, whatever started since.
+        bool alive() const { return !self.isNull(); }
     };
-    Ticket ticket(); // alive and same user only
-    Ticket ticket(quint64 &counter); // and the latest of its kind
+    Ticket ticket() { return Ticket{this, nullptr, {}}; }
+    Ticket ticket(LatestRequest &kind) { return Ticket{this, &kind, kind.start()}; }
 
-    std::shared_ptr<MissionRepository> missionRepository() const { return m_missions; }
-    std::shared_ptr<RequestRepository> requestRepository() const { return m_requests; }
-    // "1:<user id>" while signed in, "0:" otherwise.
-    static QString currentUserKey();
+    std::shared_ptr<MissionRepository> missionRepository() const { return m_deps.missions; }
+    std::shared_ptr<RequestRepository> requestRepository() const { return m_deps.requests; }
+    // Both tokens are held; and the signed-in user's id, none when nobody is signed in.
+    bool isSignedIn() const;
+    std::optional<QString> signedInUserId() const;
 
 private:
-    void onAuthStateChanged();
-    // `fresh` becomes the state; nothing asked for before lands in it.
-    void startOver(MissionState fresh);
     QCoro::Task<> checkLinkInProgress(QString missionId, Ticket guard);
     // Appends photos read from files, in one replacement.
     void appendPhotos(const QList<UploadPart> &parts);
@@ -391,18 +348,14 @@ private:
     // Runs an operation started from QML and reports it by operationSucceeded/Failed.
     void report(const QString &operation, QCoro::Task<std::optional<QString>> task);
 
-    std::shared_ptr<MissionRepository> m_missions;
-    std::shared_ptr<RequestRepository> m_requests;
-    MissionState m_state;
+    Dependencies m_deps;
     DisplayPinListModel m_myMissionsModel;
     DisplayPinListModel m_allPinsModel;
 
-    QString m_userKey;
-    quint64 m_userEpoch = 0;
-    quint64 m_missionGeneration = 0;
-    quint64 m_linkCheckGeneration = 0;
-    quint64 m_myMissionsGeneration = 0;
-    quint64 m_homeMapGeneration = 0;
+    LatestRequest m_missionLoads;
+    LatestRequest m_linkChecks;
+    LatestRequest m_myMissionsLoads;
+    LatestRequest m_homeMapLoads;
 
     // addMission's single flight and its block after a failure.
     bool m_isSubmitting = false;
@@ -412,8 +365,5 @@ private:
     std::optional<QString> m_appliedUpdate;
     std::optional<std::chrono::steady_clock::time_point> m_submitBlockedUntil;
     Clock m_clock;
-    ReverseGeocoder m_reverseGeocoder;
-    quint64 m_addressLookup = 0;
-    Reload m_chatListsReload;
-    Reload m_ratingsReload;
+    LatestRequest m_addressLookups;
 };

@@ -6,7 +6,6 @@
 #include "core/helpers/upload_image.h"
 #include "core/services/auth/auth_service.h"
 #include "mission_failure.h"
-#include "services/locator/locator.h"
 #include "services/logger/logger.h"
 
 #include <QScopeGuard>
@@ -143,7 +142,7 @@ QCoro::Task<> MissionProvider::addPhotoFromXFile(QString file)
 
 void MissionProvider::removePhoto(qint64 index)
 {
-    if (index < 0 || index >= m_state.photoThumbnails.size())
+    if (index < 0 || index >= state().photoThumbnails.size())
         return;
     update([&](MissionState &s) {
         QList<QByteArray> thumbnails = s.photoThumbnails;
@@ -160,7 +159,7 @@ void MissionProvider::removePhoto(qint64 index)
 void MissionProvider::removeLocalUpload(qint64 index)
 {
     // Screens pass shown positions only; anything else is ignored rather than shifting the lists.
-    if (index < 0 || index >= m_state.photoThumbnails.size())
+    if (index < 0 || index >= state().photoThumbnails.size())
         return;
     removePhoto(index);
 }
@@ -218,20 +217,19 @@ QCoro::Task<> MissionProvider::updateLocationFromCoordinates(double latitude, do
 {
     if (!std::isfinite(latitude) || !std::isfinite(longitude))
         co_return;
-    const Ticket guard = ticket();
     // Only the latest look-up may write the address, so an old address never sits beside new coordinates.
-    const quint64 lookup = ++m_addressLookup;
+    const Ticket lookup = ticket(m_addressLookups);
     update([&](MissionState &s) { s.geolocationExpand = formPlaceOf(latitude, longitude); });
     std::optional<QString> address;
-    if (m_reverseGeocoder) {
+    if (const ReverseGeocoder geocoder = m_deps.reverseGeocoder) {
         try {
-            QCoro::Task<std::optional<QString>> lookUp = m_reverseGeocoder(latitude, longitude);
+            QCoro::Task<std::optional<QString>> lookUp = geocoder(latitude, longitude);
             address = co_await std::move(lookUp);
         } catch (...) {
             address.reset();
         }
     }
-    if (!guard.valid() || lookup != m_addressLookup)
+    if (!lookup.valid())
         co_return;
     if (!address || address->trimmed().isEmpty())
         address = coordinateText(latitude, longitude);
@@ -254,17 +252,16 @@ QCoro::Task<MissionProvider::AddMissionResult> MissionProvider::addMission()
     std::optional<Mission> created;
     std::exception_ptr failure;
     try {
-        const std::shared_ptr<AuthService> auth = Locator::instance().find<AuthService>();
-        const std::optional<CurrentUser> user = auth ? auth->currentUser() : std::nullopt;
+        const std::optional<CurrentUser> user = m_deps.auth ? m_deps.auth->currentUser() : std::nullopt;
         const QString userId = user ? user->id() : QString();
         if (userId.isEmpty())
             throw std::runtime_error("no signed-in user");
-        if (!m_state.category || !m_state.geolocationExpand)
+        if (!state().category || !state().geolocationExpand)
             throw std::runtime_error("mission form without category or place");
-        const Geolocation &place = *m_state.geolocationExpand;
+        const Geolocation &place = *state().geolocationExpand;
         AddMissionParams params{
-            m_state.address, *m_state.category, m_state.description, place.latitude(), place.longitude(),
-            userId,          m_state.title,
+            state().address, *state().category, state().description, place.latitude(), place.longitude(),
+            userId,          state().title,
         };
         if (params.address.isEmpty())
             params.address = coordinateText(place.latitude().toDouble(), place.longitude().toDouble());
@@ -280,7 +277,7 @@ QCoro::Task<MissionProvider::AddMissionResult> MissionProvider::addMission()
         result.outcome = AddMissionOutcome::Created;
         // The mission exists from here on: whatever follows, this call is a success, so that
         // the form is not sent a second time.
-        const QList<UploadPart> parts = m_state.photosUploads.value_or(QList<UploadPart>());
+        const QList<UploadPart> parts = state().photosUploads.value_or(QList<UploadPart>());
         if (!parts.isEmpty()) {
             QList<MultipartFile> files;
             for (const UploadPart &part : parts)
@@ -301,7 +298,7 @@ QCoro::Task<MissionProvider::AddMissionResult> MissionProvider::addMission()
         if (self && guard.valid())
             startReloadMyMissions("adding a mission");
     } else if (created) {
-        // Created for a user who has signed out since: nothing more is done on their behalf.
+        // Created, but the holder went with its user's scope: nothing more is done on their behalf.
         result.mission = created;
         result.outcome = AddMissionOutcome::Created;
     }
@@ -341,9 +338,9 @@ QCoro::Task<std::optional<QString>> MissionProvider::updateMission(Mission missi
     std::optional<Mission> saved;
     QString formKey;
     try {
-        if (!m_state.category)
+        if (!state().category)
             throw std::runtime_error("mission form without category");
-        formKey = QStringList{mission.id(), m_state.title, m_state.description, m_state.category->wireValue()}.join(
+        formKey = QStringList{mission.id(), state().title, state().description, state().category->wireValue()}.join(
             QChar(0x1f));
         if (m_appliedUpdate == formKey) {
             // A retry after a failed upload or deletion: this form is already on the back end.
@@ -351,10 +348,10 @@ QCoro::Task<std::optional<QString>> MissionProvider::updateMission(Mission missi
         } else {
             // Place and address are fixed once the mission exists.
             const MissionUpdate request([&](MissionUpdateBuilder &b) {
-                b.setTitle(m_state.title)
-                    .setDescription(m_state.description)
+                b.setTitle(state().title)
+                    .setDescription(state().description)
                     .setAddress(mission.address())
-                    .setCategory(*m_state.category)
+                    .setCategory(*state().category)
                     .setGeolocation(Geolocation([&](GeolocationBuilder &g) {
                         g.setLatitude(mission.geolocation().latitude()).setLongitude(mission.geolocation().longitude());
                     }));
@@ -376,10 +373,10 @@ QCoro::Task<std::optional<QString>> MissionProvider::updateMission(Mission missi
 
     // The new photos and the marked deletions go together; each is awaited on its own so that
     // what succeeded can leave the pending lists even when something else failed.
-    const QList<UploadPart> sentParts = m_state.photosUploads.value_or(QList<UploadPart>());
+    const QList<UploadPart> sentParts = state().photosUploads.value_or(QList<UploadPart>());
     // An attachment marked twice is deleted once: the second request could only fail.
     QList<QString> deletions;
-    for (const QString &fileId : m_state.deletedMediaIds) {
+    for (const QString &fileId : state().deletedMediaIds) {
         if (!deletions.contains(fileId))
             deletions << fileId;
     }

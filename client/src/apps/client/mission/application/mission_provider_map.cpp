@@ -3,10 +3,8 @@
 #include "mission_provider.h"
 
 #include "apps/client/mission/data/mission_repository.h"
-#include "core/services/auth/auth_service.h"
 #include "mission_failure.h"
 #include "services/failures/failure_text.h"
-#include "services/locator/locator.h"
 
 namespace {
 
@@ -14,17 +12,6 @@ namespace {
 Geolocation missionSearchCoordinates(const Geolocation &place)
 {
     return Geolocation([&](GeolocationBuilder &b) { b.setLatitude(place.latitude()).setLongitude(place.longitude()); });
-}
-
-std::shared_ptr<AuthService> missionMapAuth()
-{
-    return Locator::instance().find<AuthService>();
-}
-
-bool missionMapSignedIn()
-{
-    const std::shared_ptr<AuthService> auth = missionMapAuth();
-    return auth && auth->isConnected();
 }
 
 template<typename T> QList<T> missionFilterToggled(const QList<T> &list, const T &value)
@@ -51,14 +38,14 @@ template<typename T> QList<T> missionFilterFirstOccurrences(const QList<T> &list
 QCoro::Task<QList<DisplayPinPtr>> MissionProvider::getPins(Geolocation place, Decimal radius)
 {
     const Ticket guard = ticket();
-    const std::shared_ptr<MissionRepository> repository = m_missions;
+    const std::shared_ptr<MissionRepository> repository = m_deps.missions;
     QList<PinTypeEnum> kinds;
-    for (AllPinTypeEnum type : m_state.typeSelected) {
+    for (AllPinTypeEnum type : state().typeSelected) {
         if (const std::optional<PinTypeEnum> kind = pintypes::pinKind(type))
             kinds.append(*kind);
     }
     const SearchCenter centre{radius, missionSearchCoordinates(place)};
-    const bool signedIn = missionMapSignedIn();
+    const bool signedIn = isSignedIn();
     PageList<Pin> page;
     std::optional<QString> failure;
     try {
@@ -67,7 +54,7 @@ QCoro::Task<QList<DisplayPinPtr>> MissionProvider::getPins(Geolocation place, De
     } catch (...) {
         failure = missionfailure::textOf(std::current_exception());
     }
-    if (!guard.sameUser())
+    if (!guard.alive())
         co_return QList<DisplayPinPtr>();
     if (failure) {
         update([](MissionState &s) { s.isLoading = false; });
@@ -84,7 +71,7 @@ QCoro::Task<QList<DisplayPinPtr>> MissionProvider::getMissions(std::optional<Geo
                                                                std::optional<Decimal> searchRadius)
 {
     const Ticket guard = ticket();
-    const std::shared_ptr<MissionRepository> repository = m_missions;
+    const std::shared_ptr<MissionRepository> repository = m_deps.missions;
     if (geolocation && !searchRadius) {
         // No search centre can be built from a place without a radius.
         update([](MissionState &s) { s.isLoading = false; });
@@ -93,13 +80,9 @@ QCoro::Task<QList<DisplayPinPtr>> MissionProvider::getMissions(std::optional<Geo
     std::optional<SearchCenter> centre;
     if (geolocation)
         centre = SearchCenter{*searchRadius, missionSearchCoordinates(*geolocation)};
-    const QList<CategoryEnum> categories = m_state.categoriesSelected;
-    const bool signedIn = missionMapSignedIn();
-    std::optional<QString> myId;
-    if (signedIn) {
-        if (const std::optional<CurrentUser> user = missionMapAuth()->currentUser())
-            myId = user->id();
-    }
+    const QList<CategoryEnum> categories = state().categoriesSelected;
+    const bool signedIn = isSignedIn();
+    const std::optional<QString> myId = signedInUserId();
 
     PageList<Mission> missions;
     PageList<MissionBase> summaries;
@@ -115,8 +98,7 @@ QCoro::Task<QList<DisplayPinPtr>> MissionProvider::getMissions(std::optional<Geo
     } catch (...) {
         failure = missionfailure::textOf(std::current_exception());
     }
-    // A previous user's missions are never handed on.
-    if (!guard.sameUser())
+    if (!guard.alive())
         co_return QList<DisplayPinPtr>();
     if (failure) {
         update([](MissionState &s) { s.isLoading = false; });
@@ -144,8 +126,8 @@ QCoro::Task<QList<DisplayPinPtr>> MissionProvider::getMissions(std::optional<Geo
 
 QCoro::Task<std::optional<QString>> MissionProvider::loadHomeMap(GeoPoint centre, Decimal radius)
 {
-    const Ticket guard = ticket(m_homeMapGeneration);
-    const QList<AllPinTypeEnum> types = m_state.typeSelected;
+    const Ticket guard = ticket(m_homeMapLoads);
+    const QList<AllPinTypeEnum> types = state().typeSelected;
     update([&](MissionState &s) {
         s.searchRadius = radius;
         s.searchCentre = centre;

@@ -7,7 +7,6 @@
 #include "apps/client/request/data/request_repository.h"
 #include "core/services/auth/auth_service.h"
 #include "mission_failure.h"
-#include "services/locator/locator.h"
 #include "services/logger/logger.h"
 
 #include <QMimeDatabase>
@@ -90,22 +89,17 @@ void MissionProvider::setClock(Clock clock)
 
 void MissionProvider::setReverseGeocoder(ReverseGeocoder geocoder)
 {
-    m_reverseGeocoder = std::move(geocoder);
+    m_deps.reverseGeocoder = std::move(geocoder);
 }
 
 void MissionProvider::setChatListsReload(Reload reload)
 {
-    m_chatListsReload = std::move(reload);
-}
-
-void MissionProvider::setRatingsReload(Reload reload)
-{
-    m_ratingsReload = std::move(reload);
+    m_deps.chatListsReload = std::move(reload);
 }
 
 QCoro::Task<> MissionProvider::reloadChatLists()
 {
-    const Reload reload = m_chatListsReload;
+    const Reload reload = m_deps.chatListsReload;
     if (!reload)
         co_return;
     try {
@@ -119,7 +113,7 @@ QCoro::Task<> MissionProvider::reloadChatLists()
 
 QCoro::Task<> MissionProvider::reloadMyMissionsLogged(const char *after)
 {
-    const qint64 pageSize = m_state.missionListpageSize;
+    const qint64 pageSize = state().missionListpageSize;
     try {
         QCoro::Task<> load = getMyMissions(0, pageSize);
         co_await std::move(load);
@@ -177,21 +171,21 @@ QCoro::Task<std::optional<QString>> MissionProvider::completeMission(QString mis
 
 QCoro::Task<std::optional<QString>> MissionProvider::rateUserMission()
 {
-    if (!m_state.mission)
+    if (!state().mission)
         co_return std::nullopt;
     const Ticket guard = ticket();
     update([](MissionState &s) { s.isLoading = true; });
-    const Mission mission = *m_state.mission;
+    const Mission mission = *state().mission;
     if (!mission.acceptedUser())
         co_return endOperation(guard, nullptr);
     const RatingCreateSchema rating(
-        [&](RatingCreateSchemaBuilder &b) { b.setRating(m_state.rate).setReview(m_state.review); });
+        [&](RatingCreateSchemaBuilder &b) { b.setRating(state().rate).setReview(state().review); });
     QCoro::Task<BackendCallEnd> call
         = backendFailureOf(missionRepository()->rateUesrMission(mission.id(), rating, mission.acceptedUser()->id()));
     const std::exception_ptr failure = (co_await std::move(call)).failure;
     if (!failure && guard.valid()) {
         startReloadMyMissions("rating a worker");
-        if (const Reload reload = m_ratingsReload) {
+        if (const Reload reload = m_deps.ratingsReload) {
             auto run = [](Reload r) -> QCoro::Task<> {
                 try {
                     QCoro::Task<> running = r();
@@ -210,7 +204,7 @@ QCoro::Task<std::optional<QString>> MissionProvider::rateUserMission()
 template<typename Call>
 QCoro::Task<std::optional<QString>> MissionProvider::callThenReloadMission(Call call, ChatListsAfter chats)
 {
-    if (!m_state.mission)
+    if (!state().mission)
         co_return std::nullopt;
     const Ticket guard = ticket();
     update([](MissionState &s) { s.isLoading = true; });
@@ -220,8 +214,8 @@ QCoro::Task<std::optional<QString>> MissionProvider::callThenReloadMission(Call 
     if (failure || !guard.valid())
         co_return endOperation(guard, failure);
     // The call went through; a closed mission is simply not reloaded.
-    if (m_state.mission) {
-        QCoro::Task<std::optional<Mission>> reload = getMission(m_state.mission->id());
+    if (state().mission) {
+        QCoro::Task<std::optional<Mission>> reload = getMission(state().mission->id());
         co_await std::move(reload);
         if (!guard.valid())
             co_return std::nullopt;
@@ -254,9 +248,9 @@ QCoro::Task<std::optional<QString>> MissionProvider::removeRequest(QString missi
 QCoro::Task<std::optional<QString>> MissionProvider::requestLinkMission(QString introductionMessage,
                                                                         std::optional<Decimal> price)
 {
-    if (!m_state.mission || m_state.isLoadingSendRequest)
+    if (!state().mission || state().isLoadingSendRequest)
         co_return std::nullopt;
-    const QString missionId = m_state.mission->id();
+    const QString missionId = state().mission->id();
     const Ticket guard = ticket();
     update([](MissionState &s) { s.isLoadingSendRequest = true; });
     std::optional<MissionLink> link;
@@ -270,7 +264,7 @@ QCoro::Task<std::optional<QString>> MissionProvider::requestLinkMission(QString 
     if (failure || !guard.valid())
         co_return endOperation(guard, failure, OperationFlag::isLoadingSendRequest);
     // Coins are spent from here on: nothing that follows can turn this into a failure.
-    const bool stillOpen = m_state.mission && m_state.mission->id() == missionId;
+    const bool stillOpen = state().mission && state().mission->id() == missionId;
     if (stillOpen) {
         QCoro::Task<> check = checkHasLinkInProgressWithPoster(missionId);
         co_await std::move(check);
@@ -282,7 +276,7 @@ QCoro::Task<std::optional<QString>> MissionProvider::requestLinkMission(QString 
             s.hasLinkMission = link;
         s.isLoadingSendRequest = false;
     });
-    if (const std::shared_ptr<AuthService> auth = Locator::instance().find<AuthService>()) {
+    if (const std::shared_ptr<AuthService> auth = m_deps.auth) {
         try {
             QCoro::Task<std::optional<CurrentUser>> reload = auth->reloadCurrentUser();
             co_await std::move(reload);
@@ -306,14 +300,14 @@ void MissionProvider::setReview(std::optional<QString> review)
 
 std::optional<MissionLink> MissionProvider::findChatMissionLink(const QString &chatId) const
 {
-    if (m_state.missionRequestLinks) {
-        for (const MissionLink &link : *m_state.missionRequestLinks) {
+    if (state().missionRequestLinks) {
+        for (const MissionLink &link : *state().missionRequestLinks) {
             if (link.chatId() == chatId)
                 return link;
         }
     }
-    if (m_state.mission) {
-        const std::optional<MissionLink> &own = m_state.mission->currentUserRequestLink();
+    if (state().mission) {
+        const std::optional<MissionLink> &own = state().mission->currentUserRequestLink();
         if (own && own->chatId() == chatId)
             return own;
     }
@@ -326,8 +320,8 @@ std::optional<MissionLink> MissionProvider::chatActionLink(const QString &chatId
         return link;
     // The worker's own request stands in only when it is this mission's and this chat's:
     // another worker's link must never be acted on.
-    const std::optional<MissionLink> &fallback = m_state.hasLinkMission;
-    if (fallback && m_state.mission && fallback->missionId() == m_state.mission->id()
+    const std::optional<MissionLink> &fallback = state().hasLinkMission;
+    if (fallback && state().mission && fallback->missionId() == state().mission->id()
         && (!hasText(fallback->chatId()) || fallback->chatId() == chatId))
         return fallback;
     return std::nullopt;
@@ -335,12 +329,12 @@ std::optional<MissionLink> MissionProvider::chatActionLink(const QString &chatId
 
 QCoro::Task<std::optional<QString>> MissionProvider::acceptChatTasklorair(QString chatId)
 {
-    if (!m_state.mission)
+    if (!state().mission)
         co_return std::nullopt;
     const std::optional<MissionLink> link = chatActionLink(chatId);
     if (!link)
         co_return qtTrId("Failure_Something_went_wrong");
-    const MissionStatus status = m_state.statusMission.value_or(m_state.mission->missionStatus());
+    const MissionStatus status = state().statusMission.value_or(state().mission->missionStatus());
     if (status != MissionStatus::published)
         co_return std::nullopt;
     const Ticket guard = ticket();
@@ -374,11 +368,11 @@ QCoro::Task<std::optional<QString>> MissionProvider::acceptChatTasklorair(QStrin
             s.acceptedTaskloristPerChat = std::move(accepted);
             s.isLoading = false;
         });
-    } else if (!m_state.mission) {
+    } else if (!state().mission) {
         update([](MissionState &s) { s.isLoading = false; });
     } else {
         // The answer names no worker: the back end's view of the mission is taken instead.
-        const QString missionId = m_state.mission->id();
+        const QString missionId = state().mission->id();
         QCoro::Task<std::optional<Mission>> reload = getMission(missionId);
         co_await std::move(reload);
         if (!guard.valid())
@@ -396,7 +390,7 @@ template<typename Call>
 QCoro::Task<std::optional<QString>> MissionProvider::dropFromChat(QString chatId, Call call, QString failureLog,
                                                                   AcceptedAfterDrop accepted)
 {
-    if (!m_state.mission)
+    if (!state().mission)
         co_return std::nullopt;
     const std::optional<MissionLink> link = chatActionLink(chatId);
     if (!link)
@@ -452,14 +446,9 @@ QCoro::Task<std::optional<QString>> MissionProvider::dropChatMission(QString cha
 
 // --- For QML ---------------------------------------------------------------------------------------------
 
-QString MissionProvider::statusMissionWire() const
-{
-    return m_state.statusMission ? m_state.statusMission->wireValue() : QString();
-}
-
 QString MissionProvider::categoryWire() const
 {
-    return m_state.category ? m_state.category->wireValue() : QString();
+    return state().category ? state().category->wireValue() : QString();
 }
 
 void MissionProvider::setCategoryWire(const QString &wireValue)
@@ -469,12 +458,12 @@ void MissionProvider::setCategoryWire(const QString &wireValue)
 
 double MissionProvider::placeLatitude() const
 {
-    return m_state.geolocationExpand ? m_state.geolocationExpand->latitude().toDouble() : 0.0;
+    return state().geolocationExpand ? state().geolocationExpand->latitude().toDouble() : 0.0;
 }
 
 double MissionProvider::placeLongitude() const
 {
-    return m_state.geolocationExpand ? m_state.geolocationExpand->longitude().toDouble() : 0.0;
+    return state().geolocationExpand ? state().geolocationExpand->longitude().toDouble() : 0.0;
 }
 
 void MissionProvider::setReviewText(const QString &review)
@@ -484,25 +473,15 @@ void MissionProvider::setReviewText(const QString &review)
 
 QString MissionProvider::photoThumbnailSource(int index) const
 {
-    if (index < 0 || index >= m_state.photoThumbnails.size())
+    if (index < 0 || index >= state().photoThumbnails.size())
         return {};
-    const QByteArray &bytes = m_state.photoThumbnails.at(index);
+    const QByteArray &bytes = state().photoThumbnails.at(index);
     QString type;
-    if (m_state.photosUploads && index < m_state.photosUploads->size())
-        type = m_state.photosUploads->at(index)->contentType;
+    if (state().photosUploads && index < state().photosUploads->size())
+        type = state().photosUploads->at(index)->contentType;
     if (type.isEmpty())
         type = QMimeDatabase().mimeTypeForData(bytes).name();
     return QStringLiteral("data:") + type + QStringLiteral(";base64,") + QString::fromLatin1(bytes.toBase64());
-}
-
-bool MissionProvider::hasAcceptedTaskloristEntry(const QString &chatId) const
-{
-    return m_state.acceptedTaskloristPerChat.contains(chatId);
-}
-
-QString MissionProvider::acceptedTaskloristOfChat(const QString &chatId) const
-{
-    return m_state.acceptedTaskloristPerChat.value(chatId).value_or(QString());
 }
 
 void MissionProvider::report(const QString &operation, QCoro::Task<std::optional<QString>> task)
@@ -520,25 +499,9 @@ void MissionProvider::report(const QString &operation, QCoro::Task<std::optional
     runOperationDetached(run(this, operation, std::move(task)));
 }
 
-void MissionProvider::startAddPhotos(const QStringList &files)
-{
-    runOperationDetached(announcePhotosAdded(this, addPhotosFromXFiles(files)));
-}
-
 void MissionProvider::startAddPhoto(const QString &file)
 {
     runOperationDetached(announcePhotosAdded(this, addPhotoFromXFile(file)));
-}
-
-void MissionProvider::startDeleteAttachmentNow(const QString &fileId, const QString &missionId)
-{
-    auto run
-        = [](QPointer<MissionProvider> self, QString file, QString mission) -> QCoro::Task<std::optional<QString>> {
-        QCoro::Task<> remove = self->deleteMissionAttachmentInstant(std::move(file), std::move(mission));
-        co_await std::move(remove);
-        co_return std::nullopt;
-    };
-    report(QStringLiteral("deleteMissionAttachmentInstant"), run(this, fileId, missionId));
 }
 
 void MissionProvider::startLocationFromCoordinates(double latitude, double longitude)
@@ -574,21 +537,11 @@ void MissionProvider::startUpdateMission()
     // A second press while a save runs is ignored, with no outcome of its own.
     if (m_isUpdating)
         return;
-    if (!m_state.mission) {
+    if (!state().mission) {
         emit operationFailed(QStringLiteral("updateMission"), qtTrId("Failure_Something_went_wrong"));
         return;
     }
-    report(QStringLiteral("updateMission"), updateMission(*m_state.mission));
-}
-
-void MissionProvider::startDeleteMission(const QString &missionId)
-{
-    report(QStringLiteral("deleteMission"), deleteMission(missionId));
-}
-
-void MissionProvider::startCompleteMission(const QString &missionId)
-{
-    report(QStringLiteral("completeMission"), completeMission(missionId));
+    report(QStringLiteral("updateMission"), updateMission(*state().mission));
 }
 
 void MissionProvider::startRateUserMission()
@@ -601,40 +554,7 @@ void MissionProvider::startAcceptMissionLink(const QString &linkId)
     report(QStringLiteral("acceptMissionLink"), acceptMissionLink(linkId));
 }
 
-void MissionProvider::startRejectLink(const QString &linkId)
-{
-    report(QStringLiteral("rejectLink"), rejectLink(linkId));
-}
-
-void MissionProvider::startRemoveRequest(const QString &missionId)
-{
-    report(QStringLiteral("removeRequest"), removeRequest(missionId));
-}
-
-void MissionProvider::startRequestLinkMission(const QString &introductionMessage, const QString &price)
-{
-    std::optional<Decimal> amount;
-    if (!price.trimmed().isEmpty()) {
-        amount = Decimal::tryParse(price.trimmed());
-        if (!amount) {
-            emit operationFailed(QStringLiteral("requestLinkMission"), qtTrId("Failure_Something_went_wrong"));
-            return;
-        }
-    }
-    report(QStringLiteral("requestLinkMission"), requestLinkMission(introductionMessage, amount));
-}
-
 void MissionProvider::startAcceptChatTasklorair(const QString &chatId)
 {
     report(QStringLiteral("acceptChatTasklorair"), acceptChatTasklorair(chatId));
-}
-
-void MissionProvider::startDropChatTasklorair(const QString &chatId)
-{
-    report(QStringLiteral("dropChatTasklorair"), dropChatTasklorair(chatId));
-}
-
-void MissionProvider::startDropChatMission(const QString &chatId)
-{
-    report(QStringLiteral("dropChatMission"), dropChatMission(chatId));
 }

@@ -1,34 +1,54 @@
 // SPDX-License-Identifier: MIT
 #include "mission_state_views.h"
 
+#include "core/scope/user_scope.h"
 #include "mission_provider.h"
 
-MissionOpenMissionSource::MissionOpenMissionSource(MissionProvider &missions, QObject *parent)
-    : OpenMissionSource(parent), m_missions(missions)
+MissionOpenMissionSource::MissionOpenMissionSource(QObject *parent) : OpenMissionSource(parent)
 {
-    connect(&missions, &MissionProvider::stateChanged, this, &OpenMissionSource::stateChanged);
+    connect(&ScopeHolder::instance(), &ScopeHolder::scopeChanged, this, &MissionOpenMissionSource::followScope);
+    followScope();
+}
+
+void MissionOpenMissionSource::followScope()
+{
+    MissionProvider *next = ScopeHolder::current<MissionProvider>();
+    if (next == m_missions)
+        return;
+    if (m_missions)
+        disconnect(m_missions, nullptr, this, nullptr);
+    m_missions = next;
+    if (m_missions)
+        connect(m_missions, &MissionProvider::stateChanged, this, &OpenMissionSource::stateChanged);
+    emit stateChanged();
 }
 
 std::optional<Mission> MissionOpenMissionSource::openMission() const
 {
-    return m_missions.state().mission;
+    return m_missions ? m_missions->state().mission : std::nullopt;
 }
 
 bool MissionOpenMissionSource::isLoading() const
 {
-    return m_missions.state().isLoading;
+    return m_missions && m_missions->state().isLoading;
 }
 
 QCoro::Task<std::optional<Mission>> MissionOpenMissionSource::getMission(QString missionId)
 {
-    QCoro::Task<std::optional<Mission>> load = m_missions.getMission(std::move(missionId));
+    MissionProvider *missions = m_missions;
+    if (!missions)
+        co_return std::nullopt;
+    QCoro::Task<std::optional<Mission>> load = missions->getMission(std::move(missionId));
     co_return co_await std::move(load);
 }
 
 ChatMissionContext::Snapshot MissionChatContext::missionContext() const
 {
-    const MissionState &state = m_missions.state();
     Snapshot snapshot;
+    const MissionProvider *missions = ScopeHolder::current<MissionProvider>();
+    if (!missions)
+        return snapshot;
+    const MissionState &state = missions->state();
     snapshot.hasLinkMission = state.hasLinkMission;
     snapshot.mission = state.mission;
     if (state.missionRequestLinks)
@@ -39,11 +59,15 @@ ChatMissionContext::Snapshot MissionChatContext::missionContext() const
 
 QCoro::Task<> MissionChatSelection::loadChatMission(QString missionId)
 {
-    QCoro::Task<std::optional<Mission>> load = m_missions.getMission(std::move(missionId));
+    MissionProvider *missions = ScopeHolder::current<MissionProvider>();
+    if (!missions)
+        co_return;
+    QCoro::Task<std::optional<Mission>> load = missions->getMission(std::move(missionId));
     co_await std::move(load);
 }
 
 void MissionChatSelection::clearChatMission()
 {
-    m_missions.clearChatMissionContext();
+    if (MissionProvider *missions = ScopeHolder::current<MissionProvider>())
+        missions->clearChatMissionContext();
 }

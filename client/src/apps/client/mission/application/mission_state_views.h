@@ -5,39 +5,37 @@
 #include "apps/client/chat/application/chat_mission_selection.h"
 #include "apps/client/community/open_mission_source.h"
 
+#include <QPointer>
+
 class MissionProvider;
 
-// The one open mission of the mission state holder, as the profile views read it.
+// The one open mission of the current scope's mission holder, as the profile views read it.
+// It follows the scope: after a sign-in it reads the new user's holder.
 class MissionOpenMissionSource : public OpenMissionSource {
     Q_OBJECT
 public:
-    explicit MissionOpenMissionSource(MissionProvider &missions, QObject *parent = nullptr);
+    explicit MissionOpenMissionSource(QObject *parent = nullptr);
 
     std::optional<Mission> openMission() const override;
     bool isLoading() const override;
     QCoro::Task<std::optional<Mission>> getMission(QString missionId) override;
 
 private:
-    MissionProvider &m_missions;
+    void followScope();
+
+    QPointer<MissionProvider> m_missions;
 };
 
-// The open mission and its links, as the open conversation reads them.
+// The open mission and its links of the current scope's holder, as the open conversation
+// reads them.
 class MissionChatContext : public ChatMissionContext {
 public:
-    explicit MissionChatContext(MissionProvider &missions) : m_missions(missions) {}
     Snapshot missionContext() const override;
-
-private:
-    MissionProvider &m_missions;
 };
 
-// The selected chat's mission as the open mission, for the chat-list state.
+// The selected chat's mission as the current scope's open mission, for the chat-list state.
 class MissionChatSelection : public ChatMissionSelection {
 public:
-    explicit MissionChatSelection(MissionProvider &missions) : m_missions(missions) {}
     QCoro::Task<> loadChatMission(QString missionId) override;
     void clearChatMission() override;
-
-private:
-    MissionProvider &m_missions;
 };

@@ -3,11 +3,12 @@
 
 #include "apps/client/mission/application/mission_provider.h"
 #include "apps/client/mission/data/mission_repository.h"
+#include "core/scope/user_scope.h"
 #include "mission_panel_rules.h"
 #include "services/locator/locator.h"
 
 ChatFromMissionModel::ChatFromMissionModel(QObject *parent)
-    : ChatFromMissionModel(MissionProvider::missionProviderIfServed(), parent)
+    : ChatFromMissionModel(ScopeHolder::current<MissionProvider>(), parent)
 {
 }
 

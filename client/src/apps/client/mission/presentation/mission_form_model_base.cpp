@@ -6,6 +6,7 @@
 #include "apps/client/mission/application/mission_provider.h"
 #include "core/helpers/image_picker_helper.h"
 #include "core/result/result_host.h"
+#include "core/scope/user_scope.h"
 #include "services/logger/logger.h"
 
 #include <QQuickItem>
@@ -25,7 +26,10 @@ QString pickedLocalPath(const QUrl &url)
 
 } // namespace
 
-MissionFormModelBase::MissionFormModelBase(QObject *parent) : QObject(parent) {}
+MissionFormModelBase::MissionFormModelBase(QObject *parent)
+    : QObject(parent), m_provider(ScopeHolder::current<MissionProvider>())
+{
+}
 
 MissionFormModelBase::~MissionFormModelBase() = default;
 
@@ -39,15 +43,15 @@ void MissionFormModelBase::setMobile(bool mobile)
 
 void MissionFormModelBase::setProvider(MissionProvider *provider)
 {
+    if (m_provider == provider)
+        return;
     m_provider = provider;
-    m_ownProviderSet = true;
+    emit missionsChanged();
 }
 
 MissionProvider *MissionFormModelBase::provider() const
 {
-    if (m_ownProviderSet)
-        return m_provider.data();
-    return &MissionProvider::missionProvider();
+    return m_provider.data();
 }
 
 void MissionFormModelBase::photosPicked(const QList<QUrl> &files)

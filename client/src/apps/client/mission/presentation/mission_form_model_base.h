@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "apps/client/mission/application/mission_provider.h"
+
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -9,17 +11,18 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
-class MissionProvider;
 class QQuickItem;
 
-// What the add and edit forms share: the mission holder they drive (the process-wide one
-// unless a test gives its own), the photo picking with its dialogs, the gallery list, and
+// What the add and edit forms share: the mission holder they drive (the current scope's,
+// taken when the form is built, unless a test gives its own), the photo picking with its dialogs, the gallery list, and
 // the two ways they talk back to the view: a dialog to show and a route to go to.
 class MissionFormModelBase : public QObject {
     Q_OBJECT
     QML_ANONYMOUS
     // The narrow layout (the sheet).
     Q_PROPERTY(bool mobile READ mobile WRITE setMobile NOTIFY mobileChanged)
+    // The holder the form drives, for the fields the view reads straight from it; may be null.
+    Q_PROPERTY(MissionProvider *missions READ provider NOTIFY missionsChanged)
 
 public:
     explicit MissionFormModelBase(QObject *parent = nullptr);
@@ -28,7 +31,7 @@ public:
     bool mobile() const { return m_mobile; }
     void setMobile(bool mobile);
 
-    // Tests drive their own holder; the views use the process-wide one.
+    // Tests drive their own holder; the views use the one of the scope they were built in.
     void setProvider(MissionProvider *provider);
     MissionProvider *provider() const;
 
@@ -51,6 +54,7 @@ public:
 
 signals:
     void mobileChanged();
+    void missionsChanged();
     // A dialog is on the window's result host: {kind, picture, title, message, closeDelay}.
     void dialogRequested(const QVariantMap &dialog);
     void navigateRequested(const QString &routeName);
@@ -68,7 +72,6 @@ private:
 
     bool m_mobile = false;
     QPointer<MissionProvider> m_provider;
-    bool m_ownProviderSet = false;
     // The images of a picking that waits for the invalid-file dialog to close.
     QStringList m_waitingImages;
 };

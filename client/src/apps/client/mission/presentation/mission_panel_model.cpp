@@ -7,6 +7,7 @@
 #include "apps/client/mission/data/mission_repository.h"
 #include "core/config/client_app_config.h"
 #include "core/config/value_constants.h"
+#include "core/scope/user_scope.h"
 #include "core/services/auth/auth_service.h"
 #include "services/locator/locator.h"
 
@@ -27,7 +28,7 @@ QCoro::Task<> panelDetached(QCoro::Task<> task)
 } // namespace
 
 MissionPanelModel::MissionPanelModel(QObject *parent)
-    : MissionPanelModel(MissionProvider::missionProviderIfServed(), parent)
+    : MissionPanelModel(ScopeHolder::current<MissionProvider>(), parent)
 {
 }
 

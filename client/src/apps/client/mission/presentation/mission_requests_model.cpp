@@ -5,22 +5,12 @@
 #include "mission_provider.h"
 #include "my_missions_rules.h"
 
-#include "apps/client/mission/data/mission_repository.h"
-#include "apps/client/request/data/request_repository.h"
-#include "services/locator/locator.h"
+#include "core/scope/user_scope.h"
 
-namespace {
-// The app's mission holder, or none in a view shown without the missions feature registered.
-MissionProvider *requestsMissionProvider()
+MissionRequestsModel::MissionRequestsModel(QObject *parent)
+    : MissionRequestsModel(ScopeHolder::current<MissionProvider>(), parent)
 {
-    Locator &locator = Locator::instance();
-    if (!locator.isRegistered<MissionRepository>() || !locator.isRegistered<RequestRepository>())
-        return nullptr;
-    return &MissionProvider::missionProvider();
 }
-} // namespace
-
-MissionRequestsModel::MissionRequestsModel(QObject *parent) : MissionRequestsModel(requestsMissionProvider(), parent) {}
 
 MissionRequestsModel::MissionRequestsModel(MissionProvider *provider, QObject *parent)
     : QAbstractListModel(parent), m_provider(provider)

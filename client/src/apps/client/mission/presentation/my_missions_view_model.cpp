@@ -6,33 +6,20 @@
 #include "my_missions_rules.h"
 
 #include "core/result/result_host.h"
+#include "core/scope/user_scope.h"
 
 #include <QDebug>
 
 MyMissionsViewModel::MyMissionsViewModel(QObject *parent)
-    : MyMissionsViewModel(MissionProvider::missionProviderIfServed(), parent)
+    : MyMissionsViewModel(ScopeHolder::current<MissionProvider>(), parent)
 {
 }
 
 MyMissionsViewModel::MyMissionsViewModel(MissionProvider *provider, QObject *parent)
     : QObject(parent), m_provider(provider)
 {
-    if (m_provider) {
+    if (m_provider)
         connect(m_provider, &MissionProvider::stateChanged, this, &MyMissionsViewModel::changed);
-        connect(m_provider, &MissionProvider::wasReset, this, &MyMissionsViewModel::startOver);
-    }
-}
-
-void MyMissionsViewModel::startOver()
-{
-    if (!m_searchText.isEmpty()) {
-        m_searchText.clear();
-        emit searchTextChanged();
-        emit changed();
-    }
-    // A list on screen loads its first page again, as a page built anew would.
-    if (m_started)
-        loadFirstPage();
 }
 
 void MyMissionsViewModel::loadFirstPage()
@@ -237,7 +224,7 @@ double MyMissionsViewModel::swipeExtent(const QString &statusWire)
 // --- rating ------------------------------------------------------------------------------
 
 RateUserMissionModel::RateUserMissionModel(QObject *parent)
-    : RateUserMissionModel(MissionProvider::missionProviderIfServed(), parent)
+    : RateUserMissionModel(ScopeHolder::current<MissionProvider>(), parent)
 {
 }
 

@@ -65,7 +65,6 @@ signals:
     void deleteFailed(const QString &message);
 
 private:
-    void startOver();
     void loadFirstPage();
     QCoro::Task<> loadPage(qint64 pageIndex, qint64 pageSize);
     QCoro::Task<> runMarkDone(QString missionId);
