@@ -128,6 +128,7 @@ private slots:
         };
         QTRY_COMPARE_WITH_TIMEOUT(lastKind(), QStringLiteral("image"), 15000);
         QTRY_VERIFY_WITH_TIMEOUT(readyPictures() > before, 15000);
+        e2e::shootIfAsked(*m_client.view(), QStringLiteral("chat-pictures-1280"));
     }
 
     void aPointerRepliesToABubble()

@@ -294,6 +294,15 @@ void settle(QQuickWindow &window, int ms)
     loop.exec();
 }
 
+void shootIfAsked(QQuickWindow &window, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("TASKLORA_SHOTS");
+    if (folder.isEmpty())
+        return;
+    settle(window, 500);
+    window.grabWindow().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
 ShotFolder::ShotFolder(int argc, char **argv, const QString &fallback)
     : m_folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : fallback)
 {

@@ -117,6 +117,9 @@ private:
 
 // Galleries: a pause for animations and asynchronous pictures, with a frame asked for.
 void settle(QQuickWindow &window, int ms = 900);
+// For a look at what a test shows: when TASKLORA_SHOTS names a folder, settles `window` and
+// writes "<name>.png" there; otherwise nothing.
+void shootIfAsked(QQuickWindow &window, const QString &name);
 
 // A gallery's pictures: one folder (the program's first argument, else `fallback`), a PNG a
 // shot, each path printed on stdout.

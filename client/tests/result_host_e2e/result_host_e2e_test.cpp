@@ -41,15 +41,7 @@ class ResultHostE2eTest : public QObject {
         QObject *d = dialog();
         return d && d->property("visible").toBool() && d->property("title").toString() == title;
     }
-    // Optional pictures for a look (TASKLORA_SHOTS names a folder).
-    void shoot(const QString &name)
-    {
-        const QString folder = qEnvironmentVariable("TASKLORA_SHOTS");
-        if (folder.isEmpty())
-            return;
-        e2e::settle(*m_client.view(), 500);
-        m_client.view()->grabWindow().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
-    }
+    void shoot(const QString &name) { e2e::shootIfAsked(*m_client.view(), name); }
     void clickAt(QQuickItem *item, QPointF local)
     {
         QTest::mouseClick(m_client.view(), Qt::LeftButton, {}, item->mapToScene(local).toPoint());
