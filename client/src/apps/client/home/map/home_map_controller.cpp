@@ -63,24 +63,9 @@ QList<AllPinTypeEnum> providerTypes(const QList<HomePinType> &types)
 
 } // namespace
 
-HomeMapController::HomeMapController(QObject *parent) : QObject(parent)
+HomeMapController::HomeMapController(QObject *parent) : QObject(parent), m_provider(this, [this] { onStateChanged(); })
 {
-    // The map outlives a sign-in: it draws whatever the current scope's holder holds.
-    connect(&ScopeHolder::instance(), &ScopeHolder::scopeChanged, this, &HomeMapController::followScope);
-    followScope();
-}
-
-void HomeMapController::followScope()
-{
-    MissionProvider *next = ScopeHolder::current<MissionProvider>();
-    if (next == m_provider)
-        return;
-    if (m_provider)
-        disconnect(m_provider, nullptr, this, nullptr);
     // Without the missions feature (an isolated view) the map stays empty.
-    m_provider = next;
-    if (m_provider)
-        connect(m_provider, &MissionProvider::stateChanged, this, &HomeMapController::onStateChanged);
     onStateChanged();
 }
 
@@ -197,7 +182,7 @@ QCoro::Task<> HomeMapController::fetchPinsAndMissions(GeoPoint centre, double ra
 {
     QPointer<HomeMapController> self(this);
     const bool mobile = isMobile();
-    MissionProvider *provider = m_provider;
+    MissionProvider *provider = m_provider.get();
     if (!provider)
         co_return;
     std::optional<QString> failure;
@@ -406,7 +391,7 @@ QCoro::Task<bool> HomeMapController::runApplyPinTypes()
     if (!m_provider)
         co_return true;
     QPointer<HomeMapController> self(this);
-    MissionProvider *provider = m_provider;
+    MissionProvider *provider = m_provider.get();
     // The centre and radius as the popup last saw them, before the clean-up.
     const auto centre = provider->state().searchCentre;
     const auto radius = provider->state().searchRadius;
@@ -421,7 +406,7 @@ QCoro::Task<bool> HomeMapController::runApplyCategories()
 {
     if (!m_provider)
         co_return true;
-    MissionProvider *provider = m_provider;
+    MissionProvider *provider = m_provider.get();
     if (!categoryApplyEnabled())
         co_return false;
     if (const auto types = HomeFilterRules::categoryApplyTypes(homeTypes(provider->state().typeSelected)))
@@ -438,7 +423,7 @@ QCoro::Task<bool> HomeMapController::runApplyMobile()
 {
     if (!m_provider)
         co_return true;
-    MissionProvider *provider = m_provider;
+    MissionProvider *provider = m_provider.get();
     const auto centre = provider->state().searchCentre;
     const auto radius = provider->state().searchRadius;
     if (const auto types = HomeFilterRules::mobileApplyTypes(homeTypes(provider->state().typeSelected),
@@ -513,7 +498,7 @@ void HomeMapController::addMission()
         }
         if (self)
             emit self->navigateNamed(QStringLiteral("addMissionFromHome"), {});
-    }(this, m_provider, location);
+    }(this, m_provider.get(), location);
 }
 
 QPointF HomeMapController::pinTypePopupOrigin(QPointF anchor, QSizeF window) const

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "components/responsive_layout.h"
+#include "core/scope/scoped_store.h"
 #include "home_filter_models.h"
 #include "home_popup_card.h"
 #include "map/geo_point.h"
@@ -121,7 +122,6 @@ signals:
     void navigateLocation(const QString &location);
 
 private:
-    void followScope();
     void onStateChanged();
     void rebuildItems();
     void syncFilterModels();
@@ -134,7 +134,8 @@ private:
     ResponsiveLayout::Variant m_layout = ResponsiveLayout::Desktop;
     QPointer<NearbyPointsMapModel> m_mapModel;
     QPointer<MapPopupController> m_popups;
-    QPointer<MissionProvider> m_provider;
+    // The map outlives a sign-in: it draws whatever the current scope's holder holds.
+    ScopedStore<MissionProvider> m_provider;
     std::shared_ptr<MapSessionRepository> m_sessions;
     QVariantList m_items;
     QStringList m_itemKeys; // one per item: its kind and id

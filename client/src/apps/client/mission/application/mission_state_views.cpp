@@ -4,23 +4,9 @@
 #include "core/scope/user_scope.h"
 #include "mission_provider.h"
 
-MissionOpenMissionSource::MissionOpenMissionSource(QObject *parent) : OpenMissionSource(parent)
+MissionOpenMissionSource::MissionOpenMissionSource(QObject *parent)
+    : OpenMissionSource(parent), m_missions(this, [this] { emit stateChanged(); })
 {
-    connect(&ScopeHolder::instance(), &ScopeHolder::scopeChanged, this, &MissionOpenMissionSource::followScope);
-    followScope();
-}
-
-void MissionOpenMissionSource::followScope()
-{
-    MissionProvider *next = ScopeHolder::current<MissionProvider>();
-    if (next == m_missions)
-        return;
-    if (m_missions)
-        disconnect(m_missions, nullptr, this, nullptr);
-    m_missions = next;
-    if (m_missions)
-        connect(m_missions, &MissionProvider::stateChanged, this, &OpenMissionSource::stateChanged);
-    emit stateChanged();
 }
 
 std::optional<Mission> MissionOpenMissionSource::openMission() const
@@ -35,7 +21,7 @@ bool MissionOpenMissionSource::isLoading() const
 
 QCoro::Task<std::optional<Mission>> MissionOpenMissionSource::getMission(QString missionId)
 {
-    MissionProvider *missions = m_missions;
+    MissionProvider *missions = m_missions.get();
     if (!missions)
         co_return std::nullopt;
     QCoro::Task<std::optional<Mission>> load = missions->getMission(std::move(missionId));

@@ -4,8 +4,7 @@
 #include "apps/client/chat/application/chat_conversation_links.h"
 #include "apps/client/chat/application/chat_mission_selection.h"
 #include "apps/client/community/open_mission_source.h"
-
-#include <QPointer>
+#include "core/scope/scoped_store.h"
 
 class MissionProvider;
 
@@ -21,9 +20,7 @@ public:
     QCoro::Task<std::optional<Mission>> getMission(QString missionId) override;
 
 private:
-    void followScope();
-
-    QPointer<MissionProvider> m_missions;
+    ScopedStore<MissionProvider> m_missions;
 };
 
 // The open mission and its links of the current scope's holder, as the open conversation

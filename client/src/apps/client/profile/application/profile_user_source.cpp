@@ -7,7 +7,9 @@
 #include "core/scope/user_scope.h"
 #include "core/services/auth/auth_service.h"
 
-ProfileUserSource::ProfileUserSource(AuthService *auth, QObject *parent) : CurrentUserSource(parent), m_auth(auth)
+ProfileUserSource::ProfileUserSource(AuthService *auth, QObject *parent)
+    : CurrentUserSource(parent), m_auth(auth), m_profile(this, [this] { passOnChange(); }),
+      m_wallet(this, [this] { passOnChange(); })
 {
     // Every session notification is passed on (the router relies on it); a store change only
     // when the bars would show something else.
@@ -16,20 +18,6 @@ ProfileUserSource::ProfileUserSource(AuthService *auth, QObject *parent) : Curre
         m_lastConnected = isConnected();
         emit authStateChanged();
     });
-    connect(&ScopeHolder::instance(), &ScopeHolder::scopeChanged, this, &ProfileUserSource::followScope);
-    followScope();
-}
-
-void ProfileUserSource::followScope()
-{
-    disconnect(m_profileConnection);
-    disconnect(m_walletConnection);
-    m_profile = ScopeHolder::current<ProfileFormStore>();
-    m_wallet = ScopeHolder::current<WalletStore>();
-    if (m_profile)
-        m_profileConnection = connect(m_profile, &StateStoreBase::stateChanged, this, &ProfileUserSource::passOnChange);
-    if (m_wallet)
-        m_walletConnection = connect(m_wallet, &StateStoreBase::stateChanged, this, &ProfileUserSource::passOnChange);
     passOnChange();
 }
 

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "apps/client/root/current_user_source.h"
+#include "core/scope/scoped_store.h"
 
-#include <QMetaObject>
 #include <QPointer>
 
 class AuthService;
@@ -22,14 +22,11 @@ public:
     std::optional<CurrentUserSummary> currentUser() const override;
 
 private:
-    void followScope();
     void passOnChange();
 
     QPointer<AuthService> m_auth;
-    QPointer<ProfileFormStore> m_profile;
-    QPointer<WalletStore> m_wallet;
-    QMetaObject::Connection m_profileConnection;
-    QMetaObject::Connection m_walletConnection;
+    ScopedStore<ProfileFormStore> m_profile;
+    ScopedStore<WalletStore> m_wallet;
     std::optional<CurrentUserSummary> m_last;
     bool m_lastConnected = false;
 };

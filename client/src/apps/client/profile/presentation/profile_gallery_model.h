@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "scoped_store.h"
+#include "core/scope/scoped_store.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/scope/scoped_store.h"
 #include "payment_history_model.h"
-#include "scoped_store.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>

@@ -9,7 +9,7 @@
 
 #include <functional>
 
-// The store of type T a profile view model reads: the current scope's, followed across
+// The store of type T a view model reads: the current scope's, followed across
 // sign-ins, so a view that outlives a user reads the next user's store and never the gone one.
 template<class T> class ScopedStore {
 public:
