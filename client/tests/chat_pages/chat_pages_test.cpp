@@ -18,7 +18,7 @@
 #include "apps/client/chat/presentation/chat_list_time.h"
 #include "apps/client/chat/presentation/chat_sidebar_model.h"
 #include "apps/client/mission/application/mission_provider.h"
-#include "apps/client/onboarding/tour_keys.h"
+#include "core/links/tour_keys.h"
 #include "core/scope/user_scope.h"
 #include "core/services/auth/auth_service.h"
 #include "core/toast/toast_service.h"

@@ -11,7 +11,7 @@
 #include "apps/client/notification/notification_repository.h"
 #include "apps/client/other_user_profile/community_repository.h"
 #include "apps/client/report_abuse/report_abuse_repository.h"
-#include "apps/client/root/current_user_source.h"
+#include "core/links/current_user_source.h"
 #include "core/scope/user_scope.h"
 #include "core/services/facade/vx_service_client_service.h"
 #include "services/locator/locator.h"

@@ -4,7 +4,7 @@
 #include "apps/client/introVideo/intro_video_provider.h"
 #include "apps/client/onboarding/onboarding_notifier.h"
 #include "apps/client/onboarding/onboarding_tours.h"
-#include "apps/client/onboarding/tour_keys.h"
+#include "core/links/tour_keys.h"
 #include "memory_storage.h"
 #include "tour_controller.h"
 #include "tour_step.h"

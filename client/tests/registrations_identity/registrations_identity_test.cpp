@@ -3,9 +3,9 @@
 
 #include "app/register_dependencies.h"
 #include "apps/client/profile/data/profile_repository.h"
-#include "apps/client/root/current_user_source.h"
 #include "apps/client/root/root_sources.h"
 #include "core/config/client_app_config.h"
+#include "core/links/current_user_source.h"
 #include "core/services/auth/auth_service.h"
 #include "core/services/auth/identity_client_service.h"
 #include "core/services/facade/vx_service_client_service.h"

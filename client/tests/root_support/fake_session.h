@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "apps/client/root/current_user_source.h"
+#include "core/links/current_user_source.h"
 
 // The session as the root frames see it: signed in or out, with one fixed user.
 class FakeSession : public CurrentUserSource {

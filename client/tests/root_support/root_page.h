@@ -3,8 +3,8 @@
 
 #include "fake_session.h"
 
-#include "apps/client/root/chat_unread_source.h"
-#include "apps/client/root/notification_source.h"
+#include "core/links/chat_unread_source.h"
+#include "core/links/notification_source.h"
 #include "services/locator/locator.h"
 
 #include <QQmlComponent>

@@ -4,9 +4,9 @@
 // "#tour" is the home map with each step of the map-and-navigation tour, a PNG a step.
 #include "apps/client/home/map/home_map_controller.h"
 #include "apps/client/onboarding/onboarding_notifier.h"
-#include "apps/client/onboarding/tour_keys.h"
 #include "apps/client/router/default_router.h"
 #include "client_harness.h"
+#include "core/links/tour_keys.h"
 #include "map/map_popup_controller.h"
 #include "map/tile_map.h"
 #include "tour_target_registry.h"

@@ -3,7 +3,7 @@
 
 #include "notification_state.h"
 
-#include "apps/client/root/notification_source.h"
+#include "core/links/notification_source.h"
 #include "helpers/state_store.h"
 
 #include <QCoro/QCoroTask>

@@ -3,11 +3,11 @@
 #include <stdexcept>
 
 #include "apps/client/router/default_router.h"
+#include "core/links/tour_keys.h"
 #include "services/locator/locator.h"
 #include "services/logger/logger.h"
 #include "services/storage/storage_service.h"
 #include "tour_controller.h"
-#include "tour_keys.h"
 #include "tour_step.h"
 #include "tour_target_registry.h"
 

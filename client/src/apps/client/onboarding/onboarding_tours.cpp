@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "onboarding_tours.h"
 
-#include "tour_keys.h"
+#include "core/links/tour_keys.h"
 #include "tour_step.h"
 #include "tour_target_registry.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "nav_rules.h"
 
-#include "apps/client/onboarding/tour_keys.h"
+#include "core/links/tour_keys.h"
 
 namespace NavRules {
 

@@ -2,7 +2,7 @@
 #include "root_page_model.h"
 
 #include "after_next_frame.h"
-#include "chat_unread_source.h"
+#include "core/links/chat_unread_source.h"
 #include "core/services/auth/auth_state_source.h"
 #include "root_sources.h"
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "root_sources.h"
 
-#include "chat_unread_source.h"
+#include "core/links/chat_unread_source.h"
+#include "core/links/current_user_source.h"
+#include "core/links/notification_source.h"
 #include "core/scope/user_scope.h"
-#include "current_user_source.h"
-#include "notification_source.h"
 #include "services/locator/locator.h"
 
 namespace RootSources {

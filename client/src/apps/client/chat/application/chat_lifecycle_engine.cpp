@@ -54,23 +54,6 @@ std::optional<MissionLink> bestOwnLink(const QString &chatId, const QString &use
 
 } // namespace
 
-QString enumText(ChatLifecyclePhase phase)
-{
-    return QStringLiteral("ChatLifecyclePhase.") + nameOf(phase);
-}
-
-QString nameOf(ChatLifecyclePhase phase)
-{
-    static const char *names[] = {"request", "active", "archived"};
-    return QLatin1String(names[int(phase)]);
-}
-
-QString enumText(ChatOrigin origin)
-{
-    static const char *names[] = {"requests", "myMissions", "archive"};
-    return QStringLiteral("ChatOrigin.") + QLatin1String(names[int(origin)]);
-}
-
 bool ChatLifecycleEngine::isArchived(const Chat &chat, const std::optional<MissionLink> &currentLink,
                                      const QString &userId, const std::optional<Mission> &mission,
                                      const QList<MissionLink> &missionLinks)

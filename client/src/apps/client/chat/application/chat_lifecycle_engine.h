@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "chat_lifecycle_phase.h"
+#include "core/links/chat_lifecycle_phase.h"
 
 #include "model/chat.h"
 #include "model/mission.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "chat_conversation_links.h"
 #include "chat_message_state.h"
+#include "core/links/chat_conversation_links.h"
 
 #include "core/services/chat/chat_session_access.h"
 #include "core/services/chat/chat_timers.h"

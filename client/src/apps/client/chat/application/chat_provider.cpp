@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "chat_provider.h"
 
-#include "apps/client/chat/application/chat_mission_selection.h"
 #include "apps/client/chat/data/chat_repository.h"
+#include "core/links/chat_mission_selection.h"
 #include "core/services/chat/chat_socket_service.h"
 #include "core/services/chat/websocket_recieve_message.h"
 #include "core/services/facade/vx_service_client_service.h"

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "apps/client/root/chat_unread_source.h"
-#include "chat_conversation_links.h"
 #include "chat_lifecycle_engine.h"
+#include "core/links/chat_conversation_links.h"
+#include "core/links/chat_unread_source.h"
 #include "core/services/chat/chat_session_access.h"
 #include "core/services/chat/chat_timers.h"
 #include "core/services/chat/reconnect_backoff.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "apps/client/chat/application/chat_lifecycle_phase.h"
+#include "core/links/chat_lifecycle_phase.h"
 
 #include "model/chat.h"
 #include "model/geolocation.h"

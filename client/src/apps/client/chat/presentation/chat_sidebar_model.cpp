@@ -4,7 +4,7 @@
 #include "chat_list_grouping.h"
 #include "chat_list_time.h"
 
-#include "apps/client/onboarding/tour_keys.h"
+#include "core/links/tour_keys.h"
 #include "services/localization/localization_service.h"
 #include "services/locator/locator.h"
 

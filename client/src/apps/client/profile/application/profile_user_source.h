@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "apps/client/root/current_user_source.h"
+#include "core/links/current_user_source.h"
 #include "core/scope/scoped_store.h"
 
 #include <QPointer>
