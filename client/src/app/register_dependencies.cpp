@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "register_dependencies.h"
 
+#include "app/mission_chat_card.h"
 #include "app/scope_builder.h"
-#include "apps/client/chat/application/chat_conversations.h"
-#include "apps/client/chat/application/chat_provider.h"
 #include "apps/client/chat/data/chat_repository.h"
 #include "apps/client/home/pin/pin_repository.h"
 #include "apps/client/mission/application/mission_provider.h"
@@ -26,7 +25,6 @@
 #include "core/services/auth/auth_service.h"
 #include "core/services/auth/facade_auth_calls.h"
 #include "core/services/auth/identity_client_service.h"
-#include "core/services/chat/chat_socket_service.h"
 #include "core/services/facade/vx_service_client_service.h"
 #include "core/services/root_navigator_key.h"
 #include "core/services/session_ended_hook.h"
@@ -35,19 +33,6 @@
 #include "services/push/firebase_mobile_notification_service.h"
 
 #include <QPointer>
-
-namespace {
-
-QCoro::Task<> closeChatSockets()
-{
-    const std::shared_ptr<ChatSocketService> sockets = Locator::instance().find<ChatSocketService>();
-    if (!sockets)
-        co_return;
-    QCoro::Task<> closing = sockets->closeAll();
-    co_await std::move(closing);
-}
-
-} // namespace
 
 QCoro::Task<> registerDependencies(RegistrationOptions options, Locator &locator)
 {
@@ -94,29 +79,6 @@ QCoro::Task<> registerDependencies(RegistrationOptions options, Locator &locator
     locator.registerSingleton<BackendRepository>(facade);
     locator.registerSingleton<AuthFacadeCalls>(std::make_shared<FacadeAuthCalls>(facade));
 
-    AppConfig::runOn(AppMode::client, [&] {
-        locator.registerSingleton<ChatSocketService>(
-            std::make_shared<ChatSocketService>(ChatSessionAccess::of(auth.get())));
-        // The open conversations, one holder per chat id, built from the services above.
-        locator.registerSingleton<ChatConversations>(std::make_shared<ChatConversations>());
-        // The end of a session closes every chat socket, then drops the open conversations. The
-        // other holders start over by themselves when the signed-in user changes.
-        const std::shared_ptr<SessionEndedHook> hook = locator.get<SessionEndedHook>();
-        hook->addCloser(nullptr, closeChatSockets);
-        hook->addReset(nullptr, [] {
-            if (const auto conversations = Locator::instance().find<ChatConversations>())
-                conversations->resetAll();
-        });
-        // The chat-list state: the bars' unread total and the archive phases the conversations read.
-        locator.registerLazySingleton<ChatProvider>(
-            [] { return std::make_shared<ChatProvider>(ChatProvider::Dependencies::fromLocator()); });
-        locator.registerLazySingleton<ChatUnreadSource>([] { return Locator::instance().get<ChatProvider>(); });
-        locator.registerLazySingleton<ChatThreadPhases>([] {
-            const auto provider = Locator::instance().get<ChatProvider>();
-            return std::shared_ptr<ChatThreadPhases>(provider, static_cast<ChatThreadPhases *>(provider.get()));
-        });
-    });
-
     // Toasts for every feature; the root frame holds their one host.
     locator.registerSingleton<ToastService>(std::make_shared<ToastService>(nullptr));
     // Results, failures and confirmations that outlive their page: one dialog above the router.
@@ -133,6 +95,8 @@ QCoro::Task<> registerDependencies(RegistrationOptions options, Locator &locator
         locator.registerLazySingleton<ChatMissionContext>([] { return std::make_shared<MissionChatContext>(); });
         // Selecting a chat opens its mission for the chat's header and action card.
         locator.registerLazySingleton<ChatMissionSelection>([] { return std::make_shared<MissionChatSelection>(); });
+        // The conversation's header and action card read the open mission and act through it.
+        locator.registerLazySingleton<ChatMissionCard>([] { return std::make_shared<MissionChatCard>(); });
     });
 
     // The signed-in user's stores live in one scope that follows the user; built last, from

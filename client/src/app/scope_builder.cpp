@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "scope_builder.h"
 
+#include "app/chat_stores.h"
 #include "apps/client/chat/media/link_preview_service.h"
 #include "apps/client/mission/application/geocoding_helper.h"
 #include "apps/client/mission/application/mission_provider.h"
@@ -99,6 +100,7 @@ UserScope *buildUserScope(const QString &userId, Locator &locator)
             .clientUrl = locator.call<ClientAppConfig>().clientUrl(),
         }));
         scope->add(new RequestProvider({.repository = locator.get<RequestRepository>(), .userId = userId}));
+        addChatStores(*scope, locator);
         // Which links a user opened is theirs alone.
         scope->add(new LinkPreviewService(LinkPreviewService::Limits{}));
         addCommunityStores(*scope, locator);

@@ -10,11 +10,13 @@
 #include "memory_storage.h"
 
 #include "api_routes.h"
+#include "app/chat_stores.h"
 #include "app/register_dependencies.h"
 #include "apps/client/chat/application/chat_conversations.h"
 #include "apps/client/chat/application/chat_message_provider.h"
 #include "apps/client/chat/data/chat_repository.h"
 #include "core/config/client_app_config.h"
+#include "core/scope/user_scope.h"
 #include "core/services/auth/auth_service.h"
 #include "core/services/chat/chat_socket_service.h"
 #include "core/services/facade/vx_service_client_service.h"
@@ -105,7 +107,8 @@ class ChatConversationTest : public QObject {
 
     ChatMessageProvider::Dependencies aminaDeps(std::shared_ptr<ChatTimers> timers = {})
     {
-        auto d = ChatMessageProvider::Dependencies::fromLocator();
+        auto d = conversationDependencies(Locator::instance(), ScopeHolder::current<ChatSocketService>(),
+                                          ScopeHolder::current<ChatProvider>());
         d.timers = std::move(timers);
         d.random = [] { return 0.0; }; // re-registration after exactly 3 s
         return d;
@@ -179,11 +182,11 @@ private slots:
     void registeredServicesOpenTheLatestPage()
     {
         Locator &locator = Locator::instance();
-        QVERIFY(locator.get<ChatSocketService>());
+        QVERIFY(ScopeHolder::current<ChatSocketService>());
         QVERIFY(dynamic_cast<ChatRepositoryImpl *>(locator.get<ChatRepository>().get()));
         QCOMPARE(locator.get<ChatRepository>(), locator.get<ChatRepository>());
 
-        ChatConversations &conversations = locator.call<ChatConversations>();
+        ChatConversations &conversations = *ScopeHolder::current<ChatConversations>();
         const auto conversation = conversations.acquire(QStringLiteral("c-1"));
         QCOMPARE(conversations.acquire(QStringLiteral("c-1")), conversation);
         QVERIFY(open(*conversation));
@@ -413,7 +416,7 @@ private slots:
         auto phases = std::make_shared<FixedPhases>();
         phases->phases.insert(QStringLiteral("c-1"), ChatLifecyclePhase::archived);
         auto deps = aminaDeps();
-        deps.phases = phases;
+        deps.phaseOf = [phases](const QString &chatId) { return phases->phaseOf(chatId); };
         ChatMessageProvider amina(QStringLiteral("c-1"), deps);
         QVERIFY(open(amina));
         waitForSockets(1);
@@ -531,19 +534,19 @@ private slots:
         }
     }
 
-    void anotherUserStartsOver()
+    // Signing out deletes the user's scope: her open conversation stops, and her sockets close.
+    void signingOutDisposesTheConversations()
     {
-        auto timers = std::make_shared<ManualTimers>();
-        ChatMessageProvider amina(QStringLiteral("c-1"), aminaDeps(timers));
-        QVERIFY(open(amina));
+        const std::shared_ptr<ChatMessageProvider> amina
+            = ScopeHolder::current<ChatConversations>()->acquire(QStringLiteral("c-1"));
+        QVERIFY(open(*amina));
         waitForSockets(1);
         awaitTask(
-            amina.sendMessage(QStringLiteral("c-1"), ChatViewMessageKind::text, QStringLiteral("bye"), std::nullopt));
+            amina->sendMessage(QStringLiteral("c-1"), ChatViewMessageKind::text, QStringLiteral("bye"), std::nullopt));
+        const QPointer<ChatSocketService> sockets = ScopeHolder::current<ChatSocketService>();
         awaitTask(auth->closeSession());
-        QCOMPARE(amina.state(), ChatMessageState{});
-        QCOMPARE(timers->armed.size(), 0);
-        // The service closed the previous user's sockets.
-        QVERIFY(!Locator::instance().get<ChatSocketService>()->hasSocket(QStringLiteral("c-1")));
+        QTRY_VERIFY(!sockets);
+        QVERIFY(amina->isDisposed());
         QTRY_COMPARE_WITH_TIMEOUT(backend->chatSockets(QStringLiteral("c-1")).size(), 0, 10000);
     }
 };

@@ -8,6 +8,7 @@
 #include "apps/client/chat/application/chat_provider.h"
 #include "apps/client/chat/conversation/conversation_rules.h"
 #include "apps/client/chat/conversation/conversation_view_model.h"
+#include "core/scope/user_scope.h"
 
 #include <QAbstractItemModelTester>
 #include <QImage>
@@ -262,7 +263,7 @@ private slots:
         vm.setChatId(QStringLiteral("c-1"));
         QVERIFY(vm.holder());
         // The holder is the open conversations' one, started once by the view.
-        QCOMPARE(vm.holder(), Locator::instance().call<ChatConversations>().find(QStringLiteral("c-1")).get());
+        QCOMPARE(vm.holder(), ScopeHolder::current<ChatConversations>()->find(QStringLiteral("c-1")).get());
         QTRY_COMPARE_WITH_TIMEOUT(model->count(), 10, 10000);
         QCOMPARE(f.backend->requestsTo(QStringLiteral("/chat/c-1/message/list")).size(), 1);
         QVERIFY(!vm.empty() && !vm.loading() && !vm.locked());
@@ -516,7 +517,7 @@ private slots:
             const QString chatId = acceptRequest(*f.backend, aminaToken, QStringLiteral("l-1"));
             QVERIFY(!chatId.isEmpty());
             // The chat is selected from the lists, so that its mission is the open one.
-            const auto chats = Locator::instance().get<ChatProvider>();
+            const QPointer<ChatProvider> chats = ScopeHolder::current<ChatProvider>();
             awaitTask(chats->initializeChatData(chatId));
             QTRY_VERIFY_WITH_TIMEOUT(chats->state().currentChat.has_value(), 10000);
             vm->setChatId(chatId);
@@ -535,7 +536,7 @@ private slots:
             vm = std::make_unique<ConversationViewModel>(ConversationViewModel::Dependencies::fromLocator(), nullptr);
             model = vm->messages();
             f.otherSockets.reset();
-            QTRY_VERIFY_WITH_TIMEOUT(!Locator::instance().call<ChatConversations>().find(chatId), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(!ScopeHolder::current<ChatConversations>()->find(chatId), 10000);
             vm->setChatId(chatId);
             QTRY_COMPARE_WITH_TIMEOUT(model->count(), 1, 10000);
             row = 0;
@@ -576,7 +577,7 @@ private slots:
         ConversationMessageModel *model = vm.messages();
         vm.setChatId(QStringLiteral("c-1"));
         QTRY_COMPARE_WITH_TIMEOUT(model->count(), 10, 10000);
-        const auto sockets = Locator::instance().get<ChatSocketService>();
+        const QPointer<ChatSocketService> sockets = ScopeHolder::current<ChatSocketService>();
         QTRY_VERIFY_WITH_TIMEOUT(sockets->hasSocket(QStringLiteral("c-1")), 10000);
         f.backend->dropChatSockets(QStringLiteral("c-1"));
         QTRY_VERIFY_WITH_TIMEOUT(!sockets->hasSocket(QStringLiteral("c-1")), 10000);
@@ -729,7 +730,7 @@ private slots:
         }
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
-        QVERIFY(!Locator::instance().call<ChatConversations>().find(QStringLiteral("c-1")));
+        QVERIFY(!ScopeHolder::current<ChatConversations>()->find(QStringLiteral("c-1")));
         QCOMPARE(f.backend->requestsTo(QStringLiteral("/chat/c-1")).size(), 0);
     }
 };

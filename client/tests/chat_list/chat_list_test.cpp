@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The chat-list state through the client's real registrations against the test back end: both
 // lists, the unread counts the bars show, a second user's message raising them, selection and
-// read marks dropping them, and a change of user forgetting everything.
+// read marks dropping them, and signing out taking them along.
 #include "../chat_view_support/chat_client.h"
 #include "../chat_view_support/manual_chat_timers.h"
 #include "await_task.h"
@@ -9,6 +9,7 @@
 #include "memory_storage.h"
 
 #include "api_routes.h"
+#include "app/chat_stores.h"
 #include "app/register_dependencies.h"
 #include "apps/client/chat/application/chat_list_model.h"
 #include "apps/client/chat/application/chat_message_provider.h"
@@ -16,8 +17,10 @@
 #include "apps/client/chat/data/chat_repository.h"
 #include "apps/client/chat/presentation/chat_list_mobile_model.h"
 #include "apps/client/chat/presentation/chat_sidebar_model.h"
+#include "apps/client/root/app_bar_model.h"
 #include "apps/client/root/root_sources.h"
 #include "core/links/chat_unread_source.h"
+#include "core/scope/user_scope.h"
 #include "core/services/auth/auth_service.h"
 #include "core/services/chat/chat_socket_service.h"
 #include "core/services/chat/websocket_recieve_message.h"
@@ -95,10 +98,9 @@ private slots:
 
     void registeredForTheBarsAndTheConversations()
     {
-        Locator &locator = Locator::instance();
-        const auto provider = locator.get<ChatProvider>();
+        const QPointer<ChatProvider> provider = ScopeHolder::current<ChatProvider>();
+        QVERIFY(provider);
         QCOMPARE(RootSources::chatUnread(), static_cast<ChatUnreadSource *>(provider.get()));
-        QCOMPARE(locator.get<ChatThreadPhases>().get(), static_cast<ChatThreadPhases *>(provider.get()));
 
         // A refresh with no known chats loads them instead of clearing the counts.
         QSignalSpy total(provider.get(), &ChatUnreadSource::totalUnreadCountChanged);
@@ -121,7 +123,7 @@ private slots:
 
     void unreadRules()
     {
-        const auto provider = Locator::instance().get<ChatProvider>();
+        const QPointer<ChatProvider> provider = ScopeHolder::current<ChatProvider>();
         awaitTask(provider->loadChats());
         QCOMPARE(provider->totalUnreadCount(), 3);
 
@@ -164,7 +166,7 @@ private slots:
 
     void aLiveMessageOfTheOtherUserRaisesTheBadge()
     {
-        const auto provider = Locator::instance().get<ChatProvider>();
+        const QPointer<ChatProvider> provider = ScopeHolder::current<ChatProvider>();
         awaitTask(provider->loadChats());
         QTRY_COMPARE_WITH_TIMEOUT(backend->chatSockets(QStringLiteral("c-1")).size(), 1, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(
@@ -199,7 +201,7 @@ private slots:
     void theBadgeStillCountsAfterADrop()
     {
         auto timers = std::make_shared<chattest::ManualChatTimers>();
-        auto deps = ChatProvider::Dependencies::fromLocator();
+        auto deps = chatListDependencies(Locator::instance(), ScopeHolder::current<ChatSocketService>());
         deps.timers = timers;
         deps.random = [] { return 0.0; };
         ChatProvider provider(deps);
@@ -244,7 +246,7 @@ private slots:
 
     void theListModelFollowsTheProvider()
     {
-        const auto provider = Locator::instance().get<ChatProvider>();
+        const QPointer<ChatProvider> provider = ScopeHolder::current<ChatProvider>();
         ChatListModel active(provider.get(), nullptr);
         ChatListModel archive(provider.get(), nullptr);
         archive.setArchived(true);
@@ -279,7 +281,8 @@ private slots:
     // awaited: here every mission answer is held back, yet the links and the counts go out.
     void aLoadAsksForEverythingAtOnce()
     {
-        ChatProvider::Dependencies d = ChatProvider::Dependencies::fromLocator();
+        ChatProvider::Dependencies d
+            = chatListDependencies(Locator::instance(), ScopeHolder::current<ChatSocketService>());
         QObject gate; // a name opens it
         int missionCalls = 0;
         int linkCalls = 0;
@@ -317,7 +320,7 @@ private slots:
     // Both list views show a spinner while the first load runs, and its failure with a retry.
     void theListsSayWhenTheyLoadAndWhenTheyFail()
     {
-        const auto provider = Locator::instance().get<ChatProvider>();
+        const QPointer<ChatProvider> provider = ScopeHolder::current<ChatProvider>();
         provider->resetState();
         ChatSidebarModel sidebar(provider.get(), nullptr);
         ChatListMobileModel phone(provider.get(), nullptr);
@@ -351,7 +354,7 @@ private slots:
     // A message moves its chat's time on the list, the user's own too.
     void aNewMessageMovesItsChatsTime()
     {
-        const auto provider = Locator::instance().get<ChatProvider>();
+        const QPointer<ChatProvider> provider = ScopeHolder::current<ChatProvider>();
         awaitTask(provider->loadChats());
         ChatSidebarModel sidebar(provider.get(), nullptr);
         const QDateTime now = QDateTime::currentDateTime();
@@ -374,18 +377,43 @@ private slots:
                  qtTrId("last_message_at") + QLatin1Char(' ') + written.toString(QStringLiteral("HH:mm")));
     }
 
-    void aChangeOfUserForgetsEverything()
+    // The chat lists go with the user's scope: a load in flight when she signs out writes
+    // nothing back, and the bars read nobody's count.
+    void signingOutTakesTheChatListsAlong()
     {
-        const auto provider = Locator::instance().get<ChatProvider>();
+        const QPointer<ChatProvider> provider = ScopeHolder::current<ChatProvider>();
         awaitTask(provider->loadChats());
         QVERIFY(!provider->state().chats.isEmpty() || !provider->state().archivedChats.isEmpty());
-        // A load in flight when the user signs out writes nothing back.
         auto pending = provider->loadChats();
         awaitTask(auth->closeSession());
         awaitTask(std::move(pending));
-        QVERIFY(provider->state().chats.isEmpty() && provider->state().archivedChats.isEmpty());
-        QCOMPARE(provider->totalUnreadCount(), 0);
-        QVERIFY(!provider->phaseOf(QStringLiteral("c-1")));
+        QTRY_VERIFY(!provider);
+        QVERIFY(!ScopeHolder::current<ChatProvider>());
+        QCOMPARE(RootSources::chatUnread()->totalUnreadCount(), 0);
+    }
+
+    // A bar built while nobody is signed in shows the count of whoever signs in next.
+    void aBarBuiltBeforeSignInFollowsTheNextUser()
+    {
+        awaitTask(auth->closeSession());
+        QTRY_VERIFY(!ScopeHolder::current<ChatProvider>());
+        AppBarModel bar;
+        const auto chatBadge = [&bar] {
+            for (const QVariant &v : bar.destinations()) {
+                const QVariantMap d = v.toMap();
+                if (d.value(QStringLiteral("routeName")) == QLatin1String("chatView"))
+                    return d.value(QStringLiteral("badgeText")).toString();
+            }
+            return QStringLiteral("no chat destination");
+        };
+        QCOMPARE(chatBadge(), QString());
+        awaitTask(
+            auth->login(AuthModel{QStringLiteral("amina"), QStringLiteral("Amina2024pass"), QStringLiteral("passed")}));
+        QVERIFY(ScopeHolder::current<ChatProvider>());
+        QSignalSpy changed(&bar, &AppBarModel::changed);
+        RootSources::chatUnread()->refreshUnreadCount();
+        QTRY_COMPARE_WITH_TIMEOUT(chatBadge(), QStringLiteral("3"), 10000);
+        QVERIFY(changed.count() >= 1);
     }
 
     void badgeText_data()

@@ -8,6 +8,7 @@
 #include "await_task.h"
 #include "memory_storage.h"
 
+#include "app/mission_chat_card.h"
 #include "app/register_dependencies.h"
 #include "apps/client/chat/application/chat_provider.h"
 #include "apps/client/chat/presentation/chat_action_buttons_model.h"
@@ -437,7 +438,7 @@ private slots:
     void modelsUpdateInPlace()
     {
         signIn(QStringLiteral("amina"), QStringLiteral("Amina2024pass"));
-        const auto provider = Locator::instance().get<ChatProvider>();
+        const QPointer<ChatProvider> provider = ScopeHolder::current<ChatProvider>();
         ChatSidebarModel sidebar(provider.get(), nullptr);
         ChatListMobileModel phone(provider.get(), nullptr);
         QAbstractItemModelTester sidebarTester(&sidebar, QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -476,7 +477,7 @@ private slots:
     void selectingAChatOpensItsMission()
     {
         signIn(QStringLiteral("amina"), QStringLiteral("Amina2024pass"));
-        const auto provider = Locator::instance().get<ChatProvider>();
+        const QPointer<ChatProvider> provider = ScopeHolder::current<ChatProvider>();
         MissionProvider &missions = *ScopeHolder::current<MissionProvider>();
         awaitTask(provider->initializeChatData(QStringLiteral("c-pages-1")));
         QCOMPARE(provider->state().currentChatId, QStringLiteral("c-pages-1"));
@@ -484,8 +485,9 @@ private slots:
         QCOMPARE(provider->state().currentChatOrigin, std::optional<ChatOrigin>(ChatOrigin::myMissions));
         QTRY_VERIFY_WITH_TIMEOUT(missions.state().mission && missions.state().mission->id() == "m-pages-1", 10000);
 
-        ChatConversationHeaderModel desktop(provider.get(), &missions, ChatSessionAccess::fromLocator());
-        ChatConversationHeaderModel phone(provider.get(), &missions, ChatSessionAccess::fromLocator());
+        MissionChatCard card;
+        ChatConversationHeaderModel desktop(provider.get(), &card, ChatSessionAccess::fromLocator());
+        ChatConversationHeaderModel phone(provider.get(), &card, ChatSessionAccess::fromLocator());
         phone.setPhone(true);
         QVERIFY(desktop.hasChat());
         QCOMPARE(desktop.name(), QStringLiteral("Demo"));
@@ -509,13 +511,13 @@ private slots:
     void theCardAcceptsAndDropsThroughTheMissionState()
     {
         signIn(QStringLiteral("amina"), QStringLiteral("Amina2024pass"));
-        const auto provider = Locator::instance().get<ChatProvider>();
+        const QPointer<ChatProvider> provider = ScopeHolder::current<ChatProvider>();
         MissionProvider &missions = *ScopeHolder::current<MissionProvider>();
         awaitTask(provider->initializeChatData(std::nullopt));
         awaitTask(provider->selectChat(QStringLiteral("c-pages-1"), ChatOrigin::requests));
         QTRY_VERIFY_WITH_TIMEOUT(missions.state().statusMission == MissionStatus::published, 10000);
 
-        ChatActionButtonsModel card; // the locator's holders, as the page builds it
+        ChatActionButtonsModel card; // the scope's holders, as the page builds it
         ChatActionButtonsModel phone;
         phone.setPhone(true);
         QCOMPARE(card.card(), int(ChatActionButtonsModel::Accept));
@@ -564,7 +566,7 @@ private slots:
     void theWorkerGivesUp()
     {
         signIn(QStringLiteral("demo"), QStringLiteral("DemoPass123"));
-        const auto provider = Locator::instance().get<ChatProvider>();
+        const QPointer<ChatProvider> provider = ScopeHolder::current<ChatProvider>();
         MissionProvider &missions = *ScopeHolder::current<MissionProvider>();
         awaitTask(provider->initializeChatData(std::nullopt));
         QCOMPARE(provider->phaseOf(QStringLiteral("c-pages-1")), std::optional(ChatLifecyclePhase::request));

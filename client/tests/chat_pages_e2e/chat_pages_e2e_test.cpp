@@ -11,6 +11,7 @@
 #include "apps/client/router/default_router.h"
 #include "apps/client/router/router_state.h"
 #include "client_harness.h"
+#include "core/scope/user_scope.h"
 #include "core/services/chat/chat_socket_service.h"
 #include "services/locator/locator.h"
 
@@ -32,7 +33,7 @@ class ChatPagesE2eTest : public QObject {
     e2e::ClientHarness m_client;
 
     static RouterState *router() { return DefaultRouter::routerProvider().state(); }
-    static ChatProvider &chats() { return Locator::instance().call<ChatProvider>(); }
+    static ChatProvider &chats() { return *ScopeHolder::current<ChatProvider>(); }
 
     QQuickItem *shown(const QString &name) { return m_client.item(name); }
     ChatPageModel *pageModel()
@@ -175,7 +176,7 @@ private slots:
     {
         ConversationViewModel *vm = conversation();
         QVERIFY(vm);
-        const auto sockets = Locator::instance().get<ChatSocketService>();
+        const QPointer<ChatSocketService> sockets = ScopeHolder::current<ChatSocketService>();
         m_client.backend().dropChatSockets(QStringLiteral("c-1"));
         QTRY_VERIFY_WITH_TIMEOUT(!sockets->hasSocket(QStringLiteral("c-1")), 10000);
         QVERIFY(vm->send(QStringLiteral("Lost words")));

@@ -22,11 +22,6 @@ namespace {
 class FakeAuthState : public AuthStateSource {
 public:
     bool isConnected() const override { return !userId.isEmpty(); }
-    void switchTo(const QString &user)
-    {
-        userId = user;
-        emit authStateChanged();
-    }
     QString userId = QStringLiteral("1");
 };
 
@@ -186,16 +181,44 @@ private slots:
         QVERIFY(journal.lines.isEmpty());
     }
 
-    void anotherUserClosesEverySocket()
+    // The service lives in the user's scope: deleting it closes every socket, telling nobody.
+    void deletingTheServiceClosesEverySocket()
     {
         Journal journal;
         connectChat(QStringLiteral("c-1"), journal.registration(QStringLiteral("A")));
-        auth.switchTo(QStringLiteral("1")); // a token refresh: same user, sockets stay
-        QVERIFY(service->hasSocket(QStringLiteral("c-1")));
-        auth.switchTo(QString()); // signed out
-        QVERIFY(!service->hasSocket(QStringLiteral("c-1")));
-        QCOMPARE(service->registrationCount(QStringLiteral("c-1")), 0);
+        connectChat(QStringLiteral("c-2"), journal.registration(QStringLiteral("B")));
+        QTRY_COMPARE_WITH_TIMEOUT(backend->chatSockets(QStringLiteral("c-1")).size()
+                                      + backend->chatSockets(QStringLiteral("c-2")).size(),
+                                  2, 10000);
+        service.reset();
+        QTRY_COMPARE_WITH_TIMEOUT(backend->chatSockets(QStringLiteral("c-1")).size()
+                                      + backend->chatSockets(QStringLiteral("c-2")).size(),
+                                  0, 10000);
         QVERIFY(journal.lines.isEmpty());
+    }
+
+    // A listener that leaves with the id of a registration its ended socket already dropped
+    // leaves the socket another listener opened since alone.
+    void aStaleRegistrationIdLeavesTheNewSocketAlone()
+    {
+        Journal journal;
+        const int stale = connectChat(QStringLiteral("c-1"), journal.registration(QStringLiteral("A")));
+        waitForSocket(QStringLiteral("c-1"));
+        backend->dropChatSockets(QStringLiteral("c-1"));
+        QTRY_COMPARE_WITH_TIMEOUT(journal.count(QStringLiteral("A:done")), 1, 10000);
+        QCOMPARE(service->registrationCount(QStringLiteral("c-1")), 0);
+        connectChat(QStringLiteral("c-1"), journal.registration(QStringLiteral("B")));
+        QTRY_COMPARE_WITH_TIMEOUT(backend->chatSockets(QStringLiteral("c-1")).size(), 1, 10000);
+
+        awaitTask(service->disconnectRegistration(QStringLiteral("c-1"), stale));
+        QVERIFY(service->hasSocket(QStringLiteral("c-1")));
+        QCOMPARE(service->registrationCount(QStringLiteral("c-1")), 1);
+        backend->sendChatFrame(QStringLiteral("c-1"), R"({"chat_id":"c-1"})");
+        QTRY_COMPARE_WITH_TIMEOUT(journal.count(QStringLiteral("B:ping")), 1, 10000);
+        // With nothing left at all, a stale id closes nothing and breaks nothing.
+        awaitTask(service->disconnect(QStringLiteral("c-1")));
+        awaitTask(service->disconnectRegistration(QStringLiteral("c-1"), stale));
+        QVERIFY(!service->hasSocket(QStringLiteral("c-1")));
     }
 
     void framesWaitForEveryListener()

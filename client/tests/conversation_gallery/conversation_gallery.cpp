@@ -7,6 +7,7 @@
 
 #include "apps/client/introVideo/app_assets.h"
 #include "client_harness.h"
+#include "core/scope/user_scope.h"
 #include "scene_gallery.h"
 #include "services/localization/localization_service.h"
 
@@ -108,7 +109,7 @@ int main(int argc, char **argv)
                 e2e::settle(window, 1200);
                 // Two texts written while the chat is unreachable: both marked undelivered.
                 f.backend->dropChatSockets(chat);
-                const auto sockets = Locator::instance().get<ChatSocketService>();
+                const QPointer<ChatSocketService> sockets = ScopeHolder::current<ChatSocketService>();
                 QTest::qWaitFor([&] { return !sockets->hasSocket(chat); }, 5000);
                 QMetaObject::invokeMethod(vm, "send", Q_RETURN_ARG(bool, sent),
                                           Q_ARG(QString, "Are you still coming?"));

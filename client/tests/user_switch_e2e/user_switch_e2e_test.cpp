@@ -3,10 +3,14 @@
 // user's stores, sockets and screens are gone with her session, and an answer she was still
 // waiting for when she signed out lands nowhere.
 #include "app/scope_builder.h"
+#include "apps/client/chat/application/chat_conversations.h"
+#include "apps/client/chat/application/chat_provider.h"
+#include "apps/client/root/root_sources.h"
 #include "apps/client/router/default_router.h"
 #include "apps/client/router/router_state.h"
 #include "await_task.h"
 #include "client_harness.h"
+#include "core/links/chat_unread_source.h"
 #include "core/scope/user_scope.h"
 #include "core/services/auth/auth_service.h"
 #include "core/services/chat/chat_socket_service.h"
@@ -17,6 +21,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QWebSocket>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
@@ -132,7 +137,8 @@ private slots:
     }
 
     // Amina opens every page of her own, signs out, and yacine signs in: her scope, its stores
-    // and her chat sockets are gone, and none of his pages shows anything of hers.
+    // (her chat lists and open conversations among them) and her chat sockets are gone, and
+    // none of his pages shows anything of hers.
     void nothingOfTheFirstUserOutlivesHerSession()
     {
         signInAs(QStringLiteral("amina"), QStringLiteral("1"));
@@ -143,14 +149,33 @@ private slots:
         for (QObject *store : hers->children())
             herStores << store;
         QVERIFY(!herStores.isEmpty());
-        const auto sockets = Locator::instance().find<ChatSocketService>();
-        QVERIFY(sockets);
+        const QPointer<ChatProvider> chats = hers->find<ChatProvider>();
+        QVERIFY(chats && !chats->state().chats.isEmpty());
+        QCOMPARE(RootSources::chatUnread(), static_cast<ChatUnreadSource *>(chats.data()));
+        const QPointer<ChatConversations> conversations = hers->find<ChatConversations>();
+        QVERIFY(conversations);
+        // A conversation still held at her sign-out stops with her scope.
+        const std::weak_ptr<ChatMessageProvider> conversation = conversations->acquire(QStringLiteral("c-1"));
+        const QPointer<ChatSocketService> sockets = hers->find<ChatSocketService>();
+        QVERIFY(sockets && sockets->hasSocket(QStringLiteral("c-1")));
+        const auto herSocketsOnTheServer = [this] {
+            int count = 0;
+            for (const QString &chat : {QStringLiteral("c-1"), QStringLiteral("c-2")}) {
+                for (const QWebSocket *socket : m_client.backend().chatSockets(chat))
+                    count += socket->property("chatUserId").toString() == QLatin1String("1");
+            }
+            return count;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(herSocketsOnTheServer() > 0, 10000);
 
         signOut();
         QTRY_VERIFY(!hers);
         for (const QPointer<QObject> &store : herStores)
             QVERIFY(!store);
-        QTRY_VERIFY(!sockets->hasSocket(QStringLiteral("c-1")));
+        QVERIFY(!chats && !conversations && !sockets);
+        QVERIFY(conversation.expired() || conversation.lock()->isDisposed());
+        QCOMPARE(RootSources::chatUnread()->totalUnreadCount(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(herSocketsOnTheServer(), 0, 10000);
 
         signInAs(QStringLiteral("yacine"), QStringLiteral("2"));
         for (const QString &page : perUserPages()) {
@@ -196,11 +221,15 @@ private slots:
             }(),
             10000);
 
+        const QPointer<UserScope> hers = ScopeHolder::instance().scope();
         signOut();
         QVERIFY(m_client.backend().releaseHeld() > 0);
         m_client.backend().clearOverrides();
         e2e::settle(*m_client.view(), 400);
+        QVERIFY(!hers);
         QVERIFY(!ScopeHolder::instance().scope()->signedIn());
+        // Her chat lists went with her scope: the bars read no count.
+        QCOMPARE(RootSources::chatUnread()->totalUnreadCount(), 0);
 
         signInAs(QStringLiteral("yacine"), QStringLiteral("2"));
         open(page);

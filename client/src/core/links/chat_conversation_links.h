@@ -28,7 +28,8 @@ public:
 
 // What the open conversation reads of the chat-list state: the phase of a listed chat (its
 // summary in the chats list, else in the archived list), none when it is in neither. The
-// chat-list state holder provides it; registered in the locator under this type.
+// chat-list state holder of the user's scope provides it; a conversation reads it through a
+// guard, never as an owner.
 class ChatThreadPhases {
 public:
     virtual ~ChatThreadPhases() = default;

@@ -12,9 +12,10 @@
 class AuthStateSource;
 
 // The one place where the end of a session is handled: a logout, a refused token refresh and a
-// refused reload of the current user all end here. The chat sockets are closed first (closers,
-// awaited one after another), then every registered state holder resets itself (resets, in
-// registration order). A state holder registers once, in its constructor:
+// refused reload of the current user all end here. Closers run first (awaited one after
+// another), then every registered reset (in registration order). The signed-in user's stores
+// need neither: they live in the user's scope, which goes with the user. A holder registers
+// once, in its constructor:
 //
 //     hook.addReset(this, [this] { resetState(); });
 //

@@ -37,14 +37,27 @@ AppBarModel::AppBarModel(QObject *parent)
         connect(m_auth.data(), &AuthStateSource::authStateChanged, this, &AppBarModel::changed);
     if (m_user && m_user != m_auth)
         connect(m_user.data(), &AuthStateSource::authStateChanged, this, &AppBarModel::changed);
-    connect(m_chat.data(), &ChatUnreadSource::totalUnreadCountChanged, this, &AppBarModel::changed);
+    if (m_chat)
+        connect(m_chat.data(), &ChatUnreadSource::totalUnreadCountChanged, this, &AppBarModel::changed);
     followNotifications();
-    // The bars outlive a sign-in: the next user's notifications replace the last one's.
+    // The bars outlive a sign-in: the next user's notifications and unread chats replace the
+    // last one's.
     connect(&ScopeHolder::instance(), &ScopeHolder::scopeChanged, this, [this] {
         followNotifications();
+        followChatUnread();
         emit notificationsChanged();
+        emit changed();
     });
     connect(LocalizationService::instance(), &LocalizationService::localeChanged, this, &AppBarModel::changed);
+}
+
+void AppBarModel::followChatUnread()
+{
+    if (m_chat)
+        disconnect(m_chat.data(), nullptr, this, nullptr);
+    m_chat = RootSources::chatUnread();
+    if (m_chat)
+        connect(m_chat.data(), &ChatUnreadSource::totalUnreadCountChanged, this, &AppBarModel::changed);
 }
 
 void AppBarModel::followNotifications()

@@ -117,6 +117,7 @@ signals:
     void notificationsFetched();
 
 private:
+    void followChatUnread();
     void followNotifications();
     QCoro::Task<> fetchThenOpen();
     QCoro::Task<> logoutThenGoHome();

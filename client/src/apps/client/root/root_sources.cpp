@@ -29,6 +29,8 @@ CurrentUserSource *currentUser()
 
 ChatUnreadSource *chatUnread()
 {
+    if (ChatUnreadSource *own = ScopeHolder::current<ChatUnreadSource>())
+        return own;
     Locator &locator = Locator::instance();
     if (locator.isRegistered<ChatUnreadSource>())
         return locator.get<ChatUnreadSource>().get();

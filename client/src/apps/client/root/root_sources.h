@@ -14,6 +14,7 @@ namespace RootSources {
 AuthStateSource *auth();
 // The registered CurrentUserSource, else the auth source when it is one; may be null.
 CurrentUserSource *currentUser();
+// The signed-in user's chat lists, else a registered stand-in (previews, tests), else a stub.
 ChatUnreadSource *chatUnread();
 // The signed-in user's notifications, else a registered stand-in (previews, tests), else none.
 NotificationSource *notifications();

@@ -4,20 +4,6 @@
 #include "core/services/auth/auth_service.h"
 #include "services/locator/locator.h"
 
-void ChatSessionAccess::onUserChanged(QObject *context, std::function<void(const QString &user)> changed) const
-{
-    if (!changes)
-        return;
-    QObject::connect(changes, &AuthStateSource::authStateChanged, context,
-                     [read = userId, last = currentUserId(), changed = std::move(changed)]() mutable {
-                         const QString user = read ? read() : QString();
-                         if (user == last)
-                             return;
-                         last = user;
-                         changed(user);
-                     });
-}
-
 ChatSessionAccess ChatSessionAccess::of(AuthService *auth)
 {
     QPointer<AuthService> guard(auth);

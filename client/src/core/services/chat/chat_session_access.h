@@ -12,7 +12,8 @@
 class AuthService;
 
 // What the chat reads of the session: the access token for the socket's first frame, the
-// signed-in user's id (empty when nobody is signed in) and a signal on every session change.
+// signed-in user's id (empty when nobody is signed in, e.g. for "is this message mine") and a
+// signal on every session change.
 // Production reads the locator's AuthService; tests can stand a second user beside it.
 struct ChatSessionAccess {
     std::function<QString()> accessToken;
@@ -21,9 +22,6 @@ struct ChatSessionAccess {
 
     // The signed-in user's id, or "" (also when no reader is set).
     QString currentUserId() const { return userId ? userId() : QString(); }
-    // Calls `changed` with the new id each time the signed-in user becomes another one (or
-    // nobody), for as long as `context` lives; session changes of the same user are ignored.
-    void onUserChanged(QObject *context, std::function<void(const QString &user)> changed) const;
 
     // Reads the given service on every call.
     static ChatSessionAccess of(AuthService *auth);

@@ -62,8 +62,6 @@ ChatSocketService::ChatSocketService(ChatSessionAccess session, BaseSource base,
     if (!m_base)
         m_base = [] { return Locator::instance().call<ClientAppConfig>().backendChatWebSocket(); };
     m_timers = std::make_shared<QtChatTimers>();
-    // Another user (or nobody): none of the previous user's sockets may stay open.
-    m_session.onUserChanged(this, [this](const QString &) { closeAll(); });
 }
 
 ChatSocketService::~ChatSocketService()

@@ -29,10 +29,10 @@ struct ChatRegistration {
     std::function<void(const QString &chatId)> onAlive;
 };
 
-// Owns every chat websocket of the process: at most one per chat, shared by any number of
+// Owns the chat websockets of one signed-in user: at most one per chat, shared by any number of
 // registrations, frames handed to them one at a time in the order of their ids. Never
-// reconnects by itself: a listener that wants the socket back registers again. Closes every
-// socket when the signed-in user changes.
+// reconnects by itself: a listener that wants the socket back registers again. Lives in the
+// user's scope; deleting it closes every socket without telling the listeners.
 //
 // Trusts the server little: frames and messages above 1 MiB end the socket; a socket not open
 // after 15 s ends; a ping goes out every 30 s and a socket that has not answered the previous

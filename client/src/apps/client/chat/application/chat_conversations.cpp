@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "chat_conversations.h"
 
-ChatConversations::ChatConversations(Factory factory) : m_factory(std::move(factory))
+ChatConversations::ChatConversations(Factory factory, QObject *parent) : QObject(parent), m_factory(std::move(factory))
 {
-    if (!m_factory) {
-        m_factory = [](const QString &chatId) {
-            return new ChatMessageProvider(chatId, ChatMessageProvider::Dependencies::fromLocator());
-        };
+}
+
+ChatConversations::~ChatConversations()
+{
+    for (const std::weak_ptr<ChatMessageProvider> &weak : std::as_const(m_live)) {
+        if (const auto live = weak.lock())
+            live->dispose();
     }
 }
 
@@ -14,6 +17,8 @@ std::shared_ptr<ChatMessageProvider> ChatConversations::acquire(const QString &c
 {
     if (auto live = m_live.value(chatId).lock())
         return live;
+    if (!m_factory)
+        return nullptr;
     // The last reader disposes the holder; the object goes once control is back in the loop.
     std::shared_ptr<ChatMessageProvider> holder(m_factory(chatId), [](ChatMessageProvider *p) {
         p->dispose();
@@ -26,16 +31,4 @@ std::shared_ptr<ChatMessageProvider> ChatConversations::acquire(const QString &c
 std::shared_ptr<ChatMessageProvider> ChatConversations::find(const QString &chatId) const
 {
     return m_live.value(chatId).lock();
-}
-
-void ChatConversations::resetAll()
-{
-    for (auto it = m_live.begin(); it != m_live.end();) {
-        if (auto live = it->lock()) {
-            live->reset();
-            ++it;
-        } else {
-            it = m_live.erase(it);
-        }
-    }
 }

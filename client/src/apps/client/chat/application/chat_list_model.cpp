@@ -2,13 +2,13 @@
 #include "chat_list_model.h"
 
 #include "chat_provider.h"
+#include "current_chat_list.h"
 #include "helpers/exception_text.h"
-#include "services/locator/locator.h"
 #include "services/logger/logger.h"
 
 ChatListModel::ChatListModel(QObject *parent) : QAbstractListModel(parent)
 {
-    attach(Locator::instance().find<ChatProvider>().get());
+    followCurrentChatList(this, [this](ChatProvider *provider) { attach(provider); });
 }
 
 ChatListModel::ChatListModel(ChatProvider *provider, QObject *parent) : QAbstractListModel(parent)
@@ -18,10 +18,11 @@ ChatListModel::ChatListModel(ChatProvider *provider, QObject *parent) : QAbstrac
 
 void ChatListModel::attach(ChatProvider *provider)
 {
+    if (m_provider)
+        disconnect(m_provider, nullptr, this, nullptr);
     m_provider = provider;
-    if (!provider)
-        return;
-    connect(provider, &ChatProvider::stateChanged, this, &ChatListModel::sync);
+    if (provider)
+        connect(provider, &ChatProvider::stateChanged, this, &ChatListModel::sync);
     sync();
 }
 

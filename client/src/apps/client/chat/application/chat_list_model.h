@@ -32,7 +32,7 @@ public:
     };
     Q_ENUM(Role)
 
-    // Reads the locator's ChatProvider when none is given.
+    // Reads the current scope's chat lists when none is given, and follows the scope.
     explicit ChatListModel(QObject *parent = nullptr);
     ChatListModel(ChatProvider *provider, QObject *parent);
 

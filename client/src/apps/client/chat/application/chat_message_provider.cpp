@@ -5,12 +5,10 @@
 #include "mission_chat_sender_normalizer.h"
 
 #include "apps/client/chat/data/chat_repository.h"
-#include "core/config/client_app_config.h"
 #include "core/services/chat/chat_socket_service.h"
 #include "helpers/exception_text.h"
 #include "model/record_json.h"
 #include "services/failures/failure_text.h"
-#include "services/locator/locator.h"
 #include "services/logger/logger.h"
 #include "services/media/media.h"
 
@@ -52,29 +50,11 @@ std::optional<MissionLink> linkForChat(const ChatMissionContext::Snapshot &conte
 
 } // namespace
 
-ChatMessageProvider::Dependencies ChatMessageProvider::Dependencies::fromLocator()
-{
-    Locator &locator = Locator::instance();
-    Dependencies d;
-    d.repository = locator.get<ChatRepository>();
-    d.sockets = locator.get<ChatSocketService>().get();
-    d.session = ChatSessionAccess::fromLocator();
-    d.missions = locator.find<ChatMissionContext>();
-    d.phases = locator.find<ChatThreadPhases>();
-    d.backendWeb = [] { return Locator::instance().call<ClientAppConfig>().backendWeb(); };
-    return d;
-}
-
 ChatMessageProvider::ChatMessageProvider(QString chatId, Dependencies dependencies, QObject *parent)
     : QObject(parent), m_chatId(std::move(chatId)), m_deps(std::move(dependencies)), m_backoff(m_deps.random)
 {
     if (!m_deps.timers)
         m_deps.timers = std::make_shared<QtChatTimers>();
-    m_userId = m_deps.session.currentUserId();
-    m_deps.session.onUserChanged(this, [this](const QString &user) {
-        m_userId = user;
-        reset();
-    });
 }
 
 ChatMessageProvider::~ChatMessageProvider()
@@ -99,7 +79,7 @@ bool ChatMessageProvider::stillWanted(const QPointer<ChatMessageProvider> &self,
 
 bool ChatMessageProvider::isArchived(const QString &chatId) const
 {
-    return m_deps.phases && m_deps.phases->phaseOf(chatId) == ChatLifecyclePhase::archived;
+    return m_deps.phaseOf && m_deps.phaseOf(chatId) == ChatLifecyclePhase::archived;
 }
 
 QString ChatMessageProvider::newPendingId()

@@ -24,8 +24,9 @@ class ChatSocketService;
 
 // The state holder of one open conversation: loads the chat and its latest page, keeps a
 // listener on the chat's socket and applies every frame, registers again after the socket
-// ends or fails (3 s, backing off to 60 s; then fetches what it missed), pages at both ends, and sends texts, pictures,
-// voice recordings, reactions and read receipts. Starts over when the signed-in user changes.
+// ends or fails (3 s, backing off to 60 s; then fetches what it missed), pages at both ends, and
+// sends texts, pictures, voice recordings, reactions and read receipts. Built by the open
+// conversations of the signed-in user's scope, which dispose it with the scope.
 class ChatMessageProvider : public QObject {
     Q_OBJECT
 public:
@@ -36,13 +37,11 @@ public:
         QPointer<ChatSocketService> sockets;
         ChatSessionAccess session;
         std::shared_ptr<ChatMissionContext> missions; // none: no first-message correction
-        std::shared_ptr<ChatThreadPhases> phases; // none: no chat counts as archived
+        // The phase of a listed chat in the chat lists; none: no chat counts as archived.
+        std::function<std::optional<ChatLifecyclePhase>(const QString &chatId)> phaseOf;
         std::shared_ptr<ChatTimers> timers; // none: Qt timers
         std::function<double()> random; // the back-off's jitter in [0, 1); none: the system's
         std::function<QString()> backendWeb; // the web base, ending with "/"
-
-        // Everything from the locator (the interfaces when registered).
-        static Dependencies fromLocator();
     };
 
     // The first re-registration delay (before its jitter).
@@ -141,9 +140,8 @@ private:
     ChatMessageState m_state;
     MessagesChange m_change;
     bool m_disposed = false;
-    // Bumped by reset(): answers for an earlier generation are dropped.
+    // Bumped by reset() and dispose(): answers for an earlier generation are dropped.
     quint64 m_generation = 0;
-    QString m_userId;
     std::optional<int> m_reconnectTimer;
     ReconnectBackoff m_backoff;
     std::optional<int> m_registrationId;

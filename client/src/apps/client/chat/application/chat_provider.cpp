@@ -2,56 +2,21 @@
 #include "chat_provider.h"
 
 #include "apps/client/chat/data/chat_repository.h"
-#include "core/links/chat_mission_selection.h"
 #include "core/services/chat/chat_socket_service.h"
 #include "core/services/chat/websocket_recieve_message.h"
-#include "core/services/facade/vx_service_client_service.h"
 #include "helpers/exception_text.h"
 #include "services/failures/failure_text.h"
-#include "services/locator/locator.h"
 #include "services/logger/logger.h"
 
 #include <vector>
 
 using tasklora::Logger;
 
-ChatProvider::Dependencies ChatProvider::Dependencies::fromLocator()
-{
-    Locator &locator = Locator::instance();
-    Dependencies d;
-    d.repository = locator.get<ChatRepository>();
-    d.sockets = locator.get<ChatSocketService>().get();
-    d.session = ChatSessionAccess::fromLocator();
-    d.missions.missionById = [](QString missionId) -> QCoro::Task<Mission> {
-        const auto facade = Locator::instance().get<VxServiceClientService>();
-        co_return co_await facade->missionByIdMissionIdGet(std::move(missionId));
-    };
-    d.missions.missionLinks = [](QString missionId) -> QCoro::Task<QList<MissionLink>> {
-        const auto facade = Locator::instance().get<VxServiceClientService>();
-        const PageList<MissionLink> page = co_await facade->listMissionLinks(std::move(missionId), 200);
-        co_return page.items;
-    };
-    d.missionContext.load = [](QString missionId) -> QCoro::Task<> {
-        if (const auto selection = Locator::instance().find<ChatMissionSelection>())
-            co_await selection->loadChatMission(std::move(missionId));
-    };
-    d.missionContext.clear = [] {
-        if (const auto selection = Locator::instance().find<ChatMissionSelection>())
-            selection->clearChatMission();
-    };
-    return d;
-}
-
 ChatProvider::ChatProvider(Dependencies dependencies, QObject *parent)
     : ChatUnreadSource(parent), m_deps(std::move(dependencies))
 {
     if (!m_deps.timers)
         m_deps.timers = std::make_shared<QtChatTimers>();
-    m_userId = currentUserId();
-    m_deps.session.onUserChanged(this, [this](const QString &user) {
-        m_userId = user;
-        resetState();
-    });
 }
 
 ChatProvider::~ChatProvider()
@@ -169,7 +134,8 @@ QCoro::Task<> ChatProvider::loadChats()
         const PageList<MissionLink> own = co_await repository->listMissionRequestsByUser();
         if (!stillWanted(self, generation))
             co_return;
-        const std::optional<QString> userId = m_userId.isEmpty() ? std::nullopt : std::optional<QString>(m_userId);
+        const QString me = currentUserId();
+        const std::optional<QString> userId = me.isEmpty() ? std::nullopt : std::optional<QString>(me);
 
         QStringList order;
         QHash<QString, Chat> chats;

@@ -25,10 +25,10 @@ class ChatRepository;
 class ChatSocketService;
 class WebsocketRecieveMessage;
 
-// The chat-list state of the process: both lists (resolved into requests, the user's missions
-// and the archive), the selection, one unread count per chat and one socket registration per
-// listed chat, registered again (backing off) whenever its socket ends while the user is signed
-// in. Starts over when the signed-in user changes.
+// The chat-list state of the signed-in user: both lists (resolved into requests, the user's
+// missions and the archive), the selection, one unread count per chat and one socket
+// registration per listed chat, registered again (backing off) whenever its socket ends. Lives
+// in the user's scope: an answer that comes after the scope is gone finds nothing to change.
 class ChatProvider : public ChatUnreadSource, public ChatThreadPhases {
     Q_OBJECT
 public:
@@ -50,7 +50,6 @@ public:
         MissionContext missionContext;
         std::shared_ptr<ChatTimers> timers; // none: Qt timers
         std::function<double()> random; // the back-off's jitter in [0, 1); none: the system's
-        static Dependencies fromLocator();
     };
 
     struct State {
@@ -129,9 +128,8 @@ private:
     Dependencies m_deps;
     State m_state;
     bool m_disposed = false;
-    // Bumped by resetState and on a change of user: earlier answers are dropped.
+    // Bumped by resetState and dispose: earlier answers are dropped.
     quint64 m_generation = 0;
-    QString m_userId;
     QSet<QString> m_connectedChatIds;
     // Per chat whose socket ended: the armed re-registration and its back-off.
     QHash<QString, int> m_reregisterTimers;

@@ -7,6 +7,7 @@
 #include "apps/client/chat/application/chat_provider.h"
 #include "apps/client/chat/application/chat_view_records.h"
 #include "core/config/client_app_config.h"
+#include "core/scope/user_scope.h"
 #include "core/services/auth/auth_service.h"
 #include "services/locator/locator.h"
 
@@ -18,11 +19,11 @@ ConversationViewModel::Dependencies ConversationViewModel::Dependencies::fromLoc
     Locator &locator = Locator::instance();
     Dependencies d;
     d.acquire = [](const QString &chatId) -> std::shared_ptr<ChatMessageProvider> {
-        const auto conversations = Locator::instance().find<ChatConversations>();
+        ChatConversations *conversations = ScopeHolder::current<ChatConversations>();
         return conversations ? conversations->acquire(chatId) : nullptr;
     };
-    if (const auto chats = locator.find<ChatProvider>())
-        d.chatList = chats.get();
+    d.chatList = ScopeHolder::current<ChatProvider>();
+    d.followsScope = true;
     const auto auth = locator.find<AuthService>();
     QPointer<AuthService> weakAuth = auth.get();
     d.meChanges = auth.get();
@@ -51,8 +52,14 @@ ConversationViewModel::ConversationViewModel(Dependencies dependencies, QObject 
     : QObject(parent), m_deps(std::move(dependencies))
 {
     m_model.setParent(this);
-    if (m_deps.chatList)
-        connect(m_deps.chatList, &ChatProvider::stateChanged, this, &ConversationViewModel::updateLocked);
+    bindChatList(m_deps.chatList);
+    // The next user's conversation and chat lists, never the gone ones.
+    if (m_deps.followsScope) {
+        connect(&ScopeHolder::instance(), &ScopeHolder::scopeChanged, this, [this] {
+            bindChatList(ScopeHolder::current<ChatProvider>());
+            attach();
+        });
+    }
     if (m_deps.meChanges)
         connect(m_deps.meChanges, &AuthStateSource::authStateChanged, this, &ConversationViewModel::sync);
     connect(&m_model, &ConversationMessageModel::countChanged, this, &ConversationViewModel::stateChanged);
@@ -61,6 +68,15 @@ ConversationViewModel::ConversationViewModel(Dependencies dependencies, QObject 
 ConversationViewModel::~ConversationViewModel()
 {
     disconnect(m_holderConnection);
+}
+
+void ConversationViewModel::bindChatList(ChatProvider *chatList)
+{
+    disconnect(m_chatListConnection);
+    m_deps.chatList = chatList;
+    if (chatList)
+        m_chatListConnection
+            = connect(chatList, &ChatProvider::stateChanged, this, &ConversationViewModel::updateLocked);
 }
 
 void ConversationViewModel::componentComplete()

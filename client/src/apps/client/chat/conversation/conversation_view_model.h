@@ -48,7 +48,9 @@ public:
         QPointer<ChatProvider> chatList; // none: only a blocked chat is locked
         std::function<ConversationMessageModel::Me()> me;
         QPointer<AuthStateSource> meChanges;
-        // The locator's open conversations, chat lists and session.
+        // Reads the open conversations and the chat lists of each new scope.
+        bool followsScope = false;
+        // The current scope's open conversations and chat lists, followed; the locator's session.
         static Dependencies fromLocator();
     };
 
@@ -109,6 +111,7 @@ signals:
 
 private:
     void attach();
+    void bindChatList(ChatProvider *chatList);
     void sync();
     void updateLocked();
     bool sendKind(ChatViewMessageKind kind, const QString &text);
@@ -120,6 +123,7 @@ private:
     bool m_locked = false;
     std::shared_ptr<ChatMessageProvider> m_holder;
     QMetaObject::Connection m_holderConnection;
+    QMetaObject::Connection m_chatListConnection;
     // The holder's messages revision the rows show (for that holder), so that a page or a frame
     // reaches the rows as the change it was.
     const ChatMessageProvider *m_syncedHolder = nullptr;

@@ -2,31 +2,43 @@
 #include "chat_action_buttons_model.h"
 
 #include "apps/client/chat/application/chat_provider.h"
-#include "apps/client/mission/application/mission_provider.h"
-#include "core/scope/user_scope.h"
+#include "apps/client/chat/application/current_chat_list.h"
+#include "core/links/chat_mission_card.h"
 #include "core/toast/toast_service.h"
 #include "services/localization/localization_service.h"
 #include "services/locator/locator.h"
 
 ChatActionButtonsModel::ChatActionButtonsModel(QObject *parent)
-    : ChatActionButtonsModel(Locator::instance().find<ChatProvider>().get(), ScopeHolder::current<MissionProvider>(),
-                             ChatSessionAccess::fromLocator(), parent)
-{
-}
-
-ChatActionButtonsModel::ChatActionButtonsModel(ChatProvider *chats, MissionProvider *missions,
-                                               ChatSessionAccess session, QObject *parent)
-    : QObject(parent), m_chats(chats), m_missions(missions), m_session(std::move(session))
+    : QObject(parent), m_missions(Locator::instance().find<ChatMissionCard>().get()),
+      m_session(ChatSessionAccess::fromLocator())
 {
     attach();
+    followCurrentChatList(this, [this](ChatProvider *chats) {
+        bindChats(chats);
+        emit changed();
+    });
+}
+
+ChatActionButtonsModel::ChatActionButtonsModel(ChatProvider *chats, ChatMissionCard *missions,
+                                               ChatSessionAccess session, QObject *parent)
+    : QObject(parent), m_missions(missions), m_session(std::move(session))
+{
+    attach();
+    bindChats(chats);
+}
+
+void ChatActionButtonsModel::bindChats(ChatProvider *chats)
+{
+    disconnect(m_chatsConnection);
+    m_chats = chats;
+    if (m_chats)
+        m_chatsConnection = connect(m_chats, &ChatProvider::stateChanged, this, &ChatActionButtonsModel::changed);
 }
 
 void ChatActionButtonsModel::attach()
 {
-    if (m_chats)
-        connect(m_chats, &ChatProvider::stateChanged, this, &ChatActionButtonsModel::changed);
     if (m_missions)
-        connect(m_missions, &MissionProvider::stateChanged, this, &ChatActionButtonsModel::changed);
+        connect(m_missions, &ChatMissionCard::changed, this, &ChatActionButtonsModel::changed);
     if (m_session.changes)
         connect(m_session.changes, &AuthStateSource::authStateChanged, this, &ChatActionButtonsModel::changed);
     connect(LocalizationService::instance(), &LocalizationService::localeChanged, this,
@@ -67,12 +79,10 @@ ChatActionRules::CardInputs ChatActionButtonsModel::inputs() const
         in.summaryPhase = m_chats->phaseOf(s.currentChatId);
     }
     if (m_missions) {
-        const MissionState &m = m_missions->state();
-        in.hasMission = m.mission.has_value();
+        const ChatMissionCard::Snapshot m = m_missions->missionCard(in.currentChatId);
+        in.hasMission = m.hasMission;
         in.statusMission = m.statusMission;
-        const auto entry = m.acceptedTaskloristPerChat.constFind(in.currentChatId);
-        if (!in.currentChatId.isEmpty() && entry != m.acceptedTaskloristPerChat.constEnd())
-            in.recordedWorker = *entry;
+        in.recordedWorker = m.recordedWorker;
     }
     return in;
 }
@@ -100,7 +110,10 @@ bool ChatActionButtonsModel::showTitle() const
 
 bool ChatActionButtonsModel::buttonsEnabled() const
 {
-    return m_missions && !m_missions->state().isLoading;
+    if (!m_missions)
+        return false;
+    const ChatMissionCard::Snapshot m = m_missions->missionCard(m_chats ? m_chats->state().currentChatId : QString());
+    return m.available && !m.busy;
 }
 
 void ChatActionButtonsModel::act()
@@ -114,15 +127,15 @@ void ChatActionButtonsModel::act()
     switch (which) {
     case Accept:
         title = qtTrId("accepting_tasklorist");
-        task = m_missions->acceptChatTasklorair(chatId);
+        task = m_missions->acceptWorker(chatId);
         break;
     case DropWorker:
         title = qtTrId("drop_tasklorist");
-        task = m_missions->dropChatTasklorair(chatId);
+        task = m_missions->dropWorker(chatId);
         break;
     case GiveUp:
         title = qtTrId("drop_mission");
-        task = m_missions->dropChatMission(chatId);
+        task = m_missions->dropMission(chatId);
         break;
     default:
         return;

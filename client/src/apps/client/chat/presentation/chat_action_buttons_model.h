@@ -9,12 +9,12 @@
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
+class ChatMissionCard;
 class ChatProvider;
-class MissionProvider;
 
 // The action card above a conversation: which action it offers for the selected chat, whether
-// its buttons take taps, and the action itself through the mission state holder. A failed
-// action shows its text as an error toast.
+// its buttons take taps, and the action itself through the mission card. A failed action shows
+// its text as an error toast.
 class ChatActionButtonsModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -28,9 +28,9 @@ public:
     enum Card { None, Accept, DropWorker, GiveUp };
     Q_ENUM(Card)
 
-    // Reads the locator's chat-list holder and the process's mission holder.
+    // Reads the current scope's chat lists (following the scope) and the registered mission card.
     explicit ChatActionButtonsModel(QObject *parent = nullptr);
-    ChatActionButtonsModel(ChatProvider *chats, MissionProvider *missions, ChatSessionAccess session,
+    ChatActionButtonsModel(ChatProvider *chats, ChatMissionCard *missions, ChatSessionAccess session,
                            QObject *parent = nullptr);
 
     bool phone() const { return m_phone; }
@@ -54,10 +54,12 @@ signals:
 
 private:
     void attach();
+    void bindChats(ChatProvider *chats);
     ChatActionRules::CardInputs inputs() const;
 
     QPointer<ChatProvider> m_chats;
-    QPointer<MissionProvider> m_missions;
+    QMetaObject::Connection m_chatsConnection;
+    QPointer<ChatMissionCard> m_missions;
     ChatSessionAccess m_session;
     bool m_phone = false;
 };

@@ -4,25 +4,42 @@
 #include "chat_action_rules.h"
 
 #include "apps/client/chat/application/chat_provider.h"
-#include "apps/client/mission/application/mission_provider.h"
-#include "core/scope/user_scope.h"
+#include "apps/client/chat/application/current_chat_list.h"
+#include "core/links/chat_mission_card.h"
 #include "services/localization/localization_service.h"
 #include "services/locator/locator.h"
 
 ChatConversationHeaderModel::ChatConversationHeaderModel(QObject *parent)
-    : ChatConversationHeaderModel(Locator::instance().find<ChatProvider>().get(),
-                                  ScopeHolder::current<MissionProvider>(), ChatSessionAccess::fromLocator(), parent)
+    : QObject(parent), m_missions(Locator::instance().find<ChatMissionCard>().get()),
+      m_session(ChatSessionAccess::fromLocator())
 {
+    attach();
+    followCurrentChatList(this, [this](ChatProvider *chats) {
+        bindChats(chats);
+        emit changed();
+    });
 }
 
-ChatConversationHeaderModel::ChatConversationHeaderModel(ChatProvider *chats, MissionProvider *missions,
+ChatConversationHeaderModel::ChatConversationHeaderModel(ChatProvider *chats, ChatMissionCard *missions,
                                                          ChatSessionAccess session, QObject *parent)
-    : QObject(parent), m_chats(chats), m_missions(missions), m_session(std::move(session))
+    : QObject(parent), m_missions(missions), m_session(std::move(session))
 {
+    attach();
+    bindChats(chats);
+}
+
+void ChatConversationHeaderModel::bindChats(ChatProvider *chats)
+{
+    disconnect(m_chatsConnection);
+    m_chats = chats;
     if (m_chats)
-        connect(m_chats, &ChatProvider::stateChanged, this, &ChatConversationHeaderModel::changed);
+        m_chatsConnection = connect(m_chats, &ChatProvider::stateChanged, this, &ChatConversationHeaderModel::changed);
+}
+
+void ChatConversationHeaderModel::attach()
+{
     if (m_missions)
-        connect(m_missions, &MissionProvider::stateChanged, this, &ChatConversationHeaderModel::changed);
+        connect(m_missions, &ChatMissionCard::changed, this, &ChatConversationHeaderModel::changed);
     if (m_session.changes)
         connect(m_session.changes, &AuthStateSource::authStateChanged, this, &ChatConversationHeaderModel::changed);
     connect(LocalizationService::instance(), &LocalizationService::localeChanged, this,
@@ -55,8 +72,8 @@ QString ChatConversationHeaderModel::name() const
 QString ChatConversationHeaderModel::missionLine() const
 {
     QString title;
-    if (m_missions && m_missions->state().mission)
-        title = m_missions->state().mission->title();
+    if (m_missions)
+        title = m_missions->missionCard(m_chats ? m_chats->state().currentChatId : QString()).missionTitle;
     if (title.isEmpty())
         return qtTrId("unknown_mission");
     return m_phone ? qtTrId("title_of_mission") + QStringLiteral(": ") + title : title;

@@ -7,8 +7,8 @@
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
+class ChatMissionCard;
 class ChatProvider;
-class MissionProvider;
 
 // The header above a conversation: who it is with and for which mission. The phone names the
 // other side by login first, the desktop by public name first.
@@ -20,8 +20,9 @@ class ChatConversationHeaderModel : public QObject {
     Q_PROPERTY(QString name READ name NOTIFY changed)
     Q_PROPERTY(QString missionLine READ missionLine NOTIFY changed)
 public:
+    // Reads the current scope's chat lists (following the scope) and the registered mission card.
     explicit ChatConversationHeaderModel(QObject *parent = nullptr);
-    ChatConversationHeaderModel(ChatProvider *chats, MissionProvider *missions, ChatSessionAccess session,
+    ChatConversationHeaderModel(ChatProvider *chats, ChatMissionCard *missions, ChatSessionAccess session,
                                 QObject *parent = nullptr);
 
     bool phone() const { return m_phone; }
@@ -36,8 +37,12 @@ signals:
     void changed();
 
 private:
+    void attach();
+    void bindChats(ChatProvider *chats);
+
     QPointer<ChatProvider> m_chats;
-    QPointer<MissionProvider> m_missions;
+    QMetaObject::Connection m_chatsConnection;
+    QPointer<ChatMissionCard> m_missions;
     ChatSessionAccess m_session;
     bool m_phone = false;
 };

@@ -3,8 +3,8 @@
 
 #include "chat_list_grouping.h"
 
+#include "apps/client/chat/application/current_chat_list.h"
 #include "services/localization/localization_service.h"
-#include "services/locator/locator.h"
 
 namespace {
 
@@ -21,20 +21,29 @@ QString requestGroupLabel(const ChatSummary &chat)
 
 } // namespace
 
-ChatListMobileModel::ChatListMobileModel(QObject *parent)
-    : ChatListMobileModel(Locator::instance().find<ChatProvider>().get(), parent)
+ChatListMobileModel::ChatListMobileModel(QObject *parent) : ChatListRowsModel(parent)
 {
+    connect(LocalizationService::instance(), &LocalizationService::localeChanged, this, &ChatListMobileModel::rebuild);
+    followCurrentChatList(this, [this](ChatProvider *provider) { bind(provider); });
 }
 
-ChatListMobileModel::ChatListMobileModel(ChatProvider *provider, QObject *parent)
-    : ChatListRowsModel(parent), m_provider(provider)
+ChatListMobileModel::ChatListMobileModel(ChatProvider *provider, QObject *parent) : ChatListRowsModel(parent)
 {
-    if (m_provider) {
-        connect(m_provider, &ChatProvider::stateChanged, this, &ChatListMobileModel::rebuild);
-        connect(m_provider, &ChatProvider::stateChanged, this, &ChatListMobileModel::tabsChanged);
-    }
     connect(LocalizationService::instance(), &LocalizationService::localeChanged, this, &ChatListMobileModel::rebuild);
+    bind(provider);
+}
+
+void ChatListMobileModel::bind(ChatProvider *provider)
+{
+    disconnect(m_providerConnection);
+    m_provider = provider;
+    if (m_provider)
+        m_providerConnection = connect(m_provider, &ChatProvider::stateChanged, this, [this] {
+            rebuild();
+            emit tabsChanged();
+        });
     rebuild();
+    emit tabsChanged();
     followListStatus(m_provider);
 }
 

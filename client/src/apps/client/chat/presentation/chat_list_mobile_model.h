@@ -43,8 +43,10 @@ signals:
     void tabsChanged();
 
 private:
+    void bind(ChatProvider *provider);
     void rebuild();
 
     QPointer<ChatProvider> m_provider;
+    QMetaObject::Connection m_providerConnection;
     ViewState m_view;
 };

@@ -113,9 +113,10 @@ ChatListRowsModel::ListStatus ChatListRowsModel::listStatus(const ChatProvider::
 
 void ChatListRowsModel::followListStatus(ChatProvider *provider)
 {
+    disconnect(m_statusConnection);
     m_statusProvider = provider;
     if (provider)
-        connect(provider, &ChatProvider::stateChanged, this, &ChatListRowsModel::updateListStatus);
+        m_statusConnection = connect(provider, &ChatProvider::stateChanged, this, &ChatListRowsModel::updateListStatus);
     updateListStatus();
 }
 

@@ -97,5 +97,6 @@ private:
 
     QList<ChatListRow> m_rows;
     QPointer<ChatProvider> m_statusProvider;
+    QMetaObject::Connection m_statusConnection;
     ListStatus m_status;
 };

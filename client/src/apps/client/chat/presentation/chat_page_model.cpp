@@ -2,9 +2,9 @@
 #include "chat_page_model.h"
 
 #include "apps/client/chat/application/chat_provider.h"
+#include "apps/client/chat/application/current_chat_list.h"
 #include "apps/client/router/default_router.h"
 #include "helpers/exception_text.h"
-#include "services/locator/locator.h"
 #include "services/logger/logger.h"
 
 namespace {
@@ -13,25 +13,31 @@ const QString chatViewRoute = QStringLiteral("chatView");
 
 } // namespace
 
-ChatPageModel::ChatPageModel(QObject *parent)
-    : ChatPageModel(Locator::instance().find<ChatProvider>().get(), &DefaultRouter::routerProvider(), parent)
+ChatPageModel::ChatPageModel(QObject *parent) : QObject(parent), m_router(&DefaultRouter::routerProvider())
 {
+    followCurrentChatList(this, [this](ChatProvider *provider) { bind(provider); });
 }
 
 ChatPageModel::ChatPageModel(ChatProvider *provider, DefaultRouter *router, QObject *parent)
-    : QObject(parent), m_provider(provider), m_router(router)
+    : QObject(parent), m_router(router)
 {
-    if (m_provider) {
-        connect(m_provider, &ChatProvider::stateChanged, this, &ChatPageModel::onProviderChanged);
-        m_currentChatId = m_provider->state().currentChatId;
-        m_hasCurrentChat = m_provider->state().currentChat.has_value();
-    }
+    bind(provider);
+}
+
+void ChatPageModel::bind(ChatProvider *provider)
+{
+    disconnect(m_providerConnection);
+    m_provider = provider;
+    if (m_provider)
+        m_providerConnection
+            = connect(m_provider, &ChatProvider::stateChanged, this, &ChatPageModel::onProviderChanged);
+    onProviderChanged();
 }
 
 void ChatPageModel::onProviderChanged()
 {
-    const QString id = m_provider->state().currentChatId;
-    const bool has = m_provider->state().currentChat.has_value();
+    const QString id = m_provider ? m_provider->state().currentChatId : QString();
+    const bool has = m_provider && m_provider->state().currentChat.has_value();
     const bool idChanged = id != m_currentChatId;
     const bool hasChanged = has != m_hasCurrentChat;
     m_currentChatId = id;

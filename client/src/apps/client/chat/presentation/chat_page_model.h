@@ -59,9 +59,11 @@ signals:
 
 private:
     void initialize(const QString &chatId);
+    void bind(ChatProvider *provider);
     void onProviderChanged();
 
     QPointer<ChatProvider> m_provider;
+    QMetaObject::Connection m_providerConnection;
     DefaultRouter *m_router = nullptr;
     bool m_phoneWidth = false;
     QString m_routeChatId;

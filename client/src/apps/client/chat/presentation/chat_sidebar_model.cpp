@@ -4,9 +4,9 @@
 #include "chat_list_grouping.h"
 #include "chat_list_time.h"
 
+#include "apps/client/chat/application/current_chat_list.h"
 #include "core/links/tour_keys.h"
 #include "services/localization/localization_service.h"
-#include "services/locator/locator.h"
 
 namespace {
 
@@ -36,17 +36,24 @@ ChatListRow sidebarHeader(const QString &key, const QString &title, ChatOrigin o
 
 } // namespace
 
-ChatSidebarModel::ChatSidebarModel(QObject *parent)
-    : ChatSidebarModel(Locator::instance().find<ChatProvider>().get(), parent)
+ChatSidebarModel::ChatSidebarModel(QObject *parent) : ChatListRowsModel(parent)
 {
+    connect(LocalizationService::instance(), &LocalizationService::localeChanged, this, &ChatSidebarModel::rebuild);
+    followCurrentChatList(this, [this](ChatProvider *provider) { bind(provider); });
 }
 
-ChatSidebarModel::ChatSidebarModel(ChatProvider *provider, QObject *parent)
-    : ChatListRowsModel(parent), m_provider(provider)
+ChatSidebarModel::ChatSidebarModel(ChatProvider *provider, QObject *parent) : ChatListRowsModel(parent)
 {
-    if (m_provider)
-        connect(m_provider, &ChatProvider::stateChanged, this, &ChatSidebarModel::rebuild);
     connect(LocalizationService::instance(), &LocalizationService::localeChanged, this, &ChatSidebarModel::rebuild);
+    bind(provider);
+}
+
+void ChatSidebarModel::bind(ChatProvider *provider)
+{
+    disconnect(m_providerConnection);
+    m_provider = provider;
+    if (m_provider)
+        m_providerConnection = connect(m_provider, &ChatProvider::stateChanged, this, &ChatSidebarModel::rebuild);
     rebuild();
     followListStatus(m_provider);
 }

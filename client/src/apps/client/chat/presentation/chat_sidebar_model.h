@@ -38,10 +38,12 @@ public:
     Q_INVOKABLE void toggleGroup(const QString &label);
 
 private:
+    void bind(ChatProvider *provider);
     void rebuild();
     Clock clockNow() const;
 
     std::function<Clock()> m_clock;
     QPointer<ChatProvider> m_provider;
+    QMetaObject::Connection m_providerConnection;
     QSet<QString> m_expandedMissionGroups;
 };

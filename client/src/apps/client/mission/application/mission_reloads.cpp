@@ -4,13 +4,12 @@
 #include "apps/client/chat/application/chat_provider.h"
 #include "apps/client/profile/application/profile_ratings_store.h"
 #include "core/scope/user_scope.h"
-#include "services/locator/locator.h"
 
 namespace missionreloads {
 
 QCoro::Task<> listedChats()
 {
-    const std::shared_ptr<ChatProvider> chats = Locator::instance().find<ChatProvider>();
+    const QPointer<ChatProvider> chats = ScopeHolder::current<ChatProvider>();
     if (!chats)
         co_return;
     try {

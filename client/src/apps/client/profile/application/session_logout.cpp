@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "session_logout.h"
 
+#include "core/scope/user_scope.h"
 #include "core/services/auth/auth_service.h"
+#include "core/services/chat/chat_socket_service.h"
 #include "core/services/session_ended_hook.h"
 #include "services/locator/locator.h"
 
@@ -13,5 +15,19 @@ QCoro::Task<> logOutOfSession()
     // Without the client's registrations the session is still closed.
     if (!hook)
         hook = std::make_shared<SessionEndedHook>();
-    co_await hook->endSession([auth]() -> QCoro::Task<> { co_await auth->closeSession(); });
+    co_await hook->endSession([auth]() -> QCoro::Task<> {
+        // The leaving user's chat sockets are closed before the logout ends; her scope, which
+        // holds them, goes a moment later.
+        const QPointer<ChatSocketService> sockets = ScopeHolder::current<ChatSocketService>();
+        std::exception_ptr error;
+        try {
+            co_await auth->closeSession();
+        } catch (...) {
+            error = std::current_exception();
+        }
+        if (sockets)
+            co_await sockets->closeAll();
+        if (error)
+            std::rethrow_exception(error);
+    });
 }

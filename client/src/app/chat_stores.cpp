@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: MIT
+#include "chat_stores.h"
+
+#include "apps/client/chat/application/chat_conversations.h"
+#include "apps/client/chat/data/chat_repository.h"
+#include "core/config/client_app_config.h"
+#include "core/links/chat_mission_selection.h"
+#include "core/scope/user_scope.h"
+#include "core/services/auth/auth_service.h"
+#include "core/services/chat/chat_socket_service.h"
+#include "core/services/facade/vx_service_client_service.h"
+#include "services/locator/locator.h"
+
+namespace {
+
+ChatSessionAccess chatSessionOf(Locator &locator)
+{
+    return ChatSessionAccess::of(locator.find<AuthService>().get());
+}
+
+} // namespace
+
+ChatProvider::Dependencies chatListDependencies(Locator &locator, ChatSocketService *sockets)
+{
+    ChatProvider::Dependencies d;
+    d.repository = locator.get<ChatRepository>();
+    d.sockets = sockets;
+    d.session = chatSessionOf(locator);
+    const std::weak_ptr<VxServiceClientService> facade = locator.find<VxServiceClientService>();
+    d.missions.missionById = [facade](QString missionId) -> QCoro::Task<Mission> {
+        const auto service = facade.lock();
+        if (!service)
+            throw std::runtime_error("No service facade");
+        co_return co_await service->missionByIdMissionIdGet(std::move(missionId));
+    };
+    d.missions.missionLinks = [facade](QString missionId) -> QCoro::Task<QList<MissionLink>> {
+        const auto service = facade.lock();
+        if (!service)
+            throw std::runtime_error("No service facade");
+        const PageList<MissionLink> page = co_await service->listMissionLinks(std::move(missionId), 200);
+        co_return page.items;
+    };
+    const std::weak_ptr<ChatMissionSelection> selection = locator.find<ChatMissionSelection>();
+    d.missionContext.load = [selection](QString missionId) -> QCoro::Task<> {
+        if (const auto mission = selection.lock())
+            co_await mission->loadChatMission(std::move(missionId));
+    };
+    d.missionContext.clear = [selection] {
+        if (const auto mission = selection.lock())
+            mission->clearChatMission();
+    };
+    return d;
+}
+
+ChatMessageProvider::Dependencies conversationDependencies(Locator &locator, ChatSocketService *sockets,
+                                                           ChatProvider *chatList)
+{
+    ChatMessageProvider::Dependencies d;
+    d.repository = locator.get<ChatRepository>();
+    d.sockets = sockets;
+    d.session = chatSessionOf(locator);
+    d.missions = locator.find<ChatMissionContext>();
+    // Through a guard, not a second owner: the chat lists go with the scope.
+    d.phaseOf = [chats = QPointer<ChatProvider>(chatList)](const QString &chatId) {
+        return chats ? chats->phaseOf(chatId) : std::nullopt;
+    };
+    const std::weak_ptr<ClientAppConfig> config = locator.find<ClientAppConfig>();
+    d.backendWeb = [config] {
+        const auto own = config.lock();
+        return own ? own->backendWeb() : QString();
+    };
+    return d;
+}
+
+void addChatStores(UserScope &scope, Locator &locator)
+{
+    auto *sockets = scope.add(new ChatSocketService(chatSessionOf(locator)));
+    auto *chats = scope.add(new ChatProvider(chatListDependencies(locator, sockets)));
+    // The bars read the unread total of the signed-in user's chat lists.
+    scope.add<ChatUnreadSource>(chats);
+    auto *conversations = new ChatConversations([&locator, sockets = QPointer<ChatSocketService>(sockets),
+                                                 chats = QPointer<ChatProvider>(chats)](const QString &chatId) {
+        return new ChatMessageProvider(chatId, conversationDependencies(locator, sockets, chats));
+    });
+    scope.add(conversations);
+}
