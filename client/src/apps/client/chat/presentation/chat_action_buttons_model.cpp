@@ -2,21 +2,21 @@
 #include "chat_action_buttons_model.h"
 
 #include "apps/client/chat/application/chat_provider.h"
-#include "apps/client/mission/application/mission_provider.h"
+#include "apps/client/mission/application/mission_store_set.h"
 #include "core/scope/user_scope.h"
 #include "core/toast/toast_service.h"
 #include "services/localization/localization_service.h"
 #include "services/locator/locator.h"
 
 ChatActionButtonsModel::ChatActionButtonsModel(QObject *parent)
-    : ChatActionButtonsModel(Locator::instance().find<ChatProvider>().get(), ScopeHolder::current<MissionProvider>(),
-                             ChatSessionAccess::fromLocator(), parent)
+    : ChatActionButtonsModel(Locator::instance().find<ChatProvider>().get(), ScopeHolder::current<OpenMissionStore>(),
+                             ScopeHolder::current<MissionActionsStore>(), ChatSessionAccess::fromLocator(), parent)
 {
 }
 
-ChatActionButtonsModel::ChatActionButtonsModel(ChatProvider *chats, MissionProvider *missions,
-                                               ChatSessionAccess session, QObject *parent)
-    : QObject(parent), m_chats(chats), m_missions(missions), m_session(std::move(session))
+ChatActionButtonsModel::ChatActionButtonsModel(ChatProvider *chats, OpenMissionStore *missions,
+                                               MissionActionsStore *actions, ChatSessionAccess session, QObject *parent)
+    : QObject(parent), m_chats(chats), m_missions(missions), m_actions(actions), m_session(std::move(session))
 {
     attach();
 }
@@ -26,7 +26,7 @@ void ChatActionButtonsModel::attach()
     if (m_chats)
         connect(m_chats, &ChatProvider::stateChanged, this, &ChatActionButtonsModel::changed);
     if (m_missions)
-        connect(m_missions, &MissionProvider::stateChanged, this, &ChatActionButtonsModel::changed);
+        connect(m_missions, &StateStoreBase::stateChanged, this, &ChatActionButtonsModel::changed);
     if (m_session.changes)
         connect(m_session.changes, &AuthStateSource::authStateChanged, this, &ChatActionButtonsModel::changed);
     connect(LocalizationService::instance(), &LocalizationService::localeChanged, this,
@@ -67,7 +67,7 @@ ChatActionRules::CardInputs ChatActionButtonsModel::inputs() const
         in.summaryPhase = m_chats->phaseOf(s.currentChatId);
     }
     if (m_missions) {
-        const MissionState &m = m_missions->state();
+        const OpenMissionState &m = m_missions->state();
         in.hasMission = m.mission.has_value();
         in.statusMission = m.statusMission;
         const auto entry = m.acceptedTaskloristPerChat.constFind(in.currentChatId);
@@ -105,7 +105,7 @@ bool ChatActionButtonsModel::buttonsEnabled() const
 
 void ChatActionButtonsModel::act()
 {
-    if (!m_missions || !m_chats || !buttonsEnabled())
+    if (!m_actions || !m_chats || !buttonsEnabled())
         return;
     const int which = card();
     const QString chatId = m_chats->state().currentChatId;
@@ -114,15 +114,15 @@ void ChatActionButtonsModel::act()
     switch (which) {
     case Accept:
         title = qtTrId("accepting_tasklorist");
-        task = m_missions->acceptChatTasklorair(chatId);
+        task = m_actions->acceptChatTasklorair(chatId);
         break;
     case DropWorker:
         title = qtTrId("drop_tasklorist");
-        task = m_missions->dropChatTasklorair(chatId);
+        task = m_actions->dropChatTasklorair(chatId);
         break;
     case GiveUp:
         title = qtTrId("drop_mission");
-        task = m_missions->dropChatMission(chatId);
+        task = m_actions->dropChatMission(chatId);
         break;
     default:
         return;

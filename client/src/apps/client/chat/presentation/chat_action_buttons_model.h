@@ -10,7 +10,8 @@
 #include <QtQml/qqmlregistration.h>
 
 class ChatProvider;
-class MissionProvider;
+class MissionActionsStore;
+class OpenMissionStore;
 
 // The action card above a conversation: which action it offers for the selected chat, whether
 // its buttons take taps, and the action itself through the mission state holder. A failed
@@ -30,8 +31,8 @@ public:
 
     // Reads the locator's chat-list holder and the process's mission holder.
     explicit ChatActionButtonsModel(QObject *parent = nullptr);
-    ChatActionButtonsModel(ChatProvider *chats, MissionProvider *missions, ChatSessionAccess session,
-                           QObject *parent = nullptr);
+    ChatActionButtonsModel(ChatProvider *chats, OpenMissionStore *missions, MissionActionsStore *actions,
+                           ChatSessionAccess session, QObject *parent = nullptr);
 
     bool phone() const { return m_phone; }
     void setPhone(bool phone);
@@ -57,7 +58,8 @@ private:
     ChatActionRules::CardInputs inputs() const;
 
     QPointer<ChatProvider> m_chats;
-    QPointer<MissionProvider> m_missions;
+    QPointer<OpenMissionStore> m_missions;
+    QPointer<MissionActionsStore> m_actions;
     ChatSessionAccess m_session;
     bool m_phone = false;
 };

@@ -4,25 +4,25 @@
 #include "chat_action_rules.h"
 
 #include "apps/client/chat/application/chat_provider.h"
-#include "apps/client/mission/application/mission_provider.h"
+#include "apps/client/mission/application/open_mission_store.h"
 #include "core/scope/user_scope.h"
 #include "services/localization/localization_service.h"
 #include "services/locator/locator.h"
 
 ChatConversationHeaderModel::ChatConversationHeaderModel(QObject *parent)
     : ChatConversationHeaderModel(Locator::instance().find<ChatProvider>().get(),
-                                  ScopeHolder::current<MissionProvider>(), ChatSessionAccess::fromLocator(), parent)
+                                  ScopeHolder::current<OpenMissionStore>(), ChatSessionAccess::fromLocator(), parent)
 {
 }
 
-ChatConversationHeaderModel::ChatConversationHeaderModel(ChatProvider *chats, MissionProvider *missions,
+ChatConversationHeaderModel::ChatConversationHeaderModel(ChatProvider *chats, OpenMissionStore *missions,
                                                          ChatSessionAccess session, QObject *parent)
     : QObject(parent), m_chats(chats), m_missions(missions), m_session(std::move(session))
 {
     if (m_chats)
         connect(m_chats, &ChatProvider::stateChanged, this, &ChatConversationHeaderModel::changed);
     if (m_missions)
-        connect(m_missions, &MissionProvider::stateChanged, this, &ChatConversationHeaderModel::changed);
+        connect(m_missions, &StateStoreBase::stateChanged, this, &ChatConversationHeaderModel::changed);
     if (m_session.changes)
         connect(m_session.changes, &AuthStateSource::authStateChanged, this, &ChatConversationHeaderModel::changed);
     connect(LocalizationService::instance(), &LocalizationService::localeChanged, this,

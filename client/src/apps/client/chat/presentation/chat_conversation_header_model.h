@@ -8,7 +8,7 @@
 #include <QtQml/qqmlregistration.h>
 
 class ChatProvider;
-class MissionProvider;
+class OpenMissionStore;
 
 // The header above a conversation: who it is with and for which mission. The phone names the
 // other side by login first, the desktop by public name first.
@@ -21,7 +21,7 @@ class ChatConversationHeaderModel : public QObject {
     Q_PROPERTY(QString missionLine READ missionLine NOTIFY changed)
 public:
     explicit ChatConversationHeaderModel(QObject *parent = nullptr);
-    ChatConversationHeaderModel(ChatProvider *chats, MissionProvider *missions, ChatSessionAccess session,
+    ChatConversationHeaderModel(ChatProvider *chats, OpenMissionStore *missions, ChatSessionAccess session,
                                 QObject *parent = nullptr);
 
     bool phone() const { return m_phone; }
@@ -37,7 +37,7 @@ signals:
 
 private:
     QPointer<ChatProvider> m_chats;
-    QPointer<MissionProvider> m_missions;
+    QPointer<OpenMissionStore> m_missions;
     ChatSessionAccess m_session;
     bool m_phone = false;
 };
