@@ -6,7 +6,7 @@
 //
 //   QT_QPA_PLATFORM=offscreen build/bin/bench/home_map_bench [--missions N] [--pins N]
 #include "apps/client/home/map/home_map_controller.h"
-#include "apps/client/mission/application/mission_provider.h"
+#include "apps/client/home/map/home_pins_store.h"
 #include "apps/client/router/default_router.h"
 #include "apps/client/router/router_state.h"
 #include "await_task.h"
@@ -158,7 +158,7 @@ int main(int argc, char **argv)
 
     const auto loaded = figures(runScript(view, map));
 
-    if (MissionProvider *missions = ScopeHolder::current<MissionProvider>())
+    if (HomePinsStore *missions = ScopeHolder::current<HomePinsStore>())
         missions->setPinTypes({});
     awaitTask(controller->fetchPinsAndMissions(GeoPoint{36.78287, 3.06879}, 10000));
     waitFor([&] { return controller->itemCount() == 0; }, 10000);

@@ -9,7 +9,7 @@
 //
 //   xvfb-run -a -s "-screen 0 1400x900x24" build/bin/bench/home_map_idle [--seconds N] [--width PX]
 #include "apps/client/home/map/home_map_controller.h"
-#include "apps/client/mission/application/mission_provider.h"
+#include "apps/client/home/map/home_pins_store.h"
 #include "await_task.h"
 #include "client_harness.h"
 #include "core/scope/user_scope.h"
@@ -119,7 +119,7 @@ int main(int argc, char **argv)
     const Idle pulsing = measure(view, seconds);
     const double resident = residentMiB();
 
-    if (MissionProvider *missions = ScopeHolder::current<MissionProvider>())
+    if (HomePinsStore *missions = ScopeHolder::current<HomePinsStore>())
         missions->setPinTypes({});
     awaitTask(controller->fetchPinsAndMissions(GeoPoint{36.78287, 3.06879}, 10000));
     (void)QTest::qWaitFor([&] { return !controller->hasAnimatedPins(); }, 10000);

@@ -15,7 +15,7 @@ Item {
     readonly property bool mobile: ResponsiveLayout.widthClassOf(width) === ResponsiveLayout.Mobile
     // Read once: later changes of the open mission do not move the profile.
     property string missionId: ""
-    Component.onCompleted: missionId = MissionStores.missions?.openMissionId ?? ""
+    Component.onCompleted: missionId = MissionStores.openMission?.openMissionId ?? ""
 
     Rectangle {
         objectName: "myMissionUserProfileLayer"

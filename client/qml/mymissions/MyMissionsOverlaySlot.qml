@@ -113,7 +113,7 @@ Item {
             // goes back to the list.
             closeOnBackdropTap: slot.routeName !== "viewMyMission"
             onBackdropTapped: if (!closeOnBackdropTap) {
-                MissionStores.missions?.closeOpenMission()
+                MissionStores.openMission?.closeOpenMission()
                 Router.goNamed("myMissions")
             }
             onDismissed: if (slot.visible && slot.routePage) Router.goNamed("myMissions")

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "mission_chat_card.h"
 
-#include "apps/client/mission/application/mission_provider.h"
+#include "apps/client/mission/application/mission_actions_store.h"
+#include "apps/client/mission/application/open_mission_store.h"
 
 MissionChatCard::MissionChatCard(QObject *parent)
-    : ChatMissionCard(parent), m_missions(this, [this] { emit changed(); })
+    : ChatMissionCard(parent), m_missions(this, [this] { emit changed(); }), m_actions(this, [] {})
 {
 }
 
@@ -13,7 +14,7 @@ ChatMissionCard::Snapshot MissionChatCard::missionCard(const QString &chatId) co
     Snapshot snapshot;
     if (!m_missions)
         return snapshot;
-    const MissionState &state = m_missions->state();
+    const OpenMissionState &state = m_missions->state();
     snapshot.available = true;
     snapshot.hasMission = state.mission.has_value();
     if (state.mission)
@@ -28,7 +29,7 @@ ChatMissionCard::Snapshot MissionChatCard::missionCard(const QString &chatId) co
 
 QCoro::Task<std::optional<QString>> MissionChatCard::acceptWorker(QString chatId)
 {
-    MissionProvider *missions = m_missions.get();
+    MissionActionsStore *missions = m_actions.get();
     if (!missions)
         co_return std::nullopt;
     QCoro::Task<std::optional<QString>> running = missions->acceptChatTasklorair(std::move(chatId));
@@ -37,7 +38,7 @@ QCoro::Task<std::optional<QString>> MissionChatCard::acceptWorker(QString chatId
 
 QCoro::Task<std::optional<QString>> MissionChatCard::dropWorker(QString chatId)
 {
-    MissionProvider *missions = m_missions.get();
+    MissionActionsStore *missions = m_actions.get();
     if (!missions)
         co_return std::nullopt;
     QCoro::Task<std::optional<QString>> running = missions->dropChatTasklorair(std::move(chatId));
@@ -46,7 +47,7 @@ QCoro::Task<std::optional<QString>> MissionChatCard::dropWorker(QString chatId)
 
 QCoro::Task<std::optional<QString>> MissionChatCard::dropMission(QString chatId)
 {
-    MissionProvider *missions = m_missions.get();
+    MissionActionsStore *missions = m_actions.get();
     if (!missions)
         co_return std::nullopt;
     QCoro::Task<std::optional<QString>> running = missions->dropChatMission(std::move(chatId));

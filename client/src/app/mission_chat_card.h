@@ -4,9 +4,10 @@
 #include "core/links/chat_mission_card.h"
 #include "core/scope/scoped_store.h"
 
-class MissionProvider;
+class MissionActionsStore;
+class OpenMissionStore;
 
-// The chat's mission card over the current scope's mission state holder, followed across
+// The chat's mission card over the current scope's open mission and its actions, followed across
 // sign-ins.
 class MissionChatCard : public ChatMissionCard {
     Q_OBJECT
@@ -19,5 +20,6 @@ public:
     QCoro::Task<std::optional<QString>> dropMission(QString chatId) override;
 
 private:
-    ScopedStore<MissionProvider> m_missions;
+    ScopedStore<OpenMissionStore> m_missions;
+    ScopedStore<MissionActionsStore> m_actions;
 };

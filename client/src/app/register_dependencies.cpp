@@ -5,9 +5,7 @@
 #include "app/scope_builder.h"
 #include "apps/client/chat/data/chat_repository.h"
 #include "apps/client/home/pin/pin_repository.h"
-#include "apps/client/mission/application/mission_provider.h"
 #include "apps/client/mission/application/mission_state_views.h"
-#include "apps/client/mission/data/mission_repository.h"
 #include "apps/client/notification/notification_repository.h"
 #include "apps/client/other_user_profile/community_repository.h"
 #include "apps/client/payment/data/payment_repository.h"
@@ -90,13 +88,15 @@ QCoro::Task<> registerDependencies(RegistrationOptions options, Locator &locator
     registerRepositories(locator);
 
     AppConfig::runOn(AppMode::client, [&] {
-        // The profile views and the conversations read the mission state holder's open mission.
+        // The profile views and the conversations read the open mission store.
         locator.registerLazySingleton<OpenMissionSource>([] { return std::make_shared<MissionOpenMissionSource>(); });
         locator.registerLazySingleton<ChatMissionContext>([] { return std::make_shared<MissionChatContext>(); });
         // Selecting a chat opens its mission for the chat's header and action card.
         locator.registerLazySingleton<ChatMissionSelection>([] { return std::make_shared<MissionChatSelection>(); });
         // The conversation's header and action card read the open mission and act through it.
         locator.registerLazySingleton<ChatMissionCard>([] { return std::make_shared<MissionChatCard>(); });
+        // The home map's add button hands the form a fresh position.
+        locator.registerLazySingleton<NewMissionPlace>([] { return std::make_shared<MissionDraftPlace>(); });
     });
 
     // The signed-in user's stores live in one scope that follows the user; built last, from
@@ -106,7 +106,6 @@ QCoro::Task<> registerDependencies(RegistrationOptions options, Locator &locator
 
 void registerRepositories(Locator &locator)
 {
-    locator.registerLazySingleton<MissionRepository>([] { return std::make_shared<MissionRepositoryImpl>(); });
     // The administrator features' repositories have no operations; they only hold their place.
     locator.registerLazySingleton<admin::MissionRepository>(
         [] { return std::make_shared<admin::MissionRepositoryImpl>(); });

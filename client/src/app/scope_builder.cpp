@@ -3,10 +3,9 @@
 
 #include "app/chat_stores.h"
 #include "apps/client/chat/media/link_preview_service.h"
+#include "apps/client/home/map/home_pins_store.h"
 #include "apps/client/mission/application/geocoding_helper.h"
-#include "apps/client/mission/application/mission_provider.h"
-#include "apps/client/mission/application/mission_reloads.h"
-#include "apps/client/mission/data/mission_repository.h"
+#include "apps/client/mission/application/mission_store_set.h"
 #include "apps/client/notification/notification_provider.h"
 #include "apps/client/notification/notification_repository.h"
 #include "apps/client/other_user_profile/community_repository.h"
@@ -70,25 +69,71 @@ void addProfileStores(UserScope *scope, Locator &locator)
 
 } // namespace
 
+namespace {
+
+// A store of the scope read again after a mission changed; nothing once the store is gone.
+template<typename Store> missionlinks::Reload reloadOf(QPointer<Store> store, QCoro::Task<> (Store::*load)())
+{
+    return [store, load]() -> QCoro::Task<> {
+        if (!store)
+            co_return;
+        try {
+            QCoro::Task<> reload = (store.data()->*load)();
+            co_await std::move(reload);
+        } catch (...) {
+        }
+    };
+}
+
+// The signed-in user's mission stores: the open mission first, as the others act on it.
+void addMissionStores(UserScope *scope, Locator &locator, HomePinsStore *pins)
+{
+    const auto backend = locator.get<VxServiceClientService>();
+    const auto auth = locator.find<AuthService>();
+    auto *open = scope->add(new OpenMissionStore({.backend = backend}));
+    auto *mine = scope->add(new MyMissionsStore({.backend = backend, .open = open}));
+    scope->add(new MissionDraftStore({
+        .backend = backend,
+        .auth = auth,
+        .open = open,
+        .myMissions = mine,
+        .reverseGeocoder = &GeocodingHelper::reverseGeocode,
+    }));
+    const QPointer<HomePinsStore> map(pins);
+    scope->add(new MissionActionsStore({
+        .backend = backend,
+        .auth = auth,
+        .open = open,
+        .myMissions = mine,
+        // The chat lists and the ratings, read again after a link or a rating changed.
+        .chatListsReload = reloadOf(QPointer(scope->find<ChatProvider>()), &ChatProvider::loadChats),
+        .ratingsReload = reloadOf(QPointer(scope->find<ProfileRatingsStore>()), &ProfileRatingsStore::load),
+        .mapMissionChange =
+            [map](const QString &missionId, const std::optional<Mission> &shown) {
+                if (map)
+                    map->replaceMission(missionId, shown);
+            },
+    }));
+}
+
+} // namespace
+
 UserScope *buildUserScope(const QString &userId, Locator &locator)
 {
     auto *scope = new UserScope(userId);
-    // Signed out too: the public map. The map's filters and search area carry over from the
-    // scope being replaced.
+    HomePinsStore *pins = nullptr;
+    // Signed out too: the public map. Its filters and search area carry over from the scope
+    // being replaced.
     AppConfig::runOn(AppMode::client, [&] {
-        if (!locator.isRegistered<MissionRepository>() || !locator.isRegistered<RequestRepository>())
+        if (!locator.isRegistered<VxServiceClientService>())
             return;
         if (const auto config = locator.find<ClientAppConfig>())
             GeocodingHelper::setServer(config->geocodingServer());
-        const MissionProvider *previous = ScopeHolder::current<MissionProvider>();
-        scope->add(new MissionProvider({
-            .missions = locator.get<MissionRepository>(),
-            .requests = locator.get<RequestRepository>(),
+        const HomePinsStore *previous = ScopeHolder::current<HomePinsStore>();
+        pins = scope->add(new HomePinsStore({
+            .backend = locator.get<VxServiceClientService>(),
             .auth = locator.find<AuthService>(),
-            .reverseGeocoder = &GeocodingHelper::reverseGeocode,
-            .chatListsReload = &missionreloads::listedChats,
-            .ratingsReload = &missionreloads::ownRatings,
-            .map = previous ? previous->mapView() : MissionProvider::MapView{},
+            .map = previous ? previous->mapView() : HomePinsStore::MapView{},
         }));
     });
     if (!scope->signedIn())
@@ -105,6 +150,8 @@ UserScope *buildUserScope(const QString &userId, Locator &locator)
         scope->add(new LinkPreviewService(LinkPreviewService::Limits{}));
         addCommunityStores(*scope, locator);
         addProfileStores(scope, locator);
+        if (pins)
+            addMissionStores(scope, locator, pins);
     });
     return scope;
 }

@@ -18,7 +18,8 @@
 #include "apps/client/chat/presentation/chat_list_mobile_model.h"
 #include "apps/client/chat/presentation/chat_list_time.h"
 #include "apps/client/chat/presentation/chat_sidebar_model.h"
-#include "apps/client/mission/application/mission_provider.h"
+#include "apps/client/home/map/home_pins_store.h"
+#include "apps/client/mission/application/mission_store_set.h"
 #include "core/links/tour_keys.h"
 #include "core/scope/user_scope.h"
 #include "core/services/auth/auth_service.h"
@@ -478,12 +479,13 @@ private slots:
     {
         signIn(QStringLiteral("amina"), QStringLiteral("Amina2024pass"));
         const QPointer<ChatProvider> provider = ScopeHolder::current<ChatProvider>();
-        MissionProvider &missions = *ScopeHolder::current<MissionProvider>();
         awaitTask(provider->initializeChatData(QStringLiteral("c-pages-1")));
         QCOMPARE(provider->state().currentChatId, QStringLiteral("c-pages-1"));
         // Opened by a link, the chat still has its section: the card can show.
         QCOMPARE(provider->state().currentChatOrigin, std::optional<ChatOrigin>(ChatOrigin::myMissions));
-        QTRY_VERIFY_WITH_TIMEOUT(missions.state().mission && missions.state().mission->id() == "m-pages-1", 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(ScopeHolder::current<OpenMissionStore>()->state().mission
+                                     && ScopeHolder::current<OpenMissionStore>()->state().mission->id() == "m-pages-1",
+                                 10000);
 
         MissionChatCard card;
         ChatConversationHeaderModel desktop(provider.get(), &card, ChatSessionAccess::fromLocator());
@@ -498,13 +500,15 @@ private slots:
         // An archived chat has no mission context; nor has the list without a selection.
         awaitTask(provider->selectChat(QStringLiteral("c-2"), ChatOrigin::myMissions));
         QCOMPARE(provider->state().currentChatOrigin, std::optional<ChatOrigin>(ChatOrigin::archive));
-        QVERIFY(!missions.state().mission);
+        QVERIFY(!ScopeHolder::current<OpenMissionStore>()->state().mission);
         QCOMPARE(desktop.missionLine(), qtTrId("unknown_mission"));
         awaitTask(provider->selectChat(QStringLiteral("c-1"), ChatOrigin::requests));
-        QTRY_VERIFY_WITH_TIMEOUT(missions.state().mission && missions.state().mission->id() == "m-2", 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(ScopeHolder::current<OpenMissionStore>()->state().mission
+                                     && ScopeHolder::current<OpenMissionStore>()->state().mission->id() == "m-2",
+                                 10000);
         awaitTask(provider->initializeChatData(std::nullopt));
         QVERIFY(provider->state().currentChatId.isEmpty());
-        QVERIFY(!missions.state().mission);
+        QVERIFY(!ScopeHolder::current<OpenMissionStore>()->state().mission);
         QVERIFY(!desktop.hasChat());
     }
 
@@ -512,10 +516,10 @@ private slots:
     {
         signIn(QStringLiteral("amina"), QStringLiteral("Amina2024pass"));
         const QPointer<ChatProvider> provider = ScopeHolder::current<ChatProvider>();
-        MissionProvider &missions = *ScopeHolder::current<MissionProvider>();
         awaitTask(provider->initializeChatData(std::nullopt));
         awaitTask(provider->selectChat(QStringLiteral("c-pages-1"), ChatOrigin::requests));
-        QTRY_VERIFY_WITH_TIMEOUT(missions.state().statusMission == MissionStatus::published, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            ScopeHolder::current<OpenMissionStore>()->state().statusMission == MissionStatus::published, 10000);
 
         ChatActionButtonsModel card; // the scope's holders, as the page builds it
         ChatActionButtonsModel phone;
@@ -542,7 +546,8 @@ private slots:
         card.act();
         QVERIFY(finished.wait(10000));
         QCOMPARE(card.card(), int(ChatActionButtonsModel::Accept));
-        QCOMPARE(missions.state().statusMission, std::optional<MissionStatus>(MissionStatus::published));
+        QCOMPARE(ScopeHolder::current<OpenMissionStore>()->state().statusMission,
+                 std::optional<MissionStatus>(MissionStatus::published));
         QTRY_COMPARE_WITH_TIMEOUT(provider->state().isListRefreshing, false, 10000);
         QCOMPARE(provider->phaseOf(QStringLiteral("c-pages-1")), std::optional(ChatLifecyclePhase::active));
 
@@ -567,7 +572,6 @@ private slots:
     {
         signIn(QStringLiteral("demo"), QStringLiteral("DemoPass123"));
         const QPointer<ChatProvider> provider = ScopeHolder::current<ChatProvider>();
-        MissionProvider &missions = *ScopeHolder::current<MissionProvider>();
         awaitTask(provider->initializeChatData(std::nullopt));
         QCOMPARE(provider->phaseOf(QStringLiteral("c-pages-1")), std::optional(ChatLifecyclePhase::request));
         // Meanwhile amina accepts demo; his list still shows the chat among his requests.
@@ -579,7 +583,8 @@ private slots:
             }
         awaitTask(provider->selectChat(QStringLiteral("c-pages-1"), ChatOrigin::myMissions));
         QCOMPARE(provider->state().currentChatOrigin, std::optional<ChatOrigin>(ChatOrigin::requests));
-        QTRY_VERIFY_WITH_TIMEOUT(missions.state().statusMission == MissionStatus::inProgress, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            ScopeHolder::current<OpenMissionStore>()->state().statusMission == MissionStatus::inProgress, 10000);
         ChatActionButtonsModel card;
         QCOMPARE(card.card(), int(ChatActionButtonsModel::GiveUp));
         QVERIFY(!card.showTitle());

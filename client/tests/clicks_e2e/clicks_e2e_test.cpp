@@ -4,7 +4,8 @@
 // card under a button) fails here. A mission added through the form from the map and from the
 // missions list at three widths; controls over panels, lists and dimmed layers that must act
 // alone; and each dialog the client opens, with the one whose parts are missing saying so.
-#include "apps/client/mission/application/mission_provider.h"
+#include "apps/client/home/map/home_pins_store.h"
+#include "apps/client/mission/application/mission_store_set.h"
 #include "apps/client/payment/presentation/receipt_printer.h"
 #include "apps/client/router/default_router.h"
 #include "apps/client/router/router_state.h"
@@ -79,7 +80,6 @@ class ClicksE2eTest : public QObject {
     static RouterState *router() { return DefaultRouter::routerProvider().state(); }
     static void go(const QString &location) { DefaultRouter::routerProvider().go(location); }
     // The current scope's holder: the signed-in user's (or the public map's).
-    static MissionProvider &missions() { return *ScopeHolder::current<MissionProvider>(); }
     QQuickWindow *window() const { return m_client.view(); }
     QQuickItem *root() const { return m_client.view()->contentItem(); }
     QQuickItem *shown(const QString &name) const { return m_client.item(name); }
@@ -283,7 +283,7 @@ private slots:
         m_chooser->calls = 0;
         ImagePickerHelper::setFileChooser(m_chooser);
         // A draft left by an earlier test goes; the end of this one shows that a post leaves none.
-        missions().resetAddForm();
+        ScopeHolder::current<MissionDraftStore>()->resetAddForm();
 
         // The add button of the page.
         const QString addButton = from == QLatin1String("home") ? QStringLiteral("addMissionButton")
@@ -302,9 +302,11 @@ private slots:
         // form itself, and the map's add button on tablets and phones.
         const bool prefilled = !(width == 400 && from == QLatin1String("myMissions"));
         if (prefilled)
-            QTRY_VERIFY_WITH_TIMEOUT(missions().hasPlace() && !missions().address().isEmpty(), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(ScopeHolder::current<MissionDraftStore>()->hasPlace()
+                                         && !ScopeHolder::current<MissionDraftStore>()->address().isEmpty(),
+                                     10000);
         else
-            QVERIFY(!missions().hasPlace());
+            QVERIFY(!ScopeHolder::current<MissionDraftStore>()->hasPlace());
 
         const QString title = QStringLiteral("Fix the garden fence %1 %2").arg(width).arg(from);
         typeInto(shown(QStringLiteral("addMissionTitle")), title);
@@ -320,7 +322,7 @@ private slots:
         });
         QVERIFY(entry);
         tap([entry = QPointer<QQuickItem>(entry)] { return entry.data(); });
-        QTRY_COMPARE(missions().categoryWire().toLower(), QStringLiteral("cleaning"));
+        QTRY_COMPARE(ScopeHolder::current<MissionDraftStore>()->categoryWire().toLower(), QStringLiteral("cleaning"));
 
         typeInto(shown(QStringLiteral("addMissionDescription")), QStringLiteral("Two panels are loose"));
 
@@ -339,13 +341,15 @@ private slots:
         QVERIFY(chosenLatitude != 0 && chosenLongitude != 0);
         tap(QStringLiteral("searchMapSave"));
         QTRY_VERIFY_WITH_TIMEOUT(!shown(QStringLiteral("searchMapSave")), 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(missions().hasPlace() && qAbs(missions().placeLatitude() - chosenLatitude) < 1e-5,
-                                 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(!missions().address().isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            ScopeHolder::current<MissionDraftStore>()->hasPlace()
+                && qAbs(ScopeHolder::current<MissionDraftStore>()->placeLatitude() - chosenLatitude) < 1e-5,
+            10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!ScopeHolder::current<MissionDraftStore>()->address().isEmpty(), 10000);
 
         // Two photos through the "+" tile.
         tap(QStringLiteral("addPhotoTile"));
-        QTRY_COMPARE_WITH_TIMEOUT(missions().photoCount(), 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(ScopeHolder::current<MissionDraftStore>()->photoCount(), 2, 10000);
         QCOMPARE(m_chooser->calls, 1);
 
         shot(QStringLiteral("addForm_%1_%2").arg(width).arg(from));
@@ -377,9 +381,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!ResultHost::instance()->isOpen(), 10000);
         // A modal dialog takes clicks until it has faded out.
         QTRY_VERIFY(e2e::popupsGone(window()));
-        QCOMPARE(missions().photoCount(), 0);
-        QVERIFY(!missions().hasPlace());
-        QVERIFY(missions().address().isEmpty());
+        QCOMPARE(ScopeHolder::current<MissionDraftStore>()->photoCount(), 0);
+        QVERIFY(!ScopeHolder::current<MissionDraftStore>()->hasPlace());
+        QVERIFY(ScopeHolder::current<MissionDraftStore>()->address().isEmpty());
     }
 
     // Controls over panels, lists and dimmed layers: a real click acts on the control alone
@@ -485,7 +489,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(fileDialogShown(), 10000);
         cancelFileDialog();
         QCOMPARE(router()->path(), formPath);
-        QCOMPARE(missions().photoCount(), 0);
+        QCOMPARE(ScopeHolder::current<MissionDraftStore>()->photoCount(), 0);
 
         tap(QStringLiteral("addMissionPickPlace"));
         QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("searchMapSave")), 10000);

@@ -6,7 +6,8 @@
 // search bar, and the three layouts.
 #include "api_routes.h"
 #include "apps/client/home/map/home_map_controller.h"
-#include "apps/client/mission/application/mission_provider.h"
+#include "apps/client/home/map/home_pins_store.h"
+#include "apps/client/mission/application/mission_store_set.h"
 #include "apps/client/onboarding/onboarding_notifier.h"
 #include "apps/client/router/default_router.h"
 #include "apps/client/router/router_state.h"
@@ -55,7 +56,6 @@ class HomeMapE2eTest : public QObject {
 
     static RouterState *router() { return DefaultRouter::routerProvider().state(); }
     // The current scope's holder: the signed-in user's (or the public map's).
-    static MissionProvider &missions() { return *ScopeHolder::current<MissionProvider>(); }
 
     HomeMapController *controller(const QString &page)
     {
@@ -66,7 +66,7 @@ class HomeMapE2eTest : public QObject {
     // Runs one load of the page's map as its map view would, and returns the list requests.
     QStringList loadWith(HomeMapController *c, const QStringList &types)
     {
-        MissionProvider &p = missions();
+        HomePinsStore &p = *ScopeHolder::current<HomePinsStore>();
         QList<AllPinTypeEnum> selection;
         for (const QString &t : types)
             selection << *pintypes::fromName(t);
@@ -104,7 +104,7 @@ private slots:
         QVERIFY(!m_client.backend().requestsTo(QStringLiteral("/pin/list")).isEmpty());
         QVERIFY(m_client.backend().requestsTo(QStringLiteral("/mission/list/public")).isEmpty());
         // Yacine's own missions never show; missions animate on the desktop.
-        for (const auto &pin : missions().state().allPinsList) {
+        for (const auto &pin : ScopeHolder::current<HomePinsStore>()->state().allPinsList) {
             if (pin->myPinType == MyPinType::mission && pin->proposalUser)
                 QVERIFY2(pin->proposalUser->id() != QStringLiteral("2"), qPrintable(pin->id));
         }
@@ -132,13 +132,13 @@ private slots:
         QCOMPARE(loadWith(c, types), requests);
         if (types.isEmpty())
             QCOMPARE(c->itemCount(), 0);
-        missions().setPinTypes(pintypes::allPinTypes());
+        ScopeHolder::current<HomePinsStore>()->setPinTypes(pintypes::allPinTypes());
     }
 
     void onlyTheLatestLoadIsDrawn()
     {
         HomeMapController *c = controller(QStringLiteral("homePageDesktop"));
-        missions().setPinTypes({AllPinTypeEnum::mission});
+        ScopeHolder::current<HomePinsStore>()->setPinTypes({AllPinTypeEnum::mission});
         // The first load answers late, the second (far away: nothing there) at once.
         m_client.backend().delay("GET", QStringLiteral("^/mission/list$"), 800);
         auto slow = c->fetchPinsAndMissions(GeoPoint{36.78287, 3.06879}, 10000);
@@ -148,7 +148,7 @@ private slots:
         QCOMPARE(c->itemCount(), 0);
         awaitTask(std::move(slow));
         QCOMPARE(c->itemCount(), 0);
-        missions().setPinTypes(pintypes::allPinTypes());
+        ScopeHolder::current<HomePinsStore>()->setPinTypes(pintypes::allPinTypes());
         awaitTask(c->fetchPinsAndMissions(GeoPoint{36.78287, 3.06879}, 10000));
         QVERIFY(c->itemCount() > 0);
     }
@@ -156,7 +156,7 @@ private slots:
     void signedInCardsLeadToTheViews()
     {
         HomeMapController *c = controller(QStringLiteral("homePageDesktop"));
-        const auto &pins = missions().state().allPinsList;
+        const auto &pins = ScopeHolder::current<HomePinsStore>()->state().allPinsList;
         int mission = -1;
         for (int i = 0; i < pins.size() && mission < 0; ++i) {
             if (pins.at(i)->myPinType == MyPinType::mission)
@@ -180,7 +180,7 @@ private slots:
     {
         HomeMapController *c = controller(QStringLiteral("homePageDesktop"));
         QVERIFY(c);
-        const auto &pins = missions().state().allPinsList;
+        const auto &pins = ScopeHolder::current<HomePinsStore>()->state().allPinsList;
         int mission = -1;
         for (int i = 0; i < pins.size() && mission < 0; ++i) {
             if (pins.at(i)->myPinType == MyPinType::mission)
@@ -201,8 +201,8 @@ private slots:
 
         // The map card of that mission.
         mission = -1;
-        for (int i = 0; i < missions().state().allPinsList.size() && mission < 0; ++i) {
-            if (missions().state().allPinsList.at(i)->id == id)
+        for (int i = 0; i < ScopeHolder::current<HomePinsStore>()->state().allPinsList.size() && mission < 0; ++i) {
+            if (ScopeHolder::current<HomePinsStore>()->state().allPinsList.at(i)->id == id)
                 mission = i;
         }
         QVERIFY(mission >= 0);
@@ -254,7 +254,7 @@ private slots:
         c->applyPinTypes();
         QVERIFY(finished.wait(10000));
         QCOMPARE(finished.takeFirst().at(0).toBool(), true);
-        QVERIFY(missions().state().categoriesSelected.isEmpty());
+        QVERIFY(ScopeHolder::current<HomePinsStore>()->state().categoriesSelected.isEmpty());
         QCOMPARE(pathsOf(m_client.backend().requests()), QStringList{QStringLiteral("/pin/list")});
         QVERIFY(!c->categoryApplyEnabled());
 
@@ -263,7 +263,7 @@ private slots:
         QVERIFY(c->categoryApplyEnabled());
         c->applyCategories();
         QVERIFY(finished.wait(10000));
-        QVERIFY(missions().state().typeSelected.contains(AllPinTypeEnum::mission));
+        QVERIFY(ScopeHolder::current<HomePinsStore>()->state().typeSelected.contains(AllPinTypeEnum::mission));
 
         // A failed reload keeps the popup open with the selection as it stands.
         m_client.backend().failNext("GET", QStringLiteral("^/mission/list$"),
@@ -275,13 +275,13 @@ private slots:
         // Mobile: no category and no mission: the types stay as they are.
         c->clearCategories();
         c->togglePinType(0);
-        const auto types = missions().state().typeSelected;
+        const auto types = ScopeHolder::current<HomePinsStore>()->state().typeSelected;
         c->applyMobile();
         QVERIFY(finished.wait(10000));
-        QCOMPARE(missions().state().typeSelected, types);
+        QCOMPARE(ScopeHolder::current<HomePinsStore>()->state().typeSelected, types);
 
-        missions().setPinTypes(pintypes::allPinTypes());
-        missions().syncFilters();
+        ScopeHolder::current<HomePinsStore>()->setPinTypes(pintypes::allPinTypes());
+        ScopeHolder::current<HomePinsStore>()->syncFilters();
         awaitTask(c->fetchPinsAndMissions(GeoPoint{36.78287, 3.06879}, 10000));
     }
 
@@ -294,7 +294,7 @@ private slots:
         MapPopupController *popups = c->popupController();
         QVERIFY(popups);
         awaitTask(c->fetchPinsAndMissions(GeoPoint{36.78287, 3.06879}, 10000));
-        const auto &pins = missions().state().allPinsList;
+        const auto &pins = ScopeHolder::current<HomePinsStore>()->state().allPinsList;
         int pin = -1;
         for (int i = 0; i < pins.size() && pin < 0; ++i) {
             if (pins.at(i)->myPinType != MyPinType::mission)
@@ -305,7 +305,7 @@ private slots:
         popups->showPopup(pin);
 
         // Missions filtered out: the pin moves to the front, its card with it.
-        missions().setPinTypes(
+        ScopeHolder::current<HomePinsStore>()->setPinTypes(
             {AllPinTypeEnum::public_, AllPinTypeEnum::historic, AllPinTypeEnum::event, AllPinTypeEnum::store});
         QVERIFY(c->typeFilterActive());
         QTRY_VERIFY(m_client.item(QStringLiteral("pinTypeChip")));
@@ -314,15 +314,15 @@ private slots:
         c->applyPinTypes();
         QVERIFY(finished.wait(10000));
         QVERIFY(popups->openIndex() >= 0);
-        QCOMPARE(missions().state().allPinsList.at(popups->openIndex())->id, pinId);
+        QCOMPARE(ScopeHolder::current<HomePinsStore>()->state().allPinsList.at(popups->openIndex())->id, pinId);
 
         // Pins filtered out: the card closes, and stays closed after the next reload.
-        missions().setPinTypes({AllPinTypeEnum::mission});
+        ScopeHolder::current<HomePinsStore>()->setPinTypes({AllPinTypeEnum::mission});
         c->applyPinTypes();
         QVERIFY(finished.wait(10000));
         QCOMPARE(popups->openIndex(), -1);
-        missions().setPinTypes(pintypes::allPinTypes());
-        missions().syncFilters();
+        ScopeHolder::current<HomePinsStore>()->setPinTypes(pintypes::allPinTypes());
+        ScopeHolder::current<HomePinsStore>()->syncFilters();
         awaitTask(c->fetchPinsAndMissions(GeoPoint{36.78287, 3.06879}, 10000));
         QCOMPARE(popups->openIndex(), -1);
         QVERIFY(!c->typeFilterActive());
@@ -414,7 +414,7 @@ private slots:
         QVERIFY(c);
         QCOMPARE(c->userId(), QStringLiteral("null"));
         QTRY_VERIFY(c->itemCount() > 0);
-        const auto &pins = missions().state().allPinsList;
+        const auto &pins = ScopeHolder::current<HomePinsStore>()->state().allPinsList;
         QVERIFY(pins.first()->myPinType == MyPinType::mission);
         const QVariantMap card = c->cardAt(0);
         QCOMPARE(card.value(QStringLiteral("buttonLabelKey")).toString(), QStringLiteral("log_in_to_see_more_details"));

@@ -124,28 +124,28 @@ void MissionFormModelsTest::prefillOnOpening()
         awaitTask(fx.store->setDouble(QStringLiteral("center_lng"), stored.at(1).toDouble()));
 
     AddMissionFormModel form;
-    form.setProvider(fx.provider.get());
+    form.setStores(fx.stores());
     form.setPositionServices(&location, fx.store);
     form.setMobile(mobile);
     form.start();
     if (address.isEmpty()) {
         QTest::qWait(0);
         QCoreApplication::processEvents();
-        QVERIFY(!fx.provider->hasPlace());
+        QVERIFY(!fx.draft->hasPlace());
     } else {
-        QTRY_COMPARE(fx.provider->address(), address);
+        QTRY_COMPARE(fx.draft->address(), address);
     }
 
     // A form opened while the holder has a place keeps it and asks nothing.
     location.fixes = 0;
-    awaitTask(fx.provider->updateLocationFromCoordinates(1, 2));
+    awaitTask(fx.draft->updateLocationFromCoordinates(1, 2));
     AddMissionFormModel again;
-    again.setProvider(fx.provider.get());
+    again.setStores(fx.stores());
     again.setPositionServices(&location, fx.store);
     again.start();
     QCoreApplication::processEvents();
     QCOMPARE(location.fixes, 0);
-    QCOMPARE(fx.provider->placeLatitude(), 1.0);
+    QCOMPARE(fx.draft->placeLatitude(), 1.0);
 }
 
 void MissionFormModelsTest::pickingAPlaceOpensOneDialogAndClearsTheMessage()
@@ -154,7 +154,7 @@ void MissionFormModelsTest::pickingAPlaceOpensOneDialogAndClearsTheMessage()
     fx.signIn(QStringLiteral("amina"));
     FakeLocation location; // off, nothing stored: the dialog opens at its own default place
     AddMissionFormModel form;
-    form.setProvider(fx.provider.get());
+    form.setStores(fx.stores());
     form.setPositionServices(&location, fx.store);
     QSignalSpy opened(&form, &AddMissionFormModel::openSearchDialog);
 
@@ -171,7 +171,7 @@ void MissionFormModelsTest::pickingAPlaceOpensOneDialogAndClearsTheMessage()
     // Closed without a point: nothing changes, a new tap works again.
     form.searchDialogClosed();
     QVERIFY(!form.isSelectingLocation());
-    QVERIFY(!fx.provider->hasPlace());
+    QVERIFY(!fx.draft->hasPlace());
 
     // "Save": the place is set, the message goes, the guard lasts until the address is there.
     form.selectLocation();
@@ -180,7 +180,7 @@ void MissionFormModelsTest::pickingAPlaceOpensOneDialogAndClearsTheMessage()
     form.searchDialogClosed();
     QTRY_VERIFY(!form.isSelectingLocation());
     QCOMPARE(form.locationError(), QString());
-    QCOMPARE(fx.provider->address(), QStringLiteral("36.500000, 3.250000"));
+    QCOMPARE(fx.draft->address(), QStringLiteral("36.500000, 3.250000"));
 
     // The next dialog starts at the place already chosen.
     form.selectLocation();
@@ -198,7 +198,7 @@ void MissionFormModelsTest::pickingPhotosAndItsDialogs()
     const QString png2 = writeFile(dir, QStringLiteral("sink.png"), kPngBytes);
     const QString txt = writeFile(dir, QStringLiteral("notes.txt"), "hello");
     AddMissionFormModel form;
-    form.setProvider(fx.provider.get());
+    form.setStores(fx.stores());
     QSignalSpy dialogs(&form, &MissionFormModelBase::dialogRequested);
 
     // An image and a text file: the invalid-file dialog first, the image once it has closed.
@@ -207,44 +207,44 @@ void MissionFormModelsTest::pickingPhotosAndItsDialogs()
     QCOMPARE(kindOf(dialogs, 0), QStringLiteral("invalidFile"));
     QCOMPARE(dialogs.at(0).at(0).toMap().value(QStringLiteral("closeDelay")).toInt(), 1000);
     QCoreApplication::processEvents();
-    QCOMPARE(fx.provider->photoCount(), 0);
+    QCOMPARE(fx.draft->photoCount(), 0);
     form.dialogClosed(QStringLiteral("invalidFile"));
-    QTRY_COMPARE(fx.provider->photoCount(), 1);
+    QTRY_COMPARE(fx.draft->photoCount(), 1);
     // The upload is written anew under a neutral name: no local file name leaves the machine.
-    QVERIFY(fx.provider->state().photosUploads->first()->fileName.startsWith(QLatin1String("photo.")));
+    QVERIFY(fx.draft->state().photosUploads->first()->fileName.startsWith(QLatin1String("photo.")));
 
     // Only text: the dialog, and nothing added after it.
     form.photosPicked({QUrl::fromLocalFile(txt)});
     QCOMPARE(kindOf(dialogs, 1), QStringLiteral("invalidFile"));
     form.dialogClosed(QStringLiteral("invalidFile"));
     QCoreApplication::processEvents();
-    QCOMPARE(fx.provider->photoCount(), 1);
+    QCOMPARE(fx.draft->photoCount(), 1);
 
     // An image that cannot be read: the picking-error dialog, nothing of that picking added.
     form.photosPicked({QUrl::fromLocalFile(png2), QUrl::fromLocalFile(dir.filePath(QStringLiteral("gone.png")))});
     QTRY_COMPARE(dialogs.size(), 3);
     QCOMPARE(kindOf(dialogs, 2), QStringLiteral("pickingError"));
     QCOMPARE(dialogs.at(2).at(0).toMap().value(QStringLiteral("closeDelay")).toInt(), 2000);
-    QCOMPARE(fx.provider->photoCount(), 1);
+    QCOMPARE(fx.draft->photoCount(), 1);
 
     // Two images at once, in their order; the gallery pages through the local photos.
     form.photosPicked({QUrl::fromLocalFile(png2), QUrl::fromLocalFile(png)});
-    QTRY_COMPARE(fx.provider->photoCount(), 3);
+    QTRY_COMPARE(fx.draft->photoCount(), 3);
     QCOMPARE(form.galleryPictures().size(), 3);
     QVERIFY(form.galleryPictures().at(2).startsWith(QStringLiteral("data:image/")));
     QCOMPARE(form.galleryIndexOfLocal(2), 2);
     form.removeLocalPhoto(0);
-    QCOMPARE(fx.provider->photoCount(), 2);
+    QCOMPARE(fx.draft->photoCount(), 2);
 
     // The sheet adds one after another; what came before a failure stays.
     AddMissionFormModel sheet;
-    sheet.setProvider(fx.provider.get());
+    sheet.setStores(fx.stores());
     sheet.setMobile(true);
     QSignalSpy sheetDialogs(&sheet, &MissionFormModelBase::dialogRequested);
     sheet.photosPicked({QUrl::fromLocalFile(png), QUrl::fromLocalFile(dir.filePath(QStringLiteral("gone.png")))});
     QTRY_COMPARE(sheetDialogs.size(), 1);
     QCOMPARE(kindOf(sheetDialogs, 0), QStringLiteral("pickingError"));
-    QCOMPARE(fx.provider->photoCount(), 3);
+    QCOMPARE(fx.draft->photoCount(), 3);
 }
 
 void MissionFormModelsTest::submitMarksEverythingThenAddsAndLeaves()
@@ -253,7 +253,7 @@ void MissionFormModelsTest::submitMarksEverythingThenAddsAndLeaves()
     fx.signIn(QStringLiteral("amina"));
     FakeLocation location;
     AddMissionFormModel form;
-    form.setProvider(fx.provider.get());
+    form.setStores(fx.stores());
     form.setPositionServices(&location, fx.store);
     form.setLeaveDelay(0);
     form.setReturnRoute(QStringLiteral("myMissions"));
@@ -266,7 +266,7 @@ void MissionFormModelsTest::submitMarksEverythingThenAddsAndLeaves()
     QCOMPARE(form.titleError(), QStringLiteral("required_field"));
     QCOMPARE(form.categoryError(), QStringLiteral("required_field"));
     QCOMPARE(form.locationError(), QStringLiteral("select_location"));
-    QCOMPARE(fx.provider->description(), QStringLiteral("desc"));
+    QCOMPARE(fx.draft->description(), QStringLiteral("desc"));
     form.categoryChosen(plumbing());
     QCOMPARE(form.categoryError(), QString());
     QCOMPARE(form.titleError(), QStringLiteral("required_field"));
@@ -277,9 +277,9 @@ void MissionFormModelsTest::submitMarksEverythingThenAddsAndLeaves()
     QTemporaryDir dir;
     form.photosPicked({QUrl::fromLocalFile(writeFile(dir, QStringLiteral("a.png"), kPngBytes)),
                        QUrl::fromLocalFile(writeFile(dir, QStringLiteral("b.png"), kPngBytes))});
-    QTRY_COMPARE(fx.provider->photoCount(), 2);
+    QTRY_COMPARE(fx.draft->photoCount(), 2);
     form.placeChosen(36.7538, 3.0588);
-    QTRY_VERIFY(!fx.provider->address().isEmpty());
+    QTRY_VERIFY(!fx.draft->address().isEmpty());
     const qsizetype before = fx.backend->data()["missions"].size();
     QVERIFY(form.submit(QStringLiteral(" Fix the sink\n"), QStringLiteral("Under the counter")));
     QTRY_COMPARE(navigated.size(), 1);
@@ -289,13 +289,13 @@ void MissionFormModelsTest::submitMarksEverythingThenAddsAndLeaves()
     const auto &created = fx.backend->data()["missions"].back();
     QCOMPARE(QString::fromStdString(created["title"].get<std::string>()), QStringLiteral("Fix the sink"));
     QCOMPARE(created["files"].size(), size_t(2));
-    QVERIFY(!fx.provider->hasPlace());
-    QCOMPARE(fx.provider->photoCount(), 0);
-    QCOMPARE(fx.provider->categoryWire(), plumbing());
+    QVERIFY(!fx.draft->hasPlace());
+    QCOMPARE(fx.draft->photoCount(), 0);
+    QCOMPARE(fx.draft->categoryWire(), plumbing());
 
     // A refused add: the error dialog with the failure's text, nothing reset.
     form.placeChosen(1, 2);
-    QTRY_VERIFY(!fx.provider->address().isEmpty());
+    QTRY_VERIFY(!fx.draft->address().isEmpty());
     fx.backend->failNext("POST", QStringLiteral("^/mission/create"), serverDown());
     QVERIFY(form.submit(QStringLiteral("Again"), QString()));
     QTRY_COMPARE(kindOf(dialogs, dialogs.size() - 1), QStringLiteral("addFailed"));
@@ -305,7 +305,7 @@ void MissionFormModelsTest::submitMarksEverythingThenAddsAndLeaves()
                 .value(QStringLiteral("message"))
                 .toString()
                 .endsWith(QStringLiteral(": Exception: Down")));
-    QVERIFY(fx.provider->hasPlace());
+    QVERIFY(fx.draft->hasPlace());
     QCOMPARE(navigated.size(), 1);
 }
 
@@ -314,7 +314,7 @@ void MissionFormModelsTest::panelDefersAndSheetDeletesStoredPhotosAtOnce()
     MissionFixture fx;
     fx.signIn(QStringLiteral("yacine"));
     UpdateMissionFormModel panel;
-    panel.setProvider(fx.provider.get());
+    panel.setStores(fx.stores());
     panel.setMissionId(QStringLiteral("m-3"));
     QSignalSpy filled(&panel, &UpdateMissionFormModel::fieldsFilled);
     panel.start();
@@ -325,26 +325,26 @@ void MissionFormModelsTest::panelDefersAndSheetDeletesStoredPhotosAtOnce()
 
     // The list beneath reloads (it empties the holder's media): the form keeps its photos, and a
     // form opened after such a wipe reads the mission again.
-    awaitTask(fx.provider->getMyMissions(0, 10));
+    awaitTask(fx.mine->getMyMissions(0, 10));
     QCOMPARE(panel.storedPhotos().size(), 2);
-    fx.provider->setMedia({});
+    fx.open->setMedia({});
     UpdateMissionFormModel reopened;
-    reopened.setProvider(fx.provider.get());
+    reopened.setStores(fx.stores());
     reopened.setMissionId(QStringLiteral("m-3"));
     reopened.start();
     QTRY_COMPARE(reopened.storedPhotos().size(), 2);
     // A form opened on the open mission before the list beneath reloads keeps the photos too.
     UpdateMissionFormModel again;
-    again.setProvider(fx.provider.get());
+    again.setStores(fx.stores());
     again.setMissionId(QStringLiteral("m-3"));
     again.start();
-    awaitTask(fx.provider->getMyMissions(0, 10));
+    awaitTask(fx.mine->getMyMissions(0, 10));
     QCOMPARE(again.storedPhotos().size(), 2);
     // Two list loads overlapping: each empties the media as it starts.
-    fx.provider->loadMyMissions(0, 10);
-    fx.provider->loadMyMissions(0, 10);
+    fx.mine->loadMyMissions(0, 10);
+    fx.mine->loadMyMissions(0, 10);
     QCOMPARE(again.storedPhotos().size(), 2);
-    QTRY_VERIFY(!fx.provider->isListLoading());
+    QTRY_VERIFY(!fx.mine->isListLoading());
     QCOMPARE(again.storedPhotos().size(), 2);
     fx.backend->clearRequests();
 
@@ -358,12 +358,12 @@ void MissionFormModelsTest::panelDefersAndSheetDeletesStoredPhotosAtOnce()
     QSignalSpy navigated(&panel, &MissionFormModelBase::navigateRequested);
     panel.close();
     QCOMPARE(navigated.at(0).at(0).toString(), QStringLiteral("myMissions"));
-    QVERIFY(fx.provider->state().deletedMediaIds.isEmpty());
-    QVERIFY(!fx.provider->hasOpenMission());
+    QVERIFY(fx.draft->state().deletedMediaIds.isEmpty());
+    QVERIFY(!fx.open->hasOpenMission());
 
     // Sheet: deleted on the back end at once.
     UpdateMissionFormModel sheet;
-    sheet.setProvider(fx.provider.get());
+    sheet.setStores(fx.stores());
     sheet.setMobile(true);
     sheet.setMissionId(QStringLiteral("m-3"));
     QSignalSpy sheetFilled(&sheet, &UpdateMissionFormModel::fieldsFilled);
@@ -381,7 +381,7 @@ void MissionFormModelsTest::editSaveIsSingleFlightAndRetriesOnlyWhatFailed()
     MissionFixture fx;
     fx.signIn(QStringLiteral("yacine"));
     UpdateMissionFormModel panel;
-    panel.setProvider(fx.provider.get());
+    panel.setStores(fx.stores());
     panel.setMissionId(QStringLiteral("m-3"));
     QSignalSpy filled(&panel, &UpdateMissionFormModel::fieldsFilled);
     QSignalSpy dialogs(&panel, &MissionFormModelBase::dialogRequested);
@@ -390,7 +390,7 @@ void MissionFormModelsTest::editSaveIsSingleFlightAndRetriesOnlyWhatFailed()
     panel.titleEdited(QStringLiteral("Paint two bedrooms"));
     QTemporaryDir dir;
     panel.photosPicked({QUrl::fromLocalFile(writeFile(dir, QStringLiteral("wall.png"), kPngBytes))});
-    QTRY_COMPARE(fx.provider->photoCount(), 1);
+    QTRY_COMPARE(fx.draft->photoCount(), 1);
     panel.removeStoredPhoto(QStringLiteral("f-plan"));
     fx.backend->clearRequests();
 
@@ -400,7 +400,7 @@ void MissionFormModelsTest::editSaveIsSingleFlightAndRetriesOnlyWhatFailed()
     QVERIFY(panel.saving());
     QVERIFY(!panel.saveEnabled());
     panel.save();
-    fx.provider->startUpdateMission();
+    fx.draft->startUpdateMission();
     QTRY_COMPARE(dialogs.size(), 1);
     QCOMPARE(kindOf(dialogs, 0), QStringLiteral("updateFailed"));
     QCOMPARE(dialogs.at(0).at(0).toMap().value(QStringLiteral("message")).toString(),
@@ -418,7 +418,7 @@ void MissionFormModelsTest::editSaveIsSingleFlightAndRetriesOnlyWhatFailed()
     QVERIFY(fx.backend->requestsTo(QStringLiteral("/mission/upload_attachemnt/m-3/photos")).isEmpty());
     QCOMPARE(fx.backend->requestsTo(QStringLiteral("/mission/delete_attachment/m-3/f-plan")).size(), 1);
     QCOMPARE(panel.storedPhotos().size(), 2); // f-room and the new photo
-    QCOMPARE(fx.provider->photoCount(), 0);
+    QCOMPARE(fx.draft->photoCount(), 0);
     QCOMPARE(filled.last().at(0).toString(), QStringLiteral("Paint two bedrooms"));
 
     // A changed form after a success is put again.
@@ -434,7 +434,7 @@ void MissionFormModelsTest::sheetTabsDeleteAndShare()
     MissionFixture fx;
     fx.signIn(QStringLiteral("yacine"));
     UpdateMissionFormModel sheet;
-    sheet.setProvider(fx.provider.get());
+    sheet.setStores(fx.stores());
     sheet.setMobile(true);
     sheet.setMissionId(QStringLiteral("m-3"));
     QSignalSpy filled(&sheet, &UpdateMissionFormModel::fieldsFilled);

@@ -3,9 +3,9 @@
 #include "../mission_support/mission_fixture.h"
 
 #include "apps/client/mission/application/geocoding_helper.h"
-#include "apps/client/mission/application/mission_failure.h"
 #include "apps/client/mission/application/mission_form_rules.h"
 #include "apps/client/mission/application/search_map_dialog_model.h"
+#include "core/missions/mission_failure.h"
 #include "core/scope/user_scope.h"
 
 #include <QCoroSignal>
@@ -296,23 +296,23 @@ void MissionFormsTest::staleAddressLookupDropped()
     fx.signIn(QStringLiteral("amina"));
     // The first look-up answers after the second one: its address must not win.
     QList<std::function<void()>> release;
-    fx.provider->setReverseGeocoder([&release](double lat, double) -> QCoro::Task<std::optional<QString>> {
+    fx.draft->setReverseGeocoder([&release](double lat, double) -> QCoro::Task<std::optional<QString>> {
         QTimer gate;
         gate.setSingleShot(true);
         release << [&gate] { gate.start(0); };
         co_await qCoro(&gate, &QTimer::timeout);
         co_return lat > 10 ? QStringLiteral("old place") : QStringLiteral("new place");
     });
-    fx.provider->startLocationFromCoordinates(36.0, 3.0);
-    fx.provider->startLocationFromCoordinates(1.0, 2.0);
+    fx.draft->startLocationFromCoordinates(36.0, 3.0);
+    fx.draft->startLocationFromCoordinates(1.0, 2.0);
     QTRY_COMPARE(release.size(), 2);
     release.at(1)();
-    QTRY_COMPARE(fx.provider->address(), QStringLiteral("new place"));
+    QTRY_COMPARE(fx.draft->address(), QStringLiteral("new place"));
     release.at(0)();
     QTest::qWait(0);
     QCoreApplication::processEvents();
-    QCOMPARE(fx.provider->address(), QStringLiteral("new place"));
-    QCOMPARE(fx.provider->placeLatitude(), 1.0);
+    QCOMPARE(fx.draft->address(), QStringLiteral("new place"));
+    QCOMPARE(fx.draft->placeLatitude(), 1.0);
 }
 
 void MissionFormsTest::submitBlockedTwoSecondsAfterFailure()
@@ -320,22 +320,22 @@ void MissionFormsTest::submitBlockedTwoSecondsAfterFailure()
     MissionFixture fx;
     fx.signIn(QStringLiteral("amina"));
     auto now = std::chrono::steady_clock::now();
-    fx.provider->setClock([&now] { return now; });
+    fx.draft->setClock([&now] { return now; });
     // A form missing its place is refused by the back end: the holder then blocks for 2 s.
-    fx.provider->setTitle(QStringLiteral("Fix sink"));
-    fx.provider->setCategoryWire(QStringLiteral("plumbing"));
+    fx.draft->setTitle(QStringLiteral("Fix sink"));
+    fx.draft->setCategoryWire(QStringLiteral("plumbing"));
     fx.backend->clearRequests();
     bool threw = false;
     try {
-        awaitTask(fx.provider->addMission());
+        awaitTask(fx.draft->addMission());
     } catch (...) {
         threw = true;
     }
     QVERIFY(threw);
     now += std::chrono::milliseconds(1999);
-    QCOMPARE(awaitTask(fx.provider->addMission()).outcome, MissionProvider::AddMissionOutcome::Refused);
+    QCOMPARE(awaitTask(fx.draft->addMission()).outcome, MissionDraftStore::AddMissionOutcome::Refused);
     now += std::chrono::milliseconds(2);
-    QVERIFY_THROWS_EXCEPTION(MissionOperationError, awaitTask(fx.provider->addMission()));
+    QVERIFY_THROWS_EXCEPTION(MissionOperationError, awaitTask(fx.draft->addMission()));
 }
 
 void MissionFormsTest::searchDialogFlow()
@@ -393,10 +393,9 @@ void MissionFormsTest::wiredHolderGeocodesOverConfiguredServer()
                               + QStringLiteral("\ngeocodingServer=") + fx.backend->baseUrl());
     GeocodingHelper::setServer(QStringLiteral("http://127.0.0.1:9"));
     fx.signIn(QStringLiteral("amina"));
-    MissionProvider &holder = *ScopeHolder::current<MissionProvider>();
     fx.backend->clearRequests();
-    holder.startLocationFromCoordinates(36.7753606, 3.0601882);
-    QTRY_COMPARE(holder.address(), QStringLiteral("Algiers, Algeria"));
+    ScopeHolder::current<MissionDraftStore>()->startLocationFromCoordinates(36.7753606, 3.0601882);
+    QTRY_COMPARE(ScopeHolder::current<MissionDraftStore>()->address(), QStringLiteral("Algiers, Algeria"));
     QVERIFY(fx.backend->requests().size() >= 1);
     QCOMPARE(fx.backend->requests().constLast().request.path, QStringLiteral("/reverse"));
     QVERIFY(!fx.backend->requests().constLast().request.hasHeader("Authorization"));

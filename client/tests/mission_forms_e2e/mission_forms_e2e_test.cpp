@@ -3,7 +3,8 @@
 // test back end: the edit form of a seeded mission opened by its route, saved, and the add
 // form opened from the missions list.
 #include "api_routes.h"
-#include "apps/client/mission/application/mission_provider.h"
+#include "apps/client/home/map/home_pins_store.h"
+#include "apps/client/mission/application/mission_store_set.h"
 #include "apps/client/mission/presentation/add_mission_form_model.h"
 #include "apps/client/mission/presentation/update_mission_form_model.h"
 #include "apps/client/router/default_router.h"
@@ -57,7 +58,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(title->property("text").toString(), QStringLiteral("Fix a leaking kitchen tap"),
                                   15000);
         QCOMPARE(item(QStringLiteral("updateMissionHeader"))->property("text").toString(), qtTrId("update_tasklora"));
-        QTRY_COMPARE_WITH_TIMEOUT((*ScopeHolder::current<MissionProvider>()).mediaIds(),
+        QTRY_COMPARE_WITH_TIMEOUT(ScopeHolder::current<OpenMissionStore>()->mediaIds(),
                                   QStringList{QStringLiteral("f-tap")}, 10000);
 
         title->setProperty("text", QStringLiteral("Fix a leaking bathroom tap"));
@@ -92,13 +93,13 @@ private slots:
         item(QStringLiteral("addMissionTitle"))->setProperty("text", QStringLiteral("Repaint the garden gate"));
         form->categoryChosen(CategoryEnum(CategoryEnum::plumbing).wireValue());
         form->photosPicked({writePng(QStringLiteral("gate.png")), writePng(QStringLiteral("fence.png"))});
-        QTRY_COMPARE_WITH_TIMEOUT((*ScopeHolder::current<MissionProvider>()).photoCount(), 2, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(ScopeHolder::current<MissionDraftStore>()->photoCount(), 2, 5000);
 
         // The place: the dialog opens on the card's tap and hands back its point on "Save".
         form->selectLocation();
         QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("searchMapSave")), 5000);
         QVERIFY(QMetaObject::invokeMethod(item(QStringLiteral("searchMapSave")), "clicked"));
-        QTRY_VERIFY_WITH_TIMEOUT(!(*ScopeHolder::current<MissionProvider>()).address().isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!ScopeHolder::current<MissionDraftStore>()->address().isEmpty(), 10000);
 
         const auto countBefore = backend().data()["missions"].size();
         QVERIFY(QMetaObject::invokeMethod(item(QStringLiteral("addMissionPost")), "clicked"));
@@ -118,14 +119,14 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(edit->storedPhotos().size(), 2, 10000);
         edit->removeStoredPhoto(edit->storedPhotos().first());
         edit->photosPicked({writePng(QStringLiteral("new gate.png"))});
-        QTRY_COMPARE_WITH_TIMEOUT((*ScopeHolder::current<MissionProvider>()).photoCount(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(ScopeHolder::current<MissionDraftStore>()->photoCount(), 1, 5000);
         backend().clearRequests();
         QTRY_VERIFY_WITH_TIMEOUT(edit->saveEnabled(), 10000);
         QVERIFY(QMetaObject::invokeMethod(item(QStringLiteral("updateMissionSave")), "clicked"));
         QTRY_VERIFY_WITH_TIMEOUT(!backend().requestsTo(QStringLiteral("/mission/update/") + id).isEmpty(), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(edit->storedPhotos().size(), 2, 10000);
         QVERIFY(edit->storedPhotos().contains(kept));
-        QCOMPARE((*ScopeHolder::current<MissionProvider>()).photoCount(), 0);
+        QCOMPARE(ScopeHolder::current<MissionDraftStore>()->photoCount(), 0);
         for (const auto &mission : backend().data()["missions"]) {
             if (mission["id"] == id.toStdString())
                 QCOMPARE(mission["files"].size(), size_t(2));

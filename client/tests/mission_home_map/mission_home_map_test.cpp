@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-// The home map's data in MissionProvider: what a load asks the back end for each choice of
+// The home map's pins store: what a load asks the back end for each choice of
 // types, the signed-in and signed-out lists, de-duplication, failures, late answers, and the
 // type and category filters.
 #include "../mission_support/mission_fixture.h"
 
-#include "apps/client/mission/application/mission_failure.h"
+#include "core/missions/mission_failure.h"
 #include "core/scope/user_scope.h"
 #include "services/failures/failure_text.h"
 
@@ -23,7 +23,7 @@ const Decimal kRadius = Decimal::fromInt(2000);
 
 QCoro::Task<std::optional<QString>> load(MissionFixture &f, Decimal radius = kRadius)
 {
-    return f.provider->loadHomeMap(kCentre, radius);
+    return f.pins->loadHomeMap(kCentre, radius);
 }
 
 QList<AllPinTypeEnum> types(std::initializer_list<AllPinTypeEnum> list)
@@ -44,7 +44,7 @@ private slots:
         f.backend->clearRequests();
         QCOMPARE(awaitTask(load(f)), std::nullopt);
 
-        const MissionState &s = f.provider->state();
+        const HomePinsState &s = f.pins->state();
         // Published only, and none of demo's own (m-19 is demo's, m-2 is in progress).
         QCOMPARE(idsOf(s.allMissionList),
                  (QStringList{QStringLiteral("m-1"), QStringLiteral("m-6"), QStringLiteral("m-7"),
@@ -53,7 +53,7 @@ private slots:
             idsOf(s.otherPinsList),
             (QStringList{QStringLiteral("p-2"), QStringLiteral("p-4"), QStringLiteral("p-6"), QStringLiteral("p-8")}));
         QCOMPARE(s.allPinsList, s.allMissionList + s.otherPinsList);
-        QCOMPARE(f.provider->allPinsModel()->count(), 9);
+        QCOMPARE(f.pins->allPinsModel()->count(), 9);
         QCOMPARE(*s.searchCentre, kCentre);
         QCOMPARE(*s.searchRadius, kRadius);
         for (const DisplayPinPtr &pin : s.allMissionList) {
@@ -95,7 +95,7 @@ private slots:
         QCOMPARE(awaitTask(load(f)), std::nullopt);
         QCOMPARE(f.requestPaths(),
                  (QStringList{QStringLiteral("GET /mission/list/public"), QStringLiteral("GET /pin/list")}));
-        const MissionState &s = f.provider->state();
+        const HomePinsState &s = f.pins->state();
         // Nobody is signed in, so nobody's missions are dropped.
         QCOMPARE(idsOf(s.allMissionList),
                  (QStringList{QStringLiteral("m-1"), QStringLiteral("m-6"), QStringLiteral("m-7"),
@@ -137,13 +137,13 @@ private slots:
         MissionFixture f;
         f.signIn(QStringLiteral("demo"));
         QCOMPARE(awaitTask(load(f)), std::nullopt); // everything first, so emptied lists show
-        f.provider->setPinTypes(selected);
+        f.pins->setPinTypes(selected);
         f.backend->clearRequests();
         QCOMPARE(awaitTask(load(f)), std::nullopt);
         QCOMPARE(f.requestPaths(), paths);
-        QCOMPARE(f.provider->state().allMissionList.size(), missions);
-        QCOMPARE(f.provider->state().otherPinsList.size(), pins);
-        QCOMPARE(f.provider->state().allPinsList.size(), missions + pins);
+        QCOMPARE(f.pins->state().allMissionList.size(), missions);
+        QCOMPARE(f.pins->state().otherPinsList.size(), pins);
+        QCOMPARE(f.pins->state().allPinsList.size(), missions + pins);
         for (const auto &recorded : f.backend->requestsTo(QStringLiteral("/pin/list"))) {
             for (const QString &kind : recorded.request.queryValues(QStringLiteral("pin_type")))
                 QVERIFY(kind == QLatin1String("Store") || kind == QLatin1String("Public"));
@@ -155,14 +155,14 @@ private slots:
         MissionFixture f;
         f.signIn(QStringLiteral("demo"));
         QCOMPARE(awaitTask(load(f)), std::nullopt);
-        const MissionState before = f.provider->state();
+        const HomePinsState before = f.pins->state();
 
         f.backend->failNext("GET", QStringLiteral("^/pin/list$"),
                             Response::error(500, QStringLiteral("SERVER"), QStringLiteral("Pins are down")));
         QCOMPARE(awaitTask(load(f, Decimal::fromInt(10000))), std::optional<QString>(QStringLiteral("Pins are down")));
-        QCOMPARE(f.provider->state().allMissionList, before.allMissionList);
-        QCOMPARE(f.provider->state().allPinsList, before.allPinsList);
-        QVERIFY(!f.provider->state().isLoading);
+        QCOMPARE(f.pins->state().allMissionList, before.allMissionList);
+        QCOMPARE(f.pins->state().allPinsList, before.allPinsList);
+        QVERIFY(!f.open->state().isLoading);
     }
 
     void loadersThrowTheirText()
@@ -172,7 +172,7 @@ private slots:
         f.backend->failNext("GET", QStringLiteral("^/mission/list$"),
                             Response::error(500, QStringLiteral("SERVER"), QStringLiteral("Missions are down")));
         try {
-            awaitTask(f.provider->getMissions());
+            awaitTask(f.pins->getMissions());
             QFAIL("no failure");
         } catch (const MissionOperationError &e) {
             QCOMPARE(e.text(), QStringLiteral("Missions are down"));
@@ -181,12 +181,12 @@ private slots:
         const Geolocation place(
             [](GeolocationBuilder &b) { b.setLatitude(Decimal::parse("36.7")).setLongitude(Decimal::parse("3.0")); });
         try {
-            awaitTask(f.provider->getMissions(place, std::nullopt));
+            awaitTask(f.pins->getMissions(place, std::nullopt));
             QFAIL("no failure");
         } catch (const MissionOperationError &e) {
             QCOMPARE(e.text(), somethingWentWrongText());
         }
-        QVERIFY(!f.provider->state().isLoading);
+        QVERIFY(!f.open->state().isLoading);
     }
 
     void missionsWithoutAPlaceSendNoCentre()
@@ -194,7 +194,7 @@ private slots:
         MissionFixture f;
         f.signIn(QStringLiteral("amina"));
         f.backend->clearRequests();
-        const QList<DisplayPinPtr> all = awaitTask(f.provider->getMissions());
+        const QList<DisplayPinPtr> all = awaitTask(f.pins->getMissions());
         const testbackend::Request &r = f.backend->requests().first().request;
         QVERIFY(r.queryValue(QStringLiteral("latitude")).isEmpty() && r.queryValue(QStringLiteral("radius")).isEmpty());
         for (const DisplayPinPtr &pin : all) {
@@ -202,7 +202,7 @@ private slots:
             QCOMPARE(pin->missionStatus, MissionStatus(MissionStatus::published));
         }
         QVERIFY(idsOf(all).contains(QStringLiteral("m-19")));
-        QVERIFY(f.provider->state().allPinsList.isEmpty()); // loaders publish nothing
+        QVERIFY(f.pins->state().allPinsList.isEmpty()); // loaders publish nothing
     }
 
     void duplicatesKeepTheirFirstPlaceWithTheLastData()
@@ -216,7 +216,7 @@ private slots:
         const Geolocation place([](GeolocationBuilder &b) {
             b.setLatitude(Decimal::parse("36.7753606")).setLongitude(Decimal::parse("3.0601882"));
         });
-        const QList<DisplayPinPtr> out = awaitTask(f.provider->getPins(place, kRadius));
+        const QList<DisplayPinPtr> out = awaitTask(f.pins->getPins(place, kRadius));
         QCOMPARE(
             idsOf(out),
             (QStringList{QStringLiteral("p-2"), QStringLiteral("p-4"), QStringLiteral("p-6"), QStringLiteral("p-8")}));
@@ -234,19 +234,19 @@ private slots:
         f.backend->clearOverrides();
 
         QCOMPARE(awaitTask(load(f)), std::nullopt);
-        const QList<DisplayPinPtr> latest = f.provider->state().allPinsList;
+        const QList<DisplayPinPtr> latest = f.pins->state().allPinsList;
         QCOMPARE(latest.size(), 9);
         QCOMPARE(awaitTask(std::move(first)), std::nullopt);
-        QCOMPARE(f.provider->state().allPinsList, latest);
+        QCOMPARE(f.pins->state().allPinsList, latest);
     }
 
-    // The map of the signed-out scope is another holder's: the last user's lists and a load
+    // The map of the signed-out scope is another store's: the last user's lists and a load
     // that answers after the sign-out never reach it.
     void aSignedOutUserNeverSeesTheLastUsersMap()
     {
         MissionFixture f;
         f.signIn(QStringLiteral("demo"));
-        QPointer<MissionProvider> demos = ScopeHolder::current<MissionProvider>();
+        QPointer<HomePinsStore> demos = ScopeHolder::current<HomePinsStore>();
         QVERIFY(demos);
         QCOMPARE(awaitTask(demos->loadHomeMap(kCentre, kRadius)), std::nullopt);
         QVERIFY(!demos->state().allPinsList.isEmpty());
@@ -256,7 +256,7 @@ private slots:
         QTRY_COMPARE(f.backend->requests().size(), 2);
 
         f.signOut();
-        const QPointer<MissionProvider> signedOut = ScopeHolder::current<MissionProvider>();
+        const QPointer<HomePinsStore> signedOut = ScopeHolder::current<HomePinsStore>();
         QVERIFY(signedOut && signedOut != demos);
         QVERIFY(signedOut->state().allPinsList.isEmpty());
         QCOMPARE(awaitTask(std::move(pending)), std::nullopt);
@@ -269,32 +269,32 @@ private slots:
     {
         MissionFixture f;
         f.signIn(QStringLiteral("demo"));
-        QSignalSpy failed(f.provider.get(), &MissionProvider::homeMapLoadFailed);
-        f.provider->requestHomeMapLoad(kCentre.latitude, kCentre.longitude, 2000);
-        QTRY_COMPARE(f.provider->allPinsModel()->count(), 9);
+        QSignalSpy failed(f.pins.get(), &HomePinsStore::homeMapLoadFailed);
+        f.pins->requestHomeMapLoad(kCentre.latitude, kCentre.longitude, 2000);
+        QTRY_COMPARE(f.pins->allPinsModel()->count(), 9);
         QVERIFY(failed.isEmpty());
 
         f.backend->failNext("GET", QStringLiteral("^/mission/list$"),
                             Response::error(500, QStringLiteral("SERVER"), QStringLiteral("Missions are down")));
-        f.provider->requestHomeMapLoad(kCentre.latitude, kCentre.longitude, 3000);
+        f.pins->requestHomeMapLoad(kCentre.latitude, kCentre.longitude, 3000);
         QVERIFY(failed.wait());
         QCOMPARE(failed.first().first().toString(), QStringLiteral("Missions are down"));
-        QCOMPARE(f.provider->allPinsModel()->count(), 9);
+        QCOMPARE(f.pins->allPinsModel()->count(), 9);
 
-        QSignalSpy listFailed(f.provider.get(), &MissionProvider::myMissionsLoadFailed);
+        QSignalSpy listFailed(f.mine.get(), &MyMissionsStore::myMissionsLoadFailed);
         f.backend->failNext("GET", QStringLiteral("^/mission/my_missions/list$"),
                             Response::error(500, QStringLiteral("SERVER"), QStringLiteral("Listing is down")));
-        f.provider->loadMyMissions(0);
+        f.mine->loadMyMissions(0);
         QVERIFY(listFailed.wait());
         QCOMPARE(listFailed.first().first().toString(), QStringLiteral("Listing is down"));
-        f.provider->loadMyMissions(0);
-        QTRY_COMPARE(f.provider->myMissionsModel()->count(), 10);
+        f.mine->loadMyMissions(0);
+        QTRY_COMPARE(f.mine->myMissionsModel()->count(), 10);
     }
 
     void typeFilter()
     {
         MissionFixture f;
-        MissionProvider &p = *f.provider;
+        HomePinsStore &p = *f.pins;
         p.selectPinType(AllPinTypeEnum::historic);
         p.selectPinType(AllPinTypeEnum::historic);
         QCOMPARE(p.state().typeSelected,
@@ -320,7 +320,7 @@ private slots:
     void categoryFilter()
     {
         MissionFixture f;
-        MissionProvider &p = *f.provider;
+        HomePinsStore &p = *f.pins;
         p.selectCategory(CategoryEnum::plumbing);
         QVERIFY(!p.state().categoriesSelected.contains(CategoryEnum::plumbing));
         QCOMPARE(p.state().categoriesSelected.size(), 15);
@@ -355,20 +355,20 @@ private slots:
         const QList<DisplayPinPtr> missions{make(QStringLiteral("m1")), make(QStringLiteral("m2")),
                                             make(QStringLiteral("m3"))};
         const QList<DisplayPinPtr> pins{make(QStringLiteral("p1")), make(QStringLiteral("p2"))};
-        QSignalSpy changed(f.provider.get(), &MissionProvider::stateChanged);
-        QSignalSpy reset(f.provider->allPinsModel(), &QAbstractItemModel::modelReset);
-        f.provider->setData(missions, pins);
+        QSignalSpy changed(f.pins.get(), &StateStoreBase::stateChanged);
+        QSignalSpy reset(f.pins->allPinsModel(), &QAbstractItemModel::modelReset);
+        f.pins->setData(missions, pins);
         QCOMPARE(changed.size(), 1);
         QCOMPARE(reset.size(), 1);
-        QCOMPARE(idsOf(f.provider->state().allPinsList),
+        QCOMPARE(idsOf(f.pins->state().allPinsList),
                  (QStringList{QStringLiteral("m1"), QStringLiteral("m2"), QStringLiteral("m3"), QStringLiteral("p1"),
                               QStringLiteral("p2")}));
-        const QModelIndex first = f.provider->allPinsModel()->index(0);
+        const QModelIndex first = f.pins->allPinsModel()->index(0);
         QCOMPARE(first.data(DisplayPinListModel::PinIdRole).toString(), QStringLiteral("m1"));
-        QCOMPARE(f.provider->allPinsModel()->indexOfId(QStringLiteral("p2")), 4);
+        QCOMPARE(f.pins->allPinsModel()->indexOfId(QStringLiteral("p2")), 4);
 
         // A change elsewhere leaves the pins' model alone.
-        f.provider->setQuery(QStringLiteral("x"));
+        f.mine->setQuery(QStringLiteral("x"));
         QCOMPARE(reset.size(), 1);
     }
 };

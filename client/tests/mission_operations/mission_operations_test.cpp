@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-// MissionProvider's form, saving, mission and request operations and chat-side actions, over
+// The mission stores' form, saving, mission and request operations and chat-side actions, over
 // loopback against the seeded test back end, with an injected clock for the submit block.
 #include "../mission_support/mission_fixture.h"
 
-#include "apps/client/mission/application/mission_failure.h"
 #include "core/helpers/upload_image.h"
+#include "core/missions/mission_failure.h"
 #include "services/logger/logger.h"
 
 #include <QBuffer>
@@ -60,7 +60,7 @@ QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArra
 
 struct ManualClock {
     std::chrono::steady_clock::time_point now = std::chrono::steady_clock::time_point(std::chrono::hours(1));
-    MissionProvider::Clock clock()
+    MissionDraftStore::Clock clock()
     {
         return [this] { return now; };
     }
@@ -77,7 +77,7 @@ qsizetype missionCount(MissionFixture &f)
 }
 
 // A form ready to be sent: category, place, title and description.
-void fillForm(MissionProvider &p)
+void fillForm(MissionDraftStore &p)
 {
     p.setTitle(QStringLiteral("Hang three shelves"));
     p.setDescription(QStringLiteral("Wall is concrete."));
@@ -101,14 +101,14 @@ private slots:
         const QString b = writeFile(dir, QStringLiteral("b.bin"), jpegBytes());
         const QString c = writeFile(dir, QStringLiteral("c.png"),
                                     encoded(filled(QImage::Format_ARGB32, QColor(255, 0, 0, 100)), "png"));
-        QSignalSpy changed(f.provider.get(), &MissionProvider::stateChanged);
+        QSignalSpy changed(f.draft.get(), &StateStoreBase::stateChanged);
 
-        awaitTask(f.provider->addPhotosFromXFiles({}));
+        awaitTask(f.draft->addPhotosFromXFiles({}));
         QCOMPARE(changed.size(), 0);
 
-        awaitTask(f.provider->addPhotosFromXFiles({a, QUrl::fromLocalFile(b).toString(), c}));
+        awaitTask(f.draft->addPhotosFromXFiles({a, QUrl::fromLocalFile(b).toString(), c}));
         QCOMPARE(changed.size(), 1); // one replacement for the batch
-        const MissionState &s = f.provider->state();
+        const MissionDraftState &s = f.draft->state();
         QCOMPARE(s.photoThumbnails.size(), 3);
         QCOMPARE(s.photosUploads->size(), 3);
         for (int i = 0; i < 3; ++i) // one buffer, shared by the thumbnail and the part
@@ -118,29 +118,29 @@ private slots:
         QCOMPARE(s.photosUploads->at(1)->fileName, QStringLiteral("photo.jpg"));
         QCOMPARE(s.photosUploads->at(0)->contentType, QStringLiteral("image/png"));
         QCOMPARE(s.photosUploads->at(1)->contentType, QStringLiteral("image/jpeg"));
-        QVERIFY(f.provider->photoThumbnailSource(0).startsWith(QStringLiteral("data:image/png;base64,")));
+        QVERIFY(f.draft->photoThumbnailSource(0).startsWith(QStringLiteral("data:image/png;base64,")));
 
         const UploadPart first = s.photosUploads->at(0);
         const UploadPart third = s.photosUploads->at(2);
         const QByteArray firstThumb = s.photoThumbnails[0];
         const QByteArray thirdThumb = s.photoThumbnails[2];
-        f.provider->removePhoto(-1);
-        f.provider->removePhoto(3);
-        QCOMPARE(f.provider->state().photoThumbnails.size(), 3);
-        f.provider->removePhoto(1);
-        QCOMPARE(*f.provider->state().photosUploads, (QList<UploadPart>{first, third}));
-        QCOMPARE(f.provider->state().photoThumbnails, (QList<QByteArray>{firstThumb, thirdThumb}));
+        f.draft->removePhoto(-1);
+        f.draft->removePhoto(3);
+        QCOMPARE(f.draft->state().photoThumbnails.size(), 3);
+        f.draft->removePhoto(1);
+        QCOMPARE(*f.draft->state().photosUploads, (QList<UploadPart>{first, third}));
+        QCOMPARE(f.draft->state().photoThumbnails, (QList<QByteArray>{firstThumb, thirdThumb}));
 
         // Thumbnails without parts: only the thumbnail goes.
-        f.provider->setPhotosUploads(std::nullopt);
-        f.provider->removeLocalUpload(0);
-        QCOMPARE(f.provider->state().photoThumbnails, QList<QByteArray>{thirdThumb});
-        QVERIFY(!f.provider->state().photosUploads);
+        f.draft->setPhotosUploads(std::nullopt);
+        f.draft->removeLocalUpload(0);
+        QCOMPARE(f.draft->state().photoThumbnails, QList<QByteArray>{thirdThumb});
+        QVERIFY(!f.draft->state().photosUploads);
 
         // One photo at a time, as the mobile form adds them.
-        awaitTask(f.provider->addPhotoFromXFile(a));
-        QCOMPARE(f.provider->state().photosUploads->size(), 1);
-        QCOMPARE(f.provider->state().photoThumbnails.size(), 2);
+        awaitTask(f.draft->addPhotoFromXFile(a));
+        QCOMPARE(f.draft->state().photosUploads->size(), 1);
+        QCOMPARE(f.draft->state().photoThumbnails.size(), 2);
     }
 
     void anUnreadableFileAddsNothing()
@@ -148,19 +148,19 @@ private slots:
         MissionFixture f;
         QTemporaryDir dir;
         const QString good = writeFile(dir, QStringLiteral("good.png"), pngBytes());
-        const MissionState before = f.provider->state();
+        const MissionFixture::Snapshot before = f.snapshot();
         QVERIFY_THROWS_EXCEPTION(MissionOperationError,
-                                 awaitTask(f.provider->addPhotosFromXFiles({good, dir.filePath("missing.png")})));
-        QCOMPARE(f.provider->state(), before);
+                                 awaitTask(f.draft->addPhotosFromXFiles({good, dir.filePath("missing.png")})));
+        QVERIFY(f.snapshot() == before);
 
-        QSignalSpy failed(f.provider.get(), &MissionProvider::photosAddFailed);
-        f.provider->startAddPhoto(dir.filePath(QStringLiteral("missing.png")));
+        QSignalSpy failed(f.draft.get(), &MissionDraftStore::photosAddFailed);
+        f.draft->startAddPhoto(dir.filePath(QStringLiteral("missing.png")));
         QTRY_COMPARE(failed.size(), 1);
 
         // Whatever its name, what is not a picture is refused, and the batch with it.
         const QString text = writeFile(dir, QStringLiteral("notes.jpg"), "not a picture at all");
-        QVERIFY_THROWS_EXCEPTION(MissionOperationError, awaitTask(f.provider->addPhotosFromXFiles({good, text})));
-        QCOMPARE(f.provider->state(), before);
+        QVERIFY_THROWS_EXCEPTION(MissionOperationError, awaitTask(f.draft->addPhotosFromXFiles({good, text})));
+        QVERIFY(f.snapshot() == before);
     }
 
     void uploadsAreWrittenAnew_data()
@@ -213,27 +213,27 @@ private slots:
     {
         MissionFixture f;
         f.signIn(QStringLiteral("yacine"));
-        QVERIFY(awaitTask(f.provider->getMission(QStringLiteral("m-3"))));
-        QCOMPARE(f.provider->state().media, (QList<QString>{QStringLiteral("f-room"), QStringLiteral("f-plan")}));
+        QVERIFY(awaitTask(f.open->getMission(QStringLiteral("m-3"))));
+        QCOMPARE(f.open->state().media, (QList<QString>{QStringLiteral("f-room"), QStringLiteral("f-plan")}));
         f.backend->clearRequests();
 
         // Deferred: marked (twice stays twice), gone from the form, nothing sent.
-        f.provider->deleteExistingMedia(QStringLiteral("f-plan"));
-        f.provider->deleteExistingMedia(QStringLiteral("f-plan"));
-        QCOMPARE(f.provider->state().deletedMediaIds,
+        f.draft->deleteExistingMedia(QStringLiteral("f-plan"));
+        f.draft->deleteExistingMedia(QStringLiteral("f-plan"));
+        QCOMPARE(f.draft->state().deletedMediaIds,
                  (QList<QString>{QStringLiteral("f-plan"), QStringLiteral("f-plan")}));
-        QCOMPARE(f.provider->state().media, QList<QString>{QStringLiteral("f-room")});
+        QCOMPARE(f.open->state().media, QList<QString>{QStringLiteral("f-room")});
         QVERIFY(f.requestPaths().isEmpty());
 
         // Instant, refused: nothing changes and nothing is thrown.
         f.backend->failNext("DELETE", QStringLiteral("^/mission/delete_attachment/"), serverDown());
-        const MissionState before = f.provider->state();
-        awaitTask(f.provider->deleteMissionAttachmentInstant(QStringLiteral("f-room"), QStringLiteral("m-3")));
-        QCOMPARE(f.provider->state(), before);
+        const MissionFixture::Snapshot before = f.snapshot();
+        awaitTask(f.draft->deleteMissionAttachmentInstant(QStringLiteral("f-room"), QStringLiteral("m-3")));
+        QVERIFY(f.snapshot() == before);
 
         // Instant: sent at once, gone from both lists.
-        awaitTask(f.provider->deleteMissionAttachmentInstant(QStringLiteral("f-room"), QStringLiteral("m-3")));
-        QVERIFY(f.provider->state().media.isEmpty());
+        awaitTask(f.draft->deleteMissionAttachmentInstant(QStringLiteral("f-room"), QStringLiteral("m-3")));
+        QVERIFY(f.open->state().media.isEmpty());
         QVERIFY(f.backend->requestsTo(QStringLiteral("/mission/delete_attachment/m-3/f-room")).size() == 2);
     }
 
@@ -244,28 +244,28 @@ private slots:
         const QLocale previous;
         QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
 
-        awaitTask(f.provider->updateLocationFromCoordinates(1.5, -0.25));
-        QCOMPARE(f.provider->state().address, QStringLiteral("1.500000, -0.250000"));
-        QCOMPARE(f.provider->state().geolocationExpand->latitude(), Decimal::parse("1.5"));
-        QCOMPARE(f.provider->state().geolocationExpand->longitude(), Decimal::parse("-0.25"));
-        QCOMPARE(MissionProvider::coordinateText(36.7, 3.0587), QStringLiteral("36.700000, 3.058700"));
+        awaitTask(f.draft->updateLocationFromCoordinates(1.5, -0.25));
+        QCOMPARE(f.draft->state().address, QStringLiteral("1.500000, -0.250000"));
+        QCOMPARE(f.draft->state().geolocationExpand->latitude(), Decimal::parse("1.5"));
+        QCOMPARE(f.draft->state().geolocationExpand->longitude(), Decimal::parse("-0.25"));
+        QCOMPARE(MissionDraftStore::coordinateText(36.7, 3.0587), QStringLiteral("36.700000, 3.058700"));
 
         // The place is set before the look-up answers; the address when it does.
         bool asked = false;
-        f.provider->setReverseGeocoder([&asked](double, double) -> QCoro::Task<std::optional<QString>> {
+        f.draft->setReverseGeocoder([&asked](double, double) -> QCoro::Task<std::optional<QString>> {
             asked = true;
             co_return QStringLiteral("12 Rue Didouche Mourad, Alger");
         });
-        awaitTask(f.provider->updateLocationFromCoordinates(36.7, 3.05));
+        awaitTask(f.draft->updateLocationFromCoordinates(36.7, 3.05));
         QVERIFY(asked);
-        QCOMPARE(f.provider->state().address, QStringLiteral("12 Rue Didouche Mourad, Alger"));
+        QCOMPARE(f.draft->state().address, QStringLiteral("12 Rue Didouche Mourad, Alger"));
 
-        f.provider->setReverseGeocoder([](double, double) -> QCoro::Task<std::optional<QString>> {
+        f.draft->setReverseGeocoder([](double, double) -> QCoro::Task<std::optional<QString>> {
             throw std::runtime_error("offline");
             co_return std::nullopt;
         });
-        awaitTask(f.provider->updateLocationFromCoordinates(-33.5, 151.25));
-        QCOMPARE(f.provider->state().address, QStringLiteral("-33.500000, 151.250000"));
+        awaitTask(f.draft->updateLocationFromCoordinates(-33.5, 151.25));
+        QCOMPARE(f.draft->state().address, QStringLiteral("-33.500000, 151.250000"));
         QLocale::setDefault(previous);
     }
 
@@ -275,36 +275,36 @@ private slots:
     {
         MissionFixture f;
         ManualClock clock;
-        f.provider->setClock(clock.clock());
+        f.draft->setClock(clock.clock());
         f.signIn(QStringLiteral("amina"));
-        fillForm(*f.provider);
+        fillForm(*f.draft);
         const qsizetype missions = missionCount(f);
 
         f.backend->delay("POST", QStringLiteral("^/mission/create$"), 200);
-        QCoro::Task<MissionProvider::AddMissionResult> first = f.provider->addMission();
-        QVERIFY(f.provider->state().isLoading);
-        const auto second = awaitTask(f.provider->addMission());
-        QCOMPARE(second.outcome, MissionProvider::AddMissionOutcome::Refused);
+        QCoro::Task<MissionDraftStore::AddMissionResult> first = f.draft->addMission();
+        QVERIFY(f.open->state().isLoading);
+        const auto second = awaitTask(f.draft->addMission());
+        QCOMPARE(second.outcome, MissionDraftStore::AddMissionOutcome::Refused);
         const auto done = awaitTask(std::move(first));
-        QCOMPARE(done.outcome, MissionProvider::AddMissionOutcome::Created);
+        QCOMPARE(done.outcome, MissionDraftStore::AddMissionOutcome::Created);
         QCOMPARE(missionCount(f), missions + 1);
-        QVERIFY(!f.provider->state().isLoading);
+        QVERIFY(!f.open->state().isLoading);
         f.backend->clearOverrides();
 
         // A refused create blocks new calls for two seconds of the injected clock.
         f.backend->failNext("POST", QStringLiteral("^/mission/create$"), serverDown());
         try {
-            awaitTask(f.provider->addMission());
+            awaitTask(f.draft->addMission());
             QFAIL("a refused create must throw");
         } catch (const MissionOperationError &e) {
             QCOMPARE(e.text(), QStringLiteral("Down"));
         }
         f.backend->clearRequests();
         clock.now += std::chrono::milliseconds(1999);
-        QCOMPARE(awaitTask(f.provider->addMission()).outcome, MissionProvider::AddMissionOutcome::Refused);
+        QCOMPARE(awaitTask(f.draft->addMission()).outcome, MissionDraftStore::AddMissionOutcome::Refused);
         QVERIFY(f.backend->requestsTo(QStringLiteral("/mission/create")).isEmpty());
         clock.now += std::chrono::milliseconds(1);
-        QCOMPARE(awaitTask(f.provider->addMission()).outcome, MissionProvider::AddMissionOutcome::Created);
+        QCOMPARE(awaitTask(f.draft->addMission()).outcome, MissionDraftStore::AddMissionOutcome::Created);
         QCOMPARE(missionCount(f), missions + 2);
     }
 
@@ -312,13 +312,13 @@ private slots:
     {
         MissionFixture f;
         ManualClock clock;
-        f.provider->setClock(clock.clock());
+        f.draft->setClock(clock.clock());
         f.signIn(QStringLiteral("amina"));
-        fillForm(*f.provider);
+        fillForm(*f.draft);
         f.backend->clearRequests();
         QByteArrayList logged;
         logging::setSink([&logged](const QByteArray &line) { logged << line; });
-        awaitTask(f.provider->addMission());
+        awaitTask(f.draft->addMission());
         logging::resetSink();
         // The log has ids, not what the user wrote nor where.
         const QByteArray log = logged.join('\n');
@@ -332,28 +332,28 @@ private slots:
         QVERIFY(f.backend->requestsTo(QStringLiteral("/mission/upload_attachemnt/")).isEmpty());
 
         // Without a place: the generic text, and blocked.
-        f.provider->resetAddForm();
-        QVERIFY_THROWS_EXCEPTION(MissionOperationError, awaitTask(f.provider->addMission()));
-        QCOMPARE(awaitTask(f.provider->addMission()).outcome, MissionProvider::AddMissionOutcome::Refused);
+        f.draft->resetAddForm();
+        QVERIFY_THROWS_EXCEPTION(MissionOperationError, awaitTask(f.draft->addMission()));
+        QCOMPARE(awaitTask(f.draft->addMission()).outcome, MissionDraftStore::AddMissionOutcome::Refused);
     }
 
     void aFailedPhotoUploadAfterTheCreateIsAPartialSuccess()
     {
         MissionFixture f;
         ManualClock clock;
-        f.provider->setClock(clock.clock());
+        f.draft->setClock(clock.clock());
         f.signIn(QStringLiteral("amina"));
-        fillForm(*f.provider);
+        fillForm(*f.draft);
         QTemporaryDir dir;
         awaitTask(
-            f.provider->addPhotosFromXFiles({writeFile(dir, "1.png", pngBytes()), writeFile(dir, "2.jpg", jpegBytes()),
-                                             writeFile(dir, "3.png", pngBytes())}));
+            f.draft->addPhotosFromXFiles({writeFile(dir, "1.png", pngBytes()), writeFile(dir, "2.jpg", jpegBytes()),
+                                          writeFile(dir, "3.png", pngBytes())}));
         const qsizetype missions = missionCount(f);
         f.backend->clearRequests();
 
         f.backend->failNext("POST", QStringLiteral("^/mission/upload_attachemnt/"), serverDown());
-        QSignalSpy added(f.provider.get(), &MissionProvider::missionAdded);
-        f.provider->startAddMission();
+        QSignalSpy added(f.draft.get(), &MissionDraftStore::missionAdded);
+        f.draft->startAddMission();
         QTRY_COMPARE(added.size(), 1);
         QVERIFY(!added.first().at(0).toString().isEmpty());
         QCOMPARE(added.first().at(1).toString(), qtTrId("mission_Photos_Not_Uploaded"));
@@ -364,17 +364,17 @@ private slots:
                                   + QStringLiteral("/photos"))
                      .size(),
                  1);
-        QVERIFY(!f.provider->state().isLoading);
-        QCOMPARE(awaitTask(f.provider->addMission()).outcome, MissionProvider::AddMissionOutcome::Created);
+        QVERIFY(!f.open->state().isLoading);
+        QCOMPARE(awaitTask(f.draft->addMission()).outcome, MissionDraftStore::AddMissionOutcome::Created);
     }
 
     void aFailedReloadAfterTheCreateIsStillASuccess()
     {
         MissionFixture f;
         f.signIn(QStringLiteral("amina"));
-        fillForm(*f.provider);
+        fillForm(*f.draft);
         f.backend->failAlways("GET", QStringLiteral("^/mission/my_missions/list$"), serverDown());
-        QCOMPARE(awaitTask(f.provider->addMission()).outcome, MissionProvider::AddMissionOutcome::Created);
+        QCOMPARE(awaitTask(f.draft->addMission()).outcome, MissionDraftStore::AddMissionOutcome::Created);
         QTRY_VERIFY(!f.backend->requestsTo(QStringLiteral("/mission/my_missions/list")).isEmpty());
     }
 
@@ -384,23 +384,23 @@ private slots:
     {
         MissionFixture f;
         f.signIn(QStringLiteral("yacine"));
-        QVERIFY(awaitTask(f.provider->getMission(QStringLiteral("m-3"))));
-        f.provider->setTitle(QStringLiteral("Paint two bedrooms"));
+        QVERIFY(awaitTask(f.open->getMission(QStringLiteral("m-3"))));
+        f.draft->setTitle(QStringLiteral("Paint two bedrooms"));
         QTemporaryDir dir;
-        awaitTask(f.provider->addPhotosFromXFiles(
-            {writeFile(dir, "1.png", pngBytes()), writeFile(dir, "2.jpg", jpegBytes())}));
-        f.provider->deleteExistingMedia(QStringLiteral("f-plan"));
+        awaitTask(
+            f.draft->addPhotosFromXFiles({writeFile(dir, "1.png", pngBytes()), writeFile(dir, "2.jpg", jpegBytes())}));
+        f.draft->deleteExistingMedia(QStringLiteral("f-plan"));
         f.backend->clearRequests();
 
         // The deletion fails: the text comes back, the uploaded photos leave the pending list,
         // the deletion stays pending.
         f.backend->failNext("DELETE", QStringLiteral("^/mission/delete_attachment/"), serverDown());
-        const Mission open = *f.provider->state().mission;
-        QCOMPARE(awaitTask(f.provider->updateMission(open)), std::optional<QString>(QStringLiteral("Down")));
-        QVERIFY(f.provider->state().photosUploads->isEmpty());
-        QVERIFY(f.provider->state().photoThumbnails.isEmpty());
-        QCOMPARE(f.provider->state().deletedMediaIds, QList<QString>{QStringLiteral("f-plan")});
-        QVERIFY(!f.provider->state().isLoading);
+        const Mission open = *f.open->state().mission;
+        QCOMPARE(awaitTask(f.draft->updateMission(open)), std::optional<QString>(QStringLiteral("Down")));
+        QVERIFY(f.draft->state().photosUploads->isEmpty());
+        QVERIFY(f.draft->state().photoThumbnails.isEmpty());
+        QCOMPARE(f.draft->state().deletedMediaIds, QList<QString>{QStringLiteral("f-plan")});
+        QVERIFY(!f.open->state().isLoading);
         const auto update = f.backend->requestsTo(QStringLiteral("/mission/update/m-3"));
         QCOMPARE(update.size(), 1);
         const Json body = *update.first().request.jsonBody();
@@ -409,11 +409,11 @@ private slots:
 
         // The retry sends the deletion again, not the photos.
         f.backend->clearRequests();
-        QCOMPARE(awaitTask(f.provider->updateMission(open)), std::nullopt);
+        QCOMPARE(awaitTask(f.draft->updateMission(open)), std::nullopt);
         QVERIFY(f.backend->requestsTo(QStringLiteral("/mission/upload_attachemnt/m-3/photos")).isEmpty());
         QCOMPARE(f.backend->requestsTo(QStringLiteral("/mission/delete_attachment/m-3/f-plan")).size(), 1);
-        const MissionState &s = f.provider->state();
-        QVERIFY(s.deletedMediaIds.isEmpty());
+        QVERIFY(f.draft->state().deletedMediaIds.isEmpty());
+        const OpenMissionState &s = f.open->state();
         QCOMPARE(s.media.size(), 3); // f-room and the two new photos
         QCOMPARE(s.media.first(), QStringLiteral("f-room"));
         QCOMPARE(s.mission->title(), QStringLiteral("Paint two bedrooms"));
@@ -427,14 +427,14 @@ private slots:
         MissionFixture f;
         f.signIn(QStringLiteral("yacine"));
         f.backend->failNext("GET", QStringLiteral("^/mission/my_missions/list$"), serverDown());
-        QCOMPARE(awaitTask(f.provider->deleteMission(QStringLiteral("m-7"))), std::nullopt);
+        QCOMPARE(awaitTask(f.actions->deleteMission(QStringLiteral("m-7"))), std::nullopt);
         QVERIFY(!testbackend::routes::findById(f.backend->data()["missions"], QStringLiteral("m-7")));
-        QVERIFY(!f.provider->state().isLoading);
+        QVERIFY(!f.open->state().isLoading);
 
         // A refused delete is a failure with the back end's text.
         f.backend->failNext("DELETE", QStringLiteral("^/mission/m-8$"),
                             Response::error(403, QStringLiteral("FORBIDDEN"), QStringLiteral("Not yours")));
-        QCOMPARE(awaitTask(f.provider->deleteMission(QStringLiteral("m-8"))),
+        QCOMPARE(awaitTask(f.actions->deleteMission(QStringLiteral("m-8"))),
                  std::optional<QString>(QStringLiteral("Not yours")));
     }
 
@@ -443,15 +443,15 @@ private slots:
         MissionFixture f;
         f.signIn(QStringLiteral("amina"));
         f.backend->clearRequests();
-        const MissionState before = f.provider->state();
-        QCOMPARE(awaitTask(f.provider->acceptMissionLink(QStringLiteral("l-1"))), std::nullopt);
-        QCOMPARE(awaitTask(f.provider->rejectLink(QStringLiteral("l-1"))), std::nullopt);
-        QCOMPARE(awaitTask(f.provider->removeRequest(QStringLiteral("m-1"))), std::nullopt);
-        QCOMPARE(awaitTask(f.provider->rateUserMission()), std::nullopt);
-        QCOMPARE(awaitTask(f.provider->requestLinkMission(QStringLiteral("Hi"), std::nullopt)), std::nullopt);
-        QCOMPARE(awaitTask(f.provider->acceptChatTasklorair(QStringLiteral("c-1"))), std::nullopt);
+        const MissionFixture::Snapshot before = f.snapshot();
+        QCOMPARE(awaitTask(f.actions->acceptMissionLink(QStringLiteral("l-1"))), std::nullopt);
+        QCOMPARE(awaitTask(f.actions->rejectLink(QStringLiteral("l-1"))), std::nullopt);
+        QCOMPARE(awaitTask(f.actions->removeRequest(QStringLiteral("m-1"))), std::nullopt);
+        QCOMPARE(awaitTask(f.actions->rateUserMission()), std::nullopt);
+        QCOMPARE(awaitTask(f.actions->requestLinkMission(QStringLiteral("Hi"), std::nullopt)), std::nullopt);
+        QCOMPARE(awaitTask(f.actions->acceptChatTasklorair(QStringLiteral("c-1"))), std::nullopt);
         QVERIFY(f.requestPaths().isEmpty());
-        QCOMPARE(f.provider->state(), before);
+        QVERIFY(f.snapshot() == before);
     }
 
     void acceptingARequestReloadsTheMissionAndTheChats()
@@ -459,55 +459,55 @@ private slots:
         MissionFixture f;
         f.signIn(QStringLiteral("amina"));
         int chatReloads = 0;
-        f.provider->setChatListsReload([&chatReloads]() -> QCoro::Task<> {
+        f.actions->setChatListsReload([&chatReloads]() -> QCoro::Task<> {
             ++chatReloads;
             co_return;
         });
-        QVERIFY(awaitTask(f.provider->getMission(QStringLiteral("m-1"))));
+        QVERIFY(awaitTask(f.open->getMission(QStringLiteral("m-1"))));
         f.backend->clearRequests();
-        QSignalSpy ok(f.provider.get(), &MissionProvider::operationSucceeded);
-        f.provider->startAcceptMissionLink(QStringLiteral("l-1"));
+        QSignalSpy ok(f.actions.get(), &MissionActionsStore::operationSucceeded);
+        f.actions->startAcceptMissionLink(QStringLiteral("l-1"));
         QTRY_COMPARE(ok.size(), 1);
         QCOMPARE(ok.first().at(0).toString(), QStringLiteral("acceptMissionLink"));
         QCOMPARE(f.requestPaths().first(), QStringLiteral("PUT /mission/accept_link/l-1"));
         QVERIFY(f.requestPaths().contains(QStringLiteral("GET /mission/m-1")));
         QCOMPARE(chatReloads, 1);
-        QVERIFY(!f.provider->state().isLoading);
+        QVERIFY(!f.open->state().isLoading);
     }
 
     void aRequestIsSentOnceAndKeptAsTheWorkersLink()
     {
         MissionFixture f;
         f.signIn(QStringLiteral("demo"));
-        QVERIFY(awaitTask(f.provider->getMission(QStringLiteral("m-3"))));
+        QVERIFY(awaitTask(f.open->getMission(QStringLiteral("m-3"))));
         f.backend->clearRequests();
         f.backend->delay("PUT", QStringLiteral("request_link_mission"), 150);
         QCoro::Task<std::optional<QString>> first
-            = f.provider->requestLinkMission(QStringLiteral("I can do it"), Decimal::parse("1200"));
-        QVERIFY(f.provider->state().isLoadingSendRequest);
-        QVERIFY(!f.provider->state().isLoading);
+            = f.actions->requestLinkMission(QStringLiteral("I can do it"), Decimal::parse("1200"));
+        QVERIFY(f.actions->state().isLoadingSendRequest);
+        QVERIFY(!f.open->state().isLoading);
         // A second tap while the first is on its way spends nothing.
-        QCOMPARE(awaitTask(f.provider->requestLinkMission(QStringLiteral("I can do it"), std::nullopt)), std::nullopt);
+        QCOMPARE(awaitTask(f.actions->requestLinkMission(QStringLiteral("I can do it"), std::nullopt)), std::nullopt);
         QCOMPARE(awaitTask(std::move(first)), std::nullopt);
         QCOMPARE(f.backend->requestsTo(QStringLiteral("/mission/m-3/request_link_mission/")).size(), 1);
-        QCOMPARE(f.provider->state().hasLinkMission->missionId(), QStringLiteral("m-3"));
-        QVERIFY(!f.provider->state().isLoadingSendRequest);
+        QCOMPARE(f.open->state().hasLinkMission->missionId(), QStringLiteral("m-3"));
+        QVERIFY(!f.actions->state().isLoadingSendRequest);
     }
 
     void aRequestThatWentThroughIsASuccessEvenWhenTheMissionWasClosedMeanwhile()
     {
         MissionFixture f;
         f.signIn(QStringLiteral("demo"));
-        QVERIFY(awaitTask(f.provider->getMission(QStringLiteral("m-3"))));
+        QVERIFY(awaitTask(f.open->getMission(QStringLiteral("m-3"))));
         f.backend->clearRequests();
         f.backend->delay("PUT", QStringLiteral("request_link_mission"), 150);
         QCoro::Task<std::optional<QString>> sending
-            = f.provider->requestLinkMission(QStringLiteral("Hello"), std::nullopt);
-        f.provider->closeMission();
+            = f.actions->requestLinkMission(QStringLiteral("Hello"), std::nullopt);
+        f.open->closeMission();
         // The coins are spent: reporting a failure would invite a second, paid request.
         QCOMPARE(awaitTask(std::move(sending)), std::nullopt);
-        QVERIFY(!f.provider->state().hasLinkMission);
-        QVERIFY(!f.provider->state().isLoadingSendRequest);
+        QVERIFY(!f.open->state().hasLinkMission);
+        QVERIFY(!f.actions->state().isLoadingSendRequest);
         QCOMPARE(f.backend->requestsTo(QStringLiteral("/mission/m-3/request_link_mission/")).size(), 1);
         const Json body
             = *f.backend->requestsTo(QStringLiteral("/mission/m-3/request_link_mission/")).first().request.jsonBody();
@@ -524,37 +524,37 @@ private slots:
         (*m2)["accepted_user"] = nullptr;
         f.signIn(QStringLiteral("amina"));
         int chatReloads = 0;
-        f.provider->setChatListsReload([&chatReloads]() -> QCoro::Task<> {
+        f.actions->setChatListsReload([&chatReloads]() -> QCoro::Task<> {
             ++chatReloads;
             co_return;
         });
-        QVERIFY(awaitTask(f.provider->getMission(QStringLiteral("m-2"))));
-        f.provider->setData({MissionProvider::DisplayPinFromMission(*f.provider->state().mission)}, {});
+        QVERIFY(awaitTask(f.open->getMission(QStringLiteral("m-2"))));
+        f.pins->setData({DisplayPin::fromMission(*f.open->state().mission)}, {});
         f.backend->clearRequests();
 
-        QCOMPARE(awaitTask(f.provider->acceptChatTasklorair(QStringLiteral("c-1"))), std::nullopt);
+        QCOMPARE(awaitTask(f.actions->acceptChatTasklorair(QStringLiteral("c-1"))), std::nullopt);
         QCOMPARE(f.requestPaths().first(), QStringLiteral("PUT /mission/accept-tasklorist/l-2"));
-        MissionState s = f.provider->state();
+        OpenMissionState s = f.open->state();
         QCOMPARE(*s.statusMission, MissionStatus(MissionStatus::inProgress));
         QCOMPARE(s.mission->missionStatus(), MissionStatus(MissionStatus::inProgress));
         QCOMPARE(s.acceptedTaskloristPerChat,
                  (QMap<QString, std::optional<QString>>{{QStringLiteral("c-1"), QStringLiteral("2")}}));
-        QVERIFY(s.allMissionList.isEmpty());
+        QVERIFY(f.pins->state().allMissionList.isEmpty());
         QVERIFY(!s.isLoading);
         QTRY_COMPARE(chatReloads, 1);
 
         // Accepting again on a mission in progress sends nothing.
         f.backend->clearRequests();
-        QCOMPARE(awaitTask(f.provider->acceptChatTasklorair(QStringLiteral("c-1"))), std::nullopt);
+        QCOMPARE(awaitTask(f.actions->acceptChatTasklorair(QStringLiteral("c-1"))), std::nullopt);
         QVERIFY(f.requestPaths().isEmpty());
 
-        QCOMPARE(awaitTask(f.provider->dropChatTasklorair(QStringLiteral("c-1"))), std::nullopt);
+        QCOMPARE(awaitTask(f.actions->dropChatTasklorair(QStringLiteral("c-1"))), std::nullopt);
         QCOMPARE(f.requestPaths(), QStringList{QStringLiteral("PUT /mission/drop-tasklorist/l-2")});
-        s = f.provider->state();
+        s = f.open->state();
         QCOMPARE(*s.statusMission, MissionStatus(MissionStatus::published));
         QVERIFY(s.acceptedTaskloristPerChat.isEmpty());
-        QCOMPARE(idsOf(s.allMissionList), QStringList{QStringLiteral("m-2")});
-        QCOMPARE(s.allMissionList.first()->missionStatus, MissionStatus(MissionStatus::published));
+        QCOMPARE(idsOf(f.pins->state().allMissionList), QStringList{QStringLiteral("m-2")});
+        QCOMPARE(f.pins->state().allMissionList.first()->missionStatus, MissionStatus(MissionStatus::published));
         QCOMPARE(chatReloads, 2);
     }
 
@@ -562,7 +562,7 @@ private slots:
     {
         MissionFixture f;
         f.signIn(QStringLiteral("amina"));
-        QVERIFY(awaitTask(f.provider->getMission(QStringLiteral("m-1"))));
+        QVERIFY(awaitTask(f.open->getMission(QStringLiteral("m-1"))));
         f.backend->clearRequests();
         const auto linkOf = [](const char *mission, const char *chat) {
             return MissionLink::fromJson(Json{{"id", "l-x"},
@@ -575,22 +575,22 @@ private slots:
         };
         // Another mission's link, or another chat's: refused with a text, nothing sent.
         for (const MissionLink &link : {linkOf("m-9", nullptr), linkOf("m-1", "c-elsewhere")}) {
-            f.provider->setHasLinkMission(link);
-            QCOMPARE(awaitTask(f.provider->dropChatTasklorair(QStringLiteral("c-9"))),
+            f.open->setHasLinkMission(link);
+            QCOMPARE(awaitTask(f.actions->dropChatTasklorair(QStringLiteral("c-9"))),
                      std::optional<QString>(qtTrId("Failure_Something_went_wrong")));
-            QCOMPARE(awaitTask(f.provider->dropChatMission(QStringLiteral("c-9"))),
+            QCOMPARE(awaitTask(f.actions->dropChatMission(QStringLiteral("c-9"))),
                      std::optional<QString>(qtTrId("Failure_Something_went_wrong")));
         }
         QVERIFY(f.requestPaths().isEmpty());
-        QVERIFY(!f.provider->state().isLoading);
+        QVERIFY(!f.open->state().isLoading);
 
         // The open mission's link without a chat stands in for the conversation.
-        f.provider->setHasLinkMission(linkOf("m-1", nullptr));
+        f.open->setHasLinkMission(linkOf("m-1", nullptr));
         f.backend->failNext("PUT", QStringLiteral("^/mission/drop-tasklorist/l-x$"), serverDown());
-        QCOMPARE(awaitTask(f.provider->dropChatTasklorair(QStringLiteral("c-9"))),
+        QCOMPARE(awaitTask(f.actions->dropChatTasklorair(QStringLiteral("c-9"))),
                  std::optional<QString>(QStringLiteral("Down")));
         QCOMPARE(f.requestPaths(), QStringList{QStringLiteral("PUT /mission/drop-tasklorist/l-x")});
-        QVERIFY(!f.provider->state().isLoading);
+        QVERIFY(!f.open->state().isLoading);
     }
 };
 

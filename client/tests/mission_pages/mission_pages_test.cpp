@@ -110,9 +110,9 @@ private slots:
     {
         MissionFixture f;
         f.signIn(QStringLiteral("amina"));
-        MissionPanelModel panel(f.provider.get());
+        MissionPanelModel panel(f.stores());
         QVERIFY(openIn(panel, QStringLiteral("m-2")));
-        MissionState state = f.provider->state();
+        OpenMissionState state = f.open->state();
 
         const MissionLink first = pageLink(QStringLiteral("l-a"), QStringLiteral("first"), QStringLiteral("c-1"));
         const MissionLink second = pageLink(QStringLiteral("l-b"), QStringLiteral("second"), QStringLiteral("c-1"));
@@ -142,7 +142,7 @@ private slots:
     {
         MissionFixture f;
         f.signIn(QStringLiteral("amina"));
-        ChatFromMissionModel chat(f.provider.get());
+        ChatFromMissionModel chat(f.open.get());
         chat.setChatId(QStringLiteral("c-1"));
         chat.setBackRoute(QStringLiteral("missionLinks"));
         // No open mission: no header, the conversation alone.
@@ -150,7 +150,7 @@ private slots:
         QCOMPARE(chat.requesterLogin(), QString());
 
         QSignalSpy changed(&chat, &ChatFromMissionModel::changed);
-        MissionPanelModel panel(f.provider.get());
+        MissionPanelModel panel(f.stores());
         QVERIFY(openIn(panel, QStringLiteral("m-2")));
         QVERIFY(!changed.isEmpty());
         QVERIFY(chat.hasMission());
@@ -170,20 +170,20 @@ private slots:
 
         // Closing the chat leaves the open mission in the holder.
         chat.closeRoute();
-        QCOMPARE(f.provider->openMissionId(), QStringLiteral("m-2"));
+        QCOMPARE(f.open->openMissionId(), QStringLiteral("m-2"));
     }
 
     void anAcceptedRequesterWithAPhotoShowsIt()
     {
         MissionFixture f;
         f.signIn(QStringLiteral("yacine"));
-        MissionPanelModel panel(f.provider.get());
+        MissionPanelModel panel(f.stores());
         // Demo (with a photo) has a pending request on Yacine's washing machine; accepting it
         // gives it a chat.
         QVERIFY(openIn(panel, QStringLiteral("m-6")));
-        f.provider->startAcceptMissionLink(QStringLiteral("l-8"));
+        f.actions->startAcceptMissionLink(QStringLiteral("l-8"));
         auto chatOfDemo = [&f]() -> QString {
-            const auto &links = f.provider->state().missionRequestLinks;
+            const auto &links = f.open->state().missionRequestLinks;
             if (links)
                 for (const MissionLink &link : *links)
                     if (link.id() == QLatin1String("l-8") && link.chatId())
@@ -191,7 +191,7 @@ private slots:
             return {};
         };
         QTRY_VERIFY(!chatOfDemo().isEmpty());
-        ChatFromMissionModel chat(f.provider.get());
+        ChatFromMissionModel chat(f.open.get());
         chat.setChatId(chatOfDemo());
         QCOMPARE(chat.requesterLogin(), QStringLiteral("demo"));
         QCOMPARE(chat.requesterPhotoPath(), QStringLiteral("users/3/photo/f-demo-photo/download"));

@@ -8,7 +8,8 @@
 // request, marking the mission done and rating the worker.
 #include "api_routes.h"
 #include "apps/client/home/map/home_map_controller.h"
-#include "apps/client/mission/application/mission_provider.h"
+#include "apps/client/home/map/home_pins_store.h"
+#include "apps/client/mission/application/mission_store_set.h"
 #include "apps/client/mission/presentation/mission_requests_model.h"
 #include "apps/client/mission/presentation/my_missions_view_model.h"
 #include "apps/client/router/default_router.h"
@@ -112,7 +113,7 @@ private slots:
     void aRequestersProfileOpensOverTheList()
     {
         // The requests of m-2 are open from the test before.
-        QCOMPARE((*ScopeHolder::current<MissionProvider>()).openMissionId(), QStringLiteral("m-2"));
+        QCOMPARE(ScopeHolder::current<OpenMissionStore>()->openMissionId(), QStringLiteral("m-2"));
         go(QStringLiteral("/myMissions/otherUserProfile/2?from=/myMissions"));
         QTRY_COMPARE(router()->path(), QStringLiteral("/myMissions/otherUserProfile/2"));
         QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("myMissionUserProfileLayer")), 10000);
@@ -120,7 +121,7 @@ private slots:
         // Without an open mission the page shows nothing over the list.
         go(QStringLiteral("/myMissions"));
         QTRY_COMPARE(router()->path(), QStringLiteral("/myMissions"));
-        (*ScopeHolder::current<MissionProvider>()).closeMission();
+        ScopeHolder::current<OpenMissionStore>()->closeMission();
         go(QStringLiteral("/myMissions/otherUserProfile/2?from=/myMissions"));
         QTRY_COMPARE(router()->path(), QStringLiteral("/myMissions/otherUserProfile/2"));
         QCoreApplication::processEvents();
@@ -132,7 +133,7 @@ private slots:
     void theReportFormStandsOverHerMissions()
     {
         go(QStringLiteral("/myMissions/viewMyMission/m-2"));
-        QTRY_COMPARE_WITH_TIMEOUT((*ScopeHolder::current<MissionProvider>()).openMissionId(), QStringLiteral("m-2"),
+        QTRY_COMPARE_WITH_TIMEOUT(ScopeHolder::current<OpenMissionStore>()->openMissionId(), QStringLiteral("m-2"),
                                   10000);
         m_client.backend().clearRequests();
         DefaultRouter::routerProvider().push(QStringLiteral("/myMissions/reportAbuse/m-2/2"));
@@ -209,17 +210,17 @@ private slots:
         QCOMPARE(router()->path(), QStringLiteral("/myMissions/viewMyMission/m-1"));
 
         // A filter of the home map, to see what the two ways out keep.
-        MissionProvider &missions = *ScopeHolder::current<MissionProvider>();
-        const QStringList allTypes = missions.property("typeSelected").toStringList();
+        HomePinsStore &map = *ScopeHolder::current<HomePinsStore>();
+        const QStringList allTypes = map.property("typeSelected").toStringList();
         QVERIFY(allTypes.size() > 1);
-        missions.applyPinTypes({allTypes.first()});
+        ScopeHolder::current<HomePinsStore>()->applyPinTypes({allTypes.first()});
 
         // Dragged down far enough and let go: it closes, then the list is shown alone; the
         // mission state is kept.
         QVERIFY(QMetaObject::invokeMethod(controller, "dragTo", Q_ARG(qreal, 300)));
         QVERIFY(QMetaObject::invokeMethod(controller, "release", Q_ARG(qreal, 0)));
         QTRY_COMPARE_WITH_TIMEOUT(router()->path(), QStringLiteral("/myMissions"), 5000);
-        QCOMPARE(missions.property("typeSelected").toStringList(), QStringList{allTypes.first()});
+        QCOMPARE(map.property("typeSelected").toStringList(), QStringList{allTypes.first()});
 
         // A tap beside the sheet closes the open mission only, then shows the list: the map's
         // filters, the list and the add form's draft (its place) stay.
@@ -227,17 +228,19 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("missionSheet")), 10000);
         controller = shown(QStringLiteral("missionSheet"))->parentItem()->property("controller").value<QObject *>();
         QTRY_VERIFY(controller->property("opened").toBool());
-        QTRY_COMPARE_WITH_TIMEOUT(missions.openMissionId(), QStringLiteral("m-1"), 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(!missions.state().myMissionList.isEmpty(), 10000);
-        const auto listBefore = missions.state().myMissionList;
-        missions.setDescription(QStringLiteral("A draft of the next mission"));
+        QTRY_COMPARE_WITH_TIMEOUT(ScopeHolder::current<OpenMissionStore>()->openMissionId(), QStringLiteral("m-1"),
+                                  10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!ScopeHolder::current<MyMissionsStore>()->state().myMissionList.isEmpty(), 10000);
+        const auto listBefore = ScopeHolder::current<MyMissionsStore>()->state().myMissionList;
+        ScopeHolder::current<MissionDraftStore>()->setDescription(QStringLiteral("A draft of the next mission"));
         QTest::mouseClick(m_client.view(), Qt::LeftButton, {}, QPoint(200, 60));
         QTRY_COMPARE(router()->path(), QStringLiteral("/myMissions"));
-        QVERIFY(missions.openMissionId().isEmpty());
-        QCOMPARE(missions.property("typeSelected").toStringList(), QStringList{allTypes.first()});
-        QVERIFY(missions.state().myMissionList == listBefore);
-        QCOMPARE(missions.state().description, QStringLiteral("A draft of the next mission"));
-        missions.applyPinTypes(allTypes);
+        QVERIFY(ScopeHolder::current<OpenMissionStore>()->openMissionId().isEmpty());
+        QCOMPARE(map.property("typeSelected").toStringList(), QStringList{allTypes.first()});
+        QVERIFY(ScopeHolder::current<MyMissionsStore>()->state().myMissionList == listBefore);
+        QCOMPARE(ScopeHolder::current<MissionDraftStore>()->state().description,
+                 QStringLiteral("A draft of the next mission"));
+        ScopeHolder::current<HomePinsStore>()->applyPinTypes(allTypes);
     }
 
     // A worker on a mission's link: its photos, a request removed and sent again.
@@ -330,8 +333,8 @@ private slots:
         // The worker is chosen in the chat the acceptance opened (the chat's own action).
         const QString chatId = requests->index(0).data(MissionRequestsModel::ChatIdRole).toString();
         QVERIFY(!chatId.isEmpty());
-        (*ScopeHolder::current<MissionProvider>()).startAcceptChatTasklorair(chatId);
-        QTRY_COMPARE_WITH_TIMEOUT((*ScopeHolder::current<MissionProvider>()).state().statusMission,
+        ScopeHolder::current<MissionActionsStore>()->startAcceptChatTasklorair(chatId);
+        QTRY_COMPARE_WITH_TIMEOUT(ScopeHolder::current<OpenMissionStore>()->state().statusMission,
                                   std::optional<MissionStatus>(MissionStatus::inProgress), 10000);
 
         // Marked done from the list: the rating form opens over it.
@@ -349,10 +352,10 @@ private slots:
             shown(QStringLiteral("rateUserMissionForm"))->parentItem()->property("model").value<QObject *>());
         QVERIFY(form);
         // The form reads the mission again: the worker chosen in the chat is on it now.
-        QTRY_VERIFY_WITH_TIMEOUT((*ScopeHolder::current<MissionProvider>()).state().mission
-                                     && (*ScopeHolder::current<MissionProvider>()).state().mission->id()
+        QTRY_VERIFY_WITH_TIMEOUT(ScopeHolder::current<OpenMissionStore>()->state().mission
+                                     && ScopeHolder::current<OpenMissionStore>()->state().mission->id()
                                          == QLatin1String("m-1")
-                                     && (*ScopeHolder::current<MissionProvider>()).state().mission->acceptedUser(),
+                                     && ScopeHolder::current<OpenMissionStore>()->state().mission->acceptedUser(),
                                  10000);
         QSignalSpy rated(form.data(), &RateUserMissionModel::rated);
         form->chooseStars(5);

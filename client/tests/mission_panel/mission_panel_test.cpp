@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The mission panel and the other-pin view driven through the real MissionProvider and
+// The mission panel and the other-pin view driven through the real mission stores and
 // PinProvider over loopback: opening, the request button through a send and a removal, the
 // coin test, the route guard, closing, sharing, and the pin view's load rule.
 #include "../mission_support/mission_fixture.h"
@@ -21,7 +21,7 @@ namespace {
 // A seeded user signed in, with a mission panel on the fixture's own holder.
 struct PanelFixture {
     MissionFixture f;
-    MissionPanelModel panel{f.provider.get()};
+    MissionPanelModel panel{f.stores()};
 
     explicit PanelFixture(const QString &login, const QString &source = QStringLiteral("home"))
     {
@@ -119,11 +119,11 @@ private slots:
 
         // A panel for a mission that cannot be loaded: the earlier mission stays open, and
         // this panel shows "not found" and offers nothing.
-        MissionPanelModel panel(f.provider.get());
+        MissionPanelModel panel(f.stores());
         panel.setMissionId(QStringLiteral("m-does-not-exist"));
         panel.start();
         QTRY_COMPARE(panel.phase(), QStringLiteral("notFound"));
-        QVERIFY(f.provider->state().mission.has_value());
+        QVERIFY(f.open->state().mission.has_value());
         QCOMPARE(panel.requestButtonKey(), QString());
         QCOMPARE(panel.title(), QString());
         QSignalSpy popup(&panel, &MissionPanelModel::requestPopupWanted);
@@ -147,13 +147,13 @@ private slots:
         QVERIFY(p.open(QStringLiteral("m-3")));
 
         f.backend->clearRequests();
-        MissionPanelModel desktop(f.provider.get());
+        MissionPanelModel desktop(f.stores());
         desktop.setMissionId(QStringLiteral("m-3"));
         desktop.start();
         QCOMPARE(desktop.phase(), QStringLiteral("content"));
         QVERIFY(f.requestPaths().isEmpty());
 
-        MissionPanelModel mobile(f.provider.get());
+        MissionPanelModel mobile(f.stores());
         mobile.setMobile(true);
         QVERIFY(p.open(QStringLiteral("m-3"), &mobile));
         QVERIFY(f.requestPaths().contains(QStringLiteral("GET /mission/m-3")));
@@ -180,9 +180,9 @@ private slots:
         QVERIFY(p.open(QStringLiteral("m-3")));
         QCOMPARE(panel.openSource(), source);
         QCOMPARE(panel.close(), route);
-        QVERIFY(!f.provider->state().mission);
-        QVERIFY(f.provider->state().media.isEmpty());
-        QVERIFY(!f.provider->state().hasLinkMission);
+        QVERIFY(!f.open->state().mission);
+        QVERIFY(f.open->state().media.isEmpty());
+        QVERIFY(!f.open->state().hasLinkMission);
     }
 
     void shareCopiesTheLink()

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-// MissionProvider over loopback against the seeded test back end: the open mission, the
+// The open mission and my-missions stores over loopback against the seeded test back end: the open mission, the
 // accepted workers, the my-missions pages, and answers that arrive too late or for a user
 // who has left.
 #include "../mission_support/mission_fixture.h"
 
-#include "apps/client/mission/application/mission_failure.h"
+#include "core/missions/mission_failure.h"
 #include "core/scope/user_scope.h"
 #include "model/record_json.h"
 
@@ -50,7 +50,7 @@ using ChatMap = QMap<QString, std::optional<QString>>;
 
 } // namespace
 
-class MissionProviderTest : public QObject {
+class MissionStoresTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -59,9 +59,9 @@ private slots:
         MissionFixture f;
         f.signIn(QStringLiteral("yacine"));
         f.backend->clearRequests();
-        QSignalSpy changed(f.provider.get(), &MissionProvider::stateChanged);
+        QSignalSpy changed(f.open.get(), &StateStoreBase::stateChanged);
 
-        const std::optional<Mission> mission = awaitTask(f.provider->getMission(QStringLiteral("m-2")));
+        const std::optional<Mission> mission = awaitTask(f.open->getMission(QStringLiteral("m-2")));
         QVERIFY(mission);
         QCOMPARE(mission->id(), QStringLiteral("m-2"));
         QCOMPARE(f.requestPaths(),
@@ -71,11 +71,12 @@ private slots:
         QCOMPARE(links.first().request.queryValue(QStringLiteral("pageIndex")), QStringLiteral("0"));
         QCOMPARE(links.first().request.queryValue(QStringLiteral("pageSize")), QStringLiteral("500"));
 
-        const MissionState &s = f.provider->state();
+        const MissionDraftState &form = f.draft->state();
+        QCOMPARE(form.title, QStringLiteral("Assemble a wardrobe"));
+        QCOMPARE(form.description, QStringLiteral("Flat-pack wardrobe, two doors."));
+        QCOMPARE(*form.category, CategoryEnum(CategoryEnum::carpentryFurnitureAssembly));
+        const OpenMissionState &s = f.open->state();
         QCOMPARE(s.mission->id(), QStringLiteral("m-2"));
-        QCOMPARE(s.title, QStringLiteral("Assemble a wardrobe"));
-        QCOMPARE(s.description, QStringLiteral("Flat-pack wardrobe, two doors."));
-        QCOMPARE(*s.category, CategoryEnum(CategoryEnum::carpentryFurnitureAssembly));
         QCOMPARE(*s.statusMission, MissionStatus(MissionStatus::inProgress));
         QVERIFY(s.media.isEmpty());
         QCOMPARE(s.missionRequestLinks->size(), 1);
@@ -84,40 +85,40 @@ private slots:
         QCOMPARE(s.hasLinkInProgressMissionPoster->id(), QStringLiteral("l-2"));
         QVERIFY(!s.isLoading);
         QVERIFY(changed.size() >= 3); // loading, mission, link in progress, done
-        QVERIFY(f.provider->hasOpenMission());
-        QCOMPARE(f.provider->openMissionId(), QStringLiteral("m-2"));
+        QVERIFY(f.open->hasOpenMission());
+        QCOMPARE(f.open->openMissionId(), QStringLiteral("m-2"));
     }
 
     void mediaListsTheAttachmentsAndIsEmptyWithoutFiles()
     {
         MissionFixture f;
         f.signIn(QStringLiteral("amina"));
-        QVERIFY(awaitTask(f.provider->getMission(QStringLiteral("m-1"))));
-        QCOMPARE(f.provider->state().media, QList<QString>{QStringLiteral("f-tap")});
+        QVERIFY(awaitTask(f.open->getMission(QStringLiteral("m-1"))));
+        QCOMPARE(f.open->state().media, QList<QString>{QStringLiteral("f-tap")});
 
         // A mission answered without any "files" key.
         testbackend::routes::findById(f.backend->data()["missions"], QStringLiteral("m-3"))->erase("files");
-        QVERIFY(awaitTask(f.provider->getMission(QStringLiteral("m-3"))));
-        QVERIFY(f.provider->state().media.isEmpty());
+        QVERIFY(awaitTask(f.open->getMission(QStringLiteral("m-3"))));
+        QVERIFY(f.open->state().media.isEmpty());
     }
 
     void failedLinksLeaveTheOpenMissionAsItWas()
     {
         MissionFixture f;
         f.signIn(QStringLiteral("amina"));
-        QVERIFY(awaitTask(f.provider->getMission(QStringLiteral("m-1"))));
-        const MissionState before = f.provider->state();
+        QVERIFY(awaitTask(f.open->getMission(QStringLiteral("m-1"))));
+        const MissionFixture::Snapshot before = f.snapshot();
 
         f.backend->failNext("GET", QStringLiteral("^/mission/mission_link/list$"),
                             Response::error(500, QStringLiteral("SERVER"), QStringLiteral("Down")));
-        QVERIFY(!awaitTask(f.provider->getMission(QStringLiteral("m-3"))));
-        QCOMPARE(f.provider->state(), before);
-        QVERIFY(!f.provider->state().isLoading);
+        QVERIFY(!awaitTask(f.open->getMission(QStringLiteral("m-3"))));
+        QVERIFY(f.snapshot() == before);
+        QVERIFY(!f.open->state().isLoading);
 
         f.backend->failNext("GET", QStringLiteral("^/mission/m-3$"),
                             Response::error(404, QStringLiteral("NOT_FOUND"), QStringLiteral("Mission not found")));
-        QVERIFY(!awaitTask(f.provider->getMission(QStringLiteral("m-3"))));
-        QCOMPARE(f.provider->state(), before);
+        QVERIFY(!awaitTask(f.open->getMission(QStringLiteral("m-3"))));
+        QVERIFY(f.snapshot() == before);
     }
 
     void aFailedLinkCheckStillOpensTheMission()
@@ -125,15 +126,15 @@ private slots:
         MissionFixture f;
         f.signIn(QStringLiteral("demo"));
         // Demo's pending request on m-6 is its link in progress with that poster.
-        QVERIFY(awaitTask(f.provider->getMission(QStringLiteral("m-6"))));
-        QCOMPARE(f.provider->state().hasLinkInProgressMissionPoster->id(), QStringLiteral("l-8"));
+        QVERIFY(awaitTask(f.open->getMission(QStringLiteral("m-6"))));
+        QCOMPARE(f.open->state().hasLinkInProgressMissionPoster->id(), QStringLiteral("l-8"));
 
         // Demo has no link on m-3: the back end answers 404, and the link is forgotten.
-        const std::optional<Mission> opened = awaitTask(f.provider->getMission(QStringLiteral("m-3")));
+        const std::optional<Mission> opened = awaitTask(f.open->getMission(QStringLiteral("m-3")));
         QVERIFY(opened);
-        QCOMPARE(f.provider->state().mission->id(), QStringLiteral("m-3"));
-        QVERIFY(!f.provider->state().hasLinkInProgressMissionPoster);
-        QVERIFY(!f.provider->state().isLoading);
+        QCOMPARE(f.open->state().mission->id(), QStringLiteral("m-3"));
+        QVERIFY(!f.open->state().hasLinkInProgressMissionPoster);
+        QVERIFY(!f.open->state().isLoading);
     }
 
     void acceptedWorkersPerChat_data()
@@ -177,29 +178,30 @@ private slots:
         QFETCH(QList<MissionLink>, links);
         QFETCH(ChatMap, current);
         QFETCH(ChatMap, expected);
-        QCOMPARE(MissionProvider::buildAcceptedTaskloristPerChatFromMission(missionAccepting(accepted), links, current),
-                 expected);
+        QCOMPARE(
+            OpenMissionStore::buildAcceptedTaskloristPerChatFromMission(missionAccepting(accepted), links, current),
+            expected);
     }
 
     void closingTheMission()
     {
         MissionFixture f;
         f.signIn(QStringLiteral("yacine"));
-        QVERIFY(awaitTask(f.provider->getMission(QStringLiteral("m-2"))));
-        f.provider->setHasLinkMission(f.provider->state().missionRequestLinks->first());
+        QVERIFY(awaitTask(f.open->getMission(QStringLiteral("m-2"))));
+        f.open->setHasLinkMission(f.open->state().missionRequestLinks->first());
 
-        f.provider->clearChatMissionContext();
-        const MissionState &s = f.provider->state();
+        f.open->clearChatMissionContext();
+        const OpenMissionState &s = f.open->state();
         QVERIFY(!s.mission && !s.statusMission && !s.hasLinkMission && !s.missionRequestLinks);
         QVERIFY(s.media.isEmpty());
-        QCOMPARE(s.title, QStringLiteral("Assemble a wardrobe"));
-        QCOMPARE(*s.category, CategoryEnum(CategoryEnum::carpentryFurnitureAssembly));
+        QCOMPARE(f.draft->state().title, QStringLiteral("Assemble a wardrobe"));
+        QCOMPARE(*f.draft->state().category, CategoryEnum(CategoryEnum::carpentryFurnitureAssembly));
         QCOMPARE(s.acceptedTaskloristPerChat.size(), 1);
         QVERIFY(s.hasLinkInProgressMissionPoster); // outlives the open mission
 
-        QVERIFY(awaitTask(f.provider->getMission(QStringLiteral("m-2"))));
-        f.provider->setMission(std::nullopt);
-        QVERIFY(!f.provider->state().mission && !f.provider->state().missionRequestLinks);
+        QVERIFY(awaitTask(f.open->getMission(QStringLiteral("m-2"))));
+        f.open->setMission(std::nullopt);
+        QVERIFY(!f.open->state().mission && !f.open->state().missionRequestLinks);
     }
 
     void aLateMissionAnswerIsDropped()
@@ -208,126 +210,129 @@ private slots:
         f.signIn(QStringLiteral("amina"));
         f.backend->delay("GET", QStringLiteral("^/mission/m-1$"), 400);
 
-        QCoro::Task<std::optional<Mission>> first = f.provider->getMission(QStringLiteral("m-1"));
-        QCoro::Task<std::optional<Mission>> second = f.provider->getMission(QStringLiteral("m-3"));
+        QCoro::Task<std::optional<Mission>> first = f.open->getMission(QStringLiteral("m-1"));
+        QCoro::Task<std::optional<Mission>> second = f.open->getMission(QStringLiteral("m-3"));
         QCOMPARE(awaitTask(std::move(second))->id(), QStringLiteral("m-3"));
-        QVERIFY(!f.provider->state().isLoading);
+        QVERIFY(!f.open->state().isLoading);
         // The first answer arrives after the second and changes nothing.
         QVERIFY(!awaitTask(std::move(first)));
-        QCOMPARE(f.provider->state().mission->id(), QStringLiteral("m-3"));
-        QCOMPARE(f.provider->state().title, QStringLiteral("Paint a bedroom"));
-        QVERIFY(!f.provider->state().isLoading);
+        QCOMPARE(f.open->state().mission->id(), QStringLiteral("m-3"));
+        QCOMPARE(f.draft->state().title, QStringLiteral("Paint a bedroom"));
+        QVERIFY(!f.open->state().isLoading);
     }
 
     void myMissionsPageByPage()
     {
         MissionFixture f;
         f.signIn(QStringLiteral("demo"));
-        awaitTask(f.provider->getMyMissions(0, 10));
-        const MissionState &s = f.provider->state();
+        awaitTask(f.mine->getMyMissions(0, 10));
+        const MyMissionsState &s = f.mine->state();
         QCOMPARE(s.myMissionList.size(), 10);
         QCOMPARE(s.myMissionList.first()->id, QStringLiteral("m-4"));
         QCOMPARE(s.missionListTotalCount, qint64(11));
         QCOMPARE(s.missionListpageSize, qint64(10));
         QVERIFY(!s.allDataLoaded && !s.isListLoading);
-        QCOMPARE(f.provider->myMissionsModel()->count(), 10);
+        QCOMPARE(f.mine->myMissionsModel()->count(), 10);
         const QList<DisplayPinPtr> firstPage = s.myMissionList;
 
-        awaitTask(f.provider->getMyMissions(1, 10));
-        QCOMPARE(f.provider->state().myMissionList.size(), 11);
-        QCOMPARE(f.provider->state().myMissionList.mid(0, 10), firstPage);
-        QCOMPARE(f.provider->state().missionListIndex, qint64(1));
-        QVERIFY(f.provider->state().allDataLoaded);
+        awaitTask(f.mine->getMyMissions(1, 10));
+        QCOMPARE(f.mine->state().myMissionList.size(), 11);
+        QCOMPARE(f.mine->state().myMissionList.mid(0, 10), firstPage);
+        QCOMPARE(f.mine->state().missionListIndex, qint64(1));
+        QVERIFY(f.mine->state().allDataLoaded);
 
         // Everything is loaded: a later page asks nothing, page 0 asks again.
         f.backend->clearRequests();
-        awaitTask(f.provider->getMyMissions(1, 10));
+        awaitTask(f.mine->getMyMissions(1, 10));
         QVERIFY(f.backend->requests().isEmpty());
-        awaitTask(f.provider->getMyMissions(0, 10));
+        awaitTask(f.mine->getMyMissions(0, 10));
         QCOMPARE(f.backend->requests().size(), 1);
-        QCOMPARE(f.provider->state().myMissionList.size(), 10);
+        QCOMPARE(f.mine->state().myMissionList.size(), 10);
     }
 
     void myMissionsByTitle()
     {
         MissionFixture f;
         f.signIn(QStringLiteral("demo"));
-        f.provider->setQuery(QStringLiteral("paint"));
-        awaitTask(f.provider->getMyMissions(0, 100));
-        QCOMPARE(idsOf(f.provider->state().myMissionList), QStringList{QStringLiteral("m-19")});
+        f.mine->setQuery(QStringLiteral("paint"));
+        awaitTask(f.mine->getMyMissions(0, 100));
+        QCOMPARE(idsOf(f.mine->state().myMissionList), QStringList{QStringLiteral("m-19")});
         QCOMPARE(f.backend->requestsTo(QStringLiteral("/mission/my_missions/list"))
                      .last()
                      .request.queryValue(QStringLiteral("title")),
                  QStringLiteral("paint"));
 
-        f.provider->setQuery(QStringLiteral("no such mission"));
-        awaitTask(f.provider->getMyMissions(0, 100));
-        QVERIFY(f.provider->state().myMissionList.isEmpty());
-        QCOMPARE(f.provider->state().missionListTotalCount, qint64(0));
-        QVERIFY(f.provider->state().allDataLoaded);
+        f.mine->setQuery(QStringLiteral("no such mission"));
+        awaitTask(f.mine->getMyMissions(0, 100));
+        QVERIFY(f.mine->state().myMissionList.isEmpty());
+        QCOMPARE(f.mine->state().missionListTotalCount, qint64(0));
+        QVERIFY(f.mine->state().allDataLoaded);
     }
 
     void aFailedPageThrowsItsText()
     {
         MissionFixture f;
         f.signIn(QStringLiteral("demo"));
-        awaitTask(f.provider->getMyMissions(0, 5));
-        const QList<DisplayPinPtr> loaded = f.provider->state().myMissionList;
+        awaitTask(f.mine->getMyMissions(0, 5));
+        const QList<DisplayPinPtr> loaded = f.mine->state().myMissionList;
         f.backend->failNext("GET", QStringLiteral("^/mission/my_missions/list$"),
                             Response::error(500, QStringLiteral("SERVER"), QStringLiteral("Listing is down")));
         try {
-            awaitTask(f.provider->getMyMissions(1, 5));
+            awaitTask(f.mine->getMyMissions(1, 5));
             QFAIL("no failure");
         } catch (const MissionOperationError &e) {
             QCOMPARE(e.text(), QStringLiteral("Listing is down"));
         }
-        QVERIFY(!f.provider->state().isListLoading);
-        QCOMPARE(f.provider->state().myMissionList, loaded);
-        QVERIFY(!f.provider->state().allDataLoaded);
+        QVERIFY(!f.mine->state().isListLoading);
+        QCOMPARE(f.mine->state().myMissionList, loaded);
+        QVERIFY(!f.mine->state().allDataLoaded);
     }
 
-    // Each user's holder lives in their scope: the next user starts from the first state with
+    // Each user's stores live in their scope: the next user starts from the first state with
     // only the map's filters and search area carried over, and the previous user's answers,
     // arriving after the change, land nowhere.
-    void anotherUserGetsAHolderOfTheirOwnAndLateAnswersLandNowhere()
+    void anotherUserGetsStoresOfTheirOwnAndLateAnswersLandNowhere()
     {
         MissionFixture f;
         f.signIn(QStringLiteral("demo"));
-        QPointer<MissionProvider> demos = ScopeHolder::current<MissionProvider>();
-        QVERIFY(demos);
-        QVERIFY(awaitTask(demos->getMission(QStringLiteral("m-2"))));
-        awaitTask(demos->getMyMissions(0, 10));
-        demos->setTitle(QStringLiteral("A draft"));
-        demos->selectPinType(AllPinTypeEnum::store);
-        demos->setSearchRadius(Decimal::fromInt(3000));
-        const MissionState before = demos->state();
-        QVERIFY(before.mission && !before.myMissionList.isEmpty());
+        const MissionStoreSet demos = MissionStoreSet::current();
+        QPointer<HomePinsStore> demoMap = ScopeHolder::current<HomePinsStore>();
+        QVERIFY(demos.open && demos.mine && demos.draft && demoMap);
+        QVERIFY(awaitTask(demos.open->getMission(QStringLiteral("m-2"))));
+        awaitTask(demos.mine->getMyMissions(0, 10));
+        demos.draft->setTitle(QStringLiteral("A draft"));
+        demoMap->selectPinType(AllPinTypeEnum::store);
+        demoMap->setSearchRadius(Decimal::fromInt(3000));
+        const HomePinsState mapBefore = demoMap->state();
+        QVERIFY(demos.open->state().mission && !demos.mine->state().myMissionList.isEmpty());
 
         f.backend->clearRequests();
         f.backend->delay("GET", QStringLiteral("^/mission/(my_missions/list|m-4)$"), 300);
-        QCoro::Task<> page = demos->getMyMissions(0, 10);
-        QCoro::Task<std::optional<Mission>> open = demos->getMission(QStringLiteral("m-4"));
+        QCoro::Task<> page = demos.mine->getMyMissions(0, 10);
+        QCoro::Task<std::optional<Mission>> open = demos.open->getMission(QStringLiteral("m-4"));
         QTRY_COMPARE(f.backend->requests().size(), 2);
 
         f.signOut();
         f.signIn(QStringLiteral("amina"));
-        const QPointer<MissionProvider> aminas = ScopeHolder::current<MissionProvider>();
-        QVERIFY(aminas && aminas != demos);
+        const MissionStoreSet aminas = MissionStoreSet::current();
+        const QPointer<HomePinsStore> aminaMap = ScopeHolder::current<HomePinsStore>();
+        QVERIFY(aminas.open && aminas.open != demos.open && aminaMap && aminaMap != demoMap);
         const auto startsOver = [&] {
-            const MissionState &s = aminas->state();
+            const OpenMissionState &s = aminas.open->state();
             QVERIFY(!s.mission && !s.missionRequestLinks && s.acceptedTaskloristPerChat.isEmpty());
-            QVERIFY(!s.hasLinkInProgressMissionPoster && s.title.isEmpty());
-            QVERIFY(s.myMissionList.isEmpty() && !s.isLoading && !s.isListLoading);
-            QCOMPARE(s.typeSelected, before.typeSelected);
-            QCOMPARE(s.searchRadius, before.searchRadius);
+            QVERIFY(!s.hasLinkInProgressMissionPoster && aminas.draft->state().title.isEmpty());
+            QVERIFY(aminas.mine->state().myMissionList.isEmpty() && !s.isLoading
+                    && !aminas.mine->state().isListLoading);
+            QCOMPARE(aminaMap->state().typeSelected, mapBefore.typeSelected);
+            QCOMPARE(aminaMap->state().searchRadius, mapBefore.searchRadius);
         };
         startsOver();
         awaitTask(std::move(page));
         QVERIFY(!awaitTask(std::move(open)));
-        QTRY_VERIFY(!demos);
+        QTRY_VERIFY(!demos.open && !demos.mine && !demos.draft && !demoMap);
         startsOver();
     }
 };
 
-QTEST_GUILESS_MAIN(MissionProviderTest)
+QTEST_GUILESS_MAIN(MissionStoresTest)
 #include "mission_provider_test.moc"

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
-// The mission state record (copy, equality, hash, text form) and the display pins built from
+// The mission and map state records (first values, copy, equality) and the display pins built from
 // missions, summaries and pins.
-#include "apps/client/mission/application/display_pin.h"
-#include "apps/client/mission/application/mission_state.h"
+#include "apps/client/home/map/home_pins_store.h"
+#include "apps/client/mission/application/mission_store_set.h"
 #include "core/config/value_constants.h"
+#include "core/missions/display_pin.h"
 #include "model/record_json.h"
 
 #include <QtTest>
@@ -41,44 +42,47 @@ class MissionStateTest : public QObject {
 private slots:
     void firstStateHoldsTheFirstValues()
     {
-        const MissionState s;
-        QCOMPARE(s.typeSelected,
+        const HomePinsState map;
+        QCOMPARE(map.typeSelected,
                  (QList<AllPinTypeEnum>{AllPinTypeEnum::mission, AllPinTypeEnum::public_, AllPinTypeEnum::historic,
                                         AllPinTypeEnum::event, AllPinTypeEnum::store}));
-        QCOMPARE(s.categoriesSelected, ValueConstants::categoryMission());
-        QCOMPARE(s.categoriesSelected.size(), 16);
-        QVERIFY(!s.categoriesSelected.contains(CategoryEnum::unknownDefaultOpenApi));
-        QVERIFY(!s.mission && !s.searchCentre && !s.photosUploads && !s.missionRequestLinks);
-        QCOMPARE(s.rate, qint64(0));
-        QVERIFY(!s.isLoading && !s.isListLoading && !s.isLoadingSendRequest && !s.allDataLoaded);
+        QCOMPARE(map.categoriesSelected, ValueConstants::categoryMission());
+        QCOMPARE(map.categoriesSelected.size(), 16);
+        QVERIFY(!map.categoriesSelected.contains(CategoryEnum::unknownDefaultOpenApi));
+        QVERIFY(!map.searchCentre);
+        const OpenMissionState open;
+        QVERIFY(!open.mission && !open.missionRequestLinks && !open.isLoading);
+        QVERIFY(!MissionDraftState().photosUploads);
+        QCOMPARE(MissionActionsState().rate, qint64(0));
+        QVERIFY(!MissionActionsState().isLoadingSendRequest);
+        QVERIFY(!MyMissionsState().isListLoading && !MyMissionsState().allDataLoaded);
     }
 
     void copyKeepsAndSharesWhatItDoesNotReplace()
     {
-        MissionState open;
+        OpenMissionState open;
         open.mission = missionFromJson(kMission);
-        open.allPinsList = {pin(QStringLiteral("a"), QStringLiteral("A"))};
-        const MissionState same = open.copyWith([](MissionState &) {});
+        const OpenMissionState same = open;
         QCOMPARE(same, open);
         QVERIFY(same.mission->isSameObject(*open.mission));
-        QVERIFY(same.allPinsList.constData() == open.allPinsList.constData());
-
-        const MissionState closed = open.copyWith([](MissionState &s) { s.mission.reset(); });
-        QVERIFY(!closed.mission);
+        OpenMissionState closed = open;
+        closed.mission.reset();
         QVERIFY(open.mission); // the copied record is unchanged
         QVERIFY(closed != open);
+
+        HomePinsState map;
+        map.allPinsList = {pin(QStringLiteral("a"), QStringLiteral("A"))};
+        const HomePinsState copy = map;
+        QVERIFY(copy.allPinsList.constData() == map.allPinsList.constData());
     }
 
     void equalityIsDeepExceptForPinsAndUploads()
     {
-        MissionState a;
-        MissionState b;
+        OpenMissionState a;
+        OpenMissionState b;
         a.media = {QStringLiteral("f-1"), QStringLiteral("f-2")};
         b.media = QList<QString>{QStringLiteral("f-1")} + QList<QString>{QStringLiteral("f-2")};
-        a.photoThumbnails = {QByteArray("abc")};
-        b.photoThumbnails = {QByteArray("ab") + 'c'};
         QCOMPARE(a, b);
-        QCOMPARE(a.hashCode(), b.hashCode());
 
         // The map compares regardless of the order its entries were put in.
         a.acceptedTaskloristPerChat.insert(QStringLiteral("c-2"), QStringLiteral("2"));
@@ -86,54 +90,28 @@ private slots:
         b.acceptedTaskloristPerChat.insert(QStringLiteral("c-1"), std::nullopt);
         b.acceptedTaskloristPerChat.insert(QStringLiteral("c-2"), QStringLiteral("2"));
         QCOMPARE(a, b);
-        QCOMPARE(a.hashCode(), b.hashCode());
 
         // Display pins with identical fields are still different pins.
-        a.allPinsList = {pin(QStringLiteral("p"), QStringLiteral("P"))};
-        b.allPinsList = {pin(QStringLiteral("p"), QStringLiteral("P"))};
-        QVERIFY(a != b);
-        b.allPinsList = a.allPinsList;
-        QCOMPARE(a, b);
+        HomePinsState x;
+        HomePinsState y;
+        x.allPinsList = {pin(QStringLiteral("p"), QStringLiteral("P"))};
+        y.allPinsList = {pin(QStringLiteral("p"), QStringLiteral("P"))};
+        QVERIFY(x != y);
+        y.allPinsList = x.allPinsList;
+        QCOMPARE(x, y);
 
+        MissionDraftState c;
+        MissionDraftState d;
+        c.photoThumbnails = {QByteArray("abc")};
+        d.photoThumbnails = {QByteArray("ab") + 'c'};
+        QCOMPARE(c, d);
         const UploadPart part = std::make_shared<const MultipartFile>(
             MultipartFile{QStringLiteral("a.png"), QStringLiteral("image/png"), QByteArray("x")});
-        a.photosUploads = QList<UploadPart>{part};
-        b.photosUploads = QList<UploadPart>{std::make_shared<const MultipartFile>(*part)};
-        QVERIFY(a != b);
-        b.photosUploads = QList<UploadPart>{part};
-        QCOMPARE(a, b);
-        QCOMPARE(a.hashCode(), b.hashCode());
-    }
-
-    void hashFollowsEveryField()
-    {
-        const MissionState first;
-        QVERIFY(first.copyWith([](MissionState &s) { s.isListLoading = true; }).hashCode() != first.hashCode());
-        QVERIFY(first.copyWith([](MissionState &s) { s.typeSelected = {AllPinTypeEnum::store}; }).hashCode()
-                != first.hashCode());
-        QVERIFY(first.copyWith([](MissionState &s) { s.searchRadius = Decimal::fromInt(5000); }).hashCode()
-                != first.hashCode());
-    }
-
-    void textForm()
-    {
-        const QString text = MissionState().toString();
-        QVERIFY2(text.startsWith(QStringLiteral("MissionState(title: , description: , proposalUser: , media: [], ")),
-                 qPrintable(text));
-        QVERIFY(text.contains(QStringLiteral(", searchCentre: null, searchRadius: null, ")));
-        QVERIFY(text.contains(QStringLiteral(
-            "typeSelected: [AllPinTypeEnum.mission, AllPinTypeEnum.public, AllPinTypeEnum.historic, "
-            "AllPinTypeEnum.event, AllPinTypeEnum.store], categoriesSelected: [plumbing, electrical, ")));
-        QVERIFY(text.contains(QStringLiteral(", acceptedTaskloristPerChat: {}, allDataLoaded: false, query: , ")));
-        QVERIFY(text.endsWith(QStringLiteral("isLoadingSendRequest: false, isListLoading: false)")));
-
-        MissionState s;
-        s.acceptedTaskloristPerChat.insert(QStringLiteral("c-1"), QStringLiteral("2"));
-        s.acceptedTaskloristPerChat.insert(QStringLiteral("c-3"), std::nullopt);
-        s.searchCentre = GeoPoint{36.5, 3.25};
-        const QString filled = s.toString();
-        QVERIFY(filled.contains(QStringLiteral("acceptedTaskloristPerChat: {c-1: 2, c-3: null}")));
-        QVERIFY(filled.contains(QStringLiteral("searchCentre: LatLng(36.5, 3.25)")));
+        c.photosUploads = QList<UploadPart>{part};
+        d.photosUploads = QList<UploadPart>{std::make_shared<const MultipartFile>(*part)};
+        QVERIFY(c != d);
+        d.photosUploads = QList<UploadPart>{part};
+        QCOMPARE(c, d);
     }
 
     void pinTypeNames()

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // For tests of the mission state holder and the screens on it: a seeded test back end, the
-// services the holder uses registered as the client registers them (real AuthService, facade
-// and repositories), sign-in and sign-out of a seeded user, and a holder of its own.
+// services the stores use registered as the client registers them (real AuthService and
+// facade), sign-in and sign-out of a seeded user, and mission and map stores of its own, wired
+// as the composition root wires them.
 #pragma once
 
 #include "await_task.h"
@@ -9,9 +10,9 @@
 
 #include "../facade_support/client_services.h"
 #include "api_routes.h"
-#include "apps/client/mission/application/mission_provider.h"
-#include "apps/client/mission/data/mission_repository.h"
-#include "apps/client/request/data/request_repository.h"
+#include "apps/client/home/map/home_pins_store.h"
+#include "apps/client/mission/application/mission_store_set.h"
+#include "core/services/facade/vx_service_client_service.h"
 #include "routes_common.h"
 #include "services/config/environment.h"
 #include "services/locator/locator.h"
@@ -29,7 +30,11 @@ struct MissionFixture {
     std::shared_ptr<MemoryStorage> store = std::make_shared<MemoryStorage>();
     std::shared_ptr<MessageHostKey> hostKey = std::make_shared<MessageHostKey>();
     std::shared_ptr<AuthService> auth;
-    std::unique_ptr<MissionProvider> provider;
+    std::unique_ptr<OpenMissionStore> open;
+    std::unique_ptr<MyMissionsStore> mine;
+    std::unique_ptr<MissionDraftStore> draft;
+    std::unique_ptr<HomePinsStore> pins;
+    std::unique_ptr<MissionActionsStore> actions;
     QObject root;
 
     MissionFixture()
@@ -39,13 +44,30 @@ struct MissionFixture {
         Environment::loadFromText(QStringLiteral("APP_MODE=client\nbackendWeb=") + backend->baseUrl());
         auth = facadetest::registerClientServices({.store = store, .hostKey = hostKey, .pushToken = std::nullopt});
         Locator &locator = Locator::instance();
-        provider = std::make_unique<MissionProvider>(MissionProvider::Dependencies{
-            .missions = locator.get<MissionRepository>(), .requests = locator.get<RequestRepository>(), .auth = auth});
+        const auto backend = locator.get<VxServiceClientService>();
+        open = std::make_unique<OpenMissionStore>(OpenMissionStore::Dependencies{.backend = backend});
+        mine = std::make_unique<MyMissionsStore>(MyMissionsStore::Dependencies{.backend = backend, .open = open.get()});
+        draft = std::make_unique<MissionDraftStore>(MissionDraftStore::Dependencies{
+            .backend = backend, .auth = auth, .open = open.get(), .myMissions = mine.get()});
+        pins = std::make_unique<HomePinsStore>(HomePinsStore::Dependencies{.backend = backend, .auth = auth});
+        HomePinsStore *map = pins.get();
+        actions = std::make_unique<MissionActionsStore>(MissionActionsStore::Dependencies{
+            .backend = backend,
+            .auth = auth,
+            .open = open.get(),
+            .myMissions = mine.get(),
+            .mapMissionChange
+            = [map](const QString &id, const std::optional<Mission> &shown) { map->replaceMission(id, shown); },
+        });
     }
 
     ~MissionFixture()
     {
-        provider.reset();
+        actions.reset();
+        pins.reset();
+        draft.reset();
+        mine.reset();
+        open.reset();
         Locator::instance().reset();
         auth.reset();
         backend.reset();
@@ -57,6 +79,22 @@ struct MissionFixture {
     }
 
     void signOut() { awaitTask(auth->closeSession()); }
+
+    // Every store's state at once, for "nothing changed".
+    struct Snapshot {
+        OpenMissionState open;
+        MissionDraftState draft;
+        MissionActionsState actions;
+        MyMissionsState mine;
+        HomePinsState pins;
+        friend bool operator==(const Snapshot &, const Snapshot &) = default;
+    };
+    Snapshot snapshot() const
+    {
+        return {open->state(), draft->state(), actions->state(), mine->state(), pins->state()};
+    }
+
+    MissionStoreSet stores() const { return MissionStoreSet{open.get(), draft.get(), actions.get(), mine.get()}; }
 
     // Paths of the requests received since the last clear, as "METHOD /path".
     QStringList requestPaths() const

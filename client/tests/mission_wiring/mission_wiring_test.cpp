@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
-// The mission repository and the mission state holder as the running client registers them,
-// the holder as QML sees it, and the texts its failing operations give.
+// The mission and map stores as the running client builds them, the stores as QML sees them,
+// and the texts failing operations give.
 #include "await_task.h"
 
 #include "app/register_dependencies.h"
-#include "apps/client/mission/application/mission_failure.h"
-#include "apps/client/mission/application/mission_provider.h"
-#include "apps/client/mission/data/mission_repository.h"
+#include "app/scope_builder.h"
+#include "apps/client/home/map/home_pins_store.h"
+#include "apps/client/mission/application/mission_store_set.h"
+#include "core/missions/mission_failure.h"
 #include "core/result/result_host.h"
 #include "core/scope/user_scope.h"
 #include "core/services/auth/auth_service.h"
@@ -54,19 +55,22 @@ private slots:
         awaitTask(registerDependencies({QStringList{QStringLiteral("tasklora")}, {}}));
     }
 
-    void oneRepositoryCreatedOnFirstUse()
+    // Signed out only the public map has a store; a signed-in scope has all of them.
+    void theMissionStoresLiveInSignedInScopesOnly()
     {
-        const std::shared_ptr<MissionRepository> first = Locator::instance().get<MissionRepository>();
-        QVERIFY(dynamic_cast<MissionRepositoryImpl *>(first.get()));
-        QCOMPARE(Locator::instance().get<MissionRepository>(), first);
+        QVERIFY(ScopeHolder::current<HomePinsStore>());
+        QVERIFY(!ScopeHolder::current<OpenMissionStore>() && !ScopeHolder::current<MissionDraftStore>()
+                && !ScopeHolder::current<MissionActionsStore>() && !ScopeHolder::current<MyMissionsStore>());
+        ScopeHolder::instance().replace(buildUserScope(QStringLiteral("u-1"), Locator::instance()));
+        const MissionStoreSet stores = MissionStoreSet::current();
+        QVERIFY(stores.open && stores.draft && stores.actions && stores.mine);
+        QVERIFY(ScopeHolder::current<HomePinsStore>());
+        ScopeHolder::instance().replace(buildUserScope(QString(), Locator::instance()));
+        QTRY_VERIFY(!stores.open && !stores.draft && !stores.actions && !stores.mine);
     }
 
-    // Signed out too: the public map's holder.
-    void qmlGetsTheCurrentScopesHolder()
+    void qmlGetsTheCurrentScopesStores()
     {
-        QVERIFY(ScopeHolder::current<MissionProvider>());
-        MissionProvider &holder = *ScopeHolder::current<MissionProvider>();
-
         QQmlEngine engine;
         engine.addImportPath(QStringLiteral("qrc:/"));
         QQmlComponent component(&engine);
@@ -74,20 +78,20 @@ private slots:
             import QtQml
             import Tasklora.Client
             QtObject {
-                property var types: MissionStores.missions.typeSelected
-                property int pins: MissionStores.missions.allPins.count
-                property bool loading: MissionStores.missions.isLoading
-                function hideStores() { MissionStores.missions.togglePinType("store") }
+                property bool open: MissionStores.openMission !== null
+                property bool loading: MissionStores.openMission?.isLoading ?? true
+                property int mine: MissionStores.myMissions ? 1 : 0
             })",
                           QUrl());
         std::unique_ptr<QObject> object(component.create());
         QVERIFY2(object, qPrintable(component.errorString()));
-        QCOMPARE(object->property("types").toStringList().size(), 5);
-        QCOMPARE(object->property("pins").toInt(), 0);
-        QVERIFY(QMetaObject::invokeMethod(object.get(), "hideStores"));
-        QVERIFY(!holder.state().typeSelected.contains(AllPinTypeEnum::store));
-        QCOMPARE(object->property("types").toStringList().size(), 4);
-        holder.togglePinType(QStringLiteral("store"));
+        QVERIFY(!object->property("open").toBool());
+        ScopeHolder::instance().replace(buildUserScope(QStringLiteral("u-1"), Locator::instance()));
+        QTRY_VERIFY(object->property("open").toBool());
+        QVERIFY(!object->property("loading").toBool());
+        QCOMPARE(object->property("mine").toInt(), 1);
+        ScopeHolder::instance().replace(buildUserScope(QString(), Locator::instance()));
+        QTRY_VERIFY(!object->property("open").toBool());
     }
 
     // A QML singleton that could be built with no arguments would be a second object of QML's
@@ -117,7 +121,9 @@ private slots:
 
     void qmlFillsTheFormAndStartsOperations()
     {
-        MissionProvider &holder = *ScopeHolder::current<MissionProvider>();
+        ScopeHolder::instance().replace(buildUserScope(QStringLiteral("u-1"), Locator::instance()));
+        const auto signOut
+            = qScopeGuard([] { ScopeHolder::instance().replace(buildUserScope(QString(), Locator::instance())); });
         QQmlEngine engine;
         engine.addImportPath(QStringLiteral("qrc:/"));
         QQmlComponent component(&engine);
@@ -126,28 +132,35 @@ private slots:
             import Tasklora.Client
             QtObject {
                 property string outcome
-                property Connections done: Connections {
-                    target: MissionStores.missions
+                property Connections actions: Connections {
+                    target: MissionStores.actions
+                    function onOperationSucceeded(operation) { outcome = "ok " + operation }
+                    function onOperationFailed(operation, message) { outcome = "failed " + operation }
+                }
+                property Connections draft: Connections {
+                    target: MissionStores.draft
                     function onOperationSucceeded(operation) { outcome = "ok " + operation }
                     function onOperationFailed(operation, message) { outcome = "failed " + operation }
                 }
                 function fill() {
-                    MissionStores.missions.title = "Fix a door"
-                    MissionStores.missions.category = "Plumbing"
-                    MissionStores.missions.rate = 4
-                    MissionStores.missions.markMediaDeleted("f-1")
+                    MissionStores.draft.title = "Fix a door"
+                    MissionStores.draft.category = "Plumbing"
+                    MissionStores.actions.rate = 4
+                    MissionStores.draft.markMediaDeleted("f-1")
                 }
-                function rate() { MissionStores.missions.startRateUserMission() }
-                function save() { MissionStores.missions.startUpdateMission() }
+                function rate() { MissionStores.actions.startRateUserMission() }
+                function save() { MissionStores.draft.startUpdateMission() }
             })",
                           QUrl());
         std::unique_ptr<QObject> object(component.create());
         QVERIFY2(object, qPrintable(component.errorString()));
         QVERIFY(QMetaObject::invokeMethod(object.get(), "fill"));
-        QCOMPARE(holder.state().title, QStringLiteral("Fix a door"));
-        QCOMPARE(holder.state().category, std::optional<CategoryEnum>(CategoryEnum(CategoryEnum::plumbing)));
-        QCOMPARE(holder.state().rate, 4);
-        QCOMPARE(holder.state().deletedMediaIds, QList<QString>{QStringLiteral("f-1")});
+        QCOMPARE(ScopeHolder::current<MissionDraftStore>()->state().title, QStringLiteral("Fix a door"));
+        QCOMPARE(ScopeHolder::current<MissionDraftStore>()->state().category,
+                 std::optional<CategoryEnum>(CategoryEnum(CategoryEnum::plumbing)));
+        QCOMPARE(ScopeHolder::current<MissionActionsStore>()->state().rate, 4);
+        QCOMPARE(ScopeHolder::current<MissionDraftStore>()->state().deletedMediaIds,
+                 QList<QString>{QStringLiteral("f-1")});
         // No open mission: rating does nothing and succeeds, saving has nothing to save.
         QVERIFY(QMetaObject::invokeMethod(object.get(), "rate"));
         QTRY_COMPARE(object->property("outcome").toString(), QStringLiteral("ok rateUserMission"));

@@ -36,12 +36,12 @@ private slots:
     {
         MissionFixture f;
         f.signIn(QStringLiteral("amina"));
-        MyMissionsViewModel list(f.provider.get());
+        MyMissionsViewModel list(f.stores());
         list.start();
         list.start(); // once per page state
         QTRY_VERIFY(!list.isListLoading() && list.missions()->count() > 0);
-        QCOMPARE(idsOf(f.provider->state().myMissionList), QStringList({QStringLiteral("m-1"), QStringLiteral("m-2")}));
-        QCOMPARE(f.provider->state().missionListpageSize, 100);
+        QCOMPARE(idsOf(f.mine->state().myMissionList), QStringList({QStringLiteral("m-1"), QStringLiteral("m-2")}));
+        QCOMPARE(f.mine->state().missionListpageSize, 100);
         QCOMPARE(f.backend->requestsTo(QStringLiteral("/mission/my_missions/list")).size(), 1);
         QVERIFY(!list.emptyView());
 
@@ -53,7 +53,7 @@ private slots:
         QTRY_VERIFY(!list.isListLoading());
         QTest::qWait(0);
         QTRY_COMPARE(f.backend->requestsTo(QStringLiteral("/mission/my_missions/list")).size(), 3);
-        QTRY_COMPARE(idsOf(f.provider->state().myMissionList), QStringList({QStringLiteral("m-2")}));
+        QTRY_COMPARE(idsOf(f.mine->state().myMissionList), QStringList({QStringLiteral("m-2")}));
 
         // A search without result is an empty list, not the empty view.
         list.search(QStringLiteral("no such mission"));
@@ -65,7 +65,7 @@ private slots:
     {
         MissionFixture f;
         f.signIn(QStringLiteral("amina"));
-        MyMissionsViewModel list(f.provider.get());
+        MyMissionsViewModel list(f.stores());
         QSignalSpy rate(&list, &MyMissionsViewModel::rateRequested);
         QSignalSpy refused(&list, &MyMissionsViewModel::completeFailed);
 
@@ -86,7 +86,7 @@ private slots:
     {
         MissionFixture f;
         f.signIn(QStringLiteral("amina"));
-        MissionRequestsModel requests(f.provider.get());
+        MissionRequestsModel requests(f.stores());
         requests.open(QStringLiteral("m-1"));
         QTRY_VERIFY(requests.count() > 0);
         const QModelIndex first = requests.index(0);
@@ -99,7 +99,7 @@ private slots:
 
         // A change of the holder that leaves the rows as they are makes no row anew.
         QSignalSpy reset(&requests, &QAbstractItemModel::modelReset);
-        emit f.provider->stateChanged();
+        emit f.open->stateChanged();
         QCOMPARE(reset.size(), 0);
 
         QSignalSpy failed(&requests, &MissionRequestsModel::acceptFailed);
@@ -123,7 +123,7 @@ private slots:
     {
         MissionFixture f;
         f.signIn(QStringLiteral("amina"));
-        MissionRequestsModel requests(f.provider.get());
+        MissionRequestsModel requests(f.stores());
         requests.open(QStringLiteral("m-1"));
         QVERIFY(requests.missionLoading());
         QTRY_VERIFY(requests.count() > 0);
@@ -135,14 +135,14 @@ private slots:
         QCOMPARE(requests.count(), 0);
         QVERIFY(requests.missionLoading());
         QTRY_VERIFY(requests.loadFailed());
-        QCOMPARE(f.provider->openMissionId(), QStringLiteral("m-1"));
+        QCOMPARE(f.open->openMissionId(), QStringLiteral("m-1"));
         QCOMPARE(requests.count(), 0);
         QVERIFY(!requests.missionLoading());
 
         requests.retry();
         QVERIFY(requests.missionLoading() && !requests.loadFailed());
         QTRY_VERIFY(requests.count() > 0);
-        QCOMPARE(f.provider->openMissionId(), QStringLiteral("m-2"));
+        QCOMPARE(f.open->openMissionId(), QStringLiteral("m-2"));
         for (int row = 0; row < requests.count(); ++row)
             QCOMPARE(requests.index(row).data(MissionRequestsModel::MissionIdRole).toString(), QStringLiteral("m-2"));
     }
@@ -152,7 +152,7 @@ private slots:
     {
         MissionFixture f;
         f.signIn(QStringLiteral("amina"));
-        MissionRequestsModel requests(f.provider.get());
+        MissionRequestsModel requests(f.stores());
         requests.open(QStringLiteral("m-1"));
         QTRY_VERIFY(requests.count() > 0);
         const QString linkId = requests.index(0).data(MissionRequestsModel::LinkIdRole).toString();
@@ -182,14 +182,14 @@ private slots:
     {
         MissionFixture f;
         f.signIn(QStringLiteral("amina"));
-        RateUserMissionModel form(f.provider.get());
+        RateUserMissionModel form(f.stores());
         QSignalSpy rated(&form, &RateUserMissionModel::rated);
         QSignalSpy failed(&form, &RateUserMissionModel::rateFailed);
 
         // A mission without accepted worker: nothing is sent, nothing shown as a success.
         form.setMissionId(QStringLiteral("m-1"));
         form.open(true);
-        QTRY_COMPARE(f.provider->openMissionId(), QStringLiteral("m-1"));
+        QTRY_COMPARE(f.open->openMissionId(), QStringLiteral("m-1"));
         form.chooseStars(4);
         f.backend->clearRequests();
         form.post();
@@ -200,7 +200,7 @@ private slots:
         // No star: the required message, nothing sent; a star hides it.
         form.setMissionId(QStringLiteral("m-2"));
         form.open(true);
-        QTRY_COMPARE(f.provider->openMissionId(), QStringLiteral("m-2"));
+        QTRY_COMPARE(f.open->openMissionId(), QStringLiteral("m-2"));
         QCOMPARE(form.rate(), 0);
         form.post();
         QVERIFY(form.ratingRequiredShown());

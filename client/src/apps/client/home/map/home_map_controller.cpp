@@ -1,17 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "home_map_controller.h"
 
-#include "apps/client/mission/application/mission_provider.h"
-#include "apps/client/mission/data/mission_repository.h"
-#include "apps/client/mission/presentation/mission_form_position.h"
-#include "apps/client/request/data/request_repository.h"
 #include "core/config/client_app_config.h"
+#include "core/links/new_mission_place.h"
+#include "core/location/home_location.h"
 #include "core/repositories/map_session_repository_impl.h"
 #include "core/scope/user_scope.h"
 #include "core/services/auth/auth_service.h"
 #include "home_filter_rules.h"
-#include "home_location.h"
 #include "home_pin_style.h"
+#include "home_pins_store.h"
 #include "initial_map_position.h"
 #include "map/location_service.h"
 #include "map/map_popup_controller.h"
@@ -182,7 +180,7 @@ QCoro::Task<> HomeMapController::fetchPinsAndMissions(GeoPoint centre, double ra
 {
     QPointer<HomeMapController> self(this);
     const bool mobile = isMobile();
-    MissionProvider *provider = m_provider.get();
+    HomePinsStore *provider = m_provider.get();
     if (!provider)
         co_return;
     std::optional<QString> failure;
@@ -324,7 +322,7 @@ void HomeMapController::syncFilterModels()
 {
     if (!m_provider)
         return;
-    const MissionState &s = m_provider->state();
+    const HomePinsState &s = m_provider->state();
     m_pinTypes.setSelection(homeTypes(s.typeSelected));
     m_categories.setSelection(s.categoriesSelected);
     emit filtersChanged();
@@ -356,7 +354,7 @@ bool HomeMapController::categoryFilterActive() const
     QList<int> selected, whole;
     for (CategoryEnum c : m_provider->state().categoriesSelected)
         selected << int(c);
-    for (CategoryEnum c : MissionState::defaultCategories())
+    for (CategoryEnum c : HomePinsState::defaultCategories())
         whole << int(c);
     return HomeFilterRules::narrowed(selected, whole);
 }
@@ -391,7 +389,7 @@ QCoro::Task<bool> HomeMapController::runApplyPinTypes()
     if (!m_provider)
         co_return true;
     QPointer<HomeMapController> self(this);
-    MissionProvider *provider = m_provider.get();
+    HomePinsStore *provider = m_provider.get();
     // The centre and radius as the popup last saw them, before the clean-up.
     const auto centre = provider->state().searchCentre;
     const auto radius = provider->state().searchRadius;
@@ -406,7 +404,7 @@ QCoro::Task<bool> HomeMapController::runApplyCategories()
 {
     if (!m_provider)
         co_return true;
-    MissionProvider *provider = m_provider.get();
+    HomePinsStore *provider = m_provider.get();
     if (!categoryApplyEnabled())
         co_return false;
     if (const auto types = HomeFilterRules::categoryApplyTypes(homeTypes(provider->state().typeSelected)))
@@ -423,7 +421,7 @@ QCoro::Task<bool> HomeMapController::runApplyMobile()
 {
     if (!m_provider)
         co_return true;
-    MissionProvider *provider = m_provider.get();
+    HomePinsStore *provider = m_provider.get();
     const auto centre = provider->state().searchCentre;
     const auto radius = provider->state().searchRadius;
     if (const auto types = HomeFilterRules::mobileApplyTypes(homeTypes(provider->state().typeSelected),
@@ -487,18 +485,18 @@ void HomeMapController::addMission()
         emit navigateNamed(QStringLiteral("addMissionFromHome"), {});
         return;
     }
-    [](QPointer<HomeMapController> self, QPointer<MissionProvider> holder,
+    [](QPointer<HomeMapController> self, std::shared_ptr<NewMissionPlace> place,
        QPointer<LocationService> location) -> QCoro::Task<> {
         try {
-            const GeoPoint fix = co_await location->currentPosition(missionformposition::fixTimeLimit);
-            if (holder)
-                co_await holder->updateLocationFromCoordinates(fix.latitude, fix.longitude);
+            const GeoPoint fix = co_await location->currentPosition(HomeLocation::fixTimeLimit);
+            if (place)
+                co_await place->setPlace(fix.latitude, fix.longitude);
         } catch (const std::exception &e) {
             qDebug().noquote() << QStringLiteral("GPS prefill failed: ") + QString::fromUtf8(e.what());
         }
         if (self)
             emit self->navigateNamed(QStringLiteral("addMissionFromHome"), {});
-    }(this, m_provider.get(), location);
+    }(this, Locator::instance().find<NewMissionPlace>(), location);
 }
 
 QPointF HomeMapController::pinTypePopupOrigin(QPointF anchor, QSizeF window) const

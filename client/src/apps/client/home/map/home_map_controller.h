@@ -20,10 +20,10 @@
 #include <optional>
 
 class MapSessionRepository;
-class MissionProvider;
+class HomePinsStore;
 
 // The decisions of one home map layout (desktop, tablet or mobile): it wires the shared map
-// view to the mission state holder and the map session, turns the holder's pins into markers,
+// view to the map's pins store and the map session, turns the store's pins into markers,
 // builds the popup cards, runs the filters' Apply rules and the add-mission button. The QML
 // layouts only draw what it says and navigate where it tells them.
 class HomeMapController : public QObject {
@@ -135,7 +135,7 @@ private:
     QPointer<NearbyPointsMapModel> m_mapModel;
     QPointer<MapPopupController> m_popups;
     // The map outlives a sign-in: it draws whatever the current scope's holder holds.
-    ScopedStore<MissionProvider> m_provider;
+    ScopedStore<HomePinsStore> m_provider;
     std::shared_ptr<MapSessionRepository> m_sessions;
     QVariantList m_items;
     QStringList m_itemKeys; // one per item: its kind and id

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "initial_map_position.h"
 
+#include "core/location/home_location.h"
 #include "core/repositories/map_session_repository_impl.h"
 #include "helpers/exception_text.h"
-#include "home_location.h"
 #include "map/location_service.h"
 #include "map/map_process_state.h"
 #include "services/locator/locator.h"

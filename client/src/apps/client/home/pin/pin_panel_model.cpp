@@ -3,9 +3,8 @@
 
 #include "services/localization/locale_format.h"
 
-#include "apps/client/mission/presentation/mission_panel_model.h"
-#include "apps/client/mission/presentation/mission_panel_rules.h"
 #include "core/config/client_app_config.h"
+#include "core/missions/panel_paths.h"
 #include "pin_provider.h"
 #include "services/locator/locator.h"
 
@@ -168,5 +167,10 @@ QString PinPanelModel::share()
 
 QString PinPanelModel::tileServer()
 {
-    return MissionPanelModel::tileServer();
+    try {
+        if (const auto config = Locator::instance().find<ClientAppConfig>())
+            return config->tileServer();
+    } catch (...) {
+    }
+    return {};
 }

@@ -2,7 +2,8 @@
 #include "mission_state_views.h"
 
 #include "core/scope/user_scope.h"
-#include "mission_provider.h"
+#include "mission_draft_store.h"
+#include "open_mission_store.h"
 
 MissionOpenMissionSource::MissionOpenMissionSource(QObject *parent)
     : OpenMissionSource(parent), m_missions(this, [this] { emit stateChanged(); })
@@ -21,7 +22,7 @@ bool MissionOpenMissionSource::isLoading() const
 
 QCoro::Task<std::optional<Mission>> MissionOpenMissionSource::getMission(QString missionId)
 {
-    MissionProvider *missions = m_missions.get();
+    OpenMissionStore *missions = m_missions.get();
     if (!missions)
         co_return std::nullopt;
     QCoro::Task<std::optional<Mission>> load = missions->getMission(std::move(missionId));
@@ -31,10 +32,10 @@ QCoro::Task<std::optional<Mission>> MissionOpenMissionSource::getMission(QString
 ChatMissionContext::Snapshot MissionChatContext::missionContext() const
 {
     Snapshot snapshot;
-    const MissionProvider *missions = ScopeHolder::current<MissionProvider>();
+    const OpenMissionStore *missions = ScopeHolder::current<OpenMissionStore>();
     if (!missions)
         return snapshot;
-    const MissionState &state = missions->state();
+    const OpenMissionState &state = missions->state();
     snapshot.hasLinkMission = state.hasLinkMission;
     snapshot.mission = state.mission;
     if (state.missionRequestLinks)
@@ -45,7 +46,7 @@ ChatMissionContext::Snapshot MissionChatContext::missionContext() const
 
 QCoro::Task<> MissionChatSelection::loadChatMission(QString missionId)
 {
-    MissionProvider *missions = ScopeHolder::current<MissionProvider>();
+    OpenMissionStore *missions = ScopeHolder::current<OpenMissionStore>();
     if (!missions)
         co_return;
     QCoro::Task<std::optional<Mission>> load = missions->getMission(std::move(missionId));
@@ -54,6 +55,15 @@ QCoro::Task<> MissionChatSelection::loadChatMission(QString missionId)
 
 void MissionChatSelection::clearChatMission()
 {
-    if (MissionProvider *missions = ScopeHolder::current<MissionProvider>())
+    if (OpenMissionStore *missions = ScopeHolder::current<OpenMissionStore>())
         missions->clearChatMissionContext();
+}
+
+QCoro::Task<> MissionDraftPlace::setPlace(double latitude, double longitude)
+{
+    const QPointer<MissionDraftStore> draft = ScopeHolder::current<MissionDraftStore>();
+    if (!draft)
+        co_return;
+    QCoro::Task<> set = draft->updateLocationFromCoordinates(latitude, longitude);
+    co_await std::move(set);
 }

@@ -4,12 +4,13 @@
 #include "apps/client/community/open_mission_source.h"
 #include "core/links/chat_conversation_links.h"
 #include "core/links/chat_mission_selection.h"
+#include "core/links/new_mission_place.h"
 #include "core/scope/scoped_store.h"
 
-class MissionProvider;
+class OpenMissionStore;
 
-// The one open mission of the current scope's mission holder, as the profile views read it.
-// It follows the scope: after a sign-in it reads the new user's holder.
+// The one open mission of the current scope's open mission store, as the profile views read it.
+// It follows the scope: after a sign-in it reads the new user's store.
 class MissionOpenMissionSource : public OpenMissionSource {
     Q_OBJECT
 public:
@@ -20,7 +21,7 @@ public:
     QCoro::Task<std::optional<Mission>> getMission(QString missionId) override;
 
 private:
-    ScopedStore<MissionProvider> m_missions;
+    ScopedStore<OpenMissionStore> m_missions;
 };
 
 // The open mission and its links of the current scope's holder, as the open conversation
@@ -35,4 +36,10 @@ class MissionChatSelection : public ChatMissionSelection {
 public:
     QCoro::Task<> loadChatMission(QString missionId) override;
     void clearChatMission() override;
+};
+
+// The home map's fix as the place of the current scope's mission draft.
+class MissionDraftPlace : public NewMissionPlace {
+public:
+    QCoro::Task<> setPlace(double latitude, double longitude) override;
 };

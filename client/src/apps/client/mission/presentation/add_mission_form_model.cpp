@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "add_mission_form_model.h"
 
-#include "apps/client/mission/application/mission_failure.h"
 #include "apps/client/mission/application/mission_form_rules.h"
-#include "apps/client/mission/application/mission_provider.h"
+#include "core/missions/mission_failure.h"
 #include "helpers/exception_text.h"
 #include "mission_form_position.h"
 #include "services/logger/logger.h"
@@ -62,10 +61,10 @@ void AddMissionFormModel::setSelecting(bool selecting)
 
 void AddMissionFormModel::start()
 {
-    MissionProvider *holder = provider();
+    MissionDraftStore *holder = draft();
     if (!holder || !MissionFormRules::shouldPrefill(!mobile(), holder->address()))
         return;
-    auto run = [](QPointer<AddMissionFormModel> self, QPointer<MissionProvider> holder, LocationService *location,
+    auto run = [](QPointer<AddMissionFormModel> self, QPointer<MissionDraftStore> holder, LocationService *location,
                   std::shared_ptr<StorageService> storage) -> QCoro::Task<> {
         try {
             QCoro::Task<std::optional<GeoPoint>> find
@@ -86,7 +85,7 @@ void AddMissionFormModel::start()
 
 bool AddMissionFormModel::submit(const QString &title, const QString &description)
 {
-    MissionProvider *holder = provider();
+    MissionDraftStore *holder = draft();
     if (!holder)
         return false;
     const MissionFormRules::SubmitChecks checks = MissionFormRules::validateMissionInputs(
@@ -100,10 +99,11 @@ bool AddMissionFormModel::submit(const QString &title, const QString &descriptio
     if (!checks.ok())
         return false;
 
-    auto run = [](QPointer<AddMissionFormModel> self, QPointer<MissionProvider> holder) -> QCoro::Task<> {
-        MissionProvider::AddMissionResult result;
+    auto run = [](QPointer<AddMissionFormModel> self, QPointer<MissionDraftStore> holder,
+                  QPointer<MyMissionsStore> mine) -> QCoro::Task<> {
+        MissionDraftStore::AddMissionResult result;
         try {
-            QCoro::Task<MissionProvider::AddMissionResult> add = holder->addMission();
+            QCoro::Task<MissionDraftStore::AddMissionResult> add = holder->addMission();
             result = co_await std::move(add);
         } catch (const MissionOperationError &e) {
             if (self)
@@ -111,10 +111,10 @@ bool AddMissionFormModel::submit(const QString &title, const QString &descriptio
             co_return;
         }
         // Refused (one runs, or one failed less than 2 s ago): nothing to show.
-        if (!self || !holder || !result.created())
+        if (!self || !holder || !mine || !result.created())
             co_return;
         try {
-            QCoro::Task<> reload = holder->getMyMissions(0, 100);
+            QCoro::Task<> reload = mine->getMyMissions(0, 100);
             co_await std::move(reload);
         } catch (const MissionOperationError &e) {
             // The mission exists: a failed list reload must not read as a failed add.
@@ -123,7 +123,7 @@ bool AddMissionFormModel::submit(const QString &title, const QString &descriptio
         if (self)
             self->afterSuccess(result.notice.value_or(QString()));
     };
-    addFormDetached(run(this, holder));
+    addFormDetached(run(this, holder, stores().mine));
     return true;
 }
 
@@ -137,7 +137,7 @@ void AddMissionFormModel::afterSuccess(const QString &notice)
     // The timer goes with the form: a form closed meanwhile resets nothing and goes nowhere.
     // Both layouts start the next mission empty: no photos or place of this one.
     QTimer::singleShot(m_leaveDelayMs, this, [this] {
-        if (MissionProvider *holder = provider())
+        if (MissionDraftStore *holder = draft())
             holder->resetAddForm();
         emit navigateRequested(m_returnRoute);
     });
@@ -145,14 +145,14 @@ void AddMissionFormModel::afterSuccess(const QString &notice)
 
 void AddMissionFormModel::cancel()
 {
-    if (MissionProvider *holder = provider())
+    if (MissionDraftStore *holder = draft())
         holder->resetAddForm();
     emit navigateRequested(m_returnRoute);
 }
 
 void AddMissionFormModel::categoryChosen(const QString &wireValue)
 {
-    MissionProvider *holder = provider();
+    MissionDraftStore *holder = draft();
     if (wireValue.isEmpty() || !holder)
         return;
     holder->setCategoryWire(wireValue);
@@ -164,17 +164,17 @@ void AddMissionFormModel::categoryChosen(const QString &wireValue)
 
 void AddMissionFormModel::descriptionEdited(const QString &text)
 {
-    if (MissionProvider *holder = provider())
+    if (MissionDraftStore *holder = draft())
         holder->setDescription(text);
 }
 
 void AddMissionFormModel::selectLocation()
 {
-    MissionProvider *holder = provider();
+    MissionDraftStore *holder = draft();
     if (m_selecting || !holder)
         return;
     setSelecting(true);
-    auto run = [](QPointer<AddMissionFormModel> self, QPointer<MissionProvider> holder, LocationService *location,
+    auto run = [](QPointer<AddMissionFormModel> self, QPointer<MissionDraftStore> holder, LocationService *location,
                   std::shared_ptr<StorageService> storage) -> QCoro::Task<> {
         std::optional<GeoPoint> start;
         if (holder->hasPlace()) {
@@ -200,11 +200,11 @@ void AddMissionFormModel::selectLocation()
 
 void AddMissionFormModel::placeChosen(double latitude, double longitude)
 {
-    MissionProvider *holder = provider();
+    MissionDraftStore *holder = draft();
     if (!holder)
         return;
     m_placePending = true;
-    auto run = [](QPointer<AddMissionFormModel> self, QPointer<MissionProvider> holder, double lat,
+    auto run = [](QPointer<AddMissionFormModel> self, QPointer<MissionDraftStore> holder, double lat,
                   double lon) -> QCoro::Task<> {
         QCoro::Task<> set = holder->updateLocationFromCoordinates(lat, lon);
         co_await std::move(set);

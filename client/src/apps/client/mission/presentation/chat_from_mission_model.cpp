@@ -1,22 +1,21 @@
 // SPDX-License-Identifier: MIT
 #include "chat_from_mission_model.h"
 
-#include "apps/client/mission/application/mission_provider.h"
-#include "apps/client/mission/data/mission_repository.h"
+#include "apps/client/mission/application/open_mission_store.h"
 #include "core/scope/user_scope.h"
 #include "mission_panel_rules.h"
 #include "services/locator/locator.h"
 
 ChatFromMissionModel::ChatFromMissionModel(QObject *parent)
-    : ChatFromMissionModel(ScopeHolder::current<MissionProvider>(), parent)
+    : ChatFromMissionModel(ScopeHolder::current<OpenMissionStore>(), parent)
 {
 }
 
-ChatFromMissionModel::ChatFromMissionModel(MissionProvider *provider, QObject *parent)
+ChatFromMissionModel::ChatFromMissionModel(OpenMissionStore *provider, QObject *parent)
     : QObject(parent), m_provider(provider)
 {
     if (m_provider)
-        connect(m_provider, &MissionProvider::stateChanged, this, &ChatFromMissionModel::changed);
+        connect(m_provider, &StateStoreBase::stateChanged, this, &ChatFromMissionModel::changed);
 }
 
 void ChatFromMissionModel::setChatId(const QString &id)
@@ -36,7 +35,7 @@ void ChatFromMissionModel::setBackRoute(const QString &route)
     emit backRouteChanged();
 }
 
-std::optional<MissionLink> ChatFromMissionModel::linkOfChat(const MissionState &state, const QString &chatId)
+std::optional<MissionLink> ChatFromMissionModel::linkOfChat(const OpenMissionState &state, const QString &chatId)
 {
     if (chatId.isEmpty())
         return std::nullopt;

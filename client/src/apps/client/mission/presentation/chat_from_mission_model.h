@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "apps/client/mission/application/mission_state.h"
+#include "apps/client/mission/application/open_mission_store.h"
 
 #include <QObject>
 #include <QPointer>
@@ -10,7 +10,7 @@
 
 #include <optional>
 
-class MissionProvider;
+class OpenMissionStore;
 
 // The header of the chat shown beside a mission: the open mission's title and the requester
 // of the chat's request. It reads the mission holder and never changes it; the conversation
@@ -32,7 +32,7 @@ class ChatFromMissionModel : public QObject {
 
 public:
     explicit ChatFromMissionModel(QObject *parent = nullptr);
-    explicit ChatFromMissionModel(MissionProvider *provider, QObject *parent = nullptr);
+    explicit ChatFromMissionModel(OpenMissionStore *provider, QObject *parent = nullptr);
 
     QString chatId() const { return m_chatId; }
     void setChatId(const QString &id);
@@ -54,7 +54,7 @@ public:
 
     // The request that carries the chat: the first of the mission's requests with this chat,
     // else the signed-in user's own request on the mission when it carries it.
-    static std::optional<MissionLink> linkOfChat(const MissionState &state, const QString &chatId);
+    static std::optional<MissionLink> linkOfChat(const OpenMissionState &state, const QString &chatId);
 
 signals:
     void chatIdChanged();
@@ -64,7 +64,7 @@ signals:
 private:
     std::optional<MissionLink> link() const;
 
-    QPointer<MissionProvider> m_provider;
+    QPointer<OpenMissionStore> m_provider;
     QString m_chatId;
     QString m_backRoute;
 };

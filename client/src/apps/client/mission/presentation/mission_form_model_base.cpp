@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "mission_form_model_base.h"
 
-#include "apps/client/mission/application/mission_failure.h"
 #include "apps/client/mission/application/mission_form_rules.h"
-#include "apps/client/mission/application/mission_provider.h"
 #include "core/helpers/image_picker_helper.h"
+#include "core/missions/mission_failure.h"
 #include "core/result/result_host.h"
 #include "core/scope/user_scope.h"
 #include "services/logger/logger.h"
@@ -26,10 +25,7 @@ QString pickedLocalPath(const QUrl &url)
 
 } // namespace
 
-MissionFormModelBase::MissionFormModelBase(QObject *parent)
-    : QObject(parent), m_provider(ScopeHolder::current<MissionProvider>())
-{
-}
+MissionFormModelBase::MissionFormModelBase(QObject *parent) : QObject(parent), m_stores(MissionStoreSet::current()) {}
 
 MissionFormModelBase::~MissionFormModelBase() = default;
 
@@ -41,17 +37,12 @@ void MissionFormModelBase::setMobile(bool mobile)
     emit mobileChanged();
 }
 
-void MissionFormModelBase::setProvider(MissionProvider *provider)
+void MissionFormModelBase::setStores(const MissionStoreSet &stores)
 {
-    if (m_provider == provider)
-        return;
-    m_provider = provider;
-    emit missionsChanged();
-}
-
-MissionProvider *MissionFormModelBase::provider() const
-{
-    return m_provider.data();
+    const bool sameDraft = m_stores.draft == stores.draft;
+    m_stores = stores;
+    if (!sameDraft)
+        emit missionsChanged();
 }
 
 void MissionFormModelBase::photosPicked(const QList<QUrl> &files)
@@ -124,10 +115,10 @@ void MissionFormModelBase::dialogClosed(const QString &kind)
 
 void MissionFormModelBase::addPickedImages(QStringList files)
 {
-    MissionProvider *holder = provider();
+    MissionDraftStore *holder = draft();
     if (files.isEmpty() || !holder)
         return;
-    auto run = [](QPointer<MissionFormModelBase> self, QPointer<MissionProvider> holder, QStringList picked,
+    auto run = [](QPointer<MissionFormModelBase> self, QPointer<MissionDraftStore> holder, QStringList picked,
                   bool oneByOne) -> QCoro::Task<> {
         try {
             if (oneByOne) {
@@ -154,14 +145,14 @@ void MissionFormModelBase::addPickedImages(QStringList files)
 
 void MissionFormModelBase::removeLocalPhoto(int index)
 {
-    if (MissionProvider *holder = provider())
+    if (MissionDraftStore *holder = draft())
         holder->removeLocalUpload(index);
 }
 
 QStringList MissionFormModelBase::galleryPictures() const
 {
     QStringList pictures = storedPicturePaths();
-    if (MissionProvider *holder = provider()) {
+    if (MissionDraftStore *holder = draft()) {
         for (int i = 0; i < holder->photoCount(); ++i)
             pictures << holder->photoThumbnailSource(i);
     }

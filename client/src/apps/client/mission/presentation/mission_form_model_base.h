@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "apps/client/mission/application/mission_provider.h"
+#include "apps/client/mission/application/mission_store_set.h"
 
 #include <QList>
 #include <QObject>
@@ -13,7 +13,7 @@
 
 class QQuickItem;
 
-// What the add and edit forms share: the mission holder they drive (the current scope's,
+// What the add and edit forms share: the mission stores they drive (the current scope's,
 // taken when the form is built, unless a test gives its own), the photo picking with its dialogs, the gallery list, and
 // the two ways they talk back to the view: a dialog to show and a route to go to.
 class MissionFormModelBase : public QObject {
@@ -21,8 +21,8 @@ class MissionFormModelBase : public QObject {
     QML_ANONYMOUS
     // The narrow layout (the sheet).
     Q_PROPERTY(bool mobile READ mobile WRITE setMobile NOTIFY mobileChanged)
-    // The holder the form drives, for the fields the view reads straight from it; may be null.
-    Q_PROPERTY(MissionProvider *missions READ provider NOTIFY missionsChanged)
+    // The draft the form drives, for the fields the view reads straight from it; may be null.
+    Q_PROPERTY(MissionDraftStore *missions READ draft NOTIFY missionsChanged)
 
 public:
     explicit MissionFormModelBase(QObject *parent = nullptr);
@@ -31,9 +31,10 @@ public:
     bool mobile() const { return m_mobile; }
     void setMobile(bool mobile);
 
-    // Tests drive their own holder; the views use the one of the scope they were built in.
-    void setProvider(MissionProvider *provider);
-    MissionProvider *provider() const;
+    // Tests drive their own stores; the views use those of the scope they were built in.
+    void setStores(const MissionStoreSet &stores);
+    const MissionStoreSet &stores() const { return m_stores; }
+    MissionDraftStore *draft() const { return m_stores.draft.data(); }
 
     // Files chosen in the picker (images only are kept): non-images are refused with the
     // invalid-file dialog, and the images among them are added once it has closed; a file
@@ -71,7 +72,7 @@ private:
     void addPickedImages(QStringList files);
 
     bool m_mobile = false;
-    QPointer<MissionProvider> m_provider;
+    MissionStoreSet m_stores;
     // The images of a picking that waits for the invalid-file dialog to close.
     QStringList m_waitingImages;
 };

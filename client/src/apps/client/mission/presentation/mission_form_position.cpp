@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "mission_form_position.h"
 
-#include "apps/client/home/map/home_location.h"
+#include "core/location/home_location.h"
 #include "map/location_permission.h"
 #include "map/location_service.h"
 #include "services/locator/locator.h"

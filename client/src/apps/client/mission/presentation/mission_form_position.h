@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/location/home_location.h"
 #include "map/geo_point.h"
 
 #include <QCoro/QCoroTask>
@@ -15,7 +16,7 @@ class StorageService;
 namespace missionformposition {
 
 // How long the forms wait for one position fix before giving up.
-inline constexpr std::chrono::milliseconds fixTimeLimit{30000};
+inline constexpr std::chrono::milliseconds fixTimeLimit = HomeLocation::fixTimeLimit;
 
 // The device's position when the location service is on and the permission is granted
 // (queried, never asked for); otherwise, when `storedFallback` is set, the map centre the

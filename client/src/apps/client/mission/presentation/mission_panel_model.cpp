@@ -3,8 +3,7 @@
 
 #include "services/localization/locale_format.h"
 
-#include "apps/client/mission/application/mission_provider.h"
-#include "apps/client/mission/data/mission_repository.h"
+#include "apps/client/mission/application/mission_store_set.h"
 #include "core/config/client_app_config.h"
 #include "core/config/value_constants.h"
 #include "core/scope/user_scope.h"
@@ -27,15 +26,13 @@ QCoro::Task<> panelDetached(QCoro::Task<> task)
 
 } // namespace
 
-MissionPanelModel::MissionPanelModel(QObject *parent)
-    : MissionPanelModel(ScopeHolder::current<MissionProvider>(), parent)
-{
-}
+MissionPanelModel::MissionPanelModel(QObject *parent) : MissionPanelModel(MissionStoreSet::current(), parent) {}
 
-MissionPanelModel::MissionPanelModel(MissionProvider *provider, QObject *parent) : QObject(parent), m_provider(provider)
+MissionPanelModel::MissionPanelModel(const MissionStoreSet &stores, QObject *parent)
+    : QObject(parent), m_provider(stores.open), m_actions(stores.actions)
 {
     if (m_provider)
-        connect(m_provider, &MissionProvider::stateChanged, this, &MissionPanelModel::changed);
+        connect(m_provider, &StateStoreBase::stateChanged, this, &MissionPanelModel::changed);
 }
 
 void MissionPanelModel::setMissionId(const QString &id)
@@ -176,7 +173,7 @@ missionpanel::ButtonInput MissionPanelModel::buttonInput() const
     missionpanel::ButtonInput in;
     if (!m_provider)
         return in;
-    const MissionState &s = m_provider->state();
+    const OpenMissionState &s = m_provider->state();
     if (s.mission) {
         in.missionOpen = true;
         in.missionId = s.mission->id();
@@ -295,13 +292,15 @@ void MissionPanelModel::pressRequestButton()
             ? m_provider->state().hasLinkInProgressMissionPoster->missionId()
             : m_missionId;
         auto run
-            = [](QPointer<MissionPanelModel> self, QPointer<MissionProvider> provider, QString id) -> QCoro::Task<> {
-            QCoro::Task<std::optional<QString>> removal = provider->removeRequest(std::move(id));
+            = [](QPointer<MissionPanelModel> self, QPointer<MissionActionsStore> actions, QString id) -> QCoro::Task<> {
+            if (!actions)
+                co_return;
+            QCoro::Task<std::optional<QString>> removal = actions->removeRequest(std::move(id));
             const std::optional<QString> error = co_await std::move(removal);
             if (self)
                 emit self->requestRemoveFinished(error.value_or(QString()));
         };
-        panelDetached(run(this, m_provider, target));
+        panelDetached(run(this, m_actions, target));
         return;
     }
     case RequestButton::SendDisabled:
@@ -313,7 +312,7 @@ void MissionPanelModel::pressRequestButton()
 void MissionPanelModel::sendRequest(const QString &forMissionId, const QString &message, const QString &priceText)
 {
     // The popup belongs to one mission: if another one is open now, nothing is sent.
-    if (m_sending)
+    if (m_sending || !m_actions)
         return;
     if (!showsOwnMission() || forMissionId != m_missionId) {
         m_requestSendError = missionpanel::requestSendFailedText(qtTrId("mission_not_found"));
@@ -326,9 +325,9 @@ void MissionPanelModel::sendRequest(const QString &forMissionId, const QString &
     m_sending = true;
     m_requestSendError.clear();
     emit changed();
-    auto run = [](QPointer<MissionPanelModel> self, QPointer<MissionProvider> provider, QString text,
+    auto run = [](QPointer<MissionPanelModel> self, QPointer<MissionActionsStore> actions, QString text,
                   std::optional<Decimal> price) -> QCoro::Task<> {
-        QCoro::Task<std::optional<QString>> send = provider->requestLinkMission(std::move(text), std::move(price));
+        QCoro::Task<std::optional<QString>> send = actions->requestLinkMission(std::move(text), std::move(price));
         const std::optional<QString> error = co_await std::move(send);
         if (!self)
             co_return;
@@ -337,7 +336,7 @@ void MissionPanelModel::sendRequest(const QString &forMissionId, const QString &
         emit self->changed();
         emit self->requestSendFinished(error.value_or(QString()));
     };
-    panelDetached(run(this, m_provider, message, missionpanel::parsePrice(priceText)));
+    panelDetached(run(this, m_actions, message, missionpanel::parsePrice(priceText)));
 }
 
 void MissionPanelModel::clearRequestSendError()

@@ -10,11 +10,13 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
-class MissionProvider;
+struct MissionStoreSet;
+class MissionActionsStore;
+class OpenMissionStore;
 
 // The mission view panel (desktop, tablet and mobile forms) as QML sees it: what the content
 // area shows, the request button and where every action leads. It reads the one open mission
-// of MissionProvider and acts only while that mission is the one its route names; otherwise
+// of the open mission store and acts only while that mission is the one its route names; otherwise
 // it shows "mission_not_found" and offers no action.
 class MissionPanelModel : public QObject {
     Q_OBJECT
@@ -51,8 +53,8 @@ class MissionPanelModel : public QObject {
 
 public:
     explicit MissionPanelModel(QObject *parent = nullptr);
-    // Tests hand their own holder; QML uses the process-wide one.
-    explicit MissionPanelModel(MissionProvider *provider, QObject *parent = nullptr);
+    // Tests hand their own stores; QML uses the current scope's.
+    explicit MissionPanelModel(const MissionStoreSet &stores, QObject *parent = nullptr);
 
     QString missionId() const { return m_missionId; }
     void setMissionId(const QString &id);
@@ -128,7 +130,8 @@ private:
     // The open mission, its media and the sent link are forgotten.
     void clearOpenMission();
 
-    QPointer<MissionProvider> m_provider;
+    QPointer<OpenMissionStore> m_provider;
+    QPointer<MissionActionsStore> m_actions;
     QString m_missionId;
     Source m_source = Source::Home;
     bool m_mobile = false;

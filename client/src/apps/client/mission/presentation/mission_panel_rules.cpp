@@ -11,18 +11,6 @@ namespace missionpanel {
 
 namespace {
 
-QString panelSegment(const QString &value)
-{
-    return QString::fromLatin1(QUrl::toPercentEncoding(value));
-}
-
-QString trimmedSlash(QString base)
-{
-    while (base.endsWith(u'/'))
-        base.chop(1);
-    return base;
-}
-
 // "12,5" -> "12.5", ".5" -> "0.5", "5." -> "5"; None when it is no plain decimal.
 std::optional<Decimal> priceDecimal(const QString &text)
 {
@@ -106,42 +94,9 @@ std::optional<Decimal> parsePrice(const QString &text)
     return priceDecimal(text);
 }
 
-QString missionAttachmentPath(const QString &missionId, const QString &fileId)
-{
-    return QStringLiteral("mission/") + panelSegment(missionId) + QStringLiteral("/attachement/") + panelSegment(fileId)
-        + QStringLiteral("/download");
-}
-
-QString pinAttachmentPath(const QString &pinId, const QString &fileId)
-{
-    return QStringLiteral("pin/") + panelSegment(pinId) + QStringLiteral("/attachement/") + panelSegment(fileId)
-        + QStringLiteral("/download");
-}
-
-QString userPhotoPath(const QString &userId, const QString &photoId)
-{
-    return QStringLiteral("users/") + panelSegment(userId) + QStringLiteral("/photo/") + panelSegment(photoId)
-        + QStringLiteral("/download");
-}
-
-QString missionShareLink(const QString &clientUrl, const QString &missionId)
-{
-    return trimmedSlash(clientUrl) + QStringLiteral("/home/viewMission/") + panelSegment(missionId);
-}
-
-QString pinShareLink(const QString &clientUrl, const QString &pinId)
-{
-    return trimmedSlash(clientUrl) + QStringLiteral("/home/viewOtherPin/") + panelSegment(pinId);
-}
-
 QString shareText(const QString &translatedIntro, const QString &link)
 {
     return translatedIntro + QStringLiteral(" \n") + link;
-}
-
-bool routeMatches(const QString &openId, const QString &routeId)
-{
-    return !routeId.isEmpty() && openId == routeId;
 }
 
 bool galleryHasPrevious(int index, int count)

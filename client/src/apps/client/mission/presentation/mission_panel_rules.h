@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/missions/panel_paths.h"
 #include "model/decimal.h"
 #include "model/mission_link.h"
 
@@ -48,22 +49,13 @@ std::optional<QString> validatePrice(const QString &text);
 // The price sent: None for blank text, else the trimmed text with "," as ".".
 std::optional<Decimal> parsePrice(const QString &text);
 
-// Back-end picture paths; every id is one percent-encoded segment.
-QString missionAttachmentPath(const QString &missionId, const QString &fileId);
-QString pinAttachmentPath(const QString &pinId, const QString &fileId);
-QString userPhotoPath(const QString &userId, const QString &photoId);
 inline constexpr const char *defaultProfilePicture = "content/images/defaul_profile_picture.png";
 
-// Shareable links and the text offered with them.
-QString missionShareLink(const QString &clientUrl, const QString &missionId);
-QString pinShareLink(const QString &clientUrl, const QString &pinId);
+// The text offered with a shareable link.
 QString shareText(const QString &translatedIntro, const QString &link);
 
 // A failed request send: the translated notice, then the reason on its own line.
 QString requestSendFailedText(const QString &reason);
-
-// A panel acts only on the mission (or pin) its route names.
-bool routeMatches(const QString &openId, const QString &routeId);
 
 // The gallery's arrows.
 bool galleryHasPrevious(int index, int count);

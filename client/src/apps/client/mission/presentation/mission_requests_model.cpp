@@ -1,23 +1,22 @@
 // SPDX-License-Identifier: MIT
 #include "mission_requests_model.h"
 
-#include "mission_failure.h"
-#include "mission_provider.h"
+#include "core/missions/mission_failure.h"
+#include "mission_store_set.h"
 #include "my_missions_rules.h"
 
 #include "core/scope/user_scope.h"
 
-MissionRequestsModel::MissionRequestsModel(QObject *parent)
-    : MissionRequestsModel(ScopeHolder::current<MissionProvider>(), parent)
+MissionRequestsModel::MissionRequestsModel(QObject *parent) : MissionRequestsModel(MissionStoreSet::current(), parent)
 {
 }
 
-MissionRequestsModel::MissionRequestsModel(MissionProvider *provider, QObject *parent)
-    : QAbstractListModel(parent), m_provider(provider)
+MissionRequestsModel::MissionRequestsModel(const MissionStoreSet &stores, QObject *parent)
+    : QAbstractListModel(parent), m_provider(stores.open), m_actions(stores.actions)
 {
     if (m_provider) {
-        connect(m_provider, &MissionProvider::stateChanged, this, &MissionRequestsModel::rebuild);
-        connect(m_provider, &MissionProvider::stateChanged, this, &MissionRequestsModel::loadingChanged);
+        connect(m_provider, &StateStoreBase::stateChanged, this, &MissionRequestsModel::rebuild);
+        connect(m_provider, &StateStoreBase::stateChanged, this, &MissionRequestsModel::loadingChanged);
     }
     rebuild();
 }
@@ -165,7 +164,7 @@ void MissionRequestsModel::retry()
 QCoro::Task<> MissionRequestsModel::load(QString missionId)
 {
     QPointer<MissionRequestsModel> self(this);
-    QPointer<MissionProvider> provider = m_provider;
+    QPointer<OpenMissionStore> provider = m_provider;
     const quint64 generation = ++m_loadGeneration;
     emit countChanged();
     try {
@@ -192,7 +191,7 @@ void MissionRequestsModel::reject(const QString &linkId)
 QCoro::Task<> MissionRequestsModel::run(bool accepting, QString linkId)
 {
     QPointer<MissionRequestsModel> self(this);
-    QPointer<MissionProvider> provider = m_provider;
+    QPointer<MissionActionsStore> provider = m_actions;
     if (!provider || m_actionRunning)
         co_return;
     m_actionRunning = true;

@@ -6,7 +6,9 @@
 #include <QtQml/qqmlregistration.h>
 #include <qcorotask.h>
 
-class MissionProvider;
+struct MissionStoreSet;
+class MissionActionsStore;
+class OpenMissionStore;
 
 // The requests of the open mission for the poster: every link but the rejected ones, with the
 // buttons each status offers; accept and reject go through the mission holder.
@@ -41,7 +43,7 @@ public:
     };
 
     explicit MissionRequestsModel(QObject *parent = nullptr);
-    explicit MissionRequestsModel(MissionProvider *provider, QObject *parent = nullptr);
+    explicit MissionRequestsModel(const MissionStoreSet &stores, QObject *parent = nullptr);
 
     int count() const { return int(m_rows.size()); }
     bool mobile() const { return m_mobile; }
@@ -83,7 +85,8 @@ private:
     QCoro::Task<> load(QString missionId);
     QCoro::Task<> run(bool accepting, QString linkId);
 
-    QPointer<MissionProvider> m_provider;
+    QPointer<OpenMissionStore> m_provider;
+    QPointer<MissionActionsStore> m_actions;
     QList<Row> m_rows;
     bool m_mobile = false;
     QString m_missionId;

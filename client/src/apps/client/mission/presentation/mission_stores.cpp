@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "mission_stores.h"
 
-#include "apps/client/mission/application/mission_provider.h"
 #include "core/scope/user_scope.h"
 
 MissionStores::MissionStores(QObject *parent) : QObject(parent)
@@ -9,7 +8,22 @@ MissionStores::MissionStores(QObject *parent) : QObject(parent)
     connect(&ScopeHolder::instance(), &ScopeHolder::scopeChanged, this, &MissionStores::storesChanged);
 }
 
-MissionProvider *MissionStores::missions() const
+OpenMissionStore *MissionStores::openMission() const
 {
-    return ScopeHolder::current<MissionProvider>();
+    return ScopeHolder::current<OpenMissionStore>();
+}
+
+MissionDraftStore *MissionStores::draft() const
+{
+    return ScopeHolder::current<MissionDraftStore>();
+}
+
+MissionActionsStore *MissionStores::actions() const
+{
+    return ScopeHolder::current<MissionActionsStore>();
+}
+
+MyMissionsStore *MissionStores::myMissions() const
+{
+    return ScopeHolder::current<MyMissionsStore>();
 }

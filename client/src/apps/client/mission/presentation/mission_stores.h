@@ -1,23 +1,29 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "apps/client/mission/application/mission_provider.h"
+#include "apps/client/mission/application/mission_store_set.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
-// The current scope's mission holder for QML bindings; follows the scope, so a binding reads
-// the next user's holder after a sign-in or sign-out. Null before the start and where the
-// missions feature is not built.
+// The current scope's mission stores for QML bindings; follows the scope, so a binding reads
+// the next user's stores after a sign-in or sign-out. Null signed out, before the start and
+// where the missions feature is not built.
 class MissionStores : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(MissionProvider *missions READ missions NOTIFY storesChanged)
+    Q_PROPERTY(OpenMissionStore *openMission READ openMission NOTIFY storesChanged)
+    Q_PROPERTY(MissionDraftStore *draft READ draft NOTIFY storesChanged)
+    Q_PROPERTY(MissionActionsStore *actions READ actions NOTIFY storesChanged)
+    Q_PROPERTY(MyMissionsStore *myMissions READ myMissions NOTIFY storesChanged)
 public:
     explicit MissionStores(QObject *parent = nullptr);
 
-    MissionProvider *missions() const;
+    OpenMissionStore *openMission() const;
+    MissionDraftStore *draft() const;
+    MissionActionsStore *actions() const;
+    MyMissionsStore *myMissions() const;
 
 signals:
     void storesChanged();

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "my_missions_view_model.h"
 
-#include "mission_failure.h"
-#include "mission_provider.h"
+#include "core/missions/mission_failure.h"
 #include "my_missions_rules.h"
 
 #include "core/result/result_host.h"
@@ -10,16 +9,12 @@
 
 #include <QDebug>
 
-MyMissionsViewModel::MyMissionsViewModel(QObject *parent)
-    : MyMissionsViewModel(ScopeHolder::current<MissionProvider>(), parent)
-{
-}
+MyMissionsViewModel::MyMissionsViewModel(QObject *parent) : MyMissionsViewModel(MissionStoreSet::current(), parent) {}
 
-MyMissionsViewModel::MyMissionsViewModel(MissionProvider *provider, QObject *parent)
-    : QObject(parent), m_provider(provider)
+MyMissionsViewModel::MyMissionsViewModel(const MissionStoreSet &stores, QObject *parent)
+    : QObject(parent), m_stores(stores)
 {
-    if (m_provider)
-        connect(m_provider, &MissionProvider::stateChanged, this, &MyMissionsViewModel::changed);
+    m_stores.connectChanged(this, [this] { emit changed(); });
 }
 
 void MyMissionsViewModel::loadFirstPage()
@@ -29,37 +24,37 @@ void MyMissionsViewModel::loadFirstPage()
 
 DisplayPinListModel *MyMissionsViewModel::missions() const
 {
-    return m_provider ? m_provider->myMissionsModel() : nullptr;
+    return m_stores.mine ? m_stores.mine->myMissionsModel() : nullptr;
 }
 
 bool MyMissionsViewModel::isListLoading() const
 {
-    return m_provider && m_provider->state().isListLoading;
+    return m_stores.mine && m_stores.mine->state().isListLoading;
 }
 
 bool MyMissionsViewModel::isLoading() const
 {
-    return m_provider && m_provider->state().isLoading;
+    return m_stores.open && m_stores.open->state().isLoading;
 }
 
 bool MyMissionsViewModel::emptyView() const
 {
-    if (!m_provider)
+    if (!m_stores.mine)
         return false;
-    const MissionState &s = m_provider->state();
+    const MyMissionsState &s = m_stores.mine->state();
     return mymissions::showEmptyView(m_searchText, s.missionListIndex, s.isListLoading, int(s.myMissionList.size()));
 }
 
 bool MyMissionsViewModel::centralLoader() const
 {
-    return m_provider && m_provider->state().isListLoading && m_provider->state().myMissionList.isEmpty();
+    return m_stores.mine && m_stores.mine->state().isListLoading && m_stores.mine->state().myMissionList.isEmpty();
 }
 
 bool MyMissionsViewModel::footerLoader() const
 {
-    if (!m_provider)
+    if (!m_stores.mine)
         return false;
-    const MissionState &s = m_provider->state();
+    const MyMissionsState &s = m_stores.mine->state();
     return mymissions::showFooterLoader(s.isListLoading, int(s.myMissionList.size()), s.missionListTotalCount);
 }
 
@@ -73,24 +68,24 @@ void MyMissionsViewModel::start()
 
 void MyMissionsViewModel::search(const QString &text)
 {
-    if (!m_provider)
+    if (!m_stores.mine)
         return;
     if (m_searchText != text) {
         m_searchText = text;
         emit searchTextChanged();
         emit changed();
     }
-    m_provider->setQuery(text);
+    m_stores.mine->setQuery(text);
     // The holder counts its list loads, so only the answer to the latest text is applied.
-    const qint64 size = m_provider->state().missionListpageSize;
+    const qint64 size = m_stores.mine->state().missionListpageSize;
     loadPage(0, size > 0 ? size : 10);
 }
 
 void MyMissionsViewModel::scrolled(double distanceToEnd)
 {
-    if (!m_provider)
+    if (!m_stores.mine)
         return;
-    const MissionState &s = m_provider->state();
+    const MyMissionsState &s = m_stores.mine->state();
     if (!mymissions::shouldLoadNextPage(distanceToEnd, s.isListLoading, int(s.myMissionList.size()),
                                         s.missionListTotalCount))
         return;
@@ -100,7 +95,7 @@ void MyMissionsViewModel::scrolled(double distanceToEnd)
 
 QCoro::Task<> MyMissionsViewModel::loadPage(qint64 pageIndex, qint64 pageSize)
 {
-    QPointer<MissionProvider> provider = m_provider;
+    QPointer<MyMissionsStore> provider = m_stores.mine;
     if (!provider)
         co_return;
     try {
@@ -120,7 +115,7 @@ void MyMissionsViewModel::markDone(const QString &missionId)
 QCoro::Task<> MyMissionsViewModel::runMarkDone(QString missionId)
 {
     QPointer<MyMissionsViewModel> self(this);
-    QPointer<MissionProvider> provider = m_provider;
+    QPointer<MissionActionsStore> provider = m_stores.actions;
     if (!provider)
         co_return;
     std::optional<QString> failure;
@@ -145,7 +140,8 @@ void MyMissionsViewModel::deleteMission(const QString &missionId, bool mobile)
 QCoro::Task<> MyMissionsViewModel::runDelete(QString missionId, bool mobile)
 {
     QPointer<MyMissionsViewModel> self(this);
-    QPointer<MissionProvider> provider = m_provider;
+    QPointer<MissionActionsStore> provider = m_stores.actions;
+    QPointer<MyMissionsStore> mine = m_stores.mine;
     if (!provider)
         co_return;
     std::optional<QString> failure;
@@ -160,9 +156,9 @@ QCoro::Task<> MyMissionsViewModel::runDelete(QString missionId, bool mobile)
         emit self->deleteFailed(*failure);
         co_return;
     }
-    if (mobile && provider) {
+    if (mobile && mine) {
         try {
-            co_await provider->getMyMissions(0, 10);
+            co_await mine->getMyMissions(0, 10);
         } catch (...) {
         }
         if (!self)
@@ -223,16 +219,14 @@ double MyMissionsViewModel::swipeExtent(const QString &statusWire)
 
 // --- rating ------------------------------------------------------------------------------
 
-RateUserMissionModel::RateUserMissionModel(QObject *parent)
-    : RateUserMissionModel(ScopeHolder::current<MissionProvider>(), parent)
+RateUserMissionModel::RateUserMissionModel(QObject *parent) : RateUserMissionModel(MissionStoreSet::current(), parent)
 {
 }
 
-RateUserMissionModel::RateUserMissionModel(MissionProvider *provider, QObject *parent)
-    : QObject(parent), m_provider(provider)
+RateUserMissionModel::RateUserMissionModel(const MissionStoreSet &stores, QObject *parent)
+    : QObject(parent), m_stores(stores)
 {
-    if (m_provider)
-        connect(m_provider, &MissionProvider::stateChanged, this, &RateUserMissionModel::changed);
+    m_stores.connectChanged(this, [this] { emit changed(); });
 }
 
 void RateUserMissionModel::setMissionId(const QString &id)
@@ -245,7 +239,7 @@ void RateUserMissionModel::setMissionId(const QString &id)
 
 int RateUserMissionModel::rate() const
 {
-    return m_provider ? m_provider->state().rate : 0;
+    return m_stores.actions ? m_stores.actions->rate() : 0;
 }
 
 void RateUserMissionModel::setReview(const QString &review)
@@ -258,23 +252,23 @@ void RateUserMissionModel::setReview(const QString &review)
 
 void RateUserMissionModel::open(bool resetStars)
 {
-    if (!m_provider)
+    if (!m_stores.open || !m_stores.actions)
         return;
-    const auto &open = m_provider->state().mission;
+    const auto &open = m_stores.open->state().mission;
     // The held mission is enough only when it names its worker: one chosen in the chat since
     // it was loaded is not on the held copy yet.
     if (open && open->id() == m_missionId && open->acceptedUser())
         return;
-    m_provider->openMission(m_missionId);
+    m_stores.open->openMission(m_missionId);
     if (resetStars)
-        m_provider->setRate(0);
+        m_stores.actions->setRate(0);
 }
 
 void RateUserMissionModel::chooseStars(int stars)
 {
-    if (!m_provider)
+    if (!m_stores.actions)
         return;
-    m_provider->setRate(qBound(1, stars, 5));
+    m_stores.actions->setRate(qBound(1, stars, 5));
     if (m_requiredShown) {
         m_requiredShown = false;
         emit changed();
@@ -289,10 +283,10 @@ void RateUserMissionModel::post()
 QCoro::Task<> RateUserMissionModel::runPost()
 {
     QPointer<RateUserMissionModel> self(this);
-    QPointer<MissionProvider> provider = m_provider;
-    if (!provider)
+    QPointer<MissionActionsStore> provider = m_stores.actions;
+    if (!provider || !m_stores.open)
         co_return;
-    const auto &open = provider->state().mission;
+    const auto &open = m_stores.open->state().mission;
     const bool sameMission = open && open->id() == m_missionId;
     const bool hasWorker = sameMission && open->acceptedUser().has_value();
     switch (mymissions::ratingPost(provider->state().rate, hasWorker, m_sending)) {

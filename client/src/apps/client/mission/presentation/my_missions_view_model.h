@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "apps/client/mission/application/display_pin_list_model.h"
+#include "core/missions/display_pin_list_model.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 #include <qcorotask.h>
-
-class MissionProvider;
 
 // The poster's missions list for QML: it drives the mission holder (first page, search, next
 // pages, delete, mark done) and hands the views every decision they draw from.
@@ -24,8 +22,8 @@ class MyMissionsViewModel : public QObject {
     Q_PROPERTY(bool footerLoader READ footerLoader NOTIFY changed)
 public:
     explicit MyMissionsViewModel(QObject *parent = nullptr);
-    // For tests: a holder other than the registered one.
-    explicit MyMissionsViewModel(MissionProvider *provider, QObject *parent = nullptr);
+    // For tests: stores other than the current scope's.
+    explicit MyMissionsViewModel(const MissionStoreSet &stores, QObject *parent = nullptr);
 
     DisplayPinListModel *missions() const;
     QString searchText() const { return m_searchText; }
@@ -70,7 +68,7 @@ private:
     QCoro::Task<> runMarkDone(QString missionId);
     QCoro::Task<> runDelete(QString missionId, bool mobile);
 
-    QPointer<MissionProvider> m_provider;
+    MissionStoreSet m_stores;
     QString m_searchText;
     bool m_started = false;
 };
@@ -87,7 +85,7 @@ class RateUserMissionModel : public QObject {
     Q_PROPERTY(bool sending READ sending NOTIFY changed)
 public:
     explicit RateUserMissionModel(QObject *parent = nullptr);
-    explicit RateUserMissionModel(MissionProvider *provider, QObject *parent = nullptr);
+    explicit RateUserMissionModel(const MissionStoreSet &stores, QObject *parent = nullptr);
 
     QString missionId() const { return m_missionId; }
     void setMissionId(const QString &id);
@@ -116,7 +114,7 @@ private:
     QCoro::Task<> runPost();
     void showRateFailed(const QString &message);
 
-    QPointer<MissionProvider> m_provider;
+    MissionStoreSet m_stores;
     QString m_missionId;
     QString m_review;
     bool m_requiredShown = false;

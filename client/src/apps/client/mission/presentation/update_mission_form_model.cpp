@@ -2,7 +2,6 @@
 #include "update_mission_form_model.h"
 
 #include "apps/client/mission/application/mission_form_rules.h"
-#include "apps/client/mission/application/mission_provider.h"
 #include "core/config/client_app_config.h"
 #include "mission_panel_rules.h"
 #include "services/locator/locator.h"
@@ -94,14 +93,14 @@ void UpdateMissionFormModel::setSelectedTab(int tab)
 
 bool UpdateMissionFormModel::isThisMissionOpen() const
 {
-    MissionProvider *holder = provider();
-    return holder && holder->hasOpenMission() && holder->openMissionId() == m_missionId;
+    OpenMissionStore *open = stores().open;
+    return open && open->hasOpenMission() && open->openMissionId() == m_missionId;
 }
 
 bool UpdateMissionFormModel::loading() const
 {
-    MissionProvider *holder = provider();
-    return holder && holder->isLoading();
+    OpenMissionStore *open = stores().open;
+    return open && open->isLoading();
 }
 
 bool UpdateMissionFormModel::hasMission() const
@@ -111,34 +110,31 @@ bool UpdateMissionFormModel::hasMission() const
 
 bool UpdateMissionFormModel::saveEnabled() const
 {
-    MissionProvider *holder = provider();
-    if (!holder || m_saving || holder->isUpdating() || holder->isListLoading() || !isThisMissionOpen())
+    MissionDraftStore *holder = draft();
+    MyMissionsStore *mine = stores().mine;
+    if (!holder || m_saving || holder->isUpdating() || (mine && mine->isListLoading()) || !isThisMissionOpen())
         return false;
     return !mobile() || m_tab == 1;
 }
 
 QStringList UpdateMissionFormModel::storedPhotos() const
 {
-    MissionProvider *holder = provider();
-    return holder && isThisMissionOpen() ? holder->mediaIds() : QStringList();
+    return isThisMissionOpen() ? stores().open->mediaIds() : QStringList();
 }
 
 QString UpdateMissionFormModel::address() const
 {
-    MissionProvider *holder = provider();
-    return holder && isThisMissionOpen() ? holder->state().mission->address() : QString();
+    return isThisMissionOpen() ? stores().open->state().mission->address() : QString();
 }
 
 double UpdateMissionFormModel::latitude() const
 {
-    MissionProvider *holder = provider();
-    return holder && isThisMissionOpen() ? holder->state().mission->geolocation().latitude().toDouble() : 0;
+    return isThisMissionOpen() ? stores().open->state().mission->geolocation().latitude().toDouble() : 0;
 }
 
 double UpdateMissionFormModel::longitude() const
 {
-    MissionProvider *holder = provider();
-    return holder && isThisMissionOpen() ? holder->state().mission->geolocation().longitude().toDouble() : 0;
+    return isThisMissionOpen() ? stores().open->state().mission->geolocation().longitude().toDouble() : 0;
 }
 
 QString UpdateMissionFormModel::tileServer() const
@@ -162,10 +158,10 @@ QStringList UpdateMissionFormModel::storedPicturePaths() const
 
 void UpdateMissionFormModel::fillFromOpenMission()
 {
-    MissionProvider *holder = provider();
+    MissionDraftStore *holder = draft();
     if (!holder || !isThisMissionOpen())
         return;
-    const Mission &mission = *holder->state().mission;
+    const Mission &mission = *stores().open->state().mission;
     const QString title = mission.title();
     const QString description = mission.description();
     holder->setTitle(title);
@@ -175,20 +171,24 @@ void UpdateMissionFormModel::fillFromOpenMission()
 
 void UpdateMissionFormModel::start()
 {
-    MissionProvider *holder = provider();
-    if (!holder)
+    MissionDraftStore *holder = draft();
+    const QPointer<OpenMissionStore> open = stores().open;
+    if (!holder || !open)
         return;
     if (!m_holderConnection) {
         m_holderConnection
-            = connect(holder, &MissionProvider::stateChanged, this, &UpdateMissionFormModel::onHolderChanged);
+            = connect(holder, &StateStoreBase::stateChanged, this, &UpdateMissionFormModel::onHolderChanged);
+        connect(open, &StateStoreBase::stateChanged, this, &UpdateMissionFormModel::onHolderChanged);
+        if (MyMissionsStore *mine = stores().mine)
+            connect(mine, &StateStoreBase::stateChanged, this, &UpdateMissionFormModel::onHolderChanged);
     }
-    m_lastMedia = isThisMissionOpen() ? holder->mediaIds() : QStringList();
+    m_lastMedia = isThisMissionOpen() ? open->mediaIds() : QStringList();
     if (m_missionId.isEmpty())
         return;
     // Open, unless a reload of the missions list has emptied its photos meanwhile: then it is
     // read again, as the photos can only come from the back end.
-    const bool photosWiped = isThisMissionOpen() && holder->mediaIds().isEmpty()
-        && !holder->state().mission->files().value_or(QList<MediaStorableFile>()).isEmpty();
+    const bool photosWiped = isThisMissionOpen() && open->mediaIds().isEmpty()
+        && !open->state().mission->files().value_or(QList<MediaStorableFile>()).isEmpty();
     if (isThisMissionOpen() && !photosWiped) {
         fillFromOpenMission();
         return;
@@ -197,23 +197,24 @@ void UpdateMissionFormModel::start()
     // or a panel left without saving) must never reach this mission's save.
     if (!holder->deletedMediaIdList().isEmpty())
         holder->setDeletedMediaIds({});
-    auto run
-        = [](QPointer<UpdateMissionFormModel> self, QPointer<MissionProvider> holder, QString id) -> QCoro::Task<> {
-        QCoro::Task<std::optional<Mission>> load = holder->getMission(id);
+    auto run = [](QPointer<UpdateMissionFormModel> self, QPointer<OpenMissionStore> open, QString id) -> QCoro::Task<> {
+        QCoro::Task<std::optional<Mission>> load = open->getMission(id);
         co_await std::move(load);
-        if (!self || !holder || !self->isThisMissionOpen())
+        if (!self || !open || !self->isThisMissionOpen())
             co_return;
         self->fillFromOpenMission();
     };
-    editFormDetached(run(this, holder, m_missionId));
+    editFormDetached(run(this, open, m_missionId));
 }
 
 void UpdateMissionFormModel::onHolderChanged()
 {
-    MissionProvider *holder = provider();
+    MissionDraftStore *holder = draft();
+    OpenMissionStore *open = stores().open;
+    MyMissionsStore *mine = stores().mine;
     if (holder && isThisMissionOpen()) {
         // A list load empties the media as it starts (several may overlap).
-        if (holder->isListLoading() && holder->mediaIds().isEmpty() && !m_lastMedia.isEmpty()) {
+        if (mine && mine->isListLoading() && open->mediaIds().isEmpty() && !m_lastMedia.isEmpty()) {
             QStringList kept;
             for (const QString &fileId : m_lastMedia) {
                 if (!m_deletedNow.contains(fileId) && !holder->deletedMediaIdList().contains(fileId))
@@ -221,11 +222,11 @@ void UpdateMissionFormModel::onHolderChanged()
             }
             m_lastMedia = kept;
             if (!kept.isEmpty()) {
-                holder->setMedia(kept);
+                open->setMedia(kept);
                 return;
             }
         }
-        m_lastMedia = holder->mediaIds();
+        m_lastMedia = open->mediaIds();
     } else if (holder) {
         m_lastMedia.clear();
     }
@@ -234,21 +235,21 @@ void UpdateMissionFormModel::onHolderChanged()
 
 void UpdateMissionFormModel::titleEdited(const QString &text)
 {
-    MissionProvider *holder = provider();
+    MissionDraftStore *holder = draft();
     if (holder && holder->title() != text)
         holder->setTitle(text);
 }
 
 void UpdateMissionFormModel::descriptionEdited(const QString &text)
 {
-    MissionProvider *holder = provider();
+    MissionDraftStore *holder = draft();
     if (holder && holder->description() != text)
         holder->setDescription(text);
 }
 
 void UpdateMissionFormModel::categoryChosen(const QString &wireValue)
 {
-    MissionProvider *holder = provider();
+    MissionDraftStore *holder = draft();
     if (!holder || wireValue.isEmpty() || fieldsReadOnly())
         return;
     holder->setCategoryWire(wireValue);
@@ -256,7 +257,7 @@ void UpdateMissionFormModel::categoryChosen(const QString &wireValue)
 
 void UpdateMissionFormModel::removeStoredPhoto(const QString &fileId)
 {
-    MissionProvider *holder = provider();
+    MissionDraftStore *holder = draft();
     if (!holder || !isThisMissionOpen() || !showStoredDelete())
         return;
     if (!mobile()) {
@@ -264,7 +265,7 @@ void UpdateMissionFormModel::removeStoredPhoto(const QString &fileId)
         return;
     }
     m_deletedNow << fileId;
-    auto run = [](QPointer<MissionProvider> holder, QString file, QString mission) -> QCoro::Task<> {
+    auto run = [](QPointer<MissionDraftStore> holder, QString file, QString mission) -> QCoro::Task<> {
         QCoro::Task<> remove = holder->deleteMissionAttachmentInstant(std::move(file), std::move(mission));
         co_await std::move(remove);
     };
@@ -289,7 +290,7 @@ void UpdateMissionFormModel::setDeleting(bool on)
 
 void UpdateMissionFormModel::save()
 {
-    MissionProvider *holder = provider();
+    MissionDraftStore *holder = draft();
     // A second press while a save runs does nothing.
     if (!holder || m_saving || holder->isUpdating())
         return;
@@ -298,7 +299,7 @@ void UpdateMissionFormModel::save()
         return;
     }
     setSaving(true);
-    auto run = [](QPointer<UpdateMissionFormModel> self, QPointer<MissionProvider> holder,
+    auto run = [](QPointer<UpdateMissionFormModel> self, QPointer<MissionDraftStore> holder,
                   Mission mission) -> QCoro::Task<> {
         QCoro::Task<std::optional<QString>> send = holder->updateMission(std::move(mission));
         const std::optional<QString> failure = co_await std::move(send);
@@ -312,7 +313,7 @@ void UpdateMissionFormModel::save()
         self->fillFromOpenMission();
         self->requestDialog(MissionFormRules::updateSucceededDialog(self->mobile()).toMap());
     };
-    editFormDetached(run(this, holder, *holder->state().mission));
+    editFormDetached(run(this, holder, *stores().open->state().mission));
 }
 
 void UpdateMissionFormModel::requestDelete()
@@ -323,12 +324,12 @@ void UpdateMissionFormModel::requestDelete()
 
 void UpdateMissionFormModel::confirmDelete()
 {
-    MissionProvider *holder = provider();
+    MissionActionsStore *holder = stores().actions;
     if (!holder || m_deleting || m_missionId.isEmpty())
         return;
     setDeleting(true);
     auto run
-        = [](QPointer<UpdateMissionFormModel> self, QPointer<MissionProvider> holder, QString id) -> QCoro::Task<> {
+        = [](QPointer<UpdateMissionFormModel> self, QPointer<MissionActionsStore> holder, QString id) -> QCoro::Task<> {
         QCoro::Task<std::optional<QString>> remove = holder->deleteMission(std::move(id));
         const std::optional<QString> failure = co_await std::move(remove);
         if (!self)
@@ -360,10 +361,12 @@ QString UpdateMissionFormModel::share()
 
 void UpdateMissionFormModel::close()
 {
-    if (MissionProvider *holder = provider()) {
-        holder->setMission(std::nullopt);
+    if (OpenMissionStore *open = stores().open) {
+        open->setMission(std::nullopt);
+        open->setMedia({});
+    }
+    if (MissionDraftStore *holder = draft()) {
         holder->setPhotoThumbnails({});
-        holder->setMedia({});
         holder->setPhotosUploads(QList<UploadPart>());
         holder->setDeletedMediaIds({});
     }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "home_location.h"
+#include "core/location/home_location.h"
 
 #include "map/location_service_impl.h"
 #include "services/locator/locator.h"

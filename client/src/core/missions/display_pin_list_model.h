@@ -11,7 +11,7 @@
 class DisplayPinListModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("Handed out by MissionProvider")
+    QML_UNCREATABLE("Handed out by the mission and map stores")
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 public:
     enum Role {

@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "core/missions/display_pin_list_model.h"
+#include "helpers/latest_request.h"
+#include "helpers/state_store.h"
+#include "map/geo_point.h"
+
+#include <QCoro/QCoroTask>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+#include <optional>
+
+class AuthService;
+class VxServiceClientService;
+
+// What the home map shows and how it is filtered: the missions and other pins of the last
+// search, the selected pin types and categories, and the search area. A published state is
+// never changed: the store builds the next one and replaces it whole.
+struct HomePinsState {
+    // The missions, then the other pins, then both in that order.
+    QList<DisplayPinPtr> allMissionList;
+    QList<DisplayPinPtr> otherPinsList;
+    QList<DisplayPinPtr> allPinsList;
+    QList<AllPinTypeEnum> typeSelected = pintypes::allPinTypes();
+    // Every category but the fallback at first.
+    QList<CategoryEnum> categoriesSelected = defaultCategories();
+    std::optional<GeoPoint> searchCentre;
+    // Metres.
+    std::optional<Decimal> searchRadius;
+
+    friend bool operator==(const HomePinsState &, const HomePinsState &) = default;
+    static QList<CategoryEnum> defaultCategories();
+};
+
+// The home map's store, in every scope (signed out it lists the public map). Only the latest
+// load publishes; another user gets another store, with the filters and the search area
+// carried over by the composition root.
+class HomePinsStore : public StateStore<HomePinsState> {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Built with the user's scope")
+    Q_PROPERTY(DisplayPinListModel *allPins READ allPinsModel CONSTANT)
+    // Names ("mission", "public", …).
+    Q_PROPERTY(QStringList typeSelected READ typeSelectedNames NOTIFY stateChanged)
+
+public:
+    // Size of the map listings' one page.
+    static constexpr qint64 mapPageSize = 1000;
+
+    // What the map keeps when the user changes: its filters and its last search area.
+    struct MapView {
+        QList<AllPinTypeEnum> typeSelected = pintypes::allPinTypes();
+        QList<CategoryEnum> categoriesSelected = HomePinsState::defaultCategories();
+        std::optional<GeoPoint> searchCentre;
+        std::optional<Decimal> searchRadius;
+    };
+
+    struct Dependencies {
+        std::shared_ptr<VxServiceClientService> backend;
+        // Who is signed in: which listing, whose missions to hide. May be null: nobody.
+        std::shared_ptr<AuthService> auth;
+        MapView map;
+    };
+
+    explicit HomePinsStore(Dependencies dependencies, QObject *parent = nullptr);
+    ~HomePinsStore() override;
+
+    MapView mapView() const;
+
+    // One load as the map does it: remembers centre and radius, loads what typeSelected asks
+    // for (missions, other pins, both at once, or nothing) and publishes it with setData.
+    // When one of two parallel loads fails, neither is published. None on success (or when
+    // the answer was dropped for a later load), else the text to show.
+    QCoro::Task<std::optional<QString>> loadHomeMap(GeoPoint centre, Decimal radius);
+    // The loaders; they change no state. Throw MissionOperationError.
+    QCoro::Task<QList<DisplayPinPtr>> getPins(Geolocation place, Decimal radius);
+    QCoro::Task<QList<DisplayPinPtr>> getMissions(std::optional<Geolocation> geolocation = std::nullopt,
+                                                  std::optional<Decimal> searchRadius = std::nullopt);
+    // allMissionList, otherPinsList, and allPinsList = missions then pins.
+    void setData(QList<DisplayPinPtr> missions, QList<DisplayPinPtr> otherPins);
+    // A mission's pin taken off the map, and put back (as the mission is now) when given.
+    void replaceMission(const QString &missionId, const std::optional<Mission> &shown);
+    // Filters: toggles, a whole list, the clean-up before a load, clearing the categories.
+    void selectPinType(AllPinTypeEnum type);
+    void setPinTypes(QList<AllPinTypeEnum> types);
+    void syncFilters();
+    void selectCategory(CategoryEnum category);
+    void clearAllSelections();
+    void setSearchCentre(std::optional<GeoPoint> centre);
+    void setSearchRadius(std::optional<Decimal> radius);
+
+    DisplayPinListModel *allPinsModel() { return &m_allPinsModel; }
+    QStringList typeSelectedNames() const;
+    QStringList categoriesSelectedNames() const;
+
+    // Started from QML and run to their end; a failure arrives as homeMapLoadFailed.
+    Q_INVOKABLE void requestHomeMapLoad(double latitude, double longitude, double radiusMetres);
+    Q_INVOKABLE void togglePinType(const QString &name);
+    Q_INVOKABLE void toggleCategory(const QString &wireValue);
+    Q_INVOKABLE void applyPinTypes(const QStringList &names);
+    Q_INVOKABLE bool isPinTypeSelected(const QString &name) const;
+    Q_INVOKABLE bool isCategorySelected(const QString &wireValue) const;
+
+signals:
+    void homeMapLoadFailed(const QString &message);
+
+private:
+    bool isSignedIn() const;
+    std::optional<QString> signedInUserId() const;
+
+    Dependencies m_deps;
+    DisplayPinListModel m_allPinsModel;
+    LatestRequest m_homeMapLoads;
+};

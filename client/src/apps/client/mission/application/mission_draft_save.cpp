@@ -1,0 +1,307 @@
+// SPDX-License-Identifier: MIT
+// MissionDraftStore: saving the form (create, update) and the save buttons of QML.
+#include "mission_draft_store.h"
+
+#include "core/missions/mission_failure.h"
+#include "core/services/auth/auth_service.h"
+#include "core/services/facade/vx_service_client_service.h"
+#include "my_missions_store.h"
+#include "open_mission_store.h"
+#include "services/logger/logger.h"
+
+#include <QScopeGuard>
+#include <QSet>
+
+#include <stdexcept>
+
+namespace {
+
+MultipartFile uploadFileOf(const UploadPart &part)
+{
+    return *part;
+}
+
+// Lets a save started from QML run to its end on its own.
+QCoro::Task<> runSaveToItsEnd(QCoro::Task<> task)
+{
+    co_await std::move(task);
+}
+
+} // namespace
+
+void MissionDraftStore::startReloadMyMissions(const char *after)
+{
+    if (m_deps.myMissions)
+        m_deps.myMissions->startReload(after);
+}
+
+// --- Creating ----------------------------------------------------------------------------------------
+
+QCoro::Task<MissionDraftStore::AddMissionResult> MissionDraftStore::addMission()
+{
+    const auto now = m_clock ? m_clock() : std::chrono::steady_clock::now();
+    if (m_isSubmitting || (m_submitBlockedUntil && now < *m_submitBlockedUntil))
+        co_return AddMissionResult{};
+    m_isSubmitting = true;
+    setOpenLoading(true);
+    const QPointer<MissionDraftStore> self(this);
+    const std::shared_ptr<VxServiceClientService> backend = m_deps.backend;
+
+    std::optional<Mission> created;
+    std::exception_ptr failure;
+    try {
+        const std::optional<CurrentUser> user = m_deps.auth ? m_deps.auth->currentUser() : std::nullopt;
+        const QString userId = user ? user->id() : QString();
+        if (userId.isEmpty())
+            throw std::runtime_error("no signed-in user");
+        if (!state().category || !state().geolocationExpand)
+            throw std::runtime_error("mission form without category or place");
+        const Geolocation &place = *state().geolocationExpand;
+        QString address = state().address;
+        if (address.isEmpty())
+            address = coordinateText(place.latitude().toDouble(), place.longitude().toDouble());
+        // What the user wrote and where the mission is stay out of the log.
+        tasklora::Logger::debug(QStringLiteral("addMission request: category=") + state().category->name()
+                                + QStringLiteral(", proposalUserId=") + userId);
+        QCoro::Task<Mission> create = backend->addMission(address, *state().category, state().description,
+                                                          place.latitude(), place.longitude(), state().title);
+        created = co_await std::move(create);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+
+    AddMissionResult result;
+    if (created && self) {
+        result.mission = created;
+        result.outcome = AddMissionOutcome::Created;
+        // The mission exists from here on: whatever follows, this call is a success, so that
+        // the form is not sent a second time.
+        const QList<UploadPart> parts = state().photosUploads.value_or(QList<UploadPart>());
+        if (!parts.isEmpty()) {
+            QList<MultipartFile> files;
+            for (const UploadPart &part : parts)
+                files << uploadFileOf(part);
+            std::optional<QString> uploadFailure;
+            try {
+                QCoro::Task<Mission> upload = backend->uploadMissionAttachment(files, created->id());
+                co_await std::move(upload);
+            } catch (...) {
+                uploadFailure = missionfailure::textOf(std::current_exception());
+            }
+            if (uploadFailure) {
+                tasklora::Logger::error(QStringLiteral("Mission created, its photos not uploaded: ") + *uploadFailure);
+                result.outcome = AddMissionOutcome::CreatedWithoutPhotos;
+                result.notice = qtTrId("mission_Photos_Not_Uploaded");
+            }
+        }
+        if (self)
+            startReloadMyMissions("adding a mission");
+    } else if (created) {
+        // Created, but the holder went with its user's scope: nothing more is done on their behalf.
+        result.mission = created;
+        result.outcome = AddMissionOutcome::Created;
+    }
+
+    if (!self) {
+        if (failure)
+            throw MissionOperationError(missionfailure::textOf(failure));
+        co_return result;
+    }
+    m_isSubmitting = false;
+    if (failure)
+        m_submitBlockedUntil = (m_clock ? m_clock() : std::chrono::steady_clock::now()) + submitBlock;
+    setOpenLoading(false);
+    if (failure)
+        throw MissionOperationError(missionfailure::textOf(failure));
+    co_return result;
+}
+
+// --- Updating ---------------------------------------------------------------------------------------
+
+QCoro::Task<std::optional<QString>> MissionDraftStore::updateMission(Mission mission)
+{
+    if (m_isUpdating)
+        co_return std::nullopt;
+    m_isUpdating = true;
+    const QPointer<MissionDraftStore> self(this);
+    const std::shared_ptr<VxServiceClientService> backend = m_deps.backend;
+    // Ends the single flight on every way out, also when the holder goes away.
+    const auto done = qScopeGuard([self] {
+        if (self)
+            self->m_isUpdating = false;
+    });
+    setOpenLoading(true);
+
+    std::exception_ptr failure;
+    std::optional<Mission> saved;
+    QString formKey;
+    try {
+        if (!state().category)
+            throw std::runtime_error("mission form without category");
+        formKey = QStringList{mission.id(), state().title, state().description, state().category->wireValue()}.join(
+            QChar(0x1f));
+        if (m_appliedUpdate == formKey) {
+            // A retry after a failed upload or deletion: this form is already on the back end.
+            saved = mission;
+        } else {
+            // Place and address are fixed once the mission exists.
+            const MissionUpdate request([&](MissionUpdateBuilder &b) {
+                b.setTitle(state().title)
+                    .setDescription(state().description)
+                    .setAddress(mission.address())
+                    .setCategory(*state().category)
+                    .setGeolocation(Geolocation([&](GeolocationBuilder &g) {
+                        g.setLatitude(mission.geolocation().latitude()).setLongitude(mission.geolocation().longitude());
+                    }));
+            });
+            QCoro::Task<Mission> send = backend->updateMission(mission.id(), request);
+            saved = co_await std::move(send);
+        }
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self)
+        co_return std::nullopt;
+    if (failure) {
+        setOpenLoading(false);
+        co_return failure ? std::optional<QString>(missionfailure::textOf(failure)) : std::nullopt;
+    }
+    m_appliedUpdate = formKey;
+
+    // The new photos and the marked deletions go together; each is awaited on its own so that
+    // what succeeded can leave the pending lists even when something else failed.
+    const QList<UploadPart> sentParts = state().photosUploads.value_or(QList<UploadPart>());
+    // An attachment marked twice is deleted once: the second request could only fail.
+    QList<QString> deletions;
+    for (const QString &fileId : state().deletedMediaIds) {
+        if (!deletions.contains(fileId))
+            deletions << fileId;
+    }
+    std::optional<QCoro::Task<Mission>> upload;
+    if (!sentParts.isEmpty()) {
+        QList<MultipartFile> files;
+        for (const UploadPart &part : sentParts)
+            files << uploadFileOf(part);
+        upload.emplace(backend->uploadMissionAttachment(files, saved->id()));
+    }
+    std::vector<QCoro::Task<Mission>> removals;
+    for (const QString &fileId : deletions)
+        removals.push_back(backend->deleteMissionAttachment(fileId, saved->id()));
+
+    bool uploaded = false;
+    QSet<QString> deleted;
+    if (upload) {
+        try {
+            co_await std::move(*upload);
+            uploaded = true;
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }
+    for (size_t i = 0; i < removals.size(); ++i) {
+        try {
+            co_await std::move(removals[i]);
+            deleted.insert(deletions[qsizetype(i)]);
+        } catch (...) {
+            if (!failure)
+                failure = std::current_exception();
+        }
+    }
+    if (!self)
+        co_return std::nullopt;
+    if (uploaded || !deleted.isEmpty()) {
+        update([&](MissionDraftState &s) {
+            if (uploaded && s.photosUploads) {
+                QList<UploadPart> left;
+                QList<QByteArray> thumbnails;
+                for (qsizetype i = 0; i < s.photosUploads->size(); ++i) {
+                    if (sentParts.contains(s.photosUploads->at(i)))
+                        continue;
+                    left << s.photosUploads->at(i);
+                    if (i < s.photoThumbnails.size())
+                        thumbnails << s.photoThumbnails.at(i);
+                }
+                s.photosUploads = std::move(left);
+                s.photoThumbnails = std::move(thumbnails);
+            }
+            QList<QString> pending;
+            for (const QString &fileId : s.deletedMediaIds) {
+                if (!deleted.contains(fileId))
+                    pending << fileId;
+            }
+            s.deletedMediaIds = std::move(pending);
+        });
+    }
+    if (failure) {
+        setOpenLoading(false);
+        co_return missionfailure::textOf(failure);
+    }
+    m_appliedUpdate.reset();
+
+    std::optional<Mission> reloaded;
+    if (const QPointer<OpenMissionStore> open = m_deps.open) {
+        QCoro::Task<std::optional<Mission>> reload = open->getMission(saved->id());
+        reloaded = co_await std::move(reload);
+    }
+    if (!self)
+        co_return std::nullopt;
+    const Mission current = reloaded.value_or(*saved);
+    startReloadMyMissions("updating a mission");
+    QList<QString> media;
+    for (const MediaStorableFile &file : current.files().value_or(QList<MediaStorableFile>()))
+        media << file.fileId();
+    if (m_deps.open) {
+        m_deps.open->update([&](OpenMissionState &s) {
+            s.media = media;
+            s.mission = current;
+            s.isLoading = false;
+        });
+    }
+    co_return std::nullopt;
+}
+
+void MissionDraftStore::startAddMission()
+{
+    auto run = [](QPointer<MissionDraftStore> self) -> QCoro::Task<> {
+        AddMissionResult result;
+        try {
+            QCoro::Task<AddMissionResult> add = self->addMission();
+            result = co_await std::move(add);
+        } catch (const MissionOperationError &e) {
+            if (self)
+                emit self->missionAddFailed(e.text());
+            co_return;
+        }
+        if (!self)
+            co_return;
+        if (!result.created())
+            emit self->missionAddRefused();
+        else
+            emit self->missionAdded(result.mission ? result.mission->id() : QString(),
+                                    result.notice.value_or(QString()));
+    };
+    runSaveToItsEnd(run(this));
+}
+
+void MissionDraftStore::startUpdateMission()
+{
+    const QString name = QStringLiteral("updateMission");
+    // A second press while a save runs is ignored, with no outcome of its own.
+    if (m_isUpdating)
+        return;
+    if (!m_deps.open || !m_deps.open->state().mission) {
+        emit operationFailed(name, qtTrId("Failure_Something_went_wrong"));
+        return;
+    }
+    auto run = [](QPointer<MissionDraftStore> self, QString operation,
+                  QCoro::Task<std::optional<QString>> running) -> QCoro::Task<> {
+        const std::optional<QString> failure = co_await std::move(running);
+        if (!self)
+            co_return;
+        if (failure)
+            emit self->operationFailed(operation, *failure);
+        else
+            emit self->operationSucceeded(operation);
+    };
+    runSaveToItsEnd(run(this, name, updateMission(*m_deps.open->state().mission)));
+}

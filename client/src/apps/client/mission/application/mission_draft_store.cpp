@@ -1,0 +1,354 @@
+// SPDX-License-Identifier: MIT
+// MissionDraftStore: the form's fields, its photos and place, and what QML reads of them.
+#include "mission_draft_store.h"
+
+#include "core/helpers/upload_image.h"
+#include "core/missions/mission_failure.h"
+#include "core/services/facade/vx_service_client_service.h"
+#include "open_mission_store.h"
+#include "services/logger/logger.h"
+
+#include <QMimeDatabase>
+#include <QUrl>
+
+#include <cmath>
+
+namespace {
+
+QString localPathOfPickedFile(const QString &file)
+{
+    const QUrl url(file);
+    return url.isLocalFile() ? url.toLocalFile() : file;
+}
+
+// Read, checked and written anew on the thread pool (a large photo must not freeze the window).
+QCoro::Task<UploadPart> preparedPhoto(QString path)
+{
+    try {
+        MultipartFile file = co_await UploadImage::load(std::move(path));
+        co_return std::make_shared<const MultipartFile>(std::move(file));
+    } catch (const UploadImage::Error &e) {
+        // Not the path: the local file name stays out of the log too.
+        tasklora::Logger::warning(QStringLiteral("A picked photo is not used: ") + QString::fromUtf8(e.what()));
+        throw MissionOperationError(qtTrId("Failure_Something_went_wrong"));
+    }
+}
+
+Geolocation formPlaceOf(double latitude, double longitude)
+{
+    return Geolocation([&](GeolocationBuilder &b) {
+        b.setLatitude(Decimal::fromDouble(latitude)).setLongitude(Decimal::fromDouble(longitude));
+    });
+}
+
+void removeOpenMedia(OpenMissionStore *open, const QString &fileId)
+{
+    if (!open)
+        return;
+    open->update([&](OpenMissionState &s) {
+        QList<QString> media = s.media;
+        media.removeAll(fileId);
+        s.media = std::move(media);
+    });
+}
+
+std::optional<CategoryEnum> formCategoryOfWire(const QString &wireValue)
+{
+    for (const CategoryEnum &category : CategoryEnum::values()) {
+        if (category.wireValue() == wireValue)
+            return category;
+    }
+    return std::nullopt;
+}
+
+// Lets a task started from QML run to its end on its own.
+QCoro::Task<> runDraftTaskToItsEnd(QCoro::Task<> task)
+{
+    co_await std::move(task);
+}
+
+// Tells QML how adding picked photos ended.
+QCoro::Task<> announcePhotosAdded(QPointer<MissionDraftStore> self, QCoro::Task<> add)
+{
+    try {
+        co_await std::move(add);
+    } catch (const MissionOperationError &e) {
+        if (self)
+            emit self->photosAddFailed(e.text());
+        co_return;
+    }
+    if (self)
+        emit self->photosAdded();
+}
+
+} // namespace
+
+MissionDraftStore::MissionDraftStore(Dependencies dependencies, QObject *parent)
+    : StateStore<MissionDraftState>(parent), m_deps(std::move(dependencies))
+{
+    if (OpenMissionStore *open = m_deps.open) {
+        connect(open, &StateStoreBase::stateChanged, this, &MissionDraftStore::loadingChanged);
+        connect(open, &OpenMissionStore::missionLoaded, this, &MissionDraftStore::fillFromMission);
+        connect(open, &OpenMissionStore::closed, this, [this] { setDeletedMediaIds({}); });
+    }
+}
+
+MissionDraftStore::~MissionDraftStore() = default;
+
+void MissionDraftStore::fillFromMission(const Mission &mission)
+{
+    update([&](MissionDraftState &s) {
+        s.title = mission.title();
+        s.description = mission.description();
+        s.category = mission.category();
+    });
+}
+
+void MissionDraftStore::setOpenLoading(bool loading)
+{
+    if (m_deps.open)
+        m_deps.open->setLoading(loading);
+}
+
+// --- Setters ---------------------------------------------------------------------------------
+
+void MissionDraftStore::setTitle(const QString &title)
+{
+    update([&](MissionDraftState &s) { s.title = title; });
+}
+
+void MissionDraftStore::setDescription(const QString &description)
+{
+    update([&](MissionDraftState &s) { s.description = description; });
+}
+
+void MissionDraftStore::setCategory(std::optional<CategoryEnum> category)
+{
+    update([&](MissionDraftState &s) { s.category = category; });
+}
+
+void MissionDraftStore::setPhotosUploads(std::optional<QList<UploadPart>> uploads)
+{
+    update([&](MissionDraftState &s) { s.photosUploads = std::move(uploads); });
+}
+
+void MissionDraftStore::setPhotoThumbnails(QList<QByteArray> thumbnails)
+{
+    update([&](MissionDraftState &s) { s.photoThumbnails = std::move(thumbnails); });
+}
+
+void MissionDraftStore::setDeletedMediaIds(QList<QString> fileIds)
+{
+    update([&](MissionDraftState &s) { s.deletedMediaIds = std::move(fileIds); });
+}
+
+void MissionDraftStore::resetAddForm()
+{
+    if (m_deps.open) {
+        m_deps.open->update([](OpenMissionState &s) {
+            s.mission.reset();
+            s.missionRequestLinks.reset();
+            s.media = {};
+        });
+    }
+    update([](MissionDraftState &s) {
+        s.photoThumbnails = {};
+        s.photosUploads = QList<UploadPart>();
+        s.address.clear();
+        s.geolocationExpand.reset();
+    });
+}
+
+// --- Photos ------------------------------------------------------------------------------------
+
+void MissionDraftStore::appendPhotos(const QList<UploadPart> &parts)
+{
+    update([&](MissionDraftState &s) {
+        QList<QByteArray> thumbnails = s.photoThumbnails;
+        QList<UploadPart> uploads = s.photosUploads.value_or(QList<UploadPart>());
+        for (const UploadPart &part : parts) {
+            // The thumbnail shares the part's buffer.
+            thumbnails.append(part->bytes);
+            uploads.append(part);
+        }
+        s.photoThumbnails = std::move(thumbnails);
+        s.photosUploads = std::move(uploads);
+    });
+}
+
+QCoro::Task<> MissionDraftStore::addPhotosFromXFiles(QStringList files)
+{
+    if (files.isEmpty())
+        co_return;
+    const QPointer<MissionDraftStore> self(this);
+    // All or none: one file that is not a picture adds nothing of the batch.
+    QList<UploadPart> parts;
+    for (const QString &file : files) {
+        parts << co_await preparedPhoto(localPathOfPickedFile(file));
+        if (!self)
+            co_return;
+    }
+    appendPhotos(parts);
+}
+
+QCoro::Task<> MissionDraftStore::addPhotoFromXFile(QString file)
+{
+    const QPointer<MissionDraftStore> self(this);
+    const UploadPart part = co_await preparedPhoto(localPathOfPickedFile(file));
+    if (!self)
+        co_return;
+    appendPhotos({part});
+}
+
+void MissionDraftStore::removePhoto(qint64 index)
+{
+    if (index < 0 || index >= state().photoThumbnails.size())
+        return;
+    update([&](MissionDraftState &s) {
+        QList<QByteArray> thumbnails = s.photoThumbnails;
+        thumbnails.removeAt(index);
+        s.photoThumbnails = std::move(thumbnails);
+        if (s.photosUploads && index < s.photosUploads->size()) {
+            QList<UploadPart> uploads = *s.photosUploads;
+            uploads.removeAt(index);
+            s.photosUploads = std::move(uploads);
+        }
+    });
+}
+
+void MissionDraftStore::removeLocalUpload(qint64 index)
+{
+    // Screens pass shown positions only; anything else is ignored rather than shifting the lists.
+    if (index < 0 || index >= state().photoThumbnails.size())
+        return;
+    removePhoto(index);
+}
+
+// --- Stored attachments ------------------------------------------------------------------------
+
+void MissionDraftStore::deleteExistingMedia(const QString &fileId)
+{
+    update([&](MissionDraftState &s) {
+        QList<QString> deleted = s.deletedMediaIds;
+        deleted.append(fileId);
+        s.deletedMediaIds = std::move(deleted);
+    });
+    removeOpenMedia(m_deps.open, fileId);
+}
+
+QCoro::Task<> MissionDraftStore::deleteMissionAttachmentInstant(QString fileId, QString missionId)
+{
+    const QPointer<MissionDraftStore> self(this);
+    const std::shared_ptr<VxServiceClientService> backend = m_deps.backend;
+    std::optional<QString> failure;
+    try {
+        QCoro::Task<Mission> remove = backend->deleteMissionAttachment(fileId, missionId);
+        co_await std::move(remove);
+    } catch (...) {
+        failure = missionfailure::textOf(std::current_exception());
+    }
+    if (failure) {
+        tasklora::Logger::info(QStringLiteral("Delete attachment failed: ") + *failure);
+        co_return;
+    }
+    if (!self)
+        co_return;
+    removeOpenMedia(m_deps.open, fileId);
+    update([&](MissionDraftState &s) {
+        QList<QString> deleted = s.deletedMediaIds;
+        deleted.removeAll(fileId);
+        s.deletedMediaIds = std::move(deleted);
+    });
+}
+
+// --- The place -----------------------------------------------------------------------------------
+
+QString MissionDraftStore::coordinateText(double latitude, double longitude)
+{
+    // asprintf formats in the C locale: a point, never a comma, whatever the user's locale.
+    return QString::asprintf("%.6f, %.6f", latitude, longitude);
+}
+
+QCoro::Task<> MissionDraftStore::updateLocationFromCoordinates(double latitude, double longitude)
+{
+    if (!std::isfinite(latitude) || !std::isfinite(longitude))
+        co_return;
+    // Only the latest look-up may write the address, so an old address never sits beside new coordinates.
+    const QPointer<MissionDraftStore> self(this);
+    const LatestRequest::Ticket lookup = m_addressLookups.start();
+    update([&](MissionDraftState &s) { s.geolocationExpand = formPlaceOf(latitude, longitude); });
+    std::optional<QString> address;
+    if (const missionlinks::ReverseGeocoder geocoder = m_deps.reverseGeocoder) {
+        try {
+            QCoro::Task<std::optional<QString>> lookUp = geocoder(latitude, longitude);
+            address = co_await std::move(lookUp);
+        } catch (...) {
+            address.reset();
+        }
+    }
+    if (!self || !m_addressLookups.isCurrent(lookup))
+        co_return;
+    if (!address || address->trimmed().isEmpty())
+        address = coordinateText(latitude, longitude);
+    update([&](MissionDraftState &s) { s.address = *address; });
+}
+
+// --- For QML ---------------------------------------------------------------------------------------
+
+void MissionDraftStore::setClock(Clock clock)
+{
+    m_clock = std::move(clock);
+}
+
+void MissionDraftStore::setReverseGeocoder(missionlinks::ReverseGeocoder geocoder)
+{
+    m_deps.reverseGeocoder = std::move(geocoder);
+}
+
+bool MissionDraftStore::isLoading() const
+{
+    return m_deps.open && m_deps.open->state().isLoading;
+}
+
+QString MissionDraftStore::categoryWire() const
+{
+    return state().category ? state().category->wireValue() : QString();
+}
+
+void MissionDraftStore::setCategoryWire(const QString &wireValue)
+{
+    setCategory(formCategoryOfWire(wireValue));
+}
+
+double MissionDraftStore::placeLatitude() const
+{
+    return state().geolocationExpand ? state().geolocationExpand->latitude().toDouble() : 0.0;
+}
+
+double MissionDraftStore::placeLongitude() const
+{
+    return state().geolocationExpand ? state().geolocationExpand->longitude().toDouble() : 0.0;
+}
+
+QString MissionDraftStore::photoThumbnailSource(int index) const
+{
+    if (index < 0 || index >= state().photoThumbnails.size())
+        return {};
+    const QByteArray &bytes = state().photoThumbnails.at(index);
+    QString type;
+    if (state().photosUploads && index < state().photosUploads->size())
+        type = state().photosUploads->at(index)->contentType;
+    if (type.isEmpty())
+        type = QMimeDatabase().mimeTypeForData(bytes).name();
+    return QStringLiteral("data:") + type + QStringLiteral(";base64,") + QString::fromLatin1(bytes.toBase64());
+}
+
+void MissionDraftStore::startAddPhoto(const QString &file)
+{
+    runDraftTaskToItsEnd(announcePhotosAdded(this, addPhotoFromXFile(file)));
+}
+
+void MissionDraftStore::startLocationFromCoordinates(double latitude, double longitude)
+{
+    runDraftTaskToItsEnd(updateLocationFromCoordinates(latitude, longitude));
+}

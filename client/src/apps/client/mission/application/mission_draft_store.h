@@ -1,0 +1,192 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "core/links/mission_links.h"
+#include "helpers/latest_request.h"
+#include "helpers/state_store.h"
+#include "http/request_options.h"
+#include "model/geolocation.h"
+#include "model/mission.h"
+
+#include <QByteArray>
+#include <QCoro/QCoroTask>
+#include <QPointer>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class AuthService;
+class MyMissionsStore;
+class OpenMissionStore;
+class VxServiceClientService;
+
+// A new local photo waiting for upload; shared, and compared by identity.
+using UploadPart = std::shared_ptr<const MultipartFile>;
+
+// The add and edit forms: the fields, the picked place and its address, the new photos and
+// the stored attachments marked for deletion.
+struct MissionDraftState {
+    QString title;
+    QString description;
+    std::optional<CategoryEnum> category;
+    // The place picked for a new mission and its address.
+    QString address;
+    std::optional<Geolocation> geolocationExpand;
+    // New photos, in photoThumbnails' order, and their bytes.
+    std::optional<QList<UploadPart>> photosUploads;
+    QList<QByteArray> photoThumbnails;
+    // Stored attachments to delete on the next update.
+    QList<QString> deletedMediaIds;
+
+    friend bool operator==(const MissionDraftState &, const MissionDraftState &) = default;
+};
+
+// The mission forms' store, in a signed-in scope: editing the draft and saving it (create,
+// update). The edit form starts from the open mission: a load of it fills the fields. While
+// a save runs the open mission's store says it is loading.
+class MissionDraftStore : public StateStore<MissionDraftState> {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Built with the user's scope")
+    Q_PROPERTY(bool isLoading READ isLoading NOTIFY loadingChanged)
+    Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY stateChanged)
+    // Category wire value ("" for none), the picked place's address, the new photos' count.
+    Q_PROPERTY(QString category READ categoryWire WRITE setCategoryWire NOTIFY stateChanged)
+    Q_PROPERTY(QString address READ address NOTIFY stateChanged)
+    Q_PROPERTY(int photoCount READ photoCount NOTIFY stateChanged)
+
+public:
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
+
+    struct Dependencies {
+        std::shared_ptr<VxServiceClientService> backend;
+        // Who posts a new mission.
+        std::shared_ptr<AuthService> auth;
+        QPointer<OpenMissionStore> open;
+        // Reloaded after a save.
+        QPointer<MyMissionsStore> myMissions;
+        // The address look-up of updateLocationFromCoordinates; none: the coordinate text.
+        missionlinks::ReverseGeocoder reverseGeocoder;
+    };
+
+    explicit MissionDraftStore(Dependencies dependencies, QObject *parent = nullptr);
+    ~MissionDraftStore() override;
+
+    // Setters: one replacement each, no checks.
+    void setTitle(const QString &title);
+    void setDescription(const QString &description);
+    void setCategory(std::optional<CategoryEnum> category);
+    void setPhotosUploads(std::optional<QList<UploadPart>> uploads);
+    void setPhotoThumbnails(QList<QByteArray> thumbnails);
+    void setDeletedMediaIds(QList<QString> fileIds);
+    // Reads the picked files (local paths or file URLs) off the UI thread, all at once, and adds
+    // them in one replacement, in the given order. Nothing is added when one cannot be read:
+    // throws MissionOperationError with the text to show.
+    QCoro::Task<> addPhotosFromXFiles(QStringList files);
+    QCoro::Task<> addPhotoFromXFile(QString file);
+    // Remove a new local photo: thumbnail and upload part at the same position.
+    void removePhoto(qint64 index);
+    void removeLocalUpload(qint64 index);
+    // Edit form, deferred: marks a stored attachment for deletion by the next updateMission.
+    void deleteExistingMedia(const QString &fileId);
+    // Edit form, immediate: deletes it now; a failure is logged and the attachment stays.
+    QCoro::Task<> deleteMissionAttachmentInstant(QString fileId, QString missionId);
+    // Sets the place at once, then its address from the reverse geocoder, or the coordinate
+    // text when the geocoder has none or fails. Never fails.
+    QCoro::Task<> updateLocationFromCoordinates(double latitude, double longitude);
+    // What the add form does on cancel and after success: no open mission, no media, no local
+    // photos, no place, no address.
+    void resetAddForm();
+
+    // "lat, lon" with exactly 6 decimals, whatever the locale ("1.500000, -0.250000").
+    static QString coordinateText(double latitude, double longitude);
+
+    enum class AddMissionOutcome {
+        // A submission runs, or one failed less than submitBlock ago: nothing was sent.
+        Refused,
+        // Created with all its photos.
+        Created,
+        // Created, but its photos could not be uploaded: `notice` says so.
+        CreatedWithoutPhotos,
+    };
+    struct AddMissionResult {
+        AddMissionOutcome outcome = AddMissionOutcome::Refused;
+        std::optional<Mission> mission;
+        std::optional<QString> notice;
+        bool created() const { return outcome != AddMissionOutcome::Refused; }
+    };
+    static constexpr std::chrono::milliseconds submitBlock{2000};
+    // Single-flight: creates the mission from the form, then uploads its photos, then starts
+    // the reload of the user's missions. Once the back end has created the mission the result
+    // is a success. A failure before that throws MissionOperationError with the text and
+    // refuses new calls for submitBlock.
+    QCoro::Task<AddMissionResult> addMission();
+    // Sends the form's title, description and category (place and address stay the
+    // mission's), then the new photos and the marked deletions at once, then reloads. What
+    // succeeded is not sent again by a retry: the photos and deletions leave the pending
+    // lists, and the same form already applied to the same mission is not put again. A call
+    // while a save runs is ignored: it sends nothing and returns none.
+    QCoro::Task<std::optional<QString>> updateMission(Mission mission);
+    bool isUpdating() const { return m_isUpdating; }
+
+    // The time source of the submit block (steady clock by default).
+    void setClock(Clock clock);
+    void setReverseGeocoder(missionlinks::ReverseGeocoder geocoder);
+
+    // For QML.
+    bool isLoading() const;
+    QString title() const { return state().title; }
+    QString description() const { return state().description; }
+    QString categoryWire() const;
+    void setCategoryWire(const QString &wireValue);
+    QString address() const { return state().address; }
+    bool hasPlace() const { return state().geolocationExpand.has_value(); }
+    double placeLatitude() const;
+    double placeLongitude() const;
+    QStringList deletedMediaIdList() const { return state().deletedMediaIds; }
+    int photoCount() const { return int(state().photoThumbnails.size()); }
+
+    // The form, from QML. Files are local paths or file URLs.
+    Q_INVOKABLE void startAddPhoto(const QString &file);
+    Q_INVOKABLE void markMediaDeleted(const QString &fileId) { deleteExistingMedia(fileId); }
+    Q_INVOKABLE void startLocationFromCoordinates(double latitude, double longitude);
+    // A "data:" URL of the local photo at this position, for an Image; "" outside the list.
+    Q_INVOKABLE QString photoThumbnailSource(int index) const;
+    // Saving from QML; the outcome arrives as the signals below.
+    Q_INVOKABLE void startAddMission();
+    Q_INVOKABLE void startUpdateMission();
+
+signals:
+    void loadingChanged();
+    void photosAdded();
+    void photosAddFailed(const QString &message);
+    // `notice` is "" when everything went through, else the text about what did not.
+    void missionAdded(const QString &missionId, const QString &notice);
+    void missionAddRefused();
+    void missionAddFailed(const QString &message);
+    // Of startUpdateMission, named "updateMission".
+    void operationSucceeded(const QString &operation);
+    void operationFailed(const QString &operation, const QString &message);
+
+private:
+    // Appends photos read from files, in one replacement.
+    void appendPhotos(const QList<UploadPart> &parts);
+    void setOpenLoading(bool loading);
+    void startReloadMyMissions(const char *after);
+    void fillFromMission(const Mission &mission);
+
+    Dependencies m_deps;
+    // addMission's single flight and its block after a failure.
+    bool m_isSubmitting = false;
+    std::optional<std::chrono::steady_clock::time_point> m_submitBlockedUntil;
+    Clock m_clock;
+    // updateMission's single flight, and the form it last put (mission id and fields) while
+    // the rest of that save is still to succeed.
+    bool m_isUpdating = false;
+    std::optional<QString> m_appliedUpdate;
+    LatestRequest m_addressLookups;
+};

@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: MIT
+#include "mission_store_set.h"
+
+#include "core/scope/user_scope.h"
+
+MissionStoreSet MissionStoreSet::current()
+{
+    return MissionStoreSet{ScopeHolder::current<OpenMissionStore>(), ScopeHolder::current<MissionDraftStore>(),
+                           ScopeHolder::current<MissionActionsStore>(), ScopeHolder::current<MyMissionsStore>()};
+}
+
+void MissionStoreSet::connectChanged(QObject *receiver, const std::function<void()> &changed) const
+{
+    for (StateStoreBase *store :
+         {static_cast<StateStoreBase *>(open.data()), static_cast<StateStoreBase *>(draft.data()),
+          static_cast<StateStoreBase *>(actions.data()), static_cast<StateStoreBase *>(mine.data())}) {
+        if (store)
+            QObject::connect(store, &StateStoreBase::stateChanged, receiver, changed);
+    }
+}

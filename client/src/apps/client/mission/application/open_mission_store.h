@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "helpers/latest_request.h"
+#include "helpers/state_store.h"
+#include "model/mission.h"
+#include "model/mission_link.h"
+
+#include <QCoro/QCoroTask>
+#include <QMap>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+#include <optional>
+
+class VxServiceClientService;
+
+// The one open mission of a signed-in user: the mission with its requests, the user's own
+// request on it, the chats' accepted workers, and whether an operation on missions runs.
+struct OpenMissionState {
+    std::optional<Mission> mission;
+    std::optional<MissionStatus> statusMission;
+    // The requests of the open mission.
+    std::optional<QList<MissionLink>> missionRequestLinks;
+    // The worker's request on the open mission.
+    std::optional<MissionLink> hasLinkMission;
+    // The worker's link in progress with its poster.
+    std::optional<MissionLink> hasLinkInProgressMissionPoster;
+    // Chat id -> accepted worker's id.
+    QMap<QString, std::optional<QString>> acceptedTaskloristPerChat;
+    // File ids of the open mission's attachments, as the edit form shows them.
+    QList<QString> media;
+    // A load, a save or an action on missions runs.
+    bool isLoading = false;
+
+    friend bool operator==(const OpenMissionState &, const OpenMissionState &) = default;
+};
+
+// The open mission's store, in a signed-in scope. A load that a later one, a close or the
+// store's end made unwanted is dropped.
+class OpenMissionStore : public StateStore<OpenMissionState> {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Built with the user's scope")
+    Q_PROPERTY(bool isLoading READ isLoading NOTIFY stateChanged)
+    Q_PROPERTY(QString openMissionId READ openMissionId NOTIFY stateChanged)
+
+public:
+    // The open mission's request links: the first page of this size.
+    static constexpr qint64 missionLinksPageSize = 500;
+
+    struct Dependencies {
+        std::shared_ptr<VxServiceClientService> backend;
+    };
+
+    explicit OpenMissionStore(Dependencies dependencies, QObject *parent = nullptr);
+    ~OpenMissionStore() override;
+
+    // Loads the mission, its request links and the user's link in progress with its poster,
+    // and makes it the open mission. None when the mission or its links could not be loaded
+    // (the state is then as before, isLoading cleared) or when the answer is unwanted.
+    QCoro::Task<std::optional<Mission>> getMission(QString missionId);
+    // The signed-in worker's link in progress with the mission's poster; forgotten on failure.
+    QCoro::Task<> checkHasLinkInProgressWithPoster(QString missionId);
+    // Closes the open mission for the chat and the logout; keeps the accepted workers.
+    void clearChatMissionContext();
+    // Setters: one replacement each. setMission also drops the request links.
+    void setMission(std::optional<Mission> mission);
+    void setHasLinkMission(std::optional<MissionLink> link);
+    void setMedia(QList<QString> media);
+    void setLoading(bool loading);
+    // The open mission closed: no mission, its requests and stored files gone, and a load
+    // still running dropped. Announced by closed().
+    Q_INVOKABLE void closeOpenMission();
+
+    // Chat id -> accepted worker: `current` without this mission's chats, plus the chat of
+    // the accepted worker's first link when it has one.
+    static QMap<QString, std::optional<QString>>
+    buildAcceptedTaskloristPerChatFromMission(const Mission &mission, const QList<MissionLink> &links,
+                                              const QMap<QString, std::optional<QString>> &current);
+
+    bool isLoading() const { return state().isLoading; }
+    bool hasOpenMission() const { return state().mission.has_value(); }
+    QString openMissionId() const { return state().mission ? state().mission->id() : QString(); }
+    QStringList mediaIds() const { return state().media; }
+
+    // Started from QML and run to their end.
+    Q_INVOKABLE void openMission(const QString &missionId);
+    Q_INVOKABLE void closeMission();
+
+signals:
+    // A load made this mission the open one (the edit form takes its fields).
+    void missionLoaded(const Mission &mission);
+    // closeOpenMission ran (the edit form drops its marked deletions).
+    void closed();
+
+private:
+    QCoro::Task<> checkLinkInProgress(QString missionId, QPointer<OpenMissionStore> self, const LatestRequest *outer,
+                                      LatestRequest::Ticket outerTicket);
+
+    Dependencies m_deps;
+    LatestRequest m_missionLoads;
+    LatestRequest m_linkChecks;
+};
