@@ -24,7 +24,6 @@
 #include "core/result/result_host.h"
 #include "core/services/admin_repositories.h"
 #include "core/services/auth/auth_service.h"
-#include "core/services/auth/facade_auth_calls.h"
 #include "core/services/auth/identity_client_service.h"
 #include "core/services/chat/chat_socket_service.h"
 #include "core/services/facade/vx_service_client_service.h"
@@ -72,7 +71,10 @@ QCoro::Task<> registerDependencies(RegistrationOptions options, Locator &locator
     });
     co_await locator.ensureAllReady();
 
-    auto auth = std::make_shared<AuthService>(nullptr);
+    // The one bearer token: the authentication service sets it, every secured request reads it.
+    auto bearer = std::make_shared<BearerToken>();
+    locator.registerSingleton<BearerToken>(bearer);
+    auto auth = std::make_shared<AuthService>(nullptr, bearer);
     locator.registerSingleton<AuthService>(auth);
     locator.registerSingleton<BSAuthService>(auth);
     locator.registerSingleton<AuthStateSource>(auth);
@@ -89,10 +91,9 @@ QCoro::Task<> registerDependencies(RegistrationOptions options, Locator &locator
     source->setParent(deepLinks.get());
     locator.registerSingleton<DeepLinkService>(deepLinks);
 
-    auto facade = std::make_shared<VxServiceClientService>();
+    auto facade = std::make_shared<VxServiceClientService>(bearer);
     locator.registerSingleton<VxServiceClientService>(facade);
     locator.registerSingleton<BackendRepository>(facade);
-    locator.registerSingleton<AuthFacadeCalls>(std::make_shared<FacadeAuthCalls>(facade));
 
     AppConfig::runOn(AppMode::client, [&] {
         locator.registerSingleton<ChatSocketService>(

@@ -65,6 +65,7 @@ inline std::shared_ptr<SwitchableSession> sharedSession()
 struct Fixture {
     std::unique_ptr<testbackend::TestBackend> backend;
     std::shared_ptr<BackendAuthService> auth;
+    std::shared_ptr<BearerToken> bearer = std::make_shared<BearerToken>();
     std::shared_ptr<VxServiceClientService> facade;
     std::shared_ptr<MemoryStorage> storage = std::make_shared<MemoryStorage>();
     std::shared_ptr<SwitchableSession> session = sharedSession();
@@ -77,7 +78,7 @@ struct Fixture {
         locator.reset();
         locator.registerSingleton<BSAuthService>(auth);
         locator.registerSingleton<AppConfig>(std::make_shared<TestAppConfig>(backend->baseUrl()));
-        facade = std::make_shared<VxServiceClientService>();
+        facade = std::make_shared<VxServiceClientService>(bearer);
         locator.registerSingleton<VxServiceClientService>(facade);
         locator.registerSingleton<StorageService>(storage);
         locator.registerSingleton<CurrentUserSource>(session);
@@ -99,7 +100,7 @@ struct Fixture {
     // as the client's root does, the user gets a scope of their own with the community stores.
     void signIn(const QString &login)
     {
-        facade->updateOAuthToken(login.isEmpty() ? QString() : backend->issueToken(login));
+        bearer->set(login.isEmpty() ? QString() : backend->issueToken(login));
         auto *scope = new UserScope(seededUserId(login));
         if (scope->signedIn())
             addCommunityStores(*scope, Locator::instance());
