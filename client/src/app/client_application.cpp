@@ -2,10 +2,10 @@
 #include "client_application.h"
 
 #include "app/register_dependencies.h"
+#include "app/root_frame_tours.h"
 #include "apps/client/introVideo/app_assets.h"
 #include "apps/client/introVideo/intro_video_provider.h"
 #include "apps/client/onboarding/onboarding_notifier.h"
-#include "apps/client/onboarding/root_frame_tours.h"
 #include "apps/client/router/default_router.h"
 #include "auth/bearer_token.h"
 #include "components/auth_image_provider.h"

@@ -5,12 +5,14 @@
 #include "apps/client/chat/application/chat_conversations.h"
 #include "apps/client/chat/application/chat_provider.h"
 #include "apps/client/chat/data/chat_repository.h"
+#include "apps/client/community/community_navigation.h"
 #include "apps/client/home/pin/pin_repository.h"
 #include "apps/client/mission/application/mission_provider.h"
 #include "apps/client/mission/application/mission_state_views.h"
 #include "apps/client/mission/data/mission_repository.h"
 #include "apps/client/notification/notification_repository.h"
 #include "apps/client/other_user_profile/community_repository.h"
+#include "apps/client/other_user_profile/repository_open_mission.h"
 #include "apps/client/payment/data/payment_repository.h"
 #include "apps/client/profile/application/profile_user_source.h"
 #include "apps/client/profile/application/session_logout.h"
@@ -127,6 +129,8 @@ QCoro::Task<> registerDependencies(RegistrationOptions options, Locator &locator
     AppBarModel::setLogoutAction(logOutOfSession);
 
     registerRepositories(locator);
+    // The profile and report pages reach the community routes through their contract.
+    locator.registerSingleton<CommunityRoutes>(std::make_shared<CommunityNavigationRoutes>());
 
     AppConfig::runOn(AppMode::client, [&] {
         // The profile views and the conversations read the mission state holder's open mission.
@@ -153,6 +157,9 @@ void registerRepositories(Locator &locator)
     locator.registerLazySingleton<RequestRepository>([] { return std::make_shared<RequestRepositoryImpl>(); });
     locator.registerLazySingleton<ReportAbuseRepository>([] { return std::make_shared<ReportAbuseRepositoryImpl>(); });
     locator.registerLazySingleton<CommunityRepository>([] { return std::make_shared<CommunityRepositoryImpl>(); });
+    // The open mission read through the community repository; the client's mission holder
+    // replaces it.
+    locator.registerLazySingleton<OpenMissionSource>([] { return std::make_shared<RepositoryOpenMission>(); });
     AppConfig::runOn(AppMode::client, [&] {
         locator.registerLazySingleton<NotificationRepository>(
             [] { return std::make_shared<NotificationRepositoryImpl>(); });

@@ -10,6 +10,7 @@
 #include "app/scope_builder.h"
 #include "apps/client/notification/notification_repository.h"
 #include "apps/client/other_user_profile/community_repository.h"
+#include "apps/client/other_user_profile/repository_open_mission.h"
 #include "apps/client/report_abuse/report_abuse_repository.h"
 #include "core/links/current_user_source.h"
 #include "core/scope/user_scope.h"
@@ -88,6 +89,7 @@ struct Fixture {
         locator.registerLazySingleton<ReportAbuseRepository>(
             [] { return std::make_shared<ReportAbuseRepositoryImpl>(); });
         locator.registerLazySingleton<CommunityRepository>([] { return std::make_shared<CommunityRepositoryImpl>(); });
+        locator.registerLazySingleton<OpenMissionSource>([] { return std::make_shared<RepositoryOpenMission>(); });
         signIn(login);
     }
     ~Fixture()
