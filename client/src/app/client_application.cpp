@@ -2,11 +2,12 @@
 #include "client_application.h"
 
 #include "app/register_dependencies.h"
+#include "app/root_frame_tours.h"
 #include "apps/client/introVideo/app_assets.h"
 #include "apps/client/introVideo/intro_video_provider.h"
 #include "apps/client/onboarding/onboarding_notifier.h"
-#include "apps/client/onboarding/root_frame_tours.h"
 #include "apps/client/router/default_router.h"
+#include "auth/bearer_token.h"
 #include "components/auth_image_provider.h"
 #include "core/app/app_fonts.h"
 #include "core/app/home_map_drawn_watch.h"
@@ -205,11 +206,7 @@ void ClientApplication::showApplication()
     // Pictures of the back end, fetched with the signed-in user's bearer token.
     AuthImageProvider::install(
         engine, Locator::instance().call<AppConfig>().backendServiceEndpoint(),
-        [] {
-            Locator &locator = Locator::instance();
-            return locator.isRegistered<BSAuthService>() ? locator.call<BSAuthService>().accessToken() : QString();
-        },
-        QString());
+        [bearer = Locator::instance().find<BearerToken>()] { return bearer ? bearer->value() : QString(); }, QString());
     // Before the first frame exists, so that its first route change already looks for a tour.
     RootFrameTours::attach(OnboardingNotifier::onboardingProvider());
     m_view->setSource(kMainQml);

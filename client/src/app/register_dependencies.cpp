@@ -4,10 +4,12 @@
 #include "app/mission_chat_card.h"
 #include "app/scope_builder.h"
 #include "apps/client/chat/data/chat_repository.h"
+#include "apps/client/community/community_navigation.h"
 #include "apps/client/home/pin/pin_repository.h"
 #include "apps/client/mission/application/mission_state_views.h"
 #include "apps/client/notification/notification_repository.h"
 #include "apps/client/other_user_profile/community_repository.h"
+#include "apps/client/other_user_profile/repository_open_mission.h"
 #include "apps/client/payment/data/payment_repository.h"
 #include "apps/client/profile/application/profile_user_source.h"
 #include "apps/client/profile/application/session_logout.h"
@@ -21,7 +23,6 @@
 #include "core/result/result_host.h"
 #include "core/services/admin_repositories.h"
 #include "core/services/auth/auth_service.h"
-#include "core/services/auth/facade_auth_calls.h"
 #include "core/services/auth/identity_client_service.h"
 #include "core/services/facade/vx_service_client_service.h"
 #include "core/services/root_navigator_key.h"
@@ -55,7 +56,10 @@ QCoro::Task<> registerDependencies(RegistrationOptions options, Locator &locator
     });
     co_await locator.ensureAllReady();
 
-    auto auth = std::make_shared<AuthService>(nullptr);
+    // The one bearer token: the authentication service sets it, every secured request reads it.
+    auto bearer = std::make_shared<BearerToken>();
+    locator.registerSingleton<BearerToken>(bearer);
+    auto auth = std::make_shared<AuthService>(nullptr, bearer);
     locator.registerSingleton<AuthService>(auth);
     locator.registerSingleton<BSAuthService>(auth);
     locator.registerSingleton<AuthStateSource>(auth);
@@ -72,10 +76,9 @@ QCoro::Task<> registerDependencies(RegistrationOptions options, Locator &locator
     source->setParent(deepLinks.get());
     locator.registerSingleton<DeepLinkService>(deepLinks);
 
-    auto facade = std::make_shared<VxServiceClientService>();
+    auto facade = std::make_shared<VxServiceClientService>(bearer);
     locator.registerSingleton<VxServiceClientService>(facade);
     locator.registerSingleton<BackendRepository>(facade);
-    locator.registerSingleton<AuthFacadeCalls>(std::make_shared<FacadeAuthCalls>(facade));
 
     // Toasts for every feature; the root frame holds their one host.
     locator.registerSingleton<ToastService>(std::make_shared<ToastService>(nullptr));
@@ -86,6 +89,8 @@ QCoro::Task<> registerDependencies(RegistrationOptions options, Locator &locator
     AppBarModel::setLogoutAction(logOutOfSession);
 
     registerRepositories(locator);
+    // The profile and report pages reach the community routes through their contract.
+    locator.registerSingleton<CommunityRoutes>(std::make_shared<CommunityNavigationRoutes>());
 
     AppConfig::runOn(AppMode::client, [&] {
         // The profile views and the conversations read the open mission store.
@@ -115,6 +120,9 @@ void registerRepositories(Locator &locator)
     locator.registerLazySingleton<RequestRepository>([] { return std::make_shared<RequestRepositoryImpl>(); });
     locator.registerLazySingleton<ReportAbuseRepository>([] { return std::make_shared<ReportAbuseRepositoryImpl>(); });
     locator.registerLazySingleton<CommunityRepository>([] { return std::make_shared<CommunityRepositoryImpl>(); });
+    // The open mission read through the community repository; the client's mission holder
+    // replaces it.
+    locator.registerLazySingleton<OpenMissionSource>([] { return std::make_shared<RepositoryOpenMission>(); });
     AppConfig::runOn(AppMode::client, [&] {
         locator.registerLazySingleton<NotificationRepository>(
             [] { return std::make_shared<NotificationRepositoryImpl>(); });

@@ -38,7 +38,9 @@ void addCommunityStores(UserScope &scope, Locator &locator)
     // Parented before the set it reads, so that the scope deletes it first.
     scope.add(new ReportAbuseProvider({.repository = locator.get<ReportAbuseRepository>(), .reported = reported}));
     scope.add(reported);
-    scope.add(new OtherUserProfiles({.repository = locator.get<CommunityRepository>()}));
+    // The profile page reads the set, the report form the viewed users, through their contracts.
+    scope.add<ReportedUsersLookup>(reported);
+    scope.add<ViewedUsers>(scope.add(new OtherUserProfiles({.repository = locator.get<CommunityRepository>()})));
 }
 
 namespace {
@@ -51,8 +53,9 @@ void addProfileStores(UserScope *scope, Locator &locator)
     const auto auth = locator.find<AuthService>();
     auto *gallery = scope->add(new ProfileGalleryStore({.repository = repository, .userId = userId}));
     auto *ratings = scope->add(new ProfileRatingsStore({.repository = repository, .userId = userId}));
-    scope->add(new ProfileFormStore(
-        {.repository = repository, .auth = auth, .userId = userId, .gallery = gallery, .ratings = ratings}));
+    // The sign-in starts the form's first load through its contract.
+    scope->add<SignedInProfile>(scope->add(new ProfileFormStore(
+        {.repository = repository, .auth = auth, .userId = userId, .gallery = gallery, .ratings = ratings})));
     const auto facade = locator.find<VxServiceClientService>();
     scope->add(new WalletStore({
         .repository = repository,

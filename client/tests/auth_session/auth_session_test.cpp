@@ -11,7 +11,6 @@
 #include "auth/oauth_interceptor.h"
 #include "core/config/client_app_config.h"
 #include "core/services/auth/auth_service.h"
-#include "core/services/auth/facade_auth_calls.h"
 #include "core/services/auth/identity_client_service.h"
 #include "core/services/facade/vx_service_client_service.h"
 #include "model/push.h"
@@ -455,7 +454,7 @@ private slots:
         // The bearer of the next secured call is the latest session's.
         const qsizetype asked = backend->requestsTo(QStringLiteral("/token/current_user")).size();
         try {
-            awaitTask(Locator::instance().get<AuthFacadeCalls>()->currentUser());
+            awaitTask(Locator::instance().get<VxServiceClientService>()->currentUser());
         } catch (const std::exception &) {
         }
         const auto me = backend->requestsTo(QStringLiteral("/token/current_user"));

@@ -162,8 +162,9 @@ private slots:
 
         other = std::make_unique<Other>();
         other->token = backend->issueToken(QStringLiteral("yacine"));
-        other->facade = std::make_shared<VxServiceClientService>();
-        other->facade->updateOAuthToken(other->token);
+        const auto bearer = std::make_shared<BearerToken>();
+        bearer->set(other->token);
+        other->facade = std::make_shared<VxServiceClientService>(bearer);
         ChatSessionAccess access;
         access.accessToken = [this] { return other->token; };
         access.userId = [] { return QStringLiteral("2"); };

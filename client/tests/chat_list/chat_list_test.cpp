@@ -174,8 +174,9 @@ private slots:
 
         // Yacine writes through a conversation of his own.
         const QString token = backend->issueToken(QStringLiteral("yacine"));
-        auto facade = std::make_shared<VxServiceClientService>();
-        facade->updateOAuthToken(token);
+        const auto bearer = std::make_shared<BearerToken>();
+        bearer->set(token);
+        auto facade = std::make_shared<VxServiceClientService>(bearer);
         ChatSessionAccess access;
         access.accessToken = [token] { return token; };
         access.userId = [] { return QStringLiteral("2"); };

@@ -48,7 +48,7 @@ int main(int argc, char **argv)
     const auto signIn = [&](const QString &login) {
         f.signIn(login);
         token = f.backend->issueToken(login);
-        f.facade->updateOAuthToken(token);
+        f.bearer->set(token);
     };
 
     const auto shoot = [&](const QString &name) { out.shoot(window, name); };

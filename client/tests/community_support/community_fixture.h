@@ -10,6 +10,7 @@
 #include "app/scope_builder.h"
 #include "apps/client/notification/notification_repository.h"
 #include "apps/client/other_user_profile/community_repository.h"
+#include "apps/client/other_user_profile/repository_open_mission.h"
 #include "apps/client/report_abuse/report_abuse_repository.h"
 #include "core/links/current_user_source.h"
 #include "core/scope/user_scope.h"
@@ -65,6 +66,7 @@ inline std::shared_ptr<SwitchableSession> sharedSession()
 struct Fixture {
     std::unique_ptr<testbackend::TestBackend> backend;
     std::shared_ptr<BackendAuthService> auth;
+    std::shared_ptr<BearerToken> bearer = std::make_shared<BearerToken>();
     std::shared_ptr<VxServiceClientService> facade;
     std::shared_ptr<MemoryStorage> storage = std::make_shared<MemoryStorage>();
     std::shared_ptr<SwitchableSession> session = sharedSession();
@@ -77,7 +79,7 @@ struct Fixture {
         locator.reset();
         locator.registerSingleton<BSAuthService>(auth);
         locator.registerSingleton<AppConfig>(std::make_shared<TestAppConfig>(backend->baseUrl()));
-        facade = std::make_shared<VxServiceClientService>();
+        facade = std::make_shared<VxServiceClientService>(bearer);
         locator.registerSingleton<VxServiceClientService>(facade);
         locator.registerSingleton<StorageService>(storage);
         locator.registerSingleton<CurrentUserSource>(session);
@@ -87,6 +89,7 @@ struct Fixture {
         locator.registerLazySingleton<ReportAbuseRepository>(
             [] { return std::make_shared<ReportAbuseRepositoryImpl>(); });
         locator.registerLazySingleton<CommunityRepository>([] { return std::make_shared<CommunityRepositoryImpl>(); });
+        locator.registerLazySingleton<OpenMissionSource>([] { return std::make_shared<RepositoryOpenMission>(); });
         signIn(login);
     }
     ~Fixture()
@@ -99,7 +102,7 @@ struct Fixture {
     // as the client's root does, the user gets a scope of their own with the community stores.
     void signIn(const QString &login)
     {
-        facade->updateOAuthToken(login.isEmpty() ? QString() : backend->issueToken(login));
+        bearer->set(login.isEmpty() ? QString() : backend->issueToken(login));
         auto *scope = new UserScope(seededUserId(login));
         if (scope->signedIn())
             addCommunityStores(*scope, Locator::instance());

@@ -59,7 +59,7 @@ private slots:
                  ScopeHolder::current<ReportedUsersProvider>());
         QVERIFY(ScopeHolder::current<OtherUserProfiles>());
 
-        locator.get<VxServiceClientService>()->updateOAuthToken(m_backend->issueToken(QStringLiteral("demo")));
+        locator.get<BearerToken>()->set(m_backend->issueToken(QStringLiteral("demo")));
         awaitTask(provider->fetchNotifications());
         QCOMPARE(provider->notifications().size(), 5);
         QCOMPARE(provider->unreadCount(), 3);

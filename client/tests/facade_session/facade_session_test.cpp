@@ -10,14 +10,14 @@ using namespace facadetest;
 class FacadeSessionTest : public QObject {
     Q_OBJECT
 private slots:
-    void bearerTokenFollowsUpdateOAuthToken();
+    void bearerFollowsTheSharedToken();
     void currentUserPassesTransportErrorsUnchanged();
     void deviceRegistrationNeedsAPushToken_data();
     void deviceRegistrationNeedsAPushToken();
     void deviceRegistrationSendsTheToken();
 };
 
-void FacadeSessionTest::bearerTokenFollowsUpdateOAuthToken()
+void FacadeSessionTest::bearerFollowsTheSharedToken()
 {
     Fixture f(QStringLiteral("amina"));
     auto first = runToEnd(f.facade->currentUser());
@@ -28,7 +28,7 @@ void FacadeSessionTest::bearerTokenFollowsUpdateOAuthToken()
 
     // A refreshed token replaces the old one on the next call.
     const QString other = f.backend->issueToken(QStringLiteral("yacine"));
-    f.facade->updateOAuthToken(other);
+    f.bearer->set(other);
     auto second = runToEnd(f.facade->currentUser());
     QVERIFY(second.value && *second.value);
     QCOMPARE((*second.value)->id(), QStringLiteral("2"));
@@ -39,7 +39,7 @@ void FacadeSessionTest::currentUserPassesTransportErrorsUnchanged()
 {
     Fixture f(QStringLiteral("amina"));
     // Signed out: the empty token, refused by the back end; the refresh hook has nothing to refresh.
-    f.facade->updateOAuthToken(QString());
+    f.bearer->set(QString());
     auto refused = runToEnd(f.facade->currentUser());
     QVERIFY(refused.done && !refused.value);
     const auto error = refused.errorAs<HttpException>();
@@ -47,7 +47,7 @@ void FacadeSessionTest::currentUserPassesTransportErrorsUnchanged()
     QVERIFY(error->response());
     QCOMPARE(error->response()->statusCode, std::optional<int>(401));
 
-    f.facade->updateOAuthToken(f.accessToken);
+    f.bearer->set(f.accessToken);
     f.backend->failNext("GET", QStringLiteral("^/token/current_user$"),
                         testbackend::Response::error(500, QStringLiteral("SERVER_ERROR"), QStringLiteral("down")));
     auto failed = runToEnd(f.facade->currentUser());

@@ -10,7 +10,6 @@
 #include "app/scope_builder.h"
 #include "core/config/client_app_config.h"
 #include "core/services/auth/auth_service.h"
-#include "core/services/auth/facade_auth_calls.h"
 #include "core/services/auth/identity_client_service.h"
 #include "core/services/facade/vx_service_client_service.h"
 #include "services/locator/locator.h"
@@ -42,7 +41,9 @@ inline std::shared_ptr<AuthService> registerClientServices(const ClientServices 
     auto config = std::make_shared<ClientAppConfig>();
     locator.registerSingleton<ClientAppConfig>(config);
     locator.registerSingleton<AppConfig>(config);
-    auto auth = std::make_shared<AuthService>(services.store);
+    auto bearer = std::make_shared<BearerToken>();
+    locator.registerSingleton<BearerToken>(bearer);
+    auto auth = std::make_shared<AuthService>(services.store, bearer);
     locator.registerSingleton<AuthService>(auth);
     locator.registerSingleton<BSAuthService>(auth);
     locator.registerSingleton<AuthStateSource>(auth);
@@ -51,10 +52,9 @@ inline std::shared_ptr<AuthService> registerClientServices(const ClientServices 
     auto identity = std::make_shared<IdentityClientService>();
     locator.registerSingleton<IdentityRepository>(identity);
     locator.registerSingleton<IdentityClientService>(identity);
-    auto facade = std::make_shared<VxServiceClientService>();
+    auto facade = std::make_shared<VxServiceClientService>(bearer);
     locator.registerSingleton<VxServiceClientService>(facade);
     locator.registerSingleton<BackendRepository>(facade);
-    locator.registerSingleton<AuthFacadeCalls>(std::make_shared<FacadeAuthCalls>(facade));
     locator.registerSingleton<NotificationService>(std::make_shared<FixedTokenService>(services.pushToken));
     registerRepositories(locator);
     // The signed-in user's stores, in the scope that follows the user.

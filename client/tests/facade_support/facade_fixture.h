@@ -75,6 +75,7 @@ struct Row {
 struct Fixture {
     std::unique_ptr<testbackend::TestBackend> backend;
     std::shared_ptr<BackendAuthService> auth;
+    std::shared_ptr<BearerToken> bearer = std::make_shared<BearerToken>();
     std::unique_ptr<VxServiceClientService> facade;
     QString accessToken;
 
@@ -85,10 +86,10 @@ struct Fixture {
         Locator::instance().reset();
         Locator::instance().registerSingleton<BSAuthService>(auth);
         Locator::instance().registerSingleton<AppConfig>(std::make_shared<TestAppConfig>(backend->baseUrl()));
-        facade = std::make_unique<VxServiceClientService>();
+        facade = std::make_unique<VxServiceClientService>(bearer);
         if (!user.isEmpty()) {
             accessToken = backend->issueToken(user);
-            facade->updateOAuthToken(accessToken);
+            bearer->set(accessToken);
         }
     }
     ~Fixture()

@@ -11,9 +11,9 @@
 #include "apps/client/payment/presentation/payment_navigation.h"
 #include "apps/client/payment/presentation/payment_page_model.h"
 #include "apps/client/payment/presentation/payment_success_model.h"
-#include "apps/client/payment/presentation/receipt_files.h"
 #include "apps/client/payment/presentation/receipt_printer.h"
 #include "apps/client/profile/data/receipt_store.h"
+#include "core/helpers/receipt_files.h"
 #include "core/human_check/human_check_controller.h"
 #include "core/scope/user_scope.h"
 

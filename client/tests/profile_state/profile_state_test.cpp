@@ -28,7 +28,6 @@
 #include "core/links/current_user_source.h"
 #include "core/scope/user_scope.h"
 #include "core/services/auth/auth_service.h"
-#include "core/services/auth/facade_auth_calls.h"
 #include "core/services/auth/identity_client_service.h"
 #include "core/services/facade/vx_service_client_service.h"
 #include "core/services/session_ended_hook.h"

@@ -52,7 +52,7 @@ private slots:
         QVERIFY(locator.isRegistered<DeepLinkService>());
         QCOMPARE(dynamic_cast<VxServiceClientService *>(locator.get<BackendRepository>().get()),
                  locator.get<VxServiceClientService>().get());
-        QVERIFY(locator.isRegistered<AuthFacadeCalls>());
+        QVERIFY(locator.isRegistered<BearerToken>());
         // The push service was initialised before the services that use it were built.
         QVERIFY(locator.get<NotificationService>());
     }

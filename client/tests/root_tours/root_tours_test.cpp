@@ -3,8 +3,8 @@
 // attached. A route change on the desktop or tablet frame starts the tour that is due on the
 // app bar's targets, the mobile frame starts none, and a skipped tour stores its flag.
 #include "../root_support/root_page.h"
+#include "app/root_frame_tours.h"
 #include "apps/client/onboarding/onboarding_notifier.h"
-#include "apps/client/onboarding/root_frame_tours.h"
 #include "apps/client/root/root_frame_model.h"
 #include "apps/client/router/default_router.h"
 #include "core/links/chat_unread_source.h"

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 #include "vx_services_api.h"
-#include "auth/oauth_interceptor.h"
 #include "http/http_client.h"
 
 VxServicesApi::VxServicesApi(HttpClient &client, const SerializerRegistry &serializers,
@@ -9,14 +8,4 @@ VxServicesApi::VxServicesApi(HttpClient &client, const SerializerRegistry &seria
 {
     for (const auto &interceptor : interceptors)
         client.addInterceptor(interceptor);
-}
-
-void VxServicesApi::setOAuthToken(const QString &token)
-{
-    for (const auto &interceptor : m_client->interceptors()) {
-        if (auto oauth = std::dynamic_pointer_cast<OAuthInterceptor>(interceptor)) {
-            oauth->tokens[QStringLiteral("OAuth2PasswordBearer")] = token;
-            return;
-        }
-    }
 }

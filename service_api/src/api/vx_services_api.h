@@ -40,10 +40,6 @@ public:
     PaymentApi getPaymentApi() const { return PaymentApi(*m_client, *m_serializers); }
     PinsApi getPinsApi() const { return PinsApi(*m_client, *m_serializers); }
 
-    // Stores the bearer token under "OAuth2PasswordBearer" in the client's first
-    // OAuthInterceptor; without one it does nothing.
-    void setOAuthToken(const QString &token);
-
 private:
     HttpClient *m_client;
     const SerializerRegistry *m_serializers;

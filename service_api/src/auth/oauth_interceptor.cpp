@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "oauth_interceptor.h"
 
+OAuthInterceptor::OAuthInterceptor(std::shared_ptr<const BearerToken> token, QString scheme)
+    : m_token(std::move(token)), m_scheme(std::move(scheme))
+{
+}
+
 QList<QVariantMap> OAuthInterceptor::getAuthInfo(const RequestOptions &options,
                                                  const std::function<bool(const QVariantMap &)> &handles)
 {
@@ -22,10 +27,11 @@ QCoro::Task<InterceptorFlow> OAuthInterceptor::onRequest(RequestOptions &options
         const QString type = entry.value(QStringLiteral("type")).toString();
         return type == QLatin1String("oauth") || type == QLatin1String("oauth2");
     });
+    if (!m_token || !m_token->isSet())
+        co_return InterceptorFlow::next();
     for (const QVariantMap &scheme : schemes) {
-        const auto token = tokens.find(scheme.value(QStringLiteral("name")).toString());
-        if (token != tokens.end()) {
-            options.headers.set(QStringLiteral("Authorization"), QStringLiteral("Bearer ") + token->second);
+        if (scheme.value(QStringLiteral("name")).toString() == m_scheme) {
+            options.headers.set(QStringLiteral("Authorization"), m_token->header());
             break;
         }
     }

@@ -841,7 +841,7 @@ private slots:
     void absentBodyGivesAbsentData();
     void recordAnswersReadWithoutTree();
     void unwritableBodySendsNothing();
-    void tokenGoesToFirstOAuthInterceptorOnly();
+    void secureCallsReadTheSharedToken();
     void chatPagingAnchors_data();
     void chatPagingAnchors();
     void countMustBeABareInteger();
@@ -1040,15 +1040,25 @@ void ApiEndpointsTest::unwritableBodySendsNothing()
     QCOMPARE(f.backend->requests().size(), 0);
 }
 
-void ApiEndpointsTest::tokenGoesToFirstOAuthInterceptorOnly()
+void ApiEndpointsTest::secureCallsReadTheSharedToken()
 {
     ApiFixture f;
-    f.facade.setOAuthToken(QStringLiteral("first"));
-    f.facade.setOAuthToken(QStringLiteral("second"));
-    QCOMPARE(f.oauth->tokens.size(), size_t(1));
-    QCOMPARE(f.oauth->tokens.at(QStringLiteral("OAuth2PasswordBearer")), QStringLiteral("second"));
-    // The identity entry object has no token interceptor: nothing to set, nothing sent.
-    f.identity.setOAuthToken(QStringLiteral("ignored"));
+    const auto sentAuthorization = [&f]() -> std::optional<QByteArray> {
+        f.backend->clearRequests();
+        runToEnd(f.facade.getAuthenticationApi().currentUserTokenCurrentUserGet());
+        const RecordedRequest &r = f.backend->requests().first();
+        return r.request.hasHeader("Authorization") ? std::optional(headerOf(r, "Authorization").trimmed())
+                                                    : std::nullopt;
+    };
+    // Never set: no header at all.
+    QCOMPARE(sentAuthorization(), std::optional<QByteArray>());
+    f.bearer->set(QStringLiteral("first"));
+    f.bearer->set(QStringLiteral("second"));
+    QCOMPARE(sentAuthorization(), std::optional<QByteArray>("Bearer second"));
+    // Signed out: the empty token still goes out (the server trims the blank after "Bearer").
+    f.bearer->set(QString());
+    QCOMPARE(sentAuthorization(), std::optional<QByteArray>("Bearer"));
+    // The identity entry object has no token interceptor.
     QVERIFY(f.identityClient.interceptors().empty());
     QCOMPARE(f.facadeClient.interceptors().size(), size_t(1));
     // Group objects are new each time but share the one client.

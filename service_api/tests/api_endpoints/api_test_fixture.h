@@ -33,7 +33,7 @@ struct ApiFixture {
             return false;
         accessToken = out.value->data->accessToken();
         refreshToken = out.value->data->refreshToken();
-        facade.setOAuthToken(accessToken);
+        bearer->set(accessToken);
         backend->clearRequests();
         return true;
     }
@@ -41,7 +41,8 @@ struct ApiFixture {
     std::unique_ptr<testbackend::TestBackend> backend;
     HttpClient facadeClient;
     HttpClient identityClient;
-    std::shared_ptr<OAuthInterceptor> oauth = std::make_shared<OAuthInterceptor>();
+    std::shared_ptr<BearerToken> bearer = std::make_shared<BearerToken>();
+    std::shared_ptr<OAuthInterceptor> oauth = std::make_shared<OAuthInterceptor>(bearer);
     VxServicesApi facade{facadeClient, standardSerializers(), {oauth}};
     VxServicesApi identity{identityClient, standardSerializers()};
     QString accessToken;

@@ -109,8 +109,9 @@ void HttpClientTest::init()
     m_backend = testbackend::startSeededBackend();
     QVERIFY(m_backend);
     m_routes = std::make_unique<TestSupportRoutes>(*m_backend);
-    m_oauth = std::make_shared<OAuthInterceptor>();
-    m_auth = std::make_shared<BackendAuthService>(m_backend->baseUrl(), m_oauth);
+    const auto bearer = std::make_shared<BearerToken>();
+    m_oauth = std::make_shared<OAuthInterceptor>(bearer);
+    m_auth = std::make_shared<BackendAuthService>(m_backend->baseUrl(), bearer);
     Locator::instance().reset();
     Locator::instance().registerSingleton<BSAuthService>(m_auth);
     // As the facade builds it: the refresh hook first, then the token interceptor.

@@ -56,11 +56,11 @@ public:
 };
 
 // Keeps the token pair the way the session does: refreshing goes through its own client
-// without interceptors; a refused refresh closes the session; the token interceptor gets
+// without interceptors; a refused refresh closes the session; the shared bearer token gets
 // every new access token, and the empty text on close.
 class BackendAuthService : public BSAuthService {
 public:
-    BackendAuthService(const QString &baseUrl, std::shared_ptr<OAuthInterceptor> oauth = {}) : m_oauth(std::move(oauth))
+    BackendAuthService(const QString &baseUrl, std::shared_ptr<BearerToken> bearer = {}) : m_bearer(std::move(bearer))
     {
         m_identity.setBaseUrl(baseUrl);
     }
@@ -69,10 +69,9 @@ public:
     {
         m_access = access;
         m_refresh = refresh;
-        if (m_oauth)
-            m_oauth->tokens[QStringLiteral("OAuth2PasswordBearer")] = access;
+        if (m_bearer)
+            m_bearer->set(access);
     }
-    void setOAuth(std::shared_ptr<OAuthInterceptor> oauth) { m_oauth = std::move(oauth); }
 
     QString accessToken() const override { return m_access; }
 
@@ -118,8 +117,8 @@ public:
         ++epoch;
         m_access.clear();
         m_refresh.clear();
-        if (m_oauth)
-            m_oauth->tokens[QStringLiteral("OAuth2PasswordBearer")] = QString();
+        if (m_bearer)
+            m_bearer->set(QString());
         co_return;
     }
 
@@ -129,7 +128,7 @@ public:
 
 private:
     HttpClient m_identity;
-    std::shared_ptr<OAuthInterceptor> m_oauth;
+    std::shared_ptr<BearerToken> m_bearer;
     QString m_access;
     QString m_refresh;
 };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/links/community_routes.h"
+
 #include <QObject>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -43,4 +45,18 @@ public:
     // Shows the report confirmation on the window's result host: it stays while the page that
     // asked for it goes.
     Q_INVOKABLE static void showReportSent();
+};
+
+// The profile and report pages' way to the routes above.
+class CommunityNavigationRoutes : public CommunityRoutes {
+public:
+    QString profileBarrierTarget(bool fromRequest, const QString &returnRoute, const QString &missionId) const override
+    {
+        return CommunityNavigation::profileBarrierTarget(fromRequest, returnRoute, missionId);
+    }
+    QString profileLocation(bool fromRequest, const QString &userId, const QString &missionId) const override
+    {
+        return CommunityNavigation::profileLocation(fromRequest, userId, missionId);
+    }
+    void goTo(const QString &location) const override { CommunityNavigation::goTo(location); }
 };

@@ -4,12 +4,13 @@
 #include "other_user_profile_provider.h"
 #include "user_review_list_model.h"
 
-#include "apps/client/community/community_navigation.h"
-#include "apps/client/community/open_mission_source.h"
-#include "apps/client/report_abuse/reported_users_provider.h"
 #include "apps/client/router/default_router.h"
 #include "apps/client/router/route_location.h"
+#include "core/links/community_routes.h"
+#include "core/links/open_mission_source.h"
+#include "core/links/reported_users_lookup.h"
 #include "core/scope/user_scope.h"
+#include "services/locator/locator.h"
 
 #include <QCoreApplication>
 
@@ -31,7 +32,7 @@ QString galleryItemPath(const QString &userId, const QString &fileId)
 
 OtherUserProfileModel::OtherUserProfileModel(QObject *parent)
     : QObject(parent), m_missions(OpenMissionSource::instance()), m_profiles(ScopeHolder::current<OtherUserProfiles>()),
-      m_reported(ScopeHolder::current<ReportedUsersProvider>()), m_reviews(new UserReviewListModel(this))
+      m_reported(ScopeHolder::current<ReportedUsersLookup>()), m_reviews(new UserReviewListModel(this))
 {
     const UserScope *scope = ScopeHolder::instance().scope();
     const QString signedIn = scope ? scope->userId() : QString();
@@ -39,7 +40,7 @@ OtherUserProfileModel::OtherUserProfileModel(QObject *parent)
     if (m_missions)
         connect(m_missions.data(), &OpenMissionSource::stateChanged, this, &OtherUserProfileModel::changed);
     if (m_reported)
-        connect(m_reported.data(), &ReportedUsersProvider::stateChanged, this, &OtherUserProfileModel::changed);
+        connect(m_reported.data(), &ReportedUsersLookup::stateChanged, this, &OtherUserProfileModel::changed);
 }
 
 OtherUserProfileModel::~OtherUserProfileModel() = default;
@@ -290,9 +291,11 @@ void OtherUserProfileModel::close()
     DefaultRouter &router = DefaultRouter::routerProvider();
     if (!m_returnRoute.isEmpty() && RouteLocation::isInApp(m_returnRoute))
         router.go(m_returnRoute);
-    else if (!router.pop())
+    else if (!router.pop()) {
         // Opened as the only page: back to the mission panel it belongs to.
-        CommunityNavigation::goTo(CommunityNavigation::profileBarrierTarget(m_fromRequest, QString(), m_missionId));
+        if (const auto routes = Locator::instance().find<CommunityRoutes>())
+            routes->goTo(routes->profileBarrierTarget(m_fromRequest, QString(), m_missionId));
+    }
 }
 
 void OtherUserProfileModel::report()

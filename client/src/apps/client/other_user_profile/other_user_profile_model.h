@@ -18,7 +18,7 @@
 class OpenMissionSource;
 class OtherUserProfileProvider;
 class OtherUserProfiles;
-class ReportedUsersProvider;
+class ReportedUsersLookup;
 #include "user_review_list_model.h"
 
 // What the profile popup and the mobile profile page show of another user, and what their
@@ -135,7 +135,7 @@ private:
     QPointer<OpenMissionSource> m_missions;
     QPointer<OtherUserProfiles> m_profiles;
     QPointer<OtherUserProfileProvider> m_holder;
-    QPointer<ReportedUsersProvider> m_reported;
+    QPointer<ReportedUsersLookup> m_reported;
     UserReviewListModel *m_reviews;
     std::optional<UserRatingsListResponse> m_userRatings;
     bool m_alreadyRated = false;

@@ -29,7 +29,8 @@ std::optional<QString> profileFailureMessage(const std::exception &error)
 
 OtherUserProfileProvider::OtherUserProfileProvider(std::shared_ptr<CommunityRepository> repository, QString userId,
                                                    QObject *parent)
-    : StateStore<OtherUserProfileState>(parent), m_repository(std::move(repository)), m_userId(std::move(userId))
+    : StateStore<OtherUserProfileState, ViewedUser>(parent), m_repository(std::move(repository)),
+      m_userId(std::move(userId))
 {
     fetchUserProfile(m_userId);
 }
@@ -114,7 +115,7 @@ void OtherUserProfileProvider::setReview(const std::optional<QString> &review)
 }
 
 OtherUserProfiles::OtherUserProfiles(Dependencies dependencies, QObject *parent)
-    : QObject(parent), m_deps(std::move(dependencies))
+    : ViewedUsers(parent), m_deps(std::move(dependencies))
 {
 }
 

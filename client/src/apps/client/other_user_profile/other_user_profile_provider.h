@@ -3,6 +3,7 @@
 
 #include "other_user_profile_state.h"
 
+#include "core/links/viewed_users.h"
 #include "helpers/state_store.h"
 #include "model/mission_link.h"
 
@@ -19,7 +20,7 @@ class CommunityRepository;
 // Another user's profile: loads the user record, looks up the ratings that user received and
 // sends a rating. One holder per viewed user, shared by the views showing that user at the
 // same time (see OtherUserProfiles).
-class OtherUserProfileProvider : public StateStore<OtherUserProfileState> {
+class OtherUserProfileProvider : public StateStore<OtherUserProfileState, ViewedUser> {
     Q_OBJECT
 public:
     // Starts loading `userId` at once.
@@ -27,7 +28,9 @@ public:
                              QObject *parent = nullptr);
     ~OtherUserProfileProvider() override;
 
-    const QString &userId() const { return m_userId; }
+    const QString &userId() const override { return m_userId; }
+    const std::optional<User> &userRecord() const override { return state().otherUser; }
+    bool isLoading() const override { return state().isLoading; }
 
     QCoro::Task<> fetchUserProfile(QString userId);
     // None on any failure; the state is not touched.
@@ -45,7 +48,7 @@ private:
 
 // The signed-in user's holders of the users they view, one per viewed user. A holder lives
 // while a view holds it and goes with the last of them, or with the scope at sign-out.
-class OtherUserProfiles : public QObject {
+class OtherUserProfiles : public ViewedUsers {
     Q_OBJECT
 public:
     struct Dependencies {
@@ -57,8 +60,8 @@ public:
 
     // The holder of `userId` that every view reading it now shares, or a fresh one; `viewer`
     // holds it until release() or its own destruction.
-    OtherUserProfileProvider *acquire(const QString &userId, QObject *viewer);
-    void release(const QString &userId, QObject *viewer);
+    OtherUserProfileProvider *acquire(const QString &userId, QObject *viewer) override;
+    void release(const QString &userId, QObject *viewer) override;
     // The live holder of `userId`, if any view holds one.
     OtherUserProfileProvider *existing(const QString &userId) const;
 

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "report_abuse_from_mission_model.h"
 
-#include "apps/client/community/community_navigation.h"
-#include "apps/client/community/open_mission_source.h"
-#include "apps/client/other_user_profile/other_user_profile_provider.h"
+#include "core/links/community_routes.h"
+#include "core/links/open_mission_source.h"
+#include "core/links/viewed_users.h"
 #include "core/scope/user_scope.h"
+#include "services/locator/locator.h"
 
 ReportAbuseFromMissionModel::ReportAbuseFromMissionModel(QObject *parent)
     : ReportAbuseFromMissionModel(OpenMissionSource::instance(), parent)
@@ -12,7 +13,7 @@ ReportAbuseFromMissionModel::ReportAbuseFromMissionModel(QObject *parent)
 }
 
 ReportAbuseFromMissionModel::ReportAbuseFromMissionModel(OpenMissionSource *missions, QObject *parent)
-    : QObject(parent), m_missions(missions), m_profiles(ScopeHolder::current<OtherUserProfiles>())
+    : QObject(parent), m_missions(missions), m_profiles(ScopeHolder::current<ViewedUsers>())
 {
     if (m_missions)
         connect(m_missions.data(), &OpenMissionSource::stateChanged, this, &ReportAbuseFromMissionModel::changed);
@@ -33,8 +34,7 @@ void ReportAbuseFromMissionModel::setReportedUserId(const QString &id)
     // Shared with the profile drawn underneath, which reads the same user.
     m_profile = id.isEmpty() || !m_profiles ? nullptr : m_profiles->acquire(id, this);
     if (m_profile)
-        connect(m_profile.data(), &OtherUserProfileProvider::stateChanged, this,
-                &ReportAbuseFromMissionModel::readProfile);
+        connect(m_profile.data(), &ViewedUser::stateChanged, this, &ReportAbuseFromMissionModel::readProfile);
     m_profileUserId.clear();
     readProfile();
     emit reportedUserIdChanged();
@@ -46,9 +46,9 @@ void ReportAbuseFromMissionModel::readProfile()
     QString next = m_profileUserId;
     if (!m_profile)
         next.clear();
-    else if (const std::optional<User> &user = m_profile->state().otherUser)
+    else if (const std::optional<User> &user = m_profile->userRecord())
         next = user->id();
-    else if (!m_profile->state().isLoading)
+    else if (!m_profile->isLoading())
         next.clear();
     // Otherwise a reload runs: the underlay stays rather than blinking out and in.
     if (next == m_profileUserId)
@@ -69,7 +69,8 @@ QString ReportAbuseFromMissionModel::besideTarget() const
 {
     if (!underlayShown())
         return {};
-    return CommunityNavigation::profileLocation(false, profileUserId(), missionId());
+    const auto routes = Locator::instance().find<CommunityRoutes>();
+    return routes ? routes->profileLocation(false, profileUserId(), missionId()) : QString();
 }
 
 bool ReportAbuseFromMissionModel::tapBeside()
@@ -77,6 +78,6 @@ bool ReportAbuseFromMissionModel::tapBeside()
     const QString target = besideTarget();
     if (target.isEmpty())
         return false;
-    CommunityNavigation::goTo(target);
+    Locator::instance().get<CommunityRoutes>()->goTo(target);
     return true;
 }

@@ -9,8 +9,8 @@
 #include <memory>
 
 class OpenMissionSource;
-class OtherUserProfileProvider;
-class OtherUserProfiles;
+class ViewedUser;
+class ViewedUsers;
 
 // The report form over the poster's missions. Underneath lies the reported user's profile over
 // the open mission, once that user's record has arrived and a mission is open; a tap beside the
@@ -51,8 +51,8 @@ private:
     void readProfile();
 
     QPointer<OpenMissionSource> m_missions;
-    QPointer<OtherUserProfiles> m_profiles;
-    QPointer<OtherUserProfileProvider> m_profile;
+    QPointer<ViewedUsers> m_profiles;
+    QPointer<ViewedUser> m_profile;
     QString m_reportedUserId;
     QString m_profileUserId;
 };

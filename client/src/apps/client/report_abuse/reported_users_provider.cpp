@@ -8,7 +8,7 @@
 #include <QPointer>
 
 ReportedUsersProvider::ReportedUsersProvider(Dependencies dependencies, QObject *parent)
-    : StateStore<QStringList>(parent), m_deps(std::move(dependencies))
+    : StateStore<QStringList, ReportedUsersLookup>(parent), m_deps(std::move(dependencies))
 {
     if (const std::optional<QString> key = prefsKey()) {
         m_loading = true;

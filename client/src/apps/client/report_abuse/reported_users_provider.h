@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/links/reported_users_lookup.h"
 #include "helpers/state_store.h"
 
 #include <QCoro/QCoroTask>
@@ -14,7 +15,7 @@ class StorageService;
 // The users the signed-in user has reported from this computer, kept in secure storage under
 // "report_abuse.reported_user_ids." + the signed-in user's id, in the order they were added.
 // It lives in the user's scope, so it is only ever read from and written under that user's key.
-class ReportedUsersProvider : public StateStore<QStringList> {
+class ReportedUsersProvider : public StateStore<QStringList, ReportedUsersLookup> {
     Q_OBJECT
 public:
     static inline const QString keyPrefix = QStringLiteral("report_abuse.reported_user_ids.");
@@ -29,7 +30,7 @@ public:
     ~ReportedUsersProvider() override;
 
     const QStringList &reportedIds() const { return state(); }
-    bool hasReported(const QString &userId) const { return !userId.isEmpty() && state().contains(userId); }
+    bool hasReported(const QString &userId) const override { return !userId.isEmpty() && state().contains(userId); }
 
     // Adds a non-empty id not yet in the set and writes the set; otherwise nothing. The set in
     // memory holds the id before the write; a storage error is raised again.

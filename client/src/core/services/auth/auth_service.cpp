@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "auth_service.h"
 
+#include "auth/bearer_token.h"
 #include "auth_provider.h"
 #include "components/picture_cache.h"
+#include "core/services/facade/vx_service_client_service.h"
 #include "identity_client_service.h"
 #include "services/localization/localization_service.h"
 #include "services/locator/locator.h"
@@ -15,8 +17,8 @@
 
 using tasklora::Logger;
 
-AuthService::AuthService(std::shared_ptr<StorageService> storage, QObject *parent)
-    : AuthStateSource(parent), m_session(std::make_unique<Session>(std::move(storage)))
+AuthService::AuthService(std::shared_ptr<StorageService> storage, std::shared_ptr<BearerToken> bearer, QObject *parent)
+    : AuthStateSource(parent), m_bearer(std::move(bearer)), m_session(std::make_unique<Session>(std::move(storage)))
 {
     m_session->setBackend(this);
 }
@@ -30,9 +32,9 @@ AuthService *AuthService::create(QQmlEngine *, QJSEngine *)
     return service;
 }
 
-std::shared_ptr<AuthFacadeCalls> AuthService::facade() const
+std::shared_ptr<VxServiceClientService> AuthService::facade() const
 {
-    return Locator::instance().get<AuthFacadeCalls>();
+    return Locator::instance().get<VxServiceClientService>();
 }
 
 std::shared_ptr<IdentityClientService> AuthService::identity() const
@@ -74,12 +76,12 @@ void AuthService::notifyListeners()
 
 void AuthService::updateOAuthToken(const QString &accessToken)
 {
-    facade()->updateOAuthToken(accessToken);
+    m_bearer->set(accessToken);
 }
 
 QCoro::Task<std::optional<CurrentUser>> AuthService::fetchCurrentUser()
 {
-    const std::shared_ptr<AuthFacadeCalls> calls = facade();
+    const std::shared_ptr<VxServiceClientService> calls = facade();
     std::optional<CurrentUser> user = co_await calls->currentUser();
     co_return user;
 }
@@ -128,7 +130,7 @@ void AuthService::setSessionExpired(bool expired)
 QCoro::Task<AppView> AuthService::login(AuthModel model)
 {
     const std::shared_ptr<IdentityClientService> identityService = identity();
-    const std::shared_ptr<AuthFacadeCalls> calls = facade();
+    const std::shared_ptr<VxServiceClientService> calls = facade();
     QPointer<AuthService> self(this);
 
     const std::optional<AuthenticationToken> token = co_await identityService->login(model, AppMode::client);
@@ -154,7 +156,7 @@ QCoro::Task<AppView> AuthService::login(AuthModel model)
     Logger::info(QStringLiteral("Session started"));
     setSessionExpired(false);
 
-    co_await calls->initializeNotifications();
+    // No push-messaging platform answers on this desktop: nothing to ask permission from first.
     co_await calls->registerDevice();
     if (!self)
         co_return AppView::invalid;
@@ -198,7 +200,7 @@ QCoro::Task<BSAuthService::RefreshResult> AuthService::renewSession()
     co_return m_session->isConnected() ? RefreshResult::unavailable : RefreshResult::refused;
 }
 
-QCoro::Task<> AuthService::unregisterQuietly(std::shared_ptr<AuthFacadeCalls> calls)
+QCoro::Task<> AuthService::unregisterQuietly(std::shared_ptr<VxServiceClientService> calls)
 {
     bool failed = false;
     try {

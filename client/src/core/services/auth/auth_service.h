@@ -2,7 +2,6 @@
 #pragma once
 
 #include "app_view.h"
-#include "auth_facade_calls.h"
 #include "core/services/auth/auth_state_source.h"
 #include "services/http/bs_auth_service.h"
 #include "services/session/auth_model.h"
@@ -16,10 +15,12 @@
 #include <optional>
 #include <vector>
 
+class BearerToken;
 class IdentityClientService;
 class QJSEngine;
 class QQmlEngine;
 class StorageService;
+class VxServiceClientService;
 
 // The one observable over the session: the router, the root frame and the coin counter listen
 // to authStateChanged, which is emitted on every change of the session. Registered once under
@@ -36,9 +37,11 @@ class AuthService : public AuthStateSource, public BSAuthService, private Sessio
     Q_PROPERTY(bool sessionExpired READ sessionExpired NOTIFY sessionExpiredChanged)
 public:
     // The facade and the identity service are taken from the locator when first needed
-    // (AuthFacadeCalls and IdentityClientService); without a storage, the locator's.
+    // (VxServiceClientService and IdentityClientService); without a storage, the locator's.
+    // `bearer` is the token every secured request reads; this service alone sets it.
     // No default constructor: QML must take the locator's instance through create().
-    explicit AuthService(std::shared_ptr<StorageService> storage, QObject *parent = nullptr);
+    AuthService(std::shared_ptr<StorageService> storage, std::shared_ptr<BearerToken> bearer,
+                QObject *parent = nullptr);
     ~AuthService() override;
 
     static AuthService *create(QQmlEngine *, QJSEngine *);
@@ -85,11 +88,12 @@ private:
     QCoro::Task<std::optional<CurrentUser>> fetchCurrentUser() override;
     QCoro::Task<std::optional<AuthenticationToken>> refreshToken(RefreshModel model) override;
 
-    std::shared_ptr<AuthFacadeCalls> facade() const;
+    std::shared_ptr<VxServiceClientService> facade() const;
     std::shared_ptr<IdentityClientService> identity() const;
-    QCoro::Task<> unregisterQuietly(std::shared_ptr<AuthFacadeCalls> facade);
+    QCoro::Task<> unregisterQuietly(std::shared_ptr<VxServiceClientService> facade);
     QCoro::Task<> switchLanguage();
 
+    std::shared_ptr<BearerToken> m_bearer;
     std::unique_ptr<Session> m_session;
     std::vector<QCoro::Task<>> m_background;
     bool m_sessionExpired = false;

@@ -5,7 +5,7 @@
 #include "search_center.h"
 
 #include "api/vx_services_api.h"
-#include "auth/oauth_interceptor.h"
+#include "auth/bearer_token.h"
 #include "http/request_options.h"
 #include "model/chat.h"
 #include "model/common.h"
@@ -32,15 +32,12 @@
 // call inside a request wrapper, so callers get a record, a page or a Failure.
 class VxServiceClientService : public BackendRepository {
 public:
-    // Needs AppConfig and BSAuthService in the Locator (see BackendRepository).
-    VxServiceClientService();
+    // Needs AppConfig and BSAuthService in the Locator (see BackendRepository). Secured calls
+    // carry `bearer` ("Authorization: Bearer <token>") once it has been set.
+    explicit VxServiceClientService(std::shared_ptr<const BearerToken> bearer);
     ~VxServiceClientService() override;
 
     VxServicesApi &vxServicesApi() { return *m_vxServicesApi; }
-
-    // From now on secured calls carry "Authorization: Bearer <accessToken>"; the empty
-    // text at sign-out.
-    void updateOAuthToken(const QString &accessToken);
 
     // Session support. Transport errors reach the caller unchanged (no wrapper).
     QCoro::Task<std::optional<CurrentUser>> currentUser();
@@ -134,7 +131,6 @@ public:
     static constexpr qint64 notificationPageSize = 100;
 
 private:
-    std::shared_ptr<OAuthInterceptor> m_oauth;
     std::unique_ptr<VxServicesApi> m_vxServicesApi;
 };
 

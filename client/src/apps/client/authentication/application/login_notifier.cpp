@@ -3,10 +3,10 @@
 
 #include "helpers/exception_text.h"
 
-#include "apps/client/profile/application/profile_form_store.h"
-#include "apps/client/profile/data/profile_repository.h"
+#include "core/links/signed_in_profile.h"
 #include "core/scope/user_scope.h"
 #include "core/services/auth/auth_service.h"
+#include "core/services/facade/vx_service_client_service.h"
 #include "services/failures/failure_mapping.h"
 #include "services/failures/failure_text.h"
 #include "services/locator/locator.h"
@@ -36,16 +36,16 @@ LoginNotifier::Calls LoginNotifier::defaultCalls()
     };
     calls.initProfile = []() -> QCoro::Task<> {
         // The scope of the user who just signed in is a fresh one.
-        if (ProfileFormStore *profile = ScopeHolder::current<ProfileFormStore>())
+        if (SignedInProfile *profile = ScopeHolder::current<SignedInProfile>())
             co_await profile->load();
     };
     calls.forgotPassword = [](ForgotPassword body, QString captcha) -> QCoro::Task<> {
-        const std::shared_ptr<ProfileRepository> profile = Locator::instance().get<ProfileRepository>();
-        co_await profile->forgotPassword(std::move(body), std::move(captcha));
+        const std::shared_ptr<VxServiceClientService> facade = Locator::instance().get<VxServiceClientService>();
+        co_await facade->forgetPasword(std::move(body), std::optional<QString>(std::move(captcha)));
     };
     calls.resetPassword = [](ResetUserPassword body, QString captcha) -> QCoro::Task<> {
-        const std::shared_ptr<ProfileRepository> profile = Locator::instance().get<ProfileRepository>();
-        co_await profile->resetPassword(std::move(body), std::move(captcha));
+        const std::shared_ptr<VxServiceClientService> facade = Locator::instance().get<VxServiceClientService>();
+        co_await facade->resetPassword(std::move(body), std::optional<QString>(std::move(captcha)));
     };
     return calls;
 }

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "apps/client/community/open_mission_source.h"
 #include "core/links/chat_conversation_links.h"
 #include "core/links/chat_mission_selection.h"
 #include "core/links/new_mission_place.h"
+#include "core/links/open_mission_source.h"
 #include "core/scope/scoped_store.h"
 
 class OpenMissionStore;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "payment_links.h"
 
-#include "apps/client/authentication/presentation/sign_in_links.h"
+#include "core/helpers/public_site.h"
 
 #include <QHostAddress>
 
@@ -55,21 +55,16 @@ std::optional<QString> PaymentLinks::returnLocation(const QUrl &url, const QUrl 
     return location;
 }
 
-QUrl PaymentLinks::siteUrl()
-{
-    return SignInLinks::siteUrl();
-}
-
 QUrl PaymentLinks::pageUrl(const QString &link)
 {
     if (link == QLatin1String("terms"))
-        return SignInLinks::sitePage(QStringLiteral("/en/conditions-dutilisation-et-de-paiement/"));
+        return PublicSite::page(QStringLiteral("/en/conditions-dutilisation-et-de-paiement/"));
     if (link == QLatin1String("privacy"))
-        return SignInLinks::sitePage(QStringLiteral("/en/privacy/"));
+        return PublicSite::page(QStringLiteral("/en/privacy/"));
     return {};
 }
 
 void PaymentLinks::open(const QString &link)
 {
-    SignInLinks::openWebPage(pageUrl(link));
+    PublicSite::open(pageUrl(link));
 }

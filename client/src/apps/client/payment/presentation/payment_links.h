@@ -28,7 +28,6 @@ public:
     static std::optional<QString> returnLocation(const QUrl &url, const QUrl &clientUrl);
 
     // The public site's pages: "terms" (terms of use and payment) and "privacy".
-    static QUrl siteUrl();
     static QUrl pageUrl(const QString &link);
     // Opens the page in the system's browser, outside the client.
     Q_INVOKABLE static void open(const QString &link);

@@ -2,10 +2,10 @@
 #include "payment_success_model.h"
 
 #include "payment_navigation.h"
-#include "receipt_files.h"
 #include "receipt_printer.h"
 
 #include "apps/client/payment/application/payment_provider.h"
+#include "core/helpers/receipt_files.h"
 #include "core/scope/user_scope.h"
 
 #include <QCoreApplication>

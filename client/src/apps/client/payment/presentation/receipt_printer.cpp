@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "receipt_printer.h"
 
-#include "receipt_files.h"
+#include "core/helpers/receipt_files.h"
 
 #include <QApplication>
 #include <QPainter>

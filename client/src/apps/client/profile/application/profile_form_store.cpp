@@ -47,7 +47,7 @@ void takeFormValues(ProfileFormState &s, const std::optional<CurrentUser> &user)
 } // namespace
 
 ProfileFormStore::ProfileFormStore(Dependencies dependencies, QObject *parent)
-    : StateStore<ProfileFormState>(parent), m_deps(std::move(dependencies))
+    : StateStore<ProfileFormState, SignedInProfile>(parent), m_deps(std::move(dependencies))
 {
     if (m_deps.auth)
         connect(m_deps.auth.get(), &AuthStateSource::authStateChanged, this, &ProfileFormStore::followSessionUser);

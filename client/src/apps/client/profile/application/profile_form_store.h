@@ -3,6 +3,7 @@
 
 #include "profile_state.h"
 
+#include "core/links/signed_in_profile.h"
 #include "helpers/state_store.h"
 
 #include <QCoro/QCoroTask>
@@ -19,7 +20,7 @@ class ProfileRepository;
 // The signed-in user's own data, in that user's scope: the values the profile form edits and
 // saves, the preferred language and the profile photo. Filling it also fills the gallery's
 // saved pictures and reads the ratings; a save sends the gallery's pending pictures along.
-class ProfileFormStore : public StateStore<ProfileFormState> {
+class ProfileFormStore : public StateStore<ProfileFormState, SignedInProfile> {
     Q_OBJECT
 public:
     struct Dependencies {
@@ -34,7 +35,7 @@ public:
 
     // Fills the form from the session user, then reads the ratings. Never throws: a failure
     // is kept in errorMessage.
-    QCoro::Task<> load();
+    QCoro::Task<> load() override;
     void setPreferedLanguage(std::optional<PreferedLanguageItem> value);
 
     // Checks the birthday, sends the values, the gallery's pending pictures, then reloads the

@@ -94,20 +94,3 @@ QCoro::Task<std::optional<User>> ProfileRepositoryImpl::getUserById(QString user
     std::optional<User> user = co_await std::move(task);
     co_return user;
 }
-
-QCoro::Task<StandardMessage> ProfileRepositoryImpl::forgotPassword(ForgotPassword forgotPassword, QString captchaToken)
-{
-    const std::shared_ptr<VxServiceClientService> facade = profileFacade();
-    QCoro::Task<StandardMessage> task = facade->forgetPasword(std::move(forgotPassword), std::move(captchaToken));
-    StandardMessage answer = co_await std::move(task);
-    co_return answer;
-}
-
-QCoro::Task<StandardMessage> ProfileRepositoryImpl::resetPassword(ResetUserPassword resetUserPassword,
-                                                                  QString captchaToken)
-{
-    const std::shared_ptr<VxServiceClientService> facade = profileFacade();
-    QCoro::Task<StandardMessage> task = facade->resetPassword(std::move(resetUserPassword), std::move(captchaToken));
-    StandardMessage answer = co_await std::move(task);
-    co_return answer;
-}

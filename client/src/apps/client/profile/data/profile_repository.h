@@ -36,8 +36,6 @@ public:
     virtual QCoro::Task<std::optional<User>> getUserById(QString userId) = 0;
 
     // Both send the human-verification token in "X-Turnstile-Token".
-    virtual QCoro::Task<StandardMessage> forgotPassword(ForgotPassword forgotPassword, QString captchaToken) = 0;
-    virtual QCoro::Task<StandardMessage> resetPassword(ResetUserPassword resetUserPassword, QString captchaToken) = 0;
 };
 
 class ProfileRepositoryImpl : public ProfileRepository {
@@ -50,9 +48,6 @@ public:
     QCoro::Task<std::optional<User>> deleteUserPhoto(QString photoId, QString userId) override;
     QCoro::Task<> deleteWorkGalleryPhoto(QString fileId, QString userId) override;
     QCoro::Task<std::optional<User>> getUserById(QString userId) override;
-
-    QCoro::Task<StandardMessage> forgotPassword(ForgotPassword forgotPassword, QString captchaToken) override;
-    QCoro::Task<StandardMessage> resetPassword(ResetUserPassword resetUserPassword, QString captchaToken) override;
 
     // "/mission/user/" + the id as one encoded path segment + "/ratings".
     static QString ratingsPath(const QString &userId);

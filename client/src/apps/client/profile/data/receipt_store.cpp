@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "receipt_store.h"
 
-#include "apps/client/payment/presentation/receipt_files.h"
+#include "core/helpers/receipt_files.h"
 
 #include <QDir>
 #include <QFileInfo>

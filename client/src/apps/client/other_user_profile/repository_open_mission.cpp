@@ -1,19 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "open_mission_source.h"
+#include "repository_open_mission.h"
 
-#include "apps/client/other_user_profile/community_repository.h"
+#include "community_repository.h"
+
 #include "services/locator/locator.h"
 #include "services/logger/logger.h"
 
 #include <QPointer>
-
-OpenMissionSource *OpenMissionSource::instance()
-{
-    if (const std::shared_ptr<OpenMissionSource> registered = Locator::instance().find<OpenMissionSource>())
-        return registered.get();
-    static auto *fallback = new RepositoryOpenMission;
-    return fallback;
-}
 
 QCoro::Task<std::optional<Mission>> RepositoryOpenMission::getMission(QString missionId)
 {

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "root_frame_tours.h"
 
+#include "apps/client/onboarding/onboarding_notifier.h"
 #include "apps/client/root/root_frame_model.h"
 #include "apps/client/router/default_router.h"
-#include "onboarding_notifier.h"
 
 #include <QPointer>
 

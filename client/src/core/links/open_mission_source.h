@@ -21,24 +21,9 @@ public:
     // Loads the mission and makes it the open one; none (and the previous one kept) on failure.
     virtual QCoro::Task<std::optional<Mission>> getMission(QString missionId) = 0;
 
-    // The locator's registered source, else a process-wide one over the community repository.
+    // The locator's registered source; null when none is registered.
     static OpenMissionSource *instance();
 
 signals:
     void stateChanged();
-};
-
-// Keeps the open mission itself, read through the locator's CommunityRepository.
-class RepositoryOpenMission : public OpenMissionSource {
-    Q_OBJECT
-public:
-    using OpenMissionSource::OpenMissionSource;
-
-    std::optional<Mission> openMission() const override { return m_mission; }
-    bool isLoading() const override { return m_loading > 0; }
-    QCoro::Task<std::optional<Mission>> getMission(QString missionId) override;
-
-private:
-    std::optional<Mission> m_mission;
-    int m_loading = 0;
 };
