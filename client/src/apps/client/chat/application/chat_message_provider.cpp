@@ -10,7 +10,6 @@
 #include "model/record_json.h"
 #include "services/failures/failure_text.h"
 #include "services/logger/logger.h"
-#include "services/media/media.h"
 
 #include <QDateTime>
 
@@ -27,7 +26,7 @@ ChatMessageProvider::Dependencies ChatMessageProvider::withTimers(Dependencies d
 
 ChatMessageProvider::ChatMessageProvider(QString chatId, Dependencies dependencies, QObject *parent)
     : QObject(parent), m_chatId(std::move(chatId)), m_deps(withTimers(std::move(dependencies))),
-      m_pending(m_deps.timers)
+      m_pending(m_deps.timers), m_sender(*this)
 {
     m_socket
         = new ChatConversationSocket(m_chatId, m_deps.sockets, m_deps.timers, m_deps.random,
@@ -409,171 +408,27 @@ QCoro::Task<> ChatMessageProvider::loadPage(Direction direction, std::shared_ptr
     publish(std::move(s), std::move(inserted));
 }
 
-void ChatMessageProvider::watchConfirmation(const QString &pendingId)
-{
-    QPointer<ChatMessageProvider> self(this);
-    const quint64 generation = m_generation;
-    m_pending.watch(pendingId, confirmTimeoutMs, [self, generation, pendingId] {
-        if (self && self->stillWanted(self, generation))
-            self->markUndelivered(pendingId, somethingWentWrongText());
-    });
-}
-
-void ChatMessageProvider::markUndelivered(const QString &pendingId, const QString &error)
-{
-    if (m_disposed)
-        return;
-    m_pending.stopWatching(pendingId);
-    ChatMessageState s = m_state;
-    for (ChatViewMessage &m : s.messages) {
-        if (m.id == pendingId && m.status == ChatViewMessageStatus::pending)
-            m.status = ChatViewMessageStatus::undelivered;
-    }
-    s.errorMessage = error;
-    publish(std::move(s));
-}
-
 QCoro::Task<> ChatMessageProvider::sendMessage(QString chatId, ChatViewMessageKind kind, QString text,
                                                std::optional<QString> replyId)
 {
-    if (m_disposed || isArchived(chatId) || kind == ChatViewMessageKind::custom)
-        co_return;
-    QPointer<ChatMessageProvider> self(this);
-    const quint64 generation = m_generation;
-    const auto repository = m_deps.repository;
-    std::optional<QString> placeholderId;
-    try {
-        const QString me = currentUserId();
-        if (me.isEmpty())
-            throw std::runtime_error("no signed-in user");
-        if (kind == ChatViewMessageKind::text) {
-            ChatViewMessage m;
-            m.id = m_pending.newPendingId();
-            m.sentBy = me;
-            m.createdAt = DateTime::fromMicrosecondsSinceEpoch(QDateTime::currentMSecsSinceEpoch() * 1000, false);
-            m.message = text;
-            m.kind = ChatViewMessageKind::text;
-            // The quote shows at once, and a second attempt answers the same message.
-            if (replyId)
-                m.reply = ChatMessageMerge::quoteOf(m_state.messages, *replyId);
-            const QString pendingId = m.id;
-            m_pending.addText(pendingId, text);
-            QList<ChatViewMessage> list = std::exchange(m_state.messages, {});
-            const qsizetype at = ChatMessageMerge::insertSorted(list, std::move(m));
-            publishMessages(std::move(list), QList<qsizetype>{at});
-            const bool sent
-                = m_deps.sockets && m_deps.sockets->send(chatId, WebsocketSendTextMessage{chatId, text, me, replyId});
-            if (sent)
-                watchConfirmation(pendingId);
-            else
-                markUndelivered(pendingId, somethingWentWrongText());
-            co_return;
-        }
-        if (kind == ChatViewMessageKind::image) {
-            ChatViewMessage m;
-            m.id = m_pending.newPendingId();
-            m.sentBy = me;
-            m.createdAt = DateTime::fromMicrosecondsSinceEpoch(QDateTime::currentMSecsSinceEpoch() * 1000, false);
-            m.message = QStringLiteral("__image__") + text;
-            m.localImagePath = text;
-            m.kind = ChatViewMessageKind::custom;
-            placeholderId = m.id;
-            QList<ChatViewMessage> list = std::exchange(m_state.messages, {});
-            const qsizetype at = ChatMessageMerge::insertSorted(list, std::move(m));
-            noteMessagesChanged(QList<qsizetype>{at});
-            m_state.messages = std::move(list);
-            emit stateChanged();
-        }
-        const MediaType mediaType = kind == ChatViewMessageKind::image ? MediaType::image : MediaType::audio;
-        const Media media = co_await Media::getMediaByUrl(text, mediaType);
-        MultipartFile part = co_await media.toMultipartFile();
-        const QString fileId = co_await repository->sendMessageFile(chatId, std::move(part));
-        if (!stillWanted(self, generation))
-            co_return;
-        bool sent = false;
-        if (kind == ChatViewMessageKind::image) {
-            m_pending.addPicture(*placeholderId, fileId);
-            sent = m_deps.sockets
-                && m_deps.sockets->send(chatId, WebsocketSendImageMessage{chatId, fileId, me, replyId});
-            if (sent)
-                watchConfirmation(*placeholderId);
-            else
-                markUndelivered(*placeholderId, somethingWentWrongText());
-        } else {
-            sent = m_deps.sockets
-                && m_deps.sockets->send(chatId, WebsocketSendVoiceMessage{chatId, fileId, me, 10, replyId});
-            if (!sent) {
-                ChatMessageState s = m_state;
-                s.errorMessage = somethingWentWrongText();
-                publish(std::move(s));
-            }
-        }
-    } catch (...) {
-        const std::exception_ptr error = std::current_exception();
-        if (!self)
-            co_return;
-        Logger::error(QStringLiteral("sendMessage failed for chat ") + chatId, exceptionText(error));
-        if (!stillWanted(self, generation))
-            co_return;
-        if (placeholderId)
-            markUndelivered(*placeholderId, failureTextOf(error));
-        else {
-            ChatMessageState s = m_state;
-            s.errorMessage = failureTextOf(error);
-            publish(std::move(s));
-        }
-    }
+    return m_sender.send(std::move(chatId), kind, std::move(text), std::move(replyId));
 }
 
 QCoro::Task<> ChatMessageProvider::resend(QString messageId)
 {
-    if (m_disposed)
-        co_return;
-    const auto found = std::find_if(m_state.messages.cbegin(), m_state.messages.cend(),
-                                    [&](const ChatViewMessage &m) { return m.id == messageId; });
-    if (found == m_state.messages.cend() || found->status != ChatViewMessageStatus::undelivered
-        || found->sentBy != currentUserId())
-        co_return;
-    const ChatViewMessage failed = *found;
-    ChatViewMessageKind kind;
-    QString text;
-    if (failed.kind == ChatViewMessageKind::text) {
-        kind = ChatViewMessageKind::text;
-        text = failed.message;
-    } else if (failed.isLocalImage()) {
-        kind = ChatViewMessageKind::image;
-        text = failed.localImagePath;
-    } else {
-        co_return;
-    }
-    // A late echo of the first attempt no longer looks for this row.
-    m_pending.forget(messageId);
-    QList<ChatViewMessage> list = m_state.messages;
-    list.removeIf([&](const ChatViewMessage &m) { return m.id == messageId; });
-    ChatMessageState s = m_state;
-    s.messages = std::move(list);
-    s.errorMessage.clear();
-    publish(std::move(s));
-    std::optional<QString> reply;
-    if (failed.reply && !failed.reply->id.isEmpty())
-        reply = failed.reply->id;
-    co_await sendMessage(m_chatId, kind, std::move(text), std::move(reply));
+    return m_sender.resend(std::move(messageId));
 }
 
 QCoro::Task<> ChatMessageProvider::reactToMessage(QString chatId, ChatViewMessage message, QString reaction)
 {
-    const QString me = currentUserId();
-    if (m_disposed || isArchived(chatId) || me.isEmpty() || !m_deps.sockets)
-        co_return;
-    m_deps.sockets->send(chatId, WebsocketSendReactMessage{chatId, message.id, reaction, me});
+    m_sender.react(chatId, message, reaction);
+    co_return;
 }
 
 QCoro::Task<> ChatMessageProvider::messageRead(QString chatId, ChatViewMessage message)
 {
-    const QString me = currentUserId();
-    if (m_disposed || me.isEmpty() || !m_deps.sockets)
-        co_return;
-    m_deps.sockets->send(chatId, WebsocketSendReadMessage{chatId, me, message.id});
+    m_sender.read(chatId, message);
+    co_return;
 }
 
 void ChatMessageProvider::reset()

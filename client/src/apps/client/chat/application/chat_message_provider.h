@@ -2,6 +2,7 @@
 #pragma once
 
 #include "chat_conversation_socket.h"
+#include "chat_message_sender.h"
 #include "chat_message_state.h"
 #include "chat_pending_sends.h"
 #include "core/links/chat_conversation_links.h"
@@ -95,6 +96,8 @@ signals:
     void stateChanged();
 
 private:
+    friend class ChatMessageSender;
+
     static Dependencies withTimers(Dependencies dependencies);
     QCoro::Task<> loadPage(Direction direction, std::shared_ptr<const ChatViewMessage> anchor);
     QCoro::Task<> fetchMissed(quint64 generation);
@@ -119,8 +122,6 @@ private:
     // A new state whose messages changed as `inserted` says.
     void publish(ChatMessageState state, std::optional<QList<qsizetype>> inserted);
     void noteMessagesChanged(std::optional<QList<qsizetype>> inserted, QList<qsizetype> updated = {});
-    void watchConfirmation(const QString &pendingId);
-    void markUndelivered(const QString &pendingId, const QString &error);
     bool isArchived(const QString &chatId) const;
     QString currentUserId() const;
     QString base() const;
@@ -138,4 +139,5 @@ private:
     // Ids of messages shown: a frame or a page's message for one of them is not added again.
     QSet<QString> m_seen;
     ChatPendingSends m_pending;
+    ChatMessageSender m_sender;
 };
