@@ -6,6 +6,8 @@
 #include "helpers/exception_text.h"
 #include "services/logger/logger.h"
 
+using tasklora::Logger;
+
 ChatListModel::ChatListModel(QObject *parent) : QAbstractListModel(parent)
 {
     followCurrentChatList(this, [this](ChatProvider *provider) { attach(provider); });

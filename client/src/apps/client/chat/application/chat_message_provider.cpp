@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "chat_message_provider.h"
 
+#include "chat_message_merge.h"
 #include "chat_view_records.h"
-#include "mission_chat_sender_normalizer.h"
 
 #include "apps/client/chat/data/chat_repository.h"
 #include "core/services/chat/chat_socket_service.h"
@@ -10,7 +10,6 @@
 #include "model/record_json.h"
 #include "services/failures/failure_text.h"
 #include "services/logger/logger.h"
-#include "services/media/media.h"
 
 #include <QDateTime>
 
@@ -18,43 +17,22 @@
 
 using tasklora::Logger;
 
-namespace {
-
-bool createdBefore(const ChatViewMessage &a, const ChatViewMessage &b)
+ChatMessageProvider::Dependencies ChatMessageProvider::withTimers(Dependencies dependencies)
 {
-    return a.createdAt.compareInstant(b.createdAt) < 0;
+    if (!dependencies.timers)
+        dependencies.timers = std::make_shared<QtChatTimers>();
+    return dependencies;
 }
-
-void sortByCreation(QList<ChatViewMessage> &list)
-{
-    std::stable_sort(list.begin(), list.end(), createdBefore);
-}
-
-std::optional<MissionLink> linkForChat(const ChatMissionContext::Snapshot &context, const QString &chatId)
-{
-    if (context.hasLinkMission && context.hasLinkMission->chatId() == chatId)
-        return context.hasLinkMission;
-    if (context.mission) {
-        const auto &own = context.mission->currentUserRequestLink();
-        if (own && own->chatId() == chatId)
-            return own;
-    }
-    if (context.missionRequestLinks) {
-        for (const MissionLink &link : context.missionRequestLinks->items) {
-            if (link.chatId() == chatId)
-                return link;
-        }
-    }
-    return std::nullopt;
-}
-
-} // namespace
 
 ChatMessageProvider::ChatMessageProvider(QString chatId, Dependencies dependencies, QObject *parent)
-    : QObject(parent), m_chatId(std::move(chatId)), m_deps(std::move(dependencies)), m_backoff(m_deps.random)
+    : QObject(parent), m_chatId(std::move(chatId)), m_deps(withTimers(std::move(dependencies))),
+      m_pending(m_deps.timers), m_sender(*this)
 {
-    if (!m_deps.timers)
-        m_deps.timers = std::make_shared<QtChatTimers>();
+    m_socket
+        = new ChatConversationSocket(m_chatId, m_deps.sockets, m_deps.timers, m_deps.random,
+                                     {.frame = [this](const WebsocketRecieveMessage &record) { handleFrame(record); },
+                                      .back = [this] { fetchMissed(m_generation); }},
+                                     this);
 }
 
 ChatMessageProvider::~ChatMessageProvider()
@@ -80,15 +58,6 @@ bool ChatMessageProvider::stillWanted(const QPointer<ChatMessageProvider> &self,
 bool ChatMessageProvider::isArchived(const QString &chatId) const
 {
     return m_deps.phaseOf && m_deps.phaseOf(chatId) == ChatLifecyclePhase::archived;
-}
-
-QString ChatMessageProvider::newPendingId()
-{
-    // Microseconds since the epoch, kept unique when two sends share one.
-    qint64 micros = QDateTime::currentMSecsSinceEpoch() * 1000;
-    micros = std::max(micros, m_lastPendingMicros + 1);
-    m_lastPendingMicros = micros;
-    return QStringLiteral("pending-") + QString::number(micros);
 }
 
 void ChatMessageProvider::noteMessagesChanged(std::optional<QList<qsizetype>> inserted, QList<qsizetype> updated)
@@ -118,34 +87,6 @@ void ChatMessageProvider::publish(ChatMessageState state, std::optional<QList<qs
     emit stateChanged();
 }
 
-qsizetype ChatMessageProvider::insertSorted(QList<ChatViewMessage> &list, ChatViewMessage message)
-{
-    if (list.isEmpty() || !createdBefore(message, list.last())) {
-        list.append(std::move(message));
-        return list.size() - 1;
-    }
-    const qsizetype at = std::upper_bound(list.begin(), list.end(), message, createdBefore) - list.begin();
-    list.insert(at, std::move(message));
-    return at;
-}
-
-QList<qsizetype> ChatMessageProvider::insertSorted(QList<ChatViewMessage> &list, QList<ChatViewMessage> fresh)
-{
-    QList<qsizetype> at;
-    at.reserve(fresh.size());
-    if (!fresh.isEmpty() && !list.isEmpty() && createdBefore(fresh.last(), list.first())) {
-        for (qsizetype k = fresh.size() - 1; k >= 0; --k)
-            list.prepend(std::move(fresh[k]));
-        for (qsizetype k = 0; k < fresh.size(); ++k)
-            at << k;
-        return at;
-    }
-    // Each goes after the previous one, so the positions found are the final ones.
-    for (ChatViewMessage &m : fresh)
-        at << insertSorted(list, std::move(m));
-    return at;
-}
-
 void ChatMessageProvider::applyCorrection(QList<ChatViewMessage> &list, const std::optional<Chat> &chat,
                                           std::optional<QList<qsizetype>> &inserted) const
 {
@@ -161,12 +102,7 @@ void ChatMessageProvider::applyCorrection(QList<ChatViewMessage> &list, const st
 {
     if (list.isEmpty() || m_disposed || !m_deps.missions)
         return;
-    const ChatMissionContext::Snapshot context = m_deps.missions->missionContext();
-    const std::optional<MissionLink> link = linkForChat(context, m_chatId);
-    std::optional<Mission> mission;
-    if (link && context.mission && context.mission->id() == link->missionId())
-        mission = context.mission;
-    MissionChatSenderNormalizer::applyFirstMissionIntroSenderCorrection(chat, link, list, mission);
+    ChatMessageMerge::correctFirstSender(list, chat, m_chatId, m_deps.missions->missionContext());
 }
 
 void ChatMessageProvider::publishMessages(QList<ChatViewMessage> list, std::optional<QList<qsizetype>> inserted)
@@ -211,20 +147,17 @@ QCoro::Task<> ChatMessageProvider::initChat()
         QList<ChatViewMessage> messages;
         messages.reserve(page.items.size());
         const QString web = base();
-        for (const ChatMessageOutput &item : page.items) {
-            ChatViewMessage m = ChatViewRecords::messageFromOutput(item, web, chatId);
-            m.status = ChatViewMessageStatus::delivered;
-            messages << std::move(m);
-        }
-        sortByCreation(messages);
+        for (const ChatMessageOutput &item : page.items)
+            messages << ChatMessageMerge::delivered(item, web, chatId);
+        ChatMessageMerge::sortByCreation(messages);
         applyCorrection(messages, chat);
         // Loaded ids count as seen, so a late frame for one of them is not shown twice.
         m_seen.clear();
-        m_pendingTexts.clear();
+        m_pending.forgetTexts();
         for (const ChatViewMessage &m : messages)
             m_seen.insert(m.id);
 
-        co_await start();
+        co_await m_socket->connect();
         if (!stillWanted(self, generation))
             co_return;
         ChatMessageState s = m_state;
@@ -251,84 +184,6 @@ QCoro::Task<> ChatMessageProvider::initChat()
     }
 }
 
-QCoro::Task<> ChatMessageProvider::start()
-{
-    co_await connectSocket();
-}
-
-QCoro::Task<> ChatMessageProvider::connectSocket()
-{
-    QPointer<ChatSocketService> sockets = m_deps.sockets;
-    if (!sockets)
-        co_return;
-    QPointer<ChatMessageProvider> self(this);
-    const quint64 generation = m_generation;
-    ChatRegistration registration;
-    registration.onEvent = [self, generation](const QString &, const WebsocketRecieveMessage &record) -> QCoro::Task<> {
-        // Applied at once; nothing here waits.
-        if (self && self->stillWanted(self, generation))
-            self->handleFrame(record);
-        co_return;
-    };
-    registration.onError = [self, generation](const QString &, std::exception_ptr) {
-        if (self && self->stillWanted(self, generation))
-            self->scheduleReconnect();
-    };
-    registration.onDone = [self, generation](const QString &) {
-        if (self && self->stillWanted(self, generation))
-            self->scheduleReconnect();
-    };
-    registration.onAlive = [self, generation](const QString &) {
-        if (self && self->stillWanted(self, generation))
-            self->m_backoff.reset();
-    };
-    const QString chatId = m_chatId;
-    const int id = co_await sockets->connect(chatId, std::move(registration));
-    if (!stillWanted(self, generation)) {
-        if (sockets)
-            sockets->disconnectRegistration(chatId, id);
-        co_return;
-    }
-    m_registrationId = id;
-}
-
-void ChatMessageProvider::scheduleReconnect()
-{
-    if (m_reconnectTimer || m_disposed)
-        return;
-    QPointer<ChatMessageProvider> self(this);
-    const quint64 generation = m_generation;
-    m_reconnectTimer = m_deps.timers->start(m_backoff.nextDelayMs(), [self, generation] {
-        if (self && self->stillWanted(self, generation))
-            self->reconnect(generation);
-    });
-}
-
-QCoro::Task<> ChatMessageProvider::reconnect(quint64 generation)
-{
-    QPointer<ChatMessageProvider> self(this);
-    m_reconnectTimer.reset();
-    QPointer<ChatSocketService> sockets = m_deps.sockets;
-    if (const auto id = std::exchange(m_registrationId, std::nullopt); id && sockets) {
-        co_await sockets->disconnectRegistration(m_chatId, *id);
-        if (!stillWanted(self, generation))
-            co_return;
-    }
-    try {
-        co_await connectSocket();
-    } catch (...) {
-        if (!stillWanted(self, generation))
-            co_return;
-        Logger::error(QStringLiteral("Failed to register again for chat ") + m_chatId,
-                      exceptionText(std::current_exception()));
-        scheduleReconnect();
-        co_return;
-    }
-    if (!stillWanted(self, generation))
-        co_return;
-    co_await fetchMissed(generation);
-}
-
 QCoro::Task<> ChatMessageProvider::fetchMissed(quint64 generation)
 {
     // Messages written while the socket was down came to nobody: read them from the history,
@@ -349,22 +204,7 @@ QCoro::Task<> ChatMessageProvider::fetchMissed(quint64 generation)
             if (!stillWanted(self, generation))
                 co_return;
             QList<ChatViewMessage> list = std::exchange(m_state.messages, {});
-            QList<ChatViewMessage> fresh;
-            bool settled = false;
-            const QString web = base();
-            for (const ChatMessageOutput &item : page.items) {
-                if (m_seen.contains(item.id()))
-                    continue;
-                m_seen.insert(item.id());
-                settled = settleStored(list, item) || settled;
-                ChatViewMessage m = ChatViewRecords::messageFromOutput(item, web, chatId);
-                m.status = ChatViewMessageStatus::delivered;
-                fresh << std::move(m);
-            }
-            std::stable_sort(fresh.begin(), fresh.end(), createdBefore);
-            std::optional<QList<qsizetype>> inserted = insertSorted(list, std::move(fresh));
-            if (settled)
-                inserted.reset();
+            std::optional<QList<qsizetype>> inserted = mergePage(list, page.items);
             m_state.newerReached = page.newerReached;
             publishMessages(std::move(list), std::move(inserted));
             if (page.items.isEmpty() || page.newerReached || !anchor)
@@ -403,49 +243,20 @@ void ChatMessageProvider::handleFrame(const WebsocketRecieveMessage &record)
 
 void ChatMessageProvider::applyReact(const WebsocketRecieveReactMessage &frame)
 {
-    const auto found = std::find_if(m_state.messages.cbegin(), m_state.messages.cend(),
-                                    [&](const ChatViewMessage &m) { return m.id == frame.messageId; });
-    if (found == m_state.messages.cend())
-        return;
-    const qsizetype index = found - m_state.messages.cbegin();
     QList<ChatViewMessage> list = std::exchange(m_state.messages, {});
-    ChatViewMessage &m = list[index];
-    const qsizetype at = m.reactedUserIds.indexOf(frame.sentBy);
-    if (at >= 0 && at < m.reactions.size()) {
-        m.reactions[at] = frame.reaction;
-    } else {
-        m.reactedUserIds.append(frame.sentBy);
-        m.reactions.append(frame.reaction);
-    }
+    const qsizetype index = ChatMessageMerge::applyReaction(list, frame);
+    m_state.messages = std::move(list);
+    if (index < 0)
+        return;
     // A reaction is no page request: isRefreshing stays as it is.
     noteMessagesChanged(QList<qsizetype>(), {index});
-    m_state.messages = std::move(list);
     emit stateChanged();
 }
 
 void ChatMessageProvider::applyRead(const WebsocketRecieveReadMessage &frame)
 {
-    // The reader has seen this message and everything before it that others wrote.
-    // Reads name the newest rows while chatting and the oldest ones while paging back: the
-    // search goes from both ends.
-    qsizetype at = -1;
-    const qsizetype n = m_state.messages.size();
-    for (qsizetype k = 0; k < n && at < 0; ++k) {
-        const qsizetype i = k % 2 ? k / 2 : n - 1 - k / 2;
-        if (m_state.messages[i].id == frame.messageId)
-            at = i;
-    }
-    if (at < 0)
-        return;
     QList<ChatViewMessage> list = std::exchange(m_state.messages, {});
-    QList<qsizetype> changed;
-    for (qsizetype i = 0; i <= at; ++i) {
-        ChatViewMessage &m = list[i];
-        if (m.sentBy != frame.sentBy && m.status == ChatViewMessageStatus::delivered) {
-            m.status = ChatViewMessageStatus::read;
-            changed << i;
-        }
-    }
+    QList<qsizetype> changed = ChatMessageMerge::applyRead(list, frame);
     m_state.messages = std::move(list);
     if (!changed.isEmpty()) {
         noteMessagesChanged(QList<qsizetype>(), std::move(changed));
@@ -455,41 +266,22 @@ void ChatMessageProvider::applyRead(const WebsocketRecieveReadMessage &frame)
 
 void ChatMessageProvider::applyMedia(const WebsocketRecieveMessage &record)
 {
-    // Only what also reads as a stored message is shown.
-    try {
-        (void)ChatMessageOutput::fromJson(record.toJson());
-    } catch (...) {
+    std::optional<ChatViewMessage> m = ChatMessageMerge::fromMedia(record, base(), m_chatId);
+    if (!m)
         return;
-    }
-    const auto *image = record.as<WebsocketRecieveImageMessage>();
-    const auto *voice = record.as<WebsocketRecieveVoiceMessage>();
-    ChatViewMessage m;
-    m.id = image ? image->id : voice->id;
-    m.sentBy = image ? image->sentBy : voice->sentBy;
-    m.createdAt = image ? image->createdAt : voice->createdAt;
-    const QString fileId = image ? image->fileId : voice->fileId;
-    const auto &reply = image ? image->replyRessage : voice->replyRessage;
-    if (reply)
-        m.reply = ChatViewReply{reply->id,      reply->message,     reply->replyTo,
-                                reply->replyBy, reply->messageType, std::nullopt};
-    m.kind = image ? ChatViewMessageKind::image : ChatViewMessageKind::voice;
-    if (voice)
-        m.voiceDuration = voice->voiceMessageDuration;
-    m.message = ChatViewRecords::mediaAddress(base(), m_chatId, m.id, fileId);
-    m.status = ChatViewMessageStatus::delivered;
-
     QList<ChatViewMessage> list = std::exchange(m_state.messages, {});
     std::optional<QList<qsizetype>> inserted = QList<qsizetype>();
-    if (image && m.sentBy == currentUserId()) {
+    const auto *image = record.as<WebsocketRecieveImageMessage>();
+    if (image && m->sentBy == currentUserId()) {
         // Our own picture arrived: its local placeholder goes.
-        if (const auto pendingId = takePlaceholder(fileId)) {
+        if (const auto pendingId = m_pending.takePicture(image->fileId)) {
             list.removeIf([&](const ChatViewMessage &e) { return e.id == *pendingId; });
             inserted.reset();
         }
     }
-    if (!m_seen.contains(m.id)) {
-        m_seen.insert(m.id);
-        const qsizetype at = insertSorted(list, std::move(m));
+    if (!m_seen.contains(m->id)) {
+        m_seen.insert(m->id);
+        const qsizetype at = ChatMessageMerge::insertSorted(list, std::move(*m));
         if (inserted)
             *inserted << at;
     }
@@ -505,7 +297,7 @@ void ChatMessageProvider::applyText(const WebsocketRecieveMessage &record, const
     std::optional<QList<qsizetype>> inserted = QList<qsizetype>();
     if (frame.sentBy == currentUserId()) {
         // Our own echo confirms the oldest pending text with the same words, and only that one.
-        if (const auto pendingId = takePendingText(frame.message)) {
+        if (const auto pendingId = m_pending.takeText(frame.message)) {
             // Pending texts are among the newest rows: look from the end.
             for (qsizetype i = list.size() - 1; i >= 0; --i) {
                 if (list[i].id == *pendingId) {
@@ -518,63 +310,42 @@ void ChatMessageProvider::applyText(const WebsocketRecieveMessage &record, const
     }
     if (!m_seen.contains(frame.id)) {
         m_seen.insert(frame.id);
-        ChatViewMessage m;
-        m.id = frame.id;
-        m.sentBy = frame.sentBy;
-        m.createdAt = frame.createdAt;
-        m.message = frame.message;
-        if (frame.replyMessage)
-            m.reply = ChatViewReply{frame.replyMessage->id,          frame.replyMessage->message,
-                                    frame.replyMessage->replyTo,     frame.replyMessage->replyBy,
-                                    frame.replyMessage->messageType, std::nullopt};
-        m.kind = ChatViewMessageKind::text;
-        m.status = ChatViewMessageStatus::delivered;
-        const qsizetype at = insertSorted(list, std::move(m));
+        const qsizetype at = ChatMessageMerge::insertSorted(list, ChatMessageMerge::fromText(frame));
         if (inserted)
             *inserted << at;
     }
     publishMessages(std::move(list), std::move(inserted));
 }
 
-std::optional<QString> ChatMessageProvider::takePendingText(const QString &text)
-{
-    for (qsizetype p = 0; p < m_pendingTexts.size(); ++p) {
-        if (m_pendingTexts[p].text != text)
-            continue;
-        const QString pendingId = m_pendingTexts.takeAt(p).id;
-        if (const auto timer = m_confirmTimers.take(pendingId))
-            m_deps.timers->cancel(timer);
-        return pendingId;
-    }
-    return std::nullopt;
-}
-
-std::optional<QString> ChatMessageProvider::takePlaceholder(const QString &fileId)
-{
-    for (auto it = m_placeholderFiles.begin(); it != m_placeholderFiles.end(); ++it) {
-        if (it.value() != fileId)
-            continue;
-        const QString pendingId = it.key();
-        m_placeholderFiles.erase(it);
-        if (const auto timer = m_confirmTimers.take(pendingId))
-            m_deps.timers->cancel(timer);
-        return pendingId;
-    }
-    return std::nullopt;
-}
-
 bool ChatMessageProvider::settleStored(QList<ChatViewMessage> &list, const ChatMessageOutput &stored)
 {
     // Only what was sent from here waits for a twin; another user's message never settles one.
-    if ((m_pendingTexts.isEmpty() && m_placeholderFiles.isEmpty()) || stored.sentBy() != currentUserId())
+    if (m_pending.isEmpty() || stored.sentBy() != currentUserId())
         return false;
-    const ChatViewMessageKind kind = ChatViewRecords::kindOf(stored.messageType());
-    std::optional<QString> pendingId;
-    if (kind == ChatViewMessageKind::text)
-        pendingId = takePendingText(stored.message());
-    else if (kind == ChatViewMessageKind::image && stored.fileId())
-        pendingId = takePlaceholder(*stored.fileId());
+    const std::optional<QString> pendingId = m_pending.takeStored(stored);
     return pendingId && list.removeIf([&](const ChatViewMessage &e) { return e.id == *pendingId; }) > 0;
+}
+
+std::optional<QList<qsizetype>> ChatMessageProvider::mergePage(QList<ChatViewMessage> &list,
+                                                               const QList<ChatMessageOutput> &items)
+{
+    // Only the page's messages not held yet are placed, each where it belongs (after held ones
+    // of the same time): a page costs the same however long the history is.
+    QList<ChatViewMessage> fresh;
+    bool settled = false;
+    const QString web = base();
+    for (const ChatMessageOutput &item : items) {
+        if (m_seen.contains(item.id()))
+            continue;
+        m_seen.insert(item.id());
+        settled = settleStored(list, item) || settled;
+        fresh << ChatMessageMerge::delivered(item, web, m_chatId);
+    }
+    ChatMessageMerge::sortByCreation(fresh);
+    std::optional<QList<qsizetype>> inserted = ChatMessageMerge::insertSorted(list, std::move(fresh));
+    if (settled)
+        inserted.reset();
+    return inserted;
 }
 
 QCoro::Task<> ChatMessageProvider::loadMore(Direction direction, ChatViewMessage message)
@@ -628,230 +399,44 @@ QCoro::Task<> ChatMessageProvider::loadPage(Direction direction, std::shared_ptr
     s.newerReached = page->newerReached;
     s.olderReached = page->olderReached;
     s.totalItems = page->total;
-    // Only the page's messages not held yet are placed, each where it belongs (after held ones
-    // of the same time): a page costs the same however long the history is. The list is taken
-    // out of the state so that adding to it copies nothing.
+    // The list is taken out of the state so that adding to it copies nothing.
     s.messages = {};
     QList<ChatViewMessage> list = std::exchange(m_state.messages, {});
-    QList<ChatViewMessage> fresh;
-    bool settled = false;
-    const QString web = base();
-    for (const ChatMessageOutput &item : page->items) {
-        if (m_seen.contains(item.id()))
-            continue;
-        m_seen.insert(item.id());
-        settled = settleStored(list, item) || settled;
-        ChatViewMessage m = ChatViewRecords::messageFromOutput(item, web, chatId);
-        // Stored on the server, so delivered like the first page.
-        m.status = ChatViewMessageStatus::delivered;
-        fresh << std::move(m);
-    }
-    std::stable_sort(fresh.begin(), fresh.end(), createdBefore);
-    std::optional<QList<qsizetype>> inserted = insertSorted(list, std::move(fresh));
-    if (settled)
-        inserted.reset();
+    std::optional<QList<qsizetype>> inserted = mergePage(list, page->items);
     applyCorrection(list, s.currentChat, inserted);
     s.messages = std::move(list);
     publish(std::move(s), std::move(inserted));
 }
 
-void ChatMessageProvider::watchConfirmation(const QString &pendingId)
-{
-    QPointer<ChatMessageProvider> self(this);
-    const quint64 generation = m_generation;
-    m_confirmTimers.insert(pendingId, m_deps.timers->start(confirmTimeoutMs, [self, generation, pendingId] {
-        if (self && self->stillWanted(self, generation)) {
-            self->m_confirmTimers.remove(pendingId);
-            self->markUndelivered(pendingId, somethingWentWrongText());
-        }
-    }));
-}
-
-void ChatMessageProvider::markUndelivered(const QString &pendingId, const QString &error)
-{
-    if (m_disposed)
-        return;
-    if (const auto timer = m_confirmTimers.take(pendingId))
-        m_deps.timers->cancel(timer);
-    ChatMessageState s = m_state;
-    for (ChatViewMessage &m : s.messages) {
-        if (m.id == pendingId && m.status == ChatViewMessageStatus::pending)
-            m.status = ChatViewMessageStatus::undelivered;
-    }
-    s.errorMessage = error;
-    publish(std::move(s));
-}
-
 QCoro::Task<> ChatMessageProvider::sendMessage(QString chatId, ChatViewMessageKind kind, QString text,
                                                std::optional<QString> replyId)
 {
-    if (m_disposed || isArchived(chatId) || kind == ChatViewMessageKind::custom)
-        co_return;
-    QPointer<ChatMessageProvider> self(this);
-    const quint64 generation = m_generation;
-    const auto repository = m_deps.repository;
-    std::optional<QString> placeholderId;
-    try {
-        const QString me = currentUserId();
-        if (me.isEmpty())
-            throw std::runtime_error("no signed-in user");
-        if (kind == ChatViewMessageKind::text) {
-            ChatViewMessage m;
-            m.id = newPendingId();
-            m.sentBy = me;
-            m.createdAt = DateTime::fromMicrosecondsSinceEpoch(QDateTime::currentMSecsSinceEpoch() * 1000, false);
-            m.message = text;
-            m.kind = ChatViewMessageKind::text;
-            // The quote shows at once, and a second attempt answers the same message.
-            if (replyId) {
-                for (const ChatViewMessage &quoted : std::as_const(m_state.messages)) {
-                    if (quoted.id == *replyId) {
-                        m.reply = ChatViewReply{quoted.id,
-                                                quoted.message,
-                                                QString(),
-                                                quoted.sentBy,
-                                                quoted.kind == ChatViewMessageKind::custom ? QStringLiteral("system")
-                                                                                           : enumText(quoted.kind),
-                                                std::nullopt};
-                        break;
-                    }
-                }
-            }
-            const QString pendingId = m.id;
-            m_pendingTexts.append({pendingId, text});
-            QList<ChatViewMessage> list = std::exchange(m_state.messages, {});
-            const qsizetype at = insertSorted(list, std::move(m));
-            publishMessages(std::move(list), QList<qsizetype>{at});
-            const bool sent
-                = m_deps.sockets && m_deps.sockets->send(chatId, WebsocketSendTextMessage{chatId, text, me, replyId});
-            if (sent)
-                watchConfirmation(pendingId);
-            else
-                markUndelivered(pendingId, somethingWentWrongText());
-            co_return;
-        }
-        if (kind == ChatViewMessageKind::image) {
-            ChatViewMessage m;
-            m.id = newPendingId();
-            m.sentBy = me;
-            m.createdAt = DateTime::fromMicrosecondsSinceEpoch(QDateTime::currentMSecsSinceEpoch() * 1000, false);
-            m.message = QStringLiteral("__image__") + text;
-            m.localImagePath = text;
-            m.kind = ChatViewMessageKind::custom;
-            placeholderId = m.id;
-            QList<ChatViewMessage> list = std::exchange(m_state.messages, {});
-            const qsizetype at = insertSorted(list, std::move(m));
-            noteMessagesChanged(QList<qsizetype>{at});
-            m_state.messages = std::move(list);
-            emit stateChanged();
-        }
-        const MediaType mediaType = kind == ChatViewMessageKind::image ? MediaType::image : MediaType::audio;
-        const Media media = co_await Media::getMediaByUrl(text, mediaType);
-        MultipartFile part = co_await media.toMultipartFile();
-        const QString fileId = co_await repository->sendMessageFile(chatId, std::move(part));
-        if (!stillWanted(self, generation))
-            co_return;
-        bool sent = false;
-        if (kind == ChatViewMessageKind::image) {
-            m_placeholderFiles.insert(*placeholderId, fileId);
-            sent = m_deps.sockets
-                && m_deps.sockets->send(chatId, WebsocketSendImageMessage{chatId, fileId, me, replyId});
-            if (sent)
-                watchConfirmation(*placeholderId);
-            else
-                markUndelivered(*placeholderId, somethingWentWrongText());
-        } else {
-            sent = m_deps.sockets
-                && m_deps.sockets->send(chatId, WebsocketSendVoiceMessage{chatId, fileId, me, 10, replyId});
-            if (!sent) {
-                ChatMessageState s = m_state;
-                s.errorMessage = somethingWentWrongText();
-                publish(std::move(s));
-            }
-        }
-    } catch (...) {
-        const std::exception_ptr error = std::current_exception();
-        if (!self)
-            co_return;
-        Logger::error(QStringLiteral("sendMessage failed for chat ") + chatId, exceptionText(error));
-        if (!stillWanted(self, generation))
-            co_return;
-        if (placeholderId)
-            markUndelivered(*placeholderId, failureTextOf(error));
-        else {
-            ChatMessageState s = m_state;
-            s.errorMessage = failureTextOf(error);
-            publish(std::move(s));
-        }
-    }
+    return m_sender.send(std::move(chatId), kind, std::move(text), std::move(replyId));
 }
 
 QCoro::Task<> ChatMessageProvider::resend(QString messageId)
 {
-    if (m_disposed)
-        co_return;
-    const auto found = std::find_if(m_state.messages.cbegin(), m_state.messages.cend(),
-                                    [&](const ChatViewMessage &m) { return m.id == messageId; });
-    if (found == m_state.messages.cend() || found->status != ChatViewMessageStatus::undelivered
-        || found->sentBy != currentUserId())
-        co_return;
-    const ChatViewMessage failed = *found;
-    ChatViewMessageKind kind;
-    QString text;
-    if (failed.kind == ChatViewMessageKind::text) {
-        kind = ChatViewMessageKind::text;
-        text = failed.message;
-    } else if (failed.isLocalImage()) {
-        kind = ChatViewMessageKind::image;
-        text = failed.localImagePath;
-    } else {
-        co_return;
-    }
-    // A late echo of the first attempt no longer looks for this row.
-    m_pendingTexts.removeIf([&](const PendingText &p) { return p.id == messageId; });
-    m_placeholderFiles.remove(messageId);
-    QList<ChatViewMessage> list = m_state.messages;
-    list.removeIf([&](const ChatViewMessage &m) { return m.id == messageId; });
-    ChatMessageState s = m_state;
-    s.messages = std::move(list);
-    s.errorMessage.clear();
-    publish(std::move(s));
-    std::optional<QString> reply;
-    if (failed.reply && !failed.reply->id.isEmpty())
-        reply = failed.reply->id;
-    co_await sendMessage(m_chatId, kind, std::move(text), std::move(reply));
+    return m_sender.resend(std::move(messageId));
 }
 
 QCoro::Task<> ChatMessageProvider::reactToMessage(QString chatId, ChatViewMessage message, QString reaction)
 {
-    const QString me = currentUserId();
-    if (m_disposed || isArchived(chatId) || me.isEmpty() || !m_deps.sockets)
-        co_return;
-    m_deps.sockets->send(chatId, WebsocketSendReactMessage{chatId, message.id, reaction, me});
+    m_sender.react(chatId, message, reaction);
+    co_return;
 }
 
 QCoro::Task<> ChatMessageProvider::messageRead(QString chatId, ChatViewMessage message)
 {
-    const QString me = currentUserId();
-    if (m_disposed || me.isEmpty() || !m_deps.sockets)
-        co_return;
-    m_deps.sockets->send(chatId, WebsocketSendReadMessage{chatId, me, message.id});
+    m_sender.read(chatId, message);
+    co_return;
 }
 
 void ChatMessageProvider::reset()
 {
     ++m_generation;
-    m_backoff.reset();
-    if (m_reconnectTimer)
-        m_deps.timers->cancel(*std::exchange(m_reconnectTimer, std::nullopt));
-    for (const int timer : std::as_const(m_confirmTimers))
-        m_deps.timers->cancel(timer);
-    m_confirmTimers.clear();
-    m_placeholderFiles.clear();
-    m_pendingTexts.clear();
+    m_socket->leave();
+    m_pending.stopAll(true);
     m_seen.clear();
-    if (const auto id = std::exchange(m_registrationId, std::nullopt); id && m_deps.sockets)
-        m_deps.sockets->disconnectRegistration(m_chatId, *id); // completes at once; nothing to wait for
     publish(ChatMessageState{});
 }
 
@@ -861,11 +446,6 @@ void ChatMessageProvider::dispose()
         return;
     m_disposed = true;
     ++m_generation;
-    if (m_reconnectTimer && m_deps.timers)
-        m_deps.timers->cancel(*std::exchange(m_reconnectTimer, std::nullopt));
-    for (const int timer : std::as_const(m_confirmTimers))
-        m_deps.timers->cancel(timer);
-    m_confirmTimers.clear();
-    if (const auto id = std::exchange(m_registrationId, std::nullopt); id && m_deps.sockets)
-        m_deps.sockets->disconnectRegistration(m_chatId, *id);
+    m_socket->leave();
+    m_pending.stopAll(false);
 }

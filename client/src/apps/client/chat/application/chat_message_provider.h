@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "chat_conversation_socket.h"
+#include "chat_message_sender.h"
 #include "chat_message_state.h"
+#include "chat_pending_sends.h"
 #include "core/links/chat_conversation_links.h"
 
 #include "core/services/chat/chat_session_access.h"
@@ -93,29 +96,21 @@ signals:
     void stateChanged();
 
 private:
+    friend class ChatMessageSender;
+
+    static Dependencies withTimers(Dependencies dependencies);
     QCoro::Task<> loadPage(Direction direction, std::shared_ptr<const ChatViewMessage> anchor);
-    QCoro::Task<> start();
-    QCoro::Task<> connectSocket();
-    void scheduleReconnect();
-    QCoro::Task<> reconnect(quint64 generation);
     QCoro::Task<> fetchMissed(quint64 generation);
     void applyReact(const WebsocketRecieveReactMessage &frame);
     void applyRead(const WebsocketRecieveReadMessage &frame);
     void applyMedia(const WebsocketRecieveMessage &record);
     void applyText(const WebsocketRecieveMessage &record, const WebsocketRecieveTextMessage &frame);
-    // The echo rules: an own text settles the oldest pending text with the same words, an own
-    // picture the placeholder whose upload gave its file. The pending id settled, if any.
-    std::optional<QString> takePendingText(const QString &text);
-    std::optional<QString> takePlaceholder(const QString &fileId);
     // A stored own message fetched (catch-up, paging) settles its pending twin in `list`;
     // true when a row went.
     bool settleStored(QList<ChatViewMessage> &list, const ChatMessageOutput &stored);
-
-    // Adds a message in creation-time order (after messages of the same time); its position.
-    static qsizetype insertSorted(QList<ChatViewMessage> &list, ChatViewMessage message);
-    // Adds messages (in creation-time order among themselves) the same way; their positions,
-    // ascending. An older page goes in front without moving the rows held.
-    static QList<qsizetype> insertSorted(QList<ChatViewMessage> &list, QList<ChatViewMessage> fresh);
+    // Places a page's messages not shown yet in `list`; their positions, or none when a
+    // pending twin went.
+    std::optional<QList<qsizetype>> mergePage(QList<ChatViewMessage> &list, const QList<ChatMessageOutput> &items);
     // The first-message correction; `inserted` becomes unknown when it changed a row held.
     void applyCorrection(QList<ChatViewMessage> &list, const std::optional<Chat> &chat,
                          std::optional<QList<qsizetype>> &inserted) const;
@@ -127,13 +122,10 @@ private:
     // A new state whose messages changed as `inserted` says.
     void publish(ChatMessageState state, std::optional<QList<qsizetype>> inserted);
     void noteMessagesChanged(std::optional<QList<qsizetype>> inserted, QList<qsizetype> updated = {});
-    void watchConfirmation(const QString &pendingId);
-    void markUndelivered(const QString &pendingId, const QString &error);
     bool isArchived(const QString &chatId) const;
     QString currentUserId() const;
     QString base() const;
     bool stillWanted(const QPointer<ChatMessageProvider> &self, quint64 generation) const;
-    QString newPendingId();
 
     QString m_chatId;
     Dependencies m_deps;
@@ -142,19 +134,10 @@ private:
     bool m_disposed = false;
     // Bumped by reset() and dispose(): answers for an earlier generation are dropped.
     quint64 m_generation = 0;
-    std::optional<int> m_reconnectTimer;
-    ReconnectBackoff m_backoff;
-    std::optional<int> m_registrationId;
+    // The listener on the chat's socket; a child.
+    ChatConversationSocket *m_socket = nullptr;
     // Ids of messages shown: a frame or a page's message for one of them is not added again.
     QSet<QString> m_seen;
-    // Pending id -> confirmation timer; picture placeholder -> uploaded file id.
-    QHash<QString, int> m_confirmTimers;
-    QHash<QString, QString> m_placeholderFiles;
-    qint64 m_lastPendingMicros = 0;
-    // Texts sent and not yet echoed, in send order: an own echo searches only these.
-    struct PendingText {
-        QString id;
-        QString text;
-    };
-    QList<PendingText> m_pendingTexts;
+    ChatPendingSends m_pending;
+    ChatMessageSender m_sender;
 };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "chat_provider.h"
 
+#include "chat_list_fetch.h"
+
 #include "apps/client/chat/data/chat_repository.h"
 #include "core/services/chat/chat_socket_service.h"
 #include "core/services/chat/websocket_recieve_message.h"
@@ -17,6 +19,16 @@ ChatProvider::ChatProvider(Dependencies dependencies, QObject *parent)
 {
     if (!m_deps.timers)
         m_deps.timers = std::make_shared<QtChatTimers>();
+    m_listeners = new ChatListSockets(
+        m_deps.sockets, m_deps.timers, m_deps.random,
+        {.frame
+         = [this](const QString &chatId, const WebsocketRecieveMessage &record) { handleSocketEvent(chatId, record); },
+         .wanted =
+             [this](const QString &chatId) {
+                 return !m_disposed && !currentUserId().isEmpty() && m_chatIds.contains(chatId);
+             },
+         .back = [this](const QString &chatId) { recount(chatId); }},
+        this);
 }
 
 ChatProvider::~ChatProvider()
@@ -176,14 +188,14 @@ QCoro::Task<> ChatProvider::loadChats()
         std::vector<QCoro::Task<std::optional<Mission>>> missionTasks;
         std::vector<QCoro::Task<std::optional<QList<MissionLink>>>> linkTasks;
         for (const QString &missionId : std::as_const(missionIds)) {
-            missionTasks.push_back(fetchMission(missions.missionById, missionId));
-            linkTasks.push_back(fetchMissionLinks(missions.missionLinks, missionId));
+            missionTasks.push_back(ChatListFetch::mission(missions.missionById, missionId));
+            linkTasks.push_back(ChatListFetch::missionLinks(missions.missionLinks, missionId));
         }
         const bool signedIn = !currentUserId().isEmpty();
         std::vector<QCoro::Task<qint64>> countTasks;
         if (signedIn)
             for (const QString &chatId : std::as_const(order))
-                countTasks.push_back(fetchUnreadCount(repository, chatId));
+                countTasks.push_back(ChatListFetch::unreadCount(repository, chatId));
 
         QHash<QString, Mission> loadedMissions;
         QHash<QString, QList<MissionLink>> linksOfMission;
@@ -252,7 +264,7 @@ QCoro::Task<> ChatProvider::loadChats()
         }
         publish(std::move(s));
 
-        co_await ensureSocketConnections(m_chatIds, generation);
+        co_await m_listeners->listen(m_chatIds);
     } catch (...) {
         const std::exception_ptr error = std::current_exception();
         if (!self)
@@ -365,42 +377,7 @@ QCoro::Task<> ChatProvider::refreshUnreadCounts()
     co_await loadUnreadCounts(m_chatIds, generation);
     if (!stillWanted(self, generation))
         co_return;
-    co_await ensureSocketConnections(m_chatIds, generation);
-}
-
-QCoro::Task<std::optional<Mission>> ChatProvider::fetchMission(std::function<QCoro::Task<Mission>(QString)> missionById,
-                                                               QString missionId)
-{
-    if (!missionById)
-        co_return std::nullopt;
-    try {
-        co_return co_await missionById(std::move(missionId));
-    } catch (...) {
-        co_return std::nullopt;
-    }
-}
-
-QCoro::Task<std::optional<QList<MissionLink>>>
-ChatProvider::fetchMissionLinks(std::function<QCoro::Task<QList<MissionLink>>(QString)> missionLinks, QString missionId)
-{
-    if (!missionLinks)
-        co_return std::nullopt;
-    try {
-        co_return co_await missionLinks(std::move(missionId));
-    } catch (...) {
-        co_return std::nullopt;
-    }
-}
-
-QCoro::Task<qint64> ChatProvider::fetchUnreadCount(std::shared_ptr<ChatRepository> repository, QString chatId)
-{
-    try {
-        co_return co_await repository->getUnreadCountByChatId(chatId);
-    } catch (...) {
-        Logger::error(QStringLiteral("Failed to load unread count for chat ") + chatId,
-                      exceptionText(std::current_exception()));
-        co_return 0;
-    }
+    co_await m_listeners->listen(m_chatIds);
 }
 
 QHash<QString, int> ChatProvider::countsByCanonicalId(const QStringList &ids, const QList<qint64> &counts) const
@@ -423,7 +400,7 @@ QCoro::Task<> ChatProvider::loadUnreadCounts(QStringList ids, quint64 generation
     // All requested at once, then awaited in order.
     std::vector<QCoro::Task<qint64>> tasks;
     for (const QString &id : std::as_const(ids))
-        tasks.push_back(fetchUnreadCount(m_deps.repository, id));
+        tasks.push_back(ChatListFetch::unreadCount(m_deps.repository, id));
     QList<qint64> counts;
     for (QCoro::Task<qint64> &task : tasks) {
         counts << co_await std::move(task);
@@ -433,74 +410,11 @@ QCoro::Task<> ChatProvider::loadUnreadCounts(QStringList ids, quint64 generation
     setUnreadCounts(countsByCanonicalId(ids, counts));
 }
 
-QCoro::Task<> ChatProvider::ensureSocketConnections(QStringList ids, quint64 generation)
+QCoro::Task<> ChatProvider::recount(QString chatId)
 {
-    QPointer<ChatProvider> self(this);
-    for (const QString &id : std::as_const(ids)) {
-        if (!stillWanted(self, generation) || !m_deps.sockets)
-            co_return;
-        if (m_connectedChatIds.contains(id))
-            continue;
-        // Marked first, so overlapping calls never register one chat twice. An error report is
-        // followed by an end when the socket really goes, so only the end forgets the chat.
-        m_connectedChatIds.insert(id);
-        ChatRegistration registration;
-        registration.onDone = [self, generation](const QString &chatId) {
-            if (self && self->stillWanted(self, generation)) {
-                self->m_connectedChatIds.remove(chatId);
-                self->scheduleReregistration(chatId);
-            }
-        };
-        registration.onAlive = [self, generation](const QString &chatId) {
-            if (self && self->stillWanted(self, generation)) {
-                const auto it = self->m_backoffs.find(chatId);
-                if (it != self->m_backoffs.end())
-                    it->reset();
-            }
-        };
-        registration.onError = [](const QString &, std::exception_ptr) {};
-        registration.onEvent
-            = [self, generation](const QString &chatId, const WebsocketRecieveMessage &record) -> QCoro::Task<> {
-            if (self && self->m_generation == generation)
-                self->handleSocketEvent(chatId, record);
-            co_return;
-        };
-        try {
-            co_await m_deps.sockets->connect(id, std::move(registration));
-        } catch (...) {
-            if (self && self->m_generation == generation)
-                self->m_connectedChatIds.remove(id);
-        }
-    }
-}
-
-void ChatProvider::scheduleReregistration(const QString &chatId)
-{
-    if (m_disposed || currentUserId().isEmpty() || !m_chatIds.contains(chatId) || m_reregisterTimers.contains(chatId))
-        return;
+    // Messages written while the socket was down reached nobody: take the count from the server.
     QPointer<ChatProvider> self(this);
     const quint64 generation = m_generation;
-    auto backoff = m_backoffs.find(chatId);
-    if (backoff == m_backoffs.end())
-        backoff = m_backoffs.insert(chatId, ReconnectBackoff(m_deps.random));
-    m_reregisterTimers.insert(chatId, m_deps.timers->start(backoff->nextDelayMs(), [self, generation, chatId] {
-        if (!self || !self->stillWanted(self, generation))
-            return;
-        self->m_reregisterTimers.remove(chatId);
-        self->reregister(chatId, generation);
-    }));
-}
-
-QCoro::Task<> ChatProvider::reregister(QString chatId, quint64 generation)
-{
-    QPointer<ChatProvider> self(this);
-    if (currentUserId().isEmpty() || !m_chatIds.contains(chatId))
-        co_return;
-    QStringList ids(chatId);
-    co_await ensureSocketConnections(std::move(ids), generation);
-    if (!stillWanted(self, generation) || !m_connectedChatIds.contains(chatId))
-        co_return;
-    // Messages written while the socket was down reached nobody: take the count from the server.
     try {
         const qint64 count = co_await m_deps.repository->getUnreadCountByChatId(chatId);
         if (!stillWanted(self, generation))
@@ -512,14 +426,6 @@ QCoro::Task<> ChatProvider::reregister(QString chatId, quint64 generation)
             Logger::error(QStringLiteral("Failed to load unread count for chat ") + chatId,
                           exceptionText(std::current_exception()));
     }
-}
-
-void ChatProvider::cancelReregistrations()
-{
-    for (const int timer : std::as_const(m_reregisterTimers))
-        m_deps.timers->cancel(timer);
-    m_reregisterTimers.clear();
-    m_backoffs.clear();
 }
 
 void ChatProvider::handleSocketEvent(const QString &chatId, const WebsocketRecieveMessage &record)
@@ -608,8 +514,7 @@ void ChatProvider::updateUnreadCount(const QString &chatId, int count)
 void ChatProvider::resetState()
 {
     ++m_generation;
-    cancelReregistrations();
-    m_connectedChatIds.clear();
+    m_listeners->stop();
     m_chatIdAliases.clear();
     m_chatIds.clear();
     publish(State{});
@@ -619,6 +524,6 @@ void ChatProvider::dispose()
 {
     m_disposed = true;
     ++m_generation;
-    if (m_deps.timers)
-        cancelReregistrations();
+    if (m_listeners)
+        m_listeners->stop();
 }

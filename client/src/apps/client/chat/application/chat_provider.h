@@ -2,6 +2,7 @@
 #pragma once
 
 #include "chat_lifecycle_engine.h"
+#include "chat_list_sockets.h"
 #include "core/links/chat_conversation_links.h"
 #include "core/links/chat_unread_source.h"
 #include "core/services/chat/chat_session_access.h"
@@ -101,19 +102,10 @@ signals:
 
 private:
     QCoro::Task<> loadUnreadCounts(QStringList ids, quint64 generation);
-    // One request each; started at once by their callers and awaited together. Failures give
-    // none (a count: zero, logged).
-    static QCoro::Task<std::optional<Mission>> fetchMission(std::function<QCoro::Task<Mission>(QString)> missionById,
-                                                            QString missionId);
-    static QCoro::Task<std::optional<QList<MissionLink>>>
-    fetchMissionLinks(std::function<QCoro::Task<QList<MissionLink>>(QString)> missionLinks, QString missionId);
-    static QCoro::Task<qint64> fetchUnreadCount(std::shared_ptr<ChatRepository> repository, QString chatId);
     // Counts above zero, added up under each id's canonical id.
     QHash<QString, int> countsByCanonicalId(const QStringList &ids, const QList<qint64> &counts) const;
-    QCoro::Task<> ensureSocketConnections(QStringList ids, quint64 generation);
-    void scheduleReregistration(const QString &chatId);
-    QCoro::Task<> reregister(QString chatId, quint64 generation);
-    void cancelReregistrations();
+    // A chat's count from the server, after its socket came back.
+    QCoro::Task<> recount(QString chatId);
     QCoro::Task<> getChatById(QString chatId, quint64 generation);
     void clearMissionContext();
     void setUnreadCounts(QHash<QString, int> counts);
@@ -130,10 +122,8 @@ private:
     bool m_disposed = false;
     // Bumped by resetState and dispose: earlier answers are dropped.
     quint64 m_generation = 0;
-    QSet<QString> m_connectedChatIds;
-    // Per chat whose socket ended: the armed re-registration and its back-off.
-    QHash<QString, int> m_reregisterTimers;
-    QHash<QString, ReconnectBackoff> m_backoffs;
+    // The registrations on the listed chats' sockets; a child.
+    ChatListSockets *m_listeners = nullptr;
     QHash<QString, QString> m_chatIdAliases;
     QStringList m_chatIds;
 };

@@ -49,17 +49,8 @@ QHash<int, QByteArray> ConversationMessageModel::roleNames() const
 
 QVariantList ConversationMessageModel::reactionDetails(int row) const
 {
-    QVariantList out;
     const ChatViewMessage *m = messageAt(row);
-    if (!m)
-        return out;
-    for (qsizetype i = 0; i < m->reactions.size(); ++i) {
-        const QString user = m->reactedUserIds.value(i);
-        out << QVariantMap{{QStringLiteral("emoji"), m->reactions[i]},
-                           {QStringLiteral("name"), nameOf(user)},
-                           {QStringLiteral("photo"), photoOf(user)}};
-    }
-    return out;
+    return m ? m_people.reactionDetails(*m) : QVariantList();
 }
 
 const ChatViewMessage *ConversationMessageModel::messageAt(int row) const
@@ -69,24 +60,7 @@ const ChatViewMessage *ConversationMessageModel::messageAt(int row) const
 
 QString ConversationMessageModel::nameOf(const QString &userId) const
 {
-    if (!m_me.id.isEmpty() && userId == m_me.id)
-        return m_me.name;
-    for (const ChatViewUser &u : m_users) {
-        if (u.id == userId)
-            return u.name;
-    }
-    return {};
-}
-
-QString ConversationMessageModel::photoOf(const QString &userId) const
-{
-    if (!m_me.id.isEmpty() && userId == m_me.id)
-        return m_me.photo;
-    for (const ChatViewUser &u : m_users) {
-        if (u.id == userId)
-            return u.profilePhoto;
-    }
-    return {};
+    return m_people.nameOf(userId);
 }
 
 QVariant ConversationMessageModel::data(const QModelIndex &index, int role) const
@@ -95,7 +69,7 @@ QVariant ConversationMessageModel::data(const QModelIndex &index, int role) cons
         return {};
     const Row &row = m_rows[index.row()];
     const ChatViewMessage &m = row.message;
-    const bool own = !m_me.id.isEmpty() && m.sentBy == m_me.id;
+    const bool own = m_people.isMine(m.sentBy);
     switch (role) {
     case IdRole:
         return m.id;
@@ -110,7 +84,7 @@ QVariant ConversationMessageModel::data(const QModelIndex &index, int role) cons
     case AuthorNameRole:
         return nameOf(m.sentBy);
     case AuthorPhotoRole:
-        return photoOf(m.sentBy);
+        return m_people.photoOf(m.sentBy);
     case ShowAuthorNameRole:
         return !own && row.firstInRun;
     case ShowAvatarRole:
@@ -141,16 +115,10 @@ QVariant ConversationMessageModel::data(const QModelIndex &index, int role) cons
     }
     case ReplyKindRole:
         return m.reply ? m.reply->kind : QString();
-    case ReactionsRole: {
-        QVariantList out;
-        for (const auto &g : ConversationRules::groupReactions(m.reactions, m.reactedUserIds, m_me.id))
-            out << QVariantMap{{QStringLiteral("emoji"), g.emoji},
-                               {QStringLiteral("count"), g.count},
-                               {QStringLiteral("mine"), g.mine}};
-        return out;
-    }
+    case ReactionsRole:
+        return m_people.reactions(m);
     case ReactionDetailsRole:
-        return reactionDetails(index.row());
+        return m_people.reactionDetails(m);
     case HasReactionsRole:
         return !m.reactions.isEmpty();
     case StatusRole:
@@ -223,7 +191,7 @@ QList<ConversationMessageModel::Row> ConversationMessageModel::buildRows(const Q
 {
     QList<Row> rows;
     rows.reserve(messages.size());
-    const qsizetype status = ConversationRules::statusRow(messages, m_me.id);
+    const qsizetype status = ConversationRules::statusRow(messages, m_people.me.id);
     for (qsizetype i = 0; i < messages.size(); ++i) {
         Row r;
         r.message = messages[i];
@@ -236,8 +204,7 @@ QList<ConversationMessageModel::Row> ConversationMessageModel::buildRows(const Q
             r.dayKey = ConversationRules::dayKey(r.message.createdAt);
         // The last outgoing message shows its marks; every undelivered one shows its "!".
         r.showStatus = i == status
-            || (!m_me.id.isEmpty() && r.message.sentBy == m_me.id
-                && r.message.status == ChatViewMessageStatus::undelivered);
+            || (m_people.isMine(r.message.sentBy) && r.message.status == ChatViewMessageStatus::undelivered);
         rows << std::move(r);
     }
     for (qsizetype i = 0; i < rows.size(); ++i)
@@ -254,7 +221,7 @@ void ConversationMessageModel::reindex()
     m_statusId.clear();
     for (qsizetype i = 0; i < m_rows.size(); ++i) {
         m_keyOf.insert(m_rows[i].message.id, i);
-        if (!m_me.id.isEmpty() && m_rows[i].message.sentBy == m_me.id)
+        if (m_people.isMine(m_rows[i].message.sentBy))
             m_statusId = m_rows[i].message.id;
     }
 }
@@ -271,7 +238,7 @@ void ConversationMessageModel::updateRows(const QList<ChatViewMessage> &messages
                                           const QList<ChatViewUser> &users, const Me &me)
 {
     // Only what leaves the day, run and status marks alone is taken in place.
-    bool fits = me == m_me && messages.size() == m_rows.size();
+    bool fits = me == m_people.me && messages.size() == m_rows.size();
     for (qsizetype j = 0; j < updated.size() && fits; ++j) {
         const qsizetype r = updated[j];
         fits = r >= 0 && r < m_rows.size() && (j == 0 || r > updated[j - 1]);
@@ -287,8 +254,8 @@ void ConversationMessageModel::updateRows(const QList<ChatViewMessage> &messages
         return;
     }
     const int before = count();
-    const bool peopleChanged = users != m_users;
-    m_users = users;
+    const bool peopleChanged = users != m_people.users;
+    m_people.users = users;
     const int status = rowOf(m_statusId);
     for (qsizetype j = 0; j < updated.size();) {
         qsizetype end = j;
@@ -296,8 +263,7 @@ void ConversationMessageModel::updateRows(const QList<ChatViewMessage> &messages
             Row &row = m_rows[updated[end]];
             row.message = messages[updated[end]];
             row.showStatus = updated[end] == status
-                || (!m_me.id.isEmpty() && row.message.sentBy == m_me.id
-                    && row.message.status == ChatViewMessageStatus::undelivered);
+                || (m_people.isMine(row.message.sentBy) && row.message.status == ChatViewMessageStatus::undelivered);
         }
         emit dataChanged(index(int(updated[j])), index(int(updated[end - 1])));
         j = end;
@@ -309,7 +275,7 @@ void ConversationMessageModel::insert(const QList<ChatViewMessage> &messages, co
                                       const QList<ChatViewUser> &users, const Me &me)
 {
     const qsizetype k = inserted.size();
-    bool fits = me == m_me && messages.size() == m_rows.size() + k;
+    bool fits = me == m_people.me && messages.size() == m_rows.size() + k;
     for (qsizetype j = 0; j < k && fits; ++j)
         fits = inserted[j] >= 0 && inserted[j] < messages.size() && (j == 0 || inserted[j] > inserted[j - 1]);
     // Every row held stays where the change says, checked at the rows after each inserted one.
@@ -323,8 +289,8 @@ void ConversationMessageModel::insert(const QList<ChatViewMessage> &messages, co
         return;
     }
     const int before = count();
-    const bool peopleChanged = users != m_users;
-    m_users = users;
+    const bool peopleChanged = users != m_people.users;
+    m_people.users = users;
     if (k == 0) {
         emitPeopleChanged(peopleChanged, before);
         return;
@@ -337,8 +303,7 @@ void ConversationMessageModel::insert(const QList<ChatViewMessage> &messages, co
         Row &r = fresh[j];
         r.message = messages[inserted[j]];
         r.dayKey = ConversationRules::dayKey(r.message.createdAt);
-        r.showStatus = !m_me.id.isEmpty() && r.message.sentBy == m_me.id
-            && r.message.status == ChatViewMessageStatus::undelivered;
+        r.showStatus = m_people.isMine(r.message.sentBy) && r.message.status == ChatViewMessageStatus::undelivered;
     }
     auto finalRow = [&](qsizetype q) -> const Row * {
         if (q < 0 || q >= messages.size())
@@ -361,8 +326,8 @@ void ConversationMessageModel::insert(const QList<ChatViewMessage> &messages, co
         }
     }
     qsizetype newStatus = -1;
-    for (qsizetype j = k - 1; j >= 0 && !m_me.id.isEmpty(); --j) {
-        if (fresh[j].message.sentBy == m_me.id) {
+    for (qsizetype j = k - 1; j >= 0 && !m_people.me.id.isEmpty(); --j) {
+        if (fresh[j].message.sentBy == m_people.me.id) {
             if (inserted[j] > statusAt) {
                 newStatus = j;
                 fresh[j].showStatus = true;
@@ -437,11 +402,11 @@ void ConversationMessageModel::update(const QList<ChatViewMessage> &messages, co
                                       const Me &me)
 {
     const int before = count();
-    const bool peopleChanged = users != m_users;
-    if (me != m_me) {
+    const bool peopleChanged = users != m_people.users;
+    if (me != m_people.me) {
         beginResetModel();
-        m_me = me;
-        m_users = users;
+        m_people.me = me;
+        m_people.users = users;
         m_rows = buildRows(messages);
         reindex();
         endResetModel();
@@ -449,7 +414,7 @@ void ConversationMessageModel::update(const QList<ChatViewMessage> &messages, co
             emit countChanged();
         return;
     }
-    m_users = users;
+    m_people.users = users;
     QList<Row> next = buildRows(messages);
 
     QHash<QString, qsizetype> nextIndex;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "conversation_people.h"
+
 #include "apps/client/chat/application/chat_message_state.h"
 
 #include <QAbstractListModel>
@@ -66,12 +68,7 @@ public:
     QHash<int, QByteArray> roleNames() const override;
     int count() const { return int(m_rows.size()); }
 
-    struct Me {
-        QString id;
-        QString name;
-        QString photo; // empty: the default avatar
-        friend bool operator==(const Me &, const Me &) = default;
-    };
+    using Me = ConversationPeople::Me;
     // Merges a new message list (oldest first) into the rows.
     void update(const QList<ChatViewMessage> &messages, const QList<ChatViewUser> &users, const Me &me);
     // Takes a change described by the holder: `messages` are the rows shown with new ones at the
@@ -120,7 +117,6 @@ private:
     QList<Row> buildRows(const QList<ChatViewMessage> &messages) const;
     void reindex();
     void emitPeopleChanged(bool peopleChanged, int before);
-    QString photoOf(const QString &userId) const;
 
     QList<Row> m_rows;
     // Row of an id: its key minus m_keyBase. Rows inserted in front lower the base, so that the
@@ -128,8 +124,7 @@ private:
     QHash<QString, qsizetype> m_keyOf;
     qsizetype m_keyBase = 0;
     QString m_statusId; // the row showing the status marks, if any
-    QList<ChatViewUser> m_users;
-    Me m_me;
+    ConversationPeople m_people;
     std::function<QDate()> m_today;
     std::function<QLocale()> m_locale;
 };

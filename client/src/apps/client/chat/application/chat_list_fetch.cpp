@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: MIT
+#include "chat_list_fetch.h"
+
+#include "apps/client/chat/data/chat_repository.h"
+#include "helpers/exception_text.h"
+#include "services/logger/logger.h"
+
+using tasklora::Logger;
+
+namespace ChatListFetch {
+
+QCoro::Task<std::optional<Mission>> mission(std::function<QCoro::Task<Mission>(QString)> missionById, QString missionId)
+{
+    if (!missionById)
+        co_return std::nullopt;
+    try {
+        co_return co_await missionById(std::move(missionId));
+    } catch (...) {
+        co_return std::nullopt;
+    }
+}
+
+QCoro::Task<std::optional<QList<MissionLink>>>
+missionLinks(std::function<QCoro::Task<QList<MissionLink>>(QString)> fetchLinks, QString missionId)
+{
+    if (!fetchLinks)
+        co_return std::nullopt;
+    try {
+        co_return co_await fetchLinks(std::move(missionId));
+    } catch (...) {
+        co_return std::nullopt;
+    }
+}
+
+QCoro::Task<qint64> unreadCount(std::shared_ptr<ChatRepository> repository, QString chatId)
+{
+    try {
+        co_return co_await repository->getUnreadCountByChatId(chatId);
+    } catch (...) {
+        Logger::error(QStringLiteral("Failed to load unread count for chat ") + chatId,
+                      exceptionText(std::current_exception()));
+        co_return 0;
+    }
+}
+
+} // namespace ChatListFetch

@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: MIT
+#include "chat_list_sockets.h"
+
+#include "core/services/chat/chat_socket_service.h"
+
+ChatListSockets::ChatListSockets(QPointer<ChatSocketService> sockets, std::shared_ptr<ChatTimers> timers,
+                                 std::function<double()> random, Handlers handlers, QObject *parent)
+    : QObject(parent), m_sockets(std::move(sockets)), m_timers(std::move(timers)), m_random(std::move(random)),
+      m_handlers(std::move(handlers))
+{
+}
+
+ChatListSockets::~ChatListSockets()
+{
+    stop();
+}
+
+bool ChatListSockets::stillWanted(const QPointer<ChatListSockets> &self, quint64 generation) const
+{
+    return self && self->m_generation == generation;
+}
+
+QCoro::Task<> ChatListSockets::listen(QStringList ids)
+{
+    QPointer<ChatListSockets> self(this);
+    const quint64 generation = m_generation;
+    for (const QString &id : std::as_const(ids)) {
+        if (!stillWanted(self, generation) || !m_sockets)
+            co_return;
+        if (m_connectedChatIds.contains(id))
+            continue;
+        // Marked first, so overlapping calls never register one chat twice. An error report is
+        // followed by an end when the socket really goes, so only the end forgets the chat.
+        m_connectedChatIds.insert(id);
+        ChatRegistration registration;
+        registration.onDone = [self, generation](const QString &chatId) {
+            if (self && self->stillWanted(self, generation)) {
+                self->m_connectedChatIds.remove(chatId);
+                self->scheduleReregistration(chatId);
+            }
+        };
+        registration.onAlive = [self, generation](const QString &chatId) {
+            if (self && self->stillWanted(self, generation)) {
+                const auto it = self->m_backoffs.find(chatId);
+                if (it != self->m_backoffs.end())
+                    it->reset();
+            }
+        };
+        registration.onError = [](const QString &, std::exception_ptr) {};
+        registration.onEvent
+            = [self, generation](const QString &chatId, const WebsocketRecieveMessage &record) -> QCoro::Task<> {
+            if (self && self->m_generation == generation && self->m_handlers.frame)
+                self->m_handlers.frame(chatId, record);
+            co_return;
+        };
+        try {
+            co_await m_sockets->connect(id, std::move(registration));
+        } catch (...) {
+            if (self && self->m_generation == generation)
+                self->m_connectedChatIds.remove(id);
+        }
+    }
+}
+
+void ChatListSockets::scheduleReregistration(const QString &chatId)
+{
+    if (m_reregisterTimers.contains(chatId) || !m_handlers.wanted || !m_handlers.wanted(chatId))
+        return;
+    QPointer<ChatListSockets> self(this);
+    const quint64 generation = m_generation;
+    auto backoff = m_backoffs.find(chatId);
+    if (backoff == m_backoffs.end())
+        backoff = m_backoffs.insert(chatId, ReconnectBackoff(m_random));
+    m_reregisterTimers.insert(chatId, m_timers->start(backoff->nextDelayMs(), [self, generation, chatId] {
+        if (!self || !self->stillWanted(self, generation))
+            return;
+        self->m_reregisterTimers.remove(chatId);
+        self->reregister(chatId, generation);
+    }));
+}
+
+QCoro::Task<> ChatListSockets::reregister(QString chatId, quint64 generation)
+{
+    QPointer<ChatListSockets> self(this);
+    if (!m_handlers.wanted || !m_handlers.wanted(chatId))
+        co_return;
+    QStringList ids(chatId);
+    co_await listen(std::move(ids));
+    if (!stillWanted(self, generation) || !m_connectedChatIds.contains(chatId))
+        co_return;
+    if (m_handlers.back)
+        m_handlers.back(chatId);
+}
+
+void ChatListSockets::stop()
+{
+    ++m_generation;
+    for (const int timer : std::as_const(m_reregisterTimers))
+        m_timers->cancel(timer);
+    m_reregisterTimers.clear();
+    m_backoffs.clear();
+    m_connectedChatIds.clear();
+}

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "core/services/chat/chat_timers.h"
+#include "core/services/chat/reconnect_backoff.h"
+#include "core/services/chat/websocket_recieve_message.h"
+
+#include <QCoro/QCoroTask>
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class ChatSocketService;
+
+// The chat lists' listener on the socket of every listed chat: one registration per chat,
+// registered again (backing off) whenever its socket ends while the chat is still wanted.
+class ChatListSockets : public QObject {
+    Q_OBJECT
+public:
+    struct Handlers {
+        std::function<void(const QString &chatId, const WebsocketRecieveMessage &record)> frame;
+        // Whether a chat whose socket ended is still to be listened to.
+        std::function<bool(const QString &chatId)> wanted;
+        // Registered again after an end: what was written meanwhile reached nobody.
+        std::function<void(const QString &chatId)> back;
+    };
+
+    ChatListSockets(QPointer<ChatSocketService> sockets, std::shared_ptr<ChatTimers> timers,
+                    std::function<double()> random, Handlers handlers, QObject *parent = nullptr);
+    ~ChatListSockets() override;
+
+    // Registers for each chat not registered yet.
+    QCoro::Task<> listen(QStringList ids);
+    // Forgets every registration and stops the re-registrations; later callbacks are dropped.
+    void stop();
+
+private:
+    bool stillWanted(const QPointer<ChatListSockets> &self, quint64 generation) const;
+    void scheduleReregistration(const QString &chatId);
+    QCoro::Task<> reregister(QString chatId, quint64 generation);
+
+    QPointer<ChatSocketService> m_sockets;
+    std::shared_ptr<ChatTimers> m_timers;
+    std::function<double()> m_random;
+    Handlers m_handlers;
+    quint64 m_generation = 0;
+    QSet<QString> m_connectedChatIds;
+    // Per chat whose socket ended: the armed re-registration and its back-off.
+    QHash<QString, int> m_reregisterTimers;
+    QHash<QString, ReconnectBackoff> m_backoffs;
+};

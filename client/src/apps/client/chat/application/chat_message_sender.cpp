@@ -1,0 +1,191 @@
+// SPDX-License-Identifier: MIT
+#include "chat_message_sender.h"
+
+#include "chat_message_merge.h"
+#include "chat_message_provider.h"
+
+#include "apps/client/chat/data/chat_repository.h"
+#include "core/services/chat/chat_socket_service.h"
+#include "helpers/exception_text.h"
+#include "services/failures/failure_text.h"
+#include "services/logger/logger.h"
+#include "services/media/media.h"
+
+#include <QDateTime>
+
+#include <algorithm>
+
+void ChatMessageSender::watchConfirmation(const QString &pendingId)
+{
+    ChatMessageProvider &c = m_conversation;
+    QPointer<ChatMessageProvider> self(&c);
+    const quint64 generation = c.m_generation;
+    c.m_pending.watch(pendingId, ChatMessageProvider::confirmTimeoutMs, [self, generation, pendingId] {
+        if (self && self->stillWanted(self, generation))
+            self->m_sender.markUndelivered(pendingId, somethingWentWrongText());
+    });
+}
+
+void ChatMessageSender::markUndelivered(const QString &pendingId, const QString &error)
+{
+    ChatMessageProvider &c = m_conversation;
+    if (c.m_disposed)
+        return;
+    c.m_pending.stopWatching(pendingId);
+    ChatMessageState s = c.m_state;
+    for (ChatViewMessage &m : s.messages) {
+        if (m.id == pendingId && m.status == ChatViewMessageStatus::pending)
+            m.status = ChatViewMessageStatus::undelivered;
+    }
+    s.errorMessage = error;
+    c.publish(std::move(s));
+}
+
+void ChatMessageSender::showError(const QString &error)
+{
+    ChatMessageState s = m_conversation.m_state;
+    s.errorMessage = error;
+    m_conversation.publish(std::move(s));
+}
+
+QCoro::Task<> ChatMessageSender::send(QString chatId, ChatViewMessageKind kind, QString text,
+                                      std::optional<QString> replyId)
+{
+    ChatMessageProvider *c = &m_conversation;
+    if (c->m_disposed || c->isArchived(chatId) || kind == ChatViewMessageKind::custom)
+        co_return;
+    // After each wait only `self` is read: the sender goes with its conversation.
+    QPointer<ChatMessageProvider> self(c);
+    const quint64 generation = c->m_generation;
+    const auto repository = c->m_deps.repository;
+    std::optional<QString> placeholderId;
+    try {
+        const QString me = c->currentUserId();
+        if (me.isEmpty())
+            throw std::runtime_error("no signed-in user");
+        if (kind == ChatViewMessageKind::text) {
+            ChatViewMessage m;
+            m.id = c->m_pending.newPendingId();
+            m.sentBy = me;
+            m.createdAt = DateTime::fromMicrosecondsSinceEpoch(QDateTime::currentMSecsSinceEpoch() * 1000, false);
+            m.message = text;
+            m.kind = ChatViewMessageKind::text;
+            // The quote shows at once, and a second attempt answers the same message.
+            if (replyId)
+                m.reply = ChatMessageMerge::quoteOf(c->m_state.messages, *replyId);
+            const QString pendingId = m.id;
+            c->m_pending.addText(pendingId, text);
+            QList<ChatViewMessage> list = std::exchange(c->m_state.messages, {});
+            const qsizetype at = ChatMessageMerge::insertSorted(list, std::move(m));
+            c->publishMessages(std::move(list), QList<qsizetype>{at});
+            const bool sent = c->m_deps.sockets
+                && c->m_deps.sockets->send(chatId, WebsocketSendTextMessage{chatId, text, me, replyId});
+            if (sent)
+                watchConfirmation(pendingId);
+            else
+                markUndelivered(pendingId, somethingWentWrongText());
+            co_return;
+        }
+        if (kind == ChatViewMessageKind::image) {
+            ChatViewMessage m;
+            m.id = c->m_pending.newPendingId();
+            m.sentBy = me;
+            m.createdAt = DateTime::fromMicrosecondsSinceEpoch(QDateTime::currentMSecsSinceEpoch() * 1000, false);
+            m.message = QStringLiteral("__image__") + text;
+            m.localImagePath = text;
+            m.kind = ChatViewMessageKind::custom;
+            placeholderId = m.id;
+            QList<ChatViewMessage> list = std::exchange(c->m_state.messages, {});
+            const qsizetype at = ChatMessageMerge::insertSorted(list, std::move(m));
+            c->noteMessagesChanged(QList<qsizetype>{at});
+            c->m_state.messages = std::move(list);
+            emit c->stateChanged();
+        }
+        const MediaType mediaType = kind == ChatViewMessageKind::image ? MediaType::image : MediaType::audio;
+        const Media media = co_await Media::getMediaByUrl(text, mediaType);
+        MultipartFile part = co_await media.toMultipartFile();
+        const QString fileId = co_await repository->sendMessageFile(chatId, std::move(part));
+        if (!self || !self->stillWanted(self, generation))
+            co_return;
+        ChatMessageSender &sender = self->m_sender;
+        if (kind == ChatViewMessageKind::image) {
+            self->m_pending.addPicture(*placeholderId, fileId);
+            const bool sent = self->m_deps.sockets
+                && self->m_deps.sockets->send(chatId, WebsocketSendImageMessage{chatId, fileId, me, replyId});
+            if (sent)
+                sender.watchConfirmation(*placeholderId);
+            else
+                sender.markUndelivered(*placeholderId, somethingWentWrongText());
+        } else {
+            const bool sent = self->m_deps.sockets
+                && self->m_deps.sockets->send(chatId, WebsocketSendVoiceMessage{chatId, fileId, me, 10, replyId});
+            if (!sent)
+                sender.showError(somethingWentWrongText());
+        }
+    } catch (...) {
+        const std::exception_ptr error = std::current_exception();
+        if (!self)
+            co_return;
+        tasklora::Logger::error(QStringLiteral("sendMessage failed for chat ") + chatId, exceptionText(error));
+        if (!self->stillWanted(self, generation))
+            co_return;
+        if (placeholderId)
+            self->m_sender.markUndelivered(*placeholderId, failureTextOf(error));
+        else
+            self->m_sender.showError(failureTextOf(error));
+    }
+}
+
+QCoro::Task<> ChatMessageSender::resend(QString messageId)
+{
+    ChatMessageProvider &c = m_conversation;
+    if (c.m_disposed)
+        co_return;
+    const auto found = std::find_if(c.m_state.messages.cbegin(), c.m_state.messages.cend(),
+                                    [&](const ChatViewMessage &m) { return m.id == messageId; });
+    if (found == c.m_state.messages.cend() || found->status != ChatViewMessageStatus::undelivered
+        || found->sentBy != c.currentUserId())
+        co_return;
+    const ChatViewMessage failed = *found;
+    ChatViewMessageKind kind;
+    QString text;
+    if (failed.kind == ChatViewMessageKind::text) {
+        kind = ChatViewMessageKind::text;
+        text = failed.message;
+    } else if (failed.isLocalImage()) {
+        kind = ChatViewMessageKind::image;
+        text = failed.localImagePath;
+    } else {
+        co_return;
+    }
+    // A late echo of the first attempt no longer looks for this row.
+    c.m_pending.forget(messageId);
+    QList<ChatViewMessage> list = c.m_state.messages;
+    list.removeIf([&](const ChatViewMessage &m) { return m.id == messageId; });
+    ChatMessageState s = c.m_state;
+    s.messages = std::move(list);
+    s.errorMessage.clear();
+    c.publish(std::move(s));
+    std::optional<QString> reply;
+    if (failed.reply && !failed.reply->id.isEmpty())
+        reply = failed.reply->id;
+    co_await send(c.m_chatId, kind, std::move(text), std::move(reply));
+}
+
+void ChatMessageSender::react(const QString &chatId, const ChatViewMessage &message, const QString &reaction)
+{
+    const ChatMessageProvider &c = m_conversation;
+    const QString me = c.currentUserId();
+    if (c.m_disposed || c.isArchived(chatId) || me.isEmpty() || !c.m_deps.sockets)
+        return;
+    c.m_deps.sockets->send(chatId, WebsocketSendReactMessage{chatId, message.id, reaction, me});
+}
+
+void ChatMessageSender::read(const QString &chatId, const ChatViewMessage &message)
+{
+    const ChatMessageProvider &c = m_conversation;
+    const QString me = c.currentUserId();
+    if (c.m_disposed || me.isEmpty() || !c.m_deps.sockets)
+        return;
+    c.m_deps.sockets->send(chatId, WebsocketSendReadMessage{chatId, me, message.id});
+}

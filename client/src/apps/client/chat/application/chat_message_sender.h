@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "chat_message_state.h"
+
+#include <QCoro/QCoroTask>
+#include <QString>
+
+#include <optional>
+
+class ChatMessageProvider;
+
+// What one conversation sends: a text or a picture shows at once as a pending row until its
+// echo comes (undelivered without a socket, or when no echo comes in time); a picture or a
+// voice recording is uploaded before its frame; an undelivered row can go again; reactions
+// and read marks are frames only. Part of its conversation, which it changes directly.
+class ChatMessageSender {
+public:
+    explicit ChatMessageSender(ChatMessageProvider &conversation) : m_conversation(conversation) {}
+
+    // `text` is the message for a text and the local file path for an image or a voice recording.
+    QCoro::Task<> send(QString chatId, ChatViewMessageKind kind, QString text, std::optional<QString> replyId);
+    QCoro::Task<> resend(QString messageId);
+    void react(const QString &chatId, const ChatViewMessage &message, const QString &reaction);
+    void read(const QString &chatId, const ChatViewMessage &message);
+
+private:
+    void watchConfirmation(const QString &pendingId);
+    void markUndelivered(const QString &pendingId, const QString &error);
+    void showError(const QString &error);
+
+    ChatMessageProvider &m_conversation;
+};
