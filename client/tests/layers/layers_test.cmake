@@ -1,0 +1,29 @@
+# SPDX-License-Identifier: MIT
+execute_process(
+    COMMAND ${CMAKE_COMMAND} "-DCLIENT_SRC=${FIXTURE}/client" "-DSHARED_SRC=${FIXTURE}/shared" -P "${SCRIPT}"
+    RESULT_VARIABLE result ERROR_VARIABLE output OUTPUT_VARIABLE out)
+if(result EQUAL 0)
+    message(FATAL_ERROR "The check passed a tree with includes across its layers")
+endif()
+string(REGEX REPLACE "[ \t\r\n]+" " " output "${output}")
+# Refused: a feature including another, a bare name of another feature, core including a feature
+# or the router, shared including the client.
+foreach(expected
+        "apps/client/alpha/alpha.cpp (feature:alpha) includes \"apps/client/beta/beta.h\" (feature:beta)"
+        "apps/client/beta/beta.cpp (feature:beta) includes \"gamma_only.h\" (feature:gamma)"
+        "core/links/contract.h (core) includes \"apps/client/alpha/alpha_local.h\" (feature:alpha)"
+        "core/thing.cpp (core) includes \"route.h\" (feature:router)"
+        "shared/maps/tile.h (shared) includes \"contract.h\" (core)")
+    string(FIND "${output}" "${expected}" at)
+    if(at EQUAL -1)
+        message(FATAL_ERROR "Not refused: ${expected}\nOutput: ${output}")
+    endif()
+endforeach()
+# Allowed: the router, core/links, a file beside, shared from a feature, the root including anything.
+foreach(unexpected "route.h\" (feature:router) includes" "alpha_local.h\" (feature:alpha)\n" "(app)"
+        "includes \"maps/tile.h\"" "beta.cpp (feature:beta) includes \"contract.h\"")
+    string(FIND "${output}" "${unexpected}" at)
+    if(NOT at EQUAL -1)
+        message(FATAL_ERROR "Refused what is allowed: ${unexpected}\nOutput: ${output}")
+    endif()
+endforeach()
