@@ -11,9 +11,9 @@ MissionStoreSet MissionStoreSet::current()
 
 void MissionStoreSet::connectChanged(QObject *receiver, const std::function<void()> &changed) const
 {
-    for (StateStoreBase *store : {static_cast<StateStoreBase *>(open.data()), static_cast<StateStoreBase *>(draft.data()),
-                                  static_cast<StateStoreBase *>(actions.data()),
-                                  static_cast<StateStoreBase *>(mine.data())}) {
+    for (StateStoreBase *store :
+         {static_cast<StateStoreBase *>(open.data()), static_cast<StateStoreBase *>(draft.data()),
+          static_cast<StateStoreBase *>(actions.data()), static_cast<StateStoreBase *>(mine.data())}) {
         if (store)
             QObject::connect(store, &StateStoreBase::stateChanged, receiver, changed);
     }
