@@ -101,6 +101,8 @@ missionlinks::Reload ownRatingsReload(QPointer<ProfileRatingsStore> ratings)
 // The signed-in user's mission stores: the open mission first, as the others act on it.
 void addMissionStores(UserScope *scope, Locator &locator, HomePinsStore *pins)
 {
+    const auto config = locator.find<ClientAppConfig>();
+    const QString geocodingServer = config ? config->geocodingServer() : ClientAppConfig::defaultGeocodingServer();
     const auto backend = locator.get<VxServiceClientService>();
     const auto auth = locator.find<AuthService>();
     auto *open = scope->add(new OpenMissionStore({.backend = backend}));
@@ -110,7 +112,10 @@ void addMissionStores(UserScope *scope, Locator &locator, HomePinsStore *pins)
         .auth = auth,
         .open = open,
         .myMissions = mine,
-        .reverseGeocoder = &GeocodingHelper::reverseGeocode,
+        .reverseGeocoder =
+            [geocodingServer](double latitude, double longitude) {
+                return GeocodingHelper::reverseGeocode(geocodingServer, latitude, longitude);
+            },
     }));
     const QPointer<HomePinsStore> map(pins);
     scope->add(new MissionActionsStore({
@@ -139,8 +144,6 @@ UserScope *buildUserScope(const QString &userId, Locator &locator)
     AppConfig::runOn(AppMode::client, [&] {
         if (!locator.isRegistered<VxServiceClientService>())
             return;
-        if (const auto config = locator.find<ClientAppConfig>())
-            GeocodingHelper::setServer(config->geocodingServer());
         const HomePinsStore *previous = ScopeHolder::current<HomePinsStore>();
         pins = scope->add(new HomePinsStore({
             .backend = locator.get<VxServiceClientService>(),

@@ -102,8 +102,8 @@ std::optional<CategoryEnum> categoryOfWire(const QString &wireValue)
     return std::nullopt;
 }
 
-QCoro::Task<AttachmentsSent> sendAttachments(std::shared_ptr<VxServiceClientService> backend,
-                                             QList<UploadPart> parts, QList<QString> deletions, QString missionId)
+QCoro::Task<AttachmentsSent> sendAttachments(std::shared_ptr<VxServiceClientService> backend, QList<UploadPart> parts,
+                                             QList<QString> deletions, QString missionId)
 {
     // Both start before either is awaited.
     std::optional<QCoro::Task<Mission>> upload;

@@ -62,8 +62,8 @@ struct AttachmentsSent {
     // The first failure, or null.
     std::exception_ptr failure;
 };
-QCoro::Task<AttachmentsSent> sendAttachments(std::shared_ptr<VxServiceClientService> backend,
-                                             QList<UploadPart> parts, QList<QString> deletions, QString missionId);
+QCoro::Task<AttachmentsSent> sendAttachments(std::shared_ptr<VxServiceClientService> backend, QList<UploadPart> parts,
+                                             QList<QString> deletions, QString missionId);
 std::optional<CategoryEnum> categoryOfWire(const QString &wireValue);
 
 } // namespace missiondraft
