@@ -4,6 +4,8 @@
 #include "apps/client/chat/application/chat_provider.h"
 #include "apps/client/chat/media/link_preview_service.h"
 #include "apps/client/home/map/home_pins_store.h"
+#include "apps/client/home/pin/pin_provider.h"
+#include "apps/client/home/pin/pin_repository.h"
 #include "apps/client/mission/application/geocoding_helper.h"
 #include "apps/client/mission/application/mission_store_set.h"
 #include "apps/client/notification/notification_provider.h"
@@ -150,6 +152,9 @@ UserScope *buildUserScope(const QString &userId, Locator &locator)
             .auth = locator.find<AuthService>(),
             .map = previous ? previous->mapView() : HomePinsStore::MapView{},
         }));
+        // The pin viewed over the map: the public pins too.
+        if (locator.isRegistered<PinRepository>())
+            scope->add(new PinProvider(locator.get<PinRepository>()));
     });
     if (!scope->signedIn())
         return scope;
