@@ -4,6 +4,8 @@
 #include "app/chat_stores.h"
 #include "apps/client/chat/media/link_preview_service.h"
 #include "apps/client/home/map/home_pins_store.h"
+#include "apps/client/home/pin/pin_provider.h"
+#include "apps/client/home/pin/pin_repository.h"
 #include "apps/client/mission/application/geocoding_helper.h"
 #include "apps/client/mission/application/mission_store_set.h"
 #include "apps/client/notification/notification_provider.h"
@@ -91,6 +93,8 @@ template<typename Store> missionlinks::Reload reloadOf(QPointer<Store> store, QC
 // The signed-in user's mission stores: the open mission first, as the others act on it.
 void addMissionStores(UserScope *scope, Locator &locator, HomePinsStore *pins)
 {
+    const auto config = locator.find<ClientAppConfig>();
+    const QString geocodingServer = config ? config->geocodingServer() : ClientAppConfig::defaultGeocodingServer();
     const auto backend = locator.get<VxServiceClientService>();
     const auto auth = locator.find<AuthService>();
     auto *open = scope->add(new OpenMissionStore({.backend = backend}));
@@ -100,7 +104,10 @@ void addMissionStores(UserScope *scope, Locator &locator, HomePinsStore *pins)
         .auth = auth,
         .open = open,
         .myMissions = mine,
-        .reverseGeocoder = &GeocodingHelper::reverseGeocode,
+        .reverseGeocoder =
+            [geocodingServer](double latitude, double longitude) {
+                return GeocodingHelper::reverseGeocode(geocodingServer, latitude, longitude);
+            },
     }));
     const QPointer<HomePinsStore> map(pins);
     scope->add(new MissionActionsStore({
@@ -130,14 +137,15 @@ UserScope *buildUserScope(const QString &userId, Locator &locator)
     AppConfig::runOn(AppMode::client, [&] {
         if (!locator.isRegistered<VxServiceClientService>())
             return;
-        if (const auto config = locator.find<ClientAppConfig>())
-            GeocodingHelper::setServer(config->geocodingServer());
         const HomePinsStore *previous = ScopeHolder::current<HomePinsStore>();
         pins = scope->add(new HomePinsStore({
             .backend = locator.get<VxServiceClientService>(),
             .auth = locator.find<AuthService>(),
             .map = previous ? previous->mapView() : HomePinsStore::MapView{},
         }));
+        // The pin viewed over the map: the public pins too.
+        if (locator.isRegistered<PinRepository>())
+            scope->add(new PinProvider(locator.get<PinRepository>()));
     });
     if (!scope->signedIn())
         return scope;

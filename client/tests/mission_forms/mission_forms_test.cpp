@@ -258,10 +258,9 @@ void MissionFormsTest::slowGeocodingGivesUp()
     MissionFixture fx;
     Environment::loadFromText(QStringLiteral("APP_MODE=client\nhttpTimeoutSeconds=1\nbackendWeb=")
                               + fx.backend->baseUrl());
-    GeocodingHelper::setServer(fx.backend->baseUrl());
     fx.backend->delay("GET", QStringLiteral("^/(reverse|search)$"), 60000);
-    QVERIFY(!awaitTask(GeocodingHelper::reverseGeocode(36.7753606, 3.0601882)));
-    QVERIFY(!awaitTask(GeocodingHelper::search(QStringLiteral("Martyrs"))));
+    QVERIFY(!awaitTask(GeocodingHelper::reverseGeocode(fx.backend->baseUrl(), 36.7753606, 3.0601882)));
+    QVERIFY(!awaitTask(GeocodingHelper::search(fx.backend->baseUrl(), QStringLiteral("Martyrs"))));
     QCOMPARE(fx.backend->requests().size(), 2);
 }
 
@@ -269,17 +268,16 @@ void MissionFormsTest::geocodingOverLoopbackSendsNoBearer()
 {
     MissionFixture fx;
     fx.signIn(QStringLiteral("amina"));
-    GeocodingHelper::setServer(fx.backend->baseUrl());
     fx.backend->clearRequests();
 
-    const auto address = awaitTask(GeocodingHelper::reverseGeocode(36.7753606, 3.0601882));
+    const auto address = awaitTask(GeocodingHelper::reverseGeocode(fx.backend->baseUrl(), 36.7753606, 3.0601882));
     QCOMPARE(address.value_or(QString()), QStringLiteral("Algiers, Algeria"));
-    const auto far = awaitTask(GeocodingHelper::reverseGeocode(0, 0));
+    const auto far = awaitTask(GeocodingHelper::reverseGeocode(fx.backend->baseUrl(), 0, 0));
     QVERIFY(!far);
-    const auto point = awaitTask(GeocodingHelper::search(QStringLiteral("Martyrs")));
+    const auto point = awaitTask(GeocodingHelper::search(fx.backend->baseUrl(), QStringLiteral("Martyrs")));
     QVERIFY(point);
     QCOMPARE(point->latitude, 36.7856);
-    QVERIFY(!awaitTask(GeocodingHelper::search(QString())));
+    QVERIFY(!awaitTask(GeocodingHelper::search(fx.backend->baseUrl(), QString())));
 
     const auto recorded = fx.backend->requests();
     QCOMPARE(recorded.size(), 3);
@@ -341,8 +339,7 @@ void MissionFormsTest::submitBlockedTwoSecondsAfterFailure()
 void MissionFormsTest::searchDialogFlow()
 {
     MissionFixture fx;
-    GeocodingHelper::setServer(fx.backend->baseUrl());
-    SearchMapDialogModel dialog;
+    SearchMapDialogModel dialog(fx.backend->baseUrl(), nullptr);
     QSignalSpy camera(&dialog, &SearchMapDialogModel::moveCamera);
     QSignalSpy written(&dialog, &SearchMapDialogModel::textsWritten);
 
@@ -391,7 +388,6 @@ void MissionFormsTest::wiredHolderGeocodesOverConfiguredServer()
     MissionFixture fx;
     Environment::loadFromText(QStringLiteral("APP_MODE=client\nbackendWeb=") + fx.backend->baseUrl()
                               + QStringLiteral("\ngeocodingServer=") + fx.backend->baseUrl());
-    GeocodingHelper::setServer(QStringLiteral("http://127.0.0.1:9"));
     fx.signIn(QStringLiteral("amina"));
     fx.backend->clearRequests();
     ScopeHolder::current<MissionDraftStore>()->startLocationFromCoordinates(36.7753606, 3.0601882);

@@ -5,6 +5,7 @@
 
 #include "core/config/client_app_config.h"
 #include "core/missions/panel_paths.h"
+#include "core/scope/user_scope.h"
 #include "pin_provider.h"
 #include "services/locator/locator.h"
 
@@ -28,23 +29,14 @@ QString pinDateFormatted(const std::optional<Date> &date)
 
 } // namespace
 
-// The process-wide holder, or none where the services it needs are not registered (a
-// view shown without the running client's services): the panel then shows "not found".
-static PinProvider *pinPanelHolder()
-{
-    try {
-        return &PinProvider::pinProvider();
-    } catch (...) {
-        return nullptr;
-    }
-}
-
-PinPanelModel::PinPanelModel(QObject *parent) : PinPanelModel(pinPanelHolder(), parent) {}
+// The current scope's store, or none where it is not built (a view shown without the running
+// client's services): the panel then shows "not found".
+PinPanelModel::PinPanelModel(QObject *parent) : PinPanelModel(ScopeHolder::current<PinProvider>(), parent) {}
 
 PinPanelModel::PinPanelModel(PinProvider *provider, QObject *parent) : QObject(parent), m_provider(provider)
 {
     if (m_provider)
-        connect(m_provider, &PinProvider::stateChanged, this, &PinPanelModel::changed);
+        connect(m_provider, &StateStoreBase::stateChanged, this, &PinPanelModel::changed);
 }
 
 void PinPanelModel::setPinId(const QString &id)

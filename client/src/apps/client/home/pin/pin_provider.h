@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "helpers/latest_request.h"
+#include "helpers/state_store.h"
 #include "model/pin.h"
 
 #include <QCoro/QCoroTask>
@@ -15,7 +17,8 @@
 class PinRepository;
 
 // The pin being viewed over the home map. It outlives the views, so reopening the held pin
-// shows it at once; only the desktop close button clears it.
+// shows it at once; only the desktop close button clears it. One per user's scope (and the
+// signed-out one): another user never sees it.
 struct PinState {
     QList<QString> media; // file ids of the held pin
     std::optional<Pin> otherPin;
@@ -24,31 +27,19 @@ struct PinState {
     friend bool operator==(const PinState &, const PinState &) = default;
 };
 
-class PinProvider : public QObject {
+class PinProvider : public StateStore<PinState> {
     Q_OBJECT
 
 public:
     explicit PinProvider(std::shared_ptr<PinRepository> repository, QObject *parent = nullptr);
 
-    // The process-wide holder, created on first use with the locator's repository.
-    static PinProvider &pinProvider();
-
-    const PinState &state() const { return m_state; }
     // Loads the pin and holds it; None on failure (the held pin then stays) or when a later
-    // load, a user change or the holder's end made the answer unwanted.
+    // load or the store's end made the answer unwanted.
     QCoro::Task<std::optional<Pin>> getPin(QString id);
     void setOtherPin(std::optional<Pin> pin);
     void setMedia(QList<QString> media);
 
-signals:
-    void stateChanged();
-
 private:
-    void replaceState(PinState next);
-    void onAuthStateChanged();
-
     std::shared_ptr<PinRepository> m_repository;
-    PinState m_state;
-    QString m_userKey;
-    quint64 m_generation = 0;
+    LatestRequest m_loads;
 };

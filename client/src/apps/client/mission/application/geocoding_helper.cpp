@@ -26,12 +26,6 @@ QString &geocodingUserAgent()
     return value;
 }
 
-QString &geocodingServerUrl()
-{
-    static QString value = QStringLiteral("https://nominatim.openstreetmap.org");
-    return value;
-}
-
 QNetworkRequest geocodingRequest(const QUrl &url)
 {
     QNetworkRequest request(url);
@@ -50,17 +44,6 @@ void GeocodingHelper::setUserAgent(const QString &value)
 {
     if (!value.isEmpty())
         geocodingUserAgent() = value;
-}
-
-void GeocodingHelper::setServer(const QString &baseUrl)
-{
-    if (!baseUrl.isEmpty())
-        geocodingServerUrl() = baseUrl;
-}
-
-QString GeocodingHelper::server()
-{
-    return geocodingServerUrl();
 }
 
 QString GeocodingHelper::shortestNumber(double value)
@@ -173,9 +156,9 @@ QNetworkAccessManager *GeocodingHelper::network()
     return nam;
 }
 
-QCoro::Task<std::optional<QString>> GeocodingHelper::reverseGeocode(double latitude, double longitude)
+QCoro::Task<std::optional<QString>> GeocodingHelper::reverseGeocode(QString baseUrl, double latitude, double longitude)
 {
-    QNetworkReply *reply = network()->get(geocodingRequest(reverseUrl(server(), latitude, longitude)));
+    QNetworkReply *reply = network()->get(geocodingRequest(reverseUrl(baseUrl, latitude, longitude)));
     const auto cut = TransferGuard::guard(reply, TransferGuard::timeout(), AppConfig::httpMaxJsonBytes());
     co_await qCoro(reply).waitForFinished();
     reply->deleteLater();
@@ -185,11 +168,11 @@ QCoro::Task<std::optional<QString>> GeocodingHelper::reverseGeocode(double latit
     co_return parseReverse(status.toInt(), reply->readAll());
 }
 
-QCoro::Task<std::optional<GeocodedPoint>> GeocodingHelper::search(QString text)
+QCoro::Task<std::optional<GeocodedPoint>> GeocodingHelper::search(QString baseUrl, QString text)
 {
     if (text.isEmpty())
         co_return std::nullopt;
-    QNetworkReply *reply = network()->get(geocodingRequest(searchUrl(server(), text)));
+    QNetworkReply *reply = network()->get(geocodingRequest(searchUrl(baseUrl, text)));
     const auto cut = TransferGuard::guard(reply, TransferGuard::timeout(), AppConfig::httpMaxJsonBytes());
     co_await qCoro(reply).waitForFinished();
     reply->deleteLater();

@@ -16,15 +16,13 @@ struct GeocodedPoint {
     double longitude = 0;
 };
 
-// Place search and reverse geocoding against the configured Nominatim-style server. Requests
+// Place search and reverse geocoding against a Nominatim-style server. Requests
 // carry only the User-Agent: the geocoding server is not ours, so no bearer ever goes there.
 class GeocodingHelper {
 public:
     // The one User-Agent of every geocoding request.
     static QString userAgent();
     static void setUserAgent(const QString &value);
-    static void setServer(const QString &baseUrl);
-    static QString server();
 
     // Shortest text that reads back as the same double; a whole number keeps ".0" and tiny
     // magnitudes use an exponent ("1e-7").
@@ -37,8 +35,9 @@ public:
     // First element's "lat"/"lon" of a 200 list; nothing otherwise (also out of range).
     static std::optional<GeocodedPoint> parseSearch(int status, const QByteArray &body);
 
-    static QCoro::Task<std::optional<QString>> reverseGeocode(double latitude, double longitude);
-    static QCoro::Task<std::optional<GeocodedPoint>> search(QString text);
+    // Against the server at `baseUrl` (the configured geocoding server).
+    static QCoro::Task<std::optional<QString>> reverseGeocode(QString baseUrl, double latitude, double longitude);
+    static QCoro::Task<std::optional<GeocodedPoint>> search(QString baseUrl, QString text);
 
 private:
     static QNetworkAccessManager *network();

@@ -16,11 +16,6 @@
 
 namespace {
 
-MultipartFile uploadFileOf(const UploadPart &part)
-{
-    return *part;
-}
-
 // Lets a save started from QML run to its end on its own.
 QCoro::Task<> runSaveToItsEnd(QCoro::Task<> task)
 {
@@ -78,18 +73,12 @@ QCoro::Task<MissionDraftStore::AddMissionResult> MissionDraftStore::addMission()
         // the form is not sent a second time.
         const QList<UploadPart> parts = state().photosUploads.value_or(QList<UploadPart>());
         if (!parts.isEmpty()) {
-            QList<MultipartFile> files;
-            for (const UploadPart &part : parts)
-                files << uploadFileOf(part);
-            std::optional<QString> uploadFailure;
-            try {
-                QCoro::Task<Mission> upload = backend->uploadMissionAttachment(files, created->id());
-                co_await std::move(upload);
-            } catch (...) {
-                uploadFailure = missionfailure::textOf(std::current_exception());
-            }
-            if (uploadFailure) {
-                tasklora::Logger::error(QStringLiteral("Mission created, its photos not uploaded: ") + *uploadFailure);
+            QCoro::Task<missiondraft::AttachmentsSent> upload
+                = missiondraft::sendAttachments(backend, parts, {}, created->id());
+            const missiondraft::AttachmentsSent sent = co_await std::move(upload);
+            if (sent.failure) {
+                tasklora::Logger::error(QStringLiteral("Mission created, its photos not uploaded: ")
+                                        + missionfailure::textOf(sent.failure));
                 result.outcome = AddMissionOutcome::CreatedWithoutPhotos;
                 result.notice = qtTrId("mission_Photos_Not_Uploaded");
             }
@@ -177,60 +166,17 @@ QCoro::Task<std::optional<QString>> MissionDraftStore::updateMission(Mission mis
         if (!deletions.contains(fileId))
             deletions << fileId;
     }
-    std::optional<QCoro::Task<Mission>> upload;
-    if (!sentParts.isEmpty()) {
-        QList<MultipartFile> files;
-        for (const UploadPart &part : sentParts)
-            files << uploadFileOf(part);
-        upload.emplace(backend->uploadMissionAttachment(files, saved->id()));
-    }
-    std::vector<QCoro::Task<Mission>> removals;
-    for (const QString &fileId : deletions)
-        removals.push_back(backend->deleteMissionAttachment(fileId, saved->id()));
-
-    bool uploaded = false;
-    QSet<QString> deleted;
-    if (upload) {
-        try {
-            co_await std::move(*upload);
-            uploaded = true;
-        } catch (...) {
-            failure = std::current_exception();
-        }
-    }
-    for (size_t i = 0; i < removals.size(); ++i) {
-        try {
-            co_await std::move(removals[i]);
-            deleted.insert(deletions[qsizetype(i)]);
-        } catch (...) {
-            if (!failure)
-                failure = std::current_exception();
-        }
-    }
+    QCoro::Task<missiondraft::AttachmentsSent> send
+        = missiondraft::sendAttachments(backend, sentParts, deletions, saved->id());
+    const missiondraft::AttachmentsSent sent = co_await std::move(send);
+    failure = sent.failure;
+    const bool uploaded = sent.uploaded;
+    const QSet<QString> &deleted = sent.deleted;
     if (!self)
         co_return std::nullopt;
     if (uploaded || !deleted.isEmpty()) {
-        update([&](MissionDraftState &s) {
-            if (uploaded && s.photosUploads) {
-                QList<UploadPart> left;
-                QList<QByteArray> thumbnails;
-                for (qsizetype i = 0; i < s.photosUploads->size(); ++i) {
-                    if (sentParts.contains(s.photosUploads->at(i)))
-                        continue;
-                    left << s.photosUploads->at(i);
-                    if (i < s.photoThumbnails.size())
-                        thumbnails << s.photoThumbnails.at(i);
-                }
-                s.photosUploads = std::move(left);
-                s.photoThumbnails = std::move(thumbnails);
-            }
-            QList<QString> pending;
-            for (const QString &fileId : s.deletedMediaIds) {
-                if (!deleted.contains(fileId))
-                    pending << fileId;
-            }
-            s.deletedMediaIds = std::move(pending);
-        });
+        const QList<UploadPart> gone = uploaded ? sentParts : QList<UploadPart>();
+        update([&](MissionDraftState &s) { missiondraft::forgetSaved(s, gone, deleted); });
     }
     if (failure) {
         setOpenLoading(false);

@@ -2,44 +2,14 @@
 // MissionDraftStore: the form's fields, its photos and place, and what QML reads of them.
 #include "mission_draft_store.h"
 
-#include "core/helpers/upload_image.h"
 #include "core/missions/mission_failure.h"
 #include "core/services/facade/vx_service_client_service.h"
 #include "open_mission_store.h"
 #include "services/logger/logger.h"
 
-#include <QMimeDatabase>
-#include <QUrl>
-
 #include <cmath>
 
 namespace {
-
-QString localPathOfPickedFile(const QString &file)
-{
-    const QUrl url(file);
-    return url.isLocalFile() ? url.toLocalFile() : file;
-}
-
-// Read, checked and written anew on the thread pool (a large photo must not freeze the window).
-QCoro::Task<UploadPart> preparedPhoto(QString path)
-{
-    try {
-        MultipartFile file = co_await UploadImage::load(std::move(path));
-        co_return std::make_shared<const MultipartFile>(std::move(file));
-    } catch (const UploadImage::Error &e) {
-        // Not the path: the local file name stays out of the log too.
-        tasklora::Logger::warning(QStringLiteral("A picked photo is not used: ") + QString::fromUtf8(e.what()));
-        throw MissionOperationError(qtTrId("Failure_Something_went_wrong"));
-    }
-}
-
-Geolocation formPlaceOf(double latitude, double longitude)
-{
-    return Geolocation([&](GeolocationBuilder &b) {
-        b.setLatitude(Decimal::fromDouble(latitude)).setLongitude(Decimal::fromDouble(longitude));
-    });
-}
 
 void removeOpenMedia(OpenMissionStore *open, const QString &fileId)
 {
@@ -50,15 +20,6 @@ void removeOpenMedia(OpenMissionStore *open, const QString &fileId)
         media.removeAll(fileId);
         s.media = std::move(media);
     });
-}
-
-std::optional<CategoryEnum> formCategoryOfWire(const QString &wireValue)
-{
-    for (const CategoryEnum &category : CategoryEnum::values()) {
-        if (category.wireValue() == wireValue)
-            return category;
-    }
-    return std::nullopt;
 }
 
 // Lets a task started from QML run to its end on its own.
@@ -161,21 +122,6 @@ void MissionDraftStore::resetAddForm()
 
 // --- Photos ------------------------------------------------------------------------------------
 
-void MissionDraftStore::appendPhotos(const QList<UploadPart> &parts)
-{
-    update([&](MissionDraftState &s) {
-        QList<QByteArray> thumbnails = s.photoThumbnails;
-        QList<UploadPart> uploads = s.photosUploads.value_or(QList<UploadPart>());
-        for (const UploadPart &part : parts) {
-            // The thumbnail shares the part's buffer.
-            thumbnails.append(part->bytes);
-            uploads.append(part);
-        }
-        s.photoThumbnails = std::move(thumbnails);
-        s.photosUploads = std::move(uploads);
-    });
-}
-
 QCoro::Task<> MissionDraftStore::addPhotosFromXFiles(QStringList files)
 {
     if (files.isEmpty())
@@ -184,36 +130,27 @@ QCoro::Task<> MissionDraftStore::addPhotosFromXFiles(QStringList files)
     // All or none: one file that is not a picture adds nothing of the batch.
     QList<UploadPart> parts;
     for (const QString &file : files) {
-        parts << co_await preparedPhoto(localPathOfPickedFile(file));
+        parts << co_await missiondraft::preparedPhoto(file);
         if (!self)
             co_return;
     }
-    appendPhotos(parts);
+    update([&](MissionDraftState &s) { missiondraft::appendPhotos(s, parts); });
 }
 
 QCoro::Task<> MissionDraftStore::addPhotoFromXFile(QString file)
 {
     const QPointer<MissionDraftStore> self(this);
-    const UploadPart part = co_await preparedPhoto(localPathOfPickedFile(file));
+    const UploadPart part = co_await missiondraft::preparedPhoto(std::move(file));
     if (!self)
         co_return;
-    appendPhotos({part});
+    update([&](MissionDraftState &s) { missiondraft::appendPhotos(s, {part}); });
 }
 
 void MissionDraftStore::removePhoto(qint64 index)
 {
     if (index < 0 || index >= state().photoThumbnails.size())
         return;
-    update([&](MissionDraftState &s) {
-        QList<QByteArray> thumbnails = s.photoThumbnails;
-        thumbnails.removeAt(index);
-        s.photoThumbnails = std::move(thumbnails);
-        if (s.photosUploads && index < s.photosUploads->size()) {
-            QList<UploadPart> uploads = *s.photosUploads;
-            uploads.removeAt(index);
-            s.photosUploads = std::move(uploads);
-        }
-    });
+    update([&](MissionDraftState &s) { missiondraft::removePhotoAt(s, index); });
 }
 
 void MissionDraftStore::removeLocalUpload(qint64 index)
@@ -276,7 +213,7 @@ QCoro::Task<> MissionDraftStore::updateLocationFromCoordinates(double latitude, 
     // Only the latest look-up may write the address, so an old address never sits beside new coordinates.
     const QPointer<MissionDraftStore> self(this);
     const LatestRequest::Ticket lookup = m_addressLookups.start();
-    update([&](MissionDraftState &s) { s.geolocationExpand = formPlaceOf(latitude, longitude); });
+    update([&](MissionDraftState &s) { s.geolocationExpand = missiondraft::placeOf(latitude, longitude); });
     std::optional<QString> address;
     if (const missionlinks::ReverseGeocoder geocoder = m_deps.reverseGeocoder) {
         try {
@@ -317,7 +254,7 @@ QString MissionDraftStore::categoryWire() const
 
 void MissionDraftStore::setCategoryWire(const QString &wireValue)
 {
-    setCategory(formCategoryOfWire(wireValue));
+    setCategory(missiondraft::categoryOfWire(wireValue));
 }
 
 double MissionDraftStore::placeLatitude() const
@@ -332,15 +269,7 @@ double MissionDraftStore::placeLongitude() const
 
 QString MissionDraftStore::photoThumbnailSource(int index) const
 {
-    if (index < 0 || index >= state().photoThumbnails.size())
-        return {};
-    const QByteArray &bytes = state().photoThumbnails.at(index);
-    QString type;
-    if (state().photosUploads && index < state().photosUploads->size())
-        type = state().photosUploads->at(index)->contentType;
-    if (type.isEmpty())
-        type = QMimeDatabase().mimeTypeForData(bytes).name();
-    return QStringLiteral("data:") + type + QStringLiteral(";base64,") + QString::fromLatin1(bytes.toBase64());
+    return missiondraft::thumbnailSource(state(), index);
 }
 
 void MissionDraftStore::startAddPhoto(const QString &file)

@@ -4,11 +4,9 @@
 #include "core/links/mission_links.h"
 #include "helpers/latest_request.h"
 #include "helpers/state_store.h"
-#include "http/request_options.h"
-#include "model/geolocation.h"
+#include "mission_draft_state.h"
 #include "model/mission.h"
 
-#include <QByteArray>
 #include <QCoro/QCoroTask>
 #include <QPointer>
 #include <QStringList>
@@ -23,27 +21,6 @@ class AuthService;
 class MyMissionsStore;
 class OpenMissionStore;
 class VxServiceClientService;
-
-// A new local photo waiting for upload; shared, and compared by identity.
-using UploadPart = std::shared_ptr<const MultipartFile>;
-
-// The add and edit forms: the fields, the picked place and its address, the new photos and
-// the stored attachments marked for deletion.
-struct MissionDraftState {
-    QString title;
-    QString description;
-    std::optional<CategoryEnum> category;
-    // The place picked for a new mission and its address.
-    QString address;
-    std::optional<Geolocation> geolocationExpand;
-    // New photos, in photoThumbnails' order, and their bytes.
-    std::optional<QList<UploadPart>> photosUploads;
-    QList<QByteArray> photoThumbnails;
-    // Stored attachments to delete on the next update.
-    QList<QString> deletedMediaIds;
-
-    friend bool operator==(const MissionDraftState &, const MissionDraftState &) = default;
-};
 
 // The mission forms' store, in a signed-in scope: editing the draft and saving it (create,
 // update). The edit form starts from the open mission: a load of it fills the fields. While
@@ -173,8 +150,6 @@ signals:
     void operationFailed(const QString &operation, const QString &message);
 
 private:
-    // Appends photos read from files, in one replacement.
-    void appendPhotos(const QList<UploadPart> &parts);
     void setOpenLoading(bool loading);
     void startReloadMyMissions(const char *after);
     void fillFromMission(const Mission &mission);

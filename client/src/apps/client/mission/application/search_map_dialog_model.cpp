@@ -20,13 +20,26 @@ template<typename T> void detachDialogTask(QCoro::Task<T> &&task)
         }
     }(std::move(task));
 }
+QString configuredGeocodingServer()
+{
+    const auto config = Locator::instance().find<ClientAppConfig>();
+    return config ? config->geocodingServer() : ClientAppConfig::defaultGeocodingServer();
+}
+
 } // namespace
 
-SearchMapDialogModel::SearchMapDialogModel(QObject *parent) : QObject(parent), m_address(QStringLiteral("Loading..."))
+SearchMapDialogModel::SearchMapDialogModel(QObject *parent) : SearchMapDialogModel(configuredGeocodingServer(), parent)
 {
-    m_reverse = &GeocodingHelper::reverseGeocode;
-    m_search = [](QString text) -> QCoro::Task<std::optional<std::pair<double, double>>> {
-        const auto point = co_await GeocodingHelper::search(std::move(text));
+}
+
+SearchMapDialogModel::SearchMapDialogModel(const QString &geocodingServer, QObject *parent)
+    : QObject(parent), m_address(QStringLiteral("Loading..."))
+{
+    m_reverse = [geocodingServer](double latitude, double longitude) {
+        return GeocodingHelper::reverseGeocode(geocodingServer, latitude, longitude);
+    };
+    m_search = [geocodingServer](QString text) -> QCoro::Task<std::optional<std::pair<double, double>>> {
+        const auto point = co_await GeocodingHelper::search(geocodingServer, std::move(text));
         if (!point)
             co_return std::nullopt;
         co_return std::make_pair(point->latitude, point->longitude);

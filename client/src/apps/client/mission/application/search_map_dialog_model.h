@@ -32,7 +32,9 @@ public:
     using Reverse = std::function<QCoro::Task<std::optional<QString>>(double, double)>;
     using Search = std::function<QCoro::Task<std::optional<std::pair<double, double>>>(QString)>;
 
+    // Looks places up on the configured geocoding server.
     explicit SearchMapDialogModel(QObject *parent = nullptr);
+    SearchMapDialogModel(const QString &geocodingServer, QObject *parent);
     void setLookups(Reverse reverse, Search search);
 
     double latitude() const { return m_lat; }
