@@ -184,4 +184,3 @@ void HomeMapController::applyMobile()
 {
     runApply(&HomeMapController::runApplyMobile);
 }
-
