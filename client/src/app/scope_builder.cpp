@@ -57,12 +57,12 @@ void addProfileStores(UserScope *scope, Locator &locator)
     auto *ratings = scope->add(new ProfileRatingsStore({.repository = repository, .userId = userId}));
     // The sign-in starts the form's first load through its contract.
     scope->add<SignedInProfile>(scope->add(new ProfileFormStore(
-        {.repository = repository, .auth = auth, .userId = userId, .gallery = gallery, .ratings = ratings})));
+        {.repository = repository, .auth = auth, .reloads = scope, .gallery = gallery, .ratings = ratings})));
     const auto facade = locator.find<VxServiceClientService>();
     scope->add(new WalletStore({
         .repository = repository,
         .auth = auth,
-        .userId = userId,
+        .reloads = scope,
         .fetchReceipt = [facade](QString id) -> QCoro::Task<QByteArray> {
             if (!facade)
                 throw std::runtime_error("No service facade");
@@ -189,9 +189,11 @@ QString ScopeFollower::signedInId() const
 void ScopeFollower::follow()
 {
     const QString userId = signedInId();
-    const UserScope *scope = ScopeHolder::instance().scope();
-    // A reload of the same user (new coins, a new photo) keeps the scope.
-    if (scope && scope->userId() == userId)
+    UserScope *scope = ScopeHolder::instance().scope();
+    // A reload of the same user (new coins, a new photo) keeps the scope and tells its stores.
+    if (scope && scope->userId() == userId) {
+        emit scope->userReloaded();
         return;
+    }
     ScopeHolder::instance().replace(buildUserScope(userId, m_locator));
 }

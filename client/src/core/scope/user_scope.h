@@ -33,6 +33,11 @@ public:
 
     template<class T> T *find() const { return static_cast<T *>(m_stores.value(std::type_index(typeid(T))).data()); }
 
+signals:
+    // The session reloaded this scope's own user (new coins, a new photo). Another user's
+    // session never reaches the scope: it gets a scope of its own.
+    void userReloaded();
+
 private:
     QString m_userId;
     QHash<std::type_index, QPointer<QObject>> m_stores;

@@ -7,6 +7,7 @@
 #include "apps/client/profile/data/profile_repository.h"
 #include "components/enhanced_date_formatter.h"
 #include "components/validation.h"
+#include "core/scope/user_scope.h"
 #include "core/services/auth/auth_service.h"
 #include "model/date_time.h"
 #include "services/failures/failure_text.h"
@@ -49,8 +50,8 @@ void takeFormValues(ProfileFormState &s, const std::optional<CurrentUser> &user)
 ProfileFormStore::ProfileFormStore(Dependencies dependencies, QObject *parent)
     : StateStore<ProfileFormState, SignedInProfile>(parent), m_deps(std::move(dependencies))
 {
-    if (m_deps.auth)
-        connect(m_deps.auth.get(), &AuthStateSource::authStateChanged, this, &ProfileFormStore::followSessionUser);
+    if (m_deps.reloads)
+        connect(m_deps.reloads, &UserScope::userReloaded, this, &ProfileFormStore::followSessionUser);
 }
 
 // The same user reloaded (a purchase, a request, a photo change): the photo follows, so the
@@ -69,11 +70,7 @@ void ProfileFormStore::followSessionUser()
 
 std::optional<CurrentUser> ProfileFormStore::sessionUser() const
 {
-    std::optional<CurrentUser> user = m_deps.auth ? m_deps.auth->currentUser() : std::nullopt;
-    // Another user's notification reaches this scope only on its way out.
-    if (user && user->id() != m_deps.userId)
-        return std::nullopt;
-    return user;
+    return m_deps.auth ? m_deps.auth->currentUser() : std::nullopt;
 }
 
 QCoro::Task<std::optional<CurrentUser>> ProfileFormStore::reloadSessionUser()

@@ -16,6 +16,7 @@ class AuthService;
 class ProfileGalleryStore;
 class ProfileRatingsStore;
 class ProfileRepository;
+class UserScope;
 
 // The signed-in user's own data, in that user's scope: the values the profile form edits and
 // saves, the preferred language and the profile photo. Filling it also fills the gallery's
@@ -26,7 +27,7 @@ public:
     struct Dependencies {
         std::shared_ptr<ProfileRepository> repository;
         std::shared_ptr<AuthService> auth; // the session user; may be null
-        QString userId;
+        UserScope *reloads = nullptr; // tells of a reload of the scope's user; may be null
         QPointer<ProfileGalleryStore> gallery; // may be null
         QPointer<ProfileRatingsStore> ratings; // may be null
     };

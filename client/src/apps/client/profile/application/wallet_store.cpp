@@ -2,6 +2,7 @@
 #include "wallet_store.h"
 
 #include "apps/client/profile/data/profile_repository.h"
+#include "core/scope/user_scope.h"
 #include "core/services/auth/auth_service.h"
 
 #include <QPointer>
@@ -9,16 +10,15 @@
 WalletStore::WalletStore(Dependencies dependencies, QObject *parent)
     : StateStore<WalletState>(parent), m_deps(std::move(dependencies))
 {
-    if (m_deps.auth)
-        connect(m_deps.auth.get(), &AuthStateSource::authStateChanged, this, &WalletStore::takeBalances);
+    if (m_deps.reloads)
+        connect(m_deps.reloads, &UserScope::userReloaded, this, &WalletStore::takeBalances);
     takeBalances();
 }
 
 void WalletStore::takeBalances()
 {
     const std::optional<CurrentUser> user = m_deps.auth ? m_deps.auth->currentUser() : std::nullopt;
-    // Another user's notification reaches this scope only on its way out.
-    if (!user || user->id() != m_deps.userId)
+    if (!user)
         return;
     update([&](WalletState &s) {
         s.freeCoins = user->freeCoins();

@@ -12,6 +12,7 @@
 
 class AuthService;
 class ProfileRepository;
+class UserScope;
 
 // The signed-in user's coins and payment history, in that user's scope. The balances follow
 // every reload of the session user (a purchase, a request), so the wallet never shows stale
@@ -25,7 +26,7 @@ public:
     struct Dependencies {
         std::shared_ptr<ProfileRepository> repository;
         std::shared_ptr<AuthService> auth; // the balances' source; may be null
-        QString userId;
+        UserScope *reloads = nullptr; // tells of a reload of the scope's user; may be null
         ReceiptFetch fetchReceipt;
     };
 
