@@ -2,6 +2,7 @@
 #pragma once
 
 #include "chat_lifecycle_engine.h"
+#include "chat_list_load.h"
 #include "chat_list_sockets.h"
 #include "core/links/chat_conversation_links.h"
 #include "core/links/chat_unread_source.h"
@@ -101,6 +102,8 @@ signals:
     void stateChanged();
 
 private:
+    friend class ChatListLoad;
+
     QCoro::Task<> loadUnreadCounts(QStringList ids, quint64 generation);
     // Counts above zero, added up under each id's canonical id.
     QHash<QString, int> countsByCanonicalId(const QStringList &ids, const QList<qint64> &counts) const;
@@ -124,6 +127,7 @@ private:
     quint64 m_generation = 0;
     // The registrations on the listed chats' sockets; a child.
     ChatListSockets *m_listeners = nullptr;
+    ChatListLoad m_load{*this};
     QHash<QString, QString> m_chatIdAliases;
     QStringList m_chatIds;
 };
