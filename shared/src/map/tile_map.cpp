@@ -1,24 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "tile_map.h"
 
-#include "services/http/transfer_guard.h"
 #include "web_mercator.h"
 
-#include <QDir>
-#include <QNetworkAccessManager>
-#include <QNetworkDiskCache>
-#include <QNetworkReply>
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QSGRectangleNode>
-#include <QStandardPaths>
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-constexpr int memoryTiles = 256;
 constexpr int keptTileNodes = 160;
 constexpr int maxFallbackLevels = 6;
 constexpr int wheelSettleMs = 250;
@@ -37,17 +30,9 @@ public:
     }
 };
 
-QString cacheDirectory()
-{
-    QString base = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-    if (base.isEmpty())
-        base = QDir::tempPath() + QStringLiteral("/tasklora");
-    return base + QStringLiteral("/tiles");
-}
-
 } // namespace
 
-TileMap::TileMap(QQuickItem *parent) : QQuickItem(parent), m_images(memoryTiles)
+TileMap::TileMap(QQuickItem *parent) : QQuickItem(parent)
 {
     setFlag(ItemHasContents, true);
     setClip(true);
@@ -55,11 +40,11 @@ TileMap::TileMap(QQuickItem *parent) : QQuickItem(parent), m_images(memoryTiles)
     setAcceptTouchEvents(true);
     m_clock.start();
 
-    m_nam = new QNetworkAccessManager(this);
-    auto *cache = new QNetworkDiskCache(m_nam);
-    cache->setCacheDirectory(cacheDirectory());
-    cache->setMaximumCacheSize(200LL * 1024 * 1024);
-    m_nam->setCache(cache);
+    m_tiles = new TileFetcher(userAgent, this);
+    connect(m_tiles, &TileFetcher::tileFinished, this, [this] {
+        emit tilesChanged();
+        update();
+    });
 
     m_animation.setEasingCurve(QEasingCurve::OutCubic);
     m_animation.setStartValue(0.0);
@@ -78,24 +63,14 @@ TileMap::TileMap(QQuickItem *parent) : QQuickItem(parent), m_images(memoryTiles)
     connect(&m_wheelEnd, &QTimer::timeout, this, &TileMap::endGesture);
 }
 
-TileMap::~TileMap()
-{
-    for (auto *reply : std::as_const(m_pending)) {
-        reply->disconnect(this);
-        reply->abort();
-        reply->deleteLater();
-    }
-}
+TileMap::~TileMap() = default;
 
 void TileMap::setTileServer(const QString &url)
 {
     if (url == m_tileServer)
         return;
     m_tileServer = url;
-    for (auto *reply : std::as_const(m_pending))
-        reply->abort();
-    m_images.clear();
-    m_failed.clear();
+    m_tiles->setServer(url);
     emit tileServerChanged();
     refreshTiles();
 }
@@ -170,60 +145,7 @@ void TileMap::refreshTiles()
         update();
         return;
     }
-    const auto tiles = TileCoverage::cover(size(), m_center, m_zoom);
-    QSet<TileId> wanted;
-    wanted.reserve(qsizetype(tiles.size()));
-    for (const auto &t : tiles)
-        wanted.insert(t.id);
-    // Tiles that left the view are not worth the bandwidth any more.
-    for (auto it = m_pending.begin(); it != m_pending.end();) {
-        if (!wanted.contains(it.key())) {
-            QNetworkReply *reply = it.value();
-            it = m_pending.erase(it);
-            reply->disconnect(this);
-            reply->abort();
-            reply->deleteLater();
-        } else {
-            ++it;
-        }
-    }
-    if (!m_tileServer.isEmpty()) {
-        for (const auto &t : tiles)
-            if (!m_images.contains(t.id) && !m_pending.contains(t.id) && !m_failed.contains(t.id))
-                requestTile(t.id);
-    }
-    emit tilesChanged();
-    update();
-}
-
-void TileMap::requestTile(const TileId &id)
-{
-    QString base = m_tileServer;
-    while (base.endsWith(QLatin1Char('/')))
-        base.chop(1);
-    QNetworkRequest request(QUrl(QStringLiteral("%1/tile/%2/%3/%4.png").arg(base).arg(id.z).arg(id.x).arg(id.y)));
-    request.setRawHeader("User-Agent", userAgent);
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::PreferCache);
-    QNetworkReply *reply = m_nam->get(request);
-    m_pending.insert(id, reply);
-    const auto cut = TransferGuard::guard(reply, TransferGuard::timeout(), TransferGuard::kMaxTileBytes);
-    connect(reply, &QNetworkReply::finished, this, [this, reply, id, cut] { onTileFinished(reply, id, !cut->any()); });
-}
-
-void TileMap::onTileFinished(QNetworkReply *reply, const TileId &id, bool whole)
-{
-    reply->deleteLater();
-    if (m_pending.value(id) != reply)
-        return;
-    m_pending.remove(id);
-    QImage image;
-    if (whole && reply->error() == QNetworkReply::NoError)
-        image.loadFromData(reply->readAll());
-    if (image.isNull()) {
-        m_failed.insert(id); // tried again after the next gesture
-    } else {
-        m_images.insert(id, new QImage(image.convertToFormat(QImage::Format_ARGB32_Premultiplied)));
-    }
+    m_tiles->want(TileCoverage::cover(size(), m_center, m_zoom));
     emit tilesChanged();
     update();
 }
@@ -249,13 +171,13 @@ QSGNode *TileMap::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
     std::vector<TileId> fallbacks;
     const auto tiles = TileCoverage::cover(size(), m_center, m_zoom);
     for (const auto &t : tiles) {
-        if (m_images.contains(t.id) || root->tiles.contains(t.id)) {
+        if (m_tiles->has(t.id) || root->tiles.contains(t.id)) {
             draws.push_back(t);
             continue;
         }
         for (int level = 1; level <= std::min(maxFallbackLevels, t.id.z); ++level) {
             const TileId a = t.id.ancestor(level);
-            if (m_images.contains(a) || root->tiles.contains(a)) {
+            if (m_tiles->has(a) || root->tiles.contains(a)) {
                 if (std::find(fallbacks.begin(), fallbacks.end(), a) == fallbacks.end())
                     fallbacks.push_back(a);
                 break;
@@ -276,7 +198,7 @@ QSGNode *TileMap::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
     for (const auto &d : ordered) {
         QSGImageNode *node = root->tiles.value(d.id);
         if (!node) {
-            const QImage *image = m_images.object(d.id);
+            const QImage *image = m_tiles->image(d.id);
             if (!image)
                 continue;
             QSGTexture *texture = window()->createTextureFromImage(*image);

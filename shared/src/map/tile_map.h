@@ -3,21 +3,15 @@
 
 #include "geo_point.h"
 #include "tile_coverage.h"
+#include "tile_fetcher.h"
 
-#include <QCache>
 #include <QColor>
 #include <QElapsedTimer>
-#include <QHash>
-#include <QImage>
 #include <QPointer>
 #include <QQuickItem>
-#include <QSet>
 #include <QTimer>
 #include <QVariantAnimation>
 #include <QtQml/qqmlregistration.h>
-
-class QNetworkAccessManager;
-class QNetworkReply;
 
 // The raster map: a Web Mercator camera (centre and zoom as doubles) over 256-px tiles
 // from "{tileServer}/tile/{z}/{x}/{y}.png", drawn as scene-graph texture nodes. Gestures
@@ -52,8 +46,8 @@ public:
     bool isReady() const { return m_ready; }
     QColor backgroundColor() const { return m_background; }
     void setBackgroundColor(const QColor &c);
-    int pendingTileCount() const { return int(m_pending.size()); }
-    int loadedTileCount() const { return m_images.size(); }
+    int pendingTileCount() const { return m_tiles->pendingCount(); }
+    int loadedTileCount() const { return m_tiles->loadedCount(); }
 
     // Programmatic camera move; a position outside -90..90 / -180..180 is refused.
     Q_INVOKABLE bool moveTo(double latitude, double longitude, double zoom);
@@ -94,9 +88,6 @@ private:
     void setCamera(const GeoPoint &center, double zoom);
     void zoomAround(const QPointF &itemPoint, double newZoom);
     void refreshTiles();
-    void requestTile(const TileId &id);
-    // `whole`: the transfer was not cut for time or size.
-    void onTileFinished(QNetworkReply *reply, const TileId &id, bool whole);
     void checkReady();
 
     void beginGesture();
@@ -114,10 +105,7 @@ private:
     QColor m_background{0xFF, 0xE0, 0xE0, 0xE0};
     bool m_backgroundDirty = true;
 
-    QNetworkAccessManager *m_nam = nullptr;
-    QCache<TileId, QImage> m_images;
-    QHash<TileId, QNetworkReply *> m_pending;
-    QSet<TileId> m_failed;
+    TileFetcher *m_tiles = nullptr;
 
     // Gestures.
     bool m_gestureActive = false;

@@ -28,7 +28,7 @@ void TileMap::endGesture()
     if (!m_gestureActive)
         return;
     m_gestureActive = false;
-    m_failed.clear();
+    m_tiles->clearFailed();
     refreshTiles();
     emit moveEnded();
 }

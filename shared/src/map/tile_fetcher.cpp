@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: MIT
+#include "tile_fetcher.h"
+
+#include "services/http/transfer_guard.h"
+
+#include <QDir>
+#include <QNetworkAccessManager>
+#include <QNetworkDiskCache>
+#include <QNetworkReply>
+#include <QStandardPaths>
+
+#include <utility>
+
+namespace {
+
+constexpr int memoryTiles = 256;
+
+QString tileCacheDirectory()
+{
+    QString base = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (base.isEmpty())
+        base = QDir::tempPath() + QStringLiteral("/tasklora");
+    return base + QStringLiteral("/tiles");
+}
+
+} // namespace
+
+TileFetcher::TileFetcher(const QByteArray &userAgent, QObject *parent)
+    : QObject(parent), m_userAgent(userAgent), m_images(memoryTiles)
+{
+    m_nam = new QNetworkAccessManager(this);
+    auto *cache = new QNetworkDiskCache(m_nam);
+    cache->setCacheDirectory(tileCacheDirectory());
+    cache->setMaximumCacheSize(200LL * 1024 * 1024);
+    m_nam->setCache(cache);
+}
+
+TileFetcher::~TileFetcher()
+{
+    for (auto *reply : std::exchange(m_pending, {}))
+        drop(reply);
+}
+
+void TileFetcher::drop(QNetworkReply *reply)
+{
+    reply->disconnect(this);
+    reply->abort();
+    reply->deleteLater();
+}
+
+void TileFetcher::setServer(const QString &url)
+{
+    m_server = url;
+    // Taken out first: an abort finishes the reply on the spot.
+    for (auto *reply : std::exchange(m_pending, {}))
+        drop(reply);
+    m_images.clear();
+    m_failed.clear();
+}
+
+void TileFetcher::want(const std::vector<TileDraw> &tiles)
+{
+    QSet<TileId> wanted;
+    wanted.reserve(qsizetype(tiles.size()));
+    for (const auto &t : tiles)
+        wanted.insert(t.id);
+    // Tiles that left the view are not worth the bandwidth any more.
+    for (auto it = m_pending.begin(); it != m_pending.end();) {
+        if (!wanted.contains(it.key())) {
+            QNetworkReply *reply = it.value();
+            it = m_pending.erase(it);
+            drop(reply);
+        } else {
+            ++it;
+        }
+    }
+    if (m_server.isEmpty())
+        return;
+    for (const auto &t : tiles)
+        if (!m_images.contains(t.id) && !m_pending.contains(t.id) && !m_failed.contains(t.id))
+            request(t.id);
+}
+
+void TileFetcher::request(const TileId &id)
+{
+    QString base = m_server;
+    while (base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    QNetworkRequest request(QUrl(QStringLiteral("%1/tile/%2/%3/%4.png").arg(base).arg(id.z).arg(id.x).arg(id.y)));
+    request.setRawHeader("User-Agent", m_userAgent);
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::PreferCache);
+    QNetworkReply *reply = m_nam->get(request);
+    m_pending.insert(id, reply);
+    const auto cut = TransferGuard::guard(reply, TransferGuard::timeout(), TransferGuard::kMaxTileBytes);
+    connect(reply, &QNetworkReply::finished, this, [this, reply, id, cut] { onFinished(reply, id, !cut->any()); });
+}
+
+void TileFetcher::onFinished(QNetworkReply *reply, const TileId &id, bool whole)
+{
+    reply->deleteLater();
+    if (m_pending.value(id) != reply)
+        return;
+    m_pending.remove(id);
+    QImage image;
+    if (whole && reply->error() == QNetworkReply::NoError)
+        image.loadFromData(reply->readAll());
+    if (image.isNull()) {
+        m_failed.insert(id); // tried again after the next gesture
+    } else {
+        m_images.insert(id, new QImage(image.convertToFormat(QImage::Format_ARGB32_Premultiplied)));
+    }
+    emit tileFinished();
+}
