@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// MissionDraftStore: saving the form (create, update) and the save buttons of QML.
-#include "mission_draft_store.h"
+// MissionDraftSave: sending the draft store's form (create, update).
+#include "mission_draft_save.h"
 
 #include "core/missions/mission_failure.h"
 #include "core/services/auth/auth_service.h"
@@ -14,64 +14,66 @@
 
 #include <stdexcept>
 
-namespace {
+MissionDraftSave::MissionDraftSave(MissionDraftStore &store) : m_store(store) {}
 
-// Lets a save started from QML run to its end on its own.
-QCoro::Task<> runSaveToItsEnd(QCoro::Task<> task)
+void MissionDraftSave::setClock(MissionDraftStore::Clock clock)
 {
-    co_await std::move(task);
+    m_clock = std::move(clock);
 }
 
-} // namespace
-
-void MissionDraftStore::startReloadMyMissions(const char *after)
+std::chrono::steady_clock::time_point MissionDraftSave::now() const
 {
-    if (m_deps.myMissions)
-        m_deps.myMissions->startReload(after);
+    return m_clock ? m_clock() : std::chrono::steady_clock::now();
+}
+
+void MissionDraftSave::startReloadMyMissions(const char *after)
+{
+    if (m_store.m_deps.myMissions)
+        m_store.m_deps.myMissions->startReload(after);
 }
 
 // --- Creating ----------------------------------------------------------------------------------------
 
-QCoro::Task<MissionDraftStore::AddMissionResult> MissionDraftStore::addMission()
+QCoro::Task<MissionDraftStore::AddMissionResult> MissionDraftSave::addMission()
 {
-    const auto now = m_clock ? m_clock() : std::chrono::steady_clock::now();
-    if (m_isSubmitting || (m_submitBlockedUntil && now < *m_submitBlockedUntil))
-        co_return AddMissionResult{};
+    if (m_isSubmitting || (m_submitBlockedUntil && now() < *m_submitBlockedUntil))
+        co_return MissionDraftStore::AddMissionResult{};
     m_isSubmitting = true;
-    setOpenLoading(true);
-    const QPointer<MissionDraftStore> self(this);
-    const std::shared_ptr<VxServiceClientService> backend = m_deps.backend;
+    m_store.setOpenLoading(true);
+    const QPointer<MissionDraftStore> self(&m_store);
+    const std::shared_ptr<VxServiceClientService> backend = m_store.m_deps.backend;
 
     std::optional<Mission> created;
     std::exception_ptr failure;
     try {
-        const std::optional<CurrentUser> user = m_deps.auth ? m_deps.auth->currentUser() : std::nullopt;
+        const std::optional<CurrentUser> user = m_store.m_deps.auth ? m_store.m_deps.auth->currentUser() : std::nullopt;
         const QString userId = user ? user->id() : QString();
         if (userId.isEmpty())
             throw std::runtime_error("no signed-in user");
-        if (!state().category || !state().geolocationExpand)
+        if (!m_store.state().category || !m_store.state().geolocationExpand)
             throw std::runtime_error("mission form without category or place");
-        const Geolocation &place = *state().geolocationExpand;
-        QString address = state().address;
+        const Geolocation &place = *m_store.state().geolocationExpand;
+        QString address = m_store.state().address;
         if (address.isEmpty())
-            address = coordinateText(place.latitude().toDouble(), place.longitude().toDouble());
+            address = MissionDraftStore::coordinateText(place.latitude().toDouble(), place.longitude().toDouble());
         // What the user wrote and where the mission is stay out of the log.
-        tasklora::Logger::debug(QStringLiteral("addMission request: category=") + state().category->name()
+        tasklora::Logger::debug(QStringLiteral("addMission request: category=") + m_store.state().category->name()
                                 + QStringLiteral(", proposalUserId=") + userId);
-        QCoro::Task<Mission> create = backend->addMission(address, *state().category, state().description,
-                                                          place.latitude(), place.longitude(), state().title);
+        QCoro::Task<Mission> create
+            = backend->addMission(address, *m_store.state().category, m_store.state().description, place.latitude(),
+                                  place.longitude(), m_store.state().title);
         created = co_await std::move(create);
     } catch (...) {
         failure = std::current_exception();
     }
 
-    AddMissionResult result;
+    MissionDraftStore::AddMissionResult result;
     if (created && self) {
         result.mission = created;
-        result.outcome = AddMissionOutcome::Created;
+        result.outcome = MissionDraftStore::AddMissionOutcome::Created;
         // The mission exists from here on: whatever follows, this call is a success, so that
         // the form is not sent a second time.
-        const QList<UploadPart> parts = state().photosUploads.value_or(QList<UploadPart>());
+        const QList<UploadPart> parts = m_store.state().photosUploads.value_or(QList<UploadPart>());
         if (!parts.isEmpty()) {
             QCoro::Task<missiondraft::AttachmentsSent> upload
                 = missiondraft::sendAttachments(backend, parts, {}, created->id());
@@ -79,7 +81,7 @@ QCoro::Task<MissionDraftStore::AddMissionResult> MissionDraftStore::addMission()
             if (sent.failure) {
                 tasklora::Logger::error(QStringLiteral("Mission created, its photos not uploaded: ")
                                         + missionfailure::textOf(sent.failure));
-                result.outcome = AddMissionOutcome::CreatedWithoutPhotos;
+                result.outcome = MissionDraftStore::AddMissionOutcome::CreatedWithoutPhotos;
                 result.notice = qtTrId("mission_Photos_Not_Uploaded");
             }
         }
@@ -88,7 +90,7 @@ QCoro::Task<MissionDraftStore::AddMissionResult> MissionDraftStore::addMission()
     } else if (created) {
         // Created, but the holder went with its user's scope: nothing more is done on their behalf.
         result.mission = created;
-        result.outcome = AddMissionOutcome::Created;
+        result.outcome = MissionDraftStore::AddMissionOutcome::Created;
     }
 
     if (!self) {
@@ -98,8 +100,8 @@ QCoro::Task<MissionDraftStore::AddMissionResult> MissionDraftStore::addMission()
     }
     m_isSubmitting = false;
     if (failure)
-        m_submitBlockedUntil = (m_clock ? m_clock() : std::chrono::steady_clock::now()) + submitBlock;
-    setOpenLoading(false);
+        m_submitBlockedUntil = now() + MissionDraftStore::submitBlock;
+    m_store.setOpenLoading(false);
     if (failure)
         throw MissionOperationError(missionfailure::textOf(failure));
     co_return result;
@@ -107,38 +109,39 @@ QCoro::Task<MissionDraftStore::AddMissionResult> MissionDraftStore::addMission()
 
 // --- Updating ---------------------------------------------------------------------------------------
 
-QCoro::Task<std::optional<QString>> MissionDraftStore::updateMission(Mission mission)
+QCoro::Task<std::optional<QString>> MissionDraftSave::updateMission(Mission mission)
 {
     if (m_isUpdating)
         co_return std::nullopt;
     m_isUpdating = true;
-    const QPointer<MissionDraftStore> self(this);
-    const std::shared_ptr<VxServiceClientService> backend = m_deps.backend;
+    const QPointer<MissionDraftStore> self(&m_store);
+    const std::shared_ptr<VxServiceClientService> backend = m_store.m_deps.backend;
     // Ends the single flight on every way out, also when the holder goes away.
-    const auto done = qScopeGuard([self] {
+    const auto done = qScopeGuard([this, self] {
         if (self)
-            self->m_isUpdating = false;
+            m_isUpdating = false;
     });
-    setOpenLoading(true);
+    m_store.setOpenLoading(true);
 
     std::exception_ptr failure;
     std::optional<Mission> saved;
     QString formKey;
     try {
-        if (!state().category)
+        if (!m_store.state().category)
             throw std::runtime_error("mission form without category");
-        formKey = QStringList{mission.id(), state().title, state().description, state().category->wireValue()}.join(
-            QChar(0x1f));
+        formKey = QStringList{mission.id(), m_store.state().title, m_store.state().description,
+                              m_store.state().category->wireValue()}
+                      .join(QChar(0x1f));
         if (m_appliedUpdate == formKey) {
             // A retry after a failed upload or deletion: this form is already on the back end.
             saved = mission;
         } else {
             // Place and address are fixed once the mission exists.
             const MissionUpdate request([&](MissionUpdateBuilder &b) {
-                b.setTitle(state().title)
-                    .setDescription(state().description)
+                b.setTitle(m_store.state().title)
+                    .setDescription(m_store.state().description)
                     .setAddress(mission.address())
-                    .setCategory(*state().category)
+                    .setCategory(*m_store.state().category)
                     .setGeolocation(Geolocation([&](GeolocationBuilder &g) {
                         g.setLatitude(mission.geolocation().latitude()).setLongitude(mission.geolocation().longitude());
                     }));
@@ -152,17 +155,17 @@ QCoro::Task<std::optional<QString>> MissionDraftStore::updateMission(Mission mis
     if (!self)
         co_return std::nullopt;
     if (failure) {
-        setOpenLoading(false);
+        m_store.setOpenLoading(false);
         co_return failure ? std::optional<QString>(missionfailure::textOf(failure)) : std::nullopt;
     }
     m_appliedUpdate = formKey;
 
     // The new photos and the marked deletions go together; each is awaited on its own so that
     // what succeeded can leave the pending lists even when something else failed.
-    const QList<UploadPart> sentParts = state().photosUploads.value_or(QList<UploadPart>());
+    const QList<UploadPart> sentParts = m_store.state().photosUploads.value_or(QList<UploadPart>());
     // An attachment marked twice is deleted once: the second request could only fail.
     QList<QString> deletions;
-    for (const QString &fileId : state().deletedMediaIds) {
+    for (const QString &fileId : m_store.state().deletedMediaIds) {
         if (!deletions.contains(fileId))
             deletions << fileId;
     }
@@ -176,16 +179,16 @@ QCoro::Task<std::optional<QString>> MissionDraftStore::updateMission(Mission mis
         co_return std::nullopt;
     if (uploaded || !deleted.isEmpty()) {
         const QList<UploadPart> gone = uploaded ? sentParts : QList<UploadPart>();
-        update([&](MissionDraftState &s) { missiondraft::forgetSaved(s, gone, deleted); });
+        m_store.update([&](MissionDraftState &s) { missiondraft::forgetSaved(s, gone, deleted); });
     }
     if (failure) {
-        setOpenLoading(false);
+        m_store.setOpenLoading(false);
         co_return missionfailure::textOf(failure);
     }
     m_appliedUpdate.reset();
 
     std::optional<Mission> reloaded;
-    if (const QPointer<OpenMissionStore> open = m_deps.open) {
+    if (const QPointer<OpenMissionStore> open = m_store.m_deps.open) {
         QCoro::Task<std::optional<Mission>> reload = open->getMission(saved->id());
         reloaded = co_await std::move(reload);
     }
@@ -196,58 +199,12 @@ QCoro::Task<std::optional<QString>> MissionDraftStore::updateMission(Mission mis
     QList<QString> media;
     for (const MediaStorableFile &file : current.files().value_or(QList<MediaStorableFile>()))
         media << file.fileId();
-    if (m_deps.open) {
-        m_deps.open->update([&](OpenMissionState &s) {
+    if (m_store.m_deps.open) {
+        m_store.m_deps.open->update([&](OpenMissionState &s) {
             s.media = media;
             s.mission = current;
             s.isLoading = false;
         });
     }
     co_return std::nullopt;
-}
-
-void MissionDraftStore::startAddMission()
-{
-    auto run = [](QPointer<MissionDraftStore> self) -> QCoro::Task<> {
-        AddMissionResult result;
-        try {
-            QCoro::Task<AddMissionResult> add = self->addMission();
-            result = co_await std::move(add);
-        } catch (const MissionOperationError &e) {
-            if (self)
-                emit self->missionAddFailed(e.text());
-            co_return;
-        }
-        if (!self)
-            co_return;
-        if (!result.created())
-            emit self->missionAddRefused();
-        else
-            emit self->missionAdded(result.mission ? result.mission->id() : QString(),
-                                    result.notice.value_or(QString()));
-    };
-    runSaveToItsEnd(run(this));
-}
-
-void MissionDraftStore::startUpdateMission()
-{
-    const QString name = QStringLiteral("updateMission");
-    // A second press while a save runs is ignored, with no outcome of its own.
-    if (m_isUpdating)
-        return;
-    if (!m_deps.open || !m_deps.open->state().mission) {
-        emit operationFailed(name, qtTrId("Failure_Something_went_wrong"));
-        return;
-    }
-    auto run = [](QPointer<MissionDraftStore> self, QString operation,
-                  QCoro::Task<std::optional<QString>> running) -> QCoro::Task<> {
-        const std::optional<QString> failure = co_await std::move(running);
-        if (!self)
-            co_return;
-        if (failure)
-            emit self->operationFailed(operation, *failure);
-        else
-            emit self->operationSucceeded(operation);
-    };
-    runSaveToItsEnd(run(this, name, updateMission(*m_deps.open->state().mission)));
 }

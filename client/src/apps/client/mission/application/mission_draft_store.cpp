@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
-// MissionDraftStore: the form's fields, its photos and place, and what QML reads of them.
+// MissionDraftStore: the form's fields, its photos and place, what QML reads of them and its save buttons.
 #include "mission_draft_store.h"
+
+#include "mission_draft_save.h"
 
 #include "core/missions/mission_failure.h"
 #include "core/services/facade/vx_service_client_service.h"
@@ -45,7 +47,8 @@ QCoro::Task<> announcePhotosAdded(QPointer<MissionDraftStore> self, QCoro::Task<
 } // namespace
 
 MissionDraftStore::MissionDraftStore(Dependencies dependencies, QObject *parent)
-    : StateStore<MissionDraftState>(parent), m_deps(std::move(dependencies))
+    : StateStore<MissionDraftState>(parent), m_deps(std::move(dependencies)),
+      m_save(std::make_unique<MissionDraftSave>(*this))
 {
     if (OpenMissionStore *open = m_deps.open) {
         connect(open, &StateStoreBase::stateChanged, this, &MissionDraftStore::loadingChanged);
@@ -198,6 +201,23 @@ QCoro::Task<> MissionDraftStore::deleteMissionAttachmentInstant(QString fileId, 
     });
 }
 
+// --- Saving ------------------------------------------------------------------------------------------
+
+QCoro::Task<MissionDraftStore::AddMissionResult> MissionDraftStore::addMission()
+{
+    return m_save->addMission();
+}
+
+QCoro::Task<std::optional<QString>> MissionDraftStore::updateMission(Mission mission)
+{
+    return m_save->updateMission(std::move(mission));
+}
+
+bool MissionDraftStore::isUpdating() const
+{
+    return m_save->isUpdating();
+}
+
 // --- The place -----------------------------------------------------------------------------------
 
 QString MissionDraftStore::coordinateText(double latitude, double longitude)
@@ -234,7 +254,7 @@ QCoro::Task<> MissionDraftStore::updateLocationFromCoordinates(double latitude, 
 
 void MissionDraftStore::setClock(Clock clock)
 {
-    m_clock = std::move(clock);
+    m_save->setClock(std::move(clock));
 }
 
 void MissionDraftStore::setReverseGeocoder(missionlinks::ReverseGeocoder geocoder)
@@ -280,4 +300,50 @@ void MissionDraftStore::startAddPhoto(const QString &file)
 void MissionDraftStore::startLocationFromCoordinates(double latitude, double longitude)
 {
     runDraftTaskToItsEnd(updateLocationFromCoordinates(latitude, longitude));
+}
+
+void MissionDraftStore::startAddMission()
+{
+    auto run = [](QPointer<MissionDraftStore> self) -> QCoro::Task<> {
+        AddMissionResult result;
+        try {
+            QCoro::Task<AddMissionResult> add = self->addMission();
+            result = co_await std::move(add);
+        } catch (const MissionOperationError &e) {
+            if (self)
+                emit self->missionAddFailed(e.text());
+            co_return;
+        }
+        if (!self)
+            co_return;
+        if (!result.created())
+            emit self->missionAddRefused();
+        else
+            emit self->missionAdded(result.mission ? result.mission->id() : QString(),
+                                    result.notice.value_or(QString()));
+    };
+    runDraftTaskToItsEnd(run(this));
+}
+
+void MissionDraftStore::startUpdateMission()
+{
+    const QString name = QStringLiteral("updateMission");
+    // A second press while a save runs is ignored, with no outcome of its own.
+    if (isUpdating())
+        return;
+    if (!m_deps.open || !m_deps.open->state().mission) {
+        emit operationFailed(name, qtTrId("Failure_Something_went_wrong"));
+        return;
+    }
+    auto run = [](QPointer<MissionDraftStore> self, QString operation,
+                  QCoro::Task<std::optional<QString>> running) -> QCoro::Task<> {
+        const std::optional<QString> failure = co_await std::move(running);
+        if (!self)
+            co_return;
+        if (failure)
+            emit self->operationFailed(operation, *failure);
+        else
+            emit self->operationSucceeded(operation);
+    };
+    runDraftTaskToItsEnd(run(this, name, updateMission(*m_deps.open->state().mission)));
 }

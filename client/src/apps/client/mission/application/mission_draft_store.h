@@ -18,6 +18,7 @@
 #include <optional>
 
 class AuthService;
+class MissionDraftSave;
 class MyMissionsStore;
 class OpenMissionStore;
 class VxServiceClientService;
@@ -108,7 +109,7 @@ public:
     // lists, and the same form already applied to the same mission is not put again. A call
     // while a save runs is ignored: it sends nothing and returns none.
     QCoro::Task<std::optional<QString>> updateMission(Mission mission);
-    bool isUpdating() const { return m_isUpdating; }
+    bool isUpdating() const;
 
     // The time source of the submit block (steady clock by default).
     void setClock(Clock clock);
@@ -150,18 +151,13 @@ signals:
     void operationFailed(const QString &operation, const QString &message);
 
 private:
+    // The save sequences send this form and drive the open mission's loading.
+    friend class MissionDraftSave;
+
     void setOpenLoading(bool loading);
-    void startReloadMyMissions(const char *after);
     void fillFromMission(const Mission &mission);
 
     Dependencies m_deps;
-    // addMission's single flight and its block after a failure.
-    bool m_isSubmitting = false;
-    std::optional<std::chrono::steady_clock::time_point> m_submitBlockedUntil;
-    Clock m_clock;
-    // updateMission's single flight, and the form it last put (mission id and fields) while
-    // the rest of that save is still to succeed.
-    bool m_isUpdating = false;
-    std::optional<QString> m_appliedUpdate;
+    std::unique_ptr<MissionDraftSave> m_save;
     LatestRequest m_addressLookups;
 };
