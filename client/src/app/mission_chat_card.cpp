@@ -27,29 +27,32 @@ ChatMissionCard::Snapshot MissionChatCard::missionCard(const QString &chatId) co
     return snapshot;
 }
 
+namespace {
+
+using ChatAction = QCoro::Task<std::optional<QString>> (MissionActionsStore::*)(QString);
+
+// None once the scope's actions are gone (signed out).
+QCoro::Task<std::optional<QString>> runChatAction(MissionActionsStore *actions, ChatAction action, QString chatId)
+{
+    if (!actions)
+        co_return std::nullopt;
+    QCoro::Task<std::optional<QString>> running = (actions->*action)(std::move(chatId));
+    co_return co_await std::move(running);
+}
+
+} // namespace
+
 QCoro::Task<std::optional<QString>> MissionChatCard::acceptWorker(QString chatId)
 {
-    MissionActionsStore *missions = m_actions.get();
-    if (!missions)
-        co_return std::nullopt;
-    QCoro::Task<std::optional<QString>> running = missions->acceptChatTasklorair(std::move(chatId));
-    co_return co_await std::move(running);
+    return runChatAction(m_actions.get(), &MissionActionsStore::acceptChatTasklorair, std::move(chatId));
 }
 
 QCoro::Task<std::optional<QString>> MissionChatCard::dropWorker(QString chatId)
 {
-    MissionActionsStore *missions = m_actions.get();
-    if (!missions)
-        co_return std::nullopt;
-    QCoro::Task<std::optional<QString>> running = missions->dropChatTasklorair(std::move(chatId));
-    co_return co_await std::move(running);
+    return runChatAction(m_actions.get(), &MissionActionsStore::dropChatTasklorair, std::move(chatId));
 }
 
 QCoro::Task<std::optional<QString>> MissionChatCard::dropMission(QString chatId)
 {
-    MissionActionsStore *missions = m_actions.get();
-    if (!missions)
-        co_return std::nullopt;
-    QCoro::Task<std::optional<QString>> running = missions->dropChatMission(std::move(chatId));
-    co_return co_await std::move(running);
+    return runChatAction(m_actions.get(), &MissionActionsStore::dropChatMission, std::move(chatId));
 }

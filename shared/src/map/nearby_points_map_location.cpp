@@ -138,11 +138,7 @@ QCoro::Task<void> NearbyPointsMapModel::initLocation()
         const GeoPoint position = co_await m_location->currentPosition(fixTimeLimit);
         if (!self)
             co_return;
-        m_lastPermission = p;
-        m_searchCenter = position;
-        emit stateChanged();
-        loadNearbyPoints(position);
-        moveCamera(position, fixZoom);
+        showFix(position, p);
         detach(saveZoom(fixZoom));
         detach(saveCenter(position));
     } catch (const std::exception &e) {
@@ -193,11 +189,7 @@ QCoro::Task<void> NearbyPointsMapModel::runLocationButton()
         const GeoPoint position = co_await m_location->currentPosition(fixTimeLimit);
         if (!self)
             co_return;
-        m_lastPermission = p;
-        m_searchCenter = position;
-        emit stateChanged();
-        loadNearbyPoints(position);
-        moveCamera(position, fixZoom);
+        showFix(position, p);
         if (m_mobile) {
             co_await persist(position, MapPersistKind::gps, fixZoom);
         } else {
@@ -210,4 +202,13 @@ QCoro::Task<void> NearbyPointsMapModel::runLocationButton()
             showDialog(QStringLiteral("Error"), QString::fromUtf8(e.what()));
         }
     }
+}
+
+void NearbyPointsMapModel::showFix(GeoPoint position, LocationPermission permission)
+{
+    m_lastPermission = permission;
+    m_searchCenter = position;
+    emit stateChanged();
+    loadNearbyPoints(position);
+    moveCamera(position, fixZoom);
 }

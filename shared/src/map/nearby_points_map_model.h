@@ -138,6 +138,8 @@ private:
     QCoro::Task<void> persist(GeoPoint c, MapPersistKind kind, double zoom);
     QCoro::Task<std::optional<double>> readDouble(const QString &key);
     void loadNearbyPoints(GeoPoint center);
+    // A position fix: the search centre, the points around it and the camera follow it.
+    void showFix(GeoPoint position, LocationPermission permission);
     void moveCamera(GeoPoint c, double zoom);
     void zoomBy(double delta);
     void showDialog(const QString &title, const QString &message);
