@@ -7,10 +7,6 @@
 
 #include <algorithm>
 
-#include <QSet>
-#include <QUrl>
-#include <QVariantMap>
-
 ConversationMessageModel::ConversationMessageModel(QObject *parent) : QAbstractListModel(parent)
 {
     m_today = [] { return QDate::currentDate(); };
@@ -67,124 +63,15 @@ QVariant ConversationMessageModel::data(const QModelIndex &index, int role) cons
 {
     if (!index.isValid() || index.row() >= m_rows.size())
         return {};
-    const Row &row = m_rows[index.row()];
-    const ChatViewMessage &m = row.message;
-    const bool own = m_people.isMine(m.sentBy);
-    switch (role) {
-    case IdRole:
-        return m.id;
-    case TextRole:
-        return m.kind == ChatViewMessageKind::text ? m.message : QString();
-    case KindRole:
-        return enumText(m.kind);
-    case AuthorRole:
-        return m.sentBy;
-    case IsOwnRole:
-        return own;
-    case AuthorNameRole:
-        return nameOf(m.sentBy);
-    case AuthorPhotoRole:
-        return m_people.photoOf(m.sentBy);
-    case ShowAuthorNameRole:
-        return !own && row.firstInRun;
-    case ShowAvatarRole:
-        return row.lastInRun;
-    case CreatedAtRole:
-        return m.createdAt.toQDateTime();
-    case TimeTextRole:
-        return ConversationRules::timeText(m.createdAt);
-    case DayKeyRole:
-        return row.dayKey;
-    case DayLabelRole:
-        return ConversationRules::dayLabel(row.dayKey, m_today(), m_locale());
-    case ShowDaySeparatorRole:
-        return row.firstOfDay;
-    case HasReplyRole:
-        return m.reply.has_value();
-    case ReplyIdRole:
-        return m.reply ? m.reply->id : QString();
-    case ReplyTextRole:
-        return m.reply ? m.reply->message : QString();
-    case ReplyAuthorNameRole: {
-        if (!m.reply)
-            return QString();
-        // The quoted message's author when it is loaded.
-        if (const ChatViewMessage *quoted = messageAt(rowOf(m.reply->id)))
-            return nameOf(quoted->sentBy);
-        return QString();
-    }
-    case ReplyKindRole:
-        return m.reply ? m.reply->kind : QString();
-    case ReactionsRole:
-        return m_people.reactions(m);
-    case ReactionDetailsRole:
-        return m_people.reactionDetails(m);
-    case HasReactionsRole:
-        return !m.reactions.isEmpty();
-    case StatusRole:
-        return enumText(m.status);
-    case ShowStatusRole:
-        return row.showStatus;
-    case IsPendingRole:
-        return m.isPending();
-    case LocalImagePathRole:
-        // Never from a message's text: only the client's own placeholders name a local file.
-        return m.isLocalImage() ? QUrl::fromLocalFile(m.localImagePath).toString() : QString();
-    case MediaUrlRole:
-        return m.kind == ChatViewMessageKind::image || m.kind == ChatViewMessageKind::voice ? m.message : QString();
-    case VoiceDurationMsRole:
-        return m.kind == ChatViewMessageKind::voice ? ConversationRules::voiceDurationMs(m.voiceDuration) : qint64(0);
-    case CustomTypeRole:
-        if (m.kind != ChatViewMessageKind::custom)
-            return QString();
-        return m.isLocalImage() ? QStringLiteral("pendingImage") : QStringLiteral("status");
-    case CardAcceptedRole:
-        return m.kind == ChatViewMessageKind::custom
-            && ConversationRules::decodeCustom(m.message, m.localImagePath).status == ChatStatusType::proposalAccepted;
-    case CardTitleRole:
-        return m.kind == ChatViewMessageKind::custom
-            ? ConversationRules::decodeCustom(m.message, m.localImagePath).title
-            : QString();
-    case CardBodyRole:
-        return m.kind == ChatViewMessageKind::custom ? ConversationRules::decodeCustom(m.message, m.localImagePath).body
-                                                     : QString();
-    case HasLinkRole:
-        return m.kind == ChatViewMessageKind::text && ConversationRules::hasLink(m.message);
-    case CanResendRole:
-        return own && m.status == ChatViewMessageStatus::undelivered && m.isPending()
-            && (m.kind == ChatViewMessageKind::text || m.isLocalImage());
-    default:
-        return {};
-    }
+    const ConversationRowContext context{m_people, m_today, m_locale,
+                                         [this](const QString &id) { return messageAt(rowOf(id)); }};
+    return conversationRowValue(m_rows[index.row()], role, context);
 }
 
 int ConversationMessageModel::rowOf(const QString &id) const
 {
     const auto it = m_keyOf.constFind(id);
     return it == m_keyOf.cend() ? -1 : int(*it - m_keyBase);
-}
-
-ConversationMessageModel::Flags ConversationMessageModel::flagsOf(const Row *previous, const Row &row, const Row *next)
-{
-    const bool sameDayAsPrevious = previous && previous->dayKey == row.dayKey;
-    const bool sameDayAsNext = next && next->dayKey == row.dayKey;
-    // Runs of one author end at system messages and at day changes.
-    auto sameRun = [](const Row &a, const Row &b) {
-        return a.message.sentBy == b.message.sentBy && a.message.kind != ChatViewMessageKind::custom
-            && b.message.kind != ChatViewMessageKind::custom;
-    };
-    Flags f;
-    f.firstOfDay = !sameDayAsPrevious;
-    f.firstInRun = !sameDayAsPrevious || !sameRun(*previous, row);
-    f.lastInRun = !sameDayAsNext || !sameRun(row, *next);
-    return f;
-}
-
-void ConversationMessageModel::setFlags(Row &row, const Flags &flags)
-{
-    row.firstOfDay = flags.firstOfDay;
-    row.firstInRun = flags.firstInRun;
-    row.lastInRun = flags.lastInRun;
 }
 
 QList<ConversationMessageModel::Row> ConversationMessageModel::buildRows(const QList<ChatViewMessage> &messages) const
@@ -208,8 +95,8 @@ QList<ConversationMessageModel::Row> ConversationMessageModel::buildRows(const Q
         rows << std::move(r);
     }
     for (qsizetype i = 0; i < rows.size(); ++i)
-        setFlags(rows[i],
-                 flagsOf(i > 0 ? &rows[i - 1] : nullptr, rows[i], i + 1 < rows.size() ? &rows[i + 1] : nullptr));
+        rows[i].setFlags(
+            Row::flagsOf(i > 0 ? &rows[i - 1] : nullptr, rows[i], i + 1 < rows.size() ? &rows[i + 1] : nullptr));
     return rows;
 }
 
@@ -313,7 +200,7 @@ void ConversationMessageModel::insert(const QList<ChatViewMessage> &messages, co
     };
     for (qsizetype j = 0; j < k; ++j) {
         const qsizetype q = inserted[j];
-        setFlags(fresh[j], flagsOf(finalRow(q - 1), fresh[j], finalRow(q + 1)));
+        fresh[j].setFlags(Row::flagsOf(finalRow(q - 1), fresh[j], finalRow(q + 1)));
     }
     // The status marks move to the last new own message when it is newer than the shown one.
     qsizetype statusAt = -1; // in the final list
@@ -368,11 +255,11 @@ void ConversationMessageModel::insert(const QList<ChatViewMessage> &messages, co
         if (r < 0 || r >= m_rows.size() || std::binary_search(inserted.cbegin(), inserted.cend(), r))
             return;
         Row &row = m_rows[r];
-        const Flags was{row.firstOfDay, row.firstInRun, row.lastInRun};
+        const Flags was = row.flags();
         const Flags now
-            = flagsOf(r > 0 ? &m_rows[r - 1] : nullptr, row, r + 1 < m_rows.size() ? &m_rows[r + 1] : nullptr);
+            = Row::flagsOf(r > 0 ? &m_rows[r - 1] : nullptr, row, r + 1 < m_rows.size() ? &m_rows[r + 1] : nullptr);
         if (was != now) {
-            setFlags(row, now);
+            row.setFlags(now);
             changed << r;
         }
     };

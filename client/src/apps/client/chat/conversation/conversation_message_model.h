@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "conversation_people.h"
+#include "conversation_row.h"
 
 #include "apps/client/chat/application/chat_message_state.h"
 
 #include <QAbstractListModel>
-#include <QDate>
 #include <QHash>
-#include <QLocale>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
@@ -96,24 +94,8 @@ signals:
     void countChanged();
 
 private:
-    struct Row {
-        ChatViewMessage message;
-        QString dayKey;
-        bool firstOfDay = false;
-        bool firstInRun = false;
-        bool lastInRun = false;
-        bool showStatus = false;
-        friend bool operator==(const Row &, const Row &) = default;
-    };
-    struct Flags {
-        bool firstOfDay = false;
-        bool firstInRun = false;
-        bool lastInRun = false;
-        friend bool operator==(const Flags &, const Flags &) = default;
-    };
-    // The day and run flags of a row from its neighbours (none at the ends).
-    static Flags flagsOf(const Row *previous, const Row &row, const Row *next);
-    static void setFlags(Row &row, const Flags &flags);
+    using Row = ConversationRow;
+    using Flags = ConversationRow::Flags;
     QList<Row> buildRows(const QList<ChatViewMessage> &messages) const;
     void reindex();
     void emitPeopleChanged(bool peopleChanged, int before);

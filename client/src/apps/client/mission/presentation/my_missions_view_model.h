@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "apps/client/mission/application/mission_store_set.h"
 #include "core/missions/display_pin_list_model.h"
 
 #include <QObject>
