@@ -15,6 +15,11 @@
 
 int main(int argc, char **argv)
 {
+    // --help answers without a display.
+    for (int i = 1; i < argc; ++i) {
+        if (qstrcmp(argv[i], "--help") == 0 || qstrcmp(argv[i], "-h") == 0)
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     QGuiApplication app(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("A bare Qt Quick Controls window, the yardstick of the client."));

@@ -73,6 +73,11 @@ Idle measure(QQuickView &view, int seconds)
 
 int main(int argc, char **argv)
 {
+    // --help answers without a display.
+    for (int i = 1; i < argc; ++i) {
+        if (qstrcmp(argv[i], "--help") == 0 || qstrcmp(argv[i], "-h") == 0)
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     QApplication app(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription(

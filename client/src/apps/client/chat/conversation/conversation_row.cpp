@@ -122,4 +122,3 @@ QVariant conversationRowValue(const ConversationRow &row, int role, const Conver
         return {};
     }
 }
-
