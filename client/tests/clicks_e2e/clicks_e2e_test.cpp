@@ -147,15 +147,20 @@ class ClicksE2eTest : public QObject {
     // look, as a list that reloads makes its rows anew.
     void tap(const std::function<QQuickItem *()> &find)
     {
-        QPoint last(-1, -1);
         QList<QPoint> seen;
+        bool steady = false;
+        // Three looks in a row at one place; once seen, it stays seen, as the macro looks again
+        // after its wait and a last pixel of a slide would otherwise fail a steady item.
         const auto steadyInView = [&] {
+            if (steady)
+                return true;
             QQuickItem *item = find();
             if (!item || !e2e::bringIntoView(item))
                 return false;
-            const QPoint now = e2e::centreOf(item);
-            seen << now;
-            return std::exchange(last, now) == now;
+            seen << e2e::centreOf(item);
+            const qsizetype n = seen.size();
+            steady = n >= 3 && seen[n - 1] == seen[n - 2] && seen[n - 2] == seen[n - 3];
+            return steady;
         };
         QTRY_VERIFY2_WITH_TIMEOUT(
             steadyInView(),
