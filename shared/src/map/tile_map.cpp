@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "tile_map.h"
 
+#include "map_gesture_tracker.h"
 #include "web_mercator.h"
 
 #include <QQuickWindow>
@@ -115,12 +116,12 @@ QPointF TileMap::coordinateToPoint(double latitude, double longitude) const
     const auto p = WebMercator::project({latitude, longitude}, m_zoom);
     if (!p)
         return QPointF(qQNaN(), qQNaN());
-    return *p - worldCenter() + QPointF(width() / 2.0, height() / 2.0);
+    return *p - worldCenter() + viewCenter();
 }
 
 GeoPoint TileMap::pointToCoordinate(const QPointF &itemPoint) const
 {
-    return WebMercator::unproject(worldCenter() + itemPoint - QPointF(width() / 2.0, height() / 2.0), m_zoom);
+    return WebMercator::unproject(worldCenter() + itemPoint - viewCenter(), m_zoom);
 }
 
 double TileMap::metersToPixels(double meters, double latitude) const
@@ -131,10 +132,8 @@ double TileMap::metersToPixels(double meters, double latitude) const
 void TileMap::zoomAround(const QPointF &itemPoint, double newZoom)
 {
     newZoom = std::clamp(newZoom, minZoom, maxZoom);
-    const GeoPoint anchor = pointToCoordinate(itemPoint);
-    const QPointF anchorWorld = WebMercator::project(anchor, newZoom).value_or(QPointF());
-    const QPointF centerWorld = anchorWorld - (itemPoint - QPointF(width() / 2.0, height() / 2.0));
-    setCamera(WebMercator::unproject(centerWorld, newZoom), newZoom);
+    setCamera(MapGestureTracker::centerKeeping(pointToCoordinate(itemPoint), itemPoint, viewCenter(), newZoom),
+              newZoom);
 }
 
 // --- tiles -------------------------------------------------------------------------
