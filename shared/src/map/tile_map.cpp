@@ -1,34 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "tile_map.h"
 
+#include "map_gesture_tracker.h"
+#include "map_tile_node.h"
 #include "web_mercator.h"
-
-#include <QQuickWindow>
-#include <QSGImageNode>
-#include <QSGRectangleNode>
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-constexpr int keptTileNodes = 160;
-constexpr int maxFallbackLevels = 6;
 constexpr int wheelSettleMs = 250;
-
-// Owns the tile nodes between frames; lives and dies with the scene graph.
-class TileRootNode : public QSGNode {
-public:
-    QSGRectangleNode *background = nullptr;
-    QHash<TileId, QSGImageNode *> tiles;
-    ~TileRootNode() override
-    {
-        // Nodes not currently parented are ours to delete; parented ones go with the tree.
-        for (auto *n : std::as_const(tiles))
-            if (!n->parent())
-                delete n;
-    }
-};
 
 } // namespace
 
@@ -115,12 +97,12 @@ QPointF TileMap::coordinateToPoint(double latitude, double longitude) const
     const auto p = WebMercator::project({latitude, longitude}, m_zoom);
     if (!p)
         return QPointF(qQNaN(), qQNaN());
-    return *p - worldCenter() + QPointF(width() / 2.0, height() / 2.0);
+    return *p - worldCenter() + viewCenter();
 }
 
 GeoPoint TileMap::pointToCoordinate(const QPointF &itemPoint) const
 {
-    return WebMercator::unproject(worldCenter() + itemPoint - QPointF(width() / 2.0, height() / 2.0), m_zoom);
+    return WebMercator::unproject(worldCenter() + itemPoint - viewCenter(), m_zoom);
 }
 
 double TileMap::metersToPixels(double meters, double latitude) const
@@ -131,10 +113,8 @@ double TileMap::metersToPixels(double meters, double latitude) const
 void TileMap::zoomAround(const QPointF &itemPoint, double newZoom)
 {
     newZoom = std::clamp(newZoom, minZoom, maxZoom);
-    const GeoPoint anchor = pointToCoordinate(itemPoint);
-    const QPointF anchorWorld = WebMercator::project(anchor, newZoom).value_or(QPointF());
-    const QPointF centerWorld = anchorWorld - (itemPoint - QPointF(width() / 2.0, height() / 2.0));
-    setCamera(WebMercator::unproject(centerWorld, newZoom), newZoom);
+    setCamera(MapGestureTracker::centerKeeping(pointToCoordinate(itemPoint), itemPoint, viewCenter(), newZoom),
+              newZoom);
 }
 
 // --- tiles -------------------------------------------------------------------------
@@ -152,77 +132,16 @@ void TileMap::refreshTiles()
 
 QSGNode *TileMap::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
 {
-    auto *root = static_cast<TileRootNode *>(old);
+    auto *root = static_cast<MapTileNode *>(old);
     if (!root) {
-        root = new TileRootNode;
-        root->background = window()->createRectangleNode();
-        root->appendChildNode(root->background);
+        root = new MapTileNode(window());
         m_backgroundDirty = true;
     }
     if (m_backgroundDirty) {
-        root->background->setColor(m_background);
+        root->setBackgroundColor(m_background);
         m_backgroundDirty = false;
     }
-    root->background->setRect(boundingRect());
-
-    // What to draw: each covering tile, or else the nearest loaded ancestor scaled up
-    // (drawn first, underneath), so zooming never shows bare background for long.
-    std::vector<TileDraw> draws;
-    std::vector<TileId> fallbacks;
-    const auto tiles = TileCoverage::cover(size(), m_center, m_zoom);
-    for (const auto &t : tiles) {
-        if (m_tiles->has(t.id) || root->tiles.contains(t.id)) {
-            draws.push_back(t);
-            continue;
-        }
-        for (int level = 1; level <= std::min(maxFallbackLevels, t.id.z); ++level) {
-            const TileId a = t.id.ancestor(level);
-            if (m_tiles->has(a) || root->tiles.contains(a)) {
-                if (std::find(fallbacks.begin(), fallbacks.end(), a) == fallbacks.end())
-                    fallbacks.push_back(a);
-                break;
-            }
-        }
-    }
-    std::sort(fallbacks.begin(), fallbacks.end(), [](const TileId &a, const TileId &b) { return a.z < b.z; });
-    std::vector<TileDraw> ordered;
-    ordered.reserve(fallbacks.size() + draws.size());
-    for (const auto &f : fallbacks)
-        ordered.push_back({f, TileCoverage::tileRect(f, size(), m_center, m_zoom)});
-    ordered.insert(ordered.end(), draws.begin(), draws.end());
-
-    // Re-link the children in drawing order, reusing nodes (and their textures).
-    while (root->childCount() > 1)
-        root->removeChildNode(root->lastChild());
-    QSet<TileId> used;
-    for (const auto &d : ordered) {
-        QSGImageNode *node = root->tiles.value(d.id);
-        if (!node) {
-            const QImage *image = m_tiles->image(d.id);
-            if (!image)
-                continue;
-            QSGTexture *texture = window()->createTextureFromImage(*image);
-            node = window()->createImageNode();
-            node->setTexture(texture);
-            node->setOwnsTexture(true);
-            node->setFiltering(QSGTexture::Linear);
-            root->tiles.insert(d.id, node);
-        }
-        node->setRect(d.rect);
-        root->appendChildNode(node);
-        used.insert(d.id);
-    }
-    // Keep a few recent unused nodes for panning back; drop the rest.
-    if (root->tiles.size() > keptTileNodes) {
-        for (auto it = root->tiles.begin(); it != root->tiles.end();) {
-            if (!used.contains(it.key())) {
-                delete it.value();
-                it = root->tiles.erase(it);
-            } else {
-                ++it;
-            }
-        }
-    }
+    root->draw(window(), boundingRect(), *m_tiles, m_center, m_zoom);
     return root;
 }
 

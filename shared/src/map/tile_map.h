@@ -2,6 +2,7 @@
 #pragma once
 
 #include "geo_point.h"
+#include "map_gesture_tracker.h"
 #include "tile_coverage.h"
 #include "tile_fetcher.h"
 
@@ -93,10 +94,10 @@ private:
     void beginGesture();
     void endGesture();
     void stopAnimation();
-    void beginPan(const QPointF &pos, qint64 timeMs);
-    void panTo(const QPointF &pos, qint64 timeMs);
+    void panTo(const QPointF &pos);
     void endPan(bool allowFling);
     QPointF worldCenter() const;
+    QPointF viewCenter() const { return {width() / 2.0, height() / 2.0}; }
 
     QString m_tileServer;
     GeoPoint m_center{36.78287, 3.06879};
@@ -110,15 +111,7 @@ private:
     // Gestures.
     bool m_gestureActive = false;
     bool m_pressed = false;
-    bool m_dragging = false;
-    QPointF m_pressPos;
-    QPointF m_panAnchorWorld; // world point (current zoom) that stays under m_panAnchorPos
-    QPointF m_panAnchorPos;
-    QList<std::pair<qint64, QPointF>> m_samples;
-    bool m_pinching = false;
-    double m_pinchStartDistance = 0;
-    double m_pinchStartZoom = 0;
-    GeoPoint m_pinchAnchor;
+    MapGestureTracker m_tracker;
     QVariantAnimation m_animation;
     std::function<void(double)> m_animationStep;
     QTimer m_wheelEnd;

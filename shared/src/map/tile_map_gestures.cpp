@@ -10,12 +10,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-constexpr double flingMinSpeed = 250.0; // px/s
-
-} // namespace
-
 void TileMap::beginGesture()
 {
     stopAnimation();
@@ -45,57 +39,34 @@ void TileMap::stopAnimation()
     }
 }
 
-void TileMap::beginPan(const QPointF &pos, qint64 timeMs)
+void TileMap::panTo(const QPointF &pos)
 {
-    m_pressPos = pos;
-    m_panAnchorPos = pos;
-    m_panAnchorWorld = worldCenter() + pos - QPointF(width() / 2.0, height() / 2.0);
-    m_samples = {{timeMs, pos}};
-    m_dragging = false;
-}
-
-void TileMap::panTo(const QPointF &pos, qint64 timeMs)
-{
-    if (!m_dragging) {
-        if (QLineF(pos, m_pressPos).length() < QGuiApplication::styleHints()->startDragDistance())
-            return;
-        m_dragging = true;
+    const bool wasDragging = m_tracker.isDragging();
+    const auto centerWorld
+        = m_tracker.dragTo(pos, m_clock.elapsed(), viewCenter(), QGuiApplication::styleHints()->startDragDistance());
+    if (!centerWorld)
+        return;
+    if (!wasDragging)
         beginGesture();
-    }
-    const QPointF centerWorld = m_panAnchorWorld - (pos - QPointF(width() / 2.0, height() / 2.0));
-    setCamera(WebMercator::unproject(centerWorld, m_zoom), m_zoom);
-    m_samples.append({timeMs, pos});
-    while (m_samples.size() > 2 && timeMs - m_samples.first().first > 100)
-        m_samples.removeFirst();
+    setCamera(WebMercator::unproject(*centerWorld, m_zoom), m_zoom);
 }
 
 void TileMap::endPan(bool allowFling)
 {
-    if (!m_dragging)
+    if (!m_tracker.isDragging())
         return;
-    m_dragging = false;
-    QPointF velocity;
-    if (allowFling && m_samples.size() >= 2) {
-        const auto &a = m_samples.first();
-        const auto &b = m_samples.last();
-        const double dt = double(b.first - a.first) / 1000.0;
-        if (dt > 0 && m_clock.elapsed() - b.first < 80)
-            velocity = (b.second - a.second) / dt;
-    }
-    const double speed = std::hypot(velocity.x(), velocity.y());
-    if (speed < flingMinSpeed) {
+    m_tracker.setDragging(false);
+    const auto fling = MapGestureTracker::fling(allowFling ? m_tracker.releaseVelocity(m_clock.elapsed()) : QPointF());
+    if (!fling) {
         endGesture();
         return;
     }
-    // Glide on, decelerating, over a distance that grows with the release speed.
-    const double durationS = std::clamp(speed / 2500.0, 0.35, 1.2);
-    const QPointF distance = velocity * durationS * 0.45;
     const QPointF startWorld = worldCenter();
     const double zoom = m_zoom;
-    m_animationStep = [this, startWorld, distance, zoom](double t) {
+    m_animationStep = [this, startWorld, distance = fling->distance, zoom](double t) {
         setCamera(WebMercator::unproject(startWorld - distance * t, zoom), zoom);
     };
-    m_animation.setDuration(int(durationS * 1000));
+    m_animation.setDuration(fling->durationMs);
     m_animation.setEasingCurve(QEasingCurve::OutCubic);
     m_animation.start();
 }
@@ -104,14 +75,14 @@ void TileMap::mousePressEvent(QMouseEvent *e)
 {
     stopAnimation();
     m_pressed = true;
-    beginPan(e->position(), m_clock.elapsed());
+    m_tracker.press(e->position(), m_clock.elapsed(), worldCenter(), viewCenter());
     e->accept();
 }
 
 void TileMap::mouseMoveEvent(QMouseEvent *e)
 {
-    if (m_pressed && !m_pinching)
-        panTo(e->position(), m_clock.elapsed());
+    if (m_pressed && !m_tracker.isPinching())
+        panTo(e->position());
 }
 
 void TileMap::mouseReleaseEvent(QMouseEvent *e)
@@ -119,8 +90,8 @@ void TileMap::mouseReleaseEvent(QMouseEvent *e)
     if (!m_pressed)
         return;
     m_pressed = false;
-    if (m_dragging) {
-        panTo(e->position(), m_clock.elapsed());
+    if (m_tracker.isDragging()) {
+        panTo(e->position());
         endPan(true);
     } else {
         const GeoPoint g = pointToCoordinate(e->position());
@@ -171,47 +142,38 @@ void TileMap::touchEvent(QTouchEvent *e)
             active.append(p.position());
 
     if (active.size() >= 2) {
-        const QPointF mid = (active[0] + active[1]) / 2.0;
-        const double dist = std::max(1.0, QLineF(active[0], active[1]).length());
-        if (!m_pinching) {
+        if (!m_tracker.isPinching()) {
             if (!m_gestureActive)
                 beginGesture();
-            m_dragging = false;
-            m_pinching = true;
-            m_pinchStartDistance = dist;
-            m_pinchStartZoom = m_zoom;
-            m_pinchAnchor = pointToCoordinate(mid);
+            m_tracker.startPinch(active[0], active[1], worldCenter(), viewCenter(), m_zoom);
         }
-        // Keep the position first under the fingers' midpoint under it while scaling.
-        const double z = std::clamp(m_pinchStartZoom + std::log2(dist / m_pinchStartDistance), minZoom, maxZoom);
-        const QPointF anchorWorld = WebMercator::project(m_pinchAnchor, z).value_or(QPointF());
-        setCamera(WebMercator::unproject(anchorWorld - (mid - QPointF(width() / 2.0, height() / 2.0)), z), z);
+        const auto camera = m_tracker.pinchCamera(active[0], active[1], viewCenter(), minZoom, maxZoom);
+        setCamera(camera.center, camera.zoom);
         e->accept();
         return;
     }
     if (active.size() == 1) {
-        if (m_pinching || e->type() == QEvent::TouchBegin) {
+        if (m_tracker.isPinching() || e->type() == QEvent::TouchBegin) {
             // A lifted finger continues as a one-finger pan from here.
-            const bool wasPinching = m_pinching;
-            m_pinching = false;
+            const bool wasPinching = m_tracker.isPinching();
+            m_tracker.reset();
             stopAnimation();
-            beginPan(active[0], m_clock.elapsed());
+            m_tracker.press(active[0], m_clock.elapsed(), worldCenter(), viewCenter());
             if (wasPinching) {
-                m_dragging = true;
+                m_tracker.setDragging(true);
                 m_gestureActive = true;
             }
         } else {
-            panTo(active[0], m_clock.elapsed());
+            panTo(active[0]);
         }
         e->accept();
         return;
     }
     // All fingers lifted.
-    if (m_pinching) {
-        m_pinching = false;
-        m_dragging = false;
+    if (m_tracker.isPinching()) {
+        m_tracker.reset();
         endGesture();
-    } else if (m_dragging) {
+    } else if (m_tracker.isDragging()) {
         endPan(true);
     } else if (!points.isEmpty()) {
         const GeoPoint g = pointToCoordinate(points.first().position());
@@ -222,7 +184,6 @@ void TileMap::touchEvent(QTouchEvent *e)
 
 void TileMap::touchUngrabEvent()
 {
-    m_pinching = false;
-    endPan(false);
+    m_tracker.reset(); // no fling: the same as a pan ended where it is
     endGesture();
 }

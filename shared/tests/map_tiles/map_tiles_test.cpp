@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The map item against the local test back end: tile requests, their User-Agent,
-// overzoom, cancelling tiles that left the view, and the gesture events.
+// overzoom, cancelling tiles that left the view, changing the server, and the gesture events.
+#include "map/tile_fetcher.h"
 #include "map/tile_map.h"
 #include "services/config/environment.h"
 #include "test_backend.h"
@@ -18,6 +19,7 @@ private slots:
     void requestsTilesWithUserAgent();
     void overzoomUsesNativeTiles();
     void cancelsTilesThatLeftTheView();
+    void serverChangeDropsTheOldServersTiles();
     void slowOrOversizedTilesFail_data();
     void slowOrOversizedTilesFail();
     void dragEndsOnceAndTapReportsPosition();
@@ -100,6 +102,45 @@ void MapTilesTest::cancelsTilesThatLeftTheView()
     // Only tiles of the new view were kept.
     QVERIFY(s.map->loadedTileCount() <= before);
     QVERIFY(s.map->loadedTileCount() > 0);
+}
+
+// Downloads from the old server still running when the server changes are all stopped: none
+// lands, and each tile is asked of the new server.
+void MapTilesTest::serverChangeDropsTheOldServersTiles()
+{
+    testbackend::TestBackend oldServer;
+    testbackend::TestBackend newServer;
+    QVERIFY(oldServer.start());
+    QVERIFY(newServer.start());
+    QImage red(256, 256, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QByteArray png;
+    QBuffer out(&png);
+    out.open(QIODevice::WriteOnly);
+    red.save(&out, "PNG");
+    oldServer.failAlways("GET", QStringLiteral("^/tile/"), testbackend::Response::raw(png, "image/png"));
+    const auto tiles = TileCoverage::cover(QSizeF(600, 400), {36.78287, 3.06879}, 11);
+    const int count = int(tiles.size());
+    oldServer.holdNext("GET", QStringLiteral("^/tile/"), count);
+
+    TileFetcher fetcher("com.vexworks.tasklora");
+    fetcher.setServer(oldServer.baseUrl());
+    fetcher.want(tiles);
+    QCOMPARE(fetcher.pendingCount(), count);
+    QTRY_VERIFY(!oldServer.requests().isEmpty()); // the rest wait for a connection
+    fetcher.setServer(newServer.baseUrl());
+    QCOMPARE(fetcher.pendingCount(), 0);
+    fetcher.want(tiles);
+    QCOMPARE(fetcher.pendingCount(), count);
+    QVERIFY(oldServer.releaseHeld() > 0);
+    QTRY_COMPARE(fetcher.pendingCount(), 0);
+    QCOMPARE(fetcher.loadedCount(), count);
+    for (const auto &t : tiles) {
+        const QImage *image = fetcher.image(t.id);
+        QVERIFY(image);
+        QVERIFY(image->pixelColor(128, 128) != QColor(Qt::red));
+    }
+    QCOMPARE(newServer.requests().size(), count);
 }
 
 void MapTilesTest::slowOrOversizedTilesFail_data()

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "geo_point.h"
+#include "tile_coverage.h"
+
+#include <QHash>
+#include <QSGNode>
+
+class QColor;
+class QQuickWindow;
+class QSGImageNode;
+class QSGRectangleNode;
+class TileFetcher;
+
+// The map's scene-graph root: a background and one image node per drawn tile. Tile nodes (and
+// their textures) are kept between frames; it lives and dies with the scene graph.
+class MapTileNode : public QSGNode {
+public:
+    explicit MapTileNode(QQuickWindow *window);
+    ~MapTileNode() override;
+
+    void setBackgroundColor(const QColor &color);
+    // Fills `view` with the tiles of the camera: each loaded covering tile, or else its nearest
+    // loaded ancestor scaled up (drawn first, underneath), so zooming never shows bare background
+    // for long.
+    void draw(QQuickWindow *window, const QRectF &view, const TileFetcher &tiles, const GeoPoint &center, double zoom);
+
+private:
+    bool available(const TileFetcher &tiles, const TileId &id) const;
+
+    QSGRectangleNode *m_background = nullptr;
+    QHash<TileId, QSGImageNode *> m_tiles;
+};
