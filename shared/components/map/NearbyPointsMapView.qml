@@ -33,9 +33,9 @@ TileMap {
     }
 
     MapItemAnchor {
-        visible: map.model.showLocationLayer && map.model.hasUserPosition
-        latitude: map.model.userLatitude
-        longitude: map.model.userLongitude
+        visible: map.model.showLocationLayer && map.model.userPosition.hasPosition
+        latitude: map.model.userPosition.latitude
+        longitude: map.model.userPosition.longitude
         anchorX: 0.5
         anchorY: 0.5
         width: dot.width
@@ -43,7 +43,7 @@ TileMap {
         LocationDot {
             id: dot
             dotSize: map.locationDotSize
-            heading: map.model.userHeading
+            heading: map.model.userPosition.heading
             accuracyColor: map.accuracyColor
         }
     }

@@ -3,11 +3,10 @@
 #include "nearby_map_support.h"
 #include "nearby_points_map_model.h"
 
-#include "location_gate.h"
+#include "location_gate_walk.h"
 #include "location_service.h"
 #include "map_process_state.h"
 #include "tile_map.h"
-#include "web_mercator.h"
 
 #include <QTimer>
 
@@ -24,39 +23,23 @@ void NearbyPointsMapModel::start()
     QTimer::singleShot(0, this, [this] { detach(runStart()); });
 }
 
-QCoro::Task<std::optional<double>> NearbyPointsMapModel::readDouble(const QString &key)
-{
-    if (!m_hooks.getDouble)
-        co_return std::nullopt;
-    co_return co_await m_hooks.getDouble(key);
-}
-
 QCoro::Task<void> NearbyPointsMapModel::runStart()
 {
     QPointer<NearbyPointsMapModel> self(this);
     auto &process = MapProcessState::instance();
 
-    if (!process.rememberedPermission() && m_hooks.getInt) {
-        const auto stored = co_await m_hooks.getInt(keyPermission);
+    if (!process.rememberedPermission()) {
+        const auto stored = co_await m_storage.readPermission();
         if (!self)
             co_return;
         if (!process.rememberedPermission())
-            process.setRememberedPermission(LocationPermissions::fromStored(stored));
+            process.setRememberedPermission(stored);
     }
-    const auto lat = co_await readDouble(keyLat);
+    const auto storedCamera = co_await m_storage.readCamera();
     if (!self)
         co_return;
-    const auto lng = co_await readDouble(keyLng);
-    if (!self)
-        co_return;
-    const auto storedZoom = co_await readDouble(keyZoom);
-    if (!self)
-        co_return;
-    // A stored centre outside the world is as good as none.
-    GeoPoint center{m_startLatitude, m_startLongitude};
-    if (lat && lng && WebMercator::isValid(*lat, *lng))
-        center = {*lat, *lng};
-    const double zoom = storedZoom && std::isfinite(*storedZoom) ? *storedZoom : fixZoom;
+    const GeoPoint center = storedCamera.center.value_or(GeoPoint{m_startLatitude, m_startLongitude});
+    const double zoom = storedCamera.zoom.value_or(fixZoom);
 
     m_searchCenter = center;
     if (m_mobile || m_mapReady)
@@ -88,59 +71,30 @@ QCoro::Task<void> NearbyPointsMapModel::initPermissionOnce()
     auto &process = MapProcessState::instance();
     if (process.rememberedPermission())
         co_return;
-    LocationPermission p = co_await m_location->checkPermission();
-    if (!self)
+    const auto answer = co_await LocationGateWalk::firstAnswer(m_location, this);
+    if (!self || !answer)
         co_return;
-    if (p == LocationPermission::Denied) {
-        p = co_await m_location->requestPermission();
-        if (!self)
-            co_return;
-    }
-    process.setRememberedPermission(p);
-    if (m_hooks.setInt)
-        co_await m_hooks.setInt(keyPermission, LocationPermissions::toStored(p));
+    process.setRememberedPermission(*answer);
+    co_await m_storage.savePermission(*answer);
 }
 
 QCoro::Task<void> NearbyPointsMapModel::initLocation()
 {
     QPointer<NearbyPointsMapModel> self(this);
-    auto &flags = MapProcessState::instance().dialogFlags();
-    using Step = LocationGate::Step;
     try {
-        using Service = LocationGate::Service;
-        Service service = Service::NoSource;
-        if (co_await m_location->hasPositionSource()) {
-            if (!self)
-                co_return;
-            service = co_await m_location->isLocationServiceEnabled() ? Service::On : Service::Off;
-        }
+        const auto answer = co_await LocationGateWalk::atStart(m_location, this);
         if (!self)
             co_return;
-        auto d = LocationGate::startAfterServiceCheck(service, flags);
-        if (d.step == Step::ShowDialog)
+        if (answer.end == LocationGateWalk::End::LocationDialog)
             showLocationDialog();
-        if (d.step != Step::Request)
-            co_return;
-        LocationPermission p = co_await m_location->checkPermission();
-        if (!self)
-            co_return;
-        d = LocationGate::startAfterCheck(p, flags);
-        if (d.step == Step::Request) {
-            p = co_await m_location->requestPermission();
-            if (!self)
-                co_return;
-            d = LocationGate::startAfterRequest(p, flags);
-        }
-        if (d.step == Step::ShowDialog)
-            showLocationDialog();
-        if (d.step != Step::Fix)
+        if (answer.end != LocationGateWalk::End::Fix)
             co_return;
         const GeoPoint position = co_await m_location->currentPosition(fixTimeLimit);
         if (!self)
             co_return;
-        showFix(position, p);
-        detach(saveZoom(fixZoom));
-        detach(saveCenter(position));
+        showFix(position, answer.permission);
+        detach(m_storage.saveZoom(fixZoom));
+        detach(m_storage.saveCenter(position));
     } catch (const std::exception &e) {
         if (self)
             showDialog(QStringLiteral("Error"), QString::fromUtf8(e.what()));
@@ -159,42 +113,31 @@ QCoro::Task<void> NearbyPointsMapModel::runLocationButton()
     QPointer<NearbyPointsMapModel> self(this);
     if (!m_location)
         co_return;
-    auto &process = MapProcessState::instance();
-    using Step = LocationGate::Step;
     setSearchText(QString());
     try {
-        LocationPermission p = co_await m_location->checkPermission();
+        const auto answer = co_await LocationGateWalk::onButton(m_location, this);
         if (!self)
             co_return;
-        auto d = LocationGate::buttonAfterCheck(p, process.dialogFlags());
-        if (d.step == Step::ShowDialog) {
+        if (answer.end == LocationGateWalk::End::LocationDialog)
             showLocationDialog();
+        if (answer.end != LocationGateWalk::End::Fix)
             co_return;
-        }
-        if (d.step == Step::Request) {
-            p = co_await m_location->requestPermission();
+        const LocationPermission p = answer.permission;
+        if (m_mobile) {
+            MapProcessState::instance().setRememberedPermission(p);
+            co_await m_storage.savePermission(p);
             if (!self)
                 co_return;
-            if (LocationGate::buttonAfterRequest(p).step != Step::Fix)
-                co_return;
-        }
-        if (m_mobile) {
-            process.setRememberedPermission(p);
-            if (m_hooks.setInt) {
-                co_await m_hooks.setInt(keyPermission, LocationPermissions::toStored(p));
-                if (!self)
-                    co_return;
-            }
         }
         const GeoPoint position = co_await m_location->currentPosition(fixTimeLimit);
         if (!self)
             co_return;
         showFix(position, p);
         if (m_mobile) {
-            co_await persist(position, MapPersistKind::gps, fixZoom);
+            co_await m_storage.persist(position, MapPersistKind::gps, fixZoom);
         } else {
-            detach(saveZoom(fixZoom));
-            detach(saveCenter(position));
+            detach(m_storage.saveZoom(fixZoom));
+            detach(m_storage.saveCenter(position));
         }
     } catch (const std::exception &e) {
         if (self) {

@@ -2,7 +2,6 @@
 #include "nearby_points_map_model.h"
 
 #include "cluster_camera.h"
-#include "location_gate.h"
 #include "location_service.h"
 #include "map_popup_controller.h"
 #include "map_process_state.h"
@@ -10,76 +9,32 @@
 #include "marker_clusterer.h"
 #include "nearby_map_support.h"
 #include "place_search.h"
-#include "services/config/app_config.h"
-#include "services/http/transfer_guard.h"
 #include "tile_map.h"
-#include "web_mercator.h"
 
-#include <QLoggingCategory>
 #include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <qcoro/qcoronetworkreply.h>
-
-Q_LOGGING_CATEGORY(lcNearbyMap, "tasklora.map")
-
-namespace nearby_map {
-
-void detach(QCoro::Task<void> task)
-{
-    [](QCoro::Task<void> t) -> QCoro::Task<void> {
-        try {
-            co_await std::move(t);
-        } catch (const std::exception &e) {
-            qCWarning(lcNearbyMap, "map task failed: %s", e.what());
-        } catch (...) {
-            qCWarning(lcNearbyMap, "map task failed");
-        }
-    }(std::move(task));
-}
-
-} // namespace nearby_map
+#include <QTimer>
 
 using namespace nearby_map;
 
 NearbyPointsMapModel::NearbyPointsMapModel(QObject *parent) : QObject(parent)
 {
-    m_debounceTimer.setSingleShot(true);
-    m_debounceTimer.setTimerType(Qt::PreciseTimer);
-    connect(&m_debounceTimer, &QTimer::timeout, this, [this] {
-        const auto deadline = m_debouncer.deadline();
-        if (!deadline)
-            return;
-        if (const auto settled = m_debouncer.fire(*deadline))
-            detach(onDebounceFired(settled->center, settled->zoom));
-    });
-    connect(&MapProcessState::instance(), &MapProcessState::rememberedPermissionChanged, this, [this] {
-        updateLocationUpdates();
-        emit stateChanged();
-    });
+    connect(&m_moves, &MoveDebounceTimer::settled, this,
+            [this](GeoPoint center, double zoom) { detach(onDebounceFired(center, zoom)); });
+    // After the follower has started or stopped its updates (it connected first).
+    connect(&MapProcessState::instance(), &MapProcessState::rememberedPermissionChanged, this,
+            &NearbyPointsMapModel::stateChanged);
 }
 
-NearbyPointsMapModel::~NearbyPointsMapModel()
+void NearbyPointsMapModel::setHooks(NearbyPointsMapHooks hooks)
 {
-    if (m_location && m_updating)
-        m_location->stopUpdates();
+    m_storage = NearbyMapStorage(hooks);
+    m_loadNearbyPoints = std::move(hooks.loadNearbyPoints);
 }
 
 void NearbyPointsMapModel::setLocationService(LocationService *service)
 {
-    if (m_location)
-        disconnect(m_location, nullptr, this, nullptr);
     m_location = service;
-    if (service) {
-        connect(service, &LocationService::positionUpdated, this, [this](double lat, double lng, double heading) {
-            if (!WebMercator::isValid(lat, lng))
-                return;
-            m_hasUserPosition = true;
-            m_user = {lat, lng};
-            m_userHeading = heading;
-            emit userPositionChanged();
-        });
-    }
-    updateLocationUpdates();
+    m_userPosition.setLocationService(service);
 }
 
 void NearbyPointsMapModel::setStartCenter(GeoPoint p)
@@ -114,29 +69,12 @@ void NearbyPointsMapModel::setMap(TileMap *map)
     emit mapChanged();
 }
 
-bool NearbyPointsMapModel::showLocationLayer() const
-{
-    return LocationPermissions::isGranted(MapProcessState::instance().rememberedPermission());
-}
-
 void NearbyPointsMapModel::setSearchText(const QString &text)
 {
     if (text == m_searchText)
         return;
     m_searchText = text;
     emit stateChanged();
-}
-
-void NearbyPointsMapModel::updateLocationUpdates()
-{
-    const bool want = m_location && showLocationLayer();
-    if (want == m_updating)
-        return;
-    m_updating = want;
-    if (want)
-        m_location->startUpdates();
-    else if (m_location)
-        m_location->stopUpdates();
 }
 
 void NearbyPointsMapModel::onMapReady()
@@ -177,18 +115,12 @@ void NearbyPointsMapModel::onMapMoveEnded()
         return;
     const GeoPoint camera = m_map->center();
     const double zoom = m_map->zoom();
-    static QElapsedTimer clock;
-    if (!clock.isValid())
-        clock.start();
-    const auto action = m_debouncer.moveEnded(camera, zoom, m_searchCenter, clock.elapsed());
-    if (action == MoveDebouncer::Action::StoreZoomOnly) {
-        if (m_mobile)
-            detach(persist(MapSnapping::snap(camera), MapPersistKind::mapInteraction, zoom));
-        else
-            detach(saveZoom(zoom));
+    if (m_moves.moveEnded(camera, zoom, m_searchCenter) != MoveDebouncer::Action::StoreZoomOnly)
         return;
-    }
-    m_debounceTimer.start(MoveDebouncer::delayMs);
+    if (m_mobile)
+        detach(m_storage.persist(MapSnapping::snap(camera), MapPersistKind::mapInteraction, zoom));
+    else
+        detach(m_storage.saveZoom(zoom));
 }
 
 QCoro::Task<void> NearbyPointsMapModel::onDebounceFired(GeoPoint center, double zoom)
@@ -198,13 +130,13 @@ QCoro::Task<void> NearbyPointsMapModel::onDebounceFired(GeoPoint center, double 
     emit stateChanged();
     loadNearbyPoints(center);
     if (m_mobile) {
-        co_await persist(center, MapPersistKind::mapInteraction, zoom);
+        co_await m_storage.persist(center, MapPersistKind::mapInteraction, zoom);
         co_return;
     }
-    co_await saveCenter(center);
+    co_await m_storage.saveCenter(center);
     if (!self)
         co_return;
-    co_await saveZoom(zoom);
+    co_await m_storage.saveZoom(zoom);
 }
 
 void NearbyPointsMapModel::setRadiusFromSlider(double meters)
@@ -220,7 +152,7 @@ void NearbyPointsMapModel::zoomBy(double delta)
         return;
     const double zoom = m_map->zoom() + delta;
     moveCamera(m_searchCenter, zoom);
-    detach(saveZoom(zoom));
+    detach(m_storage.saveZoom(zoom));
 }
 
 void NearbyPointsMapModel::clusterTapped(const QVariantList &bounds)
@@ -248,7 +180,7 @@ void NearbyPointsMapModel::markerTapped(int index)
         m_popupController->togglePopup(index);
 }
 
-// --- loads and storage ---------------------------------------------------------------------
+// --- loads -------------------------------------------------------------------------------
 
 void NearbyPointsMapModel::loadNearbyPoints(GeoPoint center)
 {
@@ -256,34 +188,9 @@ void NearbyPointsMapModel::loadNearbyPoints(GeoPoint center)
     QTimer::singleShot(0, this, [this, center] {
         const QString radius = MapSnapping::decimalText(m_radius);
         emit loadRequested(center.latitude, center.longitude, radius);
-        if (m_hooks.loadNearbyPoints)
-            detach(m_hooks.loadNearbyPoints(center, radius));
+        if (m_loadNearbyPoints)
+            detach(m_loadNearbyPoints(center, radius));
     });
-}
-
-QCoro::Task<void> NearbyPointsMapModel::saveCenter(GeoPoint c)
-{
-    if (!m_hooks.setDouble)
-        co_return;
-    auto setDouble = m_hooks.setDouble; // survives the model
-    co_await setDouble(keyLat, c.latitude);
-    co_await setDouble(keyLng, c.longitude);
-}
-
-QCoro::Task<void> NearbyPointsMapModel::saveZoom(double zoom)
-{
-    if (!m_hooks.setDouble)
-        co_return;
-    auto setDouble = m_hooks.setDouble;
-    co_await setDouble(keyZoom, zoom);
-}
-
-QCoro::Task<void> NearbyPointsMapModel::persist(GeoPoint c, MapPersistKind kind, double zoom)
-{
-    if (!m_hooks.persistViewport)
-        co_return;
-    auto persistViewport = m_hooks.persistViewport;
-    co_await persistViewport(c.latitude, c.longitude, zoom, kind);
 }
 
 // --- place search --------------------------------------------------------------------------
@@ -314,36 +221,19 @@ QCoro::Task<void> NearbyPointsMapModel::runSearch(QString text)
         co_return;
     if (!m_nam)
         m_nam = new QNetworkAccessManager(this);
-    QNetworkRequest request(PlaceSearch::searchUrl(m_geocodingServer, text));
-    if (m_mobile)
-        request.setRawHeader("User-Agent", "TaskloraApp/1.0");
-    QNetworkReply *reply = m_nam->get(request);
-    const auto cut = TransferGuard::guard(reply, TransferGuard::timeout(), AppConfig::httpMaxJsonBytes());
-    co_await qCoro(reply).waitForFinished();
-    reply->deleteLater();
+    const QByteArray userAgent = m_mobile ? QByteArrayLiteral("TaskloraApp/1.0") : QByteArray();
+    const PlaceSearch::Result result = co_await PlaceSearch::fetch(*m_nam, m_geocodingServer, text, userAgent);
     if (!self)
         co_return;
-    const QVariant statusAttr = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    PlaceSearch::Result result;
-    if (cut->any()) {
-        result.outcome = PlaceSearch::Outcome::DecodeError;
-        result.errorText
-            = cut->timedOut ? QStringLiteral("The search timed out") : QStringLiteral("The answer is too large");
-    } else if (!statusAttr.isValid()) {
-        result.outcome = PlaceSearch::Outcome::DecodeError;
-        result.errorText = reply->errorString();
-    } else {
-        result = PlaceSearch::parseAnswer(statusAttr.toInt(), reply->readAll());
-    }
     if (result.outcome == PlaceSearch::Outcome::Found) {
         m_searchCenter = result.position;
         emit stateChanged();
         moveCamera(result.position, fixZoom);
         loadNearbyPoints(result.position);
         if (m_mobile)
-            co_await persist(result.position, MapPersistKind::search, fixZoom);
+            co_await m_storage.persist(result.position, MapPersistKind::search, fixZoom);
         else
-            co_await saveCenter(result.position);
+            co_await m_storage.saveCenter(result.position);
         co_return;
     }
     // The desktop map ends a failed search silently.

@@ -4,36 +4,22 @@
 #include "geo_point.h"
 #include "location_permission.h"
 #include "map_persist_kind.h"
-#include "move_debouncer.h"
+#include "map_popup_controller.h"
+#include "move_debounce_timer.h"
+#include "nearby_map_storage.h"
+#include "tile_map.h"
+#include "user_position_follower.h"
 
 #include <QObject>
 #include <QPointer>
-#include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
 #include <qcoro/qcorotask.h>
 
-#include <functional>
 #include <optional>
 
 class LocationService;
-#include "map_popup_controller.h"
 class QNetworkAccessManager;
-#include "tile_map.h"
-
-// What the nearby-points map needs from its owner and from the process, handed in as
-// plain functions so that the caller wires storage and loading in one line each.
-struct NearbyPointsMapHooks {
-    std::function<QCoro::Task<std::optional<double>>(const QString &key)> getDouble;
-    std::function<QCoro::Task<void>(const QString &key, double value)> setDouble;
-    std::function<QCoro::Task<std::optional<int>>(const QString &key)> getInt;
-    std::function<QCoro::Task<void>(const QString &key, int value)> setInt;
-    // The owner's loader; `radius` is the decimal text of the radius in metres.
-    std::function<QCoro::Task<void>(GeoPoint center, QString radius)> loadNearbyPoints;
-    // Mobile only: remember a settled viewport.
-    std::function<QCoro::Task<void>(double latitude, double longitude, double zoom, MapPersistKind kind)>
-        persistViewport;
-};
 
 // The decisions of the nearby-points map (desktop and tablet; `mobile` for the phone
 // layout): start sequence, search centre and radius, debounced reloads, stored viewport,
@@ -50,10 +36,7 @@ class NearbyPointsMapModel : public QObject {
     Q_PROPERTY(bool mapReady READ isMapReady NOTIFY stateChanged)
     Q_PROPERTY(bool locationGranted READ isLocationGranted NOTIFY stateChanged)
     Q_PROPERTY(bool showLocationLayer READ showLocationLayer NOTIFY stateChanged)
-    Q_PROPERTY(bool hasUserPosition READ hasUserPosition NOTIFY userPositionChanged)
-    Q_PROPERTY(double userLatitude READ userLatitude NOTIFY userPositionChanged)
-    Q_PROPERTY(double userLongitude READ userLongitude NOTIFY userPositionChanged)
-    Q_PROPERTY(double userHeading READ userHeading NOTIFY userPositionChanged)
+    Q_PROPERTY(UserPositionFollower *userPosition READ userPosition CONSTANT)
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY stateChanged)
     Q_PROPERTY(bool searchOpen READ isSearchOpen NOTIFY stateChanged)
     Q_PROPERTY(double startLatitude MEMBER m_startLatitude NOTIFY inputsChanged)
@@ -71,9 +54,8 @@ public:
     static constexpr std::chrono::milliseconds fixTimeLimit{15000};
 
     explicit NearbyPointsMapModel(QObject *parent = nullptr);
-    ~NearbyPointsMapModel() override;
 
-    void setHooks(NearbyPointsMapHooks hooks) { m_hooks = std::move(hooks); }
+    void setHooks(NearbyPointsMapHooks hooks);
     void setLocationService(LocationService *service);
     void setStartCenter(GeoPoint p);
 
@@ -87,13 +69,10 @@ public:
     double radius() const { return m_radius; }
     bool isMapReady() const { return m_mapReady; }
     bool isLocationGranted() const { return LocationPermissions::isGranted(m_lastPermission); }
-    bool showLocationLayer() const;
+    bool showLocationLayer() const { return UserPositionFollower::layerGranted(); }
     // A move-end has armed the reload timer and it has not fired yet.
-    bool reloadPending() const { return m_debounceTimer.isActive(); }
-    bool hasUserPosition() const { return m_hasUserPosition; }
-    double userLatitude() const { return m_user.latitude; }
-    double userLongitude() const { return m_user.longitude; }
-    double userHeading() const { return m_userHeading; }
+    bool reloadPending() const { return m_moves.isPending(); }
+    UserPositionFollower *userPosition() { return &m_userPosition; }
     QString searchText() const { return m_searchText; }
     void setSearchText(const QString &text);
     bool isSearchOpen() const { return m_searchOpen; }
@@ -124,7 +103,6 @@ signals:
     void stateChanged();
     void inputsChanged();
     void mapChanged();
-    void userPositionChanged();
     void dialogRequested(const QString &title, const QString &message);
     // Every load, also when a loader hook is set.
     void loadRequested(double latitude, double longitude, const QString &radius);
@@ -133,10 +111,6 @@ private:
     QCoro::Task<void> initPermissionOnce();
     QCoro::Task<void> initLocation();
     QCoro::Task<void> onDebounceFired(GeoPoint center, double zoom);
-    QCoro::Task<void> saveCenter(GeoPoint c);
-    QCoro::Task<void> saveZoom(double zoom);
-    QCoro::Task<void> persist(GeoPoint c, MapPersistKind kind, double zoom);
-    QCoro::Task<std::optional<double>> readDouble(const QString &key);
     void loadNearbyPoints(GeoPoint center);
     // A position fix: the search centre, the points around it and the camera follow it.
     void showFix(GeoPoint position, LocationPermission permission);
@@ -145,9 +119,9 @@ private:
     void showDialog(const QString &title, const QString &message);
     void showLocationDialog();
     void onMapReady();
-    void updateLocationUpdates();
 
-    NearbyPointsMapHooks m_hooks;
+    NearbyMapStorage m_storage;
+    std::function<QCoro::Task<void>(GeoPoint center, QString radius)> m_loadNearbyPoints;
     QPointer<LocationService> m_location;
     QPointer<TileMap> m_map;
     QPointer<MapPopupController> m_popupController;
@@ -170,12 +144,6 @@ private:
     bool m_searchOpen = false;
     std::optional<std::pair<GeoPoint, double>> m_pendingCamera;
     bool m_started = false;
-
-    bool m_hasUserPosition = false;
-    GeoPoint m_user;
-    double m_userHeading = qQNaN();
-    bool m_updating = false;
-
-    MoveDebouncer m_debouncer;
-    QTimer m_debounceTimer;
+    UserPositionFollower m_userPosition{this};
+    MoveDebounceTimer m_moves;
 };

@@ -1,9 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "place_search.h"
 
+#include "services/config/app_config.h"
+#include "services/http/transfer_guard.h"
 #include "web_mercator.h"
 
 #include "wire_json.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <qcoro/qcoronetworkreply.h>
 
 QUrl PlaceSearch::searchUrl(const QString &baseUrl, const QString &text)
 {
@@ -49,6 +55,31 @@ PlaceSearch::Result PlaceSearch::parseAnswer(int status, const QByteArray &body)
         r.errorText = QString::fromUtf8(e.what());
     }
     return r;
+}
+
+QCoro::Task<PlaceSearch::Result> PlaceSearch::fetch(QNetworkAccessManager &nam, QString baseUrl, QString text,
+                                                    QByteArray userAgent)
+{
+    QNetworkRequest request(searchUrl(baseUrl, text));
+    if (!userAgent.isEmpty())
+        request.setRawHeader("User-Agent", userAgent);
+    QNetworkReply *reply = nam.get(request);
+    const auto cut = TransferGuard::guard(reply, TransferGuard::timeout(), AppConfig::httpMaxJsonBytes());
+    co_await qCoro(reply).waitForFinished();
+    reply->deleteLater();
+    const QVariant statusAttr = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    Result result;
+    if (cut->any()) {
+        result.outcome = Outcome::DecodeError;
+        result.errorText
+            = cut->timedOut ? QStringLiteral("The search timed out") : QStringLiteral("The answer is too large");
+    } else if (!statusAttr.isValid()) {
+        result.outcome = Outcome::DecodeError;
+        result.errorText = reply->errorString();
+    } else {
+        result = parseAnswer(statusAttr.toInt(), reply->readAll());
+    }
+    co_return result;
 }
 
 QString PlaceSearch::notFoundMessage(const QString &text)

@@ -7,7 +7,12 @@
 #include <QString>
 #include <QUrl>
 
-// The place search against the geocoding service: its address and the reading of its answer.
+#include <qcoro/qcorotask.h>
+
+class QNetworkAccessManager;
+
+// The place search against the geocoding service: its address, its request and the reading of
+// its answer.
 class PlaceSearch {
 public:
     enum class Outcome { Found, NotFound, HttpError, DecodeError };
@@ -24,6 +29,9 @@ public:
     // array is NotFound; another status HttpError; anything unreadable (also a position
     // outside -90..90 / -180..180) DecodeError.
     static Result parseAnswer(int status, const QByteArray &body);
+    // Asks `baseUrl` for `text` (with `userAgent` unless it is empty), within the transfer
+    // time-out and size cap; a cut or unanswered request is a DecodeError with its text.
+    static QCoro::Task<Result> fetch(QNetworkAccessManager &nam, QString baseUrl, QString text, QByteArray userAgent);
     // Texts of the mobile map's dialogs.
     static QString notFoundMessage(const QString &text);
     static QString httpErrorMessage(int status);

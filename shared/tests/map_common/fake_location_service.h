@@ -14,7 +14,7 @@ public:
     LocationPermission afterRequest = LocationPermission::WhileInUse;
     std::optional<GeoPoint> position = GeoPoint{36.75, 3.05};
     QString failure; // when set, currentPosition throws it
-    int checks = 0, requests = 0, fixes = 0, updates = 0;
+    int checks = 0, requests = 0, fixes = 0, updates = 0, stops = 0;
     std::function<void()> onRequest; // runs when the permission is requested
 
     QCoro::Task<bool> hasPositionSource() override { co_return hasSource; }
@@ -42,5 +42,5 @@ public:
         co_return *position;
     }
     void startUpdates() override { ++updates; }
-    void stopUpdates() override {}
+    void stopUpdates() override { ++stops; }
 };

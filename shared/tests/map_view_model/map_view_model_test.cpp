@@ -106,6 +106,7 @@ private slots:
     void locationDialogsOncePerProcess();
     void fixErrorShowsErrorDialog();
     void noPositionSourceStartsQuietlyAtTheStartPlace();
+    void userPositionFollowsTheRememberedPermission();
     void locationButton();
     void threeQuickDragsLoadOnce();
     void moveInsideCellStoresZoomOnly();
@@ -244,6 +245,35 @@ void MapViewModelTest::noPositionSourceStartsQuietlyAtTheStartPlace()
     QCOMPARE(f.location.fixes, 0);
     QCOMPARE(f.map.center(), (GeoPoint{36.70, 3.20}));
     QCOMPARE(f.map.zoom(), 11.0);
+}
+
+void MapViewModelTest::userPositionFollowsTheRememberedPermission()
+{
+    Fixture f;
+    auto &process = MapProcessState::instance();
+    const UserPositionFollower *user = f.model.userPosition();
+    QCOMPARE(f.location.updates, 0); // nothing remembered yet
+    process.setRememberedPermission(LocationPermission::WhileInUse);
+    QCOMPARE(f.location.updates, 1);
+    emit f.location.positionUpdated(123, 3.1, 0); // outside the world: ignored
+    QVERIFY(!user->hasPosition());
+    emit f.location.positionUpdated(36.7, 3.1, 45);
+    QVERIFY(user->hasPosition());
+    QCOMPARE(user->latitude(), 36.7);
+    QCOMPARE(user->longitude(), 3.1);
+    QCOMPARE(user->heading(), 45.0);
+    process.setRememberedPermission(LocationPermission::Denied);
+    QCOMPARE(f.location.stops, 1);
+    QVERIFY(!f.model.showLocationLayer());
+
+    // A map that goes while updating stops them.
+    process.setRememberedPermission(LocationPermission::Always);
+    QCOMPARE(f.location.updates, 2);
+    auto other = std::make_unique<NearbyPointsMapModel>();
+    other->setLocationService(&f.location);
+    QCOMPARE(f.location.updates, 3);
+    other.reset();
+    QCOMPARE(f.location.stops, 2);
 }
 
 void MapViewModelTest::fixErrorShowsErrorDialog()

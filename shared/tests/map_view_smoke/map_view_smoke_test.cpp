@@ -2,8 +2,11 @@
 // The desktop nearby-points map around Algiers against the local test back end: tiles
 // arrive, markers and clusters show, a drag pans and reloads once. Set
 // MAP_SMOKE_SCREENSHOT=<file.png> to keep a picture of the window.
+#include "../map_common/fake_location_service.h"
+#include "map/map_item_anchor.h"
 #include "map/map_marker_layer.h"
 #include "map/map_pin_image.h"
+#include "map/map_process_state.h"
 #include "map/nearby_points_map_model.h"
 #include "map/tile_map.h"
 #include "test_backend.h"
@@ -156,6 +159,21 @@ void MapViewSmokeTest::showsTilesMarkersAndClusters()
                          .startsWith(QLatin1String("Moved ")),
                      "a reused marker shows its new point");
     }
+
+    // The current position, once the permission is granted: the dot stands where the service says.
+    FakeLocationService location;
+    model->setLocationService(&location);
+    MapProcessState::instance().setRememberedPermission(LocationPermission::WhileInUse);
+    const auto forgetPermission = qScopeGuard([] { MapProcessState::instance().resetForTests(); });
+    QCOMPARE(location.updates, 1);
+    emit location.positionUpdated(36.79, 3.07, 90);
+    auto dotShown = [&] {
+        const auto anchors = window->findChildren<MapItemAnchor *>();
+        return std::any_of(anchors.begin(), anchors.end(), [](MapItemAnchor *a) {
+            return a->isVisible() && a->latitude() == 36.79 && a->longitude() == 3.07;
+        });
+    };
+    QTRY_VERIFY(dotShown());
 
     const QImage shot = window->grabWindow();
     QVERIFY(!shot.isNull());
