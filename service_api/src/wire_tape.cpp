@@ -72,7 +72,8 @@ char *putUtf8(char *out, std::uint32_t cp)
 class WireTapeParser {
 public:
     WireTapeParser(WireTape &tape, std::string_view text)
-        : m_tape(tape), m_p(reinterpret_cast<const unsigned char *>(text.data())), m_end(m_p + text.size())
+        : m_tape(tape), m_begin(reinterpret_cast<const unsigned char *>(text.data())), m_p(m_begin),
+          m_end(m_p + text.size())
     {
     }
 
@@ -232,7 +233,11 @@ private:
             return true;
         }
         // Escapes: the unescaped text is never longer than the escaped one, so the buffer
-        // (sized to the whole text) never moves.
+        // (sized to the whole text, made at the first escape) never moves.
+        if (!m_out) {
+            m_tape.m_unescaped.reset(new char[std::size_t(m_end - m_begin) + 1]);
+            m_out = m_tape.m_unescaped.get();
+        }
         char *const outStart = m_out;
         std::memcpy(m_out, start, std::size_t(p - start));
         char *out = m_out + (p - start);
@@ -387,10 +392,9 @@ private:
     }
 
     WireTape &m_tape;
+    const unsigned char *const m_begin;
     const unsigned char *m_p;
     const unsigned char *const m_end;
-
-public:
     char *m_out = nullptr;
 };
 
@@ -401,9 +405,8 @@ bool WireTape::parse(std::string_view text, std::size_t maxBytes)
         return false;
     // Most values take a few bytes of text or more.
     m_nodes.reserve(text.size() / 10 + 16);
-    m_unescaped.reset(new char[text.size() + 1]);
+    m_unescaped.reset();
     WireTapeParser parser(*this, text);
-    parser.m_out = m_unescaped.get();
     if (parser.run())
         return true;
     m_nodes.clear();

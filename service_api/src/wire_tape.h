@@ -66,6 +66,7 @@ public:
     bool boolean() const { return kind() == WireTape::True; }
     std::int64_t integer() const { return node().i; }
     std::uint64_t unsignedInteger() const { return node().u; }
+    double floating() const { return node().d; }
     std::string_view string() const { return std::string_view(node().s, node().size); }
     std::uint32_t size() const { return node().size; }
 

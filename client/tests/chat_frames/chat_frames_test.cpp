@@ -3,6 +3,7 @@
 // sent frames, equality and the text forms.
 #include "core/services/chat/websocket_recieve_message.h"
 #include "core/services/chat/websocket_send_message.h"
+#include "wire_tape.h"
 
 #include <QtTest>
 
@@ -16,6 +17,18 @@ QByteArray dumped(const WireJson &json)
 WebsocketRecieveMessage decode(const QByteArray &frame)
 {
     return WebsocketRecieveMessage::fromFrame(frame);
+}
+
+// A decoding's outcome as text: the error, or the record written back with its kind and kind text.
+template<typename Decode> QByteArray outcome(Decode &&decode)
+{
+    try {
+        const WebsocketRecieveMessage record = decode();
+        return "record " + QByteArray::number(record.kind().index()) + ' ' + record.kindText().toUtf8() + ' '
+            + dumped(record.toJson());
+    } catch (const FrameDecodeError &e) {
+        return QByteArray("error ") + e.what();
+    }
 }
 
 } // namespace
@@ -76,6 +89,70 @@ private slots:
         QCOMPARE(dumped(record.toJson()), written);
         // What was written reads back as the same record.
         QCOMPARE(WebsocketRecieveMessage::fromFrame(written), record);
+    }
+
+    // A frame the tape takes is read from it; it must give what the tree gives, record or error.
+    void tapeReadsFramesAsTheTreeDoes_data()
+    {
+        QTest::addColumn<QByteArray>("frame");
+        QTest::addColumn<bool>("onTape");
+        const QByteArray when = R"("createdAt":"2024-05-03T10:00:00.000Z")";
+        const QByteArray text = R"({"message_type":"text","id":"m1","chat_id":"c-1","sentBy":"2",)" + when;
+        const QByteArray voice
+            = R"({"message_type":"voice","id":"m3","chat_id":"c-1","sentBy":"1","file_id":"f",)" + when;
+        // clang-format off
+        QTest::newRow("text with reply") << text + R"(,"message":"hi","reply_message":{"id":"m0","message":"yo","message_type":"text","replyTo":"m0","replyBy":"2","voice_message_duration":3.7}})" << true;
+        QTest::newRow("text with escapes") << text + ",\"message\":\"a\\\"b\\\\c\\n\\u00e9\\ud83d\\ude00 é\",\"reply_message\":null}" << true;
+        QTest::newRow("image without message") << QByteArray(R"({"message_type":"image","id":"m2","chat_id":"c-1","sentBy":"1","message":null,"file_id":"f-1",)") + when + '}' << true;
+        QTest::newRow("voice float duration") << voice + R"(,"voice_message_duration":-12.9})" << true;
+        QTest::newRow("voice unsigned duration") << voice + R"(,"voice_message_duration":18446744073709551615})" << true;
+        QTest::newRow("voice duration out of range") << voice + R"(,"voice_message_duration":1e19})" << true;
+        QTest::newRow("voice duration as text") << voice + R"(,"voice_message_duration":"12"})" << true;
+        QTest::newRow("voice without duration") << voice + '}' << true;
+        QTest::newRow("read") << QByteArray(R"({"message_type":"read","chat_id":"c-1","message_id":"m1","sender_id":"2"})") << true;
+        QTest::newRow("react") << QByteArray(R"({"message_type":"react","chat_id":"c-1","message_id":"m1","reaction":"👍","sender_id":"2"})") << true;
+        QTest::newRow("unknown with raw") << QByteArray(R"({"message_type":"unknown","raw":{"b":1,"a":[1.5,-2,"x",null,true,{}],"b":{"c":2}}})") << true;
+        QTest::newRow("unknown raw null") << QByteArray(R"({"message_type":"unknown","raw":null})") << true;
+        QTest::newRow("unknown raw array") << QByteArray(R"({"message_type":"unknown","raw":[1]})") << true;
+        QTest::newRow("ping keeps its kind text") << QByteArray(R"({"chat_id":"c-1","message_type":"Pong"})") << true;
+        QTest::newRow("ping without kind") << QByteArray(R"({"chat_id":"c-1","message_type":null})") << true;
+        QTest::newRow("last duplicate kind wins") << QByteArray(R"({"message_type":"ping","chat_id":"c-1","message_type":"read","message_id":"m","sender_id":"2"})") << true;
+        QTest::newRow("last duplicate field wins") << text + R"(,"message":"a","id":"m9","message":"b"})" << true;
+        QTest::newRow("last duplicate of wrong type") << text + R"(,"message":"a","message":7})" << true;
+        QTest::newRow("numeric kind") << QByteArray(R"({"message_type":5,"chat_id":"c-1"})") << true;
+        QTest::newRow("numeric kind without chat") << QByteArray(R"({"message_type":5})") << true;
+        QTest::newRow("numeric id") << text + R"(,"id":1,"message":"x"})" << true;
+        QTest::newRow("reply as text") << text + R"(,"message":"x","reply_message":"m0"})" << true;
+        QTest::newRow("reply missing a field") << text + R"(,"message":"x","reply_message":{"id":"m0"}})" << true;
+        QTest::newRow("bad date") << QByteArray(R"({"message_type":"text","id":"m","chat_id":"c","sentBy":"1","createdAt":"yesterday","message":"x"})") << true;
+        QTest::newRow("top-level array") << QByteArray(R"([{"chat_id":"c"}])") << true;
+        QTest::newRow("top-level text") << QByteArray(R"("c")") << true;
+        // Declined by the tape: the tree reads them its own way.
+        QTest::newRow("byte order mark") << QByteArray("\xEF\xBB\xBF") + R"({"chat_id":"c-1"})" << false;
+        QTest::newRow("duration past double") << voice + R"(,"voice_message_duration":1e400})" << false;
+        QTest::newRow("duration past 64 bits") << voice + R"(,"voice_message_duration":99999999999999999999})" << false;
+        QTest::newRow("nested 65 deep") << QByteArray(R"({"message_type":"unknown","raw":{"a":)") + QByteArray(63, '[') + QByteArray(63, ']') + "}}" << false;
+        QTest::newRow("invalid UTF-8") << QByteArray("{\"chat_id\":\"c-\xC3\x28\"}") << false;
+        QTest::newRow("not json") << QByteArray("hello") << false;
+        // clang-format on
+    }
+
+    void tapeReadsFramesAsTheTreeDoes()
+    {
+        QFETCH(QByteArray, frame);
+        QFETCH(bool, onTape);
+        WireTape tape;
+        QCOMPARE(tape.parse(frame), onTape);
+        const QByteArray fromTree = outcome([&] {
+            WireJson json;
+            try {
+                json = parseWireJson(frame);
+            } catch (const std::exception &e) {
+                throw FrameDecodeError(std::string("frame is not JSON: ") + e.what());
+            }
+            return WebsocketRecieveMessage::fromJson(json);
+        });
+        QCOMPARE(outcome([&] { return decode(frame); }), fromTree);
     }
 
     void refusesBrokenFrames_data()

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "websocket_recieve_message.h"
 
+#include "wire_tape.h"
+
 #include <QHash>
 
 #include <cmath>
@@ -14,31 +16,104 @@ using Json = WireJson;
     throw FrameDecodeError("frame key \"" + key + "\": " + what);
 }
 
-QString frameText(const Json &json, const char *key)
+// A frame is read from a parsed tree or, faster, from a tape; these two give the readers below
+// the same view of a value, so that both follow one set of rules. A member lookup gives the last
+// member with the key, as the tree keeps it; absent when there is none.
+class FrameTreeValue {
+public:
+    explicit FrameTreeValue(const Json *value = nullptr) : m_value(value) {}
+
+    bool absent() const { return !m_value; }
+    bool isNull() const { return m_value->is_null(); }
+    bool isString() const { return m_value->is_string(); }
+    bool isObject() const { return m_value->is_object(); }
+    bool isSigned() const { return m_value->is_number_integer() && !m_value->is_number_unsigned(); }
+    bool isUnsigned() const { return m_value->is_number_unsigned(); }
+    bool isFloat() const { return m_value->is_number_float(); }
+    qint64 signedValue() const { return m_value->get<qint64>(); }
+    quint64 unsignedValue() const { return m_value->get<quint64>(); }
+    double floatValue() const { return m_value->get<double>(); }
+    QString text() const { return QString::fromStdString(m_value->get_ref<const std::string &>()); }
+    Json json() const { return *m_value; }
+
+    FrameTreeValue member(const char *key) const
+    {
+        const auto it = m_value->find(key);
+        return it == m_value->end() ? FrameTreeValue() : FrameTreeValue(&*it);
+    }
+
+private:
+    const Json *m_value;
+};
+
+class FrameTapeValue {
+public:
+    FrameTapeValue() = default;
+    explicit FrameTapeValue(const rec::WireView &value) : m_value(value) {}
+
+    bool absent() const { return !m_value; }
+    bool isNull() const { return m_value->is_null(); }
+    bool isString() const { return m_value->is_string(); }
+    bool isObject() const { return m_value->is_object(); }
+    bool isSigned() const { return m_value->kind() == WireTape::Signed; }
+    bool isUnsigned() const { return m_value->kind() == WireTape::Unsigned; }
+    bool isFloat() const { return m_value->kind() == WireTape::Float; }
+    qint64 signedValue() const { return m_value->integer(); }
+    quint64 unsignedValue() const { return m_value->unsignedInteger(); }
+    double floatValue() const { return m_value->floating(); }
+    QString text() const
+    {
+        const std::string_view s = m_value->string();
+        return QString::fromUtf8(s.data(), qsizetype(s.size()));
+    }
+    Json json() const { return m_value->toWireJson(); }
+
+    FrameTapeValue member(const char *key) const
+    {
+        const std::string_view wanted(key);
+        FrameTapeValue found;
+        m_value->forEachMember([&](std::string_view k, const rec::WireView &v) {
+            if (k == wanted)
+                found = FrameTapeValue(v);
+        });
+        return found;
+    }
+
+private:
+    std::optional<rec::WireView> m_value;
+};
+
+template<class V> QString frameText(const V &json, const char *key)
 {
-    const auto it = json.find(key);
-    if (it == json.end() || !it->is_string())
+    const V value = json.member(key);
+    if (value.absent() || !value.isString())
         frameFail(key, "required text");
-    return QString::fromStdString(it->get<std::string>());
+    return value.text();
 }
 
-std::optional<QString> frameOptionalText(const Json &json, const char *key)
+template<class V> std::optional<QString> frameOptionalTextOf(const V &value, const char *key)
 {
-    const auto it = json.find(key);
-    if (it == json.end() || it->is_null())
+    if (value.absent() || value.isNull())
         return std::nullopt;
-    if (!it->is_string())
+    if (!value.isString())
         frameFail(key, "text expected");
-    return QString::fromStdString(it->get<std::string>());
+    return value.text();
+}
+
+template<class V> std::optional<QString> frameOptionalText(const V &json, const char *key)
+{
+    return frameOptionalTextOf(json.member(key), key);
 }
 
 // Any JSON number, truncated toward zero; a text holding digits is refused.
-std::optional<qint64> frameIntegerOf(const Json &value, const char *key)
+template<class V> qint64 frameIntegerOf(const V &value, const char *key)
 {
-    if (value.is_number_integer())
-        return value.is_number_unsigned() ? qint64(value.get<quint64>()) : value.get<qint64>();
-    if (value.is_number_float()) {
-        const double d = value.get<double>();
+    if (value.isUnsigned())
+        return qint64(value.unsignedValue());
+    if (value.isSigned())
+        return value.signedValue();
+    if (value.isFloat()) {
+        const double d = value.floatValue();
         if (!std::isfinite(d) || std::fabs(d) >= 9.2e18)
             frameFail(key, "integer out of range");
         return qint64(std::trunc(d));
@@ -46,23 +121,23 @@ std::optional<qint64> frameIntegerOf(const Json &value, const char *key)
     frameFail(key, "number expected");
 }
 
-qint64 frameInteger(const Json &json, const char *key)
+template<class V> qint64 frameInteger(const V &json, const char *key)
 {
-    const auto it = json.find(key);
-    if (it == json.end() || it->is_null())
+    const V value = json.member(key);
+    if (value.absent() || value.isNull())
         frameFail(key, "required number");
-    return *frameIntegerOf(*it, key);
+    return frameIntegerOf(value, key);
 }
 
-std::optional<qint64> frameOptionalInteger(const Json &json, const char *key)
+template<class V> std::optional<qint64> frameOptionalInteger(const V &json, const char *key)
 {
-    const auto it = json.find(key);
-    if (it == json.end() || it->is_null())
+    const V value = json.member(key);
+    if (value.absent() || value.isNull())
         return std::nullopt;
-    return frameIntegerOf(*it, key);
+    return frameIntegerOf(value, key);
 }
 
-DateTime frameDateTime(const Json &json, const char *key)
+template<class V> DateTime frameDateTime(const V &json, const char *key)
 {
     const QString value = frameText(json, key);
     try {
@@ -72,12 +147,84 @@ DateTime frameDateTime(const Json &json, const char *key)
     }
 }
 
-std::optional<WebsocketReplayMessage> frameReply(const Json &json, const char *key)
+template<class V> WebsocketReplayMessage frameReplyOf(const V &json)
 {
-    const auto it = json.find(key);
-    if (it == json.end() || it->is_null())
+    if (!json.isObject())
+        frameFail("reply_message", "object expected");
+    WebsocketReplayMessage r;
+    r.id = frameText(json, "id");
+    r.message = frameText(json, "message");
+    r.messageType = frameText(json, "message_type");
+    r.replyTo = frameText(json, "replyTo");
+    r.replyBy = frameText(json, "replyBy");
+    r.voiceMessageDuration = frameOptionalInteger(json, "voice_message_duration");
+    return r;
+}
+
+template<class V> std::optional<WebsocketReplayMessage> frameReply(const V &json, const char *key)
+{
+    const V value = json.member(key);
+    if (value.absent() || value.isNull())
         return std::nullopt;
-    return WebsocketReplayMessage::fromJson(*it);
+    return frameReplyOf(value);
+}
+
+template<class V> WebsocketRecieveMessage frameDecode(const V &json)
+{
+    using Kind = WebsocketRecieveMessage::Kind;
+    if (!json.isObject())
+        throw FrameDecodeError("frame is not a JSON object");
+    const V typeValue = json.member("message_type");
+    const bool typed = !typeValue.absent() && typeValue.isString();
+    const QString type = typed ? typeValue.text() : QString();
+
+    Kind kind = WebsocketRecievePingMessage{};
+    if (type == u"text") {
+        WebsocketRecieveTextMessage m;
+        m.id = frameText(json, "id");
+        m.chatId = frameText(json, "chat_id");
+        m.sentBy = frameText(json, "sentBy");
+        m.createdAt = frameDateTime(json, "createdAt");
+        m.message = frameText(json, "message");
+        m.replyMessage = frameReply(json, "reply_message");
+        kind = std::move(m);
+    } else if (type == u"image" || type == u"voice") {
+        WebsocketRecieveImageMessage m;
+        m.id = frameText(json, "id");
+        m.chatId = frameText(json, "chat_id");
+        m.sentBy = frameText(json, "sentBy");
+        m.message = frameOptionalText(json, "message");
+        m.replyRessage = frameReply(json, "reply_message");
+        m.createdAt = frameDateTime(json, "createdAt");
+        m.fileId = frameText(json, "file_id");
+        if (type == u"image") {
+            kind = std::move(m);
+        } else {
+            kind = WebsocketRecieveVoiceMessage{
+                m.id,           m.chatId,    m.sentBy, m.message,
+                m.replyRessage, m.createdAt, m.fileId, frameInteger(json, "voice_message_duration")};
+        }
+    } else if (type == u"read") {
+        kind = WebsocketRecieveReadMessage{frameText(json, "chat_id"), frameText(json, "message_id"),
+                                           frameText(json, "sender_id")};
+    } else if (type == u"react") {
+        kind = WebsocketRecieveReactMessage{frameText(json, "chat_id"), frameText(json, "message_id"),
+                                            frameText(json, "reaction"), frameText(json, "sender_id")};
+    } else if (type == u"unknown") {
+        WebsocketUnknownMessage m;
+        const V raw = json.member("raw");
+        if (!raw.absent() && !raw.isNull()) {
+            if (!raw.isObject())
+                frameFail("raw", "object expected");
+            m.raw = raw.json();
+        }
+        kind = std::move(m);
+    } else {
+        kind = WebsocketRecievePingMessage{frameText(json, "chat_id")};
+    }
+    // The kind text: text, absent or null; a number fails even for a ping.
+    return WebsocketRecieveMessage(std::move(kind),
+                                   typed ? std::optional(type) : frameOptionalTextOf(typeValue, "message_type"));
 }
 
 Json frameTextOrNull(const std::optional<QString> &value)
@@ -145,16 +292,7 @@ QString enumText(WebSocketRecieveMessageType type)
 
 WebsocketReplayMessage WebsocketReplayMessage::fromJson(const WireJson &json)
 {
-    if (!json.is_object())
-        frameFail("reply_message", "object expected");
-    WebsocketReplayMessage r;
-    r.id = frameText(json, "id");
-    r.message = frameText(json, "message");
-    r.messageType = frameText(json, "message_type");
-    r.replyTo = frameText(json, "replyTo");
-    r.replyBy = frameText(json, "replyBy");
-    r.voiceMessageDuration = frameOptionalInteger(json, "voice_message_duration");
-    return r;
+    return frameReplyOf(FrameTreeValue(&json));
 }
 
 WireJson WebsocketReplayMessage::toJson() const
@@ -189,61 +327,16 @@ WebsocketRecieveMessage::WebsocketRecieveMessage(Kind kind, std::optional<QStrin
 
 WebsocketRecieveMessage WebsocketRecieveMessage::fromJson(const WireJson &json)
 {
-    if (!json.is_object())
-        throw FrameDecodeError("frame is not a JSON object");
-    const auto typeIt = json.find("message_type");
-    const std::string type = typeIt != json.end() && typeIt->is_string() ? typeIt->get<std::string>() : std::string();
-
-    Kind kind = WebsocketRecievePingMessage{};
-    if (type == "text") {
-        WebsocketRecieveTextMessage m;
-        m.id = frameText(json, "id");
-        m.chatId = frameText(json, "chat_id");
-        m.sentBy = frameText(json, "sentBy");
-        m.createdAt = frameDateTime(json, "createdAt");
-        m.message = frameText(json, "message");
-        m.replyMessage = frameReply(json, "reply_message");
-        kind = std::move(m);
-    } else if (type == "image" || type == "voice") {
-        WebsocketRecieveImageMessage m;
-        m.id = frameText(json, "id");
-        m.chatId = frameText(json, "chat_id");
-        m.sentBy = frameText(json, "sentBy");
-        m.message = frameOptionalText(json, "message");
-        m.replyRessage = frameReply(json, "reply_message");
-        m.createdAt = frameDateTime(json, "createdAt");
-        m.fileId = frameText(json, "file_id");
-        if (type == "image") {
-            kind = std::move(m);
-        } else {
-            kind = WebsocketRecieveVoiceMessage{
-                m.id,           m.chatId,    m.sentBy, m.message,
-                m.replyRessage, m.createdAt, m.fileId, frameInteger(json, "voice_message_duration")};
-        }
-    } else if (type == "read") {
-        kind = WebsocketRecieveReadMessage{frameText(json, "chat_id"), frameText(json, "message_id"),
-                                           frameText(json, "sender_id")};
-    } else if (type == "react") {
-        kind = WebsocketRecieveReactMessage{frameText(json, "chat_id"), frameText(json, "message_id"),
-                                            frameText(json, "reaction"), frameText(json, "sender_id")};
-    } else if (type == "unknown") {
-        WebsocketUnknownMessage m;
-        const auto it = json.find("raw");
-        if (it != json.end() && !it->is_null()) {
-            if (!it->is_object())
-                frameFail("raw", "object expected");
-            m.raw = *it;
-        }
-        kind = std::move(m);
-    } else {
-        kind = WebsocketRecievePingMessage{frameText(json, "chat_id")};
-    }
-    // The kind text: text, absent or null; a number fails even for a ping.
-    return WebsocketRecieveMessage(std::move(kind), frameOptionalText(json, "message_type"));
+    return frameDecode(FrameTreeValue(&json));
 }
 
 WebsocketRecieveMessage WebsocketRecieveMessage::fromFrame(const QByteArray &frame)
 {
+    // Read straight from a tape when it takes the text; what it declines goes through the tree,
+    // whose parser words the failure.
+    WireTape tape;
+    if (tape.parse(std::string_view(frame.constData(), size_t(frame.size()))))
+        return frameDecode(FrameTapeValue(rec::WireView::root(tape)));
     WireJson json;
     try {
         json = parseWireJson(frame);

@@ -12,6 +12,7 @@
 #include "services/logger/logger.h"
 
 #include <QDateTime>
+#include <QStringBuilder>
 
 #include <algorithm>
 
@@ -53,6 +54,14 @@ QString ChatMessageProvider::base() const
 bool ChatMessageProvider::stillWanted(const QPointer<ChatMessageProvider> &self, quint64 generation) const
 {
     return self && !self->m_disposed && self->m_generation == generation;
+}
+
+bool ChatMessageProvider::markSeen(const QString &id)
+{
+    // One lookup: a repeated id leaves the set as it is.
+    const qsizetype before = m_seen.size();
+    m_seen.insert(id);
+    return m_seen.size() != before;
 }
 
 bool ChatMessageProvider::isArchived(const QString &chatId) const
@@ -279,8 +288,7 @@ void ChatMessageProvider::applyMedia(const WebsocketRecieveMessage &record)
             inserted.reset();
         }
     }
-    if (!m_seen.contains(m->id)) {
-        m_seen.insert(m->id);
+    if (markSeen(m->id)) {
         const qsizetype at = ChatMessageMerge::insertSorted(list, std::move(*m));
         if (inserted)
             *inserted << at;
@@ -291,8 +299,9 @@ void ChatMessageProvider::applyMedia(const WebsocketRecieveMessage &record)
 void ChatMessageProvider::applyText(const WebsocketRecieveMessage &record, const WebsocketRecieveTextMessage &frame)
 {
     // Ids only: the message's words stay out of the log.
-    Logger::info(QStringLiteral("Websocket frame: kind=") + record.kindText() + QStringLiteral(" chatId=") + m_chatId
-                 + QStringLiteral(" messageId=") + frame.id + QStringLiteral(" sentBy=") + frame.sentBy);
+    Logger::info(QString(QLatin1String("Websocket frame: kind=") % record.kindText() % QLatin1String(" chatId=")
+                         % m_chatId % QLatin1String(" messageId=") % frame.id % QLatin1String(" sentBy=")
+                         % frame.sentBy));
     QList<ChatViewMessage> list = std::exchange(m_state.messages, {});
     std::optional<QList<qsizetype>> inserted = QList<qsizetype>();
     if (frame.sentBy == currentUserId()) {
@@ -308,8 +317,7 @@ void ChatMessageProvider::applyText(const WebsocketRecieveMessage &record, const
             }
         }
     }
-    if (!m_seen.contains(frame.id)) {
-        m_seen.insert(frame.id);
+    if (markSeen(frame.id)) {
         const qsizetype at = ChatMessageMerge::insertSorted(list, ChatMessageMerge::fromText(frame));
         if (inserted)
             *inserted << at;
@@ -335,9 +343,8 @@ std::optional<QList<qsizetype>> ChatMessageProvider::mergePage(QList<ChatViewMes
     bool settled = false;
     const QString web = base();
     for (const ChatMessageOutput &item : items) {
-        if (m_seen.contains(item.id()))
+        if (!markSeen(item.id()))
             continue;
-        m_seen.insert(item.id());
         settled = settleStored(list, item) || settled;
         fresh << ChatMessageMerge::delivered(item, web, m_chatId);
     }

@@ -122,6 +122,8 @@ private:
     // A new state whose messages changed as `inserted` says.
     void publish(ChatMessageState state, std::optional<QList<qsizetype>> inserted);
     void noteMessagesChanged(std::optional<QList<qsizetype>> inserted, QList<qsizetype> updated = {});
+    // Counts the message as shown; false when it already was.
+    bool markSeen(const QString &id);
     bool isArchived(const QString &chatId) const;
     QString currentUserId() const;
     QString base() const;

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 enum class ChatViewMessageKind { text, image, voice, custom };
@@ -34,13 +35,41 @@ struct ChatViewReply {
     friend bool operator==(const ChatViewReply &, const ChatViewReply &) = default;
 };
 
+// A message's reply, held by pointer: most messages answer none, and the rows of a long history
+// stay small. Reads like a std::optional<ChatViewReply>; a reply is never changed in place, so
+// copies share it.
+class ChatViewReplyHolder {
+public:
+    ChatViewReplyHolder() = default;
+    ChatViewReplyHolder(std::nullopt_t) {}
+    ChatViewReplyHolder(ChatViewReply reply) : m_reply(std::make_shared<const ChatViewReply>(std::move(reply))) {}
+    ChatViewReplyHolder(std::optional<ChatViewReply> reply)
+    {
+        if (reply)
+            m_reply = std::make_shared<const ChatViewReply>(std::move(*reply));
+    }
+
+    bool has_value() const { return bool(m_reply); }
+    explicit operator bool() const { return has_value(); }
+    const ChatViewReply &operator*() const { return *m_reply; }
+    const ChatViewReply *operator->() const { return m_reply.get(); }
+
+    friend bool operator==(const ChatViewReplyHolder &a, const ChatViewReplyHolder &b)
+    {
+        return a.m_reply == b.m_reply || (a.m_reply && b.m_reply && *a.m_reply == *b.m_reply);
+    }
+
+private:
+    std::shared_ptr<const ChatViewReply> m_reply;
+};
+
 // One message as the conversation view draws it.
 struct ChatViewMessage {
     QString id;
     QString message; // the text, a media address, a placeholder or a system body
     DateTime createdAt;
     QString sentBy;
-    std::optional<ChatViewReply> reply;
+    ChatViewReplyHolder reply;
     QStringList reactions; // parallel to reactedUserIds
     QStringList reactedUserIds;
     ChatViewMessageKind kind = ChatViewMessageKind::text;
