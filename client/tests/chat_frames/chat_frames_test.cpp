@@ -167,6 +167,7 @@ private slots:
         QTest::newRow("text reply as text") << QByteArray(R"({"message_type":"text","id":"m","chat_id":"c","sentBy":"1","createdAt":"2024-05-03T10:00:00Z","message":"x","reply_message":"m0"})");
         QTest::newRow("bad date") << QByteArray(R"({"message_type":"text","id":"m","chat_id":"c","sentBy":"1","createdAt":"yesterday","message":"x"})");
         QTest::newRow("voice duration as text") << QByteArray(R"({"message_type":"voice","id":"m","chat_id":"c","sentBy":"1","createdAt":"2024-05-03T10:00:00Z","file_id":"f","voice_message_duration":"12"})");
+        QTest::newRow("voice duration past 64 bits") << QByteArray(R"({"message_type":"voice","id":"m","chat_id":"c","sentBy":"1","createdAt":"2024-05-03T10:00:00Z","file_id":"f","voice_message_duration":18446744073709551615})");
         QTest::newRow("image without file") << QByteArray(R"({"message_type":"image","id":"m","chat_id":"c","sentBy":"1","createdAt":"2024-05-03T10:00:00Z"})");
         QTest::newRow("raw not object") << QByteArray(R"({"message_type":"unknown","raw":[1]})");
         // Nesting is bounded before anything walks the value (200 KB crashed the client).

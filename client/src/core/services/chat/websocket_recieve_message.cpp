@@ -6,6 +6,7 @@
 #include <QHash>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -108,8 +109,12 @@ template<class V> std::optional<QString> frameOptionalText(const V &json, const 
 // Any JSON number, truncated toward zero; a text holding digits is refused.
 template<class V> qint64 frameIntegerOf(const V &value, const char *key)
 {
-    if (value.isUnsigned())
+    if (value.isUnsigned()) {
+        // Past the signed range it would wrap to a negative duration.
+        if (value.unsignedValue() > quint64(std::numeric_limits<qint64>::max()))
+            frameFail(key, "integer out of range");
         return qint64(value.unsignedValue());
+    }
     if (value.isSigned())
         return value.signedValue();
     if (value.isFloat()) {

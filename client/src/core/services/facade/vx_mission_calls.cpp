@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "facade_answers.h"
 #include "vx_mission_calls.h"
+#include "facade_answers.h"
 
 #include "services/logger/log_value.h"
 
@@ -15,11 +15,12 @@ QCoro::Task<Mission> VxMissionCalls::missionByIdMissionIdGet(QString missionId)
 QCoro::Task<DeletedItem> VxMissionCalls::missionByIdMissionIdDelete(QString missionId)
 {
     const MissionsApi api = endpoints().getMissionsApi();
-    return requireBody(transport().request([api, missionId] { return api.missionByIdMissionMissionIdDelete(missionId); }));
+    return requireBody(
+        transport().request([api, missionId] { return api.missionByIdMissionMissionIdDelete(missionId); }));
 }
 
 QCoro::Task<PageList<Mission>> VxMissionCalls::listMissions(QList<CategoryEnum> categories,
-                                                                    std::optional<SearchCenter> searchCenter)
+                                                            std::optional<SearchCenter> searchCenter)
 {
     const MissionsApi api = endpoints().getMissionsApi();
     const MapQuery q = mapQuery(searchCenter);
@@ -30,7 +31,7 @@ QCoro::Task<PageList<Mission>> VxMissionCalls::listMissions(QList<CategoryEnum> 
 }
 
 QCoro::Task<PageList<MissionBase>> VxMissionCalls::listPublicMissions(QList<CategoryEnum> categories,
-                                                                              std::optional<SearchCenter> searchCenter)
+                                                                      std::optional<SearchCenter> searchCenter)
 {
     const MissionsApi api = endpoints().getMissionsApi();
     const MapQuery q = mapQuery(searchCenter);
@@ -64,12 +65,12 @@ QCoro::Task<PageList<MissionLink>> VxMissionCalls::listMissionRequestsByUser()
 QCoro::Task<MissionLink> VxMissionCalls::linkInProgressWithPoster(QString missionId)
 {
     const MissionsApi api = endpoints().getMissionsApi();
-    return requireBody(
-        transport().request([api, missionId] { return api.userRelationMissionMissionIdHasRelationInProgressGet(missionId); }));
+    return requireBody(transport().request(
+        [api, missionId] { return api.userRelationMissionMissionIdHasRelationInProgressGet(missionId); }));
 }
 
 QCoro::Task<Mission> VxMissionCalls::addMission(QString address, CategoryEnum category, QString description,
-                                                        Decimal latitude, Decimal longitude, QString title)
+                                                Decimal latitude, Decimal longitude, QString title)
 {
     const MissionsApi api = endpoints().getMissionsApi();
     const MissionCreate body([&](MissionCreateBuilder &b) {
@@ -89,7 +90,8 @@ QCoro::Task<Mission> VxMissionCalls::updateMission(QString missionId, MissionUpd
 QCoro::Task<Mission> VxMissionCalls::completeMission(QString missionId)
 {
     const MissionsApi api = endpoints().getMissionsApi();
-    return requireBody(transport().request([api, missionId] { return api.missionMissionCompleteMissionIdPut(missionId); }));
+    return requireBody(
+        transport().request([api, missionId] { return api.missionMissionCompleteMissionIdPut(missionId); }));
 }
 
 QCoro::Task<Mission> VxMissionCalls::uploadMissionAttachment(QList<MultipartFile> files, QString missionId)
@@ -109,7 +111,7 @@ QCoro::Task<Mission> VxMissionCalls::deleteMissionAttachment(QString fileId, QSt
 }
 
 QCoro::Task<MissionLink> VxMissionCalls::askLinkMission(QString introductionMessage, QString missionId,
-                                                                std::optional<Decimal> price)
+                                                        std::optional<Decimal> price)
 {
     const MissionsApi api = endpoints().getMissionsApi();
     const MissionRequest body(
@@ -140,48 +142,50 @@ QCoro::Task<DeletedItem> VxMissionCalls::dropMissionLink(QString missionId)
 QCoro::Task<AcceptTasklorist> VxMissionCalls::acceptTasklorist(QString missionLinkId)
 {
     const MissionsApi api = endpoints().getMissionsApi();
-    return requireBody(
-        transport().request([api, missionLinkId] { return api.taskloristMissionAcceptTaskloristMissionLinkIdPut(missionLinkId); }));
+    return requireBody(transport().request(
+        [api, missionLinkId] { return api.taskloristMissionAcceptTaskloristMissionLinkIdPut(missionLinkId); }));
 }
 
 QCoro::Task<AcceptTasklorist> VxMissionCalls::dropTasklorist(QString missionLinkId)
 {
     const MissionsApi api = endpoints().getMissionsApi();
-    return requireBody(
-        transport().request([api, missionLinkId] { return api.taskloristMissionDropTaskloristMissionLinkIdPut(missionLinkId); }));
+    return requireBody(transport().request(
+        [api, missionLinkId] { return api.taskloristMissionDropTaskloristMissionLinkIdPut(missionLinkId); }));
 }
 
 QCoro::Task<AcceptTasklorist> VxMissionCalls::dropMission(QString missionId)
 {
     const MissionsApi api = endpoints().getMissionsApi();
-    return requireBody(transport().request([api, missionId] { return api.missionMissionDropMissionMissionIdPut(missionId); }));
+    return requireBody(
+        transport().request([api, missionId] { return api.missionMissionDropMissionMissionIdPut(missionId); }));
 }
 
 QCoro::Task<UserRatingsListResponse> VxMissionCalls::isUserRated(QString userId)
 {
     const MissionsApi api = endpoints().getMissionsApi();
-    return requireBody(transport().request([api, userId] { return api.userRatingsMissionUserUserIdRatingsGet(userId); }));
+    return requireBody(
+        transport().request([api, userId] { return api.userRatingsMissionUserUserIdRatingsGet(userId); }));
 }
 
-QCoro::Task<MissionRating> VxMissionCalls::rateUesrMission(QString missionId, RatingCreateSchema rating,
-                                                                   QString userId)
+QCoro::Task<MissionRating> VxMissionCalls::rateUesrMission(QString missionId, RatingCreateSchema rating, QString userId)
 {
     const MissionsApi api = endpoints().getMissionsApi();
-    return requireBody(transport().request([api, missionId, rating, userId]() -> QCoro::Task<ApiResponse<MissionRating>> {
-        // The wrapper keeps this lambda, and so its copies, alive until the task ends.
-        QCoro::Task<ApiResponse<MissionRating>> call = api.userMissionRateUserUserIdPut(userId, missionId, rating);
-        ApiResponse<MissionRating> answer = co_await std::move(call);
-        const std::optional<int> status = answer.response.statusCode;
-        tasklora::Logger::info(QStringLiteral("rateUesrMission: missionId=") + missionId + QStringLiteral(" userId=")
-                               + userId + QStringLiteral(" statusCode=") + LogValue(status).text()
-                               + QStringLiteral(" data=")
-                               + (answer.data ? answer.data->toString() : QStringLiteral("null")));
-        if (status && *status >= 200 && *status <= 299) {
-            if (!answer.data)
-                throwBadResponse(answer.response, QStringLiteral("PUT /mission/rate-user: response body is null"));
-            co_return answer;
-        }
-        throwBadResponse(answer.response,
-                         QStringLiteral("PUT /mission/rate-user expected 2xx, got ") + LogValue(status).text());
-    }));
+    return requireBody(
+        transport().request([api, missionId, rating, userId]() -> QCoro::Task<ApiResponse<MissionRating>> {
+            // The wrapper keeps this lambda, and so its copies, alive until the task ends.
+            QCoro::Task<ApiResponse<MissionRating>> call = api.userMissionRateUserUserIdPut(userId, missionId, rating);
+            ApiResponse<MissionRating> answer = co_await std::move(call);
+            const std::optional<int> status = answer.response.statusCode;
+            tasklora::Logger::info(QStringLiteral("rateUesrMission: missionId=") + missionId
+                                   + QStringLiteral(" userId=") + userId + QStringLiteral(" statusCode=")
+                                   + LogValue(status).text() + QStringLiteral(" data=")
+                                   + (answer.data ? answer.data->toString() : QStringLiteral("null")));
+            if (status && *status >= 200 && *status <= 299) {
+                if (!answer.data)
+                    throwBadResponse(answer.response, QStringLiteral("PUT /mission/rate-user: response body is null"));
+                co_return answer;
+            }
+            throwBadResponse(answer.response,
+                             QStringLiteral("PUT /mission/rate-user expected 2xx, got ") + LogValue(status).text());
+        }));
 }

@@ -48,7 +48,6 @@ public:
     QCoro::Task<UserRatingsListResponse> isUserRated(QString userId);
     QCoro::Task<MissionRating> rateUesrMission(QString missionId, RatingCreateSchema rating, QString userId);
 
-
     static constexpr qint64 mapPageSize = 1000;
 
 protected:
