@@ -89,10 +89,13 @@ void shootTheFilters(e2e::ClientHarness &client, e2e::ShotFolder &out, const QSt
             continue;
         QMetaObject::invokeMethod(button, "clicked");
         out.shoot(*client.view(), prefix + QLatin1Char('_') + QString::fromLatin1(name), 1500);
-        // The popups close only through their own buttons.
-        for (QObject *popup : client.view()->rootObject()->findChildren<QObject *>()) {
-            if (popup->inherits("QQuickPopup"))
-                QMetaObject::invokeMethod(popup, "close");
+        // The popups close only through their own buttons; the overlay holds their items.
+        QList<QQuickItem *> items{client.view()->contentItem()};
+        while (!items.isEmpty()) {
+            QQuickItem *item = items.takeLast();
+            if (item->parent() && item->parent()->inherits("QQuickPopup"))
+                QMetaObject::invokeMethod(item->parent(), "close");
+            items += item->childItems();
         }
     }
 }
