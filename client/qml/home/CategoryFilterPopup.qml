@@ -11,7 +11,7 @@ import "HomeIcons.js" as HomeIcons
 Popup {
     id: popup
 
-    property HomeMapController controller: null
+    property HomeMapFilters filters: null
     property Item anchorItem: null
     property bool desktop: true
     readonly property color accent: "#FFE67800"
@@ -21,7 +21,7 @@ Popup {
         const h = parent ? parent.height : 0
         const a = anchorItem ? anchorItem.mapToItem(null, 0, 0) : Qt.point(0, 0)
         const box = Qt.rect(a.x, a.y, anchorItem ? anchorItem.width : 0, anchorItem ? anchorItem.height : 0)
-        const origin = controller.categoryPopupOrigin(box, Qt.size(w, h))
+        const origin = filters.categoryPopupOrigin(box, Qt.size(w, h))
         width = Math.max(280, Math.min(300, w - 16))
         x = Math.max(8, Math.min(origin.x, w - width - 8))
         y = Math.max(8, Math.min(origin.y, h - implicitHeight - 8))
@@ -42,7 +42,7 @@ Popup {
     }
 
     Connections {
-        target: popup.controller
+        target: popup.filters
         function onApplyFinished(close) {
             if (close && popup.opened)
                 popup.close()
@@ -87,14 +87,14 @@ Popup {
                 width: parent.width
                 spacing: 8
                 Repeater {
-                    model: popup.controller ? popup.controller.categories : null
+                    model: popup.filters ? popup.filters.categories : null
                     delegate: CategoryChip {
                         required property int index
                         required property string labelKey
                         required property bool selected
                         label: qsTrId(labelKey)
                         checked: selected
-                        onToggled: popup.controller.toggleCategory(index)
+                        onToggled: popup.filters.toggleCategory(index)
                     }
                 }
             }
@@ -110,16 +110,16 @@ Popup {
                 text: popup.desktop ? qsTrId("clear_all") : qsTrId("Generic_Cancel")
                 font.family: Theme.fontFamily
                 palette.buttonText: "#FF757575"
-                onClicked: popup.desktop ? popup.controller.clearCategories() : popup.close()
+                onClicked: popup.desktop ? popup.filters.clearCategories() : popup.close()
             }
             SecondaryButton {
                 id: applyButton
                 objectName: "categoryApply"
                 anchors.right: parent.right
                 backgroundColor: popup.accent
-                enabled: !!popup.controller && popup.controller.categoryApplyEnabled && !popup.controller.applying
+                enabled: !!popup.filters && popup.filters.categoryApplyEnabled && !popup.filters.applying
                 text: qsTrId("Apply")
-                onClicked: popup.controller.applyCategories()
+                onClicked: popup.filters.applyCategories()
             }
         }
     }

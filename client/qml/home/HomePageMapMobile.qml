@@ -75,7 +75,7 @@ Item {
                     height: 32
                     HomeCategoryButton {
                         objectName: "mobileFilterButton"
-                        marked: mapController.typeFilterActive || mapController.categoryFilterActive
+                        marked: mapController.filters.typeFilterActive || mapController.filters.categoryFilterActive
                         anchors.horizontalCenter: parent.horizontalCenter
                         size: 32
                         onClicked: sheet.open()
@@ -85,7 +85,7 @@ Item {
             MobileFilterSheet {
                 id: sheet
                 parent: Overlay.overlay
-                controller: mapController
+                filters: mapController.filters
             }
         }
     }

@@ -68,25 +68,25 @@ Item {
                 searchBarTrailing: HomeCategoryButton {
                     id: categoryButton
                     objectName: "categoryFilterButton"
-                    marked: mapController.categoryFilterActive
+                    marked: mapController.filters.categoryFilterActive
                     onClicked: categoryPopup.openAt()
                 }
                 bottomLeftOverlay: HomeFilterChip {
                     id: typeChip
                     objectName: "pinTypeChip"
-                    marked: mapController.typeFilterActive
+                    marked: mapController.filters.typeFilterActive
                     onClicked: typePopup.openAt()
                 }
             }
 
             PinTypeFilterPopup {
                 id: typePopup
-                controller: mapController
+                filters: mapController.filters
                 anchorItem: typeChip
             }
             CategoryFilterPopup {
                 id: categoryPopup
-                controller: mapController
+                filters: mapController.filters
                 anchorItem: categoryButton
                 desktop: false
             }

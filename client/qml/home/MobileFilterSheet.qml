@@ -10,7 +10,7 @@ import "HomeIcons.js" as HomeIcons
 Drawer {
     id: sheet
 
-    property HomeMapController controller: null
+    property HomeMapFilters filters: null
     property int tab: 0
     readonly property color accent: "#FFE67800"
 
@@ -33,7 +33,7 @@ Drawer {
     }
 
     Connections {
-        target: sheet.controller
+        target: sheet.filters
         function onApplyFinished(close) {
             if (close && sheet.opened)
                 sheet.close()
@@ -93,7 +93,7 @@ Drawer {
                 visible: sheet.tab === 0
                 clip: true
                 spacing: 8
-                model: sheet.controller ? sheet.controller.pinTypes : null
+                model: sheet.filters ? sheet.filters.pinTypes : null
                 delegate: Rectangle {
                     id: typeRow
                     required property int index
@@ -152,7 +152,7 @@ Drawer {
                             path: HomeIcons.path("check")
                         }
                     }
-                    TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: sheet.controller.togglePinType(typeRow.index) }
+                    TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: sheet.filters.togglePinType(typeRow.index) }
                 }
             }
 
@@ -167,7 +167,7 @@ Drawer {
                     width: parent.width
                     spacing: 8
                     Repeater {
-                        model: sheet.controller ? sheet.controller.categories : null
+                        model: sheet.filters ? sheet.filters.categories : null
                         delegate: CategoryChip {
                             required property int index
                             required property string labelKey
@@ -176,7 +176,7 @@ Drawer {
                             checked: selected
                             boxSize: 16
                             animated: true
-                            onToggled: sheet.controller.toggleCategory(index)
+                            onToggled: sheet.filters.toggleCategory(index)
                         }
                     }
                 }
@@ -200,9 +200,9 @@ Drawer {
                 buttonWidth: (parent.width - 12) / 2
                 borderRadius: 12
                 backgroundColor: sheet.accent
-                isLoading: sheet.controller ? sheet.controller.applying : false
+                isLoading: sheet.filters ? sheet.filters.applying : false
                 text: qsTrId("Apply")
-                onClicked: sheet.controller.applyMobile()
+                onClicked: sheet.filters.applyMobile()
             }
         }
     }

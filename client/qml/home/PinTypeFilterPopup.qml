@@ -12,7 +12,7 @@ import "HomeIcons.js" as HomeIcons
 Popup {
     id: popup
 
-    property HomeMapController controller: null
+    property HomeMapFilters filters: null
     property Item anchorItem: null
     readonly property color accent: "#FFE67800"
 
@@ -20,7 +20,7 @@ Popup {
         const w = parent ? parent.width : 0
         const h = parent ? parent.height : 0
         const a = anchorItem ? anchorItem.mapToItem(null, 0, 0) : Qt.point(0, 0)
-        const origin = controller.pinTypePopupOrigin(a, Qt.size(w, h))
+        const origin = filters.pinTypePopupOrigin(a, Qt.size(w, h))
         width = Math.min(Math.max(0.25 * w, 240), w - 16)
         x = Math.max(8, Math.min(origin.x, w - width - 8))
         y = Math.max(8, Math.min(origin.y, h - implicitHeight - 8))
@@ -60,7 +60,7 @@ Popup {
     }
 
     Connections {
-        target: popup.controller
+        target: popup.filters
         function onApplyFinished(close) {
             if (close && popup.opened)
                 popup.close()
@@ -92,7 +92,7 @@ Popup {
                 spacing: 8
 
                 Repeater {
-                    model: popup.controller ? popup.controller.pinTypes : null
+                    model: popup.filters ? popup.filters.pinTypes : null
                     delegate: Loader {
                         required property int index
                         required property string labelKey
@@ -111,7 +111,7 @@ Popup {
                             iconSize: 18
                             labelSize: 14
                             bold: true
-                            onToggled: popup.controller.togglePinType(index)
+                            onToggled: popup.filters.togglePinType(index)
                         }
                     }
                 }
@@ -122,7 +122,7 @@ Popup {
                     columnSpacing: 8
                     width: parent.width
                     Repeater {
-                        model: popup.controller ? popup.controller.pinTypes : null
+                        model: popup.filters ? popup.filters.pinTypes : null
                         delegate: Loader {
                             required property int index
                             required property string labelKey
@@ -140,7 +140,7 @@ Popup {
                                 checked: selected
                                 iconSize: 16
                                 labelSize: 13
-                                onToggled: popup.controller.togglePinType(index)
+                                onToggled: popup.filters.togglePinType(index)
                             }
                         }
                     }
@@ -164,9 +164,9 @@ Popup {
                 objectName: "pinTypeApply"
                 anchors.right: parent.right
                 backgroundColor: popup.accent
-                isLoading: popup.controller ? popup.controller.applying : false
+                isLoading: popup.filters ? popup.filters.applying : false
                 text: qsTrId("Apply")
-                onClicked: popup.controller.applyPinTypes()
+                onClicked: popup.filters.applyPinTypes()
             }
         }
     }

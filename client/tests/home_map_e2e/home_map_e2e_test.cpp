@@ -246,37 +246,37 @@ private slots:
     void applyRules()
     {
         HomeMapController *c = controller(QStringLiteral("homePageDesktop"));
-        QSignalSpy finished(c, &HomeMapController::applyFinished);
+        QSignalSpy finished(c->filters(), &HomeMapFilters::applyFinished);
 
         // Pin-type popup: unticking the missions empties the categories; only pins are fetched.
-        c->togglePinType(0);
+        c->filters()->togglePinType(0);
         m_client.backend().clearRequests();
-        c->applyPinTypes();
+        c->filters()->applyPinTypes();
         QVERIFY(finished.wait(10000));
         QCOMPARE(finished.takeFirst().at(0).toBool(), true);
         QVERIFY(ScopeHolder::current<HomePinsStore>()->state().categoriesSelected.isEmpty());
         QCOMPARE(pathsOf(m_client.backend().requests()), QStringList{QStringLiteral("/pin/list")});
-        QVERIFY(!c->categoryApplyEnabled());
+        QVERIFY(!c->filters()->categoryApplyEnabled());
 
         // Category popup: a ticked category enables Apply, which brings the missions back.
-        c->toggleCategory(0);
-        QVERIFY(c->categoryApplyEnabled());
-        c->applyCategories();
+        c->filters()->toggleCategory(0);
+        QVERIFY(c->filters()->categoryApplyEnabled());
+        c->filters()->applyCategories();
         QVERIFY(finished.wait(10000));
         QVERIFY(ScopeHolder::current<HomePinsStore>()->state().typeSelected.contains(AllPinTypeEnum::mission));
 
         // A failed reload keeps the popup open with the selection as it stands.
         m_client.backend().failNext("GET", QStringLiteral("^/mission/list$"),
                                     testbackend::Response::json(nlohmann::ordered_json{{"message", "down"}}, 500));
-        c->applyCategories();
+        c->filters()->applyCategories();
         QVERIFY(finished.wait(10000));
         QCOMPARE(finished.takeLast().at(0).toBool(), false);
 
         // Mobile: no category and no mission: the types stay as they are.
-        c->clearCategories();
-        c->togglePinType(0);
+        c->filters()->clearCategories();
+        c->filters()->togglePinType(0);
         const auto types = ScopeHolder::current<HomePinsStore>()->state().typeSelected;
-        c->applyMobile();
+        c->filters()->applyMobile();
         QVERIFY(finished.wait(10000));
         QCOMPARE(ScopeHolder::current<HomePinsStore>()->state().typeSelected, types);
 
@@ -307,25 +307,25 @@ private slots:
         // Missions filtered out: the pin moves to the front, its card with it.
         ScopeHolder::current<HomePinsStore>()->setPinTypes(
             {AllPinTypeEnum::public_, AllPinTypeEnum::historic, AllPinTypeEnum::event, AllPinTypeEnum::store});
-        QVERIFY(c->typeFilterActive());
+        QVERIFY(c->filters()->typeFilterActive());
         QTRY_VERIFY(m_client.item(QStringLiteral("pinTypeChip")));
         QVERIFY(e2e::findVisible(m_client.item(QStringLiteral("pinTypeChip")), QStringLiteral("filterMark")));
-        QSignalSpy finished(c, &HomeMapController::applyFinished);
-        c->applyPinTypes();
+        QSignalSpy finished(c->filters(), &HomeMapFilters::applyFinished);
+        c->filters()->applyPinTypes();
         QVERIFY(finished.wait(10000));
         QVERIFY(popups->openIndex() >= 0);
         QCOMPARE(ScopeHolder::current<HomePinsStore>()->state().allPinsList.at(popups->openIndex())->id, pinId);
 
         // Pins filtered out: the card closes, and stays closed after the next reload.
         ScopeHolder::current<HomePinsStore>()->setPinTypes({AllPinTypeEnum::mission});
-        c->applyPinTypes();
+        c->filters()->applyPinTypes();
         QVERIFY(finished.wait(10000));
         QCOMPARE(popups->openIndex(), -1);
         ScopeHolder::current<HomePinsStore>()->setPinTypes(pintypes::allPinTypes());
         ScopeHolder::current<HomePinsStore>()->syncFilters();
         awaitTask(c->fetchPinsAndMissions(GeoPoint{36.78287, 3.06879}, 10000));
         QCOMPARE(popups->openIndex(), -1);
-        QVERIFY(!c->typeFilterActive());
+        QVERIFY(!c->filters()->typeFilterActive());
         QVERIFY(!e2e::findVisible(m_client.item(QStringLiteral("pinTypeChip")), QStringLiteral("filterMark")));
     }
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Shows locations of the running client, signed in as a seeded user, and writes what it shows.
 // The location "#card" is the home map with the card of a marker brought near the top edge;
-// "#tour" is the home map with each step of the map-and-navigation tour, a PNG a step.
+// "#tour" is the home map with each step of the map-and-navigation tour, a PNG a step;
+// "#filters" is the home map with each of its filter popups (or the phone's sheet) open.
 #include "apps/client/home/map/home_map_controller.h"
 #include "apps/client/onboarding/onboarding_notifier.h"
 #include "apps/client/router/default_router.h"
@@ -77,6 +78,28 @@ void shootTheTour(e2e::ClientHarness &client, e2e::ShotFolder &out, const QStrin
         tour->skip();
 }
 
+// Each filter of the home map opened by its button in turn, a PNG each.
+void shootTheFilters(e2e::ClientHarness &client, e2e::ShotFolder &out, const QString &prefix)
+{
+    DefaultRouter::routerProvider().go(QStringLiteral("/home"));
+    e2e::settle(*client.view(), 1500);
+    for (const char *name : {"pinTypeChip", "categoryFilterButton", "mobileFilterButton"}) {
+        QQuickItem *button = client.item(QString::fromLatin1(name));
+        if (!button || !button->isVisible())
+            continue;
+        QMetaObject::invokeMethod(button, "clicked");
+        out.shoot(*client.view(), prefix + QLatin1Char('_') + QString::fromLatin1(name), 1500);
+        // The popups close only through their own buttons; the overlay holds their items.
+        QList<QQuickItem *> items{client.view()->contentItem()};
+        while (!items.isEmpty()) {
+            QQuickItem *item = items.takeLast();
+            if (item->parent() && item->parent()->inherits("QQuickPopup"))
+                QMetaObject::invokeMethod(item->parent(), "close");
+            items += item->childItems();
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -111,6 +134,10 @@ int main(int argc, char **argv)
             for (const QString &location : locations) {
                 if (location == QLatin1String("#tour")) {
                     shootTheTour(client, out, tag + QLatin1Char('_') + QString::number(width));
+                    continue;
+                }
+                if (location == QLatin1String("#filters")) {
+                    shootTheFilters(client, out, tag + QLatin1Char('_') + QString::number(width));
                     continue;
                 }
                 if (location == QLatin1String("#card"))

@@ -12,7 +12,7 @@
 class HomePinTypeListModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("Owned by HomeMapController")
+    QML_UNCREATABLE("Owned by HomeMapFilters")
 public:
     enum Roles { NameRole = Qt::UserRole + 1, LabelKeyRole, ColorRole, IconRole, SelectedRole };
 
@@ -31,7 +31,7 @@ private:
 class HomeCategoryListModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("Owned by HomeMapController")
+    QML_UNCREATABLE("Owned by HomeMapFilters")
 public:
     enum Roles { NameRole = Qt::UserRole + 1, LabelKeyRole, SelectedRole };
 

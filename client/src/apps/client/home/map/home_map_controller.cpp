@@ -7,7 +7,6 @@
 #include "core/repositories/map_session_repository_impl.h"
 #include "core/scope/user_scope.h"
 #include "core/services/auth/auth_service.h"
-#include "home_filter_rules.h"
 #include "home_pin_style.h"
 #include "home_pins_store.h"
 #include "initial_map_position.h"
@@ -43,7 +42,10 @@ std::shared_ptr<StorageService> homeStorage()
 
 } // namespace
 
-HomeMapController::HomeMapController(QObject *parent) : QObject(parent), m_provider(this, [this] { onStateChanged(); })
+HomeMapController::HomeMapController(QObject *parent)
+    : QObject(parent), m_provider(this, [this] { onStateChanged(); }),
+      m_filters([this] { return m_provider.get(); },
+                [this](GeoPoint centre, double radius) { return fetchPinsAndMissions(centre, radius); })
 {
     // Without the missions feature (an isolated view) the map stays empty.
     onStateChanged();
@@ -185,7 +187,7 @@ QCoro::Task<> HomeMapController::fetchPinsAndMissions(GeoPoint centre, double ra
 void HomeMapController::onStateChanged()
 {
     rebuildItems();
-    syncFilterModels();
+    m_filters.sync();
 }
 
 void HomeMapController::rebuildItems()
@@ -324,14 +326,4 @@ void HomeMapController::addMission()
         if (self)
             emit self->navigateNamed(QStringLiteral("addMissionFromHome"), {});
     }(this, Locator::instance().find<NewMissionPlace>(), location);
-}
-
-QPointF HomeMapController::pinTypePopupOrigin(QPointF anchor, QSizeF window) const
-{
-    return HomeFilterRules::pinTypePopupOrigin(anchor, window);
-}
-
-QPointF HomeMapController::categoryPopupOrigin(QRectF anchor, QSizeF window) const
-{
-    return HomeFilterRules::categoryPopupOrigin(anchor, window);
 }

@@ -3,7 +3,7 @@
 
 #include "components/responsive_layout.h"
 #include "core/scope/scoped_store.h"
-#include "home_filter_models.h"
+#include "home_map_filters.h"
 #include "home_popup_card.h"
 #include "map/geo_point.h"
 #include "map/map_popup_controller.h"
@@ -24,7 +24,7 @@ class HomePinsStore;
 
 // The decisions of one home map layout (desktop, tablet or mobile): it wires the shared map
 // view to the map's pins store and the map session, turns the store's pins into markers,
-// builds the popup cards, runs the filters' Apply rules and the add-mission button. The QML
+// builds the popup cards, owns the filters and runs the add-mission button. The QML
 // layouts only draw what it says and navigate where it tells them.
 class HomeMapController : public QObject {
     Q_OBJECT
@@ -37,13 +37,7 @@ class HomeMapController : public QObject {
     Q_PROPERTY(QVariantList items READ items NOTIFY itemsChanged)
     Q_PROPERTY(int itemCount READ itemCount NOTIFY itemsChanged)
     Q_PROPERTY(bool hasAnimatedPins READ hasAnimatedPins NOTIFY itemsChanged)
-    Q_PROPERTY(HomePinTypeListModel *pinTypes READ pinTypes CONSTANT)
-    Q_PROPERTY(HomeCategoryListModel *categories READ categories CONSTANT)
-    Q_PROPERTY(bool categoryApplyEnabled READ categoryApplyEnabled NOTIFY filtersChanged)
-    // The filters narrow the map: their buttons carry a mark.
-    Q_PROPERTY(bool typeFilterActive READ typeFilterActive NOTIFY filtersChanged)
-    Q_PROPERTY(bool categoryFilterActive READ categoryFilterActive NOTIFY filtersChanged)
-    Q_PROPERTY(bool applying READ isApplying NOTIFY applyingChanged)
+    Q_PROPERTY(HomeMapFilters *filters READ filters CONSTANT)
     Q_PROPERTY(QString tileServer READ tileServer CONSTANT)
     Q_PROPERTY(QString geocodingServer READ geocodingServer CONSTANT)
     Q_PROPERTY(double desktopStartLatitude MEMBER m_desktopLatitude CONSTANT)
@@ -51,7 +45,7 @@ class HomeMapController : public QObject {
     Q_PROPERTY(double startRadius MEMBER m_startRadius CONSTANT)
 
 public:
-    static constexpr double defaultRadius = 10000;
+    static constexpr double defaultRadius = HomeMapFilters::defaultRadius;
     static constexpr double desktopLatitude = 36.78287;
     static constexpr double desktopLongitude = 3.06879;
 
@@ -69,12 +63,7 @@ public:
     QVariantList items() const { return m_items; }
     int itemCount() const { return int(m_items.size()); }
     bool hasAnimatedPins() const { return m_hasAnimatedPins; }
-    HomePinTypeListModel *pinTypes() { return &m_pinTypes; }
-    HomeCategoryListModel *categories() { return &m_categories; }
-    bool categoryApplyEnabled() const;
-    bool typeFilterActive() const;
-    bool categoryFilterActive() const;
-    bool isApplying() const { return m_applying; }
+    HomeMapFilters *filters() { return &m_filters; }
     QString tileServer() const;
     QString geocodingServer() const;
 
@@ -82,11 +71,6 @@ public:
     // the type filter asks for. Desktop and tablet pass a failure on (the filters keep their
     // popup open); mobile writes it to the debug output and goes on.
     QCoro::Task<> fetchPinsAndMissions(GeoPoint centre, double radius);
-    // Apply, as each popup does it; completes when the reload has finished. True when the
-    // popup should close.
-    QCoro::Task<bool> runApplyPinTypes();
-    QCoro::Task<bool> runApplyCategories();
-    QCoro::Task<bool> runApplyMobile();
 
     // The card of the marker at `index` of `items`, as a map of HomePopupCard's fields.
     Q_INVOKABLE QVariantMap cardAt(int index) const;
@@ -94,16 +78,7 @@ public:
     // The card's button (or the mobile card's tap).
     Q_INVOKABLE void openCard(int index);
 
-    Q_INVOKABLE void togglePinType(int row);
-    Q_INVOKABLE void toggleCategory(int row);
-    Q_INVOKABLE void clearCategories();
-    Q_INVOKABLE void applyPinTypes();
-    Q_INVOKABLE void applyCategories();
-    Q_INVOKABLE void applyMobile();
     Q_INVOKABLE void addMission();
-    // Where the filter popups stand (window coordinates).
-    Q_INVOKABLE QPointF pinTypePopupOrigin(QPointF anchor, QSizeF window) const;
-    Q_INVOKABLE QPointF categoryPopupOrigin(QRectF anchor, QSizeF window) const;
 
     // Tests: the session store used for the mobile viewport.
     void setSessionRepository(std::shared_ptr<MapSessionRepository> repository) { m_sessions = std::move(repository); }
@@ -114,18 +89,12 @@ signals:
     void mapModelChanged();
     void popupControllerChanged();
     void itemsChanged();
-    void filtersChanged();
-    void applyingChanged();
-    // The popup that applied may close now.
-    void applyFinished(bool close);
     void navigateNamed(const QString &name, const QVariantMap &pathParameters);
     void navigateLocation(const QString &location);
 
 private:
     void onStateChanged();
     void rebuildItems();
-    void syncFilterModels();
-    void runApply(QCoro::Task<bool> (HomeMapController::*apply)());
     void hookMap();
     bool isMobile() const { return m_layout == ResponsiveLayout::Mobile || m_layout == ResponsiveLayout::None; }
     bool isTablet() const { return m_layout == ResponsiveLayout::Tablet; }
@@ -142,9 +111,7 @@ private:
     const void *m_itemsSource = nullptr; // the pin list the items were built from
     bool m_itemsTablet = false;
     bool m_hasAnimatedPins = false;
-    HomePinTypeListModel m_pinTypes;
-    HomeCategoryListModel m_categories;
-    bool m_applying = false;
+    HomeMapFilters m_filters;
     double m_desktopLatitude = desktopLatitude;
     double m_desktopLongitude = desktopLongitude;
     double m_startRadius = defaultRadius;

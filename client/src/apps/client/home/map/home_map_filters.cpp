@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
-// HomeMapController: the type and category filters and their Apply rules.
-#include "home_map_controller.h"
+#include "home_map_filters.h"
 
 #include "home_filter_rules.h"
 #include "home_pin_style.h"
 #include "home_pins_store.h"
 
 #include <QDebug>
+#include <QPointer>
 
 namespace {
 
@@ -30,95 +30,104 @@ QList<AllPinTypeEnum> providerTypes(const QList<HomePinType> &types)
 
 } // namespace
 
-// --- filters -----------------------------------------------------------------------------
-
-void HomeMapController::syncFilterModels()
+HomeMapFilters::HomeMapFilters(StoreFn store, ReloadFn reload, QObject *parent)
+    : QObject(parent), m_store(std::move(store)), m_reload(std::move(reload))
 {
-    if (!m_provider)
+}
+
+void HomeMapFilters::sync()
+{
+    HomePinsStore *provider = m_store();
+    if (!provider)
         return;
-    const HomePinsState &s = m_provider->state();
+    const HomePinsState &s = provider->state();
     m_pinTypes.setSelection(homeTypes(s.typeSelected));
     m_categories.setSelection(s.categoriesSelected);
     emit filtersChanged();
 }
 
-bool HomeMapController::categoryApplyEnabled() const
+bool HomeMapFilters::categoryApplyEnabled() const
 {
-    if (!m_provider)
+    const HomePinsStore *provider = m_store();
+    if (!provider)
         return false;
-    return HomeFilterRules::categoryApplyEnabled(int(m_provider->state().categoriesSelected.size()));
+    return HomeFilterRules::categoryApplyEnabled(int(provider->state().categoriesSelected.size()));
 }
 
-bool HomeMapController::typeFilterActive() const
+bool HomeMapFilters::typeFilterActive() const
 {
-    if (!m_provider)
+    const HomePinsStore *provider = m_store();
+    if (!provider)
         return false;
     QList<int> selected, whole;
-    for (AllPinTypeEnum t : m_provider->state().typeSelected)
+    for (AllPinTypeEnum t : provider->state().typeSelected)
         selected << int(t);
     for (AllPinTypeEnum t : pintypes::allPinTypes())
         whole << int(t);
     return HomeFilterRules::narrowed(selected, whole);
 }
 
-bool HomeMapController::categoryFilterActive() const
+bool HomeMapFilters::categoryFilterActive() const
 {
-    if (!m_provider)
+    const HomePinsStore *provider = m_store();
+    if (!provider)
         return false;
     QList<int> selected, whole;
-    for (CategoryEnum c : m_provider->state().categoriesSelected)
+    for (CategoryEnum c : provider->state().categoriesSelected)
         selected << int(c);
     for (CategoryEnum c : HomePinsState::defaultCategories())
         whole << int(c);
     return HomeFilterRules::narrowed(selected, whole);
 }
 
-void HomeMapController::togglePinType(int row)
+void HomeMapFilters::togglePinType(int row)
 {
-    if (!m_provider)
+    HomePinsStore *provider = m_store();
+    if (!provider)
         return;
     if (row < 0 || row >= HomePinStyles::allTypes().size())
         return;
-    m_provider->selectPinType(AllPinTypeEnum(int(HomePinStyles::allTypes().at(row))));
+    provider->selectPinType(AllPinTypeEnum(int(HomePinStyles::allTypes().at(row))));
 }
 
-void HomeMapController::toggleCategory(int row)
+void HomeMapFilters::toggleCategory(int row)
 {
-    if (!m_provider)
+    HomePinsStore *provider = m_store();
+    if (!provider)
         return;
     if (row < 0 || row >= m_categories.rowCount())
         return;
-    m_provider->selectCategory(HomeCategoryListModel::categoryAt(row));
+    provider->selectCategory(HomeCategoryListModel::categoryAt(row));
 }
 
-void HomeMapController::clearCategories()
+void HomeMapFilters::clearCategories()
 {
-    if (!m_provider)
+    HomePinsStore *provider = m_store();
+    if (!provider)
         return;
-    m_provider->clearAllSelections();
+    provider->clearAllSelections();
 }
 
-QCoro::Task<bool> HomeMapController::runApplyPinTypes()
+QCoro::Task<bool> HomeMapFilters::runApplyPinTypes()
 {
-    if (!m_provider)
+    HomePinsStore *provider = m_store();
+    if (!provider)
         co_return true;
-    QPointer<HomeMapController> self(this);
-    HomePinsStore *provider = m_provider.get();
     // The centre and radius as the popup last saw them, before the clean-up.
     const auto centre = provider->state().searchCentre;
     const auto radius = provider->state().searchRadius;
     provider->syncFilters();
     if (!centre)
         co_return true;
-    co_await fetchPinsAndMissions(*centre, radius ? radius->toDouble() : defaultRadius);
+    co_await m_reload(*centre, radius ? radius->toDouble() : defaultRadius);
     co_return true;
 }
 
-QCoro::Task<bool> HomeMapController::runApplyCategories()
+QCoro::Task<bool> HomeMapFilters::runApplyCategories()
 {
-    if (!m_provider)
+    HomePinsStore *provider = m_store();
+    if (!provider)
         co_return true;
-    HomePinsStore *provider = m_provider.get();
     if (!categoryApplyEnabled())
         co_return false;
     if (const auto types = HomeFilterRules::categoryApplyTypes(homeTypes(provider->state().typeSelected)))
@@ -127,15 +136,15 @@ QCoro::Task<bool> HomeMapController::runApplyCategories()
     const auto radius = provider->state().searchRadius;
     if (!centre)
         co_return true;
-    co_await fetchPinsAndMissions(*centre, radius ? radius->toDouble() : defaultRadius);
+    co_await m_reload(*centre, radius ? radius->toDouble() : defaultRadius);
     co_return true;
 }
 
-QCoro::Task<bool> HomeMapController::runApplyMobile()
+QCoro::Task<bool> HomeMapFilters::runApplyMobile()
 {
-    if (!m_provider)
+    HomePinsStore *provider = m_store();
+    if (!provider)
         co_return true;
-    HomePinsStore *provider = m_provider.get();
     const auto centre = provider->state().searchCentre;
     const auto radius = provider->state().searchRadius;
     if (const auto types = HomeFilterRules::mobileApplyTypes(homeTypes(provider->state().typeSelected),
@@ -143,17 +152,17 @@ QCoro::Task<bool> HomeMapController::runApplyMobile()
         provider->setPinTypes(providerTypes(*types));
     if (!centre)
         co_return true;
-    co_await fetchPinsAndMissions(*centre, radius ? radius->toDouble() : defaultRadius);
+    co_await m_reload(*centre, radius ? radius->toDouble() : defaultRadius);
     co_return true;
 }
 
-void HomeMapController::runApply(QCoro::Task<bool> (HomeMapController::*apply)())
+void HomeMapFilters::runApply(QCoro::Task<bool> (HomeMapFilters::*apply)())
 {
     if (m_applying)
         return;
     m_applying = true;
     emit applyingChanged();
-    [](QPointer<HomeMapController> self, QCoro::Task<bool> (HomeMapController::*fn)()) -> QCoro::Task<> {
+    [](QPointer<HomeMapFilters> self, QCoro::Task<bool> (HomeMapFilters::*fn)()) -> QCoro::Task<> {
         bool close = false;
         try {
             close = co_await ((*self).*fn)();
@@ -170,17 +179,27 @@ void HomeMapController::runApply(QCoro::Task<bool> (HomeMapController::*apply)()
     }(this, apply);
 }
 
-void HomeMapController::applyPinTypes()
+void HomeMapFilters::applyPinTypes()
 {
-    runApply(&HomeMapController::runApplyPinTypes);
+    runApply(&HomeMapFilters::runApplyPinTypes);
 }
 
-void HomeMapController::applyCategories()
+void HomeMapFilters::applyCategories()
 {
-    runApply(&HomeMapController::runApplyCategories);
+    runApply(&HomeMapFilters::runApplyCategories);
 }
 
-void HomeMapController::applyMobile()
+void HomeMapFilters::applyMobile()
 {
-    runApply(&HomeMapController::runApplyMobile);
+    runApply(&HomeMapFilters::runApplyMobile);
+}
+
+QPointF HomeMapFilters::pinTypePopupOrigin(QPointF anchor, QSizeF window) const
+{
+    return HomeFilterRules::pinTypePopupOrigin(anchor, window);
+}
+
+QPointF HomeMapFilters::categoryPopupOrigin(QRectF anchor, QSizeF window) const
+{
+    return HomeFilterRules::categoryPopupOrigin(anchor, window);
 }
