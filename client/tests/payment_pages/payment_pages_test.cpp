@@ -1,822 +1,440 @@
 // SPDX-License-Identifier: MIT
-// The purchase page, the in-app browser and the two result pages through their view models,
-// over the real payment holder and the seeded test back end.
-#include "../payment_support/payment_fixture.h"
+// The purchase page, the in-app browser and the success page's confirmation.
+#include "payment_pages_test.h"
 
-#include "apps/client/payment/application/payment_provider.h"
-#include "apps/client/payment/data/payment_repository.h"
 #include "apps/client/payment/presentation/payment_browser.h"
-#include "apps/client/payment/presentation/payment_failure_model.h"
-#include "apps/client/payment/presentation/payment_links.h"
-#include "apps/client/payment/presentation/payment_navigation.h"
 #include "apps/client/payment/presentation/payment_page_model.h"
 #include "apps/client/payment/presentation/payment_success_model.h"
 #include "apps/client/payment/presentation/receipt_printer.h"
-#include "apps/client/profile/data/receipt_store.h"
-#include "core/helpers/receipt_files.h"
-#include "core/human_check/human_check_controller.h"
 #include "core/scope/user_scope.h"
 
-#include <QBuffer>
-#include <QPainter>
-#include <QPdfDocument>
-#include <QPdfWriter>
-#include <QPrinter>
-#include <QTemporaryDir>
 #include <QtTest>
 
-using testbackend::Response;
-
-Q_DECLARE_METATYPE(PaymentState)
-
-namespace {
-
-struct Moved {
-    PaymentNavigation::Verb verb;
-    QString route;
-    QVariantMap query;
-};
-
-std::optional<QString> textOrNone(const QVariant &value)
+void PaymentPagesTest::init()
 {
-    return value.isNull() ? std::nullopt : std::optional<QString>(value.toString());
-}
-
-OrderValidation validation(PaymentStatus status, std::function<void(OrderValidationBuilder &)> more = {})
-{
-    return OrderValidation([&](OrderValidationBuilder &b) {
-        b.setOrderId(QStringLiteral("order-1"))
-            .setProviderId(QStringLiteral("satim-1"))
-            .setAmount(Decimal::parse("1000"))
-            .setProductId(QStringLiteral("P120"))
-            .setOrderStatus(status)
-            .setCodeStatus(0)
-            .setErrorcode(QStringLiteral("0"));
-        if (more)
-            more(b);
+    f = std::make_unique<paymenttest::Fixture>();
+    QVERIFY(f->backend);
+    QVERIFY(f->signIn(QStringLiteral("amina"), QStringLiteral("Amina2024pass")));
+    provider = ScopeHolder::current<PaymentProvider>();
+    QVERIFY(provider);
+    moves.clear();
+    documentsDir = std::make_unique<QTemporaryDir>();
+    PaymentNavigation::setNavigate(
+        [this](PaymentNavigation::Verb verb, const QString &route, const QVariantMap &query) {
+            moves.append({verb, route, query});
+        });
+    PaymentBrowser::setReturnHandler([this](const QString &location) {
+        moves.append({PaymentNavigation::Verb::Go, location, {}});
     });
 }
 
-} // namespace
+void PaymentPagesTest::cleanup()
+{
+    PaymentNavigation::setNavigate({});
+    PaymentBrowser::setReturnHandler({});
+    ReceiptPrinter::setChooser({});
+    provider.clear();
+    f.reset();
+}
 
-class PaymentPagesTest : public QObject {
-    Q_OBJECT
+// ---- purchase page
 
-    std::unique_ptr<paymenttest::Fixture> f;
-    QPointer<PaymentProvider> provider; // the signed-in user's, as the client builds it
-    QList<Moved> moves;
-    std::unique_ptr<QTemporaryDir> documentsDir;
-    const QTemporaryDir &documents() const { return *documentsDir; }
+void PaymentPagesTest::payRule_data()
+{
+    QTest::addColumn<bool>("loading");
+    QTest::addColumn<bool>("pack");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("token");
+    QTest::addColumn<bool>("enabled");
+    // clang-format off
+    QTest::newRow("all four") << false << true << true << "t" << true;
+    QTest::newRow("loading") << true << true << true << "t" << false;
+    QTest::newRow("no pack") << false << false << true << "t" << false;
+    QTest::newRow("terms not accepted") << false << true << false << "t" << false;
+    QTest::newRow("no token") << false << true << true << "" << false;
+    // clang-format on
+}
 
-    // The token the challenge hands over, as the page's web view would.
-    static void issueToken(HumanCheckController &challenge, const QString &token)
-    {
-        QMetaObject::invokeMethod(challenge.bridge(), "reportToken", Q_ARG(QString, token));
+void PaymentPagesTest::payRule()
+{
+    QFETCH(bool, loading);
+    QFETCH(bool, pack);
+    QFETCH(bool, accepted);
+    QFETCH(QString, token);
+    QFETCH(bool, enabled);
+    QCOMPARE(PaymentPageModel::payEnabledFor(loading, pack, accepted, token), enabled);
+}
+
+void PaymentPagesTest::packsAndTheirOrder()
+{
+    PaymentPageModel page(provider.data());
+    const auto *packs = page.packs();
+    QCOMPARE(packs->rowCount(), 3);
+    QStringList summary;
+    for (int row = 0; row < packs->rowCount(); ++row) {
+        const QModelIndex i = packs->index(row);
+        summary << QStringLiteral("%1 %2 %3 %4%5")
+                       .arg(i.data(PaymentPackListModel::PackIdRole).toString())
+                       .arg(i.data(PaymentPackListModel::PriceRole).toInt())
+                       .arg(i.data(PaymentPackListModel::CoinsRole).toInt())
+                       .arg(i.data(PaymentPackListModel::TitleKeyRole).toString(),
+                            i.data(PaymentPackListModel::BestValueRole).toBool() ? QStringLiteral(" *") : QString());
     }
+    QCOMPARE(summary,
+             (QStringList{QStringLiteral("P50 500 50 pack_Starter"), QStringLiteral("P120 1000 120 pack_Popular *"),
+                          QStringLiteral("P250 2000 250 pack_Pro")}));
+    QVERIFY(!page.hasSelection());
+    QCOMPARE(page.currency(), QStringLiteral("DZD"));
+}
 
-    // A confirmed order, as the success page would leave it.
-    QString confirmedOrder()
-    {
-        const auto registration = awaitTask(provider->registerPayment(QStringLiteral("P120")));
-        if (!registration)
-            return {};
-        awaitTask(provider->confirmPayment(registration->orderId()));
-        return registration->orderId();
-    }
+// Pack, terms and token in any order enable Pay; unticking disables it again.
+void PaymentPagesTest::payFollowsSelectionTermsAndToken()
+{
+    provider->setAcceptConditions(true);
+    PaymentPageModel page(provider.data());
+    HumanCheckController challenge;
+    page.setChallenge(&challenge);
+    page.opened();
+    QVERIFY(!provider->acceptConditions()); // every visit starts unticked
 
-private slots:
-    void init()
-    {
-        f = std::make_unique<paymenttest::Fixture>();
-        QVERIFY(f->backend);
-        QVERIFY(f->signIn(QStringLiteral("amina"), QStringLiteral("Amina2024pass")));
-        provider = ScopeHolder::current<PaymentProvider>();
-        QVERIFY(provider);
-        moves.clear();
-        documentsDir = std::make_unique<QTemporaryDir>();
-        PaymentNavigation::setNavigate(
-            [this](PaymentNavigation::Verb verb, const QString &route, const QVariantMap &query) {
-                moves.append({verb, route, query});
-            });
-        PaymentBrowser::setReturnHandler([this](const QString &location) {
-            moves.append({PaymentNavigation::Verb::Go, location, {}});
-        });
-    }
+    issueToken(challenge, QStringLiteral("token-7"));
+    QCOMPARE(provider->validationCaptchaToken(), QStringLiteral("token-7"));
+    QVERIFY(!page.payEnabled());
+    page.setAcceptConditions(true);
+    QVERIFY(!page.payEnabled());
+    QSignalSpy selection(&page, &PaymentPageModel::selectionChanged);
+    page.select(1);
+    QCOMPARE(selection.size(), 1);
+    QCOMPARE(page.selectedPrice(), 1000);
+    QVERIFY(page.payEnabled());
+    page.setAcceptConditions(false);
+    QVERIFY(!page.payEnabled());
+    page.setAcceptConditions(true);
+    page.select(7); // out of range: nothing changes
+    QCOMPARE(page.selectedIndex(), 1);
+    QVERIFY(page.payEnabled());
+}
 
-    void cleanup()
-    {
-        PaymentNavigation::setNavigate({});
-        PaymentBrowser::setReturnHandler({});
-        ReceiptPrinter::setChooser({});
-        provider.clear();
-        f.reset();
-    }
+// The challenge of the purchase page: no automatic retry, a manual refresh after a
+// time-out, a new challenge when a token expires, and an action label the service takes.
+void PaymentPagesTest::theChallengeOfThePurchasePage()
+{
+    HumanCheckController challenge;
+    challenge.setPreset(HumanCheckController::MobilePayment);
+    QCOMPARE(challenge.settings().action, QStringLiteral("payment-mobile"));
+    QCOMPARE(challenge.settings().retry, QStringLiteral("never"));
+    QCOMPARE(challenge.settings().refreshTimeout, QStringLiteral("manual"));
+    QCOMPARE(challenge.settings().refreshExpired, QStringLiteral("auto"));
+    QVERIFY(challenge.refreshOnExpiry());
+    challenge.setPreset(HumanCheckController::DesktopPayment);
+    QVERIFY(!challenge.settings().action.isEmpty());
+    QCOMPARE(HumanCheckController::actionLabel(QStringLiteral("Paiement"), QStringLiteral("Payment")),
+             QStringLiteral("Paiement"));
+    QCOMPARE(HumanCheckController::actionLabel(QStringLiteral("الدفع"), QStringLiteral("Payment")),
+             QStringLiteral("Payment"));
+    QCOMPARE(HumanCheckController::actionLabel(QStringLiteral("Paiement en ligne"), QStringLiteral("Payment")),
+             QStringLiteral("Payment"));
+}
 
-    // ---- purchase page
+// Pay registers the order, spends the token, asks for a new challenge and opens the
+// processor's page in the in-app browser.
+void PaymentPagesTest::payOpensTheProcessorsPage()
+{
+    PaymentPageModel page(provider.data());
+    HumanCheckController challenge;
+    page.setChallenge(&challenge);
+    issueToken(challenge, QStringLiteral("token-8"));
+    page.setAcceptConditions(true);
+    page.select(1);
+    QSignalSpy waiting(&page, &PaymentPageModel::waitingChanged);
+    const int refreshes = challenge.refreshCount();
 
-    void payRule_data()
-    {
-        QTest::addColumn<bool>("loading");
-        QTest::addColumn<bool>("pack");
-        QTest::addColumn<bool>("accepted");
-        QTest::addColumn<QString>("token");
-        QTest::addColumn<bool>("enabled");
-        // clang-format off
-        QTest::newRow("all four") << false << true << true << "t" << true;
-        QTest::newRow("loading") << true << true << true << "t" << false;
-        QTest::newRow("no pack") << false << false << true << "t" << false;
-        QTest::newRow("terms not accepted") << false << true << false << "t" << false;
-        QTest::newRow("no token") << false << true << true << "" << false;
-        // clang-format on
-    }
+    awaitTask(page.pay());
+    QCOMPARE(waiting.size(), 2); // shown, then closed
+    QVERIFY(!page.waiting());
+    QVERIFY(provider->validationCaptchaToken().isEmpty());
+    QCOMPARE(challenge.refreshCount(), refreshes + 1);
+    QVERIFY(!page.payEnabled());
+    QVERIFY(page.browser()->active());
+    QVERIFY(page.browser()->url().toString().startsWith(f->backend->baseUrl() + QStringLiteral("/test/satim/pay/")));
+    const auto sent = f->backend->requestsTo(QStringLiteral("/payment/register_order"));
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(sent.first().request.header("X-Turnstile-Token"), QByteArray("token-8"));
+    QVERIFY(sent.first().request.body.contains("\"product\":\"P120\""));
+}
 
-    void payRule()
-    {
-        QFETCH(bool, loading);
-        QFETCH(bool, pack);
-        QFETCH(bool, accepted);
-        QFETCH(QString, token);
-        QFETCH(bool, enabled);
-        QCOMPARE(PaymentPageModel::payEnabledFor(loading, pack, accepted, token), enabled);
-    }
+void PaymentPagesTest::aRefusedOrderShowsTheFailureAndSpendsTheToken()
+{
+    PaymentPageModel page(provider.data());
+    HumanCheckController challenge;
+    page.setChallenge(&challenge);
+    issueToken(challenge, QStringLiteral("token-9"));
+    page.setAcceptConditions(true);
+    page.select(0);
+    QSignalSpy failed(&page, &PaymentPageModel::registrationFailed);
+    f->backend->failNext("POST", QStringLiteral("^/payment/register_order$"),
+                         Response::error(500, QStringLiteral("ServerError"), QStringLiteral("down")));
+    awaitTask(page.pay());
+    QCOMPARE(failed.size(), 1);
+    QVERIFY(provider->validationCaptchaToken().isEmpty());
+    QVERIFY(!page.browser()->active());
+    QVERIFY(!page.payEnabled());
+}
 
-    void packsAndTheirOrder()
-    {
-        PaymentPageModel page(provider.data());
-        const auto *packs = page.packs();
-        QCOMPARE(packs->rowCount(), 3);
-        QStringList summary;
-        for (int row = 0; row < packs->rowCount(); ++row) {
-            const QModelIndex i = packs->index(row);
-            summary << QStringLiteral("%1 %2 %3 %4%5")
-                           .arg(i.data(PaymentPackListModel::PackIdRole).toString())
-                           .arg(i.data(PaymentPackListModel::PriceRole).toInt())
-                           .arg(i.data(PaymentPackListModel::CoinsRole).toInt())
-                           .arg(i.data(PaymentPackListModel::TitleKeyRole).toString(),
-                                i.data(PaymentPackListModel::BestValueRole).toBool() ? QStringLiteral(" *")
-                                                                                     : QString());
-        }
-        QCOMPARE(summary,
-                 (QStringList{QStringLiteral("P50 500 50 pack_Starter"), QStringLiteral("P120 1000 120 pack_Popular *"),
-                              QStringLiteral("P250 2000 250 pack_Pro")}));
-        QVERIFY(!page.hasSelection());
-        QCOMPARE(page.currency(), QStringLiteral("DZD"));
-    }
+void PaymentPagesTest::payWithoutAPackDoesNothing()
+{
+    PaymentPageModel page(provider.data());
+    awaitTask(page.pay());
+    QVERIFY(f->backend->requestsTo(QStringLiteral("/payment/register_order")).isEmpty());
+    QVERIFY(!page.waiting());
+}
 
-    // Pack, terms and token in any order enable Pay; unticking disables it again.
-    void payFollowsSelectionTermsAndToken()
-    {
-        provider->setAcceptConditions(true);
-        PaymentPageModel page(provider.data());
-        HumanCheckController challenge;
-        page.setChallenge(&challenge);
-        page.opened();
-        QVERIFY(!provider->acceptConditions()); // every visit starts unticked
+// ---- in-app browser
 
-        issueToken(challenge, QStringLiteral("token-7"));
-        QCOMPARE(provider->validationCaptchaToken(), QStringLiteral("token-7"));
-        QVERIFY(!page.payEnabled());
-        page.setAcceptConditions(true);
-        QVERIFY(!page.payEnabled());
-        QSignalSpy selection(&page, &PaymentPageModel::selectionChanged);
-        page.select(1);
-        QCOMPARE(selection.size(), 1);
-        QCOMPARE(page.selectedPrice(), 1000);
-        QVERIFY(page.payEnabled());
-        page.setAcceptConditions(false);
-        QVERIFY(!page.payEnabled());
-        page.setAcceptConditions(true);
-        page.select(7); // out of range: nothing changes
-        QCOMPARE(page.selectedIndex(), 1);
-        QVERIFY(page.payEnabled());
-    }
+void PaymentPagesTest::openableAddresses_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<bool>("openable");
+    // clang-format off
+    QTest::newRow("https") << "https://test.satim.dz/payment/merchants/pay.html?mdOrder=1" << true;
+    QTest::newRow("loopback http") << "http://127.0.0.1:5000/test/satim/pay/1" << true;
+    QTest::newRow("localhost http") << "http://localhost:5000/pay" << true;
+    QTest::newRow("plain http") << "http://satim.dz/pay" << false;
+    QTest::newRow("file") << "file:///etc/passwd" << false;
+    QTest::newRow("javascript") << "javascript:alert(1)" << false;
+    QTest::newRow("user info") << "https://user:pw@satim.dz/pay" << false;
+    QTest::newRow("empty") << "" << false;
+    // clang-format on
+}
 
-    // The challenge of the purchase page: no automatic retry, a manual refresh after a
-    // time-out, a new challenge when a token expires, and an action label the service takes.
-    void theChallengeOfThePurchasePage()
-    {
-        HumanCheckController challenge;
-        challenge.setPreset(HumanCheckController::MobilePayment);
-        QCOMPARE(challenge.settings().action, QStringLiteral("payment-mobile"));
-        QCOMPARE(challenge.settings().retry, QStringLiteral("never"));
-        QCOMPARE(challenge.settings().refreshTimeout, QStringLiteral("manual"));
-        QCOMPARE(challenge.settings().refreshExpired, QStringLiteral("auto"));
-        QVERIFY(challenge.refreshOnExpiry());
-        challenge.setPreset(HumanCheckController::DesktopPayment);
-        QVERIFY(!challenge.settings().action.isEmpty());
-        QCOMPARE(HumanCheckController::actionLabel(QStringLiteral("Paiement"), QStringLiteral("Payment")),
-                 QStringLiteral("Paiement"));
-        QCOMPARE(HumanCheckController::actionLabel(QStringLiteral("الدفع"), QStringLiteral("Payment")),
-                 QStringLiteral("Payment"));
-        QCOMPARE(HumanCheckController::actionLabel(QStringLiteral("Paiement en ligne"), QStringLiteral("Payment")),
-                 QStringLiteral("Payment"));
-    }
+void PaymentPagesTest::openableAddresses()
+{
+    QFETCH(QString, url);
+    QFETCH(bool, openable);
+    PaymentBrowser browser;
+    QCOMPARE(browser.open(QUrl(url)), openable);
+    QCOMPARE(browser.active(), openable);
+}
 
-    // Pay registers the order, spends the token, asks for a new challenge and opens the
-    // processor's page in the in-app browser.
-    void payOpensTheProcessorsPage()
-    {
-        PaymentPageModel page(provider.data());
-        HumanCheckController challenge;
-        page.setChallenge(&challenge);
-        issueToken(challenge, QStringLiteral("token-8"));
-        page.setAcceptConditions(true);
-        page.select(1);
-        QSignalSpy waiting(&page, &PaymentPageModel::waitingChanged);
-        const int refreshes = challenge.refreshCount();
+void PaymentPagesTest::onlyTheClientsOwnOriginIsCaught_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<bool>("mainFrame");
+    QTest::addColumn<bool>("followed");
+    QTest::addColumn<QString>("routed");
+    // clang-format off
+    QTest::newRow("success return") << "https://client.tasklora.test/payment/success?orderId=o%2D1&x=a%20b" << true
+                                    << false << "/payment/success?orderId=o-1&x=a%20b";
+    QTest::newRow("failure return") << "https://CLIENT.tasklora.test/payment/failure?orderId=2" << true << false
+                                    << "/payment/failure?orderId=2";
+    // Other in-app paths are no return: ignored, not followed.
+    QTest::newRow("purchase page") << "https://CLIENT.tasklora.test/payment" << true << false << "";
+    QTest::newRow("profile page") << "https://client.tasklora.test/profile?tab=wallet" << true << false << "";
+    QTest::newRow("deeper path") << "https://client.tasklora.test/payment/success/x?orderId=1" << true << false
+                                 << "";
+    QTest::newRow("encoded path") << "https://client.tasklora.test/payment%2Fsuccess?orderId=1" << true << false
+                                  << "";
+    QTest::newRow("client in a frame")
+        << "https://client.tasklora.test/payment/success?orderId=1" << false << false << "";
+    QTest::newRow("other port") << "https://client.tasklora.test:8443/payment/success?orderId=1" << true << true
+                                << "";
+    QTest::newRow("http twin") << "http://client.tasklora.test/payment/success?orderId=1" << true << false << "";
+    QTest::newRow("look-alike host") << "https://client.tasklora.test.evil.dz/payment/success?orderId=1" << true
+                                     << true << "";
+    QTest::newRow("processor page") << "https://acs.bank.dz/3ds" << true << true << "";
+    QTest::newRow("blank frame") << "about:blank" << false << true << "";
+    // clang-format on
+}
 
-        awaitTask(page.pay());
-        QCOMPARE(waiting.size(), 2); // shown, then closed
-        QVERIFY(!page.waiting());
-        QVERIFY(provider->validationCaptchaToken().isEmpty());
-        QCOMPARE(challenge.refreshCount(), refreshes + 1);
-        QVERIFY(!page.payEnabled());
-        QVERIFY(page.browser()->active());
-        QVERIFY(
-            page.browser()->url().toString().startsWith(f->backend->baseUrl() + QStringLiteral("/test/satim/pay/")));
-        const auto sent = f->backend->requestsTo(QStringLiteral("/payment/register_order"));
-        QCOMPARE(sent.size(), 1);
-        QCOMPARE(sent.first().request.header("X-Turnstile-Token"), QByteArray("token-8"));
-        QVERIFY(sent.first().request.body.contains("\"product\":\"P120\""));
-    }
-
-    void aRefusedOrderShowsTheFailureAndSpendsTheToken()
-    {
-        PaymentPageModel page(provider.data());
-        HumanCheckController challenge;
-        page.setChallenge(&challenge);
-        issueToken(challenge, QStringLiteral("token-9"));
-        page.setAcceptConditions(true);
-        page.select(0);
-        QSignalSpy failed(&page, &PaymentPageModel::registrationFailed);
-        f->backend->failNext("POST", QStringLiteral("^/payment/register_order$"),
-                             Response::error(500, QStringLiteral("ServerError"), QStringLiteral("down")));
-        awaitTask(page.pay());
-        QCOMPARE(failed.size(), 1);
-        QVERIFY(provider->validationCaptchaToken().isEmpty());
-        QVERIFY(!page.browser()->active());
-        QVERIFY(!page.payEnabled());
-    }
-
-    void payWithoutAPackDoesNothing()
-    {
-        PaymentPageModel page(provider.data());
-        awaitTask(page.pay());
-        QVERIFY(f->backend->requestsTo(QStringLiteral("/payment/register_order")).isEmpty());
-        QVERIFY(!page.waiting());
-    }
-
-    // ---- in-app browser
-
-    void openableAddresses_data()
-    {
-        QTest::addColumn<QString>("url");
-        QTest::addColumn<bool>("openable");
-        // clang-format off
-        QTest::newRow("https") << "https://test.satim.dz/payment/merchants/pay.html?mdOrder=1" << true;
-        QTest::newRow("loopback http") << "http://127.0.0.1:5000/test/satim/pay/1" << true;
-        QTest::newRow("localhost http") << "http://localhost:5000/pay" << true;
-        QTest::newRow("plain http") << "http://satim.dz/pay" << false;
-        QTest::newRow("file") << "file:///etc/passwd" << false;
-        QTest::newRow("javascript") << "javascript:alert(1)" << false;
-        QTest::newRow("user info") << "https://user:pw@satim.dz/pay" << false;
-        QTest::newRow("empty") << "" << false;
-        // clang-format on
-    }
-
-    void openableAddresses()
-    {
-        QFETCH(QString, url);
-        QFETCH(bool, openable);
-        PaymentBrowser browser;
-        QCOMPARE(browser.open(QUrl(url)), openable);
-        QCOMPARE(browser.active(), openable);
-    }
-
-    void onlyTheClientsOwnOriginIsCaught_data()
-    {
-        QTest::addColumn<QString>("url");
-        QTest::addColumn<bool>("mainFrame");
-        QTest::addColumn<bool>("followed");
-        QTest::addColumn<QString>("routed");
-        // clang-format off
-        QTest::newRow("success return") << "https://client.tasklora.test/payment/success?orderId=o%2D1&x=a%20b" << true
-                                        << false << "/payment/success?orderId=o-1&x=a%20b";
-        QTest::newRow("failure return") << "https://CLIENT.tasklora.test/payment/failure?orderId=2" << true << false
-                                        << "/payment/failure?orderId=2";
-        // Other in-app paths are no return: ignored, not followed.
-        QTest::newRow("purchase page") << "https://CLIENT.tasklora.test/payment" << true << false << "";
-        QTest::newRow("profile page") << "https://client.tasklora.test/profile?tab=wallet" << true << false << "";
-        QTest::newRow("deeper path") << "https://client.tasklora.test/payment/success/x?orderId=1" << true << false
-                                     << "";
-        QTest::newRow("encoded path") << "https://client.tasklora.test/payment%2Fsuccess?orderId=1" << true << false
-                                      << "";
-        QTest::newRow("client in a frame")
-            << "https://client.tasklora.test/payment/success?orderId=1" << false << false << "";
-        QTest::newRow("other port") << "https://client.tasklora.test:8443/payment/success?orderId=1" << true << true
-                                    << "";
-        QTest::newRow("http twin") << "http://client.tasklora.test/payment/success?orderId=1" << true << false << "";
-        QTest::newRow("look-alike host") << "https://client.tasklora.test.evil.dz/payment/success?orderId=1" << true
-                                         << true << "";
-        QTest::newRow("processor page") << "https://acs.bank.dz/3ds" << true << true << "";
-        QTest::newRow("blank frame") << "about:blank" << false << true << "";
-        // clang-format on
-    }
-
-    void onlyTheClientsOwnOriginIsCaught()
-    {
-        QFETCH(QString, url);
-        QFETCH(bool, mainFrame);
-        QFETCH(bool, followed);
-        QFETCH(QString, routed);
-        PaymentBrowser browser;
-        browser.setClientUrl(QUrl(paymenttest::clientUrl));
-        QVERIFY(browser.open(QUrl(QStringLiteral("https://test.satim.dz/pay"))));
-        QSignalSpy returned(&browser, &PaymentBrowser::returned);
-        QCOMPARE(browser.acceptsNavigation(QUrl(url, QUrl::StrictMode), mainFrame), followed);
-        if (routed.isEmpty()) {
-            QTest::qWait(0);
-            QVERIFY(returned.isEmpty());
-            QVERIFY(browser.active());
-            QVERIFY(moves.isEmpty());
-            return;
-        }
-        QVERIFY(returned.wait(2000));
-        QCOMPARE(returned.first().first().toString(), routed);
-        QVERIFY(!browser.active());
-        QCOMPARE(moves.size(), 1);
-        QCOMPARE(moves.first().route, routed);
-        // Once caught, the view follows nothing more.
-        QVERIFY(!browser.acceptsNavigation(QUrl(QStringLiteral("https://test.satim.dz/pay")), true));
-    }
-
-    // ---- success page
-
-    void aLinkWithoutAnOrderGoesToTheFailurePage()
-    {
-        PaymentSuccessModel page(provider.data());
-        page.start();
-        QTRY_COMPARE(moves.size(), 1);
-        QCOMPARE(moves.first().route, QStringLiteral("failure"));
-        QVERIFY(moves.first().query.isEmpty());
-        QVERIFY(f->backend->requestsTo(QStringLiteral("/payment/confirm_order")).isEmpty());
-    }
-
-    void confirmsAndShowsTheReceipt_data()
-    {
-        QTest::addColumn<bool>("mobile");
-        QTest::addColumn<int>("rows");
-        // clang-format off
-        QTest::newRow("desktop") << false << 9;
-        QTest::newRow("mobile") << true << 10;
-        // clang-format on
-    }
-
-    void confirmsAndShowsTheReceipt()
-    {
-        QFETCH(bool, mobile);
-        QFETCH(int, rows);
-        const auto registration = awaitTask(provider->registerPayment(QStringLiteral("P120")));
-        QVERIFY(registration);
-        const qint64 coins = f->auth->coins();
-
-        PaymentSuccessModel page(provider.data());
-        page.setMobile(mobile);
-        page.setOrderId(registration->orderId());
-        QSignalSpy changed(&page, &PaymentSuccessModel::changed);
-        page.start();
-        QCOMPARE(page.view(), PaymentSuccessModel::Redirecting); // confirmation not started yet
-        QTRY_COMPARE(page.view(), PaymentSuccessModel::Receipt);
-        QVERIFY(changed.size() >= 2); // the loading state, then the answer
-        QCOMPARE(f->backend->requestsTo(QStringLiteral("/payment/confirm_order")).size(), 1);
-        QCOMPARE(f->auth->coins(), coins + 120);
-        QCOMPARE(page.rows()->rowCount(), rows);
-        QCOMPARE(page.transactionId(), registration->orderId());
-        const auto &list = page.rows()->rows();
-        QCOMPARE(list.at(0).labelKey, QStringLiteral("generic_Result"));
-        QCOMPARE(list.at(0).value, QStringLiteral("Payment accepted"));
-        QCOMPARE(list.at(mobile ? 2 : 1).labelKey,
-                 mobile ? QStringLiteral("payment_Transaction") : QStringLiteral("order_Id"));
-        QCOMPARE(list.at(rows - 5).value, QStringLiteral("1000 DZD"));
-        QCOMPARE(list.at(rows - 4).value, qtTrId("payment_Accepted"));
-        QCOMPARE(list.at(rows - 2).value, QStringLiteral("CIB Card"));
-        QVERIFY(moves.isEmpty());
-    }
-
-    void receiptRows()
-    {
-        const OrderValidation v = validation(PaymentStatus::success, [](OrderValidationBuilder &b) {
-            b.setTransactionDate(DateTime::parse(u"2026-03-01T12:30:00Z"));
-        });
-        const auto desktop = ReceiptRowsModel::rowsFor(v, false);
-        QCOMPARE(desktop.size(), 9);
-        QCOMPARE(desktop.at(0).value, QStringLiteral("N/A")); // no description
-        QCOMPARE(desktop.at(1), (ReceiptRow{QStringLiteral("order_Id"), {}, QStringLiteral("satim-1")}));
-        QCOMPARE(desktop.at(2), (ReceiptRow{QStringLiteral("order_Number"), {}, QStringLiteral("order-1")}));
-        QCOMPARE(desktop.at(3), (ReceiptRow{QStringLiteral("payment_Product_Id"), {}, QStringLiteral("P120")}));
-        QCOMPARE(desktop.at(6).value, QStringLiteral("N/A")); // no approval code
-        QCOMPARE(desktop.at(8).value, QStringLiteral("01/03/2026 13:30:00"));
-        const auto mobile = ReceiptRowsModel::rowsFor(v, true);
-        QCOMPARE(mobile.size(), 10);
-        QCOMPARE(mobile.at(2), (ReceiptRow{QStringLiteral("payment_Transaction"), {}, QStringLiteral("N/A")}));
-        // Every label is a translation key, so that no row stays in English.
-        for (const ReceiptRow &row : desktop + mobile)
-            QVERIFY2(row.fixedLabel.isEmpty() && !row.labelKey.isEmpty(), qPrintable(row.fixedLabel));
-        QCOMPARE(ReceiptRowsModel::dateText(std::nullopt), QStringLiteral("-"));
-        QCOMPARE(ReceiptRowsModel::dateText(DateTime::parse(u"2026-12-31T23:15:09Z")),
-                 QStringLiteral("01/01/2027 00:15:09"));
-    }
-
-    void theStateDecidesWhereTheSuccessPageGoes_data()
-    {
-        QTest::addColumn<PaymentState>("state");
-        QTest::addColumn<int>("view");
-        QTest::addColumn<QString>("route");
-        QTest::addColumn<QVariantMap>("query");
-        PaymentState loading;
-        loading.isLoading = true;
-        loading.errorMessage = QStringLiteral("left over");
-        PaymentState failed;
-        failed.errorCode = 504;
-        failed.errorMessage = QStringLiteral("Timed out");
-        PaymentState refused;
-        refused.orderValidation = validation(PaymentStatus::failure);
-        PaymentState accepted;
-        accepted.orderValidation = validation(PaymentStatus::success);
-        const QVariantMap none;
-        // clang-format off
-        QTest::newRow("loading") << loading << int(PaymentSuccessModel::Confirming) << QString() << none;
-        QTest::newRow("failed") << failed << int(PaymentSuccessModel::Redirecting) << QStringLiteral("failure")
-                                << QVariantMap{{QStringLiteral("message"), QStringLiteral("Timed out")},
-                                               {QStringLiteral("orderId"), QStringLiteral("o-1")},
-                                               {QStringLiteral("errorCode"), QStringLiteral("504")}};
-        QTest::newRow("refused order") << refused << int(PaymentSuccessModel::Redirecting) << QStringLiteral("failure")
-                                       << QVariantMap{{QStringLiteral("orderId"), QStringLiteral("o-1")}};
-        QTest::newRow("accepted") << accepted << int(PaymentSuccessModel::Receipt) << QString() << none;
-        // clang-format on
-        for (const PaymentStatus::Value value :
-             {PaymentStatus::pending, PaymentStatus::created, PaymentStatus::canceled, PaymentStatus::refunded}) {
-            const PaymentStatus status(value);
-            PaymentState other;
-            other.orderValidation = validation(status);
-            QTest::newRow(qPrintable(status.name()))
-                << other << int(PaymentSuccessModel::Redirecting) << QString() << none;
-        }
-    }
-
-    void theStateDecidesWhereTheSuccessPageGoes()
-    {
-        QFETCH(PaymentState, state);
-        QFETCH(int, view);
-        QFETCH(QString, route);
-        QFETCH(QVariantMap, query);
-        QCOMPARE(int(PaymentSuccessModel::viewFor(state)), view);
-        const auto move = PaymentSuccessModel::moveFor(state, QStringLiteral("o-1"));
-        QCOMPARE(move.has_value(), !route.isEmpty());
-        if (move) {
-            QCOMPARE(move->route, route);
-            QCOMPARE(move->query, query);
-        }
-    }
-
-    // A time-out moves to the failure page once, with the message, order and code.
-    void aFailedConfirmationMovesToTheFailurePage()
-    {
-        f->backend->failNext(
-            "POST", QStringLiteral("^/payment/confirm_order$"),
-            Response::error(504, QStringLiteral("GatewayTimeout"), QStringLiteral("Processor timed out")));
-        PaymentSuccessModel page(provider.data());
-        page.setOrderId(QStringLiteral("order-x"));
-        page.start();
-        QTRY_COMPARE(moves.size(), 1);
-        QCOMPARE(moves.first().route, QStringLiteral("failure"));
-        QCOMPARE(moves.first().query.value(QStringLiteral("errorCode")).toString(), QStringLiteral("504"));
-        QCOMPARE(moves.first().query.value(QStringLiteral("message")).toString(),
-                 QStringLiteral("Processor timed out"));
-        QCOMPARE(moves.first().query.value(QStringLiteral("orderId")).toString(), QStringLiteral("order-x"));
-        provider->setAcceptConditions(true); // a later change moves nothing
+void PaymentPagesTest::onlyTheClientsOwnOriginIsCaught()
+{
+    QFETCH(QString, url);
+    QFETCH(bool, mainFrame);
+    QFETCH(bool, followed);
+    QFETCH(QString, routed);
+    PaymentBrowser browser;
+    browser.setClientUrl(QUrl(paymenttest::clientUrl));
+    QVERIFY(browser.open(QUrl(QStringLiteral("https://test.satim.dz/pay"))));
+    QSignalSpy returned(&browser, &PaymentBrowser::returned);
+    QCOMPARE(browser.acceptsNavigation(QUrl(url, QUrl::StrictMode), mainFrame), followed);
+    if (routed.isEmpty()) {
         QTest::qWait(0);
-        QCOMPARE(moves.size(), 1);
-    }
-
-    // The router keeps the page for a new link of the same route: the new order is confirmed.
-    void aNewOrderOnTheSamePageIsConfirmed()
-    {
-        const auto first = awaitTask(provider->registerPayment(QStringLiteral("P50")));
-        const auto second = awaitTask(provider->registerPayment(QStringLiteral("P250")));
-        QVERIFY(first && second);
-        PaymentSuccessModel page(provider.data());
-        page.setOrderId(first->orderId());
-        page.start();
-        QTRY_COMPARE(page.transactionId(), first->orderId());
-        page.setOrderId(second->orderId());
-        QTRY_COMPARE(page.transactionId(), second->orderId());
-        QCOMPARE(page.view(), PaymentSuccessModel::Receipt);
-        QCOMPARE(f->backend->requestsTo(QStringLiteral("/payment/confirm_order")).size(), 2);
+        QVERIFY(returned.isEmpty());
+        QVERIFY(browser.active());
         QVERIFY(moves.isEmpty());
+        return;
     }
+    QVERIFY(returned.wait(2000));
+    QCOMPARE(returned.first().first().toString(), routed);
+    QVERIFY(!browser.active());
+    QCOMPARE(moves.size(), 1);
+    QCOMPARE(moves.first().route, routed);
+    // Once caught, the view follows nothing more.
+    QVERIFY(!browser.acceptsNavigation(QUrl(QStringLiteral("https://test.satim.dz/pay")), true));
+}
 
-    // ---- receipt actions
+// ---- success page
 
-    void savesTheReceiptReplacingAnEarlierOne()
-    {
-        const QString order = confirmedOrder();
-        QVERIFY(!order.isEmpty());
-        PaymentSuccessModel page(provider.data());
-        page.setDocumentsFolder(documents().path());
-        QSignalSpy message(&page, &PaymentSuccessModel::message);
-        awaitTask(page.download());
-        awaitTask(page.download());
-        QCOMPARE(message.size(), 2);
-        const QString path
-            = QDir(documents().path()).filePath(QStringLiteral("receipt_") + order + QStringLiteral(".pdf"));
-        QCOMPARE(message.last().first().toString(),
-                 qtTrId("receipt_Saved_At") + QStringLiteral(": ") + QDir::toNativeSeparators(path));
-        QFile saved(path);
-        QVERIFY(saved.open(QIODevice::ReadOnly));
-        QVERIFY(saved.readAll().startsWith("%PDF-"));
-        QCOMPARE(QDir(documents().path()).entryList(QDir::Files).size(), 1);
+void PaymentPagesTest::aLinkWithoutAnOrderGoesToTheFailurePage()
+{
+    PaymentSuccessModel page(provider.data());
+    page.start();
+    QTRY_COMPARE(moves.size(), 1);
+    QCOMPARE(moves.first().route, QStringLiteral("failure"));
+    QVERIFY(moves.first().query.isEmpty());
+    QVERIFY(f->backend->requestsTo(QStringLiteral("/payment/confirm_order")).isEmpty());
+}
+
+void PaymentPagesTest::confirmsAndShowsTheReceipt_data()
+{
+    QTest::addColumn<bool>("mobile");
+    QTest::addColumn<int>("rows");
+    // clang-format off
+    QTest::newRow("desktop") << false << 9;
+    QTest::newRow("mobile") << true << 10;
+    // clang-format on
+}
+
+void PaymentPagesTest::confirmsAndShowsTheReceipt()
+{
+    QFETCH(bool, mobile);
+    QFETCH(int, rows);
+    const auto registration = awaitTask(provider->registerPayment(QStringLiteral("P120")));
+    QVERIFY(registration);
+    const qint64 coins = f->auth->coins();
+
+    PaymentSuccessModel page(provider.data());
+    page.setMobile(mobile);
+    page.setOrderId(registration->orderId());
+    QSignalSpy changed(&page, &PaymentSuccessModel::changed);
+    page.start();
+    QCOMPARE(page.view(), PaymentSuccessModel::Redirecting); // confirmation not started yet
+    QTRY_COMPARE(page.view(), PaymentSuccessModel::Receipt);
+    QVERIFY(changed.size() >= 2); // the loading state, then the answer
+    QCOMPARE(f->backend->requestsTo(QStringLiteral("/payment/confirm_order")).size(), 1);
+    QCOMPARE(f->auth->coins(), coins + 120);
+    QCOMPARE(page.rows()->rowCount(), rows);
+    QCOMPARE(page.transactionId(), registration->orderId());
+    const auto &list = page.rows()->rows();
+    QCOMPARE(list.at(0).labelKey, QStringLiteral("generic_Result"));
+    QCOMPARE(list.at(0).value, QStringLiteral("Payment accepted"));
+    QCOMPARE(list.at(mobile ? 2 : 1).labelKey,
+             mobile ? QStringLiteral("payment_Transaction") : QStringLiteral("order_Id"));
+    QCOMPARE(list.at(rows - 5).value, QStringLiteral("1000 DZD"));
+    QCOMPARE(list.at(rows - 4).value, qtTrId("payment_Accepted"));
+    QCOMPARE(list.at(rows - 2).value, QStringLiteral("CIB Card"));
+    QVERIFY(moves.isEmpty());
+}
+
+void PaymentPagesTest::receiptRows()
+{
+    const OrderValidation v = validation(PaymentStatus::success, [](OrderValidationBuilder &b) {
+        b.setTransactionDate(DateTime::parse(u"2026-03-01T12:30:00Z"));
+    });
+    const auto desktop = ReceiptRowsModel::rowsFor(v, false);
+    QCOMPARE(desktop.size(), 9);
+    QCOMPARE(desktop.at(0).value, QStringLiteral("N/A")); // no description
+    QCOMPARE(desktop.at(1), (ReceiptRow{QStringLiteral("order_Id"), {}, QStringLiteral("satim-1")}));
+    QCOMPARE(desktop.at(2), (ReceiptRow{QStringLiteral("order_Number"), {}, QStringLiteral("order-1")}));
+    QCOMPARE(desktop.at(3), (ReceiptRow{QStringLiteral("payment_Product_Id"), {}, QStringLiteral("P120")}));
+    QCOMPARE(desktop.at(6).value, QStringLiteral("N/A")); // no approval code
+    QCOMPARE(desktop.at(8).value, QStringLiteral("01/03/2026 13:30:00"));
+    const auto mobile = ReceiptRowsModel::rowsFor(v, true);
+    QCOMPARE(mobile.size(), 10);
+    QCOMPARE(mobile.at(2), (ReceiptRow{QStringLiteral("payment_Transaction"), {}, QStringLiteral("N/A")}));
+    // Every label is a translation key, so that no row stays in English.
+    for (const ReceiptRow &row : desktop + mobile)
+        QVERIFY2(row.fixedLabel.isEmpty() && !row.labelKey.isEmpty(), qPrintable(row.fixedLabel));
+    QCOMPARE(ReceiptRowsModel::dateText(std::nullopt), QStringLiteral("-"));
+    QCOMPARE(ReceiptRowsModel::dateText(DateTime::parse(u"2026-12-31T23:15:09Z")),
+             QStringLiteral("01/01/2027 00:15:09"));
+}
+
+void PaymentPagesTest::theStateDecidesWhereTheSuccessPageGoes_data()
+{
+    QTest::addColumn<PaymentState>("state");
+    QTest::addColumn<int>("view");
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<QVariantMap>("query");
+    PaymentState loading;
+    loading.isLoading = true;
+    loading.errorMessage = QStringLiteral("left over");
+    PaymentState failed;
+    failed.errorCode = 504;
+    failed.errorMessage = QStringLiteral("Timed out");
+    PaymentState refused;
+    refused.orderValidation = validation(PaymentStatus::failure);
+    PaymentState accepted;
+    accepted.orderValidation = validation(PaymentStatus::success);
+    const QVariantMap none;
+    // clang-format off
+    QTest::newRow("loading") << loading << int(PaymentSuccessModel::Confirming) << QString() << none;
+    QTest::newRow("failed") << failed << int(PaymentSuccessModel::Redirecting) << QStringLiteral("failure")
+                            << QVariantMap{{QStringLiteral("message"), QStringLiteral("Timed out")},
+                                           {QStringLiteral("orderId"), QStringLiteral("o-1")},
+                                           {QStringLiteral("errorCode"), QStringLiteral("504")}};
+    QTest::newRow("refused order") << refused << int(PaymentSuccessModel::Redirecting) << QStringLiteral("failure")
+                                   << QVariantMap{{QStringLiteral("orderId"), QStringLiteral("o-1")}};
+    QTest::newRow("accepted") << accepted << int(PaymentSuccessModel::Receipt) << QString() << none;
+    // clang-format on
+    for (const PaymentStatus::Value value :
+         {PaymentStatus::pending, PaymentStatus::created, PaymentStatus::canceled, PaymentStatus::refunded}) {
+        const PaymentStatus status(value);
+        PaymentState other;
+        other.orderValidation = validation(status);
+        QTest::newRow(qPrintable(status.name())) << other << int(PaymentSuccessModel::Redirecting) << QString() << none;
     }
+}
 
-    void aReceiptThatCannotBeFetchedSaysSo()
-    {
-        confirmedOrder();
-        PaymentSuccessModel page(provider.data());
-        page.setDocumentsFolder(documents().path());
-        QSignalSpy message(&page, &PaymentSuccessModel::message);
-        f->backend->failNext("GET", QStringLiteral("/receipt$"),
-                             Response::error(404, QStringLiteral("NotFound"), QStringLiteral("gone")));
-        awaitTask(page.download());
-        QCOMPARE(message.size(), 1);
-        QCOMPARE(message.first().first().toString(), qtTrId("failed_To_Download_Receipt"));
-        QVERIFY(QDir(documents().path()).entryList(QDir::Files).isEmpty());
-        // A 2xx body that is no PDF (a page, an empty answer) is a failure too, not a file.
-        for (const QByteArray &body : {QByteArray("<html>Maintenance</html>"), QByteArray(), QByteArray(" %PDF-1.4")}) {
-            f->backend->failNext("GET", QStringLiteral("/receipt$"), Response::raw(body, "application/pdf"));
-            awaitTask(page.download());
-            QCOMPARE(message.last().first().toString(), qtTrId("failed_To_Download_Receipt"));
-        }
-        QVERIFY(QDir(documents().path()).entryList(QDir::Files).isEmpty());
+void PaymentPagesTest::theStateDecidesWhereTheSuccessPageGoes()
+{
+    QFETCH(PaymentState, state);
+    QFETCH(int, view);
+    QFETCH(QString, route);
+    QFETCH(QVariantMap, query);
+    QCOMPARE(int(PaymentSuccessModel::viewFor(state)), view);
+    const auto move = PaymentSuccessModel::moveFor(state, QStringLiteral("o-1"));
+    QCOMPARE(move.has_value(), !route.isEmpty());
+    if (move) {
+        QCOMPARE(move->route, route);
+        QCOMPARE(move->query, query);
     }
+}
 
-    void receiptFileNamesStayInTheFolder_data()
-    {
-        QTest::addColumn<QString>("id");
-        QTest::addColumn<QString>("name");
-        // clang-format off
-        QTest::newRow("plain") << "order-12_a.b"
-                               << "receipt_order-12_a.b.pdf";
-        QTest::newRow("separators") << "../../etc/x"
-                                    << "receipt_.._.._etc_x.pdf";
-        QTest::newRow("windows") << "a\\b:c"
-                                 << "receipt_a_b_c.pdf";
-        // clang-format on
-    }
+// A time-out moves to the failure page once, with the message, order and code.
+void PaymentPagesTest::aFailedConfirmationMovesToTheFailurePage()
+{
+    f->backend->failNext("POST", QStringLiteral("^/payment/confirm_order$"),
+                         Response::error(504, QStringLiteral("GatewayTimeout"), QStringLiteral("Processor timed out")));
+    PaymentSuccessModel page(provider.data());
+    page.setOrderId(QStringLiteral("order-x"));
+    page.start();
+    QTRY_COMPARE(moves.size(), 1);
+    QCOMPARE(moves.first().route, QStringLiteral("failure"));
+    QCOMPARE(moves.first().query.value(QStringLiteral("errorCode")).toString(), QStringLiteral("504"));
+    QCOMPARE(moves.first().query.value(QStringLiteral("message")).toString(), QStringLiteral("Processor timed out"));
+    QCOMPARE(moves.first().query.value(QStringLiteral("orderId")).toString(), QStringLiteral("order-x"));
+    provider->setAcceptConditions(true); // a later change moves nothing
+    QTest::qWait(0);
+    QCOMPARE(moves.size(), 1);
+}
 
-    void receiptFileNamesStayInTheFolder()
-    {
-        QFETCH(QString, id);
-        QFETCH(QString, name);
-        QCOMPARE(ReceiptFiles::fileName(id), name);
-        // One rule for the payment page's and the profile's receipts.
-        QCOMPARE(ReceiptStore::fileNameFor(id), name);
-    }
-
-    void printingStopsAtThePageCap()
-    {
-        // A document far longer than any receipt.
-        QByteArray pdf;
-        {
-            QBuffer buffer(&pdf);
-            buffer.open(QIODevice::WriteOnly);
-            QPdfWriter writer(&buffer);
-            QPainter painter(&writer);
-            for (int page = 0; page < ReceiptPrinter::maxPages + 5; ++page) {
-                if (page > 0)
-                    writer.newPage();
-                painter.drawText(100, 100, QString::number(page));
-            }
-        }
-        const QString out = documents().filePath(QStringLiteral("long.pdf"));
-        QPrinter printer;
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(out);
-        QString error;
-        QVERIFY2(ReceiptPrinter::print(pdf, printer, &error), qPrintable(error));
-        QPdfDocument printed;
-        QCOMPARE(printed.load(out), QPdfDocument::Error::None);
-        QCOMPARE(printed.pageCount(), ReceiptPrinter::maxPages);
-
-        QPrinter other;
-        other.setOutputFormat(QPrinter::PdfFormat);
-        other.setOutputFileName(documents().filePath(QStringLiteral("never.pdf")));
-        QVERIFY(!ReceiptPrinter::print("<html>not a receipt</html>", other, &error));
-        QCOMPARE(error, QStringLiteral("not a PDF document"));
-    }
-
-    // The receipt goes to the printer as it is: here a PDF file chosen in place of the dialog.
-    void printsTheReceipt()
-    {
-        const QString order = confirmedOrder();
-        QVERIFY(!order.isEmpty());
-        const QString out = documents().filePath(QStringLiteral("printed.pdf"));
-        QString documentName;
-        ReceiptPrinter::setChooser([&](QPrinter &printer, std::function<void(bool)> done) {
-            documentName = printer.docName();
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(out);
-            done(true);
-        });
-        PaymentSuccessModel page(provider.data());
-        QSignalSpy message(&page, &PaymentSuccessModel::message);
-        awaitTask(page.print());
-        QVERIFY(message.isEmpty());
-        QCOMPARE(documentName, QStringLiteral("receipt_") + order + QStringLiteral(".pdf"));
-        QPdfDocument printed;
-        QCOMPARE(printed.load(out), QPdfDocument::Error::None);
-        QCOMPARE(printed.pageCount(), 1);
-    }
-
-    void aReceiptThatCannotBePrintedSaysSo()
-    {
-        confirmedOrder();
-        ReceiptPrinter::setChooser([&](QPrinter &printer, std::function<void(bool)> done) {
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(documents().filePath(QStringLiteral("never.pdf")));
-            done(true);
-        });
-        f->backend->failNext("GET", QStringLiteral("/receipt$"), Response::raw("not a pdf", "application/pdf"));
-        PaymentSuccessModel page(provider.data());
-        QSignalSpy message(&page, &PaymentSuccessModel::message);
-        awaitTask(page.print());
-        QCOMPARE(message.size(), 1);
-        QCOMPARE(message.first().first().toString(), qtTrId("error_Printing_Receipt"));
-    }
-
-    void emailsTheReceiptUnlessCancelled()
-    {
-        const QString order = confirmedOrder();
-        PaymentSuccessModel page(provider.data());
-        QSignalSpy finished(&page, &PaymentSuccessModel::emailFinished);
-        awaitTask(page.sendByEmail(QStringLiteral(" amina@example.com ")));
-        QCOMPARE(finished.size(), 1);
-        QCOMPARE(finished.first().at(0).toBool(), true);
-        const auto sent
-            = f->backend->requestsTo(QStringLiteral("/payment/payment/") + order + QStringLiteral("/send-receipt"));
-        QCOMPARE(sent.size(), 1);
-        QCOMPARE(sent.first().request.body, QByteArray("{\"email\":\" amina@example.com \"}"));
-
-        f->backend->failNext("POST", QStringLiteral("/send-receipt$"),
-                             Response::error(500, QStringLiteral("ServerError"), QStringLiteral("Mailbox full")));
-        awaitTask(page.sendByEmail(QStringLiteral("amina@example.com")));
-        QCOMPARE(finished.size(), 2);
-        QCOMPARE(finished.last().at(0).toBool(), false);
-        QCOMPARE(finished.last().at(1).toString(), QStringLiteral("Mailbox full"));
-
-        f->backend->delay("POST", QStringLiteral("/send-receipt$"), 200);
-        auto task = page.sendByEmail(QStringLiteral("amina@example.com"));
-        QVERIFY(page.busy());
-        page.cancelEmail();
-        awaitTask(std::move(task));
-        QCOMPARE(finished.size(), 2);
-        QVERIFY(!page.busy());
-    }
-
-    // ---- failure page
-
-    void theFailureTable_data()
-    {
-        QTest::addColumn<QVariant>("orderId");
-        QTest::addColumn<QVariant>("message");
-        QTest::addColumn<QVariant>("errorCode");
-        QTest::addColumn<PaymentState>("state");
-        QTest::addColumn<QString>("title");
-        QTest::addColumn<QString>("text"); // a key is written "key:…"
-        QTest::addColumn<bool>("retry");
-        const QVariant none;
-        const QVariant order(QStringLiteral("o-1"));
-        PaymentState plain;
-        PaymentState failed;
-        failed.errorCode = 502;
-        failed.errorMessage = QStringLiteral("Bad gateway");
-        PaymentState timedOut;
-        timedOut.errorCode = 504;
-        timedOut.errorMessage = QStringLiteral("Timed out");
-        PaymentState rejected;
-        rejected.orderValidation = validation(PaymentStatus::failure, [](OrderValidationBuilder &b) {
-            b.setCodeStatus(3).setRespCode(QStringLiteral("0")).setRespCodeDesc(QStringLiteral("Refused"));
-        });
-        PaymentState described;
-        described.orderValidation = validation(PaymentStatus::failure, [](OrderValidationBuilder &b) {
-            b.setCodeStatus(2).setRespCode(QStringLiteral("0")).setRespCodeDesc(QStringLiteral("Card expired"));
-        });
-        PaymentState bare;
-        bare.orderValidation
-            = validation(PaymentStatus::failure, [](OrderValidationBuilder &b) { b.setCodeStatus(2); });
-
-        // clang-format off
-        QTest::newRow("no order") << none << none << none << plain << ""
-                                  << "key:cannot_Retrieve_Transaction_ID" << false;
-        QTest::newRow("timeout message") << order << QVariant(QStringLiteral("Timed out"))
-                                         << QVariant(QStringLiteral("504")) << timedOut << "Confirmation Error(Timeout)"
-                                         << "Timed out" << true;
-        QTest::newRow("own confirmation failed") << order << none << none << failed << "Confirmation Error "
-                                                 << "Bad gateway" << false;
-        QTest::newRow("own confirmation timed out") << order << none << none << timedOut << "Confirmation Error "
-                                                    << "Timed out" << true;
-        QTest::newRow("rejected") << order << none << none << rejected << ""
-                                  << "key:transaction_Rejected" << false;
-        QTest::newRow("described") << order << none << none << described << ""
-                                   << "Card expired" << false;
-        QTest::newRow("undescribed") << order << none << none << bare << ""
-                                     << "key:something_Went_Wrong" << false;
-        QTest::newRow("refused message") << order << QVariant(QStringLiteral("Bad gateway"))
-                                         << QVariant(QStringLiteral("401")) << failed << "Confirmation Error "
-                                         << " Bad gateway" << false;
-        QTest::newRow("403 without message")
-            << order << none << QVariant(QStringLiteral("403")) << plain << "Confirmation Error "
-            << "" << true;
-        // clang-format on
-    }
-
-    void theFailureTable()
-    {
-        QFETCH(QVariant, orderId);
-        QFETCH(QVariant, message);
-        QFETCH(QVariant, errorCode);
-        QFETCH(PaymentState, state);
-        QFETCH(QString, title);
-        QFETCH(QString, text);
-        QFETCH(bool, retry);
-        const PaymentFailureModel::Inputs in{textOrNone(orderId), textOrNone(message), textOrNone(errorCode)};
-        const auto view = PaymentFailureModel::viewFor(in, state);
-        QVERIFY(!view.loading);
-        QCOMPARE(view.title, title);
-        QCOMPARE(view.messageKey.isEmpty() ? view.messageText : QStringLiteral("key:") + view.messageKey, text);
-        QCOMPARE(PaymentFailureModel::retryShownFor(view.code, in.orderId), retry);
-    }
-
-    void aLoadingStateShowsProgressOnly()
-    {
-        PaymentState loading;
-        loading.isLoading = true;
-        const auto view
-            = PaymentFailureModel::viewFor({QStringLiteral("o"), QStringLiteral("m"), QStringLiteral("504")}, loading);
-        QVERIFY(view.loading);
-        QVERIFY(view.title.isEmpty());
-    }
-
-    // The message comes from the holder, never from the link; and the page's own later
-    // confirmation does not take it away.
-    void theMessageComesFromTheHolderNotTheLink()
-    {
-        const auto registration = awaitTask(provider->registerPayment(QStringLiteral("P50")));
-        QVERIFY(registration);
-        f->backend->failNext(
-            "POST", QStringLiteral("^/payment/confirm_order$"),
-            Response::error(504, QStringLiteral("GatewayTimeout"), QStringLiteral("Processor timed out")));
-        awaitTask(provider->confirmPayment(registration->orderId()));
-
-        PaymentFailureModel page(provider.data());
-        page.setOrderId(registration->orderId());
-        page.setMessage(QStringLiteral("<b>Call 0555 to unlock your card</b>"));
-        page.setErrorCode(QStringLiteral("504"));
-        page.start();
-        QCOMPARE(page.messageText(), QStringLiteral("Processor timed out"));
-        QTRY_VERIFY(f->backend->requestsTo(QStringLiteral("/payment/confirm_order")).size() == 2);
-        QTRY_VERIFY(!page.loading());
-        QVERIFY(provider->state().orderValidation); // this time it went through
-        QCOMPARE(page.title(), QStringLiteral("Confirmation Error(Timeout)"));
-        QCOMPARE(page.messageText(), QStringLiteral("Processor timed out"));
-        QVERIFY(page.showRetry());
-
-        page.retry();
-        page.backToPayment();
-        QCOMPARE(moves.size(), 2);
-        QCOMPARE(moves.at(0).route, QStringLiteral("success"));
-        QCOMPARE(moves.at(0).verb, PaymentNavigation::Verb::Go);
-        QCOMPARE(moves.at(0).query, (QVariantMap{{QStringLiteral("orderId"), registration->orderId()}}));
-        QCOMPARE(moves.at(1).route, QStringLiteral("payment"));
-        QCOMPARE(moves.at(1).verb, PaymentNavigation::Verb::Push);
-    }
-
-    void aCraftedLinkShowsNoTextOfItsOwn()
-    {
-        provider->reset();
-        PaymentFailureModel page(provider.data());
-        page.setOrderId(QStringLiteral("o-1"));
-        page.setMessage(QStringLiteral("Your card is blocked, call 0555"));
-        page.setErrorCode(QStringLiteral("401"));
-        f->backend->failNext("POST", QStringLiteral("^/payment/confirm_order$"),
-                             Response::error(404, QStringLiteral("NotFound"), QStringLiteral("Order not found")));
-        page.start();
-        QTRY_VERIFY(!f->backend->requestsTo(QStringLiteral("/payment/confirm_order")).isEmpty());
-        QTRY_VERIFY(!page.loading());
-        QVERIFY(!page.messageText().contains(QStringLiteral("0555")));
-        QCOMPARE(page.title(), QStringLiteral("Confirmation Error "));
-        QCOMPARE(page.messageText(), QStringLiteral("Order not found"));
-    }
-};
+// The router keeps the page for a new link of the same route: the new order is confirmed.
+void PaymentPagesTest::aNewOrderOnTheSamePageIsConfirmed()
+{
+    const auto first = awaitTask(provider->registerPayment(QStringLiteral("P50")));
+    const auto second = awaitTask(provider->registerPayment(QStringLiteral("P250")));
+    QVERIFY(first && second);
+    PaymentSuccessModel page(provider.data());
+    page.setOrderId(first->orderId());
+    page.start();
+    QTRY_COMPARE(page.transactionId(), first->orderId());
+    page.setOrderId(second->orderId());
+    QTRY_COMPARE(page.transactionId(), second->orderId());
+    QCOMPARE(page.view(), PaymentSuccessModel::Receipt);
+    QCOMPARE(f->backend->requestsTo(QStringLiteral("/payment/confirm_order")).size(), 2);
+    QVERIFY(moves.isEmpty());
+}
 
 QTEST_MAIN(PaymentPagesTest)
-#include "payment_pages_test.moc"
+#include "moc_payment_pages_test.cpp"

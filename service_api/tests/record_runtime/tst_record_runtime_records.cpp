@@ -107,9 +107,9 @@ void TestRecordRuntime::recordJson()
     const std::any value = reg.deserialize(wireName.toStdString(), parseWireJson(input));
     QCOMPARE(dump(reg.serialize(wireName.toStdString(), value)), written);
     // Written form reads back to an equal value.
-    QCOMPARE(dump(reg.serialize(wireName.toStdString(),
-                                reg.deserialize(wireName.toStdString(), parseWireJson(written)))),
-             written);
+    QCOMPARE(
+        dump(reg.serialize(wireName.toStdString(), reg.deserialize(wireName.toStdString(), parseWireJson(written)))),
+        written);
 }
 
 void TestRecordRuntime::decodeFailures_data()
@@ -219,8 +219,7 @@ void TestRecordRuntime::nestedBuilders()
     QCOMPARE(built.user()->login(), QStringLiteral("ann"));
 
     // A nested record read from JSON replaces whatever the builder held.
-    const ChatParticipant decoded
-        = ChatParticipant::fromJson(js(R"({"id":"p1","user":{"id":"u9","login":"zed"}})"));
+    const ChatParticipant decoded = ChatParticipant::fromJson(js(R"({"id":"p1","user":{"id":"u9","login":"zed"}})"));
     QVERIFY(!decoded.user()->publicName());
     QCOMPARE(decoded.user()->id(), QStringLiteral("u9"));
 }
@@ -398,8 +397,7 @@ void TestRecordRuntime::registry()
     QVERIFY(reg.contains("DateTime"));
     QVERIFY(!reg.contains("Nothing"));
     QVERIFY(reg.deserialize<QList<LimitedUser>>(js("[]")).isEmpty());
-    const auto users
-        = reg.deserialize<QList<LimitedUser>>(js(R"([{"id":"a","login":"x"},{"id":"b","login":"y"}])"));
+    const auto users = reg.deserialize<QList<LimitedUser>>(js(R"([{"id":"a","login":"x"},{"id":"b","login":"y"}])"));
     QCOMPARE(users.size(), 2);
     QCOMPARE(users[1].id(), QStringLiteral("b"));
     // A null element of a list of records fails the read.

@@ -356,4 +356,3 @@ void TourKitTest::realOverlayTakesKeysAndTaps()
     QCOMPARE(skipped.count(), 1);
     QVERIFY(!tour->overlayEntry());
 }
-

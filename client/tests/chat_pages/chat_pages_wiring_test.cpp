@@ -1,0 +1,220 @@
+// SPDX-License-Identifier: MIT
+// The chat pages' models over the client's real registrations against the test back end: rows
+// updated in place, a chat's mission opened by its selection, the card's accept and drop
+// through the mission state, and a failure shown.
+#include "chat_pages_test.h"
+
+#include "../chat_view_support/chat_client.h"
+#include "api_routes.h"
+#include "await_task.h"
+
+#include "app/mission_chat_card.h"
+#include "apps/client/chat/application/chat_provider.h"
+#include "apps/client/chat/presentation/chat_action_buttons_model.h"
+#include "apps/client/chat/presentation/chat_conversation_header_model.h"
+#include "apps/client/chat/presentation/chat_list_mobile_model.h"
+#include "apps/client/chat/presentation/chat_sidebar_model.h"
+#include "apps/client/mission/application/mission_store_set.h"
+#include "core/scope/user_scope.h"
+#include "core/services/auth/auth_service.h"
+#include "core/toast/toast_service.h"
+#include "services/locator/locator.h"
+
+#include <QAbstractItemModelTester>
+#include <QtTest>
+
+void ChatPagesTest::signIn(const QString &login, const QString &password)
+{
+    backend = testbackend::startSeededBackend();
+    QVERIFY(backend);
+    // A mission of amina's still open, with demo's request and its chat.
+    auto &data = backend->data();
+    auto mission = data["missions"][0];
+    mission["id"] = "m-pages-1";
+    mission["title"] = "Fix a garden gate";
+    mission["mission_status"] = "published";
+    mission["accepted_user"] = nullptr;
+    data["missions"].push_back(mission);
+    auto link = data["mission_links"][0];
+    link["id"] = "l-pages-1";
+    link["mission_id"] = "m-pages-1";
+    link["chat_id"] = "c-pages-1";
+    link["link_status"] = "pending";
+    link["requestor_user"] = data["chats"][1]["participants"][0]["user"]; // demo
+    data["mission_links"].push_back(link);
+    auto chat = data["chats"][1]; // demo and amina
+    chat["id"] = "c-pages-1";
+    chat["title"] = "Fix a garden gate";
+    chat["last_mission_id"] = "m-pages-1";
+    data["chats"].push_back(chat);
+
+    conversationtest::registerChatClient(*backend, &root);
+    awaitTask(Locator::instance().get<AuthService>()->login(AuthModel{login, password, QStringLiteral("passed")}));
+}
+
+void ChatPagesTest::cleanup()
+{
+    Locator::instance().reset();
+    backend.reset();
+}
+
+// --- Over the real registrations ----------------------------------------------------------
+void ChatPagesTest::modelsUpdateInPlace()
+{
+    signIn(QStringLiteral("amina"), QStringLiteral("Amina2024pass"));
+    const QPointer<ChatProvider> provider = ScopeHolder::current<ChatProvider>();
+    ChatSidebarModel sidebar(provider.get(), nullptr);
+    ChatListMobileModel phone(provider.get(), nullptr);
+    QAbstractItemModelTester sidebarTester(&sidebar, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QAbstractItemModelTester phoneTester(&phone, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QSignalSpy resets(&sidebar, &QAbstractItemModel::modelReset);
+
+    awaitTask(provider->loadChats());
+    // amina: c-1 and c-pages-1 under her missions, c-2 archived.
+    const auto keys = [](const ChatListRowsModel &m) { return keysOf(m.rows()); };
+    QCOMPARE(keys(sidebar),
+             (QStringList{"section:requests", "section:myMissions", "mission_Fix a garden gate",
+                          "mission_Assemble a wardrobe", "section:archive"}));
+    sidebar.toggleGroup(QStringLiteral("Assemble a wardrobe"));
+    QVERIFY(keys(sidebar).contains(QStringLiteral("tile:1:c-1")));
+    QCOMPARE(phone.missionsBadge(), QStringLiteral("2"));
+
+    // Opening the archive inserts its rows; a selection changes rows in place.
+    QSignalSpy inserted(&sidebar, &QAbstractItemModel::rowsInserted);
+    provider->toggleShowArchivedChats();
+    QCOMPARE(inserted.count(), 1);
+    QVERIFY(keys(sidebar).contains(QStringLiteral("tile:2:c-2")));
+    QVERIFY(keys(phone).contains(QStringLiteral("tile:2:c-2")));
+    QSignalSpy changed(&sidebar, &QAbstractItemModel::dataChanged);
+    awaitTask(provider->selectChat(QStringLiteral("c-1"), ChatOrigin::myMissions));
+    QVERIFY(changed.count() >= 1);
+    const int c1 = int(keys(sidebar).indexOf(QStringLiteral("tile:1:c-1")));
+    QVERIFY(sidebar.index(c1).data(ChatListRowsModel::CurrentRole).toBool());
+    QCOMPARE(sidebar.index(c1).data(ChatListRowsModel::BadgeTextRole).toString(), QString());
+    QCOMPARE(resets.count(), 0);
+
+    // Another tab on the phone: the requests tab is empty for amina, the archive follows it.
+    phone.setSelectedTab(int(ChatOrigin::requests));
+    QCOMPARE(keys(phone), (QStringList{"section:archive", "archive:empty"}));
+}
+
+void ChatPagesTest::selectingAChatOpensItsMission()
+{
+    signIn(QStringLiteral("amina"), QStringLiteral("Amina2024pass"));
+    const QPointer<ChatProvider> provider = ScopeHolder::current<ChatProvider>();
+    awaitTask(provider->initializeChatData(QStringLiteral("c-pages-1")));
+    QCOMPARE(provider->state().currentChatId, QStringLiteral("c-pages-1"));
+    // Opened by a link, the chat still has its section: the card can show.
+    QCOMPARE(provider->state().currentChatOrigin, std::optional<ChatOrigin>(ChatOrigin::myMissions));
+    QTRY_VERIFY_WITH_TIMEOUT(ScopeHolder::current<OpenMissionStore>()->state().mission
+                                 && ScopeHolder::current<OpenMissionStore>()->state().mission->id() == "m-pages-1",
+                             10000);
+
+    MissionChatCard card;
+    ChatConversationHeaderModel desktop(provider.get(), &card, ChatSessionAccess::fromLocator());
+    ChatConversationHeaderModel phone(provider.get(), &card, ChatSessionAccess::fromLocator());
+    phone.setPhone(true);
+    QVERIFY(desktop.hasChat());
+    QCOMPARE(desktop.name(), QStringLiteral("Demo"));
+    QCOMPARE(phone.name(), QStringLiteral("demo"));
+    QCOMPARE(desktop.missionLine(), QStringLiteral("Fix a garden gate"));
+    QCOMPARE(phone.missionLine(), qtTrId("title_of_mission") + QStringLiteral(": Fix a garden gate"));
+
+    // An archived chat has no mission context; nor has the list without a selection.
+    awaitTask(provider->selectChat(QStringLiteral("c-2"), ChatOrigin::myMissions));
+    QCOMPARE(provider->state().currentChatOrigin, std::optional<ChatOrigin>(ChatOrigin::archive));
+    QVERIFY(!ScopeHolder::current<OpenMissionStore>()->state().mission);
+    QCOMPARE(desktop.missionLine(), qtTrId("unknown_mission"));
+    awaitTask(provider->selectChat(QStringLiteral("c-1"), ChatOrigin::requests));
+    QTRY_VERIFY_WITH_TIMEOUT(ScopeHolder::current<OpenMissionStore>()->state().mission
+                                 && ScopeHolder::current<OpenMissionStore>()->state().mission->id() == "m-2",
+                             10000);
+    awaitTask(provider->initializeChatData(std::nullopt));
+    QVERIFY(provider->state().currentChatId.isEmpty());
+    QVERIFY(!ScopeHolder::current<OpenMissionStore>()->state().mission);
+    QVERIFY(!desktop.hasChat());
+}
+
+void ChatPagesTest::theCardAcceptsAndDropsThroughTheMissionState()
+{
+    signIn(QStringLiteral("amina"), QStringLiteral("Amina2024pass"));
+    const QPointer<ChatProvider> provider = ScopeHolder::current<ChatProvider>();
+    awaitTask(provider->initializeChatData(std::nullopt));
+    awaitTask(provider->selectChat(QStringLiteral("c-pages-1"), ChatOrigin::requests));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        ScopeHolder::current<OpenMissionStore>()->state().statusMission == MissionStatus::published, 10000);
+
+    ChatActionButtonsModel card; // the scope's holders, as the page builds it
+    ChatActionButtonsModel phone;
+    phone.setPhone(true);
+    QCOMPARE(card.card(), int(ChatActionButtonsModel::Accept));
+    QVERIFY(card.showTitle());
+    QVERIFY(card.buttonsEnabled());
+
+    // While the accept runs every button is disabled and a second tap does nothing.
+    QSignalSpy finished(&card, &ChatActionButtonsModel::actionFinished);
+    card.act();
+    QVERIFY(!card.buttonsEnabled());
+    QVERIFY(!phone.buttonsEnabled());
+    card.act();
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(finished.takeFirst().value(0).toString(), QString());
+    QCOMPARE(card.card(), int(ChatActionButtonsModel::DropWorker));
+    QCOMPARE(phone.card(), int(ChatActionButtonsModel::DropWorker));
+    QVERIFY(!card.showTitle());
+    QVERIFY(phone.showTitle());
+    QCOMPARE(backend->requestsTo(QStringLiteral("/mission/accept-tasklorist/l-pages-1")).size(), 1);
+
+    // Dropping the worker makes the mission published again: the accept card is back.
+    card.act();
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(card.card(), int(ChatActionButtonsModel::Accept));
+    QCOMPARE(ScopeHolder::current<OpenMissionStore>()->state().statusMission,
+             std::optional<MissionStatus>(MissionStatus::published));
+    QTRY_COMPARE_WITH_TIMEOUT(provider->state().isListRefreshing, false, 10000);
+    QCOMPARE(provider->phaseOf(QStringLiteral("c-pages-1")), std::optional(ChatLifecyclePhase::active));
+
+    // A failed action shows its text and leaves the card as it was.
+    ToastModel *toasts = ToastService::instance()->toasts();
+    const int before = toasts->rowCount();
+    backend->failNext(
+        "PUT", QStringLiteral("^/mission/accept-tasklorist/"),
+        testbackend::Response::error(400, QStringLiteral("Bad Request"), QStringLiteral("The worker has left")));
+    card.act();
+    QVERIFY(finished.wait(10000));
+    const QString failure = finished.takeLast().value(0).toString();
+    QVERIFY(!failure.isEmpty());
+    QCOMPARE(toasts->rowCount(), before + 1);
+    QCOMPARE(toasts->toasts().last().message, failure);
+    QCOMPARE(toasts->toasts().last().kind, ToastModel::Error);
+    QCOMPARE(card.card(), int(ChatActionButtonsModel::Accept));
+    QVERIFY(card.buttonsEnabled());
+}
+
+void ChatPagesTest::theWorkerGivesUp()
+{
+    signIn(QStringLiteral("demo"), QStringLiteral("DemoPass123"));
+    const QPointer<ChatProvider> provider = ScopeHolder::current<ChatProvider>();
+    awaitTask(provider->initializeChatData(std::nullopt));
+    QCOMPARE(provider->phaseOf(QStringLiteral("c-pages-1")), std::optional(ChatLifecyclePhase::request));
+    // Meanwhile amina accepts demo; his list still shows the chat among his requests.
+    auto &data = backend->data();
+    for (auto &m : data["missions"])
+        if (m["id"] == "m-pages-1") {
+            m["mission_status"] = "in_progress";
+            m["accepted_user"] = data["chats"][1]["participants"][0]["user"];
+        }
+    awaitTask(provider->selectChat(QStringLiteral("c-pages-1"), ChatOrigin::myMissions));
+    QCOMPARE(provider->state().currentChatOrigin, std::optional<ChatOrigin>(ChatOrigin::requests));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        ScopeHolder::current<OpenMissionStore>()->state().statusMission == MissionStatus::inProgress, 10000);
+    ChatActionButtonsModel card;
+    QCOMPARE(card.card(), int(ChatActionButtonsModel::GiveUp));
+    QVERIFY(!card.showTitle());
+    QSignalSpy finished(&card, &ChatActionButtonsModel::actionFinished);
+    card.act();
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(finished.takeFirst().value(0).toString(), QString());
+    QCOMPARE(card.card(), int(ChatActionButtonsModel::None));
+    QCOMPARE(backend->requestsTo(QStringLiteral("/mission/drop-mission/m-pages-1")).size(), 1);
+}
