@@ -28,6 +28,15 @@ QList<AllPinTypeEnum> providerTypes(const QList<HomePinType> &types)
     return out;
 }
 
+// Where the map last searched, with the default radius when none was kept; none before a search.
+std::optional<std::pair<GeoPoint, double>> homeLastSearch(const HomePinsStore &store, double defaultRadius)
+{
+    const auto &state = store.state();
+    if (!state.searchCentre)
+        return std::nullopt;
+    return std::make_pair(*state.searchCentre, state.searchRadius ? state.searchRadius->toDouble() : defaultRadius);
+}
+
 } // namespace
 
 HomeMapFilters::HomeMapFilters(StoreFn store, ReloadFn reload, QObject *parent)
@@ -114,12 +123,10 @@ QCoro::Task<bool> HomeMapFilters::runApplyPinTypes()
     if (!provider)
         co_return true;
     // The centre and radius as the popup last saw them, before the clean-up.
-    const auto centre = provider->state().searchCentre;
-    const auto radius = provider->state().searchRadius;
+    const auto search = homeLastSearch(*provider, defaultRadius);
     provider->syncFilters();
-    if (!centre)
-        co_return true;
-    co_await m_reload(*centre, radius ? radius->toDouble() : defaultRadius);
+    if (search)
+        co_await m_reload(search->first, search->second);
     co_return true;
 }
 
@@ -132,11 +139,8 @@ QCoro::Task<bool> HomeMapFilters::runApplyCategories()
         co_return false;
     if (const auto types = HomeFilterRules::categoryApplyTypes(homeTypes(provider->state().typeSelected)))
         provider->setPinTypes(providerTypes(*types));
-    const auto centre = provider->state().searchCentre;
-    const auto radius = provider->state().searchRadius;
-    if (!centre)
-        co_return true;
-    co_await m_reload(*centre, radius ? radius->toDouble() : defaultRadius);
+    if (const auto search = homeLastSearch(*provider, defaultRadius))
+        co_await m_reload(search->first, search->second);
     co_return true;
 }
 
@@ -145,14 +149,12 @@ QCoro::Task<bool> HomeMapFilters::runApplyMobile()
     HomePinsStore *provider = m_store();
     if (!provider)
         co_return true;
-    const auto centre = provider->state().searchCentre;
-    const auto radius = provider->state().searchRadius;
+    const auto search = homeLastSearch(*provider, defaultRadius);
     if (const auto types = HomeFilterRules::mobileApplyTypes(homeTypes(provider->state().typeSelected),
                                                              int(provider->state().categoriesSelected.size())))
         provider->setPinTypes(providerTypes(*types));
-    if (!centre)
-        co_return true;
-    co_await m_reload(*centre, radius ? radius->toDouble() : defaultRadius);
+    if (search)
+        co_await m_reload(search->first, search->second);
     co_return true;
 }
 
