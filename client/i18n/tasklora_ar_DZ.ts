@@ -847,6 +847,10 @@
         <source>Failed to load notifications</source>
         <translation>ما قدرناش نحمّلو الإشعارات</translation>
     </message>
+    <message id="load_stalled">
+        <source>The server is taking too long to answer.</source>
+        <translation>السيرفر راهو طوّل بزاف باش يجاوب.</translation>
+    </message>
     <message id="generic_Retry">
         <source>Retry</source>
         <translation>عاود</translation>

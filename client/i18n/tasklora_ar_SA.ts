@@ -847,6 +847,10 @@
         <source>Failed to load notifications</source>
         <translation>فشل تحميل الإشعارات</translation>
     </message>
+    <message id="load_stalled">
+        <source>The server is taking too long to answer.</source>
+        <translation>يستغرق الخادم وقتًا طويلًا للرد.</translation>
+    </message>
     <message id="generic_Retry">
         <source>Retry</source>
         <translation>إعادة المحاولة</translation>

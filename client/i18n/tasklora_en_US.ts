@@ -855,6 +855,10 @@
         <source>Failed to load notifications</source>
         <translation>Failed to load notifications</translation>
     </message>
+    <message id="load_stalled">
+        <source>The server is taking too long to answer.</source>
+        <translation>The server is taking too long to answer.</translation>
+    </message>
     <message id="generic_Retry">
         <source>Retry</source>
         <translation>Retry</translation>

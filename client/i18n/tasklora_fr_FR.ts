@@ -847,6 +847,10 @@
         <source>Failed to load notifications</source>
         <translation>Échec du chargement des notifications</translation>
     </message>
+    <message id="load_stalled">
+        <source>The server is taking too long to answer.</source>
+        <translation>Le serveur met trop de temps à répondre.</translation>
+    </message>
     <message id="generic_Retry">
         <source>Retry</source>
         <translation>Réessayer</translation>

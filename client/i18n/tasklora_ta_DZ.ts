@@ -847,6 +847,10 @@
         <source>Failed to load notifications</source>
         <translation>ⴰⵙⴰⵍⵉ ⵏ ⵢⵉⵍⵖⴰ ⵓⵔ ⵢⴻⴷⴷⵉ ⴰⵔⴰ</translation>
     </message>
+    <message id="load_stalled">
+        <source>The server is taking too long to answer.</source>
+        <translation>ⴰⵎⵙⵍⴰⴹ ⵉⵜⵜⴰⵡⵉ ⴰⵟⴰⵙ ⵏ ⵡⴰⴽⵓⴷ ⴰⴷ ⵢⴻⵔⵔ.</translation>
+    </message>
     <message id="generic_Retry">
         <source>Retry</source>
         <translation>ⵄⵔⴻⴹ ⵜⵉⴽⴽⴻⵍⵜ ⵏⵏⵉⴹⴻⵏ</translation>

@@ -77,7 +77,13 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: tabs.bottom
         anchors.topMargin: 40
-        visible: rows.loading
+        visible: rows.loading && !listWatch.stalled
+    }
+    LoadWatch {
+        id: listWatch
+        loading: rows.loading
+        error: rows.loadError
+        onRetryRequested: rows.retry()
     }
 
     ChatLoadError {
@@ -88,9 +94,9 @@ Item {
         anchors.right: parent.right
         anchors.leftMargin: 24
         anchors.rightMargin: 24
-        visible: rows.loadError !== ""
-        message: rows.loadError
-        onRetry: rows.retry()
+        visible: listWatch.showMessage
+        message: listWatch.message
+        onRetry: listWatch.retry()
     }
 
     ListView {

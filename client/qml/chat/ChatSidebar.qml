@@ -45,7 +45,13 @@ Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: header.bottom
         anchors.topMargin: 32
-        visible: rows.loading
+        visible: rows.loading && !listWatch.stalled
+    }
+    LoadWatch {
+        id: listWatch
+        loading: rows.loading
+        error: rows.loadError
+        onRetryRequested: rows.retry()
     }
 
     ChatLoadError {
@@ -56,9 +62,9 @@ Rectangle {
         anchors.right: parent.right
         anchors.leftMargin: 16
         anchors.rightMargin: 16
-        visible: rows.loadError !== ""
-        message: rows.loadError
-        onRetry: rows.retry()
+        visible: listWatch.showMessage
+        message: listWatch.message
+        onRetry: listWatch.retry()
     }
 
     ListView {

@@ -89,4 +89,13 @@ Item {
         map: map
         addMission: addButton
     }
+
+    // The pins' load: progress, then a failure or a stall with Retry, over the map.
+    LoadStateLine {
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 48, 380)
+        card: true
+        watch: mapController.loadWatch
+        retryName: "homeMapRetryButton"
+    }
 }

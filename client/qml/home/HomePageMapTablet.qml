@@ -96,4 +96,13 @@ Item {
             }
         }
     }
+
+    // The pins' load: progress, then a failure or a stall with Retry, over the map.
+    LoadStateLine {
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 48, 380)
+        card: true
+        watch: mapController.loadWatch
+        retryName: "homeMapRetryButton"
+    }
 }

@@ -64,7 +64,21 @@ Item {
     BusyIndicator {
         anchors.centerIn: parent
         running: visible
-        visible: view.model && view.model.centralLoader
+        visible: view.model && view.model.centralLoader && !loadWatch.stalled
+    }
+    LoadWatch {
+        id: loadWatch
+        loading: !!view.model && view.model.centralLoader
+        error: view.model ? view.model.loadError : ""
+        onRetryRequested: view.model.retry()
+    }
+    LoadStateLine {
+        objectName: "myMissionsLoadState"
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 32, 420)
+        showSpinner: false
+        watch: loadWatch
+        retryName: "myMissionsRetryButton"
     }
 
     EmptyListView {

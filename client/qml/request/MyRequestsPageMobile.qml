@@ -19,13 +19,20 @@ Item {
     Spinner {
         objectName: "myRequestsSpinner"
         anchors.centerIn: parent
-        visible: page.view === "loading"
+        visible: page.view === "loading" && !loadWatch.stalled
     }
 
+    LoadWatch {
+        id: loadWatch
+        loading: requests.isLoading
+        error: requests.loadError
+        onRetryRequested: requests.fetch(0, 100)
+    }
     RequestLoadError {
         anchors.centerIn: parent
-        visible: page.view === "error"
-        message: requests.loadError
+        visible: page.view === "error" || (page.view === "loading" && loadWatch.stalled)
+        message: loadWatch.message
+        onRetry: loadWatch.retry()
     }
 
     Column {

@@ -1,17 +1,14 @@
 // SPDX-License-Identifier: MIT
-// qml-load: compile-only (needs the state holders of the running client)
 import QtQuick
 import QtQuick.Controls.Basic
 import Tasklora.Shared
-import Tasklora.Client
 
-// A failed load of the requests: its message and a retry, never "no requests yet".
+// A failed or stalled load of the requests: its message and a retry, never "no requests yet".
 Column {
     id: root
 
     property string message: ""
-
-    MyRequestsModel { id: requests }
+    signal retry()
 
     spacing: 14
     Image {
@@ -34,7 +31,8 @@ Column {
     }
     Button {
         anchors.horizontalCenter: parent.horizontalCenter
+        objectName: "myRequestsRetryButton"
         text: qsTrId("generic_Retry")
-        onClicked: requests.fetch(0, 100)
+        onClicked: root.retry()
     }
 }

@@ -20,7 +20,7 @@ Item {
         Component.onCompleted: requests.dropQuery(100)
         anchors.fill: parent
         anchors.margins: 16
-        visible: requests.loadError.length === 0
+        visible: !loadWatch.showMessage
         items: requests.rows
         totalCount: requests.requestListTotalCount
         pageIndex: requests.requestListIndex
@@ -58,10 +58,17 @@ Item {
         }
     }
 
+    LoadWatch {
+        id: loadWatch
+        loading: requests.isLoading
+        error: requests.loadError
+        onRetryRequested: requests.fetch(0, 100)
+    }
     RequestLoadError {
         anchors.centerIn: parent
-        visible: requests.loadError.length > 0 && !requests.isLoading
-        message: requests.loadError
+        visible: loadWatch.showMessage
+        message: loadWatch.message
+        onRetry: loadWatch.retry()
     }
 
     RequestLocationDialog { id: locationDialog; rounded: !page.compact }

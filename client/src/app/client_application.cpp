@@ -105,6 +105,8 @@ ClientApplication::StartResult ClientApplication::start()
 
     try {
         Environment::load(assetPath(QStringLiteral("envs/.env")));
+        // The user's own settings can name another back end; they are checked like the bundled ones.
+        Environment::overlay(ClientAppConfig::userSettingsPath());
         ClientAppConfig().validate();
     } catch (const std::exception &e) {
         m_error = QString::fromUtf8(e.what());

@@ -5,9 +5,13 @@
 #include "core/config/value_constants.h"
 #include "services/config/environment.h"
 
+#include <QDir>
 #include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QtTest>
 
 class ConfigValuesTest : public QObject {
@@ -105,20 +109,89 @@ private slots:
         }
     }
 
+    // Every address the settings can name is held to the same rule, whichever file names it.
+    void everyAddressIsChecked_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("address");
+        // clang-format off
+        QTest::newRow("REST") << "backendWeb" << "http://a.example";
+        QTest::newRow("chat socket") << "backendWebSocket" << "ws://a.example/chat/ws/chats/";
+        QTest::newRow("tiles") << "tileServer" << "http://tiles.example";
+        QTest::newRow("geocoding") << "geocodingServer" << "http://places.example";
+        QTest::newRow("human check") << "humanCheckScriptUrl" << "http://a.example/api.js";
+        QTest::newRow("client links") << "clientUrl" << "http://app.example";
+        QTest::newRow("public site") << "publicSiteUrl" << "http://www.example";
+        QTest::newRow("support chat") << "supportChatUrl" << "http://chat.example/support";
+        QTest::newRow("an address added later") << "statusPageUrl" << "ws://status.example";
+        // clang-format on
+    }
+
     void everyAddressIsChecked()
     {
-        Environment::loadFromText(QStringLiteral("backendWeb=http://a.example\nbackendWebSocket=ws://a.example/ws\n"
-                                                 "tileServer=http://a.example\ngeocodingServer=http://a.example\n"
-                                                 "humanCheckScriptUrl=http://a.example/api.js\n"
-                                                 "clientUrl=http://a.example\n"));
-        const QStringList problems = ClientAppConfig().addressProblems();
-        QCOMPARE(problems.size(), 6);
-        for (const char *key :
-             {"backendWeb", "backendWebSocket", "tileServer", "geocodingServer", "humanCheckScriptUrl", "clientUrl"})
-            QVERIFY(problems.join(QLatin1Char('|')).contains(QLatin1String(key)));
-        // The built-in defaults pass.
-        Environment::loadFromText(QStringLiteral("APP_MODE=client\n"));
+        QFETCH(QString, key);
+        QFETCH(QString, address);
+        const QString safe
+            = QStringLiteral("APP_MODE=client\nsupportEmail=help@example.com\nFIREBASE_AUTH_DOMAIN=a.example\n");
+        // The built-in defaults and the values that are not addresses pass.
+        Environment::loadFromText(safe);
         QVERIFY(ClientAppConfig().addressProblems().isEmpty());
+
+        Environment::loadFromText(safe + key + QLatin1Char('=') + address + QLatin1Char('\n'));
+        QStringList problems = ClientAppConfig().addressProblems();
+        QCOMPARE(problems.size(), 1);
+        QVERIFY2(problems.first().startsWith(key), qPrintable(problems.first()));
+        // The same address through https or wss, or to this machine, passes.
+        QString secure = address;
+        secure.replace(QRegularExpression(QStringLiteral("^http:")), QStringLiteral("https:"));
+        secure.replace(QRegularExpression(QStringLiteral("^ws:")), QStringLiteral("wss:"));
+        Environment::loadFromText(safe + key + QLatin1Char('=') + secure + QLatin1Char('\n'));
+        QVERIFY(ClientAppConfig().addressProblems().isEmpty());
+
+        // Named by the user's own settings over safe bundled ones: refused at start.
+        Environment::loadFromText(safe);
+        const QString userFile = ClientAppConfig::userSettingsPath();
+        QVERIFY(QDir().mkpath(QFileInfo(userFile).path()));
+        {
+            QFile file(userFile);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write((key + QLatin1Char('=') + address + QLatin1Char('\n')).toUtf8());
+        }
+        QVERIFY(Environment::overlay(userFile));
+        QVERIFY(QFile::remove(userFile));
+        try {
+            ClientAppConfig().validate();
+            QFAIL("a plain address to another machine was accepted");
+        } catch (const std::runtime_error &e) {
+            QVERIFY(QString::fromUtf8(e.what()).contains(key));
+        }
+    }
+
+    // The user's settings file replaces the bundled values it names and keeps the others; with
+    // no such file nothing changes.
+    void userSettingsOverTheBundledOnes()
+    {
+        Environment::loadFromText(QStringLiteral("APP_MODE=client\nbackendWeb=http://127.0.0.1:5000\n"));
+        const QString userFile = ClientAppConfig::userSettingsPath();
+        QFile::remove(userFile);
+        QVERIFY(!Environment::overlay(userFile));
+        QCOMPARE(ClientAppConfig().backendWeb(), QStringLiteral("http://127.0.0.1:5000"));
+
+        QVERIFY(QDir().mkpath(QFileInfo(userFile).path()));
+        {
+            QFile file(userFile);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("# my back end\nexport backendWeb=\"https://api.example.test\"\n"
+                       "backendWebSocket=wss://api.example.test/chat/ws/chats/\n");
+        }
+        QVERIFY(Environment::overlay(userFile));
+        QVERIFY(QFile::remove(userFile));
+        const ClientAppConfig config;
+        QCOMPARE(config.backendWeb(), QStringLiteral("https://api.example.test"));
+        QCOMPARE(config.backendChatWebSocket(), QStringLiteral("wss://api.example.test/chat/ws/chats/"));
+        QCOMPARE(Environment::value(QStringLiteral("APP_MODE")), std::optional<QString>(QStringLiteral("client")));
+        QVERIFY(userFile.startsWith(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)));
+        QVERIFY(userFile.endsWith(QStringLiteral("/tasklora/settings.env")));
     }
 
     void appModeTable_data()

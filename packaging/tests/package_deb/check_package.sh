@@ -1,27 +1,64 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Builds the Debian package from a built tree, unpacks it into a scratch root and checks what a
-# user gets: the layout, the declared dependencies, the desktop entry and AppStream file, and
-# that the installed program starts (offscreen, until its first frame) from the unpacked tree.
-#   check_package.sh <build dir> <scratch root> <bundled settings file>
+# user gets: the settings it carries (a package refuses settings that name this machine unless it
+# is the demo one, which then brings the test back end and its launcher), the layout, the
+# declared dependencies, the desktop entry and AppStream file, and that the installed program
+# starts (offscreen, until its first frame) from the unpacked tree.
+#   check_package.sh <build dir> <scratch root> <bundled settings file> <demo package ON|OFF>
 set -euo pipefail
 build="$1"
 root="$2"
 settings="$3"
+demo="$4"
 source="$(cd "$(dirname "$0")/../../.." && pwd)"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 for tool in cpack dpkg-deb dpkg-shlibdeps desktop-file-validate appstreamcli file; do
   command -v "$tool" >/dev/null || fail "missing $tool (scripts/install-deps.sh)"
 done
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
 
+# Which settings name this machine: a loopback address, or a left-out key whose default is one.
+check="$source/packaging/settings_check.cmake"
+loopback() { cmake -DSETTINGS="$1" -P "$check" >/dev/null 2>&1 && return 1 || return 0; }
+while IFS='|' read -r verdict text; do
+  printf '%b' "$text" >"$scratch/case.env"
+  if loopback "$scratch/case.env"; then got=loopback; else got=deployment; fi
+  [ "$got" = "$verdict" ] || fail "settings [$text] read as $got"
+done <<'CASES'
+loopback|backendWeb=http://127.0.0.1:5000\nbackendWebSocket=wss://a.example/ws\nclientUrl=https://a.example\n
+loopback|backendWeb=https://a.example\nbackendWebSocket=ws://localhost:5000/ws\nclientUrl=https://a.example\n
+loopback|backendWeb=https://a.example\nbackendWebSocket=wss://a.example/ws\nclientUrl=https://a.example\ntileServer="http://[::1]:5000"\n
+loopback|backendWeb=https://a.example\nbackendWebSocket=wss://a.example/ws\nclientUrl=https://a.example\nexport humanCheckScriptUrl=https://127.0.0.2/api.js\n
+loopback|backendWeb=https://a.example\nbackendWebSocket=wss://a.example/ws\n
+loopback|backendWeb=https://a.example\nbackendWebSocket=wss://a.example/ws\nclientUrl=https://a.example\nsupportChatUrl=https://LOCALHOST/chat\n
+deployment|backendWeb=https://a.example\nbackendWebSocket=wss://a.example/ws\nclientUrl=https://a.example\n
+deployment|backendWeb=https://127.0.0.1.a.example\nbackendWebSocket=wss://a.example/ws\nclientUrl=https://a.example\n# tileServer=http://127.0.0.1:5000\n
+CASES
+
+# The package as configured: refused, with a message that says what to do, when its settings
+# name this machine and no demo was asked for.
 rm -rf "$build/packages" "$root"
 log="$build/packages.log"
-(cd "$build" && cpack -G DEB --config CPackConfig.cmake) >"$log" 2>&1 || { cat "$log" >&2; fail "cpack"; }
+if [ "$demo" != "ON" ] && loopback "$settings"; then
+  ! (cd "$build" && cpack -G DEB --config CPackConfig.cmake) >"$log" 2>&1 || fail "a package with loopback settings was built"
+  grep -q "Refusing to package" "$log" && grep -q "TASKLORA_DEMO_PACKAGE" "$log" \
+    && grep -q "TASKLORA_SETTINGS_FILE" "$log" || { cat "$log" >&2; fail "the refusal does not say why"; }
+  [ -z "$(find "$build/packages" -name '*.deb' 2>/dev/null)" ] || fail "the refused package was written"
+  echo "The package with the test settings is refused."
+  # The demo package, asked for by its components, is the one unpacked below.
+  demo=ON
+  (cd "$build" && cpack -G DEB --config CPackConfig.cmake -D "CPACK_COMPONENTS_ALL=client;demo") >"$log" 2>&1 \
+    || { cat "$log" >&2; fail "cpack (demo)"; }
+else
+  (cd "$build" && cpack -G DEB --config CPackConfig.cmake) >"$log" 2>&1 || { cat "$log" >&2; fail "cpack"; }
+fi
 debs=("$build"/packages/tasklora_*.deb)
 [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one package in $build/packages"
 deb="${debs[0]}"
-echo "Package: $(basename "$deb")"
+echo "Package: $(basename "$deb") (demo: $demo)"
 
 # Dependencies: the linked libraries (dpkg-shlibdeps) and the QML modules loaded by name.
 depends="$(dpkg-deb -f "$deb" Depends)"
@@ -42,8 +79,20 @@ for f in tasklora libtasklora_engine.so libvexworks_shared_plugin.so data/libapp
   [ -f "$app/$f" ] || fail "missing usr/lib/tasklora/$f"
 done
 cmp -s "$settings" "$app/data/assets/envs/.env" || fail "the bundled settings are not $settings"
-[ -z "$(find "$root" -name 'tasklora-test-backend*' -o -path '*/assets/*/src')" ] \
-  || fail "the test back end or picture sources are in the package"
+[ -z "$(find "$root" -path '*/assets/*/src')" ] || fail "picture sources are in the package"
+desktop="$root/usr/share/applications/com.tasklora.client.desktop"
+if [ "$demo" = "ON" ]; then
+  # The demo brings its back end and the launcher, and its menu entry (and links) run the launcher.
+  [ -x "$app/tasklora-test-backend" ] && [ -x "$app/tasklora-demo" ] || fail "the demo lacks its back end or launcher"
+  [ "$(readlink "$root/usr/bin/tasklora-demo")" = "../lib/tasklora/tasklora-demo" ] || fail "no usr/bin/tasklora-demo"
+  grep -qx 'Exec=tasklora-demo %u' "$desktop" || fail "the demo's menu entry does not start the launcher"
+  bash -n "$app/tasklora-demo" || fail "the launcher does not parse"
+else
+  [ -z "$(find "$root" -name 'tasklora-test-backend*' -o -name 'tasklora-demo')" ] \
+    || fail "the test back end is in a deployment package"
+  ! loopback "$app/data/assets/envs/.env" || fail "a deployment package carries loopback settings"
+  grep -qx 'Exec=tasklora %u' "$desktop" || fail "the menu entry does not start the program"
+fi
 # Nothing points back into the build tree (a run path, a QML import path).
 for f in "$app/tasklora" "$app"/*.so "$app/data/libapp.so"; do
   ! grep -qaF "$build/" "$f" || fail "$f keeps a path of the build tree"
@@ -53,14 +102,13 @@ for size in 16 24 32 48 64 128 256 512; do
 done
 [ -f "$root/usr/share/icons/hicolor/scalable/apps/com.tasklora.client.svg" ] || fail "no scalable icon"
 
-desktop="$root/usr/share/applications/com.tasklora.client.desktop"
 desktop-file-validate "$desktop" || fail "desktop entry"
 grep -qx 'MimeType=x-scheme-handler/tasklora;' "$desktop" || fail "the desktop entry does not take tasklora:// links"
 appstreamcli validate --no-net "$root/usr/share/metainfo/com.tasklora.client.metainfo.xml" || fail "AppStream file"
 
 # The installed program starts from its own tree, with a home of its own.
-home="$(mktemp -d)"
-trap 'rm -rf "$home"' EXIT
+home="$scratch/home"
+mkdir -p "$home"
 mkdir -m 700 "$home/run"
 out="$(env HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache" \
   XDG_RUNTIME_DIR="$home/run" DBUS_SESSION_BUS_ADDRESS="unix:path=$home/no-bus" \

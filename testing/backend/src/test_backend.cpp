@@ -155,6 +155,18 @@ quint16 TestBackend::start(quint16 port)
     return m_port;
 }
 
+void TestBackend::stopListening()
+{
+    for (QTcpServer *server : servers())
+        server->close();
+}
+
+bool TestBackend::resumeListening()
+{
+    const QList<QTcpServer *> all = servers();
+    return !all.isEmpty() && all.first()->listen(QHostAddress::LocalHost, m_port);
+}
+
 QString TestBackend::baseUrl() const
 {
     return QStringLiteral("http://127.0.0.1:%1").arg(m_port);

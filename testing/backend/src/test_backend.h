@@ -86,6 +86,10 @@ public:
     quint16 port() const { return m_port; }
     QString baseUrl() const; // "http://127.0.0.1:<port>"
     QString wsBaseUrl() const; // "ws://127.0.0.1:<port>"
+    // A back end that is down: connections to its port are refused until resumeListening(),
+    // which listens on the same port again (false when it cannot).
+    void stopListening();
+    bool resumeListening();
 
     // Routes: "/missions/{mission_id}" style patterns, matched in the order added.
     // `secured` routes answer 401 unless a valid bearer token is sent.

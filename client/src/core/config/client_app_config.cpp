@@ -5,9 +5,12 @@
 
 #include "http/origin.h"
 
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -129,6 +132,12 @@ std::optional<QString> ClientAppConfig::addressProblem(const QString &key, const
     return std::nullopt;
 }
 
+QString ClientAppConfig::userSettingsPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QStringLiteral("/tasklora/settings.env");
+}
+
 QStringList ClientAppConfig::addressProblems() const
 {
     // clang-format off
@@ -142,8 +151,22 @@ QStringList ClientAppConfig::addressProblems() const
     };
     // clang-format on
     QStringList problems;
+    QStringList checked;
     for (const auto &[key, address] : addresses) {
-        if (const std::optional<QString> problem = addressProblem(QString::fromLatin1(key), address))
+        checked << QString::fromLatin1(key);
+        if (const std::optional<QString> problem = addressProblem(checked.last(), address))
+            problems << *problem;
+    }
+    // The other addresses (public site, support chat, any later one): only those set, since
+    // their defaults are fixed https addresses.
+    static const QRegularExpression addressLike(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*://"));
+    QStringList others = Environment::keys();
+    others.sort();
+    for (const QString &key : std::as_const(others)) {
+        const QString value = Environment::value(key).value_or(QString()).trimmed();
+        if (checked.contains(key) || !addressLike.match(value).hasMatch())
+            continue;
+        if (const std::optional<QString> problem = addressProblem(key, value))
             problems << *problem;
     }
     return problems;
@@ -153,6 +176,7 @@ void ClientAppConfig::validate() const
 {
     const QStringList problems = addressProblems();
     if (!problems.isEmpty())
-        throw std::runtime_error(
-            ("Invalid configuration in envs/.env: " + problems.join(QStringLiteral("; "))).toStdString());
+        throw std::runtime_error(("Invalid configuration in the settings (envs/.env, " + userSettingsPath()
+                                  + "): " + problems.join(QStringLiteral("; ")))
+                                     .toStdString());
 }

@@ -43,8 +43,14 @@ public:
     // Place search and reverse geocoding (Nominatim).
     QString geocodingServer() const;
 
+    // The user's own settings, read over the bundled ones when present: another back end for an
+    // installed client. "<config folder>/tasklora/settings.env" ($XDG_CONFIG_HOME or ~/.config).
+    static QString userSettingsPath();
+
     // Plain "http"/"ws" addresses are allowed only to this machine: a token, a password or a
-    // chat frame never crosses a network in clear. One text per refused address, naming its key.
+    // chat frame never crosses a network in clear. Every address the settings hold is checked:
+    // the known keys and any other value written as an address. One text per refused address,
+    // naming its key.
     QStringList addressProblems() const;
     // Throws std::runtime_error listing the problems; start-up stops on it.
     void validate() const;

@@ -53,6 +53,28 @@ void Environment::load(const QString &fileName)
     store() = values;
 }
 
+bool Environment::overlay(const QString &fileName)
+{
+    if (!store())
+        throw NotInitializedError();
+    QFile file(fileName);
+    if (!file.exists())
+        return false;
+    if (!file.open(QIODevice::ReadOnly))
+        throw EnvironmentFileError("settings file unreadable: " + fileName.toStdString());
+    const QHash<QString, QString> values = parse(QString::fromUtf8(file.readAll()));
+    for (auto it = values.constBegin(); it != values.constEnd(); ++it)
+        store()->insert(it.key(), it.value());
+    return true;
+}
+
+QStringList Environment::keys()
+{
+    if (!store())
+        throw NotInitializedError();
+    return store()->keys();
+}
+
 void Environment::loadFromText(const QString &text)
 {
     store() = parse(text);

@@ -3,6 +3,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <stdexcept>
@@ -25,6 +26,12 @@ public:
     // Throws EnvironmentFileError when the file is missing or holds no entry.
     static void load(const QString &fileName = QStringLiteral("envs/.env"));
     static void loadFromText(const QString &text);
+    // The entries of an optional second file (the user's own settings) over the loaded ones.
+    // False when there is no such file; throws EnvironmentFileError when it cannot be read, and
+    // NotInitializedError before a load.
+    static bool overlay(const QString &fileName);
+    // Every key loaded, in no order. Throws NotInitializedError before a load.
+    static QStringList keys();
     static bool isInitialized();
     // Back to "not loaded" (tests that read the state before a load).
     static void reset();

@@ -49,6 +49,21 @@ HomeMapController::HomeMapController(QObject *parent)
 {
     // Without the missions feature (an isolated view) the map stays empty.
     onStateChanged();
+    connect(&m_loadWatch, &LoadWatch::retryRequested, this, [this] {
+        if (!m_lastArea)
+            return;
+        const auto [centre, radius] = *m_lastArea;
+        retryLoad(centre, radius);
+    });
+}
+
+QCoro::Task<> HomeMapController::retryLoad(GeoPoint centre, double radius)
+{
+    try {
+        co_await fetchPinsAndMissions(centre, radius);
+    } catch (const std::exception &) {
+        // Shown by the load watch.
+    }
 }
 
 HomeMapController::~HomeMapController() = default;
@@ -167,12 +182,20 @@ QCoro::Task<> HomeMapController::fetchPinsAndMissions(GeoPoint centre, double ra
     HomePinsStore *provider = m_provider.get();
     if (!provider)
         co_return;
+    m_lastArea = std::make_pair(centre, radius);
+    const int load = ++m_loadCount;
+    m_loadWatch.begin();
     std::optional<QString> failure;
     try {
         failure = co_await provider->loadHomeMap(centre, Decimal::fromDouble(radius));
     } catch (const std::exception &e) {
         failure = QString::fromUtf8(e.what());
     }
+    if (!self)
+        co_return;
+    // Only the latest load speaks for the map; an earlier one ending changes nothing.
+    if (load == m_loadCount)
+        m_loadWatch.finish(failure.value_or(QString()));
     if (!failure)
         co_return;
     if (mobile) {

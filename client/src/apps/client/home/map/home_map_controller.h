@@ -2,6 +2,7 @@
 #pragma once
 
 #include "components/responsive_layout.h"
+#include "core/helpers/load_watch.h"
 #include "core/scope/scoped_store.h"
 #include "home_map_filters.h"
 #include "home_popup_card.h"
@@ -38,6 +39,8 @@ class HomeMapController : public QObject {
     Q_PROPERTY(int itemCount READ itemCount NOTIFY itemsChanged)
     Q_PROPERTY(bool hasAnimatedPins READ hasAnimatedPins NOTIFY itemsChanged)
     Q_PROPERTY(HomeMapFilters *filters READ filters CONSTANT)
+    // The pins' load: loading, then failed or slow with Retry.
+    Q_PROPERTY(LoadWatch *loadWatch READ loadWatch CONSTANT)
     Q_PROPERTY(QString tileServer READ tileServer CONSTANT)
     Q_PROPERTY(QString geocodingServer READ geocodingServer CONSTANT)
     Q_PROPERTY(double desktopStartLatitude MEMBER m_desktopLatitude CONSTANT)
@@ -64,6 +67,7 @@ public:
     int itemCount() const { return int(m_items.size()); }
     bool hasAnimatedPins() const { return m_hasAnimatedPins; }
     HomeMapFilters *filters() { return &m_filters; }
+    LoadWatch *loadWatch() { return &m_loadWatch; }
     QString tileServer() const;
     QString geocodingServer() const;
 
@@ -93,6 +97,7 @@ signals:
     void navigateLocation(const QString &location);
 
 private:
+    QCoro::Task<> retryLoad(GeoPoint centre, double radius);
     void onStateChanged();
     void rebuildItems();
     void hookMap();
@@ -112,6 +117,10 @@ private:
     bool m_itemsTablet = false;
     bool m_hasAnimatedPins = false;
     HomeMapFilters m_filters;
+    LoadWatch m_loadWatch;
+    // The last area asked for, loaded again on Retry.
+    std::optional<std::pair<GeoPoint, double>> m_lastArea;
+    int m_loadCount = 0;
     double m_desktopLatitude = desktopLatitude;
     double m_desktopLongitude = desktopLongitude;
     double m_startRadius = defaultRadius;

@@ -39,7 +39,7 @@ bool MyMissionsViewModel::isLoading() const
 
 bool MyMissionsViewModel::emptyView() const
 {
-    if (!m_stores.mine)
+    if (!m_stores.mine || !m_loadError.isEmpty())
         return false;
     const MyMissionsState &s = m_stores.mine->state();
     return mymissions::showEmptyView(m_searchText, s.missionListIndex, s.isListLoading, int(s.myMissionList.size()));
@@ -64,6 +64,12 @@ void MyMissionsViewModel::start()
         return;
     m_started = true;
     loadFirstPage();
+}
+
+void MyMissionsViewModel::retry()
+{
+    const qint64 size = m_stores.mine ? m_stores.mine->state().missionListpageSize : 0;
+    loadPage(0, size > 0 ? size : 100);
 }
 
 void MyMissionsViewModel::search(const QString &text)
@@ -96,15 +102,21 @@ void MyMissionsViewModel::scrolled(double distanceToEnd)
 QCoro::Task<> MyMissionsViewModel::loadPage(qint64 pageIndex, qint64 pageSize)
 {
     QPointer<MyMissionsStore> provider = m_stores.mine;
+    QPointer<MyMissionsViewModel> self(this);
     if (!provider)
         co_return;
+    QString failure;
     try {
         co_await provider->getMyMissions(pageIndex, pageSize);
     } catch (...) {
-        // The list keeps what it had; the failure is only worth a debug line.
-        qDebug().noquote() << QStringLiteral("My missions load failed: ")
-                + missionfailure::textOf(std::current_exception());
+        // The list keeps what it had; a failed first page is shown with a retry.
+        failure = missionfailure::textOf(std::current_exception());
+        qDebug().noquote() << QStringLiteral("My missions load failed: ") + failure;
     }
+    if (!self || pageIndex != 0 || failure == m_loadError)
+        co_return;
+    m_loadError = failure;
+    emit changed();
 }
 
 void MyMissionsViewModel::markDone(const QString &missionId)

@@ -21,6 +21,9 @@ class MyMissionsViewModel : public QObject {
     Q_PROPERTY(bool emptyView READ emptyView NOTIFY changed)
     Q_PROPERTY(bool centralLoader READ centralLoader NOTIFY changed)
     Q_PROPERTY(bool footerLoader READ footerLoader NOTIFY changed)
+    // The failure of the last first-page load, empty once one succeeded: the list then offers a
+    // retry in place of "no missions yet".
+    Q_PROPERTY(QString loadError READ loadError NOTIFY changed)
 public:
     explicit MyMissionsViewModel(QObject *parent = nullptr);
     // For tests: stores other than the current scope's.
@@ -33,9 +36,12 @@ public:
     bool emptyView() const;
     bool centralLoader() const;
     bool footerLoader() const;
+    QString loadError() const { return m_loadError; }
 
     // Page 0 of 100, once per page state.
     Q_INVOKABLE void start();
+    // The first page again, after a failed or stalled load.
+    Q_INVOKABLE void retry();
     Q_INVOKABLE void search(const QString &text);
     // Called while the list scrolls, with the distance left to its end in pixels.
     Q_INVOKABLE void scrolled(double distanceToEnd);
@@ -71,6 +77,7 @@ private:
 
     MissionStoreSet m_stores;
     QString m_searchText;
+    QString m_loadError;
     bool m_started = false;
 };
 

@@ -1,0 +1,157 @@
+// SPDX-License-Identifier: MIT
+// When the back end cannot be reached or is slow, the home map and the lists say so (loading at
+// once, then what went wrong with Retry) instead of looking empty, and Retry brings them back.
+#include "apps/client/home/map/home_map_controller.h"
+#include "apps/client/router/default_router.h"
+#include "apps/client/router/router_state.h"
+#include "client_harness.h"
+#include "core/config/client_app_config.h"
+#include "core/helpers/load_watch.h"
+#include "test_backend.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QtTest>
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
+
+class BackendOutageE2eTest : public QObject {
+    Q_OBJECT
+
+    e2e::ClientHarness m_client;
+
+    static RouterState *router() { return DefaultRouter::routerProvider().state(); }
+    static void go(const QString &location) { DefaultRouter::routerProvider().go(location); }
+
+    // The load watches of the items shown now (declared in the list pages) in that state.
+    QList<LoadWatch *> watches(bool (LoadWatch::*state)() const) const
+    {
+        QList<LoadWatch *> found;
+        QList<QQuickItem *> items{m_client.view()->contentItem()};
+        while (!items.isEmpty()) {
+            QQuickItem *item = items.takeLast();
+            if (!item->isVisible())
+                continue;
+            items << item->childItems();
+            for (LoadWatch *watch : item->findChildren<LoadWatch *>(Qt::FindDirectChildrenOnly)) {
+                if ((watch->*state)())
+                    found << watch;
+            }
+        }
+        return found;
+    }
+
+    QString visibleText(const QString &name) const
+    {
+        QQuickItem *item = m_client.item(name);
+        return item ? item->property("text").toString() : QString();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // The bundled settings name a port where nothing listens; the user's own settings name
+        // the test back end, so every answer below proves that the client reads them.
+        QVERIFY2(m_client.prepare({QStringLiteral("outage-e2e"),
+                                   {QStringLiteral("backendWeb=http://127.0.0.1:9"),
+                                    QStringLiteral("tileServer=http://127.0.0.1:9"),
+                                    QStringLiteral("geocodingServer=%1")}}),
+                 qPrintable(m_client.error()));
+        const QString path = ClientAppConfig::userSettingsPath();
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        QFile user(path);
+        QVERIFY(user.open(QIODevice::WriteOnly));
+        user.write(QStringLiteral("# another back end\nbackendWeb=%1\ntileServer=%1\n")
+                       .arg(m_client.baseUrl())
+                       .toUtf8());
+    }
+
+    // Started while the back end is down: the map says its missions could not be loaded and
+    // offers Retry; once the back end is up, Retry fills the map and the message goes.
+    void mapWithoutBackEndShowsTheFailureAndRecoversOnRetry()
+    {
+        m_client.backend().stopListening();
+        QVERIFY2(m_client.start(), qPrintable(m_client.error()));
+        QTRY_COMPARE_WITH_TIMEOUT(router()->path(), QStringLiteral("/home"), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_client.item(QStringLiteral("homeMapRetryButton")), 30000);
+        QVERIFY(!visibleText(QStringLiteral("loadStateMessage")).isEmpty());
+        QQuickItem *page = m_client.item(QStringLiteral("homePageDesktop"));
+        QVERIFY(page);
+        auto *controller = page->property("controller").value<HomeMapController *>();
+        QVERIFY(controller);
+        QCOMPARE(controller->itemCount(), 0);
+        e2e::shootIfAsked(*m_client.view(), QStringLiteral("home-map-unreachable"));
+
+        QVERIFY(m_client.backend().resumeListening());
+        QVERIFY(m_client.click(QStringLiteral("homeMapRetryButton")));
+        QTRY_VERIFY_WITH_TIMEOUT(controller->itemCount() > 0, 15000);
+        QTRY_VERIFY(!m_client.item(QStringLiteral("homeMapRetryButton")));
+        QVERIFY(!controller->loadWatch()->showMessage());
+        QVERIFY(!m_client.backend().requestsTo(QStringLiteral("/mission/list/public")).isEmpty());
+    }
+
+    void signsInWithTheBackEndUp() { QVERIFY2(m_client.signIn(QStringLiteral("amina")), qPrintable(m_client.error())); }
+
+    // A list whose answer is held: loading at once, the stall text with Retry once the stall
+    // time-out has passed (set to nothing here, no waiting), then the list after Retry.
+    void heldListShowsLoadingThenTheStallWithRetry_data()
+    {
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<QString>("listPath");
+        QTest::addColumn<QString>("retryButton");
+        // clang-format off
+        QTest::newRow("my missions") << "/myMissions" << "^/mission/my_missions/list$" << "myMissionsRetryButton";
+        QTest::newRow("my requests") << "/myRequests" << "^/mission/requests/by-user$" << "myRequestsRetryButton";
+        QTest::newRow("chat list") << "/chat" << "^/chat/list$" << "chatRetryButton";
+        // clang-format on
+    }
+
+    void heldListShowsLoadingThenTheStallWithRetry()
+    {
+        QFETCH(QString, location);
+        QFETCH(QString, listPath);
+        QFETCH(QString, retryButton);
+        testbackend::TestBackend &backend = m_client.backend();
+        go(QStringLiteral("/home"));
+        QTRY_COMPARE(router()->path(), QStringLiteral("/home"));
+        backend.holdNext("GET", listPath);
+        go(location);
+        QTRY_COMPARE(router()->path(), location);
+        QTRY_VERIFY_WITH_TIMEOUT(!watches(&LoadWatch::showLoading).isEmpty(), 10000);
+        QVERIFY(!m_client.item(retryButton));
+
+        LoadWatch::setStallTimeout(std::chrono::milliseconds(0));
+        QTRY_VERIFY(m_client.item(retryButton));
+        const QList<LoadWatch *> stalled = watches(&LoadWatch::stalled);
+        QCOMPARE(stalled.size(), 1);
+        QCOMPARE(stalled.first()->message(), qtTrId("load_stalled"));
+        e2e::shootIfAsked(*m_client.view(), QStringLiteral("stalled-") + QString(QTest::currentDataTag()).replace(' ', '-'));
+
+        // Retry waits again (loading), and the list shows once an answer comes.
+        LoadWatch::setStallTimeout(LoadWatch::defaultStallTimeout);
+        QVERIFY(m_client.click(retryButton));
+        QTRY_VERIFY(!m_client.item(retryButton));
+        QCOMPARE(backend.releaseHeld(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(watches(&LoadWatch::loading).isEmpty(), 10000);
+        QVERIFY(watches(&LoadWatch::showMessage).isEmpty());
+    }
+
+    void cleanupTestCase()
+    {
+        LoadWatch::setStallTimeout(LoadWatch::defaultStallTimeout);
+        m_client.stop();
+    }
+};
+
+int main(int argc, char **argv)
+{
+    QtWebEngineQuick::initialize();
+    QApplication app(argc, argv); // the tray menu is a widget
+    BackendOutageE2eTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "backend_outage_e2e_test.moc"
