@@ -7,6 +7,8 @@
 #include "client_harness.h"
 #include "core/config/client_app_config.h"
 #include "core/helpers/load_watch.h"
+#include "core/services/auth/auth_service.h"
+#include "services/locator/locator.h"
 #include "test_backend.h"
 
 #include <QApplication>
@@ -55,18 +57,17 @@ private slots:
     {
         // The bundled settings name a port where nothing listens; the user's own settings name
         // the test back end, so every answer below proves that the client reads them.
-        QVERIFY2(m_client.prepare({QStringLiteral("outage-e2e"),
-                                   {QStringLiteral("backendWeb=http://127.0.0.1:9"),
-                                    QStringLiteral("tileServer=http://127.0.0.1:9"),
-                                    QStringLiteral("geocodingServer=%1")}}),
-                 qPrintable(m_client.error()));
+        QVERIFY2(
+            m_client.prepare({QStringLiteral("outage-e2e"),
+                              {QStringLiteral("backendWeb=http://127.0.0.1:9"),
+                               QStringLiteral("tileServer=http://127.0.0.1:9"), QStringLiteral("geocodingServer=%1")}}),
+            qPrintable(m_client.error()));
         const QString path = ClientAppConfig::userSettingsPath();
         QVERIFY(QDir().mkpath(QFileInfo(path).path()));
         QFile user(path);
         QVERIFY(user.open(QIODevice::WriteOnly));
-        user.write(QStringLiteral("# another back end\nbackendWeb=%1\ntileServer=%1\n")
-                       .arg(m_client.baseUrl())
-                       .toUtf8());
+        user.write(
+            QStringLiteral("# another back end\nbackendWeb=%1\ntileServer=%1\n").arg(m_client.baseUrl()).toUtf8());
     }
 
     // Started while the back end is down: the map says its missions could not be loaded and
@@ -93,8 +94,6 @@ private slots:
         QVERIFY(!m_client.backend().requestsTo(QStringLiteral("/mission/list/public")).isEmpty());
     }
 
-    void signsInWithTheBackEndUp() { QVERIFY2(m_client.signIn(QStringLiteral("amina")), qPrintable(m_client.error())); }
-
     // A list whose answer is held: loading at once, the stall text with Retry once the stall
     // time-out has passed (set to nothing here, no waiting), then the list after Retry.
     void heldListShowsLoadingThenTheStallWithRetry_data()
@@ -103,9 +102,10 @@ private slots:
         QTest::addColumn<QString>("listPath");
         QTest::addColumn<QString>("retryButton");
         // clang-format off
+        // The chats load at sign-in: that load is the one held.
+        QTest::newRow("chat list") << "/chat" << "^/chat/list$" << "chatRetryButton";
         QTest::newRow("my missions") << "/myMissions" << "^/mission/my_missions/list$" << "myMissionsRetryButton";
         QTest::newRow("my requests") << "/myRequests" << "^/mission/requests/by-user$" << "myRequestsRetryButton";
-        QTest::newRow("chat list") << "/chat" << "^/chat/list$" << "chatRetryButton";
         // clang-format on
     }
 
@@ -117,7 +117,10 @@ private slots:
         testbackend::TestBackend &backend = m_client.backend();
         go(QStringLiteral("/home"));
         QTRY_COMPARE(router()->path(), QStringLiteral("/home"));
-        backend.holdNext("GET", listPath);
+        // Every load of the list waits (the page may load twice as it is built) until released.
+        backend.holdNext("GET", listPath, 10);
+        if (!Locator::instance().get<AuthService>()->isConnected())
+            QVERIFY2(m_client.signIn(QStringLiteral("amina")), qPrintable(m_client.error()));
         go(location);
         QTRY_COMPARE(router()->path(), location);
         QTRY_VERIFY_WITH_TIMEOUT(!watches(&LoadWatch::showLoading).isEmpty(), 10000);
@@ -128,13 +131,16 @@ private slots:
         const QList<LoadWatch *> stalled = watches(&LoadWatch::stalled);
         QCOMPARE(stalled.size(), 1);
         QCOMPARE(stalled.first()->message(), qtTrId("load_stalled"));
-        e2e::shootIfAsked(*m_client.view(), QStringLiteral("stalled-") + QString(QTest::currentDataTag()).replace(' ', '-'));
+        e2e::shootIfAsked(*m_client.view(),
+                          QStringLiteral("stalled-") + QString(QTest::currentDataTag()).replace(' ', '-'));
 
         // Retry waits again (loading), and the list shows once an answer comes.
         LoadWatch::setStallTimeout(LoadWatch::defaultStallTimeout);
         QVERIFY(m_client.click(retryButton));
         QTRY_VERIFY(!m_client.item(retryButton));
-        QCOMPARE(backend.releaseHeld(), 1);
+        QVERIFY(!watches(&LoadWatch::showLoading).isEmpty());
+        backend.clearOverrides();
+        QVERIFY(backend.releaseHeld() >= 1);
         QTRY_VERIFY_WITH_TIMEOUT(watches(&LoadWatch::loading).isEmpty(), 10000);
         QVERIFY(watches(&LoadWatch::showMessage).isEmpty());
     }

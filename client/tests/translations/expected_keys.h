@@ -5,7 +5,7 @@
 
 #include <array>
 
-inline constexpr std::array<const char *, 494> kEnglishKeys = {
+inline constexpr std::array<const char *, 495> kEnglishKeys = {
     "en",
     "fr",
     "ar",
@@ -219,6 +219,7 @@ inline constexpr std::array<const char *, 494> kEnglishKeys = {
     "generic_Done",
     "no_Notifications",
     "failed_Load_Notifications",
+    "load_stalled",
     "generic_Retry",
     "mark_All_As_Read",
     "user_Not_Found",
