@@ -12,6 +12,7 @@
 #include "await_task.h"
 #include "client_harness.h"
 #include "core/human_check/human_check_controller.h"
+#include "core/result/result_host.h"
 #include "core/services/auth/auth_service.h"
 #include "core/toast/toast_service.h"
 #include "routes_human_check.h"
@@ -363,6 +364,9 @@ private slots:
         click(QStringLiteral("saveButton"));
 
         QTRY_COMPARE_WITH_TIMEOUT(router()->path(), QStringLiteral("/login"), 10000);
+        // The confirmation outlives the page: it shows over the sign-in page.
+        QTRY_VERIFY_WITH_TIMEOUT(shownPicture(QStringLiteral("go_worker.png")), 5000);
+        QCOMPARE(ResultHost::instance()->title(), qtTrId("password_updated_successfully"));
         const auto sent = m_client.backend().requestsTo(QStringLiteral("/password/confirm_reset_password"));
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sent.first().status, 200);
@@ -371,6 +375,7 @@ private slots:
         QVERIFY2(body.contains("\"password\":\"Yacine2025pass\""), body.constData());
         QVERIFY2(body.contains("\"token\":\"reset-7\""), body.constData());
         QTRY_VERIFY_WITH_TIMEOUT(!shownPicture(QStringLiteral("go_worker.png")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(e2e::popupsGone(view()), 5000);
     }
 
     void signsInAfterARefusalAndReturnsToFrom()
