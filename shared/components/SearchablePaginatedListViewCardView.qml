@@ -199,6 +199,7 @@ Item {
         anchors.centerIn: parent
         modal: true
         padding: 0
+        focus: true // takes the keyboard, so that Escape closes it
         closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
         T.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.45) }
         background: Rectangle { radius: Theme.dialogRadius; color: "white" }

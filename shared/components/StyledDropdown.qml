@@ -119,6 +119,14 @@ Column {
             color: Theme.primary
         }
 
+        // Reached with Tab; Space, Enter or Down opens the list.
+        activeFocusOnTab: !root.readOnly
+        Keys.onSpacePressed: controller.toggle()
+        Keys.onReturnPressed: controller.toggle()
+        Keys.onEnterPressed: controller.toggle()
+        Keys.onDownPressed: if (!controller.open) controller.toggle()
+        FocusRing {}
+
         MouseArea {
             id: boxArea
             anchors.fill: parent
@@ -141,6 +149,7 @@ Column {
         x: 0
         width: box.width
         height: Math.min(list.contentHeight + 2, maxHeight)
+        focus: true // takes the keyboard, so that Escape closes it
         closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
         onClosed: controller.dismiss()
         parent: box
@@ -169,6 +178,19 @@ Column {
             model: root.items
             boundsBehavior: Flickable.StopAtBounds
             ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+            // The keyboard marks a row with the arrows and takes it with Enter.
+            focus: true
+            Keys.onDownPressed: controller.moveHovered(1, count)
+            Keys.onUpPressed: controller.moveHovered(-1, count)
+            Keys.onReturnPressed: controller.chooseHovered()
+            Keys.onEnterPressed: controller.chooseHovered()
+            Connections {
+                target: controller
+                function onHoveredIndexChanged() {
+                    if (controller.hoveredIndex >= 0)
+                        list.positionViewAtIndex(controller.hoveredIndex, ListView.Contain)
+                }
+            }
 
             delegate: Rectangle {
                 id: row

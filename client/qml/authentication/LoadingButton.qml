@@ -14,6 +14,9 @@ Button {
     font.pixelSize: 16
     font.weight: Font.DemiBold
     hoverEnabled: true
+    // Enter activates a focused button as Space does.
+    Keys.onReturnPressed: if (control.enabled) control.clicked()
+    Keys.onEnterPressed: if (control.enabled) control.clicked()
     padding: 0
 
     contentItem: Item {
@@ -45,5 +48,6 @@ Button {
              : control.down ? Qt.darker(Theme.primary, 1.12)
              : control.hovered ? Qt.lighter(Theme.primary, 1.06) : Theme.primary
         Behavior on color { ColorAnimation { duration: 120 } }
+        FocusRing { control: control }
     }
 }

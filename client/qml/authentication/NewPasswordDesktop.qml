@@ -40,9 +40,11 @@ Item {
         target: notifier
         function onResetPasswordFinished(message) {
             if (message === null || message === undefined) {
-                if (page.showDialog)
-                    page.showDialog("content/images/go_worker.png", qsTrId("password_updated_successfully"),
-                                    qsTrId("password_updated_successfully"), 2000, false)
+                // The window's host: the page goes to the sign-in at once and the dialog stays.
+                ResultHost.show({ kind: "success", picture: "content/images/go_worker.png",
+                                  title: qsTrId("password_updated_successfully"),
+                                  message: qsTrId("password_updated_successfully"), closeDelay: 2000,
+                                  dismissOnTapOutside: false })
                 Router.goNamed("login")
                 return
             }

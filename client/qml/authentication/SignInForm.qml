@@ -44,6 +44,12 @@ Column {
 
     spacing: 12
 
+    // The keyboard starts in the user name, once the form is on screen.
+    Component.onCompleted: Qt.callLater(() => {
+        if (form.visible && !password.field.activeFocus)
+            username.field.forceActiveFocus()
+    })
+
     Connections {
         target: form.notifier
         function onLoginFinished(signedIn) {

@@ -42,6 +42,7 @@ Item {
                 color: "white"
                 name: "check"
             }
+            FocusRing { control: check }
         }
     }
 

@@ -23,6 +23,12 @@ Item {
         CommunityNavigation.goTo(page.closeTarget())
     }
 
+    // Escape closes the form as its close button does: the page takes the keyboard, and keys
+    // that the form's fields leave come up to it.
+    focus: true
+    Component.onCompleted: forceActiveFocus()
+    Keys.onEscapePressed: CommunityNavigation.back(page.closeTarget())
+
     ResponsiveLayoutBuilder {
         anchors.fill: parent
         mobile: Component {

@@ -31,6 +31,7 @@ Popup {
     parent: Overlay.overlay
     modal: true
     dim: true
+    focus: true // takes the keyboard, so that Escape closes it
     closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
     padding: 12
     Overlay.modal: Rectangle { color: "#0D000000" }

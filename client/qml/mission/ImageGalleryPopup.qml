@@ -22,6 +22,7 @@ Popup {
     padding: 0
     width: Math.min(600, (parent ? parent.width : 600) - 24)
     height: Math.min(400, (parent ? parent.height : 400) - 24)
+    focus: true // takes the keyboard, so that Escape closes it
     closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
     T.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.55) }
     background: Rectangle { radius: 12; color: "white" }

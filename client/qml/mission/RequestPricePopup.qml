@@ -47,6 +47,7 @@ Popup {
     x: mobile ? 16 : (parent ? (parent.width - 400) / 2 + 90 : 0)
     y: mobile ? (parent ? parent.height * 0.22 : 0) : 180
     width: mobile ? (parent ? parent.width - 32 : 360) : 400
+    focus: true // takes the keyboard, so that Escape closes it
     closePolicy: mobile ? (Popup.CloseOnPressOutside | Popup.CloseOnEscape) : Popup.NoAutoClose
     T.Overlay.modal: Rectangle { color: popup.mobile ? Qt.rgba(0, 0, 0, 0.2) : "transparent" }
 

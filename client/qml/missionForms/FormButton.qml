@@ -18,6 +18,9 @@ Button {
     font.pixelSize: 14
     font.weight: Font.DemiBold
     hoverEnabled: true
+    // Enter activates a focused button as Space does.
+    Keys.onReturnPressed: if (control.enabled) control.clicked()
+    Keys.onEnterPressed: if (control.enabled) control.clicked()
 
     contentItem: Text {
         textFormat: Text.PlainText
@@ -33,5 +36,6 @@ Button {
         color: !control.enabled ? "#FFE0E0E0"
              : control.down ? Qt.darker(control.fill, 1.12)
              : control.hovered ? Qt.lighter(control.fill, 1.06) : control.fill
+        FocusRing { control: control }
     }
 }

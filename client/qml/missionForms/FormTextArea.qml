@@ -22,6 +22,16 @@ TextArea {
     bottomPadding: 10
     selectByMouse: true
     horizontalAlignment: Text.AlignLeft
+    // Tab moves on to the next field, as in every other field, instead of typing a tab.
+    Keys.onTabPressed: event => field._moveFocus(true, event)
+    Keys.onBacktabPressed: event => field._moveFocus(false, event)
+    function _moveFocus(forward, event) {
+        const next = field.nextItemInFocusChain(forward)
+        if (next && next !== field)
+            next.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
+        event.accepted = true
+    }
+
     implicitHeight: Math.max(contentHeight + topPadding + bottomPadding,
                              minimumLines * (font.pixelSize * 1.45) + topPadding + bottomPadding)
 

@@ -61,6 +61,12 @@ Rectangle {
         minimumPixelSize: 8
     }
     Spinner { anchors.centerIn: parent; visible: card.busy; size: 20 }
+    FocusRing { control: card }
+    // Reached with Tab; Space and Enter act as a tap.
+    activeFocusOnTab: true
+    Keys.onSpacePressed: card.tapped()
+    Keys.onReturnPressed: card.tapped()
+    Keys.onEnterPressed: card.tapped()
     HoverHandler { cursorShape: Qt.PointingHandCursor }
     TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: card.tapped() }
 }

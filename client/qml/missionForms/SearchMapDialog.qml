@@ -26,9 +26,12 @@ Popup {
     width: parent ? Math.min(parent.width - 32, parent.width * 0.9 + 32) : 400
     height: parent ? Math.min(parent.height - 32, parent.height * 0.7 + 32) : 400
     padding: 16
+    focus: true // takes the keyboard, so that Escape closes it
     closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
     T.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.45) }
     background: Rectangle { radius: 16; color: "white" }
+    // The keyboard starts in the place search.
+    onOpened: searchField.forceActiveFocus()
 
     SearchMapDialogModel {
         id: searchModel

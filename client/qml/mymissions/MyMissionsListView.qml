@@ -34,9 +34,11 @@ Item {
         TextField {
             id: searchField
             objectName: "myMissionsSearch"
-            width: Math.min(480, searchRow.width - (addButton.visible ? addButton.width + 24 : 16))
+            width: view.model ? view.model.searchBoxWidth(view.mobile, view.width,
+                                                          searchRow.width - (addButton.visible ? addButton.width + 24 : 16))
+                              : 0
             height: 44
-            placeholderText: qsTrId("generic_Search")
+            placeholderText: view.model ? view.model.searchHint(view.mobile) : ""
             leftPadding: 36
             background: Rectangle { radius: 22; color: "white"; border.color: "#FFE0E0E0" }
             Icon { name: "search"; size: 20; color: "#FF757575"; anchors.verticalCenter: parent.verticalCenter; x: 10 }
@@ -181,6 +183,7 @@ Item {
         width: 150
         padding: 6
         modal: false
+        focus: true // takes the keyboard, so that Escape closes it
         closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
         background: Rectangle { radius: 8; color: "white"; border.color: "#FFE0E0E0" }
         contentItem: Column {

@@ -41,6 +41,12 @@ Item {
         }
     }
 
+    // Escape closes the form as its close button does: the page takes the keyboard, and keys
+    // that the form's fields leave come up to it.
+    focus: true
+    Component.onCompleted: forceActiveFocus()
+    Keys.onEscapePressed: CommunityNavigation.back("/myMissions")
+
     ReportAbusePopup {
         objectName: "reportFromMissionPopup"
         anchors.centerIn: parent

@@ -48,6 +48,7 @@ Popup {
     anchors.centerIn: parent
     width: 340
     padding: 16
+    focus: true // takes the keyboard, so that Escape closes it
     closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
     T.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.45) }
     background: Rectangle { radius: Theme.dialogRadius; color: "white" }

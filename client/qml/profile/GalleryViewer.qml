@@ -26,6 +26,7 @@ Popup {
     width: parent ? parent.width * 0.8 : 640
     height: parent ? parent.height * 0.8 : 480
     padding: 0
+    focus: true // takes the keyboard, so that Escape closes it
     closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
     T.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.75) }
     background: Item {}

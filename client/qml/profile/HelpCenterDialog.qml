@@ -14,6 +14,7 @@ Popup {
     anchors.centerIn: parent
     width: Math.min(420, (parent ? parent.width : 420) - 32)
     padding: 24
+    focus: true // takes the keyboard, so that Escape closes it
     closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
     T.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.45) }
     background: Rectangle { radius: Theme.dialogRadius; color: "white" }

@@ -17,7 +17,7 @@ Rectangle {
         desktop: false
         onSaveFinished: function (saved, message) {
             if (saved)
-                result.showResult("qrc:/content/images/go_worker.png", qsTrId("profile_saved_successfully"),
+                result.showResult("qrc:/content/images/happy_zarki.png", qsTrId("profile_saved_successfully"),
                                   qsTrId("profile_updated_successfully"))
             else
                 failed.showResult("qrc:/content/images/oops.png", qsTrId("failed_save_profile"), message)

@@ -16,6 +16,7 @@ Popup {
     width: Math.min(600, (parent ? parent.width : 600) - 32)
     height: Math.min(content.implicitHeight + 48, (parent ? parent.height : 800) - 48)
     padding: 24
+    focus: true // takes the keyboard, so that Escape closes it
     closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
     T.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.45) }
     background: Rectangle { radius: 16; color: "white" }

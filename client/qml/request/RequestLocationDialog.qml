@@ -21,6 +21,7 @@ Popup {
     width: Math.min(600, (parent ? parent.width : 600) - 32)
     height: Math.min(400, (parent ? parent.height : 400) - 32)
     padding: 0
+    focus: true // takes the keyboard, so that Escape closes it
     closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
     T.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.45) }
 

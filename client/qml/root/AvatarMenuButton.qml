@@ -63,8 +63,11 @@ Item {
 
     Menu {
         id: menu
+        // The menu lives in the overlay, outside the page's mirroring: it follows the
+        // application's direction itself, hanging from the button towards the window's middle.
+        readonly property bool rightToLeft: Qt.application.layoutDirection === Qt.RightToLeft
         y: 50 - (root.height - 30) / 2
-        x: root.width - width
+        x: rightToLeft ? 0 : root.width - width
         padding: 6
         width: 220
 
@@ -95,8 +98,11 @@ Item {
                 height: 48
                 width: menu.availableWidth
                 contentItem: Row {
+                    objectName: "avatarMenuRow"
                     spacing: 12
                     leftPadding: 8
+                    rightPadding: 8
+                    layoutDirection: menu.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
                     NavIcon {
                         anchors.verticalCenter: parent.verticalCenter
                         name: item.modelData.icon

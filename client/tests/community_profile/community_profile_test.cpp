@@ -229,6 +229,7 @@ private slots:
         QCOMPARE(awaitTask(model.postAsync(QStringLiteral("   "))), std::nullopt);
         QCOMPARE(done.size(), 1);
         QVERIFY(done.first().at(0).toBool());
+        QCOMPARE(done.first().at(3).toString(), QStringLiteral("qrc:/content/images/happy_zarki.png"));
         QCOMPARE(QString::fromStdString(f.backend->requests().first().request.jsonBody()->dump()),
                  QStringLiteral(R"({"rating":5,"review":""})"));
     }

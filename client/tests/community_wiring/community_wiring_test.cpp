@@ -17,6 +17,7 @@
 #include "apps/client/report_abuse/reported_users_provider.h"
 #include "apps/client/root/root_sources.h"
 #include "apps/client/router/default_router.h"
+#include "core/result/result_host.h"
 #include "core/scope/user_scope.h"
 #include "core/services/facade/vx_service_client_service.h"
 #include "services/config/environment.h"
@@ -132,6 +133,17 @@ private slots:
         QVERIFY(CommunityNavigation::fromRequest(QStringLiteral("reportAbuseFromUserProfileFromRequest")));
         QVERIFY(!CommunityNavigation::fromRequest(QStringLiteral("viewOtherUserProfile")));
         QVERIFY(!CommunityNavigation::fromRequest(QStringLiteral("viewOtherUserProfileFromMission")));
+    }
+
+    // A sent report shows the request-sent picture, for 3 s, in the window's result host.
+    void reportSentDialog()
+    {
+        CommunityNavigation::showReportSent();
+        ResultHost *host = ResultHost::instance();
+        QVERIFY(host->isOpen());
+        QCOMPARE(host->picture(), QStringLiteral("content/images/SendRequestSuccessfully.gif"));
+        QCOMPARE(host->title(), qtTrId("report_submitted"));
+        host->close(host->dialogId());
     }
 };
 

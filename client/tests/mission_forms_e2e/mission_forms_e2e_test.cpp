@@ -14,10 +14,13 @@
 
 #include <QApplication>
 #include <QQuickItem>
+#include <QQuickView>
 #include <QTemporaryDir>
+
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
+#include <functional>
 
 Q_IMPORT_QML_PLUGIN(Tasklora_SharedPlugin)
 Q_IMPORT_QML_PLUGIN(Tasklora_TourPlugin)
@@ -144,6 +147,62 @@ private slots:
         QVERIFY(cancel);
         QVERIFY(QMetaObject::invokeMethod(cancel, "clicked"));
         QTRY_COMPARE_WITH_TIMEOUT(router()->path(), QStringLiteral("/myMissions"), 5000);
+    }
+
+    // Keyboard only: the title takes typing and Tab moves on (no tab character), the category
+    // opens and is chosen with the arrows and Enter, the place card opens the place dialog on
+    // Enter, whose Save takes Enter, and "Post" takes Enter.
+    void addsAMissionWithTheKeyboardOnly()
+    {
+        QVERIFY(DefaultRouter::routerProvider().goNamed(QStringLiteral("addMissionFromMyMission")));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("addMissionTitle")), 15000);
+        QQuickWindow *window = m_client.view();
+        const auto focused = [window] { return window->activeFocusItem(); };
+        const auto tabUntil = [&](const std::function<bool(QQuickItem *)> &reached) {
+            for (int i = 0; i < 30 && !(focused() && reached(focused())); ++i)
+                QTest::keyClick(window, Qt::Key_Tab);
+            return focused() && reached(focused());
+        };
+        const auto named = [](const QString &name) {
+            return [name](QQuickItem *i) {
+                for (; i; i = i->parentItem()) {
+                    if (i->objectName() == name)
+                        return true;
+                }
+                return false;
+            };
+        };
+        QQuickItem *title = item(QStringLiteral("addMissionTitle"));
+        QVERIFY(tabUntil([title](QQuickItem *i) { return i == title; }));
+        for (const QChar c : QStringLiteral("Walk the dog"))
+            QTest::keyClick(window, c.toLatin1());
+        QTest::keyClick(window, Qt::Key_Tab);
+        QCOMPARE(title->property("text").toString(), QStringLiteral("Walk the dog"));
+        QVERIFY(focused() != title);
+
+        QVERIFY(tabUntil(named(QStringLiteral("addMissionCategory"))));
+        QTest::keyClick(window, Qt::Key_Down);
+        QTRY_VERIFY(item(QStringLiteral("addMissionCategory"))->property("open").toBool());
+        QTest::keyClick(window, Qt::Key_Down);
+        QTest::keyClick(window, Qt::Key_Return);
+        auto *draft = ScopeHolder::current<MissionDraftStore>();
+        QTRY_VERIFY_WITH_TIMEOUT(!item(QStringLiteral("addMissionCategory"))->property("open").toBool(), 5000);
+
+        QVERIFY(tabUntil(named(QStringLiteral("addMissionPickPlace"))));
+        QTest::keyClick(window, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("searchMapSave")), 5000);
+        QVERIFY(tabUntil(named(QStringLiteral("searchMapSave"))));
+        QTest::keyClick(window, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(!draft->address().isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!item(QStringLiteral("searchMapSave")), 5000);
+
+        const auto countBefore = backend().data()["missions"].size();
+        QVERIFY(tabUntil(named(QStringLiteral("addMissionPost"))));
+        QTest::keyClick(window, Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(backend().data()["missions"].size(), countBefore + 1, 10000);
+        QCOMPARE(QString::fromStdString(backend().data()["missions"].back()["title"].get<std::string>()),
+                 QStringLiteral("Walk the dog"));
+        QVERIFY(!backend().data()["missions"].back()["category"].get<std::string>().empty());
     }
 };
 

@@ -152,6 +152,11 @@ private slots:
         // Closing the form goes back to the mission it was opened over.
         QVERIFY(QMetaObject::invokeMethod(shown(QStringLiteral("reportFromMissionPopup")), "closeRequested"));
         QTRY_COMPARE(router()->path(), QStringLiteral("/myMissions/viewMyMission/m-2"));
+        // So does Escape.
+        DefaultRouter::routerProvider().push(QStringLiteral("/myMissions/reportAbuse/m-2/2"));
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("reportFromMissionPopup")), 10000);
+        QTest::keyClick(m_client.view(), Qt::Key_Escape);
+        QTRY_COMPARE(router()->path(), QStringLiteral("/myMissions/viewMyMission/m-2"));
 
         // A tap beside the form opens the profile of the reported user over that mission.
         go(QStringLiteral("/myMissions/reportAbuse/m-2/2"));

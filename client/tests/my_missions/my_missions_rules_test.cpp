@@ -50,6 +50,33 @@ private slots:
         QCOMPARE(swipeExtent(status), extent);
     }
 
+    void searchBox_data()
+    {
+        QTest::addColumn<bool>("phone");
+        QTest::addColumn<double>("window");
+        QTest::addColumn<double>("available");
+        QTest::addColumn<double>("width");
+        QTest::addColumn<QString>("hint");
+        // clang-format off
+        QTest::newRow("desktop") << false << 1280.0 << 1264.0 << 600.0 << "generic_Search";
+        QTest::newRow("tablet, narrow row") << false << 800.0 << 500.0 << 500.0 << "generic_Search";
+        QTest::newRow("phone over 400") << true << 450.0 << 434.0 << 360.0 << "generic_Search_Here";
+        QTest::newRow("phone of 400") << true << 400.0 << 384.0 << 368.0 << "generic_Search_Here";
+        QTest::newRow("phone of 360") << true << 360.0 << 344.0 << 328.0 << "generic_Search_Here";
+        QTest::newRow("no room") << false << 100.0 << -10.0 << 0.0 << "generic_Search";
+        // clang-format on
+    }
+    void searchBox()
+    {
+        QFETCH(bool, phone);
+        QFETCH(double, window);
+        QFETCH(double, available);
+        QFETCH(double, width);
+        QFETCH(QString, hint);
+        QCOMPARE(searchBoxWidth(phone, window, available), width);
+        QCOMPARE(searchHintKey(phone), hint);
+    }
+
     void textsOfACard()
     {
         QCOMPARE(categoryLabelKey(QStringLiteral("Plumbing")), QStringLiteral("category_plumbing"));

@@ -4,6 +4,7 @@
 #include "apps/client/root/app_helper.h"
 #include "apps/client/router/default_router.h"
 #include "await_task.h"
+#include "core/helpers/file_dialog_support.h"
 #include "core/helpers/image_picker_helper.h"
 #include "core/links/chat_unread_source.h"
 #include "core/links/current_user_source.h"
@@ -119,6 +120,7 @@ private slots:
     void pickImagesKeepsImagesInOrder();
     void pickImagesEdgeCases();
     void pickSingleImage();
+    void fileDialogsStartInPictures();
     void noPopupWithoutAWindow();
     void resultHostShowsOneDialogAtATime();
 
@@ -131,6 +133,27 @@ private:
     QQuickWindow m_window;
     QTemporaryDir m_dir;
 };
+
+// A dialog starts in the pictures folder, else home, unless the user chose a folder before.
+void RootModelsTest::fileDialogsStartInPictures()
+{
+    QTemporaryDir dir;
+    const QString pictures = dir.filePath(QStringLiteral("Pictures"));
+    QVERIFY(QDir().mkpath(pictures));
+    const QString work = dir.filePath(QStringLiteral("work"));
+    const QString home = dir.path();
+    const QUrl chosen = QUrl::fromLocalFile(dir.filePath(QStringLiteral("elsewhere")));
+    QCOMPARE(FileDialogSupport::startFolder(QUrl(), work, pictures, home), QUrl::fromLocalFile(pictures));
+    QCOMPARE(FileDialogSupport::startFolder(QUrl::fromLocalFile(work), work, pictures, home),
+             QUrl::fromLocalFile(pictures));
+    QCOMPARE(FileDialogSupport::startFolder(QUrl::fromLocalFile(work + QLatin1Char('/')), work, pictures, home),
+             QUrl::fromLocalFile(pictures));
+    QCOMPARE(FileDialogSupport::startFolder(chosen, work, pictures, home), chosen);
+    // No pictures folder: home.
+    QCOMPARE(FileDialogSupport::startFolder(QUrl(), work, dir.filePath(QStringLiteral("none")), home),
+             QUrl::fromLocalFile(home));
+    QCOMPARE(FileDialogSupport::startFolder(QUrl(), work, QString(), home), QUrl::fromLocalFile(home));
+}
 
 void RootModelsTest::initTestCase()
 {

@@ -12,6 +12,7 @@
 #include "await_task.h"
 #include "client_harness.h"
 #include "core/human_check/human_check_controller.h"
+#include "core/result/result_host.h"
 #include "core/services/auth/auth_service.h"
 #include "core/toast/toast_service.h"
 #include "routes_human_check.h"
@@ -363,6 +364,9 @@ private slots:
         click(QStringLiteral("saveButton"));
 
         QTRY_COMPARE_WITH_TIMEOUT(router()->path(), QStringLiteral("/login"), 10000);
+        // The confirmation outlives the page: it shows over the sign-in page.
+        QTRY_VERIFY_WITH_TIMEOUT(shownPicture(QStringLiteral("go_worker.png")), 5000);
+        QCOMPARE(ResultHost::instance()->title(), qtTrId("password_updated_successfully"));
         const auto sent = m_client.backend().requestsTo(QStringLiteral("/password/confirm_reset_password"));
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sent.first().status, 200);
@@ -371,6 +375,7 @@ private slots:
         QVERIFY2(body.contains("\"password\":\"Yacine2025pass\""), body.constData());
         QVERIFY2(body.contains("\"token\":\"reset-7\""), body.constData());
         QTRY_VERIFY_WITH_TIMEOUT(!shownPicture(QStringLiteral("go_worker.png")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(e2e::popupsGone(view()), 5000);
     }
 
     void signsInAfterARefusalAndReturnsToFrom()
@@ -504,6 +509,48 @@ private slots:
         QVERIFY(input->hasActiveFocus());
         DefaultRouter::routerProvider().go(QStringLiteral("/home"));
         QTRY_VERIFY_WITH_TIMEOUT(!field(QStringLiteral("usernameField")), 5000);
+    }
+
+    // Keyboard only: the page opens with the name field focused; Tab walks name, password, the
+    // terms box (drawn focused) and "Get Started"; Space ticks the box and Enter signs in.
+    void signsInWithTheKeyboardOnly()
+    {
+        resizeTo(1280);
+        DefaultRouter::routerProvider().go(QStringLiteral("/login"));
+        QTRY_VERIFY_WITH_TIMEOUT(field(QStringLiteral("usernameField")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(settled(field(QStringLiteral("usernameField"))), 5000);
+        auto *name = field(QStringLiteral("usernameField"))->property("field").value<QQuickItem *>();
+        auto *password = field(QStringLiteral("passwordField"))->property("field").value<QQuickItem *>();
+        QVERIFY(name && password);
+        QTRY_VERIFY_WITH_TIMEOUT(name->hasActiveFocus(), 5000);
+        const auto type = [this](const QString &text) {
+            for (const QChar c : text)
+                QTest::keyClick(view(), c.toLatin1());
+        };
+        type(QStringLiteral("amina"));
+        QTest::keyClick(view(), Qt::Key_Tab);
+        QVERIFY(password->hasActiveFocus());
+        type(QStringLiteral("Amina2024pass"));
+        QTest::keyClick(view(), Qt::Key_Tab);
+        QQuickItem *terms = field(QStringLiteral("termsBox"));
+        QVERIFY(terms);
+        QTRY_VERIFY_WITH_TIMEOUT(terms->hasActiveFocus(), 2000);
+        QVERIFY(terms->property("visualFocus").toBool());
+        QTest::keyClick(view(), Qt::Key_Space);
+        QTRY_VERIFY_WITH_TIMEOUT(terms->property("checked").toBool(), 2000);
+        QVERIFY(!waitForChallengeToken().isEmpty());
+        QQuickItem *button = field(QStringLiteral("signInButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(button->isEnabled(), 5000);
+        QTest::keyClick(view(), Qt::Key_Tab);
+        QVERIFY(button->hasActiveFocus());
+        QVERIFY(button->property("visualFocus").toBool());
+        shot(QStringLiteral("signin_keyboard_focus_1280_en"));
+        const auto sent = m_client.backend().requestsTo(QStringLiteral("/token/login_member")).size();
+        QTest::keyClick(view(), Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(Locator::instance().get<AuthService>()->isConnected(), 20000);
+        QCOMPARE(m_client.backend().requestsTo(QStringLiteral("/token/login_member")).size(), sent + 1);
+        awaitTask(Locator::instance().get<AuthService>()->closeSession());
+        QTRY_VERIFY_WITH_TIMEOUT(!Locator::instance().get<AuthService>()->isConnected(), 10000);
     }
 
     // A session the back end no longer renews ends on the sign-in page, which says why; the

@@ -30,7 +30,25 @@ Popup {
     anchors.centerIn: parent
     width: Math.min(Theme.dialogMaxWidth, (parent ? parent.width : Theme.dialogMaxWidth) - 32)
     padding: 24
-    closePolicy: dismissOnTapOutside ? (Popup.CloseOnPressOutside | Popup.CloseOnEscape) : Popup.NoAutoClose
+    // Escape closes every dialog but a busy one; a tap outside only where the opener allows it.
+    closePolicy: dismissOnTapOutside ? (Popup.CloseOnPressOutside | Popup.CloseOnEscape)
+                                     : (loading ? Popup.NoAutoClose : Popup.CloseOnEscape)
+
+    // Enter takes the default action: the last enabled one (the actions end with the affirmative).
+    function triggerDefault() {
+        for (let i = actionsFlow.children.length - 1; i >= 0; --i) {
+            const action = actionsFlow.children[i]
+            if (!action.visible || !action.enabled)
+                continue
+            if (typeof action.tapped === "function")
+                action.tapped()
+            else if (typeof action.clicked === "function")
+                action.clicked()
+            else
+                continue
+            return
+        }
+    }
 
     T.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.45) }
 
@@ -66,6 +84,10 @@ Popup {
     }
 
     contentItem: Row {
+        // Takes the dialog's keyboard: Enter (outside a field that takes it) is the default action.
+        focus: true
+        Keys.onReturnPressed: if (!root.loading) root.triggerDefault()
+        Keys.onEnterPressed: if (!root.loading) root.triggerDefault()
         // The dialog lives in the overlay: follow the page's direction.
         LayoutMirroring.enabled: root.rightToLeft
         LayoutMirroring.childrenInherit: true

@@ -63,6 +63,14 @@ void StyledDropdownController::choose(int index)
     setOpen(false);
 }
 
+void StyledDropdownController::moveHovered(int step, int count)
+{
+    if (!m_open || count <= 0 || step == 0)
+        return;
+    const int from = m_hovered < 0 || m_hovered >= count ? (step > 0 ? -1 : count) : m_hovered;
+    setHoveredIndex(std::clamp(from + step, 0, count - 1));
+}
+
 bool StyledDropdownController::takeInitialReport(bool hasValue)
 {
     if (m_initialReportDone)

@@ -45,6 +45,11 @@ public:
     Q_INVOKABLE void dismiss();
     // A tap on a row: reports the index once and closes the list.
     Q_INVOKABLE void choose(int index);
+    // Up or Down in the open list of `count` rows: moves the marked row by `step`, from the
+    // first (or last) row when none is marked, and stops at the ends.
+    Q_INVOKABLE void moveHovered(int step, int count);
+    // Enter in the open list: chooses the marked row, if any.
+    Q_INVOKABLE void chooseHovered() { choose(m_hovered); }
     // Called after the first frame: true exactly once, when there is a
     // starting value and the drop-down is not read-only.
     Q_INVOKABLE bool takeInitialReport(bool hasValue);

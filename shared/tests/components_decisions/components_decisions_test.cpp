@@ -38,6 +38,7 @@ private slots:
     void dropdownListHeightClamps();
     void dropdownPlaceholderAndStates();
     void dropdownInitialReportOnce();
+    void dropdownKeyboardMarksAndChooses();
 
     void listContent();
     void listSearchAsksPageZeroEveryChange();
@@ -283,6 +284,34 @@ void ComponentsDecisionsTest::dropdownPlaceholderAndStates()
     c.setInteractive(false); // no change handler: read-only
     c.toggle();
     QVERIFY(!c.isOpen());
+}
+
+// The arrows mark rows from either end and stop there; Enter takes the marked row once.
+void ComponentsDecisionsTest::dropdownKeyboardMarksAndChooses()
+{
+    StyledDropdownController c;
+    c.moveHovered(1, 3); // closed: nothing to mark
+    QCOMPARE(c.hoveredIndex(), -1);
+    c.toggle();
+    c.moveHovered(-1, 3);
+    QCOMPARE(c.hoveredIndex(), 2);
+    c.moveHovered(1, 3);
+    QCOMPARE(c.hoveredIndex(), 2);
+    c.setHoveredIndex(-1);
+    for (int i = 0; i < 5; ++i)
+        c.moveHovered(1, 3);
+    QCOMPARE(c.hoveredIndex(), 2);
+    c.moveHovered(-1, 3);
+    QCOMPARE(c.hoveredIndex(), 1);
+    c.moveHovered(1, 0); // an empty list
+    QCOMPARE(c.hoveredIndex(), 1);
+    QSignalSpy chosen(&c, &StyledDropdownController::chosen);
+    c.chooseHovered();
+    QCOMPARE(chosen.size(), 1);
+    QCOMPARE(chosen.first().first().toInt(), 1);
+    QVERIFY(!c.isOpen());
+    c.chooseHovered(); // closed: nothing more
+    QCOMPARE(chosen.size(), 1);
 }
 
 void ComponentsDecisionsTest::dropdownInitialReportOnce()

@@ -20,6 +20,7 @@ private slots:
     void cleanup();
     void labeledFieldDropsOnlyTheRefusedKeystroke();
     void selfClosingDialogClosesOnlyItself();
+    void dialogTakesEnterAndEscape();
     void dropdownReportsStartingValueOnce();
     void cardsGetTheirItemWhetherOrNotTheyDeclareIt();
 
@@ -117,6 +118,45 @@ void ComponentsQuickTest::selfClosingDialogClosesOnlyItself()
     QSignalSpy firstClosed(first, SIGNAL(closed()));
     QVERIFY(firstClosed.wait(5000));
     QVERIFY(second->property("visible").toBool());
+}
+
+// Enter takes the last enabled action; Escape closes a dialog that a tap outside may not; a busy
+// dialog keeps both keys from acting.
+void ComponentsQuickTest::dialogTakesEnterAndEscape()
+{
+    QObject *root = load(R"(
+        import QtQuick
+        import Tasklora.Shared
+        Item {
+            width: 600; height: 500
+            property alias dialog: dialog
+            property var taps: []
+            CustomPopupDialog {
+                id: dialog; title: "Accept?"; dismissOnTapOutside: false
+                ActionButton { label: "Keep"; onTapped: taps.push("keep") }
+                ActionButton { label: "Yes"; onTapped: taps.push("yes") }
+                ActionButton { label: "Off"; enabled: false; onTapped: taps.push("off") }
+            }
+        })");
+    QVERIFY(root);
+    auto *dialog = root->property("dialog").value<QObject *>();
+    QMetaObject::invokeMethod(dialog, "open");
+    QTRY_VERIFY(dialog->property("opened").toBool());
+    QTest::keyClick(m_window.get(), Qt::Key_Return);
+    QCOMPARE(root->property("taps").toStringList(), QStringList{QStringLiteral("yes")});
+    QTest::keyClick(m_window.get(), Qt::Key_Escape);
+    QTRY_VERIFY(!dialog->property("visible").toBool());
+
+    dialog->setProperty("loading", true);
+    QMetaObject::invokeMethod(dialog, "open");
+    QTRY_VERIFY(dialog->property("opened").toBool());
+    QTest::keyClick(m_window.get(), Qt::Key_Return);
+    QTest::keyClick(m_window.get(), Qt::Key_Escape);
+    QVERIFY(dialog->property("opened").toBool());
+    QCOMPARE(root->property("taps").toStringList(), QStringList{QStringLiteral("yes")});
+    dialog->setProperty("loading", false);
+    QTest::keyClick(m_window.get(), Qt::Key_Escape);
+    QTRY_VERIFY(!dialog->property("visible").toBool());
 }
 
 void ComponentsQuickTest::dropdownReportsStartingValueOnce()

@@ -25,6 +25,7 @@ Popup {
     padding: 0
     modal: true
     dim: true
+    focus: true // takes the keyboard, so that Escape closes it
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
 
     background: Rectangle {

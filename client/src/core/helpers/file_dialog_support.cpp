@@ -4,10 +4,13 @@
 #include "core/toast/toast_service.h"
 #include "services/logger/logger.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QHash>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QStandardPaths>
 
 namespace {
 
@@ -71,7 +74,27 @@ bool FileDialogSupport::open(QObject *dialog)
         reportUnavailable();
         return false;
     }
+    const QVariant current = dialog->property("currentFolder");
+    if (current.isValid()) {
+        const QUrl folder
+            = startFolder(current.toUrl(), QDir::currentPath(),
+                          QStandardPaths::writableLocation(QStandardPaths::PicturesLocation), QDir::homePath());
+        if (folder != current.toUrl())
+            dialog->setProperty("currentFolder", folder);
+    }
     return QMetaObject::invokeMethod(dialog, "open");
+}
+
+QUrl FileDialogSupport::startFolder(const QUrl &current, const QString &workingFolder, const QString &pictures,
+                                    const QString &home)
+{
+    const bool chosenBefore = current.isValid() && !current.isEmpty()
+        && QDir::cleanPath(current.toLocalFile()) != QDir::cleanPath(workingFolder);
+    if (chosenBefore)
+        return current;
+    if (!pictures.isEmpty() && QFileInfo(pictures).isDir())
+        return QUrl::fromLocalFile(pictures);
+    return QUrl::fromLocalFile(home);
 }
 
 void FileDialogSupport::setProbeSource(const QByteArray &qml)

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
 class QQmlEngine;
@@ -32,6 +33,12 @@ public:
     static void reportUnavailable();
     // Opens `dialog` (a QtQuick.Dialogs dialog) when it can be shown; otherwise reports it.
     Q_INVOKABLE bool open(QObject *dialog);
+
+    // Where a file dialog opens: a folder the user chose before stays; a dialog that would
+    // start in the program's working folder (or nowhere) starts in the user's pictures, else
+    // the home folder.
+    static QUrl startFolder(const QUrl &current, const QString &workingFolder, const QString &pictures,
+                            const QString &home);
 
     // Tests: the QML tried instead of Qt's file dialog implementation ({} restores it), and
     // forgetting what was found.

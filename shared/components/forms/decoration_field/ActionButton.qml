@@ -14,6 +14,11 @@ Rectangle {
     implicitWidth: Math.max(100, labelText.implicitWidth + 32)
     implicitHeight: Math.max(35, labelText.implicitHeight + 16)
     radius: 8
+    // Reached with Tab; Space and Enter act as a tap.
+    activeFocusOnTab: enabled
+    Keys.onSpacePressed: if (enabled) root.tapped()
+    Keys.onReturnPressed: if (enabled) root.tapped()
+    Keys.onEnterPressed: if (enabled) root.tapped()
     opacity: enabled ? 1 : 0.5
     color: mouse.pressed ? Qt.darker(backgroundColor, 1.08)
          : mouse.containsMouse ? Qt.darker(backgroundColor, 1.03) : backgroundColor
@@ -28,6 +33,8 @@ Rectangle {
         font.pixelSize: 14
         font.weight: Font.Medium
     }
+
+    FocusRing {}
 
     MouseArea {
         id: mouse

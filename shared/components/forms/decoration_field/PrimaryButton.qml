@@ -15,6 +15,9 @@ Button {
     font.pixelSize: 16
     font.weight: Font.DemiBold
     hoverEnabled: true
+    // Enter activates a focused button as Space does.
+    Keys.onReturnPressed: if (control.enabled) control.clicked()
+    Keys.onEnterPressed: if (control.enabled) control.clicked()
 
     contentItem: Text {
         textFormat: Text.PlainText
@@ -34,5 +37,6 @@ Button {
              : control.down ? Qt.darker(Theme.primary, 1.12)
              : control.hovered ? Qt.lighter(Theme.primary, 1.08) : Theme.primary
         Behavior on color { ColorAnimation { duration: 120 } }
+        FocusRing { control: control }
     }
 }

@@ -29,6 +29,9 @@ Button {
     font.pixelSize: fontSize
     font.weight: Font.Medium
     hoverEnabled: true
+    // Enter activates a focused button as Space does.
+    Keys.onReturnPressed: if (control.enabled) control.clicked()
+    Keys.onEnterPressed: if (control.enabled) control.clicked()
 
     contentItem: Item {
         implicitWidth: row.implicitWidth
@@ -73,6 +76,7 @@ Button {
                  : control.down ? Qt.darker(control.backgroundColor, 1.12)
                  : control.hovered ? Qt.lighter(control.backgroundColor, 1.08) : control.backgroundColor
             Behavior on color { ColorAnimation { duration: 120 } }
+            FocusRing { control: control }
         }
     }
 }

@@ -69,7 +69,7 @@ void CommunityNavigation::back(const QString &fallback)
 
 void CommunityNavigation::showReportSent()
 {
-    ResultHost::instance()->show(ResultDialog::success(QStringLiteral("content/images/welcome.png"),
+    ResultHost::instance()->show(ResultDialog::success(QStringLiteral("content/images/SendRequestSuccessfully.gif"),
                                                        qtTrId("report_submitted"),
                                                        qtTrId("report_Confirmation_Message"), 3000));
 }

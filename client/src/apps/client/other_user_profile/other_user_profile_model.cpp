@@ -342,7 +342,7 @@ QCoro::Task<std::optional<QString>> OtherUserProfileModel::postAsync(QString rev
         co_return result;
     if (!result) {
         emit self->ratingDone(true, qtTrId("rate_successfully"), qtTrId("mission_updated_successfully"),
-                              QStringLiteral("qrc:/content/images/welcome.png"));
+                              QStringLiteral("qrc:/content/images/happy_zarki.png"));
     } else {
         QString message = qtTrId("failed_to_rate_user");
         if (!self->m_mobile) {

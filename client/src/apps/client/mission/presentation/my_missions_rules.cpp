@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 namespace mymissions {
 
 namespace {
@@ -150,6 +152,17 @@ RatingPost ratingPost(int rate, bool hasAcceptedWorker, bool sending)
     if (!hasAcceptedWorker)
         return RatingPost::NoAcceptedWorker;
     return RatingPost::Send;
+}
+
+double searchBoxWidth(bool phone, double windowWidth, double available)
+{
+    const double wanted = !phone ? 600.0 : (windowWidth > 400 ? 360.0 : windowWidth - 32);
+    return std::max(0.0, std::min(wanted, available));
+}
+
+QString searchHintKey(bool phone)
+{
+    return phone ? QStringLiteral("generic_Search_Here") : QStringLiteral("generic_Search");
 }
 
 } // namespace mymissions

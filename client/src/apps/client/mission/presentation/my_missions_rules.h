@@ -23,6 +23,12 @@ QString formatCreatedDate(const QString &isoDateTime);
 // "[ id ]".
 QString idText(const QString &missionId);
 
+// The search box: at most 600 wide on wide windows; on phones 360 once the window is wider than
+// 400, else the window less 32; never wider than the room `available` in its row.
+double searchBoxWidth(bool phone, double windowWidth, double available);
+// Its hint: "generic_Search_Here" on phones, "generic_Search" elsewhere.
+QString searchHintKey(bool phone);
+
 bool isInProgress(const QString &statusWire);
 // The status chip opens the actions menu for every status but published and done.
 bool chipTappable(const QString &statusWire);

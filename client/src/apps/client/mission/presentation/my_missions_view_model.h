@@ -2,6 +2,7 @@
 #pragma once
 
 #include "apps/client/mission/application/mission_store_set.h"
+#include "apps/client/mission/presentation/my_missions_rules.h"
 #include "core/missions/display_pin_list_model.h"
 
 #include <QObject>
@@ -60,6 +61,11 @@ public:
     Q_INVOKABLE static QStringList menuEntries(const QString &statusWire);
     Q_INVOKABLE static QStringList swipeActions(const QString &statusWire);
     Q_INVOKABLE static double swipeExtent(const QString &statusWire);
+    Q_INVOKABLE static double searchBoxWidth(bool phone, double windowWidth, double available)
+    {
+        return mymissions::searchBoxWidth(phone, windowWidth, available);
+    }
+    Q_INVOKABLE static QString searchHint(bool phone) { return qtTrId(qPrintable(mymissions::searchHintKey(phone))); }
 
 signals:
     void changed();
