@@ -53,7 +53,17 @@ std::optional<QRectF> TourTargetRegistry::sceneRect(const QString &key) const
     QQuickItem *target = item(key);
     if (!target || !target->window() || !target->isVisible() || target->width() <= 0 || target->height() <= 0)
         return std::nullopt;
-    return target->mapRectToScene(QRectF(0, 0, target->width(), target->height()));
+    const QRectF rect = target->mapRectToScene(QRectF(0, 0, target->width(), target->height()));
+    // What the user can see of it: inside the window and every clipping view around it (a
+    // scrolled list, a collapsed panel). A target with nothing of it on screen has no card.
+    QRectF seen = rect.intersected(QRectF(QPointF(0, 0), QSizeF(target->window()->size())));
+    for (QQuickItem *p = target->parentItem(); p && !seen.isEmpty(); p = p->parentItem()) {
+        if (p->clip())
+            seen = seen.intersected(p->mapRectToScene(QRectF(0, 0, p->width(), p->height())));
+    }
+    if (seen.isEmpty())
+        return std::nullopt;
+    return rect;
 }
 
 TourTargetAttached::TourTargetAttached(QObject *parent) : QObject(parent), m_item(qobject_cast<QQuickItem *>(parent)) {}

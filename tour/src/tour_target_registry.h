@@ -30,7 +30,8 @@ public:
     QQuickItem *item(const QString &key) const;
 
     // The item's box in scene (window) coordinates, or nothing when the key
-    // has no item, or the item is not shown in a window or has no size.
+    // has no item, or the item is not shown in a window, has no size, or lies wholly outside
+    // the window or a clipping view around it.
     std::optional<QRectF> sceneRect(const QString &key) const;
     Q_INVOKABLE QRectF rectOf(const QString &key) const { return sceneRect(key).value_or(QRectF()); }
 

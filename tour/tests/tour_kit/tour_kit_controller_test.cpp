@@ -136,12 +136,22 @@ void TourKitTest::missingTargetIsSkipped()
     QQuickItem *hidden = scene.addTarget(QStringLiteral("hidden"), QRectF(100, 10, 50, 50));
     hidden->setVisible(false);
     scene.addTarget(QStringLiteral("c"), QRectF(200, 10, 50, 50));
+    // Outside the window, and scrolled out of a clipping list.
+    scene.addTarget(QStringLiteral("outside"), QRectF(1250, 10, 50, 50));
+    auto *list = new QQuickItem(scene.window.contentItem());
+    list->setClip(true);
+    list->setSize(QSizeF(300, 100));
+    QQuickItem *scrolled = scene.addTarget(QStringLiteral("scrolled"), QRectF(0, 0, 50, 50));
+    scrolled->setParentItem(list);
+    scrolled->setPosition(QPointF(10, 150));
     TourController c;
-    scene.attachNow(c, {makeStep(&c, "a"), makeStep(&c, "nowhere"), makeStep(&c, "hidden"), makeStep(&c, "c", true)});
+    scene.attachNow(c,
+                    {makeStep(&c, "a"), makeStep(&c, "nowhere"), makeStep(&c, "hidden"), makeStep(&c, "outside"),
+                     makeStep(&c, "scrolled"), makeStep(&c, "c", true)});
     c.start();
     QTRY_COMPARE(c.state(), TourController::Showing);
     c.next();
-    QCOMPARE(c.currentIndex(), 3);
+    QCOMPARE(c.currentIndex(), 5);
     c.previous(); // back over the missing ones too
     QCOMPARE(c.currentIndex(), 0);
 }
