@@ -16,8 +16,9 @@
 
 int main(int argc, char *argv[])
 {
-    // The human-verification web view shares OpenGL contexts; this must precede the app object.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // Before the app object: the renderer where no GPU can draw, and the OpenGL context sharing
+    // the web views need.
+    engine::prepareGraphics();
 #ifndef _WIN32
     // Chromium's sandbox refuses to start as root; an ordinary user keeps it.
     if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))

@@ -47,12 +47,39 @@ bool isSoftwareGlRenderer(const QString &renderer)
     return false;
 }
 
-QString chooseSceneGraphBackend()
+bool hasGpuDevice(const QString &deviceRoot)
+{
+#ifdef Q_OS_LINUX
+    // Device nodes are neither files nor folders to QDir: System lists them.
+    const auto filters = QDir::Files | QDir::System;
+    const QDir root(deviceRoot);
+    return !QDir(root.filePath(QStringLiteral("dri"))).entryList({QStringLiteral("renderD*")}, filters).isEmpty()
+        || !root.entryList({QStringLiteral("nvidia[0-9]*")}, filters).isEmpty();
+#else
+    Q_UNUSED(deviceRoot);
+    return true;
+#endif
+}
+
+namespace {
+
+bool sceneGraphBackendExplicit()
 {
     // The software backend leaves graphicsApi() at its OpenGL default: the backend name tells.
-    if (qEnvironmentVariableIsSet("QT_QUICK_BACKEND") || qEnvironmentVariableIsSet("QSG_RHI_BACKEND")
-        || !QQuickWindow::sceneGraphBackend().isEmpty() || QQuickWindow::graphicsApi() != QSGRendererInterface::OpenGL)
+    return qEnvironmentVariableIsSet("QT_QUICK_BACKEND") || qEnvironmentVariableIsSet("QSG_RHI_BACKEND")
+        || !QQuickWindow::sceneGraphBackend().isEmpty() || QQuickWindow::graphicsApi() != QSGRendererInterface::OpenGL;
+}
+
+} // namespace
+
+QString chooseSceneGraphBackend()
+{
+    if (sceneGraphBackendExplicit())
         return QString();
+    if (!hasGpuDevice(QStringLiteral("/dev"))) {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        return QString();
+    }
     // The scene graph would open the same driver a moment later, so the probe costs little more
     // than its own context.
     QOffscreenSurface surface;
@@ -66,6 +93,13 @@ QString chooseSceneGraphBackend()
     if (isSoftwareGlRenderer(renderer))
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     return renderer;
+}
+
+void prepareGraphics()
+{
+    if (!sceneGraphBackendExplicit() && !hasGpuDevice(QStringLiteral("/dev")))
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 }
 
 PluginRegistrar::~PluginRegistrar()

@@ -14,6 +14,7 @@
 #include <QtTest>
 
 #include "apps/client/introVideo/app_assets.h"
+#include "engine/engine.h"
 #include "plain_text_rule.h"
 
 Q_IMPORT_QML_PLUGIN(Tasklora_SharedPlugin)
@@ -23,10 +24,10 @@ Q_IMPORT_QML_PLUGIN(Tasklora_ClientPlugin)
 namespace {
 QStringList g_messages;
 
-// The web engine's QML module expects shared GL contexts, set before the application object
-// (the product's entry does the same).
+// The renderer and the web engine's shared GL contexts as the product's entry sets them on this
+// machine, before the application object.
 const bool g_sharedContexts = [] {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    engine::prepareGraphics();
     return true;
 }();
 

@@ -82,6 +82,8 @@ Popup {
             height: 260
             contentHeight: chips.implicitHeight
             clip: true
+            // The icons' shapes ignore the clip under the software renderer: a layer cuts them.
+            layer.enabled: GraphicsInfo.api === GraphicsInfo.Software
             boundsBehavior: Flickable.StopAtBounds
             Flow {
                 id: chips

@@ -92,6 +92,8 @@ Drawer {
                 anchors.fill: parent
                 visible: sheet.tab === 0
                 clip: true
+                // The icons' shapes ignore the clip under the software renderer: a layer cuts them.
+                layer.enabled: GraphicsInfo.api === GraphicsInfo.Software
                 spacing: 8
                 model: sheet.filters ? sheet.filters.pinTypes : null
                 delegate: Rectangle {
@@ -160,6 +162,8 @@ Drawer {
                 anchors.fill: parent
                 visible: sheet.tab === 1
                 clip: true
+                // The icons' shapes ignore the clip under the software renderer: a layer cuts them.
+                layer.enabled: GraphicsInfo.api === GraphicsInfo.Software
                 contentHeight: chips.implicitHeight
                 boundsBehavior: Flickable.StopAtBounds
                 Flow {

@@ -84,6 +84,8 @@ Popup {
             height: Math.max(80, Math.min(300 - 100, typeList.implicitHeight))
             contentHeight: typeList.implicitHeight
             clip: true
+            // The icons' shapes ignore the clip under the software renderer: a layer cuts them.
+            layer.enabled: GraphicsInfo.api === GraphicsInfo.Software
             boundsBehavior: Flickable.StopAtBounds
 
             Column {

@@ -84,6 +84,8 @@ Popup {
             onReadyChanged: if (ready) map.moveTo(searchModel.latitude, searchModel.longitude, map.zoom)
 
             MapIcon {
+                // Its shape ignores the map's clip under the software renderer: a layer cuts it.
+                layer.enabled: GraphicsInfo.api === GraphicsInfo.Software
                 // Follows the camera as well as the point.
                 readonly property point at: map.ready
                     ? (map.zoom, map.centerLatitude, map.centerLongitude, map.width, map.height,

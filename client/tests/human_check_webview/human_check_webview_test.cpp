@@ -3,6 +3,7 @@
 // a token reaches C++, refresh issues a new one, errors and expiries start a new challenge,
 // and the view does not leave its page.
 #include "core/human_check/human_check_controller.h"
+#include "engine/engine.h"
 #include "routes_human_check.h"
 #include "test_backend.h"
 
@@ -14,7 +15,6 @@
 #include <QSignalSpy>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
-#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 Q_IMPORT_QML_PLUGIN(Tasklora_SharedPlugin)
 Q_IMPORT_QML_PLUGIN(Tasklora_TourPlugin)
@@ -171,7 +171,9 @@ private:
 
 int main(int argc, char **argv)
 {
-    QtWebEngineQuick::initialize();
+    // As the product's entry: the software renderer where no GPU can draw, and the shared
+    // OpenGL contexts the web engine needs under either renderer.
+    engine::prepareGraphics();
     QGuiApplication app(argc, argv);
     HumanCheckWebViewTest test;
     return QTest::qExec(&test, argc, argv);

@@ -32,11 +32,20 @@ struct Project {
 
 // Whether an OpenGL renderer name is a rasteriser on the processor (llvmpipe, softpipe, swrast).
 bool isSoftwareGlRenderer(const QString &renderer);
+// Whether `deviceRoot` (normally "/dev") holds a device a GPU draws with: a DRM render node or an
+// NVIDIA device. Without one, OpenGL can only be drawn by the processor. Always true off Linux.
+bool hasGpuDevice(const QString &deviceRoot);
 // Called before the first Qt Quick window: where OpenGL would be drawn by the processor, Qt Quick
 // draws with its own software renderer instead, which repaints only what changed (a pulsing pin
 // costs its few pixels, not the whole window). An explicit QT_QUICK_BACKEND or QSG_RHI_BACKEND
-// wins. Returns the OpenGL renderer name it found (empty when it did not look).
+// wins. Without a GPU device it decides without opening OpenGL at all; otherwise it asks the
+// OpenGL driver. Returns the OpenGL renderer name it found (empty when it did not look).
 QString chooseSceneGraphBackend();
+// Called before the application object: where no GPU can draw, the software renderer at once (no
+// OpenGL probe later). The web views need OpenGL contexts shared with the window under either
+// renderer (the web engine fails without them even when the window draws in software), so
+// Qt::AA_ShareOpenGLContexts is always set here.
+void prepareGraphics();
 
 // What a plug-in sees of the engine: named channels and a destruction callback.
 class PluginRegistrar {

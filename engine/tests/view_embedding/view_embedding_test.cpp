@@ -39,6 +39,8 @@ private slots:
     void noParentNoView();
     void softwareRendererNames_data();
     void softwareRendererNames();
+    void gpuDevices_data();
+    void gpuDevices();
     void aProcessorDrawnDisplayGetsTheSoftwareSceneGraph();
 };
 
@@ -115,6 +117,33 @@ void ViewEmbeddingTest::softwareRendererNames()
     QFETCH(QString, renderer);
     QFETCH(bool, software);
     QCOMPARE(engine::isSoftwareGlRenderer(renderer), software);
+}
+
+void ViewEmbeddingTest::gpuDevices_data()
+{
+    QTest::addColumn<QStringList>("nodes");
+    QTest::addColumn<bool>("gpu");
+    // clang-format off
+    QTest::newRow("none") << QStringList{"null", "tty0"} << false;
+    QTest::newRow("display only") << QStringList{"dri/card0"} << false;
+    QTest::newRow("render node") << QStringList{"dri/card0", "dri/renderD128"} << true;
+    QTest::newRow("nvidia") << QStringList{"nvidiactl", "nvidia0"} << true;
+    QTest::newRow("nvidia control only") << QStringList{"nvidiactl"} << false;
+    // clang-format on
+}
+
+void ViewEmbeddingTest::gpuDevices()
+{
+    QFETCH(QStringList, nodes);
+    QFETCH(bool, gpu);
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    for (const QString &node : nodes) {
+        QVERIFY(QDir(root.path()).mkpath(QFileInfo(root.filePath(node)).path()));
+        QFile f(root.filePath(node));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    QCOMPARE(engine::hasGpuDevice(root.path()), gpu);
 }
 
 // Xvfb draws OpenGL with llvmpipe: the view the engine made draws with the software renderer.

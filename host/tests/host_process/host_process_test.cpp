@@ -13,6 +13,8 @@ private slots:
     void entryReceivesArgumentsInUtf8();
     void applicationThatCannotStartExitsWithOne_data();
     void applicationThatCannotStartExitsWithOne();
+    void webViewsGetSharedContexts_data();
+    void webViewsGetSharedContexts();
 
 private:
     static QString binDir() { return qEnvironmentVariable("TASKLORA_BIN_DIR"); }
@@ -135,6 +137,37 @@ void HostProcessTest::applicationThatCannotStartExitsWithOne()
     QCOMPARE(r.exitCode, 1);
     QVERIFY2(r.err.contains(message), r.err.constData());
     QVERIFY2(!r.out.contains("first frame"), r.out.constData());
+}
+
+void HostProcessTest::webViewsGetSharedContexts_data()
+{
+    QTest::addColumn<QString>("variable");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QByteArray>("graphics");
+    // The web engine fails without shared OpenGL contexts, even where the window draws in
+    // software.
+    // clang-format off
+    QTest::newRow("software") << "QT_QUICK_BACKEND" << "software" << QByteArray("shared-contexts=1");
+    QTest::newRow("opengl") << "QSG_RHI_BACKEND" << "opengl" << QByteArray("shared-contexts=1");
+    // clang-format on
+}
+
+void HostProcessTest::webViewsGetSharedContexts()
+{
+    QFETCH(QString, variable);
+    QFETCH(QString, value);
+    QFETCH(QByteArray, graphics);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(installHost(dir, qEnvironmentVariable("HOST_FAKE_APP")));
+    QProcessEnvironment extra;
+    extra.insert(variable, value);
+    // The entry reports what it found and fails, so that no window is drawn.
+    extra.insert(QStringLiteral("FAKE_APP_MODE"), QStringLiteral("fail"));
+    const Run r = run(dir.filePath(QStringLiteral("tasklora")), {}, extra);
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.out.contains("graphics: " + graphics + "\n"), r.out.constData());
 }
 
 QTEST_GUILESS_MAIN(HostProcessTest)

@@ -3,11 +3,13 @@
 
 #include "tile_map.h"
 
+#include <QLineF>
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSGFlatColorMaterial>
 #include <QSGGeometryNode>
 #include <QSGImageNode>
+#include <QSGRectangleNode>
 #include <QSGRendererInterface>
 
 #include <cmath>
@@ -54,37 +56,119 @@ void MapCircle::relayout()
     update();
 }
 
-// The software renderer draws no custom geometry: there the circle is a picture of the part of it
-// that lies on the map, painted again when the camera moves.
+namespace {
+
+// Extra part of the circle painted beyond each side of the view, so that panning moves the picture
+// instead of painting it again.
+constexpr double circlePictureMargin = 128;
+
+// The software renderer's circle: a rectangle of the fill while the view lies wholly inside the
+// circle, else a picture of the part of the circle around the view. A transform node (the identity)
+// so that the software renderer keeps placing and clipping the child it swaps in.
+class SoftwareCircleNode : public QSGTransformNode {
+public:
+    explicit SoftwareCircleNode(QQuickWindow *window)
+        : fill(window->createRectangleNode()), picture(window->createImageNode())
+    {
+        picture->setOwnsTexture(true);
+        picture->setFiltering(QSGTexture::Nearest);
+    }
+    ~SoftwareCircleNode() override
+    {
+        // The child not shown is ours; the shown one goes with the tree.
+        if (!fill->parent())
+            delete fill;
+        if (!picture->parent())
+            delete picture;
+    }
+    void show(QSGNode *node)
+    {
+        if (node && firstChild() == node)
+            return;
+        while (firstChild())
+            removeChildNode(firstChild());
+        if (node)
+            appendChildNode(node);
+    }
+
+    QSGRectangleNode *fill;
+    QSGImageNode *picture;
+    // What the picture holds: its area relative to the circle's centre, and the look it was painted
+    // with (none yet while the radius is negative).
+    QRect area;
+    double radius = -1;
+    double borderWidth = 0;
+    QColor color;
+    QColor borderColor;
+    qreal dpr = 0;
+};
+
+} // namespace
+
+// The software renderer draws no custom geometry: there the circle is a picture, painted again only
+// when its look or radius changes or the view leaves the painted part.
 QSGNode *MapCircle::updateSoftwareNode(QSGNode *old)
 {
+    auto *node = static_cast<SoftwareCircleNode *>(old);
+    if (!node)
+        node = new SoftwareCircleNode(window());
     const double r = m_pixelRadius;
     const double reach = r + m_borderWidth / 2 + 1;
-    const QRectF circle(m_centerPx.x() - reach, m_centerPx.y() - reach, 2 * reach, 2 * reach);
-    const QRect area = circle.intersected(QRectF(0, 0, width(), height())).toAlignedRect();
-    if (r <= 0 || !std::isfinite(m_centerPx.x()) || area.isEmpty()) {
-        delete old;
-        return nullptr;
+    const QRectF view(0, 0, width(), height());
+    if (r <= 0 || !std::isfinite(m_centerPx.x())
+        || !QRectF(m_centerPx.x() - reach, m_centerPx.y() - reach, 2 * reach, 2 * reach).intersects(view)) {
+        node->show(nullptr);
+        return node;
     }
+
+    // The view wholly inside the fill: a plain rectangle, whatever the radius.
+    const double inner = r - m_borderWidth / 2 - 1;
+    const auto inside = [&](const QPointF &corner) { return QLineF(m_centerPx, corner).length() <= inner; };
+    if (inside(view.topLeft()) && inside(view.topRight()) && inside(view.bottomLeft()) && inside(view.bottomRight())) {
+        if (m_color.alpha() == 0) {
+            node->show(nullptr);
+            return node;
+        }
+        node->fill->setRect(view);
+        node->fill->setColor(m_color);
+        node->show(node->fill);
+        return node;
+    }
+
+    // The picture is placed on whole pixels: the circle may sit up to half a pixel off.
+    const QPoint origin(qRound(m_centerPx.x()), qRound(m_centerPx.y()));
+    const QRect circle = QRectF(-reach, -reach, 2 * reach, 2 * reach).toAlignedRect();
+    const QRect needed = view.translated(-origin).toAlignedRect().intersected(circle);
     const qreal dpr = window()->effectiveDevicePixelRatio();
-    QImage image(area.size() * dpr, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(dpr);
-    image.fill(Qt::transparent);
-    {
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.translate(-area.topLeft());
-        p.setBrush(m_color.alpha() > 0 ? QBrush(m_color) : QBrush(Qt::NoBrush));
-        p.setPen(m_borderWidth > 0 && m_borderColor.alpha() > 0 ? QPen(m_borderColor, m_borderWidth) : QPen(Qt::NoPen));
-        p.drawEllipse(m_centerPx, r, r);
+    const bool sameLook = r == node->radius && m_borderWidth == node->borderWidth && m_color == node->color
+        && m_borderColor == node->borderColor && dpr == node->dpr;
+    if (!sameLook || !node->area.contains(needed)) {
+        // A pan gets a margin to move within; a zoom changes the radius at every step, so there
+        // the picture covers the view only.
+        const int margin = sameLook ? int(circlePictureMargin) : 0;
+        const QRect area = needed.adjusted(-margin, -margin, margin, margin).intersected(circle);
+        QImage image(area.size() * dpr, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(dpr);
+        image.fill(Qt::transparent);
+        {
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.translate(-area.topLeft());
+            p.setBrush(m_color.alpha() > 0 ? QBrush(m_color) : QBrush(Qt::NoBrush));
+            p.setPen(m_borderWidth > 0 && m_borderColor.alpha() > 0 ? QPen(m_borderColor, m_borderWidth)
+                                                                    : QPen(Qt::NoPen));
+            p.drawEllipse(QPointF(0, 0), r, r);
+        }
+        node->picture->setTexture(window()->createTextureFromImage(image));
+        node->area = area;
+        node->radius = r;
+        node->borderWidth = m_borderWidth;
+        node->color = m_color;
+        node->borderColor = m_borderColor;
+        node->dpr = dpr;
     }
-    auto *node = static_cast<QSGImageNode *>(old);
-    if (!node) {
-        node = window()->createImageNode();
-        node->setOwnsTexture(true);
-    }
-    node->setTexture(window()->createTextureFromImage(image));
-    node->setRect(area);
+    node->picture->setRect(QRectF(node->area.translated(origin)));
+    node->show(node->picture);
     return node;
 }
 

@@ -15,7 +15,10 @@ class TileFetcher;
 
 // The map's scene-graph root: a background and one image node per drawn tile. Tile nodes (and
 // their textures) are kept between frames; it lives and dies with the scene graph.
-class MapTileNode : public QSGNode {
+// A transform node (always the identity) rather than a plain node: the software renderer keeps
+// the position, clip and opacity only of transform, clip and opacity nodes, and places children
+// re-linked under any other node from the window's corner, unclipped.
+class MapTileNode : public QSGTransformNode {
 public:
     explicit MapTileNode(QQuickWindow *window);
     ~MapTileNode() override;

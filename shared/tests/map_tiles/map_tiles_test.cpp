@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The map item against the local test back end: tile requests, their User-Agent,
-// overzoom, cancelling tiles that left the view, changing the server, and the gesture events.
+// overzoom, cancelling tiles that left the view, changing the server, the gesture events, and
+// the tiles and radius circle drawn inside the map by the software renderer.
+#include "map/map_circle.h"
 #include "map/tile_fetcher.h"
 #include "map/tile_map.h"
 #include "services/config/environment.h"
@@ -15,7 +17,12 @@
 class MapTilesTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        // The renderer the client picks without a GPU, on any machine.
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    }
     void requestsTilesWithUserAgent();
     void overzoomUsesNativeTiles();
     void cancelsTilesThatLeftTheView();
@@ -23,6 +30,7 @@ private slots:
     void slowOrOversizedTilesFail_data();
     void slowOrOversizedTilesFail();
     void dragEndsOnceAndTapReportsPosition();
+    void softwareLayersStayInsideTheMap();
 };
 
 namespace {
@@ -214,6 +222,82 @@ void MapTilesTest::dragEndsOnceAndTapReportsPosition()
     QCOMPARE(s.map->zoom(), 11.5);
     QVERIFY(std::abs(s.map->longitudeAt(QPointF(450, 200)) - lngUnderCursor) < 1e-9);
     QTRY_COMPARE(moveEnded.count(), 2);
+}
+
+namespace {
+bool isTileTone(QRgb c)
+{
+    c &= 0xffffff;
+    return c == 0xf2efe9 || c == 0xeeebe4;
+}
+} // namespace
+
+// A map away from the window's corner, inside a clipping parent: after tiles arrive and the
+// camera pans and zooms, tiles and the circle show only inside the map, the circle where its
+// centre lies.
+void MapTilesTest::softwareLayersStayInsideTheMap()
+{
+    testbackend::TestBackend backend;
+    backend.start();
+    QQuickWindow window;
+    window.resize(640, 480);
+    window.setColor(Qt::white);
+    QQuickItem frame(window.contentItem());
+    frame.setClip(true);
+    frame.setPosition(QPointF(120, 90));
+    frame.setSize(QSizeF(400, 300));
+    auto *map = new TileMap(&frame);
+    map->setSize(frame.size());
+    auto *circle = new MapCircle;
+    circle->setParentItem(map);
+    circle->setProperty("latitude", 36.78287);
+    circle->setProperty("longitude", 3.06879);
+    circle->setProperty("radiusMeters", 2000.0);
+    circle->setProperty("color", QColor(Qt::red));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.rendererInterface()->graphicsApi(), QSGRendererInterface::Software);
+    map->moveTo(36.78287, 3.06879, 12);
+    map->setTileServer(backend.baseUrl());
+    QTRY_VERIFY(map->loadedTileCount() > 0);
+    QTRY_COMPARE(map->pendingTileCount(), 0);
+
+    const QRect inMap(120, 90, 400, 300);
+    auto isRed = [](QRgb c) { return (c & 0xffffff) == 0xff0000; };
+    // Camera steps: pans within and beyond the circle's picture, the circle across the map's
+    // edge and outside it, and a zoom where the map lies wholly inside the circle.
+    struct Step {
+        double longitude;
+        double zoom;
+    };
+    for (const Step step : {Step{3.06879, 12}, Step{3.085, 12}, Step{3.09, 12}, Step{3.12879, 12}, Step{3.14, 12},
+                            Step{3.06879, 17}, Step{3.05, 12}}) {
+        map->moveTo(36.78287, step.longitude, step.zoom);
+        const QImage image = window.grabWindow().convertToFormat(QImage::Format_RGB32);
+        const QString where = QStringLiteral("longitude %1 zoom %2").arg(step.longitude).arg(step.zoom);
+        int tilesOutside = 0, redOutside = 0, tilesInside = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb c = image.pixel(x, y);
+                if (inMap.contains(x, y)) {
+                    tilesInside += isTileTone(c);
+                } else {
+                    tilesOutside += isTileTone(c);
+                    redOutside += isRed(c);
+                }
+            }
+        }
+        QVERIFY2(tilesOutside == 0 && redOutside == 0, qPrintable(where));
+        const QPoint centre = (map->coordinateToPoint(36.78287, 3.06879) + inMap.topLeft()).toPoint();
+        const double r = circle->pixelRadius();
+        QVERIFY2(inMap.contains(centre) == isRed(image.pixel(centre)), qPrintable(where));
+        if (r < 150) {
+            // Just outside the circle: the map again.
+            const QPoint beside = centre + QPoint(int(r) + 4, 0);
+            QVERIFY2(!isRed(image.pixel(beside)), qPrintable(where));
+            QVERIFY2(tilesInside > 0, qPrintable(where));
+        }
+    }
 }
 
 QTEST_MAIN(MapTilesTest)

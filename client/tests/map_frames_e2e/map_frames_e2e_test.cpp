@@ -1,0 +1,227 @@
+// SPDX-License-Identifier: MIT
+// The maps of the whole client under Qt Quick's software renderer, which the client picks where no
+// GPU draws: the home map, its category filter, a request's location map and the add form's place
+// picker each draw inside their own frame (never over the top bar, a dialog's edge or the rows
+// below a list) and fill that frame with their tiles.
+#include "apps/client/router/default_router.h"
+#include "apps/client/router/router_state.h"
+#include "client_harness.h"
+#include "map/tile_map.h"
+
+#include <QApplication>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QRegion>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtTest>
+
+Q_IMPORT_QML_PLUGIN(Tasklora_SharedPlugin)
+Q_IMPORT_QML_PLUGIN(Tasklora_TourPlugin)
+Q_IMPORT_QML_PLUGIN(Tasklora_ClientPlugin)
+
+namespace {
+
+// The two tones of the test back end's tiles: nothing else in the client has them, and a tile
+// under a dialog's dimming loses them.
+bool isTilePixel(QRgb c)
+{
+    c &= 0xffffff;
+    return c == 0xf2efe9 || c == 0xeeebe4;
+}
+
+// The category boxes, ticked (the accent) or not.
+bool isBoxPixel(QRgb c)
+{
+    c &= 0xffffff;
+    return c == 0xe67800 || c == 0x9e9e9e;
+}
+
+int count(const QImage &image, const QRegion &region, bool (*match)(QRgb))
+{
+    int n = 0;
+    for (const QRect &r : region) {
+        const QRect in = r.intersected(image.rect());
+        for (int y = in.top(); y <= in.bottom(); ++y) {
+            const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+            for (int x = in.left(); x <= in.right(); ++x)
+                n += match(line[x]);
+        }
+    }
+    return n;
+}
+
+QRect sceneRect(const QQuickItem *item)
+{
+    return item->mapRectToScene(item->boundingRect()).toAlignedRect();
+}
+
+TileMap *visibleMap(QQuickItem *root)
+{
+    for (QQuickItem *child : root->childItems()) {
+        if (!child->isVisible())
+            continue;
+        if (auto *map = qobject_cast<TileMap *>(child))
+            return map;
+        if (TileMap *found = visibleMap(child))
+            return found;
+    }
+    return nullptr;
+}
+
+bool tilesLoaded(TileMap *map)
+{
+    return map && map->loadedTileCount() > 0 && map->pendingTileCount() == 0;
+}
+
+QQuickItem *dialogOf(QQuickItem *item)
+{
+    // The popup's item: the child of the overlay that holds it.
+    while (item && item->parentItem() && !item->parentItem()->inherits("QQuickOverlay"))
+        item = item->parentItem();
+    return item;
+}
+
+} // namespace
+
+class MapFramesE2eTest : public QObject {
+    Q_OBJECT
+    e2e::ClientHarness m_client;
+
+    QQuickView *view() const { return m_client.view(); }
+    QQuickItem *shown(const QString &name) const { return e2e::findVisible(view()->contentItem(), name); }
+    static void go(const QString &location) { DefaultRouter::routerProvider().go(location); }
+
+    QImage grab(const QString &name)
+    {
+        e2e::shootIfAsked(*view(), name);
+        QImage image = view()->grabWindow().convertToFormat(QImage::Format_RGB32);
+        // The window's pixels at its item coordinates.
+        return image.scaled(view()->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    }
+
+    // The home map at `width`, its tiles drawn; the top of the map is the bar's bottom edge.
+    TileMap *homeMap(int width)
+    {
+        view()->resize(width, 800);
+        go(QStringLiteral("/home"));
+        // The layout of this width: the other one's map goes away.
+        const QString page = width > 1000 ? QStringLiteral("homePageDesktop") : QStringLiteral("homePageTablet");
+        TileMap *map = nullptr;
+        const bool ready = QTest::qWaitFor(
+            [&] {
+                QQuickItem *p = shown(page);
+                map = p ? visibleMap(p) : nullptr;
+                return tilesLoaded(map) && sceneRect(map).width() > width / 2;
+            },
+            20000);
+        return ready ? map : nullptr;
+    }
+
+    // A dialog's map: no tile outside the dialog, and its own frame mostly tiles.
+    void checkDialogMap(const QString &name, QQuickItem *dialog, TileMap *map)
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(tilesLoaded(map), 20000);
+        // The opening transition has ended: the frame stands still.
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->opacity() == 1.0 && dialog->scale() == 1.0, 5000);
+        const QImage image = grab(name);
+        const QRect frame = sceneRect(dialog);
+        const QRegion outside = QRegion(image.rect()).subtracted(frame);
+        QCOMPARE(count(image, outside, isTilePixel), 0);
+        const QRect mapRect = sceneRect(map).intersected(frame);
+        QVERIFY2(count(image, mapRect, isTilePixel) > mapRect.width() * mapRect.height() / 2,
+                 "the dialog's map is not filled with its tiles");
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(m_client.prepare({QStringLiteral("map-frames-e2e"), e2e::backendMapSettings()}),
+                 qPrintable(m_client.error()));
+        QVERIFY2(m_client.startSignedIn(QStringLiteral("amina")), qPrintable(m_client.error()));
+        QCOMPARE(view()->rendererInterface()->graphicsApi(), QSGRendererInterface::Software);
+    }
+
+    void mapsDrawInsideTheirFrames_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<int>("width");
+        for (const char *screen : {"home", "filter", "location", "place"}) {
+            for (int width : {1280, 800})
+                QTest::addRow("%s %d", screen, width) << QString::fromLatin1(screen) << width;
+        }
+    }
+
+    void mapsDrawInsideTheirFrames()
+    {
+        QFETCH(QString, screen);
+        QFETCH(int, width);
+        const QString shot = screen + QString::number(width);
+        const auto reset = qScopeGuard([this] {
+            // Every dialog here closes on a press outside it.
+            QTest::mouseClick(view(), Qt::LeftButton, {}, QPoint(2, 2));
+            QTRY_VERIFY(e2e::popupsGone(view()));
+            view()->resize(1280, 800);
+        });
+        TileMap *home = homeMap(width);
+        QVERIFY(home);
+        const QRect bar(0, 0, width, sceneRect(home).top());
+        QVERIFY(bar.height() > 20);
+
+        if (screen == QLatin1String("home")) {
+            const QImage image = grab(shot);
+            QCOMPARE(count(image, bar, isTilePixel), 0);
+            const QRect mapRect = sceneRect(home).intersected(image.rect());
+            QVERIFY(count(image, mapRect, isTilePixel) > mapRect.width() * mapRect.height() / 2);
+        } else if (screen == QLatin1String("filter")) {
+            QVERIFY(e2e::clickItem(shown(QStringLiteral("categoryFilterButton"))));
+            QTRY_VERIFY(shown(QStringLiteral("categoryLeftButton")));
+            QQuickItem *popup = dialogOf(shown(QStringLiteral("categoryLeftButton")));
+            QTRY_VERIFY_WITH_TIMEOUT(popup->opacity() == 1.0 && popup->scale() == 1.0, 5000);
+            const QImage image = grab(shot);
+            const QRect frame = sceneRect(popup);
+            QVERIFY(count(image, frame, isBoxPixel) > 0);
+            // Below the list, down to where its last row would lie, only the popup's own row
+            // and the map under the popup's dimming show; the Apply button has the accent.
+            QQuickItem *left = shown(QStringLiteral("categoryLeftButton"));
+            QQuickItem *list = nullptr;
+            for (QQuickItem *sibling : left->parentItem()->parentItem()->childItems())
+                list = sibling->inherits("QQuickFlickable") ? sibling : list;
+            QVERIFY(list);
+            const QRect listRect = sceneRect(list);
+            const int contentHeight = int(list->property("contentHeight").toDouble());
+            QVERIFY(contentHeight > listRect.height());
+            QRegion belowTheList(QRect(listRect.left(), listRect.bottom() + 1, listRect.width(), contentHeight));
+            belowTheList -= sceneRect(shown(QStringLiteral("categoryApply")));
+            QCOMPARE(count(image, belowTheList, isBoxPixel), 0);
+        } else if (screen == QLatin1String("location")) {
+            go(QStringLiteral("/myRequests"));
+            QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("requestLocationButton")), 15000);
+            QVERIFY(e2e::clickItem(shown(QStringLiteral("requestLocationButton"))));
+            QTRY_VERIFY(shown(QStringLiteral("requestLocationMap")));
+            QQuickItem *map = shown(QStringLiteral("requestLocationMap"));
+            checkDialogMap(shot, dialogOf(map), visibleMap(map));
+        } else {
+            QVERIFY(DefaultRouter::routerProvider().goNamed(QStringLiteral("addMissionFromHome")));
+            QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("addMissionPickPlace")), 15000);
+            QVERIFY(e2e::clickItem(shown(QStringLiteral("addMissionPickPlace"))));
+            QTRY_VERIFY(shown(QStringLiteral("searchMapMap")));
+            auto *map = qobject_cast<TileMap *>(shown(QStringLiteral("searchMapMap")));
+            QVERIFY(map);
+            checkDialogMap(shot, dialogOf(map), map);
+        }
+    }
+
+    void cleanupTestCase() { m_client.stop(); }
+};
+
+int main(int argc, char **argv)
+{
+    // The renderer the client picks where no GPU draws, whatever this machine has; no shared
+    // OpenGL contexts then, as in the client.
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    QApplication app(argc, argv); // the tray menu is a widget
+    MapFramesE2eTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "map_frames_e2e_test.moc"
