@@ -525,8 +525,17 @@ QSGNode *MapMarkerLayer::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
             piece.node->setRect(QRectF());
             continue;
         }
-        const QRect device(markerToDevice(piece.rect.topLeft(), dpr),
-                           markerToDevice(piece.rect.bottomRight() + QPointF(1, 1), dpr) - QPoint(1, 1));
+        // Only the part of the piece its pictures cover: less to paint, upload and blend.
+        const QRect whole(markerToDevice(piece.rect.topLeft(), dpr),
+                          markerToDevice(piece.rect.bottomRight() + QPointF(1, 1), dpr) - QPoint(1, 1));
+        QRect device;
+        for (const MarkerDraw &d : draws)
+            device |= QRect(d.topLeft, d.image.size());
+        device &= whole;
+        if (device.isEmpty()) {
+            piece.node->setRect(QRectF());
+            continue;
+        }
         QImage image(device.size(), QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         {
@@ -537,7 +546,7 @@ QSGNode *MapMarkerLayer::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
         QSGTexture *texture = w->createTextureFromImage(image, QQuickWindow::TextureHasAlphaChannel);
         piece.node->setTexture(texture);
         piece.node->setSourceRect(QRectF(QPointF(0, 0), texture->textureSize()));
-        piece.node->setRect(QRectF(piece.rect));
+        piece.node->setRect(QRectF(QPointF(device.topLeft()) / dpr, QSizeF(device.size()) / dpr));
         delete piece.texture;
         piece.texture = texture;
     }
