@@ -3,8 +3,11 @@
 // back end seeded with 5,000 missions and 1,000 pins around Algiers, shown offscreen; a scripted
 // pan of 60 steps, then a zoom from 11 to 15. The same script runs on an empty map (no type
 // selected) and the tool prints the median and 95th percentile of both and their ratio.
+// A load holds one page of missions and one of pins (1,000 each at most); `--items N` tops the
+// loaded list up (or cuts it) to N items in the client's store, copies of the loaded ones
+// spread over the same area, so that the map can be measured with more than two pages hold.
 //
-//   QT_QPA_PLATFORM=offscreen build/bin/bench/home_map_bench [--missions N] [--pins N]
+//   QT_QPA_PLATFORM=offscreen build/bin/bench/home_map_bench [--missions N] [--pins N] [--items N]
 #include "apps/client/home/map/home_map_controller.h"
 #include "apps/client/home/map/home_pins_store.h"
 #include "apps/client/router/default_router.h"
@@ -14,6 +17,7 @@
 #include "core/scope/user_scope.h"
 #include "home_map_seed.h"
 #include "map/tile_map.h"
+#include "model/geolocation.h"
 #include "test_backend.h"
 
 #include <QApplication>
@@ -24,6 +28,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 Q_IMPORT_QML_PLUGIN(Tasklora_SharedPlugin)
@@ -105,6 +110,26 @@ std::vector<double> runScript(QQuickView &view, TileMap *map)
     return frames;
 }
 
+// The loaded items and copies of them up to `count` in all, each copy at its own place within
+// about 9 km of the centre (a golden-angle spiral), as the back end's seed spreads its own.
+QList<DisplayPinPtr> grownTo(const QList<DisplayPinPtr> &loaded, qsizetype count)
+{
+    QList<DisplayPinPtr> out = loaded.mid(0, std::min(count, loaded.size()));
+    for (qsizetype i = out.size(); i < count && !loaded.isEmpty(); ++i) {
+        auto copy = std::make_shared<DisplayPin>(*loaded.at(i % loaded.size()));
+        const double r = 9000.0 * std::sqrt(double(i % 4099) / 4099.0);
+        const double angle = 2.399963229728653 * double(i);
+        const double lat = 36.78287 + r * std::sin(angle) / 111320.0;
+        const double lng = 3.06879 + r * std::cos(angle) / (111320.0 * std::cos(36.78287 * M_PI / 180.0));
+        copy->geolocation = Geolocation([&](GeolocationBuilder &b) {
+            b.setLatitude(Decimal::fromDouble(lat)).setLongitude(Decimal::fromDouble(lng));
+        });
+        copy->id += QStringLiteral("-copy-%1").arg(i);
+        out.append(std::move(copy));
+    }
+    return out;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -120,8 +145,12 @@ int main(int argc, char **argv)
                                       QStringLiteral("5000"));
     QCommandLineOption pinsOption(QStringLiteral("pins"), QStringLiteral("Pins"), QStringLiteral("n"),
                                   QStringLiteral("1000"));
+    QCommandLineOption itemsOption(QStringLiteral("items"),
+                                   QStringLiteral("Items on the map (0: what the loaded pages hold)"),
+                                   QStringLiteral("n"), QStringLiteral("0"));
     parser.addOption(missionsOption);
     parser.addOption(pinsOption);
+    parser.addOption(itemsOption);
     parser.process(app);
 
     e2e::ClientHarness client;
@@ -154,12 +183,27 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "home_map_bench: the home map did not load\n");
         return 1;
     }
+    const int wanted = parser.value(itemsOption).toInt();
+    HomePinsStore *store = ScopeHolder::current<HomePinsStore>();
+    if (wanted > 0 && store) {
+        const auto &state = store->state();
+        const QList<DisplayPinPtr> all = grownTo(state.allMissionList + state.otherPinsList, wanted);
+        QList<DisplayPinPtr> missions, others;
+        for (const DisplayPinPtr &pin : all)
+            (pin->myPinType == MyPinType::mission ? missions : others).append(pin);
+        store->setData(std::move(missions), std::move(others));
+        waitFor([&] { return controller->itemCount() == wanted; }, 10000);
+    }
     const int items = controller->itemCount();
 
     const auto loaded = figures(runScript(view, map));
+    if (controller->itemCount() != items) {
+        std::fprintf(stderr, "home_map_bench: the map reloaded during the run\n");
+        return 1;
+    }
 
-    if (HomePinsStore *missions = ScopeHolder::current<HomePinsStore>())
-        missions->setPinTypes({});
+    if (store)
+        store->setPinTypes({});
     awaitTask(controller->fetchPinsAndMissions(GeoPoint{36.78287, 3.06879}, 10000));
     waitFor([&] { return controller->itemCount() == 0; }, 10000);
     const auto empty = figures(runScript(view, map));

@@ -4,6 +4,7 @@ import QtQuick
 import Tasklora.Shared
 import Tasklora.Tour
 import Tasklora.Client
+import "HomeIcons.js" as HomeIcons
 
 // The desktop home map: the nearby-points map with the mission pins (animated) and the
 // other pins, their cards, the place search with the category filter, the pin-type chip and
@@ -41,7 +42,10 @@ Item {
         allPinsList: mapController.items
         pinLocationOf: function (point) { return point }
         pinColorOf: function (point) { return point.color }
-        pinBuilder: Component { HomeMarker { pulse: pinPulse.progress } }
+        pinStyle: function (point) {
+            return { color: point.color, icon: HomeIcons.path(point.icon), animated: point.animated }
+        }
+        pinPulse: pinPulse.progress
         pinPopupBuilder: Component { HomePopupCard { controller: mapController } }
         pinPopupController: popups
         tileServer: mapController.tileServer

@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Controls
 import Tasklora.Shared
 import Tasklora.Client
+import "HomeIcons.js" as HomeIcons
 
 // The mobile home map: full-bleed map at the user's start position and zoom, animated
 // mission pins, row cards, the filter sheet under the map controls and the add-mission
@@ -49,7 +50,10 @@ Item {
                 model: mapModel
                 allPinsList: mapController.items
                 pinLocationOf: function (point) { return point }
-                pinBuilder: Component { HomeMarker { pulse: pinPulse.progress } }
+                pinStyle: function (point) {
+                    return { color: point.color, icon: HomeIcons.path(point.icon), animated: point.animated }
+                }
+                pinPulse: pinPulse.progress
                 pinPopupBuilder: Component { HomePopupCardMobile { controller: mapController } }
                 pinPopupController: popups
                 tileServer: mapController.tileServer

@@ -16,6 +16,7 @@
 #include "core/links/tour_keys.h"
 #include "core/scope/user_scope.h"
 #include "core/services/auth/auth_service.h"
+#include "map/map_marker_layer.h"
 #include "map/map_popup_controller.h"
 #include "services/locator/locator.h"
 #include "test_backend.h"
@@ -151,6 +152,41 @@ private slots:
         ScopeHolder::current<HomePinsStore>()->setPinTypes(pintypes::allPinTypes());
         awaitTask(c->fetchPinsAndMissions(GeoPoint{36.78287, 3.06879}, 10000));
         QVERIFY(c->itemCount() > 0);
+    }
+
+    // A click on a drawn pin opens its card (the first item at that place), a second closes it.
+    void aClickOnAPinOpensItsCard()
+    {
+        HomeMapController *c = controller(QStringLiteral("homePageDesktop"));
+        MapPopupController *popups = c->popupController();
+        QQuickItem *page = m_client.item(QStringLiteral("homePageDesktop"));
+        auto *layer = page ? page->findChild<MapMarkerLayer *>() : nullptr;
+        QVERIFY(layer && popups);
+        QTRY_VERIFY_WITH_TIMEOUT(layer->visibleMarkerCount() > 0, 10000);
+        // A marker in the part of the map no control covers.
+        const QRectF free = layer->popupArea().adjusted(40, 80, -40, -40);
+        QPointF at;
+        int index = -1;
+        for (const auto &m : layer->shownMarkers()) {
+            const QPointF p = m.anchor - QPointF(0, 20);
+            const MapMarkerLayer::Hit hit = layer->hitAt(p);
+            if (free.contains(p) && hit.kind == MapMarkerLayer::Hit::Marker) {
+                at = p;
+                index = hit.index;
+                break;
+            }
+        }
+        QVERIFY2(index >= 0, "a marker clear of the controls");
+        const QString title = ScopeHolder::current<HomePinsStore>()->state().allPinsList.at(index)->title;
+        const auto showsTitle = [&](QQuickItem *item) {
+            return item->inherits("QQuickText") && item->property("text").toString() == title;
+        };
+        popups->hideAllPopups();
+        QTest::mouseClick(m_client.view(), Qt::LeftButton, {}, layer->mapToScene(at).toPoint());
+        QTRY_COMPARE(popups->openIndex(), index);
+        QTRY_VERIFY_WITH_TIMEOUT(e2e::findVisible(layer, showsTitle), 10000);
+        QTest::mouseClick(m_client.view(), Qt::LeftButton, {}, layer->mapToScene(at).toPoint());
+        QTRY_COMPARE(popups->openIndex(), -1);
     }
 
     void signedInCardsLeadToTheViews()

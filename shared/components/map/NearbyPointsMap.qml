@@ -12,8 +12,8 @@ Item {
     property var allPinsList: []
     property var pinLocationOf: function (point) { return point }
     property var pinColorOf: function (point) { return "red" }
-    property Component pinBuilder: null
     property var pinStyle: null
+    property real pinPulse: 0
     property Component pinPopupBuilder: null
     property MapPopupController pinPopupController: MapPopupController {}
     property alias tileServer: map.tileServer
@@ -46,7 +46,7 @@ Item {
         pinLocationOf: root.pinLocationOf
         pinColorOf: root.pinColorOf
         pinStyle: root.pinStyle
-        pinBuilder: root.pinBuilder
+        pinPulse: root.pinPulse
         pinPopupBuilder: root.pinPopupBuilder
         popupController: root.pinPopupController
         backgroundColor: "#FFE0E0E0"

@@ -11,7 +11,8 @@ Item {
     property NearbyPointsMapModel model: NearbyPointsMapModel {}
     property var allPinsList: []
     property var pinLocationOf: function (point) { return point }
-    property Component pinBuilder: null
+    property var pinStyle: null
+    property real pinPulse: 0
     property Component pinPopupBuilder: null
     property MapPopupController pinPopupController: MapPopupController {}
     property alias tileServer: map.tileServer
@@ -33,7 +34,8 @@ Item {
         model: root.model
         allPinsList: root.allPinsList
         pinLocationOf: root.pinLocationOf
-        pinBuilder: root.pinBuilder
+        pinStyle: root.pinStyle
+        pinPulse: root.pinPulse
         pinPopupBuilder: root.pinPopupBuilder
         popupController: root.pinPopupController
         locationDotSize: 20

@@ -12,8 +12,11 @@ TileMap {
     property var allPinsList: []
     property var pinLocationOf: function (point) { return point }
     property var pinColorOf: function (point) { return "red" }
+    // A point's look: {color, icon (SVG path data), animated}; missing parts fall back to
+    // pinColorOf and the location-pin icon, still.
     property var pinStyle: null
-    property Component pinBuilder: null
+    // Where the animated pins are in their pulse (0 to 1), from one animation for the map.
+    property real pinPulse: 0
     property Component pinPopupBuilder: null
     property MapPopupController popupController: null
     property real locationDotSize: 15
@@ -48,37 +51,26 @@ TileMap {
         }
     }
 
+    function pinLookOf(point) {
+        const style = map.pinStyle ? map.pinStyle(point) : null
+        return {
+            color: style && style.color ? style.color : map.pinColorOf(point),
+            icon: style && style.icon ? style.icon : MapIcons.locationPin,
+            animated: !!(style && style.animated)
+        }
+    }
+
+    // Every pin and cluster is drawn by the layer itself; taps on them come back as signals.
     MapMarkerLayer {
         id: markers
         points: map.allPinsList
         locations: map.allPinsList.map(p => map.pinLocationOf(p))
+        styles: map.allPinsList.map(p => map.pinLookOf(p))
+        pulse: map.pinPulse
+        clusterColor: "#FFE67800"
         popupController: map.popupController
-        delegate: Item {
-            id: marker
-            property int index: -1
-            property var point
-            Loader {
-                anchors.bottom: parent.bottom
-                anchors.horizontalCenter: parent.horizontalCenter
-                sourceComponent: map.pinBuilder ? map.pinBuilder : defaultPin
-                // A marker is reused for another point (see MapMarkerLayer): the pin follows.
-                onLoaded: if (item.hasOwnProperty("point")) item.point = Qt.binding(() => marker.point)
-            }
-            Component {
-                id: defaultPin
-                MapPinIcon {
-                    readonly property var style: map.pinStyle ? map.pinStyle(marker.point) : null
-                    color: style && style.color ? style.color : map.pinColorOf(marker.point)
-                    icon: style && style.icon ? style.icon : MapIcons.locationPin
-                }
-            }
-            TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: map.model.markerTapped(marker.index) }
-        }
-        clusterDelegate: MapClusterMarker {
-            id: cluster
-            property int clusterIndex: -1
-            onTapped: map.model.clusterTapped(markers.clusterBounds(cluster.clusterIndex))
-        }
+        onMarkerTapped: index => map.model.markerTapped(index)
+        onClusterTapped: clusterIndex => map.model.clusterTapped(markers.clusterBounds(clusterIndex))
         popupDelegate: MapPopupCard {
             property int index: -1
             content: map.pinPopupBuilder

@@ -1,25 +1,97 @@
 // SPDX-License-Identifier: MIT
 #include "map_marker_layer.h"
 
+#include "map_pin_image.h"
 #include "map_popup_controller.h"
 #include "map_popup_placement.h"
 #include "tile_map.h"
 #include "web_mercator.h"
 
 #include <QGeoCoordinate>
+#include <QGuiApplication>
 #include <QJSValue>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QQmlContext>
+#include <QQuickWindow>
+#include <QSGImageNode>
+#include <QSGTexture>
+#include <QTouchEvent>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
+
+namespace {
+
+// One square piece of the layer's picture and what was last painted into it.
+struct MarkerPiece {
+    QRect rect; // layer coordinates
+    size_t signature = 0;
+    QSGImageNode *node = nullptr;
+    QSGTexture *texture = nullptr;
+};
+
+// The layer's node: its pieces' image nodes as children; the textures are its own.
+class MarkerLayerNode : public QSGNode {
+public:
+    ~MarkerLayerNode() override
+    {
+        for (MarkerPiece &piece : pieces)
+            delete piece.texture;
+    }
+    std::vector<MarkerPiece> pieces;
+    QSize layerSize;
+    int columns = 0;
+    qreal dpr = 0;
+};
+
+// A picture to paint: its top left in device pixels and the picture.
+struct MarkerDraw {
+    QPoint topLeft;
+    QImage image;
+    int look; // -1 for a cluster
+    int step;
+};
+
+QPoint markerToDevice(const QPointF &p, qreal dpr)
+{
+    return QPoint(int(std::lround(p.x() * dpr)), int(std::lround(p.y() * dpr)));
+}
+
+QVariantMap markerStyleMap(const QVariant &v)
+{
+    if (v.metaType() == QMetaType::fromType<QJSValue>())
+        return v.value<QJSValue>().toVariant().toMap();
+    return v.toMap();
+}
+
+QColor markerStyleColor(const QVariant &v)
+{
+    if (v.metaType() == QMetaType::fromType<QColor>())
+        return v.value<QColor>();
+    const QColor c(v.toString());
+    return c.isValid() ? c : QColor(Qt::red);
+}
+
+} // namespace
 
 MapMarkerLayer::MapMarkerLayer(QQuickItem *parent) : MapLayerItem(parent)
 {
+    setFlag(ItemHasContents);
+    setAcceptedMouseButtons(Qt::LeftButton);
+    setAcceptTouchEvents(true);
     connect(this, &MapMarkerLayer::delegatesChanged, this, [this] {
-        clearItems();
+        if (m_popup)
+            m_popup->deleteLater();
+        m_popup = nullptr;
+        m_popupIndex = -1;
         m_clustersDirty = true;
         schedule();
     });
 }
+
+MapMarkerLayer::~MapMarkerLayer() = default;
 
 void MapMarkerLayer::setPopupArea(const QRectF &area)
 {
@@ -33,8 +105,6 @@ void MapMarkerLayer::setPopupArea(const QRectF &area)
 void MapMarkerLayer::setPoints(const QVariantList &points)
 {
     m_points = points;
-    // The markers stay, for the new points.
-    poolMarkers();
     emit pointsChanged();
     schedule();
 }
@@ -56,9 +126,61 @@ void MapMarkerLayer::setLocations(const QVariantList &locations)
         }
     }
     m_clustersDirty = true;
-    poolMarkers();
     emit locationsChanged();
     schedule();
+}
+
+void MapMarkerLayer::setStyles(const QVariantList &styles)
+{
+    m_styles = styles;
+    // Thousands of points share a handful of looks: each look is drawn once.
+    m_looks.clear();
+    m_lookOf.clear();
+    m_lookOf.reserve(size_t(styles.size()));
+    QHash<QPair<QRgb, QString>, int> lookIds;
+    const QString colorKey = QStringLiteral("color");
+    const QString iconKey = QStringLiteral("icon");
+    const QString animatedKey = QStringLiteral("animated");
+    for (const QVariant &v : styles) {
+        const QVariantMap m = markerStyleMap(v);
+        const Look look{markerStyleColor(m.value(colorKey)).rgba(), m.value(iconKey).toString(),
+                        m.value(animatedKey).toBool()};
+        const auto key = qMakePair(look.color, (look.animated ? QStringLiteral("1") : QStringLiteral("0")) + look.icon);
+        auto it = lookIds.constFind(key);
+        if (it == lookIds.constEnd()) {
+            it = lookIds.insert(key, int(m_looks.size()));
+            m_looks.push_back(look);
+        }
+        m_lookOf.push_back(*it);
+    }
+    m_pinPictures.clear();
+    emit stylesChanged();
+    schedule();
+}
+
+void MapMarkerLayer::setPulse(qreal pulse)
+{
+    if (qFuzzyCompare(pulse, m_pulse))
+        return;
+    m_pulse = pulse;
+    emit pulseChanged();
+    // Only a new step is a new picture; the steps between cost nothing.
+    const int step = MapPinImage::stepOf(pulse);
+    if (step == m_step)
+        return;
+    m_step = step;
+    if (m_animatedShown)
+        update();
+}
+
+void MapMarkerLayer::setClusterColor(const QColor &color)
+{
+    if (color == m_clusterColor)
+        return;
+    m_clusterColor = color;
+    m_clusterPictures.clear();
+    emit clusterColorChanged();
+    update();
 }
 
 void MapMarkerLayer::setPopupController(MapPopupController *c)
@@ -165,65 +287,63 @@ QQuickItem *MapMarkerLayer::create(QQmlComponent *component, const QVariantMap &
     return item;
 }
 
-void MapMarkerLayer::poolMarkers()
+QImage MapMarkerLayer::renderCluster(int count, const QColor &color, qreal dpr)
 {
-    // The points behind the indexes changed: every marker item is spare.
-    for (auto *item : std::as_const(m_markers))
-        m_spare.append(item);
-    for (auto *item : std::as_const(m_pool))
-        m_spare.append(item);
-    m_markers.clear();
-    m_pool.clear();
-    for (auto *item : std::as_const(m_spare))
-        item->setVisible(false);
-    while (m_spare.size() > poolLimit)
-        m_spare.takeLast()->deleteLater();
+    const int side = clusterPictureSize;
+    QImage image(QSize(side, side) * dpr, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    const QPointF c(side / 2.0, side / 2.0);
+    QColor faint = color;
+    faint.setAlphaF(0.15f);
+    p.setPen(QPen(color, 1));
+    p.setBrush(faint);
+    p.drawEllipse(c, 22.5, 22.5);
+    QColor middle = color;
+    middle.setAlphaF(0.30f);
+    p.setPen(Qt::NoPen);
+    p.setBrush(middle);
+    p.drawEllipse(c, 16, 16);
+    p.setBrush(color);
+    p.drawEllipse(c, 11, 11);
+    QFont font = QGuiApplication::font();
+    font.setPixelSize(12);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(QRectF(0, 0, side, side), Qt::AlignCenter, QString::number(count));
+    return image;
 }
 
-QQuickItem *MapMarkerLayer::markerFor(int index)
+const QImage &MapMarkerLayer::pinPicture(int look, int step, qreal dpr)
 {
-    if (QQuickItem *item = m_markers.value(index))
-        return item;
-    QQuickItem *item = m_pool.take(index);
-    if (!item) {
-        if (!m_spare.isEmpty()) {
-            item = m_spare.takeLast();
-        } else if (!m_pool.isEmpty()) {
-            auto it = m_pool.begin();
-            item = it.value();
-            m_pool.erase(it);
-        }
-        if (item) {
-            item->setProperty("index", index);
-            item->setProperty("point", m_points.value(index));
-        } else {
-            item = create(m_delegate,
-                          {{QStringLiteral("index"), index}, {QStringLiteral("point"), m_points.value(index)}});
-        }
+    if (dpr != m_pictureDpr) {
+        m_pinPictures.clear();
+        m_clusterPictures.clear();
+        m_pictureDpr = dpr;
     }
-    if (item)
-        m_markers.insert(index, item);
-    return item;
+    const Look &l = m_looks[size_t(look)];
+    const int s = l.animated ? step : 0;
+    const qint64 key = qint64(look) * 1000 + s;
+    auto it = m_pinPictures.find(key);
+    if (it == m_pinPictures.end())
+        it = m_pinPictures.insert(key, MapPinImage::picture(QColor::fromRgba(l.color), l.icon, l.animated, s, dpr));
+    return *it;
 }
 
-void MapMarkerLayer::clearItems()
+const QImage &MapMarkerLayer::clusterPicture(int count, qreal dpr)
 {
-    for (auto *item : std::as_const(m_markers))
-        item->deleteLater();
-    m_markers.clear();
-    for (auto *item : std::as_const(m_pool))
-        item->deleteLater();
-    m_pool.clear();
-    for (auto *item : std::as_const(m_spare))
-        item->deleteLater();
-    m_spare.clear();
-    for (auto *item : std::as_const(m_clusterItems))
-        item->deleteLater();
-    m_clusterItems.clear();
-    if (m_popup)
-        m_popup->deleteLater();
-    m_popup = nullptr;
-    m_popupIndex = -1;
+    if (dpr != m_pictureDpr) {
+        m_pinPictures.clear();
+        m_clusterPictures.clear();
+        m_pictureDpr = dpr;
+    }
+    auto it = m_clusterPictures.find(count);
+    if (it == m_clusterPictures.end())
+        it = m_clusterPictures.insert(count, renderCluster(count, m_clusterColor, dpr));
+    return *it;
 }
 
 void MapMarkerLayer::relayout()
@@ -251,69 +371,35 @@ void MapMarkerLayer::relayout()
         = WebMercator::project(m->center(), zoom).value_or(QPointF()) - QPointF(m->width() / 2.0, m->height() / 2.0);
     const QRectF view = QRectF(QPointF(0, 0), m->size())
                             .adjusted(-m_markerWidth, -m_clusterSize, m_markerWidth, m_markerHeight + m_clusterSize);
-    QHash<int, QPointF> shownMarkers; // index -> bottom centre
-    int clusterSlot = 0;
-    for (const auto &c : m_clusters) {
+    const double scale = std::exp2(zoom);
+    m_shownMarkers.clear();
+    m_shownClusters.clear();
+    m_animatedShown = false;
+    for (size_t ci = 0; ci < m_clusters.size(); ++ci) {
+        const MarkerCluster &c = m_clusters[ci];
         if (c.members.size() == 1) {
             const int index = m_validIndex[size_t(c.members.front())];
-            const QPointF p = m_world0[size_t(c.members.front())] * std::exp2(zoom) - offset;
-            if (view.contains(p))
-                shownMarkers.insert(index, p);
+            const QPointF p = m_world0[size_t(c.members.front())] * scale - offset;
+            if (!view.contains(p) || index >= m_points.size())
+                continue;
+            const int look = size_t(index) < m_lookOf.size() ? m_lookOf[size_t(index)] : -1;
+            m_shownMarkers.push_back({index, p, look});
+            if (look >= 0 && size_t(look) < m_looks.size() && m_looks[size_t(look)].animated)
+                m_animatedShown = true;
             continue;
         }
         const QPointF p = c.mean - offset;
-        if (!view.contains(p))
-            continue;
-        QQuickItem *item = clusterSlot < m_clusterItems.size() ? m_clusterItems[clusterSlot] : nullptr;
-        const GeoPoint g = WebMercator::unproject(c.mean, zoom);
-        if (!item) {
-            item = create(m_clusterDelegate,
-                          {{QStringLiteral("count"), int(c.members.size())},
-                           {QStringLiteral("clusterIndex"), int(&c - m_clusters.data())},
-                           {QStringLiteral("latitude"), g.latitude},
-                           {QStringLiteral("longitude"), g.longitude}});
-            if (!item)
-                continue;
-            m_clusterItems.append(item);
-        } else {
-            item->setProperty("count", int(c.members.size()));
-            item->setProperty("clusterIndex", int(&c - m_clusters.data()));
-            item->setProperty("latitude", g.latitude);
-            item->setProperty("longitude", g.longitude);
-        }
-        ++clusterSlot;
-        item->setSize(QSizeF(m_clusterSize, m_clusterSize));
-        item->setPosition(QPointF(p.x() - m_clusterSize / 2.0, p.y() - m_clusterSize / 2.0));
-        item->setZ(1000);
-        item->setVisible(true);
+        if (view.contains(p))
+            m_shownClusters.push_back({int(ci), p, int(c.members.size())});
     }
-    // Markers that left the view go back to the pool first, so that those entering take them.
-    for (auto it = m_markers.begin(); it != m_markers.end();) {
-        if (shownMarkers.contains(it.key())) {
-            ++it;
-            continue;
-        }
-        it.value()->setVisible(false);
-        if (m_pool.size() + m_spare.size() < poolLimit && !m_pool.contains(it.key()))
-            m_pool.insert(it.key(), it.value());
-        else
-            it.value()->deleteLater();
-        it = m_markers.erase(it);
-    }
-    for (auto it = shownMarkers.cbegin(); it != shownMarkers.cend(); ++it) {
-        QQuickItem *item = markerFor(it.key());
-        if (!item)
-            continue;
-        const QPointF p = it.value();
-        item->setSize(QSizeF(m_markerWidth, m_markerHeight));
-        item->setPosition(QPointF(p.x() - m_markerWidth / 2.0, p.y() - m_markerHeight));
-        item->setZ(p.y() / 100000.0); // southern markers over northern ones
-        item->setVisible(true);
-    }
-    for (int i = clusterSlot; i < m_clusterItems.size(); ++i)
-        m_clusterItems[i]->setVisible(false);
-    m_visibleMarkers = int(m_markers.size());
-    m_visibleClusters = clusterSlot;
+    // Southern markers over northern ones.
+    std::stable_sort(m_shownMarkers.begin(), m_shownMarkers.end(),
+                     [](const ShownMarker &a, const ShownMarker &b) { return a.anchor.y() < b.anchor.y(); });
+    // Pictures with text are made here, on the thread of the window's fonts.
+    const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    for (const ShownCluster &c : m_shownClusters)
+        clusterPicture(c.count, dpr);
+    update();
 
     // The open popup sits on top of its marker; its content is the first point at that place.
     const int open = m_popupController ? m_popupController->openIndex() : -1;
@@ -345,4 +431,212 @@ void MapMarkerLayer::relayout()
         m_popup->setVisible(bool(p0));
     }
     emit layoutDone();
+}
+
+QSGNode *MapMarkerLayer::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
+{
+    auto *root = static_cast<MarkerLayerNode *>(old);
+    QQuickWindow *w = window();
+    const QSize layerSize(int(std::ceil(width())), int(std::ceil(height())));
+    if (!w || layerSize.isEmpty()) {
+        delete root;
+        return nullptr;
+    }
+    const qreal dpr = w->effectiveDevicePixelRatio();
+    if (!root)
+        root = new MarkerLayerNode;
+    if (root->layerSize != layerSize || root->dpr != dpr) {
+        // A new size or screen: new pieces.
+        while (QSGNode *child = root->firstChild()) {
+            root->removeChildNode(child);
+            delete child;
+        }
+        for (MarkerPiece &piece : root->pieces)
+            delete piece.texture;
+        root->pieces.clear();
+        root->layerSize = layerSize;
+        root->dpr = dpr;
+        root->columns = (layerSize.width() + pieceSize - 1) / pieceSize;
+        const int rows = (layerSize.height() + pieceSize - 1) / pieceSize;
+        for (int r = 0; r < rows; ++r) {
+            for (int c = 0; c < root->columns; ++c) {
+                MarkerPiece piece;
+                piece.rect = QRect(c * pieceSize, r * pieceSize, pieceSize, pieceSize)
+                                 .intersected(QRect(QPoint(0, 0), layerSize));
+                // Each node joins the tree with a texture, which the software renderer reads at once.
+                QImage none(1, 1, QImage::Format_ARGB32_Premultiplied);
+                none.fill(Qt::transparent);
+                piece.texture = w->createTextureFromImage(none, QQuickWindow::TextureHasAlphaChannel);
+                piece.node = w->createImageNode();
+                piece.node->setOwnsTexture(false);
+                piece.node->setFiltering(QSGTexture::Linear);
+                piece.node->setTexture(piece.texture);
+                piece.node->setRect(QRectF());
+                root->appendChildNode(piece.node);
+                root->pieces.push_back(piece);
+            }
+        }
+    }
+
+    // What each piece shows, in drawing order: markers from north to south, then clusters.
+    const QSizeF stillBox = MapPinImage::pinSize(false);
+    const QSizeF missionBox = MapPinImage::pinSize(true);
+    std::vector<std::vector<MarkerDraw>> perPiece(root->pieces.size());
+    const int rows = int(root->pieces.size()) / std::max(1, root->columns);
+    auto add = [&](const MarkerDraw &d) {
+        // The picture's box in layer coordinates, and the pieces it touches.
+        const QRectF box(QPointF(d.topLeft) / dpr, QSizeF(d.image.size()) / dpr);
+        const int c0 = std::max(0, int(std::floor(box.left() / pieceSize)));
+        const int c1 = std::min(root->columns - 1, int(std::floor(box.right() / pieceSize)));
+        const int r0 = std::max(0, int(std::floor(box.top() / pieceSize)));
+        const int r1 = std::min(rows - 1, int(std::floor(box.bottom() / pieceSize)));
+        for (int r = r0; r <= r1; ++r)
+            for (int c = c0; c <= c1; ++c)
+                perPiece[size_t(r * root->columns + c)].push_back(d);
+    };
+    for (const ShownMarker &sm : m_shownMarkers) {
+        // A look from before new styles, until the layout that follows them.
+        if (sm.look < 0 || size_t(sm.look) >= m_looks.size())
+            continue;
+        const bool animated = m_looks[size_t(sm.look)].animated;
+        const QImage image = pinPicture(sm.look, m_step, dpr);
+        const QSizeF box = animated ? missionBox : stillBox;
+        const QPoint anchor = markerToDevice(sm.anchor, dpr);
+        const QPoint shift
+            = markerToDevice(QPointF(box.width() / 2 + MapPinImage::margin, box.height() + MapPinImage::margin), dpr);
+        add({anchor - shift, image, sm.look, animated ? m_step : 0});
+    }
+    for (const ShownCluster &sc : m_shownClusters) {
+        const QImage image = clusterPicture(sc.count, dpr);
+        add({markerToDevice(sc.centre, dpr) - QPoint(image.width() / 2, image.height() / 2), image, -1, sc.count});
+    }
+
+    for (size_t i = 0; i < root->pieces.size(); ++i) {
+        MarkerPiece &piece = root->pieces[i];
+        const std::vector<MarkerDraw> &draws = perPiece[i];
+        size_t signature = draws.size();
+        for (const MarkerDraw &d : draws)
+            signature = qHashMulti(signature, d.topLeft.x(), d.topLeft.y(), d.look, d.step);
+        if (signature == piece.signature)
+            continue;
+        piece.signature = signature;
+        if (draws.empty()) {
+            // Kept, drawing nothing: nodes come and go only with the layer's size.
+            piece.node->setRect(QRectF());
+            continue;
+        }
+        // Only the part of the piece its pictures cover: less to paint, upload and blend.
+        const QRect whole(markerToDevice(piece.rect.topLeft(), dpr),
+                          markerToDevice(piece.rect.bottomRight() + QPointF(1, 1), dpr) - QPoint(1, 1));
+        QRect device;
+        for (const MarkerDraw &d : draws)
+            device |= QRect(d.topLeft, d.image.size());
+        device &= whole;
+        if (device.isEmpty()) {
+            piece.node->setRect(QRectF());
+            continue;
+        }
+        QImage image(device.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter p(&image);
+            for (const MarkerDraw &d : draws)
+                p.drawImage(QRect(d.topLeft - device.topLeft(), d.image.size()), d.image);
+        }
+        QSGTexture *texture = w->createTextureFromImage(image, QQuickWindow::TextureHasAlphaChannel);
+        piece.node->setTexture(texture);
+        piece.node->setSourceRect(QRectF(QPointF(0, 0), texture->textureSize()));
+        piece.node->setRect(QRectF(QPointF(device.topLeft()) / dpr, QSizeF(device.size()) / dpr));
+        delete piece.texture;
+        piece.texture = texture;
+    }
+    return root;
+}
+
+MapMarkerLayer::Hit MapMarkerLayer::hitAt(const QPointF &pos) const
+{
+    for (auto it = m_shownClusters.rbegin(); it != m_shownClusters.rend(); ++it) {
+        const QRectF box(it->centre - QPointF(m_clusterSize / 2, m_clusterSize / 2),
+                         QSizeF(m_clusterSize, m_clusterSize));
+        if (box.contains(pos))
+            return {Hit::Cluster, it->clusterIndex};
+    }
+    for (auto it = m_shownMarkers.rbegin(); it != m_shownMarkers.rend(); ++it) {
+        const QRectF box(it->anchor.x() - m_markerWidth / 2, it->anchor.y() - m_markerHeight, m_markerWidth,
+                         m_markerHeight);
+        if (box.contains(pos))
+            return {Hit::Marker, it->index};
+    }
+    return {};
+}
+
+void MapMarkerLayer::tap(const Hit &hit)
+{
+    if (hit.kind == Hit::Marker)
+        emit markerTapped(hit.index);
+    else if (hit.kind == Hit::Cluster)
+        emit clusterTapped(hit.index);
+}
+
+// A press on a pin or cluster is the layer's, and a tap when released on the same one; any
+// other press goes on to the map below.
+void MapMarkerLayer::mousePressEvent(QMouseEvent *e)
+{
+    m_pressed = hitAt(e->position());
+    if (m_pressed.kind == Hit::None) {
+        e->ignore();
+        return;
+    }
+    e->accept();
+}
+
+void MapMarkerLayer::mouseReleaseEvent(QMouseEvent *e)
+{
+    const Hit pressed = std::exchange(m_pressed, Hit{});
+    if (pressed.kind != Hit::None && hitAt(e->position()) == pressed)
+        tap(pressed);
+}
+
+void MapMarkerLayer::mouseDoubleClickEvent(QMouseEvent *e)
+{
+    // The second click of a double click on a pin is a press of its own, not the map's zoom.
+    mousePressEvent(e);
+}
+
+void MapMarkerLayer::mouseUngrabEvent()
+{
+    m_pressed = {};
+}
+
+void MapMarkerLayer::touchEvent(QTouchEvent *e)
+{
+    const auto &points = e->points();
+    switch (e->type()) {
+    case QEvent::TouchBegin:
+        m_touched = points.size() == 1 ? hitAt(points.first().position()) : Hit{};
+        if (m_touched.kind == Hit::None) {
+            e->ignore();
+            return;
+        }
+        break;
+    case QEvent::TouchEnd:
+        if (m_touched.kind != Hit::None && !points.isEmpty() && hitAt(points.first().position()) == m_touched)
+            tap(m_touched);
+        m_touched = {};
+        break;
+    case QEvent::TouchCancel:
+        m_touched = {};
+        break;
+    default:
+        // A second finger makes it a pinch, no tap.
+        if (points.size() != 1)
+            m_touched = {};
+        break;
+    }
+    e->accept();
+}
+
+void MapMarkerLayer::touchUngrabEvent()
+{
+    m_touched = {};
 }

@@ -5,7 +5,9 @@
 #include "map_layer_item.h"
 #include "marker_clusterer.h"
 
+#include <QColor>
 #include <QHash>
+#include <QImage>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QVariantList>
@@ -15,18 +17,24 @@
 
 #include "map_popup_controller.h"
 
-// Markers as QML delegates, positioned here: one `delegate` per visible single point
-// (bottom centre on its position), one `clusterDelegate` per visible group of points
-// within `clusterRadius` pixels (centred on the group), and the open popup's
-// `popupDelegate` on top of its marker. Delegates may declare `index`, `point`
-// (marker, popup) and `count`, `clusterIndex`, `latitude`, `longitude` (cluster).
+// The map's markers, drawn by this one item: one pin per visible single point (bottom centre
+// on its position, its picture after `styles`), one cluster per visible group of points within
+// `clusterRadius` pixels (centred on the group, with the number of its points), and the open
+// popup's `popupDelegate` on top of its marker. Pins and clusters are pictures painted into a
+// few image nodes covering the layer, so that a frame costs the scene graph the same handful of
+// nodes however many pins it shows; taps on them are found here (markerTapped, clusterTapped)
+// and other presses go on to the map. The popup may declare `index` and `point`.
 class MapMarkerLayer : public MapLayerItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QVariantList points READ points WRITE setPoints NOTIFY pointsChanged)
     Q_PROPERTY(QVariantList locations READ locations WRITE setLocations NOTIFY locationsChanged)
-    Q_PROPERTY(QQmlComponent *delegate MEMBER m_delegate NOTIFY delegatesChanged)
-    Q_PROPERTY(QQmlComponent *clusterDelegate MEMBER m_clusterDelegate NOTIFY delegatesChanged)
+    // One look per point, in the order of `points`: {color, icon (SVG path data in a 24 by 24
+    // box), animated (the pulsing mission pin)}. A point without one is a red still pin.
+    Q_PROPERTY(QVariantList styles READ styles WRITE setStyles NOTIFY stylesChanged)
+    // Where the animated pins are in their pulse, 0 to 1.
+    Q_PROPERTY(qreal pulse READ pulse WRITE setPulse NOTIFY pulseChanged)
+    Q_PROPERTY(QColor clusterColor READ clusterColor WRITE setClusterColor NOTIFY clusterColorChanged)
     Q_PROPERTY(QQmlComponent *popupDelegate MEMBER m_popupDelegate NOTIFY delegatesChanged)
     Q_PROPERTY(
         MapPopupController *popupController READ popupController WRITE setPopupController NOTIFY popupControllerChanged)
@@ -41,18 +49,52 @@ class MapMarkerLayer : public MapLayerItem {
     Q_PROPERTY(int visibleClusterCount READ visibleClusterCount NOTIFY layoutDone)
 
 public:
+    // The side of the square pieces the layer's pictures are painted in: a pulse step repaints
+    // only the pieces that hold an animated pin.
+    static constexpr int pieceSize = 256;
+
+    // A drawn marker: the point's index and its position (bottom centre, layer coordinates).
+    struct ShownMarker {
+        int index;
+        QPointF anchor;
+        int look;
+    };
+    // A drawn cluster: its index for clusterBounds(), its centre and how many points it holds.
+    struct ShownCluster {
+        int clusterIndex;
+        QPointF centre;
+        int count;
+    };
+    // What a press lands on: the topmost cluster, else the southernmost marker whose box holds it.
+    struct Hit {
+        enum Kind { None, Marker, Cluster } kind = None;
+        int index = -1; // the point's index, or the cluster's
+        friend bool operator==(const Hit &, const Hit &) = default;
+    };
+
     explicit MapMarkerLayer(QQuickItem *parent = nullptr);
+    ~MapMarkerLayer() override;
 
     QVariantList points() const { return m_points; }
     void setPoints(const QVariantList &points);
     QVariantList locations() const { return m_locations; }
     void setLocations(const QVariantList &locations);
+    QVariantList styles() const { return m_styles; }
+    void setStyles(const QVariantList &styles);
+    qreal pulse() const { return m_pulse; }
+    void setPulse(qreal pulse);
+    QColor clusterColor() const { return m_clusterColor; }
+    void setClusterColor(const QColor &color);
     MapPopupController *popupController() const { return m_popupController; }
     void setPopupController(MapPopupController *c);
     QRectF popupArea() const { return m_popupArea; }
     void setPopupArea(const QRectF &area);
-    int visibleMarkerCount() const { return m_visibleMarkers; }
-    int visibleClusterCount() const { return m_visibleClusters; }
+    int visibleMarkerCount() const { return int(m_shownMarkers.size()); }
+    int visibleClusterCount() const { return int(m_shownClusters.size()); }
+    // In drawing order: northern markers first, southern ones over them.
+    const std::vector<ShownMarker> &shownMarkers() const { return m_shownMarkers; }
+    const std::vector<ShownCluster> &shownClusters() const { return m_shownClusters; }
+    Hit hitAt(const QPointF &pos) const;
 
     // [south, west, north, east] of the pins of the cluster drawn with `clusterIndex`; [] when
     // there is no such cluster.
@@ -63,29 +105,49 @@ public:
     static int samePointIndex(const std::vector<GeoPoint> &locations, int index);
     // A position from QML: a QGeoCoordinate or an object with latitude and longitude.
     static std::optional<GeoPoint> toGeoPoint(const QVariant &v);
+    // The picture of a cluster of `count` points: three rings in `color` and the number in white,
+    // centred in a square of `clusterPictureSize` at a device pixel ratio.
+    static QImage renderCluster(int count, const QColor &color, qreal dpr);
+    static constexpr int clusterPictureSize = 48;
 
 signals:
     void pointsChanged();
     void locationsChanged();
+    void stylesChanged();
+    void pulseChanged();
+    void clusterColorChanged();
     void delegatesChanged();
     void popupControllerChanged();
     void popupAreaChanged();
     void layoutDone();
+    void markerTapped(int index);
+    void clusterTapped(int clusterIndex);
 
 protected:
     void relayout() override;
+    QSGNode *updatePaintNode(QSGNode *old, UpdatePaintNodeData *) override;
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+    void mouseDoubleClickEvent(QMouseEvent *e) override;
+    void mouseUngrabEvent() override;
+    void touchEvent(QTouchEvent *e) override;
+    void touchUngrabEvent() override;
 
 private:
+    struct Look {
+        QRgb color;
+        QString icon;
+        bool animated;
+    };
     QQuickItem *create(QQmlComponent *component, const QVariantMap &properties);
-    QQuickItem *markerFor(int index);
-    void poolMarkers();
-    void clearItems();
     void schedule();
+    void tap(const Hit &hit);
+    const QImage &pinPicture(int look, int step, qreal dpr);
+    const QImage &clusterPicture(int count, qreal dpr);
 
     QVariantList m_points;
     QVariantList m_locations;
-    QPointer<QQmlComponent> m_delegate;
-    QPointer<QQmlComponent> m_clusterDelegate;
+    QVariantList m_styles;
     QPointer<QQmlComponent> m_popupDelegate;
     QPointer<MapPopupController> m_popupController;
     QRectF m_popupArea;
@@ -94,6 +156,9 @@ private:
     double m_clusterSize = 40;
     double m_clusterRadius = MarkerClusterer::defaultRadius;
     double m_offZoom = MarkerClusterer::noClusteringFromZoom;
+    QColor m_clusterColor = QColor::fromRgba(0xFFE67800);
+    qreal m_pulse = 0;
+    int m_step = 0;
 
     std::vector<GeoPoint> m_geo;
     std::vector<int> m_validIndex; // index into m_points of each projected point
@@ -102,16 +167,19 @@ private:
     double m_clusterZoom = -1;
     bool m_clustersDirty = true;
 
-    QHash<int, QQuickItem *> m_markers;
-    // Hidden marker items, ready for any point: panning and new pins reuse them instead of
-    // building delegates again. By the point they still show, or spare (their point is gone).
-    QHash<int, QQuickItem *> m_pool;
-    QList<QQuickItem *> m_spare;
-    static constexpr int poolLimit = 400;
-    QList<QQuickItem *> m_clusterItems;
+    std::vector<Look> m_looks; // the distinct looks of the points
+    std::vector<int> m_lookOf; // per point
+    std::vector<ShownMarker> m_shownMarkers;
+    std::vector<ShownCluster> m_shownClusters;
+    bool m_animatedShown = false;
+    // Pictures by look and pulse step, and clusters by count, at m_pictureDpr.
+    QHash<qint64, QImage> m_pinPictures;
+    QHash<int, QImage> m_clusterPictures;
+    qreal m_pictureDpr = 0;
+
+    Hit m_pressed;
+    Hit m_touched;
     QQuickItem *m_popup = nullptr;
     int m_popupIndex = -1;
-    int m_visibleMarkers = 0;
-    int m_visibleClusters = 0;
     bool m_scheduled = false;
 };

@@ -125,7 +125,8 @@ public:
     {
         if (QSGTexture *t = m_textures.value(look))
             return t;
-        QImage image = cachedImage(look);
+        QImage image = MapPinImage::picture(QColor::fromRgba(look.color), look.icon, look.animated, look.step,
+                                            look.dprPercent / 100.0);
         QSGTexture *t = m_window->createTextureFromImage(image);
         if (t)
             m_textures.insert(look, t);
@@ -147,21 +148,6 @@ private:
     {
         qDeleteAll(m_textures);
         m_textures.clear();
-    }
-
-    // The pictures outlive windows: a new window draws its pins without painting them again.
-    static QImage cachedImage(const PinLook &look)
-    {
-        static QMutex mutex;
-        static QHash<PinLook, QImage> images;
-        QMutexLocker lock(&mutex);
-        auto it = images.constFind(look);
-        if (it != images.constEnd())
-            return *it;
-        const QImage image = MapPinImage::render(QColor::fromRgba(look.color), look.icon, look.animated, look.step,
-                                                 look.dprPercent / 100.0);
-        images.insert(look, image);
-        return image;
     }
 
     QQuickWindow *m_window;
@@ -242,6 +228,21 @@ QImage MapPinImage::render(const QColor &color, const QString &icon, bool animat
         drawMissionPin(p, color, icon, qreal(step) / pulseSteps);
     else
         drawStillPin(p, color, icon);
+    return image;
+}
+
+QImage MapPinImage::picture(const QColor &color, const QString &icon, bool animated, int step, qreal dpr)
+{
+    // The pictures outlive windows: a new window draws its pins without painting them again.
+    static QMutex mutex;
+    static QHash<PinLook, QImage> images;
+    const PinLook look{color.rgba(), icon, animated, animated ? step : 0, int(std::lround(dpr * 100))};
+    QMutexLocker lock(&mutex);
+    auto it = images.constFind(look);
+    if (it != images.constEnd())
+        return *it;
+    const QImage image = render(color, icon, animated, look.step, look.dprPercent / 100.0);
+    images.insert(look, image);
     return image;
 }
 

@@ -45,6 +45,8 @@ public:
     // The picture of one look at a device pixel ratio: the pin's box plus `margin` on every
     // side. `icon` is SVG path data in a 24 by 24 box, filled even-odd.
     static QImage render(const QColor &color, const QString &icon, bool animated, int step, qreal dpr);
+    // The same picture, painted once per process and look.
+    static QImage picture(const QColor &color, const QString &icon, bool animated, int step, qreal dpr);
 
 signals:
     void colorChanged();

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 // The desktop nearby-points map around Algiers against the local test back end: tiles
-// arrive, markers and clusters show, a drag pans and reloads once. Set
-// MAP_SMOKE_SCREENSHOT=<file.png> to keep a picture of the window.
+// arrive, markers and clusters show, a drag pans and reloads once, clicks on pins and clusters
+// open popups and zoom in. Run once with the default renderer and once with the software one
+// (see CMakeLists.txt). Set MAP_SMOKE_SCREENSHOT=<file.png> to keep a picture of the window.
 #include "../map_common/fake_location_service.h"
 #include "map/map_item_anchor.h"
 #include "map/map_marker_layer.h"
 #include "map/map_pin_image.h"
+#include "map/map_popup_controller.h"
 #include "map/map_process_state.h"
 #include "map/nearby_points_map_model.h"
 #include "map/tile_map.h"
@@ -16,6 +18,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QStandardPaths>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
@@ -23,6 +26,32 @@
 Q_IMPORT_QML_PLUGIN(Tasklora_SharedPlugin)
 
 namespace {
+
+bool isMission(const MapMarkerLayer *layer, int index)
+{
+    return layer->points().at(index).toMap().value(QStringLiteral("mission")).toBool();
+}
+
+// A drawn marker (a mission or not) with no other marker or cluster within 80 px, away from
+// the window's edges.
+const MapMarkerLayer::ShownMarker *loneMarker(const MapMarkerLayer *layer, bool mission)
+{
+    for (const auto &m : layer->shownMarkers()) {
+        if (isMission(layer, m.index) != mission)
+            continue;
+        if (!QRectF(80, 100, layer->width() - 160, layer->height() - 120).contains(m.anchor))
+            continue;
+        bool alone = true;
+        for (const auto &other : layer->shownMarkers())
+            alone = alone && (&other == &m || QLineF(other.anchor, m.anchor).length() > 80);
+        for (const auto &c : layer->shownClusters())
+            alone = alone && QLineF(c.centre, m.anchor).length() > 80;
+        if (alone)
+            return &m;
+    }
+    return nullptr;
+}
+
 const char *scene = R"(
 import QtQuick
 import QtQuick.Controls
@@ -54,25 +83,16 @@ ApplicationWindow {
                 pins.push({ lat: 36.775 + rnd() * 0.02, lng: 3.055 + rnd() * 0.03, mission: i % 2 === 0, name: "Pin " + i })
             for (let j = 0; j < 14; ++j)
                 pins.push({ lat: 36.70 + rnd() * 0.16, lng: 2.92 + rnd() * 0.30, mission: j % 3 === 0, name: "Far " + j })
+            // Two pins south of the rest, with room around them to click and look at.
+            pins.push({ lat: 36.64, lng: 3.0, mission: false, name: "Lone still" })
+            pins.push({ lat: 36.64, lng: 3.15, mission: true, name: "Lone mission" })
             return pins
         }
         pinLocationOf: p => ({ latitude: p.lat, longitude: p.lng })
         pinColorOf: p => p.mission ? "#FFD32F2F" : "#FF388E3C"
-        pinBuilder: Component {
-            Item {
-                property var point
-                width: 56; height: 60
-                Loader {
-                    anchors.bottom: parent.bottom
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    sourceComponent: parent.point && parent.point.mission ? mission : still
-                }
-                Component { id: mission; MissionMapPinIcon { color: "#FFD32F2F" } }
-                Component { id: still; MapPinIcon { color: "#FF388E3C" } }
-            }
-        }
+        pinStyle: p => ({ animated: p.mission })
         pinPopupBuilder: Component {
-            Text { property var point; text: point ? point.name : ""; padding: 8 }
+            Text { objectName: "popupText"; property var point; text: point ? point.name : ""; padding: 8 }
         }
     }
 }
@@ -101,6 +121,9 @@ void MapViewSmokeTest::showsTilesMarkersAndClusters()
     auto *window = qobject_cast<QQuickWindow *>(root.get());
     QVERIFY(window);
     QVERIFY(QTest::qWaitForWindowExposed(window));
+    // The renderer asked for is the one drawing (no quiet fall-back to software).
+    if (qEnvironmentVariable("QSG_RHI_BACKEND") == QLatin1String("opengl"))
+        QCOMPARE(window->rendererInterface()->graphicsApi(), QSGRendererInterface::OpenGL);
 
     auto *map = window->findChild<TileMap *>();
     auto *layer = window->findChild<MapMarkerLayer *>();
@@ -136,29 +159,68 @@ void MapViewSmokeTest::showsTilesMarkersAndClusters()
     QTRY_COMPARE_WITH_TIMEOUT(loads.count(), 2, 3000);
     QTRY_VERIFY_WITH_TIMEOUT(map->pendingTileCount() == 0, 15000);
 
-    // New points (as after a reload) are shown by the marker items already made.
-    auto markerItems = [&] {
-        QSet<QQuickItem *> items;
-        for (QQuickItem *child : layer->childItems()) {
-            if (child->property("point").isValid())
-                items.insert(child);
-        }
-        return items;
-    };
-    QTRY_VERIFY(layer->visibleMarkerCount() >= 1);
-    const QSet<QQuickItem *> before = markerItems();
+    // New points (as after a reload): a click on a drawn pin opens the card of its new point,
+    // a second click closes it, a click on the bare map closes an open one.
     QVERIFY(QMetaObject::invokeMethod(root.get(), "renamePins"));
     QTRY_VERIFY(layer->visibleMarkerCount() >= 1);
-    QCOMPARE(markerItems() - before, QSet<QQuickItem *>());
-    for (QQuickItem *item : markerItems()) {
-        if (item->isVisible())
-            QVERIFY2(item->property("point")
-                         .toMap()
-                         .value(QStringLiteral("name"))
-                         .toString()
-                         .startsWith(QLatin1String("Moved ")),
-                     "a reused marker shows its new point");
-    }
+    const MapMarkerLayer::ShownMarker *lone = loneMarker(layer, false);
+    QVERIFY2(lone, "a still marker with room around it");
+    const int index = lone->index;
+    const QString name = layer->points().at(index).toMap().value(QStringLiteral("name")).toString();
+    QVERIFY(name.startsWith(QLatin1String("Moved ")));
+    auto popupText = [&] {
+        const auto texts = window->findChildren<QQuickItem *>(QStringLiteral("popupText"));
+        for (QQuickItem *t : texts) {
+            if (t->isVisible())
+                return t->property("text").toString();
+        }
+        return QString();
+    };
+    auto *popups = window->findChild<QObject *>(QStringLiteral("nearby"))
+                       ->property("pinPopupController")
+                       .value<MapPopupController *>();
+    QVERIFY(popups);
+    const QPoint onPin = layer->mapToScene(lone->anchor - QPointF(0, 20)).toPoint();
+    QTest::mouseClick(window, Qt::LeftButton, {}, onPin);
+    QTRY_COMPARE(popups->openIndex(), index);
+    QTRY_COMPARE(popupText(), name);
+    QTest::mouseClick(window, Qt::LeftButton, {}, onPin);
+    QTRY_COMPARE(popups->openIndex(), -1);
+    QTest::mouseClick(window, Qt::LeftButton, {}, onPin);
+    QTRY_COMPARE(popups->openIndex(), index);
+    // Just beside the marker's 56-wide box: the map, which closes the card.
+    const QPoint beside
+        = layer->mapToScene(lone->anchor + QPointF(layer->property("markerWidth").toDouble() / 2 + 2, -20)).toPoint();
+    QTest::mouseClick(window, Qt::LeftButton, {}, beside);
+    QTRY_COMPARE(popups->openIndex(), -1);
+
+    // A press on a pin that ends elsewhere is no tap.
+    QTest::mousePress(window, Qt::LeftButton, {}, onPin);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, beside);
+    QCOMPARE(popups->openIndex(), -1);
+
+    // The drawn pins: the white head of either pin; the pulse widens the mission pin's glow.
+    QObject *nearby = window->findChild<QObject *>(QStringLiteral("nearby"));
+    const MapMarkerLayer::ShownMarker *mission = loneMarker(layer, true);
+    QVERIFY2(mission, "a mission marker with room around it");
+    QVERIFY(nearby->setProperty("pinPulse", 0.0));
+    const QImage resting = window->grabWindow();
+    QCOMPARE(resting.pixelColor(layer->mapToScene(lone->anchor + QPointF(-10, -34)).toPoint()), QColor(Qt::white));
+    QCOMPARE(resting.pixelColor(layer->mapToScene(mission->anchor + QPointF(-15, -44)).toPoint()), QColor(Qt::white));
+    QVERIFY(nearby->setProperty("pinPulse", 1.0));
+    const QImage swollen = window->grabWindow();
+    const QPoint glow = layer->mapToScene(mission->anchor + QPointF(-28, -28)).toPoint();
+    QVERIFY(resting.pixelColor(glow) != swollen.pixelColor(glow));
+    const QPoint stillHead = layer->mapToScene(lone->anchor + QPointF(-10, -34)).toPoint();
+    QCOMPARE(swollen.pixelColor(stillHead), resting.pixelColor(stillHead));
+
+    // A click on a cluster zooms in around it.
+    QVERIFY(layer->visibleClusterCount() >= 1);
+    const double zoomBefore = map->zoom();
+    const QPoint onCluster = layer->mapToScene(layer->shownClusters().front().centre).toPoint();
+    QTest::mouseClick(window, Qt::LeftButton, {}, onCluster);
+    QTRY_VERIFY(map->zoom() > zoomBefore);
+    QCOMPARE(popups->openIndex(), -1);
 
     // The current position, once the permission is granted: the dot stands where the service says.
     FakeLocationService location;
