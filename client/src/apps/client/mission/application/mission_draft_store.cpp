@@ -115,6 +115,11 @@ void MissionDraftStore::resetAddForm()
             s.media = {};
         });
     }
+    clearNewMissionParts();
+}
+
+void MissionDraftStore::clearNewMissionParts()
+{
     update([](MissionDraftState &s) {
         s.photoThumbnails = {};
         s.photosUploads = QList<UploadPart>();
