@@ -120,6 +120,8 @@ void MissionDraftStore::resetAddForm()
 
 void MissionDraftStore::clearNewMissionParts()
 {
+    // An address still being looked up belongs to the place cleared here.
+    m_addressLookups.drop();
     update([](MissionDraftState &s) {
         s.photoThumbnails = {};
         s.photosUploads = QList<UploadPart>();
