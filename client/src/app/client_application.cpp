@@ -96,7 +96,10 @@ ClientApplication::StartResult ClientApplication::start()
     if (!m_singleInstance->isFirstInstance()) {
         std::printf("App is already running\n");
         const auto link = DeepLinkSourceImpl::linkFromArguments(m_arguments);
-        const QString error = m_singleInstance->focusRunningInstance(link ? link->toString() : QString());
+        // Encoded as it came: a decoded query (a "%20" turned into a space) would no longer
+        // parse at the other end.
+        const QString error
+            = m_singleInstance->focusRunningInstance(link ? link->toString(QUrl::FullyEncoded) : QString());
         if (!error.isEmpty())
             std::printf("Error focusing running instance: %s\n", qPrintable(error));
         std::fflush(stdout);

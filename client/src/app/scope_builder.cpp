@@ -123,6 +123,8 @@ void addMissionStores(UserScope *scope, Locator &locator, HomePinsStore *pins)
                 if (map)
                     map->replaceMission(missionId, shown);
             },
+        // My requests shows what the mission sheet sent or removed.
+        .requestsReload = reloadOf(QPointer(scope->find<RequestProvider>()), &RequestProvider::reload),
     }));
 }
 

@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QCoro/QCoroTimer>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
@@ -41,16 +42,25 @@ using testbackend::Json;
 
 namespace {
 
-// The device's position, granted while in use.
+// The device's position, granted while in use. Silent, it answers as a desktop without a
+// position source does: with an error once the time limit is over.
 class GrantedLocation : public LocationService {
 public:
     static constexpr double latitude = 36.7;
     static constexpr double longitude = 3.1;
+    bool silent = false;
     QCoro::Task<bool> isLocationServiceEnabled() override { co_return true; }
     QCoro::Task<LocationPermission> checkPermission() override { co_return LocationPermission::WhileInUse; }
     QCoro::Task<LocationPermission> requestPermission() override { co_return LocationPermission::WhileInUse; }
-    QCoro::Task<GeoPoint> currentPosition(std::chrono::milliseconds) override
+    QCoro::Task<GeoPoint> currentPosition(std::chrono::milliseconds timeLimit) override
     {
+        if (silent) {
+            QTimer limit;
+            limit.setSingleShot(true);
+            limit.start(timeLimit);
+            co_await limit;
+            throw LocationError("No position could be found in time.");
+        }
         co_return GeoPoint{latitude, longitude};
     }
     void startUpdates() override {}
@@ -75,6 +85,7 @@ class ClicksE2eTest : public QObject {
     Q_OBJECT
     e2e::ClientHarness m_client;
     QTemporaryDir m_files;
+    std::shared_ptr<GrantedLocation> m_location = std::make_shared<GrantedLocation>();
     std::shared_ptr<ScriptedChooser> m_chooser = std::make_shared<ScriptedChooser>();
 
     static RouterState *router() { return DefaultRouter::routerProvider().state(); }
@@ -244,7 +255,7 @@ private slots:
         QVERIFY(m_files.isValid());
         QVERIFY2(m_client.prepare({QStringLiteral("clicks-e2e"), e2e::backendMapSettings()}),
                  qPrintable(m_client.error()));
-        Locator::instance().registerSingleton<LocationService>(std::make_shared<GrantedLocation>());
+        Locator::instance().registerSingleton<LocationService>(m_location);
         QVERIFY2(m_client.startSignedIn(QStringLiteral("amina")), qPrintable(m_client.error()));
         // Looking at the screens: CLICKS_LOCALE runs the whole test in another language and
         // CLICKS_SHOTS names a folder for pictures of the steps.
@@ -259,6 +270,48 @@ private slots:
         ToastService::instance()->dismissAll();
         QTRY_VERIFY(e2e::popupsGone(window()));
         resize(1280);
+        m_location->silent = false;
+    }
+
+    // The map's "+" opens the add form at once at every width, also where the position fix
+    // takes its whole time limit (a desktop without a position source); the fix, when it
+    // comes, fills the place.
+    void theMapsAddButtonOpensTheForm_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("silent");
+        for (int width : {1280, 1000, 800, 400}) {
+            QTest::addRow("%d, a fix at once", width) << width << false;
+            QTest::addRow("%d, no fix", width) << width << true;
+        }
+    }
+
+    void theMapsAddButtonOpensTheForm()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, silent);
+        resize(width);
+        m_location->silent = silent;
+        go(QStringLiteral("/home"));
+        QTRY_COMPARE(router()->path(), QStringLiteral("/home"));
+        ScopeHolder::current<MissionDraftStore>()->resetAddForm();
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("addMissionButton"))
+                                     && e2e::bringIntoView(shown(QStringLiteral("addMissionButton"))),
+                                 15000);
+        tap(QStringLiteral("addMissionButton"));
+        // Well within the fix's time limit.
+        QTRY_COMPARE_WITH_TIMEOUT(router()->path(), QStringLiteral("/home/addMissionFromHome"), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("addMissionTitle")), 5000);
+        if (silent) {
+            QVERIFY(!ScopeHolder::current<MissionDraftStore>()->hasPlace());
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(ScopeHolder::current<MissionDraftStore>()->hasPlace(), 10000);
+            QVERIFY(qAbs(ScopeHolder::current<MissionDraftStore>()->placeLatitude() - GrantedLocation::latitude)
+                    < 1e-5);
+        }
+        shot(QStringLiteral("mapAdd_%1_%2").arg(width).arg(silent ? "silent" : "fix"));
+        go(QStringLiteral("/home"));
+        QTRY_COMPARE(router()->path(), QStringLiteral("/home"));
     }
 
     // A poster's main journey by mouse and keyboard: open the form, type, choose a category,
@@ -269,18 +322,23 @@ private slots:
     {
         QTest::addColumn<int>("width");
         QTest::addColumn<QString>("from");
-        QTest::newRow("1280, map") << 1280 << "home";
-        QTest::newRow("1280, my missions") << 1280 << "myMissions";
-        QTest::newRow("800, map") << 800 << "home";
-        QTest::newRow("800, my missions") << 800 << "myMissions";
-        QTest::newRow("400, map") << 400 << "home";
-        QTest::newRow("400, my missions") << 400 << "myMissions";
+        // The form left at once after the post, before its own timer returns.
+        QTest::addColumn<bool>("leftAtOnce");
+        QTest::newRow("1280, map") << 1280 << "home" << false;
+        QTest::newRow("1280, my missions") << 1280 << "myMissions" << false;
+        QTest::newRow("1000, map, left at once") << 1000 << "home" << true;
+        QTest::newRow("800, map") << 800 << "home" << false;
+        QTest::newRow("800, my missions") << 800 << "myMissions" << false;
+        QTest::newRow("400, map") << 400 << "home" << false;
+        QTest::newRow("400, my missions") << 400 << "myMissions" << false;
+        QTest::newRow("400, my missions, left at once") << 400 << "myMissions" << true;
     }
 
     void aMissionIsAddedThroughClicks()
     {
         QFETCH(int, width);
         QFETCH(QString, from);
+        QFETCH(bool, leftAtOnce);
         resize(width);
         go(QLatin1Char('/') + from);
         QTRY_COMPARE(router()->path(), QLatin1Char('/') + from);
@@ -378,6 +436,26 @@ private slots:
         };
         QVERIFY(qAbs(number(place["latitude"]) - chosenLatitude) < 1e-5);
         QVERIFY(qAbs(number(place["longitude"]) - chosenLongitude) < 1e-5);
+
+        if (leftAtOnce) {
+            // Nothing of the posted mission stays for the next form, nor is sent again by it.
+            go(QLatin1Char('/') + from);
+            QTRY_COMPARE_WITH_TIMEOUT(ScopeHolder::current<MissionDraftStore>()->photoCount(), 0, 10000);
+            QTRY_VERIFY(!ScopeHolder::current<MissionDraftStore>()->hasPlace());
+            QVERIFY(ScopeHolder::current<MissionDraftStore>()->address().isEmpty());
+            QTRY_VERIFY_WITH_TIMEOUT(!ResultHost::instance()->isOpen(), 10000);
+            QTRY_VERIFY(e2e::popupsGone(window()));
+            go(formPath);
+            QTRY_COMPARE_WITH_TIMEOUT(router()->path(), formPath, 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("addMissionTitle")), 10000);
+            QCOMPARE(ScopeHolder::current<MissionDraftStore>()->photoCount(), 0);
+            const MissionDraftStore *next = ScopeHolder::current<MissionDraftStore>();
+            QVERIFY(!next->hasPlace() || qAbs(next->placeLatitude() - chosenLatitude) > 1e-5);
+            go(QLatin1Char('/') + from);
+            QTRY_COMPARE_WITH_TIMEOUT(router()->path(), QLatin1Char('/') + from, 10000);
+            ScopeHolder::current<MissionDraftStore>()->resetAddForm();
+            return;
+        }
 
         // Back where the form was opened from, with nothing of this mission left for the next.
         QTRY_COMPARE_WITH_TIMEOUT(router()->path(), QLatin1Char('/') + from, 10000);

@@ -186,6 +186,12 @@ bool ClientHarness::prepare(const ClientSetup &setup)
     env.write(text.toUtf8());
     env.close();
 
+    // The single-instance socket's folder: private (0700), as the client asks of it.
+    if (!m_runtime.isValid()
+        || !QFile::setPermissions(m_runtime.path(),
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
+        return fail(QStringLiteral("no private runtime folder"));
+    qputenv("XDG_RUNTIME_DIR", m_runtime.path().toUtf8());
     if (!setup.instanceName.isEmpty())
         qputenv("USER", setup.instanceName.toUtf8() + '-' + QByteArray::number(QCoreApplication::applicationPid()));
     return true;

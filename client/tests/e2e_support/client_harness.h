@@ -54,8 +54,9 @@ bool clickItem(QQuickItem *item);
 bool popupsGone(QQuickWindow *window);
 
 struct ClientSetup {
-    // The single-instance key ("USER") becomes "<instanceName>-<pid>", so that a client running
-    // on this machine is left alone.
+    // The single-instance socket lives in a runtime folder of this harness alone, so that a
+    // client running on this machine, or in another test, is left alone; "USER" becomes
+    // "<instanceName>-<pid>".
     QString instanceName;
     // Settings lines beside the back end's addresses; "%1" stands for the back end's address.
     QStringList settings;
@@ -110,6 +111,7 @@ private:
 
     std::unique_ptr<testbackend::TestBackend> m_backend;
     QTemporaryDir m_assets;
+    QTemporaryDir m_runtime;
     std::unique_ptr<QQuickView> m_view;
     std::unique_ptr<ClientApplication> m_app;
     QString m_error;

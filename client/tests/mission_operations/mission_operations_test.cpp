@@ -289,7 +289,11 @@ private slots:
         QCOMPARE(done.outcome, MissionDraftStore::AddMissionOutcome::Created);
         QCOMPARE(missionCount(f), missions + 1);
         QVERIFY(!f.open->state().isLoading);
+        // Posted: the place goes with it, whether or not a form still shows.
+        QVERIFY(!f.draft->hasPlace());
+        QVERIFY(f.draft->address().isEmpty());
         f.backend->clearOverrides();
+        fillForm(*f.draft);
 
         // A refused create blocks new calls for two seconds of the injected clock.
         f.backend->failNext("POST", QStringLiteral("^/mission/create$"), serverDown());
@@ -329,7 +333,9 @@ private slots:
         QCOMPARE(create.size(), 1);
         QCOMPARE((*create.first().request.jsonBody())["address"].get<std::string>(), "1.500000, -0.250000");
         // No photos: no upload.
-        QVERIFY(f.backend->requestsTo(QStringLiteral("/mission/upload_attachemnt/")).isEmpty());
+        for (const auto &sent : f.backend->requests())
+            QVERIFY2(!sent.request.path.startsWith(QLatin1String("/mission/upload_attachemnt/")),
+                     qPrintable(sent.request.path));
 
         // Without a place: the generic text, and blocked.
         f.draft->resetAddForm();
@@ -365,7 +371,16 @@ private slots:
                      .size(),
                  1);
         QVERIFY(!f.open->state().isLoading);
+        // The photos that were not uploaded are not sent again with the next mission.
+        QCOMPARE(f.draft->photoCount(), 0);
+        QVERIFY(!f.draft->state().photosUploads || f.draft->state().photosUploads->isEmpty());
+        QVERIFY(!f.draft->hasPlace());
+        fillForm(*f.draft);
+        f.backend->clearRequests();
         QCOMPARE(awaitTask(f.draft->addMission()).outcome, MissionDraftStore::AddMissionOutcome::Created);
+        for (const auto &sent : f.backend->requests())
+            QVERIFY2(!sent.request.path.startsWith(QLatin1String("/mission/upload_attachemnt/")),
+                     qPrintable(sent.request.path));
     }
 
     void aFailedReloadAfterTheCreateIsStillASuccess()

@@ -12,6 +12,7 @@
 #include "apps/client/mission/application/mission_store_set.h"
 #include "apps/client/mission/presentation/mission_requests_model.h"
 #include "apps/client/mission/presentation/my_missions_view_model.h"
+#include "apps/client/request/application/request_provider.h"
 #include "apps/client/router/default_router.h"
 #include "apps/client/router/router_state.h"
 #include "client_harness.h"
@@ -46,6 +47,23 @@ class MissionPagesE2eTest : public QObject {
     {
         QQuickItem *card = findVisible(shown(container), QStringLiteral("viewMissionPanel"));
         return card && card->parentItem() ? card->parentItem()->property("model").value<QObject *>() : nullptr;
+    }
+
+    // Opens My requests and waits until its cards have loaded; true when one shows `title`.
+    bool requestsListShows(const QString &title)
+    {
+        go(QStringLiteral("/myRequests"));
+        const auto card = [this](const QString &text) {
+            return findVisible(m_client.view()->contentItem(),
+                               [&text](QQuickItem *item) { return item->property("text").toString() == text; });
+        };
+        // Every list of his holds the accepted one.
+        const RequestProvider *requests = ScopeHolder::current<RequestProvider>();
+        if (!QTest::qWaitFor(
+                [&] { return !requests->state().isLoading && card(QStringLiteral("Assemble a wardrobe")) != nullptr; },
+                10000))
+            return false;
+        return card(title) != nullptr;
     }
 
 private slots:
@@ -248,20 +266,15 @@ private slots:
         ScopeHolder::current<HomePinsStore>()->applyPinTypes(allTypes);
     }
 
-    // A worker on a mission's link: its photos, a request removed and sent again.
+    // A worker on a mission's link: its photos, a request removed and sent again, each followed
+    // by his requests list that was opened before.
     void aWorkerRemovesAndSendsARequestFromTheLink()
     {
         const auto auth = Locator::instance().get<AuthService>();
         QVERIFY2(m_client.signIn(QStringLiteral("yacine")), qPrintable(m_client.error()));
         QTRY_VERIFY_WITH_TIMEOUT(auth->currentUser() && auth->currentUser()->login() == QLatin1String("yacine"), 10000);
         // His requests list shows his requests' missions on its cards.
-        go(QStringLiteral("/myRequests"));
-        QTRY_VERIFY_WITH_TIMEOUT(findVisible(m_client.view()->contentItem(),
-                                             [](QQuickItem *item) {
-                                                 return item->property("text").toString()
-                                                     == QLatin1String("Assemble a wardrobe");
-                                             }),
-                                 10000);
+        QVERIFY(requestsListShows(QStringLiteral("Fix a leaking kitchen tap")));
 
         // The home layouts are rebuilt for him before his mission page is opened on them.
         go(QStringLiteral("/home"));
@@ -279,7 +292,7 @@ private slots:
             return model && model->property("phase").toString() == QLatin1String("content") ? model : nullptr;
         };
         QTRY_VERIFY_WITH_TIMEOUT(content(), 10000);
-        const QPointer<QObject> panel = content();
+        QPointer<QObject> panel = content();
         QCOMPARE(panel->property("attachments").toStringList().size(), 1);
         QTRY_COMPARE(panel->property("requestButtonKey").toString(), QStringLiteral("remove_request"));
 
@@ -290,6 +303,14 @@ private slots:
         QCOMPARE(removed.first().at(0).toString(), QString());
         QTRY_COMPARE_WITH_TIMEOUT(panel->property("requestButtonKey").toString(), QStringLiteral("send_request"),
                                   10000);
+        // His requests list, opened earlier, no longer shows it.
+        QVERIFY(requestsListShows(QStringLiteral("Assemble a wardrobe")));
+        QVERIFY(!requestsListShows(QStringLiteral("Fix a leaking kitchen tap")));
+        go(QStringLiteral("/home/viewMission/m-1"));
+        QTRY_VERIFY_WITH_TIMEOUT(content(), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(content()->property("requestButtonKey").toString(), QStringLiteral("send_request"),
+                                  10000);
+        panel = content();
 
         // Send one: the coin test passes, the popup's send goes out, the button offers removal.
         QSignalSpy popup(panel, SIGNAL(requestPopupWanted(QString, QString, int)));
@@ -305,6 +326,8 @@ private slots:
         QCOMPARE(m_client.backend().requestsTo(QStringLiteral("/mission/m-1/request_link_mission/")).size(), 1);
         QTRY_COMPARE_WITH_TIMEOUT(panel->property("requestButtonKey").toString(), QStringLiteral("remove_request"),
                                   10000);
+        // Sent from the sheet: on his requests list too.
+        QVERIFY(requestsListShows(QStringLiteral("Fix a leaking kitchen tap")));
         go(QStringLiteral("/home"));
         QTRY_COMPARE(router()->path(), QStringLiteral("/home"));
     }

@@ -6,6 +6,7 @@
 // toasts, the error sheet, the sign-in page kept across layouts, the view tree rebuilt on a
 // change of language, the bars with the signed-in user's coins and photo, and logging out.
 #include "api_routes.h"
+#include "app/client_application.h"
 #include "apps/client/authentication/application/login_notifier.h"
 #include "apps/client/router/default_router.h"
 #include "apps/client/router/router_state.h"
@@ -349,6 +350,44 @@ private slots:
         QCOMPARE(sent.first().request.header("X-Turnstile-Token"), token.toUtf8());
         QVERIFY(sent.first().request.body.contains("amina@example.com"));
         QTRY_VERIFY_WITH_TIMEOUT(!shownPicture(QStringLiteral("go_worker.png")), 10000);
+    }
+
+    // A link from a mail program started as a second client: it hands the link to this one
+    // over the single-instance socket and ends. Links of the app's scheme open their page
+    // whatever their host; web links only for the configured client host
+    // ("client.tasklora.test"). The window comes to the front either way.
+    void aLinkOfAnyHostReachesTheRunningClient_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<bool>("opens");
+        // clang-format off
+        QTest::newRow("app scheme, configured host") << "tasklora://client.tasklora.test/newPassword?token=reset-8&login=yacine" << true;
+        QTest::newRow("app scheme, other host") << "tasklora://mail.example.test/newPassword?token=reset-8&login=yacine" << true;
+        QTest::newRow("app scheme, no host") << "tasklora:///newPassword?token=reset-8&login=yacine" << true;
+        QTest::newRow("web, configured host") << "https://client.tasklora.test/newPassword?token=reset-8&login=yacine" << true;
+        QTest::newRow("web, other host") << "https://mail.example.test/newPassword?token=reset-8&login=yacine" << false;
+        // clang-format on
+    }
+
+    void aLinkOfAnyHostReachesTheRunningClient()
+    {
+        QFETCH(QString, link);
+        QFETCH(bool, opens);
+        DefaultRouter::routerProvider().go(QStringLiteral("/login"));
+        QTRY_COMPARE(router()->path(), QStringLiteral("/login"));
+        view()->hide();
+
+        ClientApplication second(nullptr, m_client.assetsPath(), {QStringLiteral("tasklora"), link});
+        QCOMPARE(second.start(), ClientApplication::StartResult::AlreadyRunning);
+        QTRY_VERIFY_WITH_TIMEOUT(view()->isVisible(), 5000);
+        if (opens) {
+            QTRY_COMPARE_WITH_TIMEOUT(router()->path(), QStringLiteral("/newPassword"), 5000);
+            QCOMPARE(router()->queryParameters().value(QStringLiteral("token")).toString(), QStringLiteral("reset-8"));
+            QCOMPARE(router()->queryParameters().value(QStringLiteral("login")).toString(), QStringLiteral("yacine"));
+            QTRY_VERIFY_WITH_TIMEOUT(field(QStringLiteral("newPasswordField")), 10000);
+        } else {
+            QCOMPARE(router()->path(), QStringLiteral("/login"));
+        }
     }
 
     // The link of a reset e-mail: the new password is sent trimmed, with the link's token and

@@ -50,6 +50,8 @@ private slots:
     void deepLinkLocation();
     void deepLinksFollowOnlyOwnHostAndMountedView();
     void secondInstanceHandsOverItsLink();
+    void linksOfEachHostWhenRunningAndWhenStarting_data();
+    void linksOfEachHostWhenRunningAndWhenStarting();
     void socketAtTheOldSharedPlaceIsIgnored();
     void runtimeFolderIsPrivate();
     void oversizedOrSilentPeersAreDropped();
@@ -143,6 +145,17 @@ void StartupTest::deepLinkLocation_data()
     QTest::newRow("look-alike host") << "https://app.tasklora.test.evil.test/home" << "";
     QTest::newRow("encoded query kept") << "https://app.tasklora.test/newPassword?token=a%2Bb"
                                         << "/newPassword?token=a%2Bb";
+    QTest::newRow("plain http to the client host") << "http://app.tasklora.test/home" << "/home";
+    QTest::newRow("other web scheme, client host") << "ftp://app.tasklora.test/home" << "";
+    QTest::newRow("web link without a host") << "https:///home" << "";
+    // The app's own scheme routes by its path, whatever the host.
+    QTest::newRow("app scheme, client host") << "tasklora://app.tasklora.test/newPassword?token=t&login=l"
+                                             << "/newPassword?token=t&login=l";
+    QTest::newRow("app scheme, other host") << "tasklora://client.tasklora.test/newPassword?token=t"
+                                            << "/newPassword?token=t";
+    QTest::newRow("app scheme, no host") << "tasklora:///newPassword?token=t" << "/newPassword?token=t";
+    QTest::newRow("app scheme, letter case") << "TaskLora://x.test/home" << "/home";
+    QTest::newRow("app scheme, no path") << "tasklora://x.test" << "/";
     // clang-format on
 }
 
@@ -164,6 +177,8 @@ void StartupTest::deepLinksFollowOnlyOwnHostAndMountedView()
                             {[&] { return mounted; }, [&](const QString &l) { visited << l; }});
     service.start();
     QVERIFY(visited.isEmpty()); // the start link passes the same host check
+    QCOMPARE(m_log.size(), 1);
+    QVERIFY(m_log.takeFirst().contains("Deep link refused: web link to another host"));
 
     source.send(QStringLiteral("https://app.tasklora.test/newPassword?token=SECRET"));
     QCOMPARE(visited, QStringList{QStringLiteral("/newPassword?token=SECRET")});
@@ -188,6 +203,81 @@ void StartupTest::secondInstanceHandsOverItsLink()
     QCOMPARE(second.focusRunningInstance(QStringLiteral("https://app.tasklora.test/chat")), QString());
     QTRY_COMPARE_WITH_TIMEOUT(focus.size(), 1, 5000);
     QCOMPARE(focus.first().first().toString(), QStringLiteral("https://app.tasklora.test/chat"));
+}
+
+void StartupTest::linksOfEachHostWhenRunningAndWhenStarting_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<bool>("running"); // handed over the socket, else a start argument
+    QTest::addColumn<QString>("expected"); // empty: refused
+    // clang-format off
+    const struct { const char *name; QString link; QString expected; } hosts[] = {
+        {"app scheme, configured host", "tasklora://app.tasklora.test/newPassword?token=SECRET&login=yacine",
+         "/newPassword?token=SECRET&login=yacine"},
+        {"app scheme, other host", "tasklora://client.tasklora.test/newPassword?token=SECRET&login=yacine",
+         "/newPassword?token=SECRET&login=yacine"},
+        {"app scheme, no host", "tasklora:///newPassword?token=SECRET&login=yacine",
+         "/newPassword?token=SECRET&login=yacine"},
+        {"web, configured host", "https://app.tasklora.test/newPassword?token=SECRET&login=yacine",
+         "/newPassword?token=SECRET&login=yacine"},
+        {"web, other host", "https://client.tasklora.test/newPassword?token=SECRET&login=yacine", ""},
+        // A token with an encoded space survives the hand-over.
+        {"web, configured host, encoded query", "https://app.tasklora.test/newPassword?token=SE%20CRET&login=yacine",
+         "/newPassword?token=SE%20CRET&login=yacine"},
+    };
+    // clang-format on
+    for (const auto &host : hosts) {
+        QTest::addRow("%s, running", host.name) << host.link << true << host.expected;
+        QTest::addRow("%s, starting", host.name) << host.link << false << host.expected;
+    }
+}
+
+// The link a mail program hands to the desktop: to the running client over the single-instance
+// socket, or to a client that starts with it. A refused link is logged by its kind alone.
+void StartupTest::linksOfEachHostWhenRunningAndWhenStarting()
+{
+    QFETCH(QString, link);
+    QFETCH(bool, running);
+    QFETCH(QString, expected);
+    QStringList visited;
+    const DeepLinkService::Hooks hooks{[] { return true; }, [&](const QString &l) { visited << l; }};
+    const QString clientHost = QStringLiteral("app.tasklora.test");
+    int focusRequests = 0;
+
+    if (running) {
+        const QString key = QStringLiteral("tasklora-test-") + QUuid::createUuid().toString(QUuid::Id128);
+        SingleInstance first(key);
+        QVERIFY(first.isFirstInstance());
+        DeepLinkSourceImpl source({QStringLiteral("tasklora")});
+        DeepLinkService service(&source, clientHost, hooks);
+        service.start();
+        // As the running client wires it: to the front first, then the link.
+        connect(&first, &SingleInstance::focusRequested, this, [&](const QString &handed) {
+            ++focusRequests;
+            source.deliver(handed);
+        });
+        // As a second start hands its argument over.
+        SingleInstance second(key);
+        QVERIFY(!second.isFirstInstance());
+        const auto argument = DeepLinkSourceImpl::linkFromArguments({QStringLiteral("tasklora"), link});
+        QVERIFY(argument);
+        QCOMPARE(second.focusRunningInstance(argument->toString(QUrl::FullyEncoded)), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(focusRequests, 1, 5000);
+    } else {
+        DeepLinkSourceImpl source({QStringLiteral("tasklora"), QStringLiteral("--verbose"), link});
+        QVERIFY(source.initialLink());
+        bool mounted = false;
+        DeepLinkService service(&source, clientHost, {[&] { return mounted; }, hooks.navigate});
+        service.start();
+        QVERIFY(visited.isEmpty());
+        mounted = true;
+        service.onHostMounted();
+    }
+
+    QCOMPARE(visited, expected.isEmpty() ? QStringList() : QStringList{expected});
+    const QByteArray log = m_log.join('\n');
+    QCOMPARE(log.contains("Deep link refused: web link to another host"), expected.isEmpty());
+    QVERIFY2(!log.contains("SECRET") && !log.contains("yacine"), log.constData());
 }
 
 namespace {

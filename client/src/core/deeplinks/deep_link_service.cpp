@@ -14,7 +14,10 @@ std::optional<QUrl> DeepLinkSourceImpl::linkFromArguments(const QStringList &arg
         if (arg.startsWith(QLatin1Char('-')))
             continue;
         const QUrl url(arg, QUrl::StrictMode);
-        if (url.isValid() && !url.scheme().isEmpty() && !url.host().isEmpty())
+        if (!url.isValid() || url.scheme().isEmpty())
+            continue;
+        // A host is asked of other schemes so that a Windows path ("C:/...") is no link.
+        if (url.scheme().compare(DeepLinkService::appScheme, Qt::CaseInsensitive) == 0 || !url.host().isEmpty())
             return url;
     }
     return std::nullopt;
@@ -32,9 +35,31 @@ DeepLinkService::DeepLinkService(DeepLinkSource *source, QString clientHost, Hoo
 {
 }
 
+namespace {
+
+bool isAppLink(const QUrl &link)
+{
+    return link.scheme().compare(DeepLinkService::appScheme, Qt::CaseInsensitive) == 0;
+}
+
+bool isWebLink(const QUrl &link)
+{
+    const QString scheme = link.scheme().toLower();
+    return scheme == QLatin1String("https") || scheme == QLatin1String("http");
+}
+
+bool isForClientHost(const QUrl &link, const QString &clientHost)
+{
+    return !clientHost.isEmpty() && link.host().compare(clientHost, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
 std::optional<QString> DeepLinkService::locationFor(const QUrl &link, const QString &clientHost)
 {
-    if (!link.isValid() || link.host().compare(clientHost, Qt::CaseInsensitive) != 0)
+    if (!link.isValid())
+        return std::nullopt;
+    if (!isAppLink(link) && !(isWebLink(link) && isForClientHost(link, clientHost)))
         return std::nullopt;
     QString location = link.path(QUrl::FullyEncoded);
     if (location.isEmpty())
@@ -42,6 +67,17 @@ std::optional<QString> DeepLinkService::locationFor(const QUrl &link, const QStr
     if (link.hasQuery())
         location += QLatin1Char('?') + link.query(QUrl::FullyEncoded);
     return location;
+}
+
+QString DeepLinkService::refusedKind(const QUrl &link, const QString &clientHost)
+{
+    if (!link.isValid())
+        return QStringLiteral("malformed link");
+    if (!isWebLink(link))
+        return QStringLiteral("link of another scheme");
+    if (link.host().isEmpty())
+        return QStringLiteral("web link without a host");
+    return isForClientHost(link, clientHost) ? QStringLiteral("web link") : QStringLiteral("web link to another host");
 }
 
 void DeepLinkService::start()
@@ -73,8 +109,12 @@ void DeepLinkService::handle(const QUrl &link, bool initial)
         tasklora::Logger::debug(
             QStringLiteral("Received deep link: ")
             + link.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo).toString());
-    // The start link passes the same host check as later ones.
+    // The start link passes the same check as later ones.
     const auto location = locationFor(link, m_clientHost);
-    if (location && m_hooks.navigate)
+    if (!location) {
+        tasklora::Logger::info(QStringLiteral("Deep link refused: ") + refusedKind(link, m_clientHost));
+        return;
+    }
+    if (m_hooks.navigate)
         m_hooks.navigate(*location);
 }

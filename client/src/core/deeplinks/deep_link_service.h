@@ -21,8 +21,9 @@ signals:
     void linkReceived(const QUrl &link);
 };
 
-// Links from the command line (first argument that is an absolute URL) and
-// from later starts handed over by the single-instance channel.
+// Links from the command line (first argument that is a link: one of the app's own scheme,
+// or an absolute URL with a host) and from later starts handed over by the single-instance
+// channel.
 class DeepLinkSourceImpl : public DeepLinkSource {
     Q_OBJECT
 public:
@@ -34,10 +35,16 @@ private:
     std::optional<QUrl> m_initial;
 };
 
-// Routes incoming links inside the client when they are for the client's own web host.
+// Routes incoming links inside the client: a link of the app's own scheme by its path, whatever
+// its host (mail programs and the desktop hand them over as written); a web link only when it
+// is for the client's own web host. A refused link is logged by its kind alone: its path and
+// query may carry a reset token or a login.
 class DeepLinkService : public QObject {
     Q_OBJECT
 public:
+    // The scheme the desktop entry registers the client for.
+    static constexpr QLatin1StringView appScheme{"tasklora"};
+
     struct Hooks {
         std::function<bool()> hostMounted; // the view tree exists
         std::function<void(const QString &location)> navigate;
@@ -52,6 +59,8 @@ public:
 
     // The in-app location of a link ("/path?query"), or nothing when the link is not ours.
     static std::optional<QString> locationFor(const QUrl &link, const QString &clientHost);
+    // What a link is, for the log line of one that is refused ("web link to another host").
+    static QString refusedKind(const QUrl &link, const QString &clientHost);
 
 private:
     void handle(const QUrl &link, bool initial);

@@ -12,8 +12,8 @@
 // What the mission stores ask of other features; the composition root wires each one.
 namespace missionlinks {
 
-// A reload another feature runs after a mission change (the chat lists, the user's ratings).
-// It must not throw.
+// A reload another feature runs after a mission change (the chat lists, the user's ratings,
+// the worker's requests list). It must not throw.
 using Reload = std::function<QCoro::Task<>()>;
 
 // The home map's pin of a mission after a chat-side action: taken off the map, and put back

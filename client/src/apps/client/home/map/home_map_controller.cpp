@@ -329,16 +329,16 @@ void HomeMapController::addMission()
 {
     if (m_popups)
         m_popups->hideAllPopups();
+    // The form opens at once on every layout: a fix can take as long as its time limit (a
+    // desktop without a position source answers only then), and the button must answer now.
+    emit navigateNamed(QStringLiteral("addMissionFromHome"), {});
     LocationService *location = HomeLocation::service();
-    // The desktop form prefills its own place; the tablet and the phone take a fresh fix first
+    // The desktop form prefills its own place; on the tablet and the phone a fresh fix fills it
     // when the map views were granted location access (the permission they remember).
     const bool granted = LocationPermissions::isGranted(MapProcessState::instance().rememberedPermission());
-    if ((!isMobile() && !isTablet()) || !granted || !m_provider || !location) {
-        emit navigateNamed(QStringLiteral("addMissionFromHome"), {});
+    if ((!isMobile() && !isTablet()) || !granted || !m_provider || !location)
         return;
-    }
-    [](QPointer<HomeMapController> self, std::shared_ptr<NewMissionPlace> place,
-       QPointer<LocationService> location) -> QCoro::Task<> {
+    [](std::shared_ptr<NewMissionPlace> place, QPointer<LocationService> location) -> QCoro::Task<> {
         try {
             const GeoPoint fix = co_await location->currentPosition(HomeLocation::fixTimeLimit);
             if (place)
@@ -346,7 +346,5 @@ void HomeMapController::addMission()
         } catch (const std::exception &e) {
             qDebug().noquote() << QStringLiteral("GPS prefill failed: ") + QString::fromUtf8(e.what());
         }
-        if (self)
-            emit self->navigateNamed(QStringLiteral("addMissionFromHome"), {});
-    }(this, Locator::instance().find<NewMissionPlace>(), location);
+    }(Locator::instance().find<NewMissionPlace>(), location);
 }

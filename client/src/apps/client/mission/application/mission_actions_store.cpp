@@ -78,6 +78,11 @@ QCoro::Task<> MissionActionsStore::reloadChatLists()
     return runReloadLogged(m_deps.chatListsReload, QStringLiteral("Failed to reload the chat lists: "));
 }
 
+void MissionActionsStore::startRequestsReload()
+{
+    runActionDetached(runReloadLogged(m_deps.requestsReload, QStringLiteral("Failed to reload the requests: ")));
+}
+
 QCoro::Task<> MissionActionsStore::reloadOpenMission(QString missionId)
 {
     if (const QPointer<OpenMissionStore> open = m_deps.open) {
@@ -198,8 +203,13 @@ QCoro::Task<std::optional<QString>> MissionActionsStore::rejectLink(QString link
 QCoro::Task<std::optional<QString>> MissionActionsStore::removeRequest(QString missionId)
 {
     const std::shared_ptr<VxServiceClientService> backend = m_deps.backend;
-    return callThenReloadMission([backend, missionId] { return backend->dropMissionLink(missionId); },
-                                 ChatListsAfter::keep);
+    const QPointer<MissionActionsStore> self(this);
+    QCoro::Task<std::optional<QString>> removal = callThenReloadMission(
+        [backend, missionId] { return backend->dropMissionLink(missionId); }, ChatListsAfter::keep);
+    std::optional<QString> failure = co_await std::move(removal);
+    if (!failure && self)
+        startRequestsReload();
+    co_return failure;
 }
 
 QCoro::Task<std::optional<QString>> MissionActionsStore::requestLinkMission(QString introductionMessage,
@@ -235,6 +245,7 @@ QCoro::Task<std::optional<QString>> MissionActionsStore::requestLinkMission(QStr
     if (stillOpen())
         m_deps.open->setHasLinkMission(link);
     update([](MissionActionsState &s) { s.isLoadingSendRequest = false; });
+    startRequestsReload();
     if (const std::shared_ptr<AuthService> auth = m_deps.auth) {
         try {
             QCoro::Task<std::optional<CurrentUser>> reload = auth->reloadCurrentUser();

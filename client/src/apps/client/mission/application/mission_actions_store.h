@@ -54,6 +54,8 @@ public:
         missionlinks::Reload chatListsReload;
         missionlinks::Reload ratingsReload;
         missionlinks::MapMissionChange mapMissionChange;
+        // The worker's requests list, read again once she sent or removed a request.
+        missionlinks::Reload requestsReload;
     };
 
     explicit MissionActionsStore(Dependencies dependencies, QObject *parent = nullptr);
@@ -103,6 +105,8 @@ private:
     std::optional<Mission> openMission() const;
     QCoro::Task<> reloadOpenMission(QString missionId);
     QCoro::Task<> reloadChatLists();
+    // Started, not awaited: the sheet's answer does not wait for the list.
+    void startRequestsReload();
     std::optional<MissionLink> findChatMissionLink(const QString &chatId) const;
     // The link that a chat-side action acts on, or none.
     std::optional<MissionLink> chatActionLink(const QString &chatId) const;

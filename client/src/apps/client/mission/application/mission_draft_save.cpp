@@ -85,8 +85,12 @@ QCoro::Task<MissionDraftStore::AddMissionResult> MissionDraftSave::addMission()
                 result.notice = qtTrId("mission_Photos_Not_Uploaded");
             }
         }
-        if (self)
+        if (self) {
+            // Posted: a form left before its timer ends must not hand this mission's photos
+            // and place to the next one.
+            m_store.clearNewMissionParts();
             startReloadMyMissions("adding a mission");
+        }
     } else if (created) {
         // Created, but the holder went with its user's scope: nothing more is done on their behalf.
         result.mission = created;

@@ -115,6 +115,13 @@ void MissionDraftStore::resetAddForm()
             s.media = {};
         });
     }
+    clearNewMissionParts();
+}
+
+void MissionDraftStore::clearNewMissionParts()
+{
+    // An address still being looked up belongs to the place cleared here.
+    m_addressLookups.drop();
     update([](MissionDraftState &s) {
         s.photoThumbnails = {};
         s.photosUploads = QList<UploadPart>();

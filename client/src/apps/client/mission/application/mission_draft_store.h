@@ -99,8 +99,9 @@ public:
     };
     static constexpr std::chrono::milliseconds submitBlock{2000};
     // Single-flight: creates the mission from the form, then uploads its photos, then starts
-    // the reload of the user's missions. Once the back end has created the mission the result
-    // is a success. A failure before that throws MissionOperationError with the text and
+    // the reload of the user's missions. Once created, the draft's photos, place and address
+    // are cleared here, whether or not a form still shows: the next form starts without them. Once the back end has
+    // created the mission the result is a success. A failure before that throws MissionOperationError with the text and
     // refuses new calls for submitBlock.
     QCoro::Task<AddMissionResult> addMission();
     // Sends the form's title, description and category (place and address stay the
@@ -156,6 +157,8 @@ private:
 
     void setOpenLoading(bool loading);
     void fillFromMission(const Mission &mission);
+    // The new mission's own parts: local photos, place and address.
+    void clearNewMissionParts();
 
     Dependencies m_deps;
     std::unique_ptr<MissionDraftSave> m_save;

@@ -62,7 +62,7 @@ void MissionChatSelection::clearChatMission()
 QCoro::Task<> MissionDraftPlace::setPlace(double latitude, double longitude)
 {
     const QPointer<MissionDraftStore> draft = ScopeHolder::current<MissionDraftStore>();
-    if (!draft)
+    if (!draft || draft->hasPlace() || !draft->address().isEmpty())
         co_return;
     QCoro::Task<> set = draft->updateLocationFromCoordinates(latitude, longitude);
     co_await std::move(set);

@@ -89,6 +89,7 @@ QCoro::Task<std::optional<QList<DisplayRequest>>> RequestProvider::loadRows()
 QCoro::Task<> RequestProvider::getMyRequests(qint64 pageIndex, qint64 pageSize, std::optional<QString> query)
 {
     QPointer<RequestProvider> self(this);
+    m_loadAsked = true;
     const QString search = query.value_or(state().query).trimmed().toLower();
     if (!m_cachedRequests) {
         const LatestRequest::Ticket ticket = m_loads.start();
@@ -135,6 +136,16 @@ QCoro::Task<> RequestProvider::getMyRequests(qint64 pageIndex, qint64 pageSize, 
         s.isLoading = false;
         s.loadError.reset();
     });
+}
+
+QCoro::Task<> RequestProvider::reload()
+{
+    invalidateCache();
+    if (!m_loadAsked)
+        co_return;
+    const qint64 size = state().requestListPageSize < 1 ? fallbackPageSize : state().requestListPageSize;
+    QCoro::Task<> load = getMyRequests(state().requestListIndex, size);
+    co_await std::move(load);
 }
 
 QCoro::Task<std::optional<QString>> RequestProvider::removeRequest(QString missionId)

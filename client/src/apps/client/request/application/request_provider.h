@@ -38,6 +38,9 @@ public:
     QCoro::Task<std::optional<QString>> removeRequest(QString missionId);
     void setQuery(const QString &query);
     void invalidateCache();
+    // A request was sent or removed elsewhere (the mission sheet): the cache goes, and a list
+    // loaded before is read again with its search and pages. Never fails.
+    QCoro::Task<> reload();
 
     // Every request of the user once loaded, whatever the search; none before.
     std::optional<qsizetype> cachedCount() const;
@@ -47,5 +50,7 @@ private:
 
     Dependencies m_deps;
     std::optional<QList<DisplayRequest>> m_cachedRequests;
+    // A list was asked for in this scope: a change reloads it only then.
+    bool m_loadAsked = false;
     LatestRequest m_loads;
 };
