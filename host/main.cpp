@@ -10,19 +10,10 @@
 
 #include <cstdio>
 
-#ifndef _WIN32
-#include <unistd.h>
-#endif
-
 int main(int argc, char *argv[])
 {
     // The human-verification web view shares OpenGL contexts; this must precede the app object.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-#ifndef _WIN32
-    // Chromium's sandbox refuses to start as root; an ordinary user keeps it.
-    if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-#endif
     QApplication app(argc, argv);
     // What the Windows build reads from its version resource.
     QCoreApplication::setApplicationName(QStringLiteral(TASKLORA_PRODUCT_NAME));

@@ -5,7 +5,7 @@
 
 #include <array>
 
-inline constexpr std::array<const char *, 494> kEnglishKeys = {
+inline constexpr std::array<const char *, 495> kEnglishKeys = {
     "en",
     "fr",
     "ar",
@@ -500,4 +500,5 @@ inline constexpr std::array<const char *, 494> kEnglishKeys = {
     "pack_Pro",
     "payment_Product_Id",
     "payment_Transaction",
+    "web_View_Refused_As_Root",
 };
