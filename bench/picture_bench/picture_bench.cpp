@@ -68,7 +68,8 @@ int main(int argc, char **argv)
         return 1;
     backend.addRoute("GET", QStringLiteral("/media/{name}"),
                      [png](const testbackend::Request &) { return testbackend::Response::raw(png, "image/png"); });
-    AuthImageProvider provider(backend.baseUrl(), [] { return QStringLiteral("t"); }, QString());
+    AuthImageProvider provider(
+        backend.baseUrl(), [] { return QStringLiteral("t"); }, QString());
     const double before = residentMiB();
 
     QElapsedTimer clock;

@@ -1973,7 +1973,7 @@
     </message>
     <message id="web_View_Refused_As_Root">
         <source>This page cannot open while Tasklora runs as the administrator (root). Start Tasklora as your own user.</source>
-        <translation>ⴰⵙⴻⴱⵜⴰⵔ-ⴰ ⵓⵔ ⵢⴻⵣⵎⵉⵔ ⴰⵔⴰ ⴰⴷ ⵢⴻⵍⴷⵉ ⵎⵉ ⵜⴻⵜⵜⴻⴷⴷⵓ Tasklora ⴷ ⴰⵏⴻⵀⵀⴰⵍ (root). ⵙⴻⴽⴽⴻⵔ Tasklora ⵙ ⵓⵎⵉⴹⴰⵏ-ⵉⴽ.</translation>
+        <translation>ⴰⵙⴻⴱⵜⴻⵔ-ⴰ ⵓⵔ ⵢⴻⵣⵎⵉⵔ ⴰⵔⴰ ⴰⴷ ⵢⴻⵍⴷⵉ ⵎⵉ ⴰⵔⴰ ⵉⵜⴻⴷⴷⵓ Tasklora ⴷ ⴰⵏⴻⴷⴱⴰⵍ (root). ⵙⴻⴽⴽⴻⵔ Tasklora ⵙ ⵓⵎⵉⴹⴰⵏ-ⵉⴽ.</translation>
     </message>
 </context>
 </TS>

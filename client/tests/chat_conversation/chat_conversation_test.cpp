@@ -471,7 +471,11 @@ private slots:
 
         awaitTask(amina.sendMessage(QStringLiteral("c-1"), ChatViewMessageKind::image, text, std::nullopt));
         QCOMPARE(backend->requestsTo(QStringLiteral("/chat/c-1/file")).size(), uploaded);
-        QCOMPARE(amina.state().messages.last().status, ChatViewMessageStatus::undelivered);
+        const auto &messages = amina.state().messages;
+        const auto refused = std::find_if(messages.cbegin(), messages.cend(),
+                                          [&](const ChatViewMessage &m) { return m.localImagePath == text; });
+        QVERIFY(refused != messages.cend());
+        QCOMPARE(refused->status, ChatViewMessageStatus::undelivered);
         QCOMPARE(amina.state().errorMessage, qtTrId("upload_images_only"));
     }
 

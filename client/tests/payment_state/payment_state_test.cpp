@@ -25,7 +25,13 @@ public:
     // Registers: only an order the holder registered is ever confirmed.
     QCoro::Task<OrderRegistration> startPayment(QString, PaymentMode, QString, QString) override
     {
-        co_return OrderRegistration([](OrderRegistrationBuilder &b) { b.setOrderId(QStringLiteral("o-1")); });
+        co_return OrderRegistration([](OrderRegistrationBuilder &b) {
+            b.setProviderName(QStringLiteral("satim"))
+                .setProviderOrderId(QStringLiteral("satim-1"))
+                .setOrderId(QStringLiteral("o-1"))
+                .setPayUrl(QStringLiteral("https://test.satim.dz/pay"))
+                .setOrderStatus(PaymentStatus::created);
+        });
     }
     QCoro::Task<OrderValidation> confirmPayment(QString) override
     {

@@ -11,6 +11,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QQuickTextureFactory>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -385,18 +386,25 @@ void ComponentsImagesTest::decodingLeavesTheWindowThread()
     TestBackend backend;
     QVERIFY(backend.start());
     addImageRoutes(backend, Qt::red);
-    AuthImageProvider provider(
-        backend.baseUrl(), [] { return QStringLiteral("t"); }, cache.path(), [] { return QStringLiteral("u"); });
+    const auto token = [] { return QStringLiteral("t"); };
+    AuthImageProvider uncached(backend.baseUrl(), token, QString());
+    AuthImageProvider cached(backend.baseUrl(), token, cache.path(), [] { return QStringLiteral("u"); });
+    QVERIFY(load(cached, QStringLiteral("/media/held.png")).error.isEmpty());
     QThreadPool &pool = AuthImageProvider::decoders();
-    for (const bool cached : {false, true}) {
+    for (AuthImageProvider *provider : {&uncached, &cached}) {
+        const bool fromCache = provider == &cached;
         QSemaphore held;
         for (int i = 0; i < pool.maxThreadCount(); ++i)
             pool.start([&held] { held.acquire(); });
-        QSignalSpy answers(provider.network(), &QNetworkAccessManager::finished);
+        const auto release = qScopeGuard([&] {
+            held.release(pool.maxThreadCount());
+            pool.waitForDone(10000);
+        });
+        QSignalSpy answers(provider->network(), &QNetworkAccessManager::finished);
         std::unique_ptr<QQuickImageResponse> response(
-            provider.requestImageResponse(QStringLiteral("/media/held.png"), QSize()));
+            provider->requestImageResponse(QStringLiteral("/media/held.png"), QSize()));
         QSignalSpy finished(response.get(), &QQuickImageResponse::finished);
-        if (!cached)
+        if (!fromCache)
             QVERIFY(answers.wait(10000));
         QCoreApplication::processEvents();
         QCOMPARE(finished.size(), 0);
@@ -405,10 +413,9 @@ void ComponentsImagesTest::decodingLeavesTheWindowThread()
         QVERIFY2(response->errorString().isEmpty(), qPrintable(response->errorString()));
         std::unique_ptr<QQuickTextureFactory> factory(response->textureFactory());
         QCOMPARE(factory->image().size(), QSize(4, 3));
-        QVERIFY(pool.waitForDone(10000));
-        QCOMPARE(answers.size(), cached ? 0 : 1);
+        QCOMPARE(answers.size(), fromCache ? 0 : 1);
     }
-    QCOMPARE(backend.requestsTo(QStringLiteral("/media/held.png")).size(), 1);
+    QCOMPARE(backend.requestsTo(QStringLiteral("/media/held.png")).size(), 2);
 }
 
 QTEST_MAIN(ComponentsImagesTest)
