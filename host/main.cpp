@@ -10,20 +10,11 @@
 
 #include <cstdio>
 
-#ifndef _WIN32
-#include <unistd.h>
-#endif
-
 int main(int argc, char *argv[])
 {
     // Before the app object: the renderer where no GPU can draw, and the OpenGL context sharing
     // the web views need.
     engine::prepareGraphics();
-#ifndef _WIN32
-    // Chromium's sandbox refuses to start as root; an ordinary user keeps it.
-    if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-#endif
     QApplication app(argc, argv);
     // What the Windows build reads from its version resource.
     QCoreApplication::setApplicationName(QStringLiteral(TASKLORA_PRODUCT_NAME));

@@ -1975,5 +1975,9 @@
         <source>Transaction</source>
         <translation>العملية</translation>
     </message>
+    <message id="web_View_Refused_As_Root">
+        <source>This page cannot open while Tasklora runs as the administrator (root). Start Tasklora as your own user.</source>
+        <translation>ما تنجمش هاد الصفحة تتحل كي يكون Tasklora خدام بصلاحيات المسؤول (root). شعّل Tasklora بالحساب ديالك.</translation>
+    </message>
 </context>
 </TS>

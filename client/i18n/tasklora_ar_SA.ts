@@ -1975,5 +1975,9 @@
         <source>Transaction</source>
         <translation>المعاملة</translation>
     </message>
+    <message id="web_View_Refused_As_Root">
+        <source>This page cannot open while Tasklora runs as the administrator (root). Start Tasklora as your own user.</source>
+        <translation>لا يمكن فتح هذه الصفحة ما دام Tasklora يعمل بصلاحيات المسؤول (root). شغّل Tasklora بحسابك الخاص.</translation>
+    </message>
 </context>
 </TS>

@@ -1983,5 +1983,9 @@
         <source>Transaction</source>
         <translation>Transaction</translation>
     </message>
+    <message id="web_View_Refused_As_Root">
+        <source>This page cannot open while Tasklora runs as the administrator (root). Start Tasklora as your own user.</source>
+        <translation>This page cannot open while Tasklora runs as the administrator (root). Start Tasklora as your own user.</translation>
+    </message>
 </context>
 </TS>

@@ -1975,5 +1975,9 @@
         <source>Transaction</source>
         <translation>Transaction</translation>
     </message>
+    <message id="web_View_Refused_As_Root">
+        <source>This page cannot open while Tasklora runs as the administrator (root). Start Tasklora as your own user.</source>
+        <translation>Cette page ne peut pas s'ouvrir tant que Tasklora fonctionne en administrateur (root). Lancez Tasklora avec votre propre compte.</translation>
+    </message>
 </context>
 </TS>

@@ -1975,5 +1975,9 @@
         <source>Transaction</source>
         <translation>ⵜⴰⵎⵀⴻⵍⵜ</translation>
     </message>
+    <message id="web_View_Refused_As_Root">
+        <source>This page cannot open while Tasklora runs as the administrator (root). Start Tasklora as your own user.</source>
+        <translation>ⴰⵙⴻⴱⵜⴻⵔ-ⴰ ⵓⵔ ⵢⴻⵣⵎⵉⵔ ⴰⵔⴰ ⴰⴷ ⵢⴻⵍⴷⵉ ⵎⵉ ⴰⵔⴰ ⵉⵜⴻⴷⴷⵓ Tasklora ⴷ ⴰⵏⴻⴷⴱⴰⵍ (root). ⵙⴻⴽⴽⴻⵔ Tasklora ⵙ ⵓⵎⵉⴹⴰⵏ-ⵉⴽ.</translation>
+    </message>
 </context>
 </TS>

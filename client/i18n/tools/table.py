@@ -504,4 +504,6 @@ ROWS = [
     ("pack_Pro", "Pro Pack", "Pack Pro", "باقة المحترفين", "الباقة تاع المحترفين", "Akemmus n yimussnawen"),
     ("payment_Product_Id", "Product ID", "Identifiant du produit", "معرّف المنتج", "الرقم تاع المنتوج", "Asulay n ufaris"),
     ("payment_Transaction", "Transaction", "Transaction", "المعاملة", "العملية", "Tamhelt"),
+    # Web views (human check, card payment page) refused while the client runs as root.
+    ("web_View_Refused_As_Root", "This page cannot open while Tasklora runs as the administrator (root). Start Tasklora as your own user.", "Cette page ne peut pas s'ouvrir tant que Tasklora fonctionne en administrateur (root). Lancez Tasklora avec votre propre compte.", "لا يمكن فتح هذه الصفحة ما دام Tasklora يعمل بصلاحيات المسؤول (root). شغّل Tasklora بحسابك الخاص.", "ما تنجمش هاد الصفحة تتحل كي يكون Tasklora خدام بصلاحيات المسؤول (root). شعّل Tasklora بالحساب ديالك.", "Asebter-a ur yezmir ara ad yeldi mi ara iteddu {Tasklora} d anedbal ({root}). Sekker {Tasklora} s umiḍan-ik."),
 ]

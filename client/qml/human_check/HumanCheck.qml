@@ -3,7 +3,8 @@ import QtQuick
 import Tasklora.Client
 
 // The human-verification challenge of a form. The web view is created by a loader only when
-// this item is, so a client that never shows a challenge never starts the web engine.
+// this item is, so a client that never shows a challenge never starts the web engine; where
+// web views may not open (as root) a message stands in its place.
 Item {
     id: root
 
@@ -26,8 +27,20 @@ Item {
     Loader {
         id: viewLoader
         anchors.fill: parent
-        active: check.ready
+        active: check.ready && WebViewSandbox.webViewsAllowed
         source: "HumanCheckWebView.qml"
         onLoaded: item.controller = check
+    }
+
+    Text {
+        objectName: "humanCheckRefused"
+        anchors.fill: parent
+        visible: !WebViewSandbox.webViewsAllowed
+        text: visible ? WebViewSandbox.refusal : ""
+        textFormat: Text.PlainText
+        wrapMode: Text.WordWrap
+        verticalAlignment: Text.AlignVCenter
+        font.pixelSize: 12
+        color: "#B3261E"
     }
 }

@@ -98,9 +98,25 @@ Popup {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom
-            active: popup.browser !== null && popup.browser.active
+            active: popup.browser !== null && popup.browser.active && WebViewSandbox.webViewsAllowed
             source: "PaymentWebView.qml"
             onLoaded: item.browser = popup.browser
+        }
+
+        Text {
+            objectName: "paymentBrowserRefused"
+            anchors.top: bar.bottom
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.margins: 24
+            visible: !WebViewSandbox.webViewsAllowed
+            text: visible ? WebViewSandbox.refusal : ""
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Text.AlignHCenter
+            font.family: Theme.fontFamily
+            font.pixelSize: 14
+            color: Theme.textStrong
         }
     }
 }

@@ -20,13 +20,17 @@
 #include "core/services/auth/auth_service.h"
 #include "core/services/chat/chat_socket_service.h"
 #include "core/services/facade/vx_service_client_service.h"
+#include "routes_common.h"
 #include "services/config/environment.h"
 #include "services/locator/locator.h"
 #include "services/locator/message_host_key.h"
 #include "services/storage/storage_service.h"
 #include "test_backend.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -410,6 +414,69 @@ private slots:
         QCOMPARE(amina.state().messages.last().status, ChatViewMessageStatus::undelivered);
         QVERIFY(amina.state().messages.last().isLocalImage());
         QVERIFY(!amina.state().errorMessage.isEmpty());
+    }
+
+    // What leaves is a fresh copy of the pixels: no text chunk or EXIF block of the file, and
+    // the content type of what was written. A file that is no picture never leaves.
+    void picturesLeaveWithoutMetadata()
+    {
+        QTemporaryDir dir;
+        QImage pixels(16, 12, QImage::Format_RGB32);
+        pixels.fill(Qt::darkCyan);
+        QImage tagged = pixels;
+        tagged.setText(QStringLiteral("Location"), QStringLiteral("36.7538,3.0588 secret-spot"));
+        const QString png = dir.filePath(QStringLiteral("tagged.png"));
+        QVERIFY(tagged.save(png, "PNG"));
+        // A JPEG with an APP1 "Exif" segment right after its start marker.
+        QByteArray jpeg;
+        {
+            QBuffer out(&jpeg);
+            out.open(QIODevice::WriteOnly);
+            QVERIFY(pixels.save(&out, "JPEG"));
+        }
+        const QByteArray exif = QByteArray("Exif\0\0", 6) + "GPS secret-spot";
+        const quint16 length = quint16(exif.size() + 2);
+        jpeg.insert(2, QByteArray("\xFF\xE1") + char(length >> 8) + char(length & 0xFF) + exif);
+        const QString jpg = dir.filePath(QStringLiteral("exif.jpg"));
+        const QString text = dir.filePath(QStringLiteral("notes.png"));
+        for (const auto &[path, bytes] :
+             {std::pair{jpg, jpeg}, std::pair{text, QByteArray("secret-spot, only words")}}) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        }
+        QVERIFY(!QImage::fromData(jpeg).isNull());
+
+        ChatMessageProvider amina(QStringLiteral("c-1"), aminaDeps());
+        QVERIFY(open(amina));
+        waitForSockets(1);
+        backend->clearRequests();
+        for (const QString &picture : {png, jpg}) {
+            awaitTask(amina.sendMessage(QStringLiteral("c-1"), ChatViewMessageKind::image, picture, std::nullopt));
+            const auto uploads = backend->requestsTo(QStringLiteral("/chat/c-1/file"));
+            QVERIFY(!uploads.isEmpty());
+            const auto parts = testbackend::routes::multipartParts(uploads.last().request);
+            QCOMPARE(parts.size(), 1);
+            const QByteArray sent = parts.first().bytes;
+            QVERIFY2(!sent.contains("secret-spot"), qPrintable(picture));
+            QVERIFY(!sent.contains("Exif"));
+            QBuffer buffer;
+            buffer.setData(sent);
+            QImageReader reader(&buffer);
+            const QByteArray format = reader.format();
+            QCOMPARE(parts.first().contentType, QStringLiteral("image/") + QString::fromLatin1(format));
+            QCOMPARE(reader.read().size(), pixels.size());
+        }
+        const qsizetype uploaded = backend->requestsTo(QStringLiteral("/chat/c-1/file")).size();
+        QCOMPARE(uploaded, 2);
+
+        awaitTask(amina.sendMessage(QStringLiteral("c-1"), ChatViewMessageKind::image, text, std::nullopt));
+        QCOMPARE(backend->requestsTo(QStringLiteral("/chat/c-1/file")).size(), uploaded);
+        const auto &messages = amina.state().messages;
+        const auto refused = std::find_if(messages.cbegin(), messages.cend(),
+                                          [&](const ChatViewMessage &m) { return m.localImagePath == text; });
+        QVERIFY(refused != messages.cend());
+        QCOMPARE(refused->status, ChatViewMessageStatus::undelivered);
+        QCOMPARE(amina.state().errorMessage, qtTrId("upload_images_only"));
     }
 
     void archivedChatsRefuseSendsButNotReads()

@@ -8,6 +8,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QNetworkCookieJar>
+#include <QNetworkInterface>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -315,6 +316,13 @@ private slots:
         QTest::newRow("site-local v6") << "fec0::1" << false;
         QTest::newRow("multicast v6") << "ff02::1" << false;
         QTest::newRow("no address") << "" << false;
+        QTest::newRow("documentation 192.0.2/24") << "192.0.2.2" << false;
+        QTest::newRow("documentation 198.51.100/24") << "198.51.100.7" << false;
+        QTest::newRow("documentation 203.0.113/24") << "203.0.113.255" << false;
+        QTest::newRow("public v4 near 203.0.113/24") << "203.0.114.1" << true;
+        QTest::newRow("documentation v6") << "2001:db8::1" << false;
+        QTest::newRow("Teredo") << "2001:0:4136:e378:8000:63bf:3fff:fdd2" << false;
+        QTest::newRow("public v6 near Teredo") << "2001:4860:4860::8888" << true;
         // clang-format on
     }
     void publicAddresses()
@@ -322,6 +330,41 @@ private slots:
         QFETCH(QString, address);
         QFETCH(bool, isPublic);
         QCOMPARE(LinkPreviewRules::isPublicAddress(QHostAddress(address)), isPublic);
+    }
+
+    // Every address this machine holds is refused at the gate every hop and picture passes
+    // before it connects; so is a public one the machine holds.
+    void ownAddressesAreRefused_data()
+    {
+        QTest::addColumn<QString>("address");
+        const QList<QHostAddress> own = QNetworkInterface::allAddresses();
+        QVERIFY(!own.isEmpty());
+        for (const QHostAddress &a : own)
+            QTest::newRow(qPrintable(QStringLiteral("own ") + a.toString())) << a.toString();
+        QTest::newRow("documentation") << "198.51.100.1";
+        QTest::newRow("Teredo") << "2001::1";
+    }
+    void ownAddressesAreRefused()
+    {
+        QFETCH(QString, address);
+        LinkPreviewService service;
+        for (const int port : {80, 443, 5000})
+            QVERIFY(!service.mayConnectTo(QHostAddress(address), port));
+
+        LinkPreviewService::Limits limits;
+        limits.ownAddresses = [] {
+            return QList<QHostAddress>{QHostAddress(QStringLiteral("93.184.216.34")),
+                                       QHostAddress(QStringLiteral("2606:2800:220:1::7"))};
+        };
+        LinkPreviewService publicMachine(limits);
+        QVERIFY(!publicMachine.mayConnectTo(QHostAddress(QStringLiteral("93.184.216.34")), 443));
+        QVERIFY(!publicMachine.mayConnectTo(QHostAddress(QStringLiteral("2606:2800:220:1::7")), 443));
+        QVERIFY(publicMachine.mayConnectTo(QHostAddress(QStringLiteral("93.184.216.35")), 443));
+        // The local test site stays reachable on its port only.
+        PreviewSite site;
+        LinkPreviewService local(site.limits());
+        QVERIFY(local.mayConnectTo(QHostAddress::LocalHost, site.port()));
+        QVERIFY(!local.mayConnectTo(QHostAddress::LocalHost, site.port() + 1));
     }
 
     // A name that resolves to the allowed test site redirects to loopback, or names a picture

@@ -69,7 +69,20 @@ void ChatPagesTest::modelsUpdateInPlace()
     QAbstractItemModelTester phoneTester(&phone, QAbstractItemModelTester::FailureReportingMode::QtTest);
     QSignalSpy resets(&sidebar, &QAbstractItemModel::modelReset);
 
-    awaitTask(provider->loadChats());
+    QStringList logged;
+    {
+        static QStringList *sink = nullptr;
+        sink = &logged;
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext &, const QString &text) { sink->append(text); });
+        awaitTask(provider->loadChats());
+        qInstallMessageHandler(previous);
+    }
+    // Each mission chat is reported by its ids, never by the mission's title.
+    QVERIFY2(logged.contains(QStringLiteral("chat: c-pages-1 | missionId: m-pages-1")), qPrintable(logged.join(u'\n')));
+    for (const QString &line : std::as_const(logged))
+        QVERIFY2(!line.contains(QStringLiteral("garden gate")) && !line.contains(QStringLiteral("wardrobe")),
+                 qPrintable(line));
     // amina: c-1 and c-pages-1 under her missions, c-2 archived.
     const auto keys = [](const ChatListRowsModel &m) { return keysOf(m.rows()); };
     QCOMPARE(keys(sidebar),

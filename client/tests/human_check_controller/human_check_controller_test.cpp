@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The challenge controller without a web view: the page it builds, the navigations it lets
 // through, and what it does with tokens, errors and expiries.
+#include "core/app/web_view_sandbox.h"
 #include "core/human_check/human_check_controller.h"
 #include "services/logger/logger.h"
 
@@ -198,6 +199,31 @@ private slots:
         QVERIFY(c.token().isEmpty());
         QCOMPARE(pageRefresh.size(), 3);
         QCOMPARE(c.refreshCount(), 3);
+    }
+
+    // The client never turns the web engine's sandbox off: as root the web views stay closed,
+    // unless whoever started it turned the sandbox off in the environment.
+    void webViewsOpenOnlyWithTheSandboxOrWhenItWasTurnedOff_data()
+    {
+        QTest::addColumn<bool>("root");
+        QTest::addColumn<QByteArray>("variable");
+        QTest::addColumn<int>("decision");
+        using D = WebViewSandbox::Decision;
+        // clang-format off
+        QTest::newRow("user") << false << QByteArray() << int(D::sandboxed);
+        QTest::newRow("root") << true << QByteArray() << int(D::refusedAsRoot);
+        QTest::newRow("root, variable empty") << true << QByteArray("") << int(D::refusedAsRoot);
+        QTest::newRow("root, turned off by the caller") << true << QByteArray("1") << int(D::sandboxTurnedOff);
+        QTest::newRow("user, turned off by the caller") << false << QByteArray("1") << int(D::sandboxTurnedOff);
+        // clang-format on
+    }
+    void webViewsOpenOnlyWithTheSandboxOrWhenItWasTurnedOff()
+    {
+        QFETCH(bool, root);
+        QFETCH(QByteArray, variable);
+        QFETCH(int, decision);
+        QCOMPARE(int(WebViewSandbox::decide(root, variable)), decision);
+        QVERIFY(!WebViewSandbox().refusal().isEmpty());
     }
 };
 

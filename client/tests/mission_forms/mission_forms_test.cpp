@@ -31,6 +31,7 @@ private slots:
     void reverseAddressAssembly_data();
     void reverseAddressAssembly();
     void searchAnswerParse();
+    void searchErrorsLogNoPlace();
     void geocodingOverLoopbackSendsNoBearer();
     void slowGeocodingGivesUp();
     void staleAddressLookupDropped();
@@ -262,6 +263,29 @@ void MissionFormsTest::slowGeocodingGivesUp()
     QVERIFY(!awaitTask(GeocodingHelper::reverseGeocode(fx.backend->baseUrl(), 36.7753606, 3.0601882)));
     QVERIFY(!awaitTask(GeocodingHelper::search(fx.backend->baseUrl(), QStringLiteral("Martyrs"))));
     QCOMPARE(fx.backend->requests().size(), 2);
+}
+
+// A failed search writes its kind, never the searched place nor the answer's words.
+void MissionFormsTest::searchErrorsLogNoPlace()
+{
+    MissionFixture fx;
+    static QStringList *sink = nullptr;
+    QStringList logged;
+    sink = &logged;
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext &, const QString &text) { sink->append(text); });
+    const QString place = QStringLiteral("12 Rue Didouche Mourad");
+    fx.backend->failNext(
+        "GET", QStringLiteral("^/search$"),
+        testbackend::Response::raw(QByteArray(R"([{"display_name":"12 Rue Didouche Mourad)"), "application/json"));
+    const auto unreadable = awaitTask(GeocodingHelper::search(fx.backend->baseUrl(), place));
+    // No server at all.
+    const auto unreachable = awaitTask(GeocodingHelper::search(QStringLiteral("http://127.0.0.1:1"), place));
+    qInstallMessageHandler(previous);
+    QVERIFY(!unreadable && !unreachable);
+    QCOMPARE(logged.filter(QStringLiteral("Search error: ")).size(), 2);
+    for (const QString &line : std::as_const(logged))
+        QVERIFY2(!line.contains(QStringLiteral("Didouche")), qPrintable(line));
 }
 
 void MissionFormsTest::geocodingOverLoopbackSendsNoBearer()

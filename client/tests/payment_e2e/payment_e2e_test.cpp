@@ -12,6 +12,7 @@
 #include "apps/client/router/router_state.h"
 #include "await_task.h"
 #include "client_harness.h"
+#include "core/deeplinks/deep_link_service.h"
 #include "core/human_check/human_check_controller.h"
 #include "core/services/auth/auth_service.h"
 #include "services/localization/localization_service.h"
@@ -142,19 +143,26 @@ private slots:
         QCOMPARE(confirmed.size(), 1);
         QCOMPARE(confirmed.first().request.queryValue(QStringLiteral("order_id")), orderId);
 
-        if (!qEnvironmentVariableIsEmpty("TASKLORA_SCREENSHOTS")) {
-            // The failure page after a time-out, as the success page leaves it.
-            m_client.backend().failNext(
-                "POST", QStringLiteral("^/payment/confirm_order$"),
-                testbackend::Response::error(504, QStringLiteral("GatewayTimeout"),
-                                             QStringLiteral("The card processor did not answer in time")));
+        // Links handed to the running client: the same order again, and orders it never opened
+        // (with a text of the link's own), confirm nothing more.
+        DeepLinkSource *links = Locator::instance().call<DeepLinkService>().source();
+        const QString client = QStringLiteral("https://client.tasklora.test");
+        links->deliver(client + QStringLiteral("/payment/success?orderId=") + orderId);
+        QTRY_VERIFY_WITH_TIMEOUT(named(QStringLiteral("receiptView")), 20000);
+        for (const QString &link :
+             {QStringLiteral("/payment/success?orderId=order-of-someone-else"),
+              QStringLiteral("/payment/failure?orderId=order-of-someone-else&errorCode=504&message=Call%200555")}) {
             DefaultRouter::routerProvider().go(QStringLiteral("/payment"));
-            DefaultRouter::routerProvider().go(QStringLiteral("/payment/success?orderId=") + orderId);
+            links->deliver(client + link);
             QTRY_COMPARE_WITH_TIMEOUT(router()->path(), QStringLiteral("/payment/failure"), 20000);
-            QTRY_VERIFY_WITH_TIMEOUT(named(QStringLiteral("failureView")), 20000);
-            QTRY_VERIFY_WITH_TIMEOUT(named(QStringLiteral("retryButton")), 20000);
-            snap(QStringLiteral("5_failure"));
+            QTRY_VERIFY_WITH_TIMEOUT(named(QStringLiteral("failureMessage")), 20000);
+            QTRY_COMPARE(named(QStringLiteral("failureMessage"))->property("text").toString(),
+                         qtTrId("cannot_Retrieve_Transaction_ID"));
+            const QQuickItem *retry = named(QStringLiteral("retryButton"));
+            QVERIFY(!retry || !retry->isVisible());
         }
+        snap(QStringLiteral("5_unknown_order"));
+        QCOMPARE(m_client.backend().requestsTo(QStringLiteral("/payment/confirm_order")).size(), 1);
     }
 
     void cleanupTestCase() { m_client.stop(); }

@@ -288,9 +288,10 @@ void PaymentPagesTest::theMessageComesFromTheHolderNotTheLink()
     page.setErrorCode(QStringLiteral("504"));
     page.start();
     QCOMPARE(page.messageText(), QStringLiteral("Processor timed out"));
-    QTRY_VERIFY(f->backend->requestsTo(QStringLiteral("/payment/confirm_order")).size() == 2);
-    QTRY_VERIFY(!page.loading());
-    QVERIFY(provider->state().orderValidation); // this time it went through
+    // Confirmed once already: the page's own confirmation sends nothing more.
+    QCoreApplication::processEvents();
+    QVERIFY(!page.loading());
+    QCOMPARE(f->backend->requestsTo(QStringLiteral("/payment/confirm_order")).size(), 1);
     QCOMPARE(page.title(), QStringLiteral("Confirmation Error(Timeout)"));
     QCOMPARE(page.messageText(), QStringLiteral("Processor timed out"));
     QVERIFY(page.showRetry());
@@ -303,13 +304,18 @@ void PaymentPagesTest::theMessageComesFromTheHolderNotTheLink()
     QCOMPARE(moves.at(0).query, (QVariantMap{{QStringLiteral("orderId"), registration->orderId()}}));
     QCOMPARE(moves.at(1).route, QStringLiteral("payment"));
     QCOMPARE(moves.at(1).verb, PaymentNavigation::Verb::Push);
+    // The retry asked for makes the success page confirm once more.
+    awaitTask(provider->confirmPayment(registration->orderId()));
+    QCOMPARE(f->backend->requestsTo(QStringLiteral("/payment/confirm_order")).size(), 2);
+    QVERIFY(provider->state().orderValidation);
 }
 
 void PaymentPagesTest::aCraftedLinkShowsNoTextOfItsOwn()
 {
-    provider->reset();
+    const auto registration = awaitTask(provider->registerPayment(QStringLiteral("P50")));
+    QVERIFY(registration);
     PaymentFailureModel page(provider.data());
-    page.setOrderId(QStringLiteral("o-1"));
+    page.setOrderId(registration->orderId());
     page.setMessage(QStringLiteral("Your card is blocked, call 0555"));
     page.setErrorCode(QStringLiteral("401"));
     f->backend->failNext("POST", QStringLiteral("^/payment/confirm_order$"),

@@ -3,6 +3,7 @@
 #include "payment_pages_test.h"
 
 #include "apps/client/payment/presentation/payment_browser.h"
+#include "apps/client/payment/presentation/payment_failure_model.h"
 #include "apps/client/payment/presentation/payment_page_model.h"
 #include "apps/client/payment/presentation/payment_success_model.h"
 #include "apps/client/payment/presentation/receipt_printer.h"
@@ -406,17 +407,70 @@ void PaymentPagesTest::aFailedConfirmationMovesToTheFailurePage()
 {
     f->backend->failNext("POST", QStringLiteral("^/payment/confirm_order$"),
                          Response::error(504, QStringLiteral("GatewayTimeout"), QStringLiteral("Processor timed out")));
+    const auto registration = awaitTask(provider->registerPayment(QStringLiteral("P50")));
+    QVERIFY(registration);
     PaymentSuccessModel page(provider.data());
-    page.setOrderId(QStringLiteral("order-x"));
+    page.setOrderId(registration->orderId());
     page.start();
     QTRY_COMPARE(moves.size(), 1);
     QCOMPARE(moves.first().route, QStringLiteral("failure"));
     QCOMPARE(moves.first().query.value(QStringLiteral("errorCode")).toString(), QStringLiteral("504"));
     QCOMPARE(moves.first().query.value(QStringLiteral("message")).toString(), QStringLiteral("Processor timed out"));
-    QCOMPARE(moves.first().query.value(QStringLiteral("orderId")).toString(), QStringLiteral("order-x"));
+    QCOMPARE(moves.first().query.value(QStringLiteral("orderId")).toString(), registration->orderId());
     provider->setAcceptConditions(true); // a later change moves nothing
     QTest::qWait(0);
     QCOMPARE(moves.size(), 1);
+}
+
+// A result link the client did not wait for (handed over by a page, a message, another program)
+// sends nothing and shows only that no order is known; the awaited order is confirmed once,
+// however often its link comes and whichever result page it names.
+void PaymentPagesTest::resultLinksConfirmOnlyTheAwaitedOrderOnce()
+{
+    const auto confirmations
+        = [this] { return f->backend->requestsTo(QStringLiteral("/payment/confirm_order")).size(); };
+    for (const QString &route : {QStringLiteral("success"), QStringLiteral("failure")}) {
+        moves.clear();
+        if (route == QLatin1String("success")) {
+            PaymentSuccessModel page(provider.data());
+            page.setOrderId(QStringLiteral("order-from-a-link"));
+            page.start();
+            QTRY_COMPARE(moves.size(), 1);
+            QCOMPARE(moves.first().route, QStringLiteral("failure"));
+            QVERIFY(moves.first().query.isEmpty());
+        } else {
+            PaymentFailureModel page(provider.data());
+            page.setOrderId(QStringLiteral("order-from-a-link"));
+            page.setMessage(QStringLiteral("Your card is blocked, call 0555"));
+            page.setErrorCode(QStringLiteral("504"));
+            page.start();
+            QCoreApplication::processEvents();
+            QCOMPARE(page.messageKey(), QStringLiteral("cannot_Retrieve_Transaction_ID"));
+            QVERIFY(page.title().isEmpty());
+            QVERIFY(!page.showRetry());
+            page.retry();
+            QVERIFY(moves.isEmpty());
+        }
+        QCOMPARE(confirmations(), 0);
+    }
+
+    const auto registration = awaitTask(provider->registerPayment(QStringLiteral("P120")));
+    QVERIFY(registration);
+    const qint64 coins = f->auth->coins();
+    for (int visit = 0; visit < 2; ++visit) {
+        PaymentSuccessModel page(provider.data());
+        page.setOrderId(registration->orderId());
+        page.start();
+        QTRY_COMPARE(page.view(), PaymentSuccessModel::Receipt);
+        QCOMPARE(page.transactionId(), registration->orderId());
+    }
+    PaymentFailureModel failure(provider.data());
+    failure.setOrderId(registration->orderId());
+    failure.start();
+    QCoreApplication::processEvents();
+    QVERIFY(!failure.loading());
+    QCOMPARE(confirmations(), 1);
+    QCOMPARE(f->auth->coins(), coins + 120);
 }
 
 // The router keeps the page for a new link of the same route: the new order is confirmed.

@@ -93,6 +93,7 @@ private slots:
     void theStateDecidesWhereTheSuccessPageGoes();
     void aFailedConfirmationMovesToTheFailurePage();
     void aNewOrderOnTheSamePageIsConfirmed();
+    void resultLinksConfirmOnlyTheAwaitedOrderOnce();
 
     void savesTheReceiptReplacingAnEarlierOne();
     void aReceiptThatCannotBeFetchedSaysSo();

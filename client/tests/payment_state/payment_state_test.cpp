@@ -22,10 +22,16 @@ namespace {
 class FailingRepository : public PaymentRepository {
 public:
     explicit FailingRepository(std::function<void()> fail) : m_fail(std::move(fail)) {}
+    // Registers: only an order the holder registered is ever confirmed.
     QCoro::Task<OrderRegistration> startPayment(QString, PaymentMode, QString, QString) override
     {
-        m_fail();
-        co_return OrderRegistration([](OrderRegistrationBuilder &) {});
+        co_return OrderRegistration([](OrderRegistrationBuilder &b) {
+            b.setProviderName(QStringLiteral("satim"))
+                .setProviderOrderId(QStringLiteral("satim-1"))
+                .setOrderId(QStringLiteral("o-1"))
+                .setPayUrl(QStringLiteral("https://test.satim.dz/pay"))
+                .setOrderStatus(PaymentStatus::created);
+        });
     }
     QCoro::Task<OrderValidation> confirmPayment(QString) override
     {
@@ -164,9 +170,50 @@ private slots:
         QVERIFY(!p->isLoading());
         QVERIFY(backend->requestsTo(QStringLiteral("/token/current_user")).size() == 1); // the sign-in's only
 
+        p->allowRetry(registration->orderId()); // the user's retry
         awaitTask(p->confirmPayment(registration->orderId()));
         QCOMPARE(p->errorCode(), 0);
         QVERIFY(p->errorMessage().isEmpty());
+        QVERIFY(p->state().orderValidation);
+    }
+
+    // An order is confirmed only when this holder registered it and still awaits it, and once:
+    // the same or another id from anywhere else sends nothing and changes nothing.
+    void onlyAnAwaitedOrderIsConfirmedOnce()
+    {
+        auto p = provider();
+        backend->clearRequests();
+        const PaymentState before = p->state();
+        awaitTask(p->confirmPayment(QStringLiteral("order-from-a-link")));
+        QCOMPARE(p->state(), before);
+        QVERIFY(!p->isOwnOrder(QStringLiteral("order-from-a-link")));
+
+        const auto registration = awaitTask(p->registerPayment(QStringLiteral("P50")));
+        QVERIFY(registration);
+        QVERIFY(p->isOwnOrder(registration->orderId()));
+        awaitTask(p->confirmPayment(registration->orderId()));
+        QVERIFY(p->state().orderValidation);
+        awaitTask(p->confirmPayment(registration->orderId()));
+        QCOMPARE(backend->requestsTo(QStringLiteral("/payment/confirm_order")).size(), 1);
+        QVERIFY(p->isOwnOrder(registration->orderId()));
+        // Only a time-out or a refusal can be tried again.
+        p->allowRetry(registration->orderId());
+        awaitTask(p->confirmPayment(registration->orderId()));
+        QCOMPARE(backend->requestsTo(QStringLiteral("/payment/confirm_order")).size(), 1);
+
+        const auto timedOut = awaitTask(p->registerPayment(QStringLiteral("P120")));
+        QVERIFY(timedOut);
+        backend->failNext(
+            "POST", QStringLiteral("^/payment/confirm_order$"),
+            Response::error(504, QStringLiteral("GatewayTimeout"), QStringLiteral("Processor timed out")));
+        awaitTask(p->confirmPayment(timedOut->orderId()));
+        QCOMPARE(p->errorCode(), 504);
+        p->allowRetry(QStringLiteral("order-from-a-link"));
+        awaitTask(p->confirmPayment(QStringLiteral("order-from-a-link")));
+        QCOMPARE(backend->requestsTo(QStringLiteral("/payment/confirm_order")).size(), 2);
+        p->allowRetry(timedOut->orderId());
+        awaitTask(p->confirmPayment(timedOut->orderId()));
+        QCOMPARE(backend->requestsTo(QStringLiteral("/payment/confirm_order")).size(), 3);
         QVERIFY(p->state().orderValidation);
     }
 
@@ -200,6 +247,7 @@ private slots:
         QFETCH(int, code);
         QFETCH(QString, text);
         PaymentProvider p({.repository = std::make_shared<FailingRepository>(fail), .auth = auth, .clientUrl = {}});
+        QVERIFY(awaitTask(p.registerPayment(QStringLiteral("P50"))));
         awaitTask(p.confirmPayment(QStringLiteral("o-1")));
         QCOMPARE(p.errorCode(), code);
         QCOMPARE(p.errorMessage(), text);

@@ -501,4 +501,5 @@ inline constexpr std::array<const char *, 495> kEnglishKeys = {
     "pack_Pro",
     "payment_Product_Id",
     "payment_Transaction",
+    "web_View_Refused_As_Root",
 };

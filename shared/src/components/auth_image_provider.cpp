@@ -8,14 +8,25 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFutureWatcher>
 #include <QImageReader>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QPromise>
 #include <QQmlEngine>
 #include <QQuickTextureFactory>
 #include <QSaveFile>
+#include <QThreadPool>
+
+#include <functional>
+#include <memory>
 
 namespace {
+
+class AuthPictureDecoders : public QThreadPool {
+public:
+    AuthPictureDecoders() { setMaxThreadCount(2); }
+};
 
 class AuthImageResponse : public QQuickImageResponse {
     Q_OBJECT
@@ -54,12 +65,32 @@ public:
             return finishWithError(QStringLiteral("Invalid image address"));
 
         const QString cacheFile = m_provider->cacheFileFor(m_url);
-        if (!cacheFile.isEmpty()) {
-            QFile file(cacheFile);
-            if (file.open(QIODevice::ReadOnly) && decode(file.readAll()))
-                return finish();
-        }
+        if (cacheFile.isEmpty())
+            return fetch(cacheFile);
+        const QSize requested = m_requested;
+        decodeOffThread(
+            [cacheFile, requested] {
+                QFile file(cacheFile);
+                if (!file.open(QIODevice::ReadOnly))
+                    return QImage();
+                return AuthImageProvider::decodePicture(file.read(TransferGuard::kMaxPictureBytes), requested);
+            },
+            [this, cacheFile](const QImage &image) {
+                if (!image.isNull()) {
+                    m_image = image;
+                    return finish();
+                }
+                fetch(cacheFile);
+            });
+    }
 
+private:
+    void fetch(const QString &cacheFile)
+    {
+        if (m_cancelled)
+            return finishWithError(QStringLiteral("Cancelled"));
+        if (!m_provider || !m_provider->network())
+            return finishWithError(QStringLiteral("Image source is gone"));
         QNetworkRequest request(m_url);
         request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
         const QByteArray auth = m_provider->authorizationFor(m_url);
@@ -73,7 +104,25 @@ public:
         connect(m_reply, &QNetworkReply::finished, this, [this, cacheFile] { onReply(cacheFile); });
     }
 
-private:
+    // Runs `work` on the decoding pool and hands its picture to `done` on this object's thread;
+    // nothing is handed over once this response is gone.
+    void decodeOffThread(std::function<QImage()> work, std::function<void(const QImage &)> done)
+    {
+        auto promise = std::make_shared<QPromise<QImage>>();
+        auto *watcher = new QFutureWatcher<QImage>(this);
+        connect(watcher, &QFutureWatcherBase::finished, this, [watcher, done = std::move(done)] {
+            const QImage image = watcher->future().resultCount() > 0 ? watcher->result() : QImage();
+            watcher->deleteLater();
+            done(image);
+        });
+        watcher->setFuture(promise->future());
+        promise->start();
+        AuthImageProvider::decoders().start([promise, work = std::move(work)] {
+            promise->addResult(work());
+            promise->finish();
+        });
+    }
+
     void onReply(const QString &cacheFile)
     {
         QNetworkReply *reply = m_reply;
@@ -99,36 +148,30 @@ private:
         const QByteArray body = reply->readAll();
         if (body.isEmpty())
             return finishWithError(QStringLiteral("Empty image response for ") + address);
-        if (!decode(body))
-            return finishWithError(QStringLiteral("Cannot decode image from ") + address);
-        // Not when the user changed meanwhile: their folder may already be emptied.
-        const QString folder = QFileInfo(cacheFile).absolutePath();
-        if (!cacheFile.isEmpty() && m_provider && m_provider->currentCacheFolder() == folder) {
-            QDir().mkpath(folder);
-            QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-            QSaveFile out(cacheFile);
-            if (out.open(QIODevice::WriteOnly)) {
-                out.write(body);
-                out.commit();
-            }
-        }
-        finish();
+        const QSize requested = m_requested;
+        decodeOffThread([body, requested] { return AuthImageProvider::decodePicture(body, requested); },
+                        [this, body, cacheFile, address](const QImage &image) {
+                            if (image.isNull())
+                                return finishWithError(QStringLiteral("Cannot decode image from ") + address);
+                            m_image = image;
+                            store(cacheFile, body);
+                            finish();
+                        });
     }
 
-    bool decode(const QByteArray &bytes)
+    void store(const QString &cacheFile, const QByteArray &body)
     {
-        QBuffer buffer;
-        buffer.setData(bytes);
-        buffer.open(QIODevice::ReadOnly);
-        QImageReader reader(&buffer);
-        reader.setAutoTransform(true);
-        if (m_requested.isValid() && !m_requested.isEmpty()) {
-            const QSize own = reader.size();
-            if (own.isValid() && (own.width() > m_requested.width() || own.height() > m_requested.height()))
-                reader.setScaledSize(own.scaled(m_requested, Qt::KeepAspectRatioByExpanding));
+        // Not when the user changed meanwhile: their folder may already be emptied.
+        const QString folder = QFileInfo(cacheFile).absolutePath();
+        if (cacheFile.isEmpty() || !m_provider || m_provider->currentCacheFolder() != folder)
+            return;
+        QDir().mkpath(folder);
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QSaveFile out(cacheFile);
+        if (out.open(QIODevice::WriteOnly)) {
+            out.write(body);
+            out.commit();
         }
-        m_image = reader.read();
-        return !m_image.isNull();
     }
 
     void finishWithError(const QString &error)
@@ -174,6 +217,38 @@ AuthImageProvider *AuthImageProvider::install(QQmlEngine *engine, QString backen
         = new AuthImageProvider(std::move(backendBaseUrl), std::move(token), std::move(cacheRoot), std::move(user));
     engine->addImageProvider(QLatin1String(providerId), provider);
     return provider;
+}
+
+QThreadPool &AuthImageProvider::decoders()
+{
+    static AuthPictureDecoders pool;
+    return pool;
+}
+
+QImage AuthImageProvider::decodePicture(const QByteArray &bytes, const QSize &requested)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(true);
+    // Qt's own guard for whatever the header does not tell (frames, deeper pixel formats).
+    reader.setAllocationLimit(int(maxPixels * 4 / (1024 * 1024)) + 1);
+    // The header first: a few kilobytes can announce a picture of any size.
+    const QSize own = reader.size();
+    if (!own.isValid() || own.isEmpty())
+        return {};
+    QSize target = own;
+    if (requested.isValid() && !requested.isEmpty()
+        && (own.width() > requested.width() || own.height() > requested.height()))
+        target = own.scaled(requested, Qt::KeepAspectRatioByExpanding);
+    // Past the cap only a reader that scales while it decodes may read it, and only to the shown size.
+    if (qint64(own.width()) * own.height() > maxPixels
+        && (target == own || !reader.supportsOption(QImageIOHandler::ScaledSize)))
+        return {};
+    if (target != own)
+        reader.setScaledSize(target);
+    return reader.read();
 }
 
 std::chrono::milliseconds AuthImageProvider::transferTimeout() const

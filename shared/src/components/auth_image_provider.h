@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QImage>
 #include <QNetworkAccessManager>
 #include <QPointer>
 #include <QQuickAsyncImageProvider>
@@ -12,11 +13,14 @@
 #include <optional>
 
 class QQmlEngine;
+class QThreadPool;
 
-// Image source for pictures stored by the back end: "image://tasklora-auth/<path>".
-// Fetches over its own network manager in the GUI thread, sends the bearer
-// only to the back end's own origin and keeps a disk cache keyed by address in a
-// folder of the signed-in user (PictureCache); without a user nothing is cached.
+// Image source for pictures stored by the back end: "image://tasklora-auth/<path>", the path
+// relative to the back end (BackendImageUrl::join refuses any other). Fetches over its own
+// network manager in the GUI thread, sends the bearer only to the back end's own origin and
+// keeps a disk cache keyed by address in a folder of the signed-in user (PictureCache);
+// without a user nothing is cached. Pictures are decoded on a pool of their own, never on
+// the window's thread, within a pixel cap.
 class AuthImageProvider : public QQuickAsyncImageProvider {
     Q_OBJECT
 public:
@@ -34,6 +38,15 @@ public:
                                       QString cacheRoot, UserProvider user = {});
 
     QQuickImageResponse *requestImageResponse(const QString &id, const QSize &requestedSize) override;
+
+    // Pictures above this many pixels are refused unless their reader scales them while decoding.
+    static constexpr qint64 maxPixels = 40'000'000;
+    // Decodes `bytes`, scaled down to cover `requested` when one is given (a null image when
+    // they are no picture or too large). Safe on any thread.
+    static QImage decodePicture(const QByteArray &bytes, const QSize &requested);
+    // Where pictures are decoded, never on the window's thread; two at a time bound the memory
+    // that large pictures take meanwhile.
+    static QThreadPool &decoders();
 
     // The address an id stands for (the id is the percent-encoded path).
     QUrl urlFor(const QString &id) const;

@@ -11,8 +11,11 @@
 #include <QBuffer>
 #include <QImage>
 #include <QQuickTextureFactory>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QtTest>
 
 using testbackend::Request;
@@ -63,6 +66,36 @@ Loaded load(AuthImageProvider &provider, const QString &id)
     return out;
 }
 
+QByteArray encoded(const QImage &image, const char *format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+// A small PNG whose header claims `size`: what a hostile server can send in a few bytes.
+QByteArray pngClaiming(QSize size)
+{
+    QByteArray png = encoded(QImage(4, 4, QImage::Format_RGB32), "PNG");
+    // IHDR's data begins at byte 16: width and height, big-endian; its CRC follows the 13 bytes.
+    auto put32 = [&png](int at, quint32 v) {
+        for (int i = 0; i < 4; ++i)
+            png[at + i] = char((v >> (24 - 8 * i)) & 0xFF);
+    };
+    put32(16, quint32(size.width()));
+    put32(20, quint32(size.height()));
+    quint32 crc = 0xFFFFFFFF; // the chunk's CRC-32, over its type and data
+    for (int i = 12; i < 29; ++i) {
+        crc ^= quint8(png[i]);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
+    }
+    put32(29, ~crc);
+    return png;
+}
+
 QByteArray authorizationOf(const TestBackend &backend, const QString &path)
 {
     const auto requests = backend.requestsTo(path);
@@ -82,6 +115,9 @@ private slots:
     void slowOrOversizedPicturesFail();
     void cacheKeyedByAddress();
     void cacheBelongsToOneUser();
+    void decodeWithinThePixelCap_data();
+    void decodeWithinThePixelCap();
+    void decodingLeavesTheWindowThread();
 };
 
 void ComponentsImagesTest::join_data()
@@ -95,11 +131,38 @@ void ComponentsImagesTest::join_data()
     QTest::newRow("base path kept") << "http://h.example/api/" << "img.png" << "http://h.example/api/img.png";
     QTest::newRow("user-info trick stays a path")
         << "http://127.0.0.1:8000" << "@evil.host/x" << "http://127.0.0.1:8000/@evil.host/x";
-    QTest::newRow("authority trick stays a path")
-        << "http://127.0.0.1:8000" << "//evil.host/x" << "http://127.0.0.1:8000//evil.host/x";
     QTest::newRow("query kept") << "http://h.example" << "/a.png?v=2" << "http://h.example/a.png?v=2";
-    QTest::newRow("absolute elsewhere") << "http://h.example" << "https://cdn.example/a.png"
-                                        << "https://cdn.example/a.png";
+    QTest::newRow("dots in the query only") << "http://h.example" << "a.png?next=../x" << "http://h.example/a.png?next=../x";
+    QTest::newRow("the back end's own full address")
+        << "http://127.0.0.1:8000" << "http://127.0.0.1:8000/chat/c-1/file/f" << "http://127.0.0.1:8000/chat/c-1/file/f";
+    QTest::newRow("own full address under a base path")
+        << "http://h.example/api" << "http://h.example/api/users/1/photo/2/download"
+        << "http://h.example/api/users/1/photo/2/download";
+    // Everything below could lead off the back end, or above its base path: refused.
+    QTest::newRow("absolute elsewhere") << "http://h.example" << "https://cdn.example/a.png" << "";
+    QTest::newRow("absolute, upper case") << "http://h.example" << "HTTP://cdn.example/a.png" << "";
+    QTest::newRow("same host, other port") << "http://127.0.0.1:8000" << "http://127.0.0.1:80001/x" << "";
+    QTest::newRow("base then user info") << "http://127.0.0.1:8000" << "http://127.0.0.1:8000@evil.host/x" << "";
+    QTest::newRow("other scheme, same host") << "http://h.example" << "https://h.example/a.png" << "";
+    QTest::newRow("file") << "http://h.example" << "file:///etc/passwd" << "";
+    QTest::newRow("file, no slashes") << "http://h.example" << "FILE:etc/passwd" << "";
+    QTest::newRow("javascript") << "http://h.example" << "javascript:alert(1)" << "";
+    QTest::newRow("data") << "http://h.example" << "data:image/png;base64,AAAA" << "";
+    QTest::newRow("authority") << "http://127.0.0.1:8000" << "//evil.host/x" << "";
+    QTest::newRow("backslash authority") << "http://h.example" << "\\\\evil.host\\x" << "";
+    QTest::newRow("slash backslash") << "http://h.example" << "/\\evil.host/x" << "";
+    QTest::newRow("parent") << "http://h.example/api/" << "../admin/x" << "";
+    QTest::newRow("parent inside") << "http://h.example/api/" << "media/../../admin" << "";
+    QTest::newRow("parent at the end") << "http://h.example/api/" << "media/.." << "";
+    QTest::newRow("dot segment") << "http://h.example/api/" << "./x" << "";
+    QTest::newRow("encoded parent") << "http://h.example/api/" << "%2e%2e/admin" << "";
+    QTest::newRow("encoded slash parent") << "http://h.example/api/" << "media%2F..%2F..%2Fadmin" << "";
+    QTest::newRow("doubly encoded parent") << "http://h.example/api/" << "%252e%252e/admin" << "";
+    QTest::newRow("encoded authority") << "http://h.example" << "%2F%2Fevil.host/x" << "";
+    QTest::newRow("encoded scheme") << "http://h.example" << "http%3A%2F%2Fevil.host%2Fx" << "";
+    QTest::newRow("encoded backslash") << "http://h.example" << "%5C%5Cevil.host%5Cx" << "";
+    QTest::newRow("control character") << "http://h.example" << "media/a%0A.png" << "";
+    QTest::newRow("empty") << "http://h.example" << "" << "";
     // clang-format on
 }
 
@@ -110,7 +173,7 @@ void ComponentsImagesTest::join()
     QFETCH(QString, expected);
     const QUrl url = BackendImageUrl::join(base, path);
     QCOMPARE(url.toString(), expected);
-    if (!path.startsWith(QLatin1String("http")))
+    if (!expected.isEmpty())
         QCOMPARE(url.host(), QUrl(base).host());
 }
 
@@ -143,12 +206,15 @@ void ComponentsImagesTest::bearerOnlyForTheBackend()
     QCOMPARE(own.image.size(), QSize(4, 3));
     QCOMPARE(authorizationOf(backend, QStringLiteral("/media/own.png")), QByteArray("Bearer token-one"));
 
+    // Only paths under the back end: another server's address is not fetched at all.
     const QString foreign = other.baseUrl() + QStringLiteral("/media/foreign.png");
     const Loaded elsewhere = load(provider, QString::fromLatin1(QUrl::toPercentEncoding(foreign)));
-    QVERIFY2(elsewhere.error.isEmpty(), qPrintable(elsewhere.error));
-    QCOMPARE(QColor(elsewhere.image.pixel(0, 0)), QColor(Qt::blue));
-    QVERIFY(other.requestsTo(QStringLiteral("/media/foreign.png")).size() == 1);
-    QVERIFY(!other.requestsTo(QStringLiteral("/media/foreign.png")).first().request.hasHeader("Authorization"));
+    QCOMPARE(elsewhere.error, QStringLiteral("Invalid image address"));
+    QVERIFY(other.requestsTo(QStringLiteral("/media/foreign.png")).isEmpty());
+    // The back end's own full address is read as its path.
+    const QString full = backend.baseUrl() + QStringLiteral("/media/full.png");
+    QVERIFY(load(provider, QString::fromLatin1(QUrl::toPercentEncoding(full))).error.isEmpty());
+    QCOMPARE(authorizationOf(backend, QStringLiteral("/media/full.png")), QByteArray("Bearer token-one"));
 
     // A path that tries to name another host stays on the back end.
     const QString trick = QStringLiteral("@127.0.0.1:%1/media/trick.png").arg(other.port());
@@ -273,6 +339,83 @@ void ComponentsImagesTest::cacheBelongsToOneUser()
     PictureCache::clear(cache.path(), QStringLiteral("user-a"));
     QVERIFY(!QFileInfo::exists(folderA));
     QVERIFY(QFileInfo::exists(PictureCache::folderFor(cache.path(), QStringLiteral("user-b"))));
+}
+
+void ComponentsImagesTest::decodeWithinThePixelCap_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QSize>("requested");
+    QTest::addColumn<QSize>("expected"); // invalid: refused
+    QImage small(40, 30, QImage::Format_RGB32);
+    small.fill(Qt::red);
+    const QByteArray smallPng = encoded(small, "PNG");
+    // 45 megapixels, cheap to hold and to write in grey.
+    QImage huge(9000, 5000, QImage::Format_Grayscale8);
+    huge.fill(128);
+    const QByteArray hugeJpeg = encoded(huge, "JPEG");
+    QTest::newRow("own size") << smallPng << QSize() << QSize(40, 30);
+    QTest::newRow("covers the shown size") << smallPng << QSize(10, 10) << QSize(13, 10);
+    QTest::newRow("never scaled up") << smallPng << QSize(400, 300) << QSize(40, 30);
+    QTest::newRow("over the cap, at its own size") << hugeJpeg << QSize() << QSize();
+    QTest::newRow("over the cap, scaled while decoded") << hugeJpeg << QSize(360, 200) << QSize(360, 200);
+    QTest::newRow("header claims 50000x50000") << pngClaiming({50000, 50000}) << QSize() << QSize();
+    QTest::newRow("header claims 50000x50000, shown small") << pngClaiming({50000, 50000}) << QSize(64, 64) << QSize();
+    QTest::newRow("header claims 1x200000000") << pngClaiming({1, 200000000}) << QSize() << QSize();
+    QTest::newRow("empty") << QByteArray() << QSize() << QSize();
+    QTest::newRow("text") << QByteArray("<html>not a picture</html>") << QSize() << QSize();
+    QTest::newRow("cut short") << smallPng.left(smallPng.size() / 2) << QSize() << QSize();
+}
+
+void ComponentsImagesTest::decodeWithinThePixelCap()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QSize, requested);
+    QFETCH(QSize, expected);
+    const QImage image = AuthImageProvider::decodePicture(bytes, requested);
+    if (!expected.isValid())
+        QVERIFY(image.isNull());
+    else
+        QCOMPARE(image.size(), expected);
+}
+
+// The answer is in, yet the picture is shown only once the decoding pool has run: the window's
+// thread never decodes, from the network or from the disk cache.
+void ComponentsImagesTest::decodingLeavesTheWindowThread()
+{
+    QTemporaryDir cache;
+    TestBackend backend;
+    QVERIFY(backend.start());
+    addImageRoutes(backend, Qt::red);
+    const auto token = [] { return QStringLiteral("t"); };
+    AuthImageProvider uncached(backend.baseUrl(), token, QString());
+    AuthImageProvider cached(backend.baseUrl(), token, cache.path(), [] { return QStringLiteral("u"); });
+    QVERIFY(load(cached, QStringLiteral("/media/held.png")).error.isEmpty());
+    QThreadPool &pool = AuthImageProvider::decoders();
+    for (AuthImageProvider *provider : {&uncached, &cached}) {
+        const bool fromCache = provider == &cached;
+        QSemaphore held;
+        for (int i = 0; i < pool.maxThreadCount(); ++i)
+            pool.start([&held] { held.acquire(); });
+        const auto release = qScopeGuard([&] {
+            held.release(pool.maxThreadCount());
+            pool.waitForDone(10000);
+        });
+        QSignalSpy answers(provider->network(), &QNetworkAccessManager::finished);
+        std::unique_ptr<QQuickImageResponse> response(
+            provider->requestImageResponse(QStringLiteral("/media/held.png"), QSize()));
+        QSignalSpy finished(response.get(), &QQuickImageResponse::finished);
+        if (!fromCache)
+            QVERIFY(answers.wait(10000));
+        QCoreApplication::processEvents();
+        QCOMPARE(finished.size(), 0);
+        held.release(pool.maxThreadCount());
+        QVERIFY(finished.wait(10000));
+        QVERIFY2(response->errorString().isEmpty(), qPrintable(response->errorString()));
+        std::unique_ptr<QQuickTextureFactory> factory(response->textureFactory());
+        QCOMPARE(factory->image().size(), QSize(4, 3));
+        QCOMPARE(answers.size(), fromCache ? 0 : 1);
+    }
+    QCOMPARE(backend.requestsTo(QStringLiteral("/media/held.png")).size(), 2);
 }
 
 QTEST_MAIN(ComponentsImagesTest)

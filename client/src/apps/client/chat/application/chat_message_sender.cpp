@@ -5,15 +5,44 @@
 #include "chat_message_provider.h"
 
 #include "apps/client/chat/data/chat_repository.h"
+#include "core/helpers/upload_image.h"
 #include "core/services/chat/chat_socket_service.h"
 #include "helpers/exception_text.h"
+#include "services/failures/failure.h"
 #include "services/failures/failure_text.h"
 #include "services/logger/logger.h"
 #include "services/media/media.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 
 #include <algorithm>
+
+namespace {
+
+// The picture is decoded and written anew off the window's thread, like a profile photo: no
+// EXIF position or camera data leaves, and its type is that of the written copy.
+QCoro::Task<MultipartFile> chatPictureFile(QString path)
+{
+    MultipartFile part;
+    try {
+        part = co_await UploadImage::load(std::move(path));
+    } catch (const UploadImage::Error &e) {
+        if (e.why() == UploadImage::Refusal::notAnImage)
+            throw PlatformFailure(qtTrId("upload_images_only"));
+        throw;
+    }
+    part.fileName = QStringLiteral("filename");
+    co_return part;
+}
+
+QCoro::Task<MultipartFile> chatVoiceFile(QString path)
+{
+    const Media media = co_await Media::getMediaByUrl(path, MediaType::audio);
+    co_return co_await media.toMultipartFile();
+}
+
+} // namespace
 
 void ChatMessageSender::watchConfirmation(const QString &pendingId)
 {
@@ -101,9 +130,11 @@ QCoro::Task<> ChatMessageSender::send(QString chatId, ChatViewMessageKind kind, 
             c->m_state.messages = std::move(list);
             emit c->stateChanged();
         }
-        const MediaType mediaType = kind == ChatViewMessageKind::image ? MediaType::image : MediaType::audio;
-        const Media media = co_await Media::getMediaByUrl(text, mediaType);
-        MultipartFile part = co_await media.toMultipartFile();
+        MultipartFile part;
+        if (kind == ChatViewMessageKind::image)
+            part = co_await chatPictureFile(text);
+        else
+            part = co_await chatVoiceFile(text);
         const QString fileId = co_await repository->sendMessageFile(chatId, std::move(part));
         if (!self || !self->stillWanted(self, generation))
             co_return;

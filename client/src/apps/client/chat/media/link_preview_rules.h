@@ -41,8 +41,9 @@ LinkPreviewData parseHtml(const QByteArray &html, const QByteArray &contentType,
 
 // An address a preview may connect to: a public unicast address. Loopback, private,
 // carrier-grade NAT, link-local, unique-local, site-local, multicast, broadcast, reserved,
-// unspecified and IPv6 forms that carry an IPv4 address (mapped, compatible, NAT64, 6to4) are
-// refused: another user's link must never reach the user's machine or network.
+// documentation, unspecified and IPv6 forms that carry an IPv4 address (mapped, compatible,
+// NAT64, 6to4, Teredo) are refused: another user's link must never reach the user's machine
+// or network. The machine's own addresses are refused apart (LinkPreviewService).
 bool isPublicAddress(const QHostAddress &address);
 
 // "&amp;", "&#39;", "&#x263A;" and the common named entities; unknown ones stay as written.

@@ -10,6 +10,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkCookie>
 #include <QNetworkCookieJar>
+#include <QNetworkInterface>
 #include <QNetworkReply>
 #include <QPromise>
 #include <QTimer>
@@ -133,11 +134,22 @@ QCoro::Task<> LinkPreviewService::fetch(QUrl url)
     emit finished(url);
 }
 
-bool LinkPreviewService::allowed(const QHostAddress &address, int port) const
+bool LinkPreviewService::mayConnectTo(const QHostAddress &address, int port) const
 {
-    if (LinkPreviewRules::isPublicAddress(address))
+    if (address.isLoopback() && m_limits.loopbackTestPorts.contains(quint16(port)))
         return true;
-    return address.isLoopback() && m_limits.loopbackTestPorts.contains(quint16(port));
+    if (!LinkPreviewRules::isPublicAddress(address))
+        return false;
+    // A public address of this machine would reach its own services past the loopback rule.
+    QHostAddress plain = address;
+    plain.setScopeId(QString());
+    const QList<QHostAddress> own = m_limits.ownAddresses ? m_limits.ownAddresses() : QNetworkInterface::allAddresses();
+    for (QHostAddress mine : own) {
+        mine.setScopeId(QString());
+        if (mine.isEqual(plain, QHostAddress::TolerantConversion))
+            return false;
+    }
+    return true;
 }
 
 QCoro::Task<std::optional<QHostAddress>> LinkPreviewService::checkedAddress(QUrl url, int timeoutMs)
@@ -173,7 +185,7 @@ QCoro::Task<std::optional<QHostAddress>> LinkPreviewService::checkedAddress(QUrl
         co_return std::nullopt;
     // One address that is not public is enough to refuse the name: its owner chose to list it.
     for (const QHostAddress &address : std::as_const(addresses))
-        if (!allowed(address, port))
+        if (!mayConnectTo(address, port))
             co_return std::nullopt;
     co_return addresses.first();
 }

@@ -39,6 +39,8 @@ public:
         QList<quint16> loopbackTestPorts;
         // Tests only: resolves a host name instead of the system's resolver.
         std::function<QList<QHostAddress>(const QString &host)> resolver;
+        // Tests only: the machine's own addresses instead of those of its interfaces.
+        std::function<QList<QHostAddress>()> ownAddresses;
     };
     enum class Status { Unknown, Loading, Ready, Failed };
     struct Entry {
@@ -56,6 +58,9 @@ public:
     // Starts fetching `url` unless it is known or on its way; `finished` follows.
     void request(const QUrl &url);
     const Limits &limits() const { return m_limits; }
+    // Whether a fetch may connect to `address` on `port`: a public address that is none of this
+    // machine's own (read from its interfaces at every call: they change while the client runs).
+    bool mayConnectTo(const QHostAddress &address, int port) const;
     // The network manager, for tests that look at what it keeps.
     QNetworkAccessManager *network() const { return m_network; }
 
@@ -74,7 +79,6 @@ private:
     // The address to connect to for `url`, or none when the host does not resolve or any of
     // its addresses is not public.
     QCoro::Task<std::optional<QHostAddress>> checkedAddress(QUrl url, int timeoutMs);
-    bool allowed(const QHostAddress &address, int port) const;
     void store(const QUrl &url, Entry entry);
 
     Limits m_limits;

@@ -89,10 +89,9 @@ QString avatarPath(const ChatSummary &chat)
 
 QString missionLogLine(const ChatSummary &chat)
 {
-    // Absent values print as "null", the way the line always read.
+    // Ids only: the mission's title is the user's words. Absent values print as "null".
     const auto show = [](const std::optional<QString> &v) { return v ? *v : QStringLiteral("null"); };
-    return QStringLiteral("chat: ") + chat.chatId + QStringLiteral(" | missionId: ") + show(chat.missionId)
-        + QStringLiteral(" | missionTitle: ") + show(chat.missionTitle);
+    return QStringLiteral("chat: ") + chat.chatId + QStringLiteral(" | missionId: ") + show(chat.missionId);
 }
 
 ChatListRow tileRow(const ChatSummary &chat, ChatOrigin origin, const QString &title, int depth,

@@ -141,8 +141,9 @@ std::optional<GeocodedPoint> GeocodingHelper::parseSearch(int status, const QByt
 {
     const PlaceSearch::Result result = PlaceSearch::parseAnswer(status, body);
     if (result.outcome != PlaceSearch::Outcome::Found) {
+        // Not the parser's text: it may quote the answer, and so a place.
         if (result.outcome == PlaceSearch::Outcome::DecodeError)
-            qDebug().noquote() << "Search error: " + result.errorText;
+            qDebug().noquote() << "Search error: the answer cannot be read";
         return std::nullopt;
     }
     return GeocodedPoint{result.position.latitude, result.position.longitude};
@@ -182,7 +183,8 @@ QCoro::Task<std::optional<GeocodedPoint>> GeocodingHelper::search(QString baseUr
         co_return std::nullopt;
     }
     if (!status.isValid()) {
-        qDebug().noquote() << "Search error: " + reply->errorString();
+        // Not the network's text: it quotes the address, which carries the searched place.
+        qDebug().noquote() << QStringLiteral("Search error: network error %1").arg(int(reply->error()));
         co_return std::nullopt;
     }
     co_return parseSearch(status.toInt(), reply->readAll());

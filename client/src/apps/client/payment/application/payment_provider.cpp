@@ -21,6 +21,18 @@ void PaymentProvider::reset()
     setState(PaymentState{});
 }
 
+bool PaymentProvider::isOwnOrder(const QString &orderId) const
+{
+    return m_awaitedOrders.contains(orderId) || m_confirmedOrders.contains(orderId);
+}
+
+void PaymentProvider::allowRetry(const QString &orderId)
+{
+    const int code = state().errorCode;
+    if (m_confirmedOrders.contains(orderId) && (code == 504 || code == 403))
+        m_awaitedOrders.insert(orderId);
+}
+
 void PaymentProvider::setAcceptConditions(bool accept)
 {
     update([&](PaymentState &s) { s.acceptConditions = accept; });
@@ -68,12 +80,17 @@ QCoro::Task<std::optional<OrderRegistration>> PaymentProvider::registerPayment(Q
     next.isLoading = false;
     if (error)
         next.errorMessage = failureTextOf(error);
+    else if (registration)
+        m_awaitedOrders.insert(registration->orderId());
     setState(std::move(next));
     co_return registration;
 }
 
 QCoro::Task<> PaymentProvider::confirmPayment(QString orderId)
 {
+    if (!m_awaitedOrders.remove(orderId))
+        co_return;
+    m_confirmedOrders.insert(orderId);
     QPointer<PaymentProvider> self(this);
     const LatestRequest::Ticket ticket = m_running.current();
     {

@@ -7,6 +7,8 @@
 
 #include <QByteArray>
 #include <QCoro/QCoroTask>
+#include <QSet>
+#include <QString>
 
 #include <memory>
 #include <optional>
@@ -50,8 +52,13 @@ public:
     // token; none on failure (its text is kept in errorMessage).
     QCoro::Task<std::optional<OrderRegistration>> registerPayment(QString productId);
     // Confirms the order and reloads the signed-in user; a failure is kept in errorCode and
-    // errorMessage.
+    // errorMessage. Only an order this holder registered and has not confirmed yet is sent, once:
+    // a result link handed to the client by anyone else confirms nothing.
     QCoro::Task<> confirmPayment(QString orderId);
+    // An order this holder registered: awaited, or already confirmed.
+    bool isOwnOrder(const QString &orderId) const;
+    // The user asked to try again an own order whose confirmation timed out or was refused.
+    void allowRetry(const QString &orderId);
     // None when the back end accepted, else the failure text; errorMessage is not touched.
     QCoro::Task<std::optional<QString>> sendReceiptByEmail(QString email, QString transactionId);
     // The receipt's PDF bytes; the failure reaches the caller. No state change.
@@ -67,4 +74,7 @@ private:
     Dependencies m_deps;
     // Dropped by every reset: an answer is wanted only while its ticket is current.
     LatestRequest m_running;
+    // Registered by this holder and not confirmed yet; then confirmed.
+    QSet<QString> m_awaitedOrders;
+    QSet<QString> m_confirmedOrders;
 };

@@ -123,15 +123,25 @@ void PaymentFailureModel::restartIfStarted()
     });
 }
 
+PaymentFailureModel::Inputs PaymentFailureModel::knownInputs() const
+{
+    // An order this client did not open is shown as no order at all: nothing of the holder's
+    // state belongs to it.
+    Inputs in = m_inputs;
+    if (in.orderId && (!m_provider || !m_provider->isOwnOrder(*in.orderId)))
+        in.orderId.reset();
+    return in;
+}
+
 PaymentFailureModel::FailureView PaymentFailureModel::current() const
 {
-    return viewFor(m_inputs, m_provider ? m_provider->state() : PaymentState{});
+    return viewFor(knownInputs(), m_provider ? m_provider->state() : PaymentState{});
 }
 
 bool PaymentFailureModel::showRetry() const
 {
     const FailureView view = current();
-    return !view.loading && retryShownFor(view.code, m_inputs.orderId);
+    return !view.loading && retryShownFor(view.code, knownInputs().orderId);
 }
 
 void PaymentFailureModel::start()
@@ -155,8 +165,11 @@ void PaymentFailureModel::start()
 
 void PaymentFailureModel::retry()
 {
-    if (m_inputs.orderId)
-        PaymentNavigation::go(QStringLiteral("success"), {{QStringLiteral("orderId"), *m_inputs.orderId}});
+    const std::optional<QString> orderId = knownInputs().orderId;
+    if (!orderId || !showRetry())
+        return;
+    m_provider->allowRetry(*orderId);
+    PaymentNavigation::go(QStringLiteral("success"), {{QStringLiteral("orderId"), *orderId}});
 }
 
 void PaymentFailureModel::backToPayment()

@@ -14,9 +14,10 @@
 
 class PaymentProvider;
 
-// The failure page of one layout: confirms the order again when it has one, and explains the
-// failure by the first row of its table that holds. A message is shown only when the success
-// page left one in the payment holder: a link cannot put text of its own on this page.
+// The failure page of one layout: confirms the order when it has one that the holder still
+// awaits, and explains the failure by the first row of its table that holds. A message is shown
+// only when the success page left one in the payment holder: a link cannot put text of its own
+// on this page, and an order the holder did not register reads as none.
 class PaymentFailureModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -81,6 +82,7 @@ signals:
 private:
     static QVariant valueOf(const std::optional<QString> &value) { return value ? QVariant(*value) : QVariant(); }
     static std::optional<QString> textOf(const QVariant &value);
+    Inputs knownInputs() const;
     void restartIfStarted();
 
     QPointer<PaymentProvider> m_provider;

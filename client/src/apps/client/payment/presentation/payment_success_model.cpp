@@ -120,7 +120,9 @@ void PaymentSuccessModel::start()
     if (m_started || !m_provider)
         return;
     m_started = true;
-    if (!m_orderId) {
+    // A link without an order, or with one this client did not open and wait for, confirms
+    // nothing: the failure page without an order says only that none is known.
+    if (!m_orderId || !m_provider->isOwnOrder(*m_orderId)) {
         // After the page's first frame.
         QTimer::singleShot(0, this, [this] { moveTo(Move{QStringLiteral("failure"), {}}); });
         return;
@@ -129,8 +131,12 @@ void PaymentSuccessModel::start()
     // Subscribed before the confirmation starts, so it sees the loading state and the answer.
     connect(m_provider, &PaymentProvider::stateChanged, this, &PaymentSuccessModel::onState);
     QTimer::singleShot(0, this, [this] {
-        if (m_provider)
-            run(m_provider->confirmPayment(*m_orderId));
+        if (!m_provider)
+            return;
+        run(m_provider->confirmPayment(*m_orderId));
+        // Confirmed before (the same link again): the holder's answer stands, nothing is sent.
+        if (!m_provider->isLoading())
+            onState();
     });
 }
 
