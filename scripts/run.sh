@@ -27,6 +27,13 @@ if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
   launch=(scripts/with-keyring.sh)
 fi
 
+# The web views (human check, card payment) keep Chromium's sandbox, which cannot run as root:
+# this local demo turns it off on purpose for root, and says so.
+if [ "$(id -u)" -eq 0 ] && [ -z "${QTWEBENGINE_DISABLE_SANDBOX:-}" ]; then
+  echo "Running as root: the web views' sandbox is turned off for this demo run."
+  export QTWEBENGINE_DISABLE_SANDBOX=1
+fi
+
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display: running the client under xvfb-run."
   "${launch[@]}" xvfb-run -a -s "-screen 0 1400x900x24" build/bin/tasklora "$@"
