@@ -3,6 +3,7 @@
 
 #include "backend_image_url.h"
 #include "picture_cache.h"
+#include "rounded_picture.h"
 #include "services/http/transfer_guard.h"
 
 #include <QBuffer>
@@ -20,8 +21,9 @@ namespace {
 class AuthImageResponse : public QQuickImageResponse {
     Q_OBJECT
 public:
-    AuthImageResponse(AuthImageProvider *provider, QUrl url, QSize requestedSize)
-        : m_url(std::move(url)), m_requested(requestedSize), m_provider(provider)
+    AuthImageResponse(AuthImageProvider *provider, QUrl url, QSize requestedSize,
+                      std::optional<RoundedPicture::Shape> shape)
+        : m_url(std::move(url)), m_requested(requestedSize), m_provider(provider), m_shape(shape)
     {
     }
 
@@ -128,6 +130,8 @@ private:
                 reader.setScaledSize(own.scaled(m_requested, Qt::KeepAspectRatioByExpanding));
         }
         m_image = reader.read();
+        if (m_shape)
+            m_image = RoundedPicture::cut(m_image, m_requested, *m_shape);
         return !m_image.isNull();
     }
 
@@ -149,6 +153,7 @@ private:
     QUrl m_url;
     QSize m_requested;
     QPointer<AuthImageProvider> m_provider;
+    std::optional<RoundedPicture::Shape> m_shape;
     QPointer<QNetworkReply> m_reply;
     std::shared_ptr<const TransferGuard::Cut> m_cut;
     QImage m_image;
@@ -173,6 +178,9 @@ AuthImageProvider *AuthImageProvider::install(QQmlEngine *engine, QString backen
     auto *provider
         = new AuthImageProvider(std::move(backendBaseUrl), std::move(token), std::move(cacheRoot), std::move(user));
     engine->addImageProvider(QLatin1String(providerId), provider);
+    // The client's own pictures cut the same way, wherever the back end's are shown.
+    if (!engine->imageProvider(QLatin1String(RoundedPicture::LocalProvider::providerId)))
+        RoundedPicture::LocalProvider::install(engine);
     return provider;
 }
 
@@ -209,7 +217,9 @@ QString AuthImageProvider::cacheFileFor(const QUrl &url) const
 
 QQuickImageResponse *AuthImageProvider::requestImageResponse(const QString &id, const QSize &requestedSize)
 {
-    auto *response = new AuthImageResponse(this, urlFor(id), requestedSize);
+    QString path = id;
+    const std::optional<RoundedPicture::Shape> shape = RoundedPicture::takeShape(path);
+    auto *response = new AuthImageResponse(this, urlFor(path), requestedSize, shape);
     // The loader calls us from its own thread; the network work belongs to ours.
     if (response->thread() != thread())
         response->moveToThread(thread());

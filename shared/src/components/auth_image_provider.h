@@ -13,7 +13,8 @@
 
 class QQmlEngine;
 
-// Image source for pictures stored by the back end: "image://tasklora-auth/<path>".
+// Image source for pictures stored by the back end: "image://tasklora-auth/<path>", or cut to a
+// rounded shape with "image://tasklora-auth/rounded/<permille>[t]/<path>" (RoundedPicture).
 // Fetches over its own network manager in the GUI thread, sends the bearer
 // only to the back end's own origin and keeps a disk cache keyed by address in a
 // folder of the signed-in user (PictureCache); without a user nothing is cached.
@@ -29,7 +30,8 @@ public:
     AuthImageProvider(QString backendBaseUrl, TokenProvider token, QString cacheRoot, UserProvider user = {});
     ~AuthImageProvider() override;
 
-    // Registers a provider on the engine, which takes ownership.
+    // Registers a provider on the engine, which takes ownership; also the "tasklora-rounded" one
+    // for the client's own pictures when the engine has none.
     static AuthImageProvider *install(QQmlEngine *engine, QString backendBaseUrl, TokenProvider token,
                                       QString cacheRoot, UserProvider user = {});
 
