@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Opening a chat: the whole client (ClientApplication) against the test back end, signed in as
-// amina on the desktop chat page; real clicks on two chat tiles in turn, each timed from the
-// click to the first frame that shows the clicked chat's messages. The first opening of each
-// chat and the openings after it are reported apart (median and maximum).
+// amina on the desktop chat page opened on her first chat; real clicks on two chat tiles in turn,
+// each timed from the click to the first frame that shows the clicked chat's messages. A chat's
+// first opening and its openings again are reported apart (median and maximum).
 //
 //   QT_QPA_PLATFORM=offscreen build/bin/bench/chat_open_bench [--rounds N] [--messages N]
 #include "apps/client/chat/conversation/conversation_view_model.h"
@@ -139,14 +139,18 @@ int main(int argc, char **argv)
         return 1;
     }
     QQuickView &view = *client.view();
-    DefaultRouter::routerProvider().go(QStringLiteral("/chatView"));
+    // The page opened on the first chat, as a link opens it; the clicks then go back and forth.
+    DefaultRouter::routerProvider().go(QStringLiteral("/chatView?chatId=c-1"));
     if (!waitFor([&] { return client.item(QStringLiteral("chatSidebarList")); }, 15000)) {
         std::fprintf(stderr, "chat_open_bench: no chat list\n");
         return 1;
     }
-    // Open every group and section until two tiles show.
+    // The archive shows too (the seeded user's second chat is archived); then every group is
+    // opened until two tiles show.
+    if (QQuickItem *page = client.item(QStringLiteral("chatPage")))
+        QMetaObject::invokeMethod(page->property("model").value<QObject *>(), "toggleArchived");
     QStringList tiles;
-    for (int attempt = 0; attempt < 10 && tiles.size() < 2; ++attempt) {
+    for (int attempt = 0; attempt < 12 && tiles.size() < 2; ++attempt) {
         waitFor([] { return false; }, 300);
         tiles = visibleTiles(view.rootObject());
         if (tiles.size() >= 2)
@@ -156,16 +160,21 @@ int main(int argc, char **argv)
             if (item->objectName().startsWith(QLatin1String("chatRow_")) && item->isVisible())
                 closed << item;
         });
-        if (attempt < closed.size())
-            e2e::clickItem(closed[attempt]);
+        // A click opens a closed group or closes an open one: go round until both show.
+        if (!closed.isEmpty())
+            e2e::clickItem(closed[attempt % closed.size()]);
     }
     if (tiles.size() < 2) {
         std::fprintf(stderr, "chat_open_bench: fewer than two chat tiles shown\n");
         return 1;
     }
     tiles = tiles.mid(0, 2);
+    // The shown chat last: a click on it would open nothing.
+    if (tiles.first() == QLatin1String("c-1"))
+        std::swap(tiles[0], tiles[1]);
 
     std::vector<double> first, again;
+    QStringList opened{QStringLiteral("c-1")};
     bool drawn = false;
     QString target;
     QElapsedTimer clock;
@@ -191,10 +200,15 @@ int main(int argc, char **argv)
                 return 1;
             }
             if (!waitFor([&] { return drawn; }, 15000)) {
-                std::fprintf(stderr, "chat_open_bench: %s was not drawn\n", qPrintable(chatId));
+                QQuickItem *shown = client.item(QStringLiteral("conversationView"));
+                auto *vm = shown ? shown->property("viewModel").value<ConversationViewModel *>() : nullptr;
+                std::fprintf(stderr, "chat_open_bench: %s was not drawn (showing %s, %d rows, shown now: %d)\n",
+                             qPrintable(chatId), vm ? qPrintable(vm->chatId()) : "nothing",
+                             vm ? vm->messages()->count() : -1, int(messagesShown(client, chatId)));
                 return 1;
             }
-            (round == 0 ? first : again).push_back(drawnMs);
+            (opened.contains(chatId) ? again : first).push_back(drawnMs);
+            opened << chatId;
             std::printf("%-6s round %2d: %7.1f ms\n", qPrintable(chatId), round, drawnMs);
             target.clear();
             // Everything the opening started has ended before the next click.
