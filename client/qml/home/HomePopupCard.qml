@@ -30,6 +30,14 @@ Item {
             layer.smooth: true
             layer.textureSize: Qt.size(Math.max(1, Math.round(width / 5)), Math.max(1, Math.round(height / 5)))
 
+            // A light frost over it, so that the coarse layer reads as blur.
+            Rectangle {
+                anchors.fill: parent
+                z: 1
+                visible: root.card.blurred === true
+                color: "#66FFFFFF"
+            }
+
             Item {
                 id: picture
                 width: parent.width

@@ -90,6 +90,12 @@ Item {
                 }
             }
         }
+        // A light frost over the blurred row, so that its coarse layer reads as blur.
+        Rectangle {
+            anchors.fill: row
+            visible: root.card.blurred === true
+            color: "#66FFFFFF"
+        }
 
         Text {
             anchors.centerIn: parent
