@@ -14,7 +14,7 @@ PACKAGES=(
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
   qml6-module-qtquick-window qml6-module-qtquick-templates qml6-module-qtquick-shapes
   qml6-module-qtquick-dialogs qml6-module-qtqml-workerscript qml6-module-qtqml-models
-  qml6-module-qt5compat-graphicaleffects qml6-module-qttest qml6-module-qtwebengine
+  qml6-module-qttest qml6-module-qtwebengine
   qml6-module-qtwebchannel qml6-module-qtmultimedia qml6-module-qtpositioning
   qml6-module-qt-labs-settings
   # Qt's own file dialog, used wherever no native one is offered, lists folders with this.

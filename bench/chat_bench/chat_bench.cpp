@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
-// 100,000 text frames of one chat, decoded and merged into an open conversation, against a bare
-// JSON parse of the same frames. "frames/s" is the merge rate; "ratio" its time over the bare
-// parse measured alongside. A share of the frames are the user's own messages coming back.
+// Text frames of one chat (1,000, 10,000 and 100,000), decoded and merged into an open
+// conversation, against a bare JSON parse of the same frames: the floor. "ns/frame" is the merge's
+// cost per frame (flat when the history's length costs nothing); each merge row's "ratio" divides
+// its time by the time its own bareParse row printed (same frame count), repeated as "floor_ms".
+// A share of the frames are the user's own messages coming back.
 //
 //   build/bin/bench/chat_bench [--own-share F] [Google Benchmark options]
 #include "apps/client/chat/application/chat_message_provider.h"
@@ -15,6 +17,9 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <map>
+
+#include <time.h>
 
 namespace {
 
@@ -54,47 +59,87 @@ ChatMessageProvider::Dependencies dependencies()
     return d;
 }
 
-double bareParseSeconds()
+// The thread's processor time (its page faults included): on a shared machine the wall clock
+// also counts the time other programs had the processor.
+struct Clock {
+    using duration = std::chrono::nanoseconds;
+    using time_point = std::chrono::time_point<Clock, duration>;
+    static time_point now()
+    {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return time_point(duration(qint64(t.tv_sec) * 1000000000 + t.tv_nsec));
+    }
+};
+
+// Seconds a bare parse of the first n frames took, as its bareParse row measured it.
+std::map<int, double> floorSeconds;
+
+double parseFrames(int n)
 {
-    const auto t0 = std::chrono::steady_clock::now();
-    for (const QByteArray &f : frames())
-        benchmark::DoNotOptimize(parseWireJson(f));
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    const auto t0 = Clock::now();
+    for (int i = 0; i < n; ++i)
+        benchmark::DoNotOptimize(parseWireJson(frames()[size_t(i)]));
+    return std::chrono::duration<double>(Clock::now() - t0).count();
 }
 
 void bareParse(benchmark::State &state)
 {
+    const int n = int(state.range(0));
+    double total = 0;
     for (auto _ : state) {
-        for (const QByteArray &f : frames())
-            benchmark::DoNotOptimize(parseWireJson(f));
+        const double spent = parseFrames(n);
+        total += spent;
+        state.SetIterationTime(spent);
     }
-    state.counters["frames/s"]
-        = benchmark::Counter(double(state.iterations()) * frameCount, benchmark::Counter::kIsRate);
+    floorSeconds[n] = total / double(state.iterations());
+    state.counters["frames/s"] = benchmark::Counter(double(state.iterations()) * n, benchmark::Counter::kIsRate);
+}
+
+// The floor for n frames: its bareParse row's figure, or, when that row was filtered out, the
+// same measurement taken here (not timed as the merge).
+double floorFor(int n)
+{
+    if (const auto it = floorSeconds.find(n); it != floorSeconds.end())
+        return it->second;
+    constexpr int runs = 3;
+    double total = 0;
+    for (int i = 0; i < runs; ++i)
+        total += parseFrames(n);
+    return floorSeconds[n] = total / runs;
 }
 
 void decodeAndMerge(benchmark::State &state)
 {
-    double mergeSeconds = 0, parseSeconds = 0;
+    const int n = int(state.range(0));
+    double total = 0;
     for (auto _ : state) {
-        ChatMessageProvider conversation(QStringLiteral("c-1"), dependencies());
-        const auto t0 = std::chrono::steady_clock::now();
-        for (const QByteArray &f : frames())
-            conversation.handleFrame(WebsocketRecieveMessage::fromFrame(f));
-        mergeSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        if (conversation.state().messages.size() != frameCount)
+        // The merge alone is timed: not building the conversation, not freeing its history.
+        auto conversation = std::make_unique<ChatMessageProvider>(QStringLiteral("c-1"), dependencies());
+        const auto t0 = Clock::now();
+        for (int i = 0; i < n; ++i)
+            conversation->handleFrame(WebsocketRecieveMessage::fromFrame(frames()[size_t(i)]));
+        const double spent = std::chrono::duration<double>(Clock::now() - t0).count();
+        total += spent;
+        state.SetIterationTime(spent);
+        if (conversation->state().messages.size() != n)
             state.SkipWithError("frames lost");
-        state.PauseTiming();
-        parseSeconds += bareParseSeconds();
-        state.ResumeTiming();
+        conversation.reset();
     }
-    state.counters["frames/s"] = benchmark::Counter(double(state.iterations()) * frameCount / mergeSeconds);
-    state.counters["ratio"] = mergeSeconds / parseSeconds;
+    const double seconds = total / double(state.iterations());
+    const double floor = floorFor(n);
+    state.counters["frames/s"] = benchmark::Counter(double(n) / seconds);
+    state.counters["ns/frame"] = seconds / n * 1e9;
+    state.counters["floor_ms"] = floor * 1e3;
+    state.counters["ratio"] = seconds / floor;
 }
 
 } // namespace
 
-BENCHMARK(bareParse)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(decodeAndMerge)->Unit(benchmark::kMillisecond)->Iterations(3);
+// Each frame count's floor row runs before the merge rows that divide by it; the rows print the
+// times their ratios use (manual time: the thread's processor time around the parse or merge).
+BENCHMARK(bareParse)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(decodeAndMerge)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 namespace {
 
@@ -139,6 +184,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     // Every text frame is logged; the lines go nowhere here, their making is measured.
     logging::setSink([](const QByteArray &) {});
+    frames(); // made before anything is timed
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -3,12 +3,15 @@
 // shown by the conversation widget offscreen, paged in from the newest to the oldest by scrolling
 // to the top, then scrolled from one end to the other. Prints the resident memory after the first
 // page, after all pages and after the scroll, and the number of row items alive. Each page is
-// timed from its request to the next one (answer, merge, model, layout); the medians of the pages
-// taken with about 3,000 messages held and of the last pages are compared: a page should cost
-// the same however long the history.
+// timed on the client's side only: from the moment the back end hands its answer over (it runs in
+// this process, and finding a page among 10,000 messages is its cost, not the client's) to the
+// list having laid out the new rows (reading the answer, decoding, merging, the model's change and
+// the list's layout). The medians of the pages taken with about 3,000 messages held and of the
+// last pages are compared: a page should cost the same however long the history.
 //   QT_QPA_PLATFORM=offscreen build/bin/bench/conversation_bench [messages]
 #include "conversation_fixture.h"
 
+#include "apps/client/chat/conversation/conversation_message_model.h"
 #include "apps/client/introVideo/app_assets.h"
 #include "components/auth_image_provider.h"
 
@@ -179,20 +182,42 @@ int main(int argc, char **argv)
     // Page in everything by going to the top again and again.
     int pages = 1;
     std::vector<PageTime> pageTimes;
-    QElapsedTimer pageClock;
+    // The clock starts when the back end hands a page of this chat over and stops once the list
+    // has taken and laid out its rows, measured as it happens rather than when the wait below
+    // looks again.
+    QElapsedTimer answerClock;
     int pageHeld = -1;
+    const QString pagePath = QStringLiteral("/chat/c-long/message/list");
+    QObject::connect(f.backend.get(), &testbackend::TestBackend::requestHandled, &app,
+                     [&](const QString &, const QString &path, int) {
+                         if (path == pagePath && pageHeld >= 0)
+                             answerClock.start();
+                     });
+    // The model says it has the page's rows at the end of its change; the list lays them out
+    // when asked (or when the window next polishes, whichever comes first).
+    auto *model = vm->property("messages").value<ConversationMessageModel *>();
+    QObject::connect(
+        model, &ConversationMessageModel::countChanged, &app,
+        [&] {
+            if (!answerClock.isValid() || pageHeld < 0 || count() <= pageHeld)
+                return;
+            list->ensurePolished();
+            pageTimes.push_back({pageHeld, double(answerClock.nsecsElapsed()) / 1e6});
+            answerClock.invalidate();
+        },
+        Qt::QueuedConnection);
     while (!vm->property("olderReached").toBool()) {
         const int had = count();
-        // A page costs everything until the next request: the answer, the merge, the model's
-        // change and the list's layout of it.
-        if (pageHeld >= 0)
-            pageTimes.push_back({pageHeld, double(pageClock.nsecsElapsed()) / 1e6});
-        pageClock.start();
+        const size_t timed = pageTimes.size();
         pageHeld = had;
+        answerClock.invalidate();
         list->setProperty("followEnd", false); // as if the user had scrolled up
         QMetaObject::invokeMethod(list, "positionViewAtBeginning");
         QMetaObject::invokeMethod(list, "checkEnds");
-        if (!QTest::qWaitFor([&] { return count() > had || vm->property("olderReached").toBool(); }, 10000)) {
+        // Until the page's rows are timed, or the end was reached with nothing more.
+        if (!QTest::qWaitFor(
+                [&] { return pageTimes.size() > timed || (count() == had && vm->property("olderReached").toBool()); },
+                10000)) {
             std::fprintf(stderr, "paging stopped at %d rows\n", had);
             return 1;
         }

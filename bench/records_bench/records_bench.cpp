@@ -1,15 +1,35 @@
 // SPDX-License-Identifier: MIT
-// Decoding and encoding a page of 1,000 missions (nested users, geolocation,
-// files, a request link) from its text against a bare parse of the same text into a
-// WireJson tree; the ratio is printed as a counter.
+// Decoding and encoding a page of missions (nested users, geolocation, files, a request link)
+// from its text against a bare parse of the same text into a WireJson tree: the floor. Each
+// decode row's "ratio" divides its time by the time its own bareParse row printed (same page
+// size), and "floor_ms" repeats that figure. A page the parser refuses (past its size cap) is
+// reported as the row's error, not a crash.
+//
+//   build/bin/bench/records_bench [Google Benchmark options]
 #include "model/mission.h"
 #include "model/serializer_registry.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <map>
+
+#include <time.h>
 
 namespace {
+
+// The thread's processor time (its page faults included): on a shared machine the wall clock
+// also counts the time other programs had the processor.
+struct Clock {
+    using duration = std::chrono::nanoseconds;
+    using time_point = std::chrono::time_point<Clock, duration>;
+    static time_point now()
+    {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return time_point(duration(qint64(t.tv_sec) * 1000000000 + t.tv_nsec));
+    }
+};
 
 std::string user(const std::string &id)
 {
@@ -35,65 +55,127 @@ std::string mission(int i)
         + R"("files":[],"introduction_message":"I can come tomorrow morning."}})";
 }
 
-const std::string &pageText()
+const std::string &pageText(int missions)
 {
-    static const std::string text = [] {
-        std::string out = "[";
-        for (int i = 0; i < 1000; ++i) {
+    static std::map<int, std::string> texts;
+    std::string &text = texts[missions];
+    if (text.empty()) {
+        text = "[";
+        for (int i = 0; i < missions; ++i) {
             if (i)
-                out += ',';
-            out += mission(i);
+                text += ',';
+            text += mission(i);
         }
-        return out + "]";
-    }();
+        text += "]";
+    }
     return text;
 }
 
-QList<Mission> decodePage()
+// Seconds a bare parse of each page size took, as its bareParse row measured it.
+std::map<int, double> floorSeconds;
+
+// The text of the failure a run was refused with; empty when it went through.
+template<class F> std::string refusal(F &&run)
 {
-    return standardSerializers().decode<QList<Mission>>(std::string_view(pageText()));
+    try {
+        run();
+        return {};
+    } catch (const std::exception &e) {
+        return e.what();
+    }
 }
 
 void bareParse(benchmark::State &state)
 {
-    for (auto _ : state)
-        benchmark::DoNotOptimize(parseWireJson(std::string_view(pageText())));
-    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(pageText().size()));
+    const int missions = int(state.range(0));
+    const std::string &text = pageText(missions);
+    Clock::duration total{};
+    std::string refused;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        refused = refusal([&] { benchmark::DoNotOptimize(parseWireJson(std::string_view(text))); });
+        const Clock::duration spent = Clock::now() - t0;
+        total += spent;
+        state.SetIterationTime(std::chrono::duration<double>(spent).count());
+        if (!refused.empty()) {
+            state.SkipWithError(("parse refused: " + refused).c_str());
+            break;
+        }
+    }
+    if (!refused.empty())
+        return;
+    floorSeconds[missions] = std::chrono::duration<double>(total).count() / double(state.iterations());
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
 }
 
-// Parse plus decode; "ratio" is its time over a bare parse measured alongside.
+// The floor for a page size: its bareParse row's figure, or, when that row was filtered out,
+// the same measurement taken here (a few runs, not timed as this row).
+double floorFor(int missions)
+{
+    if (const auto it = floorSeconds.find(missions); it != floorSeconds.end())
+        return it->second;
+    const std::string &text = pageText(missions);
+    constexpr int runs = 5;
+    const auto t0 = Clock::now();
+    for (int i = 0; i < runs; ++i)
+        benchmark::DoNotOptimize(parseWireJson(std::string_view(text)));
+    return floorSeconds[missions] = std::chrono::duration<double>(Clock::now() - t0).count() / runs;
+}
+
 void parseAndDecode(benchmark::State &state)
 {
-    using Clock = std::chrono::steady_clock;
-    Clock::duration decodeTime{}, parseTime{};
+    const int missions = int(state.range(0));
+    const std::string &text = pageText(missions);
+    Clock::duration total{};
+    std::string refused;
     for (auto _ : state) {
-        auto t0 = Clock::now();
-        auto list = decodePage();
-        auto t1 = Clock::now();
-        benchmark::DoNotOptimize(list);
-        state.PauseTiming();
-        auto t2 = Clock::now();
-        auto bare = parseWireJson(std::string_view(pageText()));
-        auto t3 = Clock::now();
-        benchmark::DoNotOptimize(bare);
-        state.ResumeTiming();
-        decodeTime += t1 - t0;
-        parseTime += t3 - t2;
+        const auto t0 = Clock::now();
+        refused = refusal([&] {
+            auto list = standardSerializers().decode<QList<Mission>>(std::string_view(text));
+            benchmark::DoNotOptimize(list);
+        });
+        const Clock::duration spent = Clock::now() - t0;
+        total += spent;
+        state.SetIterationTime(std::chrono::duration<double>(spent).count());
+        if (!refused.empty()) {
+            state.SkipWithError(("decode refused: " + refused).c_str());
+            break;
+        }
     }
-    state.counters["ratio"] = double(decodeTime.count()) / double(parseTime.count());
-    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(pageText().size()));
+    if (!refused.empty())
+        return;
+    double floor = 0;
+    refused = refusal([&] { floor = floorFor(missions); });
+    if (!refused.empty()) {
+        state.SkipWithError(("floor refused: " + refused).c_str());
+        return;
+    }
+    const double seconds = std::chrono::duration<double>(total).count() / double(state.iterations());
+    state.counters["floor_ms"] = floor * 1e3;
+    state.counters["ratio"] = seconds / floor;
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
 }
 
 void encodeAndDump(benchmark::State &state)
 {
-    const QList<Mission> list = decodePage();
+    const int missions = int(state.range(0));
+    QList<Mission> list;
+    const std::string refused
+        = refusal([&] { list = standardSerializers().decode<QList<Mission>>(std::string_view(pageText(missions))); });
+    if (!refused.empty()) {
+        state.SkipWithError(("decode refused: " + refused).c_str());
+        return;
+    }
     for (auto _ : state)
         benchmark::DoNotOptimize(dumpWireJson(standardSerializers().serialize(list)));
 }
 
 } // namespace
 
-BENCHMARK(bareParse)->Unit(benchmark::kMillisecond);
-BENCHMARK(parseAndDecode)->Unit(benchmark::kMillisecond);
-BENCHMARK(encodeAndDump)->Unit(benchmark::kMillisecond);
+// Each page size's floor row runs before the rows that divide by it.
+// The rows print the times their ratios use (manual time: the thread's processor time around the
+// parse or decode).
+BENCHMARK(bareParse)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(parseAndDecode)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(encodeAndDump)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -14,6 +14,7 @@
 #include <QtTest>
 
 #include "apps/client/introVideo/app_assets.h"
+#include "components/rounded_picture.h"
 #include "engine/engine.h"
 #include "plain_text_rule.h"
 
@@ -113,6 +114,8 @@ void QmlLoadTest::loadsWithoutWarnings()
         QQmlEngine engine;
         // The modules are compiled in under "qrc:/<URI path>".
         engine.addImportPath(QStringLiteral("qrc:/"));
+        // The client's own rounded pictures, as the client's engine has them.
+        RoundedPicture::LocalProvider::install(&engine);
         QObject::connect(&engine, &QQmlEngine::warnings, &engine, [](const QList<QQmlError> &errors) {
             for (const auto &e : errors)
                 g_messages << e.toString();

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
 import QtQuick.Shapes
-import Qt5Compat.GraphicalEffects
 import Tasklora.Shared
 
 // The other side's picture in a chat tile: the photo fetched with the bearer token, clipped to
@@ -16,28 +15,18 @@ Item {
 
     readonly property real cornerRadius: round ? width / 2 : width * 0.22
 
-    Item {
-        anchors.fill: parent
-        layer.enabled: avatar.path.length > 0 && GraphicsInfo.api !== GraphicsInfo.Software // else uncut
-        layer.effect: OpacityMask { maskSource: mask }
-
-        Rectangle {
-            anchors.fill: parent
-            radius: avatar.cornerRadius
-            color: avatar.placeholderColor
-            visible: avatar.path.length === 0
-        }
-        NetworkImageViewer {
-            anchors.fill: parent
-            visible: avatar.path.length > 0
-            path: avatar.path
-        }
-    }
     Rectangle {
-        id: mask
         anchors.fill: parent
         radius: avatar.cornerRadius
-        visible: false
+        color: avatar.placeholderColor
+        visible: avatar.path.length === 0
+    }
+    // The photo comes cut to the shape.
+    RoundedPicture {
+        anchors.fill: parent
+        visible: avatar.path.length > 0
+        path: avatar.path
+        radius: avatar.cornerRadius
     }
 
     // A person: head and shoulders, drawn on a 24×24 grid.

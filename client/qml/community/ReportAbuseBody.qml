@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
 import QtQuick.Controls.Basic
-import Qt5Compat.GraphicalEffects
 import Tasklora.Shared
 import Tasklora.Client
 
@@ -31,17 +30,12 @@ Column {
         anchors.horizontalCenter: parent.horizontalCenter
         width: body.mobile ? 80 : 100
         height: width
-        Image {
-            id: picture
-            anchors.fill: parent
-            visible: GraphicsInfo.api === GraphicsInfo.Software // shown uncut where the mask cannot draw
-            source: "qrc:/content/images/question_worker.png"
-            fillMode: Image.PreserveAspectCrop
-            sourceSize.width: 200
-        }
-        Rectangle { id: circle; anchors.fill: parent; radius: width / 2; visible: false }
         Rectangle { anchors.fill: parent; radius: width / 2; color: "#FFFFF3E0" }
-        OpacityMask { anchors.fill: parent; source: picture; maskSource: circle }
+        RoundedPicture {
+            anchors.fill: parent
+            source: "qrc:/content/images/question_worker.png"
+            radius: width / 2
+        }
     }
     Text {
         width: parent.width

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Tasklora.Shared
 
 // One work-gallery picture: cover-filled, corners 8.
@@ -10,13 +9,9 @@ Item {
     property string path: ""
 
     Rectangle { anchors.fill: parent; radius: 8; color: "#FFF1F2F4" }
-    NetworkImageViewer {
-        id: picture
+    RoundedPicture {
         anchors.fill: parent
-        visible: GraphicsInfo.api === GraphicsInfo.Software // shown uncut where the mask cannot draw
         path: tile.path
-        fillMode: Image.PreserveAspectCrop
+        radius: 8
     }
-    Rectangle { id: mask; anchors.fill: parent; radius: 8; visible: false }
-    OpacityMask { anchors.fill: parent; source: picture; maskSource: mask }
 }

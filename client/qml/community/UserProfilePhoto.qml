@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Tasklora.Shared
 import Tasklora.Client
 
@@ -38,27 +37,14 @@ Item {
             size: photo.diameter / 2
             color: "#FF757575"
         }
-        NetworkImageViewer {
+        // The photo comes cut to the circle.
+        RoundedPicture {
             objectName: "profilePhotoPicture"
             anchors.fill: parent
-            // Shown uncut where the mask cannot draw (the software renderer has no shaders).
-            visible: GraphicsInfo.api === GraphicsInfo.Software && photo.path.length > 0
-            path: visible ? photo.path : ""
+            visible: photo.path.length > 0
+            path: photo.path
+            radius: width / 2
         }
-        // Drawn through its own layer clipped to the circle: a picture that arrives later is
-        // drawn too (a hidden source item would not tell the mask that it changed).
-        Item {
-            anchors.fill: parent
-            visible: GraphicsInfo.api !== GraphicsInfo.Software && photo.path.length > 0
-            layer.enabled: true
-            layer.effect: OpacityMask { maskSource: mask }
-            NetworkImageViewer {
-                objectName: "profilePhotoPicture"
-                anchors.fill: parent
-                path: parent.visible ? photo.path : ""
-            }
-        }
-        Rectangle { id: mask; anchors.fill: parent; radius: width / 2; visible: false }
     }
     Rectangle {
         visible: photo.badge

@@ -4,17 +4,29 @@ import Tasklora.Shared
 import Tasklora.Client
 import "HomeIcons.js" as HomeIcons
 
-// The picture of a marker card: the item's first photo, an asset, or an icon on white.
+// The picture of a marker card: the item's first photo, an asset, or an icon on white; with
+// corners of `radius` (only the top ones with `topOnly`).
 Item {
     id: root
 
     property var card: ({})
+    property real radius: 0
+    property bool topOnly: false
 
+    readonly property bool _photo: root.card.picture === "photo"
+    // A cropped photo comes cut to the corners; a whole one stands inside them.
+    RoundedPicture {
+        anchors.fill: parent
+        visible: root._photo && root.card.photoCrop === true
+        path: root._photo && root.card.photoCrop === true ? root.card.photoPath : ""
+        radius: root.radius
+        topOnly: root.topOnly
+    }
     NetworkImageViewer {
         anchors.fill: parent
-        visible: root.card.picture === "photo"
-        path: root.card.picture === "photo" ? root.card.photoPath : ""
-        fillMode: root.card.photoCrop ? Image.PreserveAspectCrop : Image.PreserveAspectFit
+        visible: root._photo && root.card.photoCrop !== true
+        path: root._photo && root.card.photoCrop !== true ? root.card.photoPath : ""
+        fillMode: Image.PreserveAspectFit
     }
 
     Image {
@@ -41,7 +53,15 @@ Item {
     Rectangle {
         anchors.fill: parent
         visible: root.card.picture === "icon"
+        radius: root.radius
         color: "white"
+        Rectangle {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: root.radius
+            visible: root.topOnly
+            color: "white"
+        }
         MapIcon {
             anchors.centerIn: parent
             size: 35

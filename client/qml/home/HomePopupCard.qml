@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Tasklora.Shared
 import Tasklora.Client
 
@@ -26,30 +25,31 @@ Item {
             id: preview
             width: parent.width
             height: picture.height + texts.implicitHeight + 6
+            // Blurred while signed out: drawn into a layer a fifth of its size, scaled up smoothly.
             layer.enabled: root.card.blurred === true
-            layer.effect: GaussianBlur {
-                radius: 10
-                samples: 21
-                deviation: 5
+            layer.smooth: true
+            layer.textureSize: Qt.size(Math.max(1, Math.round(width / 5)), Math.max(1, Math.round(height / 5)))
+
+            // A light frost over it, so that the coarse layer reads as blur.
+            Rectangle {
+                anchors.fill: parent
+                z: 1
+                visible: root.card.blurred === true
+                color: "#66FFFFFF"
             }
 
             Item {
                 id: picture
                 width: parent.width
                 height: 90
-                layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software // else uncut: no shader effects
-                layer.effect: OpacityMask {
-                    maskSource: Item {
-                        width: picture.width
-                        height: picture.height
-                        Rectangle { anchors.fill: parent; radius: 14 }
-                        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 14 }
-                    }
-                }
-                Rectangle { anchors.fill: parent; color: "#FFF5F5F5" }
+                // Top corners round, bottom ones square.
+                Rectangle { anchors.fill: parent; radius: 14; color: "#FFF5F5F5" }
+                Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 14; color: "#FFF5F5F5" }
                 HomeCardImage {
                     anchors.fill: parent
                     card: root.card
+                    radius: 14
+                    topOnly: true
                 }
             }
 

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Tasklora.Shared
 import Tasklora.Client
 
@@ -36,24 +35,19 @@ Item {
             anchors.fill: parent
             anchors.margins: 10
             spacing: 10
+            // Blurred while signed out: drawn into a layer a fifth of its size, scaled up smoothly.
             layer.enabled: root.card.blurred === true
-            layer.effect: GaussianBlur {
-                radius: 10
-                samples: 21
-                deviation: 5
-            }
+            layer.smooth: true
+            layer.textureSize: Qt.size(Math.max(1, Math.round(width / 5)), Math.max(1, Math.round(height / 5)))
 
             Item {
                 width: 70
                 height: 70
                 anchors.verticalCenter: parent.verticalCenter
-                layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software // else uncut: no shader effects
-                layer.effect: OpacityMask {
-                    maskSource: Rectangle { width: 70; height: 70; radius: 5 }
-                }
                 HomeCardImage {
                     anchors.fill: parent
                     card: root.card
+                    radius: 5
                 }
             }
 
@@ -95,6 +89,12 @@ Item {
                     elide: Text.ElideRight
                 }
             }
+        }
+        // A light frost over the blurred row, so that its coarse layer reads as blur.
+        Rectangle {
+            anchors.fill: row
+            visible: root.card.blurred === true
+            color: "#66FFFFFF"
         }
 
         Text {

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Tasklora.Shared
 import Tasklora.Client
 
@@ -30,29 +29,19 @@ Item {
         color: "#22000000"
     }
 
-    // The picture, clipped to the card's round corners.
+    // The picture, cut to the card's round corners.
     Item {
         id: face
         anchors.fill: parent
         anchors.bottomMargin: 2
-        layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software // else uncut: no shader effects
-        layer.effect: OpacityMask { maskSource: faceMask }
 
-        Rectangle { anchors.fill: parent; color: "#FFEEF1EA" }
-        Image {
+        Rectangle { anchors.fill: parent; radius: 12; color: "#FFEEF1EA" }
+        RoundedPicture {
             objectName: "missionMapCardPicture"
             anchors.fill: parent
             source: card.picture ? AppAssets.url(card.picture) : ""
-            fillMode: Image.PreserveAspectCrop
-            sourceSize.width: 600
-            asynchronous: true
+            radius: 12
         }
-    }
-    Rectangle {
-        id: faceMask
-        anchors.fill: face
-        radius: 12
-        visible: false
     }
 
     Rectangle {

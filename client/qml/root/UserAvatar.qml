@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Tasklora.Shared
 
 // A round picture of the user: the photo at the back end through the authenticated image
@@ -12,35 +11,19 @@ Item {
     property url fallback: "qrc:/content/images/defaul_profile_picture.png"
     property color backgroundColor: "#FFF1F2F4"
 
-    // Drawn through its own layer, clipped to the circle: a picture that arrives later is
-    // drawn too (a hidden source item would not tell the mask that it changed).
-    Item {
-        id: face
+    // The pictures come cut to the circle.
+    Rectangle { anchors.fill: parent; radius: width / 2; color: avatar.backgroundColor }
+    RoundedPicture {
+        objectName: "avatarPhoto"
         anchors.fill: parent
-        layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software // else uncut: no shader effects
-        layer.effect: OpacityMask { maskSource: mask }
-
-        Rectangle { anchors.fill: parent; color: avatar.backgroundColor }
-        NetworkImageViewer {
-            objectName: "avatarPhoto"
-            anchors.fill: parent
-            visible: avatar.photoPath.length > 0
-            path: avatar.photoPath
-        }
-        Image {
-            anchors.fill: parent
-            visible: avatar.photoPath.length === 0
-            source: avatar.fallback
-            fillMode: Image.PreserveAspectCrop
-            sourceSize.width: 96
-            smooth: true
-            mipmap: true
-        }
-    }
-    Rectangle {
-        id: mask
-        anchors.fill: parent
+        visible: avatar.photoPath.length > 0
+        path: avatar.photoPath
         radius: width / 2
-        visible: false
+    }
+    RoundedPicture {
+        anchors.fill: parent
+        visible: avatar.photoPath.length === 0
+        source: avatar.fallback
+        radius: width / 2
     }
 }

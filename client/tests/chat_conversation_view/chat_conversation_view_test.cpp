@@ -8,6 +8,7 @@
 #include "core/scope/user_scope.h"
 
 #include <QAbstractItemModelTester>
+#include <QDateTime>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -373,6 +374,71 @@ void ChatConversationViewTest::viewGoneBeforeStartStartsNothing()
     QCoreApplication::processEvents();
     QVERIFY(!ScopeHolder::current<ChatConversations>()->find(QStringLiteral("c-1")));
     QCOMPARE(f.backend->requestsTo(QStringLiteral("/chat/c-1")).size(), 0);
+}
+
+// Opening a chat again shows what the last opening held before anything is asked for; the
+// latest page then joins it in place when it reaches the held rows, and replaces them when more
+// than a page came meanwhile (a gap could lie between them).
+void ChatConversationViewTest::aChatOpenedAgainShowsItsHeldRowsAtOnce()
+{
+    ConversationFixture f;
+    ConversationViewModel vm(ConversationViewModel::Dependencies::fromLocator(), nullptr);
+    ConversationMessageModel *model = vm.messages();
+    QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    vm.setChatId(QStringLiteral("c-1"));
+    QTRY_COMPARE_WITH_TIMEOUT(model->count(), 10, 10000);
+    vm.loadOlder();
+    QTRY_VERIFY_WITH_TIMEOUT(model->count() == 16 && !vm.refreshing(), 10000);
+    QVERIFY(vm.olderReached());
+
+    int written = 0;
+    auto write = [&](int n) {
+        for (int i = 0; i < n; ++i, ++written)
+            f.backend->data()["messages"].push_back(
+                {{"id", "later-" + std::to_string(written)},
+                 {"message_type", "text"},
+                 {"reply_message", nullptr},
+                 {"chat_id", "c-1"},
+                 {"sentBy", "2"},
+                 {"message", "Later " + std::to_string(written)},
+                 {"reaction", nullptr},
+                 {"createdAt",
+                  QDateTime(QDate(2025, 2, 1), QTime(9, written), Qt::UTC).toString(Qt::ISODateWithMs).toStdString()},
+                 {"file_id", nullptr},
+                 {"voice_message_duration", 10}});
+    };
+    auto idAt = [&](int row) { return model->data(model->index(row), ConversationMessageModel::IdRole).toString(); };
+
+    // Away, one new message: back, the held rows show at once, then the new one below them.
+    vm.setChatId(QStringLiteral("c-2"));
+    QTRY_VERIFY_WITH_TIMEOUT(!ScopeHolder::current<ChatConversations>()->find(QStringLiteral("c-1")), 10000);
+    write(1);
+    const qsizetype pagesBefore = f.backend->requestsTo(QStringLiteral("/chat/c-1/message/list")).size();
+    QSignalSpy resets(model, &QAbstractItemModel::modelReset);
+    QSignalSpy removed(model, &QAbstractItemModel::rowsRemoved);
+    vm.setChatId(QStringLiteral("c-1"));
+    QCOMPARE(model->count(), 16);
+    QCOMPARE(idAt(0), QStringLiteral("msg-c1-1"));
+    QCOMPARE(idAt(15), QStringLiteral("msg-12"));
+    resets.clear();
+    QTRY_VERIFY_WITH_TIMEOUT(!vm.loading() && model->count() == 17, 10000);
+    QCOMPARE(f.backend->requestsTo(QStringLiteral("/chat/c-1/message/list")).size(), pagesBefore + 1);
+    QCOMPARE(idAt(0), QStringLiteral("msg-c1-1"));
+    QCOMPARE(idAt(16), QStringLiteral("later-0"));
+    QCOMPARE(resets.count(), 0);
+    QCOMPARE(removed.count(), 0);
+    QVERIFY(vm.olderReached()); // the held rows reach the first message
+
+    // Away while more than a page came: the latest page alone, older ones paged in again.
+    vm.setChatId(QStringLiteral("c-2"));
+    QTRY_VERIFY_WITH_TIMEOUT(!ScopeHolder::current<ChatConversations>()->find(QStringLiteral("c-1")), 10000);
+    write(11);
+    vm.setChatId(QStringLiteral("c-1"));
+    QCOMPARE(model->count(), 17);
+    QTRY_VERIFY_WITH_TIMEOUT(!vm.loading() && model->count() == 10, 10000);
+    QCOMPARE(idAt(0), QStringLiteral("later-2"));
+    QCOMPARE(idAt(9), QStringLiteral("later-11"));
+    QVERIFY(!vm.olderReached());
 }
 
 QTEST_MAIN(ChatConversationViewTest)

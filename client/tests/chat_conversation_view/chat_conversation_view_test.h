@@ -47,4 +47,5 @@ private slots:
     void serverTextsNeverNameLocalFiles();
     void rowChangesMatchTheWholeList();
     void viewGoneBeforeStartStartsNothing();
+    void aChatOpenedAgainShowsItsHeldRowsAtOnce();
 };

@@ -3,6 +3,7 @@
 
 #include "backend_image_url.h"
 #include "picture_cache.h"
+#include "rounded_picture.h"
 #include "services/http/transfer_guard.h"
 
 #include <QBuffer>
@@ -31,8 +32,9 @@ public:
 class AuthImageResponse : public QQuickImageResponse {
     Q_OBJECT
 public:
-    AuthImageResponse(AuthImageProvider *provider, QUrl url, QSize requestedSize)
-        : m_url(std::move(url)), m_requested(requestedSize), m_provider(provider)
+    AuthImageResponse(AuthImageProvider *provider, QUrl url, QSize requestedSize,
+                      std::optional<RoundedPicture::Shape> shape)
+        : m_url(std::move(url)), m_requested(requestedSize), m_provider(provider), m_shape(shape)
     {
     }
 
@@ -68,12 +70,14 @@ public:
         if (cacheFile.isEmpty())
             return fetch(cacheFile);
         const QSize requested = m_requested;
+        const std::optional<RoundedPicture::Shape> shape = m_shape;
         decodeOffThread(
-            [cacheFile, requested] {
+            [cacheFile, requested, shape] {
                 QFile file(cacheFile);
                 if (!file.open(QIODevice::ReadOnly))
                     return QImage();
-                return AuthImageProvider::decodePicture(file.read(TransferGuard::kMaxPictureBytes), requested);
+                return shaped(AuthImageProvider::decodePicture(file.read(TransferGuard::kMaxPictureBytes), requested),
+                              requested, shape);
             },
             [this, cacheFile](const QImage &image) {
                 if (!image.isNull()) {
@@ -102,6 +106,12 @@ private:
         m_reply = m_provider->network()->get(request);
         m_cut = TransferGuard::guard(m_reply, m_provider->transferTimeout(), TransferGuard::kMaxPictureBytes);
         connect(m_reply, &QNetworkReply::finished, this, [this, cacheFile] { onReply(cacheFile); });
+    }
+
+    // A decoded picture cut to its rounded shape, where one was asked for.
+    static QImage shaped(const QImage &image, const QSize &requested, const std::optional<RoundedPicture::Shape> &shape)
+    {
+        return shape && !image.isNull() ? RoundedPicture::cut(image, requested, *shape) : image;
     }
 
     // Runs `work` on the decoding pool and hands its picture to `done` on this object's thread;
@@ -149,7 +159,9 @@ private:
         if (body.isEmpty())
             return finishWithError(QStringLiteral("Empty image response for ") + address);
         const QSize requested = m_requested;
-        decodeOffThread([body, requested] { return AuthImageProvider::decodePicture(body, requested); },
+        const std::optional<RoundedPicture::Shape> shape = m_shape;
+        decodeOffThread([body, requested,
+                         shape] { return shaped(AuthImageProvider::decodePicture(body, requested), requested, shape); },
                         [this, body, cacheFile, address](const QImage &image) {
                             if (image.isNull())
                                 return finishWithError(QStringLiteral("Cannot decode image from ") + address);
@@ -192,6 +204,7 @@ private:
     QUrl m_url;
     QSize m_requested;
     QPointer<AuthImageProvider> m_provider;
+    std::optional<RoundedPicture::Shape> m_shape;
     QPointer<QNetworkReply> m_reply;
     std::shared_ptr<const TransferGuard::Cut> m_cut;
     QImage m_image;
@@ -216,6 +229,9 @@ AuthImageProvider *AuthImageProvider::install(QQmlEngine *engine, QString backen
     auto *provider
         = new AuthImageProvider(std::move(backendBaseUrl), std::move(token), std::move(cacheRoot), std::move(user));
     engine->addImageProvider(QLatin1String(providerId), provider);
+    // The client's own pictures cut the same way, wherever the back end's are shown.
+    if (!engine->imageProvider(QLatin1String(RoundedPicture::LocalProvider::providerId)))
+        RoundedPicture::LocalProvider::install(engine);
     return provider;
 }
 
@@ -284,7 +300,9 @@ QString AuthImageProvider::cacheFileFor(const QUrl &url) const
 
 QQuickImageResponse *AuthImageProvider::requestImageResponse(const QString &id, const QSize &requestedSize)
 {
-    auto *response = new AuthImageResponse(this, urlFor(id), requestedSize);
+    QString path = id;
+    const std::optional<RoundedPicture::Shape> shape = RoundedPicture::takeShape(path);
+    auto *response = new AuthImageResponse(this, urlFor(path), requestedSize, shape);
     // The loader calls us from its own thread; the network work belongs to ours.
     if (response->thread() != thread())
         response->moveToThread(thread());

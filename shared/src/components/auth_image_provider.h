@@ -16,7 +16,8 @@ class QQmlEngine;
 class QThreadPool;
 
 // Image source for pictures stored by the back end: "image://tasklora-auth/<path>", the path
-// relative to the back end (BackendImageUrl::join refuses any other). Fetches over its own
+// relative to the back end (BackendImageUrl::join refuses any other), or cut to a rounded shape
+// with "image://tasklora-auth/rounded/<permille>[t]/<path>" (RoundedPicture). Fetches over its own
 // network manager in the GUI thread, sends the bearer only to the back end's own origin and
 // keeps a disk cache keyed by address in a folder of the signed-in user (PictureCache);
 // without a user nothing is cached. Pictures are decoded on a pool of their own, never on
@@ -33,7 +34,8 @@ public:
     AuthImageProvider(QString backendBaseUrl, TokenProvider token, QString cacheRoot, UserProvider user = {});
     ~AuthImageProvider() override;
 
-    // Registers a provider on the engine, which takes ownership.
+    // Registers a provider on the engine, which takes ownership; also the "tasklora-rounded" one
+    // for the client's own pictures when the engine has none.
     static AuthImageProvider *install(QQmlEngine *engine, QString backendBaseUrl, TokenProvider token,
                                       QString cacheRoot, UserProvider user = {});
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 // qml-load: compile-only
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Tasklora.Shared
 import Tasklora.Client
 
@@ -428,21 +427,20 @@ Item {
             width: Math.min(230, row.maxBubbleWidth)
             height: picture.status === Image.Ready && picture.implicitWidth > 0
                     ? Math.min(width * picture.implicitHeight / picture.implicitWidth, 320) : width * 0.75
+            // Read once for its proportions (not drawn), then drawn cut to the corners.
             Image {
                 id: picture
                 objectName: "localPicture"
                 anchors.fill: parent
-                visible: GraphicsInfo.api === GraphicsInfo.Software // shown uncut where the mask cannot draw
+                visible: false
                 source: row.localImage
                 sourceSize.width: 460
-                fillMode: Image.PreserveAspectCrop
                 asynchronous: true
             }
-            Rectangle { id: pictureMask; anchors.fill: parent; radius: 12; visible: false }
-            OpacityMask {
+            RoundedPicture {
                 anchors.fill: parent
-                source: picture
-                maskSource: pictureMask
+                source: row.localImage
+                radius: 12
             }
         }
     }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "chat_conversations.h"
 
+#include <QPointer>
+
 ChatConversations::ChatConversations(Factory factory, QObject *parent) : QObject(parent), m_factory(std::move(factory))
 {
 }
@@ -19,13 +21,30 @@ std::shared_ptr<ChatMessageProvider> ChatConversations::acquire(const QString &c
         return live;
     if (!m_factory)
         return nullptr;
-    // The last reader disposes the holder; the object goes once control is back in the loop.
-    std::shared_ptr<ChatMessageProvider> holder(m_factory(chatId), [](ChatMessageProvider *p) {
+    // The last reader disposes the holder, keeping what it showed; the object goes once control
+    // is back in the loop.
+    QPointer<ChatConversations> self(this);
+    std::shared_ptr<ChatMessageProvider> holder(m_factory(chatId), [self, chatId](ChatMessageProvider *p) {
+        if (self) {
+            if (auto held = p->held())
+                self->keep(chatId, std::move(*held));
+        }
         p->dispose();
         p->deleteLater();
     });
     m_live.insert(chatId, holder);
+    if (const auto it = m_held.constFind(chatId); it != m_held.cend())
+        holder->showHeld(*it);
     return holder;
+}
+
+void ChatConversations::keep(const QString &chatId, ChatMessageProvider::Held held)
+{
+    m_heldOrder.removeOne(chatId);
+    m_heldOrder << chatId;
+    m_held.insert(chatId, std::move(held));
+    while (m_heldOrder.size() > heldChatLimit)
+        m_held.remove(m_heldOrder.takeFirst());
 }
 
 std::shared_ptr<ChatMessageProvider> ChatConversations::find(const QString &chatId) const

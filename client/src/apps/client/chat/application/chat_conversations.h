@@ -11,7 +11,9 @@
 #include <memory>
 
 // The open conversations of the signed-in user, one holder per chat id: created for the first
-// view that reads a chat and disposed when the last one lets go, or with the user's scope.
+// view that reads a chat and disposed when the last one lets go, or with the user's scope. What
+// the last few conversations showed is kept when they go, so that opening one of those chats again
+// shows its newest messages on the first frame while the rest loads behind them.
 class ChatConversations : public QObject {
     Q_OBJECT
 public:
@@ -25,7 +27,14 @@ public:
     // The live holder of a chat, or none.
     std::shared_ptr<ChatMessageProvider> find(const QString &chatId) const;
 
+    // Conversations whose rows are kept after they went, the most recent ones.
+    static constexpr int heldChatLimit = 8;
+
 private:
+    void keep(const QString &chatId, ChatMessageProvider::Held held);
+
     Factory m_factory;
     QHash<QString, std::weak_ptr<ChatMessageProvider>> m_live;
+    QHash<QString, ChatMessageProvider::Held> m_held;
+    QStringList m_heldOrder; // least recent first
 };

@@ -64,6 +64,16 @@ bool ChatMessageProvider::markSeen(const QString &id)
     return m_seen.size() != before;
 }
 
+void ChatMessageProvider::shareSender(ChatViewMessage &message)
+{
+    constexpr qsizetype senderLimit = 32; // a chat has two or three; never grows with the history
+    const auto known = m_senders.constFind(message.sentBy);
+    if (known != m_senders.cend())
+        message.sentBy = *known;
+    else if (m_senders.size() < senderLimit)
+        m_senders.insert(message.sentBy);
+}
+
 bool ChatMessageProvider::isArchived(const QString &chatId) const
 {
     return m_deps.phaseOf && m_deps.phaseOf(chatId) == ChatLifecyclePhase::archived;
@@ -124,6 +134,45 @@ void ChatMessageProvider::publishMessages(QList<ChatViewMessage> list, std::opti
     emit stateChanged();
 }
 
+std::optional<ChatMessageProvider::Held> ChatMessageProvider::held() const
+{
+    if (m_disposed || m_state.isLoading || !m_state.currentChat || m_state.currentChatId.isEmpty())
+        return std::nullopt;
+    Held held;
+    held.otherUsers = m_state.otherUsers;
+    held.chat = m_state.currentChat;
+    // Rows being sent belong to this holder's sends; the next opening loads what the server got.
+    qsizetype from = m_state.messages.size();
+    qsizetype kept = 0;
+    for (; from > 0 && kept < heldRowLimit; --from)
+        kept += m_state.messages[from - 1].isPending() ? 0 : 1;
+    held.messages.reserve(kept);
+    for (qsizetype i = from; i < m_state.messages.size(); ++i) {
+        if (!m_state.messages[i].isPending())
+            held.messages << m_state.messages[i];
+    }
+    bool olderLeftOut = false;
+    for (qsizetype i = 0; i < from && !olderLeftOut; ++i)
+        olderLeftOut = !m_state.messages[i].isPending();
+    held.olderReached = m_state.olderReached && !olderLeftOut;
+    return held;
+}
+
+void ChatMessageProvider::showHeld(Held held)
+{
+    // Only a holder that has shown nothing yet takes them.
+    if (m_disposed || m_state.isLoading || !m_state.currentChatId.isEmpty() || !m_state.messages.isEmpty())
+        return;
+    ChatMessageState s = m_state;
+    s.messages = std::move(held.messages);
+    s.otherUsers = std::move(held.otherUsers);
+    s.currentChat = std::move(held.chat);
+    s.olderReached = held.olderReached;
+    for (const ChatViewMessage &m : std::as_const(s.messages))
+        m_seen.insert(m.id);
+    publish(std::move(s));
+}
+
 QCoro::Task<> ChatMessageProvider::initChat()
 {
     if (m_disposed || m_state.isLoading)
@@ -140,7 +189,10 @@ QCoro::Task<> ChatMessageProvider::initChat()
         publish(std::move(s));
     }
     try {
-        const Chat chat = co_await repository->chatById(chatId);
+        // The chat and its latest page are asked for together.
+        auto chatAnswer = repository->chatById(chatId);
+        auto pageAnswer = repository->listMessages(chatId, std::nullopt, std::nullopt);
+        const Chat chat = co_await std::move(chatAnswer);
         if (!stillWanted(self, generation))
             co_return;
         const QString me = currentUserId();
@@ -150,15 +202,41 @@ QCoro::Task<> ChatMessageProvider::initChat()
                 others << ChatViewRecords::userFromParticipant(p, base());
         }
 
-        const auto page = co_await repository->listMessages(chatId, std::nullopt, std::nullopt);
+        const auto page = co_await std::move(pageAnswer);
         if (!stillWanted(self, generation))
             co_return;
         QList<ChatViewMessage> messages;
-        messages.reserve(page.items.size());
         const QString web = base();
+        QSet<QString> pageIds;
+        pageIds.reserve(page.items.size());
         for (const ChatMessageOutput &item : page.items)
-            messages << ChatMessageMerge::delivered(item, web, chatId);
-        ChatMessageMerge::sortByCreation(messages);
+            pageIds.insert(item.id());
+        // Rows shown before the page (held from an earlier opening) that are older than the
+        // whole page stay, when the page reaches them; otherwise there may be a gap between
+        // them and the page, and the page alone is shown.
+        const QList<ChatViewMessage> &shown = m_state.messages;
+        const bool reaches = !page.olderReached
+            && std::any_of(shown.cbegin(), shown.cend(), [&](const auto &m) { return pageIds.contains(m.id); });
+        QList<ChatViewMessage> fresh;
+        fresh.reserve(page.items.size());
+        for (const ChatMessageOutput &item : page.items) {
+            fresh << ChatMessageMerge::delivered(item, web, chatId);
+            shareSender(fresh.last());
+        }
+        ChatMessageMerge::sortByCreation(fresh);
+        bool olderReached = page.olderReached;
+        if (reaches && !fresh.isEmpty()) {
+            messages.reserve(shown.size() + fresh.size());
+            for (const ChatViewMessage &m : shown) {
+                if (!m.isPending() && !pageIds.contains(m.id) && ChatMessageMerge::createdBefore(m, fresh.first()))
+                    messages << m;
+            }
+            if (!messages.isEmpty())
+                olderReached = m_state.olderReached;
+            messages << fresh;
+        } else {
+            messages = std::move(fresh);
+        }
         applyCorrection(messages, chat);
         // Loaded ids count as seen, so a late frame for one of them is not shown twice.
         m_seen.clear();
@@ -172,7 +250,7 @@ QCoro::Task<> ChatMessageProvider::initChat()
         ChatMessageState s = m_state;
         s.isLoading = false;
         s.newerReached = page.newerReached;
-        s.olderReached = page.olderReached;
+        s.olderReached = olderReached;
         s.totalItems = page.total;
         s.currentChat = chat;
         s.messages = std::move(messages);
@@ -289,6 +367,7 @@ void ChatMessageProvider::applyMedia(const WebsocketRecieveMessage &record)
         }
     }
     if (markSeen(m->id)) {
+        shareSender(*m);
         const qsizetype at = ChatMessageMerge::insertSorted(list, std::move(*m));
         if (inserted)
             *inserted << at;
@@ -318,7 +397,9 @@ void ChatMessageProvider::applyText(const WebsocketRecieveMessage &record, const
         }
     }
     if (markSeen(frame.id)) {
-        const qsizetype at = ChatMessageMerge::insertSorted(list, ChatMessageMerge::fromText(frame));
+        ChatViewMessage m = ChatMessageMerge::fromText(frame);
+        shareSender(m);
+        const qsizetype at = ChatMessageMerge::insertSorted(list, std::move(m));
         if (inserted)
             *inserted << at;
     }
@@ -347,6 +428,7 @@ std::optional<QList<qsizetype>> ChatMessageProvider::mergePage(QList<ChatViewMes
             continue;
         settled = settleStored(list, item) || settled;
         fresh << ChatMessageMerge::delivered(item, web, m_chatId);
+        shareSender(fresh.last());
     }
     ChatMessageMerge::sortByCreation(fresh);
     std::optional<QList<qsizetype>> inserted = ChatMessageMerge::insertSorted(list, std::move(fresh));

@@ -75,6 +75,21 @@ public:
     const QString &chatId() const { return m_chatId; }
     bool isDisposed() const { return m_disposed; }
 
+    // What an opening of the chat showed, kept by the open conversations for the next opening.
+    struct Held {
+        QList<ChatViewMessage> messages; // the newest ones, oldest first; none pending
+        QList<ChatViewUser> otherUsers;
+        std::optional<Chat> chat;
+        bool olderReached = false; // `messages` reach back to the first message
+    };
+    // Rows kept at most for the next opening: about a screen and a half.
+    static constexpr int heldRowLimit = 60;
+    // The rows to keep of a loaded conversation; none while nothing is loaded.
+    std::optional<Held> held() const;
+    // Before initChat: shows what an earlier opening held at once; initChat then loads the
+    // latest page behind it and keeps the held rows older than that page when it reaches them.
+    void showHeld(Held held);
+
     QCoro::Task<> initChat();
     QCoro::Task<> loadMore(Direction direction, ChatViewMessage message);
     // `text` is the message for a text and the local file path for an image or a voice recording.
@@ -124,6 +139,9 @@ private:
     void noteMessagesChanged(std::optional<QList<qsizetype>> inserted, QList<qsizetype> updated = {});
     // Counts the message as shown; false when it already was.
     bool markSeen(const QString &id);
+    // A chat has few senders: every row shares one copy of each sender's id instead of holding
+    // its own, so that a long history takes less memory.
+    void shareSender(ChatViewMessage &message);
     bool isArchived(const QString &chatId) const;
     QString currentUserId() const;
     QString base() const;
@@ -140,6 +158,7 @@ private:
     ChatConversationSocket *m_socket = nullptr;
     // Ids of messages shown: a frame or a page's message for one of them is not added again.
     QSet<QString> m_seen;
+    QSet<QString> m_senders;
     ChatPendingSends m_pending;
     ChatMessageSender m_sender;
 };

@@ -86,9 +86,9 @@ QList<ConversationMessageModel::Row> ConversationMessageModel::buildRows(const Q
         // time-zone lookup, and long conversations rebuild every row on each change.
         const int known = rowOf(r.message.id);
         if (known >= 0 && m_rows[known].message.createdAt == r.message.createdAt)
-            r.dayKey = m_rows[known].dayKey;
+            r.day = m_rows[known].day;
         else
-            r.dayKey = ConversationRules::dayKey(r.message.createdAt);
+            r.day = ConversationRules::localDay(r.message.createdAt);
         // The last outgoing message shows its marks; every undelivered one shows its "!".
         r.showStatus = i == status
             || (m_people.isMine(r.message.sentBy) && r.message.status == ChatViewMessageStatus::undelivered);
@@ -189,7 +189,7 @@ void ConversationMessageModel::insert(const QList<ChatViewMessage> &messages, co
     for (qsizetype j = 0; j < k; ++j) {
         Row &r = fresh[j];
         r.message = messages[inserted[j]];
-        r.dayKey = ConversationRules::dayKey(r.message.createdAt);
+        r.day = ConversationRules::localDay(r.message.createdAt);
         r.showStatus = m_people.isMine(r.message.sentBy) && r.message.status == ChatViewMessageStatus::undelivered;
     }
     auto finalRow = [&](qsizetype q) -> const Row * {

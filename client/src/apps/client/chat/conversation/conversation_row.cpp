@@ -9,8 +9,8 @@
 ConversationRow::Flags ConversationRow::flagsOf(const ConversationRow *previous, const ConversationRow &row,
                                                 const ConversationRow *next)
 {
-    const bool sameDayAsPrevious = previous && previous->dayKey == row.dayKey;
-    const bool sameDayAsNext = next && next->dayKey == row.dayKey;
+    const bool sameDayAsPrevious = previous && previous->day == row.day;
+    const bool sameDayAsNext = next && next->day == row.day;
     // Runs of one author end at system messages and at day changes.
     auto sameRun = [](const ConversationRow &a, const ConversationRow &b) {
         return a.message.sentBy == b.message.sentBy && a.message.kind != ChatViewMessageKind::custom
@@ -59,9 +59,9 @@ QVariant conversationRowValue(const ConversationRow &row, int role, const Conver
     case M::TimeTextRole:
         return ConversationRules::timeText(m.createdAt);
     case M::DayKeyRole:
-        return row.dayKey;
+        return row.day.toString(Qt::ISODate);
     case M::DayLabelRole:
-        return ConversationRules::dayLabel(row.dayKey, context.today(), context.locale());
+        return ConversationRules::dayLabel(row.day.toString(Qt::ISODate), context.today(), context.locale());
     case M::ShowDaySeparatorRole:
         return row.firstOfDay;
     case M::HasReplyRole:

@@ -22,7 +22,8 @@ struct ConversationRow {
     };
 
     ChatViewMessage message;
-    QString dayKey;
+    QDate day; // local; its ISO text is the day key
+
     bool firstOfDay = false;
     bool firstInRun = false;
     bool lastInRun = false;

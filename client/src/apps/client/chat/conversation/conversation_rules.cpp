@@ -13,7 +13,12 @@ namespace ConversationRules {
 
 QString dayKey(const DateTime &createdAt)
 {
-    return createdAt.toQDateTime().toLocalTime().date().toString(Qt::ISODate);
+    return localDay(createdAt).toString(Qt::ISODate);
+}
+
+QDate localDay(const DateTime &createdAt)
+{
+    return createdAt.toQDateTime().toLocalTime().date();
 }
 
 QString dayLabel(const QString &dayText, const QDate &today, const QLocale &locale)

@@ -16,6 +16,8 @@ namespace ConversationRules {
 
 // "yyyy-MM-dd" of the local calendar day of a message: the key of its day section.
 QString dayKey(const DateTime &createdAt);
+// That local calendar day itself.
+QDate localDay(const DateTime &createdAt);
 // The day separator's label for a day text: "Today", "Yesterday" (fixed, not translated), else
 // day, month name and year ("d MMMM y") in the given locale; the empty text when the text is no date.
 QString dayLabel(const QString &dayText, const QDate &today, const QLocale &locale);

@@ -1,0 +1,231 @@
+// SPDX-License-Identifier: MIT
+// Opening a chat: the whole client (ClientApplication) against the test back end, signed in as
+// amina on the desktop chat page opened on her first chat; real clicks on two chat tiles in turn,
+// each timed from the click to the first frame that shows the clicked chat's messages. A chat's
+// first opening and its openings again are reported apart (median and maximum).
+//
+//   QT_QPA_PLATFORM=offscreen build/bin/bench/chat_open_bench [--rounds N] [--messages N]
+#include "apps/client/chat/conversation/conversation_view_model.h"
+#include "apps/client/router/default_router.h"
+#include "client_harness.h"
+#include "test_backend.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+Q_IMPORT_QML_PLUGIN(Tasklora_SharedPlugin)
+Q_IMPORT_QML_PLUGIN(Tasklora_TourPlugin)
+Q_IMPORT_QML_PLUGIN(Tasklora_ClientPlugin)
+
+namespace {
+
+bool waitFor(const std::function<bool()> &done, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done()) {
+        if (t.elapsed() > ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+void walk(QQuickItem *item, const std::function<void(QQuickItem *)> &visit)
+{
+    visit(item);
+    for (QQuickItem *child : item->childItems())
+        walk(child, visit);
+}
+
+// The visible chat tiles' chat ids, top to bottom.
+QStringList visibleTiles(QQuickItem *root)
+{
+    QStringList ids;
+    walk(root, [&](QQuickItem *item) {
+        const QString name = item->objectName();
+        if (name.startsWith(QLatin1String("chatTile_")) && item->isVisible())
+            ids << name.mid(int(qstrlen("chatTile_")));
+    });
+    return ids;
+}
+
+// The shown conversation has rows of `chatId` and the list has drawn row items for them.
+bool messagesShown(e2e::ClientHarness &client, const QString &chatId)
+{
+    QQuickItem *view = client.item(QStringLiteral("conversationView"));
+    auto *vm = view ? view->property("viewModel").value<ConversationViewModel *>() : nullptr;
+    if (!vm || vm->chatId() != chatId || vm->messages()->count() == 0)
+        return false;
+    QQuickItem *list = e2e::findVisible(view, QStringLiteral("messageList"));
+    auto *content = list ? list->property("contentItem").value<QQuickItem *>() : nullptr;
+    if (!content)
+        return false;
+    const auto rows = content->childItems();
+    return std::any_of(rows.cbegin(), rows.cend(), [](QQuickItem *row) { return row->isVisible(); });
+}
+
+struct Figures {
+    double median = 0;
+    double max = 0;
+};
+
+Figures figures(std::vector<double> v)
+{
+    if (v.empty())
+        return {};
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return {n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2, v.back()};
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Frames are drawn on this thread, so what a frame showed can be read when it is done.
+    qputenv("QSG_RENDER_LOOP", "basic");
+    QApplication app(argc, argv); // the tray menu is a widget
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Click on a chat tile until its messages are drawn."));
+    parser.addHelpOption();
+    QCommandLineOption roundsOption(QStringLiteral("rounds"), QStringLiteral("Clicks on each of the two chats"),
+                                    QStringLiteral("n"), QStringLiteral("10"));
+    QCommandLineOption messagesOption(QStringLiteral("messages"),
+                                      QStringLiteral("Messages added to the first chat (its history)"),
+                                      QStringLiteral("n"), QStringLiteral("200"));
+    parser.addOption(roundsOption);
+    parser.addOption(messagesOption);
+    parser.process(app);
+    const int rounds = std::max(1, parser.value(roundsOption).toInt());
+    const int extra = std::max(0, parser.value(messagesOption).toInt());
+
+    e2e::ClientHarness client;
+    if (!client.prepare({QStringLiteral("chat-open-bench"), e2e::backendMapSettings()})) {
+        std::fprintf(stderr, "chat_open_bench: %s\n", qPrintable(client.error()));
+        return 1;
+    }
+    // A longer history for c-1, older than its seeded messages.
+    auto &messages = client.backend().data()["messages"];
+    const qint64 start = QDateTime(QDate(2024, 4, 1), QTime(8, 0), Qt::UTC).toMSecsSinceEpoch();
+    for (int i = 0; i < extra; ++i) {
+        messages.push_back({{"id", "bench-" + std::to_string(i)},
+                            {"message_type", "text"},
+                            {"reply_message", nullptr},
+                            {"chat_id", "c-1"},
+                            {"sentBy", i % 3 ? "1" : "2"},
+                            {"message", "Message " + std::to_string(i) + " about the wardrobe and its doors"},
+                            {"reaction", nullptr},
+                            {"createdAt",
+                             QDateTime::fromMSecsSinceEpoch(start + qint64(i) * 60000, Qt::UTC)
+                                 .toString(Qt::ISODateWithMs)
+                                 .toStdString()},
+                            {"file_id", nullptr},
+                            {"voice_message_duration", 10}});
+    }
+    if (!client.startSignedIn(QStringLiteral("amina"))) {
+        std::fprintf(stderr, "chat_open_bench: %s\n", qPrintable(client.error()));
+        return 1;
+    }
+    QQuickView &view = *client.view();
+    // The page opened on the first chat, as a link opens it; the clicks then go back and forth.
+    DefaultRouter::routerProvider().go(QStringLiteral("/chatView?chatId=c-1"));
+    if (!waitFor([&] { return client.item(QStringLiteral("chatSidebarList")); }, 15000)) {
+        std::fprintf(stderr, "chat_open_bench: no chat list\n");
+        return 1;
+    }
+    // The archive shows too (the seeded user's second chat is archived); then every group is
+    // opened until two tiles show.
+    if (QQuickItem *page = client.item(QStringLiteral("chatPage")))
+        QMetaObject::invokeMethod(page->property("model").value<QObject *>(), "toggleArchived");
+    QStringList tiles;
+    for (int attempt = 0; attempt < 12 && tiles.size() < 2; ++attempt) {
+        waitFor([] { return false; }, 300);
+        tiles = visibleTiles(view.rootObject());
+        if (tiles.size() >= 2)
+            break;
+        QList<QQuickItem *> closed;
+        walk(view.rootObject(), [&](QQuickItem *item) {
+            if (item->objectName().startsWith(QLatin1String("chatRow_")) && item->isVisible())
+                closed << item;
+        });
+        // A click opens a closed group or closes an open one: go round until both show.
+        if (!closed.isEmpty())
+            e2e::clickItem(closed[attempt % closed.size()]);
+    }
+    if (tiles.size() < 2) {
+        std::fprintf(stderr, "chat_open_bench: fewer than two chat tiles shown\n");
+        return 1;
+    }
+    tiles = tiles.mid(0, 2);
+    // The shown chat last: a click on it would open nothing.
+    if (tiles.first() == QLatin1String("c-1"))
+        std::swap(tiles[0], tiles[1]);
+
+    std::vector<double> first, again;
+    QStringList opened{QStringLiteral("c-1")};
+    bool drawn = false;
+    QString target;
+    QElapsedTimer clock;
+    double drawnMs = 0;
+    QObject::connect(&view, &QQuickWindow::frameSwapped, &view, [&] {
+        if (!drawn && !target.isEmpty() && messagesShown(client, target)) {
+            drawn = true;
+            drawnMs = double(clock.nsecsElapsed()) / 1e6;
+        }
+    });
+    for (int round = 0; round < rounds; ++round) {
+        for (const QString &chatId : tiles) {
+            QQuickItem *tile = client.item(QStringLiteral("chatTile_") + chatId);
+            if (!tile) {
+                std::fprintf(stderr, "chat_open_bench: the tile of %s went\n", qPrintable(chatId));
+                return 1;
+            }
+            target = chatId;
+            drawn = false;
+            clock.start();
+            if (!e2e::clickItem(tile)) {
+                std::fprintf(stderr, "chat_open_bench: the tile of %s cannot be clicked\n", qPrintable(chatId));
+                return 1;
+            }
+            if (!waitFor([&] { return drawn; }, 15000)) {
+                QQuickItem *shown = client.item(QStringLiteral("conversationView"));
+                auto *vm = shown ? shown->property("viewModel").value<ConversationViewModel *>() : nullptr;
+                std::fprintf(stderr, "chat_open_bench: %s was not drawn (showing %s, %d rows, shown now: %d)\n",
+                             qPrintable(chatId), vm ? qPrintable(vm->chatId()) : "nothing",
+                             vm ? vm->messages()->count() : -1, int(messagesShown(client, chatId)));
+                return 1;
+            }
+            (opened.contains(chatId) ? again : first).push_back(drawnMs);
+            opened << chatId;
+            std::printf("%-6s round %2d: %7.1f ms\n", qPrintable(chatId), round, drawnMs);
+            target.clear();
+            // Everything the opening started has ended before the next click.
+            QQuickItem *conversation = client.item(QStringLiteral("conversationView"));
+            auto *vm = conversation ? conversation->property("viewModel").value<ConversationViewModel *>() : nullptr;
+            waitFor([&] { return vm && !vm->loading() && !vm->refreshing(); }, 15000);
+            waitFor([] { return false; }, 200);
+        }
+    }
+    const Figures f = figures(first);
+    const Figures a = figures(again);
+    std::printf("first opening:   median %.1f ms, max %.1f ms (%zu clicks)\n", f.median, f.max, first.size());
+    std::printf("opening again:   median %.1f ms, max %.1f ms (%zu clicks)\n", a.median, a.max, again.size());
+    std::vector<double> all = first;
+    all.insert(all.end(), again.begin(), again.end());
+    const Figures t = figures(all);
+    std::printf("all openings:    median %.1f ms, max %.1f ms\n", t.median, t.max);
+    client.stop();
+    return 0;
+}
