@@ -545,6 +545,7 @@ private slots:
                                            TestBackend::ChatDropMoment::beforeHandling);
         send(texts[0]);
         QTRY_COMPARE_WITH_TIMEOUT(timers->count(ChatMessageProvider::reconnectDelayMs), 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!ScopeHolder::current<ChatSocketService>()->hasSocket(QStringLiteral("c-1")), 10000);
         send(texts[1]);
         QCOMPARE(findText(amina.state(), texts[1])->status, ChatViewMessageStatus::undelivered);
         QCOMPARE(timers->fire(ChatMessageProvider::confirmTimeoutMs), 1);
@@ -749,6 +750,14 @@ private slots:
         QCOMPARE(timers->fire(ChatMessageProvider::confirmTimeoutMs), 1);
         QCOMPARE(findText(amina.state(), QStringLiteral("lost"))->status, ChatViewMessageStatus::undelivered);
         QVERIFY(!amina.state().errorMessage.isEmpty());
+        // A reaction with no echo in time is shown as not delivered.
+        awaitTask(amina.reactToMessage(QStringLiteral("c-1"), *findId(amina.state(), QStringLiteral("msg-12")),
+                                       QStringLiteral("👍")));
+        QVERIFY(!amina.hasUndeliveredReaction());
+        QSignalSpy changes(&amina, &ChatMessageProvider::stateChanged);
+        QCOMPARE(timers->fire(ChatMessageProvider::confirmTimeoutMs), 1);
+        QVERIFY(amina.hasUndeliveredReaction());
+        QCOMPARE(changes.size(), 1);
 
         // No socket at all for the chat: undelivered at once, and the service's warning.
         awaitTask(dead.closeAll());

@@ -5,7 +5,7 @@
 
 #include <array>
 
-inline constexpr std::array<const char *, 494> kEnglishKeys = {
+inline constexpr std::array<const char *, 497> kEnglishKeys = {
     "en",
     "fr",
     "ar",
@@ -426,6 +426,9 @@ inline constexpr std::array<const char *, 494> kEnglishKeys = {
     "cannot_reply_to_conversation",
     "chat_reply",
     "chat_send_again",
+    "chat_offline_retrying",
+    "chat_reaction_undelivered",
+    "chat_message_too_long",
     "MISSION_published",
     "MISSION_inProgress",
     "MISSION_done",

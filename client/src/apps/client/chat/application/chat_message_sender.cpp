@@ -222,18 +222,21 @@ void ChatMessageSender::react(const QString &chatId, const ChatViewMessage &mess
     const QString me = c.currentUserId();
     if (c.m_disposed || c.isArchived(chatId) || me.isEmpty() || !c.m_deps.sockets)
         return;
+    if (chatId != c.m_chatId) {
+        c.m_deps.sockets->send(chatId, WebsocketSendReactMessage{chatId, message.id, reaction, me});
+        return;
+    }
     // Waits for its echo; a socket that goes before it comes gets it again.
     const bool noticeBefore = c.m_pending.hasUndeliveredReaction();
     c.m_pending.addReaction(message.id, reaction);
     watchReaction(message.id);
-    if (c.m_catchingUp || chatId != c.m_chatId
-        || c.m_deps.sockets->send(chatId, WebsocketSendReactMessage{chatId, message.id, reaction, me})) {
-        if (noticeBefore != c.m_pending.hasUndeliveredReaction())
-            emit c.stateChanged();
-        return;
+    const bool written
+        = c.m_catchingUp || c.m_deps.sockets->send(chatId, WebsocketSendReactMessage{chatId, message.id, reaction, me});
+    if (!written) {
+        c.m_pending.stopWatching(ChatPendingSends::reactionKey(message.id));
+        c.m_pending.setReactionUndelivered(message.id, true);
     }
-    markReactionUndelivered(message.id);
-    if (noticeBefore && !c.m_pending.hasUndeliveredReaction())
+    if (noticeBefore != c.m_pending.hasUndeliveredReaction())
         emit c.stateChanged();
 }
 
