@@ -1679,6 +1679,18 @@
         <source>Send again</source>
         <translation>عاود ابعث</translation>
     </message>
+    <message id="chat_offline_retrying">
+        <source>Offline, retrying…</source>
+        <translation>ماكانش كونيكسيون، راهو يعاود…</translation>
+    </message>
+    <message id="chat_reaction_undelivered">
+        <source>A reaction could not be sent yet; it will be sent again when the connection is back.</source>
+        <translation>التفاعل مابعثش حتى الآن؛ يتبعث كي ترجع الكونيكسيون.</translation>
+    </message>
+    <message id="chat_message_too_long">
+        <source>This message is too long to send. Shorten it or split it into several messages.</source>
+        <translation>هاد الميساج طويل بزاف باش يتبعث. قصّرو ولا قسمو على بزاف ميساجات.</translation>
+    </message>
     <message id="MISSION_published">
         <source>Published</source>
         <translation>منشورة</translation>

@@ -1679,6 +1679,18 @@
         <source>Send again</source>
         <translation>إعادة الإرسال</translation>
     </message>
+    <message id="chat_offline_retrying">
+        <source>Offline, retrying…</source>
+        <translation>غير متصل، جارٍ إعادة المحاولة…</translation>
+    </message>
+    <message id="chat_reaction_undelivered">
+        <source>A reaction could not be sent yet; it will be sent again when the connection is back.</source>
+        <translation>تعذّر إرسال تفاعل حتى الآن؛ سيُرسل مجددًا عند عودة الاتصال.</translation>
+    </message>
+    <message id="chat_message_too_long">
+        <source>This message is too long to send. Shorten it or split it into several messages.</source>
+        <translation>هذه الرسالة أطول من أن تُرسل. اختصرها أو قسّمها إلى عدة رسائل.</translation>
+    </message>
     <message id="MISSION_published">
         <source>Published</source>
         <translation>منشورة</translation>

@@ -1687,6 +1687,18 @@
         <source>Send again</source>
         <translation>Send again</translation>
     </message>
+    <message id="chat_offline_retrying">
+        <source>Offline, retrying…</source>
+        <translation>Offline, retrying…</translation>
+    </message>
+    <message id="chat_reaction_undelivered">
+        <source>A reaction could not be sent yet; it will be sent again when the connection is back.</source>
+        <translation>A reaction could not be sent yet; it will be sent again when the connection is back.</translation>
+    </message>
+    <message id="chat_message_too_long">
+        <source>This message is too long to send. Shorten it or split it into several messages.</source>
+        <translation>This message is too long to send. Shorten it or split it into several messages.</translation>
+    </message>
     <message id="MISSION_published">
         <source>Published</source>
         <translation>Published</translation>

@@ -1679,6 +1679,18 @@
         <source>Send again</source>
         <translation>Renvoyer</translation>
     </message>
+    <message id="chat_offline_retrying">
+        <source>Offline, retrying…</source>
+        <translation>Hors ligne, nouvelle tentative…</translation>
+    </message>
+    <message id="chat_reaction_undelivered">
+        <source>A reaction could not be sent yet; it will be sent again when the connection is back.</source>
+        <translation>Une réaction n’a pas encore pu être envoyée ; elle sera renvoyée au retour de la connexion.</translation>
+    </message>
+    <message id="chat_message_too_long">
+        <source>This message is too long to send. Shorten it or split it into several messages.</source>
+        <translation>Ce message est trop long pour être envoyé. Raccourcissez-le ou découpez-le en plusieurs messages.</translation>
+    </message>
     <message id="MISSION_published">
         <source>Published</source>
         <translation>Publiée</translation>

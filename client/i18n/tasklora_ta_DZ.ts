@@ -1679,6 +1679,18 @@
         <source>Send again</source>
         <translation>ⴰⵍⴻⵙ ⴰⵣⴻⵏ</translation>
     </message>
+    <message id="chat_offline_retrying">
+        <source>Offline, retrying…</source>
+        <translation>ⵓⵔ ⵢⴻⵇⵇⵏ ⴰⵔ, ⴰⵍⴻⵙ ⵏ ⵜⵉⴽⴽⴻⵍⵜ…</translation>
+    </message>
+    <message id="chat_reaction_undelivered">
+        <source>A reaction could not be sent yet; it will be sent again when the connection is back.</source>
+        <translation>ⵜⴰⵎⵓⵙⵙⴰ ⵓⵔ ⵜⴻⵜⵜⵡⴰⵣⴻⵏ ⴰⵔ ⵜⵓⵔⴰ; ⴰⴷ ⵜⴻⵜⵜⵡⴰⵣⴻⵏ ⵜⵉⴽⴽⴻⵍⵜ ⵏⵏⵉⴹⴻⵏ ⵎⵉ ⴰⵔ ⴷ ⵜⵓⵖⴰⵍ ⵜⵓⵇⵇⵏⴰ.</translation>
+    </message>
+    <message id="chat_message_too_long">
+        <source>This message is too long to send. Shorten it or split it into several messages.</source>
+        <translation>ⵜⵓⵣⵉⵏⵜ ⴰ ⵜⵖⵣⵉ ⴰⵟⴰⵙ. ⵙⵎⴻⵥⵥⵉ ⵜⵜ ⵏⴻⵖ ⴱⴹⵓ ⵜⵜ ⵖⴻⴼ ⵡⴰⵟⴰⵙ ⵏ ⵜⵓⵣⵉⵏⵉⵏ.</translation>
+    </message>
     <message id="MISSION_published">
         <source>Published</source>
         <translation>ⵢⴻⵜⵜⵡⴰⵙⵓⴼⴼⴻⵖ</translation>

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The open conversation against the test back end: the client's real registrations for the
 // signed-in user, a second user's conversation beside it, loading and paging, sending and the
-// server's echoes, reactions and read marks between the two, a socket dropped mid-conversation,
-// pictures and voice, archived chats and a change of user.
+// server's echoes, reactions and read marks between the two, a socket dropped mid-conversation
+// and in the middle of each kind of send, pictures and voice, the limits on what goes out,
+// archived chats and a change of user.
 #include "../chat_view_support/chat_client.h"
 #include "../chat_view_support/manual_chat_timers.h"
 #include "await_task.h"
@@ -88,6 +89,41 @@ WebsocketRecieveMessage frame(const QByteArray &json)
 {
     return WebsocketRecieveMessage::fromFrame(json);
 }
+
+const ChatViewMessage *findId(const ChatMessageState &state, const QString &id)
+{
+    for (const ChatViewMessage &m : state.messages) {
+        if (m.id == id)
+            return &m;
+    }
+    return nullptr;
+}
+
+qsizetype picturesBy(const ChatMessageState &state, const QString &userId)
+{
+    return std::count_if(state.messages.cbegin(), state.messages.cend(), [&](const ChatViewMessage &m) {
+        return m.kind == ChatViewMessageKind::image && m.sentBy == userId;
+    });
+}
+
+bool nothingWaiting(const ChatMessageState &state)
+{
+    return std::none_of(state.messages.cbegin(), state.messages.cend(),
+                        [](const ChatViewMessage &m) { return m.isPending(); });
+}
+
+// When a send meets the drop of its socket.
+enum class DropMoment {
+    before, // confirmed, then the socket goes
+    during, // the socket goes with the frame: the server never gets it
+    after, // the server stores it, but the socket goes before the echo
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(DropMoment)
+
+namespace {
 
 } // namespace
 
@@ -366,6 +402,267 @@ private slots:
         QVERIFY(!logged.contains(QStringLiteral("Words stay private")));
     }
 
+    // Each kind of send at each moment around a drop: once back, the server holds it once and
+    // both sides show it once, confirmed; the conversation said it was offline meanwhile.
+    void sendsAroundADrop_data()
+    {
+        QTest::addColumn<QString>("kind"); // the frame's "message_type"
+        QTest::addColumn<DropMoment>("moment");
+        const std::pair<const char *, DropMoment> moments[] = {
+            {"before the drop", DropMoment::before},
+            {"lost in the drop", DropMoment::during},
+            {"stored, echo lost", DropMoment::after},
+        };
+        for (const char *kind : {"text", "image", "react", "read"}) {
+            for (const auto &[name, moment] : moments)
+                QTest::addRow("%s %s", kind, name) << QString::fromLatin1(kind) << moment;
+        }
+    }
+    void sendsAroundADrop()
+    {
+        QFETCH(QString, kind);
+        QFETCH(DropMoment, moment);
+        QTemporaryDir dir;
+        const QString picture = dir.filePath(QStringLiteral("photo.png"));
+        QImage(8, 8, QImage::Format_RGB32).save(picture);
+        auto timers = std::make_shared<ManualTimers>();
+        ChatMessageProvider amina(QStringLiteral("c-1"), aminaDeps(timers));
+        ChatMessageProvider yacine(QStringLiteral("c-1"), yacineDeps());
+        QVERIFY(open(amina));
+        QVERIFY(open(yacine));
+        waitForSockets(2);
+
+        const QString text = QStringLiteral("Sent: ") + QLatin1String(QTest::currentDataTag());
+        const QString target = QStringLiteral("msg-12"); // Yacine's newest message
+        const qsizetype aminaPictures = picturesBy(amina.state(), QStringLiteral("1"));
+        const qsizetype yacinePictures = picturesBy(yacine.state(), QStringLiteral("1"));
+        auto stored = [this](const std::function<bool(const testbackend::Json &)> &match) {
+            const auto &all = backend->data()["messages"];
+            return std::count_if(all.begin(), all.end(), match);
+        };
+        auto storedPictures = [&] {
+            return stored(
+                [](const testbackend::Json &m) { return m["message_type"] == "image" && m["sentBy"] == "1"; });
+        };
+        const auto picturesBefore = storedPictures();
+        auto framesOfKind = [&] {
+            const QByteArray tag = "\"message_type\":\"" + kind.toLatin1() + '"';
+            return std::count_if(backend->chatFramesReceived().cbegin(), backend->chatFramesReceived().cend(),
+                                 [&](const auto &f) { return f.second.contains(tag); });
+        };
+        const auto framesBefore = framesOfKind();
+
+        auto shownOnBothSides = [&] {
+            if (kind == QLatin1String("text")) {
+                const ChatViewMessage *mine = findText(amina.state(), text);
+                return mine && !mine->isPending() && textsOf(amina.state()).count(text) == 1
+                    && textsOf(yacine.state()).count(text) == 1;
+            }
+            if (kind == QLatin1String("image"))
+                return nothingWaiting(amina.state()) && picturesBy(amina.state(), "1") == aminaPictures + 1
+                    && picturesBy(yacine.state(), "1") == yacinePictures + 1;
+            if (kind == QLatin1String("react")) {
+                const ChatViewMessage *mine = findId(amina.state(), target);
+                const ChatViewMessage *his = findId(yacine.state(), target);
+                const QStringList expected{QStringLiteral("👍")};
+                return mine->reactions == expected && mine->reactedUserIds == QStringList{"1"}
+                && his->reactions == expected && his->reactedUserIds == QStringList{"1"};
+            }
+            return findId(yacine.state(), target)->status == ChatViewMessageStatus::read;
+        };
+
+        if (moment != DropMoment::before)
+            backend->dropChatSocketOnNextFrame(QStringLiteral("c-1"), kind,
+                                               moment == DropMoment::during
+                                                   ? TestBackend::ChatDropMoment::beforeHandling
+                                                   : TestBackend::ChatDropMoment::afterHandling);
+        if (kind == QLatin1String("text"))
+            awaitTask(amina.sendMessage(QStringLiteral("c-1"), ChatViewMessageKind::text, text, std::nullopt));
+        else if (kind == QLatin1String("image"))
+            awaitTask(amina.sendMessage(QStringLiteral("c-1"), ChatViewMessageKind::image, picture, std::nullopt));
+        else if (kind == QLatin1String("react"))
+            awaitTask(amina.reactToMessage(QStringLiteral("c-1"), *findId(amina.state(), target), QStringLiteral("👍")));
+        else
+            awaitTask(amina.messageRead(QStringLiteral("c-1"), *findId(amina.state(), target)));
+        if (moment == DropMoment::before) {
+            QTRY_VERIFY_WITH_TIMEOUT(shownOnBothSides(), 10000);
+            backend->dropChatSockets(QStringLiteral("c-1"));
+            QTRY_COMPARE_WITH_TIMEOUT(other->timers->count(3000), 1, 10000);
+            other->timers->fire(3000);
+        }
+
+        // Amina's socket is gone: the conversation says so until it is open again.
+        QTRY_COMPARE_WITH_TIMEOUT(timers->count(ChatMessageProvider::reconnectDelayMs), 1, 10000);
+        QVERIFY(amina.isOffline());
+        QCOMPARE(timers->fire(ChatMessageProvider::reconnectDelayMs), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!amina.isOffline(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(shownOnBothSides(), 10000);
+        // A text after it: once its echo is back, anything sent again before it is back too.
+        awaitTask(amina.sendMessage(QStringLiteral("c-1"), ChatViewMessageKind::text, QStringLiteral("Marker"),
+                                    std::nullopt));
+        QTRY_VERIFY_WITH_TIMEOUT(findText(amina.state(), QStringLiteral("Marker"))
+                                     && !findText(amina.state(), QStringLiteral("Marker"))->isPending(),
+                                 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(findText(yacine.state(), QStringLiteral("Marker")), 10000);
+
+        // What the server holds: the send once.
+        if (kind == QLatin1String("text")) {
+            QCOMPARE(stored([&](const testbackend::Json &m) { return m["message"] == text.toStdString(); }), 1);
+            QCOMPARE(framesOfKind() - framesBefore, 2); // the text and the marker
+        } else if (kind == QLatin1String("image")) {
+            QCOMPARE(storedPictures(), picturesBefore + 1);
+            QCOMPARE(framesOfKind() - framesBefore, 1);
+        } else if (kind == QLatin1String("react")) {
+            const auto &m = *std::find_if(backend->data()["messages"].begin(), backend->data()["messages"].end(),
+                                          [&](const auto &m) { return m["id"] == target.toStdString(); });
+            QCOMPARE(m["reaction"]["reactedUserIds"], testbackend::Json::array({"1"}));
+            QCOMPARE(m["reaction"]["reactions"], testbackend::Json::array({"👍"}));
+        } else {
+            QCOMPARE(backend->data()["unread"]["c-1"]["1"], testbackend::Json(0));
+        }
+        // And both sides as they should be, with nothing left waiting or marked undelivered.
+        QVERIFY(shownOnBothSides());
+        QVERIFY(nothingWaiting(amina.state()) && nothingWaiting(yacine.state()));
+        QVERIFY(noDuplicates(amina.state()) && noDuplicates(yacine.state()));
+        QVERIFY(!amina.hasUndeliveredReaction());
+        QCOMPARE(timers->count(ChatMessageProvider::confirmTimeoutMs), 0);
+    }
+
+    // Texts lost in a drop, written while offline and written while the conversation catches up
+    // reach both sides once each, in the order they were written; the first two had turned
+    // undelivered before the socket came back.
+    void sendsAcrossADropKeepTheirOrder()
+    {
+        auto timers = std::make_shared<ManualTimers>();
+        ChatMessageProvider amina(QStringLiteral("c-1"), aminaDeps(timers));
+        ChatMessageProvider yacine(QStringLiteral("c-1"), yacineDeps());
+        QVERIFY(open(amina));
+        QVERIFY(open(yacine));
+        waitForSockets(2);
+        const QStringList texts{QStringLiteral("One, lost in the drop"), QStringLiteral("Two, written offline"),
+                                QStringLiteral("Three, written on the way back")};
+        auto send = [&](const QString &text) {
+            awaitTask(amina.sendMessage(QStringLiteral("c-1"), ChatViewMessageKind::text, text, std::nullopt));
+        };
+
+        backend->dropChatSocketOnNextFrame(QStringLiteral("c-1"), QStringLiteral("text"),
+                                           TestBackend::ChatDropMoment::beforeHandling);
+        send(texts[0]);
+        QTRY_COMPARE_WITH_TIMEOUT(timers->count(ChatMessageProvider::reconnectDelayMs), 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!ScopeHolder::current<ChatSocketService>()->hasSocket(QStringLiteral("c-1")), 10000);
+        send(texts[1]);
+        QCOMPARE(findText(amina.state(), texts[1])->status, ChatViewMessageStatus::undelivered);
+        QCOMPARE(timers->fire(ChatMessageProvider::confirmTimeoutMs), 1);
+        QCOMPARE(findText(amina.state(), texts[0])->status, ChatViewMessageStatus::undelivered);
+
+        QCOMPARE(timers->fire(ChatMessageProvider::reconnectDelayMs), 1);
+        send(texts[2]);
+        auto inOrder = [&](const ChatMessageState &state) {
+            const QStringList shown = textsOf(state);
+            for (const QString &t : texts) {
+                const ChatViewMessage *m = findText(state, t);
+                if (shown.count(t) != 1 || m->isPending() || m->status == ChatViewMessageStatus::undelivered)
+                    return false;
+            }
+            return shown.indexOf(texts[0]) < shown.indexOf(texts[1])
+                && shown.indexOf(texts[1]) < shown.indexOf(texts[2]);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(inOrder(amina.state()), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(inOrder(yacine.state()), 10000);
+        QStringList storedOrder;
+        for (const auto &m : backend->data()["messages"]) {
+            const QString t = QString::fromStdString(m.value("message", std::string()));
+            if (texts.contains(t))
+                storedOrder << t;
+        }
+        QCOMPARE(storedOrder, texts);
+        QCOMPARE(timers->count(ChatMessageProvider::confirmTimeoutMs), 0);
+    }
+
+    // Hostile texts against the frame cap: refused before they show or go out, with the reason
+    // for the send bar; what fits goes out whole.
+    void textsAreCappedAsIncomingFramesAre_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("fits");
+        const qint64 cap = ChatSocketService::maxOutgoingFrameBytes;
+        const qint64 overhead
+            = dumpWireJson(WebsocketSendMessage(WebsocketSendTextMessage{"c-1", QString(), "1", std::nullopt}).toJson())
+                  .size();
+        // clang-format off
+        QTest::newRow("short") << QStringLiteral("Hello") << true;
+        QTest::newRow("ascii filling the frame") << QString(cap - overhead, u'a') << true;
+        QTest::newRow("ascii one byte over") << QString(cap - overhead + 1, u'a') << false;
+        QTest::newRow("emoji: under the cap in characters, over in bytes") << QStringLiteral("😀").repeated(cap / 4 + 1) << false;
+        QTest::newRow("control characters escaped six-fold") << QString(cap / 6 + 1, QChar(0x01)) << false;
+        QTest::newRow("quotes escaped two-fold") << QString(cap / 2 + 1, u'"') << false;
+        QTest::newRow("lone surrogates and NULs") << QString(8, QChar(0xD800)) + QString(3, QChar(0)) + u'x' << true;
+        // clang-format on
+    }
+    void textsAreCappedAsIncomingFramesAre()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, fits);
+        ChatMessageProvider amina(QStringLiteral("c-1"), aminaDeps());
+        QVERIFY(open(amina));
+        waitForSockets(1);
+        const qsizetype rows = amina.state().messages.size();
+        const qsizetype frames = backend->chatFramesReceived().size();
+        QCOMPARE(amina.textFits(text, std::nullopt), fits);
+
+        awaitTask(amina.sendMessage(QStringLiteral("c-1"), ChatViewMessageKind::text, text, std::nullopt));
+        QCOMPARE(amina.state().messages.size(), rows + (fits ? 1 : 0));
+        QCOMPARE(amina.state().errorMessage.isEmpty(), fits);
+        if (!fits)
+            QCOMPARE(amina.state().errorMessage, qtTrId("chat_message_too_long"));
+        awaitTask(amina.sendMessage(QStringLiteral("c-1"), ChatViewMessageKind::text, QStringLiteral("After it"),
+                                    std::nullopt));
+        QTRY_VERIFY_WITH_TIMEOUT(backend->chatFramesReceived().last().second.contains("After it"), 20000);
+        QCOMPARE(backend->chatFramesReceived().size() - frames, fits ? 2 : 1);
+        if (fits)
+            QTRY_VERIFY_WITH_TIMEOUT(nothingWaiting(amina.state()), 20000);
+    }
+
+    // Frames that wait for a socket that never opens are bounded in number and in bytes; past
+    // the bound a text shows undelivered at once, and the log says why.
+    void waitingFramesAreBounded_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("accepted");
+        // clang-format off
+        QTest::newRow("many small texts") << 4 << ChatSocketService::maxQueuedFrames - 1; // the authenticate frame waits too
+        QTest::newRow("a few texts near the cap") << int(ChatSocketService::maxOutgoingFrameBytes) - 200
+            << int(ChatSocketService::maxQueuedBytes / ChatSocketService::maxOutgoingFrameBytes);
+        // clang-format on
+    }
+    void waitingFramesAreBounded()
+    {
+        QFETCH(int, length);
+        QFETCH(int, accepted);
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        ChatSessionAccess access;
+        access.accessToken = [] { return QStringLiteral("t"); };
+        access.userId = [] { return QStringLiteral("1"); };
+        const QString base = QStringLiteral("ws://127.0.0.1:%1/").arg(silent.serverPort());
+        ChatSocketService dead(access, [base] { return base; });
+        dead.setTimers(std::make_shared<ManualTimers>()); // no open deadline
+        auto deps = aminaDeps(std::make_shared<ManualTimers>());
+        deps.sockets = &dead;
+        ChatMessageProvider amina(QStringLiteral("c-1"), deps);
+        QVERIFY(open(amina));
+        LogCapture log;
+        for (int i = 0; i <= accepted; ++i) {
+            QString text = QString::number(i);
+            text += QString(length - text.size(), u'x');
+            awaitTask(amina.sendMessage(QStringLiteral("c-1"), ChatViewMessageKind::text, text, std::nullopt));
+            const ChatViewMessage &last = amina.state().messages.last();
+            QCOMPARE(last.message, text);
+            QCOMPARE(last.status, i < accepted ? ChatViewMessageStatus::pending : ChatViewMessageStatus::undelivered);
+        }
+        QVERIFY(log.lines().join(u'\n').contains(QStringLiteral("queue full for chatId=c-1")));
+    }
+
     void picturesAndVoice()
     {
         QTemporaryDir dir;
@@ -520,6 +817,14 @@ private slots:
         QCOMPARE(timers->fire(ChatMessageProvider::confirmTimeoutMs), 1);
         QCOMPARE(findText(amina.state(), QStringLiteral("lost"))->status, ChatViewMessageStatus::undelivered);
         QVERIFY(!amina.state().errorMessage.isEmpty());
+        // A reaction with no echo in time is shown as not delivered.
+        awaitTask(amina.reactToMessage(QStringLiteral("c-1"), *findId(amina.state(), QStringLiteral("msg-12")),
+                                       QStringLiteral("👍")));
+        QVERIFY(!amina.hasUndeliveredReaction());
+        QSignalSpy changes(&amina, &ChatMessageProvider::stateChanged);
+        QCOMPARE(timers->fire(ChatMessageProvider::confirmTimeoutMs), 1);
+        QVERIFY(amina.hasUndeliveredReaction());
+        QCOMPARE(changes.size(), 1);
 
         // No socket at all for the chat: undelivered at once, and the service's warning.
         awaitTask(dead.closeAll());

@@ -256,6 +256,7 @@ void ChatConversationViewTest::undeliveredMessagesCanBeSentAgain()
     const int first = rowWithText(*model, QStringLiteral("First try"));
     const int second = rowWithText(*model, QStringLiteral("Second try"));
     QVERIFY(first >= 0 && second > first);
+    const int rows = model->count();
     for (const int row : {first, second}) {
         const QModelIndex at = model->index(row);
         QCOMPARE(model->data(at, ConversationMessageModel::StatusRole).toString(), QStringLiteral("undelivered"));
@@ -267,25 +268,24 @@ void ChatConversationViewTest::undeliveredMessagesCanBeSentAgain()
     QVERIFY(!model->data(model->index(model->rowOf(QStringLiteral("msg-12"))), ConversationMessageModel::ShowStatusRole)
                  .toBool());
 
-    // Once the chat is reachable again the first one goes, and only that one.
+    // Sent again while still offline: the row gives way to a new one, undelivered as well.
+    QVERIFY(vm.resend(first));
+    QCOMPARE(
+        model
+            ->data(model->index(rowWithText(*model, QStringLiteral("First try"))), ConversationMessageModel::StatusRole)
+            .toString(),
+        QStringLiteral("undelivered"));
+    QCOMPARE(model->count(), rows);
+
+    // Once the chat is reachable again both go by themselves, once each.
     QTRY_VERIFY_WITH_TIMEOUT(sockets->hasSocket(QStringLiteral("c-1")), 15000);
-    QTRY_VERIFY_WITH_TIMEOUT(
-        !f.backend->chatSockets(QStringLiteral("c-1")).isEmpty()
-            && !f.backend->chatSockets(QStringLiteral("c-1")).first()->property("chatUserId").toString().isEmpty(),
-        10000);
-    QVERIFY(vm.resend(rowWithText(*model, QStringLiteral("First try"))));
-    QTRY_COMPARE_WITH_TIMEOUT(framesWith(*f.backend, R"("First try")"), 1, 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(model->data(model->index(rowWithText(*model, QStringLiteral("First try"))),
-                                         ConversationMessageModel::StatusRole)
-                                     .toString()
-                                 == QStringLiteral("delivered"),
-                             10000);
-    QCOMPARE(framesWith(*f.backend, R"("Second try")"), 0);
-    QCOMPARE(model
-                 ->data(model->index(rowWithText(*model, QStringLiteral("Second try"))),
-                        ConversationMessageModel::StatusRole)
-                 .toString(),
-             QStringLiteral("undelivered"));
+    const auto delivered = [&](const QString &text) {
+        return model->data(model->index(rowWithText(*model, text)), ConversationMessageModel::StatusRole).toString()
+            == QStringLiteral("delivered");
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(delivered(QStringLiteral("First try")) && delivered(QStringLiteral("Second try")), 15000);
+    QCOMPARE(framesWith(*f.backend, R"("First try")"), 1);
+    QCOMPARE(framesWith(*f.backend, R"("Second try")"), 1);
 }
 
 // Frames and sends reach the rows as the rows they add; whatever the order in which they

@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: MIT
 // The conversation widgets offscreen through the client's real registrations: a seeded chat
-// loads into the list with its send bar, and the phone widget drops voice recording.
+// loads into the list with its send bar, and the phone widget drops voice recording; the send
+// bar refuses an overlong text, and the status line shows a dropped socket.
 #include "conversation_fixture.h"
 
 #include "apps/client/introVideo/app_assets.h"
 #include "components/auth_image_provider.h"
+#include "core/services/chat/chat_socket_service.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -146,6 +150,64 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(vm, "send", Q_RETURN_ARG(bool, sent), Q_ARG(QString, "From the widget")));
         QVERIFY(sent);
         QTRY_COMPARE_WITH_TIMEOUT(list->property("count").toInt(), rows + 1, 10000);
+        widget.reset();
+        QVERIFY2(qmlWarnings().isEmpty(), qPrintable(qmlWarnings().join(QLatin1Char('\n'))));
+    }
+
+    void sendBarRefusesAnOverlongTextAndTheStatusLineShowsADrop()
+    {
+        ConversationFixture f;
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        const std::shared_ptr<AuthService> auth = f.auth;
+        AuthImageProvider::install(
+            &engine, f.backend->baseUrl(), [auth] { return auth->accessToken(); }, QString());
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nimport Tasklora.Client\nChatMessagesWidget { chatId: \"c-1\" }\n",
+                          QUrl(QStringLiteral("qrc:/test/Widget.qml")));
+        std::unique_ptr<QQuickItem> widget(qobject_cast<QQuickItem *>(component.create()));
+        QVERIFY2(widget, qPrintable(component.errorString()));
+        QQuickWindow window;
+        widget->setParentItem(window.contentItem());
+        window.resize(800, 700);
+        widget->setSize(QSizeF(800, 700));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *list = widget->findChild<QQuickItem *>(QStringLiteral("messageList"));
+        QTRY_VERIFY_WITH_TIMEOUT(list->property("count").toInt() >= 10, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(f.backend->chatSockets(QStringLiteral("c-1")).size(), 1, 10000);
+
+        // A text one byte longer than a frame carries, pasted with the keyboard, then Enter.
+        auto *input = widget->findChild<QQuickItem *>(QStringLiteral("messageInput"));
+        auto *sendError = widget->findChild<QQuickItem *>(QStringLiteral("sendError"));
+        QVERIFY(input && sendError && !sendError->isVisible());
+        // Lines of words: what a long paste looks like, and quick to lay out.
+        const QString line = QStringLiteral("lorem ipsum dolor sit amet ").repeated(3) + u'\n';
+        const QString pasted = line.repeated(ChatSocketService::maxOutgoingFrameBytes / line.size() + 1);
+        const qsizetype overlong = pasted.size();
+        QGuiApplication::clipboard()->setText(pasted);
+        input->forceActiveFocus();
+        QTRY_VERIFY(input->hasActiveFocus());
+        QTest::keyClick(&window, Qt::Key_V, Qt::ControlModifier);
+        QTRY_COMPARE(input->property("text").toString().size(), overlong);
+        const int rows = list->property("count").toInt();
+        QTest::keyClick(&window, Qt::Key_Return);
+        QTRY_VERIFY(sendError->isVisible());
+        QCOMPARE(sendError->property("text").toString(), qtTrId("chat_message_too_long"));
+        // The words stay for the user to shorten; nothing was added.
+        QCOMPARE(input->property("text").toString().size(), overlong);
+        QCOMPARE(list->property("count").toInt(), rows);
+        QTest::keyClick(&window, Qt::Key_Backspace);
+        QTRY_VERIFY(!sendError->isVisible());
+
+        // The socket drops: the offline line shows until the socket is open again.
+        auto *offline = widget->findChild<QQuickItem *>(QStringLiteral("offlineLine"));
+        QVERIFY(offline && !offline->isVisible());
+        f.backend->dropChatSockets(QStringLiteral("c-1"));
+        QTRY_VERIFY_WITH_TIMEOUT(offline->isVisible(), 10000);
+        QCOMPARE(offline->findChild<QQuickItem *>()->property("text").toString(), qtTrId("chat_offline_retrying"));
+        QTRY_VERIFY_WITH_TIMEOUT(!offline->isVisible(), 20000); // back after the 3 s back-off
+        QCOMPARE(f.backend->chatSockets(QStringLiteral("c-1")).size(), 1);
         widget.reset();
         QVERIFY2(qmlWarnings().isEmpty(), qPrintable(qmlWarnings().join(QLatin1Char('\n'))));
     }

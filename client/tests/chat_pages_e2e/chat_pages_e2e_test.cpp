@@ -172,33 +172,16 @@ private slots:
         QVERIFY(!shown(QStringLiteral("replyBar")));
     }
 
-    void anUndeliveredMessageIsSentAgainByATap()
+    void anUndeliveredMessageGoesAgainWhenTheChatIsBack()
     {
         ConversationViewModel *vm = conversation();
         QVERIFY(vm);
         const QPointer<ChatSocketService> sockets = ScopeHolder::current<ChatSocketService>();
         m_client.backend().dropChatSockets(QStringLiteral("c-1"));
         QTRY_VERIFY_WITH_TIMEOUT(!sockets->hasSocket(QStringLiteral("c-1")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("offlineLine")), 5000);
         QVERIFY(vm->send(QStringLiteral("Lost words")));
         QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("undeliveredMark")), 5000);
-        // Reachable again: a tap on the mark offers to send it again.
-        QTRY_VERIFY_WITH_TIMEOUT(sockets->hasSocket(QStringLiteral("c-1")), 15000);
-        QTRY_VERIFY_WITH_TIMEOUT(!m_client.backend().chatSockets(QStringLiteral("c-1")).isEmpty()
-                                     && !m_client.backend()
-                                             .chatSockets(QStringLiteral("c-1"))
-                                             .last()
-                                             ->property("chatUserId")
-                                             .toString()
-                                             .isEmpty(),
-                                 10000);
-        QQuickItem *list = shown(QStringLiteral("messageList"));
-        QVERIFY(list);
-        QTRY_VERIFY_WITH_TIMEOUT(list->property("atYEnd").toBool() && !list->property("moving").toBool(), 10000);
-        QVERIFY(m_client.click(QStringLiteral("undeliveredMark")));
-        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("resendAction")), 5000);
-        QVERIFY(m_client.click(QStringLiteral("resendAction")));
-        QTRY_VERIFY_WITH_TIMEOUT(m_client.backend().chatFramesReceived().last().second.contains(R"("Lost words")"),
-                                 10000);
         const auto undelivered = [vm] {
             QStringList out;
             const ConversationMessageModel *m = vm->messages();
@@ -208,8 +191,12 @@ private slots:
                     out << m->data(m->index(row), ConversationMessageModel::TextRole).toString();
             return out;
         };
-        // The undelivered row gave way to the delivered one (pooled rows may keep their old mark).
-        QTRY_COMPARE_WITH_TIMEOUT(undelivered(), QStringList(), 10000);
+        // Reachable again: it goes by itself, once, and the offline line goes.
+        QTRY_VERIFY_WITH_TIMEOUT(undelivered().isEmpty() && !shown(QStringLiteral("offlineLine")), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(std::count_if(m_client.backend().chatFramesReceived().cbegin(),
+                                                m_client.backend().chatFramesReceived().cend(),
+                                                [](const auto &f) { return f.second.contains("Lost words"); }),
+                                  1, 10000);
     }
 
     void aSelectionNamesTheChatInTheLocation()

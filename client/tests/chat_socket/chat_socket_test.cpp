@@ -282,6 +282,11 @@ private slots:
         Journal journal;
         connectChat(QStringLiteral("c-1"), journal.registration(QStringLiteral("A")));
         waitForSocket(QStringLiteral("c-1"));
+        // Going out, a frame above the cap is refused before it is written; the socket stays.
+        const QString words(ChatSocketService::maxOutgoingFrameBytes, u'x');
+        QVERIFY(!ChatSocketService::fitsOneFrame(WebsocketSendTextMessage{"c-1", words, "1", std::nullopt}));
+        QVERIFY(!service->send(QStringLiteral("c-1"), WebsocketSendTextMessage{"c-1", words, "1", std::nullopt}));
+        QVERIFY(service->hasSocket(QStringLiteral("c-1")));
         const QByteArray pad(int(ChatSocketService::maxIncomingBytes), 'x');
         backend->sendChatFrame(QStringLiteral("c-1"),
                                R"({"chat_id":"c-1","message_type":"ping","pad":")" + pad + R"("})");

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The conversation widgets against the seeded loopback back end, signed in as amina, with
 // yacine writing, answering and reacting from the other side; written as PNGs per width and
-// language, at the newest messages (a sent picture, two undelivered texts) and at the top of the
-// history, plus the reaction popup and the reply bar.
+// language, at the newest messages (a sent picture, two texts undelivered while the chat is
+// offline) and at the top of the history, plus the reaction popup, the reply bar and the send
+// bar refusing an overlong text.
 #include "conversation_fixture.h"
 
 #include "apps/client/introVideo/app_assets.h"
@@ -138,6 +139,12 @@ int main(int argc, char **argv)
                                               Q_ARG(QQuickItem *, rowItem));
                 shoot(QStringLiteral("reply_react_%1_%2").arg(width).arg(lang));
                 QMetaObject::invokeMethod(vm, "cancelReply");
+                bool sent = true;
+                QMetaObject::invokeMethod(vm, "send", Q_RETURN_ARG(bool, sent),
+                                          Q_ARG(QString, QString(ChatSocketService::maxOutgoingFrameBytes, u'a')));
+                e2e::settle(window, 300);
+                shoot(QStringLiteral("too_long_%1_%2").arg(width).arg(lang));
+                QMetaObject::invokeMethod(vm, "clearSendError");
             }
         }
     }

@@ -6,6 +6,7 @@
 #include <array>
 
 inline constexpr std::array<const char *, 495> kEnglishKeys = {
+inline constexpr std::array<const char *, 497> kEnglishKeys = {
     "en",
     "fr",
     "ar",
@@ -427,6 +428,9 @@ inline constexpr std::array<const char *, 495> kEnglishKeys = {
     "cannot_reply_to_conversation",
     "chat_reply",
     "chat_send_again",
+    "chat_offline_retrying",
+    "chat_reaction_undelivered",
+    "chat_message_too_long",
     "MISSION_published",
     "MISSION_inProgress",
     "MISSION_done",

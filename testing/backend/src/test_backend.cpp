@@ -414,6 +414,11 @@ void TestBackend::dropChatSockets(const QString &chatId)
     }
 }
 
+void TestBackend::dropChatSocketOnNextFrame(const QString &chatId, const QString &messageType, ChatDropMoment moment)
+{
+    m_chatDropTrap = ChatDropTrap{chatId, messageType, moment};
+}
+
 void TestBackend::onNewWebSocket()
 {
     static const QRegularExpression chatPath(QStringLiteral("^/chat/ws/chats/([^/]+)$"));
@@ -430,10 +435,30 @@ void TestBackend::onNewWebSocket()
         m_chatSockets.insert(chatId, socket);
         connect(socket, &QWebSocket::textMessageReceived, this, [this, chatId, socket](const QString &text) {
             const QByteArray frame = text.toUtf8();
+            std::optional<ChatDropMoment> drop;
+            const auto kindOf = [](const QByteArray &bytes) {
+                const Json json = Json::parse(bytes.toStdString(), nullptr, false);
+                const Json kind = json.is_object() ? json.value("message_type", Json()) : Json();
+                return kind.is_string() ? QString::fromStdString(kind.get<std::string>()) : QString();
+            };
+            if (m_chatDropTrap && m_chatDropTrap->chatId == chatId && kindOf(frame) == m_chatDropTrap->messageType) {
+                drop = std::exchange(m_chatDropTrap, std::nullopt)->moment;
+                // Out of the chat's sockets at once: a broadcast of this frame misses it.
+                m_chatSockets.remove(chatId, socket);
+                if (*drop == ChatDropMoment::beforeHandling) {
+                    socket->abort();
+                    socket->deleteLater();
+                    return;
+                }
+            }
             m_chatFrames.append({chatId, frame});
             emit chatFrameReceived(chatId, frame);
             if (m_chatFrameHandler)
                 m_chatFrameHandler(chatId, socket, frame);
+            if (drop) {
+                socket->abort();
+                socket->deleteLater();
+            }
         });
         connect(socket, &QWebSocket::disconnected, socket, &QObject::deleteLater);
         emit chatSocketOpened(chatId);

@@ -132,6 +132,11 @@ public:
     void setChatFrameHandler(ChatFrameHandler handler) { m_chatFrameHandler = std::move(handler); }
     // Closes every server side socket of a chat, as a dropped connection does.
     void dropChatSockets(const QString &chatId);
+    // A drop in the middle of a send, once: the next frame of that "message_type" on the chat
+    // ends the socket it came on, before the back end takes it (the frame is lost) or after
+    // (stored and sent to the others, but the sender's echo is lost).
+    enum class ChatDropMoment { beforeHandling, afterHandling };
+    void dropChatSocketOnNextFrame(const QString &chatId, const QString &messageType, ChatDropMoment moment);
 
 signals:
     void requestHandled(const QString &method, const QString &path, int status);
@@ -164,6 +169,12 @@ private:
     QMultiHash<QString, QPointer<QWebSocket>> m_chatSockets;
     QList<std::pair<QString, QByteArray>> m_chatFrames;
     ChatFrameHandler m_chatFrameHandler;
+    struct ChatDropTrap {
+        QString chatId;
+        QString messageType;
+        ChatDropMoment moment;
+    };
+    std::optional<ChatDropTrap> m_chatDropTrap;
     QList<std::pair<QPointer<QTcpSocket>, Response>> m_held;
     int m_tokenCounter = 0;
 };

@@ -13,10 +13,13 @@ Rectangle {
     property bool voiceRecording: true
     property bool enterSends: true
     property string voiceError: ""
+    // Why the text was not sent (too long); the owner clears it when the text changes.
+    property string sendError: ""
 
     signal sendText(string text)
     signal sendImage(string url)
     signal sendVoice(string path, int durationMs)
+    signal textEdited()
 
     function clear() { input.clear() }
     function focusInput() { input.forceActiveFocus() }
@@ -26,27 +29,47 @@ Rectangle {
     }
 
     readonly property real _lineHeight: fontMetrics.height
-    implicitHeight: Math.max(56, field.height + 16) + (errorText.visible ? errorText.height : 0)
+    implicitHeight: Math.max(56, field.height + 16) + notes.height
     color: "white"
 
     FontMetrics { id: fontMetrics; font: input.font }
 
     Rectangle { width: parent.width; height: 1; color: "#E5E7EB" }
 
-    Text {
-        id: errorText
-        textFormat: Text.PlainText
-        objectName: "voiceError"
-        visible: bar.voiceError !== ""
+    Column {
+        id: notes
         width: parent.width
-        leftPadding: 16
-        rightPadding: 16
-        topPadding: 4
-        text: bar.voiceError
-        wrapMode: Text.Wrap
-        font.family: Theme.fontFamily
-        font.pixelSize: 12
-        color: "#DC2626"
+
+        Text {
+            textFormat: Text.PlainText
+            objectName: "sendError"
+            visible: bar.sendError !== ""
+            width: parent.width
+            leftPadding: 16
+            rightPadding: 16
+            topPadding: 4
+            text: bar.sendError
+            wrapMode: Text.Wrap
+            font.family: Theme.fontFamily
+            font.pixelSize: 12
+            color: "#DC2626"
+        }
+
+        Text {
+            id: errorText
+            textFormat: Text.PlainText
+            objectName: "voiceError"
+            visible: bar.voiceError !== ""
+            width: parent.width
+            leftPadding: 16
+            rightPadding: 16
+            topPadding: 4
+            text: bar.voiceError
+            wrapMode: Text.Wrap
+            font.family: Theme.fontFamily
+            font.pixelSize: 12
+            color: "#DC2626"
+        }
     }
 
     Row {
@@ -107,6 +130,7 @@ Rectangle {
                     selectionColor: "#9FD8FF"
                     inputMethodHints: Qt.ImhMultiLine
                     onCursorRectangleChanged: flick.ensureVisible(cursorRectangle)
+                    onTextChanged: bar.textEdited()
                     Keys.onReturnPressed: (event) => bar._onReturn(event)
                     Keys.onEnterPressed: (event) => bar._onReturn(event)
 

@@ -18,6 +18,27 @@ Rectangle {
     readonly property alias listView: list
     readonly property bool mirrored: LayoutMirroring.enabled
 
+    // One line of the conversation's status.
+    component StatusLine: Rectangle {
+        property alias text: line.text
+        width: parent ? parent.width : 0
+        height: visible ? line.implicitHeight + 12 : 0
+        color: "#FEF3C7"
+        Text {
+            id: line
+            textFormat: Text.PlainText
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width
+            leftPadding: 16
+            rightPadding: 16
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            font.family: Theme.fontFamily
+            font.pixelSize: 13
+            color: "#92400E"
+        }
+    }
+
     color: "#F3F4F6"
     implicitWidth: 400
     implicitHeight: 600
@@ -143,6 +164,24 @@ Rectangle {
             onRetry: vm.retry()
         }
 
+        // The conversation's status line: the socket is down, or a reaction did not get through.
+        Column {
+            objectName: "conversationStatus"
+            anchors.top: parent.top
+            anchors.left: parent.left
+            anchors.right: parent.right
+            StatusLine {
+                objectName: "offlineLine"
+                visible: vm.offline
+                text: qsTrId("chat_offline_retrying")
+            }
+            StatusLine {
+                objectName: "reactionUndeliveredLine"
+                visible: vm.reactionUndelivered && !vm.offline
+                text: qsTrId("chat_reaction_undelivered")
+            }
+        }
+
         // Back to the newest message.
         Rectangle {
             objectName: "scrollToBottom"
@@ -243,6 +282,8 @@ Rectangle {
             width: parent.width
             voiceRecording: root.voiceRecording
             enterSends: root.enterSends
+            sendError: vm.sendError
+            onTextEdited: vm.clearSendError()
             // What one sends shows at the end of the list: the list goes there.
             onSendText: (text) => { list.followEnd = true; if (vm.send(text)) sendBar.clear() }
             onSendImage: (url) => { list.followEnd = true; vm.sendImage(url) }

@@ -17,6 +17,7 @@ using tasklora::Logger;
 struct ChatSocketService::Channel {
     QWebSocket *socket = nullptr;
     QList<QString> outgoing; // held until the handshake is done
+    qint64 outgoingBytes = 0;
     QList<std::pair<QByteArray, bool>> incoming;
     bool open = false;
     bool pumping = false;
@@ -104,8 +105,14 @@ QCoro::Task<int> ChatSocketService::connect(QString chatId, ChatRegistration reg
         if (const auto timer = std::exchange(ch->deadlineTimer, std::nullopt))
             m_timers->cancel(*timer);
         armPing(chatId, weak);
+        ch->outgoingBytes = 0;
         for (const QString &frame : std::exchange(ch->outgoing, {}))
             ch->socket->sendTextMessage(frame);
+        const QMap<int, ChatRegistration> registrations = m_registrations.value(chatId);
+        for (const ChatRegistration &registration : registrations) {
+            if (registration.onOpen)
+                registration.onOpen(chatId);
+        }
     });
     QObject::connect(socket, &QWebSocket::pong, this, [this, chatId, weak](quint64, const QByteArray &) {
         const auto ch = weak.lock();
@@ -145,7 +152,9 @@ QCoro::Task<int> ChatSocketService::connect(QString chatId, ChatRegistration reg
 
     // The authenticate frame goes first; the channel holds it until the socket is open.
     const QString token = m_session.accessToken ? m_session.accessToken() : QString();
-    channel->outgoing.append(QString::fromUtf8(dumpWireJson(authenticateFrame(token))));
+    const QByteArray authenticate = dumpWireJson(authenticateFrame(token));
+    channel->outgoing.append(QString::fromUtf8(authenticate));
+    channel->outgoingBytes = authenticate.size();
     channel->deadlineTimer = m_timers->start(openDeadlineMs, [this, chatId, weak] {
         const auto ch = weak.lock();
         if (!ch || ch->stopped || ch->open)
@@ -157,6 +166,17 @@ QCoro::Task<int> ChatSocketService::connect(QString chatId, ChatRegistration reg
     co_return id;
 }
 
+bool ChatSocketService::isOpen(const QString &chatId) const
+{
+    const auto channel = m_channels.value(chatId);
+    return channel && channel->open && !channel->stopped;
+}
+
+bool ChatSocketService::fitsOneFrame(const WebsocketSendMessage &record)
+{
+    return dumpWireJson(record.toJson()).size() <= maxOutgoingFrameBytes;
+}
+
 bool ChatSocketService::send(const QString &chatId, const WebsocketSendMessage &record)
 {
     const auto channel = m_channels.value(chatId);
@@ -165,11 +185,26 @@ bool ChatSocketService::send(const QString &chatId, const WebsocketSendMessage &
                         + QStringLiteral(" (message not sent)"));
         return false;
     }
-    const QString frame = QString::fromUtf8(dumpWireJson(record.toJson()));
-    if (channel->open)
+    const QByteArray bytes = dumpWireJson(record.toJson());
+    if (bytes.size() > maxOutgoingFrameBytes) {
+        Logger::warning(QStringLiteral("ChatSocketService.send: frame too large for chatId=") + chatId
+                        + QStringLiteral(" (message not sent)"));
+        return false;
+    }
+    // Frames held for the handshake, or written but still in the socket's buffer.
+    const qint64 waitingBytes = channel->open ? channel->socket->bytesToWrite() : channel->outgoingBytes;
+    if (channel->outgoing.size() >= maxQueuedFrames || waitingBytes + bytes.size() > maxQueuedBytes) {
+        Logger::warning(QStringLiteral("ChatSocketService.send: queue full for chatId=") + chatId
+                        + QStringLiteral(" (message not sent)"));
+        return false;
+    }
+    const QString frame = QString::fromUtf8(bytes);
+    if (channel->open) {
         channel->socket->sendTextMessage(frame);
-    else
+    } else {
         channel->outgoing.append(frame);
+        channel->outgoingBytes += bytes.size();
+    }
     return true;
 }
 
@@ -317,6 +352,7 @@ void ChatSocketService::closeChannel(const QString &chatId)
         m_timers->cancel(*timer);
     channel->incoming.clear();
     channel->outgoing.clear();
+    channel->outgoingBytes = 0;
     if (QWebSocket *socket = std::exchange(channel->socket, nullptr)) {
         QObject::disconnect(socket, nullptr, this, nullptr);
         // Without a code or reason; a socket still in its handshake is just dropped.

@@ -27,6 +27,8 @@ struct ChatRegistration {
     std::function<QCoro::Task<>(const QString &chatId, const WebsocketRecieveMessage &record)> onEvent;
     // Optional: the socket answered (a frame or a pong); a listener's back-off starts over.
     std::function<void(const QString &chatId)> onAlive;
+    // Optional: the socket's handshake is done; frames written from now on go out at once.
+    std::function<void(const QString &chatId)> onOpen;
 };
 
 // Owns the chat websockets of one signed-in user: at most one per chat, shared by any number of
@@ -38,6 +40,9 @@ struct ChatRegistration {
 // after 15 s ends; a ping goes out every 30 s and a socket that has not answered the previous
 // one by then ends; a frame that does not decode or is of a kind this client does not know is
 // ignored (logged once per socket), never a reason to end or to tell the listeners.
+//
+// Sends little blindly either: a frame above the outgoing cap is refused, and so is a frame
+// while 256 frames or 4 MiB wait for the socket (held before the handshake or unwritten after).
 class ChatSocketService : public QObject {
     Q_OBJECT
 public:
@@ -48,6 +53,13 @@ public:
     static constexpr qint64 maxIncomingBytes = 1 << 20;
     static constexpr int openDeadlineMs = 15000;
     static constexpr int pingIntervalMs = 30000;
+    // What one sent frame may weigh: the incoming cap, less room for what the server adds to
+    // its echo (ids, times), so that the echo of the longest text still comes in.
+    static constexpr qint64 echoHeadroomBytes = 16 * 1024;
+    static constexpr qint64 maxOutgoingFrameBytes = maxIncomingBytes - echoHeadroomBytes;
+    // What may wait for the socket; past it a frame is refused, not queued.
+    static constexpr int maxQueuedFrames = 256;
+    static constexpr qint64 maxQueuedBytes = 4 * maxOutgoingFrameBytes;
 
     explicit ChatSocketService(ChatSessionAccess session = ChatSessionAccess::fromLocator(), BaseSource base = {},
                                QObject *parent = nullptr);
@@ -57,8 +69,11 @@ public:
     // it has none. Throws std::invalid_argument for an address that cannot be used (the
     // registration stays recorded).
     QCoro::Task<int> connect(QString chatId, ChatRegistration registration);
-    // Writes one frame; held until the socket is open. False (and a warning) without a socket.
+    // Writes one frame; held until the socket is open. False (and a warning) without a socket,
+    // for a frame above maxOutgoingFrameBytes, or when the queue is full.
     bool send(const QString &chatId, const WebsocketSendMessage &record);
+    // Whether the record fits in one frame.
+    static bool fitsOneFrame(const WebsocketSendMessage &record);
     // Drops every registration of the chat and closes its socket; no onDone is called.
     QCoro::Task<> disconnect(QString chatId);
     // Drops one registration; closes the socket when it was the chat's last.
@@ -67,6 +82,8 @@ public:
     QCoro::Task<> closeAll();
 
     bool hasSocket(const QString &chatId) const { return m_channels.contains(chatId); }
+    // The chat's socket has finished its handshake.
+    bool isOpen(const QString &chatId) const;
     int registrationCount(const QString &chatId) const { return int(m_registrations.value(chatId).size()); }
 
     // The clock of the open deadline and the pings; Qt timers unless a test sets its own.

@@ -40,12 +40,20 @@ QCoro::Task<> ChatConversationSocket::connect()
         co_return;
     };
     registration.onError = [self, generation](const QString &, std::exception_ptr) {
-        if (self && self->stillWanted(self, generation))
+        if (self && self->stillWanted(self, generation)) {
+            self->tellOnline(false);
             self->scheduleReconnect();
+        }
     };
     registration.onDone = [self, generation](const QString &) {
-        if (self && self->stillWanted(self, generation))
+        if (self && self->stillWanted(self, generation)) {
+            self->tellOnline(false);
             self->scheduleReconnect();
+        }
+    };
+    registration.onOpen = [self, generation](const QString &) {
+        if (self && self->stillWanted(self, generation))
+            self->tellOnline(true);
     };
     registration.onAlive = [self, generation](const QString &) {
         if (self && self->stillWanted(self, generation))
@@ -59,6 +67,15 @@ QCoro::Task<> ChatConversationSocket::connect()
         co_return;
     }
     m_registrationId = id;
+    // A socket the chat lists opened earlier is open already.
+    if (sockets && sockets->isOpen(chatId))
+        tellOnline(true);
+}
+
+void ChatConversationSocket::tellOnline(bool online)
+{
+    if (m_handlers.online)
+        m_handlers.online(online);
 }
 
 void ChatConversationSocket::scheduleReconnect()

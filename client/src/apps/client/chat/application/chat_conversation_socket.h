@@ -26,6 +26,8 @@ public:
         std::function<void(const WebsocketRecieveMessage &record)> frame;
         // Registered again after an end or a failure.
         std::function<void()> back;
+        // The socket is open (true), or has ended or failed (false).
+        std::function<void(bool online)> online;
     };
 
     ChatConversationSocket(QString chatId, QPointer<ChatSocketService> sockets, std::shared_ptr<ChatTimers> timers,
@@ -41,6 +43,7 @@ public:
 private:
     bool stillWanted(const QPointer<ChatConversationSocket> &self, quint64 generation) const;
     void scheduleReconnect();
+    void tellOnline(bool online);
     QCoro::Task<> reconnect(quint64 generation);
 
     QString m_chatId;

@@ -32,7 +32,8 @@ ChatMessageProvider::ChatMessageProvider(QString chatId, Dependencies dependenci
     m_socket
         = new ChatConversationSocket(m_chatId, m_deps.sockets, m_deps.timers, m_deps.random,
                                      {.frame = [this](const WebsocketRecieveMessage &record) { handleFrame(record); },
-                                      .back = [this] { fetchMissed(m_generation); }},
+                                      .back = [this] { catchUp(m_generation); },
+                                      .online = [this](bool online) { setOffline(!online); }},
                                      this);
 }
 
@@ -271,7 +272,33 @@ QCoro::Task<> ChatMessageProvider::initChat()
     }
 }
 
-QCoro::Task<> ChatMessageProvider::fetchMissed(quint64 generation)
+bool ChatMessageProvider::textFits(const QString &text, const std::optional<QString> &replyId) const
+{
+    return ChatSocketService::fitsOneFrame(WebsocketSendTextMessage{m_chatId, text, currentUserId(), replyId});
+}
+
+void ChatMessageProvider::setOffline(bool offline)
+{
+    if (m_disposed || m_offline == offline)
+        return;
+    m_offline = offline;
+    emit stateChanged();
+}
+
+QCoro::Task<> ChatMessageProvider::catchUp(quint64 generation)
+{
+    QPointer<ChatMessageProvider> self(this);
+    const quint64 run = ++m_catchUpRun;
+    m_catchingUp = true;
+    const bool fetched = co_await fetchMissed(generation);
+    // A later re-registration does the sending again itself.
+    if (!stillWanted(self, generation) || m_catchUpRun != run)
+        co_return;
+    m_catchingUp = false;
+    m_sender.sendUnconfirmed(fetched);
+}
+
+QCoro::Task<bool> ChatMessageProvider::fetchMissed(quint64 generation)
 {
     // Messages written while the socket was down came to nobody: read them from the history,
     // newer than the newest one shown.
@@ -289,7 +316,7 @@ QCoro::Task<> ChatMessageProvider::fetchMissed(quint64 generation)
         for (int pageCount = 0; pageCount < catchUpPageLimit; ++pageCount) {
             const auto page = co_await repository->listMessages(chatId, anchor, std::nullopt);
             if (!stillWanted(self, generation))
-                co_return;
+                co_return false;
             QList<ChatViewMessage> list = std::exchange(m_state.messages, {});
             std::optional<QList<qsizetype>> inserted = mergePage(list, page.items);
             m_state.newerReached = page.newerReached;
@@ -302,7 +329,9 @@ QCoro::Task<> ChatMessageProvider::fetchMissed(quint64 generation)
         if (stillWanted(self, generation))
             Logger::error(QStringLiteral("Failed to fetch missed messages for chat ") + chatId,
                           exceptionText(std::current_exception()));
+        co_return false;
     }
+    co_return true;
 }
 
 void ChatMessageProvider::handleFrame(const WebsocketRecieveMessage &record)
@@ -330,11 +359,17 @@ void ChatMessageProvider::handleFrame(const WebsocketRecieveMessage &record)
 
 void ChatMessageProvider::applyReact(const WebsocketRecieveReactMessage &frame)
 {
+    const bool noticeBefore = m_pending.hasUndeliveredReaction();
+    if (frame.sentBy == currentUserId())
+        m_pending.takeReaction(frame.messageId, frame.reaction);
     QList<ChatViewMessage> list = std::exchange(m_state.messages, {});
     const qsizetype index = ChatMessageMerge::applyReaction(list, frame);
     m_state.messages = std::move(list);
-    if (index < 0)
+    if (index < 0) {
+        if (noticeBefore != m_pending.hasUndeliveredReaction())
+            emit stateChanged();
         return;
+    }
     // A reaction is no page request: isRefreshing stays as it is.
     noteMessagesChanged(QList<qsizetype>(), {index});
     emit stateChanged();
@@ -342,6 +377,8 @@ void ChatMessageProvider::applyReact(const WebsocketRecieveReactMessage &frame)
 
 void ChatMessageProvider::applyRead(const WebsocketRecieveReadMessage &frame)
 {
+    if (frame.sentBy == currentUserId())
+        m_pending.takeRead(frame.messageId);
     QList<ChatViewMessage> list = std::exchange(m_state.messages, {});
     QList<qsizetype> changed = ChatMessageMerge::applyRead(list, frame);
     m_state.messages = std::move(list);
@@ -526,6 +563,8 @@ void ChatMessageProvider::reset()
     m_socket->leave();
     m_pending.stopAll(true);
     m_seen.clear();
+    m_catchingUp = false;
+    m_offline = false;
     publish(ChatMessageState{});
 }
 
@@ -535,6 +574,7 @@ void ChatMessageProvider::dispose()
         return;
     m_disposed = true;
     ++m_generation;
+    m_catchingUp = false;
     m_socket->leave();
     m_pending.stopAll(false);
 }

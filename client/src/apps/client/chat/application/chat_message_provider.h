@@ -27,9 +27,10 @@ class ChatSocketService;
 
 // The state holder of one open conversation: loads the chat and its latest page, keeps a
 // listener on the chat's socket and applies every frame, registers again after the socket
-// ends or fails (3 s, backing off to 60 s; then fetches what it missed), pages at both ends, and
-// sends texts, pictures, voice recordings, reactions and read receipts. Built by the open
-// conversations of the signed-in user's scope, which dispose it with the scope.
+// ends or fails (3 s, backing off to 60 s; then fetches what it missed and sends again, once and
+// in order, what the server did not get), pages at both ends, and sends texts, pictures, voice
+// recordings, reactions and read receipts. Built by the open conversations of the signed-in
+// user's scope, which dispose it with the scope.
 class ChatMessageProvider : public QObject {
     Q_OBJECT
 public:
@@ -74,6 +75,12 @@ public:
     const MessagesChange &lastMessagesChange() const { return m_change; }
     const QString &chatId() const { return m_chatId; }
     bool isDisposed() const { return m_disposed; }
+    // The chat's socket ended or failed and is not open again yet.
+    bool isOffline() const { return m_offline; }
+    // An own reaction has not been confirmed in time, or could not be written.
+    bool hasUndeliveredReaction() const { return m_pending.hasUndeliveredReaction(); }
+    // Whether a text (answering `replyId`) fits in one frame of the chat's socket.
+    bool textFits(const QString &text, const std::optional<QString> &replyId) const;
 
     // What an opening of the chat showed, kept by the open conversations for the next opening.
     struct Held {
@@ -115,7 +122,11 @@ private:
 
     static Dependencies withTimers(Dependencies dependencies);
     QCoro::Task<> loadPage(Direction direction, std::shared_ptr<const ChatViewMessage> anchor);
-    QCoro::Task<> fetchMissed(quint64 generation);
+    // Back on the socket: what was missed, then what the server did not get, sent again.
+    QCoro::Task<> catchUp(quint64 generation);
+    // True when the history was read to its end (or the page limit).
+    QCoro::Task<bool> fetchMissed(quint64 generation);
+    void setOffline(bool offline);
     void applyReact(const WebsocketRecieveReactMessage &frame);
     void applyRead(const WebsocketRecieveReadMessage &frame);
     void applyMedia(const WebsocketRecieveMessage &record);
@@ -161,4 +172,9 @@ private:
     QSet<QString> m_senders;
     ChatPendingSends m_pending;
     ChatMessageSender m_sender;
+    bool m_offline = false;
+    // From a re-registration until its catch-up has sent again what it must: new sends wait,
+    // so that they follow the older ones.
+    bool m_catchingUp = false;
+    quint64 m_catchUpRun = 0;
 };

@@ -55,6 +55,31 @@ void ChatMessageSender::watchConfirmation(const QString &pendingId)
     });
 }
 
+void ChatMessageSender::watchReaction(const QString &messageId)
+{
+    ChatMessageProvider &c = m_conversation;
+    QPointer<ChatMessageProvider> self(&c);
+    const quint64 generation = c.m_generation;
+    c.m_pending.watch(ChatPendingSends::reactionKey(messageId), ChatMessageProvider::confirmTimeoutMs,
+                      [self, generation, messageId] {
+                          if (self && self->stillWanted(self, generation))
+                              self->m_sender.markReactionUndelivered(messageId);
+                      });
+}
+
+void ChatMessageSender::markReactionUndelivered(const QString &messageId)
+{
+    ChatMessageProvider &c = m_conversation;
+    if (c.m_disposed)
+        return;
+    // It stays waiting: the next re-registration sends it again.
+    c.m_pending.stopWatching(ChatPendingSends::reactionKey(messageId));
+    const bool before = c.m_pending.hasUndeliveredReaction();
+    c.m_pending.setReactionUndelivered(messageId, true);
+    if (!before)
+        emit c.stateChanged();
+}
+
 void ChatMessageSender::markUndelivered(const QString &pendingId, const QString &error)
 {
     ChatMessageProvider &c = m_conversation;
@@ -93,6 +118,12 @@ QCoro::Task<> ChatMessageSender::send(QString chatId, ChatViewMessageKind kind, 
         if (me.isEmpty())
             throw std::runtime_error("no signed-in user");
         if (kind == ChatViewMessageKind::text) {
+            // The words as they travel (a lone surrogate becomes U+FFFD): the echo then matches.
+            text = QString::fromUtf8(text.toUtf8());
+            if (!ChatSocketService::fitsOneFrame(WebsocketSendTextMessage{chatId, text, me, replyId})) {
+                showError(qtTrId("chat_message_too_long"));
+                co_return;
+            }
             ChatViewMessage m;
             m.id = c->m_pending.newPendingId();
             m.sentBy = me;
@@ -103,16 +134,23 @@ QCoro::Task<> ChatMessageSender::send(QString chatId, ChatViewMessageKind kind, 
             if (replyId)
                 m.reply = ChatMessageMerge::quoteOf(c->m_state.messages, *replyId);
             const QString pendingId = m.id;
-            c->m_pending.addText(pendingId, text);
+            c->m_pending.addText(pendingId, text, replyId);
             QList<ChatViewMessage> list = std::exchange(c->m_state.messages, {});
             const qsizetype at = ChatMessageMerge::insertSorted(list, std::move(m));
             c->publishMessages(std::move(list), QList<qsizetype>{at});
+            // Older unconfirmed sends go again first: this one follows them.
+            if (c->m_catchingUp) {
+                watchConfirmation(pendingId);
+                co_return;
+            }
             const bool sent = c->m_deps.sockets
                 && c->m_deps.sockets->send(chatId, WebsocketSendTextMessage{chatId, text, me, replyId});
-            if (sent)
+            if (sent) {
+                c->m_pending.setWritten(pendingId);
                 watchConfirmation(pendingId);
-            else
+            } else {
                 markUndelivered(pendingId, somethingWentWrongText());
+            }
             co_return;
         }
         if (kind == ChatViewMessageKind::image) {
@@ -140,13 +178,19 @@ QCoro::Task<> ChatMessageSender::send(QString chatId, ChatViewMessageKind kind, 
             co_return;
         ChatMessageSender &sender = self->m_sender;
         if (kind == ChatViewMessageKind::image) {
-            self->m_pending.addPicture(*placeholderId, fileId);
+            self->m_pending.addPicture(*placeholderId, fileId, replyId);
+            if (self->m_catchingUp) {
+                sender.watchConfirmation(*placeholderId);
+                co_return;
+            }
             const bool sent = self->m_deps.sockets
                 && self->m_deps.sockets->send(chatId, WebsocketSendImageMessage{chatId, fileId, me, replyId});
-            if (sent)
+            if (sent) {
+                self->m_pending.setWritten(*placeholderId);
                 sender.watchConfirmation(*placeholderId);
-            else
+            } else {
                 sender.markUndelivered(*placeholderId, somethingWentWrongText());
+            }
         } else {
             const bool sent = self->m_deps.sockets
                 && self->m_deps.sockets->send(chatId, WebsocketSendVoiceMessage{chatId, fileId, me, 10, replyId});
@@ -205,18 +249,93 @@ QCoro::Task<> ChatMessageSender::resend(QString messageId)
 
 void ChatMessageSender::react(const QString &chatId, const ChatViewMessage &message, const QString &reaction)
 {
-    const ChatMessageProvider &c = m_conversation;
+    ChatMessageProvider &c = m_conversation;
     const QString me = c.currentUserId();
     if (c.m_disposed || c.isArchived(chatId) || me.isEmpty() || !c.m_deps.sockets)
         return;
-    c.m_deps.sockets->send(chatId, WebsocketSendReactMessage{chatId, message.id, reaction, me});
+    if (chatId != c.m_chatId) {
+        c.m_deps.sockets->send(chatId, WebsocketSendReactMessage{chatId, message.id, reaction, me});
+        return;
+    }
+    // Waits for its echo; a socket that goes before it comes gets it again.
+    const bool noticeBefore = c.m_pending.hasUndeliveredReaction();
+    c.m_pending.addReaction(message.id, reaction);
+    watchReaction(message.id);
+    const bool written
+        = c.m_catchingUp || c.m_deps.sockets->send(chatId, WebsocketSendReactMessage{chatId, message.id, reaction, me});
+    if (!written) {
+        c.m_pending.stopWatching(ChatPendingSends::reactionKey(message.id));
+        c.m_pending.setReactionUndelivered(message.id, true);
+    }
+    if (noticeBefore != c.m_pending.hasUndeliveredReaction())
+        emit c.stateChanged();
 }
 
 void ChatMessageSender::read(const QString &chatId, const ChatViewMessage &message)
 {
-    const ChatMessageProvider &c = m_conversation;
+    ChatMessageProvider &c = m_conversation;
     const QString me = c.currentUserId();
     if (c.m_disposed || me.isEmpty() || !c.m_deps.sockets)
         return;
+    if (chatId == c.m_chatId)
+        c.m_pending.addRead(message.id);
+    if (c.m_catchingUp)
+        return;
     c.m_deps.sockets->send(chatId, WebsocketSendReadMessage{chatId, me, message.id});
+}
+
+void ChatMessageSender::sendUnconfirmed(bool fetched)
+{
+    ChatMessageProvider &c = m_conversation;
+    const QString me = c.currentUserId();
+    if (c.m_disposed || me.isEmpty() || !c.m_deps.sockets)
+        return;
+    ChatSocketService &sockets = *c.m_deps.sockets;
+    const QString &chatId = c.m_chatId;
+    QList<qsizetype> updated;
+    for (const ChatPendingSends::Send &pending : c.m_pending.unconfirmed()) {
+        // Written before and the history unread: it may be there; the user decides.
+        if (pending.written && !fetched)
+            continue;
+        const auto row = std::find_if(c.m_state.messages.begin(), c.m_state.messages.end(),
+                                      [&](const ChatViewMessage &m) { return m.id == pending.id; });
+        if (row == c.m_state.messages.end()) {
+            c.m_pending.forget(pending.id);
+            continue;
+        }
+        const bool sent = pending.kind == ChatPendingSends::Kind::text
+            ? sockets.send(chatId, WebsocketSendTextMessage{chatId, pending.text, me, pending.replyId})
+            : sockets.send(chatId, WebsocketSendImageMessage{chatId, pending.fileId, me, pending.replyId});
+        const ChatViewMessageStatus status = sent ? ChatViewMessageStatus::pending : ChatViewMessageStatus::undelivered;
+        if (sent) {
+            c.m_pending.setWritten(pending.id);
+            watchConfirmation(pending.id);
+        } else {
+            c.m_pending.stopWatching(pending.id);
+        }
+        if (row->status != status) {
+            row->status = status;
+            updated << (row - c.m_state.messages.begin());
+        }
+    }
+    if (!updated.isEmpty()) {
+        std::sort(updated.begin(), updated.end());
+        c.noteMessagesChanged(QList<qsizetype>(), std::move(updated));
+        emit c.stateChanged();
+    }
+
+    const bool noticeBefore = c.m_pending.hasUndeliveredReaction();
+    const QList<ChatPendingSends::Reaction> reactions = c.m_pending.reactions();
+    for (const ChatPendingSends::Reaction &r : reactions) {
+        const bool sent = sockets.send(chatId, WebsocketSendReactMessage{chatId, r.messageId, r.reaction, me});
+        c.m_pending.setReactionUndelivered(r.messageId, !sent);
+        if (sent)
+            watchReaction(r.messageId);
+        else
+            c.m_pending.stopWatching(ChatPendingSends::reactionKey(r.messageId));
+    }
+    for (const QString &messageId : c.m_pending.reads())
+        sockets.send(chatId, WebsocketSendReadMessage{chatId, me, messageId});
+    if (noticeBefore != c.m_pending.hasUndeliveredReaction())
+        emit c.stateChanged();
 }

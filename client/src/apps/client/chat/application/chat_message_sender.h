@@ -13,7 +13,9 @@ class ChatMessageProvider;
 // What one conversation sends: a text or a picture shows at once as a pending row until its
 // echo comes (undelivered without a socket, or when no echo comes in time); a picture or a
 // voice recording is uploaded before its frame; an undelivered row can go again; reactions
-// and read marks are frames only. Part of its conversation, which it changes directly.
+// and read marks wait for their echo too. After the socket came back, what the catch-up did
+// not find on the server is sent again, once each, in the order of sending. A text too long
+// for one frame is refused. Part of its conversation, which it changes directly.
 class ChatMessageSender {
 public:
     explicit ChatMessageSender(ChatMessageProvider &conversation) : m_conversation(conversation) {}
@@ -23,9 +25,15 @@ public:
     QCoro::Task<> resend(QString messageId);
     void react(const QString &chatId, const ChatViewMessage &message, const QString &reaction);
     void read(const QString &chatId, const ChatViewMessage &message);
+    // After a re-registration's catch-up: every unconfirmed send written before goes again when
+    // `fetched` (the history was read, so it is known not to be there), every one never written
+    // goes in any case; then the reactions and read marks waiting for their echo.
+    void sendUnconfirmed(bool fetched);
 
 private:
     void watchConfirmation(const QString &pendingId);
+    void watchReaction(const QString &messageId);
+    void markReactionUndelivered(const QString &messageId);
     void markUndelivered(const QString &pendingId, const QString &error);
     void showError(const QString &error);
 

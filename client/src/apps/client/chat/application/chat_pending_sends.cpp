@@ -18,37 +18,56 @@ QString ChatPendingSends::newPendingId()
     return QStringLiteral("pending-") + QString::number(micros);
 }
 
-void ChatPendingSends::addText(const QString &pendingId, const QString &text)
+void ChatPendingSends::addText(const QString &pendingId, const QString &text, std::optional<QString> replyId)
 {
-    m_texts.append({pendingId, text});
+    m_sends.append({pendingId, Kind::text, text, QString(), std::move(replyId)});
 }
 
-void ChatPendingSends::addPicture(const QString &pendingId, const QString &fileId)
+void ChatPendingSends::addPicture(const QString &pendingId, const QString &fileId, std::optional<QString> replyId)
 {
-    m_pictureFiles.insert(pendingId, fileId);
+    m_sends.append({pendingId, Kind::picture, QString(), fileId, std::move(replyId)});
+}
+
+QList<ChatPendingSends::Send> ChatPendingSends::unconfirmed() const
+{
+    // A picture joins when its upload ends: the pending ids (growing with time) give the order
+    // in which the user sent.
+    QList<Send> out = m_sends;
+    std::stable_sort(out.begin(), out.end(), [](const Send &a, const Send &b) {
+        return a.id.size() != b.id.size() ? a.id.size() < b.id.size() : a.id < b.id;
+    });
+    return out;
+}
+
+void ChatPendingSends::setWritten(const QString &pendingId)
+{
+    for (Send &s : m_sends) {
+        if (s.id == pendingId)
+            s.written = true;
+    }
+}
+
+std::optional<QString> ChatPendingSends::take(qsizetype index)
+{
+    const QString pendingId = m_sends.takeAt(index).id;
+    stopWatching(pendingId);
+    return pendingId;
 }
 
 std::optional<QString> ChatPendingSends::takeText(const QString &text)
 {
-    for (qsizetype p = 0; p < m_texts.size(); ++p) {
-        if (m_texts[p].text != text)
-            continue;
-        const QString pendingId = m_texts.takeAt(p).id;
-        stopWatching(pendingId);
-        return pendingId;
+    for (qsizetype p = 0; p < m_sends.size(); ++p) {
+        if (m_sends[p].kind == Kind::text && m_sends[p].text == text)
+            return take(p);
     }
     return std::nullopt;
 }
 
 std::optional<QString> ChatPendingSends::takePicture(const QString &fileId)
 {
-    for (auto it = m_pictureFiles.begin(); it != m_pictureFiles.end(); ++it) {
-        if (it.value() != fileId)
-            continue;
-        const QString pendingId = it.key();
-        m_pictureFiles.erase(it);
-        stopWatching(pendingId);
-        return pendingId;
+    for (qsizetype p = 0; p < m_sends.size(); ++p) {
+        if (m_sends[p].kind == Kind::picture && m_sends[p].fileId == fileId)
+            return take(p);
     }
     return std::nullopt;
 }
@@ -65,21 +84,63 @@ std::optional<QString> ChatPendingSends::takeStored(const ChatMessageOutput &sto
 
 void ChatPendingSends::forget(const QString &pendingId)
 {
-    m_texts.removeIf([&](const PendingText &p) { return p.id == pendingId; });
-    m_pictureFiles.remove(pendingId);
+    m_sends.removeIf([&](const Send &s) { return s.id == pendingId; });
 }
 
-void ChatPendingSends::watch(const QString &pendingId, int ms, std::function<void()> expired)
+void ChatPendingSends::forgetTexts()
 {
-    m_confirmTimers.insert(pendingId, m_timers->start(ms, [this, pendingId, expired = std::move(expired)] {
-        m_confirmTimers.remove(pendingId);
+    m_sends.removeIf([](const Send &s) { return s.kind == Kind::text; });
+}
+
+void ChatPendingSends::addReaction(const QString &messageId, const QString &reaction)
+{
+    m_reactions.removeIf([&](const Reaction &r) { return r.messageId == messageId; });
+    m_reactions.append({messageId, reaction});
+}
+
+bool ChatPendingSends::takeReaction(const QString &messageId, const QString &reaction)
+{
+    // An echo of an earlier choice on the same message leaves the latest one waiting.
+    const qsizetype removed
+        = m_reactions.removeIf([&](const Reaction &r) { return r.messageId == messageId && r.reaction == reaction; });
+    if (removed > 0)
+        stopWatching(reactionKey(messageId));
+    return removed > 0;
+}
+
+void ChatPendingSends::setReactionUndelivered(const QString &messageId, bool undelivered)
+{
+    for (Reaction &r : m_reactions) {
+        if (r.messageId == messageId)
+            r.undelivered = undelivered;
+    }
+}
+
+bool ChatPendingSends::hasUndeliveredReaction() const
+{
+    return std::any_of(m_reactions.cbegin(), m_reactions.cend(), [](const Reaction &r) { return r.undelivered; });
+}
+
+void ChatPendingSends::addRead(const QString &messageId)
+{
+    m_reads.removeAll(messageId);
+    m_reads.append(messageId);
+    while (m_reads.size() > maxPendingReads)
+        m_reads.removeFirst();
+}
+
+void ChatPendingSends::watch(const QString &key, int ms, std::function<void()> expired)
+{
+    stopWatching(key);
+    m_confirmTimers.insert(key, m_timers->start(ms, [this, key, expired = std::move(expired)] {
+        m_confirmTimers.remove(key);
         expired();
     }));
 }
 
-bool ChatPendingSends::stopWatching(const QString &pendingId)
+bool ChatPendingSends::stopWatching(const QString &key)
 {
-    const auto timer = m_confirmTimers.take(pendingId);
+    const auto timer = m_confirmTimers.take(key);
     if (timer)
         m_timers->cancel(timer);
     return timer != 0;
@@ -91,7 +152,8 @@ void ChatPendingSends::stopAll(bool forgetAll)
         m_timers->cancel(timer);
     m_confirmTimers.clear();
     if (forgetAll) {
-        m_texts.clear();
-        m_pictureFiles.clear();
+        m_sends.clear();
+        m_reactions.clear();
+        m_reads.clear();
     }
 }

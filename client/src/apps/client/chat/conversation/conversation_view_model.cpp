@@ -112,6 +112,7 @@ void ConversationViewModel::attach()
     m_syncedHolder = nullptr;
     m_reportedRead.clear();
     cancelReply();
+    clearSendError();
     if (!m_chatId.isEmpty() && m_deps.acquire)
         m_holder = m_deps.acquire(m_chatId);
     if (m_holder) {
@@ -281,7 +282,22 @@ bool ConversationViewModel::send(const QString &text)
 {
     if (text.trimmed().isEmpty())
         return false;
+    // Refused here, so that the words stay in the send bar.
+    if (m_holder && !m_locked && !m_holder->textFits(text, replyTarget(m_replyId))) {
+        m_sendError = qtTrId("chat_message_too_long");
+        emit sendErrorChanged();
+        return false;
+    }
+    clearSendError();
     return sendKind(ChatViewMessageKind::text, text);
+}
+
+void ConversationViewModel::clearSendError()
+{
+    if (m_sendError.isEmpty())
+        return;
+    m_sendError.clear();
+    emit sendErrorChanged();
 }
 
 bool ConversationViewModel::sendImage(const QString &fileUrlOrPath)

@@ -38,6 +38,11 @@ class ConversationViewModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY stateChanged)
     // The conversation could not be loaded: its error and a retry instead of the empty view.
     Q_PROPERTY(bool loadFailed READ loadFailed NOTIFY stateChanged)
+    // The chat's socket is down and being tried again.
+    Q_PROPERTY(bool offline READ offline NOTIFY stateChanged)
+    Q_PROPERTY(bool reactionUndelivered READ reactionUndelivered NOTIFY stateChanged)
+    // Why the send bar's text was not sent (too long for one frame); empty otherwise.
+    Q_PROPERTY(QString sendError READ sendError NOTIFY sendErrorChanged)
     Q_PROPERTY(QString replyId READ replyId NOTIFY replyChanged)
     Q_PROPERTY(QString replyText READ replyText NOTIFY replyChanged)
     Q_PROPERTY(QString replyAuthorName READ replyAuthorName NOTIFY replyChanged)
@@ -74,6 +79,9 @@ public:
     bool newerReached() const;
     QString errorMessage() const;
     bool loadFailed() const;
+    bool offline() const { return m_holder && m_holder->isOffline(); }
+    bool reactionUndelivered() const { return m_holder && m_holder->hasUndeliveredReaction(); }
+    QString sendError() const { return m_sendError; }
     QString replyId() const { return m_replyId; }
     QString replyText() const { return m_replyText; }
     QString replyAuthorName() const { return m_replyAuthorName; }
@@ -89,6 +97,8 @@ public:
     Q_INVOKABLE void loadNewer();
     // Sends with the current reply target and clears it; false when nothing was sent.
     Q_INVOKABLE bool send(const QString &text);
+    // The send bar's text changed: a refusal no longer applies.
+    Q_INVOKABLE void clearSendError();
     Q_INVOKABLE bool sendImage(const QString &fileUrlOrPath);
     Q_INVOKABLE bool sendVoice(const QString &fileUrlOrPath, int durationMs);
     Q_INVOKABLE void react(int row, const QString &emoji);
@@ -108,6 +118,7 @@ signals:
     void lockedChanged();
     void stateChanged();
     void replyChanged();
+    void sendErrorChanged();
 
 private:
     void attach();
@@ -134,4 +145,5 @@ private:
     QString m_replyText;
     QString m_replyAuthorName;
     QString m_replyKind;
+    QString m_sendError;
 };
