@@ -419,6 +419,8 @@ void ComponentsImagesTest::decodingLeavesTheWindowThread()
         QCOMPARE(answers.size(), fromCache ? 0 : 1);
     }
     QCOMPARE(backend.requestsTo(QStringLiteral("/media/held.png")).size(), 2);
+}
+
 void ComponentsImagesTest::roundedShapes_data()
 {
     QTest::addColumn<QString>("shape");
