@@ -2,8 +2,10 @@
 #include "auth_image_provider.h"
 
 #include "backend_image_url.h"
+#include "helpers/whole_file_writer.h"
 #include "picture_cache.h"
 #include "services/http/transfer_guard.h"
+#include "services/logger/logger.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -13,7 +15,6 @@
 #include <QNetworkReply>
 #include <QQmlEngine>
 #include <QQuickTextureFactory>
-#include <QSaveFile>
 
 namespace {
 
@@ -106,11 +107,11 @@ private:
         if (!cacheFile.isEmpty() && m_provider && m_provider->currentCacheFolder() == folder) {
             QDir().mkpath(folder);
             QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-            QSaveFile out(cacheFile);
-            if (out.open(QIODevice::WriteOnly)) {
-                out.write(body);
-                out.commit();
-            }
+            // The picture is shown from memory either way; a cut copy must not replace a good one.
+            const WholeFileWriter::Result written = WholeFileWriter::write(cacheFile, body);
+            if (!written)
+                tasklora::Logger::warning(QStringLiteral("A picture could not be kept in the cache (")
+                                          + WholeFileWriter::stepName(written.failedAt) + QStringLiteral(")"));
         }
         finish();
     }
