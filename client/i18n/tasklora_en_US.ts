@@ -1979,5 +1979,17 @@
         <source>Transaction</source>
         <translation>Transaction</translation>
     </message>
+    <message id="sign_In_Not_Kept">
+        <source>Your sign-in cannot be kept</source>
+        <translation>Your sign-in cannot be kept</translation>
+    </message>
+    <message id="sign_In_Not_Kept_Details">
+        <source>The application's data folder cannot be written. You stay signed in until you close the application.</source>
+        <translation>The application's data folder cannot be written. You stay signed in until you close the application.</translation>
+    </message>
+    <message id="receipt_Save_Failed">
+        <source>The receipt could not be saved. Check the free space in your documents folder; any earlier copy was kept.</source>
+        <translation>The receipt could not be saved. Check the free space in your documents folder; any earlier copy was kept.</translation>
+    </message>
 </context>
 </TS>

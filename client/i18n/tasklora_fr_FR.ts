@@ -1971,5 +1971,17 @@
         <source>Transaction</source>
         <translation>Transaction</translation>
     </message>
+    <message id="sign_In_Not_Kept">
+        <source>Your sign-in cannot be kept</source>
+        <translation>Votre connexion ne peut pas être conservée</translation>
+    </message>
+    <message id="sign_In_Not_Kept_Details">
+        <source>The application's data folder cannot be written. You stay signed in until you close the application.</source>
+        <translation>Le dossier de données de l'application n'est pas accessible en écriture. Vous restez connecté jusqu'à la fermeture de l'application.</translation>
+    </message>
+    <message id="receipt_Save_Failed">
+        <source>The receipt could not be saved. Check the free space in your documents folder; any earlier copy was kept.</source>
+        <translation>Le reçu n'a pas pu être enregistré. Vérifiez l'espace libre de votre dossier Documents ; toute copie précédente a été conservée.</translation>
+    </message>
 </context>
 </TS>

@@ -5,7 +5,7 @@
 
 #include <array>
 
-inline constexpr std::array<const char *, 494> kEnglishKeys = {
+inline constexpr std::array<const char *, 497> kEnglishKeys = {
     "en",
     "fr",
     "ar",
@@ -500,4 +500,7 @@ inline constexpr std::array<const char *, 494> kEnglishKeys = {
     "pack_Pro",
     "payment_Product_Id",
     "payment_Transaction",
+    "sign_In_Not_Kept",
+    "sign_In_Not_Kept_Details",
+    "receipt_Save_Failed",
 };
