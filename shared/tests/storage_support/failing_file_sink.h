@@ -18,7 +18,9 @@ struct FileFault {
 // to the temporary file.
 class FailingFileSink : public WholeFileWriter::Sink {
 public:
-    FailingFileSink(const QString &path, FileFault fault) : m_real(WholeFileWriter::saveFileSink(path)), m_fault(fault) {}
+    FailingFileSink(const QString &path, FileFault fault) : m_real(WholeFileWriter::saveFileSink(path)), m_fault(fault)
+    {
+    }
 
     bool open() override { return m_real->open(); }
     bool setPermissions(QFileDevice::Permissions permissions) override { return m_real->setPermissions(permissions); }
