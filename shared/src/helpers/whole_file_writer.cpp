@@ -5,6 +5,8 @@
 #include <QMutexLocker>
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace {
 
 class SaveFileSink : public WholeFileWriter::Sink {
