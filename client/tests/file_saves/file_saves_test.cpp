@@ -2,10 +2,10 @@
 // Every file the client writes is replaced whole or not at all: a save that breaks at its first
 // byte, in its middle, at the flush or at the commit leaves the earlier file as it was, reports
 // the failure and says so once.
+#include "api_routes.h"
 #include "await_task.h"
 #include "failing_file_sink.h"
 #include "memory_key_provider.h"
-#include "api_routes.h"
 #include "test_backend.h"
 
 #include "apps/client/chat/media/voice_media_cache.h"
@@ -142,7 +142,8 @@ void FileSavesTest::aBrokenSaveKeepsTheEarlierFile()
         QCOMPARE(linesWith(m_lines, "The secure store cannot be written"), 1);
         // What the file held is still there for the next run.
         SecureStorage nextRun(keys, path);
-        QCOMPARE(awaitTask(nextRun.readKey(QStringLiteral("language"))), std::optional<QString>(QStringLiteral("fr_FR")));
+        QCOMPARE(awaitTask(nextRun.readKey(QStringLiteral("language"))),
+                 std::optional<QString>(QStringLiteral("fr_FR")));
         QVERIFY(!awaitTask(nextRun.containsKey(QStringLiteral("token"))));
         break;
     }
@@ -201,8 +202,9 @@ void FileSavesTest::aBrokenSaveKeepsTheEarlierFile()
         backend->addRoute("GET", QStringLiteral("/picture-saves/{name}"), [picture](const testbackend::Request &) {
             return testbackend::Response::raw(picture, "image/png");
         });
-        AuthImageProvider provider(backend->baseUrl(), [] { return QStringLiteral("t"); }, dir.path(),
-                                   [] { return QStringLiteral("user-1"); });
+        AuthImageProvider provider(
+            backend->baseUrl(), [] { return QStringLiteral("t"); }, dir.path(),
+            [] { return QStringLiteral("user-1"); });
         const QString folder = PictureCache::folderFor(dir.path(), QStringLiteral("user-1"));
         {
             FileFaultScope broken(fault);
