@@ -1990,6 +1990,17 @@
     <message id="web_View_Refused_As_Root">
         <source>This page cannot open while Tasklora runs as the administrator (root). Start Tasklora as your own user.</source>
         <translation>ما تنجمش هاد الصفحة تتحل كي يكون Tasklora خدام بصلاحيات المسؤول (root). شعّل Tasklora بالحساب ديالك.</translation>
+    <message id="sign_In_Not_Kept">
+        <source>Your sign-in cannot be kept</source>
+        <translation>ما نقدروش نحفظو الدخول تاعك</translation>
+    </message>
+    <message id="sign_In_Not_Kept_Details">
+        <source>The application's data folder cannot be written. You stay signed in until you close the application.</source>
+        <translation>ما نقدروش نكتبو في دوسي المعطيات تاع التطبيق. تبقى داخل حتى تسكّر التطبيق.</translation>
+    </message>
+    <message id="receipt_Save_Failed">
+        <source>The receipt could not be saved. Check the free space in your documents folder; any earlier copy was kept.</source>
+        <translation>ما قدرناش نحفظو الوصل. شوف البلاصة الفارغة في دوسي المستندات؛ النسخة اللي كانت قبل راهي محفوظة.</translation>
     </message>
 </context>
 </TS>

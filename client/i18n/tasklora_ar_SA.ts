@@ -1990,6 +1990,17 @@
     <message id="web_View_Refused_As_Root">
         <source>This page cannot open while Tasklora runs as the administrator (root). Start Tasklora as your own user.</source>
         <translation>لا يمكن فتح هذه الصفحة ما دام Tasklora يعمل بصلاحيات المسؤول (root). شغّل Tasklora بحسابك الخاص.</translation>
+    <message id="sign_In_Not_Kept">
+        <source>Your sign-in cannot be kept</source>
+        <translation>لا يمكن الاحتفاظ بتسجيل دخولك</translation>
+    </message>
+    <message id="sign_In_Not_Kept_Details">
+        <source>The application's data folder cannot be written. You stay signed in until you close the application.</source>
+        <translation>لا يمكن الكتابة في مجلد بيانات التطبيق. ستبقى متصلاً حتى تغلق التطبيق.</translation>
+    </message>
+    <message id="receipt_Save_Failed">
+        <source>The receipt could not be saved. Check the free space in your documents folder; any earlier copy was kept.</source>
+        <translation>تعذّر حفظ الإيصال. تحقّق من المساحة الفارغة في مجلد المستندات؛ وقد احتُفظ بأي نسخة سابقة.</translation>
     </message>
 </context>
 </TS>

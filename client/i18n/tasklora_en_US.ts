@@ -1998,6 +1998,17 @@
     <message id="web_View_Refused_As_Root">
         <source>This page cannot open while Tasklora runs as the administrator (root). Start Tasklora as your own user.</source>
         <translation>This page cannot open while Tasklora runs as the administrator (root). Start Tasklora as your own user.</translation>
+    <message id="sign_In_Not_Kept">
+        <source>Your sign-in cannot be kept</source>
+        <translation>Your sign-in cannot be kept</translation>
+    </message>
+    <message id="sign_In_Not_Kept_Details">
+        <source>The application's data folder cannot be written. You stay signed in until you close the application.</source>
+        <translation>The application's data folder cannot be written. You stay signed in until you close the application.</translation>
+    </message>
+    <message id="receipt_Save_Failed">
+        <source>The receipt could not be saved. Check the free space in your documents folder; any earlier copy was kept.</source>
+        <translation>The receipt could not be saved. Check the free space in your documents folder; any earlier copy was kept.</translation>
     </message>
 </context>
 </TS>

@@ -1990,6 +1990,17 @@
     <message id="web_View_Refused_As_Root">
         <source>This page cannot open while Tasklora runs as the administrator (root). Start Tasklora as your own user.</source>
         <translation>Cette page ne peut pas s'ouvrir tant que Tasklora fonctionne en administrateur (root). Lancez Tasklora avec votre propre compte.</translation>
+    <message id="sign_In_Not_Kept">
+        <source>Your sign-in cannot be kept</source>
+        <translation>Votre connexion ne peut pas être conservée</translation>
+    </message>
+    <message id="sign_In_Not_Kept_Details">
+        <source>The application's data folder cannot be written. You stay signed in until you close the application.</source>
+        <translation>Le dossier de données de l'application n'est pas accessible en écriture. Vous restez connecté jusqu'à la fermeture de l'application.</translation>
+    </message>
+    <message id="receipt_Save_Failed">
+        <source>The receipt could not be saved. Check the free space in your documents folder; any earlier copy was kept.</source>
+        <translation>Le reçu n'a pas pu être enregistré. Vérifiez l'espace libre de votre dossier Documents ; toute copie précédente a été conservée.</translation>
     </message>
 </context>
 </TS>

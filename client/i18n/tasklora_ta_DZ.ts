@@ -1990,6 +1990,17 @@
     <message id="web_View_Refused_As_Root">
         <source>This page cannot open while Tasklora runs as the administrator (root). Start Tasklora as your own user.</source>
         <translation>ⴰⵙⴻⴱⵜⴻⵔ-ⴰ ⵓⵔ ⵢⴻⵣⵎⵉⵔ ⴰⵔⴰ ⴰⴷ ⵢⴻⵍⴷⵉ ⵎⵉ ⴰⵔⴰ ⵉⵜⴻⴷⴷⵓ Tasklora ⴷ ⴰⵏⴻⴷⴱⴰⵍ (root). ⵙⴻⴽⴽⴻⵔ Tasklora ⵙ ⵓⵎⵉⴹⴰⵏ-ⵉⴽ.</translation>
+    <message id="sign_In_Not_Kept">
+        <source>Your sign-in cannot be kept</source>
+        <translation>ⵓⵔ ⵜⴻⵣⵎⵉⵔ ⵜⵓⵇⵇⵏⴰ ⵏⵏⴽ ⴰⴷ ⵜⴻⵇⵇⵉⵎ</translation>
+    </message>
+    <message id="sign_In_Not_Kept_Details">
+        <source>The application's data folder cannot be written. You stay signed in until you close the application.</source>
+        <translation>ⴰⴽⴰⵔⴰⵎ ⵏ ⵢⵉⵙⴻⴼⴽⴰ ⵏ ⵜⵙⴻⵏⵙⵉ ⵓⵔ ⵢⴻⵜⵜⵡⴰⵔⵓ ⴰⵔⴰ. ⴰⴷ ⵜⴻⵇⵇⵉⵎⴻⴷ ⵜⴻⴽⵛⵉⵎⴻⴷ ⴰⵔ ⴷ ⵜⴻⵎⴷⴻⵍⴻⴷ ⵜⴰⵙⴻⵏⵙⵉ.</translation>
+    </message>
+    <message id="receipt_Save_Failed">
+        <source>The receipt could not be saved. Check the free space in your documents folder; any earlier copy was kept.</source>
+        <translation>ⴰⵡⵚⵉⵍ ⵓⵔ ⵢⴻⵜⵜⵡⴰⵙⴻⴽⵍⴻⵙ ⴰⵔⴰ. ⵙⵉⴷⴻⵏ ⵜⵉⵍⴻⵎⵎⴰ ⵜⵉⵍⵉⵍⵉⵜ ⴷⴻⴳ ⵓⴽⴰⵔⴰⵎ ⵏ ⵢⵉⵙⴻⴽⵍⴰⵙ; ⵜⵉⵏⵖⴰⵍⵜ ⵜⴰⵣⵡⴰⵔⴰ ⵜⴻⵇⵇⵉⵎ.</translation>
     </message>
 </context>
 </TS>

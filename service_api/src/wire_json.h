@@ -2,6 +2,7 @@
 #pragma once
 
 #include "wire_json_fwd.h"
+#include "wire_json_limits.h"
 
 #include <nlohmann/json.hpp>
 
@@ -16,12 +17,6 @@
 // first key's position) and rejects invalid UTF-8; these helpers are the one way
 // the client reads and writes JSON that comes from outside (the back end, other
 // users, the store, the geocoder).
-
-// Deeper nesting is refused: walking, printing or freeing such a value takes as
-// many nested calls, and a hostile text could exhaust the stack.
-inline constexpr int kWireJsonMaxDepth = 64;
-// A text from outside is refused past this size unless the caller names its own cap.
-inline constexpr std::size_t kWireJsonMaxBytes = 8 * 1024 * 1024;
 
 // A text that is well-formed or not, but nested deeper or longer than allowed.
 class WireJsonLimitError : public std::runtime_error {

@@ -29,6 +29,7 @@
 #include "services/locator/message_host_key.h"
 #include "services/logger/logger.h"
 #include "services/push/notification_service.h"
+#include "services/storage/storage_service.h"
 
 #include <QDir>
 #include <QQmlContext>
@@ -44,6 +45,8 @@ const QUrl kSplashQml(QStringLiteral("qrc:/Tasklora/Client/qml/app/Splash.qml"))
 const QUrl kMainQml(QStringLiteral("qrc:/Tasklora/Client/qml/Main.qml"));
 constexpr int kMinimumWidth = 360;
 constexpr int kMinimumHeight = 560;
+// Long enough to be read: it explains why the next start asks for the sign-in again.
+constexpr int kUnwritableNoticeMs = 15000;
 
 DeepLinkService &deepLinks()
 {
@@ -228,4 +231,9 @@ void ClientApplication::showApplication()
     DefaultRouter::routerProvider().start(QStringLiteral("/"));
     // A start link is routed once the view exists.
     deepLinks().onHostMounted();
+    // The client still works; the user learns now that the sign-in ends with this run.
+    const std::shared_ptr<StorageService> storage = Locator::instance().find<StorageService>();
+    if (storage && storage->isUnwritable())
+        ToastService::instance()->showError(qtTrId("sign_In_Not_Kept"), qtTrId("sign_In_Not_Kept_Details"),
+                                            kUnwritableNoticeMs);
 }

@@ -173,6 +173,8 @@ private slots:
         // Nesting is bounded before anything walks the value (200 KB crashed the client).
         QTest::newRow("nested 100,000 deep") << QByteArray(R"({"message_type":"unknown","raw":)") + QByteArray(100000, '[') + QByteArray(100000, ']') + '}';
         QTest::newRow("nested 65 deep") << QByteArray(R"({"message_type":"unknown","raw":{"a":)") + QByteArray(63, '[') + QByteArray(63, ']') + "}}";
+        // One frame is at most what the socket takes (1 MiB), whatever a REST answer may be.
+        QTest::newRow("past 1 MiB") << QByteArray(R"({"message_type":"unknown","raw":{"a":")") + QByteArray(1024 * 1024, 'x') + "\"}}";
         // clang-format on
     }
 
@@ -187,6 +189,9 @@ private slots:
         const QByteArray frame
             = QByteArray(R"({"message_type":"unknown","raw":{"a":)") + QByteArray(62, '[') + QByteArray(62, ']') + "}}";
         QVERIFY(!decode(frame).toString().isEmpty());
+        const QByteArray large
+            = QByteArray(R"({"message_type":"unknown","raw":{"a":")") + QByteArray(1000 * 1000, 'x') + "\"}}";
+        QVERIFY(!decode(large).toString().isEmpty());
     }
 
     void kindTextTakesNoPartInEquality()

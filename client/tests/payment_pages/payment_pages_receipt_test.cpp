@@ -7,6 +7,7 @@
 #include "apps/client/payment/presentation/receipt_printer.h"
 #include "apps/client/profile/data/receipt_store.h"
 #include "core/helpers/receipt_files.h"
+#include "failing_file_sink.h"
 
 #include <QBuffer>
 #include <QPainter>
@@ -41,8 +42,20 @@ void PaymentPagesTest::savesTheReceiptReplacingAnEarlierOne()
              qtTrId("receipt_Saved_At") + QStringLiteral(": ") + QDir::toNativeSeparators(path));
     QFile saved(path);
     QVERIFY(saved.open(QIODevice::ReadOnly));
-    QVERIFY(saved.readAll().startsWith("%PDF-"));
+    const QByteArray first = saved.readAll();
+    QVERIFY(first.startsWith("%PDF-"));
     QCOMPARE(QDir(documents().path()).entryList(QDir::Files).size(), 1);
+
+    // A disk that fills up during the save: the user is told, and the saved receipt stays whole.
+    {
+        FileFaultScope full({FileFault::flush, 0});
+        awaitTask(page.download());
+    }
+    QCOMPARE(message.last().first().toString(), qtTrId("receipt_Save_Failed"));
+    saved.close();
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), first);
+    QCOMPARE(QDir(documents().path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
 void PaymentPagesTest::aReceiptThatCannotBeFetchedSaysSo()

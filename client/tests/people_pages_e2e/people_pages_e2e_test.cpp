@@ -19,6 +19,7 @@
 #include <QQuickView>
 #include <QScopeGuard>
 #include <QtQml/qqmlextensionplugin.h>
+#include <QtQuickTest/quicktest.h>
 #include <QtTest>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
@@ -73,7 +74,16 @@ class PeoplePagesE2eTest : public QObject {
         }
     }
 
-    void click(QQuickItem *item) { QTest::mouseClick(view(), Qt::LeftButton, {}, centreOf(item)); }
+    // An item's place is known only once the window has laid out its last change: a list that
+    // has just got its rows again puts their cells in place at the next polish, and a click at
+    // a place read before that lands where no button is.
+    void click(QQuickItem *item)
+    {
+        const QPointer<QQuickItem> alive(item);
+        QVERIFY(QQuickTest::qWaitForPolish(view()));
+        QVERIFY2(alive, "the item went away while the window was laid out");
+        QTest::mouseClick(view(), Qt::LeftButton, {}, centreOf(item));
+    }
 
     // Clicks into a text field and replaces what it holds with `text`, key by key.
     void typeInto(QPointer<QQuickItem> field, const QString &text)
@@ -370,7 +380,9 @@ private slots:
             QCOMPARE(shown(QStringLiteral("requestSnackBar"))->property("text").toString(),
                      qtTrId("request_Removed_Successfully"));
             QTRY_VERIFY(overlayClear());
-            // The location map of a request, with its marker's place at the centre and zoom.
+            // The location map of a request, with its marker's place at the centre and zoom; on
+            // the list as reloaded after the removal.
+            QTRY_COMPARE_WITH_TIMEOUT(cards(), all - 1, 10000);
             QQuickItem *where = shown(QStringLiteral("requestLocationButton"));
             QVERIFY(where);
             click(where);

@@ -216,8 +216,14 @@ void ProfileStateTest::photoChangeAndRemoval()
     text.write("just words");
     text.close();
     backend->clearRequests();
+    // A file refused at once still ends after the start has returned, never inside it: whoever
+    // waits for the end after starting would otherwise wait for ever.
+    const qsizetype before = changed.size();
     account.startUpdatePhotoFromFile(text.fileName());
-    QVERIFY(changed.wait(10000));
+    QCOMPARE(changed.size(), before);
+    account.startUpdatePhotoFromFile(dir.filePath(QStringLiteral("absent.png")));
+    QCOMPARE(changed.size(), before);
+    QTRY_COMPARE_WITH_TIMEOUT(changed.size(), before + 2, 10000);
     QVERIFY(!changed.last().first().toString().isEmpty());
     QVERIFY(backend->requests().isEmpty());
 }

@@ -15,6 +15,7 @@
 #include "components/validation.h"
 #include "core/links/current_user_source.h"
 #include "core/services/session_ended_hook.h"
+#include "failing_file_sink.h"
 #include "routes_common.h"
 #include "services/failures/failure_text.h"
 #include "services/locator/locator.h"
@@ -278,6 +279,18 @@ void ProfileStateTest::receiptsAreSavedInsideTheDocumentsFolder()
     QFile kept(path);
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), QByteArray("%PDF-1.4 again"));
+
+    // A save that breaks says so in its own words; the earlier file stays whole.
+    {
+        FileFaultScope full({FileFault::atByte, 3});
+        view.startDownloadReceipt(QStringLiteral("t-1"));
+        QVERIFY(finished.wait(10000));
+    }
+    QVERIFY(!finished.last().at(0).toBool());
+    QCOMPARE(finished.last().at(1).toString(), qtTrId("receipt_Save_Failed"));
+    QFile stillKept(path);
+    QVERIFY(stillKept.open(QIODevice::ReadOnly));
+    QCOMPARE(stillKept.readAll(), QByteArray("%PDF-1.4 again"));
 
     view.startDownloadReceipt(QStringLiteral("t-3")); // another user's
     QVERIFY(finished.wait(10000));

@@ -506,4 +506,7 @@ inline constexpr std::array<const char *, 497> kEnglishKeys = {
     "payment_Product_Id",
     "payment_Transaction",
     "web_View_Refused_As_Root",
+    "sign_In_Not_Kept",
+    "sign_In_Not_Kept_Details",
+    "receipt_Save_Failed",
 };

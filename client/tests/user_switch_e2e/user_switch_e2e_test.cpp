@@ -21,10 +21,13 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QScopeGuard>
 #include <QWebSocket>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
+
+#include <algorithm>
 
 Q_IMPORT_QML_PLUGIN(Tasklora_SharedPlugin)
 Q_IMPORT_QML_PLUGIN(Tasklora_TourPlugin)
@@ -55,6 +58,14 @@ const QStringList &aminasPrivateTexts()
 {
     static const QStringList texts{QStringLiteral("Amina Benali"), QStringLiteral("amina@example.com"),
                                    QStringLiteral("550000001"), QStringLiteral("Handy with tools")};
+    return texts;
+}
+
+// What only yacine's own profile shows.
+const QStringList &yacinesPrivateTexts()
+{
+    static const QStringList texts{QStringLiteral("Yacine Haddad"), QStringLiteral("yacine@example.com"),
+                                   QStringLiteral("Carpenter")};
     return texts;
 }
 
@@ -120,6 +131,15 @@ class UserSwitchE2eTest : public QObject {
         }
     }
 
+    // Every one of `texts` shows on the current page (its loads may still be on their way).
+    bool showsAll(const QStringList &texts) const
+    {
+        const QStringList shown = shownTexts();
+        return std::all_of(texts.begin(), texts.end(), [&shown](const QString &wanted) {
+            return std::any_of(shown.begin(), shown.end(), [&wanted](const QString &t) { return t.contains(wanted); });
+        });
+    }
+
 private slots:
     void initTestCase()
     {
@@ -182,6 +202,43 @@ private slots:
             open(page);
             expectNothingOfAminaOn(page);
         }
+        // His own data is there, not just hers absent.
+        open(QStringLiteral("/profile"));
+        QTRY_VERIFY_WITH_TIMEOUT(showsAll(yacinesPrivateTexts()), 10000);
+    }
+
+    // The same user signs out and in again: a new scope that loads her data afresh (what the
+    // server changed meanwhile shows), nothing kept from the closed session.
+    void theSameUserSignsInAgain()
+    {
+        signInAs(QStringLiteral("amina"), QStringLiteral("1"));
+        const QPointer<UserScope> first = ScopeHolder::instance().scope();
+        open(QStringLiteral("/profile"));
+        QTRY_VERIFY_WITH_TIMEOUT(showsAll(aminasPrivateTexts()), 10000);
+
+        signOut();
+        QTRY_VERIFY(!first);
+        nlohmann::ordered_json &users = m_client.backend().data()["users"];
+        nlohmann::ordered_json *amina = nullptr;
+        for (auto &u : users) {
+            if (u["login"] == "amina")
+                amina = &u;
+        }
+        QVERIFY(amina);
+        const nlohmann::ordered_json seededBio = (*amina)["bio"];
+        (*amina)["bio"] = "Fixes bikes too";
+        const auto restore = qScopeGuard([&] {
+            for (auto &u : m_client.backend().data()["users"]) {
+                if (u["login"] == "amina")
+                    u["bio"] = seededBio;
+            }
+        });
+
+        signInAs(QStringLiteral("amina"), QStringLiteral("1"));
+        QVERIFY(ScopeHolder::instance().scope() != nullptr);
+        open(QStringLiteral("/profile"));
+        QTRY_VERIFY_WITH_TIMEOUT(showsAll({QStringLiteral("Amina Benali"), QStringLiteral("Fixes bikes too")}), 10000);
+        QVERIFY(!showsAll({QStringLiteral("Handy with tools")}));
     }
 
     // She signs out while one of her pages still waits for its answer; the answer arrives

@@ -5,6 +5,7 @@
 #include "http_response.h"
 #include "interceptor.h"
 #include "request_options.h"
+#include "wire_json_limits.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -33,7 +34,7 @@ public:
     // No data for this long fails the request with a connectionTimeout (default 30 s).
     std::chrono::milliseconds transferTimeout() const { return m_transferTimeout; }
     void setTransferTimeout(std::chrono::milliseconds timeout) { m_transferTimeout = timeout; }
-    // Answers larger than this fail with kind unknown (defaults: JSON 8 MiB, bytes 32 MiB).
+    // Answers larger than this fail with kind unknown (defaults: JSON 64 MiB, bytes 32 MiB).
     qint64 maxJsonBytes() const { return m_maxJsonBytes; }
     qint64 maxRawBytes() const { return m_maxRawBytes; }
     void setMaxAnswerBytes(qint64 json, qint64 raw)
@@ -43,7 +44,7 @@ public:
     }
 
     static constexpr std::chrono::milliseconds kDefaultTransferTimeout{30000};
-    static constexpr qint64 kDefaultMaxJsonBytes = 8 * 1024 * 1024;
+    static constexpr qint64 kDefaultMaxJsonBytes = qint64(kWireJsonRestMaxBytes);
     static constexpr qint64 kDefaultMaxRawBytes = 32 * 1024 * 1024;
 
     const std::vector<std::shared_ptr<Interceptor>> &interceptors() const { return m_interceptors; }

@@ -93,7 +93,9 @@ IsoFields parseIso(QStringView text)
         f.month = c.number(2);
         f.day = c.number(2);
     } else {
-        if (yearDigits != 4 && yearDigits != 6)
+        // Years before 1000 are written without padding ("999-03-07"), so one to three digits
+        // are read as well as the usual four and the signed six.
+        if (yearDigits < 1 || yearDigits == 5 || yearDigits > 6)
             badDate(text);
         if (yearDigits == 6 && !signedYear)
             badDate(text);

@@ -840,6 +840,7 @@ private slots:
     void undecodableAnswerFailsAsUnknown();
     void absentBodyGivesAbsentData();
     void recordAnswersReadWithoutTree();
+    void largePagesAreReadUpToTheRestCap();
     void unwritableBodySendsNothing();
     void secureCallsReadTheSharedToken();
     void chatPagingAnchors_data();
@@ -1005,6 +1006,43 @@ void ApiEndpointsTest::recordAnswersReadWithoutTree()
     const auto deep = fetch(QByteArray(65, '[') + QByteArray(65, ']')).errorAs<HttpException>();
     QVERIFY(deep);
     QCOMPARE(deep->message(), QStringLiteral("The answer is nested too deeply"));
+}
+
+// REST answers have their own, larger cap than other JSON (a page of 10,000 missions is about
+// 10.6 MB); the HTTP client reads up to the same size, and an answer past it fails as an
+// HttpException, never as an exception of the parser.
+void ApiEndpointsTest::largePagesAreReadUpToTheRestCap()
+{
+    ApiFixture f;
+    QVERIFY(f.signIn(QStringLiteral("amina"), QStringLiteral("Amina2024pass")));
+    const auto one = runToEnd(f.facade.getMissionsApi().missionByIdMissionMissionIdGet(QStringLiteral("m-3")));
+    QVERIFY(one.value && one.value->data);
+    WireJson mission = standardSerializers().serialize(*one.value->data);
+    mission["description"] = std::string(300, 'd');
+    const int missions = 10000;
+    QByteArray page("[");
+    for (int i = 0; i < missions; ++i) {
+        mission["id"] = "m-big-" + std::to_string(i);
+        if (i > 0)
+            page += ',';
+        page += dumpWireJson(mission);
+    }
+    page += ']';
+    QVERIFY(page.size() > qsizetype(kWireJsonMaxBytes));
+    const QString path = QStringLiteral("^/mission/my_missions/list$");
+    f.backend->failNext("GET", path, testbackend::Response::raw(page, "application/json"));
+    const auto out = runToEnd(f.facade.getMissionsApi().myMissionsMissionMyMissionsListGet(QString(), 0, missions));
+    QVERIFY(out.value && out.value->data);
+    QCOMPARE(out.value->data->size(), missions);
+    QCOMPARE(out.value->data->last().id(), QStringLiteral("m-big-%1").arg(missions - 1));
+
+    const QByteArray tooLarge = '"' + QByteArray(qsizetype(kWireJsonRestMaxBytes) - 1, 'x') + '"';
+    f.backend->failNext("GET", path, testbackend::Response::raw(tooLarge, "application/json"));
+    const auto refused = runToEnd(f.facade.getMissionsApi().myMissionsMissionMyMissionsListGet(QString(), 0, missions))
+                             .errorAs<HttpException>();
+    QVERIFY(refused);
+    QCOMPARE(refused->kind(), HttpErrorKind::unknown);
+    QCOMPARE(refused->message(), QStringLiteral("The answer is too large"));
 }
 
 void ApiEndpointsTest::absentBodyGivesAbsentData()

@@ -4,7 +4,10 @@
 
 #include "model/common.h"
 
+#include <QCoreApplication>
 #include <QTest>
+
+#include <ctime>
 
 namespace {
 
@@ -176,9 +179,48 @@ void TestRecordRuntime::date()
     QVERIFY_THROWS_EXCEPTION(FormatError, Date::parse(u"2024-02-30"));
     QVERIFY_THROWS_EXCEPTION(FormatError, Date(2023, 2, 29).toDateTime());
     QVERIFY_THROWS_EXCEPTION(DecodeError, standardSerializers().deserialize<Date>(js("20240501")));
-    // Local midnight (TZ is CET-1 in this test).
+    // Local midnight (the test runs in CET-1).
     QCOMPARE(Date(2024, 2, 29).toDateTime().toUtc().toIso8601(), QStringLiteral("2024-02-28T23:00:00.000Z"));
     QVERIFY(!Date(2024, 2, 29).toDateTime().isUtc());
+}
+
+void TestRecordRuntime::dateText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("year"); // 0: refused
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("day");
+    // clang-format off
+    QTest::newRow("four digits") << "2024-05-01" << 2024 << 5 << 1;
+    QTest::newRow("three digits, as written") << "999-03-07" << 999 << 3 << 7;
+    QTest::newRow("padded") << "0999-03-07" << 999 << 3 << 7;
+    QTest::newRow("two digits") << "42-12-31" << 42 << 12 << 31;
+    QTest::newRow("one digit") << "1-01-01" << 1 << 1 << 1;
+    QTest::newRow("short year, zoned") << "999-03-07T23:30:00-02:00" << 999 << 3 << 8;
+    QTest::newRow("short year, leap day") << "996-02-29" << 996 << 2 << 29;
+    QTest::newRow("short year, no leap day") << "999-02-29" << 0 << 0 << 0;
+    QTest::newRow("year 0") << "0-01-01" << 0 << 0 << 0;
+    QTest::newRow("five digits") << "12345-01-01" << 0 << 0 << 0;
+    QTest::newRow("no year") << "-03-07" << 0 << 0 << 0;
+    QTest::newRow("one-digit month") << "999-3-07" << 0 << 0 << 0;
+    // clang-format on
+}
+
+void TestRecordRuntime::dateText()
+{
+    QFETCH(QString, text);
+    QFETCH(int, year);
+    QFETCH(int, month);
+    QFETCH(int, day);
+    const WireJson j = text.toStdString();
+    if (year == 0) {
+        QVERIFY_THROWS_EXCEPTION(FormatError, standardSerializers().deserialize<Date>(j));
+        return;
+    }
+    const Date read = standardSerializers().deserialize<Date>(j);
+    QCOMPARE(read, Date(year, month, day));
+    // What the client writes, it reads back.
+    QCOMPARE(standardSerializers().deserialize<Date>(standardSerializers().serialize(read)), read);
 }
 
 void TestRecordRuntime::dateTimeText_data()
@@ -197,6 +239,8 @@ void TestRecordRuntime::dateTimeText_data()
     QTest::newRow("before epoch") << "1969-12-31T23:59:59.999999Z" << "1969-12-31T23:59:59.999999Z";
     QTest::newRow("small year") << "0987-01-02T00:00:00Z" << "0987-01-02T00:00:00.000Z";
     QTest::newRow("first year") << "0001-01-01T00:00:00Z" << "0001-01-01T00:00:00.000Z";
+    QTest::newRow("three-digit year") << "999-03-07T10:00:00Z" << "0999-03-07T10:00:00.000Z";
+    QTest::newRow("one-digit year") << "5-01-02T00:00:00Z" << "0005-01-02T00:00:00.000Z";
     QTest::newRow("last year") << "9999-12-31T23:59:59.999999Z" << "9999-12-31T23:59:59.999999Z";
     QTest::newRow("year 0") << "0000-01-02T00:00:00Z" << "";
     QTest::newRow("big year") << "+012345-01-02T00:00:00Z" << "";
@@ -234,5 +278,14 @@ void TestRecordRuntime::dateTimeValue()
     QCOMPARE(DateTime::fromQDateTime(utc.toQDateTime()), utc);
 }
 
-QTEST_GUILESS_MAIN(TestRecordRuntime)
+int main(int argc, char *argv[])
+{
+    // The local-time rows expect one fixed zone (CET, no summer time), whatever the machine's.
+    qputenv("TZ", "CET-1");
+    tzset();
+    QCoreApplication app(argc, argv);
+    TestRecordRuntime test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "moc_tst_record_runtime.cpp"

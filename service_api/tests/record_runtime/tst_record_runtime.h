@@ -32,6 +32,8 @@ private slots:
     void decimalJson_data();
     void decimalJson();
     void date();
+    void dateText_data();
+    void dateText();
     void dateTimeText_data();
     void dateTimeText();
     void dateTimeValue();

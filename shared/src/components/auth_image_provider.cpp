@@ -2,9 +2,11 @@
 #include "auth_image_provider.h"
 
 #include "backend_image_url.h"
+#include "helpers/whole_file_writer.h"
 #include "picture_cache.h"
 #include "rounded_picture.h"
 #include "services/http/transfer_guard.h"
+#include "services/logger/logger.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -16,7 +18,6 @@
 #include <QPromise>
 #include <QQmlEngine>
 #include <QQuickTextureFactory>
-#include <QSaveFile>
 #include <QThreadPool>
 
 #include <functional>
@@ -179,11 +180,11 @@ private:
             return;
         QDir().mkpath(folder);
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        QSaveFile out(cacheFile);
-        if (out.open(QIODevice::WriteOnly)) {
-            out.write(body);
-            out.commit();
-        }
+        // The picture is shown from memory either way; a cut copy must not replace a good one.
+        const WholeFileWriter::Result written = WholeFileWriter::write(cacheFile, body);
+        if (!written)
+            tasklora::Logger::warning(QStringLiteral("A picture could not be kept in the cache (")
+                                      + WholeFileWriter::stepName(written.failedAt) + QStringLiteral(")"));
     }
 
     void finishWithError(const QString &error)

@@ -64,7 +64,7 @@ QCoro::Task<PlaceSearch::Result> PlaceSearch::fetch(QNetworkAccessManager &nam, 
     if (!userAgent.isEmpty())
         request.setRawHeader("User-Agent", userAgent);
     QNetworkReply *reply = nam.get(request);
-    const auto cut = TransferGuard::guard(reply, TransferGuard::timeout(), AppConfig::httpMaxJsonBytes());
+    const auto cut = TransferGuard::guard(reply, TransferGuard::timeout(), qint64(kWireJsonMaxBytes));
     co_await qCoro(reply).waitForFinished();
     reply->deleteLater();
     const QVariant statusAttr = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);

@@ -4,7 +4,11 @@
 
 #include "api_routes.h"
 #include "http/url_encoding.h"
+#include "services/config/app_config.h"
+#include "services/failures/failure.h"
+#include "services/failures/failure_mapping.h"
 #include "services/locator/locator.h"
+#include "wire_json_limits.h"
 
 #include <QTcpServer>
 #include <QtTest>
@@ -242,13 +246,25 @@ void HttpClientTest::answersAreBounded()
     });
     HttpClient client;
     client.setBaseUrl(m_backend->baseUrl());
-    QCOMPARE(client.maxJsonBytes(), qint64(8 * 1024 * 1024));
+    QCOMPARE(client.maxJsonBytes(), qint64(64 * 1024 * 1024));
     QCOMPARE(client.maxRawBytes(), qint64(32 * 1024 * 1024));
+    // The configured client reads as much as the parser takes from the back end.
+    HttpClient configured;
+    AppConfig::applyHttpLimits(configured);
+    QCOMPARE(configured.maxJsonBytes(), qint64(kWireJsonRestMaxBytes));
     client.setMaxAnswerBytes(16 * 1024, 1024 * 1024);
-    auto e = run(client.get(QStringLiteral("/test/big"))).errorAs<HttpException>();
+    const auto refused = run(client.get(QStringLiteral("/test/big")));
+    auto e = refused.errorAs<HttpException>();
     QVERIFY(e);
     QCOMPARE(e->kind(), HttpErrorKind::unknown);
     QCOMPARE(e->message(), QStringLiteral("The answer is too large"));
+    // A state holder sees a failure of the family.
+    try {
+        FailureMapping::rethrow(refused.error);
+    } catch (const ConnectionFailure &) {
+    } catch (...) {
+        QFAIL("a refused answer is not a connection failure");
+    }
     // Bytes have their own, larger limit.
     RequestOptions bytes = options(QStringLiteral("/test/big"), false);
     bytes.responseType = ResponseType::Bytes;

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "receipt_files.h"
 
+#include "helpers/whole_file_writer.h"
+#include "services/logger/logger.h"
+
 #include <QDir>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <stdexcept>
@@ -37,8 +39,17 @@ QString ReceiptFiles::save(const QString &folder, const QString &transactionId, 
     if (folder.isEmpty() || !QDir().mkpath(folder))
         throw std::runtime_error("no documents folder");
     const QString path = QDir(folder).filePath(fileName(transactionId));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw std::runtime_error("cannot write the receipt");
+    writeWhole(path, bytes);
     return QDir::toNativeSeparators(path);
+}
+
+void ReceiptFiles::writeWhole(const QString &path, const QByteArray &bytes)
+{
+    const WholeFileWriter::Result written = WholeFileWriter::write(path, bytes);
+    if (written)
+        return;
+    // The step only: the path holds the user's name and the transaction id.
+    tasklora::Logger::error(QStringLiteral("The receipt could not be saved (")
+                            + WholeFileWriter::stepName(written.failedAt) + QStringLiteral(")"));
+    throw WriteError("cannot write the receipt");
 }

@@ -4,10 +4,19 @@
 #include <QByteArray>
 #include <QString>
 
+#include <stdexcept>
+
 // Receipt documents saved in the user's documents folder as "receipt_<transaction id>.pdf";
 // the one rule for the payment page's and the profile's receipts.
 class ReceiptFiles {
 public:
+    // The file could not be written whole (full disk, read-only folder); any earlier receipt of
+    // that name is left as it was.
+    class WriteError : public std::runtime_error {
+    public:
+        using std::runtime_error::runtime_error;
+    };
+
     // A receipt is a PDF document: its body starts with "%PDF-". Anything else (an error page,
     // an empty answer) is a failure, never a saved file.
     static bool isPdf(const QByteArray &bytes);
@@ -16,7 +25,9 @@ public:
     static QString fileName(const QString &transactionId);
     static QString documentsFolder();
     // Writes the bytes, replacing a file of that name; the file's full path. Throws
-    // std::runtime_error for a body that is no PDF and when the folder or file cannot be
-    // written.
+    // std::runtime_error for a body that is no PDF or no folder, and WriteError when the file
+    // cannot be written.
     static QString save(const QString &folder, const QString &transactionId, const QByteArray &bytes);
+    // Replaces `path` with `bytes` whole or not at all; throws WriteError (logged) on failure.
+    static void writeWhole(const QString &path, const QByteArray &bytes);
 };

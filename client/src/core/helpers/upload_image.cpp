@@ -2,9 +2,10 @@
 #include "upload_image.h"
 
 #include <QBuffer>
-#include <QCoro/QCoroFuture>
+#include <QCoro/QCoroSignal>
 #include <QFile>
 #include <QFuture>
+#include <QFutureWatcher>
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
@@ -94,7 +95,11 @@ MultipartFile UploadImage::prepareFile(const QString &path)
 QCoro::Task<MultipartFile> UploadImage::load(QString path)
 {
     auto promise = std::make_shared<QPromise<Prepared>>();
-    QFuture<Prepared> future = promise->future();
+    // Watched before the work starts, and its end awaited as the watcher's signal: a small file
+    // is often prepared before an await of the future would be set up, which then did not
+    // suspend, and the caller heard of the end before its start had returned.
+    QFutureWatcher<Prepared> watcher;
+    watcher.setFuture(promise->future());
     promise->start();
     QThreadPool::globalInstance()->start([promise, path] {
         Prepared prepared;
@@ -106,7 +111,8 @@ QCoro::Task<MultipartFile> UploadImage::load(QString path)
         promise->addResult(prepared);
         promise->finish();
     });
-    Prepared result = co_await future;
+    co_await qCoro(&watcher, &QFutureWatcherBase::finished);
+    Prepared result = watcher.result();
     if (result.error)
         std::rethrow_exception(result.error);
     co_return std::move(result.file);

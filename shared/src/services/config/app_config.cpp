@@ -24,7 +24,7 @@ std::chrono::milliseconds AppConfig::httpTransferTimeout()
 
 qint64 AppConfig::httpMaxJsonBytes()
 {
-    return positiveSetting("httpMaxJsonMiB", 8) * 1024 * 1024;
+    return positiveSetting("httpMaxJsonMiB", qint64(kWireJsonRestMaxBytes / (1024 * 1024))) * 1024 * 1024;
 }
 
 qint64 AppConfig::httpMaxRawBytes()

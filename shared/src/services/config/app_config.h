@@ -28,7 +28,7 @@ public:
     static QString clientSecret();
 
     // HTTP limits of the back-end clients, from the environment when loaded ("httpTimeoutSeconds",
-    // default 30; "httpMaxJsonMiB", default 8; "httpMaxBytesMiB", default 32).
+    // default 30; "httpMaxJsonMiB", default 64; "httpMaxBytesMiB", default 32).
     static std::chrono::milliseconds httpTransferTimeout();
     static qint64 httpMaxJsonBytes();
     static qint64 httpMaxRawBytes();

@@ -5,10 +5,11 @@
 
 #include "storage_exception.h"
 
+#include "helpers/whole_file_writer.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <dpapi.h>
 #include <windows.h>
@@ -72,9 +73,11 @@ QCoro::Task<> DpapiMasterKeyProvider::saveKey(QByteArray key)
     LocalFree(out.pbData);
 
     QDir().mkpath(QFileInfo(m_keyFilePath).absolutePath());
-    QSaveFile file(m_keyFilePath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(protectedKey) != protectedKey.size() || !file.commit())
-        throw StorageException(QStringLiteral("Cannot write the protected master key"), file.errorString());
+    const WholeFileWriter::Result written = WholeFileWriter::write(m_keyFilePath, protectedKey);
+    if (!written)
+        throw StorageException::writeFailed(QStringLiteral("Cannot write the protected master key"),
+                                            WholeFileWriter::stepName(written.failedAt) + QStringLiteral(": ")
+                                                + written.error);
     co_return;
 }
 

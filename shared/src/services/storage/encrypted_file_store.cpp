@@ -4,6 +4,7 @@
 #include "aes_gcm.h"
 #include "storage_exception.h"
 
+#include "helpers/whole_file_writer.h"
 #include "services/logger/logger.h"
 
 #include <QCoro/QCoroSignal>
@@ -13,7 +14,6 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
@@ -170,17 +170,18 @@ void EncryptedFileStore::saveMap(const QByteArray &key, const QMap<QString, QStr
 
     const QString dir = QFileInfo(m_filePath).absolutePath();
     if (!QDir().mkpath(dir))
-        throw StorageException(QStringLiteral("Cannot create the secure store folder"), dir);
+        throw StorageException::writeFailed(QStringLiteral("Cannot create the secure store folder"), dir);
     // Only the owner may list the folder and read the file; a write that cannot ensure it fails.
     if (!QFile::setPermissions(dir, kFolderMode))
-        throw StorageException(QStringLiteral("Cannot restrict the secure store folder"), dir);
-    QSaveFile file(m_filePath);
-    if (!file.open(QIODevice::WriteOnly))
-        throw StorageException(QStringLiteral("Cannot write the secure store file"), file.errorString());
-    if (!file.setPermissions(kFileMode))
-        throw StorageException(QStringLiteral("Cannot restrict the secure store file"), m_filePath);
-    if (file.write(kHeader) != kHeader.size() || file.write(sealed) != sealed.size() || !file.commit())
-        throw StorageException(QStringLiteral("Cannot write the secure store file"), file.errorString());
+        throw StorageException::writeFailed(QStringLiteral("Cannot restrict the secure store folder"), dir);
+    const WholeFileWriter::Result written = WholeFileWriter::write(m_filePath, kHeader + sealed, kFileMode);
+    if (!written) {
+        if (written.failedAt == WholeFileWriter::Step::permissions)
+            throw StorageException::writeFailed(QStringLiteral("Cannot restrict the secure store file"), m_filePath);
+        throw StorageException::writeFailed(QStringLiteral("Cannot write the secure store file"),
+                                            WholeFileWriter::stepName(written.failedAt) + QStringLiteral(": ")
+                                                + written.error);
+    }
     if ((QFile::permissions(m_filePath) & ~(kFileMode | QFileDevice::ReadUser | QFileDevice::WriteUser)) != 0)
         throw StorageException(QStringLiteral("Cannot restrict the secure store file"), m_filePath);
 }

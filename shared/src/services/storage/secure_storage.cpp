@@ -57,6 +57,25 @@ void SecureStorage::createStore()
         keys = MasterKeyProvider::platformDefault(service, QFileInfo(path).absolutePath());
     }
     m_store = std::make_shared<EncryptedFileStore>(path, std::move(keys));
+    // A folder that cannot be written is known before the first sign-in tries to keep a token.
+    QFileInfo folder(QFileInfo(path).absolutePath());
+    while (!folder.exists() && !folder.isRoot() && folder.absoluteFilePath() != folder.absolutePath())
+        folder = QFileInfo(folder.absolutePath());
+    if (!folder.isDir() || !folder.isWritable())
+        keepUnsaved(StorageException::writeFailed(QStringLiteral("The secure store folder is read-only")));
+}
+
+bool SecureStorage::keepUnsaved(const StorageException &error)
+{
+    if (!error.isWriteFailure())
+        return false;
+    if (!m_unsaved) {
+        m_unsaved.emplace();
+        tasklora::Logger::error(QStringLiteral("The secure store cannot be written: changes are kept in memory for "
+                                               "this run. ")
+                                + error.message());
+    }
+    return true;
 }
 
 bool SecureStorage::fallBackToMemory(const StorageException &error)
@@ -82,6 +101,8 @@ QCoro::Task<std::optional<QString>> SecureStorage::readKey(QString key)
     createStore();
     if (m_memory)
         co_return m_memory->contains(key) ? std::optional<QString>(m_memory->value(key)) : std::nullopt;
+    if (m_unsaved && m_unsaved->contains(key))
+        co_return m_unsaved->value(key);
     // A local owner: the store outlives this call even if the service goes meanwhile.
     std::shared_ptr<EncryptedFileStore> store = m_store;
     std::optional<QString> value;
@@ -100,18 +121,21 @@ QCoro::Task<> SecureStorage::writeKey(QString key, QString value)
 {
     createStore();
     std::shared_ptr<EncryptedFileStore> store = m_store;
-    if (!m_memory) {
+    if (!m_memory && !m_unsaved) {
         try {
             co_await store->write(key, value);
             co_return;
         } catch (const StorageException &e) {
-            if (!fallBackToMemory(e)) {
+            if (!keepUnsaved(e) && !fallBackToMemory(e)) {
                 logFailure(kWritePrefix, key, e);
                 throw;
             }
         }
     }
-    m_memory->insert(key, value);
+    if (m_memory)
+        m_memory->insert(key, value);
+    else
+        m_unsaved->insert(key, value);
 }
 
 QCoro::Task<bool> SecureStorage::containsKey(QString key)
@@ -119,6 +143,8 @@ QCoro::Task<bool> SecureStorage::containsKey(QString key)
     createStore();
     if (m_memory)
         co_return m_memory->contains(key);
+    if (m_unsaved && m_unsaved->contains(key))
+        co_return m_unsaved->value(key).has_value();
     std::shared_ptr<EncryptedFileStore> store = m_store;
     bool present = false;
     try {
@@ -136,16 +162,19 @@ QCoro::Task<> SecureStorage::deleteKey(QString key)
 {
     createStore();
     std::shared_ptr<EncryptedFileStore> store = m_store;
-    if (!m_memory) {
+    if (!m_memory && !m_unsaved) {
         try {
             co_await store->remove(key);
             co_return;
         } catch (const StorageException &e) {
-            if (!fallBackToMemory(e)) {
+            if (!keepUnsaved(e) && !fallBackToMemory(e)) {
                 logFailure(kDeletePrefix, key, e);
                 throw;
             }
         }
     }
-    m_memory->remove(key);
+    if (m_memory)
+        m_memory->remove(key);
+    else
+        m_unsaved->insert(key, std::nullopt);
 }

@@ -35,6 +35,7 @@ public:
     QString filePath() const;
     // No key service: values are kept in memory for this run only.
     bool isMemoryOnly() const { return m_memory.has_value(); }
+    bool isUnwritable() const override { return m_unsaved.has_value(); }
 
     // The line the raw operations log for a platform error.
     static QString failureText(const QString &prefix, const QString &key, const StorageException &error);
@@ -43,10 +44,15 @@ private:
     void createStore();
     // True when `error` means there is no key service; switches to memory (logged once).
     bool fallBackToMemory(const StorageException &error);
+    // True when `error` is a failed write; later changes stay in memory (logged once).
+    bool keepUnsaved(const StorageException &error);
 
     std::shared_ptr<MasterKeyProvider> m_keys;
     QString m_filePath;
     QString m_appName;
     std::shared_ptr<EncryptedFileStore> m_store;
     std::optional<QMap<QString, QString>> m_memory;
+    // Once the file cannot be written: changes made since, over what the file still holds (an
+    // empty value is a removed key).
+    std::optional<QMap<QString, std::optional<QString>>> m_unsaved;
 };

@@ -24,14 +24,24 @@ public:
         return e;
     }
 
+    // The file could not be written (full disk, read-only folder); reads may still work.
+    static StorageException writeFailed(const QString &message, std::optional<QString> details = std::nullopt)
+    {
+        StorageException e(message, std::move(details));
+        e.m_writeFailed = true;
+        return e;
+    }
+
     const QString &message() const { return m_message; }
     const std::optional<QString> &details() const { return m_details; }
     bool isNoKeyService() const { return m_noKeyService; }
+    bool isWriteFailure() const { return m_writeFailed; }
 
 private:
     QString m_message;
     std::optional<QString> m_details;
     bool m_noKeyService = false;
+    bool m_writeFailed = false;
 };
 
 // A stored text that does not decode as the asked type (an integer that does not parse, ...).

@@ -23,6 +23,9 @@ public:
     virtual QCoro::Task<bool> containsKey(QString key) = 0;
     // Removing an absent key is not an error.
     virtual QCoro::Task<> deleteKey(QString key) = 0;
+    // True once the store found it cannot write its file (read-only folder, full disk): changes
+    // are then kept in memory for this run and lost at exit.
+    virtual bool isUnwritable() const { return false; }
 
     QCoro::Task<std::optional<bool>> getBool(QString key);
     QCoro::Task<> setBool(QString key, bool value);

@@ -5,6 +5,7 @@
 #include "chat_timers.h"
 #include "websocket_recieve_message.h"
 #include "websocket_send_message.h"
+#include "wire_json_limits.h"
 
 #include <QCoro/QCoroTask>
 #include <QHash>
@@ -50,7 +51,7 @@ public:
     // ClientAppConfig when none is given.
     using BaseSource = std::function<QString()>;
 
-    static constexpr qint64 maxIncomingBytes = 1 << 20;
+    static constexpr qint64 maxIncomingBytes = qint64(kWireJsonFrameMaxBytes);
     static constexpr int openDeadlineMs = 15000;
     static constexpr int pingIntervalMs = 30000;
     // What one sent frame may weigh: the incoming cap, less room for what the server adds to

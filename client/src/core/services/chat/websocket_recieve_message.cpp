@@ -340,11 +340,11 @@ WebsocketRecieveMessage WebsocketRecieveMessage::fromFrame(const QByteArray &fra
     // Read straight from a tape when it takes the text; what it declines goes through the tree,
     // whose parser words the failure.
     WireTape tape;
-    if (tape.parse(std::string_view(frame.constData(), size_t(frame.size()))))
+    if (tape.parse(std::string_view(frame.constData(), size_t(frame.size())), kWireJsonFrameMaxBytes))
         return frameDecode(FrameTapeValue(rec::WireView::root(tape)));
     WireJson json;
     try {
-        json = parseWireJson(frame);
+        json = parseWireJson(frame, kWireJsonFrameMaxBytes);
     } catch (const std::exception &e) {
         throw FrameDecodeError(std::string("frame is not JSON: ") + e.what());
     }

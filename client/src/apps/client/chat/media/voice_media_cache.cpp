@@ -5,6 +5,7 @@
 #include "components/picture_cache.h"
 #include "core/config/client_app_config.h"
 #include "core/services/auth/auth_service.h"
+#include "helpers/whole_file_writer.h"
 #include "http/origin.h"
 #include "services/http/transfer_guard.h"
 #include "services/locator/locator.h"
@@ -16,7 +17,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QNetworkReply>
-#include <QSaveFile>
 
 #include <memory>
 
@@ -142,9 +142,12 @@ QCoro::Task<> VoiceMediaCache::download(QUrl url)
                                       QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
                 QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
                 const QString file = fileFor(url, folder);
-                QSaveFile out(file);
-                if (out.open(QIODevice::WriteOnly) && out.write(*body) == body->size() && out.commit())
+                const WholeFileWriter::Result written = WholeFileWriter::write(file, *body);
+                if (written)
                     result = file;
+                else
+                    tasklora::Logger::warning(QStringLiteral("A voice message could not be kept in the cache (")
+                                              + WholeFileWriter::stepName(written.failedAt) + QStringLiteral(")"));
             }
         } else {
             tasklora::Logger::warning(QStringLiteral("Voice message download failed with status ")

@@ -160,7 +160,7 @@ QNetworkAccessManager *GeocodingHelper::network()
 QCoro::Task<std::optional<QString>> GeocodingHelper::reverseGeocode(QString baseUrl, double latitude, double longitude)
 {
     QNetworkReply *reply = network()->get(geocodingRequest(reverseUrl(baseUrl, latitude, longitude)));
-    const auto cut = TransferGuard::guard(reply, TransferGuard::timeout(), AppConfig::httpMaxJsonBytes());
+    const auto cut = TransferGuard::guard(reply, TransferGuard::timeout(), qint64(kWireJsonMaxBytes));
     co_await qCoro(reply).waitForFinished();
     reply->deleteLater();
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
@@ -174,7 +174,7 @@ QCoro::Task<std::optional<GeocodedPoint>> GeocodingHelper::search(QString baseUr
     if (text.isEmpty())
         co_return std::nullopt;
     QNetworkReply *reply = network()->get(geocodingRequest(searchUrl(baseUrl, text)));
-    const auto cut = TransferGuard::guard(reply, TransferGuard::timeout(), AppConfig::httpMaxJsonBytes());
+    const auto cut = TransferGuard::guard(reply, TransferGuard::timeout(), qint64(kWireJsonMaxBytes));
     co_await qCoro(reply).waitForFinished();
     reply->deleteLater();
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);

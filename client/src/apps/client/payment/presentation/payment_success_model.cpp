@@ -213,15 +213,20 @@ QCoro::Task<> PaymentSuccessModel::download()
     if (!self)
         co_return;
     QString path;
+    bool notWritten = false;
     try {
         if (bytes) {
             const QString folder = m_documentsFolder.isEmpty() ? ReceiptFiles::documentsFolder() : m_documentsFolder;
             path = ReceiptFiles::save(folder, id, *bytes);
         }
+    } catch (const ReceiptFiles::WriteError &) {
+        notWritten = true;
     } catch (const std::exception &) {
         path.clear();
     }
-    if (path.isEmpty())
+    if (notWritten)
+        emit message(qtTrId("receipt_Save_Failed"));
+    else if (path.isEmpty())
         emit message(qtTrId("failed_To_Download_Receipt"));
     else
         emit message(qtTrId("receipt_Saved_At") + QStringLiteral(": ") + path);

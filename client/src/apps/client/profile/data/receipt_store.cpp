@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
@@ -47,8 +46,6 @@ std::optional<QString> ReceiptStore::save(const QString &transactionId, const QB
     // The name has no separator, so this only guards against a future change of the rule.
     if (QFileInfo(path).absolutePath() != QDir::cleanPath(dir.absolutePath()))
         return std::nullopt;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return std::nullopt;
+    ReceiptFiles::writeWhole(path, bytes);
     return QDir::toNativeSeparators(path);
 }

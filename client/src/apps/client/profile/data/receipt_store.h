@@ -19,7 +19,7 @@ public:
     static void setDocumentsFolder(const QString &folder);
     static QString documentsFolder();
 
-    // Writes the bytes, replacing a file of that name; the full path, or none on failure (no
-    // PDF, no folder, not written).
+    // Writes the bytes, replacing a file of that name; the full path, or none for no PDF or no
+    // folder. Throws ReceiptFiles::WriteError when the file cannot be written whole.
     static std::optional<QString> save(const QString &transactionId, const QByteArray &bytes);
 };

@@ -5,6 +5,7 @@
 
 #include "apps/client/profile/application/wallet_store.h"
 #include "apps/client/profile/data/receipt_store.h"
+#include "core/helpers/receipt_files.h"
 
 #include <QPointer>
 
@@ -71,11 +72,14 @@ void ProfileWalletModel::startDownloadReceipt(const QString &transactionId)
 {
     keep([](QPointer<ProfileWalletModel> self, QPointer<WalletStore> store, QString id) -> QCoro::Task<> {
         std::optional<QString> path;
+        bool notWritten = false;
         try {
             if (store) {
                 const QByteArray bytes = co_await store->downloadReceipt(id);
                 path = ReceiptStore::save(id, bytes);
             }
+        } catch (const ReceiptFiles::WriteError &) {
+            notWritten = true;
         } catch (...) {
             path.reset();
         }
@@ -84,6 +88,7 @@ void ProfileWalletModel::startDownloadReceipt(const QString &transactionId)
         if (path)
             emit self->receiptFinished(true, qtTrId("receipt_Saved_At") + QStringLiteral(": ") + *path);
         else
-            emit self->receiptFinished(false, qtTrId("failed_To_Download_Receipt"));
+            emit self->receiptFinished(false,
+                                       qtTrId(notWritten ? "receipt_Save_Failed" : "failed_To_Download_Receipt"));
     }(this, m_store.get(), transactionId));
 }
