@@ -419,58 +419,60 @@ void ComponentsImagesTest::decodingLeavesTheWindowThread()
         QCOMPARE(answers.size(), fromCache ? 0 : 1);
     }
     QCOMPARE(backend.requestsTo(QStringLiteral("/media/held.png")).size(), 2);
-void ComponentsImagesTest::roundedShapes_data()
-{
-    QTest::addColumn<QString>("shape");
-    QTest::addColumn<bool>("topLeftCut");
-    QTest::addColumn<bool>("bottomLeftCut");
-    QTest::newRow("circle") << QStringLiteral("rounded/500/") << true << true;
-    QTest::newRow("top corners only") << QStringLiteral("rounded/200t/") << true << false;
-    QTest::newRow("square") << QStringLiteral("rounded/0/") << false << false;
-}
-
-// A shape in front of an id cuts the picture to it, filling the requested size, for the back
-// end's pictures (fetched without the shape in the address) and the client's own files alike.
-void ComponentsImagesTest::roundedShapes()
-{
-    QFETCH(QString, shape);
-    QFETCH(bool, topLeftCut);
-    QFETCH(bool, bottomLeftCut);
-    TestBackend backend;
-    QVERIFY(backend.start());
-    addImageRoutes(backend, Qt::red);
-    AuthImageProvider provider(
-        backend.baseUrl(), [] { return QStringLiteral("t"); }, QString());
-    QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("own.png"));
-    QImage own(30, 10, QImage::Format_ARGB32);
-    own.fill(Qt::red);
-    QVERIFY(own.save(file));
-    RoundedPicture::LocalProvider local;
-
-    const Loaded remote = load(provider, shape + QStringLiteral("%2Fmedia%2Fround.png"), QSize(40, 40));
-    QVERIFY2(remote.error.isEmpty(), qPrintable(remote.error));
-    QCOMPARE(backend.requestsTo(QStringLiteral("/media/round.png")).size(), 1);
-    QSize size;
-    const QImage fromFile = local.requestImage(
-        shape + QString::fromUtf8(QUrl::toPercentEncoding(QUrl::fromLocalFile(file).toString())), &size, QSize(40, 40));
-    QCOMPARE(size, QSize(40, 40));
-    for (const QImage &image : {remote.image, fromFile}) {
-        QCOMPARE(image.size(), QSize(40, 40));
-        QCOMPARE(QColor(image.pixelColor(20, 20)), QColor(Qt::red));
-        QCOMPARE(qAlpha(image.pixel(0, 0)) == 0, topLeftCut);
-        QCOMPARE(qAlpha(image.pixel(0, 39)) == 0, bottomLeftCut);
-        QCOMPARE(qAlpha(image.pixel(39, 39)) == 0, bottomLeftCut);
+    void ComponentsImagesTest::roundedShapes_data()
+    {
+        QTest::addColumn<QString>("shape");
+        QTest::addColumn<bool>("topLeftCut");
+        QTest::addColumn<bool>("bottomLeftCut");
+        QTest::newRow("circle") << QStringLiteral("rounded/500/") << true << true;
+        QTest::newRow("top corners only") << QStringLiteral("rounded/200t/") << true << false;
+        QTest::newRow("square") << QStringLiteral("rounded/0/") << false << false;
     }
 
-    // Only the client's own files: nothing from the network through the local provider.
-    const QImage web = local.requestImage(shape + QStringLiteral("http%3A%2F%2F127.0.0.1%2Fx.png"), &size, QSize(8, 8));
-    QVERIFY(web.isNull());
-    // Not a shape: the id stays as it is.
-    QString id = QStringLiteral("rounded/501/x");
-    QVERIFY(!RoundedPicture::takeShape(id));
-    QCOMPARE(id, QStringLiteral("rounded/501/x"));
-}
+    // A shape in front of an id cuts the picture to it, filling the requested size, for the back
+    // end's pictures (fetched without the shape in the address) and the client's own files alike.
+    void ComponentsImagesTest::roundedShapes()
+    {
+        QFETCH(QString, shape);
+        QFETCH(bool, topLeftCut);
+        QFETCH(bool, bottomLeftCut);
+        TestBackend backend;
+        QVERIFY(backend.start());
+        addImageRoutes(backend, Qt::red);
+        AuthImageProvider provider(
+            backend.baseUrl(), [] { return QStringLiteral("t"); }, QString());
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("own.png"));
+        QImage own(30, 10, QImage::Format_ARGB32);
+        own.fill(Qt::red);
+        QVERIFY(own.save(file));
+        RoundedPicture::LocalProvider local;
 
-QTEST_MAIN(ComponentsImagesTest)
+        const Loaded remote = load(provider, shape + QStringLiteral("%2Fmedia%2Fround.png"), QSize(40, 40));
+        QVERIFY2(remote.error.isEmpty(), qPrintable(remote.error));
+        QCOMPARE(backend.requestsTo(QStringLiteral("/media/round.png")).size(), 1);
+        QSize size;
+        const QImage fromFile = local.requestImage(
+            shape + QString::fromUtf8(QUrl::toPercentEncoding(QUrl::fromLocalFile(file).toString())), &size,
+            QSize(40, 40));
+        QCOMPARE(size, QSize(40, 40));
+        for (const QImage &image : {remote.image, fromFile}) {
+            QCOMPARE(image.size(), QSize(40, 40));
+            QCOMPARE(QColor(image.pixelColor(20, 20)), QColor(Qt::red));
+            QCOMPARE(qAlpha(image.pixel(0, 0)) == 0, topLeftCut);
+            QCOMPARE(qAlpha(image.pixel(0, 39)) == 0, bottomLeftCut);
+            QCOMPARE(qAlpha(image.pixel(39, 39)) == 0, bottomLeftCut);
+        }
+
+        // Only the client's own files: nothing from the network through the local provider.
+        const QImage web
+            = local.requestImage(shape + QStringLiteral("http%3A%2F%2F127.0.0.1%2Fx.png"), &size, QSize(8, 8));
+        QVERIFY(web.isNull());
+        // Not a shape: the id stays as it is.
+        QString id = QStringLiteral("rounded/501/x");
+        QVERIFY(!RoundedPicture::takeShape(id));
+        QCOMPARE(id, QStringLiteral("rounded/501/x"));
+    }
+
+    QTEST_MAIN(ComponentsImagesTest)
 #include "components_images_test.moc"
