@@ -5,6 +5,7 @@
 // first opening and its openings again are reported apart (median and maximum).
 //
 //   QT_QPA_PLATFORM=offscreen build/bin/bench/chat_open_bench [--rounds N] [--messages N]
+#include "../bench_support.h"
 #include "apps/client/chat/conversation/conversation_view_model.h"
 #include "apps/client/router/default_router.h"
 #include "client_harness.h"
@@ -27,18 +28,6 @@ Q_IMPORT_QML_PLUGIN(Tasklora_TourPlugin)
 Q_IMPORT_QML_PLUGIN(Tasklora_ClientPlugin)
 
 namespace {
-
-bool waitFor(const std::function<bool()> &done, int ms)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
 
 void walk(QQuickItem *item, const std::function<void(QQuickItem *)> &visit)
 {
@@ -120,19 +109,9 @@ int main(int argc, char **argv)
     auto &messages = client.backend().data()["messages"];
     const qint64 start = QDateTime(QDate(2024, 4, 1), QTime(8, 0), Qt::UTC).toMSecsSinceEpoch();
     for (int i = 0; i < extra; ++i) {
-        messages.push_back({{"id", "bench-" + std::to_string(i)},
-                            {"message_type", "text"},
-                            {"reply_message", nullptr},
-                            {"chat_id", "c-1"},
-                            {"sentBy", i % 3 ? "1" : "2"},
-                            {"message", "Message " + std::to_string(i) + " about the wardrobe and its doors"},
-                            {"reaction", nullptr},
-                            {"createdAt",
-                             QDateTime::fromMSecsSinceEpoch(start + qint64(i) * 60000, Qt::UTC)
-                                 .toString(Qt::ISODateWithMs)
-                                 .toStdString()},
-                            {"file_id", nullptr},
-                            {"voice_message_duration", 10}});
+        messages.push_back(testbackend::storedTextMessage(
+            "bench-" + std::to_string(i), "c-1", i % 3 ? "1" : "2",
+            "Message " + std::to_string(i) + " about the wardrobe and its doors", start + qint64(i) * 60000));
     }
     if (!client.startSignedIn(QStringLiteral("amina"))) {
         std::fprintf(stderr, "chat_open_bench: %s\n", qPrintable(client.error()));
@@ -141,7 +120,7 @@ int main(int argc, char **argv)
     QQuickView &view = *client.view();
     // The page opened on the first chat, as a link opens it; the clicks then go back and forth.
     DefaultRouter::routerProvider().go(QStringLiteral("/chatView?chatId=c-1"));
-    if (!waitFor([&] { return client.item(QStringLiteral("chatSidebarList")); }, 15000)) {
+    if (!bench::waitFor([&] { return client.item(QStringLiteral("chatSidebarList")); }, 15000)) {
         std::fprintf(stderr, "chat_open_bench: no chat list\n");
         return 1;
     }
@@ -151,7 +130,7 @@ int main(int argc, char **argv)
         QMetaObject::invokeMethod(page->property("model").value<QObject *>(), "toggleArchived");
     QStringList tiles;
     for (int attempt = 0; attempt < 12 && tiles.size() < 2; ++attempt) {
-        waitFor([] { return false; }, 300);
+        bench::waitFor([] { return false; }, 300);
         tiles = visibleTiles(view.rootObject());
         if (tiles.size() >= 2)
             break;
@@ -199,7 +178,7 @@ int main(int argc, char **argv)
                 std::fprintf(stderr, "chat_open_bench: the tile of %s cannot be clicked\n", qPrintable(chatId));
                 return 1;
             }
-            if (!waitFor([&] { return drawn; }, 15000)) {
+            if (!bench::waitFor([&] { return drawn; }, 15000)) {
                 QQuickItem *shown = client.item(QStringLiteral("conversationView"));
                 auto *vm = shown ? shown->property("viewModel").value<ConversationViewModel *>() : nullptr;
                 std::fprintf(stderr, "chat_open_bench: %s was not drawn (showing %s, %d rows, shown now: %d)\n",
@@ -214,8 +193,8 @@ int main(int argc, char **argv)
             // Everything the opening started has ended before the next click.
             QQuickItem *conversation = client.item(QStringLiteral("conversationView"));
             auto *vm = conversation ? conversation->property("viewModel").value<ConversationViewModel *>() : nullptr;
-            waitFor([&] { return vm && !vm->loading() && !vm->refreshing(); }, 15000);
-            waitFor([] { return false; }, 200);
+            bench::waitFor([&] { return vm && !vm->loading() && !vm->refreshing(); }, 15000);
+            bench::waitFor([] { return false; }, 200);
         }
     }
     const Figures f = figures(first);

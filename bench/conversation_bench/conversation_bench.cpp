@@ -9,6 +9,7 @@
 // the list's layout). The medians of the pages taken with about 3,000 messages held and of the
 // last pages are compared: a page should cost the same however long the history.
 //   QT_QPA_PLATFORM=offscreen build/bin/bench/conversation_bench [messages]
+#include "../bench_support.h"
 #include "conversation_fixture.h"
 
 #include "apps/client/chat/conversation/conversation_message_model.h"
@@ -38,18 +39,6 @@ Q_IMPORT_QML_PLUGIN(Tasklora_TourPlugin)
 Q_IMPORT_QML_PLUGIN(Tasklora_ClientPlugin)
 
 namespace {
-
-// Resident memory after handing the allocator's free pages back, so that the figure shows what
-// is held rather than what the heap happened to keep.
-double residentMiB()
-{
-    malloc_trim(0);
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return -1;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : -1;
-}
 
 void pump(int rounds = 3)
 {
@@ -118,20 +107,10 @@ int main(int argc, char **argv)
     const qint64 start = QDateTime(QDate(2025, 1, 1), QTime(8, 0), Qt::UTC).toMSecsSinceEpoch();
     for (int i = 0; i < total; ++i) {
         const std::string id = "long-" + std::to_string(i);
-        testbackend::Json m
-            = {{"id", id},
-               {"message_type", "text"},
-               {"reply_message", nullptr},
-               {"chat_id", "c-long"},
-               {"sentBy", i % 3 ? "1" : "2"},
-               {"message", "Message " + std::to_string(i) + " about the wardrobe, the doors and the screws"},
-               {"reaction", nullptr},
-               {"createdAt",
-                QDateTime::fromMSecsSinceEpoch(start + qint64(i) * 60000, Qt::UTC)
-                    .toString(Qt::ISODateWithMs)
-                    .toStdString()},
-               {"file_id", nullptr},
-               {"voice_message_duration", 10}};
+        testbackend::Json m = testbackend::storedTextMessage(id, "c-long", i % 3 ? "1" : "2",
+                                                             "Message " + std::to_string(i)
+                                                                 + " about the wardrobe, the doors and the screws",
+                                                             start + qint64(i) * 60000);
         if (i % 17 == 5)
             m["reply_message"] = {{"id", "long-" + std::to_string(i - 1)},
                                   {"message", "Earlier words"},
@@ -162,7 +141,7 @@ int main(int argc, char **argv)
     window.resize(800, 800);
     widget->setSize(QSizeF(800, 800));
     window.show();
-    const double before = residentMiB();
+    const double before = bench::residentMiB();
 
     auto *list = widget->property("listView").value<QQuickItem *>();
     QObject *vm = widget->property("viewModel").value<QObject *>();
@@ -174,7 +153,7 @@ int main(int argc, char **argv)
         return 1;
     }
     pump(10);
-    const double firstPage = residentMiB();
+    const double firstPage = bench::residentMiB();
     std::printf("messages in chat:        %d\n", total);
     std::printf("before the first page:   %.1f MiB\n", before);
     std::printf("after the first page:    %.1f MiB (%d rows, %d row items)\n", firstPage, count(), rowItems(list));
@@ -225,7 +204,7 @@ int main(int argc, char **argv)
     }
     pump(10);
     const qint64 pagingMs = clock.elapsed();
-    const double allPages = residentMiB();
+    const double allPages = bench::residentMiB();
     std::printf("after all pages:         %.1f MiB (%d rows, %d pages, %lld ms, %d row items)\n", allPages, count(),
                 pages, pagingMs, rowItems(list));
     // Pages taken around 3,000 held against the last ones (about the whole history held).
@@ -252,7 +231,7 @@ int main(int argc, char **argv)
         ++steps;
     }
     pump(10);
-    const double scrolled = residentMiB();
+    const double scrolled = bench::residentMiB();
     std::printf("after scrolling:         %.1f MiB (%d screens, %lld ms, at most %d row items)\n", scrolled, steps,
                 qint64(clock.elapsed()), maxItems);
     std::printf("growth first page -> all pages: %.1f MiB; all pages -> scrolled: %.1f MiB\n", allPages - firstPage,

@@ -8,6 +8,7 @@
 // spread over the same area, so that the map can be measured with more than two pages hold.
 //
 //   QT_QPA_PLATFORM=offscreen build/bin/bench/home_map_bench [--missions N] [--pins N] [--items N]
+#include "../bench_support.h"
 #include "apps/client/home/map/home_map_controller.h"
 #include "apps/client/home/map/home_pins_store.h"
 #include "apps/client/router/default_router.h"
@@ -50,18 +51,6 @@ TileMap *findMap(QQuickItem *root)
     return nullptr;
 }
 
-bool waitFor(const std::function<bool()> &done, int ms)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
-
 // One step: move the camera, then the time until the window has drawn the next frame.
 double frameAfter(QQuickView &view, const std::function<void()> &step)
 {
@@ -70,7 +59,7 @@ double frameAfter(QQuickView &view, const std::function<void()> &step)
     QElapsedTimer t;
     t.start();
     step();
-    waitFor([&] { return swapped; }, 2000);
+    bench::waitFor([&] { return swapped; }, 2000);
     const double ms = double(t.nsecsElapsed()) / 1e6;
     QObject::disconnect(c);
     // Let the marker layer's scheduled relayout and any second frame settle.
@@ -96,7 +85,7 @@ std::vector<double> runScript(QQuickView &view, TileMap *map)
     std::vector<double> frames;
     const GeoPoint start{36.78287, 3.06879};
     map->moveTo(start.latitude, start.longitude, 11);
-    waitFor([] { return false; }, 300);
+    bench::waitFor([] { return false; }, 300);
     for (int i = 0; i < 60; ++i) {
         frames.push_back(frameAfter(view, [&] {
             const double lng = start.longitude + 0.004 * (i - 30);
@@ -171,7 +160,7 @@ int main(int argc, char **argv)
     QQuickView &view = *client.view();
 
     HomeMapController *controller = nullptr;
-    const bool ready = waitFor(
+    const bool ready = bench::waitFor(
         [&] {
             QQuickItem *page = e2e::findVisible(view.contentItem(), QStringLiteral("homePageDesktop"));
             controller = page ? page->property("controller").value<HomeMapController *>() : nullptr;
@@ -192,7 +181,7 @@ int main(int argc, char **argv)
         for (const DisplayPinPtr &pin : all)
             (pin->myPinType == MyPinType::mission ? missions : others).append(pin);
         store->setData(std::move(missions), std::move(others));
-        waitFor([&] { return controller->itemCount() == wanted; }, 10000);
+        bench::waitFor([&] { return controller->itemCount() == wanted; }, 10000);
     }
     const int items = controller->itemCount();
 
@@ -205,7 +194,7 @@ int main(int argc, char **argv)
     if (store)
         store->setPinTypes({});
     awaitTask(controller->fetchPinsAndMissions(GeoPoint{36.78287, 3.06879}, 10000));
-    waitFor([&] { return controller->itemCount() == 0; }, 10000);
+    bench::waitFor([&] { return controller->itemCount() == 0; }, 10000);
     const auto empty = figures(runScript(view, map));
 
     std::printf("home_map_bench: %d items on the map (missions and pins within 10 km)\n", items);

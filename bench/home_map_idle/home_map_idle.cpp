@@ -8,6 +8,7 @@
 // would be drawn by the processor, as under Xvfb).
 //
 //   xvfb-run -a -s "-screen 0 1400x900x24" build/bin/bench/home_map_idle [--seconds N] [--width PX]
+#include "../bench_support.h"
 #include "apps/client/home/map/home_map_controller.h"
 #include "apps/client/home/map/home_pins_store.h"
 #include "await_task.h"
@@ -45,16 +46,6 @@ struct Idle {
     double framesPerSecond = 0;
     double cores = 0;
 };
-
-// Resident memory of the process, in MiB.
-double residentMiB()
-{
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return -1;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : -1;
-}
 
 Idle measure(QQuickView &view, int seconds)
 {
@@ -122,7 +113,7 @@ int main(int argc, char **argv)
         = e2e::findVisible(view.contentItem(), [](QQuickItem *i) { return i->inherits("PinAnimationGate"); });
     QTest::qWait(3000); // the start's own work settles
     const Idle pulsing = measure(view, seconds);
-    const double resident = residentMiB();
+    const double resident = bench::residentMiB(false);
 
     if (HomePinsStore *missions = ScopeHolder::current<HomePinsStore>())
         missions->setPinTypes({});

@@ -6,6 +6,7 @@
 // largest gap), the time until all eight answered, how many were shown and the resident memory
 // while they are held.
 //   QT_QPA_PLATFORM=offscreen build/bin/bench/picture_bench [--count 8] [--side 5000] [--shown 0]
+#include "../bench_support.h"
 #include "components/auth_image_provider.h"
 #include "test_backend.h"
 
@@ -26,16 +27,6 @@
 #include <vector>
 
 namespace {
-
-double residentMiB()
-{
-    malloc_trim(0);
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return -1;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : -1;
-}
 
 } // namespace
 
@@ -70,7 +61,7 @@ int main(int argc, char **argv)
                      [png](const testbackend::Request &) { return testbackend::Response::raw(png, "image/png"); });
     AuthImageProvider provider(
         backend.baseUrl(), [] { return QStringLiteral("t"); }, QString());
-    const double before = residentMiB();
+    const double before = bench::residentMiB();
 
     QElapsedTimer clock;
     qint64 last = 0;
@@ -109,6 +100,6 @@ int main(int argc, char **argv)
                 shown > 0 ? qPrintable(QStringLiteral("%1x%1").arg(shown)) : "of the picture's size");
     std::printf("longest event-loop stall: %lld ms\n", qlonglong(longestGap));
     std::printf("all answered after: %lld ms; shown: %d of %d\n", qlonglong(total), pictures, count);
-    std::printf("resident memory held: %.0f MiB (%.0f MiB before loading)\n", residentMiB(), before);
+    std::printf("resident memory held: %.0f MiB (%.0f MiB before loading)\n", bench::residentMiB(), before);
     return 0;
 }

@@ -394,18 +394,9 @@ void ChatConversationViewTest::aChatOpenedAgainShowsItsHeldRowsAtOnce()
     int written = 0;
     auto write = [&](int n) {
         for (int i = 0; i < n; ++i, ++written)
-            f.backend->data()["messages"].push_back(
-                {{"id", "later-" + std::to_string(written)},
-                 {"message_type", "text"},
-                 {"reply_message", nullptr},
-                 {"chat_id", "c-1"},
-                 {"sentBy", "2"},
-                 {"message", "Later " + std::to_string(written)},
-                 {"reaction", nullptr},
-                 {"createdAt",
-                  QDateTime(QDate(2025, 2, 1), QTime(9, written), Qt::UTC).toString(Qt::ISODateWithMs).toStdString()},
-                 {"file_id", nullptr},
-                 {"voice_message_duration", 10}});
+            f.backend->data()["messages"].push_back(testbackend::storedTextMessage(
+                "later-" + std::to_string(written), "c-1", "2", "Later " + std::to_string(written),
+                QDateTime(QDate(2025, 2, 1), QTime(9, written), Qt::UTC).toMSecsSinceEpoch()));
     };
     auto idAt = [&](int row) { return model->data(model->index(row), ConversationMessageModel::IdRole).toString(); };
 

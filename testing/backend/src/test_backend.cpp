@@ -2,6 +2,7 @@
 #include "test_backend.h"
 #include "tile_renderer.h"
 
+#include <QDateTime>
 #include <QHostAddress>
 #include <QHttpServerRequest>
 #include <QMetaEnum>
@@ -522,6 +523,22 @@ void TestBackend::installBuiltInRoutes()
             return Response::json(Json{{"error", "Unable to geocode"}});
         return Response::json(*best);
     });
+}
+
+Json storedTextMessage(const std::string &id, const std::string &chatId, const std::string &sentBy,
+                       const std::string &text, qint64 createdAtMs)
+{
+    return {
+        {"id", id},
+        {"message_type", "text"},
+        {"reply_message", nullptr},
+        {"chat_id", chatId},
+        {"sentBy", sentBy},
+        {"message", text},
+        {"reaction", nullptr},
+        {"createdAt", QDateTime::fromMSecsSinceEpoch(createdAtMs, Qt::UTC).toString(Qt::ISODateWithMs).toStdString()},
+        {"file_id", nullptr},
+        {"voice_message_duration", 10}};
 }
 
 } // namespace testbackend

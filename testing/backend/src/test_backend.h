@@ -182,4 +182,8 @@ private:
 // Standard reason phrases, in the back end's spelling ("BAD REQUEST", ...).
 QByteArray reasonPhrase(int status);
 
+// A stored text message as the seed holds one, for tests and benchmarks that add history.
+Json storedTextMessage(const std::string &id, const std::string &chatId, const std::string &sentBy,
+                       const std::string &text, qint64 createdAtMs);
+
 } // namespace testbackend
