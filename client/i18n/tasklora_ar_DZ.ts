@@ -847,10 +847,6 @@
         <source>Failed to load notifications</source>
         <translation>ما قدرناش نحمّلو الإشعارات</translation>
     </message>
-    <message id="load_stalled">
-        <source>The server is taking too long to answer.</source>
-        <translation>السيرفر راهو طوّل بزاف باش يجاوب.</translation>
-    </message>
     <message id="generic_Retry">
         <source>Retry</source>
         <translation>عاود</translation>
@@ -1679,18 +1675,6 @@
         <source>Send again</source>
         <translation>عاود ابعث</translation>
     </message>
-    <message id="chat_offline_retrying">
-        <source>Offline, retrying…</source>
-        <translation>ماكانش كونيكسيون، راهو يعاود…</translation>
-    </message>
-    <message id="chat_reaction_undelivered">
-        <source>A reaction could not be sent yet; it will be sent again when the connection is back.</source>
-        <translation>التفاعل مابعثش حتى الآن؛ يتبعث كي ترجع الكونيكسيون.</translation>
-    </message>
-    <message id="chat_message_too_long">
-        <source>This message is too long to send. Shorten it or split it into several messages.</source>
-        <translation>هاد الميساج طويل بزاف باش يتبعث. قصّرو ولا قسمو على بزاف ميساجات.</translation>
-    </message>
     <message id="MISSION_published">
         <source>Published</source>
         <translation>منشورة</translation>
@@ -1990,6 +1974,23 @@
     <message id="web_View_Refused_As_Root">
         <source>This page cannot open while Tasklora runs as the administrator (root). Start Tasklora as your own user.</source>
         <translation>ما تنجمش هاد الصفحة تتحل كي يكون Tasklora خدام بصلاحيات المسؤول (root). شعّل Tasklora بالحساب ديالك.</translation>
+    </message>
+    <message id="load_stalled">
+        <source>The server is taking too long to answer.</source>
+        <translation>السيرفر راهو طوّل بزاف باش يجاوب.</translation>
+    </message>
+    <message id="chat_offline_retrying">
+        <source>Offline, retrying…</source>
+        <translation>ماكانش كونيكسيون، راهو يعاود…</translation>
+    </message>
+    <message id="chat_reaction_undelivered">
+        <source>A reaction could not be sent yet; it will be sent again when the connection is back.</source>
+        <translation>التفاعل مابعثش حتى الآن؛ يتبعث كي ترجع الكونيكسيون.</translation>
+    </message>
+    <message id="chat_message_too_long">
+        <source>This message is too long to send. Shorten it or split it into several messages.</source>
+        <translation>هاد الميساج طويل بزاف باش يتبعث. قصّرو ولا قسمو على بزاف ميساجات.</translation>
+    </message>
     <message id="sign_In_Not_Kept">
         <source>Your sign-in cannot be kept</source>
         <translation>ما نقدروش نحفظو الدخول تاعك</translation>

@@ -847,10 +847,6 @@
         <source>Failed to load notifications</source>
         <translation>فشل تحميل الإشعارات</translation>
     </message>
-    <message id="load_stalled">
-        <source>The server is taking too long to answer.</source>
-        <translation>يستغرق الخادم وقتًا طويلًا للرد.</translation>
-    </message>
     <message id="generic_Retry">
         <source>Retry</source>
         <translation>إعادة المحاولة</translation>
@@ -1679,18 +1675,6 @@
         <source>Send again</source>
         <translation>إعادة الإرسال</translation>
     </message>
-    <message id="chat_offline_retrying">
-        <source>Offline, retrying…</source>
-        <translation>غير متصل، جارٍ إعادة المحاولة…</translation>
-    </message>
-    <message id="chat_reaction_undelivered">
-        <source>A reaction could not be sent yet; it will be sent again when the connection is back.</source>
-        <translation>تعذّر إرسال تفاعل حتى الآن؛ سيُرسل مجددًا عند عودة الاتصال.</translation>
-    </message>
-    <message id="chat_message_too_long">
-        <source>This message is too long to send. Shorten it or split it into several messages.</source>
-        <translation>هذه الرسالة أطول من أن تُرسل. اختصرها أو قسّمها إلى عدة رسائل.</translation>
-    </message>
     <message id="MISSION_published">
         <source>Published</source>
         <translation>منشورة</translation>
@@ -1990,6 +1974,23 @@
     <message id="web_View_Refused_As_Root">
         <source>This page cannot open while Tasklora runs as the administrator (root). Start Tasklora as your own user.</source>
         <translation>لا يمكن فتح هذه الصفحة ما دام Tasklora يعمل بصلاحيات المسؤول (root). شغّل Tasklora بحسابك الخاص.</translation>
+    </message>
+    <message id="load_stalled">
+        <source>The server is taking too long to answer.</source>
+        <translation>يستغرق الخادم وقتًا طويلًا للرد.</translation>
+    </message>
+    <message id="chat_offline_retrying">
+        <source>Offline, retrying…</source>
+        <translation>غير متصل، جارٍ إعادة المحاولة…</translation>
+    </message>
+    <message id="chat_reaction_undelivered">
+        <source>A reaction could not be sent yet; it will be sent again when the connection is back.</source>
+        <translation>تعذّر إرسال تفاعل حتى الآن؛ سيُرسل مجددًا عند عودة الاتصال.</translation>
+    </message>
+    <message id="chat_message_too_long">
+        <source>This message is too long to send. Shorten it or split it into several messages.</source>
+        <translation>هذه الرسالة أطول من أن تُرسل. اختصرها أو قسّمها إلى عدة رسائل.</translation>
+    </message>
     <message id="sign_In_Not_Kept">
         <source>Your sign-in cannot be kept</source>
         <translation>لا يمكن الاحتفاظ بتسجيل دخولك</translation>

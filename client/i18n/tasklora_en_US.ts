@@ -855,10 +855,6 @@
         <source>Failed to load notifications</source>
         <translation>Failed to load notifications</translation>
     </message>
-    <message id="load_stalled">
-        <source>The server is taking too long to answer.</source>
-        <translation>The server is taking too long to answer.</translation>
-    </message>
     <message id="generic_Retry">
         <source>Retry</source>
         <translation>Retry</translation>
@@ -1687,18 +1683,6 @@
         <source>Send again</source>
         <translation>Send again</translation>
     </message>
-    <message id="chat_offline_retrying">
-        <source>Offline, retrying…</source>
-        <translation>Offline, retrying…</translation>
-    </message>
-    <message id="chat_reaction_undelivered">
-        <source>A reaction could not be sent yet; it will be sent again when the connection is back.</source>
-        <translation>A reaction could not be sent yet; it will be sent again when the connection is back.</translation>
-    </message>
-    <message id="chat_message_too_long">
-        <source>This message is too long to send. Shorten it or split it into several messages.</source>
-        <translation>This message is too long to send. Shorten it or split it into several messages.</translation>
-    </message>
     <message id="MISSION_published">
         <source>Published</source>
         <translation>Published</translation>
@@ -1998,6 +1982,23 @@
     <message id="web_View_Refused_As_Root">
         <source>This page cannot open while Tasklora runs as the administrator (root). Start Tasklora as your own user.</source>
         <translation>This page cannot open while Tasklora runs as the administrator (root). Start Tasklora as your own user.</translation>
+    </message>
+    <message id="load_stalled">
+        <source>The server is taking too long to answer.</source>
+        <translation>The server is taking too long to answer.</translation>
+    </message>
+    <message id="chat_offline_retrying">
+        <source>Offline, retrying…</source>
+        <translation>Offline, retrying…</translation>
+    </message>
+    <message id="chat_reaction_undelivered">
+        <source>A reaction could not be sent yet; it will be sent again when the connection is back.</source>
+        <translation>A reaction could not be sent yet; it will be sent again when the connection is back.</translation>
+    </message>
+    <message id="chat_message_too_long">
+        <source>This message is too long to send. Shorten it or split it into several messages.</source>
+        <translation>This message is too long to send. Shorten it or split it into several messages.</translation>
+    </message>
     <message id="sign_In_Not_Kept">
         <source>Your sign-in cannot be kept</source>
         <translation>Your sign-in cannot be kept</translation>

@@ -847,10 +847,6 @@
         <source>Failed to load notifications</source>
         <translation>Échec du chargement des notifications</translation>
     </message>
-    <message id="load_stalled">
-        <source>The server is taking too long to answer.</source>
-        <translation>Le serveur met trop de temps à répondre.</translation>
-    </message>
     <message id="generic_Retry">
         <source>Retry</source>
         <translation>Réessayer</translation>
@@ -1679,18 +1675,6 @@
         <source>Send again</source>
         <translation>Renvoyer</translation>
     </message>
-    <message id="chat_offline_retrying">
-        <source>Offline, retrying…</source>
-        <translation>Hors ligne, nouvelle tentative…</translation>
-    </message>
-    <message id="chat_reaction_undelivered">
-        <source>A reaction could not be sent yet; it will be sent again when the connection is back.</source>
-        <translation>Une réaction n’a pas encore pu être envoyée ; elle sera renvoyée au retour de la connexion.</translation>
-    </message>
-    <message id="chat_message_too_long">
-        <source>This message is too long to send. Shorten it or split it into several messages.</source>
-        <translation>Ce message est trop long pour être envoyé. Raccourcissez-le ou découpez-le en plusieurs messages.</translation>
-    </message>
     <message id="MISSION_published">
         <source>Published</source>
         <translation>Publiée</translation>
@@ -1990,6 +1974,23 @@
     <message id="web_View_Refused_As_Root">
         <source>This page cannot open while Tasklora runs as the administrator (root). Start Tasklora as your own user.</source>
         <translation>Cette page ne peut pas s'ouvrir tant que Tasklora fonctionne en administrateur (root). Lancez Tasklora avec votre propre compte.</translation>
+    </message>
+    <message id="load_stalled">
+        <source>The server is taking too long to answer.</source>
+        <translation>Le serveur met trop de temps à répondre.</translation>
+    </message>
+    <message id="chat_offline_retrying">
+        <source>Offline, retrying…</source>
+        <translation>Hors ligne, nouvelle tentative…</translation>
+    </message>
+    <message id="chat_reaction_undelivered">
+        <source>A reaction could not be sent yet; it will be sent again when the connection is back.</source>
+        <translation>Une réaction n’a pas encore pu être envoyée ; elle sera renvoyée au retour de la connexion.</translation>
+    </message>
+    <message id="chat_message_too_long">
+        <source>This message is too long to send. Shorten it or split it into several messages.</source>
+        <translation>Ce message est trop long pour être envoyé. Raccourcissez-le ou découpez-le en plusieurs messages.</translation>
+    </message>
     <message id="sign_In_Not_Kept">
         <source>Your sign-in cannot be kept</source>
         <translation>Votre connexion ne peut pas être conservée</translation>

@@ -847,10 +847,6 @@
         <source>Failed to load notifications</source>
         <translation>ⴰⵙⴰⵍⵉ ⵏ ⵢⵉⵍⵖⴰ ⵓⵔ ⵢⴻⴷⴷⵉ ⴰⵔⴰ</translation>
     </message>
-    <message id="load_stalled">
-        <source>The server is taking too long to answer.</source>
-        <translation>ⴰⵎⵙⵍⴰⴹ ⵉⵜⵜⴰⵡⵉ ⴰⵟⴰⵙ ⵏ ⵡⴰⴽⵓⴷ ⴰⴷ ⵢⴻⵔⵔ.</translation>
-    </message>
     <message id="generic_Retry">
         <source>Retry</source>
         <translation>ⵄⵔⴻⴹ ⵜⵉⴽⴽⴻⵍⵜ ⵏⵏⵉⴹⴻⵏ</translation>
@@ -1679,18 +1675,6 @@
         <source>Send again</source>
         <translation>ⴰⵍⴻⵙ ⴰⵣⴻⵏ</translation>
     </message>
-    <message id="chat_offline_retrying">
-        <source>Offline, retrying…</source>
-        <translation>ⵓⵔ ⵢⴻⵇⵇⵏ ⴰⵔ, ⴰⵍⴻⵙ ⵏ ⵜⵉⴽⴽⴻⵍⵜ…</translation>
-    </message>
-    <message id="chat_reaction_undelivered">
-        <source>A reaction could not be sent yet; it will be sent again when the connection is back.</source>
-        <translation>ⵜⴰⵎⵓⵙⵙⴰ ⵓⵔ ⵜⴻⵜⵜⵡⴰⵣⴻⵏ ⴰⵔ ⵜⵓⵔⴰ; ⴰⴷ ⵜⴻⵜⵜⵡⴰⵣⴻⵏ ⵜⵉⴽⴽⴻⵍⵜ ⵏⵏⵉⴹⴻⵏ ⵎⵉ ⴰⵔ ⴷ ⵜⵓⵖⴰⵍ ⵜⵓⵇⵇⵏⴰ.</translation>
-    </message>
-    <message id="chat_message_too_long">
-        <source>This message is too long to send. Shorten it or split it into several messages.</source>
-        <translation>ⵜⵓⵣⵉⵏⵜ ⴰ ⵜⵖⵣⵉ ⴰⵟⴰⵙ. ⵙⵎⴻⵥⵥⵉ ⵜⵜ ⵏⴻⵖ ⴱⴹⵓ ⵜⵜ ⵖⴻⴼ ⵡⴰⵟⴰⵙ ⵏ ⵜⵓⵣⵉⵏⵉⵏ.</translation>
-    </message>
     <message id="MISSION_published">
         <source>Published</source>
         <translation>ⵢⴻⵜⵜⵡⴰⵙⵓⴼⴼⴻⵖ</translation>
@@ -1990,6 +1974,23 @@
     <message id="web_View_Refused_As_Root">
         <source>This page cannot open while Tasklora runs as the administrator (root). Start Tasklora as your own user.</source>
         <translation>ⴰⵙⴻⴱⵜⴻⵔ-ⴰ ⵓⵔ ⵢⴻⵣⵎⵉⵔ ⴰⵔⴰ ⴰⴷ ⵢⴻⵍⴷⵉ ⵎⵉ ⴰⵔⴰ ⵉⵜⴻⴷⴷⵓ Tasklora ⴷ ⴰⵏⴻⴷⴱⴰⵍ (root). ⵙⴻⴽⴽⴻⵔ Tasklora ⵙ ⵓⵎⵉⴹⴰⵏ-ⵉⴽ.</translation>
+    </message>
+    <message id="load_stalled">
+        <source>The server is taking too long to answer.</source>
+        <translation>ⴰⵎⵙⵍⴰⴹ ⵉⵜⵜⴰⵡⵉ ⴰⵟⴰⵙ ⵏ ⵡⴰⴽⵓⴷ ⴰⴷ ⵢⴻⵔⵔ.</translation>
+    </message>
+    <message id="chat_offline_retrying">
+        <source>Offline, retrying…</source>
+        <translation>ⵓⵔ ⵢⴻⵇⵇⵏ ⴰⵔ, ⴰⵍⴻⵙ ⵏ ⵜⵉⴽⴽⴻⵍⵜ…</translation>
+    </message>
+    <message id="chat_reaction_undelivered">
+        <source>A reaction could not be sent yet; it will be sent again when the connection is back.</source>
+        <translation>ⵜⴰⵎⵓⵙⵙⴰ ⵓⵔ ⵜⴻⵜⵜⵡⴰⵣⴻⵏ ⴰⵔ ⵜⵓⵔⴰ; ⴰⴷ ⵜⴻⵜⵜⵡⴰⵣⴻⵏ ⵜⵉⴽⴽⴻⵍⵜ ⵏⵏⵉⴹⴻⵏ ⵎⵉ ⴰⵔ ⴷ ⵜⵓⵖⴰⵍ ⵜⵓⵇⵇⵏⴰ.</translation>
+    </message>
+    <message id="chat_message_too_long">
+        <source>This message is too long to send. Shorten it or split it into several messages.</source>
+        <translation>ⵜⵓⵣⵉⵏⵜ ⴰ ⵜⵖⵣⵉ ⴰⵟⴰⵙ. ⵙⵎⴻⵥⵥⵉ ⵜⵜ ⵏⴻⵖ ⴱⴹⵓ ⵜⵜ ⵖⴻⴼ ⵡⴰⵟⴰⵙ ⵏ ⵜⵓⵣⵉⵏⵉⵏ.</translation>
+    </message>
     <message id="sign_In_Not_Kept">
         <source>Your sign-in cannot be kept</source>
         <translation>ⵓⵔ ⵜⴻⵣⵎⵉⵔ ⵜⵓⵇⵇⵏⴰ ⵏⵏⴽ ⴰⴷ ⵜⴻⵇⵇⵉⵎ</translation>
