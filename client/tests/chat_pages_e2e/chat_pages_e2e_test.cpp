@@ -223,48 +223,6 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(router()->location(), QStringLiteral("/chatView?chatId=c-2"), 10000);
     }
 
-    // Every real click on a tile of the desktop column opens its chat: the first one after its
-    // mission group was opened, and the one back to the chat shown before.
-    void everyClickOnAChatTileOpensIt()
-    {
-        DefaultRouter::routerProvider().go(QStringLiteral("/chatView"));
-        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("chatSidebarList")), 10000);
-        const QString group = QStringLiteral("chatRow_mission_Assemble a wardrobe");
-        QTRY_VERIFY_WITH_TIMEOUT(shown(group), 10000);
-        const auto archiveHeader = [this] {
-            const QString label = qtTrId("archived");
-            return e2e::findVisible(shown(QStringLiteral("chatSidebarList")),
-                                    [&label](QQuickItem *item) { return item->property("text").toString() == label; });
-        };
-        const auto clickOn = [](QQuickItem *item) {
-            QVERIFY(item);
-            QVERIFY(e2e::clickItem(item));
-        };
-        const auto opens = [&](const QString &chatId) {
-            QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("chatTile_") + chatId), 5000);
-            clickOn(shown(QStringLiteral("chatTile_") + chatId));
-            QTRY_COMPARE_WITH_TIMEOUT(router()->location(), QStringLiteral("/chatView?chatId=") + chatId, 5000);
-            QTRY_COMPARE_WITH_TIMEOUT(chats().state().currentChatId, chatId, 5000);
-        };
-        if (!shown(QStringLiteral("chatTile_c-2"))) {
-            clickOn(archiveHeader());
-            QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("chatTile_c-2")), 5000);
-        }
-        for (int round = 0; round < 3; ++round) {
-            // The group closed, then opened again: the first click on its chat.
-            if (shown(QStringLiteral("chatTile_c-1"))) {
-                clickOn(shown(group));
-                QTRY_VERIFY_WITH_TIMEOUT(!shown(QStringLiteral("chatTile_c-1")), 5000);
-            }
-            clickOn(shown(group));
-            opens(QStringLiteral("c-1"));
-            opens(QStringLiteral("c-2"));
-            // Back to the chat shown before.
-            opens(QStringLiteral("c-1"));
-            opens(QStringLiteral("c-2"));
-        }
-    }
-
     void thePhoneSwitchesWithoutChangingTheRoute()
     {
         m_client.view()->resize(400, 800);

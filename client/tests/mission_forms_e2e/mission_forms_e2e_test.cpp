@@ -157,6 +157,8 @@ private slots:
         QVERIFY(DefaultRouter::routerProvider().goNamed(QStringLiteral("addMissionFromMyMission")));
         QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("addMissionTitle")), 15000);
         QQuickWindow *window = m_client.view();
+        // The result dialogs of the tests before (a post's, a save's) have closed themselves.
+        QTRY_VERIFY_WITH_TIMEOUT(e2e::popupsGone(window), 10000);
         const auto focused = [window] { return window->activeFocusItem(); };
         const auto tabUntil = [&](const std::function<bool(QQuickItem *)> &reached) {
             for (int i = 0; i < 30 && !(focused() && reached(focused())); ++i)
