@@ -139,8 +139,10 @@ private slots:
         QVERIFY(m_client.click(retryButton));
         QTRY_VERIFY(!m_client.item(retryButton));
         QVERIFY(!watches(&LoadWatch::showLoading).isEmpty());
+        // The retry's request may reach the back end before or after the hold is lifted: held
+        // ones are let go, a later one is answered at once.
         backend.clearOverrides();
-        QVERIFY(backend.releaseHeld() >= 1);
+        backend.releaseHeld();
         QTRY_VERIFY_WITH_TIMEOUT(watches(&LoadWatch::loading).isEmpty(), 10000);
         QVERIFY(watches(&LoadWatch::showMessage).isEmpty());
     }
