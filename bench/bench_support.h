@@ -10,6 +10,8 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <ctime>
 #include <functional>
 
 namespace bench {
@@ -39,5 +41,18 @@ inline bool waitFor(const std::function<bool()> &done, int ms, int sliceMs = 20)
     }
     return true;
 }
+
+// The thread's processor time (its page faults included): on a shared machine the wall clock
+// also counts the time other programs had the processor.
+struct ThreadClock {
+    using duration = std::chrono::nanoseconds;
+    using time_point = std::chrono::time_point<ThreadClock, duration>;
+    static time_point now()
+    {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return time_point(duration(qint64(t.tv_sec) * 1000000000 + t.tv_nsec));
+    }
+};
 
 } // namespace bench

@@ -6,6 +6,7 @@
 // A share of the frames are the user's own messages coming back.
 //
 //   build/bin/bench/chat_bench [--own-share F] [Google Benchmark options]
+#include "../bench_support.h"
 #include "apps/client/chat/application/chat_message_provider.h"
 #include "core/services/chat/websocket_recieve_message.h"
 #include "services/logger/logger.h"
@@ -59,18 +60,7 @@ ChatMessageProvider::Dependencies dependencies()
     return d;
 }
 
-// The thread's processor time (its page faults included): on a shared machine the wall clock
-// also counts the time other programs had the processor.
-struct Clock {
-    using duration = std::chrono::nanoseconds;
-    using time_point = std::chrono::time_point<Clock, duration>;
-    static time_point now()
-    {
-        timespec t{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-        return time_point(duration(qint64(t.tv_sec) * 1000000000 + t.tv_nsec));
-    }
-};
+using Clock = bench::ThreadClock;
 
 // Seconds a bare parse of the first n frames took, as its bareParse row measured it.
 std::map<int, double> floorSeconds;

@@ -6,6 +6,7 @@
 // reported as the row's error, not a crash.
 //
 //   build/bin/bench/records_bench [Google Benchmark options]
+#include "../bench_support.h"
 #include "model/mission.h"
 #include "model/serializer_registry.h"
 
@@ -18,18 +19,7 @@
 
 namespace {
 
-// The thread's processor time (its page faults included): on a shared machine the wall clock
-// also counts the time other programs had the processor.
-struct Clock {
-    using duration = std::chrono::nanoseconds;
-    using time_point = std::chrono::time_point<Clock, duration>;
-    static time_point now()
-    {
-        timespec t{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-        return time_point(duration(qint64(t.tv_sec) * 1000000000 + t.tv_nsec));
-    }
-};
+using Clock = bench::ThreadClock;
 
 std::string user(const std::string &id)
 {
