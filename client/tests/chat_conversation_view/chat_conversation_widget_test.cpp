@@ -39,6 +39,34 @@ class ChatConversationWidgetTest : public QObject {
         qt_message_output(type, context, message);
     }
 
+    // A conversation widget of `type` over chat c-1, shown 800 × 700 in a window of its own.
+    struct ShownWidget {
+        QQmlEngine engine;
+        std::unique_ptr<QQuickItem> widget;
+        QQuickWindow window;
+    };
+    static bool showWidget(ShownWidget &shown, ConversationFixture &f, const QString &type)
+    {
+        shown.engine.addImportPath(QStringLiteral("qrc:/"));
+        const std::shared_ptr<AuthService> auth = f.auth;
+        AuthImageProvider::install(
+            &shown.engine, f.backend->baseUrl(), [auth] { return auth->accessToken(); }, QString());
+        QQmlComponent component(&shown.engine);
+        component.setData(
+            QStringLiteral("import QtQuick\nimport Tasklora.Client\n%1 { chatId: \"c-1\" }\n").arg(type).toUtf8(),
+            QUrl(QStringLiteral("qrc:/test/Widget.qml")));
+        shown.widget.reset(qobject_cast<QQuickItem *>(component.create()));
+        if (!shown.widget) {
+            qWarning().noquote() << component.errorString();
+            return false;
+        }
+        shown.widget->setParentItem(shown.window.contentItem());
+        shown.window.resize(800, 700);
+        shown.widget->setSize(QSizeF(800, 700));
+        shown.window.show();
+        return true;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -60,22 +88,10 @@ private slots:
         QFETCH(QString, type);
         QFETCH(bool, voice);
         ConversationFixture f;
-        QQmlEngine engine;
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        const std::shared_ptr<AuthService> auth = f.auth;
-        AuthImageProvider::install(
-            &engine, f.backend->baseUrl(), [auth] { return auth->accessToken(); }, QString());
-        QQmlComponent component(&engine);
-        component.setData(
-            QStringLiteral("import QtQuick\nimport Tasklora.Client\n%1 { chatId: \"c-1\" }\n").arg(type).toUtf8(),
-            QUrl(QStringLiteral("qrc:/test/Widget.qml")));
-        std::unique_ptr<QQuickItem> widget(qobject_cast<QQuickItem *>(component.create()));
-        QVERIFY2(widget, qPrintable(component.errorString()));
-        QQuickWindow window;
-        widget->setParentItem(window.contentItem());
-        window.resize(800, 700);
-        widget->setSize(QSizeF(800, 700));
-        window.show();
+        ShownWidget shown;
+        QVERIFY(showWidget(shown, f, type));
+        std::unique_ptr<QQuickItem> &widget = shown.widget;
+        QQuickWindow &window = shown.window;
 
         auto *list = widget->findChild<QQuickItem *>(QStringLiteral("messageList"));
         QVERIFY(list);
@@ -157,21 +173,10 @@ private slots:
     void sendBarRefusesAnOverlongTextAndTheStatusLineShowsADrop()
     {
         ConversationFixture f;
-        QQmlEngine engine;
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        const std::shared_ptr<AuthService> auth = f.auth;
-        AuthImageProvider::install(
-            &engine, f.backend->baseUrl(), [auth] { return auth->accessToken(); }, QString());
-        QQmlComponent component(&engine);
-        component.setData("import QtQuick\nimport Tasklora.Client\nChatMessagesWidget { chatId: \"c-1\" }\n",
-                          QUrl(QStringLiteral("qrc:/test/Widget.qml")));
-        std::unique_ptr<QQuickItem> widget(qobject_cast<QQuickItem *>(component.create()));
-        QVERIFY2(widget, qPrintable(component.errorString()));
-        QQuickWindow window;
-        widget->setParentItem(window.contentItem());
-        window.resize(800, 700);
-        widget->setSize(QSizeF(800, 700));
-        window.show();
+        ShownWidget shown;
+        QVERIFY(showWidget(shown, f, QStringLiteral("ChatMessagesWidget")));
+        std::unique_ptr<QQuickItem> &widget = shown.widget;
+        QQuickWindow &window = shown.window;
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         auto *list = widget->findChild<QQuickItem *>(QStringLiteral("messageList"));
         QTRY_VERIFY_WITH_TIMEOUT(list->property("count").toInt() >= 10, 10000);
