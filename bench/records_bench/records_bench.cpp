@@ -14,6 +14,7 @@
 
 #include <chrono>
 #include <map>
+#include <optional>
 
 #include <time.h>
 
@@ -75,26 +76,35 @@ template<class F> std::string refusal(F &&run)
     }
 }
 
-void bareParse(benchmark::State &state)
+// Times `run` once an iteration on the thread clock; the mean seconds of an iteration, or
+// nothing when a run was refused (the row then says so, after `what`).
+template<class F> std::optional<double> timedRuns(benchmark::State &state, const char *what, F &&run)
 {
-    const int missions = int(state.range(0));
-    const std::string &text = pageText(missions);
     Clock::duration total{};
-    std::string refused;
     for (auto _ : state) {
         const auto t0 = Clock::now();
-        refused = refusal([&] { benchmark::DoNotOptimize(parseWireJson(std::string_view(text))); });
+        const std::string refused = refusal(run);
         const Clock::duration spent = Clock::now() - t0;
         total += spent;
         state.SetIterationTime(std::chrono::duration<double>(spent).count());
         if (!refused.empty()) {
-            state.SkipWithError(("parse refused: " + refused).c_str());
-            break;
+            state.SkipWithError((std::string(what) + " refused: " + refused).c_str());
+            return std::nullopt;
         }
     }
-    if (!refused.empty())
+    return std::chrono::duration<double>(total).count() / double(state.iterations());
+}
+
+void bareParse(benchmark::State &state)
+{
+    const int missions = int(state.range(0));
+    const std::string &text = pageText(missions);
+    const std::optional<double> seconds = timedRuns(state, "parse", [&] {
+        benchmark::DoNotOptimize(parseWireJson(std::string_view(text), kWireJsonRestMaxBytes));
+    });
+    if (!seconds)
         return;
-    floorSeconds[missions] = std::chrono::duration<double>(total).count() / double(state.iterations());
+    floorSeconds[missions] = *seconds;
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
 }
 
@@ -108,7 +118,7 @@ double floorFor(int missions)
     constexpr int runs = 5;
     const auto t0 = Clock::now();
     for (int i = 0; i < runs; ++i)
-        benchmark::DoNotOptimize(parseWireJson(std::string_view(text)));
+        benchmark::DoNotOptimize(parseWireJson(std::string_view(text), kWireJsonRestMaxBytes));
     return floorSeconds[missions] = std::chrono::duration<double>(Clock::now() - t0).count() / runs;
 }
 
@@ -116,33 +126,20 @@ void parseAndDecode(benchmark::State &state)
 {
     const int missions = int(state.range(0));
     const std::string &text = pageText(missions);
-    Clock::duration total{};
-    std::string refused;
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
-        refused = refusal([&] {
-            auto list = standardSerializers().decode<QList<Mission>>(std::string_view(text));
-            benchmark::DoNotOptimize(list);
-        });
-        const Clock::duration spent = Clock::now() - t0;
-        total += spent;
-        state.SetIterationTime(std::chrono::duration<double>(spent).count());
-        if (!refused.empty()) {
-            state.SkipWithError(("decode refused: " + refused).c_str());
-            break;
-        }
-    }
-    if (!refused.empty())
+    const std::optional<double> seconds = timedRuns(state, "decode", [&] {
+        auto list = standardSerializers().decode<QList<Mission>>(std::string_view(text), kWireJsonRestMaxBytes);
+        benchmark::DoNotOptimize(list);
+    });
+    if (!seconds)
         return;
     double floor = 0;
-    refused = refusal([&] { floor = floorFor(missions); });
+    const std::string refused = refusal([&] { floor = floorFor(missions); });
     if (!refused.empty()) {
         state.SkipWithError(("floor refused: " + refused).c_str());
         return;
     }
-    const double seconds = std::chrono::duration<double>(total).count() / double(state.iterations());
     state.counters["floor_ms"] = floor * 1e3;
-    state.counters["ratio"] = seconds / floor;
+    state.counters["ratio"] = *seconds / floor;
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
 }
 
@@ -150,8 +147,10 @@ void encodeAndDump(benchmark::State &state)
 {
     const int missions = int(state.range(0));
     QList<Mission> list;
-    const std::string refused
-        = refusal([&] { list = standardSerializers().decode<QList<Mission>>(std::string_view(pageText(missions))); });
+    const std::string refused = refusal([&] {
+        list
+            = standardSerializers().decode<QList<Mission>>(std::string_view(pageText(missions)), kWireJsonRestMaxBytes);
+    });
     if (!refused.empty()) {
         state.SkipWithError(("decode refused: " + refused).c_str());
         return;
