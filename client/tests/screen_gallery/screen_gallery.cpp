@@ -129,7 +129,7 @@ int main(int argc, char **argv)
     for (const auto &[tag, locale] : QList<std::pair<QString, QString>>{
              {QStringLiteral("en"), QStringLiteral("en_US")}, {QStringLiteral("ar"), QStringLiteral("ar_SA")}}) {
         client.switchLanguage(locale);
-        for (int width : {1280, 800, 400}) {
+        for (int width : {1280, 1000, 800, 400}) {
             view.resize(width, width == 400 ? 820 : 800);
             for (const QString &location : locations) {
                 if (location == QLatin1String("#tour")) {
