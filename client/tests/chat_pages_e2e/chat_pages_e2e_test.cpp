@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QAudioDevice>
 #include <QCoro/QCoroTask>
+#include <QFont>
 #include <QImage>
 #include <QMediaDevices>
 #include <QQuickItem>
@@ -109,6 +110,18 @@ class ChatPagesE2eTest : public QObject {
                 [](QQuickItem *item) { return item->inherits("QQuickText") && item->objectName().isEmpty(); })
             : nullptr;
         return name ? name->property("text").toString() : QString();
+    }
+    // Brings a message of the open conversation into view, for a look at it.
+    void showMessage(const QString &id)
+    {
+        ConversationViewModel *vm = conversation();
+        QQuickItem *list = shown(QStringLiteral("messageList"));
+        if (!vm || !list)
+            return;
+        list->setProperty("followEnd", false);
+        QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, vm->messages()->rowOf(id)),
+                                  Q_ARG(int, 1 /* ListView.Center */));
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("bubble_") + id), 10000);
     }
     QQuickItem *sideChat()
     {
@@ -220,6 +233,15 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(lastText(), QStringLiteral("Yes, at ten"), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(list->property("atYEnd").toBool(), 10000);
         QVERIFY(!shown(QStringLiteral("replyBar")));
+        // The reactions, in the colour emoji font.
+        showMessage(QStringLiteral("msg-c1-2"));
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("reactionEmoji")), 5000);
+        QCOMPARE(shown(QStringLiteral("reactionEmoji"))->property("font").value<QFont>().family(),
+                 shown(QStringLiteral("conversationView"))->property("emojiFamily").toString());
+        e2e::shootIfAsked(*m_client.view(), QStringLiteral("reactions-1280-en"));
+        list->setProperty("followEnd", true);
+        QMetaObject::invokeMethod(list, "toEnd");
+        QTRY_VERIFY_WITH_TIMEOUT(list->property("atYEnd").toBool(), 10000);
     }
 
     void anUndeliveredMessageGoesAgainWhenTheChatIsBack()
@@ -495,6 +517,8 @@ private slots:
         QVERIFY2(std::none_of(time.cbegin(), time.cend(), [](QChar c) { return c.isDigit() && c.unicode() < 0x80; }),
                  qPrintable(time));
         e2e::shootIfAsked(*m_client.view(), QStringLiteral("chat-1280-ar"));
+        showMessage(QStringLiteral("msg-c1-2"));
+        e2e::shootIfAsked(*m_client.view(), QStringLiteral("reactions-1280-ar"));
         // The side chat's hint, in Arabic too.
         DefaultRouter::routerProvider().go(QStringLiteral("/myMissions/missionLinks/m-2/chat/c-1"));
         for (const int width : {1000, 1280}) {
