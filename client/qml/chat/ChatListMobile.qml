@@ -126,6 +126,11 @@ Item {
             required property bool current
             required property string avatarPath
             required property bool spacedBelow
+            // A row the list keeps for reuse stays in the tree where it was: until it is used
+            // again it names nothing.
+            property bool parked: false
+            ListView.onPooled: parked = true
+            ListView.onReused: parked = false
 
             width: ListView.view.width
             height: kind === ChatListRowsModel.Tile ? 70 + (spacedBelow ? 14 : 0)
@@ -133,7 +138,7 @@ Item {
 
             // Group header, and the archive's header with its badge.
             Item {
-                objectName: visible ? "chatRow_" + row.rowKey : ""
+                objectName: visible && !row.parked ? "chatRow_" + row.rowKey : ""
                 anchors.fill: parent
                 visible: row.kind === ChatListRowsModel.GroupHeader || row.kind === ChatListRowsModel.SectionHeader
                 Icon {
@@ -192,7 +197,7 @@ Item {
 
             // Chat tile.
             Rectangle {
-                objectName: visible ? "chatTile_" + row.chatId : ""
+                objectName: visible && !row.parked ? "chatTile_" + row.chatId : ""
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.top: parent.top

@@ -96,6 +96,12 @@ Rectangle {
             required property string tourKey
             required property int depth
 
+            // A row the list keeps for reuse stays in the tree where it was: until it is used again it
+            // names nothing and is no tour target.
+            property bool parked: false
+            ListView.onPooled: parked = true
+            ListView.onReused: parked = false
+
             width: ListView.view.width
             height: kind === ChatListRowsModel.Tile ? 64
                   : kind === ChatListRowsModel.EmptyText ? 40
@@ -105,7 +111,7 @@ Rectangle {
             Item {
                 anchors.fill: parent
                 visible: row.kind === ChatListRowsModel.SectionHeader
-                TourTarget.key: visible ? row.tourKey : ""
+                TourTarget.key: visible && !row.parked ? row.tourKey : ""
                 Row {
                     anchors.left: parent.left
                     anchors.leftMargin: 12
@@ -140,7 +146,7 @@ Rectangle {
 
             // Mission group header.
             Item {
-                objectName: visible ? "chatRow_" + row.rowKey : ""
+                objectName: visible && !row.parked ? "chatRow_" + row.rowKey : ""
                 anchors.fill: parent
                 visible: row.kind === ChatListRowsModel.GroupHeader
                 Icon {
@@ -187,7 +193,7 @@ Rectangle {
 
             // Chat tile.
             Rectangle {
-                objectName: visible ? "chatTile_" + row.chatId : ""
+                objectName: visible && !row.parked ? "chatTile_" + row.chatId : ""
                 anchors.fill: parent
                 visible: row.kind === ChatListRowsModel.Tile
                 color: row.current ? "#E2E6EE" : (hover.hovered ? "#F5F7FA" : "transparent")

@@ -7,6 +7,7 @@
 #include "apps/client/chat/application/chat_provider.h"
 #include "apps/client/chat/conversation/conversation_rules.h"
 #include "apps/client/chat/conversation/conversation_view_model.h"
+#include "apps/client/chat/presentation/chat_list_time.h"
 #include "core/scope/user_scope.h"
 
 #include <QNetworkAccessManager>
@@ -81,6 +82,15 @@ void ChatConversationViewTest::dayLabelFollowsTheLocale()
     QCOMPARE(
         ConversationRules::dayLabel(QStringLiteral("2026-03-15"), QDate(2026, 3, 15), QLocale(QStringLiteral("fr_FR"))),
         QStringLiteral("Today"));
+
+    // A bubble's time has the digits of the chat list's times, Arabic-Indic in "ar_SA".
+    const DateTime at = DateTime::fromQDateTime(QDateTime(QDate(2026, 3, 15), QTime(9, 5), Qt::LocalTime));
+    for (const char *code : {"ar_SA", "en_US", "ar_DZ"}) {
+        const QLocale locale(QString::fromLatin1(code));
+        QCOMPARE(ConversationRules::timeText(at, locale), ChatListTime::lastMessageLabel(at, at.toQDateTime(), locale));
+    }
+    QCOMPARE(ConversationRules::timeText(at, QLocale(QStringLiteral("ar_SA"))), QStringLiteral("٠٩:٠٥"));
+    QCOMPARE(ConversationRules::timeText(at, QLocale(QStringLiteral("en_US"))), QStringLiteral("09:05"));
 }
 
 void ChatConversationViewTest::customMessages_data()

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QMediaDevices>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -117,6 +118,37 @@ private slots:
         QCOMPARE(failed.first().first().toString(), qtTrId("voice_No_Microphone"));
         QVERIFY(!recorder.recording());
         QCOMPARE(recorded.count(), 0);
+    }
+
+    // The failure said last follows the microphones: it goes once one appears, and once a
+    // recording runs.
+    void failureFollowsTheMicrophones()
+    {
+        if (VoiceAudioDevices::inputs().isEmpty())
+            QSKIP("No sound server: install pulseaudio to record in the tests");
+        const auto none = [] { return QList<QAudioDevice>{}; };
+        VoiceAudioDevices::setInputsSource(none);
+        VoiceRecorder recorder;
+        QSignalSpy failureChanged(&recorder, &VoiceRecorder::failureChanged);
+        QVERIFY(!recorder.start());
+        QCOMPARE(recorder.failure(), qtTrId("voice_No_Microphone"));
+        // The system reports a new microphone.
+        VoiceAudioDevices::setInputsSource({});
+        emit recorder.findChild<QMediaDevices *>()->audioInputsChanged();
+        QVERIFY(recorder.available());
+        QCOMPARE(recorder.failure(), QString());
+        QCOMPARE(failureChanged.count(), 2);
+
+        // Plugged in with no report: the recording that runs clears it.
+        VoiceAudioDevices::setInputsSource(none);
+        QVERIFY(!recorder.start());
+        QCOMPARE(recorder.failure(), qtTrId("voice_No_Microphone"));
+        VoiceAudioDevices::setInputsSource({});
+        QVERIFY(recorder.start());
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.recording(), 10000);
+        QCOMPARE(recorder.failure(), QString());
+        recorder.cancel();
+        QTRY_VERIFY_WITH_TIMEOUT(!recorder.recording(), 10000);
     }
 
     // With the private server's microphone: an AAC .m4a file in the owner-only folder,

@@ -4,21 +4,33 @@
 // through the authenticated picture provider, a pointer can answer a bubble, a selection names
 // the chat in the location, the phone switches between its list and one conversation without
 // changing the route (also when the read receipt fails), and its back arrow shows the list again.
+// Real clicks on the chat column's tiles open their chats once a tour card has taken its tap; one
+// draft per chat is shared with the side chat beside a mission; a renamed user shows the new name;
+// the recorder's red line follows the microphones; Arabic bubble times use the list's digits.
 #include "api_routes.h"
 #include "apps/client/chat/application/chat_provider.h"
 #include "apps/client/chat/conversation/conversation_view_model.h"
+#include "apps/client/chat/media/voice_audio_devices.h"
+#include "apps/client/chat/media/voice_recorder.h"
 #include "apps/client/chat/presentation/chat_page_model.h"
+#include "apps/client/onboarding/onboarding_notifier.h"
 #include "apps/client/router/default_router.h"
 #include "apps/client/router/router_state.h"
 #include "client_harness.h"
 #include "core/scope/user_scope.h"
 #include "core/services/chat/chat_socket_service.h"
 #include "services/locator/locator.h"
+#include "tour_controller.h"
 
 #include <QApplication>
+#include <QAudioDevice>
+#include <QCoro/QCoroTask>
+#include <QFont>
 #include <QImage>
+#include <QMediaDevices>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
@@ -64,6 +76,57 @@ class ChatPagesE2eTest : public QObject {
     {
         QQuickItem *view = shown(QStringLiteral("conversationView"));
         return view ? view->property("viewModel").value<ConversationViewModel *>() : nullptr;
+    }
+    // The live row of the chat column whose role `role` is `value`: the list keeps rows it
+    // recycles parked where they were, still named, so a row is looked up through the list.
+    QQuickItem *liveRow(const char *role, const QString &value)
+    {
+        QQuickItem *list = shown(QStringLiteral("chatSidebarList"));
+        auto *model = list ? list->property("model").value<QAbstractItemModel *>() : nullptr;
+        if (!model)
+            return nullptr;
+        const int key = model->roleNames().key(role, -1);
+        for (int row = 0; row < model->rowCount(); ++row) {
+            if (model->index(row, 0).data(key).toString() != value)
+                continue;
+            QQuickItem *item = nullptr;
+            QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, row));
+            return item;
+        }
+        return nullptr;
+    }
+    QQuickItem *tile(const QString &chatId)
+    {
+        QQuickItem *row = liveRow("chatId", chatId);
+        return row ? e2e::findVisible(row, QStringLiteral("chatTile_") + chatId) : nullptr;
+    }
+    // The text the tile of a chat shows first: the other user's name.
+    QString tileName(const QString &chatId)
+    {
+        QQuickItem *shownTile = tile(chatId);
+        QQuickItem *name = shownTile
+            ? e2e::findVisible(
+                shownTile,
+                [](QQuickItem *item) { return item->inherits("QQuickText") && item->objectName().isEmpty(); })
+            : nullptr;
+        return name ? name->property("text").toString() : QString();
+    }
+    // Brings a message of the open conversation into view, for a look at it.
+    void showMessage(const QString &id)
+    {
+        ConversationViewModel *vm = conversation();
+        QQuickItem *list = shown(QStringLiteral("messageList"));
+        if (!vm || !list)
+            return;
+        list->setProperty("followEnd", false);
+        QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, vm->messages()->rowOf(id)),
+                                  Q_ARG(int, 1 /* ListView.Center */));
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("bubble_") + id), 10000);
+    }
+    QQuickItem *sideChat()
+    {
+        return e2e::findVisible(shown(QStringLiteral("myMissionsChatColumn")),
+                                QStringLiteral("chatFromMissionConversation"));
     }
 
 private slots:
@@ -170,6 +233,15 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(lastText(), QStringLiteral("Yes, at ten"), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(list->property("atYEnd").toBool(), 10000);
         QVERIFY(!shown(QStringLiteral("replyBar")));
+        // The reactions, in the colour emoji font.
+        showMessage(QStringLiteral("msg-c1-2"));
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("reactionEmoji")), 5000);
+        QCOMPARE(shown(QStringLiteral("reactionEmoji"))->property("font").value<QFont>().family(),
+                 shown(QStringLiteral("conversationView"))->property("emojiFamily").toString());
+        e2e::shootIfAsked(*m_client.view(), QStringLiteral("reactions-1280-en"));
+        list->setProperty("followEnd", true);
+        QMetaObject::invokeMethod(list, "toEnd");
+        QTRY_VERIFY_WITH_TIMEOUT(list->property("atYEnd").toBool(), 10000);
     }
 
     void anUndeliveredMessageGoesAgainWhenTheChatIsBack()
@@ -223,6 +295,73 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(router()->location(), QStringLiteral("/chatView?chatId=c-2"), 10000);
     }
 
+    // A tour card over the chat takes the next tap outside it, which only ends the tour; with the
+    // tours seen, every real click on a tile of the desktop column opens its chat: the first one
+    // after its mission group was opened, and the one back to the chat shown before.
+    void everyClickOnAChatTileOpensIt()
+    {
+        QWindow *window = m_client.view();
+        OnboardingNotifier &tours = OnboardingNotifier::onboardingProvider();
+        const QString group = QStringLiteral("mission_Assemble a wardrobe");
+        DefaultRouter::routerProvider().go(QStringLiteral("/chatView?chatId=c-2"));
+        QTRY_COMPARE_WITH_TIMEOUT(shownText(QStringLiteral("chatHeaderName")), QStringLiteral("Demo"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(liveRow("rowKey", group), 10000);
+        if (!tile(QStringLiteral("c-1")))
+            QVERIFY(e2e::clickItem(liveRow("rowKey", group)));
+        QTRY_VERIFY_WITH_TIMEOUT(tile(QStringLiteral("c-1")), 5000);
+        if (!tile(QStringLiteral("c-2")))
+            QVERIFY(e2e::clickItem(liveRow("rowKey", QStringLiteral("section:archive"))));
+        QTRY_VERIFY_WITH_TIMEOUT(tile(QStringLiteral("c-2")), 5000);
+        QTest::mouseClick(window, Qt::LeftButton, {}, e2e::centreOf(tile(QStringLiteral("c-1"))));
+        QTRY_COMPARE_WITH_TIMEOUT(router()->location(), QStringLiteral("/chatView?chatId=c-1"), 10000);
+        // The drop button's tour: its card is on screen beside the button.
+        QTRY_VERIFY_WITH_TIMEOUT(tours.activeTour() && tours.activeTour()->overlayEntry(), 10000);
+        QQuickItem *card = e2e::findVisible(tours.activeTour()->overlayEntry(), QStringLiteral("tourCard"));
+        QVERIFY(card);
+        QVERIFY(QRectF(QPointF(0, 0), window->size()).contains(card->mapRectToScene(card->boundingRect())));
+        QTRY_VERIFY_WITH_TIMEOUT(tile(QStringLiteral("c-2")), 5000);
+        QTest::mouseClick(window, Qt::LeftButton, {}, e2e::centreOf(tile(QStringLiteral("c-2"))));
+        QTRY_VERIFY_WITH_TIMEOUT(!tours.activeTour(), 5000);
+        QCOMPARE(router()->location(), QStringLiteral("/chatView?chatId=c-1"));
+        // The other chat tours, seen.
+        QCoro::waitFor(tours.completeTourChat());
+        QCoro::waitFor(tours.completeButtonAcceptChat());
+        QCoro::waitFor(tours.completeButtonDropChat());
+
+        const QHash<QString, QString> names{{QStringLiteral("c-1"), QStringLiteral("Yacine H.")},
+                                            {QStringLiteral("c-2"), QStringLiteral("Demo")}};
+        const auto clickTile = [&](const QString &chatId) {
+            QTRY_VERIFY_WITH_TIMEOUT(tile(chatId) && e2e::bringIntoView(tile(chatId)), 5000);
+            QTest::mouseClick(window, Qt::LeftButton, {}, e2e::centreOf(tile(chatId)));
+            QTRY_COMPARE_WITH_TIMEOUT(router()->location(), QStringLiteral("/chatView?chatId=") + chatId, 5000);
+            QTRY_COMPARE_WITH_TIMEOUT(chats().state().currentChatId, chatId, 5000);
+            // The conversation shown is that chat's.
+            QTRY_COMPARE_WITH_TIMEOUT(shownText(QStringLiteral("chatHeaderName")), names.value(chatId), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(conversation() && conversation()->chatId() == chatId, 5000);
+            QVERIFY(!tours.activeTour());
+        };
+        const auto clickGroup = [&] {
+            QQuickItem *header = liveRow("rowKey", group);
+            QVERIFY(header && e2e::clickItem(header));
+        };
+        for (int round = 0; round < 3; ++round) {
+            // The group closed, then opened again: the first click on its chat.
+            if (tile(QStringLiteral("c-1"))) {
+                clickGroup();
+                QTRY_VERIFY_WITH_TIMEOUT(!tile(QStringLiteral("c-1")), 5000);
+                // The row kept for reuse names no tile: a lookup by name finds none.
+                QTRY_VERIFY_WITH_TIMEOUT(!shown(QStringLiteral("chatTile_c-1")), 5000);
+            }
+            clickGroup();
+            // Then back and forth, each time to the chat shown before.
+            for (const char *chatId : {"c-1", "c-2", "c-1", "c-2"}) {
+                clickTile(QString::fromLatin1(chatId));
+                if (QTest::currentTestFailed())
+                    return;
+            }
+        }
+    }
+
     void thePhoneSwitchesWithoutChangingTheRoute()
     {
         m_client.view()->resize(400, 800);
@@ -263,6 +402,133 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("chatPlaceholder")), 10000);
         QVERIFY(chats().state().currentChatId.isEmpty());
         QVERIFY(shown(QStringLiteral("chatSidebar")));
+    }
+
+    // The side chat beside a mission and the Messages page share one draft per chat; the side
+    // chat's hint shows whole in its narrow bar.
+    void oneDraftPerChatInBothPlaces()
+    {
+        const QString beside = QStringLiteral("/myMissions/missionLinks/m-2/chat/c-1");
+        const auto input = [this](QQuickItem *in) { return e2e::findVisible(in, QStringLiteral("messageInput")); };
+        DefaultRouter::routerProvider().go(beside);
+        QTRY_VERIFY_WITH_TIMEOUT(sideChat() && input(sideChat()), 10000);
+        for (const int width : {1000, 1280}) {
+            m_client.view()->resize(width, 800);
+            QTRY_VERIFY_WITH_TIMEOUT(sideChat() && e2e::findVisible(sideChat(), QStringLiteral("messageHint")), 5000);
+            QQuickItem *hint = e2e::findVisible(sideChat(), QStringLiteral("messageHint"));
+            QTRY_VERIFY2_WITH_TIMEOUT(!hint->property("truncated").toBool(), qPrintable(QString::number(width)), 5000);
+            e2e::shootIfAsked(*m_client.view(), QStringLiteral("side-chat-%1-en").arg(width));
+        }
+
+        QVERIFY(e2e::clickItem(input(sideChat())));
+        for (const QChar c : QStringLiteral("See you at nine"))
+            QTest::keyClick(static_cast<QWindow *>(m_client.view()), c.toLatin1());
+        QTRY_COMPARE_WITH_TIMEOUT(input(sideChat())->property("text").toString(), QStringLiteral("See you at nine"),
+                                  5000);
+
+        // The same chat in Messages shows those words, and what is added there comes back.
+        DefaultRouter::routerProvider().go(QStringLiteral("/chatView?chatId=c-1"));
+        QTRY_VERIFY_WITH_TIMEOUT(conversation() && conversation()->chatId() == QLatin1String("c-1"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(shownText(QStringLiteral("messageInput")), QStringLiteral("See you at nine"), 5000);
+        QVERIFY(m_client.click(QStringLiteral("messageInput")));
+        QTest::keyClick(static_cast<QWindow *>(m_client.view()), Qt::Key_End);
+        QTest::keyClick(static_cast<QWindow *>(m_client.view()), '?');
+        DefaultRouter::routerProvider().go(beside);
+        QTRY_VERIFY_WITH_TIMEOUT(sideChat() && input(sideChat()), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(input(sideChat())->property("text").toString(), QStringLiteral("See you at nine?"),
+                                  5000);
+
+        // Sent, it is no draft any more.
+        QVERIFY(e2e::clickItem(input(sideChat())));
+        QTest::keyClick(static_cast<QWindow *>(m_client.view()), Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(input(sideChat())->property("text").toString(), QString(), 5000);
+        DefaultRouter::routerProvider().go(QStringLiteral("/chatView?chatId=c-1"));
+        QTRY_VERIFY_WITH_TIMEOUT(conversation() && conversation()->chatId() == QLatin1String("c-1"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("messageHint")), 5000);
+        QCOMPARE(shownText(QStringLiteral("messageInput")), QString());
+    }
+
+    // A user who renamed themself shows the new name once the list reloads or the chat opens again.
+    void aRenamedUserShowsTheNewName()
+    {
+        DefaultRouter::routerProvider().go(QStringLiteral("/chatView?chatId=c-1"));
+        QTRY_COMPARE_WITH_TIMEOUT(shownText(QStringLiteral("chatHeaderName")), QStringLiteral("Yacine H."), 10000);
+        for (auto &user : m_client.backend().data()["users"])
+            if (user["login"] == "yacine")
+                user["public_name"] = "Yacine Haddad";
+        // Away and back: the page loads the list again and opens the chat again.
+        DefaultRouter::routerProvider().go(QStringLiteral("/myMissions"));
+        QTRY_VERIFY_WITH_TIMEOUT(!shown(QStringLiteral("chatPage")), 10000);
+        DefaultRouter::routerProvider().go(QStringLiteral("/chatView?chatId=c-1"));
+        QTRY_COMPARE_WITH_TIMEOUT(shownText(QStringLiteral("chatHeaderName")), QStringLiteral("Yacine Haddad"), 10000);
+        const QString group = QStringLiteral("mission_Assemble a wardrobe");
+        QTRY_VERIFY_WITH_TIMEOUT(liveRow("rowKey", group), 10000);
+        if (!tile(QStringLiteral("c-1")))
+            QVERIFY(e2e::clickItem(liveRow("rowKey", group)));
+        QTRY_COMPARE_WITH_TIMEOUT(tileName(QStringLiteral("c-1")), QStringLiteral("Yacine Haddad"), 10000);
+        for (auto &user : m_client.backend().data()["users"])
+            if (user["login"] == "yacine")
+                user["public_name"] = "Yacine H.";
+    }
+
+    // The red line under the send bar says what holds now: a microphone that appears takes it away.
+    void theMicrophoneMessageFollowsTheDevices()
+    {
+        DefaultRouter::routerProvider().go(QStringLiteral("/chatView?chatId=c-1"));
+        QTRY_VERIFY_WITH_TIMEOUT(conversation() && conversation()->chatId() == QLatin1String("c-1"), 10000);
+        QList<QAudioDevice> microphones;
+        VoiceAudioDevices::setInputsSource([&microphones] { return microphones; });
+        const auto restore = qScopeGuard([] { VoiceAudioDevices::setInputsSource({}); });
+        VoiceRecorder *recorder = shown(QStringLiteral("conversationView"))->findChild<VoiceRecorder *>();
+        QVERIFY(recorder);
+        const auto devicesChanged = [recorder] {
+            QMediaDevices *devices = recorder->findChild<QMediaDevices *>();
+            QVERIFY(devices);
+            emit devices->audioInputsChanged();
+        };
+        devicesChanged();
+        QTRY_VERIFY_WITH_TIMEOUT(!recorder->available(), 5000);
+        QVERIFY(!shown(QStringLiteral("voiceError")));
+        QVERIFY(m_client.click(QStringLiteral("voiceRecordButton")));
+        QTRY_COMPARE_WITH_TIMEOUT(shownText(QStringLiteral("voiceError")), qtTrId("voice_No_Microphone"), 5000);
+
+        microphones << QAudioDevice();
+        devicesChanged();
+        if (recorder->available()) {
+            QTRY_VERIFY_WITH_TIMEOUT(!shown(QStringLiteral("voiceError")), 5000);
+        } else {
+            // No encoder on this machine: the line names that reason now, not the microphone.
+            QTRY_COMPARE_WITH_TIMEOUT(shownText(QStringLiteral("voiceError")), recorder->message(), 5000);
+            QVERIFY(recorder->message() != qtTrId("voice_No_Microphone"));
+        }
+    }
+
+    // In Arabic the bubbles write their times with the digits the chat list uses.
+    void arabicTimesUseTheListDigits()
+    {
+        m_client.switchLanguage(QStringLiteral("ar_SA"));
+        const auto restore = qScopeGuard([this] { m_client.switchLanguage(QStringLiteral("en_US")); });
+        DefaultRouter::routerProvider().go(QStringLiteral("/chatView?chatId=c-1"));
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("messageTime")), 15000);
+        const QString time = shownText(QStringLiteral("messageTime"));
+        QVERIFY2(std::any_of(time.cbegin(), time.cend(),
+                             [](QChar c) { return c.unicode() >= 0x0660 && c.unicode() <= 0x0669; }),
+                 qPrintable(time));
+        QVERIFY2(std::none_of(time.cbegin(), time.cend(), [](QChar c) { return c.isDigit() && c.unicode() < 0x80; }),
+                 qPrintable(time));
+        e2e::shootIfAsked(*m_client.view(), QStringLiteral("chat-1280-ar"));
+        showMessage(QStringLiteral("msg-c1-2"));
+        e2e::shootIfAsked(*m_client.view(), QStringLiteral("reactions-1280-ar"));
+        // The side chat's hint, in Arabic too.
+        DefaultRouter::routerProvider().go(QStringLiteral("/myMissions/missionLinks/m-2/chat/c-1"));
+        for (const int width : {1000, 1280}) {
+            m_client.view()->resize(width, 800);
+            QTRY_VERIFY_WITH_TIMEOUT(sideChat() && e2e::findVisible(sideChat(), QStringLiteral("messageHint")), 10000);
+            QTRY_VERIFY2_WITH_TIMEOUT(
+                !e2e::findVisible(sideChat(), QStringLiteral("messageHint"))->property("truncated").toBool(),
+                qPrintable(QString::number(width)), 5000);
+            e2e::shootIfAsked(*m_client.view(), QStringLiteral("side-chat-%1-ar").arg(width));
+        }
     }
 
     void cleanupTestCase() { m_client.stop(); }

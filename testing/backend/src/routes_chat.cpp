@@ -32,6 +32,19 @@ Json *ownChat(TestBackend &b, const Request &r, Response &refusal)
     return nullptr;
 }
 
+// A chat as the back end answers it: each participant's user as that user's record is now (a
+// public name changed since the chat began shows the new one).
+Json chatAsNow(TestBackend &b, Json chat)
+{
+    for (Json &p : chat["participants"]) {
+        if (!p["user"].is_object())
+            continue;
+        if (const Json *user = findById(b.data()["users"], qstr(p["user"]["id"])))
+            p["user"] = limitedUser(*user);
+    }
+    return chat;
+}
+
 // The bytes of chat files uploaded to each back end, by file id.
 QHash<QString, QByteArray> &chatFileBytes(TestBackend &backend)
 {
@@ -79,7 +92,7 @@ void installChat(TestBackend &b)
             for (const Json &chat : b.data()["chats"]) {
                 for (const Json &p : chat["participants"]) {
                     if (p["user"].is_object() && p["user"]["id"] == me) {
-                        out.push_back(chat);
+                        out.push_back(chatAsNow(b, chat));
                         break;
                     }
                 }
@@ -201,7 +214,7 @@ void installChat(TestBackend &b)
         [&b](const Request &r) {
             Response refusal;
             const Json *chat = ownChat(b, r, refusal);
-            return chat ? Response::json(*chat) : refusal;
+            return chat ? Response::json(chatAsNow(b, *chat)) : refusal;
         },
         true);
 }

@@ -11,6 +11,7 @@ Popup {
     property int row: -1
     // The message itself: rows may move while the popup is open.
     property string messageId: ""
+    property string emojiFamily: ""
     signal picked(string messageId, string emoji)
     signal replyPicked(string messageId)
 
@@ -78,6 +79,8 @@ Popup {
                         anchors.centerIn: parent
                         text: parent.modelData
                         font.pixelSize: 22
+                        font.family: popup.emojiFamily
+                        renderType: Text.NativeRendering
                     }
                     TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: popup.choose(parent.modelData) }
                 }
@@ -146,6 +149,8 @@ Popup {
                     anchors.centerIn: parent
                     text: parent.modelData
                     font.pixelSize: 22
+                    font.family: popup.emojiFamily
+                    renderType: Text.NativeRendering
                 }
                 TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: popup.choose(parent.modelData) }
             }

@@ -11,6 +11,7 @@ Popup {
 
     property ConversationMessageModel model: null
     property var details: []
+    property string emojiFamily: ""
 
     function openFor(index) {
         sheet.details = sheet.model ? sheet.model.reactionDetails(index) : []
@@ -82,6 +83,8 @@ Popup {
                     anchors.verticalCenter: parent.verticalCenter
                     text: parent.modelData.emoji
                     font.pixelSize: 22
+                    font.family: sheet.emojiFamily
+                    renderType: Text.NativeRendering
                 }
             }
         }

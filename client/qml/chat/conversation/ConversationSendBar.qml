@@ -12,7 +12,8 @@ Rectangle {
 
     property bool voiceRecording: true
     property bool enterSends: true
-    property string voiceError: ""
+    // Follows the recorder: gone once a microphone is there or a recording runs.
+    readonly property string voiceError: voiceLoader.item ? voiceLoader.item.failure : ""
     // Why the text was not sent (too long); the owner clears it when the text changes.
     property string sendError: ""
 
@@ -21,7 +22,16 @@ Rectangle {
     signal sendVoice(string path, int durationMs)
     signal textEdited()
 
+    readonly property alias text: input.text
+
     function clear() { input.clear() }
+    // Puts back the chat's unsent words, the cursor at their end.
+    function setText(text) {
+        if (input.text === text)
+            return
+        input.text = text
+        input.cursorPosition = input.length
+    }
     function focusInput() { input.forceActiveFocus() }
     function _send() {
         if (input.text.trim().length > 0)
@@ -134,11 +144,16 @@ Rectangle {
                     Keys.onReturnPressed: (event) => bar._onReturn(event)
                     Keys.onEnterPressed: (event) => bar._onReturn(event)
 
+                    // The hint shrinks a little in a narrow bar (beside a mission) before it is cut.
                     Text {
+                        objectName: "messageHint"
                         anchors.fill: parent
                         visible: input.text.length === 0 && !input.preeditText
                         text: qsTrId("generic_Type_Message_Here")
                         elide: Text.ElideRight
+                        maximumLineCount: 1
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: 11
                         font.family: Theme.fontFamily
                         font.pixelSize: 14
                         color: "#9EA8BD"
@@ -155,8 +170,7 @@ Rectangle {
             height: 40
             y: controls.height - height
             sourceComponent: VoiceRecordButton {
-                onRecorded: (filePath, durationMs) => { bar.voiceError = ""; bar.sendVoice(filePath, durationMs) }
-                onFailed: (message) => bar.voiceError = message
+                onRecorded: (filePath, durationMs) => bar.sendVoice(filePath, durationMs)
             }
         }
 

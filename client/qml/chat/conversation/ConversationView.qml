@@ -17,6 +17,9 @@ Rectangle {
     readonly property alias viewModel: vm
     readonly property alias listView: list
     readonly property bool mirrored: LayoutMirroring.enabled
+    // Reactions in colour: the emoji font installed with the client (Windows has its own).
+    readonly property string emojiFamily: Qt.fontFamilies().indexOf("Noto Color Emoji") >= 0 ? "Noto Color Emoji"
+                                                                                             : "Segoe UI Emoji"
 
     // One line of the conversation's status.
     component StatusLine: Rectangle {
@@ -103,6 +106,7 @@ Rectangle {
             Connections {
                 target: vm
                 function onStateChanged() { Qt.callLater(list.checkEnds) }
+                function onDraftChanged() { sendBar.setText(vm.draft) }
                 // Another chat starts at its newest message.
                 function onChatIdChanged() { list.followEnd = true }
             }
@@ -132,6 +136,7 @@ Rectangle {
             delegate: MessageDelegate {
                 locked: vm.locked
                 mirrored: root.mirrored
+                emojiFamily: root.emojiFamily
                 maxBubbleWidth: Math.min(list.width * 0.72, 520)
                 onShown: (index) => vm.rowShown(index)
                 onReplyRequested: (index) => { vm.startReply(index); sendBar.focusInput() }
@@ -283,7 +288,11 @@ Rectangle {
             voiceRecording: root.voiceRecording
             enterSends: root.enterSends
             sendError: vm.sendError
-            onTextEdited: vm.clearSendError()
+            onTextEdited: {
+                vm.clearSendError()
+                vm.keepDraft(sendBar.text)
+            }
+            Component.onCompleted: sendBar.setText(vm.draft)
             // What one sends shows at the end of the list: the list goes there.
             onSendText: (text) => { list.followEnd = true; if (vm.send(text)) sendBar.clear() }
             onSendImage: (url) => { list.followEnd = true; vm.sendImage(url) }
@@ -294,6 +303,7 @@ Rectangle {
     ConversationReactionPopup {
         id: reactionPopup
         objectName: "reactionPopup"
+        emojiFamily: root.emojiFamily
         onPicked: (messageId, emoji) => vm.react(vm.messages.rowOf(messageId), emoji)
         onReplyPicked: (messageId) => { vm.startReply(vm.messages.rowOf(messageId)); sendBar.focusInput() }
     }
@@ -321,5 +331,6 @@ Rectangle {
     ConversationReactionsSheet {
         id: reactionsSheet
         model: vm.messages
+        emojiFamily: root.emojiFamily
     }
 }

@@ -45,6 +45,8 @@ Item {
     property bool locked: false
     property real maxBubbleWidth: 320
     property bool mirrored: false
+    // The colour emoji font the reactions are drawn in.
+    property string emojiFamily: ""
 
     signal replyRequested(int index)
     signal reactionMenuRequested(int index, Item anchor)
@@ -241,20 +243,37 @@ Item {
                 Repeater {
                     model: row.reactions
                     delegate: Rectangle {
+                        id: reactionChip
                         required property var modelData
-                        width: chipText.implicitWidth + 14
-                        height: 24
-                        radius: 12
+                        objectName: "reactionChip"
+                        width: chipRow.implicitWidth + 16
+                        height: 28
+                        radius: 14
                         color: "white"
                         border.color: modelData.mine ? "#7FCF86" : "#E3E5E8"
-                        Text {
-                            id: chipText
-                            textFormat: Text.PlainText
+                        Row {
+                            id: chipRow
                             anchors.centerIn: parent
-                            text: modelData.count > 1 ? modelData.emoji + " " + modelData.count : modelData.emoji
-                            font.family: Theme.fontFamily
-                            font.pixelSize: 13
-                            color: "#1A1A1A"
+                            spacing: 4
+                            // The colour emoji font; native glyphs keep its colours under every renderer.
+                            Text {
+                                objectName: "reactionEmoji"
+                                anchors.verticalCenter: parent.verticalCenter
+                                textFormat: Text.PlainText
+                                text: reactionChip.modelData.emoji
+                                font.family: row.emojiFamily
+                                font.pixelSize: 18
+                                renderType: Text.NativeRendering
+                            }
+                            Text {
+                                anchors.verticalCenter: parent.verticalCenter
+                                visible: reactionChip.modelData.count > 1
+                                textFormat: Text.PlainText
+                                text: reactionChip.modelData.count
+                                font.family: Theme.fontFamily
+                                font.pixelSize: 13
+                                color: "#1A1A1A"
+                            }
                         }
                         TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: row.reactionsRequested(row.index) }
                     }
@@ -341,6 +360,7 @@ Item {
             }
             Text {
                 id: timeLabel
+                objectName: "messageTime"
                 textFormat: Text.PlainText
                 x: row.mirrored ? 10 : textColumn.width - width - 10
                 text: row.timeText

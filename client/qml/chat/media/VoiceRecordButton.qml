@@ -13,6 +13,8 @@ Item {
     signal failed(string message)
 
     readonly property bool recording: recorder.recording
+    // The last failure while it still holds (the recorder clears it).
+    readonly property string failure: recorder.failure
 
     implicitWidth: recorder.recording ? recordingRow.implicitWidth : 44
     implicitHeight: 44
@@ -25,6 +27,7 @@ Item {
 
     Rectangle {
         id: idleButton
+        objectName: "voiceRecordButton"
         visible: !recorder.recording
         anchors.centerIn: parent
         width: 40

@@ -51,3 +51,13 @@ std::shared_ptr<ChatMessageProvider> ChatConversations::find(const QString &chat
 {
     return m_live.value(chatId).lock();
 }
+
+void ChatConversations::setDraft(const QString &chatId, const QString &text)
+{
+    if (chatId.isEmpty())
+        return;
+    if (text.isEmpty())
+        m_drafts.remove(chatId);
+    else
+        m_drafts.insert(chatId, text);
+}

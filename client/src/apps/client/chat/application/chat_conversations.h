@@ -27,6 +27,11 @@ public:
     // The live holder of a chat, or none.
     std::shared_ptr<ChatMessageProvider> find(const QString &chatId) const;
 
+    // The words typed but not sent in a chat, one text per chat whichever view it was typed in,
+    // kept as long as the user's scope; an empty text drops it.
+    QString draft(const QString &chatId) const { return m_drafts.value(chatId); }
+    void setDraft(const QString &chatId, const QString &text);
+
     // Conversations whose rows are kept after they went, the most recent ones.
     static constexpr int heldChatLimit = 8;
 
@@ -37,4 +42,5 @@ private:
     QHash<QString, std::weak_ptr<ChatMessageProvider>> m_live;
     QHash<QString, ChatMessageProvider::Held> m_held;
     QStringList m_heldOrder; // least recent first
+    QHash<QString, QString> m_drafts;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "conversation_rules.h"
 
+#include "services/localization/localization_service.h"
 #include "wire_json.h"
 
 #include <QDateTime>
@@ -39,9 +40,15 @@ QString dayLabel(const QString &dayText, const QDate &today, const QLocale &loca
     return locale.toString(day, QStringLiteral("d MMMM yyyy"));
 }
 
+QString timeText(const DateTime &createdAt, const QLocale &locale)
+{
+    return locale.toString(createdAt.toQDateTime().toLocalTime().time(), QStringLiteral("HH:mm"));
+}
+
 QString timeText(const DateTime &createdAt)
 {
-    return createdAt.toQDateTime().toLocalTime().toString(QStringLiteral("HH:mm"));
+    const LocalizationService *l = LocalizationService::instance();
+    return timeText(createdAt, l ? l->formattingLocale() : QLocale(QStringLiteral("en_US")));
 }
 
 qint64 voiceDurationMs(std::optional<qint64> seconds)

@@ -21,7 +21,9 @@ QDate localDay(const DateTime &createdAt);
 // The day separator's label for a day text: "Today", "Yesterday" (fixed, not translated), else
 // day, month name and year ("d MMMM y") in the given locale; the empty text when the text is no date.
 QString dayLabel(const QString &dayText, const QDate &today, const QLocale &locale);
-// "HH:mm" in local time.
+// "HH:mm" in local time, with the digits of `locale`.
+QString timeText(const DateTime &createdAt, const QLocale &locale);
+// The same in the application's formatting locale, the one the chat lists write times in.
 QString timeText(const DateTime &createdAt);
 
 // What a custom message draws: a picture this client is sending (`ownPendingPicture`, its local

@@ -24,6 +24,14 @@ ConversationViewModel::Dependencies ConversationViewModel::Dependencies::fromLoc
     };
     d.chatList = ScopeHolder::current<ChatProvider>();
     d.followsScope = true;
+    d.draft = [](const QString &chatId) {
+        ChatConversations *conversations = ScopeHolder::current<ChatConversations>();
+        return conversations ? conversations->draft(chatId) : QString();
+    };
+    d.keepDraft = [](const QString &chatId, const QString &text) {
+        if (ChatConversations *conversations = ScopeHolder::current<ChatConversations>())
+            conversations->setDraft(chatId, text);
+    };
     const auto auth = locator.find<AuthService>();
     QPointer<AuthService> weakAuth = auth.get();
     d.meChanges = auth.get();
@@ -115,6 +123,11 @@ void ConversationViewModel::attach()
     clearSendError();
     if (!m_chatId.isEmpty() && m_deps.acquire)
         m_holder = m_deps.acquire(m_chatId);
+    const QString draft = m_deps.draft && !m_chatId.isEmpty() ? m_deps.draft(draftKey()) : QString();
+    if (draft != m_draft) {
+        m_draft = draft;
+        emit draftChanged();
+    }
     if (m_holder) {
         m_holderConnection
             = connect(m_holder.get(), &ChatMessageProvider::stateChanged, this, &ConversationViewModel::sync);
@@ -342,6 +355,20 @@ void ConversationViewModel::cancelReply()
     m_replyAuthorName.clear();
     m_replyKind.clear();
     emit replyChanged();
+}
+
+QString ConversationViewModel::draftKey() const
+{
+    // A chat reached under another of its ids keeps one draft.
+    return m_deps.chatList ? m_deps.chatList->canonicalChatId(m_chatId) : m_chatId;
+}
+
+void ConversationViewModel::keepDraft(const QString &text)
+{
+    if (m_chatId.isEmpty() || !m_deps.keepDraft)
+        return;
+    m_draft = text;
+    m_deps.keepDraft(draftKey(), text);
 }
 
 void ConversationViewModel::rowShown(int row)

@@ -47,12 +47,17 @@ class ConversationViewModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString replyText READ replyText NOTIFY replyChanged)
     Q_PROPERTY(QString replyAuthorName READ replyAuthorName NOTIFY replyChanged)
     Q_PROPERTY(QString replyKind READ replyKind NOTIFY replyChanged)
+    // The chat's unsent words when the view took it: the same in every view of the chat.
+    Q_PROPERTY(QString draft READ draft NOTIFY draftChanged)
 public:
     struct Dependencies {
         std::function<std::shared_ptr<ChatMessageProvider>(const QString &chatId)> acquire;
         QPointer<ChatProvider> chatList; // none: only a blocked chat is locked
         std::function<ConversationMessageModel::Me()> me;
         QPointer<AuthStateSource> meChanges;
+        // The unsent words of a chat, read and kept for the user's scope.
+        std::function<QString(const QString &chatId)> draft;
+        std::function<void(const QString &chatId, const QString &text)> keepDraft;
         // Reads the open conversations and the chat lists of each new scope.
         bool followsScope = false;
         // The current scope's open conversations and chat lists, followed; the locator's session.
@@ -86,6 +91,7 @@ public:
     QString replyText() const { return m_replyText; }
     QString replyAuthorName() const { return m_replyAuthorName; }
     QString replyKind() const { return m_replyKind; }
+    QString draft() const { return m_draft; }
     ChatMessageProvider *holder() const { return m_holder.get(); }
 
     // Loads the conversation again after a failed load.
@@ -106,6 +112,8 @@ public:
     Q_INVOKABLE void cancelReply();
     // A row was built: an incoming message not yet read is reported once.
     Q_INVOKABLE void rowShown(int row);
+    // The send bar's text, kept as the chat's draft.
+    Q_INVOKABLE void keepDraft(const QString &text);
 
     // The reply target as sent: none for an empty id.
     static std::optional<QString> replyTarget(const QString &replyId);
@@ -119,12 +127,14 @@ signals:
     void stateChanged();
     void replyChanged();
     void sendErrorChanged();
+    void draftChanged();
 
 private:
     void attach();
     void bindChatList(ChatProvider *chatList);
     void sync();
     void updateLocked();
+    QString draftKey() const;
     bool sendKind(ChatViewMessageKind kind, const QString &text);
 
     Dependencies m_deps;
@@ -146,4 +156,5 @@ private:
     QString m_replyAuthorName;
     QString m_replyKind;
     QString m_sendError;
+    QString m_draft;
 };

@@ -42,6 +42,9 @@ VoiceRecorder::VoiceRecorder(QObject *parent) : QObject(parent), m_devices(new Q
     connect(m_devices, &QMediaDevices::audioInputsChanged, this, [this] {
         m_broken = false;
         emit availableChanged();
+        // A shown failure says what holds now: nothing once one can record.
+        if (!m_failure.isEmpty())
+            setFailure(available() ? QString() : message());
     });
 }
 
@@ -178,6 +181,7 @@ void VoiceRecorder::onStateChanged()
         m_recording = true;
         m_clock.start();
         m_tick.start();
+        setFailure({});
         emit recordingChanged();
         emit elapsedChanged();
         if (m_stopping)
@@ -217,6 +221,7 @@ void VoiceRecorder::finishStopped()
         fail(qtTrId("voice_Recording_Failed"));
         return;
     }
+    setFailure({});
     emit recorded(location, int(duration));
 }
 
@@ -240,8 +245,17 @@ void VoiceRecorder::teardown()
     }
 }
 
+void VoiceRecorder::setFailure(const QString &failure)
+{
+    if (failure == m_failure)
+        return;
+    m_failure = failure;
+    emit failureChanged();
+}
+
 void VoiceRecorder::fail(const QString &message)
 {
+    setFailure(message);
     emit availableChanged();
     emit failed(message);
 }

@@ -27,6 +27,9 @@ class VoiceRecorder : public QObject {
     Q_PROPERTY(int elapsedMs READ elapsedMs NOTIFY elapsedChanged)
     Q_PROPERTY(QString elapsedText READ elapsedText NOTIFY elapsedChanged)
     Q_PROPERTY(QString message READ message NOTIFY availableChanged)
+    // The last failure while it still holds: gone once a recording starts or ends well, or
+    // once the microphones change so that one can record.
+    Q_PROPERTY(QString failure READ failure NOTIFY failureChanged)
 public:
     explicit VoiceRecorder(QObject *parent = nullptr);
     ~VoiceRecorder() override;
@@ -36,6 +39,7 @@ public:
     int elapsedMs() const;
     QString elapsedText() const;
     QString message() const;
+    QString failure() const { return m_failure; }
 
     // Starts recording; false (with `failed`) when it cannot.
     Q_INVOKABLE bool start();
@@ -55,12 +59,14 @@ signals:
     void availableChanged();
     void recordingChanged();
     void elapsedChanged();
+    void failureChanged();
 
 private:
     void fail(const QString &message);
     void onStateChanged();
     void finishStopped();
     void teardown();
+    void setFailure(const QString &failure);
 
     QMediaDevices *m_devices = nullptr;
     std::unique_ptr<QMediaCaptureSession> m_session;
@@ -70,6 +76,7 @@ private:
     QTimer m_tick;
     QTimer m_startWatch; // a back end that never starts recording is a failure too
     QString m_file;
+    QString m_failure;
     qint64 m_durationMs = 0;
     bool m_recording = false;
     bool m_started = false;
