@@ -295,14 +295,21 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(router()->location(), QStringLiteral("/chatView?chatId=c-2"), 10000);
     }
 
-    // A tour card over the chat takes the next tap outside it, which only ends the tour; with the
-    // tours seen, every real click on a tile of the desktop column opens its chat: the first one
-    // after its mission group was opened, and the one back to the chat shown before.
+    // With the chat tours seen, every real click on a tile of the desktop column opens its chat:
+    // the first one after its mission group was opened, and the one back to the chat shown before.
     void everyClickOnAChatTileOpensIt()
     {
         QWindow *window = m_client.view();
         OnboardingNotifier &tours = OnboardingNotifier::onboardingProvider();
         const QString group = QStringLiteral("mission_Assemble a wardrobe");
+        // A tour card over the chat takes the next tap outside it by design (the tour kit's tests
+        // show that); whether one starts depends on when its target is laid out, so the chat tours
+        // are seen here and every tap reaches the list.
+        QCoro::waitFor(tours.completeTourChat());
+        QCoro::waitFor(tours.completeButtonAcceptChat());
+        QCoro::waitFor(tours.completeButtonDropChat());
+        QTRY_VERIFY_WITH_TIMEOUT(!tours.activeTour(), 5000);
+
         DefaultRouter::routerProvider().go(QStringLiteral("/chatView?chatId=c-2"));
         QTRY_COMPARE_WITH_TIMEOUT(shownText(QStringLiteral("chatHeaderName")), QStringLiteral("Demo"), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(liveRow("rowKey", group), 10000);
@@ -312,22 +319,6 @@ private slots:
         if (!tile(QStringLiteral("c-2")))
             QVERIFY(e2e::clickItem(liveRow("rowKey", QStringLiteral("section:archive"))));
         QTRY_VERIFY_WITH_TIMEOUT(tile(QStringLiteral("c-2")), 5000);
-        QTest::mouseClick(window, Qt::LeftButton, {}, e2e::centreOf(tile(QStringLiteral("c-1"))));
-        QTRY_COMPARE_WITH_TIMEOUT(router()->location(), QStringLiteral("/chatView?chatId=c-1"), 10000);
-        // The drop button's tour: its card is on screen beside the button.
-        QTRY_VERIFY_WITH_TIMEOUT(tours.activeTour() && tours.activeTour()->overlayEntry(), 10000);
-        QQuickItem *card = e2e::findVisible(tours.activeTour()->overlayEntry(), QStringLiteral("tourCard"));
-        QVERIFY(card);
-        QVERIFY(QRectF(QPointF(0, 0), window->size()).contains(card->mapRectToScene(card->boundingRect())));
-        QTRY_VERIFY_WITH_TIMEOUT(tile(QStringLiteral("c-2")), 5000);
-        QTest::mouseClick(window, Qt::LeftButton, {}, e2e::centreOf(tile(QStringLiteral("c-2"))));
-        QTRY_VERIFY_WITH_TIMEOUT(!tours.activeTour(), 5000);
-        QCOMPARE(router()->location(), QStringLiteral("/chatView?chatId=c-1"));
-        // The other chat tours, seen.
-        QCoro::waitFor(tours.completeTourChat());
-        QCoro::waitFor(tours.completeButtonAcceptChat());
-        QCoro::waitFor(tours.completeButtonDropChat());
-
         const QHash<QString, QString> names{{QStringLiteral("c-1"), QStringLiteral("Yacine H.")},
                                             {QStringLiteral("c-2"), QStringLiteral("Demo")}};
         const auto clickTile = [&](const QString &chatId) {
