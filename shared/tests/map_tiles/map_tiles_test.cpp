@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The map item against the local test back end: tile requests, their User-Agent,
 // overzoom, cancelling tiles that left the view, changing the server, the gesture events, and
-// the tiles and radius circle drawn inside the map by the software renderer.
+// the tiles and radius circle drawn inside the map by the software renderer, and the frames it
+// draws step by step against a whole repaint.
 #include "map/map_circle.h"
+#include "map/map_marker_layer.h"
 #include "map/tile_fetcher.h"
 #include "map/tile_map.h"
 #include "services/config/environment.h"
@@ -11,6 +13,7 @@
 #include <QBuffer>
 
 #include <QQuickWindow>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QtTest>
 
@@ -31,6 +34,7 @@ private slots:
     void slowOrOversizedTilesFail();
     void dragEndsOnceAndTapReportsPosition();
     void softwareLayersStayInsideTheMap();
+    void softwareFramesMatchWholeRepaints();
 };
 
 namespace {
@@ -298,6 +302,88 @@ void MapTilesTest::softwareLayersStayInsideTheMap()
             QVERIFY2(tilesInside > 0, qPrintable(where));
         }
     }
+}
+
+// The software renderer repaints only what changed in a frame. After each pan, zoom and pulse
+// step over tiles, the circle (partly in view, then around the whole view) and pins and clusters,
+// the window's own picture (read from the offscreen platform) equals a whole repaint of the scene:
+// nothing left behind, nothing blended twice.
+void MapTilesTest::softwareFramesMatchWholeRepaints()
+{
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        QSKIP("reads the window's picture from the offscreen platform");
+    testbackend::TestBackend backend;
+    backend.start();
+    QQuickWindow window;
+    window.resize(640, 480);
+    window.setColor(Qt::white);
+    auto *map = new TileMap(window.contentItem());
+    map->setSize(QSizeF(640, 480));
+    auto *circle = new MapCircle;
+    circle->setParentItem(map);
+    circle->setProperty("latitude", 36.78287);
+    circle->setProperty("longitude", 3.06879);
+    circle->setProperty("radiusMeters", 1500.0);
+    circle->setProperty("color", QColor(0, 0xB8, 0xD4, 38));
+    circle->setProperty("borderColor", QColor(0x00, 0xB8, 0xD4));
+    circle->setProperty("borderWidth", 2.0);
+    auto *markers = new MapMarkerLayer;
+    markers->setParentItem(map);
+    QVariantList points, locations, styles;
+    for (int i = 0; i < 150; ++i) {
+        const double r = 0.03 * std::sqrt(i / 150.0);
+        const double angle = 2.399963229728653 * i;
+        points << i;
+        locations << QVariantMap{{QStringLiteral("latitude"), 36.78287 + r * std::sin(angle)},
+                                 {QStringLiteral("longitude"), 3.06879 + r * std::cos(angle)}};
+        styles << QVariantMap{{QStringLiteral("color"), i % 2 ? QStringLiteral("#FF4081") : QStringLiteral("#2E7D32")},
+                              {QStringLiteral("animated"), i % 3 == 0}};
+    }
+    markers->setPoints(points);
+    markers->setLocations(locations);
+    markers->setStyles(styles);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    map->moveTo(36.78287, 3.06879, 12);
+    map->setTileServer(backend.baseUrl());
+
+    struct Step {
+        double longitude;
+        double zoom;
+        qreal pulse;
+    };
+    // clang-format off
+    const Step steps[] = {{3.06879, 12, 0}, {3.075, 12, 0}, {3.081, 12, 0.3}, {3.081, 12.4, 0.3}, {3.07, 12.9, 0.6},
+                          {3.07, 13.6, 0.6}, {3.06879, 15, 0.9}, {3.06879, 17, 0.9}, {3.06, 13, 0.2}, {3.2, 12, 0.2},
+                          {3.06879, 11, 0.5}, {3.06879, 15, 0.1}, {3.06879, 15, 0.35}, {3.06879, 15, 0.6}};
+    // clang-format on
+    for (const Step &step : steps) {
+        map->moveTo(36.78287, step.longitude, step.zoom);
+        markers->setPulse(step.pulse);
+        QTRY_COMPARE(map->pendingTileCount(), 0);
+        QSignalSpy swapped(&window, &QQuickWindow::frameSwapped);
+        window.update();
+        QVERIFY(swapped.wait());
+        const QImage drawn
+            = window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage whole = window.grabWindow().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(drawn.size(), whole.size());
+        int differ = 0;
+        for (int y = 0; y < whole.height(); ++y) {
+            const auto *a = reinterpret_cast<const QRgb *>(drawn.constScanLine(y));
+            const auto *b = reinterpret_cast<const QRgb *>(whole.constScanLine(y));
+            for (int x = 0; x < whole.width(); ++x) {
+                differ += std::abs(qRed(a[x]) - qRed(b[x])) > 2 || std::abs(qGreen(a[x]) - qGreen(b[x])) > 2
+                    || std::abs(qBlue(a[x]) - qBlue(b[x])) > 2;
+            }
+        }
+        QVERIFY2(differ == 0,
+                 qPrintable(QStringLiteral("longitude %1 zoom %2: %3 pixels differ")
+                                .arg(step.longitude)
+                                .arg(step.zoom)
+                                .arg(differ)));
+    }
+    QVERIFY(markers->visibleMarkerCount() + markers->visibleClusterCount() > 0);
 }
 
 QTEST_MAIN(MapTilesTest)
