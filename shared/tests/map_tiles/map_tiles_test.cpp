@@ -30,6 +30,8 @@ private slots:
     void overzoomUsesNativeTiles();
     void cancelsTilesThatLeftTheView();
     void serverChangeDropsTheOldServersTiles();
+    void decodesTileFormats_data();
+    void decodesTileFormats();
     void slowOrOversizedTilesFail_data();
     void slowOrOversizedTilesFail();
     void dragEndsOnceAndTapReportsPosition();
@@ -153,6 +155,56 @@ void MapTilesTest::serverChangeDropsTheOldServersTiles()
         QVERIFY(image->pixelColor(128, 128) != QColor(Qt::red));
     }
     QCOMPARE(newServer.requests().size(), count);
+}
+
+// Tiles keep what they show: an opaque tile is held opaque (drawn without blending), a
+// translucent one keeps its alpha, PNG, JPEG and formats told only by their content decode, and
+// bytes that are no picture fail.
+void MapTilesTest::decodesTileFormats_data()
+{
+    QTest::addColumn<QByteArray>("format"); // empty: not a picture
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<bool>("opaque");
+    QTest::newRow("opaque PNG") << QByteArray("PNG") << QColor(200, 40, 40) << true;
+    QTest::newRow("translucent PNG") << QByteArray("PNG") << QColor(200, 40, 40, 100) << false;
+    QTest::newRow("JPEG") << QByteArray("JPEG") << QColor(200, 40, 40) << true;
+    QTest::newRow("BMP, told by its content") << QByteArray("BMP") << QColor(200, 40, 40) << true;
+    QTest::newRow("not a picture") << QByteArray() << QColor() << false;
+}
+
+void MapTilesTest::decodesTileFormats()
+{
+    QFETCH(QByteArray, format);
+    QFETCH(QColor, colour);
+    QFETCH(bool, opaque);
+    testbackend::TestBackend server;
+    QVERIFY(server.start());
+    QByteArray bytes("\x89PNG but no picture");
+    if (!format.isEmpty()) {
+        QImage tile(256, 256, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32);
+        tile.fill(colour);
+        bytes.clear();
+        QBuffer out(&bytes);
+        out.open(QIODevice::WriteOnly);
+        QVERIFY(tile.save(&out, format.constData()));
+    }
+    server.failAlways("GET", QStringLiteral("^/tile/"), testbackend::Response::raw(bytes, "image/png"));
+    const TileId id{11, 1041, 798};
+    TileFetcher fetcher("com.vexworks.tasklora");
+    fetcher.setServer(server.baseUrl());
+    fetcher.want({TileDraw{id, QRectF(0, 0, 256, 256)}});
+    QTRY_COMPARE(fetcher.pendingCount(), 0);
+    const QImage *image = fetcher.image(id);
+    if (format.isEmpty()) {
+        QVERIFY(!image);
+        return;
+    }
+    QVERIFY(image);
+    QCOMPARE(image->hasAlphaChannel(), !opaque);
+    const QColor got = image->pixelColor(128, 128);
+    QVERIFY2(std::abs(got.red() - colour.red()) <= 8 && std::abs(got.green() - colour.green()) <= 8
+                 && std::abs(got.alpha() - colour.alpha()) <= 2,
+             qPrintable(got.name(QColor::HexArgb)));
 }
 
 void MapTilesTest::slowOrOversizedTilesFail_data()
