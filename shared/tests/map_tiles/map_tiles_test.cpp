@@ -11,6 +11,7 @@
 #include "test_backend.h"
 
 #include <QBuffer>
+#include <QDir>
 
 #include <QQuickWindow>
 #include <QScreen>
@@ -25,6 +26,13 @@ private slots:
         QStandardPaths::setTestModeEnabled(true);
         // The renderer the client picks without a GPU, on any machine.
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    }
+    // Tiles kept on disk by an earlier test or run would be answered without a request when a
+    // back end gets a port used before.
+    void init()
+    {
+        QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/tiles"))
+            .removeRecursively();
     }
     void requestsTilesWithUserAgent();
     void overzoomUsesNativeTiles();
