@@ -87,6 +87,8 @@ public:
             m_window->rendererInterface()->getResource(m_window, QSGRendererInterface::PainterResource));
         if (!p)
             return;
+        // The painter is the renderer's: what is set here ends with this node.
+        p->save();
         // The region given is in window coordinates: set before the node's transform.
         if (const QRegion *clip = state->clipRegion(); clip && !clip->isEmpty())
             p->setClipRegion(*clip, Qt::ReplaceClip);
@@ -97,6 +99,7 @@ public:
         p->setPen(m_borderWidth > 0 && m_borderColor.alpha() > 0 ? QPen(m_borderColor, m_borderWidth)
                                                                  : QPen(Qt::NoPen));
         p->drawEllipse(m_centre, m_radius, m_radius);
+        p->restore();
     }
     StateFlags changedStates() const override { return {}; }
     RenderingFlags flags() const override { return BoundedRectRendering; }
@@ -175,8 +178,8 @@ QSGNode *MapCircle::updateSoftwareNode(QSGNode *old)
         return node;
     }
 
-    // Centred on whole pixels, as a pan moves the map by whole pixels: the circle may sit up to
-    // half a pixel off.
+    // Centred on whole pixels, so that its edge looks the same wherever a pan leaves it: the
+    // circle may sit up to half a pixel off.
     const QPointF centre(qRound(m_centerPx.x()), qRound(m_centerPx.y()));
     const QRectF bounds
         = QRectF(QRectF(centre.x() - reach, centre.y() - reach, 2 * reach, 2 * reach).toAlignedRect()) & view;

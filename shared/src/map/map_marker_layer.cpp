@@ -53,6 +53,8 @@ public:
             m_window->rendererInterface()->getResource(m_window, QSGRendererInterface::PainterResource));
         if (!p || m_draws.empty())
             return;
+        // The painter is the renderer's: what is set here ends with this node.
+        p->save();
         // The region given is in window coordinates: set before the node's transform.
         if (const QRegion *clip = state->clipRegion(); clip && !clip->isEmpty())
             p->setClipRegion(*clip, Qt::ReplaceClip);
@@ -61,6 +63,7 @@ public:
         p->setClipRect(m_bounds, Qt::IntersectClip);
         for (const MarkerDraw &d : m_draws)
             p->drawImage(QRectF(QPointF(d.topLeft) / m_dpr, QSizeF(d.image.size()) / m_dpr), d.image);
+        p->restore();
     }
     StateFlags changedStates() const override { return {}; }
     RenderingFlags flags() const override { return BoundedRectRendering; }
