@@ -6,8 +6,10 @@
 // A load holds one page of missions and one of pins (1,000 each at most); `--items N` tops the
 // loaded list up (or cuts it) to N items in the client's store, copies of the loaded ones
 // spread over the same area, so that the map can be measured with more than two pages hold.
+// Tiles come from a closed port unless `--tiles` asks them of the test back end: then each
+// script runs once unmeasured first, so that the measured run draws tiles already fetched.
 //
-//   QT_QPA_PLATFORM=offscreen build/bin/bench/home_map_bench [--missions N] [--pins N] [--items N]
+//   QT_QPA_PLATFORM=offscreen build/bin/bench/home_map_bench [--missions N] [--pins N] [--items N] [--tiles]
 #include "../bench_support.h"
 #include "apps/client/home/map/home_map_controller.h"
 #include "apps/client/home/map/home_pins_store.h"
@@ -137,15 +139,19 @@ int main(int argc, char **argv)
     QCommandLineOption itemsOption(QStringLiteral("items"),
                                    QStringLiteral("Items on the map (0: what the loaded pages hold)"),
                                    QStringLiteral("n"), QStringLiteral("0"));
+    QCommandLineOption tilesOption(QStringLiteral("tiles"), QStringLiteral("Draw the test back end's tiles"));
+    parser.addOption(tilesOption);
     parser.addOption(missionsOption);
     parser.addOption(pinsOption);
     parser.addOption(itemsOption);
     parser.process(app);
 
     e2e::ClientHarness client;
-    // Tiles from a closed port: the frames measure the map's own work, not tile drawing.
+    // Tiles from a closed port by default: the frames measure the map's own work, not tile drawing.
+    const bool tiles = parser.isSet(tilesOption);
     if (!client.prepare({QStringLiteral("home-bench"),
-                         {QStringLiteral("tileServer=http://127.0.0.1:9"), QStringLiteral("geocodingServer=%1")}})) {
+                         {tiles ? QStringLiteral("tileServer=%1") : QStringLiteral("tileServer=http://127.0.0.1:9"),
+                          QStringLiteral("geocodingServer=%1")}})) {
         std::fprintf(stderr, "home_map_bench: %s\n", qPrintable(client.error()));
         return 1;
     }
@@ -185,6 +191,8 @@ int main(int argc, char **argv)
     }
     const int items = controller->itemCount();
 
+    if (tiles)
+        runScript(view, map);
     const auto loaded = figures(runScript(view, map));
     if (controller->itemCount() != items) {
         std::fprintf(stderr, "home_map_bench: the map reloaded during the run\n");
@@ -195,9 +203,12 @@ int main(int argc, char **argv)
         store->setPinTypes({});
     awaitTask(controller->fetchPinsAndMissions(GeoPoint{36.78287, 3.06879}, 10000));
     bench::waitFor([&] { return controller->itemCount() == 0; }, 10000);
+    if (tiles)
+        runScript(view, map);
     const auto empty = figures(runScript(view, map));
 
-    std::printf("home_map_bench: %d items on the map (missions and pins within 10 km)\n", items);
+    std::printf("home_map_bench: %d items on the map (missions and pins within 10 km)%s\n", items,
+                tiles ? ", tiles drawn" : "");
     std::printf("  loaded map: median %.2f ms, p95 %.2f ms\n", loaded.median, loaded.p95);
     std::printf("  empty map:  median %.2f ms, p95 %.2f ms\n", empty.median, empty.p95);
     std::printf("  ratio p95 loaded/empty: %.2f, median: %.2f\n", loaded.p95 / std::max(0.01, empty.p95),

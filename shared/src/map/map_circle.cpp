@@ -8,8 +8,8 @@
 #include <QQuickWindow>
 #include <QSGFlatColorMaterial>
 #include <QSGGeometryNode>
-#include <QSGImageNode>
 #include <QSGRectangleNode>
+#include <QSGRenderNode>
 #include <QSGRendererInterface>
 
 #include <cmath>
@@ -58,28 +58,79 @@ void MapCircle::relayout()
 
 namespace {
 
-// Extra part of the circle painted beyond each side of the view, so that panning moves the picture
-// instead of painting it again.
-constexpr double circlePictureMargin = 128;
+// The software renderer's partial circle: painted straight into the window's picture with the
+// renderer's painter, only where the frame is repainted, so that a pan or zoom step costs no
+// picture of its own to fill, upload and blend again.
+class CirclePaintNode : public QSGRenderNode {
+public:
+    explicit CirclePaintNode(QQuickWindow *window) : m_window(window) {}
+
+    // Returns whether anything drawn changed.
+    bool set(const QPointF &centre, double radius, double borderWidth, const QColor &color, const QColor &borderColor,
+             const QRectF &bounds)
+    {
+        if (centre == m_centre && radius == m_radius && borderWidth == m_borderWidth && color == m_color
+            && borderColor == m_borderColor && bounds == m_bounds)
+            return false;
+        m_centre = centre;
+        m_radius = radius;
+        m_borderWidth = borderWidth;
+        m_color = color;
+        m_borderColor = borderColor;
+        m_bounds = bounds;
+        return true;
+    }
+
+    void render(const RenderState *state) override
+    {
+        auto *p = static_cast<QPainter *>(
+            m_window->rendererInterface()->getResource(m_window, QSGRendererInterface::PainterResource));
+        if (!p)
+            return;
+        // The painter is the renderer's: what is set here ends with this node.
+        p->save();
+        // The region given is in window coordinates: set before the node's transform.
+        if (const QRegion *clip = state->clipRegion(); clip && !clip->isEmpty())
+            p->setClipRegion(*clip, Qt::ReplaceClip);
+        p->setTransform(matrix()->toTransform());
+        p->setOpacity(inheritedOpacity());
+        p->setRenderHint(QPainter::Antialiasing);
+        p->setBrush(m_color.alpha() > 0 ? QBrush(m_color) : QBrush(Qt::NoBrush));
+        p->setPen(m_borderWidth > 0 && m_borderColor.alpha() > 0 ? QPen(m_borderColor, m_borderWidth)
+                                                                 : QPen(Qt::NoPen));
+        p->drawEllipse(m_centre, m_radius, m_radius);
+        p->restore();
+    }
+    StateFlags changedStates() const override { return {}; }
+    RenderingFlags flags() const override { return BoundedRectRendering; }
+    QRectF rect() const override { return m_bounds; }
+
+private:
+    QQuickWindow *m_window;
+    QPointF m_centre;
+    double m_radius = -1;
+    double m_borderWidth = 0;
+    QColor m_color;
+    QColor m_borderColor;
+    QRectF m_bounds;
+};
 
 // The software renderer's circle: a rectangle of the fill while the view lies wholly inside the
-// circle, else a picture of the part of the circle around the view. A transform node (the identity)
+// circle, else the circle painted by the renderer's painter. A transform node (the identity)
 // so that the software renderer keeps placing and clipping the child it swaps in.
 class SoftwareCircleNode : public QSGTransformNode {
 public:
     explicit SoftwareCircleNode(QQuickWindow *window)
-        : fill(window->createRectangleNode()), picture(window->createImageNode())
+        : fill(window->createRectangleNode()), circle(new CirclePaintNode(window))
     {
-        picture->setOwnsTexture(true);
-        picture->setFiltering(QSGTexture::Nearest);
     }
     ~SoftwareCircleNode() override
     {
         // The child not shown is ours; the shown one goes with the tree.
         if (!fill->parent())
             delete fill;
-        if (!picture->parent())
-            delete picture;
+        if (!circle->parent())
+            delete circle;
     }
     void show(QSGNode *node)
     {
@@ -92,21 +143,13 @@ public:
     }
 
     QSGRectangleNode *fill;
-    QSGImageNode *picture;
-    // What the picture holds: its area relative to the circle's centre, and the look it was painted
-    // with (none yet while the radius is negative).
-    QRect area;
-    double radius = -1;
-    double borderWidth = 0;
-    QColor color;
-    QColor borderColor;
-    qreal dpr = 0;
+    CirclePaintNode *circle;
 };
 
 } // namespace
 
-// The software renderer draws no custom geometry: there the circle is a picture, painted again only
-// when its look or radius changes or the view leaves the painted part.
+// The software renderer draws no custom geometry: there the circle is painted by the renderer's
+// own painter, within the part of the frame that is repainted.
 QSGNode *MapCircle::updateSoftwareNode(QSGNode *old)
 {
     auto *node = static_cast<SoftwareCircleNode *>(old);
@@ -135,40 +178,14 @@ QSGNode *MapCircle::updateSoftwareNode(QSGNode *old)
         return node;
     }
 
-    // The picture is placed on whole pixels: the circle may sit up to half a pixel off.
-    const QPoint origin(qRound(m_centerPx.x()), qRound(m_centerPx.y()));
-    const QRect circle = QRectF(-reach, -reach, 2 * reach, 2 * reach).toAlignedRect();
-    const QRect needed = view.translated(-origin).toAlignedRect().intersected(circle);
-    const qreal dpr = window()->effectiveDevicePixelRatio();
-    const bool sameLook = r == node->radius && m_borderWidth == node->borderWidth && m_color == node->color
-        && m_borderColor == node->borderColor && dpr == node->dpr;
-    if (!sameLook || !node->area.contains(needed)) {
-        // A pan gets a margin to move within; a zoom changes the radius at every step, so there
-        // the picture covers the view only.
-        const int margin = sameLook ? int(circlePictureMargin) : 0;
-        const QRect area = needed.adjusted(-margin, -margin, margin, margin).intersected(circle);
-        QImage image(area.size() * dpr, QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(dpr);
-        image.fill(Qt::transparent);
-        {
-            QPainter p(&image);
-            p.setRenderHint(QPainter::Antialiasing);
-            p.translate(-area.topLeft());
-            p.setBrush(m_color.alpha() > 0 ? QBrush(m_color) : QBrush(Qt::NoBrush));
-            p.setPen(m_borderWidth > 0 && m_borderColor.alpha() > 0 ? QPen(m_borderColor, m_borderWidth)
-                                                                    : QPen(Qt::NoPen));
-            p.drawEllipse(QPointF(0, 0), r, r);
-        }
-        node->picture->setTexture(window()->createTextureFromImage(image));
-        node->area = area;
-        node->radius = r;
-        node->borderWidth = m_borderWidth;
-        node->color = m_color;
-        node->borderColor = m_borderColor;
-        node->dpr = dpr;
-    }
-    node->picture->setRect(QRectF(node->area.translated(origin)));
-    node->show(node->picture);
+    // Centred on whole pixels, so that its edge looks the same wherever a pan leaves it: the
+    // circle may sit up to half a pixel off.
+    const QPointF centre(qRound(m_centerPx.x()), qRound(m_centerPx.y()));
+    const QRectF bounds
+        = QRectF(QRectF(centre.x() - reach, centre.y() - reach, 2 * reach, 2 * reach).toAlignedRect()) & view;
+    if (node->circle->set(centre, r, m_borderWidth, m_color, m_borderColor, bounds))
+        node->circle->markDirty(QSGNode::DirtyMaterial);
+    node->show(node->circle);
     return node;
 }
 

@@ -7,7 +7,7 @@
 #include <QtQml/qqmlregistration.h>
 
 // A circle of a radius in metres around a position, filled and outlined, drawn as
-// scene-graph geometry over the whole map.
+// scene-graph geometry over the whole map (painted by the software renderer's painter there).
 class MapCircle : public MapLayerItem {
     Q_OBJECT
     QML_ELEMENT

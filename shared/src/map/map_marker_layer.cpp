@@ -15,6 +15,8 @@
 #include <QQmlContext>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <QSGRenderNode>
+#include <QSGRendererInterface>
 #include <QSGTexture>
 #include <QTouchEvent>
 
@@ -24,15 +26,67 @@
 
 namespace {
 
-// One square piece of the layer's picture and what was last painted into it.
+// A picture to paint: its top left in device pixels and the picture.
+struct MarkerDraw {
+    QPoint topLeft;
+    QImage image;
+    int look; // -1 for a cluster
+    int step;
+};
+
+// Under the software renderer, a piece's pictures painted straight into the window's picture by
+// the renderer's painter, only where the frame is repainted: no picture of the piece to fill,
+// copy into a texture and blend again.
+class MarkerPaintNode : public QSGRenderNode {
+public:
+    explicit MarkerPaintNode(QQuickWindow *window) : m_window(window) {}
+    void set(std::vector<MarkerDraw> draws, const QRectF &bounds, qreal dpr)
+    {
+        m_draws = std::move(draws);
+        m_bounds = bounds;
+        m_dpr = dpr;
+        markDirty(QSGNode::DirtyMaterial);
+    }
+    void render(const RenderState *state) override
+    {
+        auto *p = static_cast<QPainter *>(
+            m_window->rendererInterface()->getResource(m_window, QSGRendererInterface::PainterResource));
+        if (!p || m_draws.empty())
+            return;
+        // The painter is the renderer's: what is set here ends with this node.
+        p->save();
+        // The region given is in window coordinates: set before the node's transform.
+        if (const QRegion *clip = state->clipRegion(); clip && !clip->isEmpty())
+            p->setClipRegion(*clip, Qt::ReplaceClip);
+        p->setTransform(matrix()->toTransform());
+        p->setOpacity(inheritedOpacity());
+        p->setClipRect(m_bounds, Qt::IntersectClip);
+        for (const MarkerDraw &d : m_draws)
+            p->drawImage(QRectF(QPointF(d.topLeft) / m_dpr, QSizeF(d.image.size()) / m_dpr), d.image);
+        p->restore();
+    }
+    StateFlags changedStates() const override { return {}; }
+    RenderingFlags flags() const override { return BoundedRectRendering; }
+    QRectF rect() const override { return m_bounds; }
+
+private:
+    QQuickWindow *m_window;
+    std::vector<MarkerDraw> m_draws;
+    QRectF m_bounds;
+    qreal m_dpr = 1;
+};
+
+// One square piece of the layer's picture and what was last painted into it: an image node with
+// its texture, or under the software renderer a node that paints the pictures itself.
 struct MarkerPiece {
     QRect rect; // layer coordinates
     size_t signature = 0;
     QSGImageNode *node = nullptr;
     QSGTexture *texture = nullptr;
+    MarkerPaintNode *painted = nullptr;
 };
 
-// The layer's node: its pieces' image nodes as children; the textures are its own.
+// The layer's node: its pieces' nodes as children; the textures are its own.
 class MarkerLayerNode : public QSGNode {
 public:
     ~MarkerLayerNode() override
@@ -44,14 +98,6 @@ public:
     QSize layerSize;
     int columns = 0;
     qreal dpr = 0;
-};
-
-// A picture to paint: its top left in device pixels and the picture.
-struct MarkerDraw {
-    QPoint topLeft;
-    QImage image;
-    int look; // -1 for a cluster
-    int step;
 };
 
 QPoint markerToDevice(const QPointF &p, qreal dpr)
@@ -445,6 +491,7 @@ QSGNode *MapMarkerLayer::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
     const qreal dpr = w->effectiveDevicePixelRatio();
     if (!root)
         root = new MarkerLayerNode;
+    const bool software = w->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
     if (root->layerSize != layerSize || root->dpr != dpr) {
         // A new size or screen: new pieces.
         while (QSGNode *child = root->firstChild()) {
@@ -463,6 +510,12 @@ QSGNode *MapMarkerLayer::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
                 MarkerPiece piece;
                 piece.rect = QRect(c * pieceSize, r * pieceSize, pieceSize, pieceSize)
                                  .intersected(QRect(QPoint(0, 0), layerSize));
+                if (software) {
+                    piece.painted = new MarkerPaintNode(w);
+                    root->appendChildNode(piece.painted);
+                    root->pieces.push_back(piece);
+                    continue;
+                }
                 // Each node joins the tree with a texture, which the software renderer reads at once.
                 QImage none(1, 1, QImage::Format_ARGB32_Premultiplied);
                 none.fill(Qt::transparent);
@@ -513,13 +566,22 @@ QSGNode *MapMarkerLayer::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
 
     for (size_t i = 0; i < root->pieces.size(); ++i) {
         MarkerPiece &piece = root->pieces[i];
-        const std::vector<MarkerDraw> &draws = perPiece[i];
+        std::vector<MarkerDraw> &draws = perPiece[i];
         size_t signature = draws.size();
         for (const MarkerDraw &d : draws)
             signature = qHashMulti(signature, d.topLeft.x(), d.topLeft.y(), d.look, d.step);
         if (signature == piece.signature)
             continue;
         piece.signature = signature;
+        if (piece.painted) {
+            QRect device;
+            for (const MarkerDraw &d : draws)
+                device |= QRect(d.topLeft, d.image.size());
+            const QRectF bounds
+                = QRectF(QPointF(device.topLeft()) / dpr, QSizeF(device.size()) / dpr) & QRectF(piece.rect);
+            piece.painted->set(bounds.isEmpty() ? std::vector<MarkerDraw>() : std::move(draws), bounds, dpr);
+            continue;
+        }
         if (draws.empty()) {
             // Kept, drawing nothing: nodes come and go only with the layer's size.
             piece.node->setRect(QRectF());

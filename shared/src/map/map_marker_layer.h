@@ -21,8 +21,9 @@
 // on its position, its picture after `styles`), one cluster per visible group of points within
 // `clusterRadius` pixels (centred on the group, with the number of its points), and the open
 // popup's `popupDelegate` on top of its marker. Pins and clusters are pictures painted into a
-// few image nodes covering the layer, so that a frame costs the scene graph the same handful of
-// nodes however many pins it shows; taps on them are found here (markerTapped, clusterTapped)
+// few image nodes covering the layer (under the software renderer, nodes that paint them straight
+// into the window), so that a frame costs the scene graph the same handful of nodes however many
+// pins it shows; taps on them are found here (markerTapped, clusterTapped)
 // and other presses go on to the map. The popup may declare `index` and `point`.
 class MapMarkerLayer : public MapLayerItem {
     Q_OBJECT

@@ -95,6 +95,21 @@ void TileFetcher::request(const TileId &id)
     connect(reply, &QNetworkReply::finished, this, [this, reply, id, cut] { onFinished(reply, id, !cut->any()); });
 }
 
+namespace {
+
+// The format of a tile told by its first bytes, so that decoding a PNG or JPEG tile does not
+// load and ask every image plugin; anything else is left to the readers' own guess.
+const char *tileImageFormat(const QByteArray &data)
+{
+    if (data.startsWith("\x89PNG\r\n\x1a\n"))
+        return "png";
+    if (data.startsWith("\xff\xd8\xff"))
+        return "jpeg";
+    return nullptr;
+}
+
+} // namespace
+
 void TileFetcher::onFinished(QNetworkReply *reply, const TileId &id, bool whole)
 {
     reply->deleteLater();
@@ -102,12 +117,18 @@ void TileFetcher::onFinished(QNetworkReply *reply, const TileId &id, bool whole)
         return;
     m_pending.remove(id);
     QImage image;
-    if (whole && reply->error() == QNetworkReply::NoError)
-        image.loadFromData(reply->readAll());
+    if (whole && reply->error() == QNetworkReply::NoError) {
+        const QByteArray data = reply->readAll();
+        image.loadFromData(data, tileImageFormat(data));
+    }
     if (image.isNull()) {
         m_failed.insert(id); // tried again after the next gesture
     } else {
-        m_images.insert(id, new QImage(image.convertToFormat(QImage::Format_ARGB32_Premultiplied)));
+        // An opaque tile stays opaque: the software renderer copies it instead of blending it,
+        // and skips what lies under it.
+        m_images.insert(id,
+                        new QImage(image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                                                 : QImage::Format_RGB32)));
     }
     emit tileFinished();
 }

@@ -1,16 +1,20 @@
 // SPDX-License-Identifier: MIT
 // The map item against the local test back end: tile requests, their User-Agent,
 // overzoom, cancelling tiles that left the view, changing the server, the gesture events, and
-// the tiles and radius circle drawn inside the map by the software renderer.
+// the tiles and radius circle drawn inside the map by the software renderer, and the frames it
+// draws step by step against a whole repaint.
 #include "map/map_circle.h"
+#include "map/map_marker_layer.h"
 #include "map/tile_fetcher.h"
 #include "map/tile_map.h"
 #include "services/config/environment.h"
 #include "test_backend.h"
 
 #include <QBuffer>
+#include <QDir>
 
 #include <QQuickWindow>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QtTest>
 
@@ -23,14 +27,24 @@ private slots:
         // The renderer the client picks without a GPU, on any machine.
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     }
+    // Tiles kept on disk by an earlier test or run would be answered without a request when a
+    // back end gets a port used before.
+    void init()
+    {
+        QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/tiles"))
+            .removeRecursively();
+    }
     void requestsTilesWithUserAgent();
     void overzoomUsesNativeTiles();
     void cancelsTilesThatLeftTheView();
     void serverChangeDropsTheOldServersTiles();
+    void decodesTileFormats_data();
+    void decodesTileFormats();
     void slowOrOversizedTilesFail_data();
     void slowOrOversizedTilesFail();
     void dragEndsOnceAndTapReportsPosition();
     void softwareLayersStayInsideTheMap();
+    void softwareFramesMatchWholeRepaints();
 };
 
 namespace {
@@ -149,6 +163,56 @@ void MapTilesTest::serverChangeDropsTheOldServersTiles()
         QVERIFY(image->pixelColor(128, 128) != QColor(Qt::red));
     }
     QCOMPARE(newServer.requests().size(), count);
+}
+
+// Tiles keep what they show: an opaque tile is held opaque (drawn without blending), a
+// translucent one keeps its alpha, PNG, JPEG and formats told only by their content decode, and
+// bytes that are no picture fail.
+void MapTilesTest::decodesTileFormats_data()
+{
+    QTest::addColumn<QByteArray>("format"); // empty: not a picture
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<bool>("opaque");
+    QTest::newRow("opaque PNG") << QByteArray("PNG") << QColor(200, 40, 40) << true;
+    QTest::newRow("translucent PNG") << QByteArray("PNG") << QColor(200, 40, 40, 100) << false;
+    QTest::newRow("JPEG") << QByteArray("JPEG") << QColor(200, 40, 40) << true;
+    QTest::newRow("BMP, told by its content") << QByteArray("BMP") << QColor(200, 40, 40) << true;
+    QTest::newRow("not a picture") << QByteArray() << QColor() << false;
+}
+
+void MapTilesTest::decodesTileFormats()
+{
+    QFETCH(QByteArray, format);
+    QFETCH(QColor, colour);
+    QFETCH(bool, opaque);
+    testbackend::TestBackend server;
+    QVERIFY(server.start());
+    QByteArray bytes("\x89PNG but no picture");
+    if (!format.isEmpty()) {
+        QImage tile(256, 256, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32);
+        tile.fill(colour);
+        bytes.clear();
+        QBuffer out(&bytes);
+        out.open(QIODevice::WriteOnly);
+        QVERIFY(tile.save(&out, format.constData()));
+    }
+    server.failAlways("GET", QStringLiteral("^/tile/"), testbackend::Response::raw(bytes, "image/png"));
+    const TileId id{11, 1041, 798};
+    TileFetcher fetcher("com.vexworks.tasklora");
+    fetcher.setServer(server.baseUrl());
+    fetcher.want({TileDraw{id, QRectF(0, 0, 256, 256)}});
+    QTRY_COMPARE(fetcher.pendingCount(), 0);
+    const QImage *image = fetcher.image(id);
+    if (format.isEmpty()) {
+        QVERIFY(!image);
+        return;
+    }
+    QVERIFY(image);
+    QCOMPARE(image->hasAlphaChannel(), !opaque);
+    const QColor got = image->pixelColor(128, 128);
+    QVERIFY2(std::abs(got.red() - colour.red()) <= 8 && std::abs(got.green() - colour.green()) <= 8
+                 && std::abs(got.alpha() - colour.alpha()) <= 2,
+             qPrintable(got.name(QColor::HexArgb)));
 }
 
 void MapTilesTest::slowOrOversizedTilesFail_data()
@@ -298,6 +362,88 @@ void MapTilesTest::softwareLayersStayInsideTheMap()
             QVERIFY2(tilesInside > 0, qPrintable(where));
         }
     }
+}
+
+// The software renderer repaints only what changed in a frame. After each pan, zoom and pulse
+// step over tiles, the circle (partly in view, then around the whole view) and pins and clusters,
+// the window's own picture (read from the offscreen platform) equals a whole repaint of the scene:
+// nothing left behind, nothing blended twice.
+void MapTilesTest::softwareFramesMatchWholeRepaints()
+{
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        QSKIP("reads the window's picture from the offscreen platform");
+    testbackend::TestBackend backend;
+    backend.start();
+    QQuickWindow window;
+    window.resize(640, 480);
+    window.setColor(Qt::white);
+    auto *map = new TileMap(window.contentItem());
+    map->setSize(QSizeF(640, 480));
+    auto *circle = new MapCircle;
+    circle->setParentItem(map);
+    circle->setProperty("latitude", 36.78287);
+    circle->setProperty("longitude", 3.06879);
+    circle->setProperty("radiusMeters", 1500.0);
+    circle->setProperty("color", QColor(0, 0xB8, 0xD4, 38));
+    circle->setProperty("borderColor", QColor(0x00, 0xB8, 0xD4));
+    circle->setProperty("borderWidth", 2.0);
+    auto *markers = new MapMarkerLayer;
+    markers->setParentItem(map);
+    QVariantList points, locations, styles;
+    for (int i = 0; i < 150; ++i) {
+        const double r = 0.03 * std::sqrt(i / 150.0);
+        const double angle = 2.399963229728653 * i;
+        points << i;
+        locations << QVariantMap{{QStringLiteral("latitude"), 36.78287 + r * std::sin(angle)},
+                                 {QStringLiteral("longitude"), 3.06879 + r * std::cos(angle)}};
+        styles << QVariantMap{{QStringLiteral("color"), i % 2 ? QStringLiteral("#FF4081") : QStringLiteral("#2E7D32")},
+                              {QStringLiteral("animated"), i % 3 == 0}};
+    }
+    markers->setPoints(points);
+    markers->setLocations(locations);
+    markers->setStyles(styles);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    map->moveTo(36.78287, 3.06879, 12);
+    map->setTileServer(backend.baseUrl());
+
+    struct Step {
+        double longitude;
+        double zoom;
+        qreal pulse;
+    };
+    // clang-format off
+    const Step steps[] = {{3.06879, 12, 0}, {3.075, 12, 0}, {3.081, 12, 0.3}, {3.081, 12.4, 0.3}, {3.07, 12.9, 0.6},
+                          {3.07, 13.6, 0.6}, {3.06879, 15, 0.9}, {3.06879, 17, 0.9}, {3.06, 13, 0.2}, {3.2, 12, 0.2},
+                          {3.06879, 11, 0.5}, {3.06879, 15, 0.1}, {3.06879, 15, 0.35}, {3.06879, 15, 0.6}};
+    // clang-format on
+    for (const Step &step : steps) {
+        map->moveTo(36.78287, step.longitude, step.zoom);
+        markers->setPulse(step.pulse);
+        QTRY_COMPARE(map->pendingTileCount(), 0);
+        QSignalSpy swapped(&window, &QQuickWindow::frameSwapped);
+        window.update();
+        QVERIFY(swapped.wait());
+        const QImage drawn
+            = window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage whole = window.grabWindow().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(drawn.size(), whole.size());
+        int differ = 0;
+        for (int y = 0; y < whole.height(); ++y) {
+            const auto *a = reinterpret_cast<const QRgb *>(drawn.constScanLine(y));
+            const auto *b = reinterpret_cast<const QRgb *>(whole.constScanLine(y));
+            for (int x = 0; x < whole.width(); ++x) {
+                differ += std::abs(qRed(a[x]) - qRed(b[x])) > 2 || std::abs(qGreen(a[x]) - qGreen(b[x])) > 2
+                    || std::abs(qBlue(a[x]) - qBlue(b[x])) > 2;
+            }
+        }
+        QVERIFY2(differ == 0,
+                 qPrintable(QStringLiteral("longitude %1 zoom %2: %3 pixels differ")
+                                .arg(step.longitude)
+                                .arg(step.zoom)
+                                .arg(differ)));
+    }
+    QVERIFY(markers->visibleMarkerCount() + markers->visibleClusterCount() > 0);
 }
 
 QTEST_MAIN(MapTilesTest)
