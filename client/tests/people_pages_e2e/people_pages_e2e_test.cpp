@@ -19,6 +19,7 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QScopeGuard>
+#include <QWheelEvent>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest/quicktest.h>
 #include <QtTest>
@@ -131,6 +132,39 @@ class PeoplePagesE2eTest : public QObject {
 
     nlohmann::ordered_json m_seedLinks;
 
+    ulong m_wheelTime = 0;
+
+    // One notch of the mouse wheel towards the end, at `at` in the window.
+    void wheelDown(QPoint at)
+    {
+        QWheelEvent wheel(QPointF(at), view()->mapToGlobal(QPointF(at)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        // Apart in time as a hand turns it: the view reads the pace of the turns.
+        m_wheelTime += 200;
+        wheel.setTimestamp(m_wheelTime);
+        QCoreApplication::sendEvent(view(), &wheel);
+    }
+
+    // The item a click at `at` reaches first: the topmost visible one there that takes mouse
+    // buttons (the overlay itself takes nothing; its popups and bars do).
+    QQuickItem *topmostAt(QPointF at) const
+    {
+        std::function<QQuickItem *(QQuickItem *)> look = [&](QQuickItem *item) -> QQuickItem * {
+            if (!item->isVisible() || !item->isEnabled())
+                return nullptr;
+            if (item->clip() && !item->contains(item->mapFromScene(at)))
+                return nullptr;
+            QList<QQuickItem *> order = item->childItems();
+            std::stable_sort(order.begin(), order.end(), [](QQuickItem *a, QQuickItem *b) { return a->z() < b->z(); });
+            for (qsizetype i = order.size() - 1; i >= 0; --i)
+                if (QQuickItem *hit = look(order.at(i)))
+                    return hit;
+            const bool takes = item->acceptedMouseButtons() != Qt::NoButton && !item->inherits("QQuickOverlay");
+            return takes && item->contains(item->mapFromScene(at)) ? item : nullptr;
+        };
+        return look(view()->contentItem());
+    }
+
     void resizeTo(int width)
     {
         view()->resize(width, 800);
@@ -202,6 +236,10 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::newRow("desktop") << 1280 << "/profile"
                                  << "Amina Desk";
+        QTest::newRow("tablet 1000") << 1000 << "/profile_details"
+                                     << "Amina Wide";
+        QTest::newRow("tablet 800") << 800 << "/profile_details"
+                                    << "Amina Tab";
         QTest::newRow("phone") << 400 << "/profile_details"
                                << "Amina Phone";
     }
@@ -230,15 +268,30 @@ private slots:
         typeInto(input, name);
         QCOMPARE(input->property("text").toString(), name);
 
+        // Reached as a user reaches it, with the mouse wheel over the form, wholly in the window
+        // and nothing on top of it.
         QQuickItem *save = shown(QStringLiteral("saveProfileButton"));
         QVERIFY(save);
-        bringIntoView(save);
-        QTRY_VERIFY(QRectF(QPointF(0, 0), QSizeF(view()->size())).contains(centreOf(save)));
+        const QRectF window(QPointF(0, 0), QSizeF(view()->size()));
+        auto saveShown = [&] {
+            const QRectF area = save->mapRectToScene(QRectF(0, 0, save->width(), save->height()));
+            return window.contains(area) && topmostAt(area.center()) == save;
+        };
+        for (int turn = 0; turn < 40 && !saveShown(); ++turn) {
+            wheelDown(QPoint(view()->width() / 2, view()->height() / 2));
+            QTest::qWaitFor(saveShown, 100); // the wheel scrolls with a short animation
+        }
+        shot(QStringLiteral("profile_save"));
+        QTRY_VERIFY2(saveShown(), "the Save button cannot be scrolled wholly into the window");
         click(save);
         QTRY_COMPARE_WITH_TIMEOUT(QString::fromStdString(user(QStringLiteral("amina"))["full_name"].get<std::string>()),
                                   name, 10000);
         QCOMPARE(QString::fromStdString(user(QStringLiteral("amina"))["mobile_number"].get<std::string>()),
                  QStringLiteral("+213550000001"));
+        // The next row opens its page anew, without this one's result dialog.
+        go(QStringLiteral("/home"));
+        QTRY_COMPARE(router()->path(), QStringLiteral("/home"));
+        QTRY_VERIFY(e2e::popupsGone(view()));
     }
 
     // The requests of a mission: only the route's mission, the error with a retry after a
