@@ -10,6 +10,7 @@ Item {
 
     Rectangle { anchors.fill: parent; radius: 8; color: "#FFF1F2F4" }
     RoundedPicture {
+        objectName: "userGalleryPicture"
         anchors.fill: parent
         path: tile.path
         radius: 8

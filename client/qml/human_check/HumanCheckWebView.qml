@@ -26,6 +26,9 @@ WebEngineView {
         if (!controller)
             return
         channel.registerObject("humanCheck", controller.bridge)
+        // The challenge's "auto" language is the browser's: the user's, not the system's.
+        if (controller.pageLanguage.length > 0)
+            view.profile.httpAcceptLanguage = controller.pageLanguage
         view.loadHtml(controller.beginLoad(), controller.baseUrl)
     }
 

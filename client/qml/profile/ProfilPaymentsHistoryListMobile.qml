@@ -75,6 +75,7 @@ Rectangle {
                         PaymentValue { width: parent.width / 2; label: qsTrId("generic_Date"); value: card.model.dateText }
                     }
                     Button {
+                        objectName: "receiptButton"
                         anchors.right: parent.right
                         onClicked: walletModel.startDownloadReceipt(card.model.transactionId)
                         contentItem: Row {

@@ -9,12 +9,14 @@ Button {
 
     property color fill: "#FFE67800"
 
-    implicitWidth: 180
+    // At least 180; wider where the label needs it ("Enregistrer les modifications").
+    implicitWidth: Math.max(180, label.implicitWidth + 32)
     implicitHeight: 42
     font.family: Theme.fontFamily
     font.pixelSize: 14
     font.weight: Font.DemiBold
     contentItem: Text {
+        id: label
         textFormat: Text.PlainText
         text: button.text
         font: button.font

@@ -130,6 +130,8 @@ Item {
             }
         }
         StyledDropdown {
+            // At the start side, also right to left.
+            anchors.left: parent.left
             width: 400
             label: qsTrId("preferred_language")
             items: ["en", "ar", "fr", "am", "dz"]
@@ -142,6 +144,7 @@ Item {
             desktop: true
         }
         Row {
+            anchors.left: parent.left
             spacing: 16
             ProfileButton {
                 objectName: "saveProfileButton"

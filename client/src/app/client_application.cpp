@@ -180,6 +180,7 @@ QCoro::Task<> ClientApplication::run()
         settings.siteKey = config.cloudFlareSiteKey();
         settings.baseUrl = QUrl(config.clientUrl());
         settings.scriptUrl = QUrl(config.humanCheckScriptUrl());
+        settings.pageLanguage = HumanCheckController::languageTag(LocalizationService::instance()->currentLocale());
         return settings;
     });
 

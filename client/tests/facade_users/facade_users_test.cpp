@@ -26,7 +26,7 @@ const QMap<QString, Row> &rows()
           {QStringLiteral("GET /users/2")},
           {},
           {QStringLiteral("user-language: en"), QStringLiteral("Authorization: <bearer>")},
-          QStringLiteral("2 yacine photo=none gallery=2")}},
+          QStringLiteral("2 yacine photo=f-yacine-photo gallery=2")}},
         {QStringLiteral("updateUser"),
          {QStringLiteral("amina"),
           [](VxServiceClientService &s) {
@@ -66,7 +66,7 @@ const QMap<QString, Row> &rows()
           {QStringLiteral("POST /users/upload_user_photo/2/work-gallery"), QStringLiteral("GET /users/2")},
           QStringLiteral("files=a;image/png;3 files=b;image/png;5"),
           {QStringLiteral("Authorization: <bearer>")},
-          QStringLiteral("2 yacine photo=none gallery=4")}},
+          QStringLiteral("2 yacine photo=f-yacine-photo gallery=4")}},
         {QStringLiteral("deleteUserWorkGalleryPhoto"),
          {QStringLiteral("yacine"),
           [](VxServiceClientService &s) {

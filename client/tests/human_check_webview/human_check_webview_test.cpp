@@ -135,12 +135,70 @@ private slots:
         QVERIFY(m_backend->requestsTo(QStringLiteral("/test/echo")).isEmpty());
     }
 
+    // The challenge is asked for in "auto" language: the page's words follow the client's
+    // language through the web view's, whatever the system's.
+    void theChallengeSpeaksTheUsersLanguage_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("success");
+        QTest::addColumn<QString>("direction");
+        QTest::newRow("en_US") << "en_US"
+                               << "en-US"
+                               << "Success!"
+                               << "ltr";
+        QTest::newRow("fr_FR") << "fr_FR"
+                               << "fr-FR" << QStringLiteral("Succ\u00e8s\u00a0!") << "ltr";
+        QTest::newRow("ar_SA") << "ar_SA"
+                               << "ar-SA" << QStringLiteral("\u062a\u0645 \u0628\u0646\u062c\u0627\u062d!") << "rtl";
+        QTest::newRow("ar_DZ") << "ar_DZ"
+                               << "ar-DZ" << QStringLiteral("\u0645\u0644\u064a\u062d\u060c \u0646\u062c\u062d\u062a!")
+                               << "rtl";
+        QTest::newRow("ta_DZ") << "ta_DZ"
+                               << "zgh-DZ" << QStringLiteral("\u2d62\u2d3b\u2d37\u2d37\u2d30!") << "ltr";
+    }
+    void theChallengeSpeaksTheUsersLanguage()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, tag);
+        QFETCH(QString, success);
+        QFETCH(QString, direction);
+        QCOMPARE(HumanCheckController::languageTag(locale), tag);
+        HumanCheckController *c = show(QStringLiteral("test-key"), tag);
+        QVERIFY(c);
+        QCOMPARE(c->pageLanguage(), tag);
+        QVERIFY(c->settings().language == QLatin1String("auto"));
+        waitForToken(c);
+        QQuickItem *web = findWebView(m_view->rootObject());
+        QVERIFY(web);
+        QTRY_COMPARE_WITH_TIMEOUT(pageText(web, QStringLiteral("navigator.language")), tag, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            pageText(web, QStringLiteral("document.querySelector('#challenge').innerText")).trimmed(),
+            QStringLiteral("\u2713") + success, 30000);
+        QCOMPARE(pageText(web, QStringLiteral("document.querySelector('#challenge div').dir")), direction);
+    }
+
 private:
-    HumanCheckController *show(const QString &siteKey)
+    // What `script` gives in the page, as text; empty until the page answers.
+    QString pageText(QQuickItem *web, const QString &script)
+    {
+        QJSEngine *engine = m_view->engine();
+        QJSValue sink = engine->newObject();
+        QJSValue callback
+            = engine->evaluate(QStringLiteral("(function (sink) { return function (r) { sink.text = String(r); }; })"))
+                  .call({sink});
+        QMetaObject::invokeMethod(web, "runJavaScript", Q_ARG(QString, script), Q_ARG(QJSValue, callback));
+        if (!QTest::qWaitFor([&] { return sink.hasProperty(QStringLiteral("text")); }, 10000))
+            return {};
+        return sink.property(QStringLiteral("text")).toString().remove(QLatin1Char('\n'));
+    }
+
+    HumanCheckController *show(const QString &siteKey, const QString &language = {})
     {
         const QString script = m_backend->baseUrl() + QStringLiteral("/human-check/api.js");
-        HumanCheckController::setSettingsSource([siteKey, script] {
+        HumanCheckController::setSettingsSource([siteKey, script, language] {
             HumanCheckSettings s;
+            s.pageLanguage = language;
             s.siteKey = siteKey;
             s.baseUrl = QUrl(QStringLiteral("https://client.tasklora.test/"));
             s.scriptUrl = QUrl(script);

@@ -138,6 +138,21 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(named(QStringLiteral("receiptView")), 20000);
         QCOMPARE(auth->coins(), before + 120);
         snap(QStringLiteral("4_receipt"));
+        // The saved receipt is named at the bottom of the window, the file's place with it.
+        click(QStringLiteral("downloadReceiptButton"));
+        const QString savedAt = qtTrId("receipt_Saved_At") + QStringLiteral(": ");
+        auto saveMessage = [this] {
+            QQuickItem *text = named(QStringLiteral("paymentMessage"));
+            if (!text || text->parentItem()->opacity() < 1)
+                return QString();
+            const QRectF area = text->mapRectToScene(QRectF(0, 0, text->width(), text->height()));
+            return QRectF(QPointF(0, 0), QSizeF(m_client.view()->size())).contains(area)
+                ? text->property("text").toString()
+                : QString();
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(saveMessage().startsWith(savedAt), qPrintable(saveMessage()), 20000);
+        QVERIFY(QFile::exists(saveMessage().mid(savedAt.size())));
+        QVERIFY(saveMessage().endsWith(QStringLiteral("receipt_") + orderId + QStringLiteral(".pdf")));
         QVERIFY(!named(QStringLiteral("paymentBrowserClose")));
         const auto confirmed = m_client.backend().requestsTo(QStringLiteral("/payment/confirm_order"));
         QCOMPARE(confirmed.size(), 1);

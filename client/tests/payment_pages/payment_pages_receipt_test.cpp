@@ -56,6 +56,15 @@ void PaymentPagesTest::savesTheReceiptReplacingAnEarlierOne()
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QCOMPARE(saved.readAll(), first);
     QCOMPARE(QDir(documents().path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+
+    // A folder that cannot be made (a file in its place) is a failed save, not a failed download.
+    QFile blocker(QDir(documents().path()).filePath(QStringLiteral("blocked")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    page.setDocumentsFolder(QDir(documents().path()).filePath(QStringLiteral("blocked/Documents")));
+    awaitTask(page.download());
+    QCOMPARE(message.last().first().toString(), qtTrId("receipt_Save_Failed"));
+    QVERIFY(blocker.remove());
 }
 
 void PaymentPagesTest::aReceiptThatCannotBeFetchedSaysSo()

@@ -5,6 +5,7 @@
 // my-requests pages over three widths (search and clear, a search that finds nothing, a page
 // opened anew, the location map, removal with its confirmation, the phone's swipe to cancel,
 // the empty views).
+#include "apps/client/profile/data/receipt_store.h"
 #include "apps/client/profile/presentation/profile_view_rules.h"
 #include "apps/client/request/application/request_provider.h"
 #include "apps/client/router/default_router.h"
@@ -18,6 +19,7 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QScopeGuard>
+#include <QWheelEvent>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest/quicktest.h>
 #include <QtTest>
@@ -130,6 +132,39 @@ class PeoplePagesE2eTest : public QObject {
 
     nlohmann::ordered_json m_seedLinks;
 
+    ulong m_wheelTime = 0;
+
+    // One notch of the mouse wheel towards the end, at `at` in the window.
+    void wheelDown(QPoint at)
+    {
+        QWheelEvent wheel(QPointF(at), view()->mapToGlobal(QPointF(at)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        // Apart in time as a hand turns it: the view reads the pace of the turns.
+        m_wheelTime += 200;
+        wheel.setTimestamp(m_wheelTime);
+        QCoreApplication::sendEvent(view(), &wheel);
+    }
+
+    // The item a click at `at` reaches first: the topmost visible one there that takes mouse
+    // buttons (the overlay itself takes nothing; its popups and bars do).
+    QQuickItem *topmostAt(QPointF at) const
+    {
+        std::function<QQuickItem *(QQuickItem *)> look = [&](QQuickItem *item) -> QQuickItem * {
+            if (!item->isVisible() || !item->isEnabled())
+                return nullptr;
+            if (item->clip() && !item->contains(item->mapFromScene(at)))
+                return nullptr;
+            QList<QQuickItem *> order = item->childItems();
+            std::stable_sort(order.begin(), order.end(), [](QQuickItem *a, QQuickItem *b) { return a->z() < b->z(); });
+            for (qsizetype i = order.size() - 1; i >= 0; --i)
+                if (QQuickItem *hit = look(order.at(i)))
+                    return hit;
+            const bool takes = item->acceptedMouseButtons() != Qt::NoButton && !item->inherits("QQuickOverlay");
+            return takes && item->contains(item->mapFromScene(at)) ? item : nullptr;
+        };
+        return look(view()->contentItem());
+    }
+
     void resizeTo(int width)
     {
         view()->resize(width, 800);
@@ -201,6 +236,10 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::newRow("desktop") << 1280 << "/profile"
                                  << "Amina Desk";
+        QTest::newRow("tablet 1000") << 1000 << "/profile_details"
+                                     << "Amina Wide";
+        QTest::newRow("tablet 800") << 800 << "/profile_details"
+                                    << "Amina Tab";
         QTest::newRow("phone") << 400 << "/profile_details"
                                << "Amina Phone";
     }
@@ -229,15 +268,30 @@ private slots:
         typeInto(input, name);
         QCOMPARE(input->property("text").toString(), name);
 
+        // Reached as a user reaches it, with the mouse wheel over the form, wholly in the window
+        // and nothing on top of it.
         QQuickItem *save = shown(QStringLiteral("saveProfileButton"));
         QVERIFY(save);
-        bringIntoView(save);
-        QTRY_VERIFY(QRectF(QPointF(0, 0), QSizeF(view()->size())).contains(centreOf(save)));
+        const QRectF window(QPointF(0, 0), QSizeF(view()->size()));
+        auto saveShown = [&] {
+            const QRectF area = save->mapRectToScene(QRectF(0, 0, save->width(), save->height()));
+            return window.contains(area) && topmostAt(area.center()) == save;
+        };
+        for (int turn = 0; turn < 40 && !saveShown(); ++turn) {
+            wheelDown(QPoint(view()->width() / 2, view()->height() / 2));
+            QTest::qWaitFor(saveShown, 100); // the wheel scrolls with a short animation
+        }
+        shot(QStringLiteral("profile_save"));
+        QTRY_VERIFY2(saveShown(), "the Save button cannot be scrolled wholly into the window");
         click(save);
         QTRY_COMPARE_WITH_TIMEOUT(QString::fromStdString(user(QStringLiteral("amina"))["full_name"].get<std::string>()),
                                   name, 10000);
         QCOMPARE(QString::fromStdString(user(QStringLiteral("amina"))["mobile_number"].get<std::string>()),
                  QStringLiteral("+213550000001"));
+        // The next row opens its page anew, without this one's result dialog.
+        go(QStringLiteral("/home"));
+        QTRY_COMPARE(router()->path(), QStringLiteral("/home"));
+        QTRY_VERIFY(e2e::popupsGone(view()));
     }
 
     // The requests of a mission: only the route's mission, the error with a retry after a
@@ -304,6 +358,123 @@ private slots:
             return item->property("text").toString() == qtTrId("completed_Missions");
         }));
         shot(QStringLiteral("other_profile"));
+        go(QStringLiteral("/home"));
+        QTRY_COMPARE(router()->path(), QStringLiteral("/home"));
+    }
+
+    // Another user's photo and work gallery are drawn as the back end serves them, on the
+    // phone page and in the desktop popup.
+    void anotherUsersPhotoAndGalleryAreDrawn_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("phone 400") << 400;
+        QTest::newRow("desktop 1280") << 1280;
+    }
+    void anotherUsersPhotoAndGalleryAreDrawn()
+    {
+        QFETCH(int, width);
+        resizeTo(width);
+        const auto wide = qScopeGuard([this] { view()->resize(1280, 800); });
+        go(QStringLiteral("/viewOtherUserProfileFromHome/2/m-3"));
+        auto ready = [](QQuickItem *picture) {
+            return picture && picture->property("status").toInt() == 1; // Image.Ready
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(ready(shown(QStringLiteral("profilePhotoPicture"))), 10000);
+        auto galleryReady = [&] {
+            const QList<QQuickItem *> tiles = allShown(QStringLiteral("userGalleryPicture"));
+            return tiles.size() == 2 && std::all_of(tiles.begin(), tiles.end(), ready);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(galleryReady(), 10000);
+        // The pictures are the back end's, fetched with the signed-in user's token.
+        QVERIFY(!m_client.backend().requestsTo(QStringLiteral("/users/2/photo/f-yacine-photo/download")).isEmpty());
+        for (const QString &file : {QStringLiteral("f-gal-1"), QStringLiteral("f-gal-2")})
+            QVERIFY(!m_client.backend()
+                         .requestsTo(QStringLiteral("/users/2/work-gallery/%1/download").arg(file))
+                         .isEmpty());
+        shot(QStringLiteral("other_profile_gallery"));
+        go(QStringLiteral("/home"));
+        QTRY_COMPARE(router()->path(), QStringLiteral("/home"));
+    }
+
+    // A receipt download says at the bottom of the window where the file went, and a write
+    // that fails says so; the payments history on the phone and in the desktop frame.
+    void aReceiptDownloadSaysWhereItWent_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("location");
+        QTest::newRow("phone 400") << 400 << "/profile_paymentsHistory";
+        QTest::newRow("desktop 1280") << 1280 << "/payments_history";
+    }
+    void aReceiptDownloadSaysWhereItWent()
+    {
+        QFETCH(int, width);
+        QFETCH(QString, location);
+        resizeTo(width);
+        QTemporaryDir documents;
+        QVERIFY(documents.isValid());
+        ReceiptStore::setDocumentsFolder(documents.path());
+        const auto restore = qScopeGuard([this] {
+            ReceiptStore::setDocumentsFolder(QString());
+            view()->resize(1280, 800);
+        });
+        const qsizetype historyLoads = m_client.backend().requestsTo(QStringLiteral("/payment/my-payments")).size();
+        go(location);
+        // The history is fetched anew when the page opens: its rows are built again once the
+        // answer is in, and a press on the rows before that is lost with them.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            m_client.backend().requestsTo(QStringLiteral("/payment/my-payments")).size() > historyLoads, 10000);
+        // This page's toast (it draws nothing itself; a page left before keeps its own).
+        auto pageToast = [this]() -> QQuickItem * {
+            return findVisible(view()->contentItem(), [](QQuickItem *item) {
+                for (QQuickItem *child : item->childItems())
+                    if (child->objectName() == QLatin1String("receiptToast"))
+                        return true;
+                return false;
+            });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(pageToast(), 10000);
+        QPointer<QQuickItem> toast;
+        for (QQuickItem *child : pageToast()->childItems())
+            if (child->objectName() == QLatin1String("receiptToast"))
+                toast = child;
+        QObject *wallet = toast->property("wallet").value<QObject *>();
+        QVERIFY(wallet);
+        QTRY_VERIFY_WITH_TIMEOUT(!wallet->property("transactionListLoading").toBool()
+                                     && wallet->property("transactionListTotalCount").toLongLong() > 0,
+                                 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("receiptButton")), 10000);
+        auto message = [&]() -> QString {
+            QQuickItem *bar = toast ? toast->findChild<QQuickItem *>(QStringLiteral("receiptMessage")) : nullptr;
+            if (!bar || !bar->isVisible() || bar->opacity() < 1)
+                return QString();
+            // Wholly inside the window, above everything else.
+            const QRectF inWindow = bar->mapRectToScene(QRectF(0, 0, bar->width(), bar->height()));
+            if (!QRectF(QPointF(0, 0), QSizeF(view()->size())).contains(inWindow))
+                return QStringLiteral("outside the window");
+            return findVisible(bar, QStringLiteral("messageBarText"))->property("text").toString();
+        };
+
+        QQuickItem *button = shown(QStringLiteral("receiptButton"));
+        bringIntoView(button);
+        click(button);
+        const QString prefix = qtTrId("receipt_Saved_At") + QStringLiteral(": ");
+        QTRY_VERIFY2_WITH_TIMEOUT(message().startsWith(prefix), qPrintable(message()), 10000);
+        const QString path = message().mid(prefix.size());
+        QCOMPARE(QFileInfo(path).absolutePath(), QFileInfo(documents.path()).absoluteFilePath());
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QVERIFY(saved.readAll().startsWith("%PDF-"));
+        shot(QStringLiteral("receipt_saved"));
+
+        // A folder that cannot be made (a file stands in its place; root may write anywhere
+        // else): the user is told the receipt was not saved, not that the download failed.
+        QFile blocker(documents.filePath(QStringLiteral("blocked")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        ReceiptStore::setDocumentsFolder(documents.filePath(QStringLiteral("blocked/Documents")));
+        click(shown(QStringLiteral("receiptButton")));
+        QTRY_COMPARE_WITH_TIMEOUT(message(), qtTrId("receipt_Save_Failed"), 10000);
+        shot(QStringLiteral("receipt_failed"));
         go(QStringLiteral("/home"));
         QTRY_COMPARE(router()->path(), QStringLiteral("/home"));
     }

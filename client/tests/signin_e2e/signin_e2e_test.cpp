@@ -311,6 +311,11 @@ private slots:
             QVERIFY2(after != before, qPrintable(after));
             const bool arabic = code.startsWith(QLatin1String("ar"));
             QCOMPARE(QGuiApplication::layoutDirection(), arabic ? Qt::RightToLeft : Qt::LeftToRight);
+            // The challenge is shown in the new language too (its web view's language).
+            QQuickItem *challenge = field(QStringLiteral("humanCheck"));
+            auto *check = challenge ? challenge->property("controller").value<HumanCheckController *>() : nullptr;
+            QVERIFY(check);
+            QCOMPARE(check->pageLanguage(), HumanCheckController::languageTag(code));
             // Mirrored under Arabic: the reset link, anchored to the right, sits on the left.
             QQuickItem *link = field(QStringLiteral("resetLink"));
             QVERIFY(link);

@@ -89,6 +89,27 @@ QByteArray photoPng(const QString &photoId)
     return bytes;
 }
 
+// A seeded work-gallery picture: a piece of work (a board and its legs) on a colour of the
+// file id, so that a gallery shows real pictures before anything was uploaded.
+QByteArray galleryPng(const QString &fileId)
+{
+    QImage image(240, 180, QImage::Format_RGB32);
+    image.fill(QColor::fromHsv(int(qHash(fileId) % 360), 60, 225));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(120, 78, 40));
+    painter.drawRoundedRect(QRectF(40, 60, 160, 18), 4, 4);
+    painter.drawRect(QRectF(52, 78, 12, 70));
+    painter.drawRect(QRectF(176, 78, 12, 70));
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
 Json storedFile(TestBackend &backend, const Part &part)
 {
     const std::string id = newId(backend, "file");
@@ -300,9 +321,21 @@ void installUserFiles(TestBackend &b)
             return Response::raw(photoPng(photoId), "image/png");
         },
         true);
+    // An uploaded gallery picture as it was sent; one of a seeded user's gallery is drawn.
     b.addRoute(
         "GET", QStringLiteral("/users/{user_id}/work-gallery/{file_id}/download"),
-        [serve](const Request &r) { return serve(r.params.value(QStringLiteral("file_id"))); }, true);
+        [&b, serve](const Request &r) {
+            const QString fileId = r.params.value(QStringLiteral("file_id"));
+            if (uploadedBytes(b).contains(fileId))
+                return serve(fileId);
+            const Json *user = findById(b.data()["users"], r.params.value(QStringLiteral("user_id")));
+            const Json gallery = user ? user->value("work_gallery", Json::array()) : Json::array();
+            for (const Json &file : gallery)
+                if (file.is_object() && qstr(file.value("file_id", Json())) == fileId)
+                    return Response::raw(galleryPng(fileId), "image/png");
+            return notFound(QStringLiteral("File"));
+        },
+        true);
 }
 
 void installUserRoutes(TestBackend &backend)

@@ -36,8 +36,12 @@ QString ReceiptFiles::save(const QString &folder, const QString &transactionId, 
 {
     if (!isPdf(bytes))
         throw std::runtime_error("the receipt is not a PDF document");
-    if (folder.isEmpty() || !QDir().mkpath(folder))
-        throw std::runtime_error("no documents folder");
+    // A folder that cannot be made (read-only, a file in its way) is a failed write, not a
+    // failed download.
+    if (folder.isEmpty() || !QDir().mkpath(folder)) {
+        tasklora::Logger::error(QStringLiteral("The receipt could not be saved (folder)"));
+        throw WriteError("no documents folder");
+    }
     const QString path = QDir(folder).filePath(fileName(transactionId));
     writeWhole(path, bytes);
     return QDir::toNativeSeparators(path);

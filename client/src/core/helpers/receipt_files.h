@@ -25,8 +25,8 @@ public:
     static QString fileName(const QString &transactionId);
     static QString documentsFolder();
     // Writes the bytes, replacing a file of that name; the file's full path. Throws
-    // std::runtime_error for a body that is no PDF or no folder, and WriteError when the file
-    // cannot be written.
+    // std::runtime_error for a body that is no PDF, and WriteError when the folder cannot be
+    // made or the file cannot be written.
     static QString save(const QString &folder, const QString &transactionId, const QByteArray &bytes);
     // Replaces `path` with `bytes` whole or not at all; throws WriteError (logged) on failure.
     static void writeWhole(const QString &path, const QByteArray &bytes);

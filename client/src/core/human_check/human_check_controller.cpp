@@ -3,6 +3,7 @@
 
 #include "http/origin.h"
 #include "services/config/environment.h"
+#include "services/localization/localization_service.h"
 #include "services/logger/logger.h"
 
 #include <QFile>
@@ -70,6 +71,16 @@ HumanCheckSettings HumanCheckController::configuredSettings()
     if (!script.isEmpty())
         settings.scriptUrl = QUrl(script);
     return settings;
+}
+
+QString HumanCheckController::languageTag(const QString &localeCode)
+{
+    if (localeCode.isEmpty())
+        return {};
+    // The country is the code's own: Qt has no Algerian Tamazight and would answer Morocco.
+    const QString country = localeCode.section(QLatin1Char('_'), 1);
+    const QString language = QLocale::languageToCode(LocalizationService::qLocale(localeCode).language());
+    return country.isEmpty() ? language : language + QLatin1Char('-') + country;
 }
 
 HumanCheckController::HumanCheckController(QObject *parent)

@@ -21,6 +21,7 @@ class HumanCheckController : public QObject {
     Q_PROPERTY(QString siteKey READ siteKey WRITE setSiteKey NOTIFY settingsChanged)
     Q_PROPERTY(QUrl baseUrl READ baseUrl WRITE setBaseUrl NOTIFY settingsChanged)
     Q_PROPERTY(QUrl scriptUrl READ scriptUrl WRITE setScriptUrl NOTIFY settingsChanged)
+    Q_PROPERTY(QString pageLanguage READ pageLanguage NOTIFY settingsChanged)
     Q_PROPERTY(bool ready READ ready NOTIFY settingsChanged)
     Q_PROPERTY(bool refreshOnExpiry READ refreshOnExpiry NOTIFY settingsChanged)
     Q_PROPERTY(QString token READ token NOTIFY tokenChanged)
@@ -50,6 +51,10 @@ public:
     QUrl scriptUrl() const { return m_settings.scriptUrl; }
     void setScriptUrl(const QUrl &url);
     const HumanCheckSettings &settings() const { return m_settings; }
+    QString pageLanguage() const { return m_settings.pageLanguage; }
+    // The tag of one of the client's locale codes ("ar_DZ" -> "ar-DZ"); "ta_DZ" is Tamazight
+    // ("zgh-DZ"), not Tamil. Empty for an empty code.
+    static QString languageTag(const QString &localeCode);
 
     // A site key, an http(s) base address and an http(s) script address are set.
     bool ready() const;

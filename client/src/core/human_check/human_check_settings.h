@@ -11,6 +11,10 @@ struct HumanCheckSettings {
     QUrl baseUrl;
     QUrl scriptUrl = defaultScriptUrl();
 
+    // The user's language as a BCP 47 tag, given to the web view as its language: the
+    // challenge's "auto" language follows the browser's. Empty: the engine's own.
+    QString pageLanguage;
+
     QString action; // empty: none
     QString size = QStringLiteral("normal");
     QString theme = QStringLiteral("light");

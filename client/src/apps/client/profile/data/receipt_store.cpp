@@ -2,6 +2,7 @@
 #include "receipt_store.h"
 
 #include "core/helpers/receipt_files.h"
+#include "services/logger/logger.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -39,8 +40,10 @@ std::optional<QString> ReceiptStore::save(const QString &transactionId, const QB
     if (!ReceiptFiles::isPdf(bytes))
         return std::nullopt;
     const QString folder = documentsFolder();
-    if (folder.isEmpty() || !QDir().mkpath(folder))
-        return std::nullopt;
+    if (folder.isEmpty() || !QDir().mkpath(folder)) {
+        tasklora::Logger::error(QStringLiteral("The receipt could not be saved (folder)"));
+        throw ReceiptFiles::WriteError("no documents folder");
+    }
     const QDir dir(folder);
     const QString path = QDir::cleanPath(dir.absoluteFilePath(fileNameFor(transactionId)));
     // The name has no separator, so this only guards against a future change of the rule.

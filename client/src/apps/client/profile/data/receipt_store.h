@@ -19,7 +19,8 @@ public:
     static void setDocumentsFolder(const QString &folder);
     static QString documentsFolder();
 
-    // Writes the bytes, replacing a file of that name; the full path, or none for no PDF or no
-    // folder. Throws ReceiptFiles::WriteError when the file cannot be written whole.
+    // Writes the bytes, replacing a file of that name; the full path, or none for no PDF.
+    // Throws ReceiptFiles::WriteError when the folder cannot be made or the file cannot be
+    // written whole.
     static std::optional<QString> save(const QString &transactionId, const QByteArray &bytes);
 };
