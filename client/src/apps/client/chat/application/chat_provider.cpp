@@ -264,11 +264,19 @@ QCoro::Task<> ChatProvider::recount(QString chatId)
     QPointer<ChatProvider> self(this);
     const quint64 generation = m_generation;
     try {
-        const qint64 count = co_await m_deps.repository->getUnreadCountByChatId(chatId);
-        if (!stillWanted(self, generation))
-            co_return;
-        const QString id = canonicalChatId(chatId);
-        updateUnreadCount(id, id == m_state.currentChatId ? 0 : int(count));
+        // A message that arrives while the count is asked may or may not be in the answer:
+        // then the answer is dropped and the count asked again (a few times at most).
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            const QString id = canonicalChatId(chatId);
+            const quint64 framesBefore = m_countedFrames.value(id);
+            const qint64 count = co_await m_deps.repository->getUnreadCountByChatId(chatId);
+            if (!stillWanted(self, generation))
+                co_return;
+            if (m_countedFrames.value(id) != framesBefore && attempt < 4)
+                continue;
+            updateUnreadCount(id, id == m_state.currentChatId ? 0 : int(count));
+            break;
+        }
     } catch (...) {
         if (self)
             Logger::error(QStringLiteral("Failed to load unread count for chat ") + chatId,
@@ -303,6 +311,7 @@ void ChatProvider::handleSocketEvent(const QString &chatId, const WebsocketRecie
     if (sender == currentUserId())
         return;
     const QString id = canonicalChatId(chatId);
+    ++m_countedFrames[id];
     if (id == m_state.currentChatId)
         updateUnreadCount(id, 0);
     else
@@ -365,6 +374,7 @@ void ChatProvider::resetState()
     m_listeners->stop();
     m_chatIdAliases.clear();
     m_chatIds.clear();
+    m_countedFrames.clear();
     publish(State{});
 }
 

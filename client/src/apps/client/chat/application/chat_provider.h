@@ -129,5 +129,7 @@ private:
     ChatListSockets *m_listeners = nullptr;
     ChatListLoad m_load{*this};
     QHash<QString, QString> m_chatIdAliases;
+    // Messages counted from each chat's socket; a recount that saw one arrive asks again.
+    QHash<QString, quint64> m_countedFrames;
     QStringList m_chatIds;
 };
