@@ -483,6 +483,7 @@ private slots:
             10000);
         const GeoPoint centre = home->center();
         const double zoom = home->zoom();
+        e2e::shootIfAsked(*m_client.view(), QStringLiteral("map_zoomed_%1").arg(width));
 
         DefaultRouter::routerProvider().go(QStringLiteral("/home/viewMission/m-7"));
         QTRY_COMPARE(router()->path(), QStringLiteral("/home/viewMission/m-7"));
@@ -492,6 +493,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(qAbs(under->zoom() - zoom) < 1e-9, 10000);
         QVERIFY(qAbs(under->center().latitude - centre.latitude) < 1e-9);
         QVERIFY(qAbs(under->center().longitude - centre.longitude) < 1e-9);
+        e2e::shootIfAsked(*m_client.view(), QStringLiteral("map_under_mission_%1").arg(width));
 
         DefaultRouter::routerProvider().go(QStringLiteral("/home"));
         QTRY_COMPARE(router()->path(), QStringLiteral("/home"));
