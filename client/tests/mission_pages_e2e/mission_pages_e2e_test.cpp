@@ -26,10 +26,13 @@
 #include <QApplication>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QQuickWindow>
 #include <QScopeGuard>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
+
+#include <functional>
 
 Q_IMPORT_QML_PLUGIN(Tasklora_SharedPlugin)
 Q_IMPORT_QML_PLUGIN(Tasklora_TourPlugin)
@@ -92,6 +95,26 @@ class MissionPagesE2eTest : public QObject {
             return true;
         qWarning() << "requests panel:" << seen;
         return false;
+    }
+
+    // A real click on what `find` gives once it takes clicks and has come to rest: a popup's
+    // entry still moves its buttons, and a confirmation waits for the mission's load.
+    static bool clickWhenReady(const std::function<QQuickItem *()> &find)
+    {
+        QRectF last;
+        int still = 0;
+        const bool ready = QTest::qWaitFor(
+            [&] {
+                QQuickItem *item = find();
+                if (!item || !item->isEnabled() || !item->window())
+                    return false;
+                item->window()->grabWindow(); // a frame: animations and layouts move on
+                const QRectF place = item->mapRectToScene(item->boundingRect());
+                still = place == std::exchange(last, place) ? still + 1 : 0;
+                return still >= 2;
+            },
+            10000);
+        return ready && e2e::clickItem(find());
     }
 
 private slots:
@@ -502,9 +525,8 @@ private slots:
                                [key](QQuickItem *item) { return item->property("label").toString() == qtTrId(key); });
         };
         QVERIFY(!button("open_chat"));
-        QVERIFY(e2e::clickItem(button("accept_request")));
-        QTRY_VERIFY(shown(QStringLiteral("requestYesAccept")));
-        QVERIFY(m_client.click(QStringLiteral("requestYesAccept")));
+        QVERIFY(clickWhenReady([&] { return button("accept_request"); }));
+        QVERIFY(clickWhenReady([this] { return shown(QStringLiteral("requestYesAccept")); }));
         QTRY_VERIFY_WITH_TIMEOUT(requests && requests->count() > 0
                                      && requests->index(0).data(MissionRequestsModel::AcceptedRole).toBool(),
                                  10000);
@@ -533,12 +555,26 @@ private slots:
             return label ? label->property("text").toString() : QString();
         };
         QTRY_COMPARE_WITH_TIMEOUT(cardLabel(), qtTrId("accept_tasklorist"), 15000);
-        QTRY_COMPARE_WITH_TIMEOUT(shown(QStringLiteral("chatActionButton"))->opacity(), 1.0, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(e2e::popupsGone(m_client.view()), 10000);
         e2e::shootIfAsked(*m_client.view(), QStringLiteral("chat_accept_card"));
-        QVERIFY(e2e::clickItem(shown(QStringLiteral("chatActionButton"))));
-        QTRY_COMPARE_WITH_TIMEOUT(ScopeHolder::current<OpenMissionStore>()->state().statusMission,
-                                  std::optional<MissionStatus>(MissionStatus::inProgress), 10000);
+        // The accept button at full strength: no mission operation runs. The chat's own load of
+        // the mission may start just after (the button then ignores a click, as it must): click
+        // again while it still offers the acceptance.
+        const auto accepted = [] {
+            return ScopeHolder::current<OpenMissionStore>()->state().statusMission
+                == std::optional<MissionStatus>(MissionStatus::inProgress);
+        };
+        for (int attempt = 0; attempt < 5 && !accepted(); ++attempt) {
+            QVERIFY(clickWhenReady([&]() -> QQuickItem * {
+                        QQuickItem *button = shown(QStringLiteral("chatActionButton"));
+                        const bool offered = button && qFuzzyCompare(button->opacity(), 1.0)
+                            && cardLabel() == qtTrId("accept_tasklorist") && !accepted();
+                        return offered ? button : nullptr;
+                    })
+                    || accepted());
+            QTest::qWaitFor(accepted, 3000);
+        }
+        QVERIFY(accepted());
         QTRY_COMPARE_WITH_TIMEOUT(cardLabel(), qtTrId("drop_tasklorist"), 10000);
 
         // Marked done from the list: the rating form opens over it.
