@@ -74,10 +74,15 @@ class MissionPagesE2eTest : public QObject {
 
     // The requests panel under `panel` shows the header "mission_requests" and then the
     // mission's title, both above the requests, each on its own (once laid out).
-    bool requestsHeaderAndTitleShown(QQuickItem *panel, const QString &title = QStringLiteral("Assemble a wardrobe"))
+    // `container` is read again on every look: pages are rebuilt while they settle.
+    bool requestsHeaderAndTitleShown(const std::function<QQuickItem *()> &container,
+                                     const QString &title = QStringLiteral("Assemble a wardrobe"))
     {
         QString seen;
         const auto laidOut = [&] {
+            QQuickItem *panel = container();
+            if (!panel)
+                return false;
             QQuickItem *header = findVisible(panel, QStringLiteral("missionRequestsHeader"));
             QQuickItem *titleField = findVisible(panel, QStringLiteral("missionRequestsTitle"));
             QQuickItem *list = findVisible(panel, QStringLiteral("missionRequestsList"));
@@ -164,7 +169,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(header->property("requesterLogin").toString(), QStringLiteral("yacine"), 10000);
         QCOMPARE(header->property("missionTitle").toString(), QStringLiteral("Assemble a wardrobe"));
         // The requests beside it under their panel's header and the mission's title.
-        QVERIFY(requestsHeaderAndTitleShown(requests));
+        QVERIFY(requestsHeaderAndTitleShown([this] { return shown(QStringLiteral("myMissionsOverlayPanel")); }));
 
         // Another chat id gives another conversation.
         go(QStringLiteral("/myMissions/missionLinks/m-2/chat/c-2"));
@@ -192,6 +197,8 @@ private slots:
         QTest::newRow("desktop links") << 1280 << links << QStringLiteral("en_US");
         QTest::newRow("tablet links") << 800 << links << QStringLiteral("en_US");
         QTest::newRow("tablet links ar") << 800 << links << QStringLiteral("ar_SA");
+        QTest::newRow("phone links") << 400 << links << QStringLiteral("en_US");
+        QTest::newRow("phone links ar") << 400 << links << QStringLiteral("ar_SA");
         QTest::newRow("desktop view requests")
             << 1280 << QStringLiteral("/myMissions/viewMyMission/m-2?isViewRequests=true") << QStringLiteral("en_US");
     }
@@ -208,8 +215,10 @@ private slots:
         });
         go(location);
         QTRY_COMPARE(router()->path(), location.section(QLatin1Char('?'), 0, 0));
-        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("myMissionsOverlayPanel")), 10000);
-        QVERIFY(requestsHeaderAndTitleShown(shown(QStringLiteral("myMissionsOverlayPanel"))));
+        // A panel at the right edge; on phones a sheet.
+        QVERIFY(requestsHeaderAndTitleShown([this, width] {
+            return width > 480 ? shown(QStringLiteral("myMissionsOverlayPanel")) : m_client.view()->contentItem();
+        }));
         e2e::shootIfAsked(*m_client.view(), QStringLiteral("requests_panel_%1_%2").arg(locale).arg(width));
         go(QStringLiteral("/myMissions"));
         QTRY_COMPARE(router()->path(), QStringLiteral("/myMissions"));
