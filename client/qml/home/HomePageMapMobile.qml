@@ -27,7 +27,7 @@ Item {
     MapPopupController { id: popups }
     InitialMapPositionWatcher { id: start; userId: page.userId }
     HomeMapPulse {
-        id: pinPulse
+        id: pulseClock
         active: mapController.hasAnimatedPins && page.visible
     }
 
@@ -53,7 +53,7 @@ Item {
                 pinStyle: function (point) {
                     return { color: point.color, icon: HomeIcons.path(point.icon), animated: point.animated }
                 }
-                pinPulse: pinPulse.progress
+                pinPulse: pulseClock.progress
                 pinPopupBuilder: Component { HomePopupCardMobile { controller: mapController } }
                 pinPopupController: popups
                 tileServer: mapController.tileServer

@@ -105,13 +105,25 @@ Popup {
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: 8
             Rectangle {
+                objectName: "requestTitleChip"
                 height: 28
                 width: Math.min(titleChip.implicitWidth + 36, popup.availableWidth - coinChip.width - 8)
                 radius: 14
                 color: "#FFF1F5F9"
-                MapIcon { id: toolIcon; x: 8; anchors.verticalCenter: parent.verticalCenter; size: 14; color: "#FF00B8D4"; path: MissionIcons.path("build") }
+                // Anchored, not placed: a right-to-left layout mirrors it to the title's start.
+                MapIcon {
+                    id: toolIcon
+                    objectName: "requestTitleIcon"
+                    anchors.left: parent.left
+                    anchors.leftMargin: 8
+                    anchors.verticalCenter: parent.verticalCenter
+                    size: 14
+                    color: "#FF00B8D4"
+                    path: MissionIcons.path("build")
+                }
                 Text {
                     id: titleChip
+                    objectName: "requestTitleText"
                     textFormat: Text.PlainText
                     anchors.left: toolIcon.right
                     anchors.leftMargin: 6
@@ -135,7 +147,15 @@ Popup {
                     anchors.centerIn: parent
                     spacing: 4
                     Image { width: 16; height: 16; source: AppAssets.url("content/images/coin.png"); anchors.verticalCenter: parent.verticalCenter }
-                    Text { textFormat: Text.PlainText; text: popup.coins + " Coins"; font.pixelSize: 12; font.bold: true; color: "#FFE67800"; anchors.verticalCenter: parent.verticalCenter }
+                    Text {
+                        objectName: "requestCoinsText"
+                        textFormat: Text.PlainText
+                        text: popup.panelModel.coinsDigits(popup.coins) + " " + qsTrId("generic_coins")
+                        font.pixelSize: 12
+                        font.bold: true
+                        color: "#FFE67800"
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
                 }
             }
         }
@@ -156,7 +176,8 @@ Popup {
                 objectName: "requestMessageField"
                 placeholderText: qsTrId("generic_Type_Message_Here")
                 wrapMode: TextEdit.Wrap
-                horizontalAlignment: popup.rightToLeft ? Text.AlignRight : Text.AlignLeft
+                // The mirrored layout turns this to the right in Arabic.
+                horizontalAlignment: Text.AlignLeft
                 font.pixelSize: 14
                 background: Rectangle { radius: 10; color: "#FFF8FAFC"; border.color: "#FFE2E8F0" }
             }
@@ -176,9 +197,11 @@ Popup {
             width: parent.width
             placeholderText: qsTrId("enter_your_price")
             inputMethodHints: Qt.ImhFormattedNumbersOnly
-            horizontalAlignment: popup.rightToLeft ? Text.AlignRight : Text.AlignLeft
-            rightPadding: 48
-            leftPadding: 12
+            // The mirrored layout turns this to the right in Arabic, and puts the suffix on the
+            // left: the padding keeps the text clear of it.
+            horizontalAlignment: Text.AlignLeft
+            rightPadding: popup.rightToLeft ? 12 : 48
+            leftPadding: popup.rightToLeft ? 48 : 12
             font.pixelSize: 14
             property string accepted: ""
             // Only digits with at most one point stay in the field; "," is taken as ".".
@@ -193,6 +216,7 @@ Popup {
             }
             background: Rectangle { radius: 10; color: "#FFF8FAFC"; border.color: priceError.text.length > 0 ? "#FFEF4444" : "#FFE2E8F0" }
             Text {
+                objectName: "requestPriceSuffix"
                 anchors.right: parent.right
                 anchors.rightMargin: 12
                 anchors.verticalCenter: parent.verticalCenter
@@ -229,7 +253,7 @@ Popup {
             Text {
                 textFormat: Text.PlainText
                 width: parent.width - 22
-                text: qsTrId("you_will_spend_coins_to_send_request") + " " + popup.coins
+                text: qsTrId("you_will_spend_coins_to_send_request") + " " + popup.panelModel.coinsDigits(popup.coins)
                 wrapMode: Text.WordWrap
                 font.pixelSize: 12
                 color: "#FF64748B"

@@ -233,7 +233,7 @@ Item {
                     Flow {
                         width: parent.width
                         spacing: 8
-                        MissionChip { asset: "content/images/coin.png"; text: panelModel.coins + " " + qsTrId("generic_coins") }
+                        MissionChip { asset: "content/images/coin.png"; text: panelModel.coinsDigits(panelModel.coins) + " " + qsTrId("generic_coins") }
                         MissionChip { iconPath: MissionIcons.path("calendar"); text: panelModel.createdDateText }
                         MissionChip { iconPath: MissionIcons.path("category"); text: panelModel.categoryKey ? qsTrId(panelModel.categoryKey) : "" }
                     }

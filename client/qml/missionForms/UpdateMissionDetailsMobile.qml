@@ -125,7 +125,7 @@ Rectangle {
             anchors.fill: parent
             active: editModel.selectedTab === 0 && sheet.routePage !== null
             visible: !editModel.loading && editModel.hasMission
-            sourceComponent: MissionRequestsPanel { routePage: sheet.routePage }
+            sourceComponent: MissionRequestsPanel { routePage: sheet.routePage; showHeader: false; showTitle: false }
         }
 
         Flickable {

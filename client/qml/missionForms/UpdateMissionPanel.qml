@@ -199,7 +199,7 @@ Rectangle {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         active: editModel.showRequests && panel.routePage !== null
-        sourceComponent: MissionRequestsPanel { routePage: panel.routePage }
+        sourceComponent: MissionRequestsPanel { routePage: panel.routePage; showHeader: false }
     }
 
     FormButton {

@@ -4,13 +4,20 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Tasklora.Shared
 import Tasklora.Client
+import "../mission/MissionIcons.js" as MissionIcons
 
 // The requests of one of the poster's missions: a card per request that is not rejected, with
-// accept and reject (after a confirmation) or, once accepted, the chat and the removal.
+// accept and reject (after a confirmation) or, once accepted, the chat and the removal. On its
+// own (a route's panel) it carries the panel's header and the mission's title above them.
 Item {
     id: panel
 
     property RoutePage routePage: null
+    // The header "mission_requests" with the share icon (the frame around draws the close icon);
+    // off where the host draws its own header.
+    property bool showHeader: true
+    // The mission's title above the requests; off in the phone sheet's tab.
+    property bool showTitle: true
     readonly property string missionId: routePage ? String(routePage.pathParameters.idMission || "") : ""
     readonly property bool mobile: ResponsiveLayout.widthClassOf(Window.window ? Window.window.width : width) === ResponsiveLayout.Mobile
     property string pendingLinkId: ""
@@ -48,6 +55,65 @@ Item {
 
     readonly property bool ready: !requests.missionLoading && !requests.loadFailed
 
+    // Only for the header's share; it loads nothing.
+    UpdateMissionFormModel {
+        id: shareModel
+        missionId: panel.missionId
+    }
+
+    Column {
+        id: top
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        // Clear of the frame's close icon when nothing is drawn here.
+        anchors.topMargin: panel.showHeader ? 0 : (titleField.visible ? 8 : 32)
+        spacing: 8
+
+        Item {
+            id: header
+            visible: panel.showHeader
+            width: parent.width
+            height: 56
+            Text {
+                objectName: "missionRequestsHeader"
+                textFormat: Text.PlainText
+                anchors.centerIn: parent
+                width: parent.width - 2 * (shareButton.width + 56)
+                horizontalAlignment: Text.AlignHCenter
+                text: qsTrId("mission_requests")
+                font.family: Theme.fontFamily
+                font.pixelSize: 14
+                font.bold: true
+                color: "#FF1A1A1A"
+                elide: Text.ElideRight
+            }
+            // Beside the frame's close icon, at the end of the row in either direction.
+            PanelIconButton {
+                id: shareButton
+                objectName: "missionRequestsShare"
+                anchors.right: parent.right
+                anchors.rightMargin: 48
+                anchors.verticalCenter: parent.verticalCenter
+                iconPath: MissionIcons.path("share")
+                onClicked: shareModel.share()
+            }
+        }
+
+        FormTextArea {
+            id: titleField
+            objectName: "missionRequestsTitle"
+            visible: panel.showTitle && panel.ready && requests.missionTitle.length > 0
+            x: 16
+            width: parent.width - 32
+            placeholderText: "Title"
+            text: requests.missionTitle
+            font.bold: true
+            // Nothing here saves it.
+            readOnly: true
+        }
+    }
+
     Spinner {
         objectName: "missionRequestsSpinner"
         anchors.centerIn: parent
@@ -80,11 +146,10 @@ Item {
     Text {
         id: heading
         visible: panel.ready && requests.count > 0
-        anchors.top: parent.top
+        anchors.top: top.bottom
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.margins: 16
-        anchors.topMargin: 48
         text: qsTrId("generic_Requests")
         font.pixelSize: 14
         font.bold: true

@@ -110,18 +110,25 @@ Item {
                 }
             }
 
-            Text {
-                textFormat: Text.PlainText
-                objectName: "amountLine"
-                visible: pageModel.hasSelection
+            // The line's room is kept while no pack is chosen: choosing one must not move the
+            // challenge and the terms box under the pointer.
+            Item {
                 width: parent.width
-                text: qsTrId("generic_Amount_To_Pay") + " " + pageModel.selectedPrice + " " + pageModel.currency
-                font.family: Theme.fontFamily
-                font.pixelSize: root.mobile ? 14 : 20
-                font.bold: true
-                color: Theme.textStrong
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.WordWrap
+                height: amountLine.implicitHeight
+                Text {
+                    id: amountLine
+                    textFormat: Text.PlainText
+                    objectName: "amountLine"
+                    visible: pageModel.hasSelection
+                    width: parent.width
+                    text: qsTrId("generic_Amount_To_Pay") + " " + pageModel.selectedPrice + " " + pageModel.currency
+                    font.family: Theme.fontFamily
+                    font.pixelSize: root.mobile ? 14 : 20
+                    font.bold: true
+                    color: Theme.textStrong
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                }
             }
 
             Loader {

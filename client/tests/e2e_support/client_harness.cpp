@@ -192,6 +192,12 @@ bool ClientHarness::prepare(const ClientSetup &setup)
                                   QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
         return fail(QStringLiteral("no private runtime folder"));
     qputenv("XDG_RUNTIME_DIR", m_runtime.path().toUtf8());
+    // The preferences (the chosen language above all) stay in this run: a language switched by
+    // one test must not start the next run, or another test on this machine, in it.
+    const QString config = m_runtime.filePath(QStringLiteral("config"));
+    if (!QDir().mkpath(config))
+        return fail(QStringLiteral("no private preferences folder"));
+    qputenv("XDG_CONFIG_HOME", config.toUtf8());
     if (!setup.instanceName.isEmpty())
         qputenv("USER", setup.instanceName.toUtf8() + '-' + QByteArray::number(QCoreApplication::applicationPid()));
     return true;

@@ -18,6 +18,7 @@
 #include "core/services/auth/auth_service.h"
 #include "map/map_marker_layer.h"
 #include "map/map_popup_controller.h"
+#include "map/tile_map.h"
 #include "services/locator/locator.h"
 #include "test_backend.h"
 #include "tour_target_registry.h"
@@ -28,6 +29,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QScopeGuard>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
@@ -422,6 +424,82 @@ private slots:
             tour->next();
         }
         QCOMPARE(cards, 8);
+    }
+
+    // The user zooms the map with the wheel and opens a mission: the map under its panel (or
+    // the phone's sheet) shows the same place at the same zoom, and so does the map found again
+    // once the mission is closed.
+    void theMapKeepsItsViewUnderAMission_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("desktop") << 1280;
+        QTest::newRow("phone") << 400;
+    }
+    void theMapKeepsItsViewUnderAMission()
+    {
+        QFETCH(int, width);
+        m_client.view()->resize(width, 800);
+        const auto wide = qScopeGuard([this] {
+            m_client.view()->resize(1280, 800);
+            DefaultRouter::routerProvider().go(QStringLiteral("/home"));
+        });
+        DefaultRouter::routerProvider().go(QStringLiteral("/home"));
+        QTRY_COMPARE(router()->path(), QStringLiteral("/home"));
+        // The maps shown, the topmost last.
+        const auto shownMaps = [this] {
+            QList<TileMap *> maps;
+            std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+                for (QQuickItem *child : item->childItems()) {
+                    if (!child->isVisible())
+                        continue;
+                    if (auto *map = qobject_cast<TileMap *>(child))
+                        maps << map;
+                    walk(child);
+                }
+            };
+            walk(m_client.view()->contentItem());
+            return maps;
+        };
+        const QString page = width > 480 ? QStringLiteral("homePageDesktop") : QStringLiteral("homePageMobile");
+        // Started: its start sequence has placed the camera and set the radius.
+        QTRY_VERIFY_WITH_TIMEOUT(controller(page) && controller(page)->mapModel()
+                                     && controller(page)->mapModel()->radius() > 0 && shownMaps().size() == 1,
+                                 15000);
+        QPointer<TileMap> home = shownMaps().first();
+        QTRY_VERIFY_WITH_TIMEOUT(home->isReady() && home->width() > 100, 10000);
+
+        // Two wheel steps in, clear of the map's controls and of the load's notice.
+        QTRY_VERIFY_WITH_TIMEOUT(e2e::popupsGone(m_client.view()), 10000);
+        const double before = home->zoom();
+        QSignalSpy moved(home.data(), &TileMap::moveEnded);
+        const QPointF at = home->mapToScene(QPointF(home->width() * 0.4, home->height() * 0.75));
+        for (int step = 0; step < 2; ++step) {
+            QWheelEvent wheel(at, at, QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(m_client.view(), &wheel);
+        }
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            !moved.isEmpty() && home->zoom() > before + 0.5,
+            qPrintable(QStringLiteral("zoom %1 -> %2, %3 move-ends").arg(before).arg(home->zoom()).arg(moved.size())),
+            10000);
+        const GeoPoint centre = home->center();
+        const double zoom = home->zoom();
+        e2e::shootIfAsked(*m_client.view(), QStringLiteral("map_zoomed_%1").arg(width));
+
+        DefaultRouter::routerProvider().go(QStringLiteral("/home/viewMission/m-7"));
+        QTRY_COMPARE(router()->path(), QStringLiteral("/home/viewMission/m-7"));
+        // The map of the mission's page, once it has started where it means to stay.
+        QTRY_VERIFY_WITH_TIMEOUT(shownMaps().size() > 0 && shownMaps().last() != home, 10000);
+        TileMap *under = shownMaps().last();
+        QTRY_VERIFY_WITH_TIMEOUT(qAbs(under->zoom() - zoom) < 1e-9, 10000);
+        QVERIFY(qAbs(under->center().latitude - centre.latitude) < 1e-9);
+        QVERIFY(qAbs(under->center().longitude - centre.longitude) < 1e-9);
+        e2e::shootIfAsked(*m_client.view(), QStringLiteral("map_under_mission_%1").arg(width));
+
+        DefaultRouter::routerProvider().go(QStringLiteral("/home"));
+        QTRY_COMPARE(router()->path(), QStringLiteral("/home"));
+        QTRY_VERIFY(shownMaps().size() == 1 && shownMaps().first() == home);
+        QVERIFY(qAbs(home->zoom() - zoom) < 1e-9);
+        QVERIFY(qAbs(home->center().latitude - centre.latitude) < 1e-9);
     }
 
     void layoutsFollowTheWidth()

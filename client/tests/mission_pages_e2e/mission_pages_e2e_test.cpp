@@ -2,19 +2,22 @@
 // The mission pages in the whole client, started as the entry starts it against the loopback
 // test back end and signed in as a poster: her own mission over her missions list and its
 // close route, the chat beside the requests of a mission with its header and conversation,
-// the report form over the list, the chat beside a mission over the home map, the phone
+// the requests panel's header and mission title, the report form over the list, the chat
+// beside a mission over the home map, the request popup's chips in both directions, the phone
 // sheet that returns to the list (a tap beside it starting the mission state over), a
 // worker removing and sending a request from a mission's link, and the poster accepting a
-// request, marking the mission done and rating the worker.
+// request and then its worker with clicks, marking the mission done and rating the worker.
 #include "api_routes.h"
 #include "apps/client/home/map/home_map_controller.h"
 #include "apps/client/home/map/home_pins_store.h"
 #include "apps/client/mission/application/mission_store_set.h"
 #include "apps/client/mission/presentation/mission_requests_model.h"
 #include "apps/client/mission/presentation/my_missions_view_model.h"
+#include "apps/client/onboarding/onboarding_notifier.h"
 #include "apps/client/request/application/request_provider.h"
 #include "apps/client/router/default_router.h"
 #include "apps/client/router/router_state.h"
+#include "await_task.h"
 #include "client_harness.h"
 #include "core/scope/user_scope.h"
 #include "core/services/auth/auth_service.h"
@@ -23,10 +26,13 @@
 #include <QApplication>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QQuickWindow>
 #include <QScopeGuard>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
+
+#include <functional>
 
 Q_IMPORT_QML_PLUGIN(Tasklora_SharedPlugin)
 Q_IMPORT_QML_PLUGIN(Tasklora_TourPlugin)
@@ -64,6 +70,56 @@ class MissionPagesE2eTest : public QObject {
                 10000))
             return false;
         return card(title) != nullptr;
+    }
+
+    // The requests panel under `panel` shows the header "mission_requests" and then the
+    // mission's title, both above the requests, each on its own (once laid out).
+    // `container` is read again on every look: pages are rebuilt while they settle.
+    bool requestsHeaderAndTitleShown(const std::function<QQuickItem *()> &container,
+                                     const QString &title = QStringLiteral("Assemble a wardrobe"))
+    {
+        QString seen;
+        const auto laidOut = [&] {
+            QQuickItem *panel = container();
+            if (!panel)
+                return false;
+            QQuickItem *header = findVisible(panel, QStringLiteral("missionRequestsHeader"));
+            QQuickItem *titleField = findVisible(panel, QStringLiteral("missionRequestsTitle"));
+            QQuickItem *list = findVisible(panel, QStringLiteral("missionRequestsList"));
+            if (!header || !titleField || !list)
+                return false;
+            const auto place = [](QQuickItem *item) { return item->mapRectToScene(item->boundingRect()); };
+            seen
+                = QDebug::toString(place(header)) + QDebug::toString(place(titleField)) + QDebug::toString(place(list));
+            return header->property("text").toString() == qtTrId("mission_requests")
+                && titleField->property("text").toString() == title
+                && place(header).bottom() <= place(titleField).top() + 1
+                && place(titleField).bottom() <= place(list).top() + 1;
+        };
+        if (QTest::qWaitFor(laidOut, 10000))
+            return true;
+        qWarning() << "requests panel:" << seen;
+        return false;
+    }
+
+    // A real click on what `find` gives once it takes clicks and has come to rest: a popup's
+    // entry still moves its buttons, and a confirmation waits for the mission's load.
+    static bool clickWhenReady(const std::function<QQuickItem *()> &find)
+    {
+        QRectF last;
+        int still = 0;
+        const bool ready = QTest::qWaitFor(
+            [&] {
+                QQuickItem *item = find();
+                if (!item || !item->isEnabled() || !item->window())
+                    return false;
+                item->window()->grabWindow(); // a frame: animations and layouts move on
+                const QRectF place = item->mapRectToScene(item->boundingRect());
+                still = place == std::exchange(last, place) ? still + 1 : 0;
+                return still >= 2;
+            },
+            10000);
+        return ready && e2e::clickItem(find());
     }
 
 private slots:
@@ -112,6 +168,8 @@ private slots:
         QVERIFY(header);
         QTRY_COMPARE_WITH_TIMEOUT(header->property("requesterLogin").toString(), QStringLiteral("yacine"), 10000);
         QCOMPARE(header->property("missionTitle").toString(), QStringLiteral("Assemble a wardrobe"));
+        // The requests beside it under their panel's header and the mission's title.
+        QVERIFY(requestsHeaderAndTitleShown([this] { return shown(QStringLiteral("myMissionsOverlayPanel")); }));
 
         // Another chat id gives another conversation.
         go(QStringLiteral("/myMissions/missionLinks/m-2/chat/c-2"));
@@ -126,6 +184,44 @@ private slots:
         QCOMPARE(close.value(QStringLiteral("name")).toString(), QStringLiteral("missionLinks"));
         QCOMPARE(close.value(QStringLiteral("parameters")).toMap().value(QStringLiteral("idMission")).toString(),
                  QStringLiteral("m-2"));
+    }
+
+    // The requests of a mission on their own, as the my-missions list and a request's
+    // notification open them, at desktop and tablet widths.
+    void theRequestsPanelNamesItsMission_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<QString>("locale");
+        const QString links = QStringLiteral("/myMissions/missionLinks/m-2");
+        QTest::newRow("desktop links") << 1280 << links << QStringLiteral("en_US");
+        QTest::newRow("tablet links") << 800 << links << QStringLiteral("en_US");
+        QTest::newRow("tablet links ar") << 800 << links << QStringLiteral("ar_SA");
+        QTest::newRow("phone links") << 400 << links << QStringLiteral("en_US");
+        QTest::newRow("phone links ar") << 400 << links << QStringLiteral("ar_SA");
+        QTest::newRow("desktop view requests")
+            << 1280 << QStringLiteral("/myMissions/viewMyMission/m-2?isViewRequests=true") << QStringLiteral("en_US");
+    }
+    void theRequestsPanelNamesItsMission()
+    {
+        QFETCH(int, width);
+        QFETCH(QString, location);
+        QFETCH(QString, locale);
+        m_client.switchLanguage(locale);
+        m_client.view()->resize(width, 800);
+        const auto wide = qScopeGuard([this] {
+            m_client.switchLanguage(QStringLiteral("en_US"));
+            m_client.view()->resize(1280, 800);
+        });
+        go(location);
+        QTRY_COMPARE(router()->path(), location.section(QLatin1Char('?'), 0, 0));
+        // A panel at the right edge; on phones a sheet.
+        QVERIFY(requestsHeaderAndTitleShown([this, width] {
+            return width > 480 ? shown(QStringLiteral("myMissionsOverlayPanel")) : m_client.view()->contentItem();
+        }));
+        e2e::shootIfAsked(*m_client.view(), QStringLiteral("requests_panel_%1_%2").arg(locale).arg(width));
+        go(QStringLiteral("/myMissions"));
+        QTRY_COMPARE(router()->path(), QStringLiteral("/myMissions"));
     }
 
     void aRequestersProfileOpensOverTheList()
@@ -212,6 +308,83 @@ private slots:
                  QStringLiteral("home"));
         go(QStringLiteral("/home"));
         QTRY_COMPARE(router()->path(), QStringLiteral("/home"));
+    }
+
+    // The request popup of another poster's mission: its coin chip in the language's word and
+    // digits, and the title chip's icon beside the title, not over it, in both directions.
+    void theRequestPopupReadsInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("width");
+        QTest::newRow("en 1280") << QStringLiteral("en_US") << 1280;
+        QTest::newRow("ar 1280") << QStringLiteral("ar_SA") << 1280;
+        QTest::newRow("en 400") << QStringLiteral("en_US") << 400;
+        QTest::newRow("ar 400") << QStringLiteral("ar_SA") << 400;
+    }
+    void theRequestPopupReadsInTheLanguage()
+    {
+        QFETCH(QString, locale);
+        QFETCH(int, width);
+        m_client.switchLanguage(locale);
+        m_client.view()->resize(width, 800);
+        const auto restore = qScopeGuard([this] {
+            if (QQuickItem *cancel = shown(QStringLiteral("requestCancelButton")))
+                e2e::clickItem(cancel);
+            m_client.switchLanguage(QStringLiteral("en_US"));
+            m_client.view()->resize(1280, 800);
+            go(QStringLiteral("/home"));
+        });
+        go(QStringLiteral("/home/viewMission/m-7"));
+        QTRY_COMPARE(router()->path(), QStringLiteral("/home/viewMission/m-7"));
+        // The request button once the panel (or the phone's sheet) has come to rest.
+        QRectF last;
+        const auto resting = [&]() -> QQuickItem * {
+            QQuickItem *button = shown(QStringLiteral("viewMissionRequestButton"));
+            if (!button || button->property("text").toString() != qtTrId("send_request"))
+                return nullptr;
+            const QRectF place = button->mapRectToScene(button->boundingRect());
+            const bool still = place == std::exchange(last, place);
+            return still && QRectF(0, 0, width, 800).contains(place) ? button : nullptr;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(resting(), 10000);
+        QVERIFY(e2e::clickItem(resting()));
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("requestCoinsText")), 5000);
+
+        const QString coins = shown(QStringLiteral("requestCoinsText"))->property("text").toString();
+        QVERIFY2(coins.endsWith(QLatin1Char(' ') + qtTrId("generic_coins")), qPrintable(coins));
+        const QString figure = coins.section(QLatin1Char(' '), 0, 0);
+        QVERIFY2(!figure.isEmpty(), qPrintable(coins));
+        const QChar zero = QLocale().zeroDigit().at(0);
+        for (QChar digit : figure)
+            QVERIFY2(digit >= zero && digit.unicode() <= zero.unicode() + 9, qPrintable(coins));
+        if (locale.startsWith(QLatin1String("ar")))
+            QVERIFY2(!coins.contains(QLatin1String("Coins")) && zero != QLatin1Char('0'), qPrintable(coins));
+
+        // Icon and title side by side inside their chip, the icon at the start of the reading.
+        QQuickItem *chip = shown(QStringLiteral("requestTitleChip"));
+        QQuickItem *icon = shown(QStringLiteral("requestTitleIcon"));
+        QQuickItem *title = shown(QStringLiteral("requestTitleText"));
+        QVERIFY(chip && icon && title);
+        const auto place = [](QQuickItem *item) { return item->mapRectToScene(item->boundingRect()); };
+        QVERIFY2(!place(icon).intersects(place(title)),
+                 qPrintable(QDebug::toString(place(icon)) + QDebug::toString(place(title))));
+        QVERIFY(place(chip).contains(place(icon)) && place(chip).contains(place(title)));
+        QVERIFY(title->width() > 0);
+        const bool rightToLeft = locale.startsWith(QLatin1String("ar"));
+        QCOMPARE(place(icon).center().x() > place(title).center().x(), rightToLeft);
+        // The fields read from the language's side; the price's suffix stays clear of its text.
+        QQuickItem *price = shown(QStringLiteral("requestPriceField"));
+        QQuickItem *suffix = shown(QStringLiteral("requestPriceSuffix"));
+        QVERIFY(price && suffix);
+        const Qt::Alignment start = rightToLeft ? Qt::AlignRight : Qt::AlignLeft;
+        QCOMPARE(Qt::Alignment(price->property("effectiveHorizontalAlignment").toInt()), start);
+        QCOMPARE(Qt::Alignment(
+                     shown(QStringLiteral("requestMessageField"))->property("effectiveHorizontalAlignment").toInt()),
+                 start);
+        const QRectF text = place(price).adjusted(price->property("leftPadding").toReal(), 0,
+                                                  -price->property("rightPadding").toReal(), 0);
+        QVERIFY2(!text.intersects(place(suffix)), qPrintable(QDebug::toString(text) + QDebug::toString(place(suffix))));
+        e2e::shootIfAsked(*m_client.view(), QStringLiteral("request_popup_%1_%2").arg(locale).arg(width));
     }
 
     void onAPhoneTheSheetReturnsToTheList()
@@ -349,21 +522,69 @@ private slots:
         };
         QTRY_VERIFY_WITH_TIMEOUT(requestsModel() && requestsModel()->count() > 0, 10000);
         const QPointer<MissionRequestsModel> requests = requestsModel();
-        const QString linkId = requests->index(0).data(MissionRequestsModel::LinkIdRole).toString();
         // Yacine's request, sent again by the test before.
         QCOMPARE(requests->index(0).data(MissionRequestsModel::RequesterLoginRole).toString(),
                  QStringLiteral("yacine"));
-        requests->accept(linkId);
+        // Accepted with real clicks: the card's "accept_request", then the confirmation's "yes_accept"
+        // (once the notices of the worker's request are gone: they take every click).
+        QTRY_VERIFY_WITH_TIMEOUT(e2e::popupsGone(m_client.view()), 15000);
+        QQuickItem *panel = shown(QStringLiteral("myMissionsOverlayPanel"));
+        const auto button = [panel](const char *key) {
+            return findVisible(panel,
+                               [key](QQuickItem *item) { return item->property("label").toString() == qtTrId(key); });
+        };
+        QVERIFY(!button("open_chat"));
+        QVERIFY(clickWhenReady([&] { return button("accept_request"); }));
+        QVERIFY(clickWhenReady([this] { return shown(QStringLiteral("requestYesAccept")); }));
         QTRY_VERIFY_WITH_TIMEOUT(requests && requests->count() > 0
                                      && requests->index(0).data(MissionRequestsModel::AcceptedRole).toBool(),
                                  10000);
+        // The accepted request's card: the chat and the removal, nothing that still accepts.
+        QTRY_VERIFY_WITH_TIMEOUT(button("open_chat") && button("delete_request"), 10000);
+        QVERIFY(!button("accept_request"));
+        QVERIFY(!findVisible(m_client.view()->contentItem(), [](QQuickItem *item) {
+            return item->property("text").toString() == qtTrId("accepting_tasklorist");
+        }));
 
-        // The worker is chosen in the chat the acceptance opened (the chat's own action).
+        // The worker is chosen in the chat the acceptance opened, with the chat card's button:
+        // it offers the acceptance (it says "accepting" only while one runs), then the drop.
         const QString chatId = requests->index(0).data(MissionRequestsModel::ChatIdRole).toString();
         QVERIFY(!chatId.isEmpty());
-        ScopeHolder::current<MissionActionsStore>()->startAcceptChatTasklorair(chatId);
-        QTRY_COMPARE_WITH_TIMEOUT(ScopeHolder::current<OpenMissionStore>()->state().statusMission,
-                                  std::optional<MissionStatus>(MissionStatus::inProgress), 10000);
+        // Her chat tours are behind her, as the harness has it for the others.
+        OnboardingNotifier &tours = OnboardingNotifier::onboardingProvider();
+        awaitTask(tours.completeAfterLoginInChat());
+        awaitTask(tours.completeTourChat());
+        awaitTask(tours.completeButtonAcceptChat());
+        awaitTask(tours.completeButtonDropChat());
+        go(QStringLiteral("/chatView?chatId=") + chatId);
+        const auto cardLabel = [this]() -> QString {
+            QQuickItem *button = shown(QStringLiteral("chatActionButton"));
+            QQuickItem *label
+                = button ? findVisible(button, [](QQuickItem *item) { return item->inherits("QQuickText"); }) : nullptr;
+            return label ? label->property("text").toString() : QString();
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(cardLabel(), qtTrId("accept_tasklorist"), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(e2e::popupsGone(m_client.view()), 10000);
+        e2e::shootIfAsked(*m_client.view(), QStringLiteral("chat_accept_card"));
+        // The accept button at full strength: no mission operation runs. The chat's own load of
+        // the mission may start just after (the button then ignores a click, as it must): click
+        // again while it still offers the acceptance.
+        const auto accepted = [] {
+            return ScopeHolder::current<OpenMissionStore>()->state().statusMission
+                == std::optional<MissionStatus>(MissionStatus::inProgress);
+        };
+        for (int attempt = 0; attempt < 5 && !accepted(); ++attempt) {
+            QVERIFY(clickWhenReady([&]() -> QQuickItem * {
+                        QQuickItem *button = shown(QStringLiteral("chatActionButton"));
+                        const bool offered = button && qFuzzyCompare(button->opacity(), 1.0)
+                            && cardLabel() == qtTrId("accept_tasklorist") && !accepted();
+                        return offered ? button : nullptr;
+                    })
+                    || accepted());
+            QTest::qWaitFor(accepted, 3000);
+        }
+        QVERIFY(accepted());
+        QTRY_COMPARE_WITH_TIMEOUT(cardLabel(), qtTrId("drop_tasklorist"), 10000);
 
         // Marked done from the list: the rating form opens over it.
         go(QStringLiteral("/myMissions"));

@@ -101,8 +101,17 @@ private slots:
 
         QTRY_VERIFY_WITH_TIMEOUT(settled(QStringLiteral("pack_P120")), 10000);
         snap(QStringLiteral("1_purchase"));
+        // Choosing a pack leaves the terms box where the pointer found it.
+        const auto termsPlace = [this] {
+            view()->grabWindow(); // lays the page out as the next frame shows it
+            QQuickItem *terms = named(QStringLiteral("paymentTermsBox"));
+            return terms ? terms->mapRectToScene(terms->boundingRect()) : QRectF();
+        };
+        const QRectF termsBefore = termsPlace();
+        QVERIFY(termsBefore.isValid());
         click(QStringLiteral("pack_P120"));
         QTRY_VERIFY(named(QStringLiteral("amountLine")));
+        QCOMPARE(termsPlace(), termsBefore);
         QVERIFY2(named(QStringLiteral("amountLine"))->property("text").toString().contains(QStringLiteral("1000")),
                  qPrintable(named(QStringLiteral("amountLine"))->property("text").toString()));
         click(QStringLiteral("paymentTermsBox"));

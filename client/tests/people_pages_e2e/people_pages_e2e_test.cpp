@@ -585,6 +585,73 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(cards(), all - 1, 10000);
     }
 
+    // Her last request removed with real clicks: each layout then says that there is none.
+    void myRequestsEmptyAfterTheLastRemoval_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("phone 400") << 400;
+        QTest::newRow("tablet 800") << 800;
+        QTest::newRow("desktop 1280") << 1280;
+    }
+    void myRequestsEmptyAfterTheLastRemoval()
+    {
+        QFETCH(int, width);
+        // Only one of her pending requests is left.
+        auto &links = m_client.backend().data()["mission_links"];
+        links = m_seedLinks;
+        bool kept = false;
+        for (auto it = links.begin(); it != links.end();) {
+            const bool hers = (*it)["requestor_user"]["login"] == "amina";
+            if (hers && !kept && (*it)["link_status"] == "pending") {
+                kept = true;
+                ++it;
+            } else if (hers) {
+                it = links.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        QVERIFY(kept);
+        ScopeHolder::current<RequestProvider>()->invalidateCache();
+        go(QStringLiteral("/home"));
+        QTRY_COMPARE(router()->path(), QStringLiteral("/home"));
+        resizeTo(width);
+        const auto wide = qScopeGuard([this] { view()->resize(1280, 800); });
+        go(QStringLiteral("/myRequests"));
+        QTRY_COMPARE(router()->path(), QStringLiteral("/myRequests"));
+        QTRY_COMPARE_WITH_TIMEOUT(cards(), 1, 10000);
+
+        if (width > 480) {
+            click(shown(QStringLiteral("requestRemoveButton")));
+            QTRY_VERIFY(shown(QStringLiteral("removeRequestYes")));
+            click(shown(QStringLiteral("removeRequestYes")));
+        } else {
+            QQuickItem *card = allShown(cardName()).first();
+            const QPoint from = card->mapToScene(QPointF(20, card->height() / 2)).toPoint();
+            QTest::mousePress(view(), Qt::LeftButton, {}, from);
+            for (int dx = 10; dx <= int(card->width() * 0.6); dx += 10)
+                QTest::mouseMove(view(), from + QPoint(dx, 0));
+            QTest::mouseRelease(view(), Qt::LeftButton, {}, from + QPoint(int(card->width() * 0.6), 0));
+            QTRY_VERIFY(shown(QStringLiteral("requestCancelAction")));
+            click(shown(QStringLiteral("requestCancelAction")));
+            QTRY_VERIFY(shown(QStringLiteral("cancelRequestYes")));
+            click(shown(QStringLiteral("cancelRequestYes")));
+        }
+        const auto saysNone = [this] {
+            return findVisible(view()->contentItem(), [](QQuickItem *item) {
+                return item->inherits("QQuickText") && item->property("text").toString() == qtTrId("no_requests_yet");
+            });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(saysNone() && cards() == 0, 10000);
+        shot(QStringLiteral("requests_none_left"));
+        // It stays so once the removal's notices are gone.
+        QTRY_VERIFY_WITH_TIMEOUT(overlayClear(), 10000);
+        QVERIFY(QQuickTest::qWaitForPolish(view()));
+        QVERIFY(saysNone());
+        go(QStringLiteral("/home"));
+        QTRY_COMPARE(router()->path(), QStringLiteral("/home"));
+    }
+
     // Without any request: each layout's empty view, and no search row on the phone.
     void myRequestsEmptyViews()
     {

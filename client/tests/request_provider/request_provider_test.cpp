@@ -111,6 +111,7 @@ private slots:
         QTest::newRow("blank matches all")
             << 0 << 10 << QStringLiteral("   ") << QStringList{"m-3", "m-19", "m-20"} << 3;
         QTest::newRow("no match") << 0 << 10 << QStringLiteral("plumb") << QStringList{} << 0;
+        QTest::newRow("none left on a later page") << 2 << 2 << QStringLiteral("plumb") << QStringList{} << 0;
         // clang-format on
     }
 
@@ -128,7 +129,8 @@ private slots:
                                           query.isNull() ? std::nullopt : std::optional<QString>(query)));
         QCOMPARE(missionIdsOf(requests->state()), ids);
         QCOMPARE(requests->state().requestListTotalCount, total);
-        QCOMPARE(requests->state().requestListIndex, pageIndex);
+        // No rows, no later page: back at the first, where the list shows its empty view.
+        QCOMPARE(requests->state().requestListIndex, total > 0 ? pageIndex : 0);
         QVERIFY(f->requestPaths().isEmpty());
     }
 

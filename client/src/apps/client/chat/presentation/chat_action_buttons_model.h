@@ -40,8 +40,9 @@ public:
     bool showTitle() const;
     bool buttonsEnabled() const;
     // The desktop's labels are translated; the phone's worker buttons keep fixed English ones.
-    static QString buttonLabelFor(int card, bool phone);
-    QString buttonLabel() const { return buttonLabelFor(card(), m_phone); }
+    // The desktop's accept button says "accepting" only while its accept runs.
+    static QString buttonLabelFor(int card, bool phone, bool accepting = false);
+    QString buttonLabel() const { return buttonLabelFor(card(), m_phone, m_accepting); }
 
     // The card's action for the selected chat; nothing while a mission operation runs.
     Q_INVOKABLE void act();
@@ -62,4 +63,5 @@ private:
     QPointer<ChatMissionCard> m_missions;
     ChatSessionAccess m_session;
     bool m_phone = false;
+    bool m_accepting = false;
 };

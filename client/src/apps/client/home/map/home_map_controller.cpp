@@ -14,6 +14,7 @@
 #include "map/map_popup_controller.h"
 #include "map/map_process_state.h"
 #include "map/nearby_points_map_model.h"
+#include "map/tile_map.h"
 #include "services/locator/locator.h"
 #include "services/storage/storage_service.h"
 
@@ -40,6 +41,13 @@ std::shared_ptr<StorageService> homeStorage()
     return Locator::instance().find<StorageService>();
 }
 
+// Every home map controller alive, oldest first.
+QList<HomeMapController *> &liveHomeMapControllers()
+{
+    static QList<HomeMapController *> controllers;
+    return controllers;
+}
+
 } // namespace
 
 HomeMapController::HomeMapController(QObject *parent)
@@ -47,6 +55,7 @@ HomeMapController::HomeMapController(QObject *parent)
       m_filters([this] { return m_provider.get(); },
                 [this](GeoPoint centre, double radius) { return fetchPinsAndMissions(centre, radius); })
 {
+    liveHomeMapControllers().append(this);
     // Without the missions feature (an isolated view) the map stays empty.
     onStateChanged();
     connect(&m_loadWatch, &LoadWatch::retryRequested, this, [this] {
@@ -66,7 +75,25 @@ QCoro::Task<> HomeMapController::retryLoad(GeoPoint centre, double radius)
     }
 }
 
-HomeMapController::~HomeMapController() = default;
+HomeMapController::~HomeMapController()
+{
+    liveHomeMapControllers().removeOne(this);
+}
+
+std::optional<std::pair<GeoPoint, double>> HomeMapController::cameraBeneath() const
+{
+    const QList<HomeMapController *> &live = liveHomeMapControllers();
+    const qsizetype mine = live.indexOf(const_cast<HomeMapController *>(this));
+    for (qsizetype i = (mine < 0 ? live.size() : mine) - 1; i >= 0; --i) {
+        const HomeMapController *other = live.at(i);
+        // A map that has started (it has loaded once) shows where the user left it.
+        if (other->m_userId != m_userId || !other->m_lastArea || !other->m_mapModel || !other->m_mapModel->map())
+            continue;
+        const TileMap *map = other->m_mapModel->map();
+        return std::make_pair(map->center(), map->zoom());
+    }
+    return std::nullopt;
+}
 
 void HomeMapController::setUserId(const QString &id)
 {
@@ -110,9 +137,20 @@ void HomeMapController::hookMap()
         return;
     QPointer<HomeMapController> self(this);
     NearbyPointsMapHooks hooks;
+    // A map built over another one of this user (a child route's page over the home map, the
+    // other layout after a resize) starts where that one shows, at its zoom: opening and
+    // closing a panel or a sheet never moves what the user looks at.
     // The map's own remembered centre, zoom and permission: a store that cannot be read or
     // written (no key service) must not keep the map from starting and loading.
-    hooks.getDouble = [](const QString &key) -> QCoro::Task<std::optional<double>> {
+    hooks.getDouble = [self](const QString &key) -> QCoro::Task<std::optional<double>> {
+        if (const auto beneath = self ? self->cameraBeneath() : std::nullopt) {
+            if (key == QLatin1String("center_lat"))
+                co_return beneath->first.latitude;
+            if (key == QLatin1String("center_lng"))
+                co_return beneath->first.longitude;
+            if (key == QLatin1String("map_zoom"))
+                co_return beneath->second;
+        }
         try {
             if (const auto storage = homeStorage())
                 co_return co_await storage->getDouble(key);

@@ -101,6 +101,8 @@ private:
     void onStateChanged();
     void rebuildItems();
     void hookMap();
+    // The camera of the newest other started map of this user built before this one.
+    std::optional<std::pair<GeoPoint, double>> cameraBeneath() const;
     bool isMobile() const { return m_layout == ResponsiveLayout::Mobile || m_layout == ResponsiveLayout::None; }
     bool isTablet() const { return m_layout == ResponsiveLayout::Tablet; }
 

@@ -405,6 +405,11 @@ QString MissionPanelModel::priceError(const QString &text)
     return key ? qtTrId(key->toUtf8().constData()) : QString();
 }
 
+QString MissionPanelModel::coinsDigits(int coins)
+{
+    return localeformat::number(coins);
+}
+
 QString MissionPanelModel::tileServer()
 {
     try {

@@ -109,6 +109,9 @@ public:
     // Price field helpers for the popup.
     Q_INVOKABLE static QString filterPrice(const QString &previous, const QString &edited);
     Q_INVOKABLE static QString priceError(const QString &text);
+    // A figure of the coin chips in the locale's digits (the chips add the translated word, so
+    // that a change of language redraws them).
+    Q_INVOKABLE static QString coinsDigits(int coins);
 
     missionpanel::ButtonInput buttonInput() const;
 

@@ -75,6 +75,11 @@ void MissionRequestsModel::rebuild()
             rows << row;
         }
     }
+    const QString title = routeMissionOpen() ? m_provider->state().mission->title() : QString();
+    if (title != m_missionTitle) {
+        m_missionTitle = title;
+        emit missionTitleChanged();
+    }
     // The holder changes for many reasons: rows made anew under the pointer lose its click.
     if (rows == m_rows)
         return;

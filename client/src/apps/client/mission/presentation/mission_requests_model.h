@@ -26,6 +26,8 @@ class MissionRequestsModel : public QAbstractListModel {
     Q_PROPERTY(bool loadFailed READ loadFailed NOTIFY countChanged)
     // An accept or a reject started here waits for its answer.
     Q_PROPERTY(bool actionRunning READ actionRunning NOTIFY actionRunningChanged)
+    // The route's mission's title, above its requests; "" until it is the open one.
+    Q_PROPERTY(QString missionTitle READ missionTitle NOTIFY missionTitleChanged)
 public:
     enum Role {
         LinkIdRole = Qt::UserRole + 1,
@@ -53,6 +55,7 @@ public:
     bool missionLoading() const { return !routeMissionOpen() && !loadFailed(); }
     bool loadFailed() const;
     bool actionRunning() const { return m_actionRunning; }
+    QString missionTitle() const { return m_missionTitle; }
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
@@ -70,6 +73,7 @@ signals:
     void countChanged();
     void loadingChanged();
     void actionRunningChanged();
+    void missionTitleChanged();
     // The answer of an accept or a reject; `message` is the failure text ("" on success).
     void actionFinished(bool accepting, bool succeeded, const QString &message);
     void acceptFailed(const QString &message);
@@ -90,6 +94,7 @@ private:
     QList<Row> m_rows;
     bool m_mobile = false;
     QString m_missionId;
+    QString m_missionTitle;
     // Our own load of m_missionId ended without making it the open mission.
     bool m_loadFailed = false;
     quint64 m_loadGeneration = 0;

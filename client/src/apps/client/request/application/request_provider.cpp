@@ -130,7 +130,9 @@ QCoro::Task<> RequestProvider::getMyRequests(qint64 pageIndex, qint64 pageSize, 
     const qint64 k = std::min(pageSize * (pageIndex + 1), n);
     update([&](RequestState &s) {
         s.requestList = k > 0 ? matching.first(k) : QList<DisplayRequest>();
-        s.requestListIndex = pageIndex;
+        // Nothing left has no later page: the list shows its empty view (a reload after the
+        // last removal keeps the index it had).
+        s.requestListIndex = n > 0 ? pageIndex : 0;
         s.requestListPageSize = pageSize;
         s.requestListTotalCount = n;
         s.isLoading = false;
