@@ -145,8 +145,6 @@ void ChatPagesTest::cardTitleAndLabels()
     QCOMPARE(ChatActionButtonsModel::buttonLabelFor(ChatActionButtonsModel::DropWorker, true),
              QStringLiteral("Drop Tasklorist"));
     QCOMPARE(ChatActionButtonsModel::buttonLabelFor(ChatActionButtonsModel::Accept, false),
-             qtTrId("accept_tasklorist"));
-    QCOMPARE(ChatActionButtonsModel::buttonLabelFor(ChatActionButtonsModel::Accept, false, true),
              qtTrId("accepting_tasklorist"));
     QCOMPARE(ChatActionButtonsModel::buttonLabelFor(ChatActionButtonsModel::GiveUp, true), qtTrId("drop_mission"));
 }

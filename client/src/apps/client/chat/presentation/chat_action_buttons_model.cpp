@@ -45,13 +45,11 @@ void ChatActionButtonsModel::attach()
             &ChatActionButtonsModel::changed);
 }
 
-QString ChatActionButtonsModel::buttonLabelFor(int card, bool phone, bool accepting)
+QString ChatActionButtonsModel::buttonLabelFor(int card, bool phone)
 {
     switch (card) {
     case Accept:
-        if (phone)
-            return QStringLiteral("Accept Tasklorist");
-        return accepting ? qtTrId("accepting_tasklorist") : qtTrId("accept_tasklorist");
+        return phone ? QStringLiteral("Accept Tasklorist") : qtTrId("accepting_tasklorist");
     case DropWorker:
         return phone ? QStringLiteral("Drop Tasklorist") : qtTrId("drop_tasklorist");
     case GiveUp:
@@ -130,8 +128,6 @@ void ChatActionButtonsModel::act()
     case Accept:
         title = qtTrId("accepting_tasklorist");
         task = m_missions->acceptWorker(chatId);
-        m_accepting = true;
-        emit changed();
         break;
     case DropWorker:
         title = qtTrId("drop_tasklorist");
@@ -149,12 +145,7 @@ void ChatActionButtonsModel::act()
         const std::optional<QString> failure = co_await std::move(running);
         if (failure && !failure->isEmpty())
             ToastService::instance()->showError(title, *failure);
-        if (!self)
-            co_return;
-        if (self->m_accepting) {
-            self->m_accepting = false;
-            emit self->changed();
-        }
-        emit self->actionFinished(failure.value_or(QString()));
+        if (self)
+            emit self->actionFinished(failure.value_or(QString()));
     }(this, title, std::move(task));
 }

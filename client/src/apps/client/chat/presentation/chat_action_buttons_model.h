@@ -40,9 +40,8 @@ public:
     bool showTitle() const;
     bool buttonsEnabled() const;
     // The desktop's labels are translated; the phone's worker buttons keep fixed English ones.
-    // The desktop's accept button says "accepting" only while its accept runs.
-    static QString buttonLabelFor(int card, bool phone, bool accepting = false);
-    QString buttonLabel() const { return buttonLabelFor(card(), m_phone, m_accepting); }
+    static QString buttonLabelFor(int card, bool phone);
+    QString buttonLabel() const { return buttonLabelFor(card(), m_phone); }
 
     // The card's action for the selected chat; nothing while a mission operation runs.
     Q_INVOKABLE void act();
@@ -63,5 +62,4 @@ private:
     QPointer<ChatMissionCard> m_missions;
     ChatSessionAccess m_session;
     bool m_phone = false;
-    bool m_accepting = false;
 };
