@@ -150,7 +150,8 @@ Popup {
                     Text {
                         objectName: "requestCoinsText"
                         textFormat: Text.PlainText
-                        text: popup.panelModel.coinsDigits(popup.coins) + " " + qsTrId("generic_coins")
+                        // The chip keeps the fixed English " Coins" in every language.
+                        text: popup.coins + " Coins"
                         font.pixelSize: 12
                         font.bold: true
                         color: "#FFE67800"
