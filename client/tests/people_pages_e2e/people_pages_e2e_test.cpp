@@ -283,6 +283,15 @@ private slots:
         }
         shot(QStringLiteral("profile_save"));
         QTRY_VERIFY2(saveShown(), "the Save button cannot be scrolled wholly into the window");
+        // Clicked once the wheel's scrolling has come to rest under it.
+        QRectF last;
+        const auto resting = [&] {
+            const QRectF place = save->mapRectToScene(save->boundingRect());
+            const bool still = place == last;
+            last = place;
+            return still && saveShown();
+        };
+        QTRY_VERIFY(resting());
         click(save);
         QTRY_COMPARE_WITH_TIMEOUT(QString::fromStdString(user(QStringLiteral("amina"))["full_name"].get<std::string>()),
                                   name, 10000);

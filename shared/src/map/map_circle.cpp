@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "map_circle.h"
 
+#include "software_paint_node.h"
 #include "tile_map.h"
 
 #include <QLineF>
@@ -58,12 +59,10 @@ void MapCircle::relayout()
 
 namespace {
 
-// The software renderer's partial circle: painted straight into the window's picture with the
-// renderer's painter, only where the frame is repainted, so that a pan or zoom step costs no
-// picture of its own to fill, upload and blend again.
-class CirclePaintNode : public QSGRenderNode {
+// The software renderer's partial circle, painted where the frame is repainted.
+class CirclePaintNode : public SoftwarePaintNode {
 public:
-    explicit CirclePaintNode(QQuickWindow *window) : m_window(window) {}
+    explicit CirclePaintNode(QQuickWindow *window) : SoftwarePaintNode(window) {}
 
     // Returns whether anything drawn changed.
     bool set(const QPointF &centre, double radius, double borderWidth, const QColor &color, const QColor &borderColor,
@@ -81,38 +80,21 @@ public:
         return true;
     }
 
-    void render(const RenderState *state) override
+protected:
+    void paint(QPainter &p) override
     {
-        auto *p = static_cast<QPainter *>(
-            m_window->rendererInterface()->getResource(m_window, QSGRendererInterface::PainterResource));
-        if (!p)
-            return;
-        // The painter is the renderer's: what is set here ends with this node.
-        p->save();
-        // The region given is in window coordinates: set before the node's transform.
-        if (const QRegion *clip = state->clipRegion(); clip && !clip->isEmpty())
-            p->setClipRegion(*clip, Qt::ReplaceClip);
-        p->setTransform(matrix()->toTransform());
-        p->setOpacity(inheritedOpacity());
-        p->setRenderHint(QPainter::Antialiasing);
-        p->setBrush(m_color.alpha() > 0 ? QBrush(m_color) : QBrush(Qt::NoBrush));
-        p->setPen(m_borderWidth > 0 && m_borderColor.alpha() > 0 ? QPen(m_borderColor, m_borderWidth)
-                                                                 : QPen(Qt::NoPen));
-        p->drawEllipse(m_centre, m_radius, m_radius);
-        p->restore();
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(m_color.alpha() > 0 ? QBrush(m_color) : QBrush(Qt::NoBrush));
+        p.setPen(m_borderWidth > 0 && m_borderColor.alpha() > 0 ? QPen(m_borderColor, m_borderWidth) : QPen(Qt::NoPen));
+        p.drawEllipse(m_centre, m_radius, m_radius);
     }
-    StateFlags changedStates() const override { return {}; }
-    RenderingFlags flags() const override { return BoundedRectRendering; }
-    QRectF rect() const override { return m_bounds; }
 
 private:
-    QQuickWindow *m_window;
     QPointF m_centre;
     double m_radius = -1;
     double m_borderWidth = 0;
     QColor m_color;
     QColor m_borderColor;
-    QRectF m_bounds;
 };
 
 // The software renderer's circle: a rectangle of the fill while the view lies wholly inside the

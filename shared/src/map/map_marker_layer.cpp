@@ -4,6 +4,7 @@
 #include "map_pin_image.h"
 #include "map_popup_controller.h"
 #include "map_popup_placement.h"
+#include "software_paint_node.h"
 #include "tile_map.h"
 #include "web_mercator.h"
 
@@ -34,12 +35,10 @@ struct MarkerDraw {
     int step;
 };
 
-// Under the software renderer, a piece's pictures painted straight into the window's picture by
-// the renderer's painter, only where the frame is repainted: no picture of the piece to fill,
-// copy into a texture and blend again.
-class MarkerPaintNode : public QSGRenderNode {
+// Under the software renderer, a piece's pictures painted where the frame is repainted.
+class MarkerPaintNode : public SoftwarePaintNode {
 public:
-    explicit MarkerPaintNode(QQuickWindow *window) : m_window(window) {}
+    explicit MarkerPaintNode(QQuickWindow *window) : SoftwarePaintNode(window) {}
     void set(std::vector<MarkerDraw> draws, const QRectF &bounds, qreal dpr)
     {
         m_draws = std::move(draws);
@@ -47,32 +46,18 @@ public:
         m_dpr = dpr;
         markDirty(QSGNode::DirtyMaterial);
     }
-    void render(const RenderState *state) override
+
+protected:
+    bool hasPaint() const override { return !m_draws.empty(); }
+    void paint(QPainter &p) override
     {
-        auto *p = static_cast<QPainter *>(
-            m_window->rendererInterface()->getResource(m_window, QSGRendererInterface::PainterResource));
-        if (!p || m_draws.empty())
-            return;
-        // The painter is the renderer's: what is set here ends with this node.
-        p->save();
-        // The region given is in window coordinates: set before the node's transform.
-        if (const QRegion *clip = state->clipRegion(); clip && !clip->isEmpty())
-            p->setClipRegion(*clip, Qt::ReplaceClip);
-        p->setTransform(matrix()->toTransform());
-        p->setOpacity(inheritedOpacity());
-        p->setClipRect(m_bounds, Qt::IntersectClip);
+        p.setClipRect(m_bounds, Qt::IntersectClip);
         for (const MarkerDraw &d : m_draws)
-            p->drawImage(QRectF(QPointF(d.topLeft) / m_dpr, QSizeF(d.image.size()) / m_dpr), d.image);
-        p->restore();
+            p.drawImage(QRectF(QPointF(d.topLeft) / m_dpr, QSizeF(d.image.size()) / m_dpr), d.image);
     }
-    StateFlags changedStates() const override { return {}; }
-    RenderingFlags flags() const override { return BoundedRectRendering; }
-    QRectF rect() const override { return m_bounds; }
 
 private:
-    QQuickWindow *m_window;
     std::vector<MarkerDraw> m_draws;
-    QRectF m_bounds;
     qreal m_dpr = 1;
 };
 

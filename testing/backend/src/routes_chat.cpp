@@ -2,7 +2,6 @@
 // "/chat/" (REST side) and "/notifications/".
 #include "routes_common.h"
 
-#include <QBuffer>
 #include <QHash>
 #include <QImage>
 #include <QPainter>
@@ -69,11 +68,7 @@ QByteArray chatPicturePng(const QString &fileId)
     painter.setBrush(QColor::fromHsv((hue + 120) % 360, 110, 140));
     painter.drawPolygon(QPolygonF{{0, 360}, {0, 250}, {140, 170}, {270, 260}, {380, 200}, {480, 260}, {480, 360}});
     painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return routes::pngBytes(image);
 }
 
 const char *flag(bool value)

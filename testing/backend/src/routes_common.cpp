@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "routes_common.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QRegularExpression>
 
@@ -106,6 +107,15 @@ Response page(const Json &items, const Request &request, int defaultIndex, int d
     for (qsizetype i = first; i < qsizetype(items.size()) && i < first + size; ++i)
         out.push_back(items[size_t(i)]);
     return Response::json(out).withHeader("X-Total-Count", QByteArray::number(qsizetype(items.size())));
+}
+
+QByteArray pngBytes(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
 }
 
 std::string now()

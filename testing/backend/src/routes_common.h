@@ -5,6 +5,7 @@
 #include "test_backend.h"
 
 #include <QByteArray>
+#include <QImage>
 #include <QList>
 #include <QString>
 
@@ -55,6 +56,9 @@ inline Json userRecord(const Json &user)
 // The page of `items` asked for by "pageIndex"/"pageSize" (or the defaults), with
 // the total in "X-Total-Count".
 Response page(const Json &items, const Request &request, int defaultIndex, int defaultSize);
+
+// The picture as PNG bytes, as the file routes answer it.
+QByteArray pngBytes(const QImage &image);
 
 // Date-time texts as the back end writes them: UTC, milliseconds, "Z".
 std::string now();

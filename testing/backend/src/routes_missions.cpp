@@ -2,7 +2,6 @@
 // "/mission/": missions, photos, requests, the chosen worker and ratings.
 #include "routes_common.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QPainter>
 
@@ -421,11 +420,7 @@ QByteArray attachmentPicture(const QString &fileId)
     painter.drawEllipse(QPoint(240, 160), 90, 90);
     painter.drawLine(40, 280, 440, 40);
     painter.end();
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return png;
+    return routes::pngBytes(image);
 }
 
 // The pictures of missions and pins, for the signed-in user.

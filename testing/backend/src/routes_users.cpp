@@ -2,7 +2,6 @@
 // "/users/", "/password/" and "/token/".
 #include "routes_common.h"
 
-#include <QBuffer>
 #include <QHash>
 #include <QImage>
 #include <QPainter>
@@ -82,11 +81,7 @@ QByteArray photoPng(const QString &photoId)
     painter.drawEllipse(QPointF(64, 50), 24, 24);
     painter.drawEllipse(QPointF(64, 124), 46, 40);
     painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return routes::pngBytes(image);
 }
 
 // A seeded work-gallery picture: a piece of work (a board and its legs) on a colour of the
@@ -103,11 +98,7 @@ QByteArray galleryPng(const QString &fileId)
     painter.drawRect(QRectF(52, 78, 12, 70));
     painter.drawRect(QRectF(176, 78, 12, 70));
     painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return routes::pngBytes(image);
 }
 
 Json storedFile(TestBackend &backend, const Part &part)
