@@ -29,8 +29,10 @@ Item {
         height: 48
         spacing: 8
         layoutDirection: Qt.application.layoutDirection
+        // Room on each side of the search field: what its row's items and spacings leave.
+        readonly property real sideRoom: (width - searchField.width - addButton.width - (addButton.visible ? 24 : 16)) / 2
 
-        Item { width: (searchRow.width - searchField.width - addButton.width - 16) / 2; height: 1 }
+        Item { width: searchRow.sideRoom; height: 1 }
         TextField {
             id: searchField
             objectName: "myMissionsSearch"
@@ -52,7 +54,7 @@ Item {
                 }
             }
         }
-        Item { width: (searchRow.width - searchField.width - addButton.width - 16) / 2; height: 1 }
+        Item { width: searchRow.sideRoom; height: 1 }
         PrimaryButton {
             id: addButton
             objectName: "myMissionsAddButton"

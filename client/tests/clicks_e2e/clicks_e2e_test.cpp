@@ -353,6 +353,11 @@ private slots:
             : width == 800                                      ? QStringLiteral("myMissionsAddButton")
                                                                 : QStringLiteral("myMissionsAddFab");
         QTRY_VERIFY_WITH_TIMEOUT(shown(addButton) && e2e::bringIntoView(shown(addButton)), 15000);
+        if (addButton == QLatin1String("myMissionsAddButton")) {
+            // The search row's button keeps the row's margin from the window's edge.
+            QQuickItem *button = shown(addButton);
+            QTRY_VERIFY(button->mapRectToScene(button->boundingRect()).right() <= width - 8);
+        }
         const QString formPath = from == QLatin1String("home") ? QStringLiteral("/home/addMissionFromHome")
                                                                : QStringLiteral("/myMissions/addMissionFromMyMission");
         tap(addButton);
