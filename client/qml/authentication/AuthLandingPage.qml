@@ -79,6 +79,7 @@ Item {
 
         Flickable {
             id: content
+            objectName: "signInScroll"
             anchors.top: tabs.bottom
             anchors.left: parent.left
             anchors.right: parent.right
@@ -86,7 +87,11 @@ Item {
             contentHeight: form.implicitHeight + 40
             boundsBehavior: Flickable.StopAtBounds
             clip: true
-            ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+            // Shown while the form does not fit, so that a cut-off button reads as "scroll".
+            ScrollBar.vertical: ScrollBar {
+                objectName: "signInScrollBar"
+                policy: content.contentHeight > content.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+            }
 
             SignInForm {
                 id: form

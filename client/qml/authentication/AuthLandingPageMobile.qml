@@ -33,11 +33,16 @@ Item {
 
         Flickable {
             id: content
+            objectName: "signInScroll"
             anchors.fill: parent
             contentHeight: form.implicitHeight + 52
             boundsBehavior: Flickable.StopAtBounds
             clip: true
-            ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+            // Shown while the form does not fit, so that a cut-off button reads as "scroll".
+            ScrollBar.vertical: ScrollBar {
+                objectName: "signInScrollBar"
+                policy: content.contentHeight > content.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+            }
 
             SignInForm {
                 id: form

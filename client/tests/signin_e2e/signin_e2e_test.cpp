@@ -31,6 +31,7 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QSettings>
+#include <QWheelEvent>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
@@ -143,6 +144,38 @@ class SignInE2eTest : public QObject {
     {
         view()->resize(width, height);
         QTRY_COMPARE_WITH_TIMEOUT(view()->contentItem()->width(), qreal(width), 5000);
+    }
+
+    ulong m_wheelTime = 0;
+
+    // One notch of the mouse wheel towards the end, at `at` in the window.
+    void wheelDown(QPointF at)
+    {
+        QWheelEvent wheel(at, view()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        // Apart in time as a hand turns it: the view reads the pace of the turns.
+        m_wheelTime += 200;
+        wheel.setTimestamp(m_wheelTime);
+        QCoreApplication::sendEvent(view(), &wheel);
+    }
+
+    // Turns the wheel over the sign-in card until `item` shows wholly in the card's scrolled
+    // area and in the window.
+    bool scrollToSee(QQuickItem *item, QPointF wheelAt)
+    {
+        QQuickItem *scroll = field(QStringLiteral("signInScroll"));
+        if (!item || !scroll)
+            return false;
+        const auto seen = [&] {
+            const QRectF area = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            const QRectF shown = scroll->mapRectToScene(QRectF(0, 0, scroll->width(), scroll->height()));
+            return shown.contains(area) && QRectF(QPointF(0, 0), QSizeF(view()->size())).contains(area);
+        };
+        for (int turn = 0; turn < 40 && !seen(); ++turn) {
+            wheelDown(wheelAt);
+            QTest::qWaitFor(seen, 100); // the wheel scrolls with a short animation
+        }
+        return seen();
     }
 
     // A result dialog is up when its picture is.
@@ -617,6 +650,75 @@ private slots:
         QVERIFY2(m_client.signIn(QStringLiteral("amina")), qPrintable(m_client.error()));
         QVERIFY(!auth->sessionExpired());
         QTRY_VERIFY(!field(QStringLiteral("sessionExpiredNotice")));
+    }
+
+    // The card is usable at every window size the client allows, from the installed
+    // window's 1280 x 720 down to the phone layout: what does not fit is reached with the
+    // mouse wheel over the card, and a click on the button signs in.
+    void theSignInCardIsUsableAtEveryWindowSize_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("locale");
+        for (const QString &locale : {QStringLiteral("en_US"), QStringLiteral("ar_DZ")}) {
+            for (const QSize size : {QSize(1280, 720), QSize(1000, 720), QSize(800, 600), QSize(400, 700)}) {
+                const QString name = QStringLiteral("%1x%2 %3").arg(size.width()).arg(size.height()).arg(locale);
+                QTest::newRow(qPrintable(name)) << size << locale;
+            }
+        }
+    }
+
+    void theSignInCardIsUsableAtEveryWindowSize()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, locale);
+        const auto auth = Locator::instance().get<AuthService>();
+        if (auth->isConnected()) {
+            awaitTask(auth->closeSession());
+            QTRY_VERIFY_WITH_TIMEOUT(!auth->isConnected(), 10000);
+        }
+        DefaultRouter::routerProvider().go(QStringLiteral("/home"));
+        if (LocalizationService::instance()->currentLocale() != locale)
+            awaitTask(LocalizationService::instance()->changeLanguage(locale));
+        view()->resize(size);
+        QTRY_COMPARE_WITH_TIMEOUT(view()->contentItem()->size(), QSizeF(size), 5000);
+        DefaultRouter::routerProvider().go(QStringLiteral("/login"));
+        QTRY_VERIFY_WITH_TIMEOUT(field(QStringLiteral("signInButton")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(settled(field(QStringLiteral("usernameField"))), 5000);
+        const QString tag
+            = QStringLiteral("signin_size_%1x%2_%3").arg(size.width()).arg(size.height()).arg(locale.left(2));
+        shot(tag);
+
+        // The card lies wholly in the window.
+        QQuickItem *card = field(QStringLiteral("signInCard"));
+        QVERIFY(card);
+        const QRectF cardArea = card->mapRectToScene(QRectF(0, 0, card->width(), card->height()));
+        QVERIFY2(QRectF(QPointF(0, 0), QSizeF(size)).contains(cardArea), qPrintable(tag));
+        // The wheel is turned where the challenge is, whose web view would take it.
+        const QPointF wheelAt = e2e::centreOf(field(QStringLiteral("humanCheck")));
+
+        const auto reachAndClick = [&](const QString &name) {
+            QQuickItem *item = field(name);
+            QVERIFY2(scrollToSee(item, wheelAt), qPrintable(name));
+            QTest::mouseClick(view(), Qt::LeftButton, {}, e2e::centreOf(item));
+        };
+        const auto type = [this](const QString &text) {
+            for (const QChar c : text)
+                QTest::keyClick(view(), c.toLatin1());
+        };
+        reachAndClick(QStringLiteral("usernameField"));
+        type(QStringLiteral("amina"));
+        reachAndClick(QStringLiteral("passwordField"));
+        type(QStringLiteral("Amina2024pass"));
+        reachAndClick(QStringLiteral("termsBox"));
+        QTRY_VERIFY_WITH_TIMEOUT(field(QStringLiteral("termsBox"))->property("checked").toBool(), 2000);
+        QVERIFY(!waitForChallengeToken().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(field(QStringLiteral("signInButton"))->isEnabled(), 5000);
+        const auto sent = m_client.backend().requestsTo(QStringLiteral("/token/login_member")).size();
+        QVERIFY(scrollToSee(field(QStringLiteral("signInButton")), wheelAt));
+        shot(tag + QStringLiteral("_button"));
+        reachAndClick(QStringLiteral("signInButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(auth->isConnected(), 20000);
+        QCOMPARE(m_client.backend().requestsTo(QStringLiteral("/token/login_member")).size(), sent + 1);
     }
 
     void cleanupTestCase() { m_client.stop(); }
