@@ -178,6 +178,18 @@ class SignInE2eTest : public QObject {
         return seen();
     }
 
+    // Switches the language and waits for the view tree built anew in it.
+    void useLanguage(const QString &code)
+    {
+        LocalizationService *l10n = LocalizationService::instance();
+        if (l10n->currentLocale() == code)
+            return;
+        QPointer<QQuickItem> pages = m_client.anyItem(QStringLiteral("rootPages"));
+        awaitTask(l10n->changeLanguage(code));
+        QTRY_VERIFY_WITH_TIMEOUT(!pages, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_client.anyItem(QStringLiteral("rootPages")), 10000);
+    }
+
     // A result dialog is up when its picture is.
     bool shownPicture(const QString &file) const { return findPicture(view()->contentItem(), file); }
 
@@ -652,6 +664,64 @@ private slots:
         QTRY_VERIFY(!field(QStringLiteral("sessionExpiredNotice")));
     }
 
+    // The language chip of the bar, clicked, opens its menu over any page, and a click on an
+    // entry switches the language.
+    void theLanguageChipSwitchesTheLanguage_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::newRow("home 1280x720") << "/home" << QSize(1280, 720) << "en_US"
+                                       << "fr_FR";
+        QTest::newRow("sign-in 1280x720") << "/login" << QSize(1280, 720) << "en_US"
+                                          << "ar_DZ";
+        QTest::newRow("sign-in 1280x720 Arabic") << "/login" << QSize(1280, 720) << "ar_DZ"
+                                                 << "en_US";
+        QTest::newRow("sign-in 800x600") << "/login" << QSize(800, 600) << "en_US"
+                                         << "fr_FR";
+        QTest::newRow("home 400x700") << "/home" << QSize(400, 700) << "fr_FR"
+                                      << "en_US";
+    }
+
+    void theLanguageChipSwitchesTheLanguage()
+    {
+        QFETCH(QString, page);
+        QFETCH(QSize, size);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        const auto auth = Locator::instance().get<AuthService>();
+        if (auth->isConnected()) {
+            awaitTask(auth->closeSession());
+            QTRY_VERIFY_WITH_TIMEOUT(!auth->isConnected(), 10000);
+        }
+        LocalizationService *l10n = LocalizationService::instance();
+        useLanguage(from);
+        view()->resize(size);
+        QTRY_COMPARE_WITH_TIMEOUT(view()->contentItem()->size(), QSizeF(size), 5000);
+        DefaultRouter::routerProvider().go(page);
+        if (page == QLatin1String("/login")) {
+            QTRY_VERIFY_WITH_TIMEOUT(field(QStringLiteral("usernameField")), 10000);
+            // The challenge has loaded, as when a user reaches for the chip.
+            QVERIFY(!waitForChallengeToken().isEmpty());
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(field(QStringLiteral("languageChip")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(settled(field(QStringLiteral("languageChip"))), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(e2e::popupsGone(view()), 5000);
+
+        click(QStringLiteral("languageChip"));
+        const QString entry = QStringLiteral("languageEntry_") + to;
+        QTRY_VERIFY_WITH_TIMEOUT(field(entry), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(settled(field(entry)), 5000);
+        // Still open once the click is over.
+        QTest::qWait(0);
+        QVERIFY(field(entry));
+        shot(QStringLiteral("language_menu_%1x%2_%3").arg(size.width()).arg(size.height()).arg(from.left(2)));
+        click(entry);
+        QTRY_COMPARE_WITH_TIMEOUT(l10n->currentLocale(), to, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(field(QStringLiteral("languageChip")), 10000);
+    }
+
     // The card is usable at every window size the client allows, from the installed
     // window's 1280 x 720 down to the phone layout: what does not fit is reached with the
     // mouse wheel over the card, and a click on the button signs in.
@@ -677,8 +747,7 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(!auth->isConnected(), 10000);
         }
         DefaultRouter::routerProvider().go(QStringLiteral("/home"));
-        if (LocalizationService::instance()->currentLocale() != locale)
-            awaitTask(LocalizationService::instance()->changeLanguage(locale));
+        useLanguage(locale);
         view()->resize(size);
         QTRY_COMPARE_WITH_TIMEOUT(view()->contentItem()->size(), QSizeF(size), 5000);
         DefaultRouter::routerProvider().go(QStringLiteral("/login"));

@@ -22,6 +22,7 @@ Item {
 
     Rectangle {
         id: pill
+        objectName: "languageChip"
         implicitWidth: row.implicitWidth + 28
         implicitHeight: 36
         radius: height / 2
@@ -72,6 +73,7 @@ Item {
 
     Menu {
         id: menu
+        objectName: "languageMenu"
         y: 50
         padding: 6
         width: Math.max(180, pill.width)
@@ -97,6 +99,7 @@ Item {
                 id: entry
                 required property string modelData
                 required property int index
+                objectName: "languageEntry_" + languages.locales[index]
                 height: 48
                 width: menu.availableWidth
                 contentItem: Text {
