@@ -93,6 +93,25 @@ Item {
                 policy: content.contentHeight > content.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
             }
 
+            // A control reached with Tab below or above the visible part scrolls into view.
+            Connections {
+                target: page.Window.window
+                function onActiveFocusItemChanged() {
+                    const item = page.Window.activeFocusItem
+                    let up = item
+                    while (up && up !== form)
+                        up = up.parent
+                    if (!up)
+                        return
+                    const top = item.mapToItem(content.contentItem, 0, 0).y - 12
+                    const bottom = top + item.height + 24
+                    if (top < content.contentY)
+                        content.contentY = Math.max(0, top)
+                    else if (bottom > content.contentY + content.height)
+                        content.contentY = Math.min(content.contentHeight - content.height, bottom - content.height)
+                }
+            }
+
             SignInForm {
                 id: form
                 x: 28

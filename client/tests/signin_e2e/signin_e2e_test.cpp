@@ -148,10 +148,10 @@ class SignInE2eTest : public QObject {
 
     ulong m_wheelTime = 0;
 
-    // One notch of the mouse wheel towards the end, at `at` in the window.
-    void wheelDown(QPointF at)
+    // One notch of the mouse wheel towards the end (or the start), at `at` in the window.
+    void wheelDown(QPointF at, int notch = -120)
     {
-        QWheelEvent wheel(at, view()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+        QWheelEvent wheel(at, view()->mapToGlobal(at), QPoint(), QPoint(0, notch), Qt::NoButton, Qt::NoModifier,
                           Qt::NoScrollPhase, false);
         // Apart in time as a hand turns it: the view reads the pace of the turns.
         m_wheelTime += 200;
@@ -176,6 +176,20 @@ class SignInE2eTest : public QObject {
             QTest::qWaitFor(seen, 100); // the wheel scrolls with a short animation
         }
         return seen();
+    }
+
+    // Turns the wheel over the sign-in card back to the top of its form.
+    bool scrollToTop(QPointF wheelAt)
+    {
+        QQuickItem *scroll = field(QStringLiteral("signInScroll"));
+        if (!scroll)
+            return false;
+        const auto atTop = [scroll] { return scroll->property("atYBeginning").toBool(); };
+        for (int turn = 0; turn < 40 && !atTop(); ++turn) {
+            wheelDown(wheelAt, 120);
+            QTest::qWaitFor(atTop, 100);
+        }
+        return atTop();
     }
 
     // Switches the language and waits for the view tree built anew in it.
@@ -783,7 +797,29 @@ private slots:
         QVERIFY(!waitForChallengeToken().isEmpty());
         QTRY_VERIFY_WITH_TIMEOUT(field(QStringLiteral("signInButton"))->isEnabled(), 5000);
         const auto sent = m_client.backend().requestsTo(QStringLiteral("/token/login_member")).size();
-        QVERIFY(scrollToSee(field(QStringLiteral("signInButton")), wheelAt));
+        // The keyboard reaches every control too: from the top of the form, Tab scrolls down to
+        // the button and Shift+Tab back up to the name.
+        const auto shown = [this](QQuickItem *item) {
+            QQuickItem *scroll = field(QStringLiteral("signInScroll"));
+            return scroll
+                && scroll->mapRectToScene(QRectF(0, 0, scroll->width(), scroll->height()))
+                       .contains(item->mapRectToScene(QRectF(0, 0, item->width(), item->height())));
+        };
+        auto *name = field(QStringLiteral("usernameField"))->property("field").value<QQuickItem *>();
+        QQuickItem *button = field(QStringLiteral("signInButton"));
+        QVERIFY(name);
+        QVERIFY(scrollToTop(wheelAt));
+        for (int i = 0; i < 8 && !button->hasActiveFocus(); ++i)
+            QTest::keyClick(view(), Qt::Key_Tab);
+        QVERIFY(button->hasActiveFocus());
+        QVERIFY(shown(button));
+        for (int i = 0; i < 8 && !name->hasActiveFocus(); ++i)
+            QTest::keyClick(view(), Qt::Key_Backtab);
+        QVERIFY(name->hasActiveFocus());
+        QVERIFY(shown(name));
+
+        QVERIFY(scrollToTop(wheelAt));
+        QVERIFY(scrollToSee(button, wheelAt));
         shot(tag + QStringLiteral("_button"));
         reachAndClick(QStringLiteral("signInButton"));
         QTRY_VERIFY_WITH_TIMEOUT(auth->isConnected(), 20000);
