@@ -110,6 +110,9 @@ Item {
                     font.weight: languages.currentName === entry.modelData ? Font.DemiBold : Font.Normal
                     color: languages.currentName === entry.modelData ? Theme.primary : Theme.secondary
                     verticalAlignment: Text.AlignVCenter
+                    // The menu lives in the overlay, outside the page's mirroring: every name
+                    // starts on the page's start side, whatever its script.
+                    horizontalAlignment: root.LayoutMirroring.enabled ? Text.AlignRight : Text.AlignLeft
                     leftPadding: 12
                     rightPadding: 12
                 }
