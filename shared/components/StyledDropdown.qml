@@ -68,8 +68,13 @@ Column {
     property bool _reported: false
 
     Text {
+        objectName: "dropdownLabel"
         textFormat: Text.PlainText
         visible: root.label.length > 0
+        // As wide as the field, so that the alignment (mirrored right to left) puts it at the start.
+        width: box.width
+        horizontalAlignment: Text.AlignLeft
+        elide: Text.ElideRight
         text: root.label
         font.family: Theme.fontFamily
         font.pixelSize: 13
@@ -79,6 +84,7 @@ Column {
 
     Rectangle {
         id: box
+        objectName: "dropdownField"
         width: root.width > 0 ? root.width : implicitWidth
         implicitWidth: 220
         implicitHeight: isNaN(root.fieldHeight) ? Math.max(44, fieldText.implicitHeight + 28) : root.fieldHeight
@@ -91,6 +97,7 @@ Column {
 
         Text {
             id: fieldText
+            objectName: "dropdownText"
             textFormat: Text.PlainText
             anchors.left: parent.left
             anchors.right: arrow.visible ? arrow.left : parent.right
@@ -110,6 +117,7 @@ Column {
 
         Icon {
             id: arrow
+            objectName: "dropdownArrow"
             visible: !root.readOnly
             anchors.right: parent.right
             anchors.rightMargin: 10

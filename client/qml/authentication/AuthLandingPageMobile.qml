@@ -33,11 +33,35 @@ Item {
 
         Flickable {
             id: content
+            objectName: "signInScroll"
             anchors.fill: parent
             contentHeight: form.implicitHeight + 52
             boundsBehavior: Flickable.StopAtBounds
             clip: true
-            ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+            // Shown while the form does not fit, so that a cut-off button reads as "scroll".
+            ScrollBar.vertical: ScrollBar {
+                objectName: "signInScrollBar"
+                policy: content.contentHeight > content.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+            }
+
+            // A control reached with Tab below or above the visible part scrolls into view.
+            Connections {
+                target: page.Window.window
+                function onActiveFocusItemChanged() {
+                    const item = page.Window.activeFocusItem
+                    let up = item
+                    while (up && up !== form)
+                        up = up.parent
+                    if (!up)
+                        return
+                    const top = item.mapToItem(content.contentItem, 0, 0).y - 12
+                    const bottom = top + item.height + 24
+                    if (top < content.contentY)
+                        content.contentY = Math.max(0, top)
+                    else if (bottom > content.contentY + content.height)
+                        content.contentY = Math.min(content.contentHeight - content.height, bottom - content.height)
+                }
+            }
 
             SignInForm {
                 id: form

@@ -32,6 +32,28 @@ Item {
         onLoaded: item.controller = check
     }
 
+    // The web view takes every wheel turn over it, though the challenge never scrolls: the
+    // wheel scrolls the view around the challenge instead. Clicks pass through to the challenge.
+    MouseArea {
+        anchors.fill: parent
+        z: 1
+        acceptedButtons: Qt.NoButton
+        onWheel: wheel => {
+            let view = root.parent
+            while (view && !(typeof view.contentY === "number" && typeof view.flick === "function"))
+                view = view.parent
+            if (!view) {
+                wheel.accepted = false
+                return
+            }
+            const step = wheel.pixelDelta.y !== 0 ? wheel.pixelDelta.y
+                                                  : wheel.angleDelta.y / 120 * Qt.styleHints.wheelScrollLines * 20
+            const top = view.originY
+            const bottom = top + Math.max(0, view.contentHeight - view.height)
+            view.contentY = Math.max(top, Math.min(bottom, view.contentY - step))
+        }
+    }
+
     Text {
         objectName: "humanCheckRefused"
         anchors.fill: parent

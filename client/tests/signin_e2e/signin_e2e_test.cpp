@@ -31,6 +31,7 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QSettings>
+#include <QWheelEvent>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
@@ -143,6 +144,64 @@ class SignInE2eTest : public QObject {
     {
         view()->resize(width, height);
         QTRY_COMPARE_WITH_TIMEOUT(view()->contentItem()->width(), qreal(width), 5000);
+    }
+
+    ulong m_wheelTime = 0;
+
+    // One notch of the mouse wheel towards the end (or the start), at `at` in the window.
+    void wheelDown(QPointF at, int notch = -120)
+    {
+        QWheelEvent wheel(at, view()->mapToGlobal(at), QPoint(), QPoint(0, notch), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        // Apart in time as a hand turns it: the view reads the pace of the turns.
+        m_wheelTime += 200;
+        wheel.setTimestamp(m_wheelTime);
+        QCoreApplication::sendEvent(view(), &wheel);
+    }
+
+    // Turns the wheel over the sign-in card until `item` shows wholly in the card's scrolled
+    // area and in the window.
+    bool scrollToSee(QQuickItem *item, QPointF wheelAt)
+    {
+        QQuickItem *scroll = field(QStringLiteral("signInScroll"));
+        if (!item || !scroll)
+            return false;
+        const auto seen = [&] {
+            const QRectF area = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            const QRectF shown = scroll->mapRectToScene(QRectF(0, 0, scroll->width(), scroll->height()));
+            return shown.contains(area) && QRectF(QPointF(0, 0), QSizeF(view()->size())).contains(area);
+        };
+        for (int turn = 0; turn < 40 && !seen(); ++turn) {
+            wheelDown(wheelAt);
+            QTest::qWaitFor(seen, 100); // the wheel scrolls with a short animation
+        }
+        return seen();
+    }
+
+    // Turns the wheel over the sign-in card back to the top of its form.
+    bool scrollToTop(QPointF wheelAt)
+    {
+        QQuickItem *scroll = field(QStringLiteral("signInScroll"));
+        if (!scroll)
+            return false;
+        const auto atTop = [scroll] { return scroll->property("atYBeginning").toBool(); };
+        for (int turn = 0; turn < 40 && !atTop(); ++turn) {
+            wheelDown(wheelAt, 120);
+            QTest::qWaitFor(atTop, 100);
+        }
+        return atTop();
+    }
+
+    // Switches the language and waits for the view tree built anew in it.
+    void useLanguage(const QString &code)
+    {
+        LocalizationService *l10n = LocalizationService::instance();
+        if (l10n->currentLocale() == code)
+            return;
+        QPointer<QQuickItem> pages = m_client.anyItem(QStringLiteral("rootPages"));
+        awaitTask(l10n->changeLanguage(code));
+        QTRY_VERIFY_WITH_TIMEOUT(!pages, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_client.anyItem(QStringLiteral("rootPages")), 10000);
     }
 
     // A result dialog is up when its picture is.
@@ -617,6 +676,154 @@ private slots:
         QVERIFY2(m_client.signIn(QStringLiteral("amina")), qPrintable(m_client.error()));
         QVERIFY(!auth->sessionExpired());
         QTRY_VERIFY(!field(QStringLiteral("sessionExpiredNotice")));
+    }
+
+    // The language chip of the bar, clicked, opens its menu over any page, and a click on an
+    // entry switches the language.
+    void theLanguageChipSwitchesTheLanguage_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::newRow("home 1280x720") << "/home" << QSize(1280, 720) << "en_US"
+                                       << "fr_FR";
+        QTest::newRow("sign-in 1280x720") << "/login" << QSize(1280, 720) << "en_US"
+                                          << "ar_DZ";
+        QTest::newRow("sign-in 1280x720 Arabic") << "/login" << QSize(1280, 720) << "ar_DZ"
+                                                 << "en_US";
+        QTest::newRow("sign-in 800x600") << "/login" << QSize(800, 600) << "en_US"
+                                         << "fr_FR";
+        QTest::newRow("home 400x700") << "/home" << QSize(400, 700) << "fr_FR"
+                                      << "en_US";
+    }
+
+    void theLanguageChipSwitchesTheLanguage()
+    {
+        QFETCH(QString, page);
+        QFETCH(QSize, size);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        const auto auth = Locator::instance().get<AuthService>();
+        if (auth->isConnected()) {
+            awaitTask(auth->closeSession());
+            QTRY_VERIFY_WITH_TIMEOUT(!auth->isConnected(), 10000);
+        }
+        LocalizationService *l10n = LocalizationService::instance();
+        useLanguage(from);
+        view()->resize(size);
+        QTRY_COMPARE_WITH_TIMEOUT(view()->contentItem()->size(), QSizeF(size), 5000);
+        DefaultRouter::routerProvider().go(page);
+        if (page == QLatin1String("/login")) {
+            QTRY_VERIFY_WITH_TIMEOUT(field(QStringLiteral("usernameField")), 10000);
+            // The challenge has loaded, as when a user reaches for the chip.
+            QVERIFY(!waitForChallengeToken().isEmpty());
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(field(QStringLiteral("languageChip")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(settled(field(QStringLiteral("languageChip"))), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(e2e::popupsGone(view()), 5000);
+
+        click(QStringLiteral("languageChip"));
+        const QString entry = QStringLiteral("languageEntry_") + to;
+        QTRY_VERIFY_WITH_TIMEOUT(field(entry), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(settled(field(entry)), 5000);
+        // Still open once the click is over.
+        QTest::qWait(0);
+        QVERIFY(field(entry));
+        shot(QStringLiteral("language_menu_%1x%2_%3").arg(size.width()).arg(size.height()).arg(from.left(2)));
+        click(entry);
+        QTRY_COMPARE_WITH_TIMEOUT(l10n->currentLocale(), to, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(field(QStringLiteral("languageChip")), 10000);
+    }
+
+    // The card is usable at every window size the client allows, from the installed
+    // window's 1280 x 720 down to the phone layout: what does not fit is reached with the
+    // mouse wheel over the card, and a click on the button signs in.
+    void theSignInCardIsUsableAtEveryWindowSize_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("locale");
+        for (const QString &locale : {QStringLiteral("en_US"), QStringLiteral("ar_DZ")}) {
+            for (const QSize size : {QSize(1280, 720), QSize(1000, 720), QSize(800, 600), QSize(400, 700)}) {
+                const QString name = QStringLiteral("%1x%2 %3").arg(size.width()).arg(size.height()).arg(locale);
+                QTest::newRow(qPrintable(name)) << size << locale;
+            }
+        }
+    }
+
+    void theSignInCardIsUsableAtEveryWindowSize()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, locale);
+        const auto auth = Locator::instance().get<AuthService>();
+        if (auth->isConnected()) {
+            awaitTask(auth->closeSession());
+            QTRY_VERIFY_WITH_TIMEOUT(!auth->isConnected(), 10000);
+        }
+        DefaultRouter::routerProvider().go(QStringLiteral("/home"));
+        useLanguage(locale);
+        view()->resize(size);
+        QTRY_COMPARE_WITH_TIMEOUT(view()->contentItem()->size(), QSizeF(size), 5000);
+        DefaultRouter::routerProvider().go(QStringLiteral("/login"));
+        QTRY_VERIFY_WITH_TIMEOUT(field(QStringLiteral("signInButton")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(settled(field(QStringLiteral("usernameField"))), 5000);
+        const QString tag
+            = QStringLiteral("signin_size_%1x%2_%3").arg(size.width()).arg(size.height()).arg(locale.left(2));
+        shot(tag);
+
+        // The card lies wholly in the window.
+        QQuickItem *card = field(QStringLiteral("signInCard"));
+        QVERIFY(card);
+        const QRectF cardArea = card->mapRectToScene(QRectF(0, 0, card->width(), card->height()));
+        QVERIFY2(QRectF(QPointF(0, 0), QSizeF(size)).contains(cardArea), qPrintable(tag));
+        // The wheel is turned where the challenge is, whose web view would take it.
+        const QPointF wheelAt = e2e::centreOf(field(QStringLiteral("humanCheck")));
+
+        const auto reachAndClick = [&](const QString &name) {
+            QQuickItem *item = field(name);
+            QVERIFY2(scrollToSee(item, wheelAt), qPrintable(name));
+            QTest::mouseClick(view(), Qt::LeftButton, {}, e2e::centreOf(item));
+        };
+        const auto type = [this](const QString &text) {
+            for (const QChar c : text)
+                QTest::keyClick(view(), c.toLatin1());
+        };
+        reachAndClick(QStringLiteral("usernameField"));
+        type(QStringLiteral("amina"));
+        reachAndClick(QStringLiteral("passwordField"));
+        type(QStringLiteral("Amina2024pass"));
+        reachAndClick(QStringLiteral("termsBox"));
+        QTRY_VERIFY_WITH_TIMEOUT(field(QStringLiteral("termsBox"))->property("checked").toBool(), 2000);
+        QVERIFY(!waitForChallengeToken().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(field(QStringLiteral("signInButton"))->isEnabled(), 5000);
+        const auto sent = m_client.backend().requestsTo(QStringLiteral("/token/login_member")).size();
+        // The keyboard reaches every control too: from the top of the form, Tab scrolls down to
+        // the button and Shift+Tab back up to the name.
+        const auto shown = [this](QQuickItem *item) {
+            QQuickItem *scroll = field(QStringLiteral("signInScroll"));
+            return scroll
+                && scroll->mapRectToScene(QRectF(0, 0, scroll->width(), scroll->height()))
+                       .contains(item->mapRectToScene(QRectF(0, 0, item->width(), item->height())));
+        };
+        auto *name = field(QStringLiteral("usernameField"))->property("field").value<QQuickItem *>();
+        QQuickItem *button = field(QStringLiteral("signInButton"));
+        QVERIFY(name);
+        QVERIFY(scrollToTop(wheelAt));
+        for (int i = 0; i < 8 && !button->hasActiveFocus(); ++i)
+            QTest::keyClick(view(), Qt::Key_Tab);
+        QVERIFY(button->hasActiveFocus());
+        QVERIFY(shown(button));
+        for (int i = 0; i < 8 && !name->hasActiveFocus(); ++i)
+            QTest::keyClick(view(), Qt::Key_Backtab);
+        QVERIFY(name->hasActiveFocus());
+        QVERIFY(shown(name));
+
+        QVERIFY(scrollToTop(wheelAt));
+        QVERIFY(scrollToSee(button, wheelAt));
+        shot(tag + QStringLiteral("_button"));
+        reachAndClick(QStringLiteral("signInButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(auth->isConnected(), 20000);
+        QCOMPARE(m_client.backend().requestsTo(QStringLiteral("/token/login_member")).size(), sent + 1);
     }
 
     void cleanupTestCase() { m_client.stop(); }

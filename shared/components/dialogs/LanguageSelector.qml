@@ -22,6 +22,7 @@ Item {
 
     Rectangle {
         id: pill
+        objectName: "languageChip"
         implicitWidth: row.implicitWidth + 28
         implicitHeight: 36
         radius: height / 2
@@ -72,6 +73,7 @@ Item {
 
     Menu {
         id: menu
+        objectName: "languageMenu"
         y: 50
         padding: 6
         width: Math.max(180, pill.width)
@@ -97,6 +99,7 @@ Item {
                 id: entry
                 required property string modelData
                 required property int index
+                objectName: "languageEntry_" + languages.locales[index]
                 height: 48
                 width: menu.availableWidth
                 contentItem: Text {
@@ -107,6 +110,9 @@ Item {
                     font.weight: languages.currentName === entry.modelData ? Font.DemiBold : Font.Normal
                     color: languages.currentName === entry.modelData ? Theme.primary : Theme.secondary
                     verticalAlignment: Text.AlignVCenter
+                    // The menu lives in the overlay, outside the page's mirroring: every name
+                    // starts on the page's start side, whatever its script.
+                    horizontalAlignment: root.LayoutMirroring.enabled ? Text.AlignRight : Text.AlignLeft
                     leftPadding: 12
                     rightPadding: 12
                 }

@@ -22,6 +22,8 @@ private slots:
     void selfClosingDialogClosesOnlyItself();
     void dialogTakesEnterAndEscape();
     void dropdownReportsStartingValueOnce();
+    void dropdownFollowsTheLayoutDirection_data();
+    void dropdownFollowsTheLayoutDirection();
     void cardsGetTheirItemWhetherOrNotTheyDeclareIt();
 
 private:
@@ -180,6 +182,63 @@ void ComponentsQuickTest::dropdownReportsStartingValueOnce()
     m_window->update();
     QVERIFY(frames.wait(5000));
     QCOMPARE(root->property("reports").toStringList(), QStringList{"b"});
+}
+
+void ComponentsQuickTest::dropdownFollowsTheLayoutDirection_data()
+{
+    QTest::addColumn<bool>("mirrored");
+    QTest::newRow("left to right") << false;
+    QTest::newRow("right to left") << true;
+}
+
+// The label and the value sit on the start side, the arrow on the end side.
+void ComponentsQuickTest::dropdownFollowsTheLayoutDirection()
+{
+    QFETCH(bool, mirrored);
+    QObject *root = load(QByteArray(R"(
+        import QtQuick
+        import Tasklora.Shared
+        Item {
+            width: 400; height: 200
+            LayoutMirroring.enabled: )")
+                         + (mirrored ? "true" : "false") + R"(
+            LayoutMirroring.childrenInherit: true
+            StyledDropdown { x: 50; width: 300; label: "Category"; items: ["Garden", "Moving"]; value: "Garden" }
+        })");
+    QVERIFY(root);
+    auto *top = qobject_cast<QQuickItem *>(root);
+    const auto named = [top](const QString &name) {
+        QQuickItem *found = nullptr;
+        std::function<void(QQuickItem *)> look = [&](QQuickItem *item) {
+            for (QQuickItem *child : item->childItems()) {
+                if (!found && child->objectName() == name)
+                    found = child;
+                look(child);
+            }
+        };
+        look(top);
+        return found;
+    };
+    QQuickItem *box = named(QStringLiteral("dropdownField"));
+    QVERIFY(box);
+    const qreal boxCentre = box->mapToScene(QPointF(box->width() / 2, 0)).x();
+    // Where the glyphs of a text are drawn, from its width, its content and its alignment.
+    const auto drawnCentre = [](QQuickItem *text) {
+        const qreal content = text->property("contentWidth").toReal();
+        const int align = text->property("effectiveHorizontalAlignment").toInt();
+        const qreal left = align == Qt::AlignRight ? text->width() - content
+            : align == Qt::AlignHCenter            ? (text->width() - content) / 2
+                                                   : 0;
+        return text->mapToScene(QPointF(left + content / 2, 0)).x();
+    };
+    for (const QString &name : {QStringLiteral("dropdownLabel"), QStringLiteral("dropdownText")}) {
+        QQuickItem *text = named(name);
+        QVERIFY2(text, qPrintable(name));
+        QVERIFY2((drawnCentre(text) > boxCentre) == mirrored, qPrintable(name));
+    }
+    QQuickItem *arrow = named(QStringLiteral("dropdownArrow"));
+    QVERIFY(arrow);
+    QCOMPARE(arrow->mapToScene(QPointF(arrow->width() / 2, 0)).x() < boxCentre, mirrored);
 }
 
 void ComponentsQuickTest::cardsGetTheirItemWhetherOrNotTheyDeclareIt()
