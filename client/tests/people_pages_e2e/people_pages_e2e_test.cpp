@@ -283,15 +283,13 @@ private slots:
         }
         shot(QStringLiteral("profile_save"));
         QTRY_VERIFY2(saveShown(), "the Save button cannot be scrolled wholly into the window");
-        // Clicked once the wheel's scrolling has come to rest under it.
-        QRectF last;
-        const auto resting = [&] {
-            const QRectF place = save->mapRectToScene(save->boundingRect());
-            const bool still = place == last;
-            last = place;
-            return still && saveShown();
-        };
-        QTRY_VERIFY(resting());
+        // Clicked once the wheel's scrolling has come to rest: a press on a page that still
+        // moves (also against its end) only stops it.
+        QQuickItem *page = save->parentItem();
+        while (page && !page->inherits("QQuickFlickable"))
+            page = page->parentItem();
+        QVERIFY(page);
+        QTRY_VERIFY(!page->property("moving").toBool() && saveShown());
         click(save);
         QTRY_COMPARE_WITH_TIMEOUT(QString::fromStdString(user(QStringLiteral("amina"))["full_name"].get<std::string>()),
                                   name, 10000);
