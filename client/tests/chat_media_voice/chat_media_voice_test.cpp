@@ -171,7 +171,8 @@ private slots:
         QVERIFY(recorded.wait(10000));
         QCOMPARE(failed.count(), 0);
         const QString path = recorded.first().at(0).toString();
-        QVERIFY(recorded.first().at(1).toInt() >= 600);
+        // The sound server starts the microphone's stream a little after the recorder.
+        QVERIFY2(recorded.first().at(1).toInt() >= 400, qPrintable(recorded.first().at(1).toString()));
         QVERIFY(!recorder.recording());
 
         const QFileInfo file(path);
@@ -190,11 +191,12 @@ private slots:
         QSignalSpy finished(&player, &VoicePlayer::finished);
         player.setSource(path);
         QCOMPARE(player.status(), VoicePlayer::Status::Ready);
-        // The sound server starts the microphone's stream a little after the recording starts:
-        // the file holds somewhat less than the time recorded, never more.
+        // The length told with the file is the one that plays, also when a busy machine hands
+        // over the microphone's backlog after the stop.
         QTRY_VERIFY_WITH_TIMEOUT(player.totalMs() > 0, 10000);
-        QVERIFY2(player.totalMs() <= recorded.first().at(1).toInt() + 250,
-                 qPrintable(QString::number(player.totalMs())));
+        QVERIFY2(
+            qAbs(player.totalMs() - recorded.first().at(1).toInt()) <= 100,
+            qPrintable(QStringLiteral("%1 played, %2 told").arg(player.totalMs()).arg(recorded.first().at(1).toInt())));
         QCOMPARE(player.waveform().size(), VoiceWaveform::kBars);
         player.play();
         QVERIFY(player.playing());

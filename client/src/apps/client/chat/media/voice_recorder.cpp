@@ -200,7 +200,10 @@ void VoiceRecorder::finishStopped()
     const QString location
         = m_recorder->actualLocation().isLocalFile() ? m_recorder->actualLocation().toLocalFile() : m_file;
     const bool cancelled = m_cancelled;
-    const qint64 duration = m_durationMs;
+    // What the file holds: a starved process gets the microphone's backlog after the clock
+    // stopped, so the clock alone can say far less than what plays.
+    const qint64 encoded = m_recorder->duration();
+    const qint64 duration = encoded > 0 ? encoded : m_durationMs;
     // Deleting the recorder inside its own signal is not safe: later.
     teardown();
     const bool wasRecording = m_recording;
