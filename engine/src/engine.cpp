@@ -97,8 +97,12 @@ QString chooseSceneGraphBackend()
 
 void prepareGraphics()
 {
-    if (!sceneGraphBackendExplicit() && !hasGpuDevice(QStringLiteral("/dev")))
+    // Drawn in software, the application object makes no shared OpenGL context: it would load the
+    // OpenGL driver at every start. The web views get theirs when the first one is made.
+    if (!sceneGraphBackendExplicit() && !hasGpuDevice(QStringLiteral("/dev"))) {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        return;
+    }
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 }
 

@@ -15,6 +15,7 @@
 
 #include "apps/client/introVideo/app_assets.h"
 #include "components/rounded_picture.h"
+#include "core/app/web_view_sandbox.h"
 #include "engine/engine.h"
 #include "plain_text_rule.h"
 
@@ -68,6 +69,8 @@ void QmlLoadTest::initTestCase()
     const QString root = qEnvironmentVariable("TASKLORA_SOURCE_DIR");
     QVERIFY2(!root.isEmpty(), "TASKLORA_SOURCE_DIR is not set");
     AppAssets::setFolder(root + QStringLiteral("/client/assets"));
+    // What the product does before its first web view loads.
+    WebViewSandbox::prepareGraphics();
 }
 
 void QmlLoadTest::loadsWithoutWarnings_data()

@@ -27,7 +27,7 @@ Item {
     Loader {
         id: viewLoader
         anchors.fill: parent
-        active: check.ready && WebViewSandbox.webViewsAllowed
+        active: check.ready && WebViewSandbox.prepareWebView()
         source: "HumanCheckWebView.qml"
         onLoaded: item.controller = check
     }

@@ -98,7 +98,7 @@ Popup {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom
-            active: popup.browser !== null && popup.browser.active && WebViewSandbox.webViewsAllowed
+            active: popup.browser !== null && popup.browser.active && WebViewSandbox.prepareWebView()
             source: "PaymentWebView.qml"
             onLoaded: item.browser = popup.browser
         }

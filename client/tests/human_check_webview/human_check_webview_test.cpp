@@ -2,6 +2,7 @@
 // The challenge component in a real web view, served the stub script by the test back end:
 // a token reaches C++, refresh issues a new one, errors and expiries start a new challenge,
 // and the view does not leave its page.
+#include "core/app/web_view_sandbox.h"
 #include "core/human_check/human_check_controller.h"
 #include "engine/engine.h"
 #include "routes_human_check.h"
@@ -47,6 +48,7 @@ private slots:
         // Can the web engine run here at all? Without a working display or render process
         // every test below would only time out.
         QQuickView probe;
+        QVERIFY(WebViewSandbox().prepareWebView());
         QQmlComponent component(probe.engine());
         component.setData("import QtQuick\nimport QtWebEngine\n"
                           "WebEngineView { width: 50; height: 50; property bool dead: false\n"

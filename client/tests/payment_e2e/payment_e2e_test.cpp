@@ -15,6 +15,7 @@
 #include "core/deeplinks/deep_link_service.h"
 #include "core/human_check/human_check_controller.h"
 #include "core/services/auth/auth_service.h"
+#include "engine/engine.h"
 #include "services/localization/localization_service.h"
 #include "services/locator/locator.h"
 #include "test_backend.h"
@@ -25,7 +26,6 @@
 #include <QQuickView>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
-#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 Q_IMPORT_QML_PLUGIN(Tasklora_SharedPlugin)
 Q_IMPORT_QML_PLUGIN(Tasklora_TourPlugin)
@@ -194,7 +194,9 @@ private slots:
 
 int main(int argc, char **argv)
 {
-    QtWebEngineQuick::initialize();
+    // As the product starts: drawn in software without a GPU, the card page's web view makes
+    // its shared OpenGL context when it opens.
+    engine::prepareGraphics();
     QApplication app(argc, argv);
     PaymentE2eTest test;
     return QTest::qExec(&test, argc, argv);

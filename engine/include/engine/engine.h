@@ -42,9 +42,8 @@ bool hasGpuDevice(const QString &deviceRoot);
 // OpenGL driver. Returns the OpenGL renderer name it found (empty when it did not look).
 QString chooseSceneGraphBackend();
 // Called before the application object: where no GPU can draw, the software renderer at once (no
-// OpenGL probe later). The web views need OpenGL contexts shared with the window under either
-// renderer (the web engine fails without them even when the window draws in software), so
-// Qt::AA_ShareOpenGLContexts is always set here.
+// OpenGL probe later, no OpenGL at start). Otherwise Qt::AA_ShareOpenGLContexts is set, which the
+// web views need; drawn in software, they make the shared context when the first one opens.
 void prepareGraphics();
 
 // What a plug-in sees of the engine: named channels and a destruction callback.

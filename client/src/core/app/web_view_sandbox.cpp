@@ -4,6 +4,8 @@
 #include "services/logger/logger.h"
 
 #include <QCoreApplication>
+#include <QOpenGLContext>
+#include <QtGui/private/qopenglcontext_p.h>
 
 #include <utility>
 
@@ -38,6 +40,27 @@ WebViewSandbox::Decision WebViewSandbox::current()
                                "cannot start"));
     }
     return decision;
+}
+
+bool WebViewSandbox::prepareWebView()
+{
+    if (!webViewsAllowed())
+        return false;
+    prepareGraphics();
+    return true;
+}
+
+void WebViewSandbox::prepareGraphics()
+{
+    if (!qt_gl_global_share_context()) {
+        // Kept for the whole run, as the one the application object makes would be: the web
+        // engine's contexts share with it until the process ends.
+        auto *context = new QOpenGLContext;
+        context->setFormat(QSurfaceFormat::defaultFormat());
+        if (!context->create())
+            tasklora::Logger::warning(QStringLiteral("No OpenGL context for the web views; they draw without one"));
+        qt_gl_set_global_share_context(context);
+    }
 }
 
 QString WebViewSandbox::refusal() const

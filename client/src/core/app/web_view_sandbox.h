@@ -29,6 +29,11 @@ public:
     static Decision current();
 
     bool webViewsAllowed() const { return current() != Decision::refusedAsRoot; }
+    // Asked right before a web view is made: whether it may open, and if so the global shared
+    // OpenGL context the web engine draws with (made here when the window draws in software).
+    Q_INVOKABLE bool prepareWebView();
+    // The shared OpenGL context alone, whether or not a view may open.
+    static void prepareGraphics();
     // What shows in place of a web view that may not open (translated).
     QString refusal() const;
 };
