@@ -14,7 +14,7 @@ Item {
     implicitWidth: size
     implicitHeight: size
 
-    Shape {
+    GuardedShape {
         id: arc
         anchors.fill: parent
         antialiasing: true

@@ -85,7 +85,7 @@ Item {
     }
 
     // Arrow towards the target, drawn over the card's edge.
-    Shape {
+    GuardedShape {
         id: arrow
         readonly property int direction: root.placement.arrow
         width: 12

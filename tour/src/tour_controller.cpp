@@ -16,6 +16,16 @@ TourController::TourController(QObject *parent) : QObject(parent)
     connect(&m_startTimer, &QTimer::timeout, this, [this] {
         if (m_state != Waiting)
             return;
+        // The page may still be laying out (built again, mirrored for another language): the
+        // first card waits a little for its target rather than skipping what is not shown yet.
+        constexpr int kWaits = 20;
+        constexpr int kWaitMs = 100;
+        const TourStep *first = m_steps.isEmpty() ? nullptr : m_steps.first();
+        if (first && m_startWaits < kWaits && !TourTargetRegistry::instance()->sceneRect(first->targetKey)) {
+            ++m_startWaits;
+            m_startTimer.start(kWaitMs);
+            return;
+        }
         if (!showFrom(0, +1))
             finish();
     });
@@ -90,6 +100,7 @@ void TourController::start()
         return;
     setState(Waiting);
     setIndex(0);
+    m_startWaits = 0;
     m_startTimer.start(m_startDelay);
 }
 

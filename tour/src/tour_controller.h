@@ -107,4 +107,5 @@ private:
     QTimer m_autoAdvance;
     EntryFactory m_factory;
     bool m_shownAny = false;
+    int m_startWaits = 0;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
 import QtQuick.Shapes
+import Tasklora.Shared
 
 // Line icons of the sign-in and password pages on a 24×24 grid, in the look of the shared icons.
 Item {
@@ -23,7 +24,7 @@ Item {
     implicitWidth: size
     implicitHeight: size
 
-    Shape {
+    GuardedShape {
         width: 24
         height: 24
         anchors.centerIn: parent

@@ -30,7 +30,7 @@ Item {
     }
 
     // A person: head and shoulders, drawn on a 24×24 grid.
-    Shape {
+    GuardedShape {
         visible: avatar.path.length === 0
         anchors.centerIn: parent
         width: 24

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
 import QtQuick.Shapes
+import Tasklora.Shared
 
 // Five whole stars, the first `filled` amber. With `interactive` a tap on a star chooses it.
 Row {
@@ -30,7 +31,7 @@ Row {
             height: row.starSize
             objectName: "star" + (index + 1)
 
-            Shape {
+            GuardedShape {
                 anchors.fill: parent
                 antialiasing: true
                 layer.enabled: true

@@ -41,7 +41,7 @@ Popup {
             color: "white"
         }
         // Points back at the chip that opened the popup.
-        Shape {
+        GuardedShape {
             x: -8 - 10
             y: parent.height - 16 - 20
             width: 10

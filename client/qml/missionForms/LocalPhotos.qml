@@ -54,7 +54,7 @@ Flow {
         width: 56
         height: 56
         Rectangle { anchors.fill: parent; radius: 10; color: Qt.rgba(0, 0.72, 0.83, 0.1) }
-        Shape {
+        GuardedShape {
             anchors.fill: parent
             ShapePath {
                 strokeColor: "#FF00B8D4"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
 import QtQuick.Shapes
+import Tasklora.Shared
 
 // The line icons of the payment pages, on the shared 24×24 grid.
 Item {
@@ -23,7 +24,7 @@ Item {
     implicitWidth: size
     implicitHeight: size
 
-    Shape {
+    GuardedShape {
         width: 24
         height: 24
         anchors.centerIn: parent

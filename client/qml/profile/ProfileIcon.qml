@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
 import QtQuick.Shapes
+import Tasklora.Shared
 
 // The line icons of the profile screens, on a 24×24 grid like the shared Icon.
 Item {
@@ -42,7 +43,7 @@ Item {
     implicitWidth: size
     implicitHeight: size
 
-    Shape {
+    GuardedShape {
         width: 24
         height: 24
         anchors.centerIn: parent

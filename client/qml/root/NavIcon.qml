@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
 import QtQuick.Shapes
+import Tasklora.Shared
 
 // Outline icons of the bars, drawn on a 24×24 grid like the shared Icon.
 Item {
@@ -25,7 +26,7 @@ Item {
     implicitWidth: size
     implicitHeight: size
 
-    Shape {
+    GuardedShape {
         width: 24
         height: 24
         anchors.centerIn: parent

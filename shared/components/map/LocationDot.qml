@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
 import QtQuick.Shapes
+import Tasklora.Shared
 
 // The current position: a blue dot and, when the heading is known, a sector of radius
 // 60 pointing that way.
@@ -13,7 +14,7 @@ Item {
     width: 120
     height: 120
 
-    Shape {
+    GuardedShape {
         visible: !isNaN(root.heading)
         anchors.fill: parent
         rotation: isNaN(root.heading) ? 0 : root.heading

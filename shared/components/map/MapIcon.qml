@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
 import QtQuick.Shapes
+import Tasklora.Shared
 
 // One icon outline (see MapIcons.js) drawn at `size` in `color`.
 Item {
@@ -12,7 +13,7 @@ Item {
     implicitWidth: size
     implicitHeight: size
 
-    Shape {
+    GuardedShape {
         width: 24
         height: 24
         scale: root.size / 24

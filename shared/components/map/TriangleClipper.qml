@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
 import QtQuick.Shapes
+import Tasklora.Shared
 
 // The downward triangle (0,0), (w/2,h), (w,0) of its size, in `color`: the white box
 // cut to a triangle under the popup cards.
-Shape {
+GuardedShape {
     id: root
     property color color: "white"
 

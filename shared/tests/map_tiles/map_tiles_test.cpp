@@ -3,6 +3,7 @@
 // overzoom, cancelling tiles that left the view, changing the server, the gesture events, and
 // the tiles and radius circle drawn inside the map by the software renderer, and the frames it
 // draws step by step against a whole repaint.
+#include "components/guarded_shape.h"
 #include "map/map_circle.h"
 #include "map/map_marker_layer.h"
 #include "map/tile_fetcher.h"
@@ -12,6 +13,8 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QQmlComponent>
+#include <QQmlEngine>
 
 #include <QQuickWindow>
 #include <QScreen>
@@ -44,6 +47,7 @@ private slots:
     void slowOrOversizedTilesFail();
     void dragEndsOnceAndTapReportsPosition();
     void softwareLayersStayInsideTheMap();
+    void shapesComeBackIntoTheWindow();
     void softwareFramesMatchWholeRepaints();
 };
 
@@ -447,4 +451,32 @@ void MapTilesTest::softwareFramesMatchWholeRepaints()
 }
 
 QTEST_MAIN(MapTilesTest)
+// The pins' tails, the icons and the tick boxes are Shapes: taken out of the window and put
+// back (a popup closed and opened again) one must draw again, frame after frame.
+void MapTilesTest::shapesComeBackIntoTheWindow()
+{
+    qmlRegisterType<GuardedShape>("GuardedShapeTest", 1, 0, "GuardedShape");
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nimport QtQuick.Shapes\nimport GuardedShapeTest\n"
+                      "GuardedShape { width: 24; height: 24\n"
+                      "  ShapePath { strokeColor: 'black'; fillColor: 'black'\n"
+                      "    PathSvg { path: 'M2 2 H22 V22 H2 Z' } } }",
+                      QUrl(QStringLiteral("qrc:/guarded.qml")));
+    std::unique_ptr<QQuickItem> shape(qobject_cast<QQuickItem *>(component.create()));
+    QVERIFY2(shape, qPrintable(component.errorString()));
+    QQuickWindow window;
+    window.resize(60, 60);
+    window.setColor(Qt::white);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.rendererInterface()->graphicsApi(), QSGRendererInterface::Software);
+    for (int round = 0; round < 20; ++round) {
+        shape->setParentItem(window.contentItem());
+        QCOMPARE(window.grabWindow().pixel(12, 12) & 0xffffff, 0u);
+        shape->setParentItem(nullptr);
+        QCOMPARE(window.grabWindow().pixel(12, 12) & 0xffffff, 0xffffffu);
+    }
+}
+
 #include "map_tiles_test.moc"

@@ -156,6 +156,28 @@ void TourKitTest::missingTargetIsSkipped()
     QCOMPARE(c.currentIndex(), 0);
 }
 
+// A page still being laid out when the tour starts: the first card waits for its target
+// instead of starting further on, and starts further on once it has waited long enough.
+void TourKitTest::firstCardWaitsForItsTarget()
+{
+    Scene scene;
+    QQuickItem *late = scene.addTarget(QStringLiteral("late"), QRectF(10, 10, 50, 50));
+    late->setVisible(false);
+    scene.addTarget(QStringLiteral("b"), QRectF(100, 10, 50, 50));
+    TourController c;
+    scene.attachNow(c, {makeStep(&c, "late"), makeStep(&c, "b", true)});
+    QTimer::singleShot(250, late, [late] { late->setVisible(true); });
+    c.start();
+    QTRY_COMPARE(c.state(), TourController::Showing);
+    QCOMPARE(c.currentIndex(), 0);
+
+    TourController never;
+    scene.attachNow(never, {makeStep(&never, "nowhere"), makeStep(&never, "b", true)});
+    never.start();
+    QTRY_COMPARE(never.state(), TourController::Showing);
+    QCOMPARE(never.currentIndex(), 1);
+}
+
 // A page built anew publishes its items over those of the page it replaces; whichever goes
 // first, the key keeps naming the item that is left.
 void TourKitTest::aTargetPublishedTwiceFallsBackToTheOneLeft()

@@ -41,6 +41,7 @@ private slots:
     void startsAfterDelayAndWalksSteps();
     void completeAndSkipAreReportedOnce();
     void missingTargetIsSkipped();
+    void firstCardWaitsForItsTarget();
     void aTargetPublishedTwiceFallsBackToTheOneLeft();
     void noStepLeftEndsCompletedOnlyAfterASeenStep();
     void aTargetThatLeavesTheScreenIsPassedOver();

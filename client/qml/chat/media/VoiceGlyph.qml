@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
 import QtQuick.Shapes
+import Tasklora.Shared
 
 // The filled glyphs of voice messages on a 24×24 grid: play, pause, microphone (crossed out
 // when no recording is possible), stop, and an error mark.
@@ -28,7 +29,7 @@ Item {
     implicitWidth: size
     implicitHeight: size
 
-    Shape {
+    GuardedShape {
         width: 24
         height: 24
         anchors.centerIn: parent
