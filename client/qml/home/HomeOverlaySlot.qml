@@ -24,7 +24,7 @@ Item {
         if (name === "viewMission" || name === "chatFromViewMission")
             return Qt.resolvedUrl("../mission/ViewMissionFromHomePage.qml")
         if (name === "viewOtherPin")
-            return Qt.resolvedUrl("../mission/ViewPinFromHomePage.qml")
+            return Qt.resolvedUrl("ViewPinFromHomePage.qml")
         if (name === "addMissionFromHome")
             return Qt.resolvedUrl("../missionForms/AddMissionPage.qml")
         return ""

@@ -4,7 +4,7 @@
 
 #include "apps/client/mission/application/geocoding_helper.h"
 #include "apps/client/mission/application/mission_form_rules.h"
-#include "apps/client/mission/application/search_map_dialog_model.h"
+#include "apps/client/mission/presentation/search_map_dialog_model.h"
 #include "core/missions/mission_failure.h"
 #include "core/scope/user_scope.h"
 
