@@ -8,8 +8,9 @@
 #   each feature  (apps/client/<feature>) includes itself, the router, core/ and shared/;
 #   app/, entry/  the composition root: anything.
 # What two features share is a contract in core/links/, wired by the root.
-# Includes are resolved the way the compiler sees them: a path from client/src, a file beside
-# the includer, or a bare file name found in some header folder of the client.
+# Includes, in quotes or in angle brackets, are resolved the way the compiler sees them: a path
+# from client/src, a file beside the includer (quotes only), or a bare file name found in some
+# header folder of the client.
 
 # The layer a file under client/src belongs to: "core", "app", "entry", or "feature:<name>".
 function(_tasklora_layer_of out src path)
@@ -51,7 +52,7 @@ function(tasklora_check_layers client_src shared_src)
 
     set(faults)
     foreach(path IN LISTS client_files shared_files)
-        file(STRINGS "${path}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+        file(STRINGS "${path}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
         if(NOT lines)
             continue()
         endif()
@@ -63,9 +64,13 @@ function(tasklora_check_layers client_src shared_src)
             _tasklora_layer_of(from "${client_src}" "${path}")
         endif()
         foreach(line IN LISTS lines)
-            string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*$" "\\1" inc "${line}")
+            string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]+)[\">].*$" "\\1" inc "${line}")
+            set(quoted FALSE)
+            if(line MATCHES "include[ \t]*\"")
+                set(quoted TRUE)
+            endif()
             set(targets)
-            if(EXISTS "${dir}/${inc}")
+            if(quoted AND EXISTS "${dir}/${inc}")
                 string(FIND "${dir}/${inc}" "${client_src}/" beside_client)
                 if(beside_client EQUAL 0)
                     _tasklora_layer_of(layer "${client_src}" "${dir}/${inc}")
@@ -96,7 +101,12 @@ function(tasklora_check_layers client_src shared_src)
             if(NOT ok)
                 file(RELATIVE_PATH shown "${CMAKE_SOURCE_DIR}" "${path}")
                 list(JOIN targets "," to_shown)
-                list(APPEND faults "  ${shown} (${from}) includes \"${inc}\" (${to_shown})")
+                if(quoted)
+                    set(inc_shown "\"${inc}\"")
+                else()
+                    set(inc_shown "<${inc}>")
+                endif()
+                list(APPEND faults "  ${shown} (${from}) includes ${inc_shown} (${to_shown})")
             endif()
         endforeach()
     endforeach()

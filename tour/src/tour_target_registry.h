@@ -33,7 +33,6 @@ public:
     // has no item, or the item is not shown in a window, has no size, or lies wholly outside
     // the window or a clipping view around it.
     std::optional<QRectF> sceneRect(const QString &key) const;
-    Q_INVOKABLE QRectF rectOf(const QString &key) const { return sceneRect(key).value_or(QRectF()); }
 
 private:
     // Not default-constructible, so that QML takes the one registry from create() rather than

@@ -6,7 +6,7 @@ import Tasklora.Client
 // Where a child route of "/home" draws over the map: on desktop and tablet a 400-wide panel
 // against the right edge over a dimmed map (the chat beside a mission in a second column to
 // its left, over a map that stays usable), on mobile a sheet from the bottom that goes back
-// to "home" once it has been closed. The page shown belongs to its feature (`pageFor`);
+// to "home" once it has been closed. The page shown is the route's panel (the route table's);
 // until it exists the route's name and parameters stand in its place.
 Item {
     id: slot
@@ -19,16 +19,7 @@ Item {
     readonly property bool withChat: chatBackRoute.length > 0
     readonly property string chatId: routePage ? chatRoutes.chatIdOfRoute(routeName, routePage.pathParameters) : ""
 
-    // The feature page of a child route, or an empty url while it has none.
-    function pageFor(name) {
-        if (name === "viewMission" || name === "chatFromViewMission")
-            return Qt.resolvedUrl("../mission/ViewMissionFromHomePage.qml")
-        if (name === "viewOtherPin")
-            return Qt.resolvedUrl("../mission/ViewPinFromHomePage.qml")
-        if (name === "addMissionFromHome")
-            return Qt.resolvedUrl("../missionForms/AddMissionPage.qml")
-        return ""
-    }
+    readonly property url panelUrl: routePage ? routePage.panel : ""
 
     // Reads which chat a chat route shows and where its close button leads.
     ChatFromMissionModel { id: chatRoutes }
@@ -51,7 +42,7 @@ Item {
         x: slot.LayoutMirroring.enabled ? 0 : slot.width - width
         sourceComponent: OverlayPanelFrame {
             routePage: slot.routePage
-            pageUrl: slot.pageFor(slot.routeName)
+            pageUrl: slot.panelUrl
             onCloseRequested: Router.goNamed("home")
         }
     }
@@ -82,7 +73,7 @@ Item {
                 id: sheetPage
                 anchors.fill: parent
                 routePage: slot.routePage
-                pageUrl: slot.pageFor(slot.routeName)
+                pageUrl: slot.panelUrl
                 onCloseRequested: sheet.close()
             }
         }

@@ -26,16 +26,8 @@ Item {
     readonly property bool withChat: chatBackRoute.length > 0
     readonly property string chatId: routePage ? chatRoutes.chatIdOfRoute(routeName, routePage.pathParameters) : ""
 
-    // The page of a child route in the panel, or "" while its feature has none here.
-    function pageFor(name) {
-        if (name === "missionLinks" || name === "chatFromRequestsMission")
-            return Qt.resolvedUrl("MissionRequestsPanel.qml")
-        if (name === "viewMyMission")
-            return routePage && routePage.arguments.isViewRequests === true
-                    ? Qt.resolvedUrl("MissionRequestsPanel.qml")
-                    : Qt.resolvedUrl("../missionForms/ViewMyMissionPage.qml")
-        return ""
-    }
+    // The page of a child route in the panel (the route table's), or empty while it has none.
+    readonly property url panelUrl: routePage ? routePage.panel : ""
 
     // Reads which chat a chat route shows and where its close button leads.
     ChatFromMissionModel { id: chatRoutes }
@@ -83,7 +75,7 @@ Item {
         x: slot.LayoutMirroring.enabled ? 0 : slot.width - width
         sourceComponent: OverlayPanelFrame {
             routePage: slot.routePage
-            pageUrl: slot.pageFor(slot.routeName)
+            pageUrl: slot.panelUrl
             onCloseRequested: Router.goNamed("myMissions")
         }
     }
@@ -121,7 +113,7 @@ Item {
                 id: sheetPage
                 anchors.fill: parent
                 routePage: slot.routePage
-                pageUrl: slot.pageFor(slot.routeName)
+                pageUrl: slot.panelUrl
                 onCloseRequested: sheet.close()
             }
         }

@@ -364,7 +364,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(router()->location(), QStringLiteral("/chatView"), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("chatPhoneList")), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(chats().state().currentChatId.isEmpty(), 10000);
-        QVERIFY(!DefaultRouter::routerProvider().canPop());
+        // Nothing left beneath to go back to.
+        QCOMPARE(DefaultRouter::routerProvider().pages()->rowCount(), 1);
 
         // A tap opens the conversation over the list, also when its read receipt fails.
         m_client.backend().failNext("POST", QStringLiteral("^/chat/c-1/read-receipt"),
@@ -380,7 +381,7 @@ private slots:
         QVERIFY(!receipts.isEmpty());
         QCOMPARE(receipts.last().status, 500);
         QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("chatPhoneConversation")), 10000);
-        QVERIFY(DefaultRouter::routerProvider().canPop());
+        QVERIFY(DefaultRouter::routerProvider().pages()->rowCount() > 1);
         QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("chatBackButton")), 10000);
     }
 

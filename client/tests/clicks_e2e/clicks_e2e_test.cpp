@@ -14,7 +14,6 @@
 #include "core/helpers/image_picker_helper.h"
 #include "core/result/result_host.h"
 #include "core/scope/user_scope.h"
-#include "core/toast/toast_service.h"
 #include "map/location_service.h"
 #include "services/locator/locator.h"
 
@@ -267,7 +266,7 @@ private slots:
     {
         ImagePickerHelper::setFileChooser(nullptr);
         FileDialogSupport::setProbeSource({});
-        ToastService::instance()->dismissAll();
+        e2e::dismissToasts();
         QTRY_VERIFY(e2e::popupsGone(window()));
         resize(1280);
         m_location->silent = false;
@@ -637,7 +636,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(toastTitled(qtTrId("file_dialog_unavailable_title")), 5000);
         QVERIFY(!fileDialogShown());
         QCOMPARE(router()->path(), formPath);
-        ToastService::instance()->dismissAll();
+        e2e::dismissToasts();
 
         go(QStringLiteral("/myMissions/missionLinks/m-2/chat/c-1"));
         QTRY_VERIFY_WITH_TIMEOUT(topmost(QStringLiteral("pictureButton")), 15000);

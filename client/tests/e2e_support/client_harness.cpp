@@ -8,6 +8,7 @@
 #include "apps/client/router/router_state.h"
 #include "await_task.h"
 #include "core/services/auth/auth_service.h"
+#include "core/toast/toast_service.h"
 #include "services/localization/localization_service.h"
 #include "services/locator/default_dependencies.h"
 #include "services/locator/locator.h"
@@ -135,6 +136,14 @@ bool popupsGone(QQuickWindow *window)
             return false;
     }
     return true;
+}
+
+void dismissToasts()
+{
+    ToastService *service = ToastService::instance();
+    const QList<ToastModel::Toast> shown = service->toasts()->toasts();
+    for (const ToastModel::Toast &toast : shown)
+        service->dismiss(toast.id);
 }
 
 // --- ClientHarness -----------------------------------------------------------------------------------

@@ -52,6 +52,8 @@ bool clickItem(QQuickItem *item);
 // No popup is shown or still fading out: a modal one takes every click until its exit
 // transition has ended, after its holder already reports it closed.
 bool popupsGone(QQuickWindow *window);
+// Every toast shown, dismissed at once, so that none lies over what a test clicks next.
+void dismissToasts();
 
 struct ClientSetup {
     // The single-instance socket lives in a runtime folder of this harness alone, so that a

@@ -341,10 +341,12 @@ void MissionFormModelsTest::panelDefersAndSheetDeletesStoredPhotosAtOnce()
     awaitTask(fx.mine->getMyMissions(0, 10));
     QCOMPARE(again.storedPhotos().size(), 2);
     // Two list loads overlapping: each empties the media as it starts.
-    fx.mine->loadMyMissions(0, 10);
-    fx.mine->loadMyMissions(0, 10);
+    QCoro::Task<> firstLoad = fx.mine->getMyMissions(0, 10);
+    QCoro::Task<> secondLoad = fx.mine->getMyMissions(0, 10);
     QCOMPARE(again.storedPhotos().size(), 2);
-    QTRY_VERIFY(!fx.mine->isListLoading());
+    awaitTask(std::move(firstLoad));
+    awaitTask(std::move(secondLoad));
+    QVERIFY(!fx.mine->isListLoading());
     QCOMPARE(again.storedPhotos().size(), 2);
     fx.backend->clearRequests();
 
@@ -400,7 +402,6 @@ void MissionFormModelsTest::editSaveIsSingleFlightAndRetriesOnlyWhatFailed()
     QVERIFY(panel.saving());
     QVERIFY(!panel.saveEnabled());
     panel.save();
-    fx.draft->startUpdateMission();
     QTRY_COMPARE(dialogs.size(), 1);
     QCOMPARE(kindOf(dialogs, 0), QStringLiteral("updateFailed"));
     QCOMPARE(dialogs.at(0).at(0).toMap().value(QStringLiteral("message")).toString(),

@@ -4,7 +4,7 @@
 
 #include "apps/client/mission/application/geocoding_helper.h"
 #include "apps/client/mission/application/mission_form_rules.h"
-#include "apps/client/mission/application/search_map_dialog_model.h"
+#include "apps/client/mission/presentation/search_map_dialog_model.h"
 #include "core/missions/mission_failure.h"
 #include "core/scope/user_scope.h"
 
@@ -142,10 +142,10 @@ void MissionFormsTest::pickerMimeFromFiles()
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write("hello");
     f.close();
-    MissionFormLogic logic;
-    const QVariantMap d = logic.filterPicked({QUrl::fromLocalFile(png), QUrl::fromLocalFile(txt)});
-    QCOMPARE(d.value(QStringLiteral("kept")).toStringList(), QStringList{png});
-    QVERIFY(d.value(QStringLiteral("showInvalid")).toBool());
+    const auto d = MissionFormRules::filterPickedFiles(
+        {png, txt}, {MissionFormRules::mimeTypeOf(png), MissionFormRules::mimeTypeOf(txt)});
+    QCOMPARE(d.kept, QStringList{png});
+    QVERIFY(d.showInvalidDialog);
 }
 
 void MissionFormsTest::editModes()
@@ -325,14 +325,16 @@ void MissionFormsTest::staleAddressLookupDropped()
         co_await qCoro(&gate, &QTimer::timeout);
         co_return lat > 10 ? QStringLiteral("old place") : QStringLiteral("new place");
     });
-    fx.draft->startLocationFromCoordinates(36.0, 3.0);
-    fx.draft->startLocationFromCoordinates(1.0, 2.0);
+    QCoro::Task<> first = fx.draft->updateLocationFromCoordinates(36.0, 3.0);
+    QCoro::Task<> second = fx.draft->updateLocationFromCoordinates(1.0, 2.0);
     QTRY_COMPARE(release.size(), 2);
     release.at(1)();
     QTRY_COMPARE(fx.draft->address(), QStringLiteral("new place"));
     release.at(0)();
     QTest::qWait(0);
     QCoreApplication::processEvents();
+    awaitTask(std::move(first));
+    awaitTask(std::move(second));
     QCOMPARE(fx.draft->address(), QStringLiteral("new place"));
     QCOMPARE(fx.draft->placeLatitude(), 1.0);
 }
@@ -414,7 +416,7 @@ void MissionFormsTest::wiredHolderGeocodesOverConfiguredServer()
                               + QStringLiteral("\ngeocodingServer=") + fx.backend->baseUrl());
     fx.signIn(QStringLiteral("amina"));
     fx.backend->clearRequests();
-    ScopeHolder::current<MissionDraftStore>()->startLocationFromCoordinates(36.7753606, 3.0601882);
+    awaitTask(ScopeHolder::current<MissionDraftStore>()->updateLocationFromCoordinates(36.7753606, 3.0601882));
     QTRY_COMPARE(ScopeHolder::current<MissionDraftStore>()->address(), QStringLiteral("Algiers, Algeria"));
     QVERIFY(fx.backend->requests().size() >= 1);
     QCOMPARE(fx.backend->requests().constLast().request.path, QStringLiteral("/reverse"));

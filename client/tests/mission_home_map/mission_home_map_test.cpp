@@ -265,32 +265,6 @@ private slots:
         QVERIFY(signedOut->state().allMissionList.isEmpty());
     }
 
-    void qmlStartsLoadsAndHearsOfFailures()
-    {
-        MissionFixture f;
-        f.signIn(QStringLiteral("demo"));
-        QSignalSpy failed(f.pins.get(), &HomePinsStore::homeMapLoadFailed);
-        f.pins->requestHomeMapLoad(kCentre.latitude, kCentre.longitude, 2000);
-        QTRY_COMPARE(f.pins->allPinsModel()->count(), 9);
-        QVERIFY(failed.isEmpty());
-
-        f.backend->failNext("GET", QStringLiteral("^/mission/list$"),
-                            Response::error(500, QStringLiteral("SERVER"), QStringLiteral("Missions are down")));
-        f.pins->requestHomeMapLoad(kCentre.latitude, kCentre.longitude, 3000);
-        QVERIFY(failed.wait());
-        QCOMPARE(failed.first().first().toString(), QStringLiteral("Missions are down"));
-        QCOMPARE(f.pins->allPinsModel()->count(), 9);
-
-        QSignalSpy listFailed(f.mine.get(), &MyMissionsStore::myMissionsLoadFailed);
-        f.backend->failNext("GET", QStringLiteral("^/mission/my_missions/list$"),
-                            Response::error(500, QStringLiteral("SERVER"), QStringLiteral("Listing is down")));
-        f.mine->loadMyMissions(0);
-        QVERIFY(listFailed.wait());
-        QCOMPARE(listFailed.first().first().toString(), QStringLiteral("Listing is down"));
-        f.mine->loadMyMissions(0);
-        QTRY_COMPARE(f.mine->myMissionsModel()->count(), 10);
-    }
-
     void typeFilter()
     {
         MissionFixture f;
@@ -312,7 +286,6 @@ private slots:
         p.togglePinType(QStringLiteral("store"));
         p.togglePinType(QStringLiteral("no such type"));
         QCOMPARE(p.typeSelectedNames(), (QStringList{QStringLiteral("public"), QStringLiteral("store")}));
-        QVERIFY(p.isPinTypeSelected(QStringLiteral("store")) && !p.isPinTypeSelected(QStringLiteral("mission")));
         p.applyPinTypes({QStringLiteral("mission"), QStringLiteral("event")});
         QCOMPARE(p.state().typeSelected, types({AllPinTypeEnum::mission, AllPinTypeEnum::event}));
     }
@@ -326,7 +299,6 @@ private slots:
         QCOMPARE(p.state().categoriesSelected.size(), 15);
         p.toggleCategory(QStringLiteral("Plumbing"));
         QCOMPARE(p.state().categoriesSelected.last(), CategoryEnum(CategoryEnum::plumbing));
-        QVERIFY(p.isCategorySelected(QStringLiteral("Plumbing")));
 
         // With missions shown, no category means all of them, the fallback included.
         p.clearAllSelections();
@@ -365,7 +337,8 @@ private slots:
                               QStringLiteral("p2")}));
         const QModelIndex first = f.pins->allPinsModel()->index(0);
         QCOMPARE(first.data(DisplayPinListModel::PinIdRole).toString(), QStringLiteral("m1"));
-        QCOMPARE(f.pins->allPinsModel()->indexOfId(QStringLiteral("p2")), 4);
+        QCOMPARE(f.pins->allPinsModel()->index(4).data(DisplayPinListModel::PinIdRole).toString(),
+                 QStringLiteral("p2"));
 
         // A change elsewhere leaves the pins' model alone.
         f.mine->setQuery(QStringLiteral("x"));

@@ -153,10 +153,6 @@ private slots:
                                  awaitTask(f.draft->addPhotosFromXFiles({good, dir.filePath("missing.png")})));
         QVERIFY(f.snapshot() == before);
 
-        QSignalSpy failed(f.draft.get(), &MissionDraftStore::photosAddFailed);
-        f.draft->startAddPhoto(dir.filePath(QStringLiteral("missing.png")));
-        QTRY_COMPARE(failed.size(), 1);
-
         // Whatever its name, what is not a picture is refused, and the batch with it.
         const QString text = writeFile(dir, QStringLiteral("notes.jpg"), "not a picture at all");
         QVERIFY_THROWS_EXCEPTION(MissionOperationError, awaitTask(f.draft->addPhotosFromXFiles({good, text})));
@@ -358,15 +354,13 @@ private slots:
         f.backend->clearRequests();
 
         f.backend->failNext("POST", QStringLiteral("^/mission/upload_attachemnt/"), serverDown());
-        QSignalSpy added(f.draft.get(), &MissionDraftStore::missionAdded);
-        f.draft->startAddMission();
-        QTRY_COMPARE(added.size(), 1);
-        QVERIFY(!added.first().at(0).toString().isEmpty());
-        QCOMPARE(added.first().at(1).toString(), qtTrId("mission_Photos_Not_Uploaded"));
+        const MissionDraftStore::AddMissionResult added = awaitTask(f.draft->addMission());
+        QVERIFY(added.created() && added.mission);
+        QCOMPARE(added.notice, std::optional<QString>(qtTrId("mission_Photos_Not_Uploaded")));
         QCOMPARE(missionCount(f), missions + 1);
         // One upload request with the three parts; not blocked afterwards.
         QCOMPARE(f.backend
-                     ->requestsTo(QStringLiteral("/mission/upload_attachemnt/") + added.first().at(0).toString()
+                     ->requestsTo(QStringLiteral("/mission/upload_attachemnt/") + added.mission->id()
                                   + QStringLiteral("/photos"))
                      .size(),
                  1);
@@ -480,10 +474,7 @@ private slots:
         });
         QVERIFY(awaitTask(f.open->getMission(QStringLiteral("m-1"))));
         f.backend->clearRequests();
-        QSignalSpy ok(f.actions.get(), &MissionActionsStore::operationSucceeded);
-        f.actions->startAcceptMissionLink(QStringLiteral("l-1"));
-        QTRY_COMPARE(ok.size(), 1);
-        QCOMPARE(ok.first().at(0).toString(), QStringLiteral("acceptMissionLink"));
+        QCOMPARE(awaitTask(f.actions->acceptMissionLink(QStringLiteral("l-1"))), std::nullopt);
         QCOMPARE(f.requestPaths().first(), QStringLiteral("PUT /mission/accept_link/l-1"));
         QVERIFY(f.requestPaths().contains(QStringLiteral("GET /mission/m-1")));
         QCOMPARE(chatReloads, 1);
@@ -518,7 +509,8 @@ private slots:
         f.backend->delay("PUT", QStringLiteral("request_link_mission"), 150);
         QCoro::Task<std::optional<QString>> sending
             = f.actions->requestLinkMission(QStringLiteral("Hello"), std::nullopt);
-        f.open->closeMission();
+        f.open->setMission(std::nullopt);
+        f.open->setHasLinkMission(std::nullopt);
         // The coins are spent: reporting a failure would invite a second, paid request.
         QCOMPARE(awaitTask(std::move(sending)), std::nullopt);
         QVERIFY(!f.open->state().hasLinkMission);

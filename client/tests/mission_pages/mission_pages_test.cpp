@@ -181,7 +181,7 @@ private slots:
         // Demo (with a photo) has a pending request on Yacine's washing machine; accepting it
         // gives it a chat.
         QVERIFY(openIn(panel, QStringLiteral("m-6")));
-        f.actions->startAcceptMissionLink(QStringLiteral("l-8"));
+        QCOMPARE(awaitTask(f.actions->acceptMissionLink(QStringLiteral("l-8"))), std::nullopt);
         auto chatOfDemo = [&f]() -> QString {
             const auto &links = f.open->state().missionRequestLinks;
             if (links)

@@ -119,7 +119,7 @@ private slots:
         QCOMPARE(object->property("it").value<QObject *>(), registered);
     }
 
-    void qmlFillsTheFormAndStartsOperations()
+    void qmlFillsTheForm()
     {
         ScopeHolder::instance().replace(buildUserScope(QStringLiteral("u-1"), Locator::instance()));
         const auto signOut
@@ -131,25 +131,11 @@ private slots:
             import QtQml
             import Tasklora.Client
             QtObject {
-                property string outcome
-                property Connections actions: Connections {
-                    target: MissionStores.actions
-                    function onOperationSucceeded(operation) { outcome = "ok " + operation }
-                    function onOperationFailed(operation, message) { outcome = "failed " + operation }
-                }
-                property Connections draft: Connections {
-                    target: MissionStores.draft
-                    function onOperationSucceeded(operation) { outcome = "ok " + operation }
-                    function onOperationFailed(operation, message) { outcome = "failed " + operation }
-                }
                 function fill() {
                     MissionStores.draft.title = "Fix a door"
                     MissionStores.draft.category = "Plumbing"
                     MissionStores.actions.rate = 4
-                    MissionStores.draft.markMediaDeleted("f-1")
                 }
-                function rate() { MissionStores.actions.startRateUserMission() }
-                function save() { MissionStores.draft.startUpdateMission() }
             })",
                           QUrl());
         std::unique_ptr<QObject> object(component.create());
@@ -159,13 +145,6 @@ private slots:
         QCOMPARE(ScopeHolder::current<MissionDraftStore>()->state().category,
                  std::optional<CategoryEnum>(CategoryEnum(CategoryEnum::plumbing)));
         QCOMPARE(ScopeHolder::current<MissionActionsStore>()->state().rate, 4);
-        QCOMPARE(ScopeHolder::current<MissionDraftStore>()->state().deletedMediaIds,
-                 QList<QString>{QStringLiteral("f-1")});
-        // No open mission: rating does nothing and succeeds, saving has nothing to save.
-        QVERIFY(QMetaObject::invokeMethod(object.get(), "rate"));
-        QTRY_COMPARE(object->property("outcome").toString(), QStringLiteral("ok rateUserMission"));
-        QVERIFY(QMetaObject::invokeMethod(object.get(), "save"));
-        QCOMPARE(object->property("outcome").toString(), QStringLiteral("failed updateMission"));
     }
 
     void failureTexts_data()

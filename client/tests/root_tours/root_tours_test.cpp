@@ -246,7 +246,8 @@ void RootToursTest::routeChangeStartsTheDueTour()
     if (shown) {
         QTRY_VERIFY(shownEntry());
         QCOMPARE(m_notifier->activeTour()->currentIndex(), 0);
-        QCOMPARE(shownEntry()->property("targetRect").toRectF(), TourTargetRegistry::instance()->rectOf(target));
+        QCOMPARE(shownEntry()->property("targetRect").toRectF(),
+                 TourTargetRegistry::instance()->sceneRect(target).value_or(QRectF()));
     }
 }
 

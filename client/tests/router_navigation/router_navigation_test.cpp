@@ -180,10 +180,9 @@ void RouterNavigationTest::pushAndPop()
     auth.connected = true;
     DefaultRouter router(&auth, AppRoutes::routes());
     router.go(QStringLiteral("/payment/failure?orderId=1"));
-    QVERIFY(!router.canPop());
+    QVERIFY(!router.pop());
     QVERIFY(router.pushNamed(QStringLiteral("payment")));
     QCOMPARE(router.state()->routeName(), QStringLiteral("payment"));
-    QVERIFY(router.canPop());
     QCOMPARE(router.pages()->pageAt(router.pages()->rowCount() - 1)->routeName(), QStringLiteral("payment"));
 
     QVERIFY(router.pop());
@@ -192,7 +191,8 @@ void RouterNavigationTest::pushAndPop()
 
     router.replaceNamed(QStringLiteral("chatView"));
     QCOMPARE(router.state()->location(), QStringLiteral("/chatView"));
-    QVERIFY(!router.canPop());
+    QVERIFY(!router.pop());
+    QCOMPARE(router.state()->location(), QStringLiteral("/chatView"));
 }
 
 void RouterNavigationTest::tooManyRedirectsShowTheErrorPage()

@@ -22,6 +22,8 @@ private slots:
     void pageArguments_data();
     void pageArguments();
     void levelsStackParentsAndShells();
+    void overlayPanels_data();
+    void overlayPanels();
 
 private:
     RouteTable m_table{AppRoutes::routes()};
@@ -330,6 +332,44 @@ void RouterTableTest::levelsStackParentsAndShells()
     QVERIFY(match);
     QCOMPARE(match->location, QStringLiteral("/myMissions/viewMyMission/3?isViewRequests=true"));
     QCOMPARE(match->levels[1].pageKey, QStringLiteral("mission_root_stable"));
+}
+
+void RouterTableTest::overlayPanels_data()
+{
+    QTest::addColumn<QString>("location");
+    QTest::addColumn<QString>("panel"); // under qml/; empty: none
+
+    const QString viewMission = QStringLiteral("mission/ViewMissionFromHomePage.qml");
+    const QString requests = QStringLiteral("mymissions/MissionRequestsPanel.qml");
+    // clang-format off
+    QTest::newRow("home mission") << "/home/viewMission/42" << viewMission;
+    QTest::newRow("home chat") << "/home/chatFromViewMission/7/9" << viewMission;
+    QTest::newRow("home pin") << "/home/viewOtherPin/p-1" << "home/ViewPinFromHomePage.qml";
+    QTest::newRow("home add") << "/home/addMissionFromHome" << "missionForms/AddMissionPage.qml";
+    QTest::newRow("home itself") << "/home" << "";
+    QTest::newRow("links") << "/myMissions/missionLinks/42" << requests;
+    QTest::newRow("links chat") << "/myMissions/missionLinks/42/chat/7" << requests;
+    QTest::newRow("view mine") << "/myMissions/viewMyMission/42" << "missionForms/ViewMyMissionPage.qml";
+    QTest::newRow("view mine requests") << "/myMissions/viewMyMission/42?isViewRequests=true" << requests;
+    QTest::newRow("rate") << "/myMissions/rateUserFromMission/42" << "";
+    QTest::newRow("chat view") << "/chatView" << "";
+    // clang-format on
+}
+
+// The page an overlay slot shows comes from the table, and it exists.
+void RouterTableTest::overlayPanels()
+{
+    QFETCH(QString, location);
+    QFETCH(QString, panel);
+    const auto match = m_table.match(location);
+    QVERIFY(match);
+    const QUrl url = match->levels.last().panel;
+    if (panel.isEmpty()) {
+        QVERIFY2(url.isEmpty(), qPrintable(url.toString()));
+        return;
+    }
+    QCOMPARE(url, QUrl(QStringLiteral("qrc:/Tasklora/Client/qml/") + panel));
+    QVERIFY2(QFile::exists(QStringLiteral(":/Tasklora/Client/qml/") + panel), qPrintable(panel));
 }
 
 QTEST_GUILESS_MAIN(RouterTableTest)

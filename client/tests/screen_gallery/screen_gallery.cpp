@@ -45,7 +45,8 @@ void openCardNearTheTop(e2e::ClientHarness &client)
     const QPointF at = map->coordinateToPoint(lat, lon);
     const QPointF wanted(map->width() * 0.5, 150);
     const QPointF centre = QPointF(map->width() / 2, map->height() / 2) + (at - wanted);
-    map->moveTo(map->latitudeAt(centre), map->longitudeAt(centre), map->zoom());
+    const GeoPoint target = map->pointToCoordinate(centre);
+    map->moveTo(target.latitude, target.longitude, map->zoom());
     e2e::settle(*client.view(), 300);
     controller->popupController()->showPopup(0);
 }

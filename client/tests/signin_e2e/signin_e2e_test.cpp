@@ -249,7 +249,7 @@ private slots:
         auto messaging = Locator::instance().get<NotificationService>();
         ToastModel *toasts = ToastService::instance()->toasts();
         QVERIFY(toasts);
-        ToastService::instance()->dismissAll();
+        e2e::dismissToasts();
         emit messaging->onForegroundNotification(
             push::Notification{QStringLiteral("Mission accepted"), QStringLiteral("Yacine accepted your request")});
         emit messaging->onBackgroundNotificationOpenedApp(push::Notification{});
@@ -270,7 +270,7 @@ private slots:
         // The close button is always there.
         click(QStringLiteral("toastClose"));
         QTRY_COMPARE_WITH_TIMEOUT(toasts->rowCount(), 1, 5000);
-        ToastService::instance()->dismissAll();
+        e2e::dismissToasts();
     }
 
     // A location the router cannot resolve shows the shared error page, not a placeholder;
@@ -556,7 +556,7 @@ private slots:
                 ToastService::instance()->showSuccess(QStringLiteral("تم قبول المهمة"),
                                                       QStringLiteral("قبل ياسين طلبك"));
                 shot(QStringLiteral("bar_signed_in_toast_ar"));
-                ToastService::instance()->dismissAll();
+                e2e::dismissToasts();
             }
             awaitTask(LocalizationService::instance()->changeLanguage(QStringLiteral("en_US")));
             QTRY_VERIFY_WITH_TIMEOUT(field(QStringLiteral("coinCounter")), 10000);

@@ -24,11 +24,4 @@ public:
     // is still visible leaves; a route with local history handles it itself;
     // otherwise the bar is shown and the page stays.
     static BackDecision decideBackPress(bool barVisible, bool routeHandlesBack);
-    Q_INVOKABLE PlatformWrappers::BackDecision backPress(bool barVisible, bool routeHandlesBack) const
-    {
-        return decideBackPress(barVisible, routeHandlesBack);
-    }
-
-    // The web-app update reload; nothing to reload in a desktop client.
-    Q_INVOKABLE void reloadPwa() const {}
 };

@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "radius_slider_math.h"
 
-#include <algorithm>
-#include <cmath>
-
 QString RadiusSliderMath::labelText(double meters)
 {
     return QString::number(meters / 1000.0, 'f', 1) + QStringLiteral(" km");
@@ -14,12 +11,4 @@ double RadiusSliderMath::labelTop(double height, double value, double minValue, 
     if (maxValue <= minValue)
         return height - 12;
     return height * (1.0 - (value - minValue) / (maxValue - minValue)) - 12;
-}
-
-double RadiusSliderMath::snapToStop(double value, double minValue, double maxValue, int divisions)
-{
-    if (divisions <= 0 || maxValue <= minValue)
-        return std::clamp(value, minValue, maxValue);
-    const double step = (maxValue - minValue) / divisions;
-    return std::clamp(minValue + std::round((value - minValue) / step) * step, minValue, maxValue);
 }

@@ -16,6 +16,4 @@ public:
     Q_INVOKABLE static QString labelText(double meters);
     // Top of the label for a slider of height h: at the minimum h - 12, at the maximum -12.
     Q_INVOKABLE static double labelTop(double height, double value, double minValue, double maxValue);
-    // The stop a value lands on for `divisions` equal steps.
-    Q_INVOKABLE static double snapToStop(double value, double minValue, double maxValue, int divisions);
 };

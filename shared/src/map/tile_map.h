@@ -55,8 +55,6 @@ public:
     // Item coordinates of a position (may lie outside the item).
     Q_INVOKABLE QPointF coordinateToPoint(double latitude, double longitude) const;
     GeoPoint pointToCoordinate(const QPointF &itemPoint) const;
-    Q_INVOKABLE double latitudeAt(const QPointF &itemPoint) const { return pointToCoordinate(itemPoint).latitude; }
-    Q_INVOKABLE double longitudeAt(const QPointF &itemPoint) const { return pointToCoordinate(itemPoint).longitude; }
     Q_INVOKABLE double metersToPixels(double meters, double latitude) const;
     // True while a gesture or its fling runs.
     bool isGestureActive() const { return m_gestureActive; }

@@ -217,16 +217,4 @@ void MapMathTest::radiusSlider()
     QCOMPARE(RadiusSliderMath::labelText(14000), QStringLiteral("14.0 km"));
     QCOMPARE(RadiusSliderMath::labelTop(300, 2000, 2000, 26000), 288.0);
     QCOMPARE(RadiusSliderMath::labelTop(300, 26000, 2000, 26000), -12.0);
-    // Desktop (6 divisions) and mobile (4) stops.
-    QList<double> desktop, mobile;
-    for (double v = 2000; v <= 26000; v += 500) {
-        const double d = RadiusSliderMath::snapToStop(v, 2000, 26000, 6);
-        if (!desktop.contains(d))
-            desktop << d;
-        const double m = RadiusSliderMath::snapToStop(v, 2000, 26000, 4);
-        if (!mobile.contains(m))
-            mobile << m;
-    }
-    QCOMPARE(desktop, (QList<double>{2000, 6000, 10000, 14000, 18000, 22000, 26000}));
-    QCOMPARE(mobile, (QList<double>{2000, 8000, 14000, 20000, 26000}));
 }

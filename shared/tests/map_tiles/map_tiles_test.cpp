@@ -283,12 +283,12 @@ void MapTilesTest::dragEndsOnceAndTapReportsPosition()
     QVERIFY(!s.map->moveTo(91, 0, 5));
     QCOMPARE(s.map->zoom(), 11.0);
     // The wheel zooms at the cursor and ends in one move-end.
-    const double lngUnderCursor = s.map->longitudeAt(QPointF(450, 200));
+    const double lngUnderCursor = s.map->pointToCoordinate(QPointF(450, 200)).longitude;
     QWheelEvent wheel(QPointF(450, 200), s.window.mapToGlobal(QPointF(450, 200)), {}, QPoint(0, 120), Qt::NoButton, {},
                       Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(&s.window, &wheel);
     QCOMPARE(s.map->zoom(), 11.5);
-    QVERIFY(std::abs(s.map->longitudeAt(QPointF(450, 200)) - lngUnderCursor) < 1e-9);
+    QVERIFY(std::abs(s.map->pointToCoordinate(QPointF(450, 200)).longitude - lngUnderCursor) < 1e-9);
     QTRY_COMPARE(moveEnded.count(), 2);
 }
 

@@ -77,12 +77,3 @@ QHash<int, QByteArray> DisplayPinListModel::roleNames() const
     };
     // clang-format on
 }
-
-int DisplayPinListModel::indexOfId(const QString &id) const
-{
-    for (qsizetype i = 0; i < m_pins.size(); ++i) {
-        if (m_pins.at(i)->id == id)
-            return int(i);
-    }
-    return -1;
-}

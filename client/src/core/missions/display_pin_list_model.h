@@ -43,9 +43,6 @@ public:
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    // The row of the item with this id, -1 when absent.
-    Q_INVOKABLE int indexOfId(const QString &id) const;
-
 signals:
     void countChanged();
 

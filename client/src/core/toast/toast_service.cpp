@@ -111,20 +111,9 @@ int ToastService::showError(const QString &title, const QString &message, int du
     return show(ToastModel::Error, title, message, durationMs);
 }
 
-int ToastService::showInfo(const QString &title, const QString &message, int durationMs)
-{
-    return show(ToastModel::Info, title, message, durationMs);
-}
-
 void ToastService::dismiss(int id)
 {
     if (QPointer<QTimer> timer = m_timers.take(id))
         timer->deleteLater();
     m_model->remove(id);
-}
-
-void ToastService::dismissAll()
-{
-    while (!m_model->toasts().isEmpty())
-        dismiss(m_model->toasts().first().id);
 }

@@ -78,9 +78,7 @@ public:
                          int durationMs = defaultDurationMs);
     Q_INVOKABLE int showSuccess(const QString &title, const QString &message, int durationMs = defaultDurationMs);
     Q_INVOKABLE int showError(const QString &title, const QString &message, int durationMs = defaultDurationMs);
-    Q_INVOKABLE int showInfo(const QString &title, const QString &message, int durationMs = defaultDurationMs);
     Q_INVOKABLE void dismiss(int id);
-    Q_INVOKABLE void dismissAll();
 
 signals:
     void shown(int id);

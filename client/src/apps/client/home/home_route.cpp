@@ -7,22 +7,30 @@ Route HomeRoute::routes()
     // keeps its state while overlays open, close and change.
     const QString page = QStringLiteral("HomeRootPage");
     const QUrl qml(QStringLiteral("qrc:/Tasklora/Client/qml/home/HomeRootPage.qml"));
+    // What the overlay over the map shows for each child.
+    const QUrl missionPanel(QStringLiteral("qrc:/Tasklora/Client/qml/mission/ViewMissionFromHomePage.qml"));
+    const QUrl pinPanel(QStringLiteral("qrc:/Tasklora/Client/qml/home/ViewPinFromHomePage.qml"));
+    const QUrl addPanel(QStringLiteral("qrc:/Tasklora/Client/qml/missionForms/AddMissionPage.qml"));
     return Route::plain(
                QStringLiteral("/home"), QStringLiteral("home"), page,
                {
                    Route::plain(QStringLiteral("/viewMission/:idMission"), QStringLiteral("viewMission"), page)
                        .withArguments(pathArguments({{QStringLiteral("idMission"), QStringLiteral("idMission")}}))
-                       .withQml(qml),
+                       .withQml(qml)
+                       .withPanel(missionPanel),
                    Route::plain(QStringLiteral("/viewOtherPin/:idPin"), QStringLiteral("viewOtherPin"), page)
                        .withArguments(pathArguments({{QStringLiteral("idPin"), QStringLiteral("idPin")}}))
-                       .withQml(qml),
+                       .withQml(qml)
+                       .withPanel(pinPanel),
                    Route::plain(QStringLiteral("/chatFromViewMission/:idMission/:idChat"),
                                 QStringLiteral("chatFromViewMission"), page)
                        .withArguments(pathArguments({{QStringLiteral("idMission"), QStringLiteral("idMission")},
                                                      {QStringLiteral("idChat"), QStringLiteral("idChat")}}))
-                       .withQml(qml),
+                       .withQml(qml)
+                       .withPanel(missionPanel),
                    Route::plain(QStringLiteral("/addMissionFromHome"), QStringLiteral("addMissionFromHome"), page)
-                       .withQml(qml),
+                       .withQml(qml)
+                       .withPanel(addPanel),
                })
         .withQml(qml);
 }

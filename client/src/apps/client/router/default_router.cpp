@@ -107,12 +107,6 @@ bool DefaultRouter::replaceNamed(const QString &name, const QVariantMap &pathPar
     return navigateNamed(name, pathParameters, queryParameters, Mode::Replace);
 }
 
-QString DefaultRouter::namedLocation(const QString &name, const QVariantMap &pathParameters,
-                                     const QVariantMap &queryParameters) const
-{
-    return m_table.locationFor(name, toParams(pathParameters), toQuery(queryParameters)).value_or(QString());
-}
-
 bool DefaultRouter::navigateNamed(const QString &name, const QVariantMap &pathParameters,
                                   const QVariantMap &queryParameters, Mode mode)
 {

@@ -45,7 +45,6 @@ public:
     // Replaces the top location only.
     Q_INVOKABLE void replace(const QString &location);
     Q_INVOKABLE bool pop();
-    Q_INVOKABLE bool canPop() const { return m_stack.size() > 1; }
     // One page back; with nothing to go back to, the home map (the error sheet's button).
     Q_INVOKABLE void back();
 
@@ -57,9 +56,6 @@ public:
                                const QVariantMap &queryParameters = {});
     Q_INVOKABLE bool replaceNamed(const QString &name, const QVariantMap &pathParameters = {},
                                   const QVariantMap &queryParameters = {});
-    // The location of a named route, or an empty text.
-    Q_INVOKABLE QString namedLocation(const QString &name, const QVariantMap &pathParameters = {},
-                                      const QVariantMap &queryParameters = {}) const;
 
     // Applies the redirect to the current location again (session or intro-video change).
     Q_INVOKABLE void refresh();

@@ -26,6 +26,10 @@ inline QVariantMap toVariantMap(const RouteParams &params)
 using RouteArguments
     = std::function<QVariantMap(const RouteParams &pathParameters, const RouteParams &queryParameters)>;
 
+// The page a child route shows in its parent page's overlay slot, chosen from its arguments;
+// an empty url while its feature has none there.
+using RoutePanel = std::function<QUrl(const QVariantMap &arguments)>;
+
 // Arguments taken from path parameters, as {argument, parameter} pairs.
 inline RouteArguments pathArguments(QList<std::pair<QString, QString>> mapping)
 {
@@ -52,6 +56,7 @@ struct Route {
     // The page's component; empty until the feature provides it (a placeholder is shown).
     QUrl qml;
     RouteArguments arguments;
+    RoutePanel panel;
     QList<Route> children;
 
     static Route plain(const QString &path, const QString &name, const QString &page, QList<Route> children = {})
@@ -89,5 +94,16 @@ struct Route {
     {
         qml = url;
         return *this;
+    }
+
+    Route &withPanel(RoutePanel fn)
+    {
+        panel = std::move(fn);
+        return *this;
+    }
+
+    Route &withPanel(const QUrl &url)
+    {
+        return withPanel([url](const QVariantMap &) { return url; });
     }
 };

@@ -22,6 +22,8 @@ class RoutePage : public QObject {
     Q_PROPERTY(QVariantMap pathParameters READ pathParameters NOTIFY changed)
     Q_PROPERTY(QVariantMap queryParameters READ queryParameters NOTIFY changed)
     Q_PROPERTY(QVariantMap arguments READ arguments NOTIFY changed)
+    // The page an overlay slot shows for this route, or an empty url.
+    Q_PROPERTY(QUrl panel READ panel NOTIFY changed)
     Q_PROPERTY(QStringList parameterLines READ parameterLines NOTIFY changed)
     Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(bool covered READ covered NOTIFY changed)
@@ -40,6 +42,7 @@ public:
     QVariantMap pathParameters() const { return m_pathParameters; }
     QVariantMap queryParameters() const { return m_queryParameters; }
     QVariantMap arguments() const { return m_level.arguments; }
+    QUrl panel() const { return m_level.panel; }
     // "name: value" lines of the path parameters, then "?name: value" of the query.
     QStringList parameterLines() const;
     // The route name, or the page class for a page without one (a frame, the error page).

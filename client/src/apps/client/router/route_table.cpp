@@ -139,6 +139,8 @@ QList<RouteLevel> RouteTable::levelsOf(int index, const RouteParams &pathParamet
         level.depth = depth;
         if (node.route.arguments)
             level.arguments = node.route.arguments(pathParameters, queryParameters);
+        if (node.route.panel)
+            level.panel = node.route.panel(level.arguments);
         levels << level;
         if (level.shell)
             ++depth;

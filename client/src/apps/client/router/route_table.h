@@ -24,6 +24,8 @@ struct RouteLevel {
     // How many shells enclose this level's navigator (0: the root frame's own).
     int depth = 0;
     QVariantMap arguments;
+    // What the parent page's overlay slot shows for this level (Route::panel).
+    QUrl panel;
 };
 
 // A location resolved to its route.

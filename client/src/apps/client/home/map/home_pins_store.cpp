@@ -9,8 +9,6 @@
 
 #include <QPointer>
 
-#include <cmath>
-
 namespace {
 
 // The place as sent with a search: its two coordinates only.
@@ -55,12 +53,6 @@ QList<DisplayPinPtr> homePinsWithout(const QList<DisplayPinPtr> &pins, const QSt
             out << pin;
     }
     return out;
-}
-
-// Lets a load started from QML run to its end on its own.
-QCoro::Task<> runHomeMapLoadToItsEnd(QCoro::Task<> task)
-{
-    co_await std::move(task);
 }
 
 } // namespace
@@ -318,19 +310,6 @@ QStringList HomePinsStore::categoriesSelectedNames() const
     return names;
 }
 
-void HomePinsStore::requestHomeMapLoad(double latitude, double longitude, double radiusMetres)
-{
-    if (!std::isfinite(latitude) || !std::isfinite(longitude) || !std::isfinite(radiusMetres))
-        return;
-    auto run = [](QPointer<HomePinsStore> self, GeoPoint centre, Decimal radius) -> QCoro::Task<> {
-        QCoro::Task<std::optional<QString>> load = self->loadHomeMap(centre, radius);
-        const std::optional<QString> failure = co_await std::move(load);
-        if (failure && self)
-            emit self->homeMapLoadFailed(*failure);
-    };
-    runHomeMapLoadToItsEnd(run(this, GeoPoint{latitude, longitude}, Decimal::fromDouble(radiusMetres)));
-}
-
 void HomePinsStore::togglePinType(const QString &name)
 {
     if (const std::optional<AllPinTypeEnum> type = pintypes::fromName(name))
@@ -351,16 +330,4 @@ void HomePinsStore::applyPinTypes(const QStringList &names)
             types.append(*type);
     }
     setPinTypes(types);
-}
-
-bool HomePinsStore::isPinTypeSelected(const QString &name) const
-{
-    const std::optional<AllPinTypeEnum> type = pintypes::fromName(name);
-    return type && state().typeSelected.contains(*type);
-}
-
-bool HomePinsStore::isCategorySelected(const QString &wireValue) const
-{
-    const std::optional<CategoryEnum> category = homeCategoryOfWire(wireValue);
-    return category && state().categoriesSelected.contains(*category);
 }

@@ -96,16 +96,9 @@ public:
     QStringList typeSelectedNames() const;
     QStringList categoriesSelectedNames() const;
 
-    // Started from QML and run to their end; a failure arrives as homeMapLoadFailed.
-    Q_INVOKABLE void requestHomeMapLoad(double latitude, double longitude, double radiusMetres);
     Q_INVOKABLE void togglePinType(const QString &name);
     Q_INVOKABLE void toggleCategory(const QString &wireValue);
     Q_INVOKABLE void applyPinTypes(const QStringList &names);
-    Q_INVOKABLE bool isPinTypeSelected(const QString &name) const;
-    Q_INVOKABLE bool isCategorySelected(const QString &wireValue) const;
-
-signals:
-    void homeMapLoadFailed(const QString &message);
 
 private:
     bool isSignedIn() const;

@@ -427,35 +427,3 @@ QCoro::Task<std::optional<QString>> MissionActionsStore::dropChatMission(QString
         chatId, [backend](const MissionLink &link) { return backend->dropMission(link.missionId()); }, QString(),
         AcceptedAfterDrop::keep);
 }
-
-// --- For QML ---------------------------------------------------------------------------------------------
-
-void MissionActionsStore::report(const QString &operation, QCoro::Task<std::optional<QString>> task)
-{
-    auto run = [](QPointer<MissionActionsStore> self, QString name,
-                  QCoro::Task<std::optional<QString>> running) -> QCoro::Task<> {
-        const std::optional<QString> failure = co_await std::move(running);
-        if (!self)
-            co_return;
-        if (failure)
-            emit self->operationFailed(name, *failure);
-        else
-            emit self->operationSucceeded(name);
-    };
-    runActionDetached(run(this, operation, std::move(task)));
-}
-
-void MissionActionsStore::startRateUserMission()
-{
-    report(QStringLiteral("rateUserMission"), rateUserMission());
-}
-
-void MissionActionsStore::startAcceptMissionLink(const QString &linkId)
-{
-    report(QStringLiteral("acceptMissionLink"), acceptMissionLink(linkId));
-}
-
-void MissionActionsStore::startAcceptChatTasklorair(const QString &chatId)
-{
-    report(QStringLiteral("acceptChatTasklorair"), acceptChatTasklorair(chatId));
-}

@@ -86,15 +86,6 @@ public:
     QString reviewText() const { return state().review.value_or(QString()); }
     void setReviewText(const QString &review);
 
-    // From QML; the outcome arrives as the signals below, with the operation's C++ name.
-    Q_INVOKABLE void startRateUserMission();
-    Q_INVOKABLE void startAcceptMissionLink(const QString &linkId);
-    Q_INVOKABLE void startAcceptChatTasklorair(const QString &chatId);
-
-signals:
-    void operationSucceeded(const QString &operation);
-    void operationFailed(const QString &operation, const QString &message);
-
 private:
     enum class OperationFlag { isLoading, isLoadingSendRequest };
     void begin(OperationFlag flag = OperationFlag::isLoading);
@@ -120,7 +111,6 @@ private:
     template<typename Call>
     QCoro::Task<std::optional<QString>> dropFromChat(QString chatId, Call call, QString failureLog,
                                                      AcceptedAfterDrop accepted);
-    void report(const QString &operation, QCoro::Task<std::optional<QString>> task);
 
     Dependencies m_deps;
 };

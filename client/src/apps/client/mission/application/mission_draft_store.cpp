@@ -24,26 +24,6 @@ void removeOpenMedia(OpenMissionStore *open, const QString &fileId)
     });
 }
 
-// Lets a task started from QML run to its end on its own.
-QCoro::Task<> runDraftTaskToItsEnd(QCoro::Task<> task)
-{
-    co_await std::move(task);
-}
-
-// Tells QML how adding picked photos ended.
-QCoro::Task<> announcePhotosAdded(QPointer<MissionDraftStore> self, QCoro::Task<> add)
-{
-    try {
-        co_await std::move(add);
-    } catch (const MissionOperationError &e) {
-        if (self)
-            emit self->photosAddFailed(e.text());
-        co_return;
-    }
-    if (self)
-        emit self->photosAdded();
-}
-
 } // namespace
 
 MissionDraftStore::MissionDraftStore(Dependencies dependencies, QObject *parent)
@@ -297,60 +277,4 @@ double MissionDraftStore::placeLongitude() const
 QString MissionDraftStore::photoThumbnailSource(int index) const
 {
     return missiondraft::thumbnailSource(state(), index);
-}
-
-void MissionDraftStore::startAddPhoto(const QString &file)
-{
-    runDraftTaskToItsEnd(announcePhotosAdded(this, addPhotoFromXFile(file)));
-}
-
-void MissionDraftStore::startLocationFromCoordinates(double latitude, double longitude)
-{
-    runDraftTaskToItsEnd(updateLocationFromCoordinates(latitude, longitude));
-}
-
-void MissionDraftStore::startAddMission()
-{
-    auto run = [](QPointer<MissionDraftStore> self) -> QCoro::Task<> {
-        AddMissionResult result;
-        try {
-            QCoro::Task<AddMissionResult> add = self->addMission();
-            result = co_await std::move(add);
-        } catch (const MissionOperationError &e) {
-            if (self)
-                emit self->missionAddFailed(e.text());
-            co_return;
-        }
-        if (!self)
-            co_return;
-        if (!result.created())
-            emit self->missionAddRefused();
-        else
-            emit self->missionAdded(result.mission ? result.mission->id() : QString(),
-                                    result.notice.value_or(QString()));
-    };
-    runDraftTaskToItsEnd(run(this));
-}
-
-void MissionDraftStore::startUpdateMission()
-{
-    const QString name = QStringLiteral("updateMission");
-    // A second press while a save runs is ignored, with no outcome of its own.
-    if (isUpdating())
-        return;
-    if (!m_deps.open || !m_deps.open->state().mission) {
-        emit operationFailed(name, qtTrId("Failure_Something_went_wrong"));
-        return;
-    }
-    auto run = [](QPointer<MissionDraftStore> self, QString operation,
-                  QCoro::Task<std::optional<QString>> running) -> QCoro::Task<> {
-        const std::optional<QString> failure = co_await std::move(running);
-        if (!self)
-            co_return;
-        if (failure)
-            emit self->operationFailed(operation, *failure);
-        else
-            emit self->operationSucceeded(operation);
-    };
-    runDraftTaskToItsEnd(run(this, name, updateMission(*m_deps.open->state().mission)));
 }

@@ -129,27 +129,11 @@ public:
     QStringList deletedMediaIdList() const { return state().deletedMediaIds; }
     int photoCount() const { return int(state().photoThumbnails.size()); }
 
-    // The form, from QML. Files are local paths or file URLs.
-    Q_INVOKABLE void startAddPhoto(const QString &file);
-    Q_INVOKABLE void markMediaDeleted(const QString &fileId) { deleteExistingMedia(fileId); }
-    Q_INVOKABLE void startLocationFromCoordinates(double latitude, double longitude);
     // A "data:" URL of the local photo at this position, for an Image; "" outside the list.
     Q_INVOKABLE QString photoThumbnailSource(int index) const;
-    // Saving from QML; the outcome arrives as the signals below.
-    Q_INVOKABLE void startAddMission();
-    Q_INVOKABLE void startUpdateMission();
 
 signals:
     void loadingChanged();
-    void photosAdded();
-    void photosAddFailed(const QString &message);
-    // `notice` is "" when everything went through, else the text about what did not.
-    void missionAdded(const QString &missionId, const QString &notice);
-    void missionAddRefused();
-    void missionAddFailed(const QString &message);
-    // Of startUpdateMission, named "updateMission".
-    void operationSucceeded(const QString &operation);
-    void operationFailed(const QString &operation, const QString &message);
 
 private:
     // The save sequences send this form and drive the open mission's loading.

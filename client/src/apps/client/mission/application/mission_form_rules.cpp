@@ -231,18 +231,6 @@ QStringList MissionFormLogic::acceptedCategories() const
     return out;
 }
 
-QVariantMap MissionFormLogic::filterPicked(const QList<QUrl> &urls) const
-{
-    QStringList paths, mimes;
-    for (const QUrl &u : urls) {
-        const QString p = u.isLocalFile() ? u.toLocalFile() : u.toString();
-        paths << p;
-        mimes << MissionFormRules::mimeTypeOf(p);
-    }
-    const auto d = MissionFormRules::filterPickedFiles(paths, mimes);
-    return {{QStringLiteral("kept"), d.kept}, {QStringLiteral("showInvalid"), d.showInvalidDialog}};
-}
-
 QVariantMap MissionFormLogic::editMode(bool viewOnly, bool requestsOnly) const
 {
     const auto i = MissionFormRules::editMode(viewOnly, requestsOnly);

@@ -107,8 +107,6 @@ public:
     // "category_<name>" of a wire value.
     Q_INVOKABLE QString categoryLabelKey(const QString &wire) const;
     Q_INVOKABLE QStringList imageNameFilters() const { return MissionFormRules::imageNameFilters(); }
-    // Local file paths of picked urls with the images kept and whether to warn.
-    Q_INVOKABLE QVariantMap filterPicked(const QList<QUrl> &urls) const;
     Q_INVOKABLE QVariantMap editMode(bool viewOnly, bool requestsOnly) const;
     Q_INVOKABLE QString sixDecimals(double value) const { return MissionFormRules::sixDecimals(value); }
 };

@@ -11,6 +11,9 @@ const QList<Route> &MissionRoute::routes()
         const QUrl qml(QStringLiteral("qrc:/Tasklora/Client/qml/mymissions/MyMissionRootPage.qml"));
         const QString missionId = QStringLiteral("missionId");
         const QString idMission = QStringLiteral("idMission");
+        // What the panel over the list shows for a child.
+        const QUrl requestsPanel(QStringLiteral("qrc:/Tasklora/Client/qml/mymissions/MissionRequestsPanel.qml"));
+        const QUrl missionPanel(QStringLiteral("qrc:/Tasklora/Client/qml/missionForms/ViewMyMissionPage.qml"));
 
         Route update = Route::plain(QStringLiteral("/updateMission/:idMission"), QStringLiteral("updateMission"), page);
         update.withArguments(pathArguments({{missionId, idMission}}));
@@ -18,12 +21,14 @@ const QList<Route> &MissionRoute::routes()
 
         Route chat = Route::plain(QStringLiteral("chat/:idChat"), QStringLiteral("chatFromRequestsMission"), page);
         chat.withQml(qml);
+        chat.withPanel(requestsPanel);
         chat.withArguments(
             pathArguments({{missionId, idMission}, {QStringLiteral("chatId"), QStringLiteral("idChat")}}));
 
         Route links
             = Route::plain(QStringLiteral("/missionLinks/:idMission"), QStringLiteral("missionLinks"), page, {chat});
         links.withQml(qml);
+        links.withPanel(requestsPanel);
         links.withArguments([missionId, idMission](const RouteParams &path, const RouteParams &) {
             return QVariantMap{{missionId, path.value(idMission)}, {QStringLiteral("requestsOnly"), true}};
         });
@@ -36,6 +41,9 @@ const QList<Route> &MissionRoute::routes()
             return QVariantMap{{missionId, path.value(idMission)},
                                {QStringLiteral("isViewRequests"),
                                 query.value(QStringLiteral("isViewRequests")) == QLatin1String("true")}};
+        });
+        view.withPanel([requestsPanel, missionPanel](const QVariantMap &arguments) {
+            return arguments.value(QStringLiteral("isViewRequests")).toBool() ? requestsPanel : missionPanel;
         });
 
         Route rate = Route::plain(QStringLiteral("/rateUserFromMission/:idMission"),

@@ -8,7 +8,7 @@
 
 namespace {
 
-// Lets a load started from QML or in the background run to its end on its own.
+// Lets a load started in the background run to its end on its own.
 QCoro::Task<> runMyMissionsTaskToItsEnd(QCoro::Task<> task)
 {
     co_await std::move(task);
@@ -83,18 +83,4 @@ QCoro::Task<> MyMissionsStore::reloadLogged(const char *after)
 void MyMissionsStore::startReload(const char *after)
 {
     runMyMissionsTaskToItsEnd(reloadLogged(after));
-}
-
-void MyMissionsStore::loadMyMissions(int pageIndex, int pageSize)
-{
-    auto run = [](QPointer<MyMissionsStore> self, qint64 index, qint64 size) -> QCoro::Task<> {
-        try {
-            QCoro::Task<> load = self->getMyMissions(index, size);
-            co_await std::move(load);
-        } catch (const MissionOperationError &e) {
-            if (self)
-                emit self->myMissionsLoadFailed(e.text());
-        }
-    };
-    runMyMissionsTaskToItsEnd(run(this, pageIndex, pageSize > 0 ? pageSize : 10));
 }

@@ -56,12 +56,6 @@ public:
     DisplayPinListModel *myMissionsModel() { return &m_myMissionsModel; }
     bool isListLoading() const { return state().isListLoading; }
 
-    // Started from QML and run to its end; a failure arrives as myMissionsLoadFailed.
-    Q_INVOKABLE void loadMyMissions(int pageIndex, int pageSize = 10);
-
-signals:
-    void myMissionsLoadFailed(const QString &message);
-
 private:
     Dependencies m_deps;
     DisplayPinListModel m_myMissionsModel;

@@ -182,9 +182,3 @@ void OpenMissionStore::openMission(const QString &missionId)
     };
     runOpenMissionTaskToItsEnd(run(this, missionId));
 }
-
-void OpenMissionStore::closeMission()
-{
-    setMission(std::nullopt);
-    setHasLinkMission(std::nullopt);
-}

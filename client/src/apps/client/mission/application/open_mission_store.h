@@ -84,9 +84,8 @@ public:
     QString openMissionId() const { return state().mission ? state().mission->id() : QString(); }
     QStringList mediaIds() const { return state().media; }
 
-    // Started from QML and run to their end.
+    // Started and run to its end.
     Q_INVOKABLE void openMission(const QString &missionId);
-    Q_INVOKABLE void closeMission();
 
 signals:
     // A load made this mission the open one (the edit form takes its fields).

@@ -58,7 +58,6 @@ public:
     // A field ("fullName", "publicName", "bio", "birthday", "email", "phone") is being edited
     // from a tap on it until it is completed or left.
     Q_INVOKABLE void setEditing(const QString &field, bool editing);
-    Q_INVOKABLE bool isEditing(const QString &field) const { return m_editing.contains(field); }
 
     // The preferred language by its code ("en", "ar", "fr", "am", "dz"); sent with the next save.
     Q_INVOKABLE void setPreferedLanguageCode(const QString &code);

@@ -335,4 +335,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(MissionStoresTest)
-#include "mission_provider_test.moc"
+#include "mission_stores_test.moc"

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "search_map_dialog_model.h"
 
+#include "apps/client/mission/application/geocoding_helper.h"
+#include "apps/client/mission/application/mission_form_rules.h"
 #include "core/config/client_app_config.h"
-#include "geocoding_helper.h"
-#include "mission_form_rules.h"
 #include "services/locator/locator.h"
 
 #include <QPointer>
