@@ -47,6 +47,16 @@ void addCommunityStores(UserScope &scope, Locator &locator)
 
 namespace {
 
+// The scope's user as the session holds it now; nothing once the session holds another user (or
+// none), so that a store of a scope being replaced never takes the next user's values.
+std::function<std::optional<CurrentUser>()> sessionUserOf(const QString &userId, Locator &locator)
+{
+    return [auth = locator.find<AuthService>(), userId]() -> std::optional<CurrentUser> {
+        std::optional<CurrentUser> user = auth ? auth->currentUser() : std::nullopt;
+        return user && user->id() == userId ? user : std::nullopt;
+    };
+}
+
 // The profile page's stores: the form fills the gallery and reads the ratings.
 void addProfileStores(UserScope *scope, Locator &locator)
 {
@@ -56,12 +66,24 @@ void addProfileStores(UserScope *scope, Locator &locator)
     auto *gallery = scope->add(new ProfileGalleryStore({.repository = repository, .userId = userId}));
     auto *ratings = scope->add(new ProfileRatingsStore({.repository = repository, .userId = userId}));
     // The sign-in starts the form's first load through its contract.
-    scope->add<SignedInProfile>(scope->add(new ProfileFormStore(
-        {.repository = repository, .auth = auth, .reloads = scope, .gallery = gallery, .ratings = ratings})));
+    scope->add<SignedInProfile>(scope->add(new ProfileFormStore({
+        .repository = repository,
+        .user = sessionUserOf(userId, locator),
+        .reloadUser = [auth]() -> QCoro::Task<std::optional<CurrentUser>> {
+            if (!auth)
+                co_return std::nullopt;
+            const std::shared_ptr<AuthService> session = auth;
+            std::optional<CurrentUser> user = co_await session->reloadCurrentUser();
+            co_return user;
+        },
+        .reloads = scope,
+        .gallery = gallery,
+        .ratings = ratings,
+    })));
     const auto facade = locator.find<VxServiceClientService>();
     scope->add(new WalletStore({
         .repository = repository,
-        .auth = auth,
+        .user = sessionUserOf(userId, locator),
         .reloads = scope,
         .fetchReceipt = [facade](QString id) -> QCoro::Task<QByteArray> {
             if (!facade)
@@ -101,7 +123,7 @@ void addMissionStores(UserScope *scope, Locator &locator, HomePinsStore *pins)
     auto *mine = scope->add(new MyMissionsStore({.backend = backend, .open = open}));
     scope->add(new MissionDraftStore({
         .backend = backend,
-        .auth = auth,
+        .userId = scope->userId(),
         .open = open,
         .myMissions = mine,
         .reverseGeocoder =
@@ -142,7 +164,8 @@ UserScope *buildUserScope(const QString &userId, Locator &locator)
         const HomePinsStore *previous = ScopeHolder::current<HomePinsStore>();
         pins = scope->add(new HomePinsStore({
             .backend = locator.get<VxServiceClientService>(),
-            .auth = locator.find<AuthService>(),
+            .session = locator.find<AuthService>(),
+            .userId = userId,
             .map = previous ? previous->mapView() : HomePinsStore::MapView{},
         }));
         // The pin viewed over the map: the public pins too.

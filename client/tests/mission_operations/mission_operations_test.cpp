@@ -275,8 +275,8 @@ private slots:
     {
         MissionFixture f;
         ManualClock clock;
-        f.draft->setClock(clock.clock());
         f.signIn(QStringLiteral("amina"));
+        f.draft->setClock(clock.clock());
         fillForm(*f.draft);
         const qsizetype missions = missionCount(f);
 
@@ -316,8 +316,8 @@ private slots:
     {
         MissionFixture f;
         ManualClock clock;
-        f.draft->setClock(clock.clock());
         f.signIn(QStringLiteral("amina"));
+        f.draft->setClock(clock.clock());
         fillForm(*f.draft);
         f.backend->clearRequests();
         QByteArrayList logged;
@@ -347,8 +347,8 @@ private slots:
     {
         MissionFixture f;
         ManualClock clock;
-        f.draft->setClock(clock.clock());
         f.signIn(QStringLiteral("amina"));
+        f.draft->setClock(clock.clock());
         fillForm(*f.draft);
         QTemporaryDir dir;
         awaitTask(
