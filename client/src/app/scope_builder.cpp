@@ -3,6 +3,7 @@
 
 #include "app/chat_stores.h"
 #include "apps/client/chat/media/link_preview_service.h"
+#include "apps/client/chat/media/voice_media_cache.h"
 #include "apps/client/home/map/home_pins_store.h"
 #include "apps/client/home/pin/pin_provider.h"
 #include "apps/client/home/pin/pin_repository.h"
@@ -24,11 +25,14 @@
 #include "apps/client/report_abuse/reported_users_provider.h"
 #include "apps/client/request/application/request_provider.h"
 #include "apps/client/request/data/request_repository.h"
+#include "components/picture_cache.h"
 #include "core/config/client_app_config.h"
 #include "core/scope/user_scope.h"
 #include "core/services/auth/auth_service.h"
 #include "core/services/facade/vx_service_client_service.h"
 #include "services/config/app_config.h"
+#include "services/http/bs_auth_service.h"
+#include "services/http/transfer_guard.h"
 #include "services/locator/locator.h"
 #include "services/storage/storage_service.h"
 
@@ -184,6 +188,15 @@ UserScope *buildUserScope(const QString &userId, Locator &locator)
         addChatStores(*scope, locator);
         // Which links a user opened is theirs alone.
         scope->add(new LinkPreviewService(LinkPreviewService::Limits{}));
+        // The user's voice messages, kept in that user's folder; a download still running when
+        // the user leaves goes with the scope.
+        scope->add(new VoiceMediaCache({
+            .backendBase = locator.call<ClientAppConfig>().backendWeb(),
+            .token = [auth = locator.find<BSAuthService>()] { return auth ? auth->accessToken() : QString(); },
+            .userId = userId,
+            .cacheRoot = PictureCache::defaultRoot(),
+            .timeoutMs = int(TransferGuard::timeout().count()),
+        }));
         addCommunityStores(*scope, locator);
         addProfileStores(scope, locator);
         if (pins)
