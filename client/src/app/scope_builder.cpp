@@ -5,6 +5,7 @@
 #include "apps/client/chat/media/link_preview_service.h"
 #include "apps/client/chat/media/voice_media_cache.h"
 #include "apps/client/home/map/home_pins_store.h"
+#include "apps/client/home/map/initial_map_position.h"
 #include "apps/client/home/pin/pin_provider.h"
 #include "apps/client/home/pin/pin_repository.h"
 #include "apps/client/mission/application/geocoding_helper.h"
@@ -27,6 +28,8 @@
 #include "apps/client/request/data/request_repository.h"
 #include "components/picture_cache.h"
 #include "core/config/client_app_config.h"
+#include "core/location/home_location.h"
+#include "core/repositories/map_session_repository_impl.h"
 #include "core/scope/user_scope.h"
 #include "core/services/auth/auth_service.h"
 #include "core/services/facade/vx_service_client_service.h"
@@ -163,6 +166,13 @@ UserScope *buildUserScope(const QString &userId, Locator &locator)
     // Signed out too: the public map. Its filters and search area carry over from the scope
     // being replaced.
     AppConfig::runOn(AppMode::client, [&] {
+        // Where the home map starts: the user's saved view, "null" signed out.
+        scope->add(new InitialMapPosition(scope->signedIn() ? userId : InitialMapPosition::signedOutKey,
+                                          {
+                                              .repository = MapSessionRepositoryImpl::provider(),
+                                              .location = [] { return HomeLocation::service(); },
+                                              .storage = [] { return Locator::instance().find<StorageService>(); },
+                                          }));
         if (!locator.isRegistered<VxServiceClientService>())
             return;
         const HomePinsStore *previous = ScopeHolder::current<HomePinsStore>();
