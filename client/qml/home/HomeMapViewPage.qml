@@ -4,25 +4,29 @@ import QtQuick
 import Tasklora.Shared
 import Tasklora.Client
 
-// The home map in the layout that fits the window width, built for the signed-in user's id
-// ("null" signed out): another user gets new layouts, with a new map and start position.
+// The home map in the layout that fits the window width, built for the current scope's user:
+// another user (or nobody) gets new layouts, with a new map, start position and load.
 Item {
     id: root
 
-    readonly property Item layoutItem: keyed.count > 0 && keyed.itemAt(0) ? keyed.itemAt(0).item : null
+    readonly property Item layoutItem: layouts.item ? layouts.item.item : null
 
-    HomeMapViewModel { id: viewModel }
+    InitialMapPositionWatcher {
+        id: start
+        onPositionChanged: {
+            layouts.active = false
+            layouts.active = true
+        }
+    }
 
-    Repeater {
-        id: keyed
-        model: [viewModel.userId]
-        delegate: ResponsiveLayoutBuilder {
-            required property string modelData
-            width: root.width
-            height: root.height
-            mobile: Component { HomePageMapMobile { userId: modelData } }
-            tablet: Component { HomePageMapTablet { userId: modelData } }
-            desktop: Component { HomePageMapDesktop { userId: modelData } }
+    Loader {
+        id: layouts
+        width: root.width
+        height: root.height
+        sourceComponent: ResponsiveLayoutBuilder {
+            mobile: Component { HomePageMapMobile {} }
+            tablet: Component { HomePageMapTablet {} }
+            desktop: Component { HomePageMapDesktop {} }
         }
     }
 }

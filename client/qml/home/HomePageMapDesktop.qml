@@ -14,12 +14,10 @@ Item {
     id: page
 
     objectName: "homePageDesktop"
-    property string userId: "null"
     readonly property HomeMapController controller: mapController
 
     HomeMapController {
         id: mapController
-        userId: page.userId
         layout: ResponsiveLayout.Desktop
         mapModel: mapModel
         popupController: popups
@@ -28,7 +26,7 @@ Item {
     }
     MapPopupController { id: popups }
     NearbyPointsMapModel { id: mapModel }
-    InitialMapPositionWatcher { userId: page.userId }
+    InitialMapPositionWatcher {}
     HomeMapPulse {
         id: pinPulse
         active: mapController.hasAnimatedPins && page.visible

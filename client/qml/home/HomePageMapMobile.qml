@@ -13,19 +13,17 @@ Item {
     id: page
 
     objectName: "homePageMobile"
-    property string userId: "null"
     readonly property HomeMapController controller: mapController
 
     HomeMapController {
         id: mapController
-        userId: page.userId
         layout: ResponsiveLayout.Mobile
         popupController: popups
         onNavigateNamed: (name, parameters) => Router.goNamed(name, parameters)
         onNavigateLocation: location => Router.go(location)
     }
     MapPopupController { id: popups }
-    InitialMapPositionWatcher { id: start; userId: page.userId }
+    InitialMapPositionWatcher { id: start }
     HomeMapPulse {
         id: pulseClock
         active: mapController.hasAnimatedPins && page.visible

@@ -12,19 +12,17 @@ Item {
     id: page
 
     objectName: "homePageTablet"
-    property string userId: "null"
     readonly property HomeMapController controller: mapController
 
     HomeMapController {
         id: mapController
-        userId: page.userId
         layout: ResponsiveLayout.Tablet
         popupController: popups
         onNavigateNamed: (name, parameters) => Router.goNamed(name, parameters)
         onNavigateLocation: location => Router.go(location)
     }
     MapPopupController { id: popups }
-    InitialMapPositionWatcher { id: start; userId: page.userId }
+    InitialMapPositionWatcher { id: start }
 
     HomeStartState {
         anchors.fill: parent

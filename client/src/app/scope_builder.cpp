@@ -3,7 +3,9 @@
 
 #include "app/chat_stores.h"
 #include "apps/client/chat/media/link_preview_service.h"
+#include "apps/client/chat/media/voice_media_cache.h"
 #include "apps/client/home/map/home_pins_store.h"
+#include "apps/client/home/map/initial_map_position.h"
 #include "apps/client/home/pin/pin_provider.h"
 #include "apps/client/home/pin/pin_repository.h"
 #include "apps/client/mission/application/geocoding_helper.h"
@@ -24,11 +26,16 @@
 #include "apps/client/report_abuse/reported_users_provider.h"
 #include "apps/client/request/application/request_provider.h"
 #include "apps/client/request/data/request_repository.h"
+#include "components/picture_cache.h"
 #include "core/config/client_app_config.h"
+#include "core/location/home_location.h"
+#include "core/repositories/map_session_repository_impl.h"
 #include "core/scope/user_scope.h"
 #include "core/services/auth/auth_service.h"
 #include "core/services/facade/vx_service_client_service.h"
 #include "services/config/app_config.h"
+#include "services/http/bs_auth_service.h"
+#include "services/http/transfer_guard.h"
 #include "services/locator/locator.h"
 #include "services/storage/storage_service.h"
 
@@ -47,6 +54,16 @@ void addCommunityStores(UserScope &scope, Locator &locator)
 
 namespace {
 
+// The scope's user as the session holds it now; nothing once the session holds another user (or
+// none), so that a store of a scope being replaced never takes the next user's values.
+std::function<std::optional<CurrentUser>()> sessionUserOf(const QString &userId, Locator &locator)
+{
+    return [auth = locator.find<AuthService>(), userId]() -> std::optional<CurrentUser> {
+        std::optional<CurrentUser> user = auth ? auth->currentUser() : std::nullopt;
+        return user && user->id() == userId ? user : std::nullopt;
+    };
+}
+
 // The profile page's stores: the form fills the gallery and reads the ratings.
 void addProfileStores(UserScope *scope, Locator &locator)
 {
@@ -56,12 +73,24 @@ void addProfileStores(UserScope *scope, Locator &locator)
     auto *gallery = scope->add(new ProfileGalleryStore({.repository = repository, .userId = userId}));
     auto *ratings = scope->add(new ProfileRatingsStore({.repository = repository, .userId = userId}));
     // The sign-in starts the form's first load through its contract.
-    scope->add<SignedInProfile>(scope->add(new ProfileFormStore(
-        {.repository = repository, .auth = auth, .reloads = scope, .gallery = gallery, .ratings = ratings})));
+    scope->add<SignedInProfile>(scope->add(new ProfileFormStore({
+        .repository = repository,
+        .user = sessionUserOf(userId, locator),
+        .reloadUser = [auth]() -> QCoro::Task<std::optional<CurrentUser>> {
+            if (!auth)
+                co_return std::nullopt;
+            const std::shared_ptr<AuthService> session = auth;
+            std::optional<CurrentUser> user = co_await session->reloadCurrentUser();
+            co_return user;
+        },
+        .reloads = scope,
+        .gallery = gallery,
+        .ratings = ratings,
+    })));
     const auto facade = locator.find<VxServiceClientService>();
     scope->add(new WalletStore({
         .repository = repository,
-        .auth = auth,
+        .user = sessionUserOf(userId, locator),
         .reloads = scope,
         .fetchReceipt = [facade](QString id) -> QCoro::Task<QByteArray> {
             if (!facade)
@@ -101,7 +130,7 @@ void addMissionStores(UserScope *scope, Locator &locator, HomePinsStore *pins)
     auto *mine = scope->add(new MyMissionsStore({.backend = backend, .open = open}));
     scope->add(new MissionDraftStore({
         .backend = backend,
-        .auth = auth,
+        .userId = scope->userId(),
         .open = open,
         .myMissions = mine,
         .reverseGeocoder =
@@ -137,12 +166,20 @@ UserScope *buildUserScope(const QString &userId, Locator &locator)
     // Signed out too: the public map. Its filters and search area carry over from the scope
     // being replaced.
     AppConfig::runOn(AppMode::client, [&] {
+        // Where the home map starts: the user's saved view, "null" signed out.
+        scope->add(new InitialMapPosition(scope->signedIn() ? userId : InitialMapPosition::signedOutKey,
+                                          {
+                                              .repository = MapSessionRepositoryImpl::provider(),
+                                              .location = [] { return HomeLocation::service(); },
+                                              .storage = [] { return Locator::instance().find<StorageService>(); },
+                                          }));
         if (!locator.isRegistered<VxServiceClientService>())
             return;
         const HomePinsStore *previous = ScopeHolder::current<HomePinsStore>();
         pins = scope->add(new HomePinsStore({
             .backend = locator.get<VxServiceClientService>(),
-            .auth = locator.find<AuthService>(),
+            .session = locator.find<AuthService>(),
+            .userId = userId,
             .map = previous ? previous->mapView() : HomePinsStore::MapView{},
         }));
         // The pin viewed over the map: the public pins too.
@@ -161,6 +198,15 @@ UserScope *buildUserScope(const QString &userId, Locator &locator)
         addChatStores(*scope, locator);
         // Which links a user opened is theirs alone.
         scope->add(new LinkPreviewService(LinkPreviewService::Limits{}));
+        // The user's voice messages, kept in that user's folder; a download still running when
+        // the user leaves goes with the scope.
+        scope->add(new VoiceMediaCache({
+            .backendBase = locator.call<ClientAppConfig>().backendWeb(),
+            .token = [auth = locator.find<BSAuthService>()] { return auth ? auth->accessToken() : QString(); },
+            .userId = userId,
+            .cacheRoot = PictureCache::defaultRoot(),
+            .timeoutMs = int(TransferGuard::timeout().count()),
+        }));
         addCommunityStores(*scope, locator);
         addProfileStores(scope, locator);
         if (pins)

@@ -9,6 +9,7 @@
 #include "apps/client/chat/media/voice_recorder.h"
 #include "apps/client/chat/media/voice_waveform.h"
 #include "components/picture_cache.h"
+#include "core/scope/user_scope.h"
 #include "private_sound_server.h"
 #include "test_backend.h"
 
@@ -56,7 +57,7 @@ private slots:
     {
         VoiceAudioDevices::setInputsSource({});
         VoiceAudioDevices::setOutputsSource({});
-        VoiceMediaCache::setInstance(nullptr);
+        ScopeHolder::instance().replace(nullptr);
     }
 
     void waveformBars_data()
@@ -306,10 +307,15 @@ private slots:
             [wav](const testbackend::Request &) { return testbackend::Response::raw(wav, "audio/wav"); }, true);
         QTemporaryDir root;
         QString token = backend->issueToken(QStringLiteral("amine"));
+        // A user's scope with its cache, as the client builds it.
+        const auto signIn = [&](const QString &user) {
+            auto *scope = new UserScope(user);
+            scope->add(new VoiceMediaCache(
+                {backend->baseUrl() + QLatin1Char('/'), [&token] { return token; }, user, root.path()}));
+            ScopeHolder::instance().replace(scope);
+        };
         QString user = QStringLiteral("user-1");
-        VoiceMediaCache cache(
-            {backend->baseUrl() + QLatin1Char('/'), [&token] { return token; }, [&user] { return user; }, root.path()});
-        VoiceMediaCache::setInstance(&cache);
+        signIn(user);
         const QString address = backend->baseUrl() + QStringLiteral("/voice-test/f1");
 
         VoicePlayer player;
@@ -336,6 +342,7 @@ private slots:
 
         // Another user has a folder of their own.
         user = QStringLiteral("user-2");
+        signIn(user);
         VoicePlayer other;
         other.setSource(address);
         QTRY_COMPARE_WITH_TIMEOUT(other.status(), VoicePlayer::Status::Ready, 10000);
@@ -364,9 +371,10 @@ private slots:
             return testbackend::Response::raw(toneWav(200), "audio/wav");
         });
         QTemporaryDir root;
-        VoiceMediaCache cache({own->baseUrl() + QLatin1Char('/'), [] { return QStringLiteral("secret"); },
-                               [] { return QStringLiteral("u"); }, root.path()});
-        VoiceMediaCache::setInstance(&cache);
+        auto *scope = new UserScope(QStringLiteral("u"));
+        scope->add(new VoiceMediaCache({own->baseUrl() + QLatin1Char('/'), [] { return QStringLiteral("secret"); },
+                                        QStringLiteral("u"), root.path()}));
+        ScopeHolder::instance().replace(scope);
         VoicePlayer player;
         player.setSource(foreign->baseUrl() + QStringLiteral("/voice-test/x"));
         QTRY_COMPARE_WITH_TIMEOUT(player.status(), VoicePlayer::Status::Ready, 10000);

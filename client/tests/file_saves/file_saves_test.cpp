@@ -177,7 +177,7 @@ void FileSavesTest::aBrokenSaveKeepsTheEarlierFile()
             return testbackend::Response::raw(voice, "audio/wav");
         });
         VoiceMediaCache cache({backend->baseUrl() + QLatin1Char('/'), [] { return QStringLiteral("t"); },
-                               [] { return QStringLiteral("user-1"); }, dir.path()});
+                               QStringLiteral("user-1"), dir.path()});
         const QUrl url(backend->baseUrl() + QStringLiteral("/voice-saves/f1"));
         QSignalSpy fetched(&cache, &VoiceMediaCache::fetched);
         {

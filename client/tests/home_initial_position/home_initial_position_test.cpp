@@ -26,14 +26,8 @@ private slots:
         m_location = std::make_unique<FakeLocationService>();
         m_log.clear();
         logging::setSink([this](const QByteArray &line) { m_log << QString::fromUtf8(line); });
-        InitialMapPosition::setDependenciesForTests(
-            InitialMapPosition::Dependencies{m_repo, m_location.get(), m_storage});
     }
-    void cleanup()
-    {
-        InitialMapPosition::setDependenciesForTests(std::nullopt);
-        logging::resetSink();
-    }
+    void cleanup() { logging::resetSink(); }
 
     // One row per situation: permission, after request, service on, fix, saved view.
     void matrix_data()
@@ -106,7 +100,7 @@ private slots:
         if (savedZoom > 0)
             awaitTask(m_repo->saveSession(userId, SavedMapSession{35.0, 2.5, savedZoom, {}, LocationSource::mapTap}));
 
-        InitialMapPosition position(userId, {m_repo, m_location.get(), m_storage});
+        InitialMapPosition position(userId, deps());
         awaitTask(position.resolve());
         QCOMPARE(position.status(), InitialMapPosition::Status::Ready);
         QCOMPARE(position.value().latitude, latitude);
@@ -128,29 +122,40 @@ private slots:
     {
         m_storage->failReads = true;
         m_location->permission = LocationPermission::DeniedForever;
-        InitialMapPosition position(QStringLiteral("u1"), {m_repo, m_location.get(), m_storage});
+        InitialMapPosition position(QStringLiteral("u1"), deps());
         awaitTask(position.resolve());
         QCOMPARE(position.status(), InitialMapPosition::Status::Ready);
         QCOMPARE(position.value(), ResolveInitialMapStateUseCase::defaultPlace);
         QVERIFY(m_log.join(QString()).contains(QStringLiteral("saved view unavailable")));
     }
 
-    void watchersShareOneResolutionPerUser()
+    // The screens watching a scope's start position share one resolution; once none watches,
+    // the next watch resolves anew, and an answer for a position nobody watches lands nowhere.
+    void watchersShareOneResolution()
     {
-        auto a = InitialMapPosition::watch(QStringLiteral("u1"));
-        auto b = InitialMapPosition::watch(QStringLiteral("u1"));
-        auto c = InitialMapPosition::watch(QStringLiteral("u2"));
-        QCOMPARE(a.get(), b.get());
-        QVERIFY(a.get() != c.get());
-        QTRY_COMPARE(a->status(), InitialMapPosition::Status::Ready);
-        QTRY_COMPARE(c->status(), InitialMapPosition::Status::Ready);
+        InitialMapPosition position(QStringLiteral("u1"), deps());
+        position.watch();
+        position.watch();
+        QTRY_COMPARE(position.status(), InitialMapPosition::Status::Ready);
+        QCOMPARE(m_location->fixes, 1);
+        position.release();
+        QCOMPARE(position.status(), InitialMapPosition::Status::Ready);
+        position.release();
+        QCOMPARE(position.status(), InitialMapPosition::Status::Pending);
+        position.watch();
+        QTRY_COMPARE(position.status(), InitialMapPosition::Status::Ready);
         QCOMPARE(m_location->fixes, 2);
-        a.reset();
-        b.reset();
-        // Dropped with its last watcher: the next watch resolves anew.
-        auto again = InitialMapPosition::watch(QStringLiteral("u1"));
-        QTRY_COMPARE(again->status(), InitialMapPosition::Status::Ready);
-        QCOMPARE(m_location->fixes, 3);
+        position.release();
+
+        // The last screen leaves while the permission is asked.
+        MapProcessState::instance().resetForTests();
+        m_location->permission = LocationPermission::Denied;
+        m_location->onRequest = [&position] { position.release(); };
+        position.watch();
+        QCOMPARE(m_location->requests, 1);
+        QCOMPARE(position.status(), InitialMapPosition::Status::Pending);
+        QCOMPARE(m_location->fixes, 2);
+        QVERIFY(!MapProcessState::instance().rememberedPermission());
     }
 
     void viewportPersistence_data()
@@ -179,6 +184,11 @@ private slots:
     }
 
 private:
+    InitialMapPosition::Dependencies deps()
+    {
+        return {m_repo, [this] { return m_location.get(); }, [this] { return m_storage; }};
+    }
+
     std::shared_ptr<MemoryStorage> m_storage;
     std::shared_ptr<MapSessionRepositoryImpl> m_repo;
     std::unique_ptr<FakeLocationService> m_location;

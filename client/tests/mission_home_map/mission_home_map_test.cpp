@@ -240,6 +240,26 @@ private slots:
         QCOMPARE(f.pins->state().allPinsList, latest);
     }
 
+    // Each scope hands its map the user whose own missions it hides: demo's, then amina's.
+    void eachUsersMapHidesThatUsersOwnMissions()
+    {
+        MissionFixture f;
+        f.signIn(QStringLiteral("demo"));
+        const QPointer<HomePinsStore> demos = ScopeHolder::current<HomePinsStore>();
+        QVERIFY(demos);
+        QCOMPARE(awaitTask(demos->loadHomeMap(kCentre, kRadius)), std::nullopt);
+        QStringList shown = idsOf(demos->state().allMissionList);
+        QVERIFY(shown.contains(QStringLiteral("m-1")) && !shown.contains(QStringLiteral("m-19")));
+
+        f.signOut();
+        f.signIn(QStringLiteral("amina"));
+        const QPointer<HomePinsStore> aminas = ScopeHolder::current<HomePinsStore>();
+        QVERIFY(aminas && aminas != demos);
+        QCOMPARE(awaitTask(aminas->loadHomeMap(kCentre, kRadius)), std::nullopt);
+        shown = idsOf(aminas->state().allMissionList);
+        QVERIFY(!shown.contains(QStringLiteral("m-1")) && shown.contains(QStringLiteral("m-19")));
+    }
+
     // The map of the signed-out scope is another store's: the last user's lists and a load
     // that answers after the sign-out never reach it.
     void aSignedOutUserNeverSeesTheLastUsersMap()

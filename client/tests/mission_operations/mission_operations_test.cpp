@@ -271,8 +271,8 @@ private slots:
     {
         MissionFixture f;
         ManualClock clock;
-        f.draft->setClock(clock.clock());
         f.signIn(QStringLiteral("amina"));
+        f.draft->setClock(clock.clock());
         fillForm(*f.draft);
         const qsizetype missions = missionCount(f);
 
@@ -312,8 +312,8 @@ private slots:
     {
         MissionFixture f;
         ManualClock clock;
-        f.draft->setClock(clock.clock());
         f.signIn(QStringLiteral("amina"));
+        f.draft->setClock(clock.clock());
         fillForm(*f.draft);
         f.backend->clearRequests();
         QByteArrayList logged;
@@ -343,8 +343,8 @@ private slots:
     {
         MissionFixture f;
         ManualClock clock;
-        f.draft->setClock(clock.clock());
         f.signIn(QStringLiteral("amina"));
+        f.draft->setClock(clock.clock());
         fillForm(*f.draft);
         QTemporaryDir dir;
         awaitTask(

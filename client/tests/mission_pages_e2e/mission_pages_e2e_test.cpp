@@ -472,9 +472,10 @@ private slots:
         QCOMPARE(removed.first().at(0).toString(), QString());
         QTRY_COMPARE_WITH_TIMEOUT(panel->property("requestButtonKey").toString(), QStringLiteral("send_request"),
                                   10000);
-        // His requests list, opened earlier, no longer shows it.
+        // His requests list, opened earlier, no longer shows it (once its reload, started after
+        // the answer, has come back).
         QVERIFY(requestsListShows(QStringLiteral("Assemble a wardrobe")));
-        QVERIFY(!requestsListShows(QStringLiteral("Fix a leaking kitchen tap")));
+        QTRY_VERIFY_WITH_TIMEOUT(!requestsListShows(QStringLiteral("Fix a leaking kitchen tap")), 10000);
         go(QStringLiteral("/home/viewMission/m-1"));
         QTRY_VERIFY_WITH_TIMEOUT(content(), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(content()->property("requestButtonKey").toString(), QStringLiteral("send_request"),
@@ -496,7 +497,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(panel->property("requestButtonKey").toString(), QStringLiteral("remove_request"),
                                   10000);
         // Sent from the sheet: on his requests list too.
-        QVERIFY(requestsListShows(QStringLiteral("Fix a leaking kitchen tap")));
+        QTRY_VERIFY_WITH_TIMEOUT(requestsListShows(QStringLiteral("Fix a leaking kitchen tap")), 10000);
         go(QStringLiteral("/home"));
         QTRY_COMPARE(router()->path(), QStringLiteral("/home"));
     }

@@ -21,12 +21,19 @@ namespace {
 // A seeded user signed in, with a mission panel on the fixture's own holder.
 struct PanelFixture {
     MissionFixture f;
-    MissionPanelModel panel{f.stores()};
+    MissionPanelModel panel;
 
     explicit PanelFixture(const QString &login, const QString &source = QStringLiteral("home"))
+        : panel(signedIn(f, login))
+    {
+        panel.setOpenSource(source);
+    }
+
+    // The stores of `login`, signed in first.
+    static MissionStoreSet signedIn(MissionFixture &f, const QString &login)
     {
         f.signIn(login);
-        panel.setOpenSource(source);
+        return f.stores();
     }
 
     // Opens the mission in `view` (the fixture's panel unless told) and waits until it shows

@@ -2,7 +2,8 @@
 // For tests of the mission state holder and the screens on it: a seeded test back end, the
 // services the stores use registered as the client registers them (real AuthService and
 // facade), sign-in and sign-out of a seeded user, and mission and map stores of its own, wired
-// as the composition root wires them.
+// as the composition root wires them: a sign-in gives the draft, map and actions stores of that
+// user, as a new scope does.
 #pragma once
 
 #include "await_task.h"
@@ -47,9 +48,20 @@ struct MissionFixture {
         const auto backend = locator.get<VxServiceClientService>();
         open = std::make_unique<OpenMissionStore>(OpenMissionStore::Dependencies{.backend = backend});
         mine = std::make_unique<MyMissionsStore>(MyMissionsStore::Dependencies{.backend = backend, .open = open.get()});
+        buildUserStores(QString());
+    }
+
+    // The stores that know their user, for `userId` (empty: nobody).
+    void buildUserStores(const QString &userId)
+    {
+        const auto backend = Locator::instance().get<VxServiceClientService>();
+        actions.reset();
+        pins.reset();
+        draft.reset();
         draft = std::make_unique<MissionDraftStore>(MissionDraftStore::Dependencies{
-            .backend = backend, .auth = auth, .open = open.get(), .myMissions = mine.get()});
-        pins = std::make_unique<HomePinsStore>(HomePinsStore::Dependencies{.backend = backend, .auth = auth});
+            .backend = backend, .userId = userId, .open = open.get(), .myMissions = mine.get()});
+        pins = std::make_unique<HomePinsStore>(
+            HomePinsStore::Dependencies{.backend = backend, .session = auth, .userId = userId});
         HomePinsStore *map = pins.get();
         actions = std::make_unique<MissionActionsStore>(MissionActionsStore::Dependencies{
             .backend = backend,
@@ -76,6 +88,8 @@ struct MissionFixture {
     void signIn(const QString &login)
     {
         awaitTask(auth->login(AuthModel{login, testbackend::seededPassword(login), QStringLiteral("passed")}));
+        const std::optional<CurrentUser> user = auth->currentUser();
+        buildUserStores(user ? user->id() : QString());
     }
 
     void signOut() { awaitTask(auth->closeSession()); }

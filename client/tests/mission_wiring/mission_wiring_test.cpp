@@ -5,8 +5,11 @@
 
 #include "app/register_dependencies.h"
 #include "app/scope_builder.h"
+#include "apps/client/chat/media/voice_media_cache.h"
 #include "apps/client/home/map/home_pins_store.h"
+#include "apps/client/home/map/initial_map_position.h"
 #include "apps/client/mission/application/mission_store_set.h"
+#include "components/picture_cache.h"
 #include "core/missions/mission_failure.h"
 #include "core/result/result_host.h"
 #include "core/scope/user_scope.h"
@@ -67,6 +70,25 @@ private slots:
         QVERIFY(ScopeHolder::current<HomePinsStore>());
         ScopeHolder::instance().replace(buildUserScope(QString(), Locator::instance()));
         QTRY_VERIFY(!stores.open && !stores.draft && !stores.actions && !stores.mine);
+    }
+
+    // Each scope hands its own user to the stores that key by it: the map's start position
+    // and the voice messages' folder; the signed-out map starts under "null".
+    void eachScopeHandsItsUserToItsStores()
+    {
+        const auto voiceFolderOf = [](const QString &userId) {
+            return PictureCache::folderFor(PictureCache::defaultRoot(), userId) + QStringLiteral("/voice");
+        };
+        for (const QString &userId : {QStringLiteral("u-1"), QStringLiteral("u-2")}) {
+            ScopeHolder::instance().replace(buildUserScope(userId, Locator::instance()));
+            QVERIFY(ScopeHolder::current<InitialMapPosition>());
+            QCOMPARE(ScopeHolder::current<InitialMapPosition>()->userKey(), userId);
+            QVERIFY(ScopeHolder::current<VoiceMediaCache>());
+            QCOMPARE(ScopeHolder::current<VoiceMediaCache>()->currentFolder(), voiceFolderOf(userId));
+        }
+        ScopeHolder::instance().replace(buildUserScope(QString(), Locator::instance()));
+        QCOMPARE(ScopeHolder::current<InitialMapPosition>()->userKey(), QStringLiteral("null"));
+        QVERIFY(!ScopeHolder::current<VoiceMediaCache>());
     }
 
     void qmlGetsTheCurrentScopesStores()

@@ -297,8 +297,8 @@ void ProfileStateTest::receiptsAreSavedInsideTheDocumentsFolder()
     QVERIFY(!finished.last().at(0).toBool());
 }
 
-// Logout: the session is closed first, then the sockets, then every holder resets, in
-// registration order; a store that cannot delete the token does not stop it.
+// Logout: the session is closed first, then the closers run, in registration order; a store
+// that cannot delete the token does not stop it.
 void ProfileStateTest::logoutClosesTheSessionThenEndsItForEveryHolder_data()
 {
     QTest::addColumn<bool>("storeFails");
@@ -321,14 +321,16 @@ void ProfileStateTest::logoutClosesTheSessionThenEndsItForEveryHolder()
                      .arg(auth->currentUser() ? QStringLiteral("yes") : QStringLiteral("no"));
         co_return;
     });
-    hook->addReset(&chat, [&] { steps << QStringLiteral("chat"); });
-    hook->addReset(&mission, [&] { steps << QStringLiteral("mission"); });
+    hook->addCloser(&mission, [&]() -> QCoro::Task<> {
+        steps << QStringLiteral("mission");
+        co_return;
+    });
     store->failDeletes = storeFails;
     QSignalSpy ended(hook.get(), &SessionEndedHook::sessionEnded);
     awaitTask(completes(logOutOfSession()));
     if (!storeFails)
         QCOMPARE(steps.first(), QStringLiteral("sockets closed, user present=no"));
-    QCOMPARE(steps.mid(1), (QStringList{QStringLiteral("chat"), QStringLiteral("mission")}));
+    QCOMPARE(steps.mid(1), (QStringList{QStringLiteral("mission")}));
     QCOMPARE(ended.size(), 1);
     QVERIFY(!form());
     QTRY_VERIFY(!aminas);
@@ -338,21 +340,19 @@ void ProfileStateTest::logoutClosesTheSessionThenEndsItForEveryHolder()
 void ProfileStateTest::refusedRefreshEndsTheSessionForEveryHolder()
 {
     signInAmina();
-    int closed = 0, reset = 0;
+    int closed = 0;
     QObject chat;
     auto hook = Locator::instance().get<SessionEndedHook>();
     hook->addCloser(&chat, [&]() -> QCoro::Task<> {
         ++closed;
         co_return;
     });
-    hook->addReset(&chat, [&] { ++reset; });
     QSignalSpy ended(hook.get(), &SessionEndedHook::sessionEnded);
     backend->revokeAllTokens();
     backend->data()["refresh_tokens"] = Json::object();
     awaitTask(completes(wallet()->loadHistory()));
     QTRY_COMPARE(ended.size(), 1);
     QCOMPARE(closed, 1);
-    QCOMPARE(reset, 1);
     QVERIFY(!auth->currentUser());
     QVERIFY(!form() && !wallet());
 }
@@ -364,9 +364,15 @@ void ProfileStateTest::registrationsEndWithTheirOwner()
     int runs = 0;
     {
         QObject gone;
-        hook.addReset(&gone, [&] { runs += 100; });
+        hook.addCloser(&gone, [&]() -> QCoro::Task<> {
+            runs += 100;
+            co_return;
+        });
     }
-    hook.addReset(nullptr, [&] { ++runs; });
+    hook.addCloser(nullptr, [&]() -> QCoro::Task<> {
+        ++runs;
+        co_return;
+    });
     awaitTask(completes(hook.run()));
     QCOMPARE(runs, 1);
 }

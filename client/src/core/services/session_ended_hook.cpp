@@ -16,11 +16,6 @@ void SessionEndedHook::addCloser(QObject *owner, Closer closer)
     m_closers.append(Entry<Closer>{owner, owner != nullptr, std::move(closer)});
 }
 
-void SessionEndedHook::addReset(QObject *owner, Reset reset)
-{
-    m_resets.append(Entry<Reset>{owner, owner != nullptr, std::move(reset)});
-}
-
 void SessionEndedHook::watch(AuthStateSource *source, UserId currentUserId)
 {
     m_userId = std::move(currentUserId);
@@ -75,7 +70,7 @@ QCoro::Task<> SessionEndedHook::run()
     QPointer<SessionEndedHook> self(this);
     std::exception_ptr error;
     try {
-        // Copies: a step may register or drop holders while the run waits.
+        // A copy: a step may register or drop closers while the run waits.
         const QList<Entry<Closer>> closers = m_closers;
         for (const Entry<Closer> &closer : closers) {
             if (closer.alive())
@@ -83,18 +78,12 @@ QCoro::Task<> SessionEndedHook::run()
             if (!self)
                 co_return;
         }
-        const QList<Entry<Reset>> resets = m_resets;
-        for (const Entry<Reset> &reset : resets) {
-            if (reset.alive())
-                reset.fn();
-        }
     } catch (...) {
         error = std::current_exception();
     }
     if (!self)
         co_return;
     m_closers.removeIf([](const Entry<Closer> &e) { return !e.alive(); });
-    m_resets.removeIf([](const Entry<Reset> &e) { return !e.alive(); });
     emit sessionEnded();
     if (error)
         std::rethrow_exception(error);

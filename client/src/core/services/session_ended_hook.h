@@ -12,26 +12,20 @@
 class AuthStateSource;
 
 // The one place where the end of a session is handled: a logout, a refused token refresh and a
-// refused reload of the current user all end here. Closers run first (awaited one after
-// another), then every registered reset (in registration order). The signed-in user's stores
-// need neither: they live in the user's scope, which goes with the user. A holder registers
-// once, in its constructor:
-//
-//     hook.addReset(this, [this] { resetState(); });
-//
-// Registrations die with their owner; a null owner lives as long as the hook.
+// refused reload of the current user all end here. The registered closers run, awaited one
+// after another. The signed-in user's stores need none: they live in the user's scope, which
+// goes with the user. Registrations die with their owner; a null owner lives as long as the
+// hook.
 class SessionEndedHook : public QObject {
     Q_OBJECT
 public:
     using Closer = std::function<QCoro::Task<>()>;
-    using Reset = std::function<void()>;
     using UserId = std::function<QString()>;
 
     explicit SessionEndedHook(QObject *parent = nullptr);
     ~SessionEndedHook() override;
 
     void addCloser(QObject *owner, Closer closer);
-    void addReset(QObject *owner, Reset reset);
 
     // Runs the steps by itself when the source's user goes from someone to no one, so that a
     // session ended by the HTTP layer or the session is cleaned up like a logout.
@@ -41,7 +35,7 @@ public:
     // whatever `close` did. The source's change during `close` does not run them a second time.
     QCoro::Task<> endSession(std::function<QCoro::Task<>()> close);
 
-    // Every closer, then every reset. The first error ends the run with that error.
+    // Every closer. The first error ends the run with that error.
     QCoro::Task<> run();
 
 signals:
@@ -60,7 +54,6 @@ private:
     QCoro::Task<> runInBackground();
 
     QList<Entry<Closer>> m_closers;
-    QList<Entry<Reset>> m_resets;
     UserId m_userId;
     QString m_lastUserId;
     int m_ending = 0;

@@ -3,15 +3,11 @@
 
 #include "components/backend_image_url.h"
 #include "components/picture_cache.h"
-#include "core/config/client_app_config.h"
-#include "core/services/auth/auth_service.h"
 #include "helpers/whole_file_writer.h"
 #include "http/origin.h"
 #include "services/http/transfer_guard.h"
-#include "services/locator/locator.h"
 #include "services/logger/logger.h"
 
-#include <QCoreApplication>
 #include <QCoro/QCoroSignal>
 #include <QDir>
 #include <QFile>
@@ -19,16 +15,6 @@
 #include <QNetworkReply>
 
 #include <memory>
-
-namespace {
-
-QPointer<VoiceMediaCache> &voiceCacheOverride()
-{
-    static QPointer<VoiceMediaCache> cache;
-    return cache;
-}
-
-} // namespace
 
 VoiceMediaCache::VoiceMediaCache(Settings settings, QObject *parent)
     : QObject(parent), m_settings(std::move(settings)), m_network(new QNetworkAccessManager(this))
@@ -38,43 +24,9 @@ VoiceMediaCache::VoiceMediaCache(Settings settings, QObject *parent)
 
 VoiceMediaCache::~VoiceMediaCache() = default;
 
-VoiceMediaCache *VoiceMediaCache::instance()
-{
-    if (voiceCacheOverride())
-        return voiceCacheOverride();
-    static QPointer<VoiceMediaCache> shared;
-    if (!shared) {
-        Settings settings;
-        Locator &locator = Locator::instance();
-        if (locator.isRegistered<ClientAppConfig>())
-            settings.backendBase = locator.call<ClientAppConfig>().backendWeb();
-        settings.token = [] {
-            Locator &l = Locator::instance();
-            return l.isRegistered<BSAuthService>() ? l.call<BSAuthService>().accessToken() : QString();
-        };
-        settings.userId = [] {
-            Locator &l = Locator::instance();
-            if (!l.isRegistered<AuthService>())
-                return QString();
-            const std::optional<CurrentUser> user = l.call<AuthService>().currentUser();
-            return user ? user->id() : QString();
-        };
-        settings.cacheRoot = PictureCache::defaultRoot();
-        settings.timeoutMs = int(TransferGuard::timeout().count());
-        shared = new VoiceMediaCache(std::move(settings), QCoreApplication::instance());
-    }
-    return shared;
-}
-
-void VoiceMediaCache::setInstance(VoiceMediaCache *cache)
-{
-    voiceCacheOverride() = cache;
-}
-
 QString VoiceMediaCache::currentFolder() const
 {
-    const QString folder
-        = PictureCache::folderFor(m_settings.cacheRoot, m_settings.userId ? m_settings.userId() : QString());
+    const QString folder = PictureCache::folderFor(m_settings.cacheRoot, m_settings.userId);
     return folder.isEmpty() ? QString() : folder + QStringLiteral("/voice");
 }
 
@@ -136,8 +88,7 @@ QCoro::Task<> VoiceMediaCache::download(QUrl url)
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (!cut->any() && reply->error() == QNetworkReply::NoError && status >= 200 && status < 300 && !body->isEmpty()
             && body->size() <= cap) {
-            // Not when another user signed in meanwhile: their folder is not ours to fill.
-            if (currentFolder() == folder && QDir().mkpath(folder)) {
+            if (QDir().mkpath(folder)) {
                 QFile::setPermissions(QFileInfo(folder).absolutePath(),
                                       QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
                 QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);

@@ -14,13 +14,14 @@
 // Voice messages of the back end, downloaded once into the signed-in user's picture cache
 // folder (owner-only, emptied when that user signs out) and played from there. The bearer
 // goes in the "Authorization" header, only to the back end's own origin, never in the address.
+// One per signed-in user's scope, which deletes it (and its downloads) with the user.
 class VoiceMediaCache : public QObject {
     Q_OBJECT
 public:
     struct Settings {
         QString backendBase; // the back end's web base
         std::function<QString()> token; // the current access token
-        std::function<QString()> userId; // the signed-in user, empty when signed out
+        QString userId; // the scope's user, whose folder it fills
         QString cacheRoot; // one folder per user below it
         qint64 maxBytes = 20 * 1024 * 1024;
         int timeoutMs = 30000;
@@ -29,16 +30,11 @@ public:
     explicit VoiceMediaCache(Settings settings, QObject *parent = nullptr);
     ~VoiceMediaCache() override;
 
-    // The process-wide cache, over the configuration and session of the locator.
-    static VoiceMediaCache *instance();
-    // Replaces the process-wide cache (tests); null restores the default.
-    static void setInstance(VoiceMediaCache *cache);
-
     // The file of `url` already in the current user's folder, else empty.
     QString cachedFile(const QUrl &url) const;
     // Downloads `url` unless on its way; `fetched` follows.
     void fetch(const QUrl &url);
-    // The current user's folder; empty when nobody is signed in.
+    // The user's folder; empty without a user.
     QString currentFolder() const;
 
 signals:

@@ -6,6 +6,7 @@
 #include "voice_recorder.h"
 #include "voice_waveform.h"
 
+#include "core/scope/user_scope.h"
 #include "services/logger/logger.h"
 
 #include <QAudioOutput>
@@ -82,12 +83,17 @@ void VoicePlayer::load()
     if (!url.isValid() || url.host().isEmpty())
         return fail(QStringLiteral("Voice message address is not usable"));
     m_remote = url;
-    VoiceMediaCache *cache = VoiceMediaCache::instance();
+    // The signed-in user's cache; signed out there is nowhere to keep the file.
+    VoiceMediaCache *cache = ScopeHolder::current<VoiceMediaCache>();
+    if (!cache)
+        return fail(QStringLiteral("Voice message could not be downloaded"));
     const QString cached = cache->cachedFile(url);
     if (!cached.isEmpty())
         return useFile(cached);
     setStatus(Status::Loading);
     connect(cache, &VoiceMediaCache::fetched, this, &VoicePlayer::onFetched, Qt::UniqueConnection);
+    // The cache goes with its user's scope, and its download with it.
+    connect(cache, &QObject::destroyed, this, [this, url] { onFetched(url, QString()); });
     cache->fetch(url);
 }
 

@@ -36,6 +36,12 @@ bool signedInNow()
     return auth && auth->isConnected();
 }
 
+QString homeMapUserKey()
+{
+    const UserScope *scope = ScopeHolder::instance().scope();
+    return scope && scope->signedIn() ? scope->userId() : InitialMapPosition::signedOutKey;
+}
+
 std::shared_ptr<StorageService> homeStorage()
 {
     return Locator::instance().find<StorageService>();
@@ -51,7 +57,7 @@ QList<HomeMapController *> &liveHomeMapControllers()
 } // namespace
 
 HomeMapController::HomeMapController(QObject *parent)
-    : QObject(parent), m_provider(this, [this] { onStateChanged(); }),
+    : QObject(parent), m_userId(homeMapUserKey()), m_provider(this, [this] { onStateChanged(); }),
       m_filters([this] { return m_provider.get(); },
                 [this](GeoPoint centre, double radius) { return fetchPinsAndMissions(centre, radius); })
 {
@@ -93,14 +99,6 @@ std::optional<std::pair<GeoPoint, double>> HomeMapController::cameraBeneath() co
         return std::make_pair(map->center(), map->zoom());
     }
     return std::nullopt;
-}
-
-void HomeMapController::setUserId(const QString &id)
-{
-    if (id == m_userId)
-        return;
-    m_userId = id;
-    emit userIdChanged();
 }
 
 void HomeMapController::setLayout(ResponsiveLayout::Variant layout)

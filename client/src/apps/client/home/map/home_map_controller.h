@@ -30,7 +30,9 @@ class HomePinsStore;
 class HomeMapController : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString userId READ userId WRITE setUserId NOTIFY userIdChanged)
+    // The user the map's view is saved for: the scope's when the layout was built, "null"
+    // signed out. Another user gets new layouts.
+    Q_PROPERTY(QString userId READ userId CONSTANT)
     Q_PROPERTY(ResponsiveLayout::Variant layout READ layout WRITE setLayout NOTIFY layoutChanged)
     Q_PROPERTY(NearbyPointsMapModel *mapModel READ mapModel WRITE setMapModel NOTIFY mapModelChanged)
     Q_PROPERTY(
@@ -56,7 +58,6 @@ public:
     ~HomeMapController() override;
 
     QString userId() const { return m_userId; }
-    void setUserId(const QString &id);
     ResponsiveLayout::Variant layout() const { return m_layout; }
     void setLayout(ResponsiveLayout::Variant layout);
     NearbyPointsMapModel *mapModel() const { return m_mapModel; }
@@ -88,7 +89,6 @@ public:
     void setSessionRepository(std::shared_ptr<MapSessionRepository> repository) { m_sessions = std::move(repository); }
 
 signals:
-    void userIdChanged();
     void layoutChanged();
     void mapModelChanged();
     void popupControllerChanged();

@@ -3,7 +3,7 @@
 
 #include "core/config/value_constants.h"
 #include "core/missions/mission_failure.h"
-#include "core/services/auth/auth_service.h"
+#include "core/services/auth/auth_state_source.h"
 #include "core/services/facade/vx_service_client_service.h"
 #include "services/failures/failure_text.h"
 
@@ -84,15 +84,7 @@ HomePinsStore::MapView HomePinsStore::mapView() const
 
 bool HomePinsStore::isSignedIn() const
 {
-    return m_deps.auth && m_deps.auth->isConnected();
-}
-
-std::optional<QString> HomePinsStore::signedInUserId() const
-{
-    if (!isSignedIn())
-        return std::nullopt;
-    const std::optional<CurrentUser> user = m_deps.auth->currentUser();
-    return user ? std::optional<QString>(user->id()) : std::nullopt;
+    return m_deps.session && m_deps.session->isConnected();
 }
 
 QCoro::Task<QList<DisplayPinPtr>> HomePinsStore::getPins(Geolocation place, Decimal radius)
@@ -138,7 +130,7 @@ QCoro::Task<QList<DisplayPinPtr>> HomePinsStore::getMissions(std::optional<Geolo
         centre = SearchCenter{*searchRadius, homeSearchCoordinates(*geolocation)};
     const QList<CategoryEnum> categories = state().categoriesSelected;
     const bool signedIn = isSignedIn();
-    const std::optional<QString> myId = signedInUserId();
+    const QString myId = m_deps.userId;
 
     PageList<Mission> missions;
     PageList<MissionBase> summaries;
@@ -167,9 +159,9 @@ QCoro::Task<QList<DisplayPinPtr>> HomePinsStore::getMissions(std::optional<Geolo
         }
         pins = DisplayPin::uniqueById(pins);
         // The user's own missions are not offered to her on the map.
-        if (myId) {
+        if (!myId.isEmpty()) {
             pins.removeIf(
-                [&](const DisplayPinPtr &pin) { return pin->proposalUser && pin->proposalUser->id() == *myId; });
+                [&](const DisplayPinPtr &pin) { return pin->proposalUser && pin->proposalUser->id() == myId; });
         }
     } else {
         for (const MissionBase &summary : summaries.items)

@@ -13,7 +13,7 @@
 #include <memory>
 #include <optional>
 
-class AuthService;
+class AuthStateSource;
 class VxServiceClientService;
 
 // What the home map shows and how it is filtered: the missions and other pins of the last
@@ -60,8 +60,10 @@ public:
 
     struct Dependencies {
         std::shared_ptr<VxServiceClientService> backend;
-        // Who is signed in: which listing, whose missions to hide. May be null: nobody.
-        std::shared_ptr<AuthService> auth;
+        // Whether the session is signed in: which listing. May be null: nobody.
+        std::shared_ptr<AuthStateSource> session;
+        // The scope's user, whose own missions the map hides; empty signed out.
+        QString userId;
         MapView map;
     };
 
@@ -102,7 +104,6 @@ public:
 
 private:
     bool isSignedIn() const;
-    std::optional<QString> signedInUserId() const;
 
     Dependencies m_deps;
     DisplayPinListModel m_allPinsModel;

@@ -1,30 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "initial_map_position.h"
 
-#include "core/location/home_location.h"
 #include "core/repositories/map_session_repository_impl.h"
+#include "core/scope/user_scope.h"
 #include "helpers/exception_text.h"
 #include "map/location_service.h"
 #include "map/map_process_state.h"
-#include "services/locator/locator.h"
 #include "services/logger/logger.h"
 #include "services/storage/storage_service.h"
 
 using tasklora::Logger;
 
 namespace {
-
-std::optional<InitialMapPosition::Dependencies> &dependenciesOverride()
-{
-    static std::optional<InitialMapPosition::Dependencies> deps;
-    return deps;
-}
-
-QHash<QString, std::weak_ptr<InitialMapPosition>> &instances()
-{
-    static QHash<QString, std::weak_ptr<InitialMapPosition>> map;
-    return map;
-}
 
 // Started and left alone: the write of the permission is not waited for.
 QCoro::Task<> writePermissionQuietly(std::shared_ptr<StorageService> storage, int ordinal)
@@ -39,105 +26,91 @@ QCoro::Task<> writePermissionQuietly(std::shared_ptr<StorageService> storage, in
 
 } // namespace
 
-InitialMapPosition::InitialMapPosition(QString userId, Dependencies deps, QObject *parent)
-    : QObject(parent), m_userId(std::move(userId)), m_deps(std::move(deps))
+InitialMapPosition::InitialMapPosition(QString userKey, Dependencies deps, QObject *parent)
+    : StateStore<InitialMapPositionState>(parent), m_userKey(std::move(userKey)), m_deps(std::move(deps))
 {
 }
 
-void InitialMapPosition::start()
+void InitialMapPosition::watch()
 {
-    if (m_started)
+    if (m_watchers++ > 0)
         return;
-    m_started = true;
     [](QPointer<InitialMapPosition> self) -> QCoro::Task<> {
         if (self)
             co_await self->resolve();
     }(this);
 }
 
+void InitialMapPosition::release()
+{
+    if (m_watchers == 0 || --m_watchers > 0)
+        return;
+    m_resolutions.drop();
+    setState({});
+}
+
 QCoro::Task<> InitialMapPosition::resolve()
 {
     QPointer<InitialMapPosition> self(this);
-    const Dependencies deps = m_deps;
-    ResolveInitialMapStateUseCase useCase(deps.repository);
+    const LatestRequest::Ticket ticket = m_resolutions.start();
+    // Nothing more once the store is gone, nobody watches or a later resolution started.
+    const auto dropped = [&] { return !self || !m_resolutions.isCurrent(ticket); };
+    const std::shared_ptr<MapSessionRepository> repository = m_deps.repository;
+    LocationService *location = m_deps.location ? m_deps.location() : nullptr;
+    const std::shared_ptr<StorageService> storage = m_deps.storage ? m_deps.storage() : nullptr;
+    const QString userKey = m_userKey;
+    ResolveInitialMapStateUseCase useCase(repository);
+    InitialMapPositionState next;
     try {
         LocationPermission permission = LocationPermission::Denied;
-        if (deps.location) {
-            permission = co_await deps.location->checkPermission();
-            if (!self)
+        if (location) {
+            permission = co_await location->checkPermission();
+            if (dropped())
                 co_return;
             if (permission == LocationPermission::Denied) {
-                permission = co_await deps.location->requestPermission();
-                if (!self)
+                permission = co_await location->requestPermission();
+                if (dropped())
                     co_return;
             }
         }
         const bool allowed = permission == LocationPermission::Always || permission == LocationPermission::WhileInUse;
         std::optional<GeoPoint> fix;
-        if (allowed && deps.location) {
+        if (allowed && location) {
             try {
-                if (co_await deps.location->isLocationServiceEnabled()) {
-                    if (!self)
+                if (co_await location->isLocationServiceEnabled()) {
+                    if (dropped())
                         co_return;
-                    fix = co_await deps.location->currentPosition(fixTimeLimit);
+                    fix = co_await location->currentPosition(fixTimeLimit);
                 }
             } catch (...) {
                 Logger::info(QStringLiteral("resolveInitialMapProvider: GPS unavailable: ")
                              + exceptionText(std::current_exception()));
             }
-            if (!self)
+            if (dropped())
                 co_return;
         }
         MapProcessState::instance().setRememberedPermission(permission);
-        writePermissionQuietly(deps.storage, LocationPermissions::toStored(permission));
+        writePermissionQuietly(storage, LocationPermissions::toStored(permission));
 
         InitialMapState value;
         try {
             value = co_await useCase.call(allowed, fix ? std::optional(fix->latitude) : std::nullopt,
-                                          fix ? std::optional(fix->longitude) : std::nullopt, m_userId);
+                                          fix ? std::optional(fix->longitude) : std::nullopt, userKey);
         } catch (...) {
             // A store that cannot be read must not hide the map: start at the default place.
             Logger::error(QStringLiteral("resolveInitialMapProvider: saved view unavailable, using the default place: ")
                           + exceptionText(std::current_exception()));
             value = ResolveInitialMapStateUseCase::defaultPlace;
         }
-        if (!self)
-            co_return;
-        m_value = value;
-        m_status = Status::Ready;
+        next.value = value;
+        next.status = Status::Ready;
     } catch (...) {
-        if (!self)
-            co_return;
-        m_error = exceptionText(std::current_exception());
-        m_status = Status::Failed;
+        next.error = exceptionText(std::current_exception());
+        next.status = Status::Failed;
     }
-    emit changed();
-}
-
-void InitialMapPosition::setDependenciesForTests(std::optional<Dependencies> deps)
-{
-    dependenciesOverride() = std::move(deps);
-}
-
-std::shared_ptr<InitialMapPosition> InitialMapPosition::watch(const QString &userId)
-{
-    auto &map = instances();
-    if (auto existing = map.value(userId).lock())
-        return existing;
-    Dependencies deps;
-    if (dependenciesOverride()) {
-        deps = *dependenciesOverride();
-    } else {
-        deps.repository = MapSessionRepositoryImpl::provider();
-        deps.location = HomeLocation::service();
-        deps.storage = Locator::instance().find<StorageService>();
-    }
-    // Dropped (with deleteLater) when the last holder lets go.
-    std::shared_ptr<InitialMapPosition> created(new InitialMapPosition(userId, std::move(deps)),
-                                                [](InitialMapPosition *p) { p->deleteLater(); });
-    map.insert(userId, created);
-    created->start();
-    return created;
+    if (dropped())
+        co_return;
+    setState(std::move(next));
 }
 
 QCoro::Task<> persistHomeMapViewportForUser(std::shared_ptr<MapSessionRepository> repository, QString userId,
@@ -163,15 +136,32 @@ QCoro::Task<> persistHomeMapViewportForUser(std::shared_ptr<MapSessionRepository
                                      SavedMapSession{latitude, longitude, zoom, DateTime::currentUtc(), source});
 }
 
-void InitialMapPositionWatcher::setUserId(const QString &id)
+InitialMapPositionWatcher::InitialMapPositionWatcher(QObject *parent) : QObject(parent)
 {
-    if (id == m_userId && m_position)
-        return;
-    m_userId = id;
+    connect(&ScopeHolder::instance(), &ScopeHolder::scopeChanged, this, &InitialMapPositionWatcher::follow);
+    follow();
+}
+
+InitialMapPositionWatcher::~InitialMapPositionWatcher()
+{
     if (m_position)
-        disconnect(m_position.get(), nullptr, this, nullptr);
-    m_position = InitialMapPosition::watch(id);
-    connect(m_position.get(), &InitialMapPosition::changed, this, &InitialMapPositionWatcher::changed);
-    emit userIdChanged();
+        m_position->release();
+}
+
+void InitialMapPositionWatcher::follow()
+{
+    InitialMapPosition *next = ScopeHolder::current<InitialMapPosition>();
+    if (next == m_position)
+        return;
+    if (m_position) {
+        disconnect(m_position.data(), nullptr, this, nullptr);
+        m_position->release();
+    }
+    m_position = next;
+    if (m_position) {
+        connect(m_position.data(), &StateStoreBase::stateChanged, this, &InitialMapPositionWatcher::changed);
+        m_position->watch();
+    }
+    emit positionChanged();
     emit changed();
 }

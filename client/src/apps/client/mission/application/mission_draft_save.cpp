@@ -3,7 +3,6 @@
 #include "mission_draft_save.h"
 
 #include "core/missions/mission_failure.h"
-#include "core/services/auth/auth_service.h"
 #include "core/services/facade/vx_service_client_service.h"
 #include "my_missions_store.h"
 #include "open_mission_store.h"
@@ -46,8 +45,7 @@ QCoro::Task<MissionDraftStore::AddMissionResult> MissionDraftSave::addMission()
     std::optional<Mission> created;
     std::exception_ptr failure;
     try {
-        const std::optional<CurrentUser> user = m_store.m_deps.auth ? m_store.m_deps.auth->currentUser() : std::nullopt;
-        const QString userId = user ? user->id() : QString();
+        const QString userId = m_store.m_deps.userId;
         if (userId.isEmpty())
             throw std::runtime_error("no signed-in user");
         if (!m_store.state().category || !m_store.state().geolocationExpand)

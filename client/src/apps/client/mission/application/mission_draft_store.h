@@ -17,7 +17,6 @@
 #include <memory>
 #include <optional>
 
-class AuthService;
 class MissionDraftSave;
 class MyMissionsStore;
 class OpenMissionStore;
@@ -42,8 +41,8 @@ public:
 
     struct Dependencies {
         std::shared_ptr<VxServiceClientService> backend;
-        // Who posts a new mission.
-        std::shared_ptr<AuthService> auth;
+        // Who posts a new mission: the scope's user; empty signed out.
+        QString userId;
         QPointer<OpenMissionStore> open;
         // Reloaded after a save.
         QPointer<MyMissionsStore> myMissions;

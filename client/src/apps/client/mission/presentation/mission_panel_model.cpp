@@ -184,9 +184,8 @@ missionpanel::ButtonInput MissionPanelModel::buttonInput() const
     if (s.hasLinkInProgressMissionPoster)
         in.link = missionpanel::LinkFacts{s.hasLinkInProgressMissionPoster->missionId(),
                                           s.hasLinkInProgressMissionPoster->linkStatus()};
-    if (const auto auth = Locator::instance().find<AuthService>())
-        if (const std::optional<CurrentUser> user = auth->currentUser())
-            in.userId = user->id();
+    if (const UserScope *scope = ScopeHolder::instance().scope())
+        in.userId = scope->userId();
     return in;
 }
 

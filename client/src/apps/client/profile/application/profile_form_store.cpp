@@ -8,7 +8,6 @@
 #include "components/enhanced_date_formatter.h"
 #include "components/validation.h"
 #include "core/scope/user_scope.h"
-#include "core/services/auth/auth_service.h"
 #include "model/date_time.h"
 #include "services/failures/failure_text.h"
 #include "services/logger/logger.h"
@@ -70,15 +69,15 @@ void ProfileFormStore::followSessionUser()
 
 std::optional<CurrentUser> ProfileFormStore::sessionUser() const
 {
-    return m_deps.auth ? m_deps.auth->currentUser() : std::nullopt;
+    return m_deps.user ? m_deps.user() : std::nullopt;
 }
 
 QCoro::Task<std::optional<CurrentUser>> ProfileFormStore::reloadSessionUser()
 {
-    const std::shared_ptr<AuthService> auth = m_deps.auth;
-    if (!auth)
+    if (!m_deps.reloadUser)
         co_return std::nullopt;
-    std::optional<CurrentUser> user = co_await auth->reloadCurrentUser();
+    QCoro::Task<std::optional<CurrentUser>> reload = m_deps.reloadUser();
+    std::optional<CurrentUser> user = co_await std::move(reload);
     co_return user;
 }
 

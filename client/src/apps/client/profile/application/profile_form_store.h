@@ -9,10 +9,10 @@
 #include <QCoro/QCoroTask>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
-class AuthService;
 class ProfileGalleryStore;
 class ProfileRatingsStore;
 class ProfileRepository;
@@ -26,7 +26,10 @@ class ProfileFormStore : public StateStore<ProfileFormState, SignedInProfile> {
 public:
     struct Dependencies {
         std::shared_ptr<ProfileRepository> repository;
-        std::shared_ptr<AuthService> auth; // the session user; may be null
+        // The scope's user as the session holds it now; may be empty.
+        std::function<std::optional<CurrentUser>()> user;
+        // Reads the session user again from the back end; may be empty.
+        std::function<QCoro::Task<std::optional<CurrentUser>>()> reloadUser;
         UserScope *reloads = nullptr; // tells of a reload of the scope's user; may be null
         QPointer<ProfileGalleryStore> gallery; // may be null
         QPointer<ProfileRatingsStore> ratings; // may be null

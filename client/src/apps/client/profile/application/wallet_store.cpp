@@ -3,7 +3,6 @@
 
 #include "apps/client/profile/data/profile_repository.h"
 #include "core/scope/user_scope.h"
-#include "core/services/auth/auth_service.h"
 
 #include <QPointer>
 
@@ -17,7 +16,7 @@ WalletStore::WalletStore(Dependencies dependencies, QObject *parent)
 
 void WalletStore::takeBalances()
 {
-    const std::optional<CurrentUser> user = m_deps.auth ? m_deps.auth->currentUser() : std::nullopt;
+    const std::optional<CurrentUser> user = m_deps.user ? m_deps.user() : std::nullopt;
     if (!user)
         return;
     update([&](WalletState &s) {

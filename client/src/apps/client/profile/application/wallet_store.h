@@ -9,8 +9,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
-class AuthService;
 class ProfileRepository;
 class UserScope;
 
@@ -25,7 +25,8 @@ public:
 
     struct Dependencies {
         std::shared_ptr<ProfileRepository> repository;
-        std::shared_ptr<AuthService> auth; // the balances' source; may be null
+        // The scope's user as the session holds it now: the balances' source. May be empty.
+        std::function<std::optional<CurrentUser>()> user;
         UserScope *reloads = nullptr; // tells of a reload of the scope's user; may be null
         ReceiptFetch fetchReceipt;
     };
