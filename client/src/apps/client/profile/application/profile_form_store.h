@@ -15,8 +15,8 @@
 class AuthService;
 class ProfileGalleryStore;
 class ProfileRatingsStore;
-class ProfileRepository;
 class UserScope;
+class VxServiceClientService;
 
 // The signed-in user's own data, in that user's scope: the values the profile form edits and
 // saves, the preferred language and the profile photo. Filling it also fills the gallery's
@@ -25,7 +25,7 @@ class ProfileFormStore : public StateStore<ProfileFormState, SignedInProfile> {
     Q_OBJECT
 public:
     struct Dependencies {
-        std::shared_ptr<ProfileRepository> repository;
+        std::shared_ptr<VxServiceClientService> backend;
         std::shared_ptr<AuthService> auth; // the session user; may be null
         UserScope *reloads = nullptr; // tells of a reload of the scope's user; may be null
         QPointer<ProfileGalleryStore> gallery; // may be null
