@@ -2,7 +2,6 @@
 #include "chat_stores.h"
 
 #include "apps/client/chat/application/chat_conversations.h"
-#include "apps/client/chat/data/chat_repository.h"
 #include "core/config/client_app_config.h"
 #include "core/links/chat_mission_selection.h"
 #include "core/scope/user_scope.h"
@@ -23,7 +22,7 @@ ChatSessionAccess chatSessionOf(Locator &locator)
 ChatProvider::Dependencies chatListDependencies(Locator &locator, ChatSocketService *sockets)
 {
     ChatProvider::Dependencies d;
-    d.repository = locator.get<ChatRepository>();
+    d.backend = locator.get<VxServiceClientService>();
     d.sockets = sockets;
     d.session = chatSessionOf(locator);
     const std::weak_ptr<VxServiceClientService> facade = locator.find<VxServiceClientService>();
@@ -56,7 +55,7 @@ ChatMessageProvider::Dependencies conversationDependencies(Locator &locator, Cha
                                                            ChatProvider *chatList)
 {
     ChatMessageProvider::Dependencies d;
-    d.repository = locator.get<ChatRepository>();
+    d.backend = locator.get<VxServiceClientService>();
     d.sockets = sockets;
     d.session = chatSessionOf(locator);
     d.missions = locator.find<ChatMissionContext>();

@@ -3,19 +3,11 @@
 
 #include "app/mission_chat_card.h"
 #include "app/scope_builder.h"
-#include "apps/client/chat/data/chat_repository.h"
 #include "apps/client/community/community_navigation.h"
-#include "apps/client/home/pin/pin_repository.h"
 #include "apps/client/mission/application/mission_state_views.h"
-#include "apps/client/notification/notification_repository.h"
-#include "apps/client/other_user_profile/community_repository.h"
-#include "apps/client/other_user_profile/repository_open_mission.h"
-#include "apps/client/payment/data/payment_repository.h"
+#include "apps/client/other_user_profile/backend_open_mission.h"
 #include "apps/client/profile/application/profile_user_source.h"
 #include "apps/client/profile/application/session_logout.h"
-#include "apps/client/profile/data/profile_repository.h"
-#include "apps/client/report_abuse/report_abuse_repository.h"
-#include "apps/client/request/data/request_repository.h"
 #include "apps/client/root/app_bar_model.h"
 #include "core/config/admin_app_config.h"
 #include "core/config/client_app_config.h"
@@ -115,20 +107,10 @@ void registerRepositories(Locator &locator)
     locator.registerLazySingleton<admin::MissionRepository>(
         [] { return std::make_shared<admin::MissionRepositoryImpl>(); });
     locator.registerLazySingleton<admin::ChatRepository>([] { return std::make_shared<admin::ChatRepositoryImpl>(); });
-    locator.registerLazySingleton<ChatRepository>([] { return std::make_shared<ChatRepositoryImpl>(); });
-    locator.registerLazySingleton<ProfileRepository>([] { return std::make_shared<ProfileRepositoryImpl>(); });
-    locator.registerLazySingleton<RequestRepository>([] { return std::make_shared<RequestRepositoryImpl>(); });
-    locator.registerLazySingleton<ReportAbuseRepository>([] { return std::make_shared<ReportAbuseRepositoryImpl>(); });
-    locator.registerLazySingleton<CommunityRepository>([] { return std::make_shared<CommunityRepositoryImpl>(); });
-    // The open mission read through the community repository; the client's mission holder
-    // replaces it.
-    locator.registerLazySingleton<OpenMissionSource>([] { return std::make_shared<RepositoryOpenMission>(); });
-    AppConfig::runOn(AppMode::client, [&] {
-        locator.registerLazySingleton<NotificationRepository>(
-            [] { return std::make_shared<NotificationRepositoryImpl>(); });
-    });
+    // The open mission read from the back end; the client's mission holder replaces it.
+    locator.registerLazySingleton<OpenMissionSource>(
+        [&locator] { return std::make_shared<BackendOpenMission>(locator.find<VxServiceClientService>()); });
     locator.registerLazySingleton<MapSessionRepository>([] { return std::make_shared<MapSessionRepositoryImpl>(); });
-    locator.registerLazySingleton<PinRepository>([] { return std::make_shared<PinRepositoryimpl>(); });
     locator.registerLazySingleton<admin::UsersRepository>(
         [] { return std::make_shared<admin::UsersRepositoryImpl>(); });
     locator.registerLazySingleton<admin::ReportedMissionRepository>(
@@ -139,9 +121,6 @@ void registerRepositories(Locator &locator)
         [] { return std::make_shared<admin::OtherpinRepositoryimpl>(); });
     locator.registerLazySingleton<admin::NotificationConfigRepository>(
         [] { return std::make_shared<admin::NotificationConfigRepositoryimp>(); });
-    AppConfig::runOn(AppMode::client, [&] {
-        locator.registerLazySingleton<PaymentRepository>([] { return std::make_shared<PaymentRepositoryImpl>(); });
-    });
 }
 
 void registerSessionHolders(Locator &locator, std::shared_ptr<AuthService> auth)

@@ -25,5 +25,6 @@ class AuthService;
 // holders of the signed-in user that live for the whole run.
 void registerSessionHolders(Locator &locator, std::shared_ptr<AuthService> auth);
 
-// The repositories, each a lazy singleton created on its first lookup.
+// The stored map view, the administrator features' placeholders and the open mission read
+// from the back end, each a lazy singleton created on its first lookup.
 void registerRepositories(Locator &locator = Locator::instance());

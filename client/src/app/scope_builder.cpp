@@ -7,25 +7,18 @@
 #include "apps/client/home/map/home_pins_store.h"
 #include "apps/client/home/map/initial_map_position.h"
 #include "apps/client/home/pin/pin_provider.h"
-#include "apps/client/home/pin/pin_repository.h"
 #include "apps/client/mission/application/geocoding_helper.h"
 #include "apps/client/mission/application/mission_store_set.h"
 #include "apps/client/notification/notification_provider.h"
-#include "apps/client/notification/notification_repository.h"
-#include "apps/client/other_user_profile/community_repository.h"
 #include "apps/client/other_user_profile/other_user_profile_provider.h"
 #include "apps/client/payment/application/payment_provider.h"
-#include "apps/client/payment/data/payment_repository.h"
 #include "apps/client/profile/application/profile_form_store.h"
 #include "apps/client/profile/application/profile_gallery_store.h"
 #include "apps/client/profile/application/profile_ratings_store.h"
 #include "apps/client/profile/application/wallet_store.h"
-#include "apps/client/profile/data/profile_repository.h"
 #include "apps/client/report_abuse/report_abuse_provider.h"
-#include "apps/client/report_abuse/report_abuse_repository.h"
 #include "apps/client/report_abuse/reported_users_provider.h"
 #include "apps/client/request/application/request_provider.h"
-#include "apps/client/request/data/request_repository.h"
 #include "components/picture_cache.h"
 #include "core/config/client_app_config.h"
 #include "core/location/home_location.h"
@@ -42,14 +35,14 @@
 void addCommunityStores(UserScope &scope, Locator &locator)
 {
     // The bells read the holder through their interface.
-    scope.add<NotificationSource>(new NotificationProvider({.repository = locator.get<NotificationRepository>()}));
+    scope.add<NotificationSource>(new NotificationProvider({.backend = locator.get<VxServiceClientService>()}));
     auto *reported = new ReportedUsersProvider({.storage = locator.get<StorageService>(), .userId = scope.userId()});
     // Parented before the set it reads, so that the scope deletes it first.
-    scope.add(new ReportAbuseProvider({.repository = locator.get<ReportAbuseRepository>(), .reported = reported}));
+    scope.add(new ReportAbuseProvider({.backend = locator.get<VxServiceClientService>(), .reported = reported}));
     scope.add(reported);
     // The profile page reads the set, the report form the viewed users, through their contracts.
     scope.add<ReportedUsersLookup>(reported);
-    scope.add<ViewedUsers>(scope.add(new OtherUserProfiles({.repository = locator.get<CommunityRepository>()})));
+    scope.add<ViewedUsers>(scope.add(new OtherUserProfiles({.backend = locator.get<VxServiceClientService>()})));
 }
 
 namespace {
@@ -68,13 +61,13 @@ std::function<std::optional<CurrentUser>()> sessionUserOf(const QString &userId,
 void addProfileStores(UserScope *scope, Locator &locator)
 {
     const QString &userId = scope->userId();
-    const auto repository = locator.get<ProfileRepository>();
+    const auto backend = locator.get<VxServiceClientService>();
     const auto auth = locator.find<AuthService>();
-    auto *gallery = scope->add(new ProfileGalleryStore({.repository = repository, .userId = userId}));
-    auto *ratings = scope->add(new ProfileRatingsStore({.repository = repository, .userId = userId}));
+    auto *gallery = scope->add(new ProfileGalleryStore({.backend = backend, .userId = userId}));
+    auto *ratings = scope->add(new ProfileRatingsStore({.backend = backend, .userId = userId}));
     // The sign-in starts the form's first load through its contract.
     scope->add<SignedInProfile>(scope->add(new ProfileFormStore({
-        .repository = repository,
+        .backend = backend,
         .user = sessionUserOf(userId, locator),
         .reloadUser = [auth]() -> QCoro::Task<std::optional<CurrentUser>> {
             if (!auth)
@@ -87,15 +80,12 @@ void addProfileStores(UserScope *scope, Locator &locator)
         .gallery = gallery,
         .ratings = ratings,
     })));
-    const auto facade = locator.find<VxServiceClientService>();
     scope->add(new WalletStore({
-        .repository = repository,
+        .backend = backend,
         .user = sessionUserOf(userId, locator),
         .reloads = scope,
-        .fetchReceipt = [facade](QString id) -> QCoro::Task<QByteArray> {
-            if (!facade)
-                throw std::runtime_error("No service facade");
-            QByteArray bytes = co_await facade->getReceiptPayment(std::move(id));
+        .fetchReceipt = [backend](QString id) -> QCoro::Task<QByteArray> {
+            QByteArray bytes = co_await backend->getReceiptPayment(std::move(id));
             co_return bytes;
         },
     }));
@@ -183,18 +173,17 @@ UserScope *buildUserScope(const QString &userId, Locator &locator)
             .map = previous ? previous->mapView() : HomePinsStore::MapView{},
         }));
         // The pin viewed over the map: the public pins too.
-        if (locator.isRegistered<PinRepository>())
-            scope->add(new PinProvider(locator.get<PinRepository>()));
+        scope->add(new PinProvider(locator.get<VxServiceClientService>()));
     });
     if (!scope->signedIn())
         return scope;
     AppConfig::runOn(AppMode::client, [&] {
         scope->add(new PaymentProvider({
-            .repository = locator.get<PaymentRepository>(),
+            .backend = locator.get<VxServiceClientService>(),
             .auth = locator.find<AuthService>(),
             .clientUrl = locator.call<ClientAppConfig>().clientUrl(),
         }));
-        scope->add(new RequestProvider({.repository = locator.get<RequestRepository>(), .userId = userId}));
+        scope->add(new RequestProvider({.backend = locator.get<VxServiceClientService>(), .userId = userId}));
         addChatStores(*scope, locator);
         // Which links a user opened is theirs alone.
         scope->add(new LinkPreviewService(LinkPreviewService::Limits{}));

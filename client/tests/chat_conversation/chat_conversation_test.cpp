@@ -15,7 +15,6 @@
 #include "app/register_dependencies.h"
 #include "apps/client/chat/application/chat_conversations.h"
 #include "apps/client/chat/application/chat_message_provider.h"
-#include "apps/client/chat/data/chat_repository.h"
 #include "core/config/client_app_config.h"
 #include "core/scope/user_scope.h"
 #include "core/services/auth/auth_service.h"
@@ -157,7 +156,7 @@ class ChatConversationTest : public QObject {
     ChatMessageProvider::Dependencies yacineDeps()
     {
         ChatMessageProvider::Dependencies d;
-        d.repository = std::make_shared<ChatRepositoryImpl>(other->facade);
+        d.backend = other->facade;
         d.sockets = other->sockets.get();
         d.session.userId = [] { return QStringLiteral("2"); };
         d.session.accessToken = [this] { return other->token; };
@@ -222,10 +221,7 @@ private slots:
 
     void registeredServicesOpenTheLatestPage()
     {
-        Locator &locator = Locator::instance();
         QVERIFY(ScopeHolder::current<ChatSocketService>());
-        QVERIFY(dynamic_cast<ChatRepositoryImpl *>(locator.get<ChatRepository>().get()));
-        QCOMPARE(locator.get<ChatRepository>(), locator.get<ChatRepository>());
 
         ChatConversations &conversations = *ScopeHolder::current<ChatConversations>();
         const auto conversation = conversations.acquire(QStringLiteral("c-1"));

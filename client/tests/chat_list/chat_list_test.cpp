@@ -14,7 +14,6 @@
 #include "apps/client/chat/application/chat_list_model.h"
 #include "apps/client/chat/application/chat_message_provider.h"
 #include "apps/client/chat/application/chat_provider.h"
-#include "apps/client/chat/data/chat_repository.h"
 #include "apps/client/chat/presentation/chat_list_mobile_model.h"
 #include "apps/client/chat/presentation/chat_sidebar_model.h"
 #include "apps/client/root/app_bar_model.h"
@@ -183,7 +182,7 @@ private slots:
         const QString base = backend->wsBaseUrl() + QStringLiteral("/chat/ws/chats/");
         ChatSocketService sockets(access, [base] { return base; });
         ChatMessageProvider::Dependencies d;
-        d.repository = std::make_shared<ChatRepositoryImpl>(facade);
+        d.backend = facade;
         d.sockets = &sockets;
         d.session = access;
         const QString web = backend->baseUrl() + QLatin1Char('/');

@@ -8,7 +8,6 @@
 
 #include "api_routes.h"
 #include "app/register_dependencies.h"
-#include "apps/client/chat/data/chat_repository.h"
 #include "core/services/auth/auth_service.h"
 #include "core/services/chat/chat_socket_service.h"
 #include "core/services/chat/websocket_send_message.h"

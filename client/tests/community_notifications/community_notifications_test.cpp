@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The notification holder over the real repository and facade against the test back end:
+// The notification holder over the real facade against the test back end:
 // fetch, mark one, mark all, failures, the change of signed-in user, and a tap in the bell's
 // dialog through the app bar, which routes to the mission or the chat and marks it read.
 #include "../community_support/community_fixture.h"

@@ -16,9 +16,9 @@ using namespace communitytest;
 
 namespace {
 
-std::shared_ptr<CommunityRepository> repo()
+std::shared_ptr<VxServiceClientService> backend()
 {
-    return Locator::instance().get<CommunityRepository>();
+    return Locator::instance().get<VxServiceClientService>();
 }
 
 Mission missionWith(const QString &id, const QString &status)
@@ -99,7 +99,7 @@ private slots:
     void fetchLoadsOrRecordsTheFailure()
     {
         Fixture f;
-        OtherUserProfileProvider holder(repo(), QStringLiteral("2"));
+        OtherUserProfileProvider holder(backend(), QStringLiteral("2"));
         QVERIFY(holder.state().isLoading);
         QTRY_VERIFY(!holder.state().isLoading);
         QCOMPARE(holder.state().otherUser->login(), QStringLiteral("yacine"));
@@ -124,7 +124,7 @@ private slots:
     void rateSendsTheStateAndReportsFailures()
     {
         Fixture f(QStringLiteral("amina"));
-        OtherUserProfileProvider holder(repo(), QStringLiteral("3"));
+        OtherUserProfileProvider holder(backend(), QStringLiteral("3"));
         QTRY_VERIFY(!holder.state().isLoading);
         holder.setRate(4);
         holder.setReview(QString());

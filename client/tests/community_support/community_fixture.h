@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Shared by the community tests: a seeded test back end, the real facade and repositories in
+// Shared by the community tests: a seeded test back end, the real facade in
 // the locator, an in-memory secure store, and a session whose signed-in user can change.
 #pragma once
 
@@ -8,10 +8,7 @@
 #include "../../../shared/tests/storage_support/memory_storage.h"
 #include "api_routes.h"
 #include "app/scope_builder.h"
-#include "apps/client/notification/notification_repository.h"
-#include "apps/client/other_user_profile/community_repository.h"
-#include "apps/client/other_user_profile/repository_open_mission.h"
-#include "apps/client/report_abuse/report_abuse_repository.h"
+#include "apps/client/other_user_profile/backend_open_mission.h"
 #include "core/links/current_user_source.h"
 #include "core/scope/user_scope.h"
 #include "core/services/facade/vx_service_client_service.h"
@@ -84,12 +81,8 @@ struct Fixture {
         locator.registerSingleton<StorageService>(storage);
         locator.registerSingleton<CurrentUserSource>(session);
         locator.registerSingleton<AuthStateSource>(std::static_pointer_cast<AuthStateSource>(session));
-        locator.registerLazySingleton<NotificationRepository>(
-            [] { return std::make_shared<NotificationRepositoryImpl>(); });
-        locator.registerLazySingleton<ReportAbuseRepository>(
-            [] { return std::make_shared<ReportAbuseRepositoryImpl>(); });
-        locator.registerLazySingleton<CommunityRepository>([] { return std::make_shared<CommunityRepositoryImpl>(); });
-        locator.registerLazySingleton<OpenMissionSource>([] { return std::make_shared<RepositoryOpenMission>(); });
+        locator.registerLazySingleton<OpenMissionSource>(
+            [facade = facade] { return std::make_shared<BackendOpenMission>(facade); });
         signIn(login);
     }
     ~Fixture()

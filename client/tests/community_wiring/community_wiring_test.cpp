@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The community features as the running client registers them: the signed-in user's community
-// stores, the bells reading the notification holder, the repositories, the route pages and
-// where they lead.
+// stores, the bells reading the notification holder over the registered facade, the route pages
+// and where they lead.
 #include "await_task.h"
 
 #include "api_routes.h"
@@ -9,11 +9,8 @@
 #include "app/scope_builder.h"
 #include "apps/client/community/community_navigation.h"
 #include "apps/client/notification/notification_provider.h"
-#include "apps/client/notification/notification_repository.h"
-#include "apps/client/other_user_profile/community_repository.h"
 #include "apps/client/other_user_profile/other_user_profile_provider.h"
 #include "apps/client/report_abuse/report_abuse_provider.h"
-#include "apps/client/report_abuse/report_abuse_repository.h"
 #include "apps/client/report_abuse/reported_users_provider.h"
 #include "apps/client/root/root_sources.h"
 #include "apps/client/router/default_router.h"
@@ -51,9 +48,6 @@ private slots:
         auto *provider = qobject_cast<NotificationProvider *>(ScopeHolder::current<NotificationSource>());
         QVERIFY(provider);
         QCOMPARE(RootSources::notifications(), provider);
-        QVERIFY(dynamic_cast<NotificationRepositoryImpl *>(locator.get<NotificationRepository>().get()));
-        QVERIFY(dynamic_cast<ReportAbuseRepositoryImpl *>(locator.get<ReportAbuseRepository>().get()));
-        QVERIFY(dynamic_cast<CommunityRepositoryImpl *>(locator.get<CommunityRepository>().get()));
         QCOMPARE(ScopeHolder::current<ReportedUsersProvider>()->prefsKey(),
                  std::optional<QString>(ReportedUsersProvider::keyPrefix + QStringLiteral("3")));
         QCOMPARE(&ScopeHolder::current<ReportAbuseProvider>()->reportedUsers(),

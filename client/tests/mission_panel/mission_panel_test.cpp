@@ -6,7 +6,6 @@
 
 #include "apps/client/home/pin/pin_panel_model.h"
 #include "apps/client/home/pin/pin_provider.h"
-#include "apps/client/home/pin/pin_repository.h"
 #include "apps/client/mission/presentation/mission_panel_model.h"
 
 #include <QClipboard>
@@ -205,7 +204,7 @@ private slots:
     {
         MissionFixture f;
         f.signIn(QStringLiteral("demo"));
-        PinProvider pins(Locator::instance().get<PinRepository>());
+        PinProvider pins(Locator::instance().get<VxServiceClientService>());
         const QString pinId = QStringLiteral("p-1");
         PinPanelModel view(&pins);
         view.setPinId(pinId);

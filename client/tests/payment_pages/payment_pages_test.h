@@ -6,7 +6,6 @@
 #include "../payment_support/payment_fixture.h"
 
 #include "apps/client/payment/application/payment_provider.h"
-#include "apps/client/payment/data/payment_repository.h"
 #include "apps/client/payment/presentation/payment_navigation.h"
 #include "core/human_check/human_check_controller.h"
 

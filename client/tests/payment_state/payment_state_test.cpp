@@ -4,8 +4,8 @@
 #include "../payment_support/payment_fixture.h"
 
 #include "apps/client/payment/application/payment_provider.h"
-#include "apps/client/payment/data/payment_repository.h"
 #include "core/scope/user_scope.h"
+#include "core/services/facade/vx_service_client_service.h"
 #include "services/failures/failure.h"
 #include "services/failures/failure_text.h"
 
@@ -17,41 +17,7 @@ using testbackend::TestBackend;
 
 namespace {
 
-// A repository whose confirmation and registration fail with a given error: the failure rule
-// is about what the holder makes of each kind of error, whatever the transport.
-class FailingRepository : public PaymentRepository {
-public:
-    explicit FailingRepository(std::function<void()> fail) : m_fail(std::move(fail)) {}
-    // Registers: only an order the holder registered is ever confirmed.
-    QCoro::Task<OrderRegistration> startPayment(QString, PaymentMode, QString, QString) override
-    {
-        co_return OrderRegistration([](OrderRegistrationBuilder &b) {
-            b.setProviderName(QStringLiteral("satim"))
-                .setProviderOrderId(QStringLiteral("satim-1"))
-                .setOrderId(QStringLiteral("o-1"))
-                .setPayUrl(QStringLiteral("https://test.satim.dz/pay"))
-                .setOrderStatus(PaymentStatus::created);
-        });
-    }
-    QCoro::Task<OrderValidation> confirmPayment(QString) override
-    {
-        m_fail();
-        co_return OrderValidation([](OrderValidationBuilder &) {});
-    }
-    QCoro::Task<QByteArray> getReceiptPayment(QString) override
-    {
-        m_fail();
-        co_return QByteArray();
-    }
-    QCoro::Task<ReceiptEmail> sendReceiptPayment(ReceiptEmailRequest, QString) override
-    {
-        m_fail();
-        co_return ReceiptEmail([](ReceiptEmailBuilder &) {});
-    }
-
-private:
-    std::function<void()> m_fail;
-};
+using BackendFault = std::function<void(TestBackend &, VxServiceClientService &)>;
 
 } // namespace
 
@@ -217,49 +183,62 @@ private slots:
         QVERIFY(p->state().orderValidation);
     }
 
+    // What the holder makes of the back end's refusals: the confirmation keeps the code and
+    // the text, the e-mail returns the same text and leaves the confirmation's alone.
     void failuresGiveTheirCodeAndText_data()
     {
-        QTest::addColumn<std::function<void()>>("fail");
+        QTest::addColumn<BackendFault>("fault");
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("text");
-        const QString fallback = somethingWentWrongText();
-        // clang-format off
-        QTest::newRow("no connection") << std::function<void()>([] { throw ConnectionFailure(); }) << 504 << fallback;
-        QTest::newRow("auth") << std::function<void()>([] { throw AuthFailure(QStringLiteral("Session expired")); })
-                              << 401 << QStringLiteral("Session expired");
-        QTest::newRow("server") << std::function<void()>([] {
-            throw ServerFailure(FailureMessage{QStringLiteral("Order refused"), {}}, 403);
-            // clang-format on
+        QTest::newRow("no connection") << BackendFault([](TestBackend &, VxServiceClientService &facade) {
+            facade.setConnectivityService(std::make_shared<ConnectivityService>([] { return false; }));
+        }) << 504 << somethingWentWrongText();
+        QTest::newRow("server") << BackendFault([](TestBackend &b, VxServiceClientService &) {
+            const Response refused = Response::error(403, QStringLiteral("FORBIDDEN"), QStringLiteral("Order refused"));
+            b.failAlways("POST", QStringLiteral("^/payment/confirm_order$"), refused);
+            b.failAlways("POST", QStringLiteral("/send-receipt$"), refused);
         }) << 403 << QStringLiteral("Order refused");
-        // clang-format off
-        QTest::newRow("platform without code")
-            << std::function<void()>([] { throw PlatformFailure(QStringLiteral("Storage locked")); }) << 500
-            << QStringLiteral("Storage locked");
-        QTest::newRow("unknown") << std::function<void()>([] { throw UnknownFailure(); }) << 500 << fallback;
-        QTest::newRow("no failure") << std::function<void()>([] { throw std::runtime_error("boom"); }) << 500
-                                    << fallback;
-        // clang-format on
     }
 
     void failuresGiveTheirCodeAndText()
     {
-        QFETCH(std::function<void()>, fail);
+        QFETCH(BackendFault, fault);
         QFETCH(int, code);
         QFETCH(QString, text);
-        PaymentProvider p({.repository = std::make_shared<FailingRepository>(fail), .auth = auth, .clientUrl = {}});
-        QVERIFY(awaitTask(p.registerPayment(QStringLiteral("P50"))));
-        awaitTask(p.confirmPayment(QStringLiteral("o-1")));
-        QCOMPARE(p.errorCode(), code);
-        QCOMPARE(p.errorMessage(), text);
-        QVERIFY(!p.isLoading());
+        auto p = provider();
+        const std::optional<OrderRegistration> registration = awaitTask(p->registerPayment(QStringLiteral("P50")));
+        QVERIFY(registration);
+        fault(*backend, *Locator::instance().get<VxServiceClientService>());
+        awaitTask(p->confirmPayment(registration->orderId()));
+        QCOMPARE(p->errorCode(), code);
+        QCOMPARE(p->errorMessage(), text);
+        QVERIFY(!p->isLoading());
 
-        // The e-mail returns the same text and leaves the confirmation's alone.
-        p.reset();
+        p->reset();
         const std::optional<QString> mailed
-            = awaitTask(p.sendReceiptByEmail(QStringLiteral("a@b.dz"), QStringLiteral("t")));
+            = awaitTask(p->sendReceiptByEmail(QStringLiteral("a@b.dz"), QStringLiteral("t-1")));
         QCOMPARE(mailed, std::optional<QString>(text));
-        QVERIFY(p.errorMessage().isEmpty());
-        QCOMPARE(p.errorCode(), 0);
+        QVERIFY(p->errorMessage().isEmpty());
+        QCOMPARE(p->errorCode(), 0);
+    }
+
+    // Failures that no answer of the back end makes: their code, or 500 without one.
+    void failureCodes_data()
+    {
+        QTest::addColumn<std::exception_ptr>("error");
+        QTest::addColumn<int>("code");
+        QTest::newRow("auth") << std::make_exception_ptr(AuthFailure(QStringLiteral("Session expired"))) << 401;
+        QTest::newRow("platform without code")
+            << std::make_exception_ptr(PlatformFailure(QStringLiteral("Storage locked"))) << 500;
+        QTest::newRow("unknown") << std::make_exception_ptr(UnknownFailure()) << 500;
+        QTest::newRow("no failure") << std::make_exception_ptr(std::runtime_error("boom")) << 500;
+    }
+
+    void failureCodes()
+    {
+        QFETCH(std::exception_ptr, error);
+        QFETCH(int, code);
+        QCOMPARE(PaymentProvider::failureCodeOf(error), code);
     }
 
     void emailsTheReceiptAsTyped()

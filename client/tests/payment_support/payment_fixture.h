@@ -32,7 +32,7 @@ struct Fixture {
         backend = testbackend::startSeededBackend();
         hostKey->setCurrentContext(&root);
         Environment::loadFromText(QStringLiteral("backendWeb=%1\nclientUrl=%2").arg(backend->baseUrl(), clientUrl));
-        // The client's registrations: the payment repository comes from here.
+        // The client's registrations: the scope builds the payment holder from them.
         auth = facadetest::registerClientServices(
             {.store = store, .hostKey = hostKey, .pushToken = QStringLiteral("device")});
     }

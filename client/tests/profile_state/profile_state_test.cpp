@@ -7,7 +7,6 @@
 #include "apps/client/authentication/application/login_notifier.h"
 #include "apps/client/profile/application/session_logout.h"
 #include "apps/client/profile/data/profile_ratings.h"
-#include "apps/client/profile/data/profile_repository.h"
 #include "apps/client/profile/data/receipt_store.h"
 #include "apps/client/profile/presentation/profile_form_model.h"
 #include "apps/client/profile/presentation/profile_wallet_model.h"
@@ -214,7 +213,7 @@ void ProfileStateTest::ratingsFailureEmptiesTheReviews()
     QCOMPARE(ratings()->state().totalReviews, 0);
     QCOMPARE(ratings()->state().reviewsErrorMessage, somethingWentWrongText());
     QVERIFY(!ratings()->state().isLoadingReviews);
-    QCOMPARE(ProfileRepositoryImpl::ratingsPath(QStringLiteral("a/b")), QStringLiteral("/mission/user/a%2Fb/ratings"));
+    QCOMPARE(profileRatingsPath(QStringLiteral("a/b")), QStringLiteral("/mission/user/a%2Fb/ratings"));
 }
 
 void ProfileStateTest::historyPages()

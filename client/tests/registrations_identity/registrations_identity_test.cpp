@@ -2,10 +2,10 @@
 #include "await_task.h"
 
 #include "app/register_dependencies.h"
-#include "apps/client/profile/data/profile_repository.h"
 #include "apps/client/root/root_sources.h"
 #include "core/config/client_app_config.h"
 #include "core/links/current_user_source.h"
+#include "core/services/admin_repositories.h"
 #include "core/services/auth/auth_service.h"
 #include "core/services/auth/identity_client_service.h"
 #include "core/services/facade/vx_service_client_service.h"
@@ -78,9 +78,9 @@ private slots:
     void repositoriesAreCreatedOnceOnFirstUse()
     {
         Locator &locator = Locator::instance();
-        const std::shared_ptr<ProfileRepository> first = locator.get<ProfileRepository>();
-        QVERIFY(dynamic_cast<ProfileRepositoryImpl *>(first.get()));
-        QCOMPARE(locator.get<ProfileRepository>(), first);
+        const std::shared_ptr<admin::MissionRepository> first = locator.get<admin::MissionRepository>();
+        QVERIFY(dynamic_cast<admin::MissionRepositoryImpl *>(first.get()));
+        QCOMPARE(locator.get<admin::MissionRepository>(), first);
     }
 };
 

@@ -4,12 +4,15 @@
 // app bar's targets, the mobile frame starts none, and a skipped tour stores its flag.
 #include "../root_support/root_page.h"
 #include "app/root_frame_tours.h"
+#include "apps/client/home/map/initial_map_position.h"
 #include "apps/client/onboarding/onboarding_notifier.h"
 #include "apps/client/root/root_frame_model.h"
 #include "apps/client/router/default_router.h"
 #include "core/links/chat_unread_source.h"
 #include "core/links/current_user_source.h"
 #include "core/links/tour_keys.h"
+#include "core/repositories/map_session_repository_impl.h"
+#include "core/scope/user_scope.h"
 #include "memory_storage.h"
 #include "services/locator/locator.h"
 #include "tour_controller.h"
@@ -129,6 +132,13 @@ void RootToursTest::initTestCase()
 {
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     registerRootSources(m_session, m_chat);
+    // The signed-out scope the client always has: the home map's start position lives there.
+    auto *scope = new UserScope(QString());
+    scope->add(new InitialMapPosition(InitialMapPosition::signedOutKey,
+                                      {.repository = MapSessionRepositoryImpl::provider(),
+                                       .location = [] { return static_cast<LocationService *>(nullptr); },
+                                       .storage = [] { return std::shared_ptr<StorageService>(); }}));
+    ScopeHolder::instance().replace(scope);
     DefaultRouter::routerProvider().go(QStringLiteral("/home"));
 
     // Attached before the page exists, with the flags still loading: the desktop frame's first
@@ -286,6 +296,7 @@ void RootToursTest::cleanup()
 void RootToursTest::cleanupTestCase()
 {
     m_page.reset();
+    ScopeHolder::instance().replace(nullptr);
     QCOMPARE(RootFrameModel::routeListenerCount(), 0);
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "notification_provider.h"
 
-#include "notification_repository.h"
+#include "core/services/facade/vx_service_client_service.h"
 
 #include "services/logger/logger.h"
 
@@ -35,11 +35,11 @@ QCoro::Task<> NotificationProvider::fetchNotifications()
     std::optional<qint64> count;
     std::optional<QString> error;
     try {
-        const std::shared_ptr<NotificationRepository> repository = m_deps.repository;
-        page = co_await repository->getNotifications();
+        const std::shared_ptr<VxServiceClientService> backend = m_deps.backend;
+        page = co_await backend->getUsertNotifications();
         if (!self)
             co_return;
-        count = co_await repository->unreadNotificationCount();
+        count = co_await backend->unreadNotificationCount();
     } catch (const std::exception &e) {
         error = notificationErrorText(e);
     }
@@ -64,10 +64,10 @@ QCoro::Task<> NotificationProvider::markAsReadAndRefresh(qint64 id)
 {
     QPointer<NotificationProvider> self(this);
     try {
-        const std::shared_ptr<NotificationRepository> repository = m_deps.repository;
+        const std::shared_ptr<VxServiceClientService> backend = m_deps.backend;
         QList<qint64> ids;
         ids << id;
-        co_await repository->markAsRead(std::move(ids));
+        co_await backend->notificationAsRead(std::move(ids));
     } catch (const std::exception &e) {
         // The notification stays unread until a later mark succeeds; no refetch.
         tasklora::Logger::error(QStringLiteral("Failed to mark notification as read"), notificationErrorText(e));
@@ -82,8 +82,8 @@ QCoro::Task<> NotificationProvider::markAllAsReadAndRefresh()
 {
     QPointer<NotificationProvider> self(this);
     try {
-        const std::shared_ptr<NotificationRepository> repository = m_deps.repository;
-        co_await repository->notificationReadAll();
+        const std::shared_ptr<VxServiceClientService> backend = m_deps.backend;
+        co_await backend->notificationReadAll();
     } catch (const std::exception &e) {
         tasklora::Logger::error(QStringLiteral("Failed to mark all notifications as read"), notificationErrorText(e));
         co_return;

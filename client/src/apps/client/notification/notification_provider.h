@@ -10,7 +10,7 @@
 
 #include <memory>
 
-class NotificationRepository;
+class VxServiceClientService;
 
 // The signed-in user's notifications: the bells read the unread count, their dialogs the
 // list. Nothing polls; the list changes only when a fetch runs. It lives in the user's scope:
@@ -19,7 +19,7 @@ class NotificationProvider : public StateStore<NotificationState, NotificationSo
     Q_OBJECT
 public:
     struct Dependencies {
-        std::shared_ptr<NotificationRepository> repository;
+        std::shared_ptr<VxServiceClientService> backend;
     };
 
     explicit NotificationProvider(Dependencies dependencies, QObject *parent = nullptr);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "other_user_profile_provider.h"
 
-#include "community_repository.h"
+#include "core/services/facade/vx_service_client_service.h"
 
 #include "services/failures/failure_text.h"
 #include "services/logger/logger.h"
@@ -27,10 +27,9 @@ std::optional<QString> profileFailureMessage(const std::exception &error)
 
 } // namespace
 
-OtherUserProfileProvider::OtherUserProfileProvider(std::shared_ptr<CommunityRepository> repository, QString userId,
+OtherUserProfileProvider::OtherUserProfileProvider(std::shared_ptr<VxServiceClientService> backend, QString userId,
                                                    QObject *parent)
-    : StateStore<OtherUserProfileState, ViewedUser>(parent), m_repository(std::move(repository)),
-      m_userId(std::move(userId))
+    : StateStore<OtherUserProfileState, ViewedUser>(parent), m_backend(std::move(backend)), m_userId(std::move(userId))
 {
     fetchUserProfile(m_userId);
 }
@@ -45,8 +44,8 @@ QCoro::Task<> OtherUserProfileProvider::fetchUserProfile(QString userId)
     std::optional<User> user;
     std::optional<QString> error;
     try {
-        const std::shared_ptr<CommunityRepository> repository = m_repository;
-        user = co_await repository->getUserById(userId);
+        const std::shared_ptr<VxServiceClientService> backend = m_backend;
+        user = co_await backend->userById(userId);
     } catch (const std::exception &e) {
         tasklora::Logger::error(QStringLiteral("Error fetching other user profile: ") + userId,
                                 QString::fromUtf8(e.what()));
@@ -68,8 +67,8 @@ QCoro::Task<> OtherUserProfileProvider::fetchUserProfile(QString userId)
 QCoro::Task<std::optional<UserRatingsListResponse>> OtherUserProfileProvider::isUserRated(QString userId)
 {
     try {
-        const std::shared_ptr<CommunityRepository> repository = m_repository;
-        UserRatingsListResponse ratings = co_await repository->isUserRated(userId);
+        const std::shared_ptr<VxServiceClientService> backend = m_backend;
+        UserRatingsListResponse ratings = co_await backend->isUserRated(userId);
         co_return ratings;
     } catch (const std::exception &) {
         tasklora::Logger::error(QStringLiteral("Error checking if user is rated: ") + userId);
@@ -91,8 +90,8 @@ QCoro::Task<std::optional<QString>> OtherUserProfileProvider::rateUser(QString m
 
     std::optional<QString> result;
     try {
-        const std::shared_ptr<CommunityRepository> repository = m_repository;
-        co_await repository->rateUesrMission(missionId, rating, ratedUserId);
+        const std::shared_ptr<VxServiceClientService> backend = m_backend;
+        co_await backend->rateUesrMission(missionId, rating, ratedUserId);
     } catch (const std::exception &e) {
         // Shown as it comes: a missing text (or the bare default key) is the translated default.
         result = failureTextOf(e);
@@ -125,7 +124,7 @@ OtherUserProfileProvider *OtherUserProfiles::acquire(const QString &userId, QObj
 {
     Entry &entry = m_entries[userId];
     if (!entry.holder) {
-        entry.holder = new OtherUserProfileProvider(m_deps.repository, userId, this);
+        entry.holder = new OtherUserProfileProvider(m_deps.backend, userId, this);
         entry.viewers.clear();
     }
     if (viewer && !entry.viewers.contains(viewer))

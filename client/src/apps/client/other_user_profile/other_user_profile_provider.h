@@ -15,7 +15,7 @@
 #include <memory>
 #include <optional>
 
-class CommunityRepository;
+class VxServiceClientService;
 
 // Another user's profile: loads the user record, looks up the ratings that user received and
 // sends a rating. One holder per viewed user, shared by the views showing that user at the
@@ -24,7 +24,7 @@ class OtherUserProfileProvider : public StateStore<OtherUserProfileState, Viewed
     Q_OBJECT
 public:
     // Starts loading `userId` at once.
-    OtherUserProfileProvider(std::shared_ptr<CommunityRepository> repository, QString userId,
+    OtherUserProfileProvider(std::shared_ptr<VxServiceClientService> backend, QString userId,
                              QObject *parent = nullptr);
     ~OtherUserProfileProvider() override;
 
@@ -42,7 +42,7 @@ public:
     void setReview(const std::optional<QString> &review);
 
 private:
-    std::shared_ptr<CommunityRepository> m_repository;
+    std::shared_ptr<VxServiceClientService> m_backend;
     QString m_userId;
 };
 
@@ -52,7 +52,7 @@ class OtherUserProfiles : public ViewedUsers {
     Q_OBJECT
 public:
     struct Dependencies {
-        std::shared_ptr<CommunityRepository> repository;
+        std::shared_ptr<VxServiceClientService> backend;
     };
 
     explicit OtherUserProfiles(Dependencies dependencies, QObject *parent = nullptr);

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "report_abuse_provider.h"
 
-#include "report_abuse_repository.h"
 #include "reported_users_provider.h"
 
+#include "core/services/facade/vx_service_client_service.h"
 #include "services/logger/logger.h"
 
 #include <QPointer>
@@ -73,8 +73,8 @@ QCoro::Task<> ReportAbuseProvider::submitReport(QString userId)
     });
 
     try {
-        const std::shared_ptr<ReportAbuseRepository> repository = m_deps.repository;
-        co_await repository->reportUser(description, reason, userId);
+        const std::shared_ptr<VxServiceClientService> backend = m_deps.backend;
+        co_await backend->reportUser(description, reason, userId);
     } catch (const std::exception &e) {
         const QString text = QString::fromUtf8(e.what());
         tasklora::Logger::error(QStringLiteral("Failed to submit report"), text);

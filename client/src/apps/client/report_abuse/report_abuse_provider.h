@@ -10,7 +10,7 @@
 
 #include <memory>
 
-class ReportAbuseRepository;
+class VxServiceClientService;
 class ReportedUsersProvider;
 
 // The signed-in user's abuse-report form: the reason and description being typed, the user the
@@ -24,7 +24,7 @@ public:
     static inline const QString noReasonText = QStringLiteral("Please select a reason for reporting");
 
     struct Dependencies {
-        std::shared_ptr<ReportAbuseRepository> repository;
+        std::shared_ptr<VxServiceClientService> backend;
         ReportedUsersProvider *reported; // the same user's set, kept alive longer than this holder
     };
 

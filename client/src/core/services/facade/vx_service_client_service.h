@@ -3,7 +3,6 @@
 
 #include "chat_message_page_list.h"
 #include "search_center.h"
-#include "vx_mission_calls.h"
 
 #include "api/vx_services_api.h"
 #include "auth/bearer_token.h"
@@ -30,8 +29,9 @@
 #include <optional>
 
 // The one facade over the back end's REST interface: each operation runs one endpoint
-// call inside a request wrapper, so callers get a record, a page or a Failure.
-class VxServiceClientService : public BackendRepository, public VxMissionCalls {
+// call inside a request wrapper, so callers get a record, a page or a Failure. Every feature's
+// stores call it directly; the scope builder hands it to them.
+class VxServiceClientService : public BackendRepository {
 public:
     // Needs AppConfig and BSAuthService in the Locator (see BackendRepository). Secured calls
     // carry `bearer` ("Authorization: Bearer <token>") once it has been set.
@@ -45,6 +45,34 @@ public:
     // Both ask the Locator's NotificationService for the push token and send nothing without one.
     QCoro::Task<> registerDevice();
     QCoro::Task<> unregisterDevice();
+
+    // Missions, their links and requests, ratings.
+    QCoro::Task<Mission> missionByIdMissionIdGet(QString missionId);
+    QCoro::Task<DeletedItem> missionByIdMissionIdDelete(QString missionId);
+    QCoro::Task<PageList<Mission>> listMissions(QList<CategoryEnum> categories,
+                                                std::optional<SearchCenter> searchCenter);
+    QCoro::Task<PageList<MissionBase>> listPublicMissions(QList<CategoryEnum> categories,
+                                                          std::optional<SearchCenter> searchCenter);
+    QCoro::Task<PageList<Mission>> listMyMissions(QString title, qint64 pageIndex, qint64 pageSize);
+    QCoro::Task<PageList<MissionLink>> listMissionLinks(QString missionId, qint64 pageSize);
+    QCoro::Task<PageList<MissionLink>> listMissionRequestsByUser();
+    QCoro::Task<MissionLink> linkInProgressWithPoster(QString missionId);
+    QCoro::Task<Mission> addMission(QString address, CategoryEnum category, QString description, Decimal latitude,
+                                    Decimal longitude, QString title);
+    QCoro::Task<Mission> updateMission(QString missionId, MissionUpdate missionUpdate);
+    QCoro::Task<Mission> completeMission(QString missionId);
+    QCoro::Task<Mission> uploadMissionAttachment(QList<MultipartFile> files, QString missionId);
+    QCoro::Task<Mission> deleteMissionAttachment(QString fileId, QString missionId);
+    QCoro::Task<MissionLink> askLinkMission(QString introductionMessage, QString missionId,
+                                            std::optional<Decimal> price);
+    QCoro::Task<MissionLink> acceptMissionLink(QString linkId);
+    QCoro::Task<MissionLink> rejectMissionLink(QString linkId);
+    QCoro::Task<DeletedItem> dropMissionLink(QString missionId);
+    QCoro::Task<AcceptTasklorist> acceptTasklorist(QString missionLinkId);
+    QCoro::Task<AcceptTasklorist> dropTasklorist(QString missionLinkId);
+    QCoro::Task<AcceptTasklorist> dropMission(QString missionId);
+    QCoro::Task<UserRatingsListResponse> isUserRated(QString userId);
+    QCoro::Task<MissionRating> rateUesrMission(QString missionId, RatingCreateSchema rating, QString userId);
 
     // Pins.
     QCoro::Task<PageList<Pin>> listPins(QList<PinTypeEnum> pinTypes, std::optional<SearchCenter> searchCenter);
@@ -99,12 +127,9 @@ public:
     // throws std::invalid_argument.
     static bool chatFlag(const HttpHeaders &headers, const QString &name);
 
+    static constexpr qint64 mapPageSize = 1000;
     static constexpr qint64 messagePageSize = 10;
     static constexpr qint64 notificationPageSize = 100;
-
-protected:
-    BackendRepository &transport() override { return *this; }
-    VxServicesApi &endpoints() override { return *m_vxServicesApi; }
 
 private:
     std::unique_ptr<VxServicesApi> m_vxServicesApi;

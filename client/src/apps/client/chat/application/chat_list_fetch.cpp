@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "chat_list_fetch.h"
 
-#include "apps/client/chat/data/chat_repository.h"
+#include "core/services/facade/vx_service_client_service.h"
 #include "helpers/exception_text.h"
 #include "services/logger/logger.h"
 
@@ -32,10 +32,10 @@ missionLinks(std::function<QCoro::Task<QList<MissionLink>>(QString)> fetchLinks,
     }
 }
 
-QCoro::Task<qint64> unreadCount(std::shared_ptr<ChatRepository> repository, QString chatId)
+QCoro::Task<qint64> unreadCount(std::shared_ptr<VxServiceClientService> backend, QString chatId)
 {
     try {
-        co_return co_await repository->getUnreadCountByChatId(chatId);
+        co_return co_await backend->getUnreadCountByChatId(chatId);
     } catch (...) {
         Logger::error(QStringLiteral("Failed to load unread count for chat ") + chatId,
                       exceptionText(std::current_exception()));

@@ -12,7 +12,7 @@
 #include <memory>
 #include <optional>
 
-class ChatRepository;
+class VxServiceClientService;
 
 // The single requests of a chat-list load, one each; started at once by their callers and
 // awaited together. Failures give none (a count: zero, logged).
@@ -22,6 +22,6 @@ QCoro::Task<std::optional<Mission>> mission(std::function<QCoro::Task<Mission>(Q
                                             QString missionId);
 QCoro::Task<std::optional<QList<MissionLink>>>
 missionLinks(std::function<QCoro::Task<QList<MissionLink>>(QString)> fetchLinks, QString missionId);
-QCoro::Task<qint64> unreadCount(std::shared_ptr<ChatRepository> repository, QString chatId);
+QCoro::Task<qint64> unreadCount(std::shared_ptr<VxServiceClientService> backend, QString chatId);
 
 } // namespace ChatListFetch

@@ -4,7 +4,7 @@
 #include "chat_list_fetch.h"
 #include "chat_provider.h"
 
-#include "apps/client/chat/data/chat_repository.h"
+#include "core/services/facade/vx_service_client_service.h"
 #include "helpers/exception_text.h"
 #include "services/failures/failure_text.h"
 #include "services/logger/logger.h"
@@ -22,7 +22,7 @@ QCoro::Task<> ChatListLoad::load()
         co_return;
     QPointer<ChatProvider> self(c);
     const quint64 generation = c->m_generation;
-    const auto repository = c->m_deps.repository;
+    const auto backend = c->m_deps.backend;
     const ChatProvider::MissionAccess missions = c->m_deps.missions;
     {
         ChatProvider::State s = c->m_state;
@@ -32,10 +32,10 @@ QCoro::Task<> ChatListLoad::load()
         c->publish(std::move(s));
     }
     try {
-        const PageList<Chat> page = co_await repository->listChats();
+        const PageList<Chat> page = co_await backend->listChats();
         if (!c->stillWanted(self, generation))
             co_return;
-        const PageList<MissionLink> own = co_await repository->listMissionRequestsByUser();
+        const PageList<MissionLink> own = co_await backend->listMissionRequestsByUser();
         if (!c->stillWanted(self, generation))
             co_return;
         const QString me = c->currentUserId();
@@ -55,7 +55,7 @@ QCoro::Task<> ChatListLoad::load()
             if (chatId.isEmpty() || chats.contains(chatId))
                 continue;
             try {
-                const Chat chat = co_await repository->chatById(chatId);
+                const Chat chat = co_await backend->chatById(chatId);
                 if (!c->stillWanted(self, generation))
                     co_return;
                 order << chatId;
@@ -87,7 +87,7 @@ QCoro::Task<> ChatListLoad::load()
         std::vector<QCoro::Task<qint64>> countTasks;
         if (signedIn)
             for (const QString &chatId : std::as_const(order))
-                countTasks.push_back(ChatListFetch::unreadCount(repository, chatId));
+                countTasks.push_back(ChatListFetch::unreadCount(backend, chatId));
 
         QHash<QString, Mission> loadedMissions;
         QHash<QString, QList<MissionLink>> linksOfMission;

@@ -4,8 +4,8 @@
 #include "chat_message_merge.h"
 #include "chat_view_records.h"
 
-#include "apps/client/chat/data/chat_repository.h"
 #include "core/services/chat/chat_socket_service.h"
+#include "core/services/facade/vx_service_client_service.h"
 #include "helpers/exception_text.h"
 #include "model/record_json.h"
 #include "services/failures/failure_text.h"
@@ -181,7 +181,7 @@ QCoro::Task<> ChatMessageProvider::initChat()
     QPointer<ChatMessageProvider> self(this);
     const quint64 generation = m_generation;
     const QString chatId = m_chatId;
-    const auto repository = m_deps.repository;
+    const auto backend = m_deps.backend;
     {
         ChatMessageState s = m_state;
         s.isLoading = true;
@@ -191,8 +191,8 @@ QCoro::Task<> ChatMessageProvider::initChat()
     }
     try {
         // The chat and its latest page are asked for together.
-        auto chatAnswer = repository->chatById(chatId);
-        auto pageAnswer = repository->listMessages(chatId, std::nullopt, std::nullopt);
+        auto chatAnswer = backend->chatById(chatId);
+        auto pageAnswer = backend->listMessages(std::nullopt, std::nullopt, chatId);
         const Chat chat = co_await std::move(chatAnswer);
         if (!stillWanted(self, generation))
             co_return;
@@ -303,7 +303,7 @@ QCoro::Task<bool> ChatMessageProvider::fetchMissed(quint64 generation)
     // Messages written while the socket was down came to nobody: read them from the history,
     // newer than the newest one shown.
     QPointer<ChatMessageProvider> self(this);
-    const auto repository = m_deps.repository;
+    const auto backend = m_deps.backend;
     const QString chatId = m_chatId;
     std::optional<QString> anchor;
     for (auto it = m_state.messages.crbegin(); it != m_state.messages.crend(); ++it) {
@@ -314,7 +314,7 @@ QCoro::Task<bool> ChatMessageProvider::fetchMissed(quint64 generation)
     }
     try {
         for (int pageCount = 0; pageCount < catchUpPageLimit; ++pageCount) {
-            const auto page = co_await repository->listMessages(chatId, anchor, std::nullopt);
+            const auto page = co_await backend->listMessages(anchor, std::nullopt, chatId);
             if (!stillWanted(self, generation))
                 co_return false;
             QList<ChatViewMessage> list = std::exchange(m_state.messages, {});
@@ -489,7 +489,7 @@ QCoro::Task<> ChatMessageProvider::loadPage(Direction direction, std::shared_ptr
     QPointer<ChatMessageProvider> self(this);
     const quint64 generation = m_generation;
     const QString chatId = m_chatId;
-    const auto repository = m_deps.repository;
+    const auto backend = m_deps.backend;
     {
         ChatMessageState s = m_state;
         s.isRefreshing = true;
@@ -504,7 +504,7 @@ QCoro::Task<> ChatMessageProvider::loadPage(Direction direction, std::shared_ptr
     std::optional<ChatMessagePageList<ChatMessageOutput>> page;
     std::exception_ptr error;
     try {
-        page = co_await repository->listMessages(chatId, after, before);
+        page = co_await backend->listMessages(after, before, chatId);
     } catch (...) {
         error = std::current_exception();
     }

@@ -22,7 +22,7 @@
 #include <memory>
 #include <optional>
 
-class ChatRepository;
+class VxServiceClientService;
 class ChatSocketService;
 
 // The state holder of one open conversation: loads the chat and its latest page, keeps a
@@ -37,7 +37,7 @@ public:
     enum class Direction { previous, next }; // older, newer
 
     struct Dependencies {
-        std::shared_ptr<ChatRepository> repository;
+        std::shared_ptr<VxServiceClientService> backend;
         QPointer<ChatSocketService> sockets;
         ChatSessionAccess session;
         std::shared_ptr<ChatMissionContext> missions; // none: no first-message correction

@@ -4,9 +4,9 @@
 #include "chat_message_merge.h"
 #include "chat_message_provider.h"
 
-#include "apps/client/chat/data/chat_repository.h"
 #include "core/helpers/upload_image.h"
 #include "core/services/chat/chat_socket_service.h"
+#include "core/services/facade/vx_service_client_service.h"
 #include "helpers/exception_text.h"
 #include "services/failures/failure.h"
 #include "services/failures/failure_text.h"
@@ -111,7 +111,7 @@ QCoro::Task<> ChatMessageSender::send(QString chatId, ChatViewMessageKind kind, 
     // After each wait only `self` is read: the sender goes with its conversation.
     QPointer<ChatMessageProvider> self(c);
     const quint64 generation = c->m_generation;
-    const auto repository = c->m_deps.repository;
+    const auto backend = c->m_deps.backend;
     std::optional<QString> placeholderId;
     try {
         const QString me = c->currentUserId();
@@ -173,7 +173,7 @@ QCoro::Task<> ChatMessageSender::send(QString chatId, ChatViewMessageKind kind, 
             part = co_await chatPictureFile(text);
         else
             part = co_await chatVoiceFile(text);
-        const QString fileId = co_await repository->sendMessageFile(chatId, std::move(part));
+        const QString fileId = co_await backend->sendMessageFile(chatId, std::move(part));
         if (!self || !self->stillWanted(self, generation))
             co_return;
         ChatMessageSender &sender = self->m_sender;

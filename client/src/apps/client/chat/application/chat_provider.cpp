@@ -3,9 +3,9 @@
 
 #include "chat_list_fetch.h"
 
-#include "apps/client/chat/data/chat_repository.h"
 #include "core/services/chat/chat_socket_service.h"
 #include "core/services/chat/websocket_recieve_message.h"
+#include "core/services/facade/vx_service_client_service.h"
 #include "helpers/exception_text.h"
 #include "services/logger/logger.h"
 
@@ -149,15 +149,15 @@ QCoro::Task<> ChatProvider::selectChat(QString chatId, ChatOrigin origin)
         co_return;
     const auto &chat = m_state.currentChat;
     if (chat && chat->id() == id && chat->participants() && !chat->participants()->isEmpty())
-        co_await m_deps.repository->markChatAsRead(id); // a failure reaches the caller
+        co_await m_deps.backend->markChatAsRead(id); // a failure reaches the caller
 }
 
 QCoro::Task<> ChatProvider::getChatById(QString chatId, quint64 generation)
 {
     QPointer<ChatProvider> self(this);
-    const auto repository = m_deps.repository;
+    const auto backend = m_deps.backend;
     try {
-        const Chat chat = co_await repository->chatById(chatId);
+        const Chat chat = co_await backend->chatById(chatId);
         if (!stillWanted(self, generation))
             co_return;
         // A slower answer for a chat that is no longer selected must not show under another.
@@ -248,7 +248,7 @@ QCoro::Task<> ChatProvider::loadUnreadCounts(QStringList ids, quint64 generation
     // All requested at once, then awaited in order.
     std::vector<QCoro::Task<qint64>> tasks;
     for (const QString &id : std::as_const(ids))
-        tasks.push_back(ChatListFetch::unreadCount(m_deps.repository, id));
+        tasks.push_back(ChatListFetch::unreadCount(m_deps.backend, id));
     QList<qint64> counts;
     for (QCoro::Task<qint64> &task : tasks) {
         counts << co_await std::move(task);
@@ -269,7 +269,7 @@ QCoro::Task<> ChatProvider::recount(QString chatId)
         for (int attempt = 0; attempt < 5; ++attempt) {
             const QString id = canonicalChatId(chatId);
             const quint64 framesBefore = m_countedFrames.value(id);
-            const qint64 count = co_await m_deps.repository->getUnreadCountByChatId(chatId);
+            const qint64 count = co_await m_deps.backend->getUnreadCountByChatId(chatId);
             if (!stillWanted(self, generation))
                 co_return;
             if (m_countedFrames.value(id) != framesBefore && attempt < 4)

@@ -23,7 +23,7 @@
 #include <memory>
 #include <optional>
 
-class ChatRepository;
+class VxServiceClientService;
 class ChatSocketService;
 class WebsocketRecieveMessage;
 
@@ -45,7 +45,7 @@ public:
         std::function<void()> clear;
     };
     struct Dependencies {
-        std::shared_ptr<ChatRepository> repository;
+        std::shared_ptr<VxServiceClientService> backend;
         QPointer<ChatSocketService> sockets;
         ChatSessionAccess session;
         MissionAccess missions;

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "pin_provider.h"
 
-#include "pin_repository.h"
+#include "core/services/facade/vx_service_client_service.h"
 
-PinProvider::PinProvider(std::shared_ptr<PinRepository> repository, QObject *parent)
-    : StateStore<PinState>(parent), m_repository(std::move(repository))
+PinProvider::PinProvider(std::shared_ptr<VxServiceClientService> backend, QObject *parent)
+    : StateStore<PinState>(parent), m_backend(std::move(backend))
 {
 }
 
@@ -12,11 +12,11 @@ QCoro::Task<std::optional<Pin>> PinProvider::getPin(QString id)
 {
     const LatestRequest::Ticket latest = m_loads.start();
     QPointer<PinProvider> self(this);
-    const std::shared_ptr<PinRepository> repository = m_repository;
+    const std::shared_ptr<VxServiceClientService> backend = m_backend;
     update([](PinState &s) { s.isLoading = true; });
     std::optional<Pin> pin;
     try {
-        QCoro::Task<Pin> load = repository->pinById(std::move(id));
+        QCoro::Task<Pin> load = backend->getPinById(std::move(id));
         pin = co_await std::move(load);
     } catch (...) {
     }

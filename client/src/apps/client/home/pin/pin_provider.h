@@ -14,7 +14,7 @@
 #include <memory>
 #include <optional>
 
-class PinRepository;
+class VxServiceClientService;
 
 // The pin being viewed over the home map. It outlives the views, so reopening the held pin
 // shows it at once; only the desktop close button clears it. One per user's scope (and the
@@ -31,7 +31,7 @@ class PinProvider : public StateStore<PinState> {
     Q_OBJECT
 
 public:
-    explicit PinProvider(std::shared_ptr<PinRepository> repository, QObject *parent = nullptr);
+    explicit PinProvider(std::shared_ptr<VxServiceClientService> backend, QObject *parent = nullptr);
 
     // Loads the pin and holds it; None on failure (the held pin then stays) or when a later
     // load or the store's end made the answer unwanted.
@@ -40,6 +40,6 @@ public:
     void setMedia(QList<QString> media);
 
 private:
-    std::shared_ptr<PinRepository> m_repository;
+    std::shared_ptr<VxServiceClientService> m_backend;
     LatestRequest m_loads;
 };

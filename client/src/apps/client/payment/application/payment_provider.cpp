@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "payment_provider.h"
 
-#include "apps/client/payment/data/payment_repository.h"
 #include "core/services/auth/auth_service.h"
+#include "core/services/facade/vx_service_client_service.h"
 #include "services/failures/failure.h"
 #include "services/failures/failure_text.h"
 
@@ -67,10 +67,13 @@ QCoro::Task<std::optional<OrderRegistration>> PaymentProvider::registerPayment(Q
     std::exception_ptr error;
     std::optional<OrderRegistration> registration;
     try {
-        const QString clientUrl = m_deps.clientUrl;
-        const QString token = state().validationCaptchaToken;
-        const auto repo = m_deps.repository;
-        registration = co_await repo->startPayment(clientUrl, PaymentMode::nativeMode, productId, token);
+        const OrderRequest order([&](OrderRequestBuilder &b) {
+            b.setProduct(productId).setMode(PaymentMode::nativeMode).setBaseUrl(m_deps.clientUrl);
+        });
+        // The token goes in "X-Turnstile-Token".
+        const std::optional<QString> token = state().validationCaptchaToken;
+        const auto backend = m_deps.backend;
+        registration = co_await backend->registerOrder(order, token);
     } catch (...) {
         error = std::current_exception();
     }
@@ -104,8 +107,8 @@ QCoro::Task<> PaymentProvider::confirmPayment(QString orderId)
     std::exception_ptr error;
     std::optional<OrderValidation> validation;
     try {
-        const auto repo = m_deps.repository;
-        validation = co_await repo->confirmPayment(orderId);
+        const auto backend = m_deps.backend;
+        validation = co_await backend->confirmOrder(orderId);
     } catch (...) {
         error = std::current_exception();
     }
@@ -143,8 +146,8 @@ QCoro::Task<std::optional<QString>> PaymentProvider::sendReceiptByEmail(QString 
     try {
         // Sent exactly as typed.
         const ReceiptEmailRequest request([&](ReceiptEmailRequestBuilder &b) { b.setEmail(email); });
-        const auto repo = m_deps.repository;
-        co_await repo->sendReceiptPayment(request, transactionId);
+        const auto backend = m_deps.backend;
+        co_await backend->sendReceiptPayment(request, transactionId);
     } catch (...) {
         failure = failureTextOf(std::current_exception());
     }
@@ -158,7 +161,7 @@ QCoro::Task<std::optional<QString>> PaymentProvider::sendReceiptByEmail(QString 
 
 QCoro::Task<QByteArray> PaymentProvider::downloadReceipt(QString transactionId)
 {
-    const auto repo = m_deps.repository;
-    QByteArray bytes = co_await repo->getReceiptPayment(std::move(transactionId));
+    const auto backend = m_deps.backend;
+    QByteArray bytes = co_await backend->getReceiptPayment(std::move(transactionId));
     co_return bytes;
 }

@@ -15,7 +15,7 @@
 #include <vector>
 
 class AuthService;
-class PaymentRepository;
+class VxServiceClientService;
 
 // The signed-in user's payment state, shared by the purchase page and the two result pages so
 // that its state carries from one to the next. It lives in the user's scope: another user gets
@@ -31,7 +31,7 @@ class PaymentProvider : public StateStore<PaymentState> {
     Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY stateChanged)
 public:
     struct Dependencies {
-        std::shared_ptr<PaymentRepository> repository;
+        std::shared_ptr<VxServiceClientService> backend;
         std::shared_ptr<AuthService> auth; // reloads the user after a payment; may be null
         QString clientUrl; // where the payment pages send the browser back
     };

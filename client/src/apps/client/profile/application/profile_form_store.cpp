@@ -4,10 +4,10 @@
 #include "profile_gallery_store.h"
 #include "profile_ratings_store.h"
 
-#include "apps/client/profile/data/profile_repository.h"
 #include "components/enhanced_date_formatter.h"
 #include "components/validation.h"
 #include "core/scope/user_scope.h"
+#include "core/services/facade/vx_service_client_service.h"
 #include "model/date_time.h"
 #include "services/failures/failure_text.h"
 #include "services/logger/logger.h"
@@ -166,8 +166,8 @@ QCoro::Task<bool> ProfileFormStore::updateUserDetails(QString bio, QString birth
 
     std::exception_ptr error;
     try {
-        const std::shared_ptr<ProfileRepository> repo = m_deps.repository;
-        const std::optional<User> saved = co_await repo->updateMember(userId, changes);
+        const std::shared_ptr<VxServiceClientService> backend = m_deps.backend;
+        const std::optional<User> saved = co_await backend->updateUser(userId, changes);
         if (!self)
             co_return false;
         if (!saved) {
@@ -180,7 +180,7 @@ QCoro::Task<bool> ProfileFormStore::updateUserDetails(QString bio, QString birth
         QList<MultipartFile> parts;
         for (const PendingUpload &upload : sent)
             parts << upload.toPart();
-        co_await repo->uploadWorkGalleryPhoto(parts, saved->id());
+        co_await backend->uploadUserWorkGallery(parts, saved->id());
         if (!self)
             co_return false;
         const std::optional<CurrentUser> user = co_await reloadSessionUser();
@@ -212,8 +212,8 @@ QCoro::Task<std::optional<QString>> ProfileFormStore::updatePhoto(MultipartFile 
     update([](ProfileFormState &s) { s.isLoadingPhotoProfil = true; });
     std::exception_ptr error;
     try {
-        const std::shared_ptr<ProfileRepository> repo = m_deps.repository;
-        co_await repo->uploadUserPicture(photo, userId);
+        const std::shared_ptr<VxServiceClientService> backend = m_deps.backend;
+        co_await backend->uploadUserPicture(photo, userId);
     } catch (...) {
         error = std::current_exception();
     }
@@ -261,8 +261,8 @@ QCoro::Task<std::optional<QString>> ProfileFormStore::deleteProfilePicture()
     const QString userId = state().currentUser->id();
     std::exception_ptr error;
     try {
-        const std::shared_ptr<ProfileRepository> repo = m_deps.repository;
-        co_await repo->deleteUserPhoto(*photoId, userId);
+        const std::shared_ptr<VxServiceClientService> backend = m_deps.backend;
+        co_await backend->deleteUserPhoto(*photoId, userId);
     } catch (...) {
         error = std::current_exception();
     }

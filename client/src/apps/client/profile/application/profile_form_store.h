@@ -15,8 +15,8 @@
 
 class ProfileGalleryStore;
 class ProfileRatingsStore;
-class ProfileRepository;
 class UserScope;
+class VxServiceClientService;
 
 // The signed-in user's own data, in that user's scope: the values the profile form edits and
 // saves, the preferred language and the profile photo. Filling it also fills the gallery's
@@ -25,7 +25,7 @@ class ProfileFormStore : public StateStore<ProfileFormState, SignedInProfile> {
     Q_OBJECT
 public:
     struct Dependencies {
-        std::shared_ptr<ProfileRepository> repository;
+        std::shared_ptr<VxServiceClientService> backend;
         // The scope's user as the session holds it now; may be empty.
         std::function<std::optional<CurrentUser>()> user;
         // Reads the session user again from the back end; may be empty.

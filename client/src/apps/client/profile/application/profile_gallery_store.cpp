@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "profile_gallery_store.h"
 
-#include "apps/client/profile/data/profile_repository.h"
 #include "core/helpers/upload_image.h"
+#include "core/services/facade/vx_service_client_service.h"
 #include "services/failures/failure_text.h"
 #include "services/logger/logger.h"
 
@@ -116,8 +116,8 @@ QCoro::Task<> ProfileGalleryStore::deleteExistingMedia(QString fileId)
     });
     std::exception_ptr error;
     try {
-        const std::shared_ptr<ProfileRepository> repo = m_deps.repository;
-        co_await repo->deleteWorkGalleryPhoto(fileId, m_deps.userId);
+        const std::shared_ptr<VxServiceClientService> backend = m_deps.backend;
+        co_await backend->deleteUserWorkGalleryPhoto(fileId, m_deps.userId);
     } catch (...) {
         error = std::current_exception();
     }

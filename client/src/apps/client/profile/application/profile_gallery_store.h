@@ -10,7 +10,7 @@
 
 #include <memory>
 
-class ProfileRepository;
+class VxServiceClientService;
 
 // The signed-in user's work gallery, in that user's scope: the saved pictures, and those
 // picked but not saved yet, which go up with the next save of the profile form.
@@ -18,7 +18,7 @@ class ProfileGalleryStore : public StateStore<ProfileGalleryState> {
     Q_OBJECT
 public:
     struct Dependencies {
-        std::shared_ptr<ProfileRepository> repository;
+        std::shared_ptr<VxServiceClientService> backend;
         QString userId;
     };
 

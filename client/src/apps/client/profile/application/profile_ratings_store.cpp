@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "profile_ratings_store.h"
 
-#include "apps/client/profile/data/profile_repository.h"
+#include "apps/client/profile/data/profile_ratings.h"
 #include "services/failures/failure_text.h"
 #include "services/logger/logger.h"
 
@@ -22,8 +22,7 @@ QCoro::Task<> ProfileRatingsStore::load()
     std::exception_ptr error;
     std::optional<ProfileRatingsResponse> response;
     try {
-        const std::shared_ptr<ProfileRepository> repo = m_deps.repository;
-        response = co_await repo->getRatingsByUser(m_deps.userId);
+        response = co_await fetchProfileRatings(m_deps.backend, m_deps.userId);
     } catch (...) {
         error = std::current_exception();
     }

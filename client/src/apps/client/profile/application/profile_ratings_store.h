@@ -9,14 +9,14 @@
 
 #include <memory>
 
-class ProfileRepository;
+class VxServiceClientService;
 
 // The ratings the signed-in user received, in that user's scope.
 class ProfileRatingsStore : public StateStore<ProfileRatingsState> {
     Q_OBJECT
 public:
     struct Dependencies {
-        std::shared_ptr<ProfileRepository> repository;
+        std::shared_ptr<VxServiceClientService> backend;
         QString userId;
     };
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "wallet_store.h"
 
-#include "apps/client/profile/data/profile_repository.h"
 #include "core/scope/user_scope.h"
+#include "core/services/facade/vx_service_client_service.h"
 
 #include <QPointer>
 
@@ -31,8 +31,8 @@ QCoro::Task<> WalletStore::loadHistory(qint64 pageIndex, qint64 pageSize)
     update([](WalletState &s) { s.transactionListLoading = true; });
     std::optional<PageList<MyPaymentHistory>> page;
     try {
-        const std::shared_ptr<ProfileRepository> repo = m_deps.repository;
-        page = co_await repo->paymentHistoryUser(pageIndex, pageSize);
+        const std::shared_ptr<VxServiceClientService> backend = m_deps.backend;
+        page = co_await backend->paymentHistoryUser(pageIndex, pageSize);
     } catch (...) {
         page.reset();
     }

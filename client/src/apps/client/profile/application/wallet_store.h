@@ -11,8 +11,8 @@
 #include <memory>
 #include <optional>
 
-class ProfileRepository;
 class UserScope;
+class VxServiceClientService;
 
 // The signed-in user's coins and payment history, in that user's scope. The balances follow
 // every reload of the session user (a purchase, a request), so the wallet never shows stale
@@ -24,7 +24,7 @@ public:
     using ReceiptFetch = std::function<QCoro::Task<QByteArray>(QString)>;
 
     struct Dependencies {
-        std::shared_ptr<ProfileRepository> repository;
+        std::shared_ptr<VxServiceClientService> backend;
         // The scope's user as the session holds it now: the balances' source. May be empty.
         std::function<std::optional<CurrentUser>()> user;
         UserScope *reloads = nullptr; // tells of a reload of the scope's user; may be null

@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "profile_ratings.h"
 
+#include "core/services/facade/vx_service_client_service.h"
+#include "http/http_client.h"
+#include "http/http_exception.h"
+#include "http/url_encoding.h"
+
 #include <cmath>
 
 namespace {
@@ -132,4 +137,27 @@ ProfileReceivedReview ProfileRatingsResponseParser::parseItem(const WireJson &ob
             review.reviewerName = trimmed;
     }
     return review;
+}
+
+QString profileRatingsPath(const QString &userId)
+{
+    return QStringLiteral("/mission/user/") + encodePathSegment(userId) + QStringLiteral("/ratings");
+}
+
+QCoro::Task<ProfileRatingsResponse> fetchProfileRatings(std::shared_ptr<VxServiceClientService> backend, QString userId)
+{
+    RequestOptions options;
+    options.method = "GET";
+    options.path = profileRatingsPath(userId);
+    options.extra.insert(QStringLiteral("secure"), oauth2SecureMarker());
+    HttpClient &client = backend->vxServicesApi().httpClient();
+    QCoro::Task<HttpResponse> request = client.request(options);
+    const HttpResponse response = co_await std::move(request);
+    const int status = response.statusCode.value_or(0);
+    if (status < 200 || status > 299) {
+        throw HttpException(HttpErrorKind::badResponse, response.requestOptions, response,
+                            QStringLiteral("GET ") + options.path + QStringLiteral(" expected 2xx, got ")
+                                + (response.statusCode ? QString::number(status) : QStringLiteral("null")));
+    }
+    co_return ProfileRatingsResponseParser::parse(response.data ? &*response.data : nullptr);
 }

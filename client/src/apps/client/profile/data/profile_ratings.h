@@ -4,11 +4,15 @@
 #include "model/date_time.h"
 #include "wire_json.h"
 
+#include <QCoro/QCoroTask>
 #include <QList>
 #include <QString>
 
+#include <memory>
 #include <optional>
 #include <stdexcept>
+
+class VxServiceClientService;
 
 // One rating the signed-in user received.
 struct ProfileReceivedReview {
@@ -46,3 +50,10 @@ public:
     static ProfileRatingsResponse parse(const WireJson *json);
     static ProfileReceivedReview parseItem(const WireJson &object);
 };
+
+// The user's received ratings: its own secured GET, outside the facade's request wrapper, so
+// transport errors and format errors of the tolerant reader reach the caller as they are.
+QCoro::Task<ProfileRatingsResponse> fetchProfileRatings(std::shared_ptr<VxServiceClientService> backend,
+                                                        QString userId);
+// "/mission/user/" + the id as one encoded path segment + "/ratings".
+QString profileRatingsPath(const QString &userId);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "request_provider.h"
 
-#include "apps/client/request/data/request_repository.h"
+#include "core/services/facade/vx_service_client_service.h"
 #include "services/failures/failure_text.h"
 #include "services/logger/logger.h"
 
@@ -10,11 +10,11 @@
 namespace {
 
 // One mission of a request; a failure drops only that row.
-QCoro::Task<std::optional<Mission>> fetchRequestMission(std::shared_ptr<RequestRepository> repository,
+QCoro::Task<std::optional<Mission>> fetchRequestMission(std::shared_ptr<VxServiceClientService> backend,
                                                         QString missionId)
 {
     try {
-        QCoro::Task<Mission> task = repository->getMissionById(missionId);
+        QCoro::Task<Mission> task = backend->missionByIdMissionIdGet(missionId);
         co_return co_await std::move(task);
     } catch (const std::exception &error) {
         tasklora::Logger::error(QStringLiteral("Error fetching mission ") + missionId + QStringLiteral(": ")
@@ -60,9 +60,9 @@ void RequestProvider::setQuery(const QString &query)
 QCoro::Task<std::optional<QList<DisplayRequest>>> RequestProvider::loadRows()
 {
     QPointer<RequestProvider> self(this);
-    std::shared_ptr<RequestRepository> repository = m_deps.repository;
+    std::shared_ptr<VxServiceClientService> backend = m_deps.backend;
     const QString userId = m_deps.userId;
-    QCoro::Task<PageList<MissionLink>> listing = repository->listMyRequests();
+    QCoro::Task<PageList<MissionLink>> listing = backend->listMissionRequestsByUser();
     const PageList<MissionLink> page = co_await std::move(listing);
     if (!self)
         co_return std::nullopt;
@@ -76,7 +76,7 @@ QCoro::Task<std::optional<QList<DisplayRequest>>> RequestProvider::loadRows()
     std::vector<QCoro::Task<std::optional<Mission>>> fetches;
     fetches.reserve(kept.size());
     for (const MissionLink &link : kept)
-        fetches.push_back(fetchRequestMission(repository, link.missionId()));
+        fetches.push_back(fetchRequestMission(backend, link.missionId()));
     QList<DisplayRequest> rows;
     for (qsizetype i = 0; i < kept.size(); ++i) {
         const std::optional<Mission> mission = co_await std::move(fetches[size_t(i)]);
@@ -157,8 +157,8 @@ QCoro::Task<std::optional<QString>> RequestProvider::removeRequest(QString missi
 
     std::exception_ptr error;
     try {
-        std::shared_ptr<RequestRepository> repository = m_deps.repository;
-        QCoro::Task<> removal = repository->removeRequest(missionId);
+        std::shared_ptr<VxServiceClientService> backend = m_deps.backend;
+        QCoro::Task<DeletedItem> removal = backend->dropMissionLink(missionId);
         co_await std::move(removal);
     } catch (...) {
         error = std::current_exception();

@@ -12,7 +12,7 @@
 #include <memory>
 #include <optional>
 
-class RequestRepository;
+class VxServiceClientService;
 
 // The signed-in worker's requests, each joined with its mission. The back end answers all of
 // a user's links in one list, so the joined rows are cached and search and paging run on the
@@ -25,7 +25,7 @@ public:
     static constexpr qint64 fallbackPageSize = 10;
 
     struct Dependencies {
-        std::shared_ptr<RequestRepository> repository;
+        std::shared_ptr<VxServiceClientService> backend;
         QString userId; // whose requests these are
     };
 
