@@ -179,13 +179,12 @@ private slots:
         auto facade = std::make_shared<VxServiceClientService>(bearer);
         ChatSessionAccess access;
         access.accessToken = [token] { return token; };
-        access.userId = [] { return QStringLiteral("2"); };
         const QString base = backend->wsBaseUrl() + QStringLiteral("/chat/ws/chats/");
         ChatSocketService sockets(access, [base] { return base; });
         ChatMessageProvider::Dependencies d;
         d.repository = std::make_shared<ChatRepositoryImpl>(facade);
         d.sockets = &sockets;
-        d.session = access;
+        d.userId = QStringLiteral("2");
         const QString web = backend->baseUrl() + QLatin1Char('/');
         d.backendWeb = [web] { return web; };
         ChatMessageProvider yacine(QStringLiteral("c-1"), d);
@@ -202,7 +201,8 @@ private slots:
     void theBadgeStillCountsAfterADrop()
     {
         auto timers = std::make_shared<chattest::ManualChatTimers>();
-        auto deps = chatListDependencies(Locator::instance(), ScopeHolder::current<ChatSocketService>());
+        auto deps = chatListDependencies(Locator::instance(), ScopeHolder::instance().scope()->userId(),
+                                         ScopeHolder::current<ChatSocketService>());
         deps.timers = timers;
         deps.random = [] { return 0.0; };
         ChatProvider provider(deps);
@@ -229,7 +229,6 @@ private slots:
         const QString token = backend->issueToken(QStringLiteral("yacine"));
         ChatSessionAccess access;
         access.accessToken = [token] { return token; };
-        access.userId = [] { return QStringLiteral("2"); };
         const QString base = backend->wsBaseUrl() + QStringLiteral("/chat/ws/chats/");
         ChatSocketService yacine(access, [base] { return base; });
         ChatRegistration quiet;
@@ -282,8 +281,8 @@ private slots:
     // awaited: here every mission answer is held back, yet the links and the counts go out.
     void aLoadAsksForEverythingAtOnce()
     {
-        ChatProvider::Dependencies d
-            = chatListDependencies(Locator::instance(), ScopeHolder::current<ChatSocketService>());
+        ChatProvider::Dependencies d = chatListDependencies(
+            Locator::instance(), ScopeHolder::instance().scope()->userId(), ScopeHolder::current<ChatSocketService>());
         QObject gate; // a name opens it
         int missionCalls = 0;
         int linkCalls = 0;

@@ -38,7 +38,7 @@ QCoro::Task<> ChatListLoad::load()
         const PageList<MissionLink> own = co_await repository->listMissionRequestsByUser();
         if (!c->stillWanted(self, generation))
             co_return;
-        const QString me = c->currentUserId();
+        const QString me = c->userId();
         const std::optional<QString> userId = me.isEmpty() ? std::nullopt : std::optional<QString>(me);
 
         QStringList order;
@@ -83,7 +83,7 @@ QCoro::Task<> ChatListLoad::load()
             missionTasks.push_back(ChatListFetch::mission(missions.missionById, missionId));
             linkTasks.push_back(ChatListFetch::missionLinks(missions.missionLinks, missionId));
         }
-        const bool signedIn = !c->currentUserId().isEmpty();
+        const bool signedIn = !c->userId().isEmpty();
         std::vector<QCoro::Task<qint64>> countTasks;
         if (signedIn)
             for (const QString &chatId : std::as_const(order))

@@ -42,11 +42,6 @@ ChatMessageProvider::~ChatMessageProvider()
     dispose();
 }
 
-QString ChatMessageProvider::currentUserId() const
-{
-    return m_deps.session.currentUserId();
-}
-
 QString ChatMessageProvider::base() const
 {
     return m_deps.backendWeb ? m_deps.backendWeb() : QString();
@@ -196,7 +191,7 @@ QCoro::Task<> ChatMessageProvider::initChat()
         const Chat chat = co_await std::move(chatAnswer);
         if (!stillWanted(self, generation))
             co_return;
-        const QString me = currentUserId();
+        const QString me = userId();
         QList<ChatViewUser> others;
         for (const ChatParticipant &p : chat.participants().value_or(QList<ChatParticipant>())) {
             if (me.isEmpty() || ChatViewRecords::participantUserId(p) != me)
@@ -274,7 +269,7 @@ QCoro::Task<> ChatMessageProvider::initChat()
 
 bool ChatMessageProvider::textFits(const QString &text, const std::optional<QString> &replyId) const
 {
-    return ChatSocketService::fitsOneFrame(WebsocketSendTextMessage{m_chatId, text, currentUserId(), replyId});
+    return ChatSocketService::fitsOneFrame(WebsocketSendTextMessage{m_chatId, text, userId(), replyId});
 }
 
 void ChatMessageProvider::setOffline(bool offline)
@@ -360,7 +355,7 @@ void ChatMessageProvider::handleFrame(const WebsocketRecieveMessage &record)
 void ChatMessageProvider::applyReact(const WebsocketRecieveReactMessage &frame)
 {
     const bool noticeBefore = m_pending.hasUndeliveredReaction();
-    if (frame.sentBy == currentUserId())
+    if (frame.sentBy == userId())
         m_pending.takeReaction(frame.messageId, frame.reaction);
     QList<ChatViewMessage> list = std::exchange(m_state.messages, {});
     const qsizetype index = ChatMessageMerge::applyReaction(list, frame);
@@ -377,7 +372,7 @@ void ChatMessageProvider::applyReact(const WebsocketRecieveReactMessage &frame)
 
 void ChatMessageProvider::applyRead(const WebsocketRecieveReadMessage &frame)
 {
-    if (frame.sentBy == currentUserId())
+    if (frame.sentBy == userId())
         m_pending.takeRead(frame.messageId);
     QList<ChatViewMessage> list = std::exchange(m_state.messages, {});
     QList<qsizetype> changed = ChatMessageMerge::applyRead(list, frame);
@@ -396,7 +391,7 @@ void ChatMessageProvider::applyMedia(const WebsocketRecieveMessage &record)
     QList<ChatViewMessage> list = std::exchange(m_state.messages, {});
     std::optional<QList<qsizetype>> inserted = QList<qsizetype>();
     const auto *image = record.as<WebsocketRecieveImageMessage>();
-    if (image && m->sentBy == currentUserId()) {
+    if (image && m->sentBy == userId()) {
         // Our own picture arrived: its local placeholder goes.
         if (const auto pendingId = m_pending.takePicture(image->fileId)) {
             list.removeIf([&](const ChatViewMessage &e) { return e.id == *pendingId; });
@@ -420,7 +415,7 @@ void ChatMessageProvider::applyText(const WebsocketRecieveMessage &record, const
                          % frame.sentBy));
     QList<ChatViewMessage> list = std::exchange(m_state.messages, {});
     std::optional<QList<qsizetype>> inserted = QList<qsizetype>();
-    if (frame.sentBy == currentUserId()) {
+    if (frame.sentBy == userId()) {
         // Our own echo confirms the oldest pending text with the same words, and only that one.
         if (const auto pendingId = m_pending.takeText(frame.message)) {
             // Pending texts are among the newest rows: look from the end.
@@ -446,7 +441,7 @@ void ChatMessageProvider::applyText(const WebsocketRecieveMessage &record, const
 bool ChatMessageProvider::settleStored(QList<ChatViewMessage> &list, const ChatMessageOutput &stored)
 {
     // Only what was sent from here waits for a twin; another user's message never settles one.
-    if (m_pending.isEmpty() || stored.sentBy() != currentUserId())
+    if (m_pending.isEmpty() || stored.sentBy() != userId())
         return false;
     const std::optional<QString> pendingId = m_pending.takeStored(stored);
     return pendingId && list.removeIf([&](const ChatViewMessage &e) { return e.id == *pendingId; }) > 0;

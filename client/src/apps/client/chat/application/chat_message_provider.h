@@ -7,7 +7,6 @@
 #include "chat_pending_sends.h"
 #include "core/links/chat_conversation_links.h"
 
-#include "core/services/chat/chat_session_access.h"
 #include "core/services/chat/chat_timers.h"
 #include "core/services/chat/reconnect_backoff.h"
 #include "core/services/chat/websocket_recieve_message.h"
@@ -39,7 +38,7 @@ public:
     struct Dependencies {
         std::shared_ptr<ChatRepository> repository;
         QPointer<ChatSocketService> sockets;
-        ChatSessionAccess session;
+        QString userId; // the scope's user
         std::shared_ptr<ChatMissionContext> missions; // none: no first-message correction
         // The phase of a listed chat in the chat lists; none: no chat counts as archived.
         std::function<std::optional<ChatLifecyclePhase>(const QString &chatId)> phaseOf;
@@ -74,6 +73,8 @@ public:
     };
     const MessagesChange &lastMessagesChange() const { return m_change; }
     const QString &chatId() const { return m_chatId; }
+    // The signed-in user of the scope that built this conversation.
+    const QString &userId() const { return m_deps.userId; }
     bool isDisposed() const { return m_disposed; }
     // The chat's socket ended or failed and is not open again yet.
     bool isOffline() const { return m_offline; }
@@ -154,7 +155,6 @@ private:
     // its own, so that a long history takes less memory.
     void shareSender(ChatViewMessage &message);
     bool isArchived(const QString &chatId) const;
-    QString currentUserId() const;
     QString base() const;
     bool stillWanted(const QPointer<ChatMessageProvider> &self, quint64 generation) const;
 

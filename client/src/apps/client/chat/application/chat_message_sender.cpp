@@ -114,7 +114,7 @@ QCoro::Task<> ChatMessageSender::send(QString chatId, ChatViewMessageKind kind, 
     const auto repository = c->m_deps.repository;
     std::optional<QString> placeholderId;
     try {
-        const QString me = c->currentUserId();
+        const QString me = c->userId();
         if (me.isEmpty())
             throw std::runtime_error("no signed-in user");
         if (kind == ChatViewMessageKind::text) {
@@ -219,7 +219,7 @@ QCoro::Task<> ChatMessageSender::resend(QString messageId)
     const auto found = std::find_if(c.m_state.messages.cbegin(), c.m_state.messages.cend(),
                                     [&](const ChatViewMessage &m) { return m.id == messageId; });
     if (found == c.m_state.messages.cend() || found->status != ChatViewMessageStatus::undelivered
-        || found->sentBy != c.currentUserId())
+        || found->sentBy != c.userId())
         co_return;
     const ChatViewMessage failed = *found;
     ChatViewMessageKind kind;
@@ -250,7 +250,7 @@ QCoro::Task<> ChatMessageSender::resend(QString messageId)
 void ChatMessageSender::react(const QString &chatId, const ChatViewMessage &message, const QString &reaction)
 {
     ChatMessageProvider &c = m_conversation;
-    const QString me = c.currentUserId();
+    const QString me = c.userId();
     if (c.m_disposed || c.isArchived(chatId) || me.isEmpty() || !c.m_deps.sockets)
         return;
     if (chatId != c.m_chatId) {
@@ -274,7 +274,7 @@ void ChatMessageSender::react(const QString &chatId, const ChatViewMessage &mess
 void ChatMessageSender::read(const QString &chatId, const ChatViewMessage &message)
 {
     ChatMessageProvider &c = m_conversation;
-    const QString me = c.currentUserId();
+    const QString me = c.userId();
     if (c.m_disposed || me.isEmpty() || !c.m_deps.sockets)
         return;
     if (chatId == c.m_chatId)
@@ -287,7 +287,7 @@ void ChatMessageSender::read(const QString &chatId, const ChatViewMessage &messa
 void ChatMessageSender::sendUnconfirmed(bool fetched)
 {
     ChatMessageProvider &c = m_conversation;
-    const QString me = c.currentUserId();
+    const QString me = c.userId();
     if (c.m_disposed || me.isEmpty() || !c.m_deps.sockets)
         return;
     ChatSocketService &sockets = *c.m_deps.sockets;

@@ -22,10 +22,8 @@ ChatProvider::ChatProvider(Dependencies dependencies, QObject *parent)
         m_deps.sockets, m_deps.timers, m_deps.random,
         {.frame
          = [this](const QString &chatId, const WebsocketRecieveMessage &record) { handleSocketEvent(chatId, record); },
-         .wanted =
-             [this](const QString &chatId) {
-                 return !m_disposed && !currentUserId().isEmpty() && m_chatIds.contains(chatId);
-             },
+         .wanted
+         = [this](const QString &chatId) { return !m_disposed && !userId().isEmpty() && m_chatIds.contains(chatId); },
          .back = [this](const QString &chatId) { recount(chatId); }},
         this);
 }
@@ -33,11 +31,6 @@ ChatProvider::ChatProvider(Dependencies dependencies, QObject *parent)
 ChatProvider::~ChatProvider()
 {
     dispose();
-}
-
-QString ChatProvider::currentUserId() const
-{
-    return m_deps.session.currentUserId();
 }
 
 bool ChatProvider::stillWanted(const QPointer<ChatProvider> &self, quint64 generation) const
@@ -211,7 +204,7 @@ QCoro::Task<> ChatProvider::refreshUnreadCounts()
 {
     if (m_disposed)
         co_return;
-    if (currentUserId().isEmpty()) {
+    if (userId().isEmpty()) {
         setUnreadCounts({});
         co_return;
     }
@@ -240,7 +233,7 @@ QHash<QString, int> ChatProvider::countsByCanonicalId(const QStringList &ids, co
 
 QCoro::Task<> ChatProvider::loadUnreadCounts(QStringList ids, quint64 generation)
 {
-    if (currentUserId().isEmpty() || ids.isEmpty()) {
+    if (userId().isEmpty() || ids.isEmpty()) {
         setUnreadCounts({});
         co_return;
     }
@@ -300,7 +293,7 @@ void ChatProvider::handleSocketEvent(const QString &chatId, const WebsocketRecie
         sender = m->sentBy;
         writtenAt = m->createdAt;
     } else if (const auto *m = record.as<WebsocketRecieveReadMessage>()) {
-        if (!m->sentBy.isEmpty() && m->sentBy == currentUserId())
+        if (!m->sentBy.isEmpty() && m->sentBy == userId())
             updateUnreadCount(canonicalChatId(chatId), 0);
         return;
     } else {
@@ -308,7 +301,7 @@ void ChatProvider::handleSocketEvent(const QString &chatId, const WebsocketRecie
     }
     // Every message, one's own included, moves the chat's last-message time.
     touchLastMessage(canonicalChatId(chatId), *writtenAt);
-    if (sender == currentUserId())
+    if (sender == userId())
         return;
     const QString id = canonicalChatId(chatId);
     ++m_countedFrames[id];

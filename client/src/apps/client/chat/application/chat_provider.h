@@ -6,7 +6,6 @@
 #include "chat_list_sockets.h"
 #include "core/links/chat_conversation_links.h"
 #include "core/links/chat_unread_source.h"
-#include "core/services/chat/chat_session_access.h"
 #include "core/services/chat/chat_timers.h"
 #include "core/services/chat/reconnect_backoff.h"
 
@@ -47,7 +46,7 @@ public:
     struct Dependencies {
         std::shared_ptr<ChatRepository> repository;
         QPointer<ChatSocketService> sockets;
-        ChatSessionAccess session;
+        QString userId; // the scope's user
         MissionAccess missions;
         MissionContext missionContext;
         std::shared_ptr<ChatTimers> timers; // none: Qt timers
@@ -86,6 +85,9 @@ public:
     void resetState();
     void dispose();
 
+    // The signed-in user these lists belong to.
+    const QString &userId() const { return m_deps.userId; }
+
     // ChatUnreadSource
     int totalUnreadCount() const override { return m_state.totalUnreadCount; }
     void refreshUnreadCount() override;
@@ -117,7 +119,6 @@ private:
     void updateUnreadCount(const QString &chatId, int count);
     void publish(State state);
     bool stillWanted(const QPointer<ChatProvider> &self, quint64 generation) const;
-    QString currentUserId() const;
     ChatSummaryPtr findSummary(const QString &chatId) const;
 
     Dependencies m_deps;
