@@ -195,7 +195,6 @@ private slots:
         awaitTask(yacine.sendMessage(QStringLiteral("c-1"), ChatViewMessageKind::text, QStringLiteral("Are you there?"),
                                      std::nullopt));
         QTRY_COMPARE_WITH_TIMEOUT(provider->totalUnreadCount(), before + 1, 10000);
-        yacine.dispose();
     }
 
     void theBadgeStillCountsAfterADrop()
@@ -314,7 +313,6 @@ private slots:
         QCOMPARE(provider.state().unreadCounts.value(QStringLiteral("c-1")), 2);
         QVERIFY(!provider.state().isListRefreshing);
         QCOMPARE(chatIdsOf(provider.state().chats).size() + chatIdsOf(provider.state().archivedChats).size(), 2);
-        provider.dispose();
     }
 
     // Both list views show a spinner while the first load runs, and its failure with a retry.
