@@ -904,11 +904,13 @@ private slots:
         }
     }
 
-    // Signing out deletes the user's scope: her open conversation stops, and her sockets close.
+    // Signing out deletes the user's scope: her open conversation goes with it, though still
+    // held, and her sockets close.
     void signingOutDisposesTheConversations()
     {
         const std::shared_ptr<ChatMessageProvider> amina
             = ScopeHolder::current<ChatConversations>()->acquire(QStringLiteral("c-1"));
+        const QPointer<ChatMessageProvider> conversation = amina.get();
         QVERIFY(open(*amina));
         waitForSockets(1);
         awaitTask(
@@ -916,7 +918,7 @@ private slots:
         const QPointer<ChatSocketService> sockets = ScopeHolder::current<ChatSocketService>();
         awaitTask(auth->closeSession());
         QTRY_VERIFY(!sockets);
-        QVERIFY(amina->isDisposed());
+        QVERIFY(!conversation);
         QTRY_COMPARE_WITH_TIMEOUT(backend->chatSockets(QStringLiteral("c-1")).size(), 0, 10000);
     }
 };

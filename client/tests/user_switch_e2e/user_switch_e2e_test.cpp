@@ -179,7 +179,7 @@ private slots:
         // A conversation still held at her sign-out stops with her scope.
         const std::shared_ptr<ChatMessageProvider> held = conversations->acquire(QStringLiteral("c-1"));
         QCOMPARE(held->userId(), QStringLiteral("1"));
-        const std::weak_ptr<ChatMessageProvider> conversation = held;
+        const QPointer<ChatMessageProvider> conversation = held.get();
         const QPointer<ChatSocketService> sockets = hers->find<ChatSocketService>();
         QVERIFY(sockets && sockets->hasSocket(QStringLiteral("c-1")));
         const auto herSocketsOnTheServer = [this] {
@@ -197,7 +197,7 @@ private slots:
         for (const QPointer<QObject> &store : herStores)
             QVERIFY(!store);
         QVERIFY(!chats && !conversations && !sockets);
-        QVERIFY(conversation.expired() || conversation.lock()->isDisposed());
+        QVERIFY(!conversation);
         QCOMPARE(RootSources::chatUnread()->totalUnreadCount(), 0);
         QTRY_COMPARE_WITH_TIMEOUT(herSocketsOnTheServer(), 0, 10000);
 
