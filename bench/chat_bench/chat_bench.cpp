@@ -55,7 +55,7 @@ const std::vector<QByteArray> &frames()
 ChatMessageProvider::Dependencies dependencies()
 {
     ChatMessageProvider::Dependencies d;
-    d.session.userId = [] { return QStringLiteral("1"); };
+    d.userId = QStringLiteral("1");
     d.backendWeb = [] { return QStringLiteral("http://127.0.0.1:5000/"); };
     return d;
 }

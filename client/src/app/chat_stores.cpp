@@ -10,21 +10,12 @@
 #include "core/services/facade/vx_service_client_service.h"
 #include "services/locator/locator.h"
 
-namespace {
-
-ChatSessionAccess chatSessionOf(Locator &locator)
-{
-    return ChatSessionAccess::of(locator.find<AuthService>().get());
-}
-
-} // namespace
-
-ChatProvider::Dependencies chatListDependencies(Locator &locator, ChatSocketService *sockets)
+ChatProvider::Dependencies chatListDependencies(Locator &locator, const QString &userId, ChatSocketService *sockets)
 {
     ChatProvider::Dependencies d;
     d.backend = locator.get<VxServiceClientService>();
     d.sockets = sockets;
-    d.session = chatSessionOf(locator);
+    d.userId = userId;
     const std::weak_ptr<VxServiceClientService> facade = locator.find<VxServiceClientService>();
     d.missions.missionById = [facade](QString missionId) -> QCoro::Task<Mission> {
         const auto service = facade.lock();
@@ -51,13 +42,13 @@ ChatProvider::Dependencies chatListDependencies(Locator &locator, ChatSocketServ
     return d;
 }
 
-ChatMessageProvider::Dependencies conversationDependencies(Locator &locator, ChatSocketService *sockets,
-                                                           ChatProvider *chatList)
+ChatMessageProvider::Dependencies conversationDependencies(Locator &locator, const QString &userId,
+                                                           ChatSocketService *sockets, ChatProvider *chatList)
 {
     ChatMessageProvider::Dependencies d;
     d.backend = locator.get<VxServiceClientService>();
     d.sockets = sockets;
-    d.session = chatSessionOf(locator);
+    d.userId = userId;
     d.missions = locator.find<ChatMissionContext>();
     // Through a guard, not a second owner: the chat lists go with the scope.
     d.phaseOf = [chats = QPointer<ChatProvider>(chatList)](const QString &chatId) {
@@ -73,13 +64,14 @@ ChatMessageProvider::Dependencies conversationDependencies(Locator &locator, Cha
 
 void addChatStores(UserScope &scope, Locator &locator)
 {
-    auto *sockets = scope.add(new ChatSocketService(chatSessionOf(locator)));
-    auto *chats = scope.add(new ChatProvider(chatListDependencies(locator, sockets)));
+    const QString &userId = scope.userId();
+    auto *sockets = scope.add(new ChatSocketService(ChatSessionAccess::of(locator.find<AuthService>().get())));
+    auto *chats = scope.add(new ChatProvider(chatListDependencies(locator, userId, sockets)));
     // The bars read the unread total of the signed-in user's chat lists.
     scope.add<ChatUnreadSource>(chats);
-    auto *conversations = new ChatConversations([&locator, sockets = QPointer<ChatSocketService>(sockets),
+    auto *conversations = new ChatConversations([&locator, userId, sockets = QPointer<ChatSocketService>(sockets),
                                                  chats = QPointer<ChatProvider>(chats)](const QString &chatId) {
-        return new ChatMessageProvider(chatId, conversationDependencies(locator, sockets, chats));
+        return new ChatMessageProvider(chatId, conversationDependencies(locator, userId, sockets, chats));
     });
     scope.add(conversations);
 }

@@ -12,8 +12,8 @@ class UserScope;
 // closed before anything that listened to them goes.
 void addChatStores(UserScope &scope, Locator &locator);
 
-// What the chat lists and a conversation are built from: the registered services and the
-// scope's own sockets and chat lists.
-ChatProvider::Dependencies chatListDependencies(Locator &locator, ChatSocketService *sockets);
-ChatMessageProvider::Dependencies conversationDependencies(Locator &locator, ChatSocketService *sockets,
-                                                           ChatProvider *chatList);
+// What the chat lists and a conversation are built from: the registered services, the scope's
+// user and its own sockets and chat lists.
+ChatProvider::Dependencies chatListDependencies(Locator &locator, const QString &userId, ChatSocketService *sockets);
+ChatMessageProvider::Dependencies conversationDependencies(Locator &locator, const QString &userId,
+                                                           ChatSocketService *sockets, ChatProvider *chatList);

@@ -146,8 +146,9 @@ class ChatConversationTest : public QObject {
 
     ChatMessageProvider::Dependencies aminaDeps(std::shared_ptr<ChatTimers> timers = {})
     {
-        auto d = conversationDependencies(Locator::instance(), ScopeHolder::current<ChatSocketService>(),
-                                          ScopeHolder::current<ChatProvider>());
+        auto d
+            = conversationDependencies(Locator::instance(), QStringLiteral("1"),
+                                       ScopeHolder::current<ChatSocketService>(), ScopeHolder::current<ChatProvider>());
         d.timers = std::move(timers);
         d.random = [] { return 0.0; }; // re-registration after exactly 3 s
         return d;
@@ -158,8 +159,7 @@ class ChatConversationTest : public QObject {
         ChatMessageProvider::Dependencies d;
         d.backend = other->facade;
         d.sockets = other->sockets.get();
-        d.session.userId = [] { return QStringLiteral("2"); };
-        d.session.accessToken = [this] { return other->token; };
+        d.userId = QStringLiteral("2");
         d.timers = other->timers;
         d.random = [] { return 0.0; };
         const QString base = web();
@@ -206,7 +206,6 @@ private slots:
         other->facade = std::make_shared<VxServiceClientService>(bearer);
         ChatSessionAccess access;
         access.accessToken = [this] { return other->token; };
-        access.userId = [] { return QStringLiteral("2"); };
         const QString base = backend->wsBaseUrl() + QStringLiteral("/chat/ws/chats/");
         other->sockets = std::make_unique<ChatSocketService>(access, [base] { return base; });
     }
@@ -639,7 +638,6 @@ private slots:
         QVERIFY(silent.listen(QHostAddress::LocalHost));
         ChatSessionAccess access;
         access.accessToken = [] { return QStringLiteral("t"); };
-        access.userId = [] { return QStringLiteral("1"); };
         const QString base = QStringLiteral("ws://127.0.0.1:%1/").arg(silent.serverPort());
         ChatSocketService dead(access, [base] { return base; });
         dead.setTimers(std::make_shared<ManualTimers>()); // no open deadline
@@ -800,7 +798,6 @@ private slots:
         auto timers = std::make_shared<ManualTimers>();
         ChatSessionAccess access;
         access.accessToken = [] { return QStringLiteral("t"); };
-        access.userId = [] { return QStringLiteral("1"); };
         const QString base = QStringLiteral("ws://127.0.0.1:%1/").arg(silent.serverPort());
         ChatSocketService dead(access, [base] { return base; });
         auto deps = aminaDeps(timers);
@@ -835,7 +832,7 @@ private slots:
     {
         // No socket and no back end needed: frames applied directly.
         ChatMessageProvider::Dependencies deps;
-        deps.session.userId = [] { return QStringLiteral("1"); };
+        deps.userId = QStringLiteral("1");
         deps.backendWeb = [] { return QStringLiteral("http://b/"); };
         deps.timers = std::make_shared<ManualTimers>();
         ChatMessageProvider p(QStringLiteral("c-9"), deps);
@@ -903,11 +900,13 @@ private slots:
         }
     }
 
-    // Signing out deletes the user's scope: her open conversation stops, and her sockets close.
+    // Signing out deletes the user's scope: her open conversation goes with it, though still
+    // held, and her sockets close.
     void signingOutDisposesTheConversations()
     {
         const std::shared_ptr<ChatMessageProvider> amina
             = ScopeHolder::current<ChatConversations>()->acquire(QStringLiteral("c-1"));
+        const QPointer<ChatMessageProvider> conversation = amina.get();
         QVERIFY(open(*amina));
         waitForSockets(1);
         awaitTask(
@@ -915,7 +914,7 @@ private slots:
         const QPointer<ChatSocketService> sockets = ScopeHolder::current<ChatSocketService>();
         awaitTask(auth->closeSession());
         QTRY_VERIFY(!sockets);
-        QVERIFY(amina->isDisposed());
+        QVERIFY(!conversation);
         QTRY_COMPARE_WITH_TIMEOUT(backend->chatSockets(QStringLiteral("c-1")).size(), 0, 10000);
     }
 };

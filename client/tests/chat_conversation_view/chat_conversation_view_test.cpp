@@ -293,7 +293,7 @@ void ChatConversationViewTest::undeliveredMessagesCanBeSentAgain()
 void ChatConversationViewTest::rowChangesMatchTheWholeList()
 {
     ChatMessageProvider::Dependencies deps;
-    deps.session.userId = [] { return QStringLiteral("1"); };
+    deps.userId = QStringLiteral("1");
     deps.backendWeb = [] { return QStringLiteral("http://b/"); };
     const auto holder = std::make_shared<ChatMessageProvider>(QStringLiteral("c-9"), deps);
     ConversationViewModel::Dependencies vmDeps;

@@ -178,13 +178,12 @@ private slots:
         auto facade = std::make_shared<VxServiceClientService>(bearer);
         ChatSessionAccess access;
         access.accessToken = [token] { return token; };
-        access.userId = [] { return QStringLiteral("2"); };
         const QString base = backend->wsBaseUrl() + QStringLiteral("/chat/ws/chats/");
         ChatSocketService sockets(access, [base] { return base; });
         ChatMessageProvider::Dependencies d;
         d.backend = facade;
         d.sockets = &sockets;
-        d.session = access;
+        d.userId = QStringLiteral("2");
         const QString web = backend->baseUrl() + QLatin1Char('/');
         d.backendWeb = [web] { return web; };
         ChatMessageProvider yacine(QStringLiteral("c-1"), d);
@@ -195,13 +194,13 @@ private slots:
         awaitTask(yacine.sendMessage(QStringLiteral("c-1"), ChatViewMessageKind::text, QStringLiteral("Are you there?"),
                                      std::nullopt));
         QTRY_COMPARE_WITH_TIMEOUT(provider->totalUnreadCount(), before + 1, 10000);
-        yacine.dispose();
     }
 
     void theBadgeStillCountsAfterADrop()
     {
         auto timers = std::make_shared<chattest::ManualChatTimers>();
-        auto deps = chatListDependencies(Locator::instance(), ScopeHolder::current<ChatSocketService>());
+        auto deps = chatListDependencies(Locator::instance(), ScopeHolder::instance().scope()->userId(),
+                                         ScopeHolder::current<ChatSocketService>());
         deps.timers = timers;
         deps.random = [] { return 0.0; };
         ChatProvider provider(deps);
@@ -228,7 +227,6 @@ private slots:
         const QString token = backend->issueToken(QStringLiteral("yacine"));
         ChatSessionAccess access;
         access.accessToken = [token] { return token; };
-        access.userId = [] { return QStringLiteral("2"); };
         const QString base = backend->wsBaseUrl() + QStringLiteral("/chat/ws/chats/");
         ChatSocketService yacine(access, [base] { return base; });
         ChatRegistration quiet;
@@ -281,8 +279,8 @@ private slots:
     // awaited: here every mission answer is held back, yet the links and the counts go out.
     void aLoadAsksForEverythingAtOnce()
     {
-        ChatProvider::Dependencies d
-            = chatListDependencies(Locator::instance(), ScopeHolder::current<ChatSocketService>());
+        ChatProvider::Dependencies d = chatListDependencies(
+            Locator::instance(), ScopeHolder::instance().scope()->userId(), ScopeHolder::current<ChatSocketService>());
         QObject gate; // a name opens it
         int missionCalls = 0;
         int linkCalls = 0;
@@ -314,7 +312,6 @@ private slots:
         QCOMPARE(provider.state().unreadCounts.value(QStringLiteral("c-1")), 2);
         QVERIFY(!provider.state().isListRefreshing);
         QCOMPARE(chatIdsOf(provider.state().chats).size() + chatIdsOf(provider.state().archivedChats).size(), 2);
-        provider.dispose();
     }
 
     // Both list views show a spinner while the first load runs, and its failure with a retry.

@@ -124,8 +124,8 @@ void ChatPagesTest::selectingAChatOpensItsMission()
                              10000);
 
     MissionChatCard card;
-    ChatConversationHeaderModel desktop(provider.get(), &card, ChatSessionAccess::fromLocator());
-    ChatConversationHeaderModel phone(provider.get(), &card, ChatSessionAccess::fromLocator());
+    ChatConversationHeaderModel desktop(provider.get(), &card);
+    ChatConversationHeaderModel phone(provider.get(), &card);
     phone.setPhone(true);
     QVERIFY(desktop.hasChat());
     QCOMPARE(desktop.name(), QStringLiteral("Demo"));

@@ -19,12 +19,6 @@ using testbackend::TestBackend;
 
 namespace {
 
-class FakeAuthState : public AuthStateSource {
-public:
-    bool isConnected() const override { return !userId.isEmpty(); }
-    QString userId = QStringLiteral("1");
-};
-
 // What the registrations of one test saw, in order: "A:done", "B:error", "A:<kind>:<id>".
 struct Journal {
     QStringList lines;
@@ -59,7 +53,6 @@ class ChatSocketTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TestBackend> backend;
-    FakeAuthState auth;
     std::unique_ptr<ChatSocketService> service;
     QString token;
 
@@ -67,8 +60,6 @@ class ChatSocketTest : public QObject {
     {
         ChatSessionAccess a;
         a.accessToken = [this] { return token; };
-        a.userId = [this] { return auth.userId; };
-        a.changes = &auth;
         return a;
     }
 
@@ -89,7 +80,6 @@ private slots:
     {
         backend = testbackend::startSeededBackend();
         QVERIFY(backend);
-        auth.userId = QStringLiteral("1");
         token = backend->issueToken(QStringLiteral("amina"));
         const QString base = backend->wsBaseUrl() + QStringLiteral("/chat/ws/chats/");
         service = std::make_unique<ChatSocketService>(access(), [base] { return base; });

@@ -49,9 +49,7 @@ struct ConversationFixture {
         }
         ChatSessionAccess access;
         const QString token = otherToken;
-        const QString id = otherId;
         access.accessToken = [token] { return token; };
-        access.userId = [id] { return id; };
         const QString base = backend->wsBaseUrl() + QStringLiteral("/chat/ws/chats/");
         otherSockets = std::make_unique<ChatSocketService>(access, [base] { return base; });
     }

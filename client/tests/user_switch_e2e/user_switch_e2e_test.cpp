@@ -174,8 +174,12 @@ private slots:
         QCOMPARE(RootSources::chatUnread(), static_cast<ChatUnreadSource *>(chats.data()));
         const QPointer<ChatConversations> conversations = hers->find<ChatConversations>();
         QVERIFY(conversations);
+        // The chat takes her id from her scope.
+        QCOMPARE(chats->userId(), QStringLiteral("1"));
         // A conversation still held at her sign-out stops with her scope.
-        const std::weak_ptr<ChatMessageProvider> conversation = conversations->acquire(QStringLiteral("c-1"));
+        const std::shared_ptr<ChatMessageProvider> held = conversations->acquire(QStringLiteral("c-1"));
+        QCOMPARE(held->userId(), QStringLiteral("1"));
+        const QPointer<ChatMessageProvider> conversation = held.get();
         const QPointer<ChatSocketService> sockets = hers->find<ChatSocketService>();
         QVERIFY(sockets && sockets->hasSocket(QStringLiteral("c-1")));
         const auto herSocketsOnTheServer = [this] {
@@ -193,11 +197,15 @@ private slots:
         for (const QPointer<QObject> &store : herStores)
             QVERIFY(!store);
         QVERIFY(!chats && !conversations && !sockets);
-        QVERIFY(conversation.expired() || conversation.lock()->isDisposed());
+        QVERIFY(!conversation);
         QCOMPARE(RootSources::chatUnread()->totalUnreadCount(), 0);
         QTRY_COMPARE_WITH_TIMEOUT(herSocketsOnTheServer(), 0, 10000);
 
         signInAs(QStringLiteral("yacine"), QStringLiteral("2"));
+        // His scope's chat has his id.
+        QCOMPARE(ScopeHolder::current<ChatProvider>()->userId(), QStringLiteral("2"));
+        QCOMPARE(ScopeHolder::current<ChatConversations>()->acquire(QStringLiteral("c-1"))->userId(),
+                 QStringLiteral("2"));
         for (const QString &page : perUserPages()) {
             open(page);
             expectNothingOfAminaOn(page);

@@ -41,6 +41,15 @@ public:
         setState(std::move(next));
     }
 
+protected:
+    // For a state too large to copy on every change (a long history of rows): `change` edits the
+    // state in place and returns whether it changed anything; stateChanged follows only then.
+    template<class Change> void changeInPlace(Change &&change)
+    {
+        if (std::forward<Change>(change)(m_state))
+            emit this->stateChanged();
+    }
+
 private:
     State m_state;
 };

@@ -13,6 +13,23 @@ struct Counter {
     bool operator==(const Counter &) const = default;
 };
 
+struct Rows {
+    QList<int> rows;
+    bool operator==(const Rows &) const = default;
+};
+
+// A holder of a long list that appends in place.
+class RowStore : public StateStore<Rows> {
+public:
+    void append(int row, bool announce)
+    {
+        changeInPlace([&](Rows &s) {
+            s.rows.append(row);
+            return announce;
+        });
+    }
+};
+
 } // namespace
 
 class StateKitTest : public QObject {
@@ -30,6 +47,18 @@ private slots:
         store.update([](Counter &c) { c.label = "x"; });
         QCOMPARE(changed.count(), 2);
         QCOMPARE(store.state(), (Counter{2, "x"}));
+    }
+
+    void inPlaceChangesSignalOnlyWhenTold()
+    {
+        RowStore store;
+        store.append(1, true);
+        QSignalSpy changed(&store, &StateStoreBase::stateChanged);
+        store.append(2, false);
+        QCOMPARE(changed.count(), 0);
+        store.append(3, true);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(store.state().rows, (QList<int>{1, 2, 3}));
     }
 
     void latestRequestWins()

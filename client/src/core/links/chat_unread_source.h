@@ -4,6 +4,7 @@
 #include <QObject>
 
 // The chat-list state as the frames and bars read it: the unread total and its refresh.
+// stateChanged is the chat-list holder's change signal.
 class ChatUnreadSource : public QObject {
     Q_OBJECT
 public:
@@ -14,6 +15,7 @@ public:
     virtual void refreshUnreadCount() = 0;
 
 signals:
+    void stateChanged();
     void totalUnreadCountChanged();
 };
 

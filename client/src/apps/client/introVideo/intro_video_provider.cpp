@@ -9,7 +9,7 @@
 #include <QPointer>
 
 IntroVideoProvider::IntroVideoProvider(std::shared_ptr<StorageService> storage, QObject *parent)
-    : QObject(parent), m_storage(std::move(storage))
+    : StateStore<IntroVideoState>(parent), m_storage(std::move(storage))
 {
 }
 
@@ -45,11 +45,7 @@ QCoro::Task<> IntroVideoProvider::init()
     }
     if (!self)
         co_return;
-    const IntroVideoState next{true, seen.value_or(false)};
-    if (next == m_state)
-        co_return;
-    m_state = next;
-    emit stateChanged();
+    setState(IntroVideoState{true, seen.value_or(false)});
 }
 
 QString IntroVideoProvider::initErrorLine(const QString &error)

@@ -3,6 +3,8 @@
 
 #include "intro_video_state.h"
 
+#include "helpers/state_store.h"
+
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QQmlEngine>
@@ -14,7 +16,7 @@ class StorageService;
 
 // Whether the user has seen the intro video ("intro_video_seen"), read once at start; and
 // what the intro-video page plays.
-class IntroVideoProvider : public QObject {
+class IntroVideoProvider : public StateStore<IntroVideoState> {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
@@ -31,9 +33,8 @@ public:
     static IntroVideoProvider &introVideoProvider();
     static IntroVideoProvider *create(QQmlEngine *, QJSEngine *);
 
-    const IntroVideoState &state() const { return m_state; }
-    bool isInitialized() const { return m_state.isInitialized; }
-    bool introSeen() const { return m_state.introSeen; }
+    bool isInitialized() const { return state().isInitialized; }
+    bool introSeen() const { return state().introSeen; }
     QUrl videoUrl() const;
 
     // Reads the flag; on a failed read the state stays as it was.
@@ -43,10 +44,6 @@ public:
     static QString initErrorLine(const QString &error);
     Q_INVOKABLE void reportInitError(const QString &error) const;
 
-signals:
-    void stateChanged();
-
 private:
     std::shared_ptr<StorageService> m_storage;
-    IntroVideoState m_state;
 };

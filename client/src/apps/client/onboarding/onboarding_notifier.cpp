@@ -29,11 +29,11 @@ QString boolText(bool value)
 } // namespace
 
 OnboardingNotifier::OnboardingNotifier(std::shared_ptr<StorageService> storage, QObject *parent)
-    : QObject(parent), m_storage(std::move(storage))
+    : StateStore<OnboardingState>(parent), m_storage(std::move(storage))
 {
     OnboardingState loading;
     loading.isLoading = true;
-    m_state = loading;
+    setState(loading);
     load();
 }
 
@@ -85,14 +85,6 @@ QCoro::Task<> OnboardingNotifier::load()
     loaded.isChatButtonDropDone = values[5];
     setState(loaded);
     emit loadFinished();
-}
-
-void OnboardingNotifier::setState(const OnboardingState &state)
-{
-    if (m_state == state)
-        return;
-    m_state = state;
-    emit stateChanged();
 }
 
 bool OnboardingNotifier::startTour(Tour tour, QQuickItem *context, const QList<TourStep *> &steps,
@@ -159,22 +151,22 @@ bool OnboardingNotifier::startAfterLoginInChat(QQuickItem *context, const QList<
 bool OnboardingNotifier::startTourChat(QQuickItem *context, const QList<TourStep *> &steps)
 {
     qInfo().noquote() << QStringLiteral("in chaart ") + boolText(tourActive()) + QStringLiteral(" && ")
-            + boolText(m_state.isChatDone);
-    if (m_state.isChatDone)
+            + boolText(state().isChatDone);
+    if (state().isChatDone)
         return false;
     return startTour(Tour::Chat, context, steps, &OnboardingNotifier::completeTourChat);
 }
 
 bool OnboardingNotifier::acceptButtonChat(QQuickItem *context, const QList<TourStep *> &steps)
 {
-    if (m_state.isChatButtonAcceptDone)
+    if (state().isChatButtonAcceptDone)
         return false;
     return startTour(Tour::AcceptButton, context, steps, &OnboardingNotifier::completeButtonAcceptChat);
 }
 
 bool OnboardingNotifier::dropButtonChat(QQuickItem *context, const QList<TourStep *> &steps)
 {
-    if (m_state.isChatButtonDropDone)
+    if (state().isChatButtonDropDone)
         return false;
     return startTour(Tour::DropButton, context, steps, &OnboardingNotifier::completeButtonDropChat);
 }
@@ -251,7 +243,7 @@ QCoro::Task<> OnboardingNotifier::complete(QList<QString> keys, QList<bool Onboa
         co_return;
     }
     for (bool OnboardingState::*flag : flags) {
-        OnboardingState next = m_state;
+        OnboardingState next = state();
         next.*flag = true;
         setState(next);
     }
@@ -270,7 +262,7 @@ void OnboardingNotifier::forgetTour()
 
 void OnboardingNotifier::handleRouteChange(bool tablet, const QString &path, QQuickItem *context)
 {
-    const OnboardingState seen = m_state;
+    const OnboardingState seen = state();
     if (seen.isLoading)
         return;
     const Frame frame = tablet ? Frame::Tablet : Frame::Desktop;

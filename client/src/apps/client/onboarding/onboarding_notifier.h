@@ -5,6 +5,8 @@
 #include "onboarding_tours.h"
 #include "tour_controller.h"
 
+#include "helpers/state_store.h"
+
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QPointer>
@@ -21,7 +23,7 @@ class TourStep;
 // The guided tours' flags, read once from secure storage and written when a tour is finished
 // or skipped, and the one tour being shown. The desktop and tablet frames call
 // handleRouteChange() after every change of location.
-class OnboardingNotifier : public QObject {
+class OnboardingNotifier : public StateStore<OnboardingState> {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
@@ -44,8 +46,7 @@ public:
     static OnboardingNotifier &onboardingProvider();
     static OnboardingNotifier *create(QQmlEngine *, QJSEngine *);
 
-    const OnboardingState &state() const { return m_state; }
-    bool isLoading() const { return m_state.isLoading; }
+    bool isLoading() const { return state().isLoading; }
     bool tourActive() const { return m_activeTour != nullptr; }
     TourController *activeTour() const { return m_activeTour; }
 
@@ -80,7 +81,6 @@ public:
                 QQuickItem *context);
 
 signals:
-    void stateChanged();
     void activeTourChanged();
     // The flags were read (also when the read failed and loading stays on).
     void loadFinished();
@@ -91,12 +91,10 @@ private:
     bool startTour(OnboardingTours::Tour tour, QQuickItem *context, const QList<TourStep *> &steps,
                    Completion completion);
     QCoro::Task<> complete(QList<QString> keys, QList<bool OnboardingState::*> flags);
-    void setState(const OnboardingState &state);
     void forgetTour();
     void afterNextFrame(QQuickItem *context, std::function<void()> then);
 
     std::shared_ptr<StorageService> m_storage;
-    OnboardingState m_state;
     QPointer<TourController> m_activeTour;
     // Tours that ended without any step left on screen; not offered again in this run.
     QSet<int> m_endedUnseen;

@@ -252,7 +252,7 @@ void OtherUserProfileModel::load()
 QCoro::Task<> OtherUserProfileModel::loadUserData()
 {
     QPointer<OtherUserProfileModel> self(this);
-    const quint64 generation = ++m_loadGeneration;
+    const LatestRequest::Ticket ticket = m_loads.start();
     QPointer<OtherUserProfileProvider> holder = m_holder;
     if (!holder)
         co_return;
@@ -260,7 +260,7 @@ QCoro::Task<> OtherUserProfileModel::loadUserData()
     const QString missionId = m_missionId;
 
     co_await holder->fetchUserProfile(userId);
-    if (!self || self->m_loadGeneration != generation || !holder)
+    if (!self || !self->m_loads.isCurrent(ticket) || !holder)
         co_return;
     QPointer<OpenMissionSource> missions = self->m_missions;
     if (missions) {
@@ -268,10 +268,10 @@ QCoro::Task<> OtherUserProfileModel::loadUserData()
         if (self->m_mobile || !open || open->id() != missionId)
             co_await missions->getMission(missionId);
     }
-    if (!self || self->m_loadGeneration != generation || !holder)
+    if (!self || !self->m_loads.isCurrent(ticket) || !holder)
         co_return;
     std::optional<UserRatingsListResponse> ratings = co_await holder->isUserRated(userId);
-    if (!self || self->m_loadGeneration != generation)
+    if (!self || !self->m_loads.isCurrent(ticket))
         co_return;
     self->m_userRatings = ratings;
     self->m_reviews->setItems(ratings ? ratings->items() : QList<UserRatingItem>{});

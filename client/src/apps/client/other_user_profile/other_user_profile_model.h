@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "helpers/latest_request.h"
 #include "model/mission.h"
 #include "model/mission_link.h"
 
@@ -141,6 +142,7 @@ private:
     bool m_alreadyRated = false;
     bool m_ratingRequired = false;
     bool m_loadStarted = false;
-    quint64 m_loadGeneration = 0;
+    // The newest load wins.
+    LatestRequest m_loads;
     std::function<QString()> m_signedInUser;
 };

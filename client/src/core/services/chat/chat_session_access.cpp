@@ -4,37 +4,22 @@
 #include "core/services/auth/auth_service.h"
 #include "services/locator/locator.h"
 
+#include <QPointer>
+
 ChatSessionAccess ChatSessionAccess::of(AuthService *auth)
 {
     QPointer<AuthService> guard(auth);
     ChatSessionAccess access;
     access.accessToken = [guard] { return guard ? guard->accessToken() : QString(); };
-    access.userId = [guard] {
-        if (!guard)
-            return QString();
-        const auto user = guard->currentUser();
-        return user ? user->id() : QString();
-    };
-    access.changes = auth;
     return access;
 }
 
 ChatSessionAccess ChatSessionAccess::fromLocator()
 {
-    auto auth = [] { return Locator::instance().find<AuthService>(); };
     ChatSessionAccess access;
-    access.accessToken = [auth] {
-        const auto service = auth();
+    access.accessToken = [] {
+        const auto service = Locator::instance().find<AuthService>();
         return service ? service->accessToken() : QString();
     };
-    access.userId = [auth] {
-        const auto service = auth();
-        if (!service)
-            return QString();
-        const auto user = service->currentUser();
-        return user ? user->id() : QString();
-    };
-    if (const auto service = auth())
-        access.changes = service.get();
     return access;
 }

@@ -52,7 +52,7 @@ LoginNotifier::Calls LoginNotifier::defaultCalls()
 
 LoginNotifier::LoginNotifier(QObject *parent) : LoginNotifier(defaultCalls(), parent) {}
 
-LoginNotifier::LoginNotifier(Calls calls, QObject *parent) : QObject(parent), m_calls(std::move(calls))
+LoginNotifier::LoginNotifier(Calls calls, QObject *parent) : StateStore<LoginState>(parent), m_calls(std::move(calls))
 {
     if (const auto auth = Locator::instance().find<AuthService>())
         connect(auth.get(), &AuthService::sessionExpiredChanged, this, &LoginNotifier::sessionExpiredChanged);
@@ -68,53 +68,45 @@ LoginNotifier::~LoginNotifier() = default;
 
 QVariant LoginNotifier::loginSuccess() const
 {
-    return m_state.loginSuccess ? QVariant(*m_state.loginSuccess) : QVariant();
+    return state().loginSuccess ? QVariant(*state().loginSuccess) : QVariant();
 }
 
 QVariant LoginNotifier::loginError() const
 {
-    return m_state.loginError ? QVariant(*m_state.loginError) : QVariant();
-}
-
-void LoginNotifier::setState(LoginState state)
-{
-    if (state == m_state)
-        return;
-    m_state = std::move(state);
-    emit stateChanged();
+    return state().loginError ? QVariant(*state().loginError) : QVariant();
 }
 
 void LoginNotifier::setUsername(const QString &username)
 {
-    LoginState next = m_state;
+    LoginState next = state();
     next.username = username;
     setState(std::move(next));
 }
 
 void LoginNotifier::setPassword(const QString &password)
 {
-    LoginState next = m_state;
+    LoginState next = state();
     next.password = password;
     setState(std::move(next));
 }
 
 void LoginNotifier::setValidationToken(const QString &token)
 {
-    LoginState next = m_state;
+    LoginState next = state();
     next.validationToken = token;
     setState(std::move(next));
 }
 
 void LoginNotifier::togglePasswordVisibility()
 {
-    LoginState next = m_state;
+    LoginState next = state();
     next.obscurePassword = !next.obscurePassword;
     setState(std::move(next));
 }
 
 void LoginNotifier::toggleConfirmedPasswordVisibility()
 {
-    LoginState next = m_state;
+    LoginState next = state();
     next.obscureConfirmPasswor = !next.obscureConfirmPasswor;
     setState(std::move(next));
 }
@@ -123,14 +115,14 @@ QCoro::Task<AppView> LoginNotifier::login()
 {
     QPointer<LoginNotifier> self(this);
     {
-        LoginState next = m_state;
+        LoginState next = state();
         next.isLoading = true;
         next.loginSuccess.reset();
         next.loginError.reset();
         next.loginErrorStatus.reset();
         setState(std::move(next));
     }
-    const AuthModel model{m_state.username, m_state.password, m_state.validationToken};
+    const AuthModel model{state().username, state().password, state().validationToken};
     const Calls calls = m_calls;
 
     std::exception_ptr error;
@@ -149,7 +141,7 @@ QCoro::Task<AppView> LoginNotifier::login()
     if (!error) {
         if (!self)
             co_return AppView::invalid;
-        LoginState next = m_state;
+        LoginState next = state();
         next.isLoading = false;
         setState(std::move(next));
         co_return view;
@@ -159,7 +151,7 @@ QCoro::Task<AppView> LoginNotifier::login()
     const std::optional<int> status = FailureMapping::statusOf(error);
     if (!self)
         co_return AppView::invalid;
-    LoginState next = m_state;
+    LoginState next = state();
     next.isLoading = false;
     next.validationToken.clear();
     next.loginSuccess = false;
@@ -173,7 +165,7 @@ QCoro::Task<std::optional<QString>> LoginNotifier::runPasswordRequest(std::funct
 {
     QPointer<LoginNotifier> self(this);
     {
-        LoginState next = m_state;
+        LoginState next = state();
         next.isLoading = true;
         setState(std::move(next));
     }
@@ -186,7 +178,7 @@ QCoro::Task<std::optional<QString>> LoginNotifier::runPasswordRequest(std::funct
     }
     if (!self)
         co_return message;
-    LoginState next = m_state;
+    LoginState next = state();
     next.isLoading = false;
     setState(std::move(next));
     co_return message;
@@ -195,7 +187,7 @@ QCoro::Task<std::optional<QString>> LoginNotifier::runPasswordRequest(std::funct
 QCoro::Task<std::optional<QString>> LoginNotifier::sendResetEmail(QString email)
 {
     const ForgotPassword body([&](ForgotPasswordBuilder &b) { b.setEmail(email); });
-    const QString token = m_state.validationToken;
+    const QString token = state().validationToken;
     const auto call = m_calls.forgotPassword;
     // The task is made before the wait: GCC 12 mishandles temporaries inside a co_await operand.
     QCoro::Task<std::optional<QString>> request = runPasswordRequest([call, body, token]() -> QCoro::Task<> {
@@ -210,7 +202,7 @@ QCoro::Task<std::optional<QString>> LoginNotifier::sendResetEmail(QString email)
 QCoro::Task<std::optional<QString>> LoginNotifier::resetPasswordWithToken(QString login, QString password,
                                                                           QString token)
 {
-    const QString captcha = m_state.validationToken;
+    const QString captcha = state().validationToken;
     const auto call = m_calls.resetPassword;
     std::optional<ResetUserPassword> body;
     std::optional<QString> buildError;
@@ -264,7 +256,7 @@ void LoginNotifier::startResetPasswordWithToken(const QString &login, const QStr
 
 QString LoginNotifier::loginFailureTitle(bool desktop) const
 {
-    if (desktop && m_state.loginErrorStatus == 401)
+    if (desktop && state().loginErrorStatus == 401)
         return QStringLiteral("username_taken");
     return QStringLiteral("authentication_error");
 }

@@ -6,6 +6,8 @@
 #include "model/token.h"
 #include "services/session/auth_model.h"
 
+#include "helpers/state_store.h"
+
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QVariant>
@@ -18,7 +20,7 @@
 // The sign-in form's state holder, shared by the sign-in and the two password pages. A page
 // creates one when it opens and drops it when it goes, so every visit starts fresh. None of
 // the account operations throws: a failure ends in the result and the state.
-class LoginNotifier : public QObject {
+class LoginNotifier : public StateStore<LoginState> {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY stateChanged)
@@ -47,14 +49,12 @@ public:
     LoginNotifier(Calls calls, QObject *parent = nullptr);
     ~LoginNotifier() override;
 
-    const LoginState &state() const { return m_state; }
-
-    bool isLoading() const { return m_state.isLoading; }
-    bool obscurePassword() const { return m_state.obscurePassword; }
-    bool obscureConfirmPasswor() const { return m_state.obscureConfirmPasswor; }
-    QString username() const { return m_state.username; }
-    QString password() const { return m_state.password; }
-    bool hasValidationToken() const { return !m_state.validationToken.isEmpty(); }
+    bool isLoading() const { return state().isLoading; }
+    bool obscurePassword() const { return state().obscurePassword; }
+    bool obscureConfirmPasswor() const { return state().obscureConfirmPasswor; }
+    QString username() const { return state().username; }
+    QString password() const { return state().password; }
+    bool hasValidationToken() const { return !state().validationToken.isEmpty(); }
     QVariant loginSuccess() const;
     QVariant loginError() const;
     bool sessionExpired() const;
@@ -82,7 +82,6 @@ public:
     Q_INVOKABLE QString loginFailureTitle(bool desktop) const;
 
 signals:
-    void stateChanged();
     void sessionExpiredChanged();
     void loginFinished(bool signedIn);
     // `message` is null on success.
@@ -90,11 +89,9 @@ signals:
     void resetPasswordFinished(const QVariant &message);
 
 private:
-    void setState(LoginState state);
     QCoro::Task<std::optional<QString>> runPasswordRequest(std::function<QCoro::Task<>()> request);
     static Calls defaultCalls();
 
-    LoginState m_state;
     Calls m_calls;
     std::vector<QCoro::Task<>> m_running;
 };

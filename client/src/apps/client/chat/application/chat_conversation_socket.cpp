@@ -20,48 +20,43 @@ ChatConversationSocket::~ChatConversationSocket()
     leave();
 }
 
-bool ChatConversationSocket::stillWanted(const QPointer<ChatConversationSocket> &self, quint64 generation) const
-{
-    return self && self->m_generation == generation;
-}
-
 QCoro::Task<> ChatConversationSocket::connect()
 {
     QPointer<ChatSocketService> sockets = m_sockets;
     if (!sockets)
         co_return;
     QPointer<ChatConversationSocket> self(this);
-    const quint64 generation = m_generation;
+    const LatestRequest::Ticket ticket = m_registrations.current();
     ChatRegistration registration;
-    registration.onEvent = [self, generation](const QString &, const WebsocketRecieveMessage &record) -> QCoro::Task<> {
+    registration.onEvent = [self, ticket](const QString &, const WebsocketRecieveMessage &record) -> QCoro::Task<> {
         // Applied at once; nothing here waits.
-        if (self && self->stillWanted(self, generation) && self->m_handlers.frame)
+        if (self && self->m_registrations.isCurrent(ticket) && self->m_handlers.frame)
             self->m_handlers.frame(record);
         co_return;
     };
-    registration.onError = [self, generation](const QString &, std::exception_ptr) {
-        if (self && self->stillWanted(self, generation)) {
+    registration.onError = [self, ticket](const QString &, std::exception_ptr) {
+        if (self && self->m_registrations.isCurrent(ticket)) {
             self->tellOnline(false);
             self->scheduleReconnect();
         }
     };
-    registration.onDone = [self, generation](const QString &) {
-        if (self && self->stillWanted(self, generation)) {
+    registration.onDone = [self, ticket](const QString &) {
+        if (self && self->m_registrations.isCurrent(ticket)) {
             self->tellOnline(false);
             self->scheduleReconnect();
         }
     };
-    registration.onOpen = [self, generation](const QString &) {
-        if (self && self->stillWanted(self, generation))
+    registration.onOpen = [self, ticket](const QString &) {
+        if (self && self->m_registrations.isCurrent(ticket))
             self->tellOnline(true);
     };
-    registration.onAlive = [self, generation](const QString &) {
-        if (self && self->stillWanted(self, generation))
+    registration.onAlive = [self, ticket](const QString &) {
+        if (self && self->m_registrations.isCurrent(ticket))
             self->m_backoff.reset();
     };
     const QString chatId = m_chatId;
     const int id = co_await sockets->connect(chatId, std::move(registration));
-    if (!stillWanted(self, generation)) {
+    if (!self || !m_registrations.isCurrent(ticket)) {
         if (sockets)
             sockets->disconnectRegistration(chatId, id);
         co_return;
@@ -83,40 +78,40 @@ void ChatConversationSocket::scheduleReconnect()
     if (m_reconnectTimer)
         return;
     QPointer<ChatConversationSocket> self(this);
-    const quint64 generation = m_generation;
-    m_reconnectTimer = m_timers->start(m_backoff.nextDelayMs(), [self, generation] {
-        if (self && self->stillWanted(self, generation))
-            self->reconnect(generation);
+    const LatestRequest::Ticket ticket = m_registrations.current();
+    m_reconnectTimer = m_timers->start(m_backoff.nextDelayMs(), [self, ticket] {
+        if (self && self->m_registrations.isCurrent(ticket))
+            self->reconnect(ticket);
     });
 }
 
-QCoro::Task<> ChatConversationSocket::reconnect(quint64 generation)
+QCoro::Task<> ChatConversationSocket::reconnect(LatestRequest::Ticket ticket)
 {
     QPointer<ChatConversationSocket> self(this);
     m_reconnectTimer.reset();
     QPointer<ChatSocketService> sockets = m_sockets;
     if (const auto id = std::exchange(m_registrationId, std::nullopt); id && sockets) {
         co_await sockets->disconnectRegistration(m_chatId, *id);
-        if (!stillWanted(self, generation))
+        if (!self || !m_registrations.isCurrent(ticket))
             co_return;
     }
     try {
         co_await connect();
     } catch (...) {
-        if (!stillWanted(self, generation))
+        if (!self || !m_registrations.isCurrent(ticket))
             co_return;
         Logger::error(QStringLiteral("Failed to register again for chat ") + m_chatId,
                       exceptionText(std::current_exception()));
         scheduleReconnect();
         co_return;
     }
-    if (stillWanted(self, generation) && m_handlers.back)
+    if (self && m_registrations.isCurrent(ticket) && m_handlers.back)
         m_handlers.back();
 }
 
 void ChatConversationSocket::leave()
 {
-    ++m_generation;
+    m_registrations.drop();
     m_backoff.reset();
     if (m_reconnectTimer && m_timers)
         m_timers->cancel(*std::exchange(m_reconnectTimer, std::nullopt));

@@ -4,6 +4,7 @@
 #include "core/services/chat/chat_timers.h"
 #include "core/services/chat/reconnect_backoff.h"
 #include "core/services/chat/websocket_recieve_message.h"
+#include "helpers/latest_request.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -41,10 +42,9 @@ public:
     void leave();
 
 private:
-    bool stillWanted(const QPointer<ChatConversationSocket> &self, quint64 generation) const;
     void scheduleReconnect();
     void tellOnline(bool online);
-    QCoro::Task<> reconnect(quint64 generation);
+    QCoro::Task<> reconnect(LatestRequest::Ticket ticket);
 
     QString m_chatId;
     QPointer<ChatSocketService> m_sockets;
@@ -53,6 +53,6 @@ private:
     ReconnectBackoff m_backoff;
     std::optional<int> m_reconnectTimer;
     std::optional<int> m_registrationId;
-    // Bumped by leave(): callbacks of an earlier registration are dropped.
-    quint64 m_generation = 0;
+    // leave() drops the callbacks of every earlier registration.
+    LatestRequest m_registrations;
 };

@@ -7,29 +7,25 @@ ChatConversations::ChatConversations(Factory factory, QObject *parent) : QObject
 {
 }
 
-ChatConversations::~ChatConversations()
-{
-    for (const std::weak_ptr<ChatMessageProvider> &weak : std::as_const(m_live)) {
-        if (const auto live = weak.lock())
-            live->dispose();
-    }
-}
-
 std::shared_ptr<ChatMessageProvider> ChatConversations::acquire(const QString &chatId)
 {
     if (auto live = m_live.value(chatId).lock())
         return live;
     if (!m_factory)
         return nullptr;
-    // The last reader disposes the holder, keeping what it showed; the object goes once control
-    // is back in the loop.
+    // The last reader lets the holder go, keeping what it showed; the object goes once control
+    // is back in the loop. A holder whose scope went first is gone already.
+    ChatMessageProvider *created = m_factory(chatId);
+    if (!created)
+        return nullptr;
+    created->setParent(this);
     QPointer<ChatConversations> self(this);
-    std::shared_ptr<ChatMessageProvider> holder(m_factory(chatId), [self, chatId](ChatMessageProvider *p) {
-        if (self) {
-            if (auto held = p->held())
-                self->keep(chatId, std::move(*held));
-        }
-        p->dispose();
+    std::shared_ptr<ChatMessageProvider> holder(created, [self, chatId](ChatMessageProvider *p) {
+        if (!self)
+            return;
+        if (auto held = p->held())
+            self->keep(chatId, std::move(*held));
+        p->reset();
         p->deleteLater();
     });
     m_live.insert(chatId, holder);

@@ -11,7 +11,8 @@
 #include <memory>
 
 // The open conversations of the signed-in user, one holder per chat id: created for the first
-// view that reads a chat and disposed when the last one lets go, or with the user's scope. What
+// view that reads a chat and deleted when the last one lets go, or with the user's scope (the
+// holders are children of this object; views follow the scope and let go before it goes). What
 // the last few conversations showed is kept when they go, so that opening one of those chats again
 // shows its newest messages on the first frame while the rest loads behind them.
 class ChatConversations : public QObject {
@@ -20,8 +21,6 @@ public:
     using Factory = std::function<ChatMessageProvider *(const QString &chatId)>;
 
     explicit ChatConversations(Factory factory, QObject *parent = nullptr);
-    // Disposes every live holder: a view that still holds one keeps a holder that does nothing.
-    ~ChatConversations() override;
 
     std::shared_ptr<ChatMessageProvider> acquire(const QString &chatId);
     // The live holder of a chat, or none.

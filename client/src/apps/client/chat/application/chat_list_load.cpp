@@ -18,14 +18,14 @@ QCoro::Task<> ChatListLoad::load()
 {
     // `c` is read only while the guard holds: the load goes with its provider.
     ChatProvider *c = &m_lists;
-    if (c->m_disposed)
-        co_return;
     QPointer<ChatProvider> self(c);
-    const quint64 generation = c->m_generation;
+    const LatestRequest::Ticket ticket = c->m_requests.current();
+    // Nothing is applied once the provider is gone or was reset meanwhile.
+    const auto wanted = [&self, c, ticket] { return self && c->m_requests.isCurrent(ticket); };
     const auto backend = c->m_deps.backend;
     const ChatProvider::MissionAccess missions = c->m_deps.missions;
     {
-        ChatProvider::State s = c->m_state;
+        ChatProvider::State s = c->state();
         s.isListLoading = false;
         s.isListRefreshing = true;
         s.errorMessage.clear();
@@ -33,12 +33,12 @@ QCoro::Task<> ChatListLoad::load()
     }
     try {
         const PageList<Chat> page = co_await backend->listChats();
-        if (!c->stillWanted(self, generation))
+        if (!wanted())
             co_return;
         const PageList<MissionLink> own = co_await backend->listMissionRequestsByUser();
-        if (!c->stillWanted(self, generation))
+        if (!wanted())
             co_return;
-        const QString me = c->currentUserId();
+        const QString me = c->userId();
         const std::optional<QString> userId = me.isEmpty() ? std::nullopt : std::optional<QString>(me);
 
         QStringList order;
@@ -56,12 +56,12 @@ QCoro::Task<> ChatListLoad::load()
                 continue;
             try {
                 const Chat chat = co_await backend->chatById(chatId);
-                if (!c->stillWanted(self, generation))
+                if (!wanted())
                     co_return;
                 order << chatId;
                 chats.insert(chatId, chat);
             } catch (...) {
-                if (!c->stillWanted(self, generation))
+                if (!wanted())
                     co_return;
             }
         }
@@ -83,7 +83,7 @@ QCoro::Task<> ChatListLoad::load()
             missionTasks.push_back(ChatListFetch::mission(missions.missionById, missionId));
             linkTasks.push_back(ChatListFetch::missionLinks(missions.missionLinks, missionId));
         }
-        const bool signedIn = !c->currentUserId().isEmpty();
+        const bool signedIn = !c->userId().isEmpty();
         std::vector<QCoro::Task<qint64>> countTasks;
         if (signedIn)
             for (const QString &chatId : std::as_const(order))
@@ -95,7 +95,7 @@ QCoro::Task<> ChatListLoad::load()
             const QString &missionId = missionIds[i];
             if (std::optional<Mission> mission = co_await std::move(missionTasks[i]))
                 loadedMissions.insert(missionId, std::move(*mission));
-            if (!c->stillWanted(self, generation))
+            if (!wanted())
                 co_return;
             QList<MissionLink> links;
             for (const MissionLink &link : own.items)
@@ -111,14 +111,14 @@ QCoro::Task<> ChatListLoad::load()
                         links << link;
                 }
             }
-            if (!c->stillWanted(self, generation))
+            if (!wanted())
                 co_return;
             linksOfMission.insert(missionId, links);
         }
         QList<qint64> counts;
         for (QCoro::Task<qint64> &task : countTasks) {
             counts << co_await std::move(task);
-            if (!c->stillWanted(self, generation))
+            if (!wanted())
                 co_return;
         }
 
@@ -137,7 +137,7 @@ QCoro::Task<> ChatListLoad::load()
         const ResolvedChatLists resolved = ChatListResolution::resolveChatLists(userId, rows);
         c->m_chatIdAliases = resolved.chatIdAliases;
         c->m_chatIds = resolved.chatIds;
-        ChatProvider::State s = c->m_state;
+        ChatProvider::State s = c->state();
         s.chats = resolved.chats;
         s.archivedChats = resolved.archivedChats;
         s.isListLoading = false;
@@ -162,9 +162,9 @@ QCoro::Task<> ChatListLoad::load()
         if (!self)
             co_return;
         Logger::error(QStringLiteral("Failed to load chats"), exceptionText(error));
-        if (!c->stillWanted(self, generation))
+        if (!wanted())
             co_return;
-        ChatProvider::State s = c->m_state;
+        ChatProvider::State s = c->state();
         s.isListLoading = false;
         s.isListRefreshing = false;
         s.errorMessage = failureTextOf(error);

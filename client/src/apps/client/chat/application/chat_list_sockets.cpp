@@ -15,17 +15,12 @@ ChatListSockets::~ChatListSockets()
     stop();
 }
 
-bool ChatListSockets::stillWanted(const QPointer<ChatListSockets> &self, quint64 generation) const
-{
-    return self && self->m_generation == generation;
-}
-
 QCoro::Task<> ChatListSockets::listen(QStringList ids)
 {
     QPointer<ChatListSockets> self(this);
-    const quint64 generation = m_generation;
+    const LatestRequest::Ticket ticket = m_registrations.current();
     for (const QString &id : std::as_const(ids)) {
-        if (!stillWanted(self, generation) || !m_sockets)
+        if (!self || !m_registrations.isCurrent(ticket) || !m_sockets)
             co_return;
         if (m_connectedChatIds.contains(id))
             continue;
@@ -33,14 +28,14 @@ QCoro::Task<> ChatListSockets::listen(QStringList ids)
         // followed by an end when the socket really goes, so only the end forgets the chat.
         m_connectedChatIds.insert(id);
         ChatRegistration registration;
-        registration.onDone = [self, generation](const QString &chatId) {
-            if (self && self->stillWanted(self, generation)) {
+        registration.onDone = [self, ticket](const QString &chatId) {
+            if (self && self->m_registrations.isCurrent(ticket)) {
                 self->m_connectedChatIds.remove(chatId);
                 self->scheduleReregistration(chatId);
             }
         };
-        registration.onAlive = [self, generation](const QString &chatId) {
-            if (self && self->stillWanted(self, generation)) {
+        registration.onAlive = [self, ticket](const QString &chatId) {
+            if (self && self->m_registrations.isCurrent(ticket)) {
                 const auto it = self->m_backoffs.find(chatId);
                 if (it != self->m_backoffs.end())
                     it->reset();
@@ -48,15 +43,15 @@ QCoro::Task<> ChatListSockets::listen(QStringList ids)
         };
         registration.onError = [](const QString &, std::exception_ptr) {};
         registration.onEvent
-            = [self, generation](const QString &chatId, const WebsocketRecieveMessage &record) -> QCoro::Task<> {
-            if (self && self->m_generation == generation && self->m_handlers.frame)
+            = [self, ticket](const QString &chatId, const WebsocketRecieveMessage &record) -> QCoro::Task<> {
+            if (self && self->m_registrations.isCurrent(ticket) && self->m_handlers.frame)
                 self->m_handlers.frame(chatId, record);
             co_return;
         };
         try {
             co_await m_sockets->connect(id, std::move(registration));
         } catch (...) {
-            if (self && self->m_generation == generation)
+            if (self && self->m_registrations.isCurrent(ticket))
                 self->m_connectedChatIds.remove(id);
         }
     }
@@ -67,26 +62,26 @@ void ChatListSockets::scheduleReregistration(const QString &chatId)
     if (m_reregisterTimers.contains(chatId) || !m_handlers.wanted || !m_handlers.wanted(chatId))
         return;
     QPointer<ChatListSockets> self(this);
-    const quint64 generation = m_generation;
+    const LatestRequest::Ticket ticket = m_registrations.current();
     auto backoff = m_backoffs.find(chatId);
     if (backoff == m_backoffs.end())
         backoff = m_backoffs.insert(chatId, ReconnectBackoff(m_random));
-    m_reregisterTimers.insert(chatId, m_timers->start(backoff->nextDelayMs(), [self, generation, chatId] {
-        if (!self || !self->stillWanted(self, generation))
+    m_reregisterTimers.insert(chatId, m_timers->start(backoff->nextDelayMs(), [self, ticket, chatId] {
+        if (!self || !self->m_registrations.isCurrent(ticket))
             return;
         self->m_reregisterTimers.remove(chatId);
-        self->reregister(chatId, generation);
+        self->reregister(chatId, ticket);
     }));
 }
 
-QCoro::Task<> ChatListSockets::reregister(QString chatId, quint64 generation)
+QCoro::Task<> ChatListSockets::reregister(QString chatId, LatestRequest::Ticket ticket)
 {
     QPointer<ChatListSockets> self(this);
     if (!m_handlers.wanted || !m_handlers.wanted(chatId))
         co_return;
     QStringList ids(chatId);
     co_await listen(std::move(ids));
-    if (!stillWanted(self, generation) || !m_connectedChatIds.contains(chatId))
+    if (!self || !m_registrations.isCurrent(ticket) || !m_connectedChatIds.contains(chatId))
         co_return;
     if (m_handlers.back)
         m_handlers.back(chatId);
@@ -94,7 +89,7 @@ QCoro::Task<> ChatListSockets::reregister(QString chatId, quint64 generation)
 
 void ChatListSockets::stop()
 {
-    ++m_generation;
+    m_registrations.drop();
     for (const int timer : std::as_const(m_reregisterTimers))
         m_timers->cancel(timer);
     m_reregisterTimers.clear();

@@ -4,6 +4,7 @@
 #include "core/services/chat/chat_timers.h"
 #include "core/services/chat/reconnect_backoff.h"
 #include "core/services/chat/websocket_recieve_message.h"
+#include "helpers/latest_request.h"
 
 #include <QCoro/QCoroTask>
 #include <QHash>
@@ -40,15 +41,15 @@ public:
     void stop();
 
 private:
-    bool stillWanted(const QPointer<ChatListSockets> &self, quint64 generation) const;
     void scheduleReregistration(const QString &chatId);
-    QCoro::Task<> reregister(QString chatId, quint64 generation);
+    QCoro::Task<> reregister(QString chatId, LatestRequest::Ticket ticket);
 
     QPointer<ChatSocketService> m_sockets;
     std::shared_ptr<ChatTimers> m_timers;
     std::function<double()> m_random;
     Handlers m_handlers;
-    quint64 m_generation = 0;
+    // stop() drops the callbacks of every earlier registration.
+    LatestRequest m_registrations;
     QSet<QString> m_connectedChatIds;
     // Per chat whose socket ended: the armed re-registration and its back-off.
     QHash<QString, int> m_reregisterTimers;

@@ -26,35 +26,27 @@ ChatMessageProvider::Dependencies ChatMessageProvider::withTimers(Dependencies d
 }
 
 ChatMessageProvider::ChatMessageProvider(QString chatId, Dependencies dependencies, QObject *parent)
-    : QObject(parent), m_chatId(std::move(chatId)), m_deps(withTimers(std::move(dependencies))),
+    : StateStore<ChatMessageState>(parent), m_chatId(std::move(chatId)), m_deps(withTimers(std::move(dependencies))),
       m_pending(m_deps.timers), m_sender(*this)
 {
     m_socket
         = new ChatConversationSocket(m_chatId, m_deps.sockets, m_deps.timers, m_deps.random,
                                      {.frame = [this](const WebsocketRecieveMessage &record) { handleFrame(record); },
-                                      .back = [this] { catchUp(m_generation); },
+                                      .back = [this] { catchUp(m_requests.current()); },
                                       .online = [this](bool online) { setOffline(!online); }},
                                      this);
 }
 
 ChatMessageProvider::~ChatMessageProvider()
 {
-    dispose();
-}
-
-QString ChatMessageProvider::currentUserId() const
-{
-    return m_deps.session.currentUserId();
+    // Before the members go: no frame or timer reaches them after this.
+    m_socket->leave();
+    m_pending.stopAll(false);
 }
 
 QString ChatMessageProvider::base() const
 {
     return m_deps.backendWeb ? m_deps.backendWeb() : QString();
-}
-
-bool ChatMessageProvider::stillWanted(const QPointer<ChatMessageProvider> &self, quint64 generation) const
-{
-    return self && !self->m_disposed && self->m_generation == generation;
 }
 
 bool ChatMessageProvider::markSeen(const QString &id)
@@ -89,22 +81,54 @@ void ChatMessageProvider::noteMessagesChanged(std::optional<QList<qsizetype>> in
 
 void ChatMessageProvider::publish(ChatMessageState state)
 {
-    if (m_disposed)
-        return;
-    // A state copied from the current one shares its list until the list is written to.
-    if (!state.messages.isSharedWith(m_state.messages))
-        noteMessagesChanged(std::nullopt);
-    m_state = std::move(state);
-    emit stateChanged();
+    changeInPlace([&](ChatMessageState &current) {
+        if (state == current)
+            return false;
+        // A state copied from the current one shares its list until the list is written to.
+        if (!state.messages.isSharedWith(current.messages))
+            noteMessagesChanged(std::nullopt);
+        current = std::move(state);
+        return true;
+    });
 }
 
 void ChatMessageProvider::publish(ChatMessageState state, std::optional<QList<qsizetype>> inserted)
 {
-    if (m_disposed)
-        return;
-    noteMessagesChanged(std::move(inserted));
-    m_state = std::move(state);
-    emit stateChanged();
+    changeInPlace([&](ChatMessageState &current) {
+        if (state == current)
+            return false;
+        noteMessagesChanged(std::move(inserted));
+        current = std::move(state);
+        return true;
+    });
+}
+
+QList<ChatViewMessage> ChatMessageProvider::takeMessages()
+{
+    QList<ChatViewMessage> list;
+    changeInPlace([&](ChatMessageState &s) {
+        list = std::exchange(s.messages, {});
+        return false;
+    });
+    return list;
+}
+
+void ChatMessageProvider::putBack(QList<ChatViewMessage> list)
+{
+    changeInPlace([&](ChatMessageState &s) {
+        s.messages = std::move(list);
+        return false;
+    });
+}
+
+void ChatMessageProvider::storeMessages(QList<ChatViewMessage> list, std::optional<QList<qsizetype>> inserted,
+                                        QList<qsizetype> updated)
+{
+    changeInPlace([&](ChatMessageState &s) {
+        noteMessagesChanged(std::move(inserted), std::move(updated));
+        s.messages = std::move(list);
+        return true;
+    });
 }
 
 void ChatMessageProvider::applyCorrection(QList<ChatViewMessage> &list, const std::optional<Chat> &chat,
@@ -120,51 +144,47 @@ void ChatMessageProvider::applyCorrection(QList<ChatViewMessage> &list, const st
 
 void ChatMessageProvider::applyCorrection(QList<ChatViewMessage> &list, const std::optional<Chat> &chat) const
 {
-    if (list.isEmpty() || m_disposed || !m_deps.missions)
+    if (list.isEmpty() || !m_deps.missions)
         return;
     ChatMessageMerge::correctFirstSender(list, chat, m_chatId, m_deps.missions->missionContext());
 }
 
 void ChatMessageProvider::publishMessages(QList<ChatViewMessage> list, std::optional<QList<qsizetype>> inserted)
 {
-    if (m_disposed)
-        return;
-    applyCorrection(list, m_state.currentChat, inserted);
-    noteMessagesChanged(std::move(inserted));
-    m_state.messages = std::move(list);
-    emit stateChanged();
+    applyCorrection(list, state().currentChat, inserted);
+    storeMessages(std::move(list), std::move(inserted));
 }
 
 std::optional<ChatMessageProvider::Held> ChatMessageProvider::held() const
 {
-    if (m_disposed || m_state.isLoading || !m_state.currentChat || m_state.currentChatId.isEmpty())
+    if (state().isLoading || !state().currentChat || state().currentChatId.isEmpty())
         return std::nullopt;
     Held held;
-    held.otherUsers = m_state.otherUsers;
-    held.chat = m_state.currentChat;
+    held.otherUsers = state().otherUsers;
+    held.chat = state().currentChat;
     // Rows being sent belong to this holder's sends; the next opening loads what the server got.
-    qsizetype from = m_state.messages.size();
+    qsizetype from = state().messages.size();
     qsizetype kept = 0;
     for (; from > 0 && kept < heldRowLimit; --from)
-        kept += m_state.messages[from - 1].isPending() ? 0 : 1;
+        kept += state().messages[from - 1].isPending() ? 0 : 1;
     held.messages.reserve(kept);
-    for (qsizetype i = from; i < m_state.messages.size(); ++i) {
-        if (!m_state.messages[i].isPending())
-            held.messages << m_state.messages[i];
+    for (qsizetype i = from; i < state().messages.size(); ++i) {
+        if (!state().messages[i].isPending())
+            held.messages << state().messages[i];
     }
     bool olderLeftOut = false;
     for (qsizetype i = 0; i < from && !olderLeftOut; ++i)
-        olderLeftOut = !m_state.messages[i].isPending();
-    held.olderReached = m_state.olderReached && !olderLeftOut;
+        olderLeftOut = !state().messages[i].isPending();
+    held.olderReached = state().olderReached && !olderLeftOut;
     return held;
 }
 
 void ChatMessageProvider::showHeld(Held held)
 {
     // Only a holder that has shown nothing yet takes them.
-    if (m_disposed || m_state.isLoading || !m_state.currentChatId.isEmpty() || !m_state.messages.isEmpty())
+    if (state().isLoading || !state().currentChatId.isEmpty() || !state().messages.isEmpty())
         return;
-    ChatMessageState s = m_state;
+    ChatMessageState s = state();
     s.messages = std::move(held.messages);
     s.otherUsers = std::move(held.otherUsers);
     s.currentChat = std::move(held.chat);
@@ -176,14 +196,14 @@ void ChatMessageProvider::showHeld(Held held)
 
 QCoro::Task<> ChatMessageProvider::initChat()
 {
-    if (m_disposed || m_state.isLoading)
+    if (state().isLoading)
         co_return;
     QPointer<ChatMessageProvider> self(this);
-    const quint64 generation = m_generation;
+    const LatestRequest::Ticket ticket = m_requests.current();
     const QString chatId = m_chatId;
     const auto backend = m_deps.backend;
     {
-        ChatMessageState s = m_state;
+        ChatMessageState s = state();
         s.isLoading = true;
         s.currentChatId = chatId;
         s.errorMessage.clear();
@@ -194,9 +214,9 @@ QCoro::Task<> ChatMessageProvider::initChat()
         auto chatAnswer = backend->chatById(chatId);
         auto pageAnswer = backend->listMessages(std::nullopt, std::nullopt, chatId);
         const Chat chat = co_await std::move(chatAnswer);
-        if (!stillWanted(self, generation))
+        if (!self || !m_requests.isCurrent(ticket))
             co_return;
-        const QString me = currentUserId();
+        const QString me = userId();
         QList<ChatViewUser> others;
         for (const ChatParticipant &p : chat.participants().value_or(QList<ChatParticipant>())) {
             if (me.isEmpty() || ChatViewRecords::participantUserId(p) != me)
@@ -204,7 +224,7 @@ QCoro::Task<> ChatMessageProvider::initChat()
         }
 
         const auto page = co_await std::move(pageAnswer);
-        if (!stillWanted(self, generation))
+        if (!self || !m_requests.isCurrent(ticket))
             co_return;
         QList<ChatViewMessage> messages;
         const QString web = base();
@@ -215,7 +235,7 @@ QCoro::Task<> ChatMessageProvider::initChat()
         // Rows shown before the page (held from an earlier opening) that are older than the
         // whole page stay, when the page reaches them; otherwise there may be a gap between
         // them and the page, and the page alone is shown.
-        const QList<ChatViewMessage> &shown = m_state.messages;
+        const QList<ChatViewMessage> &shown = state().messages;
         const bool reaches = !page.olderReached
             && std::any_of(shown.cbegin(), shown.cend(), [&](const auto &m) { return pageIds.contains(m.id); });
         QList<ChatViewMessage> fresh;
@@ -233,7 +253,7 @@ QCoro::Task<> ChatMessageProvider::initChat()
                     messages << m;
             }
             if (!messages.isEmpty())
-                olderReached = m_state.olderReached;
+                olderReached = state().olderReached;
             messages << fresh;
         } else {
             messages = std::move(fresh);
@@ -246,9 +266,9 @@ QCoro::Task<> ChatMessageProvider::initChat()
             m_seen.insert(m.id);
 
         co_await m_socket->connect();
-        if (!stillWanted(self, generation))
+        if (!self || !m_requests.isCurrent(ticket))
             co_return;
-        ChatMessageState s = m_state;
+        ChatMessageState s = state();
         s.isLoading = false;
         s.newerReached = page.newerReached;
         s.olderReached = olderReached;
@@ -262,9 +282,9 @@ QCoro::Task<> ChatMessageProvider::initChat()
         if (!self)
             co_return;
         Logger::error(QStringLiteral("Failed to initialize chat ") + chatId, exceptionText(error));
-        if (!stillWanted(self, generation))
+        if (!self || !m_requests.isCurrent(ticket))
             co_return;
-        ChatMessageState s = m_state;
+        ChatMessageState s = state();
         s.isLoading = false;
         s.errorMessage = failureTextOf(error);
         s.messages = {};
@@ -274,31 +294,31 @@ QCoro::Task<> ChatMessageProvider::initChat()
 
 bool ChatMessageProvider::textFits(const QString &text, const std::optional<QString> &replyId) const
 {
-    return ChatSocketService::fitsOneFrame(WebsocketSendTextMessage{m_chatId, text, currentUserId(), replyId});
+    return ChatSocketService::fitsOneFrame(WebsocketSendTextMessage{m_chatId, text, userId(), replyId});
 }
 
 void ChatMessageProvider::setOffline(bool offline)
 {
-    if (m_disposed || m_offline == offline)
+    if (m_offline == offline)
         return;
     m_offline = offline;
-    emit stateChanged();
+    announce();
 }
 
-QCoro::Task<> ChatMessageProvider::catchUp(quint64 generation)
+QCoro::Task<> ChatMessageProvider::catchUp(LatestRequest::Ticket ticket)
 {
     QPointer<ChatMessageProvider> self(this);
-    const quint64 run = ++m_catchUpRun;
+    const LatestRequest::Ticket run = m_catchUps.start();
     m_catchingUp = true;
-    const bool fetched = co_await fetchMissed(generation);
+    const bool fetched = co_await fetchMissed(ticket);
     // A later re-registration does the sending again itself.
-    if (!stillWanted(self, generation) || m_catchUpRun != run)
+    if (!self || !m_requests.isCurrent(ticket) || !m_catchUps.isCurrent(run))
         co_return;
     m_catchingUp = false;
     m_sender.sendUnconfirmed(fetched);
 }
 
-QCoro::Task<bool> ChatMessageProvider::fetchMissed(quint64 generation)
+QCoro::Task<bool> ChatMessageProvider::fetchMissed(LatestRequest::Ticket ticket)
 {
     // Messages written while the socket was down came to nobody: read them from the history,
     // newer than the newest one shown.
@@ -306,7 +326,7 @@ QCoro::Task<bool> ChatMessageProvider::fetchMissed(quint64 generation)
     const auto backend = m_deps.backend;
     const QString chatId = m_chatId;
     std::optional<QString> anchor;
-    for (auto it = m_state.messages.crbegin(); it != m_state.messages.crend(); ++it) {
+    for (auto it = state().messages.crbegin(); it != state().messages.crend(); ++it) {
         if (!it->isPending()) {
             anchor = it->id;
             break;
@@ -315,18 +335,21 @@ QCoro::Task<bool> ChatMessageProvider::fetchMissed(quint64 generation)
     try {
         for (int pageCount = 0; pageCount < catchUpPageLimit; ++pageCount) {
             const auto page = co_await backend->listMessages(anchor, std::nullopt, chatId);
-            if (!stillWanted(self, generation))
+            if (!self || !m_requests.isCurrent(ticket))
                 co_return false;
-            QList<ChatViewMessage> list = std::exchange(m_state.messages, {});
+            QList<ChatViewMessage> list = takeMessages();
             std::optional<QList<qsizetype>> inserted = mergePage(list, page.items);
-            m_state.newerReached = page.newerReached;
+            changeInPlace([&page](ChatMessageState &s) {
+                s.newerReached = page.newerReached;
+                return false; // announced with the messages
+            });
             publishMessages(std::move(list), std::move(inserted));
             if (page.items.isEmpty() || page.newerReached || !anchor)
                 break;
             anchor = page.items.last().id();
         }
     } catch (...) {
-        if (stillWanted(self, generation))
+        if (self && m_requests.isCurrent(ticket))
             Logger::error(QStringLiteral("Failed to fetch missed messages for chat ") + chatId,
                           exceptionText(std::current_exception()));
         co_return false;
@@ -336,8 +359,6 @@ QCoro::Task<bool> ChatMessageProvider::fetchMissed(quint64 generation)
 
 void ChatMessageProvider::handleFrame(const WebsocketRecieveMessage &record)
 {
-    if (m_disposed)
-        return;
     switch (record.messageType()) {
     case WebSocketRecieveMessageType::react:
         applyReact(*record.as<WebsocketRecieveReactMessage>());
@@ -360,32 +381,30 @@ void ChatMessageProvider::handleFrame(const WebsocketRecieveMessage &record)
 void ChatMessageProvider::applyReact(const WebsocketRecieveReactMessage &frame)
 {
     const bool noticeBefore = m_pending.hasUndeliveredReaction();
-    if (frame.sentBy == currentUserId())
+    if (frame.sentBy == userId())
         m_pending.takeReaction(frame.messageId, frame.reaction);
-    QList<ChatViewMessage> list = std::exchange(m_state.messages, {});
+    QList<ChatViewMessage> list = takeMessages();
     const qsizetype index = ChatMessageMerge::applyReaction(list, frame);
-    m_state.messages = std::move(list);
     if (index < 0) {
+        putBack(std::move(list));
         if (noticeBefore != m_pending.hasUndeliveredReaction())
-            emit stateChanged();
+            announce();
         return;
     }
     // A reaction is no page request: isRefreshing stays as it is.
-    noteMessagesChanged(QList<qsizetype>(), {index});
-    emit stateChanged();
+    storeMessages(std::move(list), QList<qsizetype>(), {index});
 }
 
 void ChatMessageProvider::applyRead(const WebsocketRecieveReadMessage &frame)
 {
-    if (frame.sentBy == currentUserId())
+    if (frame.sentBy == userId())
         m_pending.takeRead(frame.messageId);
-    QList<ChatViewMessage> list = std::exchange(m_state.messages, {});
+    QList<ChatViewMessage> list = takeMessages();
     QList<qsizetype> changed = ChatMessageMerge::applyRead(list, frame);
-    m_state.messages = std::move(list);
-    if (!changed.isEmpty()) {
-        noteMessagesChanged(QList<qsizetype>(), std::move(changed));
-        emit stateChanged();
-    }
+    if (changed.isEmpty())
+        putBack(std::move(list));
+    else
+        storeMessages(std::move(list), QList<qsizetype>(), std::move(changed));
 }
 
 void ChatMessageProvider::applyMedia(const WebsocketRecieveMessage &record)
@@ -393,10 +412,10 @@ void ChatMessageProvider::applyMedia(const WebsocketRecieveMessage &record)
     std::optional<ChatViewMessage> m = ChatMessageMerge::fromMedia(record, base(), m_chatId);
     if (!m)
         return;
-    QList<ChatViewMessage> list = std::exchange(m_state.messages, {});
+    QList<ChatViewMessage> list = takeMessages();
     std::optional<QList<qsizetype>> inserted = QList<qsizetype>();
     const auto *image = record.as<WebsocketRecieveImageMessage>();
-    if (image && m->sentBy == currentUserId()) {
+    if (image && m->sentBy == userId()) {
         // Our own picture arrived: its local placeholder goes.
         if (const auto pendingId = m_pending.takePicture(image->fileId)) {
             list.removeIf([&](const ChatViewMessage &e) { return e.id == *pendingId; });
@@ -418,9 +437,9 @@ void ChatMessageProvider::applyText(const WebsocketRecieveMessage &record, const
     Logger::info(QString(QLatin1String("Websocket frame: kind=") % record.kindText() % QLatin1String(" chatId=")
                          % m_chatId % QLatin1String(" messageId=") % frame.id % QLatin1String(" sentBy=")
                          % frame.sentBy));
-    QList<ChatViewMessage> list = std::exchange(m_state.messages, {});
+    QList<ChatViewMessage> list = takeMessages();
     std::optional<QList<qsizetype>> inserted = QList<qsizetype>();
-    if (frame.sentBy == currentUserId()) {
+    if (frame.sentBy == userId()) {
         // Our own echo confirms the oldest pending text with the same words, and only that one.
         if (const auto pendingId = m_pending.takeText(frame.message)) {
             // Pending texts are among the newest rows: look from the end.
@@ -446,7 +465,7 @@ void ChatMessageProvider::applyText(const WebsocketRecieveMessage &record, const
 bool ChatMessageProvider::settleStored(QList<ChatViewMessage> &list, const ChatMessageOutput &stored)
 {
     // Only what was sent from here waits for a twin; another user's message never settles one.
-    if (m_pending.isEmpty() || stored.sentBy() != currentUserId())
+    if (m_pending.isEmpty() || stored.sentBy() != userId())
         return false;
     const std::optional<QString> pendingId = m_pending.takeStored(stored);
     return pendingId && list.removeIf([&](const ChatViewMessage &e) { return e.id == *pendingId; }) > 0;
@@ -481,17 +500,17 @@ QCoro::Task<> ChatMessageProvider::loadMore(Direction direction, ChatViewMessage
 
 QCoro::Task<> ChatMessageProvider::loadPage(Direction direction, std::shared_ptr<const ChatViewMessage> anchor)
 {
-    if (m_disposed || m_state.lastMessage == *anchor)
+    if (state().lastMessage == *anchor)
         co_return;
-    if ((direction == Direction::next && m_state.newerReached)
-        || (direction == Direction::previous && m_state.olderReached))
+    if ((direction == Direction::next && state().newerReached)
+        || (direction == Direction::previous && state().olderReached))
         co_return;
     QPointer<ChatMessageProvider> self(this);
-    const quint64 generation = m_generation;
+    const LatestRequest::Ticket ticket = m_requests.current();
     const QString chatId = m_chatId;
     const auto backend = m_deps.backend;
     {
-        ChatMessageState s = m_state;
+        ChatMessageState s = state();
         s.isRefreshing = true;
         s.errorMessage.clear();
         publish(std::move(s));
@@ -512,9 +531,9 @@ QCoro::Task<> ChatMessageProvider::loadPage(Direction direction, std::shared_ptr
         co_return;
     if (error)
         Logger::error(QStringLiteral("loadMore failed for chat ") + chatId, exceptionText(error));
-    if (!stillWanted(self, generation))
+    if (!self || !m_requests.isCurrent(ticket))
         co_return;
-    ChatMessageState s = m_state;
+    ChatMessageState s = state();
     s.isRefreshing = false;
     if (error) {
         s.errorMessage = failureTextOf(error);
@@ -527,7 +546,7 @@ QCoro::Task<> ChatMessageProvider::loadPage(Direction direction, std::shared_ptr
     s.totalItems = page->total;
     // The list is taken out of the state so that adding to it copies nothing.
     s.messages = {};
-    QList<ChatViewMessage> list = std::exchange(m_state.messages, {});
+    QList<ChatViewMessage> list = takeMessages();
     std::optional<QList<qsizetype>> inserted = mergePage(list, page->items);
     applyCorrection(list, s.currentChat, inserted);
     s.messages = std::move(list);
@@ -559,22 +578,13 @@ QCoro::Task<> ChatMessageProvider::messageRead(QString chatId, ChatViewMessage m
 
 void ChatMessageProvider::reset()
 {
-    ++m_generation;
+    m_requests.drop();
     m_socket->leave();
     m_pending.stopAll(true);
     m_seen.clear();
     m_catchingUp = false;
-    m_offline = false;
+    const bool wasOffline = std::exchange(m_offline, false);
     publish(ChatMessageState{});
-}
-
-void ChatMessageProvider::dispose()
-{
-    if (m_disposed)
-        return;
-    m_disposed = true;
-    ++m_generation;
-    m_catchingUp = false;
-    m_socket->leave();
-    m_pending.stopAll(false);
+    if (wasOffline)
+        announce();
 }

@@ -7,10 +7,11 @@
 #include "chat_pending_sends.h"
 #include "core/links/chat_conversation_links.h"
 
-#include "core/services/chat/chat_session_access.h"
 #include "core/services/chat/chat_timers.h"
 #include "core/services/chat/reconnect_backoff.h"
 #include "core/services/chat/websocket_recieve_message.h"
+#include "helpers/latest_request.h"
+#include "helpers/state_store.h"
 
 #include <QCoro/QCoroTask>
 #include <QHash>
@@ -30,8 +31,8 @@ class ChatSocketService;
 // ends or fails (3 s, backing off to 60 s; then fetches what it missed and sends again, once and
 // in order, what the server did not get), pages at both ends, and sends texts, pictures, voice
 // recordings, reactions and read receipts. Built by the open conversations of the signed-in
-// user's scope, which dispose it with the scope.
-class ChatMessageProvider : public QObject {
+// user's scope, which delete it with the scope.
+class ChatMessageProvider : public StateStore<ChatMessageState> {
     Q_OBJECT
 public:
     enum class Direction { previous, next }; // older, newer
@@ -39,7 +40,7 @@ public:
     struct Dependencies {
         std::shared_ptr<VxServiceClientService> backend;
         QPointer<ChatSocketService> sockets;
-        ChatSessionAccess session;
+        QString userId; // the scope's user
         std::shared_ptr<ChatMissionContext> missions; // none: no first-message correction
         // The phase of a listed chat in the chat lists; none: no chat counts as archived.
         std::function<std::optional<ChatLifecyclePhase>(const QString &chatId)> phaseOf;
@@ -58,8 +59,6 @@ public:
     ChatMessageProvider(QString chatId, Dependencies dependencies, QObject *parent = nullptr);
     ~ChatMessageProvider() override;
 
-    const ChatMessageState &state() const { return m_state; }
-
     // What the latest change of the messages did, for a view that follows them row by row
     // instead of comparing the whole history.
     struct MessagesChange {
@@ -74,7 +73,8 @@ public:
     };
     const MessagesChange &lastMessagesChange() const { return m_change; }
     const QString &chatId() const { return m_chatId; }
-    bool isDisposed() const { return m_disposed; }
+    // The signed-in user of the scope that built this conversation.
+    const QString &userId() const { return m_deps.userId; }
     // The chat's socket ended or failed and is not open again yet.
     bool isOffline() const { return m_offline; }
     // An own reaction has not been confirmed in time, or could not be written.
@@ -110,12 +110,9 @@ public:
     // Applies one decoded frame of the chat's socket; the socket listener calls it.
     void handleFrame(const WebsocketRecieveMessage &record);
 
-    // Back to the initial state: listener removed, timers stopped, nothing loaded.
+    // Back to the initial state: listener removed, timers stopped, nothing loaded, no running
+    // answer applied.
     void reset();
-    void dispose();
-
-signals:
-    void stateChanged();
 
 private:
     friend class ChatMessageSender;
@@ -123,9 +120,9 @@ private:
     static Dependencies withTimers(Dependencies dependencies);
     QCoro::Task<> loadPage(Direction direction, std::shared_ptr<const ChatViewMessage> anchor);
     // Back on the socket: what was missed, then what the server did not get, sent again.
-    QCoro::Task<> catchUp(quint64 generation);
+    QCoro::Task<> catchUp(LatestRequest::Ticket ticket);
     // True when the history was read to its end (or the page limit).
-    QCoro::Task<bool> fetchMissed(quint64 generation);
+    QCoro::Task<bool> fetchMissed(LatestRequest::Ticket ticket);
     void setOffline(bool offline);
     void applyReact(const WebsocketRecieveReactMessage &frame);
     void applyRead(const WebsocketRecieveReadMessage &frame);
@@ -141,12 +138,21 @@ private:
     void applyCorrection(QList<ChatViewMessage> &list, const std::optional<Chat> &chat,
                          std::optional<QList<qsizetype>> &inserted) const;
     void applyCorrection(QList<ChatViewMessage> &list, const std::optional<Chat> &chat) const;
+    // The messages taken out of the state, so that changing them copies nothing; they go back
+    // through putBack (unchanged), storeMessages or publishMessages.
+    QList<ChatViewMessage> takeMessages();
+    void putBack(QList<ChatViewMessage> list);
+    // The messages back, changed as `inserted` and `updated` say (as in MessagesChange).
+    void storeMessages(QList<ChatViewMessage> list, std::optional<QList<qsizetype>> inserted,
+                       QList<qsizetype> updated = {});
     // New messages, corrected; `inserted` as in MessagesChange.
     void publishMessages(QList<ChatViewMessage> list, std::optional<QList<qsizetype>> inserted = std::nullopt);
     // A new state: messages that are no longer the same list count as changed in any way.
     void publish(ChatMessageState state);
     // A new state whose messages changed as `inserted` says.
     void publish(ChatMessageState state, std::optional<QList<qsizetype>> inserted);
+    // What lives beside the state changed (offline, the reaction notice).
+    void announce() { emit stateChanged(); }
     void noteMessagesChanged(std::optional<QList<qsizetype>> inserted, QList<qsizetype> updated = {});
     // Counts the message as shown; false when it already was.
     bool markSeen(const QString &id);
@@ -154,17 +160,13 @@ private:
     // its own, so that a long history takes less memory.
     void shareSender(ChatViewMessage &message);
     bool isArchived(const QString &chatId) const;
-    QString currentUserId() const;
     QString base() const;
-    bool stillWanted(const QPointer<ChatMessageProvider> &self, quint64 generation) const;
 
     QString m_chatId;
     Dependencies m_deps;
-    ChatMessageState m_state;
     MessagesChange m_change;
-    bool m_disposed = false;
-    // Bumped by reset() and dispose(): answers for an earlier generation are dropped.
-    quint64 m_generation = 0;
+    // Loads, pages and sends run side by side; reset() drops them all.
+    LatestRequest m_requests;
     // The listener on the chat's socket; a child.
     ChatConversationSocket *m_socket = nullptr;
     // Ids of messages shown: a frame or a page's message for one of them is not added again.
@@ -176,5 +178,6 @@ private:
     // From a re-registration until its catch-up has sent again what it must: new sends wait,
     // so that they follow the older ones.
     bool m_catchingUp = false;
-    quint64 m_catchUpRun = 0;
+    // The newest catch-up sends again; an earlier one stops.
+    LatestRequest m_catchUps;
 };

@@ -48,9 +48,9 @@ void ChatMessageSender::watchConfirmation(const QString &pendingId)
 {
     ChatMessageProvider &c = m_conversation;
     QPointer<ChatMessageProvider> self(&c);
-    const quint64 generation = c.m_generation;
-    c.m_pending.watch(pendingId, ChatMessageProvider::confirmTimeoutMs, [self, generation, pendingId] {
-        if (self && self->stillWanted(self, generation))
+    const LatestRequest::Ticket ticket = c.m_requests.current();
+    c.m_pending.watch(pendingId, ChatMessageProvider::confirmTimeoutMs, [self, ticket, pendingId] {
+        if (self && self->m_requests.isCurrent(ticket))
             self->m_sender.markUndelivered(pendingId, somethingWentWrongText());
     });
 }
@@ -59,10 +59,10 @@ void ChatMessageSender::watchReaction(const QString &messageId)
 {
     ChatMessageProvider &c = m_conversation;
     QPointer<ChatMessageProvider> self(&c);
-    const quint64 generation = c.m_generation;
+    const LatestRequest::Ticket ticket = c.m_requests.current();
     c.m_pending.watch(ChatPendingSends::reactionKey(messageId), ChatMessageProvider::confirmTimeoutMs,
-                      [self, generation, messageId] {
-                          if (self && self->stillWanted(self, generation))
+                      [self, ticket, messageId] {
+                          if (self && self->m_requests.isCurrent(ticket))
                               self->m_sender.markReactionUndelivered(messageId);
                       });
 }
@@ -70,23 +70,19 @@ void ChatMessageSender::watchReaction(const QString &messageId)
 void ChatMessageSender::markReactionUndelivered(const QString &messageId)
 {
     ChatMessageProvider &c = m_conversation;
-    if (c.m_disposed)
-        return;
     // It stays waiting: the next re-registration sends it again.
     c.m_pending.stopWatching(ChatPendingSends::reactionKey(messageId));
     const bool before = c.m_pending.hasUndeliveredReaction();
     c.m_pending.setReactionUndelivered(messageId, true);
     if (!before)
-        emit c.stateChanged();
+        c.announce();
 }
 
 void ChatMessageSender::markUndelivered(const QString &pendingId, const QString &error)
 {
     ChatMessageProvider &c = m_conversation;
-    if (c.m_disposed)
-        return;
     c.m_pending.stopWatching(pendingId);
-    ChatMessageState s = c.m_state;
+    ChatMessageState s = c.state();
     for (ChatViewMessage &m : s.messages) {
         if (m.id == pendingId && m.status == ChatViewMessageStatus::pending)
             m.status = ChatViewMessageStatus::undelivered;
@@ -97,7 +93,7 @@ void ChatMessageSender::markUndelivered(const QString &pendingId, const QString 
 
 void ChatMessageSender::showError(const QString &error)
 {
-    ChatMessageState s = m_conversation.m_state;
+    ChatMessageState s = m_conversation.state();
     s.errorMessage = error;
     m_conversation.publish(std::move(s));
 }
@@ -106,15 +102,15 @@ QCoro::Task<> ChatMessageSender::send(QString chatId, ChatViewMessageKind kind, 
                                       std::optional<QString> replyId)
 {
     ChatMessageProvider *c = &m_conversation;
-    if (c->m_disposed || c->isArchived(chatId) || kind == ChatViewMessageKind::custom)
+    if (c->isArchived(chatId) || kind == ChatViewMessageKind::custom)
         co_return;
     // After each wait only `self` is read: the sender goes with its conversation.
     QPointer<ChatMessageProvider> self(c);
-    const quint64 generation = c->m_generation;
+    const LatestRequest::Ticket ticket = c->m_requests.current();
     const auto backend = c->m_deps.backend;
     std::optional<QString> placeholderId;
     try {
-        const QString me = c->currentUserId();
+        const QString me = c->userId();
         if (me.isEmpty())
             throw std::runtime_error("no signed-in user");
         if (kind == ChatViewMessageKind::text) {
@@ -132,10 +128,10 @@ QCoro::Task<> ChatMessageSender::send(QString chatId, ChatViewMessageKind kind, 
             m.kind = ChatViewMessageKind::text;
             // The quote shows at once, and a second attempt answers the same message.
             if (replyId)
-                m.reply = ChatMessageMerge::quoteOf(c->m_state.messages, *replyId);
+                m.reply = ChatMessageMerge::quoteOf(c->state().messages, *replyId);
             const QString pendingId = m.id;
             c->m_pending.addText(pendingId, text, replyId);
-            QList<ChatViewMessage> list = std::exchange(c->m_state.messages, {});
+            QList<ChatViewMessage> list = c->takeMessages();
             const qsizetype at = ChatMessageMerge::insertSorted(list, std::move(m));
             c->publishMessages(std::move(list), QList<qsizetype>{at});
             // Older unconfirmed sends go again first: this one follows them.
@@ -162,11 +158,9 @@ QCoro::Task<> ChatMessageSender::send(QString chatId, ChatViewMessageKind kind, 
             m.localImagePath = text;
             m.kind = ChatViewMessageKind::custom;
             placeholderId = m.id;
-            QList<ChatViewMessage> list = std::exchange(c->m_state.messages, {});
+            QList<ChatViewMessage> list = c->takeMessages();
             const qsizetype at = ChatMessageMerge::insertSorted(list, std::move(m));
-            c->noteMessagesChanged(QList<qsizetype>{at});
-            c->m_state.messages = std::move(list);
-            emit c->stateChanged();
+            c->storeMessages(std::move(list), QList<qsizetype>{at});
         }
         MultipartFile part;
         if (kind == ChatViewMessageKind::image)
@@ -174,7 +168,7 @@ QCoro::Task<> ChatMessageSender::send(QString chatId, ChatViewMessageKind kind, 
         else
             part = co_await chatVoiceFile(text);
         const QString fileId = co_await backend->sendMessageFile(chatId, std::move(part));
-        if (!self || !self->stillWanted(self, generation))
+        if (!self || !self->m_requests.isCurrent(ticket))
             co_return;
         ChatMessageSender &sender = self->m_sender;
         if (kind == ChatViewMessageKind::image) {
@@ -202,7 +196,7 @@ QCoro::Task<> ChatMessageSender::send(QString chatId, ChatViewMessageKind kind, 
         if (!self)
             co_return;
         tasklora::Logger::error(QStringLiteral("sendMessage failed for chat ") + chatId, exceptionText(error));
-        if (!self->stillWanted(self, generation))
+        if (!self->m_requests.isCurrent(ticket))
             co_return;
         if (placeholderId)
             self->m_sender.markUndelivered(*placeholderId, failureTextOf(error));
@@ -214,12 +208,10 @@ QCoro::Task<> ChatMessageSender::send(QString chatId, ChatViewMessageKind kind, 
 QCoro::Task<> ChatMessageSender::resend(QString messageId)
 {
     ChatMessageProvider &c = m_conversation;
-    if (c.m_disposed)
-        co_return;
-    const auto found = std::find_if(c.m_state.messages.cbegin(), c.m_state.messages.cend(),
+    const auto found = std::find_if(c.state().messages.cbegin(), c.state().messages.cend(),
                                     [&](const ChatViewMessage &m) { return m.id == messageId; });
-    if (found == c.m_state.messages.cend() || found->status != ChatViewMessageStatus::undelivered
-        || found->sentBy != c.currentUserId())
+    if (found == c.state().messages.cend() || found->status != ChatViewMessageStatus::undelivered
+        || found->sentBy != c.userId())
         co_return;
     const ChatViewMessage failed = *found;
     ChatViewMessageKind kind;
@@ -235,9 +227,9 @@ QCoro::Task<> ChatMessageSender::resend(QString messageId)
     }
     // A late echo of the first attempt no longer looks for this row.
     c.m_pending.forget(messageId);
-    QList<ChatViewMessage> list = c.m_state.messages;
+    QList<ChatViewMessage> list = c.state().messages;
     list.removeIf([&](const ChatViewMessage &m) { return m.id == messageId; });
-    ChatMessageState s = c.m_state;
+    ChatMessageState s = c.state();
     s.messages = std::move(list);
     s.errorMessage.clear();
     c.publish(std::move(s));
@@ -250,8 +242,8 @@ QCoro::Task<> ChatMessageSender::resend(QString messageId)
 void ChatMessageSender::react(const QString &chatId, const ChatViewMessage &message, const QString &reaction)
 {
     ChatMessageProvider &c = m_conversation;
-    const QString me = c.currentUserId();
-    if (c.m_disposed || c.isArchived(chatId) || me.isEmpty() || !c.m_deps.sockets)
+    const QString me = c.userId();
+    if (c.isArchived(chatId) || me.isEmpty() || !c.m_deps.sockets)
         return;
     if (chatId != c.m_chatId) {
         c.m_deps.sockets->send(chatId, WebsocketSendReactMessage{chatId, message.id, reaction, me});
@@ -268,14 +260,14 @@ void ChatMessageSender::react(const QString &chatId, const ChatViewMessage &mess
         c.m_pending.setReactionUndelivered(message.id, true);
     }
     if (noticeBefore != c.m_pending.hasUndeliveredReaction())
-        emit c.stateChanged();
+        c.announce();
 }
 
 void ChatMessageSender::read(const QString &chatId, const ChatViewMessage &message)
 {
     ChatMessageProvider &c = m_conversation;
-    const QString me = c.currentUserId();
-    if (c.m_disposed || me.isEmpty() || !c.m_deps.sockets)
+    const QString me = c.userId();
+    if (me.isEmpty() || !c.m_deps.sockets)
         return;
     if (chatId == c.m_chatId)
         c.m_pending.addRead(message.id);
@@ -287,19 +279,21 @@ void ChatMessageSender::read(const QString &chatId, const ChatViewMessage &messa
 void ChatMessageSender::sendUnconfirmed(bool fetched)
 {
     ChatMessageProvider &c = m_conversation;
-    const QString me = c.currentUserId();
-    if (c.m_disposed || me.isEmpty() || !c.m_deps.sockets)
+    const QString me = c.userId();
+    if (me.isEmpty() || !c.m_deps.sockets)
         return;
     ChatSocketService &sockets = *c.m_deps.sockets;
     const QString &chatId = c.m_chatId;
-    QList<qsizetype> updated;
+    // The rows whose status changes, changed together once every send went out.
+    QList<std::pair<qsizetype, ChatViewMessageStatus>> statuses;
+    const QList<ChatViewMessage> &rows = c.state().messages;
     for (const ChatPendingSends::Send &pending : c.m_pending.unconfirmed()) {
         // Written before and the history unread: it may be there; the user decides.
         if (pending.written && !fetched)
             continue;
-        const auto row = std::find_if(c.m_state.messages.begin(), c.m_state.messages.end(),
-                                      [&](const ChatViewMessage &m) { return m.id == pending.id; });
-        if (row == c.m_state.messages.end()) {
+        const auto row
+            = std::find_if(rows.cbegin(), rows.cend(), [&](const ChatViewMessage &m) { return m.id == pending.id; });
+        if (row == rows.cend()) {
             c.m_pending.forget(pending.id);
             continue;
         }
@@ -313,15 +307,19 @@ void ChatMessageSender::sendUnconfirmed(bool fetched)
         } else {
             c.m_pending.stopWatching(pending.id);
         }
-        if (row->status != status) {
-            row->status = status;
-            updated << (row - c.m_state.messages.begin());
-        }
+        if (row->status != status)
+            statuses.append({row - rows.cbegin(), status});
     }
-    if (!updated.isEmpty()) {
+    if (!statuses.isEmpty()) {
+        // In place: the list is taken out so that nothing is copied.
+        QList<ChatViewMessage> list = c.takeMessages();
+        QList<qsizetype> updated;
+        for (const auto &[index, status] : std::as_const(statuses)) {
+            list[index].status = status;
+            updated << index;
+        }
         std::sort(updated.begin(), updated.end());
-        c.noteMessagesChanged(QList<qsizetype>(), std::move(updated));
-        emit c.stateChanged();
+        c.storeMessages(std::move(list), QList<qsizetype>(), std::move(updated));
     }
 
     const bool noticeBefore = c.m_pending.hasUndeliveredReaction();
@@ -337,5 +335,5 @@ void ChatMessageSender::sendUnconfirmed(bool fetched)
     for (const QString &messageId : c.m_pending.reads())
         sockets.send(chatId, WebsocketSendReadMessage{chatId, me, messageId});
     if (noticeBefore != c.m_pending.hasUndeliveredReaction())
-        emit c.stateChanged();
+        c.announce();
 }

@@ -14,7 +14,7 @@
 using tasklora::Logger;
 
 ChatProvider::ChatProvider(Dependencies dependencies, QObject *parent)
-    : ChatUnreadSource(parent), m_deps(std::move(dependencies))
+    : StateStore<ChatListState, ChatUnreadSource>(parent), m_deps(std::move(dependencies))
 {
     if (!m_deps.timers)
         m_deps.timers = std::make_shared<QtChatTimers>();
@@ -22,37 +22,22 @@ ChatProvider::ChatProvider(Dependencies dependencies, QObject *parent)
         m_deps.sockets, m_deps.timers, m_deps.random,
         {.frame
          = [this](const QString &chatId, const WebsocketRecieveMessage &record) { handleSocketEvent(chatId, record); },
-         .wanted =
-             [this](const QString &chatId) {
-                 return !m_disposed && !currentUserId().isEmpty() && m_chatIds.contains(chatId);
-             },
+         .wanted = [this](const QString &chatId) { return !userId().isEmpty() && m_chatIds.contains(chatId); },
          .back = [this](const QString &chatId) { recount(chatId); }},
         this);
 }
 
 ChatProvider::~ChatProvider()
 {
-    dispose();
-}
-
-QString ChatProvider::currentUserId() const
-{
-    return m_deps.session.currentUserId();
-}
-
-bool ChatProvider::stillWanted(const QPointer<ChatProvider> &self, quint64 generation) const
-{
-    return self && !self->m_disposed && self->m_generation == generation;
+    // Before the members go: a registration that ends now calls nothing of this provider.
+    m_listeners->stop();
 }
 
 void ChatProvider::publish(State state)
 {
-    if (m_disposed)
-        return;
-    const bool totalChanged = state.totalUnreadCount != m_state.totalUnreadCount;
-    m_state = std::move(state);
-    emit stateChanged();
-    if (totalChanged)
+    const int totalBefore = this->state().totalUnreadCount;
+    setState(std::move(state));
+    if (this->state().totalUnreadCount != totalBefore)
         emit totalUnreadCountChanged();
 }
 
@@ -65,10 +50,10 @@ QString ChatProvider::canonicalChatId(const QString &chatId) const
 
 ChatSummaryPtr ChatProvider::findSummary(const QString &chatId) const
 {
-    for (const auto &s : m_state.chats)
+    for (const auto &s : state().chats)
         if (s->chatId == chatId)
             return s;
-    for (const auto &s : m_state.archivedChats)
+    for (const auto &s : state().archivedChats)
         if (s->chatId == chatId)
             return s;
     return nullptr;
@@ -91,13 +76,13 @@ QString ChatProvider::badgeText(int count)
 QCoro::Task<> ChatProvider::initializeChatData(std::optional<QString> initialChatId)
 {
     QPointer<ChatProvider> self(this);
-    const quint64 generation = m_generation;
+    const LatestRequest::Ticket ticket = m_requests.current();
     co_await loadChats();
-    if (!stillWanted(self, generation))
+    if (!self || !m_requests.isCurrent(ticket))
         co_return;
     if (initialChatId && !initialChatId->isEmpty()) {
         const QString id = canonicalChatId(*initialChatId);
-        State s = m_state;
+        State s = state();
         s.currentChatId = id;
         // The origin follows the chat, as a tap would set it: a link must not inherit the
         // previous chat's section (the action card reads it).
@@ -106,11 +91,11 @@ QCoro::Task<> ChatProvider::initializeChatData(std::optional<QString> initialCha
         else
             s.currentChatOrigin.reset();
         publish(std::move(s));
-        co_await getChatById(id, generation);
+        co_await getChatById(id, ticket);
         co_return;
     }
     clearMissionContext();
-    State s = m_state;
+    State s = state();
     s.currentChatId.clear();
     s.currentChatOrigin.reset();
     s.currentChat.reset();
@@ -130,40 +115,38 @@ QCoro::Task<> ChatProvider::loadChats()
 
 QCoro::Task<> ChatProvider::selectChat(QString chatId, ChatOrigin origin)
 {
-    if (m_disposed)
-        co_return;
     QPointer<ChatProvider> self(this);
-    const quint64 generation = m_generation;
+    const LatestRequest::Ticket ticket = m_requests.current();
     const QString id = canonicalChatId(chatId);
     if (const auto summary = findSummary(id))
         origin = summary->origin;
-    if (m_state.currentChatId != id) {
-        State s = m_state;
+    if (state().currentChatId != id) {
+        State s = state();
         s.currentChatId = id;
         s.currentChatOrigin = origin;
         publish(std::move(s));
     }
     updateUnreadCount(id, 0);
-    co_await getChatById(id, generation);
-    if (!stillWanted(self, generation))
+    co_await getChatById(id, ticket);
+    if (!self || !m_requests.isCurrent(ticket))
         co_return;
-    const auto &chat = m_state.currentChat;
+    const auto &chat = state().currentChat;
     if (chat && chat->id() == id && chat->participants() && !chat->participants()->isEmpty())
         co_await m_deps.backend->markChatAsRead(id); // a failure reaches the caller
 }
 
-QCoro::Task<> ChatProvider::getChatById(QString chatId, quint64 generation)
+QCoro::Task<> ChatProvider::getChatById(QString chatId, LatestRequest::Ticket ticket)
 {
     QPointer<ChatProvider> self(this);
     const auto backend = m_deps.backend;
     try {
         const Chat chat = co_await backend->chatById(chatId);
-        if (!stillWanted(self, generation))
+        if (!self || !m_requests.isCurrent(ticket))
             co_return;
         // A slower answer for a chat that is no longer selected must not show under another.
-        if (m_state.currentChatId != chatId)
+        if (state().currentChatId != chatId)
             co_return;
-        State s = m_state;
+        State s = state();
         s.currentChat = chat;
         publish(std::move(s));
 
@@ -188,7 +171,7 @@ QCoro::Task<> ChatProvider::getChatById(QString chatId, quint64 generation)
 
 void ChatProvider::toggleSection(ChatOrigin origin)
 {
-    State s = m_state;
+    State s = state();
     if (!s.expandedSections.remove(int(origin)))
         s.expandedSections.insert(int(origin));
     publish(std::move(s));
@@ -196,7 +179,7 @@ void ChatProvider::toggleSection(ChatOrigin origin)
 
 void ChatProvider::toggleShowArchivedChats()
 {
-    State s = m_state;
+    State s = state();
     s.showArchivedChats = !s.showArchivedChats;
     publish(std::move(s));
 }
@@ -209,9 +192,7 @@ void ChatProvider::refreshUnreadCount()
 
 QCoro::Task<> ChatProvider::refreshUnreadCounts()
 {
-    if (m_disposed)
-        co_return;
-    if (currentUserId().isEmpty()) {
+    if (userId().isEmpty()) {
         setUnreadCounts({});
         co_return;
     }
@@ -221,9 +202,9 @@ QCoro::Task<> ChatProvider::refreshUnreadCounts()
         co_return;
     }
     QPointer<ChatProvider> self(this);
-    const quint64 generation = m_generation;
-    co_await loadUnreadCounts(m_chatIds, generation);
-    if (!stillWanted(self, generation))
+    const LatestRequest::Ticket ticket = m_requests.current();
+    co_await loadUnreadCounts(m_chatIds, ticket);
+    if (!self || !m_requests.isCurrent(ticket))
         co_return;
     co_await m_listeners->listen(m_chatIds);
 }
@@ -238,9 +219,9 @@ QHash<QString, int> ChatProvider::countsByCanonicalId(const QStringList &ids, co
     return out;
 }
 
-QCoro::Task<> ChatProvider::loadUnreadCounts(QStringList ids, quint64 generation)
+QCoro::Task<> ChatProvider::loadUnreadCounts(QStringList ids, LatestRequest::Ticket ticket)
 {
-    if (currentUserId().isEmpty() || ids.isEmpty()) {
+    if (userId().isEmpty() || ids.isEmpty()) {
         setUnreadCounts({});
         co_return;
     }
@@ -252,7 +233,7 @@ QCoro::Task<> ChatProvider::loadUnreadCounts(QStringList ids, quint64 generation
     QList<qint64> counts;
     for (QCoro::Task<qint64> &task : tasks) {
         counts << co_await std::move(task);
-        if (!stillWanted(self, generation))
+        if (!self || !m_requests.isCurrent(ticket))
             co_return;
     }
     setUnreadCounts(countsByCanonicalId(ids, counts));
@@ -262,7 +243,7 @@ QCoro::Task<> ChatProvider::recount(QString chatId)
 {
     // Messages written while the socket was down reached nobody: take the count from the server.
     QPointer<ChatProvider> self(this);
-    const quint64 generation = m_generation;
+    const LatestRequest::Ticket ticket = m_requests.current();
     try {
         // A message that arrives while the count is asked may or may not be in the answer:
         // then the answer is dropped and the count asked again (a few times at most).
@@ -270,11 +251,11 @@ QCoro::Task<> ChatProvider::recount(QString chatId)
             const QString id = canonicalChatId(chatId);
             const quint64 framesBefore = m_countedFrames.value(id);
             const qint64 count = co_await m_deps.backend->getUnreadCountByChatId(chatId);
-            if (!stillWanted(self, generation))
+            if (!self || !m_requests.isCurrent(ticket))
                 co_return;
             if (m_countedFrames.value(id) != framesBefore && attempt < 4)
                 continue;
-            updateUnreadCount(id, id == m_state.currentChatId ? 0 : int(count));
+            updateUnreadCount(id, id == state().currentChatId ? 0 : int(count));
             break;
         }
     } catch (...) {
@@ -286,8 +267,6 @@ QCoro::Task<> ChatProvider::recount(QString chatId)
 
 void ChatProvider::handleSocketEvent(const QString &chatId, const WebsocketRecieveMessage &record)
 {
-    if (m_disposed)
-        return;
     QString sender;
     std::optional<DateTime> writtenAt;
     if (const auto *m = record.as<WebsocketRecieveTextMessage>()) {
@@ -300,7 +279,7 @@ void ChatProvider::handleSocketEvent(const QString &chatId, const WebsocketRecie
         sender = m->sentBy;
         writtenAt = m->createdAt;
     } else if (const auto *m = record.as<WebsocketRecieveReadMessage>()) {
-        if (!m->sentBy.isEmpty() && m->sentBy == currentUserId())
+        if (!m->sentBy.isEmpty() && m->sentBy == userId())
             updateUnreadCount(canonicalChatId(chatId), 0);
         return;
     } else {
@@ -308,19 +287,19 @@ void ChatProvider::handleSocketEvent(const QString &chatId, const WebsocketRecie
     }
     // Every message, one's own included, moves the chat's last-message time.
     touchLastMessage(canonicalChatId(chatId), *writtenAt);
-    if (sender == currentUserId())
+    if (sender == userId())
         return;
     const QString id = canonicalChatId(chatId);
     ++m_countedFrames[id];
-    if (id == m_state.currentChatId)
+    if (id == state().currentChatId)
         updateUnreadCount(id, 0);
     else
-        updateUnreadCount(id, m_state.unreadCounts.value(id, 0) + 1);
+        updateUnreadCount(id, state().unreadCounts.value(id, 0) + 1);
 }
 
 void ChatProvider::touchLastMessage(const QString &chatId, const DateTime &at)
 {
-    State s = m_state;
+    State s = state();
     bool changed = false;
     for (QList<ChatSummaryPtr> *list : {&s.chats, &s.archivedChats}) {
         for (ChatSummaryPtr &summary : *list) {
@@ -345,9 +324,7 @@ void ChatProvider::touchLastMessage(const QString &chatId, const DateTime &at)
 
 void ChatProvider::setUnreadCounts(QHash<QString, int> counts)
 {
-    if (m_disposed)
-        return;
-    State s = m_state;
+    State s = state();
     int total = 0;
     for (const int c : std::as_const(counts))
         total += c;
@@ -358,9 +335,7 @@ void ChatProvider::setUnreadCounts(QHash<QString, int> counts)
 
 void ChatProvider::updateUnreadCount(const QString &chatId, int count)
 {
-    if (m_disposed)
-        return;
-    QHash<QString, int> counts = m_state.unreadCounts;
+    QHash<QString, int> counts = state().unreadCounts;
     if (count > 0)
         counts.insert(chatId, count);
     else if (!counts.remove(chatId))
@@ -370,18 +345,10 @@ void ChatProvider::updateUnreadCount(const QString &chatId, int count)
 
 void ChatProvider::resetState()
 {
-    ++m_generation;
+    m_requests.drop();
     m_listeners->stop();
     m_chatIdAliases.clear();
     m_chatIds.clear();
     m_countedFrames.clear();
     publish(State{});
-}
-
-void ChatProvider::dispose()
-{
-    m_disposed = true;
-    ++m_generation;
-    if (m_listeners)
-        m_listeners->stop();
 }

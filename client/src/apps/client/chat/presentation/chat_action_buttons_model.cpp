@@ -9,8 +9,7 @@
 #include "services/locator/locator.h"
 
 ChatActionButtonsModel::ChatActionButtonsModel(QObject *parent)
-    : QObject(parent), m_missions(Locator::instance().find<ChatMissionCard>().get()),
-      m_session(ChatSessionAccess::fromLocator())
+    : QObject(parent), m_missions(Locator::instance().find<ChatMissionCard>().get())
 {
     attach();
     followCurrentChatList(this, [this](ChatProvider *chats) {
@@ -19,9 +18,8 @@ ChatActionButtonsModel::ChatActionButtonsModel(QObject *parent)
     });
 }
 
-ChatActionButtonsModel::ChatActionButtonsModel(ChatProvider *chats, ChatMissionCard *missions,
-                                               ChatSessionAccess session, QObject *parent)
-    : QObject(parent), m_missions(missions), m_session(std::move(session))
+ChatActionButtonsModel::ChatActionButtonsModel(ChatProvider *chats, ChatMissionCard *missions, QObject *parent)
+    : QObject(parent), m_missions(missions)
 {
     attach();
     bindChats(chats);
@@ -39,8 +37,6 @@ void ChatActionButtonsModel::attach()
 {
     if (m_missions)
         connect(m_missions, &ChatMissionCard::changed, this, &ChatActionButtonsModel::changed);
-    if (m_session.changes)
-        connect(m_session.changes, &AuthStateSource::authStateChanged, this, &ChatActionButtonsModel::changed);
     connect(LocalizationService::instance(), &LocalizationService::localeChanged, this,
             &ChatActionButtonsModel::changed);
 }
@@ -71,7 +67,7 @@ ChatActionRules::CardInputs ChatActionButtonsModel::inputs() const
 {
     ChatActionRules::CardInputs in;
     in.phone = m_phone;
-    in.signedInUserId = m_session.currentUserId();
+    in.signedInUserId = m_chats ? m_chats->userId() : QString();
     if (m_chats) {
         const ChatProvider::State &s = m_chats->state();
         in.currentChatId = s.currentChatId;

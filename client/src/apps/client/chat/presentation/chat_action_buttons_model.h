@@ -3,8 +3,6 @@
 
 #include "chat_action_rules.h"
 
-#include "core/services/chat/chat_session_access.h"
-
 #include <QObject>
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
@@ -30,8 +28,7 @@ public:
 
     // Reads the current scope's chat lists (following the scope) and the registered mission card.
     explicit ChatActionButtonsModel(QObject *parent = nullptr);
-    ChatActionButtonsModel(ChatProvider *chats, ChatMissionCard *missions, ChatSessionAccess session,
-                           QObject *parent = nullptr);
+    ChatActionButtonsModel(ChatProvider *chats, ChatMissionCard *missions, QObject *parent = nullptr);
 
     bool phone() const { return m_phone; }
     void setPhone(bool phone);
@@ -60,6 +57,5 @@ private:
     QPointer<ChatProvider> m_chats;
     QMetaObject::Connection m_chatsConnection;
     QPointer<ChatMissionCard> m_missions;
-    ChatSessionAccess m_session;
     bool m_phone = false;
 };

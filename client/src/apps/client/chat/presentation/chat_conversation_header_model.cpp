@@ -10,8 +10,7 @@
 #include "services/locator/locator.h"
 
 ChatConversationHeaderModel::ChatConversationHeaderModel(QObject *parent)
-    : QObject(parent), m_missions(Locator::instance().find<ChatMissionCard>().get()),
-      m_session(ChatSessionAccess::fromLocator())
+    : QObject(parent), m_missions(Locator::instance().find<ChatMissionCard>().get())
 {
     attach();
     followCurrentChatList(this, [this](ChatProvider *chats) {
@@ -21,8 +20,8 @@ ChatConversationHeaderModel::ChatConversationHeaderModel(QObject *parent)
 }
 
 ChatConversationHeaderModel::ChatConversationHeaderModel(ChatProvider *chats, ChatMissionCard *missions,
-                                                         ChatSessionAccess session, QObject *parent)
-    : QObject(parent), m_missions(missions), m_session(std::move(session))
+                                                         QObject *parent)
+    : QObject(parent), m_missions(missions)
 {
     attach();
     bindChats(chats);
@@ -40,8 +39,6 @@ void ChatConversationHeaderModel::attach()
 {
     if (m_missions)
         connect(m_missions, &ChatMissionCard::changed, this, &ChatConversationHeaderModel::changed);
-    if (m_session.changes)
-        connect(m_session.changes, &AuthStateSource::authStateChanged, this, &ChatConversationHeaderModel::changed);
     connect(LocalizationService::instance(), &LocalizationService::localeChanged, this,
             &ChatConversationHeaderModel::changed);
 }
@@ -64,7 +61,7 @@ QString ChatConversationHeaderModel::name() const
 {
     if (!hasChat())
         return {};
-    const QString user = m_session.currentUserId();
+    const QString user = m_chats->userId();
     const QString name = ChatActionRules::otherUserName(*m_chats->state().currentChat, user, m_phone);
     return name.isEmpty() ? qtTrId("unknown_user") : name;
 }

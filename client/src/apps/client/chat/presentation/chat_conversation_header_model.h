@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "core/services/chat/chat_session_access.h"
-
 #include <QObject>
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
@@ -22,8 +20,7 @@ class ChatConversationHeaderModel : public QObject {
 public:
     // Reads the current scope's chat lists (following the scope) and the registered mission card.
     explicit ChatConversationHeaderModel(QObject *parent = nullptr);
-    ChatConversationHeaderModel(ChatProvider *chats, ChatMissionCard *missions, ChatSessionAccess session,
-                                QObject *parent = nullptr);
+    ChatConversationHeaderModel(ChatProvider *chats, ChatMissionCard *missions, QObject *parent = nullptr);
 
     bool phone() const { return m_phone; }
     void setPhone(bool phone);
@@ -43,6 +40,5 @@ private:
     QPointer<ChatProvider> m_chats;
     QMetaObject::Connection m_chatsConnection;
     QPointer<ChatMissionCard> m_missions;
-    ChatSessionAccess m_session;
     bool m_phone = false;
 };

@@ -170,14 +170,14 @@ QCoro::Task<> MissionRequestsModel::load(QString missionId)
 {
     QPointer<MissionRequestsModel> self(this);
     QPointer<OpenMissionStore> provider = m_provider;
-    const quint64 generation = ++m_loadGeneration;
+    const LatestRequest::Ticket ticket = m_loads.start();
     emit countChanged();
     try {
         co_await provider->getMission(missionId);
     } catch (...) {
         // getMission reports a failure by leaving the open mission as it was.
     }
-    if (!self || generation != self->m_loadGeneration || missionId != self->m_missionId)
+    if (!self || !self->m_loads.isCurrent(ticket) || missionId != self->m_missionId)
         co_return;
     self->m_loadFailed = !self->routeMissionOpen();
     emit self->countChanged();

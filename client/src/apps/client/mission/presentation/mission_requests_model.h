@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "helpers/latest_request.h"
+
 #include <QAbstractListModel>
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
@@ -97,6 +99,7 @@ private:
     QString m_missionTitle;
     // Our own load of m_missionId ended without making it the open mission.
     bool m_loadFailed = false;
-    quint64 m_loadGeneration = 0;
+    // The newest load wins.
+    LatestRequest m_loads;
     bool m_actionRunning = false;
 };
