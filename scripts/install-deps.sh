@@ -19,6 +19,8 @@ PACKAGES=(
   qml6-module-qt-labs-settings
   # Qt's own file dialog, used wherever no native one is offered, lists folders with this.
   qml6-module-qt-labs-folderlistmodel
+  # The QtQml module's type descriptions: the engine has them built in, qmllint reads them here.
+  qml6-module-qtqml
   fonts-noto-core fonts-noto-color-emoji xvfb xauth dbus gnome-keyring
   # Voice messages: the client runs Qt's ffmpeg media back end, whose AAC encoder and decoders
   # come with libavcodec59 (a dependency of qt6-multimedia-dev). The tests record and play
