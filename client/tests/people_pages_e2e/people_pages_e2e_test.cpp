@@ -371,12 +371,7 @@ private slots:
 
     // Another user's photo and work gallery are drawn as the back end serves them, on the
     // phone page and in the desktop popup.
-    void anotherUsersPhotoAndGalleryAreDrawn_data()
-    {
-        QTest::addColumn<int>("width");
-        QTest::newRow("phone 400") << 400;
-        QTest::newRow("desktop 1280") << 1280;
-    }
+    void anotherUsersPhotoAndGalleryAreDrawn_data() { anotherUsersReviewsNameTheirAuthors_data(); }
     void anotherUsersPhotoAndGalleryAreDrawn()
     {
         QFETCH(int, width);
@@ -593,13 +588,7 @@ private slots:
     }
 
     // Her last request removed with real clicks: each layout then says that there is none.
-    void myRequestsEmptyAfterTheLastRemoval_data()
-    {
-        QTest::addColumn<int>("width");
-        QTest::newRow("phone 400") << 400;
-        QTest::newRow("tablet 800") << 800;
-        QTest::newRow("desktop 1280") << 1280;
-    }
+    void myRequestsEmptyAfterTheLastRemoval_data() { myRequests_data(); }
     void myRequestsEmptyAfterTheLastRemoval()
     {
         QFETCH(int, width);
