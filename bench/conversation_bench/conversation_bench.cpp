@@ -13,7 +13,7 @@
 #include "conversation_fixture.h"
 
 #include "apps/client/chat/conversation/conversation_message_model.h"
-#include "apps/client/introVideo/app_assets.h"
+#include "core/config/app_assets.h"
 #include "components/auth_image_provider.h"
 
 #include <QCommandLineParser>

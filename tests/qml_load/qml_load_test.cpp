@@ -13,7 +13,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 
-#include "apps/client/introVideo/app_assets.h"
+#include "core/config/app_assets.h"
 #include "components/rounded_picture.h"
 #include "core/app/web_view_sandbox.h"
 #include "engine/engine.h"

@@ -3,7 +3,6 @@
 
 #include "app/register_dependencies.h"
 #include "app/root_frame_tours.h"
-#include "apps/client/introVideo/app_assets.h"
 #include "apps/client/introVideo/intro_video_provider.h"
 #include "apps/client/onboarding/onboarding_notifier.h"
 #include "apps/client/router/default_router.h"
@@ -12,6 +11,7 @@
 #include "core/app/app_fonts.h"
 #include "core/app/home_map_drawn_watch.h"
 #include "core/app/qml_network_access.h"
+#include "core/config/app_assets.h"
 #include "core/config/client_app_config.h"
 #include "core/deeplinks/deep_link_service.h"
 #include "core/human_check/human_check_controller.h"

@@ -4,8 +4,8 @@
 // bar refuses an overlong text, and the status line shows a dropped socket.
 #include "conversation_fixture.h"
 
-#include "apps/client/introVideo/app_assets.h"
 #include "components/auth_image_provider.h"
+#include "core/config/app_assets.h"
 #include "core/services/chat/chat_socket_service.h"
 
 #include <QClipboard>

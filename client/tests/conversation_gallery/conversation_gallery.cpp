@@ -6,8 +6,8 @@
 // bar refusing an overlong text.
 #include "conversation_fixture.h"
 
-#include "apps/client/introVideo/app_assets.h"
 #include "client_harness.h"
+#include "core/config/app_assets.h"
 #include "core/scope/user_scope.h"
 #include "scene_gallery.h"
 #include "services/localization/localization_service.h"

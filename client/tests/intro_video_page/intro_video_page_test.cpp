@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The intro-video page plays the project's video asset: the indicator gives way to the
 // picture once the video is ready, and a missing video leaves the indicator.
-#include "apps/client/introVideo/app_assets.h"
+#include "core/config/app_assets.h"
 #include "memory_storage.h"
 #include "services/locator/locator.h"
 

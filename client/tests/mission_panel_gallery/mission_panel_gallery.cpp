@@ -3,8 +3,8 @@
 // per width and language, with the request popup and the gallery open on the desktop.
 #include "../mission_support/mission_fixture.h"
 
-#include "apps/client/introVideo/app_assets.h"
 #include "client_harness.h"
+#include "core/config/app_assets.h"
 #include "scene_gallery.h"
 #include "services/localization/localization_service.h"
 

@@ -2,7 +2,7 @@
 #include "intro_video_provider.h"
 #include <stdexcept>
 
-#include "app_assets.h"
+#include "core/config/app_assets.h"
 #include "services/locator/locator.h"
 #include "services/storage/storage_service.h"
 
