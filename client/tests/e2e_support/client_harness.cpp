@@ -185,11 +185,9 @@ bool ClientHarness::prepare(const ClientSetup &setup)
     copyAssets(QDir(source + QStringLiteral("/client/assets")), QDir(assetsPath()));
     if (!QDir(assetsPath()).mkpath(QStringLiteral("envs")))
         return fail(QStringLiteral("cannot make the settings folder"));
-#ifdef TASKLORA_E2E_QML_DIR
     // The modules the client loads on first use, where it looks for them: beside its assets.
-    if (!QFile::link(QStringLiteral(TASKLORA_E2E_QML_DIR), m_data.filePath(QStringLiteral("qml"))))
+    if (!QFile::link(QStringLiteral(TASKLORA_QML_DIR), m_data.filePath(QStringLiteral("qml"))))
         return fail(QStringLiteral("cannot link the modules' folder"));
-#endif
     QFile env(QDir(assetsPath()).filePath(QStringLiteral("envs/.env")));
     if (!env.open(QIODevice::WriteOnly))
         return fail(QStringLiteral("cannot write ") + env.fileName());
