@@ -97,7 +97,8 @@ public:
 
     testbackend::TestBackend &backend() const { return *m_backend; }
     QString baseUrl() const;
-    // The application's data folder as installed: assets/, and qml/ for the modules loaded on first use.
+    // The assets, in a data folder laid out as installed: assets/, and qml/ for the modules
+    // loaded on first use.
     QString assetsPath() const { return m_data.filePath(QStringLiteral("assets")); }
     QQuickView *view() const { return m_view.get(); }
     ClientApplication *app() const { return m_app.get(); }
