@@ -125,6 +125,7 @@ int main(int argc, char **argv)
 
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
+    engine.addImportPath(QStringLiteral(TASKLORA_QML_DIR));
     const std::shared_ptr<AuthService> auth = f.auth;
     AuthImageProvider::install(
         &engine, f.backend->baseUrl(), [auth] { return auth->accessToken(); }, QString());

@@ -94,8 +94,11 @@ void QmlLoadTest::loadsWithoutWarnings_data()
             const QString rel = base.relativeFilePath(path);
             if (rel.startsWith(QLatin1String("tests/")))
                 continue;
+            // The voice messages are a module of their own, kept in the client's folders.
+            const QString module
+                = rel.startsWith(QLatin1String("qml/chat/voice/")) ? QStringLiteral("Tasklora/Media") : modulePath;
             QTest::newRow(qPrintable(folder + QLatin1Char('/') + rel))
-                << path << QStringLiteral("qrc:/%1/%2").arg(modulePath, rel);
+                << path << QStringLiteral("qrc:/%1/%2").arg(module, rel);
             ++count;
         }
     }
@@ -117,6 +120,8 @@ void QmlLoadTest::loadsWithoutWarnings()
         QQmlEngine engine;
         // The modules are compiled in under "qrc:/<URI path>".
         engine.addImportPath(QStringLiteral("qrc:/"));
+        // Those loaded on first use are plugins in a folder of their own.
+        engine.addImportPath(QStringLiteral(TASKLORA_QML_DIR));
         // The client's own rounded pictures, as the client's engine has them.
         RoundedPicture::LocalProvider::install(&engine);
         QObject::connect(&engine, &QQmlEngine::warnings, &engine, [](const QList<QQmlError> &errors) {
@@ -133,6 +138,10 @@ void QmlLoadTest::loadsWithoutWarnings()
                                   .arg(uri, name)
                                   .toUtf8(),
                               QUrl(QStringLiteral("qrc:/singleton_probe.qml")));
+        } else if (url.startsWith(QLatin1String("qrc:/Tasklora/Media/"))) {
+            // A plugin's files are in the resources once its module is imported.
+            component.setData(QStringLiteral("import Tasklora.Media\n%1 {}\n").arg(QFileInfo(file).baseName()).toUtf8(),
+                              QUrl(QStringLiteral("qrc:/media_probe.qml")));
         } else {
             component.loadUrl(QUrl(url));
         }

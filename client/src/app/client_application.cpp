@@ -125,6 +125,8 @@ ClientApplication::StartResult ClientApplication::start()
     // Narrower than a phone, nothing lays out sensibly.
     m_view->setMinimumSize(QSize(kMinimumWidth, kMinimumHeight));
     m_view->engine()->addImportPath(QStringLiteral("qrc:/"));
+    // The modules loaded on first use (voice messages) sit beside the assets, in data/qml.
+    m_view->engine()->addImportPath(QDir::cleanPath(assetPath(QStringLiteral("../qml"))));
     {
         const ClientAppConfig config;
         QmlNetworkAccessFactory::install(

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "register_dependencies.h"
 
+#include "app/client_voice_links.h"
 #include "app/mission_chat_card.h"
 #include "app/scope_builder.h"
 #include "apps/client/community/community_navigation.h"
@@ -95,6 +96,9 @@ QCoro::Task<> registerDependencies(RegistrationOptions options, Locator &locator
         // The home map's add button hands the form a fresh position.
         locator.registerLazySingleton<NewMissionPlace>([] { return std::make_shared<MissionDraftPlace>(); });
     });
+
+    // The voice messages' plugin reaches the log and the user's voice cache through these.
+    ClientVoiceLinks::ensureInstalled();
 
     // The signed-in user's stores live in one scope that follows the user; built last, from
     // everything above.

@@ -48,6 +48,7 @@ class ChatConversationWidgetTest : public QObject {
     static bool showWidget(ShownWidget &shown, ConversationFixture &f, const QString &type)
     {
         shown.engine.addImportPath(QStringLiteral("qrc:/"));
+        shown.engine.addImportPath(QStringLiteral(TASKLORA_QML_DIR));
         const std::shared_ptr<AuthService> auth = f.auth;
         AuthImageProvider::install(
             &shown.engine, f.backend->baseUrl(), [auth] { return auth->accessToken(); }, QString());

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Chat media components at a realistic bubble width: voice messages (paused, playing, failed),
 // the recorder (idle, recording, unavailable) and a link preview card, in English and Arabic.
-#include "apps/client/chat/media/voice_audio_devices.h"
+#include "apps/client/chat/voice/voice_audio_devices.h"
 #include "core/translations/translation_catalog.h"
 #include "private_sound_server.h"
 
@@ -103,6 +103,7 @@ const char *kScene = R"QML(
 import QtQuick
 import Tasklora.Shared
 import Tasklora.Client
+import Tasklora.Media
 
 Rectangle {
     id: scene
@@ -163,6 +164,7 @@ Rectangle {
 const char *kUnavailable = R"QML(
 import QtQuick
 import Tasklora.Client
+import Tasklora.Media
 Rectangle {
     width: sceneWidth; height: 88; color: "#EFEAE2"
     LayoutMirroring.enabled: rtl

@@ -3,11 +3,12 @@
 // file to the end (one player at a time), and the authenticated download into the user's
 // cache over loopback.
 #include "api_routes.h"
-#include "apps/client/chat/media/voice_audio_devices.h"
+#include "app/client_voice_links.h"
 #include "apps/client/chat/media/voice_media_cache.h"
-#include "apps/client/chat/media/voice_player.h"
-#include "apps/client/chat/media/voice_recorder.h"
-#include "apps/client/chat/media/voice_waveform.h"
+#include "apps/client/chat/voice/voice_audio_devices.h"
+#include "apps/client/chat/voice/voice_player.h"
+#include "apps/client/chat/voice/voice_recorder.h"
+#include "apps/client/chat/voice/voice_waveform.h"
 #include "components/picture_cache.h"
 #include "core/scope/user_scope.h"
 #include "private_sound_server.h"
@@ -53,6 +54,9 @@ QString writeFile(const QString &path, const QByteArray &bytes)
 class ChatMediaVoiceTest : public QObject {
     Q_OBJECT
 private slots:
+    // The player reaches the user's cache through the client, as in the running client.
+    void initTestCase() { ClientVoiceLinks::ensureInstalled(); }
+
     void cleanup()
     {
         VoiceAudioDevices::setInputsSource({});

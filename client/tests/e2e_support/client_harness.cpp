@@ -171,8 +171,8 @@ bool ClientHarness::prepare(const ClientSetup &setup)
     m_backend = testbackend::startSeededBackend();
     if (!m_backend)
         return fail(QStringLiteral("the test back end did not start"));
-    if (!m_assets.isValid())
-        return fail(QStringLiteral("no folder for the assets: ") + m_assets.errorString());
+    if (!m_data.isValid())
+        return fail(QStringLiteral("no folder for the assets: ") + m_data.errorString());
 
     // The client's own start reads its settings from the asset folder.
     QString source = qEnvironmentVariable("TASKLORA_SOURCE_DIR");
@@ -180,10 +180,15 @@ bool ClientHarness::prepare(const ClientSetup &setup)
     if (source.isEmpty())
         source = QStringLiteral(TASKLORA_E2E_SOURCE_DIR);
 #endif
-    copyAssets(QDir(source + QStringLiteral("/client/assets")), QDir(m_assets.path()));
-    if (!QDir(m_assets.path()).mkpath(QStringLiteral("envs")))
+    if (!QDir(m_data.path()).mkpath(QStringLiteral("assets")))
+        return fail(QStringLiteral("cannot make the assets folder"));
+    copyAssets(QDir(source + QStringLiteral("/client/assets")), QDir(assetsPath()));
+    if (!QDir(assetsPath()).mkpath(QStringLiteral("envs")))
         return fail(QStringLiteral("cannot make the settings folder"));
-    QFile env(m_assets.filePath(QStringLiteral("envs/.env")));
+    // The modules the client loads on first use, where it looks for them: beside its assets.
+    if (!QFile::link(QStringLiteral(TASKLORA_QML_DIR), m_data.filePath(QStringLiteral("qml"))))
+        return fail(QStringLiteral("cannot link the modules' folder"));
+    QFile env(QDir(assetsPath()).filePath(QStringLiteral("envs/.env")));
     if (!env.open(QIODevice::WriteOnly))
         return fail(QStringLiteral("cannot write ") + env.fileName());
     const QString base = m_backend->baseUrl();
@@ -232,7 +237,7 @@ bool ClientHarness::start(const StartOptions &options)
     m_view = std::make_unique<QQuickView>();
     m_view->setResizeMode(QQuickView::SizeRootObjectToView);
     m_view->resize(options.size);
-    m_app = std::make_unique<ClientApplication>(m_view.get(), m_assets.path(), QStringList{QStringLiteral("tasklora")});
+    m_app = std::make_unique<ClientApplication>(m_view.get(), assetsPath(), QStringList{QStringLiteral("tasklora")});
     if (m_app->start() != ClientApplication::StartResult::Running)
         return fail(QStringLiteral("the client did not start: ") + m_app->errorString());
     m_view->show();

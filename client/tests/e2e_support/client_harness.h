@@ -97,7 +97,9 @@ public:
 
     testbackend::TestBackend &backend() const { return *m_backend; }
     QString baseUrl() const;
-    QString assetsPath() const { return m_assets.path(); }
+    // The assets, in a data folder laid out as installed: assets/, and qml/ for the modules
+    // loaded on first use.
+    QString assetsPath() const { return m_data.filePath(QStringLiteral("assets")); }
     QQuickView *view() const { return m_view.get(); }
     ClientApplication *app() const { return m_app.get(); }
     QString error() const { return m_error; }
@@ -112,7 +114,7 @@ private:
     bool fail(const QString &why);
 
     std::unique_ptr<testbackend::TestBackend> m_backend;
-    QTemporaryDir m_assets;
+    QTemporaryDir m_data;
     QTemporaryDir m_runtime;
     std::unique_ptr<QQuickView> m_view;
     std::unique_ptr<ClientApplication> m_app;

@@ -12,6 +12,7 @@ namespace e2e {
 SceneGallery::SceneGallery(const QString &backendUrl, std::function<QString()> token, const QString &pictureCache)
 {
     m_engine.addImportPath(QStringLiteral("qrc:/"));
+    m_engine.addImportPath(QStringLiteral(TASKLORA_QML_DIR));
     m_catalog.registerEngine(&m_engine);
     AuthImageProvider::install(&m_engine, backendUrl, std::move(token), pictureCache);
     m_window.setColor(Qt::white);

@@ -4,6 +4,8 @@
 // signed in and signed out, markup in another user's title shown as plain text (and QML's
 // network kept to the back end), the filters' Apply rules, the guided tour's cards beside the
 // search bar, and the three layouts.
+#include "../chat_media_voice/private_sound_server.h"
+#include "../chat_media_voice/wav_file.h"
 #include "api_routes.h"
 #include "apps/client/home/map/home_map_controller.h"
 #include "apps/client/home/map/home_pins_store.h"
@@ -24,6 +26,7 @@
 #include "tour_target_registry.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QQmlEngine>
@@ -34,9 +37,13 @@
 #include <QtTest>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
+#include <optional>
+
 Q_IMPORT_QML_PLUGIN(Tasklora_SharedPlugin)
 Q_IMPORT_QML_PLUGIN(Tasklora_TourPlugin)
 Q_IMPORT_QML_PLUGIN(Tasklora_ClientPlugin)
+
+using testbackend::Json;
 
 namespace {
 
@@ -56,6 +63,7 @@ QStringList pathsOf(const QList<testbackend::RecordedRequest> &requests)
 class HomeMapE2eTest : public QObject {
     Q_OBJECT
     e2e::ClientHarness m_client;
+    std::optional<PrivateSoundServer> m_sound;
 
     static RouterState *router() { return DefaultRouter::routerProvider().state(); }
     // The current scope's holder: the signed-in user's (or the public map's).
@@ -517,6 +525,68 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(controller(QStringLiteral("homePageDesktop")), 10000);
     }
 
+    // Voice messages are a plugin of their own: the home map (the tests above) loads neither it
+    // nor the sound libraries; the first conversation shown loads them, and its voice message
+    // plays.
+    void voiceMessagesLoadTheirModuleWhenShown()
+    {
+        const auto mapped = [](const QByteArray &library) {
+            QFile maps(QStringLiteral("/proc/self/maps"));
+            return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/" + library);
+        };
+        QVERIFY(!mapped("libQt6Multimedia.so"));
+        QVERIFY(!mapped("libtasklora_media.so"));
+        // Before the sound libraries look for their server, which they do when first loaded.
+        m_sound.emplace();
+
+        // A voice message from Yacine, the last of his chat with Amina.
+        const QByteArray silence(8000 * 2 * 2, '\0');
+        Json voice = {{"id", "msg-voice-e2e"},
+                      {"message_type", "voice"},
+                      {"reply_message", nullptr},
+                      {"chat_id", "c-1"},
+                      {"sentBy", "2"},
+                      {"message", ""},
+                      {"reaction", nullptr},
+                      {"createdAt", "2024-05-03T10:12:00.000Z"},
+                      {"file_id", "f-voice-e2e"},
+                      {"voice_message_duration", 2}};
+        m_client.backend().data()["messages"].push_back(voice);
+        m_client.backend().failAlways("GET", QStringLiteral("/file/f-voice-e2e$"),
+                                      testbackend::Response::raw(wavFile(silence, 8000), "audio/wav"));
+        QVERIFY2(m_client.signIn(QStringLiteral("amina")), qPrintable(m_client.error()));
+        // The tests after this one start from the map.
+        const auto backHome = qScopeGuard([] {
+            DefaultRouter::routerProvider().go(QStringLiteral("/home"));
+            QTest::qWaitFor([] { return router()->path() == QStringLiteral("/home"); }, 10000);
+        });
+        DefaultRouter::routerProvider().go(QStringLiteral("/myMissions/missionLinks/m-2/chat/c-1"));
+
+        QQuickItem *play = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (play = e2e::findVisible(m_client.view()->contentItem(), QStringLiteral("voicePlayButton"))) != nullptr,
+            15000);
+        QVERIFY(mapped("libtasklora_mediaplugin.so"));
+        QVERIFY(mapped("libQt6Multimedia.so"));
+        if (!m_sound->running())
+            QSKIP("No sound server: install pulseaudio to play in the tests");
+        QObject *player = nullptr;
+        for (QObject *child : play->parent()->children()) {
+            if (QByteArray(child->metaObject()->className()).startsWith("VoicePlayer"))
+                player = child;
+        }
+        QVERIFY(player);
+        // Downloaded with the session into Amina's cache, then ready (not failed).
+        const auto status = [player] { return player->property("status").toInt(); };
+        const int ready = 2;
+        const int failed = 3;
+        QTRY_VERIFY_WITH_TIMEOUT(status() == ready || status() == failed, 15000);
+        QCOMPARE(status(), ready);
+        QVERIFY(e2e::clickItem(play));
+        QTRY_VERIFY_WITH_TIMEOUT(player->property("positionMs").toInt() > 0, 10000);
+        QMetaObject::invokeMethod(player, "pause");
+    }
+
     void signedOutMapAndCardsLeadToSignIn()
     {
         awaitTask(Locator::instance().get<AuthService>()->closeSession());
@@ -541,7 +611,11 @@ private slots:
                  QStringLiteral("/home/viewMission/") + id);
     }
 
-    void cleanupTestCase() { m_client.stop(); }
+    void cleanupTestCase()
+    {
+        m_client.stop();
+        m_sound.reset();
+    }
 };
 
 int main(int argc, char **argv)

@@ -169,9 +169,10 @@ Rectangle {
             width: active ? Math.max(40, item ? item.implicitWidth : 0) : 0
             height: 40
             y: controls.height - height
-            sourceComponent: VoiceRecordButton {
-                onRecorded: (filePath, durationMs) => bar.sendVoice(filePath, durationMs)
-            }
+            // By address: the voice module, and with it the sound libraries, load with the
+            // first bar that records.
+            source: "VoiceRecordPart.qml"
+            onLoaded: voiceLoader.item.recorded.connect(bar.sendVoice)
         }
 
         Rectangle {

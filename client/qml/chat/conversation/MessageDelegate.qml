@@ -470,13 +470,18 @@ Item {
         Item {
             width: Math.max(voice.implicitWidth, 200) + 16
             height: Math.max(voice.implicitHeight, 40) + 16
-            VoiceMessageView {
+            // By address: the voice module, and with it the sound libraries, load with the
+            // first voice message shown.
+            Loader {
                 id: voice
                 anchors.fill: parent
                 anchors.margins: 8
-                source: row.mediaUrl
-                durationMs: row.voiceDurationMs
-                incoming: !row.isOwn
+                source: "VoiceMessagePart.qml"
+                onLoaded: {
+                    voice.item.source = Qt.binding(() => row.mediaUrl);
+                    voice.item.durationMs = Qt.binding(() => row.voiceDurationMs);
+                    voice.item.incoming = Qt.binding(() => !row.isOwn);
+                }
             }
         }
     }

@@ -2,6 +2,7 @@
 import QtQuick
 import Tasklora.Shared
 import Tasklora.Client
+import Tasklora.Media
 
 // A voice message: play, pause and its waveform.
 Item {
@@ -28,6 +29,7 @@ Item {
 
     Item {
         id: button
+        objectName: "voicePlayButton"
         width: 40
         height: 40
         anchors.left: parent.left

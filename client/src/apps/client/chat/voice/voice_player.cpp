@@ -2,12 +2,10 @@
 #include "voice_player.h"
 
 #include "voice_audio_devices.h"
-#include "voice_media_cache.h"
 #include "voice_recorder.h"
 #include "voice_waveform.h"
 
-#include "core/scope/user_scope.h"
-#include "services/logger/logger.h"
+#include "core/links/voice_links.h"
 
 #include <QAudioOutput>
 #include <QDir>
@@ -83,18 +81,18 @@ void VoicePlayer::load()
     if (!url.isValid() || url.host().isEmpty())
         return fail(QStringLiteral("Voice message address is not usable"));
     m_remote = url;
-    // The signed-in user's cache; signed out there is nowhere to keep the file.
-    VoiceMediaCache *cache = ScopeHolder::current<VoiceMediaCache>();
-    if (!cache)
+    // The signed-in user's cache, held by the client; signed out there is nowhere to keep the file.
+    VoiceLinks *links = VoiceLinks::current();
+    const std::optional<QString> cached = links ? links->cachedVoiceFile(url) : std::nullopt;
+    if (!cached)
         return fail(QStringLiteral("Voice message could not be downloaded"));
-    const QString cached = cache->cachedFile(url);
-    if (!cached.isEmpty())
-        return useFile(cached);
+    if (!cached->isEmpty())
+        return useFile(*cached);
     setStatus(Status::Loading);
-    connect(cache, &VoiceMediaCache::fetched, this, &VoicePlayer::onFetched, Qt::UniqueConnection);
-    // The cache goes with its user's scope, and its download with it.
-    connect(cache, &QObject::destroyed, this, [this, url] { onFetched(url, QString()); });
-    cache->fetch(url);
+    const bool fetching
+        = links->fetchVoiceFile(url, this, [this](const QUrl &got, const QString &file) { onFetched(got, file); });
+    if (!fetching)
+        fail(QStringLiteral("Voice message could not be downloaded"));
 }
 
 void VoicePlayer::onFetched(const QUrl &url, const QString &file)
@@ -252,7 +250,7 @@ void VoicePlayer::releasePlayer()
 
 void VoicePlayer::fail(const QString &logText)
 {
-    tasklora::Logger::warning(logText);
+    VoiceLinks::logLine(VoiceLinks::LogLevel::Warning, logText);
     m_playWhenReady = false;
     releasePlayer();
     setPlaying(false);

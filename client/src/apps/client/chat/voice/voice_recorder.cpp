@@ -3,7 +3,7 @@
 
 #include "voice_audio_devices.h"
 
-#include "services/logger/logger.h"
+#include "core/links/voice_links.h"
 
 #include <QAudioInput>
 #include <QDateTime>
@@ -32,7 +32,7 @@ VoiceRecorder::VoiceRecorder(QObject *parent) : QObject(parent), m_devices(new Q
     connect(&m_startWatch, &QTimer::timeout, this, [this] {
         if (!m_recorder || m_started)
             return;
-        tasklora::Logger::error(QStringLiteral("Voice recording did not start"));
+        VoiceLinks::logLine(VoiceLinks::LogLevel::Error, QStringLiteral("Voice recording did not start"));
         m_broken = true;
         m_cancelled = true;
         m_recorder->stop();
@@ -118,7 +118,8 @@ bool VoiceRecorder::start()
         return false;
     }
     if (!format->aac)
-        tasklora::Logger::warning(QStringLiteral("AAC recording is not offered; recording in the default format"));
+        VoiceLinks::logLine(VoiceLinks::LogLevel::Warning,
+                            QStringLiteral("AAC recording is not offered; recording in the default format"));
     m_file = folder + QStringLiteral("/voice-") + QString::number(QDateTime::currentMSecsSinceEpoch())
         + (format->suffix.isEmpty() ? QString() : QLatin1Char('.') + format->suffix);
     m_started = m_stopping = m_cancelled = false;
@@ -136,7 +137,7 @@ bool VoiceRecorder::start()
     m_recorder->setOutputLocation(QUrl::fromLocalFile(m_file));
     connect(m_recorder.get(), &QMediaRecorder::recorderStateChanged, this, &VoiceRecorder::onStateChanged);
     connect(m_recorder.get(), &QMediaRecorder::errorOccurred, this, [this](QMediaRecorder::Error, const QString &text) {
-        tasklora::Logger::error(QStringLiteral("Voice recording failed: ") + text);
+        VoiceLinks::logLine(VoiceLinks::LogLevel::Error, QStringLiteral("Voice recording failed: ") + text);
         m_broken = true;
         const bool wasRecording = m_recording;
         m_cancelled = true;
