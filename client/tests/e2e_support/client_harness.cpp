@@ -4,6 +4,7 @@
 #include "api_routes.h"
 #include "app/client_application.h"
 #include "apps/client/onboarding/onboarding_notifier.h"
+#include "apps/client/payment/presentation/receipt_printer.h"
 #include "apps/client/router/default_router.h"
 #include "apps/client/router/router_state.h"
 #include "await_task.h"
@@ -181,6 +182,8 @@ bool ClientHarness::prepare(const ClientSetup &setup)
         source = QStringLiteral(TASKLORA_E2E_SOURCE_DIR);
 #endif
     copyAssets(QDir(source + QStringLiteral("/client/assets")), QDir(m_assets.path()));
+    // The printer library is loaded from where the build writes it beside the application library.
+    ReceiptPrinter::setFolder(QStringLiteral(TASKLORA_E2E_DATA_DIR));
     if (!QDir(m_assets.path()).mkpath(QStringLiteral("envs")))
         return fail(QStringLiteral("cannot make the settings folder"));
     QFile env(m_assets.filePath(QStringLiteral("envs/.env")));

@@ -101,6 +101,8 @@ private slots:
     void printingStopsAtThePageCap();
     void printsTheReceipt();
     void aReceiptThatCannotBePrintedSaysSo();
+    void aPrinterLibraryThatCannotLoadSaysSo_data();
+    void aPrinterLibraryThatCannotLoadSaysSo();
     void emailsTheReceiptUnlessCancelled();
 
     void theFailureTable_data();

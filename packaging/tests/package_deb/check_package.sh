@@ -74,7 +74,8 @@ grep -qF "TASKLORA_VERSION_TEXT \"$version\"" "$source/host/windows/version.h" \
 dpkg -x "$deb" "$root"
 app="$root/usr/lib/tasklora"
 [ "$(readlink "$root/usr/bin/tasklora")" = "../lib/tasklora/tasklora" ] || fail "usr/bin/tasklora is not the link"
-for f in tasklora libtasklora_engine.so libvexworks_shared_plugin.so data/libapp.so data/assets/fonts/Poppins/OFL.txt \
+for f in tasklora libtasklora_engine.so libvexworks_shared_plugin.so data/libapp.so data/tasklora_receipt_printer.so \
+  data/assets/fonts/Poppins/OFL.txt \
   data/assets/icons/tray_icon.ico; do
   [ -f "$app/$f" ] || fail "missing usr/lib/tasklora/$f"
 done
@@ -94,7 +95,7 @@ else
   grep -qx 'Exec=tasklora %u' "$desktop" || fail "the menu entry does not start the program"
 fi
 # Nothing points back into the build tree (a run path, a QML import path).
-for f in "$app/tasklora" "$app"/*.so "$app/data/libapp.so"; do
+for f in "$app/tasklora" "$app"/*.so "$app"/data/*.so; do
   ! grep -qaF "$build/" "$f" || fail "$f keeps a path of the build tree"
 done
 for size in 16 24 32 48 64 128 256 512; do
