@@ -241,6 +241,18 @@ void PaymentPagesTest::aPrinterLibraryThatCannotLoadSaysSo()
     QCOMPARE(message.size(), 1);
 }
 
+// By default beside the library (here the program) that holds the printing code, wherever the
+// process was started from.
+void PaymentPagesTest::thePrinterLibraryIsLookedForBesideTheCode()
+{
+    const QString started = QDir::currentPath();
+    const auto back = qScopeGuard([&started] { QDir::setCurrent(started); });
+    QVERIFY(QDir::setCurrent(documents().path()));
+    ReceiptPrinter::setFolder({});
+    QCOMPARE(QFileInfo(ReceiptPrinter::folder()).canonicalFilePath(),
+             QFileInfo(QCoreApplication::applicationDirPath()).canonicalFilePath());
+}
+
 void PaymentPagesTest::emailsTheReceiptUnlessCancelled()
 {
     const QString order = confirmedOrder();

@@ -103,6 +103,7 @@ private slots:
     void aReceiptThatCannotBePrintedSaysSo();
     void aPrinterLibraryThatCannotLoadSaysSo_data();
     void aPrinterLibraryThatCannotLoadSaysSo();
+    void thePrinterLibraryIsLookedForBesideTheCode();
     void emailsTheReceiptUnlessCancelled();
 
     void theFailureTable_data();

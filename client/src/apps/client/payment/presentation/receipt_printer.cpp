@@ -4,6 +4,7 @@
 #include "core/helpers/receipt_files.h"
 #include "services/logger/logger.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPluginLoader>
@@ -49,7 +50,11 @@ QString receiptCodeFolder()
     Dl_info info;
     if (!dladdr(reinterpret_cast<void *>(&receiptCodeFolder), &info) || !info.dli_fname)
         return {};
-    return QFileInfo(QFile::decodeName(info.dli_fname)).absolutePath();
+    const QString path = QFile::decodeName(info.dli_fname);
+    // The program itself is named as it was started, maybe relative to a folder left since.
+    if (QDir::isRelativePath(path))
+        return QCoreApplication::applicationDirPath();
+    return QFileInfo(path).absolutePath();
 #endif
 }
 
