@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
 import QtQuick.Controls.Basic
-import QtQuick.Dialogs
 import Tasklora.Shared
 import Tasklora.Client
 
@@ -49,7 +48,7 @@ Item {
             text: qsTrId("edit_Profile_Picture")
             onClicked: {
                 actions.close()
-                FileDialogSupport.open(picker)
+                header._openPicker()
             }
             contentItem: Row {
                 spacing: 6
@@ -112,10 +111,17 @@ Item {
         }
     }
 
-    FileDialog {
-        id: picker
-        nameFilters: ["Images (*.png *.jpg *.jpeg *.webp *.gif *.bmp)"]
-        onAccepted: accountModel.startUpdatePhotoFromFile(selectedFile)
+    // The file dialog is loaded when first opened, not with the profile.
+    Loader { id: picker }
+    Connections {
+        target: picker.item
+        function onChosen(file) { accountModel.startUpdatePhotoFromFile(file) }
+    }
+    function _openPicker() {
+        if (!picker.item)
+            picker.setSource("qrc:/Tasklora/Client/qml/root/PictureFileDialog.qml",
+                             { nameFilters: ["Images (*.png *.jpg *.jpeg *.webp *.gif *.bmp)"] })
+        FileDialogSupport.open(picker.item ? picker.item.dialog : null)
     }
 
     ResultDialog { id: result }

@@ -589,7 +589,20 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(topmost(QStringLiteral("pictureButton")), 15000);
         tapTopmost(QStringLiteral("pictureButton"));
         QTRY_VERIFY_WITH_TIMEOUT(fileDialogShown(), 10000);
+        shot(QStringLiteral("pictureDialog"));
         cancelFileDialog();
+
+        // The profile photo's, on the phone and tablet form.
+        resize(800);
+        go(QStringLiteral("/profile_details"));
+        QTRY_VERIFY_WITH_TIMEOUT(topmost(QStringLiteral("photoEditBadge")), 15000);
+        tapTopmost(QStringLiteral("photoEditBadge"));
+        QTRY_VERIFY_WITH_TIMEOUT(textItem(qtTrId("edit_Profile_Picture")), 5000);
+        tap([this] { return textItem(qtTrId("edit_Profile_Picture")); });
+        QTRY_VERIFY_WITH_TIMEOUT(fileDialogShown(), 10000);
+        shot(QStringLiteral("photoDialog"));
+        cancelFileDialog();
+        resize(1280);
 
         // A confirmation: removing a mission, kept.
         go(QStringLiteral("/myMissions"));

@@ -4,6 +4,7 @@
 #include "api_routes.h"
 #include "app/client_application.h"
 #include "apps/client/onboarding/onboarding_notifier.h"
+#include "apps/client/payment/presentation/receipt_printer.h"
 #include "apps/client/router/default_router.h"
 #include "apps/client/router/router_state.h"
 #include "await_task.h"
@@ -183,6 +184,8 @@ bool ClientHarness::prepare(const ClientSetup &setup)
     if (!QDir(m_data.path()).mkpath(QStringLiteral("assets")))
         return fail(QStringLiteral("cannot make the assets folder"));
     copyAssets(QDir(source + QStringLiteral("/client/assets")), QDir(assetsPath()));
+    // The printer library is loaded from where the build writes it beside the application library.
+    ReceiptPrinter::setFolder(QStringLiteral(TASKLORA_E2E_DATA_DIR));
     if (!QDir(assetsPath()).mkpath(QStringLiteral("envs")))
         return fail(QStringLiteral("cannot make the settings folder"));
     // The modules the client loads on first use, where it looks for them: beside its assets.

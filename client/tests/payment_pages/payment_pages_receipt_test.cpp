@@ -8,8 +8,10 @@
 #include "apps/client/profile/data/receipt_store.h"
 #include "core/helpers/receipt_files.h"
 #include "failing_file_sink.h"
+#include "services/logger/logger.h"
 
 #include <QBuffer>
+#include <QLibraryInfo>
 #include <QPainter>
 #include <QPdfDocument>
 #include <QPdfWriter>
@@ -180,6 +182,75 @@ void PaymentPagesTest::aReceiptThatCannotBePrintedSaysSo()
     awaitTask(page.print());
     QCOMPARE(message.size(), 1);
     QCOMPARE(message.first().first().toString(), qtTrId("error_Printing_Receipt"));
+}
+
+// The printer library is loaded on the first print: one that is missing, broken or of another
+// kind gives the usual printing failure, and the log says which.
+void PaymentPagesTest::aPrinterLibraryThatCannotLoadSaysSo_data()
+{
+    QTest::addColumn<QString>("copyOf");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("logged");
+    const QString otherPlugin
+        = QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/imageformats/libqsvg.so");
+    // clang-format off
+    QTest::newRow("missing") << QString() << QByteArray() << QByteArray("the printer library is missing");
+    QTest::newRow("not a library") << QString() << QByteArray("not a library") << QByteArray("the printer library does not load");
+    QTest::newRow("another plugin") << otherPlugin << QByteArray() << QByteArray("the printer library is not a receipt printer");
+    // clang-format on
+}
+
+void PaymentPagesTest::aPrinterLibraryThatCannotLoadSaysSo()
+{
+    QFETCH(QString, copyOf);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, logged);
+    confirmedOrder();
+    QTemporaryDir folder;
+    const QString library = QDir(folder.path()).filePath(ReceiptPrinter::libraryFileName());
+    if (!copyOf.isEmpty()) {
+        if (!QFile::exists(copyOf))
+            QSKIP("no Qt image format plugin to stand in for another library");
+        QVERIFY(QFile::copy(copyOf, library));
+    } else if (!bytes.isEmpty()) {
+        QFile file(library);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    ReceiptPrinter::setFolder(folder.path());
+    bool asked = false;
+    ReceiptPrinter::setChooser([&asked](QPrinter &, std::function<void(bool)> done) {
+        asked = true;
+        done(false);
+    });
+    QByteArrayList log;
+    logging::setSink([&log](const QByteArray &line) { log << line; });
+    PaymentSuccessModel page(provider.data());
+    QSignalSpy message(&page, &PaymentSuccessModel::message);
+    awaitTask(page.print());
+    logging::resetSink();
+    QCOMPARE(message.size(), 1);
+    QCOMPARE(message.first().first().toString(), qtTrId("error_Printing_Receipt"));
+    QVERIFY(!asked);
+    QVERIFY2(log.join('\n').contains(logged), log.join('\n').constData());
+
+    // The library beside the application library prints again.
+    ReceiptPrinter::setFolder(QStringLiteral(TASKLORA_RECEIPT_PRINTER_DIR));
+    awaitTask(page.print());
+    QVERIFY(asked);
+    QCOMPARE(message.size(), 1);
+}
+
+// By default beside the library (here the program) that holds the printing code, wherever the
+// process was started from.
+void PaymentPagesTest::thePrinterLibraryIsLookedForBesideTheCode()
+{
+    const QString started = QDir::currentPath();
+    const auto back = qScopeGuard([&started] { QDir::setCurrent(started); });
+    QVERIFY(QDir::setCurrent(documents().path()));
+    ReceiptPrinter::setFolder({});
+    QCOMPARE(QFileInfo(ReceiptPrinter::folder()).canonicalFilePath(),
+             QFileInfo(QCoreApplication::applicationDirPath()).canonicalFilePath());
 }
 
 void PaymentPagesTest::emailsTheReceiptUnlessCancelled()

@@ -20,6 +20,8 @@ void PaymentPagesTest::init()
     QVERIFY(provider);
     moves.clear();
     documentsDir = std::make_unique<QTemporaryDir>();
+    // The printer library the build writes beside the application library.
+    ReceiptPrinter::setFolder(QStringLiteral(TASKLORA_RECEIPT_PRINTER_DIR));
     PaymentNavigation::setNavigate(
         [this](PaymentNavigation::Verb verb, const QString &route, const QVariantMap &query) {
             moves.append({verb, route, query});

@@ -101,6 +101,9 @@ private slots:
     void printingStopsAtThePageCap();
     void printsTheReceipt();
     void aReceiptThatCannotBePrintedSaysSo();
+    void aPrinterLibraryThatCannotLoadSaysSo_data();
+    void aPrinterLibraryThatCannotLoadSaysSo();
+    void thePrinterLibraryIsLookedForBesideTheCode();
     void emailsTheReceiptUnlessCancelled();
 
     void theFailureTable_data();

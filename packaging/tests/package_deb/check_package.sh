@@ -74,9 +74,9 @@ grep -qF "TASKLORA_VERSION_TEXT \"$version\"" "$source/host/windows/version.h" \
 dpkg -x "$deb" "$root"
 app="$root/usr/lib/tasklora"
 [ "$(readlink "$root/usr/bin/tasklora")" = "../lib/tasklora/tasklora" ] || fail "usr/bin/tasklora is not the link"
-for f in tasklora libtasklora_engine.so libvexworks_shared_plugin.so data/libapp.so data/assets/fonts/Poppins/OFL.txt \
-  data/assets/icons/tray_icon.ico data/qml/Tasklora/Media/qmldir data/qml/Tasklora/Media/libtasklora_mediaplugin.so \
-  data/qml/Tasklora/Media/libtasklora_media.so; do
+for f in tasklora libtasklora_engine.so libvexworks_shared_plugin.so data/libapp.so data/tasklora_receipt_printer.so \
+  data/assets/fonts/Poppins/OFL.txt data/assets/icons/tray_icon.ico data/qml/Tasklora/Media/qmldir \
+  data/qml/Tasklora/Media/libtasklora_mediaplugin.so data/qml/Tasklora/Media/libtasklora_media.so; do
   [ -f "$app/$f" ] || fail "missing usr/lib/tasklora/$f"
 done
 cmp -s "$settings" "$app/data/assets/envs/.env" || fail "the bundled settings are not $settings"
@@ -95,7 +95,7 @@ else
   grep -qx 'Exec=tasklora %u' "$desktop" || fail "the menu entry does not start the program"
 fi
 # Nothing points back into the build tree (a run path, a QML import path).
-for f in "$app/tasklora" "$app"/*.so "$app/data/libapp.so" "$app"/data/qml/Tasklora/Media/*; do
+for f in "$app/tasklora" "$app"/*.so "$app"/data/*.so "$app"/data/qml/Tasklora/Media/*; do
   ! grep -qaF "$build/" "$f" || fail "$f keeps a path of the build tree"
 done
 for size in 16 24 32 48 64 128 256 512; do

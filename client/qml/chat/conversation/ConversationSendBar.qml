@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
 import QtQuick.Controls.Basic
-import QtQuick.Dialogs
 import Tasklora.Shared
 import Tasklora.Client
 
@@ -98,7 +97,7 @@ Rectangle {
             height: 40
             y: controls.height - height
             ConversationGlyph { anchors.centerIn: parent; name: "image"; size: 22; color: "#5B6475" }
-            TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: FileDialogSupport.open(pictureDialog) }
+            TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: bar._openPictureDialog() }
         }
 
         Rectangle {
@@ -205,10 +204,16 @@ Rectangle {
         }
     }
 
-    FileDialog {
-        id: pictureDialog
-        fileMode: FileDialog.OpenFile
-        nameFilters: ["Images (*.png *.jpg *.jpeg *.gif *.bmp *.webp)"]
-        onAccepted: bar.sendImage(selectedFile.toString())
+    // The file dialog is loaded when first opened, not with every chat.
+    Loader { id: pictureDialog }
+    Connections {
+        target: pictureDialog.item
+        function onChosen(file) { bar.sendImage(file.toString()) }
+    }
+    function _openPictureDialog() {
+        if (!pictureDialog.item)
+            pictureDialog.setSource("qrc:/Tasklora/Client/qml/root/PictureFileDialog.qml",
+                                    { nameFilters: ["Images (*.png *.jpg *.jpeg *.gif *.bmp *.webp)"] })
+        FileDialogSupport.open(pictureDialog.item ? pictureDialog.item.dialog : null)
     }
 }

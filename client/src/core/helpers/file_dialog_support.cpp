@@ -49,10 +49,16 @@ bool FileDialogSupport::available(QQmlEngine *engine)
     if (found != probed().constEnd())
         return *found;
     QQmlComponent probe(engine);
-    if (probeSource().isEmpty())
-        probe.loadUrl(qtFileDialog);
-    else
+    if (probeSource().isEmpty()) {
+        // Qt's file is a resource of the dialogs module's own library, there once the module is
+        // imported (the pages import it only when a dialog first opens).
+        probe.setData("import QtQml\nimport QtQuick.Dialogs\nQtObject {}\n",
+                      QUrl(QStringLiteral("qrc:/Tasklora/FileDialogModule.qml")));
+        if (probe.isReady())
+            probe.loadUrl(qtFileDialog);
+    } else {
         probe.setData(probeSource(), QUrl(QStringLiteral("qrc:/Tasklora/FileDialogProbe.qml")));
+    }
     const bool ok = probe.isReady();
     if (!ok)
         tasklora::Logger::warning(QStringLiteral("The file dialog cannot be shown: ") + probe.errorString().trimmed());

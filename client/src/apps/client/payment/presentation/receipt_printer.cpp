@@ -2,17 +2,22 @@
 #include "receipt_printer.h"
 
 #include "core/helpers/receipt_files.h"
+#include "services/logger/logger.h"
 
-#include <QApplication>
-#include <QPainter>
-#include <QPdfDocument>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPluginLoader>
 #include <QPointer>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QTemporaryFile>
 
-#include <algorithm>
-#include <memory>
+#ifdef Q_OS_WIN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#else
+#include <dlfcn.h>
+#endif
 
 namespace {
 
@@ -22,10 +27,97 @@ ReceiptPrinter::Chooser &receiptChooser()
     return c;
 }
 
-// Enough for print quality without a page image of hundreds of megabytes.
-constexpr int receiptMaxRenderDpi = 300;
+QString &receiptPrinterFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+// The folder of the library (or program) this code was linked into: libapp.so's in a run.
+QString receiptCodeFolder()
+{
+#ifdef Q_OS_WIN
+    HMODULE module = nullptr;
+    if (!GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                            reinterpret_cast<LPCWSTR>(&receiptCodeFolder), &module))
+        return {};
+    wchar_t path[MAX_PATH];
+    const DWORD length = GetModuleFileNameW(module, path, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH)
+        return {};
+    return QFileInfo(QString::fromWCharArray(path, int(length))).absolutePath();
+#else
+    Dl_info info;
+    if (!dladdr(reinterpret_cast<void *>(&receiptCodeFolder), &info) || !info.dli_fname)
+        return {};
+    const QString path = QFile::decodeName(info.dli_fname);
+    // The program itself is named as it was started, maybe relative to a folder left since.
+    if (QDir::isRelativePath(path))
+        return QCoreApplication::applicationDirPath();
+    return QFileInfo(path).absolutePath();
+#endif
+}
+
+// The loaded printer, kept: its code runs until the process ends.
+QPointer<QObject> &receiptPrinterInstance()
+{
+    static QPointer<QObject> instance;
+    return instance;
+}
+
+// Null when the library cannot be loaded; the next print tries again.
+ReceiptPrinting *receiptPrinting()
+{
+    QPointer<QObject> &instance = receiptPrinterInstance();
+    if (instance) {
+        if (auto *printing = qobject_cast<ReceiptPrinting *>(instance.data()))
+            return printing;
+    }
+    const QString path = QDir(ReceiptPrinter::folder()).filePath(ReceiptPrinter::libraryFileName());
+    if (!QFileInfo::exists(path)) {
+        tasklora::Logger::warning(QStringLiteral("Receipt printing unavailable: the printer library is missing"));
+        return nullptr;
+    }
+    QPluginLoader loader(path);
+    QObject *plugin = loader.instance();
+    if (!plugin) {
+        tasklora::Logger::warning(QStringLiteral("Receipt printing unavailable: the printer library does not load"));
+        return nullptr;
+    }
+    auto *printing = qobject_cast<ReceiptPrinting *>(plugin);
+    if (!printing) {
+        tasklora::Logger::warning(
+            QStringLiteral("Receipt printing unavailable: the printer library is not a receipt printer"));
+        return nullptr;
+    }
+    instance = plugin;
+    return printing;
+}
 
 } // namespace
+
+QString ReceiptPrinter::libraryFileName()
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("tasklora_receipt_printer.dll");
+#else
+    return QStringLiteral("tasklora_receipt_printer.so");
+#endif
+}
+
+void ReceiptPrinter::setFolder(const QString &folder)
+{
+    receiptPrinterFolder() = folder;
+    // The next print loads from there (a library loaded before stays mapped).
+    receiptPrinterInstance().clear();
+}
+
+QString ReceiptPrinter::folder()
+{
+    if (!receiptPrinterFolder().isEmpty())
+        return receiptPrinterFolder();
+    return receiptCodeFolder();
+}
 
 void ReceiptPrinter::setChooser(Chooser c)
 {
@@ -41,70 +133,20 @@ bool ReceiptPrinter::print(const QByteArray &pdf, QPrinter &printer, QString *er
     };
     if (!ReceiptFiles::isPdf(pdf))
         return fail("not a PDF document");
-    // Read from a file: the document loads at once, with a status to check.
-    QTemporaryFile file;
-    if (!file.open() || file.write(pdf) != pdf.size() || !file.flush())
-        return fail("cannot buffer the document");
-    QPdfDocument document;
-    if (document.load(file.fileName()) != QPdfDocument::Error::None || document.pageCount() < 1)
-        return fail("not a readable PDF document");
-
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return fail("cannot draw on the printer");
-    const int dpi = std::min(printer.resolution(), receiptMaxRenderDpi);
-    const int pages = std::min(document.pageCount(), maxPages);
-    for (int page = 0; page < pages; ++page) {
-        if (page > 0 && !printer.newPage()) {
-            painter.end();
-            return fail("cannot start a new page");
-        }
-        const QSizeF points = document.pagePointSize(page);
-        const QRectF area = printer.pageLayout().paintRectPixels(printer.resolution());
-        if (points.isEmpty() || area.isEmpty())
-            continue;
-        // The page keeps its proportions and is centred on the paper's printable area.
-        const QSizeF target = points.scaled(area.size(), Qt::KeepAspectRatio);
-        const QRectF placed(QPointF((area.width() - target.width()) / 2, (area.height() - target.height()) / 2),
-                            target);
-        const QSize pixels = (target * (double(dpi) / printer.resolution())).toSize().expandedTo(QSize(1, 1));
-        const QImage image = document.render(page, pixels);
-        if (image.isNull()) {
-            painter.end();
-            return fail("cannot render a page");
-        }
-        painter.drawImage(placed, image);
-    }
-    painter.end();
-    return true;
+    ReceiptPrinting *printing = receiptPrinting();
+    if (!printing)
+        return fail("no receipt printer library");
+    return printing->print(pdf, printer, maxPages, error);
 }
 
 void ReceiptPrinter::printWithDialog(const QByteArray &pdf, const QString &documentName, QObject *context,
                                      std::function<void(bool ok)> finished)
 {
-    auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
-    printer->setDocName(documentName);
-    QPointer<QObject> alive(context);
-    auto done = [printer, pdf, alive, finished](bool chosen) {
-        if (!chosen)
-            return;
-        const bool ok = ReceiptPrinter::print(pdf, *printer);
-        if (alive && finished)
-            finished(ok);
-    };
-    if (receiptChooser()) {
-        receiptChooser()(*printer, done);
-        return;
-    }
-    // The print dialog is a widget: without a widget application there is none to show.
-    if (!qobject_cast<QApplication *>(QCoreApplication::instance())) {
-        if (alive && finished)
+    ReceiptPrinting *printing = receiptPrinting();
+    if (!printing) {
+        if (context && finished)
             finished(false);
         return;
     }
-    auto *dialog = new QPrintDialog(printer.get());
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(dialog, &QDialog::finished, dialog,
-                     [done, printer](int result) { done(result == QDialog::Accepted); });
-    dialog->open();
+    printing->printWithDialog(pdf, documentName, maxPages, context, receiptChooser(), std::move(finished));
 }
