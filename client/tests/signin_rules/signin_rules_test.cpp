@@ -325,21 +325,21 @@ private slots:
     {
         SignInRulesQml rules;
         for (const QVariant &success : {QVariant(), QVariant::fromValue(nullptr)}) {
-            const QVariantMap saved = rules.afterNewPassword(success);
+            const QVariantMap saved = rules.afterNewPassword(success).toMap();
             QCOMPARE(saved.value("routeName").toString(), QStringLiteral("login"));
             const QVariantMap host = saved.value("dialog").toMap();
             QCOMPARE(host.value("kind").toString(), QStringLiteral("success"));
             QCOMPARE(host.value("title").toString(), QStringLiteral("password_updated_successfully"));
             QVERIFY(host.value("onHost").toBool());
         }
-        const QVariantMap refused = rules.afterNewPassword(QStringLiteral("Token expired"));
+        const QVariantMap refused = rules.afterNewPassword(QStringLiteral("Token expired")).toMap();
         QVERIFY(refused.value("clearToken").toBool() && refused.value("routeName").toString().isEmpty());
         QCOMPARE(refused.value("dialog").toMap().value("message").toString(), QStringLiteral("Token expired"));
         QCOMPARE(refused.value("dialog").toMap().value("title").toString(), QString());
         QVERIFY(!refused.value("dialog").toMap().contains("kind"));
 
-        QVERIFY(rules.afterSignIn(true, {}, {}, true).value("dialog").isNull());
-        const QVariantMap press = rules.pressSignIn(true, QString(), QStringLiteral("Abcdefgh"));
+        QVERIFY(rules.afterSignIn(true, {}, {}, true).toMap().value("dialog").isNull());
+        const QVariantMap press = rules.pressSignIn(true, QString(), QStringLiteral("Abcdefgh")).toMap();
         QCOMPARE(press.value("usernameError").toString(), QStringLiteral("username_required"));
         QCOMPARE(press.value("passwordError").toString(), QString());
         QVERIFY(press.value("fieldsChecked").toBool() && !press.value("send").toBool());

@@ -111,7 +111,8 @@ public:
     static ResetEmailPress pressSendResetEmail(bool canSend, const QString &email);
     static Answer afterResetEmail(const std::optional<QString> &failure);
 
-    // The same for QML: keys translated, errors as texts ("" for none), no dialog as null.
+    // The same for QML: keys translated, errors as texts ("" for none), no dialog as null. The
+    // QML calls below hand them over as untyped values, plain objects to the forms.
     static QVariantMap toMap(const Answer &answer);
     static QVariantMap toMap(const SignInPress &press);
     static QVariantMap toMap(const NewPasswordPress &press);
@@ -155,30 +156,30 @@ public:
     {
         return SignInRules::normalizedPassword(typed);
     }
-    Q_INVOKABLE QVariantMap pressSignIn(bool canSignIn, const QString &username, const QString &password) const
+    Q_INVOKABLE QVariant pressSignIn(bool canSignIn, const QString &username, const QString &password) const
     {
         return SignInRules::toMap(SignInRules::pressSignIn(canSignIn, username, password));
     }
-    Q_INVOKABLE QVariantMap afterSignIn(bool signedIn, const QString &failureTitleKey, const QString &from,
-                                        bool mobile) const
+    Q_INVOKABLE QVariant afterSignIn(bool signedIn, const QString &failureTitleKey, const QString &from,
+                                     bool mobile) const
     {
         return SignInRules::toMap(SignInRules::afterSignIn(signedIn, failureTitleKey, from, mobile));
     }
-    Q_INVOKABLE QVariantMap pressSaveNewPassword(bool canSave, const QString &token, const QString &login,
-                                                 const QString &typed, const QString &confirmation) const
+    Q_INVOKABLE QVariant pressSaveNewPassword(bool canSave, const QString &token, const QString &login,
+                                              const QString &typed, const QString &confirmation) const
     {
         return SignInRules::toMap(SignInRules::pressSaveNewPassword(canSave, token, login, typed, confirmation));
     }
     // `failure`: null on success, else the back end's message.
-    Q_INVOKABLE QVariantMap afterNewPassword(const QVariant &failure) const
+    Q_INVOKABLE QVariant afterNewPassword(const QVariant &failure) const
     {
         return SignInRules::toMap(SignInRules::afterNewPassword(messageOf(failure)));
     }
-    Q_INVOKABLE QVariantMap pressSendResetEmail(bool canSend, const QString &email) const
+    Q_INVOKABLE QVariant pressSendResetEmail(bool canSend, const QString &email) const
     {
         return SignInRules::toMap(SignInRules::pressSendResetEmail(canSend, email));
     }
-    Q_INVOKABLE QVariantMap afterResetEmail(const QVariant &failure) const
+    Q_INVOKABLE QVariant afterResetEmail(const QVariant &failure) const
     {
         return SignInRules::toMap(SignInRules::afterResetEmail(messageOf(failure)));
     }
