@@ -194,9 +194,16 @@ int main(int argc, char **argv)
         list->setProperty("followEnd", false); // as if the user had scrolled up
         QMetaObject::invokeMethod(list, "positionViewAtBeginning");
         QMetaObject::invokeMethod(list, "checkEnds");
-        // Until the page's rows are timed, or the end was reached with nothing more.
+        // Until the page's rows are timed, or the end was reached with nothing more. A page the
+        // list asked for by itself (while the rows above were being kept in place it was still
+        // near the top) may have been answered before the clock was set: its rows count as the
+        // page, untimed, since the list refuses a second request while one runs and, once the
+        // rows are in, no longer stands near its top.
         if (!QTest::qWaitFor(
-                [&] { return pageTimes.size() > timed || (count() == had && vm->property("olderReached").toBool()); },
+                [&] {
+                    return pageTimes.size() > timed || (count() > had && !answerClock.isValid())
+                        || (count() == had && vm->property("olderReached").toBool());
+                },
                 10000)) {
             std::fprintf(stderr, "paging stopped at %d rows\n", had);
             return 1;

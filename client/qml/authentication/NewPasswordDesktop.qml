@@ -19,19 +19,16 @@ Item {
     readonly property bool canSave: SignInRules.canSendPasswordRequest(notifier.isLoading, notifier.hasValidationToken)
 
     function save() {
-        if (!canSave)
-            return
-        if (token.length === 0 || login.length === 0) {
-            if (showDialog)
-                showDialog("content/images/oops.png", "", qsTrId("invalid_or_expired_link"), 3000, true)
-            return
+        const press = SignInRules.pressSaveNewPassword(canSave, token, login, newPassword.text, confirmation.text)
+        if (press.dialog && showDialog)
+            showDialog(press.dialog.picture, press.dialog.title, press.dialog.message, press.dialog.closeDelay,
+                       press.dialog.dismissOnTapOutside)
+        if (press.fieldsChecked) {
+            passwordError = press.passwordError
+            confirmError = press.confirmError
         }
-        const password = SignInRules.normalizedPassword(newPassword.text)
-        passwordError = SignInRules.validatePassword(password)
-        confirmError = SignInRules.validateConfirmation(SignInRules.normalizedPassword(confirmation.text), password)
-        if (passwordError.length > 0 || confirmError.length > 0)
-            return
-        notifier.startResetPasswordWithToken(login, password, token)
+        if (press.send)
+            notifier.startResetPasswordWithToken(login, press.password, token)
     }
 
     LoginNotifier { id: notifier }
@@ -39,19 +36,19 @@ Item {
     Connections {
         target: notifier
         function onResetPasswordFinished(message) {
-            if (message === null || message === undefined) {
-                // The window's host: the page goes to the sign-in at once and the dialog stays.
-                ResultHost.show({ kind: "success", picture: "content/images/go_worker.png",
-                                  title: qsTrId("password_updated_successfully"),
-                                  message: qsTrId("password_updated_successfully"), closeDelay: 2000,
-                                  dismissOnTapOutside: false })
-                Router.goNamed("login")
-                return
-            }
-            notifier.setValidationToken("")
-            challenge.refresh()
-            if (page.showDialog)
-                page.showDialog("content/images/oops.png", "", message, 0, true)
+            const answer = SignInRules.afterNewPassword(message)
+            if (answer.clearToken)
+                notifier.setValidationToken("")
+            if (answer.newChallenge)
+                challenge.refresh()
+            // The window's host keeps its dialog while the page goes.
+            if (answer.dialog && answer.dialog.onHost)
+                ResultHost.show(answer.dialog)
+            else if (answer.dialog && page.showDialog)
+                page.showDialog(answer.dialog.picture, answer.dialog.title, answer.dialog.message,
+                                answer.dialog.closeDelay, answer.dialog.dismissOnTapOutside)
+            if (answer.routeName.length > 0)
+                Router.goNamed(answer.routeName)
         }
     }
 

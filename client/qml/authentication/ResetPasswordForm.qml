@@ -17,12 +17,11 @@ Column {
     readonly property alias email: email
 
     function send() {
-        if (!canSend)
-            return
-        emailError = Validation.validateEmail(email.text)
-        if (emailError.length > 0)
-            return
-        notifier.startSendResetEmail(email.text.trim())
+        const press = SignInRules.pressSendResetEmail(canSend, email.text)
+        if (press.fieldsChecked)
+            emailError = press.emailError
+        if (press.send)
+            notifier.startSendResetEmail(press.email)
     }
 
     spacing: 14
@@ -30,16 +29,14 @@ Column {
     Connections {
         target: form.notifier
         function onResetEmailFinished(message) {
-            if (message === null || message === undefined) {
-                if (form.showDialog)
-                    form.showDialog("content/images/go_worker.png", qsTrId("check_your_email"),
-                                    qsTrId("email_valid_reset_link_sent"), 3000, false)
-                return
-            }
-            form.notifier.setValidationToken("")
-            challenge.refresh()
-            if (form.showDialog)
-                form.showDialog("content/images/oops.png", "", message, 3000, false)
+            const answer = SignInRules.afterResetEmail(message)
+            if (answer.clearToken)
+                form.notifier.setValidationToken("")
+            if (answer.newChallenge)
+                challenge.refresh()
+            if (answer.dialog && form.showDialog)
+                form.showDialog(answer.dialog.picture, answer.dialog.title, answer.dialog.message,
+                                answer.dialog.closeDelay, answer.dialog.dismissOnTapOutside)
         }
     }
 

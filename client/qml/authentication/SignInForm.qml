@@ -31,15 +31,13 @@ Column {
     }
 
     function signIn() {
-        if (!canSignIn)
-            return
-        usernameError = SignInRules.validateUsername(notifier.username)
-        passwordError = SignInRules.validatePassword(notifier.password)
-        if (usernameError.length > 0 || passwordError.length > 0)
-            return
-        if (!SignInRules.passwordMatchesPattern(notifier.password))
-            return
-        notifier.startLogin()
+        const press = SignInRules.pressSignIn(canSignIn, notifier.username, notifier.password)
+        if (press.fieldsChecked) {
+            usernameError = press.usernameError
+            passwordError = press.passwordError
+        }
+        if (press.send)
+            notifier.startLogin()
     }
 
     spacing: 12
@@ -53,15 +51,15 @@ Column {
     Connections {
         target: form.notifier
         function onLoginFinished(signedIn) {
-            if (!signedIn) {
-                // The used token is gone: a new challenge before the next attempt.
+            const answer = SignInRules.afterSignIn(signedIn, form.notifier.loginFailureTitle(!form.mobile), form.from,
+                                                   form.mobile)
+            if (answer.newChallenge)
                 challenge.refresh()
-                if (form.showDialog)
-                    form.showDialog("content/images/oops.png", qsTrId(form.notifier.loginFailureTitle(!form.mobile)), "",
-                                    2000, false)
-                return
-            }
-            Router.go(SignInRules.signInDestination(form.from, form.mobile))
+            if (answer.dialog && form.showDialog)
+                form.showDialog(answer.dialog.picture, answer.dialog.title, answer.dialog.message,
+                                answer.dialog.closeDelay, answer.dialog.dismissOnTapOutside)
+            if (answer.location.length > 0)
+                Router.go(answer.location)
         }
     }
 

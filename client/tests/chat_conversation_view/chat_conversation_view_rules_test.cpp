@@ -16,6 +16,8 @@
 
 #include <limits>
 
+Q_DECLARE_METATYPE(ConversationRules::PageEnd)
+
 namespace {
 
 ChatSummaryPtr summary(const QString &chatId, ChatLifecyclePhase phase)
@@ -217,6 +219,51 @@ void ChatConversationViewTest::smallRules()
     QCOMPARE(ConversationRules::statusRow(list, QStringLiteral("1")), 0);
     QCOMPARE(ConversationRules::statusRow(list, QStringLiteral("3")), -1);
     QCOMPARE(ConversationRules::statusRow(list, QString()), -1);
+}
+
+// Which end of the list asks for a page, from where the list stands. A view of 600 px.
+void ChatConversationViewTest::pageToLoad_data()
+{
+    using P = ConversationRules::PageEnd;
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<qreal>("fromTop");
+    QTest::addColumn<qreal>("contentHeight");
+    QTest::addColumn<bool>("following");
+    QTest::addColumn<bool>("atEnd");
+    QTest::addColumn<bool>("busy");
+    QTest::addColumn<bool>("olderReached");
+    QTest::addColumn<bool>("newerReached");
+    QTest::addColumn<P>("page");
+    // clang-format off
+    QTest::newRow("no rows yet") << 0 << 0.0 << 0.0 << false << true << false << false << false << P::none;
+    QTest::newRow("rows short of the view: older before newer") << 5 << 0.0 << 400.0 << true << true << false << false << false << P::older;
+    QTest::newRow("rows just filling the view") << 8 << 0.0 << 600.0 << true << true << false << false << false << P::older;
+    QTest::newRow("short, but a page runs") << 5 << 0.0 << 400.0 << true << true << true << false << false << P::none;
+    QTest::newRow("short, first message held: newer at the end") << 5 << 0.0 << 400.0 << true << true << false << true << false << P::newer;
+    QTest::newRow("scrolled up near the top") << 50 << 599.0 << 5000.0 << false << false << false << false << false << P::older;
+    QTest::newRow("scrolled up, a view from the top") << 50 << 600.0 << 5000.0 << false << false << false << false << false << P::none;
+    QTest::newRow("near the top but held at the end") << 50 << 10.0 << 5000.0 << true << false << false << false << false << P::none;
+    QTest::newRow("at the top, all older held") << 50 << 0.0 << 5000.0 << false << false << false << true << false << P::none;
+    QTest::newRow("at the end, newer missing") << 50 << 4400.0 << 5000.0 << true << true << false << false << false << P::newer;
+    QTest::newRow("at the end, newest held") << 50 << 4400.0 << 5000.0 << true << true << false << false << true << P::none;
+    QTest::newRow("at the end while refreshing") << 50 << 4400.0 << 5000.0 << true << true << true << false << false << P::none;
+    QTest::newRow("in the middle") << 50 << 2000.0 << 5000.0 << false << false << false << false << false << P::none;
+    // clang-format on
+}
+
+void ChatConversationViewTest::pageToLoad()
+{
+    QFETCH(int, rows);
+    QFETCH(qreal, fromTop);
+    QFETCH(qreal, contentHeight);
+    QFETCH(bool, following);
+    QFETCH(bool, atEnd);
+    QFETCH(bool, busy);
+    QFETCH(bool, olderReached);
+    QFETCH(bool, newerReached);
+    QFETCH(ConversationRules::PageEnd, page);
+    const ConversationRules::ListPlace place{rows, fromTop, 600, contentHeight, following, atEnd};
+    QCOMPARE(int(ConversationRules::pageToLoad(place, busy, olderReached, newerReached)), int(page));
 }
 
 // Who wrote a bubble, as the list draws it: its side (own) and the name above it.

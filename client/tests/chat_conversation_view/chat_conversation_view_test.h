@@ -36,6 +36,8 @@ private slots:
     void lockedThread_data();
     void lockedThread();
     void smallRules();
+    void pageToLoad_data();
+    void pageToLoad();
 
     void modelFollowsTheConversationInPlace();
     void sendsRepliesAndReadMarks();

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The conversation widgets offscreen through the client's real registrations: a seeded chat
-// loads into the list with its send bar, and the phone widget drops voice recording; the send
-// bar refuses an overlong text, and the status line shows a dropped socket.
+// loads into the list with its send bar, and the phone widget drops voice recording; a longer
+// chat pages back as the user drags to its top; the send bar refuses an overlong text, and the
+// status line shows a dropped socket.
 #include "conversation_fixture.h"
 
 #include "components/auth_image_provider.h"
@@ -169,6 +170,52 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(list->property("count").toInt(), rows + 1, 10000);
         widget.reset();
         QVERIFY2(qmlWarnings().isEmpty(), qPrintable(qmlWarnings().join(QLatin1Char('\n'))));
+    }
+
+    // Paging as the user scrolls a longer chat: held at the newest message the list asks for
+    // nothing once its rows fill the view; dragged up to the top it asks for the page before.
+    void draggingToTheTopLoadsThePageBefore()
+    {
+        ConversationFixture f;
+        testbackend::Json history = testbackend::Json::array();
+        const qint64 start = QDateTime(QDate(2024, 1, 1), QTime(8, 0), Qt::UTC).toMSecsSinceEpoch();
+        for (int i = 0; i < 60; ++i)
+            history.push_back(testbackend::storedTextMessage("old-" + std::to_string(i), "c-1", i % 2 ? "1" : "2",
+                                                             "Older message " + std::to_string(i),
+                                                             start + qint64(i) * 60000));
+        for (const testbackend::Json &m : f.backend->data()["messages"])
+            history.push_back(m);
+        f.backend->data()["messages"] = history;
+        ShownWidget shown;
+        QVERIFY(showWidget(shown, f, QStringLiteral("ChatMessagesWidget")));
+        QQuickWindow &window = shown.window;
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *list = shown.widget->findChild<QQuickItem *>(QStringLiteral("messageList"));
+        QObject *vm = shown.widget->property("viewModel").value<QObject *>();
+        QVERIFY(list && vm);
+        const auto settled = [&] {
+            return list->property("count").toInt() > 0 && !vm->property("loading").toBool()
+                && !vm->property("refreshing").toBool() && list->property("contentHeight").toReal() > list->height();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(settled(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(list->property("atYEnd").toBool(), 5000);
+        const int held = list->property("count").toInt();
+        QVERIFY(held < 70);
+        QMetaObject::invokeMethod(list, "checkEnds");
+        QVERIFY(!vm->property("refreshing").toBool());
+
+        // Drags down on the list, as a user reading back, until the page before has come.
+        const QPoint top = list->mapToScene(QPointF(list->width() / 2, 60)).toPoint();
+        for (int drag = 0; drag < 40 && list->property("count").toInt() == held; ++drag) {
+            QTest::mousePress(&window, Qt::LeftButton, {}, top);
+            for (int dy = 20; dy <= 400; dy += 20)
+                QTest::mouseMove(&window, top + QPoint(0, dy), 5);
+            QTest::mouseRelease(&window, Qt::LeftButton, {}, top + QPoint(0, 400), 5);
+            QTRY_VERIFY_WITH_TIMEOUT(!list->property("moving").toBool(), 5000);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(list->property("count").toInt() > held, 10000);
+        QVERIFY(!list->property("followEnd").toBool());
+        QVERIFY(!list->property("atYEnd").toBool());
     }
 
     void sendBarRefusesAnOverlongTextAndTheStatusLineShowsADrop()

@@ -481,6 +481,34 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(e2e::popupsGone(view()), 5000);
     }
 
+    // A refused new password: the back end's message stays until a tap outside closes it, and
+    // a new challenge comes for the next attempt; the page stays.
+    void aRefusedNewPasswordSaysWhyAndAsksForANewCheck()
+    {
+        const QString path = QStringLiteral("/password/confirm_reset_password");
+        const qsizetype before = m_client.backend().requestsTo(path).size();
+        DefaultRouter::routerProvider().go(QStringLiteral("/newPassword?token=reset-9&login=nobody"));
+        QTRY_VERIFY_WITH_TIMEOUT(field(QStringLiteral("saveButton")), 10000);
+        typeInto(QStringLiteral("newPasswordField"), QStringLiteral("Nobody2025pass"));
+        typeInto(QStringLiteral("confirmPasswordField"), QStringLiteral("Nobody2025pass"));
+        const QString used = waitForChallengeToken();
+        QTRY_VERIFY_WITH_TIMEOUT(field(QStringLiteral("saveButton"))->isEnabled(), 5000);
+        click(QStringLiteral("saveButton"));
+
+        QTRY_VERIFY_WITH_TIMEOUT(shownPicture(QStringLiteral("oops.png")), 10000);
+        const auto sent = m_client.backend().requestsTo(path);
+        QCOMPARE(sent.size(), before + 1);
+        QCOMPARE(sent.last().status, 404);
+        QCOMPARE(router()->path(), QStringLiteral("/newPassword"));
+        const QString next = waitForChallengeToken();
+        QVERIFY(!next.isEmpty() && next != used);
+        QTRY_VERIFY_WITH_TIMEOUT(field(QStringLiteral("saveButton"))->isEnabled(), 5000);
+
+        QVERIFY(shownPicture(QStringLiteral("oops.png"))); // no timer closes it
+        QTest::mouseClick(view(), Qt::LeftButton, {}, QPoint(4, 4));
+        QTRY_VERIFY_WITH_TIMEOUT(!shownPicture(QStringLiteral("oops.png")), 5000);
+    }
+
     void signsInAfterARefusalAndReturnsToFrom()
     {
         // A protected page while signed out lands on the sign-in page with "from".

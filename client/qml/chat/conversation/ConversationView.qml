@@ -95,13 +95,7 @@ Rectangle {
             // More at the top while the user is near it (or while the rows do not fill the
             // view), more at the bottom at its end.
             function checkEnds() {
-                if (count === 0 || vm.refreshing || vm.loading)
-                    return
-                const nearTop = contentY - originY < height
-                if (!vm.olderReached && (contentHeight <= height || (nearTop && !followEnd)))
-                    vm.loadOlder()
-                else if (atYEnd && !vm.newerReached)
-                    vm.loadNewer()
+                vm.pageFrom(contentY - originY, height, contentHeight, followEnd, atYEnd)
             }
             Connections {
                 target: vm

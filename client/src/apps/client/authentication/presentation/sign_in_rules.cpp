@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "sign_in_rules.h"
 
+#include "components/validation.h"
+
 #include <QRegularExpression>
 
 namespace {
@@ -8,6 +10,38 @@ namespace {
 QString translated(const std::optional<QString> &key)
 {
     return key ? qtTrId(key->toUtf8().constData()) : QString();
+}
+
+QVariant signInDialogMap(const std::optional<SignInRules::Dialog> &dialog)
+{
+    if (!dialog)
+        return QVariant::fromValue(nullptr);
+    QVariantMap map{
+        {QStringLiteral("onHost"), dialog->onHost},
+        {QStringLiteral("picture"), dialog->picture},
+        {QStringLiteral("title"),
+         translated(dialog->titleKey.isEmpty() ? std::nullopt : std::optional(dialog->titleKey))},
+        {QStringLiteral("message"),
+         dialog->messageKey.isEmpty() ? dialog->messageText : qtTrId(dialog->messageKey.toUtf8().constData())},
+        {QStringLiteral("closeDelay"), dialog->closeDelay},
+        {QStringLiteral("dismissOnTapOutside"), dialog->dismissOnTapOutside},
+    };
+    if (!dialog->kind.isEmpty())
+        map.insert(QStringLiteral("kind"), dialog->kind);
+    return map;
+}
+
+SignInRules::Dialog signInOopsDialog(const QString &titleKey, const QString &messageKey, const QString &messageText,
+                                     int closeDelay, bool dismissOnTapOutside)
+{
+    SignInRules::Dialog d;
+    d.picture = QStringLiteral("content/images/oops.png");
+    d.titleKey = titleKey;
+    d.messageKey = messageKey;
+    d.messageText = messageText;
+    d.closeDelay = closeDelay;
+    d.dismissOnTapOutside = dismissOnTapOutside;
+    return d;
 }
 
 } // namespace
@@ -99,4 +133,147 @@ QString SignInRulesQml::validatePassword(const QString &text) const
 QString SignInRulesQml::validateConfirmation(const QString &confirmation, const QString &newPassword) const
 {
     return translated(SignInRules::validateConfirmation(confirmation, newPassword));
+}
+
+SignInRules::SignInPress SignInRules::pressSignIn(bool canSignIn, const QString &username, const QString &password)
+{
+    SignInPress press;
+    if (!canSignIn)
+        return press;
+    press.fieldsChecked = true;
+    press.usernameError = validateUsername(username);
+    press.passwordError = validatePassword(password);
+    press.send = !press.usernameError && !press.passwordError && passwordMatchesPattern(password);
+    return press;
+}
+
+SignInRules::Answer SignInRules::afterSignIn(bool signedIn, const QString &failureTitleKey, const QString &from,
+                                             bool mobile)
+{
+    Answer answer;
+    if (signedIn) {
+        answer.location = signInDestination(from, mobile);
+        return answer;
+    }
+    // The used token is gone: a new challenge before the next attempt.
+    answer.newChallenge = true;
+    answer.dialog = signInOopsDialog(failureTitleKey, {}, {}, 2000, false);
+    return answer;
+}
+
+SignInRules::NewPasswordPress SignInRules::pressSaveNewPassword(bool canSave, const QString &token,
+                                                                const QString &login, const QString &typed,
+                                                                const QString &confirmation)
+{
+    NewPasswordPress press;
+    if (!canSave)
+        return press;
+    if (token.isEmpty() || login.isEmpty()) {
+        press.dialog = signInOopsDialog({}, QStringLiteral("invalid_or_expired_link"), {}, 3000, true);
+        return press;
+    }
+    press.fieldsChecked = true;
+    const QString password = normalizedPassword(typed);
+    press.passwordError = validatePassword(password);
+    press.confirmError = validateConfirmation(normalizedPassword(confirmation), password);
+    press.send = !press.passwordError && !press.confirmError;
+    if (press.send)
+        press.password = password;
+    return press;
+}
+
+SignInRules::Answer SignInRules::afterNewPassword(const std::optional<QString> &failure)
+{
+    Answer answer;
+    if (!failure) {
+        // On the window's host: the page goes to the sign-in at once and the dialog stays.
+        Dialog d;
+        d.onHost = true;
+        d.kind = QStringLiteral("success");
+        d.picture = QStringLiteral("content/images/go_worker.png");
+        d.titleKey = QStringLiteral("password_updated_successfully");
+        d.messageKey = QStringLiteral("password_updated_successfully");
+        d.closeDelay = 2000;
+        answer.dialog = d;
+        answer.routeName = QStringLiteral("login");
+        return answer;
+    }
+    answer.clearToken = true;
+    answer.newChallenge = true;
+    answer.dialog = signInOopsDialog({}, {}, *failure, 0, true);
+    return answer;
+}
+
+SignInRules::ResetEmailPress SignInRules::pressSendResetEmail(bool canSend, const QString &email)
+{
+    ResetEmailPress press;
+    if (!canSend)
+        return press;
+    press.fieldsChecked = true;
+    press.emailError = Validation::validateEmail(email).value_or(QString());
+    press.send = press.emailError.isEmpty();
+    if (press.send)
+        press.email = email.trimmed();
+    return press;
+}
+
+SignInRules::Answer SignInRules::afterResetEmail(const std::optional<QString> &failure)
+{
+    Answer answer;
+    if (!failure) {
+        Dialog d;
+        d.picture = QStringLiteral("content/images/go_worker.png");
+        d.titleKey = QStringLiteral("check_your_email");
+        d.messageKey = QStringLiteral("email_valid_reset_link_sent");
+        d.closeDelay = 3000;
+        answer.dialog = d;
+        return answer;
+    }
+    answer.clearToken = true;
+    answer.newChallenge = true;
+    answer.dialog = signInOopsDialog({}, {}, *failure, 3000, false);
+    return answer;
+}
+
+QVariantMap SignInRules::toMap(const Answer &answer)
+{
+    return {
+        {QStringLiteral("clearToken"), answer.clearToken},
+        {QStringLiteral("newChallenge"), answer.newChallenge},
+        {QStringLiteral("dialog"), signInDialogMap(answer.dialog)},
+        {QStringLiteral("location"), answer.location},
+        {QStringLiteral("routeName"), answer.routeName},
+    };
+}
+
+QVariantMap SignInRules::toMap(const SignInPress &press)
+{
+    return {
+        {QStringLiteral("fieldsChecked"), press.fieldsChecked},
+        {QStringLiteral("usernameError"), translated(press.usernameError)},
+        {QStringLiteral("passwordError"), translated(press.passwordError)},
+        {QStringLiteral("send"), press.send},
+    };
+}
+
+QVariantMap SignInRules::toMap(const NewPasswordPress &press)
+{
+    return {
+        {QStringLiteral("fieldsChecked"), press.fieldsChecked},
+        {QStringLiteral("passwordError"), translated(press.passwordError)},
+        {QStringLiteral("confirmError"), translated(press.confirmError)},
+        {QStringLiteral("dialog"), signInDialogMap(press.dialog)},
+        {QStringLiteral("send"), press.send},
+        {QStringLiteral("password"), press.password},
+    };
+}
+
+QVariantMap SignInRules::toMap(const ResetEmailPress &press)
+{
+    return {
+        {QStringLiteral("fieldsChecked"), press.fieldsChecked},
+        {QStringLiteral("emailError"), press.emailError},
+        {QStringLiteral("send"), press.send},
+        {QStringLiteral("email"), press.email},
+    };
 }

@@ -3,6 +3,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
@@ -38,6 +39,84 @@ public:
 
     // The new password as it is sent.
     static QString normalizedPassword(const QString &typed) { return typed.trimmed(); }
+
+    // A result dialog of the forms: the page's own (it stays while the forms change), or the
+    // window's host when the page leaves at once.
+    struct Dialog {
+        bool onHost = false;
+        QString kind; // the host's kind ("success"); the page's dialog has none
+        QString picture;
+        QString titleKey;
+        QString messageKey;
+        QString messageText; // the back end's message, shown as it came
+        int closeDelay = 0;
+        bool dismissOnTapOutside = false;
+        friend bool operator==(const Dialog &, const Dialog &) = default;
+    };
+
+    // What a page does after the back end answered, in this order: forget the used challenge
+    // token, ask for a new check, show a dialog, go to a location or a named route.
+    struct Answer {
+        bool clearToken = false;
+        bool newChallenge = false;
+        std::optional<Dialog> dialog;
+        QString location;
+        QString routeName;
+        friend bool operator==(const Answer &, const Answer &) = default;
+    };
+
+    // A press of the sign-in button, checked in this order: nothing while the button is
+    // unusable (the fields keep their errors); both field rules, shown together; the password's
+    // pattern (no error shown); then the request.
+    struct SignInPress {
+        bool fieldsChecked = false; // the errors below replace the shown ones
+        std::optional<QString> usernameError;
+        std::optional<QString> passwordError;
+        bool send = false;
+        friend bool operator==(const SignInPress &, const SignInPress &) = default;
+    };
+    static SignInPress pressSignIn(bool canSignIn, const QString &username, const QString &password);
+    // After the sign-in's answer: a refusal spends the challenge and shows `failureTitleKey`
+    // (the state holder's choice); a success goes to signInDestination().
+    static Answer afterSignIn(bool signedIn, const QString &failureTitleKey, const QString &from, bool mobile);
+
+    // A press of the new-password save, checked in this order: nothing while the button is
+    // unusable; a link without its token or login says so in a dialog (the fields keep their
+    // errors); the new password, trimmed once, and its trimmed confirmation against it; then
+    // the request with that trimmed password.
+    struct NewPasswordPress {
+        bool fieldsChecked = false;
+        std::optional<QString> passwordError;
+        std::optional<QString> confirmError;
+        std::optional<Dialog> dialog;
+        bool send = false;
+        QString password; // as sent
+        friend bool operator==(const NewPasswordPress &, const NewPasswordPress &) = default;
+    };
+    static NewPasswordPress pressSaveNewPassword(bool canSave, const QString &token, const QString &login,
+                                                 const QString &typed, const QString &confirmation);
+    // After the new password's answer (`failure` is the back end's message): a success shows
+    // on the window's host and goes to the sign-in; a failure spends the challenge.
+    static Answer afterNewPassword(const std::optional<QString> &failure);
+
+    // A press of the reset e-mail's send: nothing while the button is unusable; the address
+    // (the error comes translated); then the request with the trimmed address.
+    struct ResetEmailPress {
+        bool fieldsChecked = false;
+        QString emailError;
+        bool send = false;
+        QString email; // as sent
+        friend bool operator==(const ResetEmailPress &, const ResetEmailPress &) = default;
+    };
+    static ResetEmailPress pressSendResetEmail(bool canSend, const QString &email);
+    static Answer afterResetEmail(const std::optional<QString> &failure);
+
+    // The same for QML: keys translated, errors as texts ("" for none), no dialog as null. The
+    // QML calls below hand them over as untyped values, plain objects to the forms.
+    static QVariantMap toMap(const Answer &answer);
+    static QVariantMap toMap(const SignInPress &press);
+    static QVariantMap toMap(const NewPasswordPress &press);
+    static QVariantMap toMap(const ResetEmailPress &press);
 };
 
 // The same rules for QML; messages come translated, an empty text means valid.
@@ -76,5 +155,38 @@ public:
     Q_INVOKABLE QString normalizedPassword(const QString &typed) const
     {
         return SignInRules::normalizedPassword(typed);
+    }
+    Q_INVOKABLE QVariant pressSignIn(bool canSignIn, const QString &username, const QString &password) const
+    {
+        return SignInRules::toMap(SignInRules::pressSignIn(canSignIn, username, password));
+    }
+    Q_INVOKABLE QVariant afterSignIn(bool signedIn, const QString &failureTitleKey, const QString &from,
+                                     bool mobile) const
+    {
+        return SignInRules::toMap(SignInRules::afterSignIn(signedIn, failureTitleKey, from, mobile));
+    }
+    Q_INVOKABLE QVariant pressSaveNewPassword(bool canSave, const QString &token, const QString &login,
+                                              const QString &typed, const QString &confirmation) const
+    {
+        return SignInRules::toMap(SignInRules::pressSaveNewPassword(canSave, token, login, typed, confirmation));
+    }
+    // `failure`: null on success, else the back end's message.
+    Q_INVOKABLE QVariant afterNewPassword(const QVariant &failure) const
+    {
+        return SignInRules::toMap(SignInRules::afterNewPassword(messageOf(failure)));
+    }
+    Q_INVOKABLE QVariant pressSendResetEmail(bool canSend, const QString &email) const
+    {
+        return SignInRules::toMap(SignInRules::pressSendResetEmail(canSend, email));
+    }
+    Q_INVOKABLE QVariant afterResetEmail(const QVariant &failure) const
+    {
+        return SignInRules::toMap(SignInRules::afterResetEmail(messageOf(failure)));
+    }
+
+private:
+    static std::optional<QString> messageOf(const QVariant &failure)
+    {
+        return failure.isNull() || !failure.isValid() ? std::nullopt : std::optional<QString>(failure.toString());
     }
 };

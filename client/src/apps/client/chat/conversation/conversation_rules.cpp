@@ -136,4 +136,16 @@ qsizetype statusRow(const QList<ChatViewMessage> &messages, const QString &me)
     return -1;
 }
 
+PageEnd pageToLoad(const ListPlace &place, bool busy, bool olderReached, bool newerReached)
+{
+    if (place.rows == 0 || busy)
+        return PageEnd::none;
+    const bool nearTop = place.fromTop < place.viewHeight;
+    if (!olderReached && (place.contentHeight <= place.viewHeight || (nearTop && !place.followingEnd)))
+        return PageEnd::older;
+    if (place.atEnd && !newerReached)
+        return PageEnd::newer;
+    return PageEnd::none;
+}
+
 } // namespace ConversationRules

@@ -62,4 +62,19 @@ bool hasLink(const QString &text);
 // The row whose status marks are shown: the last message sent by `me`, or -1.
 qsizetype statusRow(const QList<ChatViewMessage> &messages, const QString &me);
 
+// Where the message list stands, as the list reports it.
+struct ListPlace {
+    int rows = 0;
+    qreal fromTop = 0; // how far the view has scrolled from the first row's top
+    qreal viewHeight = 0;
+    qreal contentHeight = 0;
+    bool followingEnd = true; // held at the newest message: the user has not scrolled away
+    bool atEnd = false;
+};
+enum class PageEnd { none, older, newer };
+// Which end of the conversation gets a page: nothing while a page or a refresh runs; older
+// ones while the rows do not fill the view, or once the user has scrolled away from the end
+// to within a view's height of the top; newer ones at the end. Older first.
+PageEnd pageToLoad(const ListPlace &place, bool busy, bool olderReached, bool newerReached);
+
 } // namespace ConversationRules

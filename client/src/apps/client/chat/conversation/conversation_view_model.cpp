@@ -267,6 +267,22 @@ void ConversationViewModel::loadNewer()
     }
 }
 
+void ConversationViewModel::pageFrom(qreal fromTop, qreal viewHeight, qreal contentHeight, bool followingEnd,
+                                     bool atEnd)
+{
+    const ConversationRules::ListPlace place{m_model.count(), fromTop, viewHeight, contentHeight, followingEnd, atEnd};
+    switch (ConversationRules::pageToLoad(place, loading() || refreshing(), olderReached(), newerReached())) {
+    case ConversationRules::PageEnd::older:
+        loadOlder();
+        break;
+    case ConversationRules::PageEnd::newer:
+        loadNewer();
+        break;
+    case ConversationRules::PageEnd::none:
+        break;
+    }
+}
+
 std::optional<QString> ConversationViewModel::replyTarget(const QString &replyId)
 {
     return replyId.isEmpty() ? std::nullopt : std::optional<QString>(replyId);

@@ -101,6 +101,9 @@ public:
     // Paging at the two ends of the list.
     Q_INVOKABLE void loadOlder();
     Q_INVOKABLE void loadNewer();
+    // The list moved, or its rows or the state changed: a page at the end it stands near
+    // (ConversationRules::pageToLoad).
+    Q_INVOKABLE void pageFrom(qreal fromTop, qreal viewHeight, qreal contentHeight, bool followingEnd, bool atEnd);
     // Sends with the current reply target and clears it; false when nothing was sent.
     Q_INVOKABLE bool send(const QString &text);
     // The send bar's text changed: a refusal no longer applies.
