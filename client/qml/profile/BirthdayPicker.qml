@@ -107,6 +107,7 @@ Popup {
             month: picker.shownMonth
             year: picker.shownYear
             delegate: Rectangle {
+                id: dayCell
                 required property var model
                 readonly property bool allowed: model.month === grid.month && picker.inRange(model.date)
                 readonly property bool isChosen: model.date.getFullYear() === picker.chosen.getFullYear()
@@ -118,15 +119,15 @@ Popup {
                 Text {
                     textFormat: Text.PlainText
                     anchors.centerIn: parent
-                    text: model.day
+                    text: dayCell.model.day
                     font.family: Theme.fontFamily
                     font.pixelSize: 13
-                    color: isChosen && allowed ? "white" : (allowed ? "#FF1A1A1A" : "#FFCBD0D6")
+                    color: dayCell.isChosen && dayCell.allowed ? "white" : (dayCell.allowed ? "#FF1A1A1A" : "#FFCBD0D6")
                 }
                 MouseArea {
                     anchors.fill: parent
                     enabled: parent.allowed
-                    onClicked: picker.chosen = model.date
+                    onClicked: picker.chosen = dayCell.model.date
                 }
             }
         }
