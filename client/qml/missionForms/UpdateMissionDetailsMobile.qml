@@ -74,6 +74,7 @@ Rectangle {
             Repeater {
                 model: ["requests", "generic_details"]
                 Item {
+                    id: tab
                     required property string modelData
                     required property int index
                     objectName: "updateMissionTab_" + modelData
@@ -85,7 +86,7 @@ Rectangle {
                         anchors.centerIn: parent
                         width: parent.width - 16
                         horizontalAlignment: Text.AlignHCenter
-                        text: qsTrId(modelData)
+                        text: qsTrId(tab.modelData)
                         font.family: Theme.fontFamily
                         font.pixelSize: 14
                         font.weight: parent.selected ? Font.DemiBold : Font.Normal
@@ -98,7 +99,7 @@ Rectangle {
                         height: parent.selected ? 3 : 1
                         color: parent.selected ? "#FFE67800" : "#FFEEEEEE"
                     }
-                    TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: editModel.selectedTab = index }
+                    TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: editModel.selectedTab = tab.index }
                 }
             }
         }
