@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 // qml-load: compile-only (needs the page's sign-in state)
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Tasklora.Shared

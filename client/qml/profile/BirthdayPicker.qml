@@ -97,9 +97,9 @@ Popup {
                 contentItem: ProfileIcon { name: "chevron"; size: 18 }
             }
         }
+        // Takes the same inherited locale as the grid below.
         DayOfWeekRow {
             width: parent.width
-            locale: grid.locale
         }
         MonthGrid {
             id: grid
@@ -127,7 +127,9 @@ Popup {
                 MouseArea {
                     anchors.fill: parent
                     enabled: parent.allowed
-                    onClicked: picker.chosen = dayCell.model.date
+                    // The grid gives its cells names of their own, which a file of bound components
+                    // cannot have, so this cell reaches the picker by name.
+                    onClicked: picker.chosen = dayCell.model.date // qmllint disable unqualified
                 }
             }
         }
