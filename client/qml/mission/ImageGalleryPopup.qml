@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Templates as T
@@ -95,7 +96,7 @@ Popup {
                         fillMode: Image.PreserveAspectFit
                         asynchronous: true
                     }
-                    Loader {
+                    BoundLoader {
                         anchors.centerIn: parent
                         active: local.visible && local.status === Image.Error
                         sourceComponent: ImageErrorBox { width: 120; height: 120 }

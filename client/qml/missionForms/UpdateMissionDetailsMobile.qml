@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // qml-load: compile-only (needs the mission state holder and the router)
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
@@ -122,7 +123,7 @@ Rectangle {
             color: "#FF9E9E9E"
         }
 
-        Loader {
+        BoundLoader {
             anchors.fill: parent
             active: editModel.selectedTab === 0 && sheet.routePage !== null
             visible: !editModel.loading && editModel.hasMission
@@ -192,7 +193,7 @@ Rectangle {
                             elide: Text.ElideRight
                             maximumLineCount: 1
                         }
-                        Loader {
+                        BoundLoader {
                             active: editModel.hasMission
                             Layout.preferredWidth: 120
                             Layout.preferredHeight: 60
