@@ -18,8 +18,8 @@ class BoundLoader : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
-    Q_PROPERTY(QQmlComponent *sourceComponent READ sourceComponent WRITE setSourceComponent NOTIFY
-                   sourceComponentChanged)
+    Q_PROPERTY(
+        QQmlComponent *sourceComponent READ sourceComponent WRITE setSourceComponent NOTIFY sourceComponentChanged)
     Q_PROPERTY(QObject *item READ item NOTIFY itemChanged)
 public:
     explicit BoundLoader(QQuickItem *parent = nullptr);
