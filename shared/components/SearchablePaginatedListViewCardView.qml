@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Templates as T
@@ -162,7 +163,7 @@ Item {
                         size: 28
                     }
 
-                    Loader {
+                    BoundLoader {
                         id: cardLoader
                         anchors.fill: parent
                         anchors.margins: 4
@@ -203,7 +204,7 @@ Item {
         closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
         T.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.45) }
         background: Rectangle { radius: Theme.dialogRadius; color: "white" }
-        contentItem: Loader {
+        contentItem: BoundLoader {
             id: detailsLoader
             LayoutMirroring.enabled: root.LayoutMirroring.enabled
             LayoutMirroring.childrenInherit: true

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // A soft glow or shadow around the box it fills: rounded layers that widen to `glowRadius`

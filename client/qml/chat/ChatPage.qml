@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tasklora.Shared
 import Tasklora.Client
@@ -23,7 +24,7 @@ Item {
         phoneWidth: ResponsiveLayout.widthClassOf(page.windowWidth) === ResponsiveLayout.Mobile
     }
 
-    Loader {
+    BoundLoader {
         id: variantLoader
         objectName: "chatPageVariant"
         anchors.fill: parent

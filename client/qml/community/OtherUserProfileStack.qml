@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tasklora.Shared
 import Tasklora.Client
@@ -31,7 +32,7 @@ Item {
                                                                                        stack.missionId))
         }
     }
-    Loader {
+    BoundLoader {
         anchors.fill: parent
         sourceComponent: stack.mobile ? mobilePage : desktopPopup
     }

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tasklora.Shared
 import Tasklora.Client
@@ -33,7 +34,7 @@ Item {
         TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: Router.goNamed("home") }
     }
 
-    Loader {
+    BoundLoader {
         id: desktopPanel
         objectName: "homeOverlayPanel"
         active: !slot.mobile
@@ -47,7 +48,7 @@ Item {
         }
     }
 
-    Loader {
+    BoundLoader {
         objectName: "homeChatColumn"
         active: !slot.mobile && slot.withChat
         width: Math.min(400, Math.max(0, slot.width - desktopPanel.width))
@@ -60,7 +61,7 @@ Item {
     }
 
     // --- Phones ---------------------------------------------------------------------------
-    Loader {
+    BoundLoader {
         anchors.fill: parent
         active: slot.mobile && !slot.withChat && slot.routePage !== null
         sourceComponent: MissionSheet {

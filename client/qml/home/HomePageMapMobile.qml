@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // qml-load: compile-only (needs the mission state holder and the session from the running client)
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Tasklora.Shared
@@ -34,7 +35,7 @@ Item {
         watcher: start
     }
 
-    Loader {
+    BoundLoader {
         anchors.fill: parent
         active: start.ready
         sourceComponent: Item {

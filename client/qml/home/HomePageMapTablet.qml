@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // qml-load: compile-only (needs the mission state holder and the session from the running client)
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tasklora.Shared
 import Tasklora.Tour
@@ -29,7 +30,7 @@ Item {
         watcher: start
     }
 
-    Loader {
+    BoundLoader {
         id: mapLoader
         anchors.fill: parent
         active: start.ready

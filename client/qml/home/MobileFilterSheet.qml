@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Tasklora.Shared
@@ -60,6 +61,7 @@ Drawer {
             Repeater {
                 model: [qsTrId("Filter_Pins"), qsTrId("filter_by_tasklora_categories")]
                 delegate: Item {
+                    id: tabCell
                     required property int index
                     required property string modelData
                     width: sheetColumn.width / 2
@@ -67,19 +69,19 @@ Drawer {
                     Text {
                         textFormat: Text.PlainText
                         anchors.centerIn: parent
-                        text: modelData
+                        text: tabCell.modelData
                         font.family: Theme.fontFamily
                         font.pixelSize: 12
-                        font.weight: sheet.tab === index ? Font.DemiBold : Font.Medium
-                        color: sheet.tab === index ? sheet.accent : "#FF9E9E9E"
+                        font.weight: sheet.tab === tabCell.index ? Font.DemiBold : Font.Medium
+                        color: sheet.tab === tabCell.index ? sheet.accent : "#FF9E9E9E"
                     }
                     Rectangle {
                         anchors.bottom: parent.bottom
                         width: parent.width
                         height: 2
-                        color: sheet.tab === index ? sheet.accent : "transparent"
+                        color: sheet.tab === tabCell.index ? sheet.accent : "transparent"
                     }
-                    TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: sheet.tab = index }
+                    TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: sheet.tab = tabCell.index }
                 }
             }
         }

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Basic
@@ -95,7 +96,8 @@ Popup {
 
                 Repeater {
                     model: popup.filters ? popup.filters.pinTypes : null
-                    delegate: Loader {
+                    delegate: BoundLoader {
+                        id: firstType
                         required property int index
                         required property string labelKey
                         required property color pinColor
@@ -105,15 +107,15 @@ Popup {
                         visible: active
                         width: typeList.width
                         sourceComponent: FilterTypeRow {
-                            row: index
-                            label: qsTrId(labelKey)
-                            typeColor: pinColor
-                            iconName: icon
-                            checked: selected
+                            row: firstType.index
+                            label: qsTrId(firstType.labelKey)
+                            typeColor: firstType.pinColor
+                            iconName: firstType.icon
+                            checked: firstType.selected
                             iconSize: 18
                             labelSize: 14
                             bold: true
-                            onToggled: popup.filters.togglePinType(index)
+                            onToggled: popup.filters.togglePinType(firstType.index)
                         }
                     }
                 }
@@ -125,7 +127,8 @@ Popup {
                     width: parent.width
                     Repeater {
                         model: popup.filters ? popup.filters.pinTypes : null
-                        delegate: Loader {
+                        delegate: BoundLoader {
+                            id: otherType
                             required property int index
                             required property string labelKey
                             required property color pinColor
@@ -135,14 +138,14 @@ Popup {
                             visible: active
                             width: (typeList.width - 8) / 2
                             sourceComponent: FilterTypeRow {
-                                row: index
-                                label: qsTrId(labelKey)
-                                typeColor: pinColor
-                                iconName: icon
-                                checked: selected
+                                row: otherType.index
+                                label: qsTrId(otherType.labelKey)
+                                typeColor: otherType.pinColor
+                                iconName: otherType.icon
+                                checked: otherType.selected
                                 iconSize: 16
                                 labelSize: 13
-                                onToggled: popup.filters.togglePinType(index)
+                                onToggled: popup.filters.togglePinType(otherType.index)
                             }
                         }
                     }

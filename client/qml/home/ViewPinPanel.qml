@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // qml-load: compile-only (needs the mission and pin state holders from the running client)
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Tasklora.Shared
@@ -227,7 +228,7 @@ Item {
                         color: root.mobile && pinModel.description.length === 0 ? "#FF9E9E9E" : "#FF334155"
                     }
 
-                    Loader {
+                    BoundLoader {
                         active: pinModel.phase === "content"
                         anchors.horizontalCenter: parent.horizontalCenter
                         sourceComponent: MissionMapCard {

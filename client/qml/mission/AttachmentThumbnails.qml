@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tasklora.Shared
 
@@ -21,6 +22,7 @@ Flow {
     Repeater {
         model: flow.paths
         delegate: Rectangle {
+            id: thumbnail
             required property string modelData
             required property int index
             objectName: "attachmentThumbnail"
@@ -31,13 +33,13 @@ Flow {
             clip: true
             NetworkImageViewer {
                 anchors.fill: parent
-                path: modelData
+                path: thumbnail.modelData
                 fillMode: Image.PreserveAspectCrop
             }
             HoverHandler { cursorShape: Qt.PointingHandCursor }
             TapHandler {
                 gesturePolicy: TapHandler.ReleaseWithinBounds
-                onTapped: flow.openAt(index)
+                onTapped: flow.openAt(thumbnail.index)
             }
         }
     }

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Templates as T
@@ -95,7 +96,7 @@ Popup {
                         fillMode: Image.PreserveAspectFit
                         asynchronous: true
                     }
-                    Loader {
+                    BoundLoader {
                         anchors.centerIn: parent
                         active: local.visible && local.status === Image.Error
                         sourceComponent: ImageErrorBox { width: 120; height: 120 }
@@ -114,6 +115,7 @@ Popup {
             model: [{ "name": "galleryPrevious", "icon": "chevron_left", "shown": gallery.hasPrevious, "left": true },
                     { "name": "galleryNext", "icon": "chevron_right", "shown": gallery.hasNext, "left": false }]
             delegate: Rectangle {
+                id: arrow
                 required property var modelData
                 objectName: modelData.name
                 visible: modelData.shown
@@ -127,9 +129,9 @@ Popup {
                     anchors.centerIn: parent
                     size: 16
                     color: "#FF424242"
-                    path: MissionIcons.path(modelData.icon)
+                    path: MissionIcons.path(arrow.modelData.icon)
                 }
-                TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: modelData.left ? gallery.previous() : gallery.next() }
+                TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: arrow.modelData.left ? gallery.previous() : gallery.next() }
             }
         }
     }

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Templates as T
@@ -28,7 +29,7 @@ Popup {
 
     contentItem: Item {
         clip: true
-        Loader {
+        BoundLoader {
             anchors.fill: parent
             active: dialog.opened || dialog.visible
             sourceComponent: ReadOnlyLocationMap {

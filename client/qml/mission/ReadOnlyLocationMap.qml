@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tasklora.Shared
 import "MissionIcons.js" as MissionIcons
@@ -76,6 +77,7 @@ Item {
         Repeater {
             model: [{ "icon": "add", "step": 1, "name": "zoomIn" }, { "icon": "remove", "step": -1, "name": "zoomOut" }]
             delegate: Rectangle {
+                id: zoomButton
                 required property var modelData
                 objectName: "readOnlyMap_" + modelData.name
                 width: root.compact ? 26 : 32
@@ -87,9 +89,9 @@ Item {
                     anchors.centerIn: parent
                     size: root.compact ? 22 : 20
                     color: root.compact ? "#FF424242" : "black"
-                    path: MissionIcons.path(modelData.icon)
+                    path: MissionIcons.path(zoomButton.modelData.icon)
                 }
-                TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: root.zoomBy(modelData.step) }
+                TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: root.zoomBy(zoomButton.modelData.step) }
             }
         }
     }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // qml-load: compile-only (needs the panel model that opens it)
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Templates as T

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
@@ -137,6 +138,7 @@ Popup {
                 Repeater {
                     model: [1, -1]
                     Rectangle {
+                        id: zoomButton
                         required property int modelData
                         width: 34; height: 34; radius: 8
                         color: "white"
@@ -144,11 +146,11 @@ Popup {
                         Text {
                             textFormat: Text.PlainText
                             anchors.centerIn: parent
-                            text: modelData > 0 ? "+" : "\u2212"
+                            text: zoomButton.modelData > 0 ? "+" : "\u2212"
                             font.pixelSize: 20
                             color: "#FF1A1A1A"
                         }
-                        TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: map.moveTo(map.centerLatitude, map.centerLongitude, map.zoom + modelData) }
+                        TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: map.moveTo(map.centerLatitude, map.centerLongitude, map.zoom + zoomButton.modelData) }
                     }
                 }
             }

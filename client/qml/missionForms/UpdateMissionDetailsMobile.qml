@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // qml-load: compile-only (needs the mission state holder and the router)
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
@@ -74,6 +75,7 @@ Rectangle {
             Repeater {
                 model: ["requests", "generic_details"]
                 Item {
+                    id: tab
                     required property string modelData
                     required property int index
                     objectName: "updateMissionTab_" + modelData
@@ -85,7 +87,7 @@ Rectangle {
                         anchors.centerIn: parent
                         width: parent.width - 16
                         horizontalAlignment: Text.AlignHCenter
-                        text: qsTrId(modelData)
+                        text: qsTrId(tab.modelData)
                         font.family: Theme.fontFamily
                         font.pixelSize: 14
                         font.weight: parent.selected ? Font.DemiBold : Font.Normal
@@ -98,7 +100,7 @@ Rectangle {
                         height: parent.selected ? 3 : 1
                         color: parent.selected ? "#FFE67800" : "#FFEEEEEE"
                     }
-                    TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: editModel.selectedTab = index }
+                    TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: editModel.selectedTab = tab.index }
                 }
             }
         }
@@ -121,7 +123,7 @@ Rectangle {
             color: "#FF9E9E9E"
         }
 
-        Loader {
+        BoundLoader {
             anchors.fill: parent
             active: editModel.selectedTab === 0 && sheet.routePage !== null
             visible: !editModel.loading && editModel.hasMission
@@ -191,7 +193,7 @@ Rectangle {
                             elide: Text.ElideRight
                             maximumLineCount: 1
                         }
-                        Loader {
+                        BoundLoader {
                             active: editModel.hasMission
                             Layout.preferredWidth: 120
                             Layout.preferredHeight: 60

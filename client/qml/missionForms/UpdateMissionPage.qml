@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // qml-load: compile-only (needs the mission state holder and the router)
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tasklora.Shared
 import Tasklora.Client
@@ -29,7 +30,7 @@ Item {
         MouseArea { anchors.fill: parent; acceptedButtons: Qt.AllButtons }
     }
 
-    Loader {
+    BoundLoader {
         active: !page.mobile && page.missionId.length > 0
         width: Math.min(400, page.width - 24)
         height: page.height - 24

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // qml-load: compile-only (needs the mission state holder and the router)
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
@@ -161,7 +162,7 @@ Rectangle {
                     elide: Text.ElideRight
                     maximumLineCount: 1
                 }
-                Loader {
+                BoundLoader {
                     active: editModel.showPlace && editModel.hasMission
                     Layout.preferredWidth: 120
                     Layout.preferredHeight: 60
@@ -193,7 +194,7 @@ Rectangle {
         }
     }
 
-    Loader {
+    BoundLoader {
         anchors.top: header.bottom
         anchors.left: parent.left
         anchors.right: parent.right

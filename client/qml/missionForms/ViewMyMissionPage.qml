@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // qml-load: compile-only (needs the mission state holder and the router)
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tasklora.Shared
 import Tasklora.Client
@@ -13,7 +14,7 @@ Item {
     readonly property string missionId: routePage ? String(routePage.arguments.missionId || routePage.pathParameters.idMission || "") : ""
     readonly property bool mobile: ResponsiveLayout.widthClassOf(Window.window ? Window.window.width : width) === ResponsiveLayout.Mobile
 
-    Loader {
+    BoundLoader {
         anchors.fill: parent
         active: page.missionId.length > 0
         sourceComponent: page.mobile ? sheetComponent : panelComponent

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // qml-load: compile-only (needs the mission state holder and the community services)
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tasklora.Shared
 import Tasklora.Client
@@ -26,7 +27,7 @@ Item {
         MouseArea { anchors.fill: parent; acceptedButtons: Qt.AllButtons }
     }
 
-    Loader {
+    BoundLoader {
         anchors.fill: parent
         active: page.missionId.length > 0
         sourceComponent: page.mobile ? phoneProfile : wideProfile

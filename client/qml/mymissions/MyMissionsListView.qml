@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // qml-load: compile-only (needs the mission state holder)
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Tasklora.Shared
@@ -102,6 +103,13 @@ Item {
         }
     }
 
+    MyMissionsGridFooter { id: gridFooter }
+    Binding {
+        target: grid.footerItem
+        property: "busy"
+        value: !!(view.model && view.model.footerLoader)
+    }
+
     GridView {
         id: grid
         objectName: "myMissionsGrid"
@@ -120,11 +128,7 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         onMovementStarted: chipMenu.close()
         onContentYChanged: if (view.model) view.model.scrolled(contentHeight - height - contentY)
-        footer: Item {
-            width: grid.width
-            height: view.model && view.model.footerLoader ? 56 : 0
-            BusyIndicator { anchors.centerIn: parent; running: parent.height > 0; visible: running }
-        }
+        footer: gridFooter
 
         delegate: Item {
             id: cell

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // qml-load: compile-only (needs the mission state holder and the router)
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tasklora.Shared
 import Tasklora.Client
@@ -45,19 +46,19 @@ Item {
         }
     }
 
-    Loader {
+    BoundLoader {
         anchors.fill: parent
         active: slot.profile
         sourceComponent: MyMissionUserProfilePage { routePage: slot.routePage }
     }
 
-    Loader {
+    BoundLoader {
         anchors.fill: parent
         active: slot.report && !slot.mobile
         sourceComponent: ReportAbuseFromMissionPage { routePage: slot.routePage }
     }
 
-    Loader {
+    BoundLoader {
         anchors.fill: parent
         active: slot.rating
         sourceComponent: RateUserFromMissionPage {
@@ -66,7 +67,7 @@ Item {
     }
 
     // --- Desktop and tablet ---------------------------------------------------------------
-    Loader {
+    BoundLoader {
         id: desktopPanel
         objectName: "myMissionsOverlayPanel"
         active: !slot.mobile && !slot.centred
@@ -80,7 +81,7 @@ Item {
         }
     }
 
-    Loader {
+    BoundLoader {
         objectName: "myMissionsChatColumn"
         active: !slot.mobile && slot.withChat && !slot.centred
         width: Math.min(400, Math.max(0, slot.width - desktopPanel.width))
@@ -93,7 +94,7 @@ Item {
     }
 
     // --- Phones ---------------------------------------------------------------------------
-    Loader {
+    BoundLoader {
         anchors.fill: parent
         active: slot.mobile && !slot.withChat && !slot.centred && slot.routePage !== null
         sourceComponent: MissionSheet {

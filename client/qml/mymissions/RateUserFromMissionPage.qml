@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // qml-load: compile-only (needs the mission state holder and the router)
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Tasklora.Shared
@@ -83,6 +84,7 @@ Item {
                     Repeater {
                         model: 5
                         delegate: Text {
+                            id: star
                             textFormat: Text.PlainText
                             required property int index
                             leftPadding: 4
@@ -90,7 +92,7 @@ Item {
                             text: index < form.rate ? "\u2605" : (page.mobile ? "\u2605" : "\u2606")
                             color: index < form.rate ? "#FFFFC107" : (page.mobile ? "#FFE0E0E0" : "#FFFFC107")
                             font.pixelSize: page.mobile ? 36 : 32
-                            MouseArea { anchors.fill: parent; onClicked: form.chooseStars(index + 1) }
+                            MouseArea { anchors.fill: parent; onClicked: form.chooseStars(star.index + 1) }
                         }
                     }
                 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // qml-load: compile-only (needs the mission state holder and the community services)
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tasklora.Shared
 import Tasklora.Client
@@ -19,7 +20,7 @@ Item {
         reportedUserId: page.reportedUserId
     }
 
-    Loader {
+    BoundLoader {
         anchors.fill: parent
         active: reportModel.underlayShown
         sourceComponent: OtherUserProfileStack {

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Tasklora.Shared
@@ -131,7 +132,7 @@ Item {
                 }
             }
 
-            Loader {
+            BoundLoader {
                 id: challengeLoader
                 objectName: "paymentChallenge"
                 anchors.horizontalCenter: parent.horizontalCenter

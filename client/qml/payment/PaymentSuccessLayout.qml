@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
@@ -38,7 +39,7 @@ Item {
 
     Component.onCompleted: if (root.active) successModel.start()
 
-    Loader {
+    BoundLoader {
         anchors.fill: parent
         sourceComponent: successModel.view === PaymentSuccessModel.Confirming ? confirming
                        : successModel.view === PaymentSuccessModel.Receipt ? receipt : redirecting

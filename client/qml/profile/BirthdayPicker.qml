@@ -97,9 +97,9 @@ Popup {
                 contentItem: ProfileIcon { name: "chevron"; size: 18 }
             }
         }
+        // Takes the same inherited locale as the grid below.
         DayOfWeekRow {
             width: parent.width
-            locale: grid.locale
         }
         MonthGrid {
             id: grid
@@ -107,6 +107,7 @@ Popup {
             month: picker.shownMonth
             year: picker.shownYear
             delegate: Rectangle {
+                id: dayCell
                 required property var model
                 readonly property bool allowed: model.month === grid.month && picker.inRange(model.date)
                 readonly property bool isChosen: model.date.getFullYear() === picker.chosen.getFullYear()
@@ -118,15 +119,17 @@ Popup {
                 Text {
                     textFormat: Text.PlainText
                     anchors.centerIn: parent
-                    text: model.day
+                    text: dayCell.model.day
                     font.family: Theme.fontFamily
                     font.pixelSize: 13
-                    color: isChosen && allowed ? "white" : (allowed ? "#FF1A1A1A" : "#FFCBD0D6")
+                    color: dayCell.isChosen && dayCell.allowed ? "white" : (dayCell.allowed ? "#FF1A1A1A" : "#FFCBD0D6")
                 }
                 MouseArea {
                     anchors.fill: parent
                     enabled: parent.allowed
-                    onClicked: picker.chosen = model.date
+                    // The grid gives its cells names of their own, which a file of bound components
+                    // cannot have, so this cell reaches the picker by name.
+                    onClicked: picker.chosen = dayCell.model.date // qmllint disable unqualified
                 }
             }
         }

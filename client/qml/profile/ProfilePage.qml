@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tasklora.Shared
 import Tasklora.Client
@@ -10,7 +11,7 @@ Item {
 
     property RoutePage routePage: null
 
-    Loader {
+    BoundLoader {
         anchors.fill: parent
         sourceComponent: ProfileViewRules.desktopFrame(page.width > 0 ? page.width : 1280) ? desktopFrame : mobileList
     }

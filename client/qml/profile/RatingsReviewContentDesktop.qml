@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Tasklora.Shared
@@ -127,6 +128,7 @@ Item {
                 Repeater {
                     model: 5
                     delegate: Row {
+                        id: starBar
                         required property int index
                         readonly property int stars: 5 - index
                         readonly property int count: page.bars.length === 5 ? page.bars[index] : 0
@@ -135,7 +137,7 @@ Item {
                         Text {
                             textFormat: Text.PlainText
                             width: 12
-                            text: stars
+                            text: starBar.stars
                             font.family: Theme.fontFamily
                             font.pixelSize: 13
                         }
@@ -147,7 +149,7 @@ Item {
                             anchors.verticalCenter: parent.verticalCenter
                             color: "#FFEEF0F3"
                             Rectangle {
-                                width: parent.width * ProfileViewRules.barFill(count, ratingsModel.totalReviews)
+                                width: parent.width * ProfileViewRules.barFill(starBar.count, ratingsModel.totalReviews)
                                 height: parent.height
                                 radius: 4
                                 color: "#FFFFB300"
@@ -157,7 +159,7 @@ Item {
                             textFormat: Text.PlainText
                             width: 40
                             horizontalAlignment: Text.AlignRight
-                            text: count
+                            text: starBar.count
                             font.family: Theme.fontFamily
                             font.pixelSize: 13
                             color: "#FF6B7280"

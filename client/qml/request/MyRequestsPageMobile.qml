@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // qml-load: compile-only (needs the state holders of the running client)
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Tasklora.Shared
@@ -58,7 +59,7 @@ Item {
 
     // Rebuilt after every load so the search starts empty and the list at its top; a search
     // that matches nothing keeps it, field included.
-    Loader {
+    BoundLoader {
         anchors.fill: parent
         active: page.view === "list"
         sourceComponent: SearchablePaginatedListViewCardView {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // qml-load: compile-only (needs the state holders of the running client)
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tasklora.Shared
 import Tasklora.Client
@@ -24,7 +25,7 @@ Item {
         TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: if (!overlay.withChat) Router.goNamed("myRequests") }
     }
     // Only one form of the panel exists at a time: each loads the mission as its form does.
-    Loader {
+    BoundLoader {
         id: desktopPanel
         active: !overlay.mobile
         width: Math.min(400, overlay.width)
@@ -35,7 +36,7 @@ Item {
             openSource: "request"
         }
     }
-    Loader {
+    BoundLoader {
         objectName: "requestChatColumn"
         active: !overlay.mobile && overlay.withChat
         width: Math.min(400, overlay.width - desktopPanel.width)
@@ -48,7 +49,7 @@ Item {
     }
 
     // Narrow windows: the chat route draws nothing over the list.
-    Loader {
+    BoundLoader {
         anchors.fill: parent
         active: overlay.mobile && !overlay.withChat
         sourceComponent: MissionSheet {

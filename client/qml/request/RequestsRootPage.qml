@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // qml-load: compile-only (needs the request state holder and the router of the running client)
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tasklora.Shared
 import Tasklora.Client
@@ -20,7 +21,7 @@ Item {
 
     RequestPage { anchors.fill: parent }
 
-    Loader {
+    BoundLoader {
         anchors.fill: parent
         active: root.routeName === "viewMissionFromRequest" || root.routeName === "chatFromViewMissionFromRequest"
         sourceComponent: RequestMissionOverlay {

@@ -19,8 +19,10 @@ Item {
             required property RoutePage routePage
             required property url qml
 
-            width: view.width
-            height: view.height
+            // The repeater puts its pages in the view. This file stays unbound: under Qt 6.4, bound,
+            // a page opened again after its route was left came up empty.
+            width: parent ? parent.width : 0
+            height: parent ? parent.height : 0
             visible: !routePage.covered
             Component.onCompleted: pageLoader.setSource(pageLoader.qml, { routePage: pageLoader.routePage })
         }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
+import Tasklora.Shared
 
 // A marker's popup: a white card 220 wide around the owner's content, with a white triangle
 // that joins it and points at the marker: down from under the card, or up from above it when
@@ -22,7 +23,7 @@ Item {
         height: loader.height + 8
         radius: 12
         color: "white"
-        Loader {
+        BoundLoader {
             id: loader
             x: 4
             y: 4

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // qml-load: compile-only (needs its model from the map that holds it)
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tasklora.Shared
 import "MapIcons.js" as MapIcons

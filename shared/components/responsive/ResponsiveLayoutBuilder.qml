@@ -5,7 +5,8 @@ import Tasklora.Shared
 // Shows the mobile, tablet or desktop variant of a page by the window width
 // (≤480 mobile, ≤1024 tablet, else desktop). A missing tablet variant falls
 // back to the desktop one; a missing mobile variant to the tablet, else the
-// desktop one, so a narrow window is never blank.
+// desktop one, so a narrow window is never blank. The variants may be components of
+// files that bind their components, hence BoundLoader.
 Item {
     id: root
 
@@ -21,7 +22,7 @@ Item {
     implicitWidth: loader.item ? loader.item.implicitWidth : 0
     implicitHeight: loader.item ? loader.item.implicitHeight : 0
 
-    Loader {
+    BoundLoader {
         id: loader
         anchors.fill: parent
         sourceComponent: root.variant === ResponsiveLayout.Mobile ? root.mobile

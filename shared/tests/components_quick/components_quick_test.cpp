@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Interaction with the QML components: typing into the numeric field, a
-// self-closing dialog, the drop-down's starting value, and the cards of the paged grid.
+// self-closing dialog, the drop-down's starting value, the cards of the paged grid, and the
+// loader of bound components measured against Qt's Loader.
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -25,6 +27,8 @@ private slots:
     void dropdownFollowsTheLayoutDirection_data();
     void dropdownFollowsTheLayoutDirection();
     void cardsGetTheirItemWhetherOrNotTheyDeclareIt();
+    void boundLoaderSizesAndDropsItsItemAsLoaderDoes_data();
+    void boundLoaderSizesAndDropsItsItemAsLoaderDoes();
 
 private:
     QObject *load(const QByteArray &qml);
@@ -281,6 +285,109 @@ void ComponentsQuickTest::cardsGetTheirItemWhetherOrNotTheyDeclareIt()
     };
     QTRY_COMPARE(texts(QStringLiteral("scopeCard")), (QStringList{"first", "second"}));
     QTRY_COMPARE(texts(QStringLiteral("ownCard")), QStringList{"first 0"});
+}
+
+void ComponentsQuickTest::boundLoaderSizesAndDropsItsItemAsLoaderDoes_data()
+{
+    QTest::addColumn<QString>("loaderSize");
+    QTest::addColumn<QString>("itemSize");
+    QTest::newRow("loader sized, item implicit") << "width: 100; height: 50"
+                                                 << "";
+    QTest::newRow("loader free, item implicit") << ""
+                                                << "";
+    QTest::newRow("loader free, item sized") << ""
+                                             << "width: 40; height: 10";
+    QTest::newRow("loader sized, item sized") << "width: 100; height: 50"
+                                              << "width: 40; height: 10";
+    QTest::newRow("loader width only, item height only") << "width: 100"
+                                                         << "height: 10";
+    QTest::newRow("loader anchored") << "anchors.fill: parent"
+                                     << "";
+}
+
+void ComponentsQuickTest::boundLoaderSizesAndDropsItsItemAsLoaderDoes()
+{
+    QFETCH(QString, loaderSize);
+    QFETCH(QString, itemSize);
+    // The same page three times: with Qt's Loader and a free component, with ours and a free
+    // component (which, as from Loader, sees the loader's properties by name), and with ours in
+    // a file that binds its components.
+    auto page = [&](bool bound, const QString &loaderType) {
+        return QStringLiteral("%1import QtQuick\nimport Tasklora.Shared\n"
+                              "Item {\n id: page; width: 300; height: 200\n"
+                              " property string word: \"first\"\n property real wide: 30\n"
+                              " property alias loader: loader\n"
+                              " %2 { id: loader; %3\n"
+                              "  readonly property string byName: \"loader's\"\n"
+                              "  sourceComponent: Rectangle { implicitWidth: page.wide; implicitHeight: 20; %4\n"
+                              "   property string word: page.word\n"
+                              "   property string seen: typeof byName === \"undefined\" ? \"\" : byName } }\n"
+                              " property Component other: Rectangle { implicitWidth: 70; implicitHeight: 7\n"
+                              "   property string word: \"other\" }\n}\n")
+            .arg(bound ? QStringLiteral("pragma ComponentBehavior: Bound\n") : QString(), loaderType, loaderSize,
+                 itemSize)
+            .toUtf8();
+    };
+    auto snapshot = [](QObject *root, bool withNames) {
+        auto *loader = root->property("loader").value<QQuickItem *>();
+        auto *item = loader->property("item").value<QQuickItem *>();
+        QString text = QStringLiteral("loader %1x%2 (%3x%4)")
+                           .arg(loader->width())
+                           .arg(loader->height())
+                           .arg(loader->implicitWidth())
+                           .arg(loader->implicitHeight());
+        if (!item)
+            return text + QStringLiteral(" no item");
+        text += QStringLiteral(" item %1x%2 at %3,%4 '%5' child %6")
+                    .arg(item->width())
+                    .arg(item->height())
+                    .arg(item->x())
+                    .arg(item->y())
+                    .arg(item->property("word").toString())
+                    .arg(item->parentItem() == loader);
+        if (withNames)
+            text += QStringLiteral(" sees '%1'").arg(item->property("seen").toString());
+        return text;
+    };
+    // Each step is applied to every page; their states must read the same after every one.
+    const QList<std::function<void(QObject *)>> steps{
+        [](QObject *) {},
+        [](QObject *root) { root->setProperty("wide", 55); },
+        [](QObject *root) { root->setProperty("word", "second"); },
+        [](QObject *root) { root->setProperty("width", 260); },
+        [](QObject *root) { root->property("loader").value<QObject *>()->setProperty("active", false); },
+        [](QObject *root) { root->property("loader").value<QObject *>()->setProperty("active", true); },
+        [](QObject *root) {
+            root->property("loader").value<QObject *>()->setProperty("sourceComponent", root->property("other"));
+        },
+        [](QObject *root) { root->property("loader").value<QObject *>()->setProperty("sourceComponent", QVariant()); },
+    };
+    auto create = [this](const QByteArray &qml, const QString &name) {
+        QQmlComponent component(m_engine.get());
+        component.setData(qml, QUrl(QStringLiteral("qrc:/%1.qml").arg(name)));
+        std::unique_ptr<QObject> object(component.create());
+        if (!object)
+            qWarning().noquote() << component.errorString();
+        return object;
+    };
+    std::unique_ptr<QObject> reference = create(page(false, QStringLiteral("Loader")), QStringLiteral("plain"));
+    std::unique_ptr<QObject> free = create(page(false, QStringLiteral("BoundLoader")), QStringLiteral("free"));
+    std::unique_ptr<QObject> subject = create(page(true, QStringLiteral("BoundLoader")), QStringLiteral("bound"));
+    QVERIFY(reference && free && subject);
+    QPointer<QObject> first = subject->property("loader").value<QObject *>()->property("item").value<QObject *>();
+    QVERIFY(first);
+    QCOMPARE(first->property("word").toString(), QStringLiteral("first"));
+    QCOMPARE(free->property("loader").value<QObject *>()->property("item").value<QObject *>()->property("seen"),
+             QVariant(QStringLiteral("loader's")));
+    for (qsizetype i = 0; i < steps.size(); ++i) {
+        steps[i](reference.get());
+        steps[i](free.get());
+        steps[i](subject.get());
+        QCOMPARE(snapshot(free.get(), true), snapshot(reference.get(), true));
+        QCOMPARE(snapshot(subject.get(), false), snapshot(reference.get(), false));
+    }
+    // Dropped items go, later, as Loader's do.
+    QTRY_VERIFY(first.isNull());
 }
 
 QTEST_MAIN(ComponentsQuickTest)

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // qml-load: compile-only
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tasklora.Shared
 import Tasklora.Client
@@ -72,7 +73,7 @@ Item {
         topPadding: row.showDaySeparator ? 0 : 2
         bottomPadding: 2
 
-        Loader {
+        BoundLoader {
             width: parent.width
             active: row.showDaySeparator && row.dayLabel !== ""
             visible: active
@@ -99,7 +100,7 @@ Item {
             }
         }
 
-        Loader {
+        BoundLoader {
             active: row.showAuthorName && !row.isCard && row.authorName !== ""
             visible: active
             x: row.mirrored ? parent.width - width - 56 : 56
@@ -120,7 +121,7 @@ Item {
             width: parent.width
             height: Math.max(content.height, 32)
 
-            Loader {
+            BoundLoader {
                 id: replyHint
                 active: row._swipe > 8
                 anchors.verticalCenter: parent.verticalCenter
@@ -129,7 +130,7 @@ Item {
                 opacity: Math.min(1, row._swipe / 64)
                 sourceComponent: ConversationGlyph { name: "reply"; size: 20; color: "#767779" }
             }
-            Loader {
+            BoundLoader {
                 id: timeHint
                 active: row._swipe < -8
                 anchors.verticalCenter: parent.verticalCenter
@@ -157,7 +158,7 @@ Item {
                     NumberAnimation { duration: 150; easing.type: Easing.OutCubic }
                 }
 
-                Loader {
+                BoundLoader {
                     id: avatar
                     active: row.showAvatar && !row.isCard
                     width: 32
@@ -198,7 +199,7 @@ Item {
                         }
                     }
 
-                    Loader {
+                    BoundLoader {
                         id: body
                         sourceComponent: row.isCard ? cardBody
                                        : row.isLocalPicture ? localPictureBody
@@ -233,7 +234,7 @@ Item {
             }
         }
 
-        Loader {
+        BoundLoader {
             active: row.hasReactions
             visible: active
             x: row.isOwn !== row.mirrored ? parent.width - width - 60 : 60
@@ -281,7 +282,7 @@ Item {
             }
         }
 
-        Loader {
+        BoundLoader {
             active: row.showStatus
             visible: active
             x: row.mirrored ? 56 : parent.width - width - 56
@@ -319,7 +320,7 @@ Item {
             width: inner + 20
             padding: 10
             spacing: 4
-            Loader {
+            BoundLoader {
                 id: quoteLoader
                 active: row.hasReply
                 visible: active
@@ -352,7 +353,7 @@ Item {
                     onLongPressed: row.reactionMenuRequested(row.index, message)
                 }
             }
-            Loader {
+            BoundLoader {
                 active: row.hasLink
                 visible: active && item !== null && item.visible
                 width: textColumn.inner

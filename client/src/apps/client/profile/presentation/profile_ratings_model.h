@@ -18,7 +18,8 @@ class ProfileRatingsModel : public QObject {
     QML_ELEMENT
     Q_PROPERTY(ReviewListModel *reviews READ reviews CONSTANT)
     Q_PROPERTY(double averageRating READ averageRating NOTIFY stateChanged)
-    Q_PROPERTY(qint64 totalReviews READ totalReviews NOTIFY stateChanged)
+    // A number for QML; Qt 6.4's QML type descriptions know no 64-bit integer.
+    Q_PROPERTY(double totalReviews READ totalReviews NOTIFY stateChanged)
     Q_PROPERTY(bool isLoadingReviews READ isLoadingReviews NOTIFY stateChanged)
     Q_PROPERTY(QString reviewsErrorMessage READ reviewsErrorMessage NOTIFY stateChanged)
 public:

@@ -16,12 +16,13 @@ class WalletStore;
 class ProfileWalletModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(qint64 freeCoins READ freeCoins NOTIFY stateChanged)
-    Q_PROPERTY(qint64 paidCoins READ paidCoins NOTIFY stateChanged)
+    // Counts reach QML as numbers; Qt 6.4's QML type descriptions know no 64-bit integer.
+    Q_PROPERTY(double freeCoins READ freeCoins NOTIFY stateChanged)
+    Q_PROPERTY(double paidCoins READ paidCoins NOTIFY stateChanged)
     Q_PROPERTY(PaymentHistoryModel *transactions READ transactions CONSTANT)
-    Q_PROPERTY(qint64 transactionListIndex READ transactionListIndex NOTIFY stateChanged)
-    Q_PROPERTY(qint64 transactionListpageSize READ transactionListpageSize NOTIFY stateChanged)
-    Q_PROPERTY(qint64 transactionListTotalCount READ transactionListTotalCount NOTIFY stateChanged)
+    Q_PROPERTY(double transactionListIndex READ transactionListIndex NOTIFY stateChanged)
+    Q_PROPERTY(double transactionListpageSize READ transactionListpageSize NOTIFY stateChanged)
+    Q_PROPERTY(double transactionListTotalCount READ transactionListTotalCount NOTIFY stateChanged)
     Q_PROPERTY(bool transactionListLoading READ transactionListLoading NOTIFY stateChanged)
 public:
     explicit ProfileWalletModel(QObject *parent = nullptr);
