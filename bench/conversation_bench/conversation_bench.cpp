@@ -13,8 +13,8 @@
 #include "conversation_fixture.h"
 
 #include "apps/client/chat/conversation/conversation_message_model.h"
-#include "core/config/app_assets.h"
 #include "components/auth_image_provider.h"
+#include "core/config/app_assets.h"
 
 #include <QCommandLineParser>
 #include <QDateTime>

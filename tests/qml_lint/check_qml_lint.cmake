@@ -14,17 +14,6 @@ set(failing
     "unknown grouped property scope"
     "unknown attached property scope")
 list(JOIN failing "|" failing_regex)
-# Not clean yet, and under rework: the sign-in and new-password pages and the chat's media
-# views. Bind their components (and give the link preview's picture a type QML knows), then
-# take them off this list.
-set(pending
-    "client/qml/authentication/AuthenticationPage.qml"
-    "client/qml/authentication/AuthLandingPage.qml"
-    "client/qml/authentication/NewPasswordPage.qml"
-    "client/qml/authentication/SignInOverlay.qml"
-    "client/qml/chat/media/LinkPreviewCard.qml"
-    "client/qml/chat/media/VoiceMessageView.qml")
-
 set(found 0)
 foreach(module IN LISTS modules)
     string(REPLACE ":" ";" parts "${module}")
@@ -37,7 +26,7 @@ foreach(module IN LISTS modules)
         list(APPEND resource_args --resource "${resource}")
     endforeach()
     execute_process(
-        COMMAND "${QMLLINT}" --bare -I "${BUILD_DIR}/qml" -I "${QT_QML_DIR}" ${resource_args} ${files}
+        COMMAND "${QMLLINT}" --bare -I "${BUILD_DIR}/qml" -I "${MODULES_DIR}" -I "${QT_QML_DIR}" ${resource_args} ${files}
         WORKING_DIRECTORY "${SOURCE_DIR}/${folder}"
         OUTPUT_VARIABLE out
         ERROR_VARIABLE out)
@@ -48,16 +37,6 @@ foreach(module IN LISTS modules)
     string(REPLACE "\nInfoInfo: " ";Info: " out "${out}")
     foreach(entry IN LISTS out)
         if(entry MATCHES "^Warning: " AND entry MATCHES "${failing_regex}")
-            set(skip FALSE)
-            foreach(file IN LISTS pending)
-                string(FIND "${entry}" "${SOURCE_DIR}/${file}:" at)
-                if(at EQUAL 9)
-                    set(skip TRUE)
-                endif()
-            endforeach()
-            if(skip)
-                continue()
-            endif()
             message("${entry}")
             math(EXPR found "${found} + 1")
         endif()

@@ -13,9 +13,9 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 
-#include "core/config/app_assets.h"
 #include "components/rounded_picture.h"
 #include "core/app/web_view_sandbox.h"
+#include "core/config/app_assets.h"
 #include "engine/engine.h"
 #include "plain_text_rule.h"
 

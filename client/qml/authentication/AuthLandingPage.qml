@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+pragma ComponentBehavior: Bound
 // qml-load: compile-only (needs the page's sign-in state)
 import QtQuick
 import QtQuick.Controls.Basic

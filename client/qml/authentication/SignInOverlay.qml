@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tasklora.Shared
 import Tasklora.Client
@@ -36,7 +37,7 @@ Item {
         }
     }
 
-    Loader {
+    BoundLoader {
         id: formLoader
         anchors.fill: parent
         sourceComponent: overlay.routeName === "resetPassword" ? resetPage

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Link previews: which links are taken, what a page says of itself, and the fetch over
 // loopback against a small server that records every request it gets.
+#include "apps/client/chat/media/link_preview_image.h"
 #include "apps/client/chat/media/link_preview_loader.h"
 #include "apps/client/chat/media/link_preview_rules.h"
 #include "apps/client/chat/media/link_preview_service.h"
@@ -447,6 +448,17 @@ private slots:
             QVERIFY2(!hasHeader(head, "Cookie"), head.constData());
         }
         QVERIFY(service.network()->cookieJar()->cookiesForUrl(again).isEmpty());
+
+        // A card's picture follows its loader: the held preview at once, none once the text has no link.
+        LinkPreviewLoader loader(&service, nullptr);
+        LinkPreviewImage picture;
+        picture.setLoader(&loader);
+        loader.setText(QStringLiteral("See ") + again.toString());
+        QTRY_VERIFY(loader.ready());
+        QVERIFY(!picture.image().isNull());
+        QCOMPARE(picture.image(), loader.image());
+        loader.setText(QStringLiteral("no link"));
+        QTRY_VERIFY(picture.image().isNull());
     }
 
     void refusedPages_data()

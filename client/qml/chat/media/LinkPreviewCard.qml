@@ -43,7 +43,7 @@ Item {
                 visible: loader.hasImage
                 width: parent.width
                 height: visible ? Math.min(width * 0.52, 180) : 0
-                image: loader.image
+                loader: loader
                 radius: 8
             }
 

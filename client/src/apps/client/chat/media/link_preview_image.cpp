@@ -9,12 +9,25 @@ LinkPreviewImage::LinkPreviewImage(QQuickItem *parent) : QQuickPaintedItem(paren
     setAntialiasing(true);
 }
 
-void LinkPreviewImage::setImage(const QImage &image)
+void LinkPreviewImage::setLoader(LinkPreviewLoader *loader)
 {
+    if (loader == m_loader)
+        return;
+    if (m_loader)
+        disconnect(m_loader, nullptr, this, nullptr);
+    m_loader = loader;
+    if (loader)
+        connect(loader, &LinkPreviewLoader::changed, this, &LinkPreviewImage::takeImage);
+    emit loaderChanged();
+    takeImage();
+}
+
+void LinkPreviewImage::takeImage()
+{
+    const QImage image = m_loader ? m_loader->image() : QImage();
     if (image == m_image)
         return;
     m_image = image;
-    emit imageChanged();
     update();
 }
 
