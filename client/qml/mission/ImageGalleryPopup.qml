@@ -69,7 +69,20 @@ Popup {
                 }
                 PinchHandler {
                     target: null
-                    onScaleChanged: delta => page.zoom = Math.max(1, Math.min(3, page.zoom * delta))
+                    // Qt 6.4's scale carries over from one pinch to the next and its change signal
+                    // has no argument: each pinch scales the zoom it started from by its own ratio.
+                    property real startZoom: 1
+                    property real startScale: 1
+                    onActiveChanged: {
+                        if (active) {
+                            startZoom = page.zoom
+                            startScale = scale
+                        }
+                    }
+                    onScaleChanged: {
+                        if (active && startScale > 0)
+                            page.zoom = Math.max(1, Math.min(3, startZoom * scale / startScale))
+                    }
                 }
                 TapHandler {
                     gesturePolicy: TapHandler.ReleaseWithinBounds

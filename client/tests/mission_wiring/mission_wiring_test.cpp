@@ -247,6 +247,36 @@ private slots:
         QTRY_VERIFY(popup->property("opened").toBool());
         QSignalSpy frame(&window, &QQuickWindow::frameSwapped);
         QVERIFY(frame.wait(5000));
+
+        // Two fingers spreading zoom the page in (Qt 6.4's pinch tells no step of its own: the
+        // zoom follows the pinch's scale from where it started).
+        auto *pages = root->findChild<QQuickItem *>(QStringLiteral("galleryPages"));
+        QVERIFY(pages);
+        QQuickItem *page = nullptr;
+        QTRY_VERIFY((page = pages->property("currentItem").value<QQuickItem *>()));
+        const QPoint centre = page->mapToScene(QPointF(page->width() / 2, page->height() / 2)).toPoint();
+        // Every move reaches the handler, not only the last one before a frame.
+        qputenv("QML_NO_TOUCH_COMPRESSION", "1");
+        QPointingDevice *touch = QTest::createTouchDevice();
+        const auto pinchBy = [&](int from, int to) {
+            QTest::touchEvent(&window, touch)
+                .press(0, centre - QPoint(0, from), &window)
+                .press(1, centre + QPoint(0, from), &window);
+            const int steps = 20;
+            for (int i = 1; i <= steps; ++i) {
+                const int half = from + (to - from) * i / steps;
+                QTest::touchEvent(&window, touch)
+                    .move(0, centre - QPoint(0, half), &window)
+                    .move(1, centre + QPoint(0, half), &window);
+            }
+            QTest::touchEvent(&window, touch)
+                .release(0, centre - QPoint(0, to), &window)
+                .release(1, centre + QPoint(0, to), &window);
+            return page->property("zoom").toReal();
+        };
+        QCOMPARE(page->property("zoom").toReal(), 1.0);
+        const qreal zoomed = pinchBy(40, 120);
+        QVERIFY2(zoomed > 1.3 && zoomed < 2.5, qPrintable(QString::number(zoomed)));
     }
 };
 
