@@ -16,14 +16,11 @@ Item {
     readonly property string routeName: routePage ? routePage.routeName : ""
     readonly property bool mobile: ResponsiveLayout.widthClassOf(width) === ResponsiveLayout.Mobile
     // The chat beside a mission: wide windows only; a phone opens the chat page instead.
-    readonly property string chatBackRoute: chatRoutes.backRouteFor(routeName)
+    readonly property string chatBackRoute: MissionChatRoutes.backRouteFor(routeName)
     readonly property bool withChat: chatBackRoute.length > 0
-    readonly property string chatId: routePage ? chatRoutes.chatIdOfRoute(routeName, routePage.pathParameters) : ""
+    readonly property string chatId: routePage ? MissionChatRoutes.chatIdOfRoute(routeName, routePage.pathParameters) : ""
 
     readonly property url panelUrl: routePage ? routePage.panel : ""
-
-    // Reads which chat a chat route shows and where its close button leads.
-    ChatFromMissionModel { id: chatRoutes }
 
     // --- Desktop and tablet ---------------------------------------------------------------
     Rectangle {
@@ -48,16 +45,14 @@ Item {
         }
     }
 
-    BoundLoader {
+    FeatureView {
         objectName: "homeChatColumn"
-        active: !slot.mobile && slot.withChat
+        shown: !slot.mobile && slot.withChat
         width: Math.min(400, Math.max(0, slot.width - desktopPanel.width))
         height: slot.height
         x: slot.LayoutMirroring.enabled ? desktopPanel.width : slot.width - desktopPanel.width - width
-        sourceComponent: ChatFromMission {
-            chatId: slot.chatId
-            backRoute: slot.chatBackRoute
-        }
+        viewUrl: FeatureViews.missionChat
+        properties: ({ chatId: slot.chatId, backRoute: slot.chatBackRoute })
     }
 
     // --- Phones ---------------------------------------------------------------------------

@@ -120,10 +120,11 @@ Item {
         // A new conversation for every chat id: the old one is never reused for another chat.
         Repeater {
             model: [root.chatId]
-            delegate: ChatMessagesWidget {
+            delegate: FeatureView {
+                id: conversation
                 required property string modelData
-                objectName: "chatFromMissionConversation"
-                chatId: modelData
+                viewUrl: FeatureViews.chatConversation
+                properties: ({ objectName: "chatFromMissionConversation", chatId: conversation.modelData })
                 x: 20
                 y: 80
                 width: card.width - 40

@@ -23,15 +23,12 @@ Item {
     readonly property bool report: routeName === "reportAbuseFromMission"
     readonly property bool centred: rating || profile || report
     // The chat beside a mission: wide windows only; a phone opens the chat page instead.
-    readonly property string chatBackRoute: chatRoutes.backRouteFor(routeName)
+    readonly property string chatBackRoute: MissionChatRoutes.backRouteFor(routeName)
     readonly property bool withChat: chatBackRoute.length > 0
-    readonly property string chatId: routePage ? chatRoutes.chatIdOfRoute(routeName, routePage.pathParameters) : ""
+    readonly property string chatId: routePage ? MissionChatRoutes.chatIdOfRoute(routeName, routePage.pathParameters) : ""
 
     // The page of a child route in the panel (the route table's), or empty while it has none.
     readonly property url panelUrl: routePage ? routePage.panel : ""
-
-    // Reads which chat a chat route shows and where its close button leads.
-    ChatFromMissionModel { id: chatRoutes }
 
     // Beside the chat the dimmed list does not answer taps.
     Rectangle {

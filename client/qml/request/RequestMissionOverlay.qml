@@ -25,27 +25,24 @@ Item {
         TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: if (!overlay.withChat) Router.goNamed("myRequests") }
     }
     // Only one form of the panel exists at a time: each loads the mission as its form does.
-    BoundLoader {
+    FeatureView {
         id: desktopPanel
-        active: !overlay.mobile
+        objectName: "requestMissionPanel"
+        shown: !overlay.mobile
         width: Math.min(400, overlay.width)
         height: overlay.height
         x: overlay.LayoutMirroring.enabled ? 0 : overlay.width - width
-        sourceComponent: ViewMissionPanel {
-            missionId: overlay.missionId
-            openSource: "request"
-        }
+        viewUrl: FeatureViews.missionPanel
+        properties: ({ missionId: overlay.missionId, openSource: "request" })
     }
-    BoundLoader {
+    FeatureView {
         objectName: "requestChatColumn"
-        active: !overlay.mobile && overlay.withChat
+        shown: !overlay.mobile && overlay.withChat
         width: Math.min(400, overlay.width - desktopPanel.width)
         height: overlay.height
         x: overlay.LayoutMirroring.enabled ? desktopPanel.width : overlay.width - desktopPanel.width - width
-        sourceComponent: ChatFromMission {
-            chatId: overlay.chatId
-            backRoute: "viewMissionFromRequest"
-        }
+        viewUrl: FeatureViews.missionChat
+        properties: ({ chatId: overlay.chatId, backRoute: "viewMissionFromRequest" })
     }
 
     // Narrow windows: the chat route draws nothing over the list.
@@ -57,11 +54,10 @@ Item {
             backdropOpacity: 0.35
             showHandle: false
             onDismissed: if (overlay.visible) Router.goNamed("myRequests")
-            ViewMissionPanel {
+            FeatureView {
                 anchors.fill: parent
-                missionId: overlay.missionId
-                openSource: "request"
-                mobile: true
+                viewUrl: FeatureViews.missionPanel
+                properties: ({ missionId: overlay.missionId, openSource: "request", mobile: true })
             }
         }
     }

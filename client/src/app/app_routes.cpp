@@ -31,6 +31,15 @@ QList<Route> AppRoutes::routes()
     return {Route::shell(QStringLiteral("RootPage"), children)};
 }
 
+FeatureViewUrls AppRoutes::featureViews()
+{
+    FeatureViewUrls views;
+    views.missionChat = MissionRoute::chatBesideMissionView();
+    views.missionPanel = MissionRoute::panelView();
+    views.chatConversation = ChatRoute::conversationView();
+    return views;
+}
+
 // The process's router is built here, where the routes are known: the router knows none.
 DefaultRouter &DefaultRouter::routerProvider()
 {

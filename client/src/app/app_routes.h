@@ -2,9 +2,12 @@
 #pragma once
 
 #include "apps/client/router/route.h"
+#include "core/links/feature_views.h"
 
 class AppRoutes {
 public:
     // The whole tree: one shell route (the root frame) around every feature's routes.
     static QList<Route> routes();
+    // The views one feature's pages show of another, each named by the feature that owns it.
+    static FeatureViewUrls featureViews();
 };

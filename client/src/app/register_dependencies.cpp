@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "register_dependencies.h"
 
+#include "app/app_routes.h"
 #include "app/client_voice_links.h"
 #include "app/mission_chat_card.h"
 #include "app/scope_builder.h"
@@ -84,6 +85,8 @@ QCoro::Task<> registerDependencies(RegistrationOptions options, Locator &locator
     registerRepositories(locator);
     // The profile and report pages reach the community routes through their contract.
     locator.registerSingleton<CommunityRoutes>(std::make_shared<CommunityNavigationRoutes>());
+    // A page shows another feature's view by its URL, never by its type.
+    FeatureViews::install(AppRoutes::featureViews());
 
     AppConfig::runOn(AppMode::client, [&] {
         // The profile views and the conversations read the open mission store.

@@ -10,6 +10,7 @@
 #include "apps/client/mission/presentation/mission_panel_model.h"
 #include "apps/client/mission/presentation/mission_panel_rules.h"
 #include "apps/client/mission/presentation/mission_sheet_controller.h"
+#include "apps/client/router/mission_chat_routes.h"
 #include "apps/client/router/route_table.h"
 
 #include <QtTest>
@@ -102,8 +103,8 @@ private slots:
         QVariantMap parameters; // as the route page hands them to the view
         for (auto it = match->pathParameters.cbegin(); it != match->pathParameters.cend(); ++it)
             parameters.insert(it.key(), it.value());
-        QCOMPARE(ChatFromMissionModel::chatIdOfRoute(match->name, parameters), chatId);
-        QCOMPARE(ChatFromMissionModel::backRouteFor(match->name), backRoute);
+        QCOMPARE(MissionChatRoutes::chatIdOfRoute(match->name, parameters), chatId);
+        QCOMPARE(MissionChatRoutes::backRouteFor(match->name), backRoute);
     }
 
     void theChatsRequestIsFoundByItsChatId()

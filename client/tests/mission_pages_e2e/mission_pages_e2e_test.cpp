@@ -295,21 +295,50 @@ private slots:
         QTRY_COMPARE(router()->path(), QStringLiteral("/myMissions"));
     }
 
-    void theChatStandsBesideAMissionOverTheHomeMap()
+    // The chat beside a mission over the map and over the requests: the route's chat beside
+    // the panel opened from that place, its close button back to that place's mission.
+    void theChatStandsBesideAMission_data()
     {
-        go(QStringLiteral("/home/chatFromViewMission/m-3/c-5"));
-        QTRY_COMPARE(router()->path(), QStringLiteral("/home/chatFromViewMission/m-3/c-5"));
-        auto conversationShown = [this] {
-            return findVisible(shown(QStringLiteral("homeChatColumn")), QStringLiteral("chatFromMissionConversation"));
-        };
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<QString>("chatId");
+        QTest::addColumn<QString>("openSource");
+        QTest::addColumn<QString>("backRoute");
+        QTest::addColumn<QString>("after");
+        // clang-format off
+        QTest::newRow("home map") << "/home/chatFromViewMission/m-3/c-5" << "homeChatColumn" << "homeOverlayPanel"
+                                  << "c-5" << "home" << "viewMission" << "/home";
+        QTest::newRow("my requests") << "/myRequests/viewMissionFromRequest/m-3/chat/c-2" << "requestChatColumn"
+                                     << "requestMissionPanel" << "c-2" << "request" << "viewMissionFromRequest"
+                                     << "/myRequests";
+        // clang-format on
+    }
+    void theChatStandsBesideAMission()
+    {
+        QFETCH(QString, location);
+        QFETCH(QString, column);
+        QFETCH(QString, panel);
+        QFETCH(QString, chatId);
+        QFETCH(QString, openSource);
+        QFETCH(QString, backRoute);
+        QFETCH(QString, after);
+        go(location);
+        QTRY_COMPARE(router()->path(), location);
+        auto conversationShown
+            = [&] { return findVisible(shown(column), QStringLiteral("chatFromMissionConversation")); };
         QTRY_VERIFY_WITH_TIMEOUT(conversationShown(), 10000);
-        QQuickItem *conversation = conversationShown();
-        QCOMPARE(conversation->property("chatId").toString(), QStringLiteral("c-5"));
-        QTRY_VERIFY_WITH_TIMEOUT(panelModelIn(QStringLiteral("homeOverlayPanel")), 10000);
-        QCOMPARE(panelModelIn(QStringLiteral("homeOverlayPanel"))->property("openSource").toString(),
-                 QStringLiteral("home"));
-        go(QStringLiteral("/home"));
-        QTRY_COMPARE(router()->path(), QStringLiteral("/home"));
+        QCOMPARE(conversationShown()->property("chatId").toString(), chatId);
+        QObject *chat = findVisible(shown(column), QStringLiteral("chatFromMissionCard"))
+                            ->parentItem()
+                            ->property("model")
+                            .value<QObject *>();
+        QVERIFY(chat);
+        QCOMPARE(chat->property("backRoute").toString(), backRoute);
+        QTRY_VERIFY_WITH_TIMEOUT(panelModelIn(panel), 10000);
+        QCOMPARE(panelModelIn(panel)->property("openSource").toString(), openSource);
+        go(after);
+        QTRY_COMPARE(router()->path(), after);
     }
 
     // The request popup of another poster's mission: its fixed coin chip, and the title chip's

@@ -141,6 +141,29 @@ private slots:
         QCOMPARE(object->property("it").value<QObject *>(), registered);
     }
 
+    // A page shows another feature's view by URL: every URL the root hands over names a view
+    // that compiles, as QML reads it.
+    void everyFeatureViewIsSetAndCompiles()
+    {
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        QQmlComponent reader(&engine);
+        reader.setData("import QtQml\nimport Tasklora.Client\nQtObject { property var views: FeatureViews }", QUrl());
+        std::unique_ptr<QObject> object(reader.create());
+        QVERIFY2(object, qPrintable(reader.errorString()));
+        const QObject *views = object->property("views").value<QObject *>();
+        QVERIFY(views);
+        const QMetaObject *meta = views->metaObject();
+        for (int i = QObject::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i) {
+            const QString name = QString::fromLatin1(meta->property(i).name());
+            const QUrl url = meta->property(i).read(views).toUrl();
+            QVERIFY2(!url.isEmpty(), qPrintable(name));
+            QQmlComponent view(&engine, url);
+            QTRY_VERIFY2(!view.isLoading(), qPrintable(name));
+            QVERIFY2(view.isReady(), qPrintable(name + QLatin1Char(' ') + view.errorString()));
+        }
+    }
+
     void qmlFillsTheForm()
     {
         ScopeHolder::instance().replace(buildUserScope(QStringLiteral("u-1"), Locator::instance()));

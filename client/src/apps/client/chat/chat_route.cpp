@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "chat_route.h"
 
+QUrl ChatRoute::conversationView()
+{
+    return QUrl(QStringLiteral("qrc:/Tasklora/Client/qml/chat/conversation/ChatMessagesWidget.qml"));
+}
+
 const QList<Route> &ChatRoute::routes()
 {
     static const QList<Route> list = [] {

@@ -3,6 +3,16 @@
 
 #include "apps/client/router/route_location.h"
 
+QUrl MissionRoute::chatBesideMissionView()
+{
+    return QUrl(QStringLiteral("qrc:/Tasklora/Client/qml/mission/ChatFromMission.qml"));
+}
+
+QUrl MissionRoute::panelView()
+{
+    return QUrl(QStringLiteral("qrc:/Tasklora/Client/qml/mission/ViewMissionPanel.qml"));
+}
+
 const QList<Route> &MissionRoute::routes()
 {
     static const QList<Route> list = [] {

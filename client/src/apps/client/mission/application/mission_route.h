@@ -7,4 +7,9 @@ class MissionRoute {
 public:
     // "/myMissions" and the pages laid over the list, built once.
     static const QList<Route> &routes();
+    // The views other features' pages show, by URL: the chat of a request beside its mission
+    // ("chatId", "backRoute") and a posted mission as a worker sees it ("missionId",
+    // "openSource", "mobile").
+    static QUrl chatBesideMissionView();
+    static QUrl panelView();
 };

@@ -91,21 +91,3 @@ QVariantMap ChatFromMissionModel::closeRoute() const
          QVariantMap{{QStringLiteral("idMission"), hasMission() ? m_provider->state().mission->id() : QString()}}},
     };
 }
-
-QString ChatFromMissionModel::backRouteFor(const QString &routeName)
-{
-    if (routeName == QLatin1String("chatFromViewMission"))
-        return QStringLiteral("viewMission");
-    if (routeName == QLatin1String("chatFromRequestsMission"))
-        return QStringLiteral("missionLinks");
-    if (routeName == QLatin1String("chatFromViewMissionFromRequest"))
-        return QStringLiteral("viewMissionFromRequest");
-    return {};
-}
-
-QString ChatFromMissionModel::chatIdOfRoute(const QString &routeName, const QVariantMap &pathParameters)
-{
-    if (backRouteFor(routeName).isEmpty())
-        return {};
-    return pathParameters.value(QStringLiteral("idChat")).toString();
-}

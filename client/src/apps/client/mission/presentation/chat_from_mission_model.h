@@ -46,11 +46,6 @@ public:
 
     // {name, parameters} of the close button: the back route for the open mission.
     Q_INVOKABLE QVariantMap closeRoute() const;
-    // The back route of the page that shows the chat beside a mission, by the page's route
-    // name; empty for any other route.
-    Q_INVOKABLE static QString backRouteFor(const QString &routeName);
-    // The chat such a page shows: its route's "idChat"; empty for any other route.
-    Q_INVOKABLE static QString chatIdOfRoute(const QString &routeName, const QVariantMap &pathParameters);
 
     // The request that carries the chat: the first of the mission's requests with this chat,
     // else the signed-in user's own request on the mission when it carries it.
