@@ -349,7 +349,7 @@ Item {
             text: qsTrId("buy_more_coins")
             onClicked: {
                 coinsDialog.close()
-                Router.pushNamed(ProfileViewRules.coinPurchaseRoute())
+                Router.pushNamed(panelModel.coinPurchaseRoute())
             }
         }
     }

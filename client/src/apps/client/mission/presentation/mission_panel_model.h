@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/links/coin_purchase.h"
 #include "mission_panel_rules.h"
 
 #include <QColor>
@@ -105,6 +106,8 @@ public:
     Q_INVOKABLE QVariantMap posterProfileRoute(const QString &currentLocation) const;
     // Puts the link on the clipboard; returns it.
     Q_INVOKABLE QString share();
+    // Where the not-enough-coins dialog's "buy_more_coins" leads.
+    Q_INVOKABLE static QString coinPurchaseRoute() { return CoinPurchase::route(); }
 
     // Price field helpers for the popup.
     Q_INVOKABLE static QString filterPrice(const QString &previous, const QString &edited);

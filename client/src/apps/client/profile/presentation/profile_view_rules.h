@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/links/coin_purchase.h"
+
 #include <QDate>
 #include <QObject>
 #include <QString>
@@ -42,7 +44,7 @@ public:
     Q_INVOKABLE static QString balanceText(qint64 freeCoins, qint64 paidCoins);
     Q_INVOKABLE static QString splitText(qint64 freeCoins, qint64 paidCoins);
     // Where "buy_more_coins" leads, from the wallet and from the not-enough-coins dialog.
-    Q_INVOKABLE static QString coinPurchaseRoute() { return QStringLiteral("payment"); }
+    Q_INVOKABLE static QString coinPurchaseRoute() { return CoinPurchase::route(); }
 
     // Birthday pickers.
     Q_INVOKABLE static QDate pickerFirstDate() { return QDate(1900, 1, 1); }
