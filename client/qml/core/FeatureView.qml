@@ -3,17 +3,20 @@ import QtQuick
 
 // A view that another feature owns, loaded by its URL (a FeatureViews property): built with
 // `properties` as its initial values, so that it starts with them as a view named by its
-// type would, and kept up to date with them afterwards. `shown` builds and drops it.
+// type would, and kept up to date with them afterwards; `initialProperties` are read only
+// when it is built. `shown` builds and drops it.
 Loader {
     id: featureView
 
     property url viewUrl
     property var properties: ({})
+    property var initialProperties: ({})
     property bool shown: true
 
     function rebuild() {
         if (featureView.shown && featureView.viewUrl.toString().length > 0)
-            featureView.setSource(featureView.viewUrl, featureView.properties)
+            featureView.setSource(featureView.viewUrl,
+                                  Object.assign({}, featureView.initialProperties, featureView.properties))
         else
             featureView.source = ""
     }

@@ -43,16 +43,20 @@ Item {
         }
     }
 
-    BoundLoader {
+    FeatureView {
         anchors.fill: parent
-        active: slot.profile
-        sourceComponent: MyMissionUserProfilePage { routePage: slot.routePage }
+        shown: slot.profile
+        viewUrl: FeatureViews.missionUserProfile
+        properties: ({ routePage: slot.routePage })
+        // Read once: later changes of the open mission do not move the profile.
+        initialProperties: ({ missionId: MissionStores.openMission?.openMissionId ?? "" })
     }
 
-    BoundLoader {
+    FeatureView {
         anchors.fill: parent
-        active: slot.report && !slot.mobile
-        sourceComponent: ReportAbuseFromMissionPage { routePage: slot.routePage }
+        shown: slot.report && !slot.mobile
+        viewUrl: FeatureViews.missionReportAbuse
+        properties: ({ routePage: slot.routePage })
     }
 
     BoundLoader {

@@ -37,6 +37,8 @@ FeatureViewUrls AppRoutes::featureViews()
     views.missionChat = MissionRoute::chatBesideMissionView();
     views.missionPanel = MissionRoute::panelView();
     views.chatConversation = ChatRoute::conversationView();
+    views.missionUserProfile = OtherUserProfileRoute::overMyMissionsView();
+    views.missionReportAbuse = ReportAbuseRoute::overMyMissionsView();
     return views;
 }
 

@@ -15,6 +15,10 @@ struct FeatureViewUrls {
     QUrl missionPanel;
     // The conversation of one chat (chat): chatId.
     QUrl chatConversation;
+    // A requester's profile over the poster's missions (community): routePage, missionId.
+    QUrl missionUserProfile;
+    // The report form over the poster's missions (community): routePage.
+    QUrl missionReportAbuse;
 };
 
 class FeatureViews : public QObject {
@@ -24,6 +28,8 @@ class FeatureViews : public QObject {
     Q_PROPERTY(QUrl missionChat READ missionChat CONSTANT)
     Q_PROPERTY(QUrl missionPanel READ missionPanel CONSTANT)
     Q_PROPERTY(QUrl chatConversation READ chatConversation CONSTANT)
+    Q_PROPERTY(QUrl missionUserProfile READ missionUserProfile CONSTANT)
+    Q_PROPERTY(QUrl missionReportAbuse READ missionReportAbuse CONSTANT)
 public:
     using QObject::QObject;
 
@@ -35,4 +41,6 @@ public:
     QUrl missionChat() const { return urls().missionChat; }
     QUrl missionPanel() const { return urls().missionPanel; }
     QUrl chatConversation() const { return urls().chatConversation; }
+    QUrl missionUserProfile() const { return urls().missionUserProfile; }
+    QUrl missionReportAbuse() const { return urls().missionReportAbuse; }
 };

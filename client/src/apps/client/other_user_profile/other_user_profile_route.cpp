@@ -21,6 +21,11 @@ Route profileRoute(const QString &path, const QString &name, const QString &page
 
 } // namespace
 
+QUrl OtherUserProfileRoute::overMyMissionsView()
+{
+    return QUrl(QStringLiteral("qrc:/Tasklora/Client/qml/community/MyMissionUserProfilePage.qml"));
+}
+
 const QList<Route> &OtherUserProfileRoute::routes()
 {
     static const QList<Route> list = {

@@ -21,6 +21,11 @@ Route reportRoute(const QString &path, const QString &name, const QString &page)
 
 } // namespace
 
+QUrl ReportAbuseRoute::overMyMissionsView()
+{
+    return QUrl(QStringLiteral("qrc:/Tasklora/Client/qml/community/ReportAbuseFromMissionPage.qml"));
+}
+
 const QList<Route> &ReportAbuseRoute::routes()
 {
     static const QList<Route> list = {

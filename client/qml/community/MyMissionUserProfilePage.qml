@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// qml-load: compile-only (needs the mission state holder and the community services)
+// qml-load: compile-only (needs the community services)
 pragma ComponentBehavior: Bound
 import QtQuick
 import Tasklora.Shared
@@ -14,9 +14,9 @@ Item {
     property RoutePage routePage: null
     readonly property var args: routePage ? routePage.arguments : ({})
     readonly property bool mobile: ResponsiveLayout.widthClassOf(width) === ResponsiveLayout.Mobile
-    // Read once: later changes of the open mission do not move the profile.
+    // The open mission when the page was built, given by the page that shows it: later changes
+    // of the open mission do not move the profile.
     property string missionId: ""
-    Component.onCompleted: missionId = MissionStores.openMission?.openMissionId ?? ""
 
     Rectangle {
         objectName: "myMissionUserProfileLayer"
