@@ -5,7 +5,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Tasklora.Shared
 import Tasklora.Client
-import "../mission/MissionIcons.js" as MissionIcons
+import "../core/MissionIcons.js" as MissionIcons
 
 // A public, historic, event or store pin over the home map: a 400-wide card on desktop and
 // tablet widths, the content of a sheet on the phone.

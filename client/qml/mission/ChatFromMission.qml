@@ -4,7 +4,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Tasklora.Shared
 import Tasklora.Client
-import "MissionIcons.js" as MissionIcons
+import "../core/MissionIcons.js" as MissionIcons
 
 // The chat of one request beside its mission: a header naming the mission and the requester,
 // a close button back to the page without the chat, and the conversation itself.

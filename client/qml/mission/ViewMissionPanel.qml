@@ -5,7 +5,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Tasklora.Shared
 import Tasklora.Client
-import "MissionIcons.js" as MissionIcons
+import "../core/MissionIcons.js" as MissionIcons
 
 // One posted mission as a worker sees it, with the request button. The desktop form (also
 // at tablet widths) is a 400-wide card; the mobile form is the content of a sheet. Every

@@ -6,7 +6,7 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Tasklora.Shared
 import Tasklora.Client
-import "../mission/MissionIcons.js" as MissionIcons
+import "../core/MissionIcons.js" as MissionIcons
 
 // The poster's own mission on a phone: a sheet with the tabs "requests" and
 // "generic_details". The details edit the mission; stored photos are deleted at once here.

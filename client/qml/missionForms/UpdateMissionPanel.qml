@@ -6,7 +6,7 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Tasklora.Shared
 import Tasklora.Client
-import "../mission/MissionIcons.js" as MissionIcons
+import "../core/MissionIcons.js" as MissionIcons
 
 // The poster's own mission in a 400-wide card: edit mode (fields, photos, save), view-only
 // (fixed fields with the place) or requests-only. The decisions are the model's.

@@ -5,7 +5,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Tasklora.Shared
 import Tasklora.Client
-import "../mission/MissionIcons.js" as MissionIcons
+import "../core/MissionIcons.js" as MissionIcons
 
 // The requests of one of the poster's missions: a card per request that is not rejected, with
 // accept and reject (after a confirmation) or, once accepted, the chat and the removal. On its

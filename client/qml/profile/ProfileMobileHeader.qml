@@ -119,7 +119,7 @@ Item {
     }
     function _openPicker() {
         if (!picker.item)
-            picker.setSource("qrc:/Tasklora/Client/qml/root/PictureFileDialog.qml",
+            picker.setSource("qrc:/Tasklora/Client/qml/core/PictureFileDialog.qml",
                              { nameFilters: ["Images (*.png *.jpg *.jpeg *.webp *.gif *.bmp)"] })
         FileDialogSupport.open(picker.item ? picker.item.dialog : null)
     }

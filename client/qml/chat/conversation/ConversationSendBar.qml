@@ -212,7 +212,7 @@ Rectangle {
     }
     function _openPictureDialog() {
         if (!pictureDialog.item)
-            pictureDialog.setSource("qrc:/Tasklora/Client/qml/root/PictureFileDialog.qml",
+            pictureDialog.setSource("qrc:/Tasklora/Client/qml/core/PictureFileDialog.qml",
                                     { nameFilters: ["Images (*.png *.jpg *.jpeg *.gif *.bmp *.webp)"] })
         FileDialogSupport.open(pictureDialog.item ? pictureDialog.item.dialog : null)
     }

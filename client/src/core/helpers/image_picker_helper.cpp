@@ -194,7 +194,7 @@ QCoro::Task<QStringList> QuickImageFileChooser::chooseWithFilters(QQuickItem *co
     if (!nameFilters.isEmpty())
         properties.insert(QStringLiteral("nameFilters"), nameFilters);
     QPointer<QQuickItem> dialog = createInWindow(
-        context, QUrl(QStringLiteral("qrc:/Tasklora/Client/qml/root/ImageFileDialog.qml")), properties);
+        context, QUrl(QStringLiteral("qrc:/Tasklora/Client/qml/core/ImageFileDialog.qml")), properties);
     if (!dialog)
         co_return QStringList();
     auto *bridge = new DialogResultBridge(dialog);
@@ -214,7 +214,7 @@ QCoro::Task<> QuickErrorPopupPresenter::show(QQuickItem *contextItem, const QStr
     if (!mounted(context))
         co_return;
     QPointer<QQuickItem> popup
-        = createInWindow(context, QUrl(QStringLiteral("qrc:/Tasklora/Client/qml/root/PickerErrorPopup.qml")),
+        = createInWindow(context, QUrl(QStringLiteral("qrc:/Tasklora/Client/qml/core/PickerErrorPopup.qml")),
                          {{QStringLiteral("title"), title},
                           {QStringLiteral("message"), message},
                           {QStringLiteral("imageSource"), image},
