@@ -2,8 +2,8 @@
 // The mission panel's decisions as tables: the request button in every outcome, the
 // active-link notice, the coin boundary, the price field, the paths and share texts, the
 // route guard and the gallery's arrows.
-#include "apps/client/mission/presentation/image_gallery_model.h"
 #include "apps/client/mission/presentation/mission_panel_rules.h"
+#include "core/missions/image_gallery_model.h"
 
 #include <QtTest>
 

@@ -57,15 +57,4 @@ QString shareText(const QString &translatedIntro, const QString &link);
 // A failed request send: the translated notice, then the reason on its own line.
 QString requestSendFailedText(const QString &reason);
 
-// The gallery's arrows.
-bool galleryHasPrevious(int index, int count);
-bool galleryHasNext(int index, int count);
-int galleryNext(int index, int count);
-int galleryPrevious(int index, int count);
-int galleryStart(int start, int count);
-
-// A sliding-up sheet let go after a downward drag: it closes when pulled down by more than a
-// quarter of its height, or flicked down (fast enough over a short way); else it springs back.
-bool sheetClosesAfterDrag(qreal dragDistance, qreal velocity, qreal sheetHeight);
-
 } // namespace missionpanel

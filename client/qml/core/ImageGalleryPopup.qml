@@ -5,7 +5,7 @@ import QtQuick.Controls.Basic
 import QtQuick.Templates as T
 import Tasklora.Shared
 import Tasklora.Client
-import "../core/MissionIcons.js" as MissionIcons
+import "MissionIcons.js" as MissionIcons
 
 // The pictures of a mission, a pin or a form, one page each, zoomable, with arrows. Back-end
 // paths are fetched with the bearer token; local urls (pictures not yet uploaded) are shown

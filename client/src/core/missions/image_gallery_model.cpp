@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "image_gallery_model.h"
 
-#include "mission_panel_rules.h"
+#include "sheet_gallery_rules.h"
 
 void ImageGalleryModel::setPictures(const QStringList &pictures)
 {

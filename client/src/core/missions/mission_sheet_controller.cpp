@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "mission_sheet_controller.h"
 
-#include "mission_panel_rules.h"
+#include "sheet_gallery_rules.h"
 
 #include <algorithm>
 
