@@ -52,16 +52,23 @@ endfunction()
 
 # The generated QML type registration includes QML_ELEMENT headers by bare file
 # name: put every folder that holds one of the target's headers on its include path.
+# With PUBLIC first, the folders go to the library's users too (they include its headers by name).
 function(tasklora_include_header_dirs target)
+    set(scope PRIVATE)
+    set(sources ${ARGN})
+    if(ARGV1 STREQUAL "PUBLIC")
+        set(scope PUBLIC)
+        list(REMOVE_AT sources 0)
+    endif()
     set(dirs)
-    foreach(source IN LISTS ARGN)
+    foreach(source IN LISTS sources)
         if(source MATCHES "\\.h$")
             get_filename_component(source_dir "${source}" DIRECTORY)
             list(APPEND dirs "${source_dir}")
         endif()
     endforeach()
     list(REMOVE_DUPLICATES dirs)
-    target_include_directories(${target} PRIVATE ${dirs})
+    target_include_directories(${target} ${scope} ${dirs})
 endfunction()
 
 # A library's sources compiled in batches: the Qt, QCoro and JSON headers are parsed once

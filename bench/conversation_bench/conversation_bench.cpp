@@ -131,7 +131,7 @@ int main(int argc, char **argv)
         &engine, f.backend->baseUrl(), [auth] { return auth->accessToken(); }, QString());
     QQuickWindow window;
     QQmlComponent component(&engine);
-    component.setData("import QtQuick\nimport Tasklora.Client\nChatMessagesWidget { chatId: \"c-long\" }\n",
+    component.setData("import QtQuick\nimport Tasklora.Chat\nChatMessagesWidget { chatId: \"c-long\" }\n",
                       QUrl(QStringLiteral("qrc:/bench/Widget.qml")));
     std::unique_ptr<QQuickItem> widget(qobject_cast<QQuickItem *>(component.create()));
     if (!widget) {

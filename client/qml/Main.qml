@@ -3,6 +3,7 @@ import QtQuick
 import Tasklora.Shared
 import "app"
 import "root"
+import Tasklora.Client
 
 // The root of the view tree: below the restart view (rebuilt on every change of language)
 // the root frame around the router's pages, the one toast host and the one result dialog,

@@ -79,14 +79,16 @@ void QmlLoadTest::loadsWithoutWarnings_data()
     QTest::addColumn<QString>("url");
     const QString root = qEnvironmentVariable("TASKLORA_SOURCE_DIR");
     QVERIFY2(!root.isEmpty(), "TASKLORA_SOURCE_DIR is not set");
-    // Source folder -> QML module path in the resources.
-    const QList<std::pair<QString, QString>> modules = {
-        {QStringLiteral("shared"), QStringLiteral("Tasklora/Shared")},
-        {QStringLiteral("tour"), QStringLiteral("Tasklora/Tour")},
-        {QStringLiteral("client"), QStringLiteral("Tasklora/Client")},
+    // The client's folders hold several modules: a file's module is the one whose resources
+    // hold it (each module is compiled in under "qrc:/<URI path>/<path in the folder>").
+    const QStringList clientModules = QDir(QStringLiteral(":/Tasklora")).entryList(QDir::Dirs);
+    const QList<std::pair<QString, QStringList>> folders = {
+        {QStringLiteral("shared"), {QStringLiteral("Shared")}},
+        {QStringLiteral("tour"), {QStringLiteral("Tour")}},
+        {QStringLiteral("client"), clientModules + QStringList{QStringLiteral("Media")}},
     };
     int count = 0;
-    for (const auto &[folder, modulePath] : modules) {
+    for (const auto &[folder, candidates] : folders) {
         const QDir base(root + QLatin1Char('/') + folder);
         QDirIterator it(base.path(), {QStringLiteral("*.qml")}, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
@@ -94,11 +96,14 @@ void QmlLoadTest::loadsWithoutWarnings_data()
             const QString rel = base.relativeFilePath(path);
             if (rel.startsWith(QLatin1String("tests/")))
                 continue;
-            // The voice messages are a module of their own, kept in the client's folders.
-            const QString module
-                = rel.startsWith(QLatin1String("qml/chat/voice/")) ? QStringLiteral("Tasklora/Media") : modulePath;
+            // The voice messages' module is a plugin loaded from disk: its resources are not here yet.
+            QString module = QStringLiteral("Media");
+            for (const QString &candidate : candidates) {
+                if (QFile::exists(QStringLiteral(":/Tasklora/%1/%2").arg(candidate, rel)))
+                    module = candidate;
+            }
             QTest::newRow(qPrintable(folder + QLatin1Char('/') + rel))
-                << path << QStringLiteral("qrc:/%1/%2").arg(module, rel);
+                << path << QStringLiteral("qrc:/Tasklora/%1/%2").arg(module, rel);
             ++count;
         }
     }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
-import Tasklora.Client
+import Tasklora.Core
 
 // Builds `content` and builds it anew, from scratch, whenever the language changes: every
 // page and every piece of view state below is dropped, so texts set once at creation and

@@ -4,7 +4,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Tasklora.Shared
-import Tasklora.Client
+import Tasklora.Authentication
 
 // The sign-in page at desktop and tablet widths: a white card over a dark layer, two tabs
 // that show the same form and share one sign-in state.

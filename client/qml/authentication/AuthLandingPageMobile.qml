@@ -3,7 +3,8 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Tasklora.Shared
-import Tasklora.Client
+import Tasklora.Core
+import Tasklora.Authentication
 
 // The sign-in page at mobile widths: a narrower card on a light primary layer, with a close
 // button to the home page and the form without the external sign-in.

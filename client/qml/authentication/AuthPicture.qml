@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
-import Tasklora.Client
+import Tasklora.Core
 
 // A picture of the application's assets; when it cannot be loaded, a person icon.
 Item {

@@ -2,7 +2,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Tasklora.Shared
-import Tasklora.Client
+import Tasklora.Authentication
 
 // The "/login" page: the mobile form up to 480 wide, the desktop form above (tablets too).
 // The sign-in state and the ticked terms live here, above the variants, so that crossing

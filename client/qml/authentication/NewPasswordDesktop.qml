@@ -2,7 +2,8 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Tasklora.Shared
-import Tasklora.Client
+import Tasklora.Core
+import Tasklora.Authentication
 
 // The new-password page of a reset link: a white card with the new password, its
 // confirmation and the challenge. The new password is trimmed once and that one text is

@@ -2,7 +2,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Tasklora.Shared
-import Tasklora.Client
 
 // The "/newPassword" page with the link's "token" and "login"; nothing at mobile widths.
 ResponsiveLayoutBuilder {

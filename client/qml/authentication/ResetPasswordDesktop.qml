@@ -2,7 +2,8 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Tasklora.Shared
-import Tasklora.Client
+import Tasklora.Core
+import Tasklora.Authentication
 
 // The request-reset page at desktop and tablet widths: a white card with a close button.
 Item {

@@ -2,7 +2,8 @@
 // qml-load: compile-only (needs the page's sign-in state)
 import QtQuick
 import Tasklora.Shared
-import Tasklora.Client
+import Tasklora.Core
+import Tasklora.Authentication
 
 // The request-reset form: picture, text, challenge, e-mail and the send button.
 Column {

@@ -2,7 +2,8 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Tasklora.Shared
-import Tasklora.Client
+import Tasklora.Core
+import Tasklora.Authentication
 
 // The request-reset page at mobile widths: a card as wide as the window on grey.
 Rectangle {

@@ -2,7 +2,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Tasklora.Shared
-import Tasklora.Client
 
 // The "/resetPassword" page: its mobile variant up to 480 wide, the desktop one above.
 ResponsiveLayoutBuilder {

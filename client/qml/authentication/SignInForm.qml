@@ -4,7 +4,8 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Tasklora.Shared
 import Tasklora.Tour
-import Tasklora.Client
+import Tasklora.Core
+import Tasklora.Authentication
 
 // The sign-in form of both tabs and both page variants: picture, heading, challenge, user
 // name, password, reset link, terms and the sign-in button; on the desktop also the "or"

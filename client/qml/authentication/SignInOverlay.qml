@@ -2,7 +2,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Tasklora.Shared
-import Tasklora.Client
+import Tasklora.Core
 
 // The page of "/login", "/resetPassword" and "/newPassword": one page for the three, so
 // moving between them keeps what lies behind, with the form of the current route on top.

@@ -3,7 +3,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Tasklora.Shared
 import Tasklora.Tour
-import Tasklora.Client
+import Tasklora.Authentication
 
 // The terms box with its sentence and the two links, opened in the system's browser.
 Item {

@@ -2,7 +2,8 @@
 import QtQuick
 import Tasklora.Shared
 import Tasklora.Tour
-import Tasklora.Client
+import Tasklora.Core
+import Tasklora.Chat
 
 // The desktop card above a conversation: accept this chat's worker, drop the accepted worker,
 // or give the mission up. Hidden when the chat offers none.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
 import Tasklora.Shared
-import Tasklora.Client
+import Tasklora.Chat
 
 // The phone card above a conversation: full-width buttons under a thin line.
 Item {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
 import Tasklora.Shared
-import Tasklora.Client
+import Tasklora.Chat
 
 // Who the selected conversation is with and for which mission; empty until the chat's record
 // is there.

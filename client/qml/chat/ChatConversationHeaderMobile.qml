@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
 import Tasklora.Shared
-import Tasklora.Client
+import Tasklora.Chat
 
 // The phone conversation's header: back to the list, who it is with and for which mission.
 Item {

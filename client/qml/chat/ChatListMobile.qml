@@ -2,7 +2,8 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Tasklora.Shared
-import Tasklora.Client
+import Tasklora.Core
+import Tasklora.Chat
 
 // The phone's chat screen: the "My_missions" and "requests" tabs with their badges, the
 // selected tab's groups and that tab's archive. Taps are reported to the page.

@@ -2,7 +2,8 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Tasklora.Shared
-import Tasklora.Client
+import Tasklora.Core
+import Tasklora.Chat
 
 // The "/chat" and "/chatView" pages. Up to 480 wide: the chat list without a chat id, one
 // conversation with it. Wider: the chat column beside the selected conversation.

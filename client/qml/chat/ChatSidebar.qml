@@ -3,7 +3,8 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Tasklora.Shared
 import Tasklora.Tour
-import Tasklora.Client
+import Tasklora.Core
+import Tasklora.Chat
 
 // The chat column of the desktop and tablet page: requests, the user's missions grouped by
 // mission, and the archive. Taps are reported to the page.

@@ -3,7 +3,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Tasklora.Shared
-import Tasklora.Client
+import Tasklora.Core
 
 // A requester's profile over the poster's missions: centred on a dimmed layer that does not
 // answer taps, for the open mission as it was when the page was built. Without an open

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
 import Tasklora.Shared
-import Tasklora.Client
+import Tasklora.Core
 
 // One notification row: a bell (active and in the primary colour while unread), the title
 // (bold while unread), up to two lines of message, and a dot while unread.

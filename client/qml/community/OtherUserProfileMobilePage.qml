@@ -4,7 +4,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Tasklora.Shared
-import Tasklora.Client
+import Tasklora.Community
 
 // Another user's profile as a full page on narrow windows: who, then two tabs (about and
 // reviews), the report button at the bottom.

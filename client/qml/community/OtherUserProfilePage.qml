@@ -2,7 +2,8 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Tasklora.Shared
-import Tasklora.Client
+import Tasklora.Core
+import Tasklora.Community
 
 // The page of the three profile routes: the mobile stack up to 480 wide, the desktop one above.
 Item {

@@ -2,7 +2,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Tasklora.Shared
-import Tasklora.Client
+import Tasklora.Community
 
 // Another user's profile as a large card over the page it was opened from: the user on the
 // left, the reviews received (and the rating card) on the right.

@@ -2,7 +2,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Tasklora.Shared
-import Tasklora.Client
+import Tasklora.Community
 
 // Another user's profile over the page it was opened from: that page with its mission panel,
 // a dimmed layer, and the popup (wide) or the full page (mobile) on top.

@@ -2,7 +2,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Tasklora.Shared
-import Tasklora.Client
+import Tasklora.Community
 
 // The card that lets the signed-in user rate the viewed user for the finished mission.
 Rectangle {

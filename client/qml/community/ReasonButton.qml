@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
 import Tasklora.Shared
-import Tasklora.Client
 
 // One report reason: an orange-tinted box, darker when chosen, with a close mark under the
 // label (wide popup) or a check mark at its end (mobile popup).

@@ -3,7 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Tasklora.Shared
-import Tasklora.Client
+import Tasklora.Community
 
 // The report form of both popups: picture, texts, the three reasons, the description, the
 // messages and the two buttons. `closeRequested` is the page's close.

@@ -3,7 +3,8 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Tasklora.Shared
-import Tasklora.Client
+import Tasklora.Core
+import Tasklora.Community
 
 // The report form over the poster's missions, on wide windows only. Underneath, once the
 // reported user's record has arrived and a mission is open, that user's profile over the

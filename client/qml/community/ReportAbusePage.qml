@@ -2,7 +2,8 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Tasklora.Shared
-import Tasklora.Client
+import Tasklora.Core
+import Tasklora.Community
 
 // The page of the two report routes: the profile of the same origin underneath (without a
 // return route), a dimmed layer that goes back one page, and the report form on top. Closing

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
-import Tasklora.Client
+import Tasklora.Community
 
 // The page a named route draws, underneath an overlay; a plain light surface while that
 // route has no page of its own yet.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
 import Tasklora.Shared
-import Tasklora.Client
+import Tasklora.Core
 
 // A user's photo clipped to a circle in a grey disc, or a person icon; an optional white ring
 // around it and a check badge at its lower end.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
 import Tasklora.Shared
-import Tasklora.Client
+import Tasklora.Core
 
 // The router's page for a location it cannot show: the shared error page with the title
 // "Error" in a bottom sheet; its button goes back one page.

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
-import Tasklora.Client
+import Tasklora.Core
 
 // The human-verification challenge of a form. The web view is created by a loader only when
 // this item is, so a client that never shows a challenge never starts the web engine; where

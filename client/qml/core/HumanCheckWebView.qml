@@ -3,7 +3,7 @@
 import QtQuick
 import QtWebEngine
 import QtWebChannel
-import Tasklora.Client
+import Tasklora.Core
 
 // The challenge page in a web view: loaded once with the client's address as its base, every
 // navigation away refused, no new windows, events carried to the controller by the channel.

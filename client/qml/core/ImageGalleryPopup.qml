@@ -4,7 +4,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Templates as T
 import Tasklora.Shared
-import Tasklora.Client
+import Tasklora.Core
 import "MissionIcons.js" as MissionIcons
 
 // The pictures of a mission, a pin or a form, one page each, zoomable, with arrows. Back-end

@@ -2,7 +2,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Tasklora.Shared
-import Tasklora.Client
+import Tasklora.Core
 
 // What a list or the map says about its load, over or in place of its content: a progress
 // indicator while loading, then the failure (or "slow to answer") with Retry.

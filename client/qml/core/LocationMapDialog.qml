@@ -4,7 +4,6 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Templates as T
 import Tasklora.Shared
-import Tasklora.Client
 
 // A 600 by 400 dialog holding the read-only map of one place; a tap outside closes it.
 // Each opening makes a new map, so it starts again at zoom 15 on the place.

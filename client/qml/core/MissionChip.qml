@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
 import Tasklora.Shared
-import Tasklora.Client
+import Tasklora.Core
 
 // A rounded light-grey chip with an icon (a vector path or an asset) and a text.
 Rectangle {

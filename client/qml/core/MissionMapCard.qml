@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
 import Tasklora.Shared
-import Tasklora.Client
+import Tasklora.Core
 
 // The place of a mission or a pin on a details screen: a map picture with a label; a tap
 // opens a live map of the place. The place is taken once, when the card is made.

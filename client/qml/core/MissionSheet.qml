@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
-import Tasklora.Client
+import Tasklora.Core
 
 // A sheet that slides up from the bottom over a page, with a dimmed backdrop. It starts
 // closed, opens right after its first frame, follows a drag on its top strip and, once it has

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
 import Tasklora.Shared
-import Tasklora.Client
+import Tasklora.Core
 
 // The frame of a child route's page over its tree's root page: the feature page when it
 // exists (the route's name and parameters stand in its place until then), on a white panel

@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Tasklora.Shared
 import "MissionIcons.js" as MissionIcons
+import Tasklora.Core
 
 // A map of one place that can be looked around but not changed: it starts on the place at
 // zoom 15 with a red marker there, and its zoom buttons bring the place back to the centre.

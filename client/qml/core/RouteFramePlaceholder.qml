@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
-import Tasklora.Client
+import Tasklora.Core
 
 // Stands for a shell route's frame until its feature provides one: a title strip above the
 // frame's own navigator.

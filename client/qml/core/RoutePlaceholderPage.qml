@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
-import Tasklora.Client
+import Tasklora.Core
 
 // Stands for a route's page until its feature provides one: the route name and its parameters.
 Rectangle {

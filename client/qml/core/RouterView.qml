@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
-import Tasklora.Client
+import Tasklora.Core
 
 // The pages of one navigator of the router, without transitions: every page stays alive
 // while covered, only the top one is shown. A frame page nests another RouterView.

@@ -4,7 +4,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Basic
 import Tasklora.Shared
-import Tasklora.Client
+import Tasklora.Home
 import "HomeIcons.js" as HomeIcons
 
 // The category filter of the desktop and tablet home maps, below the square filter button.

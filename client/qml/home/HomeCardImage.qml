@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
 import Tasklora.Shared
-import Tasklora.Client
+import Tasklora.Core
 import "HomeIcons.js" as HomeIcons
 
 // The picture of a marker card: the item's first photo, an asset, or an icon on white; with

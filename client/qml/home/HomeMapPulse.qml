@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
-import Tasklora.Client
+import Tasklora.Home
 
 // The one animation behind every mission pin of a map: 0 to 1 and back over 1200 ms each
 // way (ease in and out), only while pins ask for it and the window is shown and not

@@ -2,7 +2,7 @@
 // qml-load: compile-only (needs the mission state holder and the session from the running client)
 import QtQuick
 import Tasklora.Shared
-import Tasklora.Client
+import Tasklora.Home
 
 // The home map in the layout that fits the window width, built for the current scope's user:
 // another user (or nobody) gets new layouts, with a new map, start position and load.

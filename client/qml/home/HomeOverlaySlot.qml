@@ -2,7 +2,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Tasklora.Shared
-import Tasklora.Client
+import Tasklora.Core
 
 // Where a child route of "/home" draws over the map: on desktop and tablet a 400-wide panel
 // against the right edge over a dimmed map (the chat beside a mission in a second column to

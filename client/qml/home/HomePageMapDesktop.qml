@@ -4,7 +4,8 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Tasklora.Shared
 import Tasklora.Tour
-import Tasklora.Client
+import Tasklora.Core
+import Tasklora.Home
 import "HomeIcons.js" as HomeIcons
 
 // The desktop home map: the nearby-points map with the mission pins (animated) and the

@@ -4,7 +4,8 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Tasklora.Shared
-import Tasklora.Client
+import Tasklora.Core
+import Tasklora.Home
 import "HomeIcons.js" as HomeIcons
 
 // The mobile home map: full-bleed map at the user's start position and zoom, animated

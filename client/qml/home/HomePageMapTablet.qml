@@ -4,7 +4,8 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Tasklora.Shared
 import Tasklora.Tour
-import Tasklora.Client
+import Tasklora.Core
+import Tasklora.Home
 import "HomeIcons.js" as HomeIcons
 
 // The tablet home map: as the desktop one, but it opens at the user's start position once

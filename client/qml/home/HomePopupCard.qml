@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
 import Tasklora.Shared
-import Tasklora.Client
+import Tasklora.Home
 
 // The card of a marker on the desktop and tablet home maps: picture, title, date and
 // description (blurred while signed out) above the button that leads on.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
 import Tasklora.Shared
-import Tasklora.Client
+import Tasklora.Home
 
 // The card of a marker on the mobile home map: a picture beside the texts, tapped as a
 // whole. Signed out, the row is blurred under "log in to see more details".

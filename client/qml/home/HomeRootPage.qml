@@ -2,7 +2,7 @@
 // qml-load: compile-only (needs the mission state holder and the session from the running client)
 import QtQuick
 import Tasklora.Shared
-import Tasklora.Client
+import Tasklora.Core
 
 // The page of "/home" and of its child routes: the home map, and over it the child route's
 // page. Every level has its own map; the one beneath keeps its position while overlays open,

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
 import Tasklora.Shared
-import Tasklora.Client
+import Tasklora.Home
 
 // What the tablet and mobile maps show until their start position is known: a progress
 // indicator, or the error's text when the resolution failed.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
 import Tasklora.Tour
-import Tasklora.Client
+import Tasklora.Core
 
 // Publishes the five anchors of the map tour (desktop and tablet), and the search bar its cards
 // keep clear, after the first frame; a later home page replaces them, and they drop out when

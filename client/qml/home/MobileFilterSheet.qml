@@ -3,7 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Tasklora.Shared
-import Tasklora.Client
+import Tasklora.Home
 import "HomeIcons.js" as HomeIcons
 
 // The mobile home map's filters: one sheet from the bottom with a tab for the pin types

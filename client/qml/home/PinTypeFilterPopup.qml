@@ -5,7 +5,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Basic
 import QtQuick.Shapes
 import Tasklora.Shared
-import Tasklora.Client
+import Tasklora.Home
 import "HomeIcons.js" as HomeIcons
 
 // The pin-type filter of the desktop and tablet home maps, beside the chip that opened it.

@@ -2,7 +2,7 @@
 // qml-load: compile-only (needs the mission and pin state holders from the running client)
 import QtQuick
 import Tasklora.Shared
-import Tasklora.Client
+import Tasklora.Core
 
 // "viewOtherPin" over the home map: the pin view of the route's pin.
 Item {

@@ -4,8 +4,8 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Tasklora.Shared
-import Tasklora.Client
-import "../core/MissionIcons.js" as MissionIcons
+import Tasklora.Core
+import Tasklora.Home
 
 // A public, historic, event or store pin over the home map: a 400-wide card on desktop and
 // tablet widths, the content of a sheet on the phone.

@@ -3,7 +3,7 @@
 import QtQuick
 import QtMultimedia
 import Tasklora.Shared
-import Tasklora.Client
+import Tasklora.IntroVideo
 
 // The intro video on black: a progress indicator until the video is ready, then its picture,
 // played once at full volume. A video that cannot be prepared leaves the indicator and a

@@ -2,7 +2,7 @@
 // qml-load: compile-only (a media player needs the ffmpeg back end that the entry selects; see intro_video tests)
 import QtQuick
 import Tasklora.Shared
-import Tasklora.Client
+import Tasklora.Core
 
 // The "/intro-video" page: the mobile variant up to 480 wide, the desktop one above.
 ResponsiveLayoutBuilder {

@@ -3,8 +3,8 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Tasklora.Shared
-import Tasklora.Client
-import "../core/MissionIcons.js" as MissionIcons
+import Tasklora.Core
+import Tasklora.Mission
 
 // The chat of one request beside its mission: a header naming the mission and the requester,
 // a close button back to the page without the chat, and the conversation itself.

@@ -5,8 +5,8 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Templates as T
 import Tasklora.Shared
-import Tasklora.Client
-import "../core/MissionIcons.js" as MissionIcons
+import Tasklora.Core
+import Tasklora.Mission
 
 // The request popup: an introduction message, an optional price and what the request costs.
 // It is bound to the mission it was opened for; the panel's model refuses to send when

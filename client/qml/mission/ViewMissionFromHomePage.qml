@@ -2,7 +2,7 @@
 // qml-load: compile-only (needs the mission and pin state holders from the running client)
 import QtQuick
 import Tasklora.Shared
-import Tasklora.Client
+import Tasklora.Core
 
 // "viewMission" over the home map: the mission panel of the route's mission.
 Item {

@@ -4,8 +4,8 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Tasklora.Shared
-import Tasklora.Client
-import "../core/MissionIcons.js" as MissionIcons
+import Tasklora.Core
+import Tasklora.Mission
 
 // One posted mission as a worker sees it, with the request button. The desktop form (also
 // at tablet widths) is a 400-wide card; the mobile form is the content of a sheet. Every

@@ -4,7 +4,8 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Tasklora.Shared
-import Tasklora.Client
+import Tasklora.Core
+import Tasklora.Mission
 
 // The add-mission form, as the wide side panel or as the sheet's content. Every decision is
 // the model's: the checks (all at once, at submission), the add, the dialogs, leaving, the

@@ -2,7 +2,7 @@
 // qml-load: compile-only (needs the mission state holder from the running client)
 import QtQuick
 import Tasklora.Shared
-import Tasklora.Client
+import Tasklora.Core
 
 // The add form as a route page. Inside the home overlay the slot already frames it; from the
 // missions list it draws the list again beneath, a veil, and the panel at the right edge

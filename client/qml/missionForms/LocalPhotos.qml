@@ -4,7 +4,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Shapes
 import Tasklora.Shared
-import Tasklora.Client
+import Tasklora.Core
 
 // The photos of a form: the stored ones (edit form), the ones not yet uploaded, then the
 // add tile. A tap on a photo opens the gallery there; the round buttons remove one.

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
 import Tasklora.Shared
-import Tasklora.Client
 
 // One 60 by 60 photo of a form, cropped to fill, with the round delete button in its corner.
 Item {

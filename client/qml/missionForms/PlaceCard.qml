@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
 import Tasklora.Shared
-import Tasklora.Client
 
 // The 120 by 60 map card of the add form's place row; a tap starts picking a place.
 Rectangle {

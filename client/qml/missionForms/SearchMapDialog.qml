@@ -5,7 +5,7 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import QtQuick.Templates as T
 import Tasklora.Shared
-import Tasklora.Client
+import Tasklora.Mission
 
 // The place-picking dialog: search, typed coordinates or a tap; "Save" hands back the point,
 // any other way of closing hands back nothing. Its texts are fixed English ones.

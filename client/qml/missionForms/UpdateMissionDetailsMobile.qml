@@ -5,8 +5,8 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Tasklora.Shared
-import Tasklora.Client
-import "../core/MissionIcons.js" as MissionIcons
+import Tasklora.Core
+import Tasklora.Mission
 
 // The poster's own mission on a phone: a sheet with the tabs "requests" and
 // "generic_details". The details edit the mission; stored photos are deleted at once here.

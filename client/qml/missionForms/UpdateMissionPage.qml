@@ -3,7 +3,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Tasklora.Shared
-import Tasklora.Client
+import Tasklora.Core
 
 // The route "updateMission": the missions list drawn again, and over it on wider windows a
 // veil with the edit panel at the right edge. A phone-wide window shows the list alone.

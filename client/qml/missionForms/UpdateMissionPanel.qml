@@ -5,8 +5,8 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Tasklora.Shared
-import Tasklora.Client
-import "../core/MissionIcons.js" as MissionIcons
+import Tasklora.Core
+import Tasklora.Mission
 
 // The poster's own mission in a 400-wide card: edit mode (fields, photos, save), view-only
 // (fixed fields with the place) or requests-only. The decisions are the model's.

@@ -3,7 +3,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Tasklora.Shared
-import Tasklora.Client
+import Tasklora.Core
 
 // "viewMyMission" inside the missions overlay: the panel in view-only mode on wider windows,
 // the details and requests sheet on phones. The overlay draws the close icon.

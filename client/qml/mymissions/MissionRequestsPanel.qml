@@ -4,8 +4,8 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Tasklora.Shared
-import Tasklora.Client
-import "../core/MissionIcons.js" as MissionIcons
+import Tasklora.Core
+import Tasklora.Mission
 
 // The requests of one of the poster's missions: a card per request that is not rejected, with
 // accept and reject (after a confirmation) or, once accepted, the chat and the removal. On its

@@ -4,7 +4,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Tasklora.Shared
-import Tasklora.Client
+import Tasklora.Mission
 
 // One mission of the poster's list: a large card with its status chip and three actions on
 // desktop and tablet, a compact card whose actions a swipe reveals on phones.

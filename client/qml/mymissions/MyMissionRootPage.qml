@@ -2,7 +2,8 @@
 // qml-load: compile-only (needs the mission state holder and the session from the running client)
 import QtQuick
 import Tasklora.Shared
-import Tasklora.Client
+import Tasklora.Core
+import Tasklora.Mission
 
 // The page of "/myMissions" and of its child routes: the poster's missions, and over them the
 // child route's page. Every level loads the first page again when it is created.

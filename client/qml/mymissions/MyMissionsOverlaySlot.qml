@@ -3,7 +3,8 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Tasklora.Shared
-import Tasklora.Client
+import Tasklora.Core
+import Tasklora.Mission
 
 // Where a child route of "/myMissions" draws over the list: the rating form, a requester's
 // profile and the report form centred over a dimmed list (the report form on wide windows

@@ -4,7 +4,8 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Tasklora.Shared
-import Tasklora.Client
+import Tasklora.Core
+import Tasklora.Mission
 
 // The rating of the worker of a finished mission: one to five stars and a review, posted for
 // the mission's accepted worker. Phones get a compact form; every wider window the desktop one.

@@ -2,7 +2,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Tasklora.Shared
-import Tasklora.Client
 
 // A pack on the desktop purchase page: title, coins, price and a select button; the popular
 // pack carries the best-value badge.

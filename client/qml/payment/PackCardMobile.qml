@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
 import Tasklora.Shared
-import Tasklora.Client
 
 // A pack on the mobile purchase page: a card with title, coins and price; a tap selects it.
 Item {

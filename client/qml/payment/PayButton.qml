@@ -2,7 +2,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Tasklora.Shared
-import Tasklora.Client
+import Tasklora.Core
 
 // Pay by CIB card: white, the card's picture beside the label, a primary border while enabled.
 Button {

@@ -3,7 +3,8 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Templates as T
 import Tasklora.Shared
-import Tasklora.Client
+import Tasklora.Core
+import Tasklora.Payment
 
 // The card processor's page over the whole window, with the address's host and a close
 // button. The web view is created only while the browser is open.

@@ -3,7 +3,8 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Tasklora.Shared
-import Tasklora.Client
+import Tasklora.Core
+import Tasklora.Payment
 
 // The failure view: picture, title, message, the processor's help line, the way back to the
 // purchase page and, for time-outs and refusals, a retry. PaymentFailureModel picks the texts.

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
-import Tasklora.Client
 
 // The failure page wider than 480: the buttons in one row.
 PaymentFailureLayout {

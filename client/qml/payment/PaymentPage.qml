@@ -2,7 +2,8 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Tasklora.Shared
-import Tasklora.Client
+import Tasklora.Core
+import Tasklora.Payment
 
 // The page of "/payment": the mobile layout up to 480 wide, the desktop one above. The in-app
 // browser of the card payment lives here, so a change of layout while paying keeps it.

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
-import Tasklora.Client
 
 // The purchase page wider than 480: the packs side by side, the best value marked.
 PaymentPageLayout {

@@ -3,7 +3,8 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Tasklora.Shared
-import Tasklora.Client
+import Tasklora.Core
+import Tasklora.Payment
 
 // The purchase page: heading, packs, amount, challenge, terms and the Pay button. Every rule
 // lives in PaymentPageModel; this file only lays it out.

@@ -4,7 +4,8 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Tasklora.Shared
-import Tasklora.Client
+import Tasklora.Core
+import Tasklora.Payment
 
 // The success page: the confirmation in progress, then the receipt with its print, save and
 // e-mail actions, or a note that the client is redirecting. Decisions live in

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
-import Tasklora.Client
 
 // The success page up to 480 wide: the receipt as wide as the page, the actions stacked.
 PaymentSuccessLayout {

@@ -2,7 +2,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Tasklora.Shared
-import Tasklora.Client
+import Tasklora.Core
 
 // The page of "/payment/success": confirms the order of the link and shows its receipt.
 Item {

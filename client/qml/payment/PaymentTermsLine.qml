@@ -2,7 +2,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Tasklora.Shared
-import Tasklora.Client
+import Tasklora.Payment
 
 // The terms box and its sentence with the terms-of-use and privacy links, opened in the
 // system's browser.

@@ -2,7 +2,7 @@
 // qml-load: compile-only (needs the web engine started before the application object)
 import QtQuick
 import QtWebEngine
-import Tasklora.Client
+import Tasklora.Payment
 
 // The card processor's page: it may move between web pages, but its return to the client's
 // own address is caught by the browser controller and routed inside the client. Nothing of

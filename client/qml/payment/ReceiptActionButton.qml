@@ -2,7 +2,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Tasklora.Shared
-import Tasklora.Client
 
 // One action of the receipt: an icon beside its label on the primary colour.
 Button {

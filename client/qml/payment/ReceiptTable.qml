@@ -2,7 +2,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Tasklora.Shared
-import Tasklora.Client
+import Tasklora.Payment
 
 // The receipt as a two-column table: the label in bold on light grey, the value plain, thin
 // lines around every cell.

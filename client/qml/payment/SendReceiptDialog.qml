@@ -3,7 +3,6 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Templates as T
 import Tasklora.Shared
-import Tasklora.Client
 
 // Asks for the address the receipt is e-mailed to. The address is checked here and sent as
 // typed; while the request runs the Send button shows a small progress indicator.

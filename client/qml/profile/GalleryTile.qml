@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
 import Tasklora.Shared
-import Tasklora.Client
 
 // One 60×60 picture of the work gallery with its delete button, or a spinner while the
 // deletion runs.

@@ -3,7 +3,6 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Templates as T
 import Tasklora.Shared
-import Tasklora.Client
 
 // The gallery at full size, one picture at a time with previous and next; wheel to zoom.
 Popup {

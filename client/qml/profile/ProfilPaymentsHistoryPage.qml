@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
 import Tasklora.Shared
-import Tasklora.Client
+import Tasklora.Core
 
 // The payment history of the desktop frame: the mobile list up to 1024, the table above it.
 ResponsiveLayoutBuilder {

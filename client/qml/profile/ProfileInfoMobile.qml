@@ -2,7 +2,8 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Tasklora.Shared
-import Tasklora.Client
+import Tasklora.Core
+import Tasklora.Profile
 
 // The profile information form as a page of its own on narrow windows.
 Rectangle {

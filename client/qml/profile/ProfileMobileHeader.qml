@@ -2,7 +2,8 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Tasklora.Shared
-import Tasklora.Client
+import Tasklora.Core
+import Tasklora.Profile
 
 // The top of the mobile profile form: back to the settings, and the photo with its change
 // and remove actions.
@@ -119,7 +120,7 @@ Item {
     }
     function _openPicker() {
         if (!picker.item)
-            picker.setSource("qrc:/Tasklora/Client/qml/core/PictureFileDialog.qml",
+            picker.setSource("qrc:/Tasklora/Core/qml/core/PictureFileDialog.qml",
                              { nameFilters: ["Images (*.png *.jpg *.jpeg *.webp *.gif *.bmp)"] })
         FileDialogSupport.open(picker.item ? picker.item.dialog : null)
     }

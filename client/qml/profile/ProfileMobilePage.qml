@@ -2,7 +2,8 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Tasklora.Shared
-import Tasklora.Client
+import Tasklora.Core
+import Tasklora.Profile
 
 // The mobile settings list: account entries, logout, the theme switch and the help centre.
 Rectangle {

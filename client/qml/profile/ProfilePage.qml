@@ -2,7 +2,8 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Tasklora.Shared
-import Tasklora.Client
+import Tasklora.Core
+import Tasklora.Profile
 
 // The profile shell: the desktop frame with the router's child above 1024, the mobile
 // settings list up to it (the child is then not shown at all).

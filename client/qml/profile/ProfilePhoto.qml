@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
 import Tasklora.Shared
-import Tasklora.Client
+import Tasklora.Core
+import Tasklora.Profile
 
 // The signed-in user's photo in a circle, or the default picture; a small spinner while a
 // change runs; an edit badge at its lower end corner.

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
 import Tasklora.Shared
-import Tasklora.Client
+import Tasklora.Core
+import Tasklora.Profile
 
 // The desktop profile frame: navigation on the start side, the router's child under the tab
 // bar in the middle, logout and photo on the end side. While the profile loads, the child is

@@ -2,7 +2,8 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Tasklora.Shared
-import Tasklora.Client
+import Tasklora.Core
+import Tasklora.Profile
 
 // The two tabs over the profile sub-pages; the selection follows the path.
 Item {

@@ -3,7 +3,8 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Tasklora.Shared
-import Tasklora.Client
+import Tasklora.Core
+import Tasklora.Profile
 
 // The ratings of the desktop profile frame: the summary card, then every review.
 Item {

@@ -2,7 +2,8 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Tasklora.Shared
-import Tasklora.Client
+import Tasklora.Core
+import Tasklora.Profile
 
 // The received reviews as a page of their own on narrow windows.
 Rectangle {

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
 import QtQuick.Templates as T
-import Tasklora.Client
 
 // The short message at the bottom of the window after a receipt download: where the file went,
 // or that it could not be fetched or written.

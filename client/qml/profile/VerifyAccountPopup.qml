@@ -4,7 +4,8 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Templates as T
 import Tasklora.Shared
-import Tasklora.Client
+import Tasklora.Core
+import Tasklora.Profile
 
 // How accounts are verified by hand: what to e-mail, where, and what happens to the photos.
 // Reads no state and sends nothing; a tap outside closes it.

@@ -2,7 +2,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Tasklora.Shared
-import Tasklora.Client
+import Tasklora.Profile
 
 // "My works": the saved gallery tiles, the pictures picked but not saved yet, and the add tile
 // (first on the desktop, last on mobile). Tapping a tile opens the gallery viewer.

@@ -4,7 +4,8 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Tasklora.Shared
-import Tasklora.Client
+import Tasklora.Core
+import Tasklora.Request
 
 // The worker's requests on narrow windows: one column, a swipe from the leading edge
 // reveals Cancel on every card.

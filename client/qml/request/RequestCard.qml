@@ -2,7 +2,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tasklora.Shared
-import Tasklora.Client
 
 // One request on the desktop (`compact` false) and tablet (`compact` true) lists: photo,
 // title, status badge, info rows, category picture and the buttons its status allows.

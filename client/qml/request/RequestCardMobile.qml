@@ -4,7 +4,6 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Tasklora.Shared
-import Tasklora.Client
 
 // One request on the mobile list; swiping from the leading edge reveals Cancel.
 SwipeDelegate {

@@ -4,7 +4,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Templates as T
 import Tasklora.Shared
-import Tasklora.Client
+import Tasklora.Core
 
 // Where a requested mission lies: a 600 by 400 read-only map with its marker, zoom controls
 // and close button; a tap outside closes it too. Each opening starts again at zoom 15.

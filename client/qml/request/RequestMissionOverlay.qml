@@ -3,7 +3,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Tasklora.Shared
-import Tasklora.Client
+import Tasklora.Core
 
 // A requested mission over the requests list: on wide windows a panel at the trailing edge
 // over a dimmed list (with the chat beside it when the route names one); on narrow windows

@@ -2,7 +2,6 @@
 // qml-load: compile-only (needs the state holders of the running client)
 import QtQuick
 import Tasklora.Shared
-import Tasklora.Client
 
 // The worker's requests in the layout of the window's width.
 ResponsiveLayoutBuilder {

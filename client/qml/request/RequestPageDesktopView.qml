@@ -3,7 +3,8 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Tasklora.Shared
-import Tasklora.Client
+import Tasklora.Core
+import Tasklora.Request
 
 // The worker's requests on wide windows (two columns, `compact` false) and on the tablet
 // (one column, `compact` true).

@@ -3,7 +3,8 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Tasklora.Shared
-import Tasklora.Client
+import Tasklora.Core
+import Tasklora.Request
 
 // The page of "/myRequests" and of its child routes: the worker's requests, and over them
 // the mission (or the mission and its chat) of the child route.

@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Tasklora.Shared
 import Tasklora.Tour
+import Tasklora.Core
 import Tasklora.Client
 
 // The bars' avatar: signed out the login picture (to "login"); signed in the user's photo

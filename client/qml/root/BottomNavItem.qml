@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
 import Tasklora.Shared
-import Tasklora.Client
+import Tasklora.Core
 
 // One item of the bottom bar: icon with badge over the label; the active item is raised by
 // 6 and enlarged to 1.15 over 250 ms, and lowered again when it stops being active.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
 import Tasklora.Shared
+import Tasklora.Core
 import Tasklora.Client
 
 // The signed-in header row: avatar (to the settings), the area's title, coins, bell and

@@ -2,7 +2,7 @@
 import QtQuick
 import Tasklora.Shared
 import Tasklora.Tour
-import Tasklora.Client
+import Tasklora.Core
 
 // The bell with its unread dot. The desktop and tablet bars show the bell picture in a
 // round touch area; the mobile header a light grey circle with the outline icon.

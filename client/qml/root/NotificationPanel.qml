@@ -3,6 +3,8 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Templates as T
 import Tasklora.Shared
+import Tasklora.Core
+import Tasklora.Community
 import Tasklora.Client
 
 // The drop-down notification list of a bell, over a transparent barrier: a progress

@@ -2,7 +2,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Tasklora.Shared
-import Tasklora.Client
+import Tasklora.Core
 
 // The one result dialog of the window, above the router: it draws what ResultHost holds, so a
 // page may show its result and navigate away in the same step. Closing it (a button, a tap

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
 import Tasklora.Shared
+import Tasklora.Core
 import Tasklora.Client
 
 // The root frame around every page of the router: keeps the chat unread counts fresh and

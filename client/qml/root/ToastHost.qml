@@ -2,7 +2,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Tasklora.Shared
-import Tasklora.Client
+import Tasklora.Core
 
 // The one toast host of the view tree: the toasts of ToastService, stacked in the top-right
 // corner (top-left under right-to-left mirroring) just below the app bar, so the coins and

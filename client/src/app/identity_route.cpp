@@ -6,7 +6,7 @@ namespace {
 // The sign-in, reset-request and new-password pages share one page: the home map under a
 // dimmed layer with the form on top, so moving between them keeps the map.
 const QString signInOverlay = QStringLiteral("SignInOverlay");
-const QUrl signInOverlayQml(QStringLiteral("qrc:/Tasklora/Client/qml/authentication/SignInOverlay.qml"));
+const QUrl signInOverlayQml(QStringLiteral("qrc:/Tasklora/Authentication/qml/authentication/SignInOverlay.qml"));
 
 } // namespace
 
@@ -30,7 +30,7 @@ const QList<Route> &IdentityRoute::routes()
                 .withQml(signInOverlayQml),
             newPassword,
             Route::plain(QStringLiteral("/notFound"), QStringLiteral("notFound"), QStringLiteral("NotFoundPage"))
-                .withQml(QUrl(QStringLiteral("qrc:/Tasklora/Client/qml/authentication/NotFoundPage.qml"))),
+                .withQml(QUrl(QStringLiteral("qrc:/Tasklora/Authentication/qml/authentication/NotFoundPage.qml"))),
         };
     }();
     return list;

@@ -4,5 +4,5 @@
 Route IntroVideoRoute::route()
 {
     return Route::plain(QStringLiteral("/intro-video"), QStringLiteral("intro-video"), QStringLiteral("IntroVideoPage"))
-        .withQml(QUrl(QStringLiteral("qrc:/Tasklora/Client/qml/introVideo/IntroVideoPage.qml")));
+        .withQml(QUrl(QStringLiteral("qrc:/Tasklora/IntroVideo/qml/introVideo/IntroVideoPage.qml")));
 }

@@ -55,7 +55,7 @@ class ChatConversationWidgetTest : public QObject {
             &shown.engine, f.backend->baseUrl(), [auth] { return auth->accessToken(); }, QString());
         QQmlComponent component(&shown.engine);
         component.setData(
-            QStringLiteral("import QtQuick\nimport Tasklora.Client\n%1 { chatId: \"c-1\" }\n").arg(type).toUtf8(),
+            QStringLiteral("import QtQuick\nimport Tasklora.Chat\n%1 { chatId: \"c-1\" }\n").arg(type).toUtf8(),
             QUrl(QStringLiteral("qrc:/test/Widget.qml")));
         shown.widget.reset(qobject_cast<QQuickItem *>(component.create()));
         if (!shown.widget) {

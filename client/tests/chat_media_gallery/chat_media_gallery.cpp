@@ -102,7 +102,8 @@ private:
 const char *kScene = R"QML(
 import QtQuick
 import Tasklora.Shared
-import Tasklora.Client
+import Tasklora.Core
+import Tasklora.Chat
 import Tasklora.Media
 
 Rectangle {
@@ -163,7 +164,8 @@ Rectangle {
 
 const char *kUnavailable = R"QML(
 import QtQuick
-import Tasklora.Client
+import Tasklora.Core
+import Tasklora.Chat
 import Tasklora.Media
 Rectangle {
     width: sceneWidth; height: 88; color: "#EFEAE2"

@@ -67,7 +67,8 @@ private slots:
             QQmlComponent component(&engine);
             component.setData(R"QML(
 import QtQuick
-import Tasklora.Client
+import Tasklora.Core
+import Tasklora.Chat
 import Tasklora.Media
 Column {
     width: 300

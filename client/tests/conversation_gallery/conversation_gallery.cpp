@@ -29,7 +29,8 @@ namespace {
 
 const char *sceneQml = R"(
 import QtQuick
-import Tasklora.Client
+import Tasklora.Core
+import Tasklora.Chat
 Rectangle {
     id: scene
     property string chatId: ""

@@ -210,7 +210,7 @@ private:
         m_view->engine()->addImportPath(QStringLiteral("qrc:/"));
         m_view->setResizeMode(QQuickView::SizeRootObjectToView);
         m_view->resize(320, 90);
-        m_view->setSource(QUrl(QStringLiteral("qrc:/Tasklora/Client/qml/core/HumanCheck.qml")));
+        m_view->setSource(QUrl(QStringLiteral("qrc:/Tasklora/Core/qml/core/HumanCheck.qml")));
         m_view->show();
         auto *controller = m_view->rootObject()
             ? m_view->rootObject()->property("controller").value<HumanCheckController *>()

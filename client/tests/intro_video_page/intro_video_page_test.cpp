@@ -43,7 +43,7 @@ private slots:
         view.engine()->addImportPath(QStringLiteral("qrc:/"));
         view.setResizeMode(QQuickView::SizeRootObjectToView);
         view.resize(width, 600);
-        view.setSource(QUrl(QStringLiteral("qrc:/Tasklora/Client/qml/introVideo/IntroVideoPage.qml")));
+        view.setSource(QUrl(QStringLiteral("qrc:/Tasklora/IntroVideo/qml/introVideo/IntroVideoPage.qml")));
         QVERIFY2(view.status() == QQuickView::Ready,
                  qPrintable(view.errors().isEmpty() ? QString() : view.errors().first().toString()));
         view.show();

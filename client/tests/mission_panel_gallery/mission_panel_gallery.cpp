@@ -22,7 +22,9 @@ namespace {
 
 const char *sceneQml = R"(
 import QtQuick
-import Tasklora.Client
+import Tasklora.Core
+import Tasklora.Home
+import Tasklora.Mission
 Rectangle {
     id: scene
     property string kind: "mission"

@@ -98,7 +98,7 @@ private slots:
         QQmlComponent component(&engine);
         component.setData(R"(
             import QtQml
-            import Tasklora.Client
+            import Tasklora.Mission
             QtObject {
                 property bool open: MissionStores.openMission !== null
                 property bool loading: MissionStores.openMission?.isLoading ?? true
@@ -134,7 +134,7 @@ private slots:
         engine.addImportPath(QStringLiteral("qrc:/"));
         QQmlComponent component(&engine);
         component.setData(
-            QStringLiteral("import QtQml\nimport Tasklora.Client\nQtObject { property var it: %1 }").arg(name).toUtf8(),
+            QStringLiteral("import QtQml\nimport Tasklora.Core\nQtObject { property var it: %1 }").arg(name).toUtf8(),
             QUrl());
         std::unique_ptr<QObject> object(component.create());
         QVERIFY2(object, qPrintable(component.errorString()));
@@ -148,7 +148,7 @@ private slots:
         QQmlEngine engine;
         engine.addImportPath(QStringLiteral("qrc:/"));
         QQmlComponent reader(&engine);
-        reader.setData("import QtQml\nimport Tasklora.Client\nQtObject { property var views: FeatureViews }", QUrl());
+        reader.setData("import QtQml\nimport Tasklora.Core\nQtObject { property var views: FeatureViews }", QUrl());
         std::unique_ptr<QObject> object(reader.create());
         QVERIFY2(object, qPrintable(reader.errorString()));
         const QObject *views = object->property("views").value<QObject *>();
@@ -174,7 +174,7 @@ private slots:
         QQmlComponent component(&engine);
         component.setData(R"(
             import QtQml
-            import Tasklora.Client
+            import Tasklora.Mission
             QtObject {
                 function fill() {
                     MissionStores.draft.title = "Fix a door"
@@ -250,7 +250,7 @@ private slots:
         QQmlComponent component(&engine);
         component.setData(R"(
             import QtQuick
-            import Tasklora.Client
+            import Tasklora.Core
             Item {
                 anchors.fill: parent
                 property alias popup: popup

@@ -325,7 +325,7 @@ private slots:
         QQmlComponent component(&engine);
         component.setData(R"(
             import QtQml
-            import Tasklora.Client
+            import Tasklora.Request
             QtObject {
                 property MyRequestsModel requests: MyRequestsModel {}
                 property int total: requests.requestListTotalCount

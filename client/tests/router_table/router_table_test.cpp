@@ -368,8 +368,10 @@ void RouterTableTest::overlayPanels()
         QVERIFY2(url.isEmpty(), qPrintable(url.toString()));
         return;
     }
-    QCOMPARE(url, QUrl(QStringLiteral("qrc:/Tasklora/Client/qml/") + panel));
-    QVERIFY2(QFile::exists(QStringLiteral(":/Tasklora/Client/qml/") + panel), qPrintable(panel));
+    // Each module keeps its files under qrc:/Tasklora/<module>/qml/<folder>/.
+    QCOMPARE(url.scheme(), QStringLiteral("qrc"));
+    QVERIFY2(url.path().endsWith(QStringLiteral("/qml/") + panel), qPrintable(url.toString()));
+    QVERIFY2(QFile::exists(QLatin1Char(':') + url.path()), qPrintable(url.toString()));
 }
 
 QTEST_GUILESS_MAIN(RouterTableTest)

@@ -74,7 +74,7 @@ void RouterViewTest::initTestCase()
     Locator::instance().registerSingleton<AuthStateSource>(std::make_shared<SignedIn>());
     m_engine.addImportPath(QStringLiteral("qrc:/"));
     QQmlComponent component(&m_engine);
-    component.setData("import QtQuick\nimport Tasklora.Client\nRouterView { width: 800; height: 600 }\n", QUrl());
+    component.setData("import QtQuick\nimport Tasklora.Core\nRouterView { width: 800; height: 600 }\n", QUrl());
     m_view.reset(qobject_cast<QQuickItem *>(component.create()));
     QVERIFY2(m_view, qPrintable(component.errorString()));
     m_view->setParentItem(m_window.contentItem());

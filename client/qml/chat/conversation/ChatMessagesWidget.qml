@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
-import Tasklora.Client
 
 // The conversation of one chat: its messages and the send bar (desktop, tablet and beside a
 // mission), with the user's own photo and voice recording.

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
-import Tasklora.Client
 
 // The conversation of one chat on the phone: its messages and the send bar; the user's own
 // messages show the default avatar and there is no voice recording.

@@ -3,7 +3,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Tasklora.Shared
-import Tasklora.Client
 
 // The reaction popup of a message: a row of frequent emoji and a fuller picker behind "+".
 Popup {

@@ -4,7 +4,8 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Templates as T
 import Tasklora.Shared
-import Tasklora.Client
+import Tasklora.Core
+import Tasklora.Chat
 
 // Who reacted to a message and with what, in a white sheet at the bottom of the conversation.
 Popup {

@@ -2,7 +2,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Tasklora.Shared
-import Tasklora.Client
+import Tasklora.Core
 
 // The send bar: a picture button, the text field (1 to 10 lines), the voice recorder where it
 // is offered and the send button.
@@ -212,7 +212,7 @@ Rectangle {
     }
     function _openPictureDialog() {
         if (!pictureDialog.item)
-            pictureDialog.setSource("qrc:/Tasklora/Client/qml/core/PictureFileDialog.qml",
+            pictureDialog.setSource("qrc:/Tasklora/Core/qml/core/PictureFileDialog.qml",
                                     { nameFilters: ["Images (*.png *.jpg *.jpeg *.gif *.bmp *.webp)"] })
         FileDialogSupport.open(pictureDialog.item ? pictureDialog.item.dialog : null)
     }

@@ -3,7 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Tasklora.Shared
-import Tasklora.Client
+import Tasklora.Chat
 
 // The conversation of one chat: the message list (newest at the bottom, pages loaded at both
 // ends), the reply bar and the send bar. A locked thread shows the messages only.

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
 import Tasklora.Shared
-import Tasklora.Client
 
 // A system message as a status card: the badge, the fixed title and the message, on a wash of
 // green (accepted) or red (rejected).

@@ -3,7 +3,8 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Tasklora.Shared
-import Tasklora.Client
+import Tasklora.Core
+import Tasklora.Chat
 
 // One row of the message list: the day chip when a day starts, the author's name above the
 // first of a run of incoming messages, the bubble with its avatar, the reactions and, under the

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
 import Tasklora.Shared
-import Tasklora.Client
+import Tasklora.Chat
 
 // The preview of the first web link of a message: picture, title, description and site.
 // Takes no room while there is no link or no preview.

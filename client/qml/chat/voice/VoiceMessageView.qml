@@ -2,7 +2,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Tasklora.Shared
-import Tasklora.Client
+import Tasklora.Chat
 import Tasklora.Media
 
 // A voice message: play, pause and its waveform.

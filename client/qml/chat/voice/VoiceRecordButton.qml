@@ -2,7 +2,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Tasklora.Shared
-import Tasklora.Client
+import Tasklora.Chat
 import Tasklora.Media
 
 // The send bar's voice recording: press to record, then stop to send or cancel; greyed out

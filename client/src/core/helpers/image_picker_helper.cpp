@@ -193,8 +193,8 @@ QCoro::Task<QStringList> QuickImageFileChooser::chooseWithFilters(QQuickItem *co
     QVariantMap properties{{QStringLiteral("multiple"), multiple}};
     if (!nameFilters.isEmpty())
         properties.insert(QStringLiteral("nameFilters"), nameFilters);
-    QPointer<QQuickItem> dialog = createInWindow(
-        context, QUrl(QStringLiteral("qrc:/Tasklora/Client/qml/core/ImageFileDialog.qml")), properties);
+    QPointer<QQuickItem> dialog
+        = createInWindow(context, QUrl(QStringLiteral("qrc:/Tasklora/Core/qml/core/ImageFileDialog.qml")), properties);
     if (!dialog)
         co_return QStringList();
     auto *bridge = new DialogResultBridge(dialog);
@@ -214,7 +214,7 @@ QCoro::Task<> QuickErrorPopupPresenter::show(QQuickItem *contextItem, const QStr
     if (!mounted(context))
         co_return;
     QPointer<QQuickItem> popup
-        = createInWindow(context, QUrl(QStringLiteral("qrc:/Tasklora/Client/qml/core/PickerErrorPopup.qml")),
+        = createInWindow(context, QUrl(QStringLiteral("qrc:/Tasklora/Core/qml/core/PickerErrorPopup.qml")),
                          {{QStringLiteral("title"), title},
                           {QStringLiteral("message"), message},
                           {QStringLiteral("imageSource"), image},

@@ -3,14 +3,14 @@
 
 QUrl ChatRoute::conversationView()
 {
-    return QUrl(QStringLiteral("qrc:/Tasklora/Client/qml/chat/conversation/ChatMessagesWidget.qml"));
+    return QUrl(QStringLiteral("qrc:/Tasklora/Chat/qml/chat/conversation/ChatMessagesWidget.qml"));
 }
 
 const QList<Route> &ChatRoute::routes()
 {
     static const QList<Route> list = [] {
         const QString page = QStringLiteral("ChatPage");
-        const QUrl qml(QStringLiteral("qrc:/Tasklora/Client/qml/chat/ChatPage.qml"));
+        const QUrl qml(QStringLiteral("qrc:/Tasklora/Chat/qml/chat/ChatPage.qml"));
         Route view = Route::plain(QStringLiteral("/chatView"), QStringLiteral("chatView"), page).withQml(qml);
         view.withArguments([](const RouteParams &, const RouteParams &query) {
             QVariantMap args;

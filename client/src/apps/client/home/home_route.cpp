@@ -6,11 +6,11 @@ Route HomeRoute::routes()
     // Every level is the home root page (with the child's overlay), so the map beneath
     // keeps its state while overlays open, close and change.
     const QString page = QStringLiteral("HomeRootPage");
-    const QUrl qml(QStringLiteral("qrc:/Tasklora/Client/qml/home/HomeRootPage.qml"));
+    const QUrl qml(QStringLiteral("qrc:/Tasklora/Home/qml/home/HomeRootPage.qml"));
     // What the overlay over the map shows for each child.
-    const QUrl missionPanel(QStringLiteral("qrc:/Tasklora/Client/qml/mission/ViewMissionFromHomePage.qml"));
-    const QUrl pinPanel(QStringLiteral("qrc:/Tasklora/Client/qml/home/ViewPinFromHomePage.qml"));
-    const QUrl addPanel(QStringLiteral("qrc:/Tasklora/Client/qml/missionForms/AddMissionPage.qml"));
+    const QUrl missionPanel(QStringLiteral("qrc:/Tasklora/Mission/qml/mission/ViewMissionFromHomePage.qml"));
+    const QUrl pinPanel(QStringLiteral("qrc:/Tasklora/Home/qml/home/ViewPinFromHomePage.qml"));
+    const QUrl addPanel(QStringLiteral("qrc:/Tasklora/Mission/qml/missionForms/AddMissionPage.qml"));
     return Route::plain(
                QStringLiteral("/home"), QStringLiteral("home"), page,
                {

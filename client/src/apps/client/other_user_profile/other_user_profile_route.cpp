@@ -7,7 +7,7 @@ namespace {
 
 Route profileRoute(const QString &path, const QString &name, const QString &page)
 {
-    static const QUrl qml(QStringLiteral("qrc:/Tasklora/Client/qml/community/OtherUserProfilePage.qml"));
+    static const QUrl qml(QStringLiteral("qrc:/Tasklora/Community/qml/community/OtherUserProfilePage.qml"));
     return Route::plain(path, name, page)
         .withQml(qml)
         .withArguments([](const RouteParams &params, const RouteParams &query) {
@@ -23,7 +23,7 @@ Route profileRoute(const QString &path, const QString &name, const QString &page
 
 QUrl OtherUserProfileRoute::overMyMissionsView()
 {
-    return QUrl(QStringLiteral("qrc:/Tasklora/Client/qml/community/MyMissionUserProfilePage.qml"));
+    return QUrl(QStringLiteral("qrc:/Tasklora/Community/qml/community/MyMissionUserProfilePage.qml"));
 }
 
 const QList<Route> &OtherUserProfileRoute::routes()

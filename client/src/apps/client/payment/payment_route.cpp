@@ -18,7 +18,7 @@ RouteArguments queryArguments(QStringList keys)
 
 QUrl paymentPageQml(const char *file)
 {
-    return QUrl(QStringLiteral("qrc:/Tasklora/Client/qml/payment/") + QLatin1String(file));
+    return QUrl(QStringLiteral("qrc:/Tasklora/Payment/qml/payment/") + QLatin1String(file));
 }
 
 } // namespace

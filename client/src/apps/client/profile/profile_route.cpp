@@ -6,7 +6,7 @@ namespace {
 Route profilePage(const QString &path, const QString &name, const QString &page)
 {
     return Route::plain(path, name, page)
-        .withQml(QUrl(QStringLiteral("qrc:/Tasklora/Client/qml/profile/%1.qml").arg(page)));
+        .withQml(QUrl(QStringLiteral("qrc:/Tasklora/Profile/qml/profile/%1.qml").arg(page)));
 }
 
 } // namespace
@@ -25,7 +25,7 @@ const QList<Route> &ProfileRoute::routes()
                 profilePage(QStringLiteral("/payments_history"), QStringLiteral("payments_history"),
                             QStringLiteral("ProfilPaymentsHistoryPage")),
             });
-        shell.withQml(QUrl(QStringLiteral("qrc:/Tasklora/Client/qml/profile/ProfilePage.qml")));
+        shell.withQml(QUrl(QStringLiteral("qrc:/Tasklora/Profile/qml/profile/ProfilePage.qml")));
         return QList<Route>{
             profilePage(QStringLiteral("/profile_settings"), QStringLiteral("profile_settings"),
                         QStringLiteral("ProfileMobilePage")),

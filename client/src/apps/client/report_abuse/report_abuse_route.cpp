@@ -7,7 +7,7 @@ namespace {
 
 Route reportRoute(const QString &path, const QString &name, const QString &page)
 {
-    static const QUrl qml(QStringLiteral("qrc:/Tasklora/Client/qml/community/ReportAbusePage.qml"));
+    static const QUrl qml(QStringLiteral("qrc:/Tasklora/Community/qml/community/ReportAbusePage.qml"));
     return Route::plain(path, name, page)
         .withQml(qml)
         .withArguments([](const RouteParams &params, const RouteParams &query) {
@@ -23,7 +23,7 @@ Route reportRoute(const QString &path, const QString &name, const QString &page)
 
 QUrl ReportAbuseRoute::overMyMissionsView()
 {
-    return QUrl(QStringLiteral("qrc:/Tasklora/Client/qml/community/ReportAbuseFromMissionPage.qml"));
+    return QUrl(QStringLiteral("qrc:/Tasklora/Community/qml/community/ReportAbuseFromMissionPage.qml"));
 }
 
 const QList<Route> &ReportAbuseRoute::routes()

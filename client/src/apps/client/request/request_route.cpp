@@ -5,7 +5,7 @@ const QList<Route> &RequestRoute::routes()
 {
     static const QList<Route> list = [] {
         const QString page = QStringLiteral("RequestsRootPage");
-        const QUrl qml(QStringLiteral("qrc:/Tasklora/Client/qml/request/RequestsRootPage.qml"));
+        const QUrl qml(QStringLiteral("qrc:/Tasklora/Request/qml/request/RequestsRootPage.qml"));
         const QString idMission = QStringLiteral("idMission");
         const QString idChat = QStringLiteral("idChat");
         return QList<Route>{

@@ -28,7 +28,7 @@ RouteLevel errorLevel()
 {
     RouteLevel level;
     level.page = QStringLiteral("errorScreen");
-    level.qml = QUrl(QStringLiteral("qrc:/Tasklora/Client/qml/core/ErrorScreen.qml"));
+    level.qml = QUrl(QStringLiteral("qrc:/Tasklora/Core/qml/core/ErrorScreen.qml"));
     return level;
 }
 

@@ -3,8 +3,8 @@
 
 namespace {
 
-const QUrl placeholderPage(QStringLiteral("qrc:/Tasklora/Client/qml/core/RoutePlaceholderPage.qml"));
-const QUrl placeholderFrame(QStringLiteral("qrc:/Tasklora/Client/qml/core/RouteFramePlaceholder.qml"));
+const QUrl placeholderPage(QStringLiteral("qrc:/Tasklora/Core/qml/core/RoutePlaceholderPage.qml"));
+const QUrl placeholderFrame(QStringLiteral("qrc:/Tasklora/Core/qml/core/RouteFramePlaceholder.qml"));
 
 } // namespace
 

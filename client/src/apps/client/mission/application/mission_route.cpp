@@ -5,12 +5,12 @@
 
 QUrl MissionRoute::chatBesideMissionView()
 {
-    return QUrl(QStringLiteral("qrc:/Tasklora/Client/qml/mission/ChatFromMission.qml"));
+    return QUrl(QStringLiteral("qrc:/Tasklora/Mission/qml/mission/ChatFromMission.qml"));
 }
 
 QUrl MissionRoute::panelView()
 {
-    return QUrl(QStringLiteral("qrc:/Tasklora/Client/qml/mission/ViewMissionPanel.qml"));
+    return QUrl(QStringLiteral("qrc:/Tasklora/Mission/qml/mission/ViewMissionPanel.qml"));
 }
 
 const QList<Route> &MissionRoute::routes()
@@ -18,16 +18,16 @@ const QList<Route> &MissionRoute::routes()
     static const QList<Route> list = [] {
         // Every page is the my-missions list with at most one child page over it.
         const QString page = QStringLiteral("MyMissionRootPage");
-        const QUrl qml(QStringLiteral("qrc:/Tasklora/Client/qml/mymissions/MyMissionRootPage.qml"));
+        const QUrl qml(QStringLiteral("qrc:/Tasklora/Mission/qml/mymissions/MyMissionRootPage.qml"));
         const QString missionId = QStringLiteral("missionId");
         const QString idMission = QStringLiteral("idMission");
         // What the panel over the list shows for a child.
-        const QUrl requestsPanel(QStringLiteral("qrc:/Tasklora/Client/qml/mymissions/MissionRequestsPanel.qml"));
-        const QUrl missionPanel(QStringLiteral("qrc:/Tasklora/Client/qml/missionForms/ViewMyMissionPage.qml"));
+        const QUrl requestsPanel(QStringLiteral("qrc:/Tasklora/Mission/qml/mymissions/MissionRequestsPanel.qml"));
+        const QUrl missionPanel(QStringLiteral("qrc:/Tasklora/Mission/qml/missionForms/ViewMyMissionPage.qml"));
 
         Route update = Route::plain(QStringLiteral("/updateMission/:idMission"), QStringLiteral("updateMission"), page);
         update.withArguments(pathArguments({{missionId, idMission}}));
-        update.withQml(QUrl(QStringLiteral("qrc:/Tasklora/Client/qml/missionForms/UpdateMissionPage.qml")));
+        update.withQml(QUrl(QStringLiteral("qrc:/Tasklora/Mission/qml/missionForms/UpdateMissionPage.qml")));
 
         Route chat = Route::plain(QStringLiteral("chat/:idChat"), QStringLiteral("chatFromRequestsMission"), page);
         chat.withQml(qml);
@@ -83,7 +83,7 @@ const QList<Route> &MissionRoute::routes()
                 {
                     Route::plain(QStringLiteral("/addMissionFromMyMission"), QStringLiteral("addMissionFromMyMission"),
                                  page)
-                        .withQml(QUrl(QStringLiteral("qrc:/Tasklora/Client/qml/missionForms/AddMissionPage.qml"))),
+                        .withQml(QUrl(QStringLiteral("qrc:/Tasklora/Mission/qml/missionForms/AddMissionPage.qml"))),
                     update,
                     links,
                     view,

@@ -10,8 +10,7 @@
 #include <QUrl>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
-
-class QQuickItem;
+#include <QtQuick/QQuickItem>
 
 // What the add and edit forms share: the mission stores they drive (the current scope's,
 // taken when the form is built, unless a test gives its own), the photo picking with its dialogs, the gallery list, and

@@ -6,11 +6,11 @@
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
+#include <QtQuick/QQuickItem>
 
 #include <vector>
 
 class ProfileFormStore;
-class QQuickItem;
 
 // The profile frame's and the photo's view of the signed-in user: whether the profile loads,
 // the photo and its change and removal, and the logout.

@@ -7,11 +7,11 @@
 #include <QObject>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
+#include <QtQuick/QQuickItem>
 
 #include <vector>
 
 class ProfileGalleryStore;
-class QQuickItem;
 
 // "My works" as the profile form shows it: the saved pictures, those picked but not saved yet,
 // and their removal.
