@@ -4,7 +4,6 @@ import QtQuick.Controls.Basic
 import QtQuick.Templates as T
 import Tasklora.Shared
 import Tasklora.Core
-import Tasklora.Community
 import Tasklora.Client
 
 // The drop-down notification list of a bell, over a transparent barrier: a progress

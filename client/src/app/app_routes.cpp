@@ -20,7 +20,7 @@ QList<Route> AppRoutes::routes()
     QList<Route> children;
     children << IntroVideoRoute::route();
     children << IdentityRoute::routes();
-    children << HomeRoute::routes();
+    children << HomeRoute::routes({MissionRoute::panelOverMapView(), MissionRoute::addMissionView()});
     children << MissionRoute::routes();
     children << OtherUserProfileRoute::routes();
     children << ReportAbuseRoute::routes();

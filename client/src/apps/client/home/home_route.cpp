@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "home_route.h"
 
-Route HomeRoute::routes()
+Route HomeRoute::routes(const HomeOverlayPanels &panels)
 {
     // Every level is the home root page (with the child's overlay), so the map beneath
     // keeps its state while overlays open, close and change.
     const QString page = QStringLiteral("HomeRootPage");
     const QUrl qml(QStringLiteral("qrc:/Tasklora/Home/qml/home/HomeRootPage.qml"));
     // What the overlay over the map shows for each child.
-    const QUrl missionPanel(QStringLiteral("qrc:/Tasklora/Mission/qml/mission/ViewMissionFromHomePage.qml"));
+    const QUrl &missionPanel = panels.mission;
     const QUrl pinPanel(QStringLiteral("qrc:/Tasklora/Home/qml/home/ViewPinFromHomePage.qml"));
-    const QUrl addPanel(QStringLiteral("qrc:/Tasklora/Mission/qml/missionForms/AddMissionPage.qml"));
+    const QUrl &addPanel = panels.addMission;
     return Route::plain(
                QStringLiteral("/home"), QStringLiteral("home"), page,
                {

@@ -13,6 +13,16 @@ QUrl MissionRoute::panelView()
     return QUrl(QStringLiteral("qrc:/Tasklora/Mission/qml/mission/ViewMissionPanel.qml"));
 }
 
+QUrl MissionRoute::panelOverMapView()
+{
+    return QUrl(QStringLiteral("qrc:/Tasklora/Mission/qml/mission/ViewMissionFromHomePage.qml"));
+}
+
+QUrl MissionRoute::addMissionView()
+{
+    return QUrl(QStringLiteral("qrc:/Tasklora/Mission/qml/missionForms/AddMissionPage.qml"));
+}
+
 const QList<Route> &MissionRoute::routes()
 {
     static const QList<Route> list = [] {
@@ -78,19 +88,18 @@ const QList<Route> &MissionRoute::routes()
             pathArguments({{missionId, missionId}, {QStringLiteral("userId"), QStringLiteral("userId")}}));
 
         return QList<Route>{
-            Route::plain(
-                QStringLiteral("/myMissions"), QStringLiteral("myMissions"), page,
-                {
-                    Route::plain(QStringLiteral("/addMissionFromMyMission"), QStringLiteral("addMissionFromMyMission"),
-                                 page)
-                        .withQml(QUrl(QStringLiteral("qrc:/Tasklora/Mission/qml/missionForms/AddMissionPage.qml"))),
-                    update,
-                    links,
-                    view,
-                    rate,
-                    profile,
-                    report,
-                })
+            Route::plain(QStringLiteral("/myMissions"), QStringLiteral("myMissions"), page,
+                         {
+                             Route::plain(QStringLiteral("/addMissionFromMyMission"),
+                                          QStringLiteral("addMissionFromMyMission"), page)
+                                 .withQml(addMissionView()),
+                             update,
+                             links,
+                             view,
+                             rate,
+                             profile,
+                             report,
+                         })
                 .withQml(qml),
         };
     }();

@@ -12,4 +12,7 @@ public:
     // "openSource", "mobile").
     static QUrl chatBesideMissionView();
     static QUrl panelView();
+    // The pages the home map shows over itself: one mission, and the form that adds one.
+    static QUrl panelOverMapView();
+    static QUrl addMissionView();
 };
