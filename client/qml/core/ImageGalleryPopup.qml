@@ -57,7 +57,8 @@ Popup {
                 height: pages.height
                 contentWidth: width * zoom
                 contentHeight: height * zoom
-                interactive: zoom > 1
+                // Scrolling stops while two fingers pinch.
+                interactive: zoom > 1 && !pinch.active
                 clip: true
                 property real zoom: 1
 
@@ -68,7 +69,10 @@ Popup {
                     }
                 }
                 PinchHandler {
+                    id: pinch
                     target: null
+                    // Zoomed in, the page scrolls: a second finger takes the touch from the scrolling.
+                    grabPermissions: PointerHandler.CanTakeOverFromAnything
                     // Qt 6.4's scale carries over from one pinch to the next and its change signal
                     // has no argument: each pinch scales the zoom it started from by its own ratio.
                     property real startZoom: 1

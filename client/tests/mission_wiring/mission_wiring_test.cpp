@@ -300,6 +300,18 @@ private slots:
         QCOMPARE(page->property("zoom").toReal(), 1.0);
         const qreal zoomed = pinchBy(40, 120);
         QVERIFY2(zoomed > 1.3 && zoomed < 2.5, qPrintable(QString::number(zoomed)));
+        // Zoomed in, the page scrolls; two fingers still pinch, further in and back out.
+        const qreal further = pinchBy(60, 90);
+        QVERIFY2(further > zoomed * 1.2, qPrintable(QStringLiteral("%1 -> %2").arg(zoomed).arg(further)));
+        // One finger still scrolls the zoomed page.
+        const qreal top = page->property("contentY").toReal();
+        QTest::touchEvent(&window, touch).press(0, centre, &window);
+        for (int i = 1; i <= 10; ++i)
+            QTest::touchEvent(&window, touch).move(0, centre - QPoint(0, 12 * i), &window);
+        QTest::touchEvent(&window, touch).release(0, centre - QPoint(0, 120), &window);
+        QTRY_VERIFY(page->property("contentY").toReal() > top + 40);
+        const qreal back = pinchBy(120, 50);
+        QVERIFY2(back < further * 0.7, qPrintable(QStringLiteral("%1 -> %2").arg(further).arg(back)));
     }
 };
 
