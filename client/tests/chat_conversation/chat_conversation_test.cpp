@@ -249,8 +249,11 @@ private slots:
         QCOMPARE(idsOf(conversation->state()).mid(0, 7),
                  (QStringList{"msg-c1-1", "msg-c1-2", "msg-c1-3", "msg-c1-4", "msg-1", "msg-2", "msg-3"}));
         QVERIFY(conversation->state().olderReached);
+        // The newest message is still held: nothing newer is asked for.
+        QVERIFY(conversation->state().newerReached);
         QVERIFY(!conversation->state().isRefreshing);
         backend->clearRequests();
+        awaitTask(conversation->loadMore(ChatMessageProvider::Direction::next, conversation->state().messages.last()));
         awaitTask(conversation->loadMore(ChatMessageProvider::Direction::previous, *conversation->state().lastMessage));
         awaitTask(
             conversation->loadMore(ChatMessageProvider::Direction::previous, conversation->state().messages.first()));

@@ -541,8 +541,12 @@ QCoro::Task<> ChatMessageProvider::loadPage(Direction direction, std::shared_ptr
         co_return;
     }
     s.lastMessage = *anchor;
-    s.newerReached = page->newerReached;
-    s.olderReached = page->olderReached;
+    // A page tells about its own side of the anchor only: an older page says newer messages
+    // follow it, and those are already held.
+    if (direction == Direction::next)
+        s.newerReached = page->newerReached;
+    else
+        s.olderReached = page->olderReached;
     s.totalItems = page->total;
     // The list is taken out of the state so that adding to it copies nothing.
     s.messages = {};
