@@ -11,7 +11,6 @@
 #include <QTimer>
 
 #include <cstdio>
-#include <utility>
 
 int main(int argc, char **argv)
 {
@@ -42,17 +41,15 @@ int main(int argc, char **argv)
     if (!window)
         return 1;
     const bool quit = qEnvironmentVariableIsSet("TASKLORA_QUIT_AFTER_FIRST_FRAME");
+    // Printed at the swap, as the client's host does.
     QObject::connect(
         window, &QQuickWindow::frameSwapped, window,
         [window, quit] {
-            static bool once = false;
-            if (std::exchange(once, true))
-                return;
             std::printf("bare_window: first frame\n");
             std::fflush(stdout);
             if (quit)
                 QTimer::singleShot(0, window, &QWindow::close);
         },
-        Qt::QueuedConnection);
+        Qt::ConnectionType(Qt::DirectConnection | Qt::SingleShotConnection));
     return app.exec();
 }

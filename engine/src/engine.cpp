@@ -12,6 +12,7 @@
 #include <QQuickView>
 #include <QSGRendererInterface>
 #include <QScreen>
+#include <QThread>
 #include <QTimer>
 
 #ifdef _WIN32
@@ -268,7 +269,7 @@ QWindow *ViewController::nativeWindow() const
 
 void ViewController::setNextFrameCallback(std::function<void()> callback)
 {
-    if (!m_view)
+    if (!m_view || !callback)
         return;
 #ifdef _WIN32
     // A child of a hidden window gets no paint messages, so Qt would never draw the frame
@@ -279,18 +280,19 @@ void ViewController::setNextFrameCallback(std::function<void()> callback)
         return;
     }
 #endif
-    auto shared = std::make_shared<std::function<void()>>(std::move(callback));
-    auto conn = std::make_shared<QMetaObject::Connection>();
-    // Queued calls of frames already swapped may still arrive after the disconnect:
-    // the callback is taken out on the first one, so it runs once.
-    *conn = QObject::connect(
-        m_view.get(), &QQuickWindow::frameSwapped, m_view.get(),
-        [shared, conn] {
-            QObject::disconnect(*conn);
-            if (auto callback = std::exchange(*shared, nullptr))
+    QQuickView *view = m_view.get();
+    // At the swap itself when the window's thread draws (the software renderer): queued, it
+    // waited behind whatever the event loop held, often the drawing of the next frame. A render
+    // thread hands it over to the window's thread.
+    QObject::connect(
+        view, &QQuickWindow::frameSwapped, view,
+        [view, callback = std::move(callback)]() mutable {
+            if (QThread::currentThread() == view->thread())
                 callback();
+            else
+                QMetaObject::invokeMethod(view, std::move(callback), Qt::QueuedConnection);
         },
-        Qt::QueuedConnection);
+        Qt::ConnectionType(Qt::DirectConnection | Qt::SingleShotConnection));
 }
 
 void ViewController::forceRedraw()

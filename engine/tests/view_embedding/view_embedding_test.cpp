@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QQuickView>
+#include <QThread>
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 #include <QtTest>
@@ -79,10 +80,36 @@ void ViewEmbeddingTest::viewDrawsInsideTheHostWindowAndFollowsItsSize()
     QTRY_COMPARE_WITH_TIMEOUT(host.size(), QSize(900, 560), 5000);
     moveNativeChild(view, host.width(), host.height());
     QTRY_COMPARE_WITH_TIMEOUT(quick->size(), QSize(900, 560), 5000);
+    // The callback runs on the window's thread, once, and at the swap when that thread draws:
+    // before a slot the swap queued, which runs only when the event loop turns again.
+    QStringList order;
+    bool swapOnWindowThread = false;
+    const auto probe = QObject::connect(
+        quick, &QQuickWindow::frameSwapped, quick,
+        [&swapOnWindowThread] { swapOnWindowThread = QThread::currentThread() == qApp->thread(); },
+        Qt::DirectConnection);
+    const auto queued = QObject::connect(
+        quick, &QQuickWindow::frameSwapped, quick, [&order] { order << QStringLiteral("queued"); },
+        Qt::QueuedConnection);
     int more = 0;
-    SetNextFrameCallback(controller, [&more] { ++more; });
+    bool onWindowThread = false;
+    SetNextFrameCallback(controller, [&] {
+        ++more;
+        onWindowThread = QThread::currentThread() == qApp->thread();
+        order << QStringLiteral("callback");
+    });
     ForceRedraw(controller);
     QTRY_COMPARE_WITH_TIMEOUT(more, 1, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(order.contains(QStringLiteral("queued")), 10000);
+    QVERIFY(onWindowThread);
+    if (swapOnWindowThread)
+        QCOMPARE(order.first(), QStringLiteral("callback"));
+    // Another frame: the callback is spent.
+    ForceRedraw(controller);
+    QTRY_COMPARE_WITH_TIMEOUT(order.count(QStringLiteral("queued")), 2, 10000);
+    QCOMPARE(more, 1);
+    QObject::disconnect(probe);
+    QObject::disconnect(queued);
 
     DestroyViewController(controller);
     // The host's window outlives the engine.
