@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
-import QtQuick.Shapes
 import Tasklora.Shared
 
 // The progress indicator of the theme: a rotating arc in the progress colour.
@@ -14,40 +13,12 @@ Item {
     implicitWidth: size
     implicitHeight: size
 
-    GuardedShape {
+    SpinnerArc {
         id: arc
         anchors.fill: parent
-        antialiasing: true
-        layer.enabled: true
-        layer.samples: 4
-
-        ShapePath {
-            strokeColor: Theme.withAlpha(root.color, 0.15)
-            strokeWidth: Math.max(3, root.size / 10)
-            fillColor: "transparent"
-            PathAngleArc {
-                centerX: root.size / 2
-                centerY: root.size / 2
-                radiusX: root.size / 2 - Math.max(3, root.size / 10)
-                radiusY: radiusX
-                startAngle: 0
-                sweepAngle: 360
-            }
-        }
-        ShapePath {
-            strokeColor: root.color
-            strokeWidth: Math.max(3, root.size / 10)
-            fillColor: "transparent"
-            capStyle: ShapePath.RoundCap
-            PathAngleArc {
-                centerX: root.size / 2
-                centerY: root.size / 2
-                radiusX: root.size / 2 - Math.max(3, root.size / 10)
-                radiusY: radiusX
-                startAngle: -90
-                sweepAngle: 100
-            }
-        }
+        color: root.color
+        trackColor: Theme.withAlpha(root.color, 0.15)
+        lineWidth: Math.max(3, root.size / 10)
 
         RotationAnimator on rotation {
             from: 0

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Interaction with the QML components: typing into the numeric field, a
 // self-closing dialog, the drop-down's starting value, the cards of the paged grid, and the
-// loader of bound components measured against Qt's Loader.
+// loader of bound components measured against Qt's Loader, the spinner's drawing.
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -29,6 +29,7 @@ private slots:
     void cardsGetTheirItemWhetherOrNotTheyDeclareIt();
     void boundLoaderSizesAndDropsItsItemAsLoaderDoes_data();
     void boundLoaderSizesAndDropsItsItemAsLoaderDoes();
+    void spinnerDrawsItsArcFromTheTopClockwise();
 
 private:
     QObject *load(const QByteArray &qml);
@@ -392,3 +393,33 @@ void ComponentsQuickTest::boundLoaderSizesAndDropsItsItemAsLoaderDoes()
 
 QTEST_MAIN(ComponentsQuickTest)
 #include "components_quick_test.moc"
+
+void ComponentsQuickTest::spinnerDrawsItsArcFromTheTopClockwise()
+{
+    // Stopped, so the picture stays where it starts: the arc from twelve to past three
+    // o'clock, the faint ring elsewhere, nothing inside.
+    QObject *root = load(R"(
+        import QtQuick
+        import Tasklora.Shared
+        Rectangle {
+            width: 40; height: 40; color: "white"
+            Spinner { objectName: "spinner"; size: 40; color: "#ff0000"; running: false }
+        })");
+    QVERIFY(root);
+    const QImage frame = m_window->grabWindow().convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!frame.isNull());
+    // The stroke (4 px) runs 16 px from the centre.
+    auto isArc = [&frame](int x, int y) {
+        const QColor c = frame.pixelColor(x, y);
+        return c.red() > 200 && c.green() < 90 && c.blue() < 90;
+    };
+    auto isTrack = [&frame](int x, int y) {
+        const QColor c = frame.pixelColor(x, y);
+        return c.red() > 240 && c.green() > 180 && c.green() < 245 && qAbs(c.green() - c.blue()) < 12;
+    };
+    QVERIFY2(isArc(20, 4), "twelve o'clock");
+    QVERIFY2(isArc(36, 20), "three o'clock");
+    QVERIFY2(isTrack(20, 36), "six o'clock");
+    QVERIFY2(isTrack(4, 20), "nine o'clock");
+    QCOMPARE(frame.pixelColor(20, 20), QColor(Qt::white));
+}
