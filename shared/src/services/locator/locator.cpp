@@ -1,9 +1,19 @@
 // SPDX-License-Identifier: MIT
 #include "locator.h"
 
+#include <QCoreApplication>
+
 Locator &Locator::instance()
 {
     static Locator locator;
+    // What it holds (network managers and their threads above all) ends with the application
+    // object, not after it: a network thread left running to the end of the process could take
+    // an event (a connection the server closed) once that object is gone, and crash.
+    static const bool releasedWithTheApplication = [] {
+        qAddPostRoutine([] { Locator::instance().reset(); });
+        return true;
+    }();
+    Q_UNUSED(releasedWithTheApplication);
     return locator;
 }
 

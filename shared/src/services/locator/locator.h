@@ -66,7 +66,8 @@ public:
     // Completes when every asynchronous singleton registered so far is ready.
     QCoro::Task<> ensureAllReady();
 
-    // Drops every registration (tests only; the product fills the locator once).
+    // Drops every registration: tests, and the application object's end (the product fills the
+    // locator once).
     void reset();
 
 private:
