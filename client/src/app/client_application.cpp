@@ -23,6 +23,7 @@
 #include "core/window/window_controller.h"
 #include "helpers/local_app_info.h"
 #include "services/config/environment.h"
+#include "services/http/backend_repository.h"
 #include "services/localization/localization_service.h"
 #include "services/locator/default_dependencies.h"
 #include "services/locator/locator.h"
@@ -175,6 +176,8 @@ QCoro::Task<> ClientApplication::run()
     co_await registerDependencies(std::move(options));
     if (!self)
         co_return;
+    // The first request to the back end finds its connection open (and its TLS handshake done).
+    Locator::instance().call<BackendRepository>().backendClient().httpClient().preconnect();
 
     HumanCheckController::setSettingsSource([] {
         const ClientAppConfig &config = Locator::instance().call<ClientAppConfig>();

@@ -10,6 +10,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <QSslConfiguration>
 
 namespace {
 
@@ -81,6 +82,30 @@ HttpException wrapped(const std::exception &e, const RequestOptions &options)
 HttpClient::HttpClient(QObject *parent) : QObject(parent), m_nam(new QNetworkAccessManager(this)) {}
 
 HttpClient::~HttpClient() = default;
+
+void HttpClient::preconnect()
+{
+    const QUrl base(m_baseUrl);
+    if (!base.isValid() || base.host().isEmpty())
+        return;
+    if (base.scheme() == QLatin1String("https")) {
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        // The requests speak HTTP/1.1 only: a connection that agreed on HTTP/2 would not serve them.
+        tls.setAllowedNextProtocols({QSslConfiguration::NextProtocolHttp1_1});
+        m_nam->connectToHostEncrypted(base.host(), quint16(base.port(443)), tls);
+    } else if (base.scheme() == QLatin1String("http")) {
+        // What connectToHost() sends, with the attribute the requests carry: Qt keeps a
+        // connection made for HTTP/2 apart from the HTTP/1.1 requests.
+        QUrl target;
+        target.setScheme(QStringLiteral("preconnect-http"));
+        target.setHost(base.host());
+        target.setPort(base.port(80));
+        QNetworkRequest request(target);
+        request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+        QNetworkReply *reply = m_nam->get(request);
+        connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
+    }
+}
 
 void HttpClient::addInterceptor(std::shared_ptr<Interceptor> interceptor)
 {

@@ -55,6 +55,10 @@ public:
     // Throws HttpException only.
     QCoro::Task<HttpResponse> request(RequestOptions options);
 
+    // Opens a connection to the base address's host (with its TLS handshake for https) ahead of
+    // the first request, which then finds it ready. Nothing happens without a base address.
+    void preconnect();
+
     // Shorthands over request().
     QCoro::Task<HttpResponse> get(const QString &path, QueryParameters query = {}, HttpHeaders headers = {});
     QCoro::Task<HttpResponse> post(const QString &path, RequestBody body, HttpHeaders headers = {});

@@ -141,6 +141,25 @@ void HttpClientTest::connectionRefusedHasNoAnswer()
     QCOMPARE(e->message(), QStringLiteral("Connection refused"));
 }
 
+void HttpClientTest::thePreconnectedConnectionServesTheFirstRequest()
+{
+    QVERIFY(!m_backend->servers().isEmpty());
+    int connections = 0;
+    connect(m_backend->servers().first(), &QTcpServer::newConnection, this, [&connections] { ++connections; });
+    m_client->httpClient().preconnect();
+    // The back end sees the connection before any request is made.
+    QTRY_COMPARE_WITH_TIMEOUT(connections, 1, 10000);
+    QVERIFY(m_backend->requests().isEmpty());
+    const auto out = send(options(kOpenEcho + QStringLiteral("first"), false));
+    QVERIFY(!out.error);
+    QCOMPARE(m_backend->requests().size(), 1);
+    QCOMPARE(connections, 1);
+
+    // Without a base address there is nothing to open.
+    HttpClient client;
+    client.preconnect();
+}
+
 void HttpClientTest::bytesResponseKeepsTheBody()
 {
     const QByteArray pdf("%PDF-1.4\n\x00\x01\x02\xff", 13);

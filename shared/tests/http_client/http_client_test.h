@@ -43,6 +43,7 @@ private slots:
     void bodiesAndContentTypes();
     void statusesOutsideSuccessAreTransportErrors();
     void connectionRefusedHasNoAnswer();
+    void thePreconnectedConnectionServesTheFirstRequest();
     void bytesResponseKeepsTheBody();
 
     void bearerHeaderFollowsTheSession();
