@@ -30,6 +30,7 @@ private slots:
     void boundLoaderSizesAndDropsItsItemAsLoaderDoes_data();
     void boundLoaderSizesAndDropsItsItemAsLoaderDoes();
     void spinnerDrawsItsArcFromTheTopClockwise();
+    void layoutBuilderBuildsOnlyTheVariantOfItsWindow();
 
 private:
     QObject *load(const QByteArray &qml);
@@ -422,4 +423,32 @@ void ComponentsQuickTest::spinnerDrawsItsArcFromTheTopClockwise()
     QVERIFY2(isTrack(20, 36), "six o'clock");
     QVERIFY2(isTrack(4, 20), "nine o'clock");
     QCOMPARE(frame.pixelColor(20, 20), QColor(Qt::white));
+}
+
+void ComponentsQuickTest::layoutBuilderBuildsOnlyTheVariantOfItsWindow()
+{
+    // Built before it joins the window, as the view's root is: no variant until then, and then
+    // only the window's, never the phone's on the way.
+    m_window->resize(1280, 500);
+    QObject *root = load(R"(
+        import QtQuick
+        import Tasklora.Shared
+        ResponsiveLayoutBuilder {
+            id: builder
+            property var built: []
+            property int variantAtCompletion: -1
+            width: 300; height: 300
+            mobile: Component { Item { Component.onCompleted: builder.built.push("mobile") } }
+            tablet: Component { Item { Component.onCompleted: builder.built.push("tablet") } }
+            desktop: Component { Item { Component.onCompleted: builder.built.push("desktop") } }
+            Component.onCompleted: variantAtCompletion = variant
+        })");
+    QVERIFY(root);
+    QCOMPARE(root->property("variantAtCompletion").toInt(), 0); // none
+    QTRY_VERIFY(root->property("item").value<QQuickItem *>());
+    QCOMPARE(root->property("built").toStringList(), QStringList{QStringLiteral("desktop")});
+
+    m_window->resize(400, 500);
+    QTRY_COMPARE(root->property("built").toStringList(),
+                 (QStringList{QStringLiteral("desktop"), QStringLiteral("mobile")}));
 }
