@@ -134,8 +134,20 @@ Item {
         }
     }
 
-    LogoutConfirmDialog {
+    // Made the first time the user asks to log out.
+    QtObject {
         id: logoutDialog
-        onConfirmed: root.model.logout()
+        property LogoutConfirmDialog dialog: null
+        function open() {
+            if (!dialog)
+                dialog = logoutComponent.createObject(root)
+            dialog.open()
+        }
+    }
+    Component {
+        id: logoutComponent
+        LogoutConfirmDialog {
+            onConfirmed: root.model.logout()
+        }
     }
 }

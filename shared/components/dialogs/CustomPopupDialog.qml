@@ -139,7 +139,12 @@ Popup {
                 visible: root.loading
                 width: parent.width
                 height: 32
-                WavingDots { anchors.centerIn: parent; size: 24; color: Theme.primary }
+                // Made only while loading: most dialogs never are.
+                Loader {
+                    anchors.centerIn: parent
+                    active: root.loading
+                    sourceComponent: WavingDots { size: 24; color: Theme.primary }
+                }
             }
             Flow {
                 id: actionsFlow
