@@ -80,7 +80,12 @@ Rectangle {
             onMovementStarted: followEnd = false
             onMovementEnded: followEnd = atYEnd
             onContentYChanged: list.checkEnds()
-            onCountChanged: if (followEnd) Qt.callLater(list.toEnd)
+            onCountChanged: {
+                if (followEnd)
+                    Qt.callLater(list.toEnd)
+                else if (_anchorRow >= 0)
+                    placeAnchor()
+            }
             onHeightChanged: if (followEnd) Qt.callLater(list.toEnd)
             onContentHeightChanged: if (followEnd) Qt.callLater(list.toEnd)
 
@@ -120,12 +125,22 @@ Rectangle {
                 function onRowsInserted(parent, first, last) {
                     if (first !== 0 || list._anchorRow < 0)
                         return
-                    const row = list._anchorRow + (last - first + 1)
-                    const offset = list._anchorOffset
-                    list._anchorRow = -1
-                    list.positionViewAtIndex(row, ListView.Beginning)
-                    list.contentY -= offset - list.topMargin
+                    list._anchorRow += last - first + 1
+                    list.placeAnchor()
                 }
+            }
+            // Puts the row the user looked at back where it was, once the list has taken the
+            // rows in: while a flick runs it takes them later, and a row placed before that
+            // would be placed among the old rows, at the newest message.
+            function placeAnchor() {
+                if (count < vm.messages.rowCount())
+                    return
+                const row = _anchorRow
+                const offset = _anchorOffset
+                _anchorRow = -1
+                cancelFlick()
+                positionViewAtIndex(row, ListView.Beginning)
+                contentY -= offset - topMargin
             }
 
             delegate: MessageDelegate {
