@@ -16,11 +16,9 @@ Item {
     // The logical window width; NaN when the item is in no window.
     property real windowWidth: Window.window ? Window.window.width : NaN
 
-    // Nothing until the item is in a window: a tree built before it joins one (the view's root)
-    // would otherwise build the phone's variant and drop it a moment later.
-    readonly property int variant: isNaN(windowWidth) ? ResponsiveLayout.None
-                                                      : ResponsiveLayout.variantFor(windowWidth, mobile !== null,
-                                                                                    tablet !== null)
+    // Nothing until the item is in a window.
+    readonly property int variant: ResponsiveLayout.variantFor(!isNaN(windowWidth), windowWidth, mobile !== null,
+                                                               tablet !== null)
     readonly property Item item: loader.item
 
     implicitWidth: loader.item ? loader.item.implicitWidth : 0

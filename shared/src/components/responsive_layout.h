@@ -24,9 +24,16 @@ public:
     // None is left for callers that have no builder at all.
     static Variant choose(double width, bool hasMobile, bool hasTablet);
 
-    Q_INVOKABLE ResponsiveLayout::Variant variantFor(double width, bool hasMobile, bool hasTablet) const
+    // What a layout builder shows: nothing while it is in no window (a tree built before it joins
+    // one would otherwise build the phone's variant and drop it a moment later), else choose().
+    static Variant forWindow(bool inWindow, double width, bool hasMobile, bool hasTablet)
     {
-        return choose(width, hasMobile, hasTablet);
+        return inWindow ? choose(width, hasMobile, hasTablet) : None;
+    }
+
+    Q_INVOKABLE ResponsiveLayout::Variant variantFor(bool inWindow, double width, bool hasMobile, bool hasTablet) const
+    {
+        return forWindow(inWindow, width, hasMobile, hasTablet);
     }
     Q_INVOKABLE ResponsiveLayout::Variant widthClassOf(double width) const { return widthClass(width); }
 };

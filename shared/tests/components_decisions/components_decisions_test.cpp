@@ -79,6 +79,9 @@ void ComponentsDecisionsTest::layoutVariant()
     QFETCH(bool, hasTablet);
     QFETCH(int, expected);
     QCOMPARE(int(ResponsiveLayout::choose(width, hasMobile, hasTablet)), expected);
+    // A builder in a window shows the same; in none, nothing.
+    QCOMPARE(int(ResponsiveLayout::forWindow(true, width, hasMobile, hasTablet)), expected);
+    QCOMPARE(int(ResponsiveLayout::forWindow(false, width, hasMobile, hasTablet)), int(ResponsiveLayout::None));
 }
 
 void ComponentsDecisionsTest::doubleBackOnlyOnAndroid()
