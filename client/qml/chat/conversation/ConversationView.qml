@@ -108,7 +108,10 @@ Rectangle {
                 function onStateChanged() { Qt.callLater(list.checkEnds) }
                 function onDraftChanged() { sendBar.setText(vm.draft) }
                 // Another chat starts at its newest message.
-                function onChatIdChanged() { list.followEnd = true }
+                function onChatIdChanged() {
+                    list.followEnd = true
+                    list._anchorRow = -1
+                }
             }
 
             // Older rows arrive above: keep the row the user was looking at in place.
@@ -122,6 +125,8 @@ Rectangle {
                     const item = list.itemAtIndex(list._anchorRow)
                     list._anchorOffset = item ? item.y - list.contentY : 0
                 }
+                // A row waiting to be placed means nothing in new rows.
+                function onModelReset() { list._anchorRow = -1 }
                 function onRowsInserted(parent, first, last) {
                     if (first !== 0 || list._anchorRow < 0)
                         return
