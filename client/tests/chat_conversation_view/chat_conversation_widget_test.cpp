@@ -158,6 +158,8 @@ private slots:
         QVERIFY(popup && !popup->property("visible").toBool());
         QTest::mouseClick(&window, Qt::RightButton, {}, at.toPoint());
         QTRY_VERIFY(popup->property("visible").toBool());
+        // The row of msg-12 now: the page before may have come in above it meanwhile.
+        QMetaObject::invokeMethod(model, "rowOf", Q_RETURN_ARG(int, row), Q_ARG(QString, "msg-12"));
         QCOMPARE(popup->property("row").toInt(), row);
         QMetaObject::invokeMethod(popup, "close");
 
