@@ -120,6 +120,16 @@ private slots:
                 QVERIFY2(pin->proposalUser->id() != QStringLiteral("2"), qPrintable(pin->id));
         }
         QVERIFY(c->hasAnimatedPins());
+
+        // The map's tiles, the back end's pictures and the client's own are read as the formats
+        // their bytes announce: nothing asked every image-format plug-in installed, so those of
+        // formats the client never shows are not loaded.
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        const QByteArray mapped = maps.readAll();
+        QVERIFY(mapped.contains("/libQt6Quick.so"));
+        for (const char *plugin : {"libqtiff.so", "libqtga.so", "libqwbmp.so", "libqicns.so", "libqmng.so"})
+            QVERIFY2(!mapped.contains(QByteArray("/imageformats/") + plugin), plugin);
     }
 
     void fetchPlanFollowsTheTypeFilter_data()

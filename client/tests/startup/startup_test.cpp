@@ -9,6 +9,9 @@
 #include <QCoro/QCoroTimer>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
+#include <QIcon>
+#include <QImage>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QMenu>
@@ -56,6 +59,7 @@ private slots:
     void runtimeFolderIsPrivate();
     void oversizedOrSilentPeersAreDropped();
     void trayMenuShowsAndExits();
+    void trayIconHoldsTheFilesSmallPictures();
 
 private:
     QList<QByteArray> m_log;
@@ -386,6 +390,24 @@ void StartupTest::trayMenuShowsAndExits()
     QVERIFY(!window.isVisible());
     controller.trayMenu()->actions().at(0)->trigger();
     QVERIFY(window.isVisible());
+}
+
+// The tray shows the icon file's 16, 32 and 48 px pictures in full colour; the 256 px one (a PNG
+// inside the file) is left out.
+void StartupTest::trayIconHoldsTheFilesSmallPictures()
+{
+    const QString file
+        = qEnvironmentVariable("TASKLORA_SOURCE_DIR") + QStringLiteral("/client/assets/icons/tray_icon.ico");
+    QVERIFY(QFile::exists(file));
+    const QIcon icon = WindowController::trayIcon(file);
+    QCOMPARE(icon.availableSizes(), (QList<QSize>{QSize(16, 16), QSize(32, 32), QSize(48, 48)}));
+    for (const QSize &size : icon.availableSizes()) {
+        const QImage picture = icon.pixmap(size).toImage();
+        QCOMPARE(picture.size(), size);
+        QVERIFY(picture.hasAlphaChannel());
+        QCOMPARE(picture.bitPlaneCount(), 32);
+    }
+    QVERIFY(WindowController::trayIcon(QStringLiteral(":/no/icon.ico")).isNull());
 }
 
 QTEST_MAIN(StartupTest)

@@ -4,6 +4,7 @@
 #include "backend_image_url.h"
 #include "helpers/whole_file_writer.h"
 #include "picture_cache.h"
+#include "picture_format.h"
 #include "rounded_picture.h"
 #include "services/http/transfer_guard.h"
 #include "services/logger/logger.h"
@@ -248,6 +249,7 @@ QImage AuthImageProvider::decodePicture(const QByteArray &bytes, const QSize &re
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
+    PictureFormat::pin(reader);
     reader.setAutoTransform(true);
     // Qt's own guard for whatever the header does not tell (frames, deeper pixel formats).
     reader.setAllocationLimit(int(maxPixels * 4 / (1024 * 1024)) + 1);

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "rounded_picture.h"
 
+#include "picture_format.h"
+
+#include <QColorSpace>
 #include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
+#include <QQmlAbstractUrlInterceptor>
 #include <QQmlEngine>
 #include <QRegularExpression>
-#include <QUrl>
 
 namespace RoundedPicture {
 
@@ -54,9 +57,22 @@ QImage cut(const QImage &picture, QSize size, const Shape &shape)
     return out;
 }
 
-LocalProvider::LocalProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
+namespace {
 
-QImage LocalProvider::requestImage(const QString &id, QSize *size, const QSize &requestedSize)
+class LocalPictureRouter final : public QQmlAbstractUrlInterceptor {
+public:
+    QUrl intercept(const QUrl &url, DataType type) override
+    {
+        return type == UrlString ? LocalProvider::routed(url) : url;
+    }
+};
+
+} // namespace
+
+LocalProvider::LocalProvider() : QQuickImageProviderWithOptions(QQuickImageProvider::Image) {}
+
+QImage LocalProvider::requestImage(const QString &id, QSize *size, const QSize &requestedSize,
+                                   const QQuickImageProviderOptions &options)
 {
     QString rest = id;
     const std::optional<Shape> shape = takeShape(rest);
@@ -69,16 +85,32 @@ QImage LocalProvider::requestImage(const QString &id, QSize *size, const QSize &
     QImage picture;
     if (!file.isEmpty()) {
         QImageReader reader(file);
-        reader.setAutoTransform(true);
-        if (requestedSize.isValid() && !requestedSize.isEmpty()) {
-            const QSize own = reader.size();
-            if (own.isValid() && (own.width() > requestedSize.width() || own.height() > requestedSize.height()))
-                reader.setScaledSize(own.scaled(requestedSize, Qt::KeepAspectRatioByExpanding));
+        PictureFormat::pin(reader);
+        if (shape) {
+            reader.setAutoTransform(true);
+            if (requestedSize.isValid() && !requestedSize.isEmpty()) {
+                const QSize own = reader.size();
+                if (own.isValid() && (own.width() > requestedSize.width() || own.height() > requestedSize.height()))
+                    reader.setScaledSize(own.scaled(requestedSize, Qt::KeepAspectRatioByExpanding));
+            }
+        } else {
+            // As Qt Quick reads a picture from a file itself.
+            if (options.autoTransform() != QQuickImageProviderOptions::UsePluginDefaultTransform)
+                reader.setAutoTransform(options.autoTransform() == QQuickImageProviderOptions::ApplyTransform);
+            const QSize scaled = loadSize(reader.size(), requestedSize, reader.format(), options);
+            if (scaled.isValid())
+                reader.setScaledSize(scaled);
         }
         picture = reader.read();
     }
-    if (shape)
+    if (shape) {
         picture = cut(picture, requestedSize, *shape);
+    } else if (!picture.isNull() && options.targetColorSpace().isValid()) {
+        if (picture.colorSpace().isValid())
+            picture.convertToColorSpace(options.targetColorSpace());
+        else
+            picture.setColorSpace(options.targetColorSpace());
+    }
     if (size)
         *size = picture.size();
     return picture;
@@ -87,6 +119,22 @@ QImage LocalProvider::requestImage(const QString &id, QSize *size, const QSize &
 void LocalProvider::install(QQmlEngine *engine)
 {
     engine->addImageProvider(QLatin1String(providerId), new LocalProvider);
+    static LocalPictureRouter router; // holds nothing; outlives every engine
+    engine->addUrlInterceptor(&router);
+}
+
+QUrl LocalProvider::routed(const QUrl &url)
+{
+    if (url.scheme() != QLatin1String("qrc") && !url.isLocalFile())
+        return url;
+    const QString path = url.path();
+    const QString suffix = path.mid(path.lastIndexOf(QLatin1Char('.')) + 1).toLower();
+    static const QStringList raster{QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg"),
+                                    QStringLiteral("webp")};
+    if (!path.contains(QLatin1Char('.')) || !raster.contains(suffix))
+        return url;
+    return QUrl(QStringLiteral("image://") + QLatin1String(providerId) + QLatin1Char('/')
+                + QString::fromLatin1(QUrl::toPercentEncoding(url.toString(QUrl::FullyEncoded))));
 }
 
 } // namespace RoundedPicture

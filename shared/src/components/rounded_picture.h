@@ -2,9 +2,10 @@
 #pragma once
 
 #include <QImage>
-#include <QQuickImageProvider>
 #include <QSize>
 #include <QString>
+#include <QUrl>
+#include <QtQuick/private/qquickpixmapcache_p.h>
 
 #include <optional>
 
@@ -31,15 +32,24 @@ std::optional<Shape> takeShape(QString &id);
 // valid), with everything outside the shape transparent.
 QImage cut(const QImage &picture, QSize size, const Shape &shape);
 
-// "image://tasklora-rounded/<shape>/<percent-encoded qrc: or file: address>": the client's own
-// pictures, cut. Nothing from the network.
-class LocalProvider : public QQuickImageProvider {
+// "image://tasklora-rounded/[<shape>/]<percent-encoded qrc: or file: address>": the client's own
+// pictures, cut when a shape is given, otherwise sized as Qt Quick sizes a picture it reads from
+// a file itself. Nothing from the network. Read as the format their bytes announce (see
+// PictureFormat).
+class LocalProvider : public QQuickImageProviderWithOptions {
 public:
     static constexpr const char *providerId = "tasklora-rounded";
     LocalProvider();
-    QImage requestImage(const QString &id, QSize *size, const QSize &requestedSize) override;
-    // Registers one on the engine, which takes ownership.
+    using QQuickImageProviderWithOptions::requestImage;
+    QImage requestImage(const QString &id, QSize *size, const QSize &requestedSize,
+                        const QQuickImageProviderOptions &options) override;
+    // Registers one on the engine, which takes ownership, and routes the engine's own raster
+    // pictures through it (`routed`): Qt Quick, the first time it reads a picture from a file
+    // itself, lists every image format there is, which loads every image-format plug-in.
     static void install(QQmlEngine *engine);
+    // This provider's address for a qrc: or file: PNG, JPEG or WebP picture (by its name); any
+    // other address as it is. Animated pictures (GIF) keep theirs: an animation reads its file.
+    static QUrl routed(const QUrl &url);
 };
 
 } // namespace RoundedPicture

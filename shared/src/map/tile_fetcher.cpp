@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "tile_fetcher.h"
 
+#include "components/picture_format.h"
 #include "services/http/transfer_guard.h"
 
 #include <QDir>
@@ -95,21 +96,6 @@ void TileFetcher::request(const TileId &id)
     connect(reply, &QNetworkReply::finished, this, [this, reply, id, cut] { onFinished(reply, id, !cut->any()); });
 }
 
-namespace {
-
-// The format of a tile told by its first bytes, so that decoding a PNG or JPEG tile does not
-// load and ask every image plugin; anything else is left to the readers' own guess.
-const char *tileImageFormat(const QByteArray &data)
-{
-    if (data.startsWith("\x89PNG\r\n\x1a\n"))
-        return "png";
-    if (data.startsWith("\xff\xd8\xff"))
-        return "jpeg";
-    return nullptr;
-}
-
-} // namespace
-
 void TileFetcher::onFinished(QNetworkReply *reply, const TileId &id, bool whole)
 {
     reply->deleteLater();
@@ -118,8 +104,7 @@ void TileFetcher::onFinished(QNetworkReply *reply, const TileId &id, bool whole)
     m_pending.remove(id);
     QImage image;
     if (whole && reply->error() == QNetworkReply::NoError) {
-        const QByteArray data = reply->readAll();
-        image.loadFromData(data, tileImageFormat(data));
+        image = PictureFormat::read(reply->readAll());
     }
     if (image.isNull()) {
         m_failed.insert(id); // tried again after the next gesture

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Back-end pictures: address joining, the bearer only for the back end's own
-// origin, failure texts, the disk cache and rounded shapes, over loopback to the test back end.
+// origin, failure texts, the disk cache and rounded shapes, over loopback to the test back end;
+// the client's own pictures read through the local provider as Qt Quick reads them itself.
 #include "components/auth_image_provider.h"
 #include "components/backend_image_url.h"
 #include "components/picture_cache.h"
@@ -11,7 +12,11 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickTextureFactory>
+#include <QQuickWindow>
 #include <QScopeGuard>
 #include <QSemaphore>
 #include <QSignalSpy>
@@ -121,6 +126,10 @@ private slots:
     void decodingLeavesTheWindowThread();
     void roundedShapes_data();
     void roundedShapes();
+    void ownPicturesAsQtQuickReadsThem_data();
+    void ownPicturesAsQtQuickReadsThem();
+    void onlyOwnStillPicturesAreRouted_data();
+    void onlyOwnStillPicturesAreRouted();
 };
 
 void ComponentsImagesTest::join_data()
@@ -472,6 +481,132 @@ void ComponentsImagesTest::roundedShapes()
     QString id = QStringLiteral("rounded/501/x");
     QVERIFY(!RoundedPicture::takeShape(id));
     QCOMPARE(id, QStringLiteral("rounded/501/x"));
+}
+
+void ComponentsImagesTest::ownPicturesAsQtQuickReadsThem_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("sourceSize"); // a QML expression, or none
+    QTest::addColumn<QString>("fillMode");
+    QTest::newRow("png, own size") << "wide.png" << QString() << "Stretch";
+    QTest::newRow("png, narrower") << "wide.png"
+                                   << "Qt.size(15, 0)"
+                                   << "Stretch";
+    QTest::newRow("png, larger than it is") << "wide.png"
+                                            << "Qt.size(90, 60)"
+                                            << "Stretch";
+    QTest::newRow("png, a square, cropped") << "wide.png"
+                                            << "Qt.size(12, 12)"
+                                            << "PreserveAspectCrop";
+    QTest::newRow("png, a square, fitted") << "wide.png"
+                                           << "Qt.size(12, 12)"
+                                           << "PreserveAspectFit";
+    QTest::newRow("jpeg, lower") << "photo.jpg"
+                                 << "Qt.size(0, 10)"
+                                 << "Stretch";
+    QTest::newRow("jpeg named .JPG, a space, # and %") << "my photo #1 100%.JPG"
+                                                       << "Qt.size(20, 20)"
+                                                       << "Pad";
+    QTest::newRow("png named .jpg") << "not really.jpg" << QString() << "Stretch";
+}
+
+// A picture of the client's own files looks the same, at the same size and status, through the
+// local provider as when Qt Quick reads the file itself.
+void ComponentsImagesTest::ownPicturesAsQtQuickReadsThem()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, sourceSize);
+    QFETCH(QString, fillMode);
+    QTemporaryDir dir;
+    QImage wide(30, 20, QImage::Format_ARGB32);
+    QImage photo(40, 30, QImage::Format_RGB32);
+    for (int y = 0; y < 30; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            photo.setPixel(x, y, qRgb(x * 6, y * 8, 255 - x * 3));
+            if (x < 30 && y < 20)
+                wide.setPixel(x, y, qRgba(255 - x * 8, y * 12, x * 4, 40 + y * 10));
+        }
+    }
+    QVERIFY(wide.save(dir.filePath(QStringLiteral("wide.png")), "PNG"));
+    QVERIFY(wide.save(dir.filePath(QStringLiteral("not really.jpg")), "PNG"));
+    QVERIFY(photo.save(dir.filePath(QStringLiteral("photo.jpg")), "JPEG"));
+    QVERIFY(photo.save(dir.filePath(QStringLiteral("my photo #1 100%.JPG")), "JPEG"));
+    const QUrl url = QUrl::fromLocalFile(dir.filePath(file));
+    QCOMPARE_NE(RoundedPicture::LocalProvider::routed(url), url);
+
+    struct Shown {
+        QImage frame;
+        QSize implicit;
+        QSize sourceSize;
+        int status = -1;
+    };
+    const auto show = [&](bool routed) -> Shown {
+        QQmlEngine engine;
+        if (routed)
+            RoundedPicture::LocalProvider::install(&engine);
+        QQmlComponent component(&engine);
+        component.setData(
+            QStringLiteral("import QtQuick\nRectangle { width: 64; height: 48; color: \"white\"\n"
+                           "  property url picture\n"
+                           "  Image { objectName: \"picture\"; source: picture; %1 fillMode: Image.%2\n"
+                           "    width: 24; height: 24 } }")
+                .arg(sourceSize.isEmpty() ? QString() : QStringLiteral("sourceSize: %1;").arg(sourceSize), fillMode)
+                .toUtf8(),
+            QUrl(QStringLiteral("qrc:/own_picture_test.qml")));
+        std::unique_ptr<QQuickItem> root(
+            qobject_cast<QQuickItem *>(component.createWithInitialProperties({{QStringLiteral("picture"), url}})));
+        if (!root) {
+            qWarning() << component.errors();
+            return {};
+        }
+        QQuickWindow window;
+        window.resize(64, 48);
+        root->setParentItem(window.contentItem());
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            return {};
+        QQuickItem *picture = root->findChild<QQuickItem *>(QStringLiteral("picture"));
+        QTest::qWaitFor([picture] { return picture->property("status").toInt() != 2; }, 5000); // Loading
+        Shown shown{window.grabWindow(), QSize(int(picture->implicitWidth()), int(picture->implicitHeight())),
+                    picture->property("sourceSize").toSize(), picture->property("status").toInt()};
+        root.reset();
+        return shown;
+    };
+    const Shown byQt = show(false);
+    const Shown routed = show(true);
+    QCOMPARE(byQt.status, 1); // Ready
+    QCOMPARE(routed.status, byQt.status);
+    QCOMPARE(routed.implicit, byQt.implicit);
+    QCOMPARE(routed.sourceSize, byQt.sourceSize);
+    QVERIFY(!byQt.frame.isNull());
+    QCOMPARE(routed.frame, byQt.frame);
+}
+
+void ComponentsImagesTest::onlyOwnStillPicturesAreRouted_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("routed");
+    QTest::newRow("qrc png") << "qrc:/content/images/coin.png" << true;
+    QTest::newRow("file JPEG") << "file:///home/a/Photo.JPEG" << true;
+    QTest::newRow("file webp") << "file:///tmp/a.webp" << true;
+    QTest::newRow("animated gif") << "qrc:/content/images/logout.gif" << false;
+    QTest::newRow("svg") << "qrc:/icons/tasklora_icon.svg" << false;
+    QTest::newRow("no name ending") << "qrc:/content/images/coin" << false;
+    QTest::newRow("a folder named like a picture") << "file:///tmp/a.png/b" << false;
+    QTest::newRow("the network") << "https://example.com/a.png" << false;
+    QTest::newRow("a provider") << "image://tasklora-auth/%2Fmedia%2Fa.png" << false;
+    QTest::newRow("a view") << "qrc:/qml/Main.qml" << false;
+}
+
+void ComponentsImagesTest::onlyOwnStillPicturesAreRouted()
+{
+    QFETCH(QString, address);
+    QFETCH(bool, routed);
+    const QUrl url(address);
+    const QUrl result = RoundedPicture::LocalProvider::routed(url);
+    QCOMPARE(result != url, routed);
+    if (routed)
+        QVERIFY(result.toString().startsWith(QStringLiteral("image://tasklora-rounded/")));
 }
 
 QTEST_MAIN(ComponentsImagesTest)

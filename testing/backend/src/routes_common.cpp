@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QRegularExpression>
 
+#include <array>
 #include <cmath>
 
 namespace testbackend::routes {
@@ -109,13 +110,65 @@ Response page(const Json &items, const Request &request, int defaultIndex, int d
     return Response::json(out).withHeader("X-Total-Count", QByteArray::number(qsizetype(items.size())));
 }
 
+namespace {
+
+quint32 crc32(const QByteArray &bytes)
+{
+    static const auto table = [] {
+        std::array<quint32, 256> t{};
+        for (quint32 n = 0; n < 256; ++n) {
+            quint32 c = n;
+            for (int k = 0; k < 8; ++k)
+                c = (c & 1) ? 0xedb88320u ^ (c >> 1) : c >> 1;
+            t[n] = c;
+        }
+        return t;
+    }();
+    quint32 c = 0xffffffffu;
+    for (const char b : bytes)
+        c = table[(c ^ quint8(b)) & 0xff] ^ (c >> 8);
+    return c ^ 0xffffffffu;
+}
+
+void appendBigEndian(QByteArray &out, quint32 value)
+{
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out.append(char((value >> shift) & 0xff));
+}
+
+} // namespace
+
 QByteArray pngBytes(const QImage &image)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    // Written here: Qt's writer asks every image-format plug-in installed before its own PNG
+    // writer, which would load them all into the process of an end-to-end test and hide which
+    // ones the client itself loads.
+    const bool alpha = image.hasAlphaChannel();
+    const QImage pixels = image.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+    const int rowBytes = pixels.width() * (alpha ? 4 : 3);
+    QByteArray rows;
+    rows.reserve((rowBytes + 1) * pixels.height());
+    for (int y = 0; y < pixels.height(); ++y) {
+        rows.append('\0'); // no filter
+        rows.append(reinterpret_cast<const char *>(pixels.constScanLine(y)), rowBytes);
+    }
+    QByteArray out("\x89PNG\r\n\x1a\n", 8);
+    const auto chunk = [&out](const char *type, const QByteArray &data) {
+        const QByteArray body = QByteArray(type, 4) + data;
+        appendBigEndian(out, quint32(data.size()));
+        out += body;
+        appendBigEndian(out, crc32(body));
+    };
+    QByteArray header;
+    appendBigEndian(header, quint32(pixels.width()));
+    appendBigEndian(header, quint32(pixels.height()));
+    header.append(char(8)); // bits a sample
+    header.append(char(alpha ? 6 : 2)); // RGBA or RGB
+    header.append(QByteArray(3, '\0')); // deflate, adaptive filters, not interlaced
+    chunk("IHDR", header);
+    chunk("IDAT", qCompress(rows).mid(4)); // a zlib stream after Qt's four-byte length
+    chunk("IEND", {});
+    return out;
 }
 
 std::string now()

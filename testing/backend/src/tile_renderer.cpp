@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "tile_renderer.h"
 
-#include <QBuffer>
+#include "routes_common.h"
+
 #include <QCache>
 #include <QImage>
 #include <QPainter>
@@ -34,10 +35,7 @@ QByteArray renderTile(int z, int x, int y)
     p.drawText(QRect(0, 0, 256, 256), Qt::AlignCenter, key);
     p.end();
 
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    const QByteArray png = routes::pngBytes(image);
     cache.insert(key, new QByteArray(png));
     return png;
 }

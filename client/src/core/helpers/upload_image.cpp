@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "upload_image.h"
 
+#include "components/picture_format.h"
+
 #include <QBuffer>
 #include <QCoro/QCoroSignal>
 #include <QFile>
@@ -49,6 +51,7 @@ MultipartFile UploadImage::prepare(const QByteArray &bytes)
     in.setData(bytes);
     in.open(QIODevice::ReadOnly);
     QImageReader reader(&in);
+    PictureFormat::pin(reader);
     // EXIF orientation is applied before the EXIF block is left behind.
     reader.setAutoTransform(true);
     const QImage decoded = reader.read();

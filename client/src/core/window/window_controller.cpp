@@ -8,7 +8,10 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImageReader>
+#include <QMap>
 #include <QMenu>
+#include <QPixmap>
 #include <QSystemTrayIcon>
 
 #ifdef Q_OS_WIN
@@ -26,6 +29,25 @@ bool isForeign(const QWindow *window)
 }
 
 } // namespace
+
+QIcon WindowController::trayIcon(const QString &icoPath)
+{
+    QMap<int, QImage> deepest; // by width
+    QImageReader reader(icoPath, "ico");
+    reader.setAutoDetectImageFormat(false);
+    for (int i = 0; i < reader.imageCount() && reader.jumpToImage(i); ++i) {
+        if (reader.size().width() > maxTrayIconSide)
+            continue;
+        const QImage picture = reader.read();
+        const QImage held = deepest.value(picture.width());
+        if (!picture.isNull() && (held.isNull() || picture.bitPlaneCount() >= held.bitPlaneCount()))
+            deepest.insert(picture.width(), picture);
+    }
+    QIcon icon;
+    for (const QImage &picture : std::as_const(deepest))
+        icon.addPixmap(QPixmap::fromImage(picture));
+    return icon;
+}
 
 WindowController::WindowController(QWindow *window, QObject *parent) : QObject(parent), m_window(window)
 {
@@ -59,7 +81,7 @@ void WindowController::initTray(const QString &iconPath)
                 onTrayIconRightMouseDown();
         });
     }
-    m_tray->setIcon(QIcon(iconPath));
+    m_tray->setIcon(trayIcon(iconPath));
     m_tray->setToolTip(QStringLiteral("Tasklora"));
     if (QSystemTrayIcon::isSystemTrayAvailable())
         m_tray->show();

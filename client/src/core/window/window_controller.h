@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QIcon>
 #include <QObject>
 #include <QPointer>
 #include <QWindow>
@@ -23,6 +24,11 @@ public:
 
     // Sets the tray icon, its tooltip and its menu (once; later calls set them anew).
     void initTray(const QString &iconPath);
+    // The pictures of an icon file a tray shows (up to `maxTrayIconSide` px; the deepest of each
+    // size). The file's large entry is a compressed PNG, which Qt's icon reader decodes by asking
+    // every image-format plug-in installed; the tray never shows it.
+    static constexpr int maxTrayIconSide = 64;
+    static QIcon trayIcon(const QString &icoPath);
     bool trayVisible() const;
     QMenu *trayMenu() const { return m_menu.get(); }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "link_preview_service.h"
 
+#include "components/picture_format.h"
+
 #include <QBuffer>
 #include <QCoro/QCoroFuture>
 #include <QCoro/QCoroSignal>
@@ -52,6 +54,7 @@ QImage decodePreviewImage(const QByteArray &bytes, int maxWidth)
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
+    PictureFormat::pin(reader);
     reader.setAutoTransform(true);
     const QSize size = reader.size();
     // A few bytes can claim a huge picture; refuse before allocating it.

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+
+class QIODevice;
+class QImageReader;
+
+// Reading a picture as the format its first bytes announce. A reader left to find the format
+// itself asks every image-format plug-in installed (about twenty libraries loaded for good, with
+// their codecs) before it settles on the built-in PNG reader; pinned, it loads that format's
+// plug-in only, or none.
+namespace PictureFormat {
+
+// "png", "jpeg", "gif", "webp" or "bmp" when the device's next bytes start one of those; empty
+// otherwise. Peeks: the device's position does not move.
+QByteArray announcedBy(QIODevice *device);
+
+// Sets `reader` to its device's announced format with detection off; leaves it as it is (Qt finds
+// the format) when the bytes announce none of them or the device cannot be opened. Call before
+// anything else reads through `reader`.
+void pin(QImageReader &reader);
+
+// The picture in `bytes`, read pinned; null when they hold none.
+QImage read(const QByteArray &bytes);
+
+} // namespace PictureFormat
