@@ -8,6 +8,9 @@
 Spotlight::Spotlight(QQuickItem *parent) : QQuickPaintedItem(parent)
 {
     setAntialiasing(true);
+    // Transparent at first: nothing to draw, so no texture of the whole overlay's size (two of
+    // them under the software renderer) is made.
+    setFlag(ItemHasContents, false);
 }
 
 QRectF Spotlight::highlightRect() const
@@ -49,6 +52,8 @@ void Spotlight::setOverlayColor(const QColor &c)
     if (m_color == c)
         return;
     m_color = c;
+    if (m_color.alpha() != 0)
+        setFlag(ItemHasContents, true); // kept: made transparent again, it paints its texture clear
     emit overlayColorChanged();
     update();
 }

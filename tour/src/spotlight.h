@@ -10,7 +10,8 @@
 
 // Backdrop over the whole overlay with the target's highlight cut out. It
 // paints into its own texture: fill with the backdrop colour, then erase the
-// highlight with destination-out blending.
+// highlight with destination-out blending. A transparent backdrop draws nothing
+// and holds no texture.
 class Spotlight : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT

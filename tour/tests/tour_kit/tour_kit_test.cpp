@@ -2,6 +2,7 @@
 // Card placement and clamps, keys, colours and highlight shapes.
 #include "tour_kit_test.h"
 
+#include "spotlight.h"
 #include "tooltip_layout.h"
 #include "tour_controller.h"
 #include "tour_target_registry.h"
@@ -199,6 +200,50 @@ void TourKitTest::highlightShapes()
     QCOMPARE(circle.height(), 56.0);
     QCOMPARE(circle.center(), r.center());
     QVERIFY(!TooltipLayout::highlightPath(r, HighlightShape::Rounded, 12).contains(r.topLeft() + QPointF(1, 1)));
+}
+
+// The backdrop draws the colour with the highlight cut out; a transparent one (the client's) paints
+// nothing until it is first coloured, and leaves the page as it is, also after it was coloured.
+void TourKitTest::onlyAColouredBackdropIsDrawn()
+{
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQuick
+        import Tasklora.Tour
+        Rectangle {
+            width: 900; height: 600; color: "#ffffff"
+            property alias spotlight: spotlight
+            Spotlight { id: spotlight; anchors.fill: parent; targetRect: Qt.rect(100, 100, 40, 20); padding: 8
+                        shape: HighlightShape.Rectangle }
+        })",
+                      QUrl(QStringLiteral("qrc:/tour_backdrop_scene.qml")));
+    QmlScene scene(component);
+    QVERIFY2(scene.root, qPrintable(component.errorString()));
+    QVERIFY(scene.show());
+    auto *spotlight = scene.root->property("spotlight").value<Spotlight *>();
+    QVERIFY(spotlight);
+    const auto frame = [&] {
+        QSignalSpy swapped(&scene.window, &QQuickWindow::frameSwapped);
+        scene.window.update();
+        return swapped.wait(5000) ? scene.window.grabWindow() : QImage();
+    };
+    const QColor page(Qt::white);
+
+    QImage shown = frame();
+    QCOMPARE(shown.pixelColor(10, 10), page);
+    QCOMPARE(spotlight->paintCount(), 0);
+
+    spotlight->setOverlayColor(QColor(0, 0, 0, 255));
+    shown = frame();
+    QCOMPARE(shown.pixelColor(10, 10), QColor(Qt::black));
+    QCOMPARE(shown.pixelColor(110, 105), page); // inside the highlight (92, 92, 56 x 36)
+    QVERIFY(spotlight->paintCount() > 0);
+
+    spotlight->setOverlayColor(Qt::transparent);
+    shown = frame();
+    QCOMPARE(shown.pixelColor(10, 10), page);
 }
 
 // The step names a control to keep clear, published from QML; the controller measures it and the

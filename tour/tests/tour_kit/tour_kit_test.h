@@ -6,6 +6,7 @@
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -37,6 +38,7 @@ private slots:
     void keys();
     void coloursAndTexts();
     void highlightShapes();
+    void onlyAColouredBackdropIsDrawn();
 
     void startsAfterDelayAndWalksSteps();
     void completeAndSkipAreReportedOnce();
