@@ -24,9 +24,9 @@ Item {
         width: root.width
         height: root.height
         sourceComponent: ResponsiveLayoutBuilder {
-            mobile: Component { HomePageMapMobile {} }
-            tablet: Component { HomePageMapTablet {} }
-            desktop: Component { HomePageMapDesktop {} }
+            mobileSource: Qt.resolvedUrl("HomePageMapMobile.qml")
+            tabletSource: Qt.resolvedUrl("HomePageMapTablet.qml")
+            desktopSource: Qt.resolvedUrl("HomePageMapDesktop.qml")
         }
     }
 }

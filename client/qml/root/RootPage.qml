@@ -25,9 +25,9 @@ Item {
     ResponsiveLayoutBuilder {
         id: layout
         anchors.fill: parent
-        mobile: Component { RootMobile {} }
-        tablet: Component { RootTablet {} }
-        desktop: Component { RootDesktop {} }
+        mobileSource: Qt.resolvedUrl("RootMobile.qml")
+        tabletSource: Qt.resolvedUrl("RootTablet.qml")
+        desktopSource: Qt.resolvedUrl("RootDesktop.qml")
     }
 
     // Holds the pages while no frame is there (between two frames).

@@ -2,12 +2,14 @@
 // Interaction with the QML components: typing into the numeric field, a
 // self-closing dialog, the drop-down's starting value, the cards of the paged grid, and the
 // loader of bound components measured against Qt's Loader, the spinner's drawing.
+#include <QFile>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 
@@ -31,6 +33,7 @@ private slots:
     void boundLoaderSizesAndDropsItsItemAsLoaderDoes();
     void spinnerDrawsItsArcFromTheTopClockwise();
     void layoutBuilderBuildsOnlyTheVariantOfItsWindow();
+    void layoutBuilderReadsOnlyTheShownVariantsFile();
 
 private:
     QObject *load(const QByteArray &qml);
@@ -451,4 +454,42 @@ void ComponentsQuickTest::layoutBuilderBuildsOnlyTheVariantOfItsWindow()
     m_window->resize(400, 500);
     QTRY_COMPARE(root->property("built").toStringList(),
                  (QStringList{QStringLiteral("desktop"), QStringLiteral("mobile")}));
+}
+
+// Variants given as files: only the shown variant's file is read. The phone's file does not exist
+// while the desktop variant shows; written afterwards, it is the one shown at a phone's width.
+void ComponentsQuickTest::layoutBuilderReadsOnlyTheShownVariantsFile()
+{
+    QTemporaryDir dir;
+    const auto write = [&dir](const QString &name, const QByteArray &objectName) {
+        QFile file(dir.filePath(name));
+        return file.open(QIODevice::WriteOnly)
+            && file.write("import QtQuick\nItem { objectName: \"" + objectName + "\" }\n") > 0;
+    };
+    QVERIFY(write(QStringLiteral("Desktop.qml"), "desktopVariant"));
+    m_window->resize(1280, 500);
+    QObject *root = load(QStringLiteral(R"(
+        import QtQuick
+        import Tasklora.Shared
+        ResponsiveLayoutBuilder {
+            width: 300; height: 300
+            mobileSource: "%1"
+            desktopSource: "%2"
+        })")
+                             .arg(QUrl::fromLocalFile(dir.filePath(QStringLiteral("Mobile.qml"))).toString(),
+                                  QUrl::fromLocalFile(dir.filePath(QStringLiteral("Desktop.qml"))).toString())
+                             .toUtf8());
+    QVERIFY(root);
+    const auto shown = [root] {
+        auto *item = root->property("item").value<QQuickItem *>();
+        return item ? item->objectName() : QString();
+    };
+    QTRY_COMPARE(shown(), QStringLiteral("desktopVariant"));
+
+    QVERIFY(write(QStringLiteral("Mobile.qml"), "mobileVariant"));
+    m_window->resize(400, 500);
+    QTRY_COMPARE(shown(), QStringLiteral("mobileVariant"));
+    // A tablet's width without a tablet variant: the desktop one, made again from its file.
+    m_window->resize(800, 500);
+    QTRY_COMPARE(shown(), QStringLiteral("desktopVariant"));
 }
