@@ -46,7 +46,7 @@ Item {
             height: width
             radius: width / 2
             color: "transparent"
-            border.color: menuArea.containsMouse || menu.visible ? Theme.primary : Theme.grey300
+            border.color: menuArea.containsMouse || menu.shown ? Theme.primary : Theme.grey300
             border.width: 1.5
         }
         UserAvatar {
@@ -63,91 +63,91 @@ Item {
         }
     }
 
-    Menu {
+    // Made the first time it is opened.
+    LazyPopup {
         id: menu
-        // The menu lives in the overlay, outside the page's mirroring: it follows the
-        // application's direction itself, hanging from the button towards the window's middle.
-        readonly property bool rightToLeft: Qt.application.layoutDirection === Qt.RightToLeft
-        y: 50 - (root.height - 30) / 2
-        x: rightToLeft ? 0 : root.width - width
-        padding: 6
-        width: 220
+        host: root
+        popup: Component {
+            Menu {
+                id: avatarMenu
+                // The menu lives in the overlay, outside the page's mirroring: it follows the
+                // application's direction itself, hanging from the button towards the window's middle.
+                readonly property bool rightToLeft: Qt.application.layoutDirection === Qt.RightToLeft
+                y: 50 - (root.height - 30) / 2
+                x: rightToLeft ? 0 : root.width - width
+                padding: 6
+                width: 220
 
-        background: Rectangle {
-            implicitWidth: 220
-            radius: 8
-            color: "white"
-            border.color: Theme.grey300
-            Rectangle {
-                z: -1
-                anchors.fill: parent
-                anchors.topMargin: 4
-                anchors.bottomMargin: -4
-                radius: parent.radius
-                color: Qt.rgba(0, 0, 0, 0.08)
-            }
-        }
-
-        Repeater {
-            model: [
-                { value: "profile", icon: "person", key: "generic_View_Profile", color: "#FF6B7280" },
-                { value: "logout", icon: "logout", key: "generic_Logout", color: "#FFEF4444" }
-            ]
-            MenuItem {
-                id: item
-                required property var modelData
-                objectName: "avatarMenu_" + modelData.value
-                height: 48
-                width: menu.availableWidth
-                contentItem: Row {
-                    objectName: "avatarMenuRow"
-                    spacing: 12
-                    leftPadding: 8
-                    rightPadding: 8
-                    layoutDirection: menu.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
-                    NavIcon {
-                        anchors.verticalCenter: parent.verticalCenter
-                        name: item.modelData.icon
-                        size: 20
-                        color: item.modelData.color
-                    }
-                    Text {
-                        textFormat: Text.PlainText
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: qsTrId(item.modelData.key)
-                        font.family: Theme.fontFamily
-                        font.pixelSize: 14
-                        color: item.modelData.color
-                    }
-                }
                 background: Rectangle {
-                    radius: 6
-                    color: item.highlighted ? "#FFF3F4F6" : "transparent"
+                    implicitWidth: 220
+                    radius: 8
+                    color: "white"
+                    border.color: Theme.grey300
+                    Rectangle {
+                        z: -1
+                        anchors.fill: parent
+                        anchors.topMargin: 4
+                        anchors.bottomMargin: -4
+                        radius: parent.radius
+                        color: Qt.rgba(0, 0, 0, 0.08)
+                    }
                 }
-                onTriggered: {
-                    if (item.modelData.value === "profile")
-                        root.model.navigateTo("profile")
-                    else
-                        logoutDialog.open()
+
+                Repeater {
+                    model: [
+                        { value: "profile", icon: "person", key: "generic_View_Profile", color: "#FF6B7280" },
+                        { value: "logout", icon: "logout", key: "generic_Logout", color: "#FFEF4444" }
+                    ]
+                    MenuItem {
+                        id: item
+                        required property var modelData
+                        objectName: "avatarMenu_" + modelData.value
+                        height: 48
+                        width: avatarMenu.availableWidth
+                        contentItem: Row {
+                            objectName: "avatarMenuRow"
+                            spacing: 12
+                            leftPadding: 8
+                            rightPadding: 8
+                            layoutDirection: avatarMenu.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
+                            NavIcon {
+                                anchors.verticalCenter: parent.verticalCenter
+                                name: item.modelData.icon
+                                size: 20
+                                color: item.modelData.color
+                            }
+                            Text {
+                                textFormat: Text.PlainText
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: qsTrId(item.modelData.key)
+                                font.family: Theme.fontFamily
+                                font.pixelSize: 14
+                                color: item.modelData.color
+                            }
+                        }
+                        background: Rectangle {
+                            radius: 6
+                            color: item.highlighted ? "#FFF3F4F6" : "transparent"
+                        }
+                        onTriggered: {
+                            if (item.modelData.value === "profile")
+                                root.model.navigateTo("profile")
+                            else
+                                logoutDialog.open()
+                        }
+                    }
                 }
             }
         }
     }
 
-    // Made the first time the user asks to log out.
-    QtObject {
+    LazyPopup {
         id: logoutDialog
-        property LogoutConfirmDialog dialog: null
-        function open() {
-            if (!dialog)
-                dialog = logoutComponent.createObject(root)
-            dialog.open()
-        }
-    }
-    Component {
-        id: logoutComponent
-        LogoutConfirmDialog {
-            onConfirmed: root.model.logout()
+        host: root
+        popup: Component {
+            LogoutConfirmDialog {
+                onConfirmed: root.model.logout()
+            }
         }
     }
 }

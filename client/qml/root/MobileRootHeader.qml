@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tasklora.Shared
 import Tasklora.Client
@@ -93,13 +94,18 @@ Item {
         }
     }
 
-    NotificationPanel {
-        objectName: "notificationPanel"
+    LazyPopup {
         id: panel
-        model: barModel
-        maxWidth: 320
-        maxHeight: 400
-        topOffset: header.mapToItem(null, 0, card.height).y
+        host: header
+        popup: Component {
+            NotificationPanel {
+                objectName: "notificationPanel"
+                model: barModel
+                maxWidth: 320
+                maxHeight: 400
+                topOffset: header.mapToItem(null, 0, card.height).y
+            }
+        }
     }
     Connections {
         target: barModel

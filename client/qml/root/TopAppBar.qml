@@ -121,12 +121,17 @@ Rectangle {
         }
     }
 
-    NotificationPanel {
-        objectName: "notificationPanel"
+    LazyPopup {
         id: panel
-        model: barModel
-        alignLeft: barModel.notificationDialogOnLeft
-        topOffset: bar.mapToItem(null, 0, bar.height).y
+        host: bar
+        popup: Component {
+            NotificationPanel {
+                objectName: "notificationPanel"
+                model: barModel
+                alignLeft: barModel.notificationDialogOnLeft
+                topOffset: bar.mapToItem(null, 0, bar.height).y
+            }
+        }
     }
     Connections {
         target: barModel

@@ -34,6 +34,7 @@ private slots:
     void spinnerDrawsItsArcFromTheTopClockwise();
     void layoutBuilderBuildsOnlyTheVariantOfItsWindow();
     void layoutBuilderReadsOnlyTheShownVariantsFile();
+    void aLazyPopupIsMadeWhenFirstOpened();
 
 private:
     QObject *load(const QByteArray &qml);
@@ -492,4 +493,40 @@ void ComponentsQuickTest::layoutBuilderReadsOnlyTheShownVariantsFile()
     // A tablet's width without a tablet variant: the desktop one, made again from its file.
     m_window->resize(800, 500);
     QTRY_COMPARE(shown(), QStringLiteral("desktopVariant"));
+}
+
+// A lazy popup is made the first time it is opened, in its host, and is the same popup after.
+void ComponentsQuickTest::aLazyPopupIsMadeWhenFirstOpened()
+{
+    QObject *root = load(R"(
+        import QtQuick
+        import QtQuick.Controls.Basic
+        import Tasklora.Shared
+        Item {
+            id: page
+            width: 300; height: 300
+            property int made: 0
+            property alias lazy: lazy
+            LazyPopup {
+                id: lazy
+                host: page
+                popup: Component { Popup { width: 50; height: 50; Component.onCompleted: page.made++ } }
+            }
+        })");
+    QVERIFY(root);
+    auto *lazy = root->property("lazy").value<QObject *>();
+    QVERIFY(lazy);
+    QCOMPARE(root->property("made").toInt(), 0);
+    QVERIFY(!lazy->property("shown").toBool());
+
+    QMetaObject::invokeMethod(lazy, "open");
+    QCOMPARE(root->property("made").toInt(), 1);
+    QTRY_VERIFY(lazy->property("shown").toBool());
+    auto *popup = lazy->property("item").value<QObject *>();
+    QCOMPARE(popup->parent(), root);
+    QMetaObject::invokeMethod(lazy, "close");
+    QTRY_VERIFY(!lazy->property("shown").toBool());
+    QMetaObject::invokeMethod(lazy, "open");
+    QCOMPARE(root->property("made").toInt(), 1);
+    QCOMPARE(lazy->property("item").value<QObject *>(), popup);
 }
