@@ -37,6 +37,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QTimer>
 #include <QUrl>
 
 #include <cstdio>
@@ -149,7 +150,8 @@ ClientApplication::StartResult ClientApplication::start()
         m_homeMapDrawn = std::make_unique<HomeMapDrawnWatch>(m_view, [window = m_window.get()] {
             std::printf("tasklora: home map drawn\n");
             std::fflush(stdout);
-            window->exitApp();
+            // Not inside the frame that is being swapped.
+            QTimer::singleShot(0, window, [window] { window->exitApp(); });
         });
     }
 

@@ -6,6 +6,7 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QThread>
 
 #include <algorithm>
 
@@ -46,13 +47,19 @@ HomeMapDrawnWatch::HomeMapDrawnWatch(QQuickWindow *window, std::function<void()>
                 m_inFrame = showsPins(window->contentItem());
         },
         Qt::DirectConnection);
+    // At the swap itself when the window's thread draws (the software renderer): queued, it
+    // waited behind the next frame, which the pins' pulse asks for at once. A render thread
+    // hands it over to the window's thread.
     connect(
         window, &QQuickWindow::frameSwapped, this,
-        [this] {
+        [this, window] {
             if (!m_inFrame || !m_drawn)
                 return;
             auto drawnNow = std::exchange(m_drawn, nullptr);
-            drawnNow();
+            if (QThread::currentThread() == window->thread())
+                drawnNow();
+            else
+                QMetaObject::invokeMethod(this, std::move(drawnNow), Qt::QueuedConnection);
         },
-        Qt::QueuedConnection);
+        Qt::DirectConnection);
 }

@@ -10,8 +10,9 @@
 class QQuickItem;
 class QQuickWindow;
 
-// Calls `drawn` once, after the first frame of `window` that shows pins on the home map (its
-// marker layer lays out at least one marker or group): the moment a user sees a usable map.
+// Calls `drawn` once, on the window's thread, at the swap of the first frame of `window` that
+// shows pins on the home map (its marker layer lays out at least one marker or group): the
+// moment a user sees a usable map.
 // The client arms it when TASKLORA_QUIT_AFTER_HOME_MAP is set, so that start-up up to a drawn
 // map can be timed as a whole process.
 class HomeMapDrawnWatch : public QObject {
