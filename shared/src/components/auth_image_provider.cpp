@@ -26,11 +26,6 @@
 
 namespace {
 
-class AuthPictureDecoders : public QThreadPool {
-public:
-    AuthPictureDecoders() { setMaxThreadCount(2); }
-};
-
 class AuthImageResponse : public QQuickImageResponse {
     Q_OBJECT
 public:
@@ -116,23 +111,10 @@ private:
         return shape && !image.isNull() ? RoundedPicture::cut(image, requested, *shape) : image;
     }
 
-    // Runs `work` on the decoding pool and hands its picture to `done` on this object's thread;
-    // nothing is handed over once this response is gone.
+    // On the decoding pool; nothing is handed over once this response is gone.
     void decodeOffThread(std::function<QImage()> work, std::function<void(const QImage &)> done)
     {
-        auto promise = std::make_shared<QPromise<QImage>>();
-        auto *watcher = new QFutureWatcher<QImage>(this);
-        connect(watcher, &QFutureWatcherBase::finished, this, [watcher, done = std::move(done)] {
-            const QImage image = watcher->future().resultCount() > 0 ? watcher->result() : QImage();
-            watcher->deleteLater();
-            done(image);
-        });
-        watcher->setFuture(promise->future());
-        promise->start();
-        AuthImageProvider::decoders().start([promise, work = std::move(work)] {
-            promise->addResult(work());
-            promise->finish();
-        });
+        PictureFormat::decodeOffThread(this, std::move(work), std::move(done));
     }
 
     void onReply(const QString &cacheFile)
@@ -239,8 +221,7 @@ AuthImageProvider *AuthImageProvider::install(QQmlEngine *engine, QString backen
 
 QThreadPool &AuthImageProvider::decoders()
 {
-    static AuthPictureDecoders pool;
-    return pool;
+    return PictureFormat::decoders();
 }
 
 QImage AuthImageProvider::decodePicture(const QByteArray &bytes, const QSize &requested)

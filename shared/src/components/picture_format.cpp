@@ -2,8 +2,13 @@
 #include "picture_format.h"
 
 #include <QBuffer>
+#include <QFutureWatcher>
 #include <QIODevice>
 #include <QImageReader>
+#include <QPromise>
+#include <QThreadPool>
+
+#include <memory>
 
 namespace PictureFormat {
 
@@ -45,6 +50,38 @@ QImage read(const QByteArray &bytes)
     QImageReader reader(&buffer);
     pin(reader);
     return reader.read();
+}
+
+namespace {
+
+class Decoders : public QThreadPool {
+public:
+    Decoders() { setMaxThreadCount(2); }
+};
+
+} // namespace
+
+QThreadPool &decoders()
+{
+    static Decoders pool;
+    return pool;
+}
+
+void decodeOffThread(QObject *context, std::function<QImage()> work, std::function<void(const QImage &)> done)
+{
+    auto promise = std::make_shared<QPromise<QImage>>();
+    auto *watcher = new QFutureWatcher<QImage>(context);
+    QObject::connect(watcher, &QFutureWatcherBase::finished, context, [watcher, done = std::move(done)] {
+        const QImage image = watcher->future().resultCount() > 0 ? watcher->result() : QImage();
+        watcher->deleteLater();
+        done(image);
+    });
+    watcher->setFuture(promise->future());
+    promise->start();
+    decoders().start([promise, work = std::move(work)] {
+        promise->addResult(work());
+        promise->finish();
+    });
 }
 
 } // namespace PictureFormat

@@ -4,8 +4,12 @@
 #include <QByteArray>
 #include <QImage>
 
+#include <functional>
+
 class QIODevice;
 class QImageReader;
+class QObject;
+class QThreadPool;
 
 // Reading a picture as the format its first bytes announce. A reader left to find the format
 // itself asks every image-format plug-in installed (about twenty libraries loaded for good, with
@@ -24,5 +28,11 @@ void pin(QImageReader &reader);
 
 // The picture in `bytes`, read pinned; null when they hold none.
 QImage read(const QByteArray &bytes);
+
+// The two threads that decode pictures away from the window's thread.
+QThreadPool &decoders();
+// Runs `work` on the decoders and hands its picture to `done` on the thread of `context`;
+// nothing is handed over once `context` is gone.
+void decodeOffThread(QObject *context, std::function<QImage()> work, std::function<void(const QImage &)> done);
 
 } // namespace PictureFormat

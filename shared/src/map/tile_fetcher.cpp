@@ -27,7 +27,7 @@ QString tileCacheDirectory()
 } // namespace
 
 TileFetcher::TileFetcher(const QByteArray &userAgent, QObject *parent)
-    : QObject(parent), m_userAgent(userAgent), m_images(memoryTiles)
+    : QObject(parent), m_userAgent(userAgent), m_images(memoryTiles), m_decodeScope(std::make_unique<QObject>())
 {
     m_nam = new QNetworkAccessManager(this);
     auto *cache = new QNetworkDiskCache(m_nam);
@@ -55,6 +55,8 @@ void TileFetcher::setServer(const QString &url)
     // Taken out first: an abort finishes the reply on the spot.
     for (auto *reply : std::exchange(m_pending, {}))
         drop(reply);
+    m_decodeScope = std::make_unique<QObject>();
+    m_decoding.clear();
     m_images.clear();
     m_failed.clear();
 }
@@ -78,7 +80,8 @@ void TileFetcher::want(const std::vector<TileDraw> &tiles)
     if (m_server.isEmpty())
         return;
     for (const auto &t : tiles)
-        if (!m_images.contains(t.id) && !m_pending.contains(t.id) && !m_failed.contains(t.id))
+        if (!m_images.contains(t.id) && !m_pending.contains(t.id) && !m_decoding.contains(t.id)
+            && !m_failed.contains(t.id))
             request(t.id);
 }
 
@@ -102,18 +105,30 @@ void TileFetcher::onFinished(QNetworkReply *reply, const TileId &id, bool whole)
     if (m_pending.value(id) != reply)
         return;
     m_pending.remove(id);
-    QImage image;
-    if (whole && reply->error() == QNetworkReply::NoError) {
-        image = PictureFormat::read(reply->readAll());
-    }
-    if (image.isNull()) {
+    if (!whole || reply->error() != QNetworkReply::NoError) {
         m_failed.insert(id); // tried again after the next gesture
-    } else {
-        // An opaque tile stays opaque: the software renderer copies it instead of blending it,
-        // and skips what lies under it.
-        m_images.insert(id,
-                        new QImage(image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                                                 : QImage::Format_RGB32)));
+        emit tileFinished();
+        return;
     }
-    emit tileFinished();
+    // Decoded on the picture decoders: a view's worth of tiles arriving together held the
+    // window's thread, and every answer queued behind them, for tens of milliseconds.
+    m_decoding.insert(id);
+    PictureFormat::decodeOffThread(
+        m_decodeScope.get(),
+        [bytes = reply->readAll()] {
+            const QImage image = PictureFormat::read(bytes);
+            // An opaque tile stays opaque: the software renderer copies it instead of blending
+            // it, and skips what lies under it.
+            return image.isNull() ? image
+                                  : image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                                                  : QImage::Format_RGB32);
+        },
+        [this, id](const QImage &image) {
+            m_decoding.remove(id);
+            if (image.isNull())
+                m_failed.insert(id);
+            else
+                m_images.insert(id, new QImage(image));
+            emit tileFinished();
+        });
 }

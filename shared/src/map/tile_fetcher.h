@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QSet>
 
+#include <memory>
 #include <vector>
 
 class QNetworkAccessManager;
@@ -32,7 +33,8 @@ public:
 
     bool has(const TileId &id) const { return m_images.contains(id); }
     const QImage *image(const TileId &id) const { return m_images.object(id); }
-    int pendingCount() const { return int(m_pending.size()); }
+    // Transfers, and answers being decoded.
+    int pendingCount() const { return int(m_pending.size() + m_decoding.size()); }
     int loadedCount() const { return m_images.size(); }
 
 signals:
@@ -50,5 +52,8 @@ private:
     QNetworkAccessManager *m_nam = nullptr;
     QCache<TileId, QImage> m_images;
     QHash<TileId, QNetworkReply *> m_pending;
+    QSet<TileId> m_decoding;
+    // The decodings of the current server report to it; another server replaces it.
+    std::unique_ptr<QObject> m_decodeScope;
     QSet<TileId> m_failed;
 };

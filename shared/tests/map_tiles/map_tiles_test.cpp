@@ -4,6 +4,7 @@
 // the tiles and radius circle drawn inside the map by the software renderer, and the frames it
 // draws step by step against a whole repaint.
 #include "components/guarded_shape.h"
+#include "components/picture_format.h"
 #include "map/map_circle.h"
 #include "map/map_marker_layer.h"
 #include "map/tile_fetcher.h"
@@ -13,11 +14,14 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QNetworkAccessManager>
 #include <QQmlComponent>
 #include <QQmlEngine>
 
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QScreen>
+#include <QSemaphore>
 #include <QStandardPaths>
 #include <QtTest>
 
@@ -43,6 +47,7 @@ private slots:
     void serverChangeDropsTheOldServersTiles();
     void decodesTileFormats_data();
     void decodesTileFormats();
+    void tilesDecodeOffTheWindowThread();
     void slowOrOversizedTilesFail_data();
     void slowOrOversizedTilesFail();
     void dragEndsOnceAndTapReportsPosition();
@@ -217,6 +222,63 @@ void MapTilesTest::decodesTileFormats()
     QVERIFY2(std::abs(got.red() - colour.red()) <= 8 && std::abs(got.green() - colour.green()) <= 8
                  && std::abs(got.alpha() - colour.alpha()) <= 2,
              qPrintable(got.name(QColor::HexArgb)));
+}
+
+// A tile's answer is decoded on the picture decoders, never on the window's thread: with them
+// busy the answer is in and the tile waits; freed, it shows. A server change meanwhile drops it.
+void MapTilesTest::tilesDecodeOffTheWindowThread()
+{
+    testbackend::TestBackend server;
+    testbackend::TestBackend other;
+    QVERIFY(server.start());
+    QVERIFY(other.start());
+    QImage tile(256, 256, QImage::Format_RGB32);
+    tile.fill(QColor(40, 120, 200));
+    QByteArray png;
+    QBuffer out(&png);
+    out.open(QIODevice::WriteOnly);
+    QVERIFY(tile.save(&out, "PNG"));
+    server.failAlways("GET", QStringLiteral("^/tile/"), testbackend::Response::raw(png, "image/png"));
+    QThreadPool &pool = PictureFormat::decoders();
+    QSemaphore held;
+    const auto hold = [&] {
+        for (int i = 0; i < pool.maxThreadCount(); ++i)
+            pool.start([&held] { held.acquire(); });
+    };
+    const auto release = [&] {
+        held.release(pool.maxThreadCount());
+        pool.waitForDone(10000);
+    };
+    const auto releaseAtEnd = qScopeGuard(release);
+
+    TileFetcher fetcher("com.vexworks.tasklora");
+    auto *network = fetcher.findChild<QNetworkAccessManager *>();
+    QVERIFY(network);
+    QSignalSpy answers(network, &QNetworkAccessManager::finished);
+    fetcher.setServer(server.baseUrl());
+    const TileId first{11, 1041, 798};
+    hold();
+    fetcher.want({TileDraw{first, QRectF(0, 0, 256, 256)}});
+    QVERIFY(answers.wait(10000));
+    QCoreApplication::processEvents();
+    QCOMPARE(fetcher.loadedCount(), 0);
+    QCOMPARE(fetcher.pendingCount(), 1);
+    release();
+    QTRY_COMPARE(fetcher.loadedCount(), 1);
+    QCOMPARE(fetcher.pendingCount(), 0);
+    QCOMPARE(fetcher.image(first)->pixelColor(128, 128), QColor(40, 120, 200));
+
+    const TileId second{11, 1041, 799};
+    hold();
+    fetcher.want({TileDraw{second, QRectF(0, 0, 256, 256)}});
+    QVERIFY(answers.wait(10000));
+    QCoreApplication::processEvents();
+    QCOMPARE(fetcher.pendingCount(), 1);
+    fetcher.setServer(other.baseUrl());
+    QCOMPARE(fetcher.pendingCount(), 0);
+    release();
+    QCoreApplication::processEvents();
+    QCOMPARE(fetcher.loadedCount(), 0);
 }
 
 void MapTilesTest::slowOrOversizedTilesFail_data()
