@@ -25,6 +25,22 @@
 #include <QStandardPaths>
 #include <QtTest>
 
+namespace {
+
+// A PNG tile of one colour.
+QByteArray opaqueTile(const QColor &colour)
+{
+    QImage tile(256, 256, QImage::Format_RGB32);
+    tile.fill(colour);
+    QByteArray png;
+    QBuffer out(&png);
+    out.open(QIODevice::WriteOnly);
+    tile.save(&out, "PNG");
+    return png;
+}
+
+} // namespace
+
 class MapTilesTest : public QObject {
     Q_OBJECT
 private slots:
@@ -143,12 +159,7 @@ void MapTilesTest::serverChangeDropsTheOldServersTiles()
     testbackend::TestBackend newServer;
     QVERIFY(oldServer.start());
     QVERIFY(newServer.start());
-    QImage red(256, 256, QImage::Format_RGB32);
-    red.fill(Qt::red);
-    QByteArray png;
-    QBuffer out(&png);
-    out.open(QIODevice::WriteOnly);
-    red.save(&out, "PNG");
+    const QByteArray png = opaqueTile(Qt::red);
     oldServer.failAlways("GET", QStringLiteral("^/tile/"), testbackend::Response::raw(png, "image/png"));
     const auto tiles = TileCoverage::cover(QSizeF(600, 400), {36.78287, 3.06879}, 11);
     const int count = int(tiles.size());
@@ -232,12 +243,7 @@ void MapTilesTest::tilesDecodeOffTheWindowThread()
     testbackend::TestBackend other;
     QVERIFY(server.start());
     QVERIFY(other.start());
-    QImage tile(256, 256, QImage::Format_RGB32);
-    tile.fill(QColor(40, 120, 200));
-    QByteArray png;
-    QBuffer out(&png);
-    out.open(QIODevice::WriteOnly);
-    QVERIFY(tile.save(&out, "PNG"));
+    const QByteArray png = opaqueTile(QColor(40, 120, 200));
     server.failAlways("GET", QStringLiteral("^/tile/"), testbackend::Response::raw(png, "image/png"));
     QThreadPool &pool = PictureFormat::decoders();
     QSemaphore held;
