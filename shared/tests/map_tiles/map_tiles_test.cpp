@@ -262,24 +262,23 @@ void MapTilesTest::tilesDecodeOffTheWindowThread()
     QVERIFY(network);
     QSignalSpy answers(network, &QNetworkAccessManager::finished);
     fetcher.setServer(server.baseUrl());
+    // The tile's answer is in while the decoders are busy.
+    const auto answeredWhileBusy = [&](const TileId &id) {
+        hold();
+        fetcher.want({TileDraw{id, QRectF(0, 0, 256, 256)}});
+        const bool answered = answers.wait(10000);
+        QCoreApplication::processEvents();
+        return answered && fetcher.pendingCount() == 1;
+    };
     const TileId first{11, 1041, 798};
-    hold();
-    fetcher.want({TileDraw{first, QRectF(0, 0, 256, 256)}});
-    QVERIFY(answers.wait(10000));
-    QCoreApplication::processEvents();
+    QVERIFY(answeredWhileBusy(first));
     QCOMPARE(fetcher.loadedCount(), 0);
-    QCOMPARE(fetcher.pendingCount(), 1);
     release();
     QTRY_COMPARE(fetcher.loadedCount(), 1);
     QCOMPARE(fetcher.pendingCount(), 0);
     QCOMPARE(fetcher.image(first)->pixelColor(128, 128), QColor(40, 120, 200));
 
-    const TileId second{11, 1041, 799};
-    hold();
-    fetcher.want({TileDraw{second, QRectF(0, 0, 256, 256)}});
-    QVERIFY(answers.wait(10000));
-    QCoreApplication::processEvents();
-    QCOMPARE(fetcher.pendingCount(), 1);
+    QVERIFY(answeredWhileBusy(TileId{11, 1041, 799}));
     fetcher.setServer(other.baseUrl());
     QCOMPARE(fetcher.pendingCount(), 0);
     release();
