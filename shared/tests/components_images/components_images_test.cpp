@@ -566,7 +566,9 @@ void ComponentsImagesTest::ownPicturesAsQtQuickReadsThem()
         if (!QTest::qWaitForWindowExposed(&window))
             return {};
         QQuickItem *picture = root->findChild<QQuickItem *>(QStringLiteral("picture"));
-        QTest::qWaitFor([picture] { return picture->property("status").toInt() != 2; }, 5000); // Loading
+        const int loading = 2;
+        if (!QTest::qWaitFor([picture] { return picture->property("status").toInt() != loading; }, 5000))
+            return {};
         Shown shown{window.grabWindow(), QSize(int(picture->implicitWidth()), int(picture->implicitHeight())),
                     picture->property("sourceSize").toSize(), picture->property("status").toInt()};
         root.reset();
