@@ -7,6 +7,7 @@
 //   QT_QPA_PLATFORM=offscreen build/bin/bench/chat_open_bench [--rounds N] [--messages N]
 #include "../bench_support.h"
 #include "apps/client/chat/conversation/conversation_view_model.h"
+#include "apps/client/onboarding/onboarding_notifier.h"
 #include "apps/client/router/default_router.h"
 #include "client_harness.h"
 #include "test_backend.h"
@@ -113,7 +114,11 @@ int main(int argc, char **argv)
             "bench-" + std::to_string(i), "c-1", i % 3 ? "1" : "2",
             "Message " + std::to_string(i) + " about the wardrobe and its doors", start + qint64(i) * 60000));
     }
-    if (!client.startSignedIn(QStringLiteral("amina"))) {
+    // The chat's own guided tours would take the first click that lands outside their card.
+    e2e::StartOptions options;
+    options.alsoSeen
+        = {OnboardingNotifier::chatKey, OnboardingNotifier::chatButtonAcceptKey, OnboardingNotifier::chatButtonDropKey};
+    if (!client.startSignedIn(QStringLiteral("amina"), options)) {
         std::fprintf(stderr, "chat_open_bench: %s\n", qPrintable(client.error()));
         return 1;
     }

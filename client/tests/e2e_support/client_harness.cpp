@@ -231,6 +231,8 @@ bool ClientHarness::start(const StartOptions &options)
              {OnboardingNotifier::globalKey, OnboardingNotifier::postLoginKey, OnboardingNotifier::afterLoginKey})
             awaitTask(storage->setBool(seen, true));
     }
+    for (const QString &seen : options.alsoSeen)
+        awaitTask(storage->setBool(seen, true));
     if (!options.storedSessionLogin.isEmpty()) {
         const AuthenticationToken token{m_backend->issueToken(options.storedSessionLogin), QStringLiteral("refresh-1"),
                                         QStringLiteral("bearer")};

@@ -68,6 +68,8 @@ struct StartOptions {
     QSize size{1280, 800};
     // The guided tours are marked as seen.
     bool toursSeen = true;
+    // More tours marked as seen, by their storage keys (a chat's tours, which `toursSeen` leaves).
+    QStringList alsoSeen;
     // A stored session for this seeded user, so that the client starts signed in.
     QString storedSessionLogin;
 };
