@@ -12,14 +12,11 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QFutureWatcher>
 #include <QImageReader>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QPromise>
 #include <QQmlEngine>
 #include <QQuickTextureFactory>
-#include <QThreadPool>
 
 #include <functional>
 #include <memory>
@@ -68,7 +65,9 @@ public:
             return fetch(cacheFile);
         const QSize requested = m_requested;
         const std::optional<RoundedPicture::Shape> shape = m_shape;
-        decodeOffThread(
+        // Nothing is handed over once this response is gone.
+        PictureFormat::decodeOffThread(
+            this,
             [cacheFile, requested, shape] {
                 QFile file(cacheFile);
                 if (!file.open(QIODevice::ReadOnly))
@@ -111,12 +110,6 @@ private:
         return shape && !image.isNull() ? RoundedPicture::cut(image, requested, *shape) : image;
     }
 
-    // On the decoding pool; nothing is handed over once this response is gone.
-    void decodeOffThread(std::function<QImage()> work, std::function<void(const QImage &)> done)
-    {
-        PictureFormat::decodeOffThread(this, std::move(work), std::move(done));
-    }
-
     void onReply(const QString &cacheFile)
     {
         QNetworkReply *reply = m_reply;
@@ -144,15 +137,18 @@ private:
             return finishWithError(QStringLiteral("Empty image response for ") + address);
         const QSize requested = m_requested;
         const std::optional<RoundedPicture::Shape> shape = m_shape;
-        decodeOffThread([body, requested,
-                         shape] { return shaped(AuthImageProvider::decodePicture(body, requested), requested, shape); },
-                        [this, body, cacheFile, address](const QImage &image) {
-                            if (image.isNull())
-                                return finishWithError(QStringLiteral("Cannot decode image from ") + address);
-                            m_image = image;
-                            store(cacheFile, body);
-                            finish();
-                        });
+        PictureFormat::decodeOffThread(
+            this,
+            [body, requested, shape] {
+                return shaped(AuthImageProvider::decodePicture(body, requested), requested, shape);
+            },
+            [this, body, cacheFile, address](const QImage &image) {
+                if (image.isNull())
+                    return finishWithError(QStringLiteral("Cannot decode image from ") + address);
+                m_image = image;
+                store(cacheFile, body);
+                finish();
+            });
     }
 
     void store(const QString &cacheFile, const QByteArray &body)
@@ -217,11 +213,6 @@ AuthImageProvider *AuthImageProvider::install(QQmlEngine *engine, QString backen
     if (!engine->imageProvider(QLatin1String(RoundedPicture::LocalProvider::providerId)))
         RoundedPicture::LocalProvider::install(engine);
     return provider;
-}
-
-QThreadPool &AuthImageProvider::decoders()
-{
-    return PictureFormat::decoders();
 }
 
 QImage AuthImageProvider::decodePicture(const QByteArray &bytes, const QSize &requested)

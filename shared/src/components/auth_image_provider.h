@@ -13,7 +13,6 @@
 #include <optional>
 
 class QQmlEngine;
-class QThreadPool;
 
 // Image source for pictures stored by the back end: "image://tasklora-auth/<path>", the path
 // relative to the back end (BackendImageUrl::join refuses any other), or cut to a rounded shape
@@ -46,9 +45,6 @@ public:
     // Decodes `bytes`, scaled down to cover `requested` when one is given (a null image when
     // they are no picture or too large). Safe on any thread.
     static QImage decodePicture(const QByteArray &bytes, const QSize &requested);
-    // Where pictures are decoded, never on the window's thread; two at a time bound the memory
-    // that large pictures take meanwhile.
-    static QThreadPool &decoders();
 
     // The address an id stands for (the id is the percent-encoded path).
     QUrl urlFor(const QString &id) const;

@@ -29,7 +29,8 @@ void pin(QImageReader &reader);
 // The picture in `bytes`, read pinned; null when they hold none.
 QImage read(const QByteArray &bytes);
 
-// The two threads that decode pictures away from the window's thread.
+// The threads that decode pictures, never on the window's thread; two at a time bound the memory
+// that large pictures take meanwhile.
 QThreadPool &decoders();
 // Runs `work` on the decoders and hands its picture to `done` on the thread of `context`;
 // nothing is handed over once `context` is gone.

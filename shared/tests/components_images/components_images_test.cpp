@@ -5,6 +5,7 @@
 #include "components/auth_image_provider.h"
 #include "components/backend_image_url.h"
 #include "components/picture_cache.h"
+#include "components/picture_format.h"
 #include "components/rounded_picture.h"
 
 #include "api_routes.h"
@@ -402,7 +403,7 @@ void ComponentsImagesTest::decodingLeavesTheWindowThread()
     AuthImageProvider uncached(backend.baseUrl(), token, QString());
     AuthImageProvider cached(backend.baseUrl(), token, cache.path(), [] { return QStringLiteral("u"); });
     QVERIFY(load(cached, QStringLiteral("/media/held.png")).error.isEmpty());
-    QThreadPool &pool = AuthImageProvider::decoders();
+    QThreadPool &pool = PictureFormat::decoders();
     for (AuthImageProvider *provider : {&uncached, &cached}) {
         const bool fromCache = provider == &cached;
         QSemaphore held;
