@@ -15,6 +15,7 @@
 #include "app/register_dependencies.h"
 #include "apps/client/chat/application/chat_conversations.h"
 #include "apps/client/chat/application/chat_message_provider.h"
+#include "apps/client/chat/application/chat_seen_ids.h"
 #include "core/config/client_app_config.h"
 #include "core/scope/user_scope.h"
 #include "core/services/auth/auth_service.h"
@@ -872,6 +873,37 @@ private slots:
         p.handleFrame(frame(R"({"message_type":"read","chat_id":"c-9","message_id":"zz","sender_id":"2"})"));
         p.handleFrame(frame(R"({"message_type":"unknown"})"));
         QCOMPARE(p.state(), before);
+    }
+
+    void seenIdsTellEachIdOnce()
+    {
+        // Enough ids that a few share a hash tag (about five pairs): those are told apart by
+        // their text. The table grows many times on the way.
+        constexpr int count = 200000;
+        auto idOf = [](int i) { return QStringLiteral("msg-%1").arg(i); };
+        ChatSeenIds seen;
+        QVERIFY(!seen.contains(idOf(0)));
+        int refused = 0;
+        for (int i = 0; i < count; ++i)
+            refused += seen.insert(idOf(i)) ? 0 : 1;
+        QCOMPARE(refused, 0);
+        QVERIFY(seen.insert(QString()));
+        int accepted = 0, missing = 0;
+        for (int i = 0; i < count; ++i) {
+            accepted += seen.insert(idOf(i)) ? 1 : 0;
+            missing += seen.contains(idOf(i)) ? 0 : 1;
+        }
+        QCOMPARE(accepted, 0);
+        QCOMPARE(missing, 0);
+        QVERIFY(!seen.insert(QString()));
+        QVERIFY(!seen.contains(idOf(count)));
+        QCOMPARE(seen.size(), count + 1);
+
+        seen.clear();
+        QCOMPARE(seen.size(), 0);
+        QVERIFY(!seen.contains(idOf(1)));
+        QVERIFY(seen.insert(idOf(1)));
+        QVERIFY(!seen.insert(idOf(1)));
     }
 
     void firstMessageShownAsTheRequesters()

@@ -51,10 +51,7 @@ QString ChatMessageProvider::base() const
 
 bool ChatMessageProvider::markSeen(const QString &id)
 {
-    // One lookup: a repeated id leaves the set as it is.
-    const qsizetype before = m_seen.size();
-    m_seen.insert(id);
-    return m_seen.size() != before;
+    return m_seen.insert(id);
 }
 
 void ChatMessageProvider::shareSender(ChatViewMessage &message)

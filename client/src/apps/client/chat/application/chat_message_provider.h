@@ -5,6 +5,7 @@
 #include "chat_message_sender.h"
 #include "chat_message_state.h"
 #include "chat_pending_sends.h"
+#include "chat_seen_ids.h"
 #include "core/links/chat_conversation_links.h"
 
 #include "core/services/chat/chat_timers.h"
@@ -170,7 +171,7 @@ private:
     // The listener on the chat's socket; a child.
     ChatConversationSocket *m_socket = nullptr;
     // Ids of messages shown: a frame or a page's message for one of them is not added again.
-    QSet<QString> m_seen;
+    ChatSeenIds m_seen;
     QSet<QString> m_senders;
     ChatPendingSends m_pending;
     ChatMessageSender m_sender;
