@@ -156,8 +156,22 @@ ClientApplication::StartResult ClientApplication::start()
     }
 
     showSplash();
-    m_running.emplace(run());
+    // The stores, the key service and the rest start once the splash is on screen: started
+    // before, their loading held its first frame. A view nobody shows draws nothing, so then
+    // they start at once.
+    connect(m_view, &QQuickWindow::frameSwapped, this, &ClientApplication::begin,
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+    QTimer::singleShot(0, this, [this] {
+        if (!m_view->isVisible())
+            begin();
+    });
     return StartResult::Running;
+}
+
+void ClientApplication::begin()
+{
+    if (!m_running)
+        m_running.emplace(run());
 }
 
 void ClientApplication::showSplash()

@@ -33,6 +33,7 @@ public:
     QString assetPath(const QString &relative) const;
 
 private:
+    void begin();
     QCoro::Task<> run();
     void showSplash();
     void showApplication();

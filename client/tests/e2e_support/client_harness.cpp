@@ -245,12 +245,18 @@ bool ClientHarness::start(const StartOptions &options)
     m_app = std::make_unique<ClientApplication>(m_view.get(), assetsPath(), QStringList{QStringLiteral("tasklora")});
     if (m_app->start() != ClientApplication::StartResult::Running)
         return fail(QStringLiteral("the client did not start: ") + m_app->errorString());
+    if (options.beforeShown)
+        options.beforeShown(m_view.get());
     m_view->show();
     if (!QTest::qWaitForWindowExposed(m_view.get()))
         return fail(QStringLiteral("the window was not shown"));
     // Clicks land where the items are only once the window keeps the size asked for.
     if (!QTest::qWaitFor([this, &options] { return m_view->width() == options.size.width(); }, 10000))
         return fail(QStringLiteral("the window is %1 px wide, not %2").arg(m_view->width()).arg(options.size.width()));
+    // The client registers its services once its splash is drawn; the process's router takes
+    // the authentication state when first asked for, so not before.
+    if (!QTest::qWaitFor([] { return Locator::instance().isRegistered<AuthStateSource>(); }, 30000))
+        return fail(QStringLiteral("the client registered no services"));
     RouterState *router = DefaultRouter::routerProvider().state();
     if (!QTest::qWaitFor([router] { return !router->location().isEmpty(); }, 30000))
         return fail(QStringLiteral("the router has no location"));

@@ -15,6 +15,7 @@
 #include "core/human_check/human_check_controller.h"
 #include "core/result/result_host.h"
 #include "core/services/auth/auth_service.h"
+#include "core/services/root_navigator_key.h"
 #include "core/toast/toast_service.h"
 #include "routes_human_check.h"
 #include "services/localization/localization_service.h"
@@ -218,10 +219,24 @@ private slots:
     }
 
     // The client as the entry starts it, signed out (the keyring session is fresh), for a
-    // user who has seen the guided tours already.
+    // user who has seen the guided tours already. Its splash is drawn before the services
+    // start: their loading (the key service's among them) would hold that first frame.
     void startsSignedOut()
     {
-        QVERIFY2(m_client.start(), qPrintable(m_client.error()));
+        e2e::StartOptions options;
+        bool startedBeforeShown = true;
+        std::optional<bool> startedAtFirstFrame;
+        options.beforeShown = [&](QQuickView *view) {
+            startedBeforeShown = Locator::instance().isRegistered<RootNavigatorKey>();
+            QObject::connect(
+                view, &QQuickWindow::frameSwapped, view,
+                [&] { startedAtFirstFrame = Locator::instance().isRegistered<RootNavigatorKey>(); },
+                Qt::ConnectionType(Qt::DirectConnection | Qt::SingleShotConnection));
+        };
+        QVERIFY2(m_client.start(options), qPrintable(m_client.error()));
+        QVERIFY(!startedBeforeShown);
+        QCOMPARE(startedAtFirstFrame, std::optional<bool>(false));
+        QVERIFY(Locator::instance().isRegistered<RootNavigatorKey>());
         QVERIFY(!Locator::instance().get<AuthService>()->isConnected());
     }
 
