@@ -14,13 +14,10 @@ Popup {
 
     property HomeMapFilters filters: null
     property Item anchorItem: null
-    // The rows are made the first time the popup opens: most sessions never open it.
-    property bool filled: false
     property bool desktop: true
     readonly property color accent: "#FFE67800"
 
     function openAt() {
-        filled = true
         const w = parent ? parent.width : 0
         const h = parent ? parent.height : 0
         const a = anchorItem ? anchorItem.mapToItem(null, 0, 0) : Qt.point(0, 0)
@@ -33,7 +30,6 @@ Popup {
     }
 
     parent: Overlay.overlay
-    onAboutToShow: filled = true
     modal: true
     dim: true
     focus: true // takes the keyboard, so that Escape closes it
@@ -95,7 +91,7 @@ Popup {
                 width: parent.width
                 spacing: 8
                 Repeater {
-                    model: popup.filled && popup.filters ? popup.filters.categories : null
+                    model: popup.filters ? popup.filters.categories : null
                     delegate: CategoryChip {
                         required property int index
                         required property string labelKey

@@ -67,26 +67,39 @@ Item {
             id: categoryButton
             objectName: "categoryFilterButton"
             marked: mapController.filters.categoryFilterActive
-            onClicked: categoryPopup.openAt()
+            onClicked: categoryPopup.made().openAt()
         }
         bottomLeftOverlay: HomeFilterChip {
             id: typeChip
             objectName: "pinTypeChip"
             marked: mapController.filters.typeFilterActive
-            onClicked: typePopup.openAt()
+            onClicked: typePopup.made().openAt()
         }
     }
 
-    PinTypeFilterPopup {
+    // The filters are made the first time they open: most visits never filter.
+    LazyPopup {
         id: typePopup
-        filters: mapController.filters
-        anchorItem: typeChip
+        objectName: "pinTypeFilter"
+        host: page
+        popup: Component {
+            PinTypeFilterPopup {
+                filters: mapController.filters
+                anchorItem: typeChip
+            }
+        }
     }
-    CategoryFilterPopup {
+    LazyPopup {
         id: categoryPopup
-        filters: mapController.filters
-        anchorItem: categoryButton
-        desktop: true
+        objectName: "categoryFilter"
+        host: page
+        popup: Component {
+            CategoryFilterPopup {
+                filters: mapController.filters
+                anchorItem: categoryButton
+                desktop: true
+            }
+        }
     }
 
     HomeTourAnchors {

@@ -15,12 +15,9 @@ Popup {
 
     property HomeMapFilters filters: null
     property Item anchorItem: null
-    // The rows are made the first time the popup opens: most sessions never open it.
-    property bool filled: false
     readonly property color accent: "#FFE67800"
 
     function openAt() {
-        filled = true
         const w = parent ? parent.width : 0
         const h = parent ? parent.height : 0
         const a = anchorItem ? anchorItem.mapToItem(null, 0, 0) : Qt.point(0, 0)
@@ -32,7 +29,6 @@ Popup {
     }
 
     parent: Overlay.overlay
-    onAboutToShow: filled = true
     modal: true
     dim: true
     closePolicy: Popup.NoAutoClose
@@ -99,7 +95,7 @@ Popup {
                 spacing: 8
 
                 Repeater {
-                    model: popup.filled && popup.filters ? popup.filters.pinTypes : null
+                    model: popup.filters ? popup.filters.pinTypes : null
                     delegate: BoundLoader {
                         id: firstType
                         required property int index
@@ -130,7 +126,7 @@ Popup {
                     columnSpacing: 8
                     width: parent.width
                     Repeater {
-                        model: popup.filled && popup.filters ? popup.filters.pinTypes : null
+                        model: popup.filters ? popup.filters.pinTypes : null
                         delegate: BoundLoader {
                             id: otherType
                             required property int index

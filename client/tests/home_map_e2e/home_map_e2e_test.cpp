@@ -29,6 +29,7 @@
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
@@ -130,6 +131,44 @@ private slots:
         QVERIFY(mapped.contains("/libQt6Quick.so"));
         for (const char *plugin : {"libqtiff.so", "libqtga.so", "libqwbmp.so", "libqicns.so", "libqmng.so"})
             QVERIFY2(!mapped.contains(QByteArray("/imageformats/") + plugin), plugin);
+    }
+
+    // The map's two filters are made the first time they open, beside what opened them and
+    // with their rows; closed, they keep the selection as it was.
+    void theFiltersAreMadeWhenFirstOpened()
+    {
+        QQuickItem *page = m_client.item(QStringLiteral("homePageDesktop"));
+        QVERIFY(page);
+        QObject *typeFilter = page->findChild<QObject *>(QStringLiteral("pinTypeFilter"));
+        QObject *categoryFilter = page->findChild<QObject *>(QStringLiteral("categoryFilter"));
+        QVERIFY(typeFilter && categoryFilter);
+        QVERIFY(!typeFilter->property("item").value<QObject *>());
+        QVERIFY(!categoryFilter->property("item").value<QObject *>());
+        const QList<AllPinTypeEnum> types = ScopeHolder::current<HomePinsStore>()->state().typeSelected;
+        const QList<CategoryEnum> categories = ScopeHolder::current<HomePinsStore>()->state().categoriesSelected;
+
+        QVERIFY(e2e::clickItem(m_client.item(QStringLiteral("pinTypeChip"))));
+        QTRY_VERIFY(m_client.item(QStringLiteral("pinTypeApply")));
+        const QPointer<QQuickItem> apply = m_client.item(QStringLiteral("pinTypeApply"));
+        QTRY_VERIFY(m_client.item(QStringLiteral("typeBox0")) && m_client.item(QStringLiteral("typeBox1")));
+        QVERIFY(e2e::clickItem(m_client.item(QStringLiteral("pinTypeCancel"))));
+        QTRY_VERIFY(!m_client.item(QStringLiteral("pinTypeApply")));
+
+        QVERIFY(!categoryFilter->property("item").value<QObject *>());
+        QVERIFY(e2e::clickItem(m_client.item(QStringLiteral("categoryFilterButton"))));
+        QTRY_VERIFY(m_client.item(QStringLiteral("categoryApply")));
+        QVERIFY(e2e::clickItem(m_client.item(QStringLiteral("categoryClose"))));
+        QTRY_VERIFY(!m_client.item(QStringLiteral("categoryApply")));
+        QCOMPARE(ScopeHolder::current<HomePinsStore>()->state().typeSelected, types);
+        QCOMPARE(ScopeHolder::current<HomePinsStore>()->state().categoriesSelected, categories);
+
+        // Opened again, the same popup shows.
+        QVERIFY(e2e::clickItem(m_client.item(QStringLiteral("pinTypeChip"))));
+        QTRY_VERIFY(m_client.item(QStringLiteral("pinTypeApply")));
+        QVERIFY(apply);
+        QCOMPARE(m_client.item(QStringLiteral("pinTypeApply")), apply.data());
+        QVERIFY(e2e::clickItem(m_client.item(QStringLiteral("pinTypeCancel"))));
+        QTRY_VERIFY(!m_client.item(QStringLiteral("pinTypeApply")));
     }
 
     void fetchPlanFollowsTheTypeFilter_data()

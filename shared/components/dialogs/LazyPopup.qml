@@ -14,10 +14,14 @@ QtObject {
     property Popup item: null
     readonly property bool shown: item !== null && item.visible
 
-    function open() {
+    // The popup, made now if it is not yet: to set it up or place it before it opens.
+    function made() {
         if (!item)
             item = popup.createObject(host)
-        item.open()
+        return item
+    }
+    function open() {
+        made().open()
     }
     function close() {
         if (item)

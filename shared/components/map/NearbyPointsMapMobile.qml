@@ -143,16 +143,21 @@ Item {
         children: root.actionButtons
     }
 
-    LocationDialog {
+    // Made the first time the map has something to say.
+    LazyPopup {
         id: dialog
-        parent: Overlay.overlay
+        host: root
+        popup: Component {
+            LocationDialog { parent: Overlay.overlay }
+        }
     }
     Connections {
         target: root.model
         function onDialogRequested(title, message) {
-            dialog.title = title
-            dialog.message = message
-            dialog.open()
+            const shown = dialog.made()
+            shown.title = title
+            shown.message = message
+            shown.open()
         }
     }
 

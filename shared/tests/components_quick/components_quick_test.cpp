@@ -519,10 +519,19 @@ void ComponentsQuickTest::aLazyPopupIsMadeWhenFirstOpened()
     QCOMPARE(root->property("made").toInt(), 0);
     QVERIFY(!lazy->property("shown").toBool());
 
+    // Made to be set up, not opened.
+    QVariant made;
+    QVERIFY(QMetaObject::invokeMethod(lazy, "made", Q_RETURN_ARG(QVariant, made)));
+    auto *popup = made.value<QObject *>();
+    QVERIFY(popup);
+    QCOMPARE(root->property("made").toInt(), 1);
+    QCOMPARE(lazy->property("item").value<QObject *>(), popup);
+    QVERIFY(!lazy->property("shown").toBool());
+
     QMetaObject::invokeMethod(lazy, "open");
     QCOMPARE(root->property("made").toInt(), 1);
     QTRY_VERIFY(lazy->property("shown").toBool());
-    auto *popup = lazy->property("item").value<QObject *>();
+    QCOMPARE(lazy->property("item").value<QObject *>(), popup);
     QCOMPARE(popup->parent(), root);
     QMetaObject::invokeMethod(lazy, "close");
     QTRY_VERIFY(!lazy->property("shown").toBool());

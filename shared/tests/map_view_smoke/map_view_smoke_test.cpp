@@ -248,6 +248,28 @@ void MapViewSmokeTest::showsTilesMarkersAndClusters()
     const QString path = qEnvironmentVariable("MAP_SMOKE_SCREENSHOT");
     if (!path.isEmpty())
         QVERIFY(shot.save(path));
+
+    // The map's alert is made when the map first has something to say, and says it; the same
+    // dialog says the next thing.
+    auto okButton = [&] { return window->findChild<QQuickItem *>(QStringLiteral("locationDialogOk")); };
+    auto alertSaying = [&](const QString &message) -> QObject * {
+        for (QObject *o : window->findChildren<QObject *>()) {
+            if (o->property("message").toString() == message && o->property("visible").toBool())
+                return o;
+        }
+        return nullptr;
+    };
+    QVERIFY(!okButton());
+    for (const QString &message : {QStringLiteral("Turn the location on"), QStringLiteral("Allow the location")}) {
+        emit model->dialogRequested(QStringLiteral("Location"), message);
+        QTRY_VERIFY(alertSaying(message));
+        QCOMPARE(alertSaying(message)->property("title").toString(), QStringLiteral("Location"));
+        QTRY_VERIFY(okButton()->isVisible() && okButton()->width() > 0);
+        QTest::mouseClick(window, Qt::LeftButton, {},
+                          okButton()->mapToScene(QPointF(okButton()->width(), okButton()->height()) / 2).toPoint());
+        QTRY_VERIFY(!alertSaying(message));
+    }
+    QCOMPARE(window->findChildren<QQuickItem *>(QStringLiteral("locationDialogOk")).size(), 1);
 }
 
 // The pin pictures: a white head with the icon in the pin's colour; the mission pin's glow
