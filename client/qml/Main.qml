@@ -4,6 +4,7 @@ import Tasklora.Shared
 import "app"
 import "root"
 import Tasklora.Client
+import Tasklora.Core
 
 // The root of the view tree: below the restart view (rebuilt on every change of language)
 // the root frame around the router's pages, the one toast host and the one result dialog,
@@ -23,13 +24,33 @@ Rectangle {
         anchors.fill: parent
         content: Component {
             Item {
+                id: frame
+                objectName: "rootFrame"
+
                 RootPage {
                     anchors.fill: parent
                 }
                 ToastHost {
                     anchors.fill: parent
                 }
-                ResultDialogHost {}
+                // The result dialog is made the first time a page shows a result.
+                LazyPopup {
+                    id: results
+                    objectName: "resultDialog"
+                    host: frame
+                    popup: Component {
+                        ResultDialogHost {}
+                    }
+                }
+                Connections {
+                    target: ResultHost
+                    enabled: results.item === null
+                    function onChanged() {
+                        if (ResultHost.open)
+                            results.made()
+                    }
+                }
+                Component.onCompleted: if (ResultHost.open) results.made()
             }
         }
     }

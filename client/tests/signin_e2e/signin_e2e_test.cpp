@@ -205,6 +205,13 @@ class SignInE2eTest : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(m_client.anyItem(QStringLiteral("rootPages")), 10000);
     }
 
+    // The root frame's maker of the result dialog.
+    QObject *resultDialog() const
+    {
+        QQuickItem *frame = m_client.anyItem(QStringLiteral("rootFrame"));
+        return frame ? frame->findChild<QObject *>(QStringLiteral("resultDialog")) : nullptr;
+    }
+
     // A result dialog is up when its picture is.
     bool shownPicture(const QString &file) const { return findPicture(view()->contentItem(), file); }
 
@@ -238,6 +245,23 @@ private slots:
         QCOMPARE(startedAtFirstFrame, std::optional<bool>(false));
         QVERIFY(Locator::instance().isRegistered<RootNavigatorKey>());
         QVERIFY(!Locator::instance().get<AuthService>()->isConnected());
+        // The result dialog is made the first time a page shows a result, not with the frame.
+        QTRY_VERIFY(m_client.anyItem(QStringLiteral("rootFrame")));
+        QVERIFY(resultDialog());
+        QVERIFY(!resultDialog()->property("item").value<QObject *>());
+        // A result shown: the dialog is made with it and shows it; closed, it stays made.
+        int closedWith = 0;
+        const int shown
+            = ResultHost::instance()->show(ResultDialog::failure(QStringLiteral("content/images/oops.png"),
+                                                                 QStringLiteral("Title"), QStringLiteral("Message"), 0),
+                                           [&closedWith](int button) { closedWith = button; });
+        QTRY_VERIFY(shownPicture(QStringLiteral("oops.png")));
+        QObject *made = resultDialog()->property("item").value<QObject *>();
+        QVERIFY(made);
+        ResultHost::instance()->close(shown);
+        QTRY_VERIFY(!made->property("visible").toBool());
+        QCOMPARE(closedWith, -1);
+        QCOMPARE(resultDialog()->property("item").value<QObject *>(), made);
     }
 
     // Poppins for all text and Urbanist for app-bar titles come with the client.
