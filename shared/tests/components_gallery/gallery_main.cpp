@@ -3,9 +3,9 @@
 // screenshot of the window and quits.
 #include "components/auth_image_provider.h"
 
+#include "routes_common.h"
 #include "test_backend.h"
 
-#include <QBuffer>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QGuiApplication>
@@ -32,11 +32,7 @@ QByteArray samplePicture(const QColor &from, const QColor &to)
     p.setBrush(QColor(255, 255, 255, 90));
     p.drawEllipse(QPointF(230, 70), 40, 40);
     p.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return testbackend::routes::pngBytes(image);
 }
 } // namespace
 

@@ -9,6 +9,7 @@
 #include "components/rounded_picture.h"
 
 #include "api_routes.h"
+#include "routes_common.h"
 #include "test_backend.h"
 
 #include <QBuffer>
@@ -35,11 +36,7 @@ QByteArray pngBytes(const QColor &color)
 {
     QImage image(4, 3, QImage::Format_ARGB32);
     image.fill(color);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return testbackend::routes::pngBytes(image);
 }
 
 void addImageRoutes(TestBackend &backend, const QColor &color)

@@ -9,6 +9,7 @@
 #include "map/map_marker_layer.h"
 #include "map/tile_fetcher.h"
 #include "map/tile_map.h"
+#include "routes_common.h"
 #include "services/config/environment.h"
 #include "test_backend.h"
 
@@ -32,11 +33,7 @@ QByteArray opaqueTile(const QColor &colour)
 {
     QImage tile(256, 256, QImage::Format_RGB32);
     tile.fill(colour);
-    QByteArray png;
-    QBuffer out(&png);
-    out.open(QIODevice::WriteOnly);
-    tile.save(&out, "PNG");
-    return png;
+    return testbackend::routes::pngBytes(tile);
 }
 
 } // namespace
