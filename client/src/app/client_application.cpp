@@ -3,6 +3,7 @@
 
 #include "app/register_dependencies.h"
 #include "app/root_frame_tours.h"
+#include "app/splash_screen.h"
 #include "apps/client/introVideo/intro_video_provider.h"
 #include "apps/client/onboarding/onboarding_notifier.h"
 #include "apps/client/router/default_router.h"
@@ -43,7 +44,6 @@
 #include <cstdio>
 
 namespace {
-const QUrl kSplashQml(QStringLiteral("qrc:/Tasklora/Client/qml/app/Splash.qml"));
 const QUrl kMainQml(QStringLiteral("qrc:/Tasklora/Client/qml/Main.qml"));
 constexpr int kMinimumWidth = 360;
 constexpr int kMinimumHeight = 560;
@@ -176,7 +176,12 @@ void ClientApplication::begin()
 
 void ClientApplication::showSplash()
 {
-    m_view->setSource(kSplashQml);
+    QQuickItem *content = m_view->contentItem();
+    m_splash = new SplashScreen(content);
+    const auto fit = [splash = m_splash.data(), content] { splash->setSize(content->size()); };
+    connect(content, &QQuickItem::widthChanged, m_splash, fit);
+    connect(content, &QQuickItem::heightChanged, m_splash, fit);
+    fit();
 }
 
 QCoro::Task<> ClientApplication::run()
@@ -240,6 +245,8 @@ void ClientApplication::showApplication()
     // Before the first frame exists, so that its first route change already looks for a tour.
     RootFrameTours::attach(OnboardingNotifier::onboardingProvider());
     m_view->setSource(kMainQml);
+    // In the same turn as the main view, so that no frame shows neither.
+    delete m_splash;
     if (m_view->status() == QQuickView::Error) {
         for (const auto &e : m_view->errors())
             tasklora::Logger::error(e.toString());

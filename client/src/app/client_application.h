@@ -13,6 +13,7 @@ class QQuickView;
 class AppInitializer;
 class HomeMapDrawnWatch;
 class SingleInstance;
+class SplashScreen;
 class TranslationCatalog;
 class WindowController;
 
@@ -39,6 +40,7 @@ private:
     void showApplication();
 
     QPointer<QQuickView> m_view;
+    QPointer<SplashScreen> m_splash;
     QString m_assetsPath;
     QStringList m_arguments;
     QString m_error;

@@ -7,6 +7,7 @@
 // change of language, the bars with the signed-in user's coins and photo, and logging out.
 #include "api_routes.h"
 #include "app/client_application.h"
+#include "app/splash_screen.h"
 #include "apps/client/authentication/application/login_notifier.h"
 #include "apps/client/router/default_router.h"
 #include "apps/client/router/router_state.h"
@@ -227,23 +228,37 @@ private slots:
 
     // The client as the entry starts it, signed out (the keyring session is fresh), for a
     // user who has seen the guided tours already. Its splash is drawn before the services
-    // start: their loading (the key service's among them) would hold that first frame.
+    // start: their loading (the key service's among them) would hold that first frame. The
+    // splash is no QML, so that first frame waits for no QML module either.
     void startsSignedOut()
     {
         e2e::StartOptions options;
         bool startedBeforeShown = true;
         std::optional<bool> startedAtFirstFrame;
+        bool qmlAtFirstFrame = true;
+        bool splashAtFirstFrame = false;
         options.beforeShown = [&](QQuickView *view) {
             startedBeforeShown = Locator::instance().isRegistered<RootNavigatorKey>();
             QObject::connect(
                 view, &QQuickWindow::frameSwapped, view,
-                [&] { startedAtFirstFrame = Locator::instance().isRegistered<RootNavigatorKey>(); },
+                [&, view] {
+                    startedAtFirstFrame = Locator::instance().isRegistered<RootNavigatorKey>();
+                    qmlAtFirstFrame = view->rootObject() != nullptr;
+                    const auto splashes = view->contentItem()->findChildren<SplashScreen *>();
+                    splashAtFirstFrame = splashes.size() == 1 && splashes.first()->isVisible()
+                        && splashes.first()->size() == view->contentItem()->size();
+                },
                 Qt::ConnectionType(Qt::DirectConnection | Qt::SingleShotConnection));
         };
         QVERIFY2(m_client.start(options), qPrintable(m_client.error()));
         QVERIFY(!startedBeforeShown);
         QCOMPARE(startedAtFirstFrame, std::optional<bool>(false));
+        QVERIFY(!qmlAtFirstFrame);
+        QVERIFY(splashAtFirstFrame);
         QVERIFY(Locator::instance().isRegistered<RootNavigatorKey>());
+        // Gone with the main view's arrival.
+        QVERIFY(view()->rootObject());
+        QVERIFY(view()->contentItem()->findChildren<SplashScreen *>().isEmpty());
         QVERIFY(!Locator::instance().get<AuthService>()->isConnected());
         // The result dialog is made the first time a page shows a result, not with the frame.
         QTRY_VERIFY(m_client.anyItem(QStringLiteral("rootFrame")));

@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: MIT
+#include "splash_screen.h"
+
+#include "components/spinner_arc.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPropertyAnimation>
+#include <QQuickPaintedItem>
+
+#include <cmath>
+
+namespace {
+
+// The theme's brand and progress colour and the start screen's sizes.
+constexpr QRgb kBrand = 0xFF00B8D4;
+constexpr qreal kWordPixelSize = 44;
+constexpr qreal kSpacing = 24;
+constexpr qreal kSpinnerSize = 36;
+constexpr int kTurnMs = 900;
+
+QFont wordFont()
+{
+    QFont font;
+    font.setPixelSize(int(kWordPixelSize));
+    font.setWeight(QFont::Bold);
+    return font;
+}
+
+class BrandWord final : public QQuickPaintedItem {
+public:
+    explicit BrandWord(QQuickItem *parent) : QQuickPaintedItem(parent)
+    {
+        setAntialiasing(true);
+        const QFontMetricsF metrics(wordFont());
+        setImplicitSize(std::ceil(metrics.horizontalAdvance(text())), std::ceil(metrics.height()));
+        setSize(QSizeF(implicitWidth(), implicitHeight()));
+    }
+
+    void paint(QPainter *painter) override
+    {
+        painter->setRenderHint(QPainter::TextAntialiasing);
+        painter->setFont(wordFont());
+        painter->setPen(QColor::fromRgba(kBrand));
+        painter->drawText(boundingRect(), Qt::AlignCenter, text());
+    }
+
+private:
+    static QString text() { return QStringLiteral("Tasklora"); }
+};
+
+} // namespace
+
+SplashScreen::SplashScreen(QQuickItem *parent) : QQuickItem(parent)
+{
+    m_word = new BrandWord(this);
+    m_spinner = new SpinnerArc(this);
+    m_spinner->setSize(QSizeF(kSpinnerSize, kSpinnerSize));
+    m_spinner->setColor(QColor::fromRgba(kBrand));
+    QColor track = QColor::fromRgba(kBrand);
+    track.setAlphaF(0.15f);
+    m_spinner->setTrackColor(track);
+    m_spinner->setLineWidth(std::max<qreal>(3, kSpinnerSize / 10));
+    m_turn = new QPropertyAnimation(m_spinner, "rotation", this);
+    m_turn->setStartValue(0.0);
+    m_turn->setEndValue(360.0);
+    m_turn->setDuration(kTurnMs);
+    m_turn->setLoopCount(-1);
+    m_turn->start();
+    place();
+}
+
+SplashScreen::~SplashScreen() = default;
+
+void SplashScreen::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    place();
+}
+
+void SplashScreen::place()
+{
+    // The word above the spinner, the pair centred as one column.
+    const qreal columnHeight = m_word->height() + kSpacing + kSpinnerSize;
+    const qreal top = std::round((height() - columnHeight) / 2);
+    m_word->setPosition(QPointF(std::round((width() - m_word->width()) / 2), top));
+    m_spinner->setPosition(QPointF(std::round((width() - kSpinnerSize) / 2), top + m_word->height() + kSpacing));
+}
