@@ -27,6 +27,109 @@
 #include "wav_file.h"
 #include <cmath>
 
+#ifdef Q_OS_LINUX
+#include <QAudioFormat>
+#include <QMutex>
+#include <QPointer>
+#include <QThread>
+
+#include <atomic>
+#include <cstring>
+#include <dlfcn.h>
+#include <utility>
+
+// This executable exports the Qt functions below, so the FFmpeg plug-in calls them first:
+// they can hold back the plug-in's audio input thread until its encoder has asked for the
+// buffer size, the order that leaves Qt 6.4's input thread looping on its first sound.
+namespace lateInput {
+
+QMutex mutex;
+bool armed = false;
+QThread *held = nullptr;
+QThread::Priority heldPriority = QThread::InheritPriority;
+std::atomic<QThread *> thread = nullptr;
+std::atomic<bool> wrote = false; // the input thread has handed sound to the plug-in
+QPointer<QThread> watched; // gone once the input has been deleted
+
+bool fromPlugin(void *address)
+{
+    Dl_info info{};
+    return dladdr(address, &info) && info.dli_fname && std::strstr(info.dli_fname, "ffmpegmediaplugin");
+}
+
+template<typename F> F next(const char *symbol)
+{
+    return reinterpret_cast<F>(dlsym(RTLD_NEXT, symbol));
+}
+
+void startNow(QThread *thread, QThread::Priority priority)
+{
+    static const auto start = next<void (*)(QThread *, QThread::Priority)>("_ZN7QThread5startENS_8PriorityE");
+    start(thread, priority);
+}
+
+void arm()
+{
+    QMutexLocker locker(&mutex);
+    armed = true;
+    held = nullptr;
+    thread = nullptr;
+    wrote = false;
+    watched = nullptr;
+}
+
+// A thread still held (a test that failed early) starts, and no further one is held.
+void disarm()
+{
+    QMutexLocker locker(&mutex);
+    armed = false;
+    if (QThread *thread = std::exchange(held, nullptr))
+        startNow(thread, heldPriority);
+}
+
+} // namespace lateInput
+
+void QThread::start(Priority priority)
+{
+    {
+        QMutexLocker locker(&lateInput::mutex);
+        // The input thread is a plain unnamed QThread; the encoder's threads have names.
+        if (lateInput::armed && lateInput::fromPlugin(__builtin_return_address(0))
+            && metaObject() == &QThread::staticMetaObject && objectName().isEmpty()) {
+            lateInput::armed = false;
+            lateInput::held = this;
+            lateInput::heldPriority = priority;
+            lateInput::thread = this;
+            lateInput::watched = this;
+            return;
+        }
+    }
+    lateInput::startNow(this, priority);
+}
+
+qint32 QAudioFormat::bytesForFrames(qint32 frameCount) const
+{
+    static const auto bytesForFrames
+        = lateInput::next<qint32 (*)(const QAudioFormat *, qint32)>("_ZNK12QAudioFormat14bytesForFramesEi");
+    const qint32 bytes = bytesForFrames(this, frameCount);
+    if (lateInput::fromPlugin(__builtin_return_address(0))) {
+        QMutexLocker locker(&lateInput::mutex);
+        if (QThread *held = std::exchange(lateInput::held, nullptr))
+            lateInput::startNow(held, lateInput::heldPriority);
+    }
+    return bytes;
+}
+
+qint64 QIODevice::write(const QByteArray &data)
+{
+    static const auto write
+        = lateInput::next<qint64 (*)(QIODevice *, const QByteArray &)>("_ZN9QIODevice5writeERK10QByteArray");
+    if (QThread::currentThread() == lateInput::thread.load())
+        lateInput::wrote = true;
+    return write(this, data);
+}
+#endif
+
 namespace {
 
 // A mono 16-bit WAV: a tone whose loudness rises and falls, so its waveform is not flat.
@@ -226,6 +329,52 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!recorder.recording(), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(QDir(VoiceRecorder::recordingFolder()).entryList(QDir::Files), before, 10000);
         QCOMPARE(recorded.count(), 0);
+    }
+
+    // An input thread that starts after its encoder asked for the buffer size loops on the
+    // first sound: the recorder still records, and the input is deleted without waiting on
+    // that loop, whether the take ends well or is cancelled before any sound.
+    void recordsWhenTheInputStartsLate_data()
+    {
+        QTest::addColumn<bool>("cancelBeforeSound");
+        QTest::newRow("stopped after sound") << false;
+        QTest::newRow("cancelled before sound") << true;
+    }
+    void recordsWhenTheInputStartsLate()
+    {
+#ifndef Q_OS_LINUX
+        QSKIP("The input thread is held back through Linux symbol lookup");
+#else
+        if (VoiceAudioDevices::inputs().isEmpty())
+            QSKIP("No sound server: install pulseaudio to record in the tests");
+        QFETCH(bool, cancelBeforeSound);
+        const QStringList before = QDir(VoiceRecorder::recordingFolder()).entryList(QDir::Files);
+        lateInput::arm();
+        const auto disarm = qScopeGuard(&lateInput::disarm);
+        auto recorder = std::make_unique<VoiceRecorder>();
+        QSignalSpy recorded(recorder.get(), &VoiceRecorder::recorded);
+        QVERIFY(recorder->start());
+        QVERIFY(lateInput::watched);
+        if (cancelBeforeSound) {
+            QTRY_VERIFY_WITH_TIMEOUT(lateInput::wrote, 10000);
+            QVERIFY(!recorder->recording());
+            recorder->cancel();
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(recorder->recording(), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(recorder->elapsedMs() >= 300, 10000);
+            recorder->stop();
+            QVERIFY(recorded.wait(10000));
+            VoicePlayer player;
+            player.setSource(recorded.first().at(0).toString());
+            QTRY_VERIFY_WITH_TIMEOUT(player.totalMs() > 0, 10000);
+            QFile::remove(recorded.first().at(0).toString());
+        }
+        recorder.reset();
+        QTRY_VERIFY_WITH_TIMEOUT(lateInput::watched.isNull(), 20000);
+        QCOMPARE(QDir(VoiceRecorder::recordingFolder()).entryList(QDir::Files), before);
+        if (cancelBeforeSound)
+            QCOMPARE(recorded.count(), 0);
+#endif
     }
 
     // A local file plays to the end; a second player pauses the first.

@@ -8,17 +8,15 @@
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
-#include <memory>
-
-class QAudioInput;
-class QMediaCaptureSession;
 class QMediaDevices;
 class QMediaRecorder;
+class VoiceCapture;
 
 // Records one voice message at a time from the preferred microphone into a private folder
 // of this process (owner-only): AAC, 44,100 Hz, 128,000 bit/s in an .m4a file, or the media
 // back end's own format where it cannot encode AAC. Without a microphone, without any audio
-// encoder or after a recording error it is unavailable and says why in `message`.
+// encoder or after a recording error it is unavailable and says why in `message`. It counts
+// as recording once the first sound has been encoded.
 class VoiceRecorder : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -43,7 +41,8 @@ public:
 
     // Starts recording; false (with `failed`) when it cannot.
     Q_INVOKABLE bool start();
-    // Ends the recording; `recorded` follows once the file is complete.
+    // Ends the recording; `recorded` follows once the file is complete. Before the first
+    // sound there is nothing to keep: the same as cancel().
     Q_INVOKABLE void stop();
     // Ends the recording and throws it away.
     Q_INVOKABLE void cancel();
@@ -63,19 +62,26 @@ signals:
 
 private:
     void fail(const QString &message);
+    void newTake();
     void onStateChanged();
+    void onDuration(qint64 ms);
+    void onError(const QString &text);
+    void begin();
     void finishStopped();
     void teardown();
     void setFailure(const QString &failure);
 
     QMediaDevices *m_devices = nullptr;
-    std::unique_ptr<QMediaCaptureSession> m_session;
-    std::unique_ptr<QAudioInput> m_input;
-    std::unique_ptr<QMediaRecorder> m_recorder;
+    VoiceCapture *m_capture = nullptr; // deletes itself once handed back
+    QMediaRecorder *m_recorder = nullptr; // the capture's current take
     QElapsedTimer m_clock;
     QTimer m_tick;
     QTimer m_startWatch; // a back end that never starts recording is a failure too
-    QString m_file;
+    QTimer m_retry; // a take without sound is followed by a new one
+    QString m_fileStem; // folder and name without the take number and suffix
+    QString m_suffix;
+    QString m_file; // of the current take
+    int m_takes = 0;
     QString m_failure;
     qint64 m_durationMs = 0;
     bool m_recording = false;
