@@ -8,6 +8,7 @@
 #include <QPropertyAnimation>
 #include <QQuickPaintedItem>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
