@@ -62,12 +62,12 @@ SplashScreen::SplashScreen(QQuickItem *parent) : QQuickItem(parent)
     track.setAlphaF(0.15f);
     m_spinner->setTrackColor(track);
     m_spinner->setLineWidth(std::max<qreal>(3, kSpinnerSize / 10));
-    m_turn = new QPropertyAnimation(m_spinner, "rotation", this);
-    m_turn->setStartValue(0.0);
-    m_turn->setEndValue(360.0);
-    m_turn->setDuration(kTurnMs);
-    m_turn->setLoopCount(-1);
-    m_turn->start();
+    auto *turn = new QPropertyAnimation(m_spinner, "rotation", this);
+    turn->setStartValue(0.0);
+    turn->setEndValue(360.0);
+    turn->setDuration(kTurnMs);
+    turn->setLoopCount(-1);
+    turn->start();
     place();
 }
 

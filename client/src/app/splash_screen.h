@@ -3,7 +3,6 @@
 
 #include <QQuickItem>
 
-class QPropertyAnimation;
 class SpinnerArc;
 
 // The start screen: the brand word and a turning spinner, centred over the window's
@@ -23,5 +22,4 @@ private:
 
     QQuickItem *m_word = nullptr;
     SpinnerArc *m_spinner = nullptr;
-    QPropertyAnimation *m_turn = nullptr;
 };
