@@ -5,6 +5,7 @@
 #include "api_routes.h"
 #include "app/client_voice_links.h"
 #include "apps/client/chat/media/voice_media_cache.h"
+#include "apps/client/chat/voice/running_thread_guard.h"
 #include "apps/client/chat/voice/voice_audio_devices.h"
 #include "apps/client/chat/voice/voice_player.h"
 #include "apps/client/chat/voice/voice_recorder.h"
@@ -19,6 +20,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMediaDevices>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -315,6 +317,37 @@ private slots:
     }
 
     // A cancelled recording leaves no file and says nothing.
+    // A thread that asks for its own deletion from inside its run(), as Qt's recorder ends each
+    // recording, is deleted once it has returned: deleted while it still ran, Qt would abort.
+    void aThreadIsNotDeletedWhileItRuns()
+    {
+        RunningThreadGuard::install();
+        struct SelfDeleting final : QThread {
+            QSemaphore asked;
+            QSemaphore *release = nullptr;
+            void run() override
+            {
+                deleteLater();
+                asked.release();
+                release->acquire();
+            }
+        };
+        QSemaphore release;
+        auto *thread = new SelfDeleting;
+        thread->release = &release;
+        const QPointer<QThread> alive(thread);
+        thread->start();
+        thread->asked.acquire();
+        // The deletion it asked for is due while it still runs.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(alive);
+        QVERIFY(alive->isRunning());
+        release.release();
+        QTRY_VERIFY_WITH_TIMEOUT(alive.isNull(), 10000);
+    }
+
     void cancelledRecordingLeavesNothing()
     {
         if (VoiceAudioDevices::inputs().isEmpty())

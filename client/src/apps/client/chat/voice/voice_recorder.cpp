@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "voice_recorder.h"
 
+#include "running_thread_guard.h"
 #include "voice_audio_devices.h"
 
 #include "core/links/voice_links.h"
@@ -184,6 +185,7 @@ private:
 
 VoiceRecorder::VoiceRecorder(QObject *parent) : QObject(parent), m_devices(new QMediaDevices(this))
 {
+    RunningThreadGuard::install();
     m_tick.setInterval(200);
     connect(&m_tick, &QTimer::timeout, this, &VoiceRecorder::elapsedChanged);
     m_retry.setSingleShot(true);
