@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "map_circle.h"
 
+#include "circle_picture.h"
 #include "software_paint_node.h"
 #include "tile_map.h"
 
@@ -59,51 +60,53 @@ void MapCircle::relayout()
 
 namespace {
 
-// The software renderer's partial circle, painted where the frame is repainted.
-class CirclePaintNode : public SoftwarePaintNode {
+// Beyond the view, how far the software renderer's picture of a circle larger than the view
+// reaches, so that a pan reuses it for a while.
+constexpr int pictureMargin = 128;
+
+// The software renderer's partial circle: its picture, kept while the circle's size and colours
+// stay, over the part of the circle about the view. Pans only move it.
+class CirclePictureNode : public SoftwarePictureNode {
 public:
-    explicit CirclePaintNode(QQuickWindow *window) : SoftwarePaintNode(window) {}
+    using SoftwarePictureNode::SoftwarePictureNode;
 
-    // Returns whether anything drawn changed.
-    bool set(const QPointF &centre, double radius, double borderWidth, const QColor &color, const QColor &borderColor,
-             const QRectF &bounds)
+    // `centre` on whole pixels; `view` the map's rectangle, in the same coordinates.
+    void show(const QPoint &centre, double radius, double borderWidth, const QColor &color, const QColor &borderColor,
+              const QRect &view)
     {
-        if (centre == m_centre && radius == m_radius && borderWidth == m_borderWidth && color == m_color
-            && borderColor == m_borderColor && bounds == m_bounds)
-            return false;
-        m_centre = centre;
-        m_radius = radius;
-        m_borderWidth = borderWidth;
-        m_color = color;
-        m_borderColor = borderColor;
-        m_bounds = bounds;
-        return true;
-    }
-
-protected:
-    void paint(QPainter &p) override
-    {
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setBrush(m_color.alpha() > 0 ? QBrush(m_color) : QBrush(Qt::NoBrush));
-        p.setPen(m_borderWidth > 0 && m_borderColor.alpha() > 0 ? QPen(m_borderColor, m_borderWidth) : QPen(Qt::NoPen));
-        p.drawEllipse(m_centre, m_radius, m_radius);
+        const int reach = int(std::ceil(std::max(radius, radius + borderWidth / 2) + 1));
+        const QRect circle(-reach, -reach, 2 * reach, 2 * reach);
+        const QRect needed = circle & view.translated(-centre);
+        const bool resized = radius != m_radius || borderWidth != m_borderWidth;
+        if (resized || color != m_color || borderColor != m_borderColor || !m_area.contains(needed)) {
+            m_radius = radius;
+            m_borderWidth = borderWidth;
+            m_color = color;
+            m_borderColor = borderColor;
+            // A zoom paints it again at every step: no margin then.
+            const int margin = resized ? 0 : pictureMargin;
+            m_area = circle & view.adjusted(-margin, -margin, margin, margin).translated(-centre);
+            set(circlePicture(m_area, radius, borderWidth, color, borderColor), m_area.topLeft() + centre, view);
+        } else {
+            set(picture(), m_area.topLeft() + centre, view);
+        }
     }
 
 private:
-    QPointF m_centre;
     double m_radius = -1;
     double m_borderWidth = 0;
     QColor m_color;
     QColor m_borderColor;
+    QRect m_area;
 };
 
 // The software renderer's circle: a rectangle of the fill while the view lies wholly inside the
-// circle, else the circle painted by the renderer's painter. A transform node (the identity)
-// so that the software renderer keeps placing and clipping the child it swaps in.
+// circle, else the circle's picture. A transform node (the identity) so that the software
+// renderer keeps placing and clipping the child it swaps in.
 class SoftwareCircleNode : public QSGTransformNode {
 public:
     explicit SoftwareCircleNode(QQuickWindow *window)
-        : fill(window->createRectangleNode()), circle(new CirclePaintNode(window))
+        : fill(new SoftwareFillNode(window)), circle(new CirclePictureNode(window))
     {
     }
     ~SoftwareCircleNode() override
@@ -124,14 +127,14 @@ public:
             appendChildNode(node);
     }
 
-    QSGRectangleNode *fill;
-    CirclePaintNode *circle;
+    SoftwareFillNode *fill;
+    CirclePictureNode *circle;
 };
 
 } // namespace
 
-// The software renderer draws no custom geometry: there the circle is painted by the renderer's
-// own painter, within the part of the frame that is repainted.
+// The software renderer draws no custom geometry: there the circle is a picture of its own,
+// painted again only when its size or colours change, and blended where the frame is repainted.
 QSGNode *MapCircle::updateSoftwareNode(QSGNode *old)
 {
     auto *node = static_cast<SoftwareCircleNode *>(old);
@@ -154,19 +157,15 @@ QSGNode *MapCircle::updateSoftwareNode(QSGNode *old)
             node->show(nullptr);
             return node;
         }
-        node->fill->setRect(view);
-        node->fill->setColor(m_color);
+        node->fill->set(view, m_color);
         node->show(node->fill);
         return node;
     }
 
     // Centred on whole pixels, so that its edge looks the same wherever a pan leaves it: the
     // circle may sit up to half a pixel off.
-    const QPointF centre(qRound(m_centerPx.x()), qRound(m_centerPx.y()));
-    const QRectF bounds
-        = QRectF(QRectF(centre.x() - reach, centre.y() - reach, 2 * reach, 2 * reach).toAlignedRect()) & view;
-    if (node->circle->set(centre, r, m_borderWidth, m_color, m_borderColor, bounds))
-        node->circle->markDirty(QSGNode::DirtyMaterial);
+    const QPoint centre(qRound(m_centerPx.x()), qRound(m_centerPx.y()));
+    node->circle->show(centre, r, m_borderWidth, m_color, m_borderColor, view.toAlignedRect());
     node->show(node->circle);
     return node;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "map_marker_layer.h"
 
+#include "circle_picture.h"
 #include "map_pin_image.h"
 #include "map_popup_controller.h"
 #include "map_popup_placement.h"
@@ -321,25 +322,22 @@ QQuickItem *MapMarkerLayer::create(QQmlComponent *component, const QVariantMap &
 QImage MapMarkerLayer::renderCluster(int count, const QColor &color, qreal dpr)
 {
     const int side = clusterPictureSize;
-    QImage image(QSize(side, side) * dpr, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(dpr);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    const QPointF c(side / 2.0, side / 2.0);
+    const int pixels = int(std::ceil(side * dpr));
+    // The rings from whole rows of their own rather than the painter's path filling, whose
+    // anti-aliased spans Qt hands to its thread pool and waits for (see software_paint_node.h).
+    const QRect area(-pixels / 2, -pixels / 2, pixels, pixels);
     QColor faint = color;
     faint.setAlphaF(0.15f);
-    p.setPen(QPen(color, 1));
-    p.setBrush(faint);
-    p.drawEllipse(c, 22.5, 22.5);
     QColor middle = color;
     middle.setAlphaF(0.30f);
-    p.setPen(Qt::NoPen);
-    p.setBrush(middle);
-    p.drawEllipse(c, 16, 16);
-    p.setBrush(color);
-    p.drawEllipse(c, 11, 11);
+    QImage image = circlePicture(area, 22.5 * dpr, dpr, faint, color);
+    QPainter p(&image);
+    p.drawImage(0, 0, circlePicture(area, 16 * dpr, 0, middle, Qt::transparent));
+    p.drawImage(0, 0, circlePicture(area, 11 * dpr, 0, color, Qt::transparent));
+    image.setDevicePixelRatio(dpr);
+    p.end();
+    p.begin(&image);
+    p.setRenderHint(QPainter::TextAntialiasing);
     QFont font = QGuiApplication::font();
     font.setPixelSize(12);
     p.setFont(font);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "map_tile_node.h"
 
+#include "software_paint_node.h"
 #include "tile_fetcher.h"
 
 #include <QQuickWindow>
@@ -16,9 +17,15 @@ constexpr int maxFallbackLevels = 6;
 
 } // namespace
 
-MapTileNode::MapTileNode(QQuickWindow *window) : m_background(window->createRectangleNode())
+MapTileNode::MapTileNode(QQuickWindow *window)
 {
-    appendChildNode(m_background);
+    if (window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software) {
+        m_paintedBackground = new SoftwareFillNode(window);
+        appendChildNode(m_paintedBackground);
+    } else {
+        m_background = window->createRectangleNode();
+        appendChildNode(m_background);
+    }
 }
 
 MapTileNode::~MapTileNode()
@@ -31,7 +38,9 @@ MapTileNode::~MapTileNode()
 
 void MapTileNode::setBackgroundColor(const QColor &color)
 {
-    m_background->setColor(color);
+    m_backgroundColor = color;
+    if (m_background)
+        m_background->setColor(color);
 }
 
 bool MapTileNode::available(const TileFetcher &tiles, const TileId &id) const
@@ -42,7 +51,10 @@ bool MapTileNode::available(const TileFetcher &tiles, const TileId &id) const
 void MapTileNode::draw(QQuickWindow *window, const QRectF &view, const TileFetcher &tiles, const GeoPoint &center,
                        double zoom)
 {
-    m_background->setRect(view);
+    if (m_background)
+        m_background->setRect(view);
+    else
+        m_paintedBackground->set(view, m_backgroundColor);
 
     std::vector<TileDraw> draws;
     std::vector<TileId> fallbacks;

@@ -4,13 +4,14 @@
 #include "geo_point.h"
 #include "tile_coverage.h"
 
+#include <QColor>
 #include <QHash>
 #include <QSGNode>
 
-class QColor;
 class QQuickWindow;
 class QSGImageNode;
 class QSGRectangleNode;
+class SoftwareFillNode;
 class TileFetcher;
 
 // The map's scene-graph root: a background and one image node per drawn tile. Tile nodes (and
@@ -32,6 +33,9 @@ public:
 private:
     bool available(const TileFetcher &tiles, const TileId &id) const;
 
+    // One of the two: the software renderer's background fills only the repainted rectangles.
     QSGRectangleNode *m_background = nullptr;
+    SoftwareFillNode *m_paintedBackground = nullptr;
+    QColor m_backgroundColor;
     QHash<TileId, QSGImageNode *> m_tiles;
 };

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// Projection, tile coverage, clustering, popup placement and snapping.
+// Projection, tile coverage, clustering, popup placement, snapping and the circle's picture.
 #include "map_math_test.h"
 
+#include "map/circle_picture.h"
 #include "map/cluster_camera.h"
 #include "map/map_popup_placement.h"
 #include "map/map_snapping.h"
@@ -9,8 +10,12 @@
 #include "map/tile_coverage.h"
 #include "map/web_mercator.h"
 
+#include <QPainter>
 #include <QtTest>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <random>
 
 void MapMathTest::projection_data()
@@ -354,6 +359,101 @@ void MapMathTest::decimalText()
     QFETCH(double, value);
     QFETCH(QString, text);
     QCOMPARE(MapSnapping::decimalText(value), text);
+}
+
+void MapMathTest::circlePictureMatchesThePainter_data()
+{
+    QTest::addColumn<double>("radius");
+    QTest::addColumn<double>("borderWidth");
+    QTest::addColumn<QColor>("fill");
+    QTest::addColumn<QColor>("border");
+    // The map's search circle, a cluster's outer ring, its plain discs, and the edge cases.
+    QTest::newRow("search circle") << 165.3 << 2.0 << QColor(0, 0xB8, 0xD4, 38) << QColor(0, 0xB8, 0xD4);
+    QTest::newRow("cluster ring") << 22.5 << 1.0 << QColor(230, 120, 0, 38) << QColor(230, 120, 0);
+    QTest::newRow("plain disc") << 11.0 << 0.0 << QColor(230, 120, 0) << QColor(Qt::transparent);
+    QTest::newRow("outline only") << 40.0 << 3.0 << QColor(Qt::transparent) << QColor(Qt::red);
+    QTest::newRow("wider outline than radius") << 2.0 << 6.0 << QColor(Qt::blue) << QColor(0, 255, 0, 128);
+    QTest::newRow("tiny") << 0.6 << 0.0 << QColor(Qt::black) << QColor(Qt::transparent);
+}
+
+// Against the true picture (each pixel sampled 64 times) and the painter's own anti-aliased
+// ellipse with a brush and a pen: the same pixels inside and outside, edges within a few levels,
+// as much paint in all; and any part of the picture is the same as that part cut from the whole
+// (the map draws parts of large circles).
+void MapMathTest::circlePictureMatchesThePainter()
+{
+    QFETCH(double, radius);
+    QFETCH(double, borderWidth);
+    QFETCH(QColor, fill);
+    QFETCH(QColor, border);
+    const int reach = int(std::ceil(radius + borderWidth / 2)) + 2;
+    const QRect whole(-reach, -reach, 2 * reach, 2 * reach);
+    const QImage ours = circlePicture(whole, radius, borderWidth, fill, border);
+    QCOMPARE(ours.size(), whole.size());
+
+    QImage painted(whole.size(), QImage::Format_ARGB32_Premultiplied);
+    painted.fill(Qt::transparent);
+    {
+        QPainter p(&painted);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.translate(-whole.topLeft());
+        p.setBrush(fill.alpha() > 0 ? QBrush(fill) : QBrush(Qt::NoBrush));
+        p.setPen(borderWidth > 0 && border.alpha() > 0 ? QPen(border, borderWidth) : QPen(Qt::NoPen));
+        p.drawEllipse(QPointF(0, 0), radius, radius);
+    }
+    // The true picture: each pixel the mean of 8 × 8 samples of the fill under the outline.
+    const auto sampled = [&](int x, int y) {
+        const double inner = std::max(0.0, radius - borderWidth / 2), outer = radius + borderWidth / 2;
+        double a = 0, r = 0, g = 0, b = 0;
+        for (int i = 0; i < 64; ++i) {
+            const double dx = whole.x() + x + (i % 8 + 0.5) / 8, dy = whole.y() + y + (i / 8 + 0.5) / 8;
+            const double d = std::hypot(dx, dy);
+            const double cb = borderWidth > 0 && d >= inner && d < outer ? border.alphaF() : 0;
+            const double cf = d < radius ? fill.alphaF() * (1 - cb) : 0;
+            a += cb + cf;
+            r += cb * border.redF() + cf * fill.redF();
+            g += cb * border.greenF() + cf * fill.greenF();
+            b += cb * border.blueF() + cf * fill.blueF();
+        }
+        return std::array<double, 4>{a * 255 / 64, r * 255 / 64, g * 255 / 64, b * 255 / 64};
+    };
+    int worstPainted = 0;
+    double worstTrue = 0, paintOurs = 0, paintTrue = 0;
+    for (int y = 0; y < whole.height(); ++y) {
+        for (int x = 0; x < whole.width(); ++x) {
+            const QRgb a = ours.pixel(x, y), b = painted.pixel(x, y);
+            worstPainted = std::max({worstPainted, std::abs(qAlpha(a) - qAlpha(b)), std::abs(qRed(a) - qRed(b)),
+                                     std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+            const auto t = sampled(x, y);
+            worstTrue = std::max({worstTrue, std::abs(qAlpha(a) - t[0]), std::abs(qRed(a) - t[1]),
+                                  std::abs(qGreen(a) - t[2]), std::abs(qBlue(a) - t[3])});
+            paintOurs += qAlpha(a);
+            paintTrue += t[0];
+        }
+    }
+    QVERIFY2(worstTrue <= 40, qPrintable(QStringLiteral("a pixel differs from the true one by %1").arg(worstTrue)));
+    QVERIFY2(std::abs(paintOurs - paintTrue) <= 0.01 * paintTrue + 128,
+             qPrintable(QStringLiteral("paint %1 against %2").arg(paintOurs).arg(paintTrue)));
+    QVERIFY2(worstPainted <= 64,
+             qPrintable(QStringLiteral("a pixel differs from the painter's by %1").arg(worstPainted)));
+    // The centre and the corners: exactly the fill, and nothing.
+    if (radius > borderWidth + 2)
+        QCOMPARE(ours.pixel(reach, reach), painted.pixel(reach, reach));
+    QCOMPARE(ours.pixel(0, 0), 0u);
+
+    // Parts: a quarter, a strip across the edge, one beside the circle, one wider than it.
+    for (const QRect &part : {QRect(0, 0, reach, reach), QRect(-reach, -3, 2 * reach, 7), QRect(reach + 5, 0, 9, 4),
+                              QRect(-reach - 10, -reach - 3, 2 * reach + 20, 5)}) {
+        const QImage cut = circlePicture(part, radius, borderWidth, fill, border);
+        const QImage expected = whole.contains(part)
+            ? ours.copy(part.translated(-whole.topLeft()))
+            : circlePicture(part.united(whole), radius, borderWidth, fill, border)
+                  .copy(part.translated(-part.united(whole).topLeft()));
+        QVERIFY2(
+            cut == expected,
+            qPrintable(
+                QStringLiteral("part %1,%2 %3x%4").arg(part.x()).arg(part.y()).arg(part.width()).arg(part.height())));
+    }
 }
 
 QTEST_MAIN(MapMathTest)

@@ -55,4 +55,7 @@ private slots:
     void searchAnswer_data();
     void searchAnswer();
     void radiusSlider();
+
+    void circlePictureMatchesThePainter_data();
+    void circlePictureMatchesThePainter();
 };
