@@ -8,8 +8,9 @@
 // spread over the same area, so that the map can be measured with more than two pages hold.
 // Tiles come from a closed port unless `--tiles` asks them of the test back end: then each
 // script runs once unmeasured first, so that the measured run draws tiles already fetched.
+// The guided tours count as seen unless `--tour` shows the first-run tour's card over the map.
 //
-//   QT_QPA_PLATFORM=offscreen build/bin/bench/home_map_bench [--missions N] [--pins N] [--items N] [--tiles]
+//   QT_QPA_PLATFORM=offscreen build/bin/bench/home_map_bench [--missions N] [--pins N] [--items N] [--tiles] [--tour]
 #include "../bench_support.h"
 #include "apps/client/home/map/home_map_controller.h"
 #include "apps/client/home/map/home_pins_store.h"
@@ -81,6 +82,8 @@ Figures figures(std::vector<double> v)
     return {at(0.5), at(0.95)};
 }
 
+constexpr int panSteps = 60;
+
 // The scripted session: 60 pan steps of 40 px, then 40 zoom steps from 11 to 15.
 std::vector<double> runScript(QQuickView &view, TileMap *map)
 {
@@ -88,7 +91,7 @@ std::vector<double> runScript(QQuickView &view, TileMap *map)
     const GeoPoint start{36.78287, 3.06879};
     map->moveTo(start.latitude, start.longitude, 11);
     bench::waitFor([] { return false; }, 300);
-    for (int i = 0; i < 60; ++i) {
+    for (int i = 0; i < panSteps; ++i) {
         frames.push_back(frameAfter(view, [&] {
             const double lng = start.longitude + 0.004 * (i - 30);
             const double lat = start.latitude + 0.002 * ((i % 10) - 5);
@@ -140,7 +143,10 @@ int main(int argc, char **argv)
                                    QStringLiteral("Items on the map (0: what the loaded pages hold)"),
                                    QStringLiteral("n"), QStringLiteral("0"));
     QCommandLineOption tilesOption(QStringLiteral("tiles"), QStringLiteral("Draw the test back end's tiles"));
+    QCommandLineOption tourOption(QStringLiteral("tour"),
+                                  QStringLiteral("Show the first-run tour's card over the map, as at a first start"));
     parser.addOption(tilesOption);
+    parser.addOption(tourOption);
     parser.addOption(missionsOption);
     parser.addOption(pinsOption);
     parser.addOption(itemsOption);
@@ -158,7 +164,7 @@ int main(int argc, char **argv)
     testbackend::addHomeMapData(client.backend().data(), parser.value(missionsOption).toInt(),
                                 parser.value(pinsOption).toInt(), 9000);
     e2e::StartOptions options;
-    options.toursSeen = false;
+    options.toursSeen = !parser.isSet(tourOption);
     if (!client.start(options)) {
         std::fprintf(stderr, "home_map_bench: %s\n", qPrintable(client.error()));
         return 1;
@@ -193,7 +199,8 @@ int main(int argc, char **argv)
 
     if (tiles)
         runScript(view, map);
-    const auto loaded = figures(runScript(view, map));
+    const std::vector<double> loadedFrames = runScript(view, map);
+    const auto loaded = figures(loadedFrames);
     if (controller->itemCount() != items) {
         std::fprintf(stderr, "home_map_bench: the map reloaded during the run\n");
         return 1;
@@ -205,12 +212,20 @@ int main(int argc, char **argv)
     bench::waitFor([&] { return controller->itemCount() == 0; }, 10000);
     if (tiles)
         runScript(view, map);
-    const auto empty = figures(runScript(view, map));
+    const std::vector<double> emptyFrames = runScript(view, map);
+    const auto empty = figures(emptyFrames);
 
-    std::printf("home_map_bench: %d items on the map (missions and pins within 10 km)%s\n", items,
-                tiles ? ", tiles drawn" : "");
+    std::printf("home_map_bench: %d items on the map (missions and pins within 10 km)%s%s\n", items,
+                tiles ? ", tiles drawn" : "", parser.isSet(tourOption) ? ", the first-run tour shown" : "");
     std::printf("  loaded map: median %.2f ms, p95 %.2f ms\n", loaded.median, loaded.p95);
     std::printf("  empty map:  median %.2f ms, p95 %.2f ms\n", empty.median, empty.p95);
+    // The script's two parts apart: pans move what is drawn, zooms draw it again at a new size.
+    for (const auto &[name, frames] : {std::pair{"loaded", &loadedFrames}, std::pair{"empty", &emptyFrames}}) {
+        const auto pan = figures({frames->begin(), frames->begin() + panSteps});
+        const auto zoom = figures({frames->begin() + panSteps, frames->end()});
+        std::printf("  %s: pan median %.2f / p95 %.2f ms, zoom median %.2f / p95 %.2f ms\n", name, pan.median, pan.p95,
+                    zoom.median, zoom.p95);
+    }
     std::printf("  ratio p95 loaded/empty: %.2f, median: %.2f\n", loaded.p95 / std::max(0.01, empty.p95),
                 loaded.median / std::max(0.01, empty.median));
     return 0;
