@@ -70,15 +70,16 @@ class CirclePictureNode : public SoftwarePictureNode {
 public:
     using SoftwarePictureNode::SoftwarePictureNode;
 
-    // `centre` on whole pixels; `view` the map's rectangle, in the same coordinates.
+    // In device pixels: `centre` on whole pixels, `view` the map's rectangle.
     void show(const QPoint &centre, double radius, double borderWidth, const QColor &color, const QColor &borderColor,
-              const QRect &view)
+              const QRect &view, qreal dpr)
     {
         const int reach = int(std::ceil(std::max(radius, radius + borderWidth / 2) + 1));
         const QRect circle(-reach, -reach, 2 * reach, 2 * reach);
         const QRect needed = circle & view.translated(-centre);
         const bool resized = radius != m_radius || borderWidth != m_borderWidth;
-        if (resized || color != m_color || borderColor != m_borderColor || !m_area.contains(needed)) {
+        if (resized || color != m_color || borderColor != m_borderColor || dpr != m_dpr || !m_area.contains(needed)) {
+            m_dpr = dpr;
             m_radius = radius;
             m_borderWidth = borderWidth;
             m_color = color;
@@ -86,13 +87,16 @@ public:
             // A zoom paints it again at every step: no margin then.
             const int margin = resized ? 0 : pictureMargin;
             m_area = circle & view.adjusted(-margin, -margin, margin, margin).translated(-centre);
-            set(circlePicture(m_area, radius, borderWidth, color, borderColor), m_area.topLeft() + centre, view);
+            QImage picture = circlePicture(m_area, radius, borderWidth, color, borderColor);
+            picture.setDevicePixelRatio(dpr);
+            set(picture, m_area.topLeft() + centre, view);
         } else {
             set(picture(), m_area.topLeft() + centre, view);
         }
     }
 
 private:
+    qreal m_dpr = 0;
     double m_radius = -1;
     double m_borderWidth = 0;
     QColor m_color;
@@ -162,10 +166,12 @@ QSGNode *MapCircle::updateSoftwareNode(QSGNode *old)
         return node;
     }
 
-    // Centred on whole pixels, so that its edge looks the same wherever a pan leaves it: the
-    // circle may sit up to half a pixel off.
-    const QPoint centre(qRound(m_centerPx.x()), qRound(m_centerPx.y()));
-    node->circle->show(centre, r, m_borderWidth, m_color, m_borderColor, view.toAlignedRect());
+    // Drawn in device pixels and centred on a whole one, so that its edge looks the same wherever
+    // a pan leaves it: the circle may sit up to half a device pixel off.
+    const qreal dpr = window()->effectiveDevicePixelRatio();
+    const QPoint centre(qRound(m_centerPx.x() * dpr), qRound(m_centerPx.y() * dpr));
+    const QRect deviceView = QRectF(view.topLeft() * dpr, view.size() * dpr).toAlignedRect();
+    node->circle->show(centre, r * dpr, m_borderWidth * dpr, m_color, m_borderColor, deviceView, dpr);
     node->show(node->circle);
     return node;
 }

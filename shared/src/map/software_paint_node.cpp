@@ -98,7 +98,9 @@ void SoftwareFillNode::render(const RenderState *state)
 
 void SoftwarePictureNode::set(const QImage &picture, const QPoint &topLeft, const QRect &shown)
 {
-    const QRectF bounds = QRect(topLeft, picture.size()) & shown;
+    const qreal dpr = picture.devicePixelRatio();
+    const QRect drawn = QRect(topLeft, picture.size()) & shown;
+    const QRectF bounds(drawn.x() / dpr, drawn.y() / dpr, drawn.width() / dpr, drawn.height() / dpr);
     if (picture.cacheKey() == m_picture.cacheKey() && topLeft == m_topLeft && bounds == m_bounds)
         return;
     m_picture = picture;
@@ -110,7 +112,7 @@ void SoftwarePictureNode::set(const QImage &picture, const QPoint &topLeft, cons
 void SoftwarePictureNode::paint(QPainter &p)
 {
     p.setClipRect(m_bounds, Qt::IntersectClip);
-    p.drawImage(m_topLeft, m_picture);
+    p.drawImage(QPointF(m_topLeft) / m_picture.devicePixelRatio(), m_picture);
 }
 
 void SoftwarePictureNode::render(const RenderState *state)
@@ -123,12 +125,14 @@ void SoftwarePictureNode::render(const RenderState *state)
         SoftwarePaintNode::render(state);
         return;
     }
-    const QPoint offset(qRound(t.dx()), qRound(t.dy()));
-    const QPoint topLeft = m_topLeft + offset;
+    // Moved by whole device pixels, so that the picture's pixels meet the window's.
+    const qreal dpr = m_picture.devicePixelRatio();
+    const QPointF offset = QPointF(qRound(t.dx() * dpr), qRound(t.dy() * dpr)) / dpr;
+    const QPointF topLeft = QPointF(m_topLeft) / dpr + offset;
     p->save();
     p->resetTransform();
     p->setOpacity(inheritedOpacity());
-    for (const QRect &r : repainted(state, m_bounds.toRect().translated(offset))) {
+    for (const QRect &r : repainted(state, m_bounds.translated(offset).toAlignedRect())) {
         // One plain rectangle of clip at a time keeps the engine's direct blend.
         p->setClipRect(r, Qt::ReplaceClip);
         p->drawImage(topLeft, m_picture);

@@ -60,8 +60,8 @@ class SoftwarePictureNode : public SoftwarePaintNode {
 public:
     using SoftwarePaintNode::SoftwarePaintNode;
 
-    // `topLeft` and `shown` (the part that may be drawn) in the node's coordinates; marks the node
-    // dirty when anything drawn changed.
+    // `topLeft` and `shown` (the part that may be drawn) in the node's coordinates times the
+    // picture's device pixel ratio; marks the node dirty when anything drawn changed.
     void set(const QImage &picture, const QPoint &topLeft, const QRect &shown);
     const QImage &picture() const { return m_picture; }
     void render(const RenderState *state) override;

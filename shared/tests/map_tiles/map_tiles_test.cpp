@@ -16,6 +16,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QNetworkAccessManager>
+#include <QPainter>
 #include <QQmlComponent>
 #include <QQmlEngine>
 
@@ -25,6 +26,9 @@
 #include <QSemaphore>
 #include <QStandardPaths>
 #include <QtTest>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -67,6 +71,7 @@ private slots:
     void softwareLayersStayInsideTheMap();
     void shapesComeBackIntoTheWindow();
     void softwareFramesMatchWholeRepaints();
+    void softwareCircleIsDrawnAtTheScreensScale();
 };
 
 namespace {
@@ -512,6 +517,67 @@ void MapTilesTest::softwareFramesMatchWholeRepaints()
                                 .arg(differ)));
     }
     QVERIFY(markers->visibleMarkerCount() + markers->visibleClusterCount() > 0);
+}
+
+// The software renderer's circle against the painter's own, drawn on the same window picture at
+// the screen's scale: the edge and the outline as sharp, wherever the circle stands (the suite
+// runs this again with a fractional scale).
+void MapTilesTest::softwareCircleIsDrawnAtTheScreensScale()
+{
+    QQuickWindow window;
+    window.resize(400, 300);
+    window.setColor(Qt::white);
+    auto *map = new TileMap(window.contentItem());
+    map->setSize(QSizeF(400, 300));
+    map->setTileServer(QStringLiteral("http://127.0.0.1:9"));
+    auto *circle = new MapCircle;
+    circle->setParentItem(map);
+    const QColor fill(0, 0xB8, 0xD4, 38), border(0x00, 0xB8, 0xD4);
+    circle->setProperty("latitude", 36.78287);
+    circle->setProperty("longitude", 3.06879);
+    circle->setProperty("radiusMeters", 1500.0);
+    circle->setProperty("color", fill);
+    circle->setProperty("borderColor", border);
+    circle->setProperty("borderWidth", 2.0);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const qreal dpr = window.effectiveDevicePixelRatio();
+    // Across the view, across its edge, and larger than the view with only its edge in sight.
+    for (const auto &[longitude, zoom] : {std::pair{3.06879, 13.0}, std::pair{3.0811, 13.3}, std::pair{3.0758, 15.0}}) {
+        map->moveTo(36.78287, longitude, zoom);
+        circle->setVisible(false);
+        QImage expected = window.grabWindow().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        circle->setVisible(true);
+        const QImage drawn = window.grabWindow().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        // The window's own picture, in device pixels.
+        QCOMPARE(drawn.width(), qRound(window.width() * dpr));
+        expected.setDevicePixelRatio(dpr);
+        const QPointF at = map->coordinateToPoint(36.78287, 3.06879);
+        const QPointF centre = QPointF(qRound(at.x() * dpr), qRound(at.y() * dpr)) / dpr;
+        {
+            QPainter p(&expected);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setBrush(fill);
+            p.setPen(QPen(border, 2.0));
+            p.drawEllipse(centre, circle->pixelRadius(), circle->pixelRadius());
+        }
+        int worst = 0, differ = 0;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                const QRgb a = drawn.pixel(x, y), b = expected.pixel(x, y);
+                const int d = std::max(
+                    {std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+                worst = std::max(worst, d);
+                differ += d > 24;
+            }
+        }
+        QVERIFY2(worst <= 80 && differ < drawn.width(),
+                 qPrintable(QStringLiteral("scale %1, zoom %2: worst %3, %4 pixels off")
+                                .arg(dpr)
+                                .arg(zoom)
+                                .arg(worst)
+                                .arg(differ)));
+    }
 }
 
 QTEST_MAIN(MapTilesTest)
