@@ -6,14 +6,12 @@
 #include "tile_map.h"
 
 #include <QLineF>
-#include <QPainter>
 #include <QQuickWindow>
 #include <QSGFlatColorMaterial>
 #include <QSGGeometryNode>
-#include <QSGRectangleNode>
-#include <QSGRenderNode>
 #include <QSGRendererInterface>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
