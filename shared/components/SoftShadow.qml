@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 pragma ComponentBehavior: Bound
 import QtQuick
+import Tasklora.Shared
 
 // A soft glow or shadow around the box it fills: rounded layers that widen to `glowRadius`
 // beyond it, each faint, so the edge fades out. Plain rectangles instead of a shader effect,
-// so it costs no shader tools at start and draws with every renderer.
+// so it costs no shader tools at start and draws with every renderer; the software renderer
+// draws the same layers as one picture (SoftShadowPicture).
 Item {
     id: root
 
@@ -12,9 +14,11 @@ Item {
     property real cornerRadius: glowRadius
     property real spread: 0
     property color color: "#33000000"
+    readonly property bool asPicture: picture.softwareRenderer
 
     Repeater {
-        model: 4
+        // As many layers as the picture has.
+        model: root.asPicture ? 0 : 4
         Rectangle {
             required property int index
             // The inner layers reach less far; `spread` pushes them outwards.
@@ -26,5 +30,14 @@ Item {
             radius: Math.max(0, root.cornerRadius - root.glowRadius + grow)
             color: Qt.rgba(root.color.r, root.color.g, root.color.b, root.color.a / 4)
         }
+    }
+    SoftShadowPicture {
+        id: picture
+        anchors.fill: parent
+        visible: root.asPicture
+        glowRadius: root.glowRadius
+        cornerRadius: root.cornerRadius
+        spread: root.spread
+        color: root.color
     }
 }

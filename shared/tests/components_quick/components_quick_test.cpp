@@ -13,6 +13,9 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 
+#include <QScreen>
+
+#include <algorithm>
 #include <functional>
 
 Q_IMPORT_QML_PLUGIN(Tasklora_SharedPlugin)
@@ -20,6 +23,8 @@ Q_IMPORT_QML_PLUGIN(Tasklora_SharedPlugin)
 class ComponentsQuickTest : public QObject {
     Q_OBJECT
 private slots:
+    // The renderer the client picks without a GPU (offscreen would fall back to it anyway).
+    void initTestCase() { QQuickWindow::setGraphicsApi(QSGRendererInterface::Software); }
     void init();
     void cleanup();
     void labeledFieldDropsOnlyTheRefusedKeystroke();
@@ -35,6 +40,7 @@ private slots:
     void layoutBuilderBuildsOnlyTheVariantOfItsWindow();
     void layoutBuilderReadsOnlyTheShownVariantsFile();
     void aLazyPopupIsMadeWhenFirstOpened();
+    void softShadowIsOnePictureUnderTheSoftwareRenderer();
 
 private:
     QObject *load(const QByteArray &qml);
@@ -538,4 +544,79 @@ void ComponentsQuickTest::aLazyPopupIsMadeWhenFirstOpened()
     QMetaObject::invokeMethod(lazy, "open");
     QCOMPARE(root->property("made").toInt(), 1);
     QCOMPARE(lazy->property("item").value<QObject *>(), popup);
+}
+
+void ComponentsQuickTest::softShadowIsOnePictureUnderTheSoftwareRenderer()
+{
+    // The shadow beside the rectangles it draws with the other renderers, on one background; a
+    // square moves under both.
+    QObject *root = load(R"(
+        import QtQuick
+        import Tasklora.Shared
+        Rectangle {
+            width: 360; height: 160; color: "#F2EFE9"
+            property alias shadow: shadow
+            property alias mover: mover
+            Rectangle { id: mover; y: 20; width: 60; height: 120; color: "#2E7D32" }
+            Item {
+                x: 30; y: 40; width: 120; height: 80
+                SoftShadow {
+                    id: shadow
+                    anchors.fill: parent
+                    glowRadius: 14; cornerRadius: 18; spread: 0.2; color: "#66000000"
+                }
+            }
+            Item {
+                x: 210; y: 40; width: 120; height: 80
+                Repeater {
+                    model: 4
+                    Rectangle {
+                        required property int index
+                        readonly property real grow: 14 * (0.2 + 0.8 * (index + 1) / 4)
+                        x: -grow; y: -grow; width: 120 + 2 * grow; height: 80 + 2 * grow
+                        radius: Math.max(0, 18 - 14 + grow)
+                        color: Qt.rgba(0, 0, 0, 0.4 / 4)
+                    }
+                }
+            }
+        })");
+    QVERIFY(root);
+    auto *shadow = root->property("shadow").value<QQuickItem *>();
+    QVERIFY(shadow->property("asPicture").toBool());
+    QCOMPARE(shadow->childItems().size(), 2); // the repeater, no layer, and the picture
+    auto *mover = root->property("mover").value<QQuickItem *>();
+    for (const qreal x : {-100.0, 10.0, 70.0, 190.0, 250.0}) {
+        mover->setX(x);
+        QSignalSpy swapped(m_window.get(), &QQuickWindow::frameSwapped);
+        m_window->update();
+        QVERIFY(swapped.wait());
+        // The window's own picture, repainted where the square moved, equals a whole repaint.
+        const QImage drawn
+            = m_window->screen()->grabWindow(m_window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage whole = m_window->grabWindow().convertToFormat(QImage::Format_RGB32);
+        int worst = 0;
+        for (int y = 0; y < 160; ++y) {
+            for (int px = 0; px < 360; ++px)
+                worst = std::max(worst, std::abs(qGray(drawn.pixel(px, y)) - qGray(whole.pixel(px, y))));
+        }
+        QVERIFY2(worst <= 2, qPrintable(QStringLiteral("square at %1: partial frame off by %2").arg(x).arg(worst)));
+        // With the square away, the picture looks as the rectangles do: edges within half a
+        // pixel of theirs, as much shade in all.
+        if (x != -100.0)
+            continue;
+        int differ = 0;
+        double shadeA = 0, shadeB = 0;
+        for (int y = 0; y < 160; ++y) {
+            for (int px = 0; px < 180; ++px) {
+                const QRgb a = whole.pixel(px, y), b = whole.pixel(px + 180, y);
+                differ = std::max({differ, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                   std::abs(qBlue(a) - qBlue(b))});
+                shadeA += 255 - qGray(a);
+                shadeB += 255 - qGray(b);
+            }
+        }
+        QVERIFY2(differ <= 24, qPrintable(QStringLiteral("picture off by %1").arg(differ)));
+        QVERIFY2(std::abs(shadeA - shadeB) <= 0.03 * shadeB,
+                 qPrintable(QStringLiteral("shade %1 against %2").arg(shadeA).arg(shadeB)));
+    }
 }

@@ -1,0 +1,139 @@
+// SPDX-License-Identifier: MIT
+#include "soft_shadow_picture.h"
+
+#include "software_paint_node.h"
+
+#include <QPainter>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The shadow's picture, made again only when what it shows changes.
+class ShadowPictureNode : public SoftwarePictureNode {
+public:
+    using SoftwarePictureNode::SoftwarePictureNode;
+
+    void show(const QSizeF &size, qreal glow, qreal corner, qreal spread, const QColor &color, qreal dpr)
+    {
+        if (size != m_size || glow != m_glow || corner != m_corner || spread != m_spread || color != m_color
+            || dpr != m_dpr) {
+            m_size = size;
+            m_glow = glow;
+            m_corner = corner;
+            m_spread = spread;
+            m_color = color;
+            m_dpr = dpr;
+            const QImage image = SoftShadowPicture::picture(size, glow, corner, spread, color, dpr);
+            const QPoint at(-qRound(glow * dpr), -qRound(glow * dpr));
+            set(image, at, QRect(at, image.size()));
+        }
+    }
+
+private:
+    QSizeF m_size;
+    qreal m_glow = -1;
+    qreal m_corner = -1;
+    qreal m_spread = -1;
+    QColor m_color;
+    qreal m_dpr = 0;
+};
+
+} // namespace
+
+SoftShadowPicture::SoftShadowPicture(QQuickItem *parent) : QQuickItem(parent)
+{
+    setFlag(ItemHasContents, true);
+    connect(this, &SoftShadowPicture::shapeChanged, this, &QQuickItem::update);
+}
+
+void SoftShadowPicture::setGlowRadius(qreal r)
+{
+    if (r == m_glowRadius)
+        return;
+    m_glowRadius = r;
+    emit shapeChanged();
+}
+
+void SoftShadowPicture::setCornerRadius(qreal r)
+{
+    if (r == m_cornerRadius)
+        return;
+    m_cornerRadius = r;
+    emit shapeChanged();
+}
+
+void SoftShadowPicture::setSpread(qreal s)
+{
+    if (s == m_spread)
+        return;
+    m_spread = s;
+    emit shapeChanged();
+}
+
+void SoftShadowPicture::setColor(const QColor &c)
+{
+    if (c == m_color)
+        return;
+    m_color = c;
+    emit shapeChanged();
+}
+
+bool SoftShadowPicture::softwareRenderer()
+{
+    // The software backend leaves graphicsApi() at its OpenGL default: its name tells.
+    const QString backend = QQuickWindow::sceneGraphBackend();
+    const QString asked = qEnvironmentVariable("QT_QUICK_BACKEND");
+    return QQuickWindow::graphicsApi() == QSGRendererInterface::Software || backend == QLatin1String("software")
+        || asked == QLatin1String("software") || asked == QLatin1String("softwarecontext");
+}
+
+void SoftShadowPicture::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size())
+        update();
+}
+
+QImage SoftShadowPicture::picture(const QSizeF &size, qreal glow, qreal cornerRadius, qreal spread, const QColor &color,
+                                  qreal dpr)
+{
+    const qreal reach = std::max<qreal>(0, glow);
+    const QSize pixels = QSizeF((size.width() + 2 * reach) * dpr, (size.height() + 2 * reach) * dpr).toSize();
+    QImage image(pixels.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    image.setDevicePixelRatio(dpr);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    QColor layer = color;
+    layer.setAlphaF(color.alphaF() / layers);
+    p.setBrush(layer);
+    // As the layers of `SoftShadow`: the inner ones reach less far, `spread` pushes them out.
+    for (int i = 0; i < layers; ++i) {
+        const qreal grow = glow * (spread + (1 - spread) * (i + 1) / layers);
+        const QRectF box(reach - grow, reach - grow, size.width() + 2 * grow, size.height() + 2 * grow);
+        const qreal radius
+            = std::min({std::max<qreal>(0, cornerRadius - glow + grow), box.width() / 2, box.height() / 2});
+        p.drawRoundedRect(box, radius, radius);
+    }
+    return image;
+}
+
+QSGNode *SoftShadowPicture::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
+{
+    QQuickWindow *w = window();
+    if (!w || w->rendererInterface()->graphicsApi() != QSGRendererInterface::Software || width() <= 0 || height() <= 0
+        || m_color.alpha() == 0) {
+        delete old;
+        return nullptr;
+    }
+    auto *node = static_cast<ShadowPictureNode *>(old);
+    if (!node)
+        node = new ShadowPictureNode(w);
+    node->show(size(), m_glowRadius, m_cornerRadius, m_spread, m_color, w->effectiveDevicePixelRatio());
+    return node;
+}
