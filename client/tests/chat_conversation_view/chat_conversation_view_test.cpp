@@ -249,6 +249,8 @@ void ChatConversationViewTest::undeliveredMessagesCanBeSentAgain()
     QTRY_COMPARE_WITH_TIMEOUT(model->count(), 10, 10000);
     const QPointer<ChatSocketService> sockets = ScopeHolder::current<ChatSocketService>();
     QTRY_VERIFY_WITH_TIMEOUT(sockets->hasSocket(QStringLiteral("c-1")), 10000);
+    // Dropped once the back end holds it: the client's channel exists from the moment it dials.
+    QTRY_VERIFY_WITH_TIMEOUT(!f.backend->chatSockets(QStringLiteral("c-1")).isEmpty(), 10000);
     f.backend->dropChatSockets(QStringLiteral("c-1"));
     QTRY_VERIFY_WITH_TIMEOUT(!sockets->hasSocket(QStringLiteral("c-1")), 10000);
     QVERIFY(vm.send(QStringLiteral("First try")));
