@@ -84,11 +84,7 @@ void SoftShadowPicture::setColor(const QColor &c)
 
 bool SoftShadowPicture::softwareRenderer()
 {
-    // The software backend leaves graphicsApi() at its OpenGL default: its name tells.
-    const QString backend = QQuickWindow::sceneGraphBackend();
-    const QString asked = qEnvironmentVariable("QT_QUICK_BACKEND");
-    return QQuickWindow::graphicsApi() == QSGRendererInterface::Software || backend == QLatin1String("software")
-        || asked == QLatin1String("software") || asked == QLatin1String("softwarecontext");
+    return softwareSceneGraphRequested();
 }
 
 void SoftShadowPicture::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)

@@ -25,6 +25,13 @@ QRegion repainted(const QSGRenderNode::RenderState *state, const QRect &within)
 
 } // namespace
 
+bool softwareSceneGraphRequested()
+{
+    const QString asked = qEnvironmentVariable("QT_QUICK_BACKEND");
+    return QQuickWindow::sceneGraphBackend() == QLatin1String("software") || asked == QLatin1String("software")
+        || asked == QLatin1String("softwarecontext");
+}
+
 QPainter *SoftwarePaintNode::painter() const
 {
     return static_cast<QPainter *>(

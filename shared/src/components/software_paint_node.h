@@ -14,6 +14,11 @@
 // nodes below paint large areas one rectangle of the repainted region at a time: an opaque fill
 // is a plain fill, a translucent one goes in bands of fewer rows, a picture is blended directly.
 
+// Whether Qt Quick draws with its software renderer, as asked before any window exists: by the
+// application (`QQuickWindow::setGraphicsApi`, which leaves `graphicsApi()` at OpenGL but names
+// the backend) or by `QT_QUICK_BACKEND`, which neither reports.
+bool softwareSceneGraphRequested();
+
 // Under the software renderer, a node that paints straight into the window's picture with the
 // renderer's painter, only where the frame is repainted, within its bounds: no picture of its
 // own to fill, upload and blend again at every step.

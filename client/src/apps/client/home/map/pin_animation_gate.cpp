@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "pin_animation_gate.h"
 
+#include "components/software_paint_node.h"
+
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
@@ -13,8 +15,7 @@ namespace {
 QString pinAnimationGlRenderer()
 {
     static const QString renderer = [] {
-        if (QQuickWindow::sceneGraphBackend() == QLatin1String("software")
-            || QQuickWindow::graphicsApi() != QSGRendererInterface::OpenGL)
+        if (softwareSceneGraphRequested() || QQuickWindow::graphicsApi() != QSGRendererInterface::OpenGL)
             return QString();
         QOpenGLContext context;
         QOffscreenSurface surface;
@@ -44,7 +45,9 @@ void PinAnimationGate::setActive(bool active)
 
 int PinAnimationGate::frameInterval() const
 {
-    return frameIntervalFor(QQuickWindow::sceneGraphBackend(), pinAnimationGlRenderer());
+    return frameIntervalFor(softwareSceneGraphRequested() ? QStringLiteral("software")
+                                                          : QQuickWindow::sceneGraphBackend(),
+                            pinAnimationGlRenderer());
 }
 
 int PinAnimationGate::frameIntervalFor(const QString &sceneGraphBackend, const QString &glRenderer)
