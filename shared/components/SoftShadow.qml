@@ -17,18 +17,16 @@ Item {
     readonly property bool asPicture: picture.softwareRenderer
 
     Repeater {
-        // As many layers as the picture has.
-        model: root.asPicture ? 0 : 4
+        model: root.asPicture ? 0 : picture.layerCount
         Rectangle {
             required property int index
-            // The inner layers reach less far; `spread` pushes them outwards.
-            readonly property real grow: root.glowRadius * (root.spread + (1 - root.spread) * (index + 1) / 4)
+            readonly property real grow: picture.layerGrow(index, root.glowRadius, root.spread)
             x: -grow
             y: -grow
             width: root.width + 2 * grow
             height: root.height + 2 * grow
-            radius: Math.max(0, root.cornerRadius - root.glowRadius + grow)
-            color: Qt.rgba(root.color.r, root.color.g, root.color.b, root.color.a / 4)
+            radius: picture.layerRadius(index, root.glowRadius, root.cornerRadius, root.spread)
+            color: Qt.rgba(root.color.r, root.color.g, root.color.b, root.color.a / picture.layerCount)
         }
     }
     SoftShadowPicture {

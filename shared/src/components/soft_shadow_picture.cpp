@@ -94,6 +94,16 @@ void SoftShadowPicture::geometryChange(const QRectF &newGeometry, const QRectF &
         update();
 }
 
+qreal SoftShadowPicture::layerGrow(int index, qreal glow, qreal spread)
+{
+    return glow * (spread + (1 - spread) * (index + 1) / layers);
+}
+
+qreal SoftShadowPicture::layerRadius(int index, qreal glow, qreal cornerRadius, qreal spread)
+{
+    return std::max<qreal>(0, cornerRadius - glow + layerGrow(index, glow, spread));
+}
+
 QImage SoftShadowPicture::picture(const QSizeF &size, qreal glow, qreal cornerRadius, qreal spread, const QColor &color,
                                   qreal dpr)
 {
@@ -108,12 +118,11 @@ QImage SoftShadowPicture::picture(const QSizeF &size, qreal glow, qreal cornerRa
     QColor layer = color;
     layer.setAlphaF(color.alphaF() / layers);
     p.setBrush(layer);
-    // As the layers of `SoftShadow`: the inner ones reach less far, `spread` pushes them out.
     for (int i = 0; i < layers; ++i) {
-        const qreal grow = glow * (spread + (1 - spread) * (i + 1) / layers);
+        const qreal grow = layerGrow(i, glow, spread);
         const QRectF box(reach - grow, reach - grow, size.width() + 2 * grow, size.height() + 2 * grow);
-        const qreal radius
-            = std::min({std::max<qreal>(0, cornerRadius - glow + grow), box.width() / 2, box.height() / 2});
+        // Rounded no more than half the box, as a rectangle's corners are.
+        const qreal radius = std::min({layerRadius(i, glow, cornerRadius, spread), box.width() / 2, box.height() / 2});
         p.drawRoundedRect(box, radius, radius);
     }
     return image;

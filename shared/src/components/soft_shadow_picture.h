@@ -19,6 +19,7 @@ class SoftShadowPicture : public QQuickItem {
     Q_PROPERTY(QColor color MEMBER m_color WRITE setColor NOTIFY shapeChanged)
     // Whether the scene graph draws with the software renderer, known before any window exists.
     Q_PROPERTY(bool softwareRenderer READ softwareRenderer CONSTANT)
+    Q_PROPERTY(int layerCount READ layerCount CONSTANT)
 
 public:
     static constexpr int layers = 4;
@@ -30,6 +31,12 @@ public:
     void setSpread(qreal s);
     void setColor(const QColor &c);
     static bool softwareRenderer();
+    static int layerCount() { return layers; }
+    // How far the `index`th layer reaches beyond the box (the inner ones less far, `spread`
+    // pushing them out), and its corner radius: one rule for the picture and for the layers
+    // `SoftShadow` shows the other renderers.
+    Q_INVOKABLE static qreal layerGrow(int index, qreal glow, qreal spread);
+    Q_INVOKABLE static qreal layerRadius(int index, qreal glow, qreal cornerRadius, qreal spread);
 
     // The picture for a box of `size` at `dpr`, the box's corner at (glow, glow) times `dpr`.
     static QImage picture(const QSizeF &size, qreal glow, qreal cornerRadius, qreal spread, const QColor &color,
