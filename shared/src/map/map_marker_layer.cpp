@@ -334,15 +334,16 @@ QImage MapMarkerLayer::renderCluster(int count, const QColor &color, qreal dpr)
     QPainter p(&image);
     p.drawImage(0, 0, circlePicture(area, 16 * dpr, 0, middle, Qt::transparent));
     p.drawImage(0, 0, circlePicture(area, 11 * dpr, 0, color, Qt::transparent));
-    image.setDevicePixelRatio(dpr);
-    p.end();
-    p.begin(&image);
+    // The count in the layer's units.
+    p.scale(dpr, dpr);
     p.setRenderHint(QPainter::TextAntialiasing);
     QFont font = QGuiApplication::font();
     font.setPixelSize(12);
     p.setFont(font);
     p.setPen(Qt::white);
     p.drawText(QRectF(0, 0, side, side), Qt::AlignCenter, QString::number(count));
+    p.end();
+    image.setDevicePixelRatio(dpr);
     return image;
 }
 
