@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import Tasklora.Shared
 import Tasklora.Home
 import "HomeIcons.js" as HomeIcons
@@ -29,13 +29,13 @@ Popup {
         open()
     }
 
-    parent: Overlay.overlay
+    parent: T.Overlay.overlay
     modal: true
     dim: true
     focus: true // takes the keyboard, so that Escape closes it
     closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
     padding: 12
-    Overlay.modal: Rectangle { color: "#0D000000" }
+    T.Overlay.modal: Rectangle { color: "#0D000000" }
 
     background: Rectangle {
         radius: 12

@@ -2,7 +2,8 @@
 // qml-load: compile-only (needs the mission state holder and the session from the running client)
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import Tasklora.Shared
 import Tasklora.Core
 import Tasklora.Home
@@ -88,7 +89,7 @@ Item {
             }
             MobileFilterSheet {
                 id: sheet
-                parent: Overlay.overlay
+                parent: T.Overlay.overlay
                 filters: mapController.filters
             }
         }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import QtQuick.Shapes
 import Tasklora.Shared
 import Tasklora.Home
@@ -28,7 +28,7 @@ Popup {
         open()
     }
 
-    parent: Overlay.overlay
+    parent: T.Overlay.overlay
     modal: true
     dim: true
     closePolicy: Popup.NoAutoClose

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Basic
 
 // The map's alert: a title, a message and one "OK"; tapping outside does not close it.
 Dialog {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import Tasklora.Shared
 import "MapIcons.js" as MapIcons
 
@@ -184,7 +185,7 @@ Item {
         id: dialog
         host: root
         popup: Component {
-            LocationDialog { parent: Overlay.overlay }
+            LocationDialog { parent: T.Overlay.overlay }
         }
     }
     Connections {

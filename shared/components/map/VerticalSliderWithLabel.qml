@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Basic
 import Tasklora.Shared
 
 // An upright slider (minimum at the bottom) reporting each new stop through changed();

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: MIT
+#include "start_qml_preload.h"
+
+#include "components/responsive_layout.h"
+
+#include <QQmlComponent>
+
+QList<QUrl> StartQmlPreload::files(double windowWidth)
+{
+    // Both layout builders (the root frame, the home map) have all three variants.
+    QString variant;
+    switch (ResponsiveLayout::choose(windowWidth, true, true)) {
+    case ResponsiveLayout::Mobile:
+        variant = QStringLiteral("Mobile");
+        break;
+    case ResponsiveLayout::Tablet:
+        variant = QStringLiteral("Tablet");
+        break;
+    default:
+        variant = QStringLiteral("Desktop");
+        break;
+    }
+    return {QUrl(QStringLiteral("qrc:/Tasklora/Client/qml/Main.qml")),
+            QUrl(QStringLiteral("qrc:/Tasklora/Client/qml/root/Root%1.qml").arg(variant)),
+            QUrl(QStringLiteral("qrc:/Tasklora/Home/qml/home/HomeRootPage.qml")),
+            QUrl(QStringLiteral("qrc:/Tasklora/Home/qml/home/HomePageMap%1.qml").arg(variant))};
+}
+
+StartQmlPreload::StartQmlPreload(QQmlEngine *engine, double windowWidth)
+{
+    if (!engine)
+        return;
+    // Errors are left to the view tree's own load, which reports them.
+    for (const QUrl &url : files(windowWidth))
+        m_loads.push_back(std::make_unique<QQmlComponent>(engine, url, QQmlComponent::Asynchronous));
+}
+
+StartQmlPreload::~StartQmlPreload() = default;
