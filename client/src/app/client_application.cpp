@@ -4,6 +4,7 @@
 #include "app/register_dependencies.h"
 #include "app/root_frame_tours.h"
 #include "app/splash_screen.h"
+#include "app/start_qml_preload.h"
 #include "apps/client/introVideo/intro_video_provider.h"
 #include "apps/client/onboarding/onboarding_notifier.h"
 #include "apps/client/router/default_router.h"
@@ -38,6 +39,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 
@@ -121,9 +123,6 @@ ClientApplication::StartResult ClientApplication::start()
         return StartResult::Failed;
     }
 
-    // Before any text is laid out, so the theme finds its families.
-    AppFonts::load(assetPath(QStringLiteral("fonts")));
-
     // Narrower than a phone, nothing lays out sensibly.
     m_view->setMinimumSize(QSize(kMinimumWidth, kMinimumHeight));
     m_view->engine()->addImportPath(QStringLiteral("qrc:/"));
@@ -135,6 +134,14 @@ ClientApplication::StartResult ClientApplication::start()
             m_view->engine(),
             {QUrl(config.backendWeb()), QUrl(config.backendServiceEndpoint()), QUrl(config.tileServer())});
     }
+    // As early as the engine can find the modules, when another core can read them meanwhile:
+    // on a single core the reading only competes with the splash's first frame.
+    if (QThread::idealThreadCount() > 1)
+        m_startQml = std::make_unique<StartQmlPreload>(m_view->engine(), m_view->width());
+
+    // Before any text is laid out, so the theme finds its families.
+    AppFonts::load(assetPath(QStringLiteral("fonts")));
+
     m_catalog = std::make_unique<TranslationCatalog>();
     m_catalog->registerEngine(m_view->engine());
     m_catalog->setActiveLocale(LocalizationService::fallbackLocale());
@@ -258,6 +265,8 @@ void ClientApplication::showApplication()
     m_window->initTray(assetPath(QStringLiteral("icons/tray_icon.ico")));
     m_introVideo.emplace(IntroVideoProvider::introVideoProvider().init());
     DefaultRouter::routerProvider().start(QStringLiteral("/"));
+    // The first page is made; the engine's cache keeps what was loaded.
+    m_startQml.reset();
     // A start link is routed once the view exists.
     deepLinks().onHostMounted();
     // The client still works; the user learns now that the sign-in ends with this run.

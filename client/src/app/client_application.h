@@ -14,6 +14,7 @@ class AppInitializer;
 class HomeMapDrawnWatch;
 class SingleInstance;
 class SplashScreen;
+class StartQmlPreload;
 class TranslationCatalog;
 class WindowController;
 
@@ -49,6 +50,7 @@ private:
     std::unique_ptr<WindowController> m_window;
     std::unique_ptr<AppInitializer> m_initializer;
     std::unique_ptr<HomeMapDrawnWatch> m_homeMapDrawn;
+    std::unique_ptr<StartQmlPreload> m_startQml;
     std::optional<QCoro::Task<>> m_running;
     std::optional<QCoro::Task<>> m_introVideo;
     bool m_viewShown = false;

@@ -7,6 +7,7 @@
 #include "../chat_media_voice/private_sound_server.h"
 #include "../chat_media_voice/wav_file.h"
 #include "api_routes.h"
+#include "app/start_qml_preload.h"
 #include "apps/client/home/map/home_map_controller.h"
 #include "apps/client/home/map/home_pins_store.h"
 #include "apps/client/mission/application/mission_store_set.h"
@@ -30,6 +31,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
@@ -131,6 +133,22 @@ private slots:
         QVERIFY(mapped.contains("/libQt6Quick.so"));
         for (const char *plugin : {"libqtiff.so", "libqtga.so", "libqwbmp.so", "libqicns.so", "libqmng.so"})
             QVERIFY2(!mapped.contains(QByteArray("/imageformats/") + plugin), plugin);
+    }
+
+    // What the start has the loader read ahead exists, at every width class: a renamed file
+    // would otherwise only make the start slower.
+    void theFirstScreensFilesAreReadAhead()
+    {
+        for (const double width : {400.0, 800.0, 1280.0}) {
+            const QList<QUrl> files = StartQmlPreload::files(width);
+            QCOMPARE(files.size(), 4);
+            for (const QUrl &url : files) {
+                QQmlComponent component(m_client.view()->engine(), url);
+                QVERIFY2(component.isReady(), qPrintable(url.toString() + u' ' + component.errorString()));
+            }
+        }
+        QVERIFY(StartQmlPreload::files(400).at(1).toString().endsWith(QLatin1String("RootMobile.qml")));
+        QVERIFY(StartQmlPreload::files(800).at(3).toString().endsWith(QLatin1String("HomePageMapTablet.qml")));
     }
 
     // The map's two filters are made the first time they open, beside what opened them and
