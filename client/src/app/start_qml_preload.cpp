@@ -32,7 +32,11 @@ StartQmlPreload::StartQmlPreload(QQmlEngine *engine, double windowWidth)
         return;
     // Errors are left to the view tree's own load, which reports them.
     for (const QUrl &url : files(windowWidth))
-        m_loads.push_back(std::make_unique<QQmlComponent>(engine, url, QQmlComponent::Asynchronous));
+        m_loads.append(new QQmlComponent(engine, url, QQmlComponent::Asynchronous, engine));
 }
 
-StartQmlPreload::~StartQmlPreload() = default;
+StartQmlPreload::~StartQmlPreload()
+{
+    for (const QPointer<QQmlComponent> &load : std::as_const(m_loads))
+        delete load.data();
+}

@@ -2,10 +2,8 @@
 #pragma once
 
 #include <QList>
+#include <QPointer>
 #include <QUrl>
-
-#include <memory>
-#include <vector>
 
 class QQmlComponent;
 class QQmlEngine;
@@ -25,5 +23,7 @@ public:
     static QList<QUrl> files(double windowWidth);
 
 private:
-    std::vector<std::unique_ptr<QQmlComponent>> m_loads;
+    // Children of the engine: a start ended before the first page (the window closed on the
+    // splash) may leave them to the engine, which goes first.
+    QList<QPointer<QQmlComponent>> m_loads;
 };
