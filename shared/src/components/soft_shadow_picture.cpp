@@ -8,7 +8,6 @@
 #include <QSGRendererInterface>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -50,36 +49,32 @@ SoftShadowPicture::SoftShadowPicture(QQuickItem *parent) : QQuickItem(parent)
     connect(this, &SoftShadowPicture::shapeChanged, this, &QQuickItem::update);
 }
 
+template<typename T> void SoftShadowPicture::setShape(T &member, const T &value)
+{
+    if (member == value)
+        return;
+    member = value;
+    emit shapeChanged();
+}
+
 void SoftShadowPicture::setGlowRadius(qreal r)
 {
-    if (r == m_glowRadius)
-        return;
-    m_glowRadius = r;
-    emit shapeChanged();
+    setShape(m_glowRadius, r);
 }
 
 void SoftShadowPicture::setCornerRadius(qreal r)
 {
-    if (r == m_cornerRadius)
-        return;
-    m_cornerRadius = r;
-    emit shapeChanged();
+    setShape(m_cornerRadius, r);
 }
 
 void SoftShadowPicture::setSpread(qreal s)
 {
-    if (s == m_spread)
-        return;
-    m_spread = s;
-    emit shapeChanged();
+    setShape(m_spread, s);
 }
 
 void SoftShadowPicture::setColor(const QColor &c)
 {
-    if (c == m_color)
-        return;
-    m_color = c;
-    emit shapeChanged();
+    setShape(m_color, c);
 }
 
 bool SoftShadowPicture::softwareRenderer()

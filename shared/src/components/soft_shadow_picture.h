@@ -50,6 +50,9 @@ protected:
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
 
 private:
+    // Sets a property that changes the picture.
+    template<typename T> void setShape(T &member, const T &value);
+
     qreal m_glowRadius = 5;
     qreal m_cornerRadius = 5;
     qreal m_spread = 0;
