@@ -36,6 +36,7 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QScopeGuard>
+#include <QThread>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
@@ -67,6 +68,16 @@ class HomeMapE2eTest : public QObject {
     Q_OBJECT
     e2e::ClientHarness m_client;
     std::optional<PrivateSoundServer> m_sound;
+    // The QML files the engine was reading when the client's start returned.
+    QList<QUrl> m_readingAtStart;
+
+    static QList<QUrl> engineLoads(QQuickView *view)
+    {
+        QList<QUrl> urls;
+        for (const QQmlComponent *c : view->engine()->findChildren<QQmlComponent *>(Qt::FindDirectChildrenOnly))
+            urls << c->url();
+        return urls;
+    }
 
     static RouterState *router() { return DefaultRouter::routerProvider().state(); }
     // The current scope's holder: the signed-in user's (or the public map's).
@@ -102,6 +113,7 @@ private slots:
     {
         e2e::StartOptions options;
         options.storedSessionLogin = QStringLiteral("yacine");
+        options.beforeShown = [this](QQuickView *view) { m_readingAtStart = engineLoads(view); };
         QVERIFY2(m_client.start(options), qPrintable(m_client.error()));
         QTRY_COMPARE_WITH_TIMEOUT(router()->path(), QStringLiteral("/home"), 30000);
         QTRY_VERIFY_WITH_TIMEOUT(Locator::instance().get<AuthService>()->isConnected(), 10000);
@@ -139,6 +151,13 @@ private slots:
     // would otherwise only make the start slower.
     void theFirstScreensFilesAreReadAhead()
     {
+        // The client's start asked for them (where a second core reads them), and let them go
+        // with its first page.
+        const QList<QUrl> desktop = StartQmlPreload::files(m_client.view()->width());
+        QCOMPARE(m_readingAtStart, QThread::idealThreadCount() > 1 ? desktop : QList<QUrl>());
+        for (const QUrl &url : desktop)
+            QVERIFY2(!engineLoads(m_client.view()).contains(url), qPrintable(url.toString()));
+
         for (const double width : {400.0, 800.0, 1280.0}) {
             const QList<QUrl> files = StartQmlPreload::files(width);
             QCOMPARE(files.size(), 4);
