@@ -3,25 +3,46 @@ import QtQuick
 import QtQuick.Templates
 
 // A popup made the first time it is opened rather than with its page: a closed menu, list or
-// dialog then costs nothing when the page is built. `popup` is its component, `host` the item
-// it is made in (its parent).
+// dialog then costs nothing when the page is built. `source` is its file, read only then, so
+// that compiling the page never reaches it or what it names; `popup` is an inline component
+// instead. `properties` are its values as it is made, `host` the item it is made in (its
+// parent). `created` follows at once, before it opens: the place for the bindings that must
+// follow their sources (Qt.binding: Qt 6.4 drops those given at creation to object properties)
+// and for its signals.
 QtObject {
     id: root
 
+    property url source
     property Component popup: null
+    property var properties: ({})
     property Item host: null
     // The popup, once made.
     property Popup item: null
     readonly property bool shown: item !== null && item.visible
 
-    // The popup, made now if it is not yet: to set it up or place it before it opens.
+    signal created(Popup popup)
+
+    // The popup, made now if it is not yet: to set it up or place it before it opens. Null when
+    // its file does not load (the reason is logged).
     function made() {
-        if (!item)
-            item = popup.createObject(host)
-        return item
+        if (item)
+            return item
+        const component = popup ? popup : Qt.createComponent(source)
+        if (component.status !== Component.Ready) {
+            console.warn("LazyPopup:", component.errorString())
+            return null
+        }
+        const object = component.createObject(host, properties)
+        if (!object)
+            return null
+        item = object
+        created(object)
+        return object
     }
     function open() {
-        made().open()
+        const object = made()
+        if (object)
+            object.open()
     }
     function close() {
         if (item)

@@ -40,6 +40,7 @@ private slots:
     void layoutBuilderBuildsOnlyTheVariantOfItsWindow();
     void layoutBuilderReadsOnlyTheShownVariantsFile();
     void aLazyPopupIsMadeWhenFirstOpened();
+    void aLazyPopupReadsItsFileWhenFirstMade();
     void softShadowIsOnePictureUnderTheSoftwareRenderer();
 
 private:
@@ -544,6 +545,72 @@ void ComponentsQuickTest::aLazyPopupIsMadeWhenFirstOpened()
     QMetaObject::invokeMethod(lazy, "open");
     QCOMPARE(root->property("made").toInt(), 1);
     QCOMPARE(lazy->property("item").value<QObject *>(), popup);
+}
+
+// A lazy popup of its own file reads it only when first made: with its values from the start,
+// its bindings and signals set up as it is made. A file that does not load leaves no popup, and
+// opening it is harmless.
+void ComponentsQuickTest::aLazyPopupReadsItsFileWhenFirstMade()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("Panel.qml"));
+    QObject *root = load(QStringLiteral(R"(
+        import QtQuick
+        import Tasklora.Shared
+        Item {
+            id: page
+            width: 300; height: 300
+            property real side: 40
+            property int pokes: 0
+            property alias lazy: lazy
+            property alias broken: broken
+            LazyPopup {
+                id: lazy
+                host: page
+                source: "%1"
+                properties: ({ objectName: "panel", widthAtStart: 70 })
+                onCreated: popup => {
+                    popup.height = Qt.binding(() => page.side)
+                    popup.poked.connect(() => page.pokes++)
+                }
+            }
+            LazyPopup {
+                id: broken
+                host: page
+                source: "%2"
+            }
+        })")
+                             .arg(QUrl::fromLocalFile(file).toString(),
+                                  QUrl::fromLocalFile(dir.filePath(QStringLiteral("Missing.qml"))).toString())
+                             .toUtf8());
+    QVERIFY(root);
+    // Written only now: the page did not need it.
+    QFile panel(file);
+    QVERIFY(panel.open(QIODevice::WriteOnly));
+    panel.write("import QtQuick\nimport QtQuick.Controls.Basic\n"
+                "Popup { property real widthAtStart: 0; property real startWidth: -1; signal poked()\n"
+                "        width: widthAtStart; Component.onCompleted: startWidth = widthAtStart }\n");
+    panel.close();
+
+    auto *lazy = root->property("lazy").value<QObject *>();
+    QMetaObject::invokeMethod(lazy, "open");
+    QTRY_VERIFY(lazy->property("shown").toBool());
+    auto *popup = lazy->property("item").value<QObject *>();
+    QVERIFY(popup);
+    QCOMPARE(popup->objectName(), QStringLiteral("panel"));
+    QCOMPARE(popup->property("startWidth").toReal(), 70.0);
+    QCOMPARE(popup->property("height").toReal(), 40.0);
+    root->setProperty("side", 90);
+    QCOMPARE(popup->property("height").toReal(), 90.0);
+    QMetaObject::invokeMethod(popup, "poked");
+    QCOMPARE(root->property("pokes").toInt(), 1);
+
+    auto *broken = root->property("broken").value<QObject *>();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("LazyPopup:.*Missing\\.qml")));
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("Error")));
+    QMetaObject::invokeMethod(broken, "open");
+    QVERIFY(!broken->property("item").value<QObject *>());
+    QVERIFY(!broken->property("shown").toBool());
 }
 
 void ComponentsQuickTest::softShadowIsOnePictureUnderTheSoftwareRenderer()
