@@ -38,9 +38,7 @@ Rectangle {
                     id: results
                     objectName: "resultDialog"
                     host: frame
-                    popup: Component {
-                        ResultDialogHost {}
-                    }
+                    source: Qt.resolvedUrl("root/ResultDialogHost.qml")
                 }
                 Connections {
                     target: ResultHost

@@ -97,15 +97,9 @@ Item {
     LazyPopup {
         id: panel
         host: header
-        popup: Component {
-            NotificationPanel {
-                objectName: "notificationPanel"
-                model: barModel
-                maxWidth: 320
-                maxHeight: 400
-                topOffset: header.mapToItem(null, 0, card.height).y
-            }
-        }
+        source: Qt.resolvedUrl("NotificationPanel.qml")
+        properties: ({ objectName: "notificationPanel", model: barModel, maxWidth: 320, maxHeight: 400 })
+        onCreated: popup => popup.topOffset = Qt.binding(() => header.mapToItem(null, 0, card.height).y)
     }
     Connections {
         target: barModel

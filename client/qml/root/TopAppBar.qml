@@ -124,13 +124,11 @@ Rectangle {
     LazyPopup {
         id: panel
         host: bar
-        popup: Component {
-            NotificationPanel {
-                objectName: "notificationPanel"
-                model: barModel
-                alignLeft: barModel.notificationDialogOnLeft
-                topOffset: bar.mapToItem(null, 0, bar.height).y
-            }
+        source: Qt.resolvedUrl("NotificationPanel.qml")
+        properties: ({ objectName: "notificationPanel", model: barModel })
+        onCreated: popup => {
+            popup.alignLeft = Qt.binding(() => barModel.notificationDialogOnLeft)
+            popup.topOffset = Qt.binding(() => bar.mapToItem(null, 0, bar.height).y)
         }
     }
     Connections {
