@@ -76,60 +76,11 @@ Item {
     LazyPopup {
         id: menu
         host: root
-        popup: Component {
-            Menu {
-                id: languageMenu
-                objectName: "languageMenu"
-                y: 50
-                padding: 6
-                width: Math.max(180, pill.width)
-
-                background: Rectangle {
-                    implicitWidth: 180
-                    radius: 12
-                    color: "white"
-                    border.color: Theme.grey300
-                    Rectangle {
-                        z: -1
-                        anchors.fill: parent
-                        anchors.topMargin: 4
-                        anchors.bottomMargin: -4
-                        radius: parent.radius
-                        color: Qt.rgba(0, 0, 0, 0.08)
-                    }
-                }
-
-                Repeater {
-                    model: languages.names
-                    MenuItem {
-                        id: entry
-                        required property string modelData
-                        required property int index
-                        objectName: "languageEntry_" + languages.locales[index]
-                        height: 48
-                        width: languageMenu.availableWidth
-                        contentItem: Text {
-                            textFormat: Text.PlainText
-                            text: entry.modelData
-                            font.family: Theme.fontFamily
-                            font.pixelSize: 14
-                            font.weight: languages.currentName === entry.modelData ? Font.DemiBold : Font.Normal
-                            color: languages.currentName === entry.modelData ? Theme.primary : Theme.secondary
-                            verticalAlignment: Text.AlignVCenter
-                            // The menu lives in the overlay, outside the page's mirroring: every name
-                            // starts on the page's start side, whatever its script.
-                            horizontalAlignment: root.LayoutMirroring.enabled ? Text.AlignRight : Text.AlignLeft
-                            leftPadding: 12
-                            rightPadding: 12
-                        }
-                        background: Rectangle {
-                            radius: 8
-                            color: entry.highlighted ? Theme.withAlpha(Theme.primary, 0.10) : "transparent"
-                        }
-                        onTriggered: languages.choose(index)
-                    }
-                }
-            }
+        source: Qt.resolvedUrl("LanguageMenu.qml")
+        properties: ({ languages: languages })
+        onCreated: popup => {
+            popup.chipWidth = Qt.binding(() => pill.width)
+            popup.pageMirrored = Qt.binding(() => root.LayoutMirroring.enabled)
         }
     }
 }
