@@ -67,13 +67,13 @@ Item {
             id: categoryButton
             objectName: "categoryFilterButton"
             marked: mapController.filters.categoryFilterActive
-            onClicked: categoryPopup.made().openAt()
+            onClicked: categoryPopup.made()?.openAt()
         }
         bottomLeftOverlay: HomeFilterChip {
             id: typeChip
             objectName: "pinTypeChip"
             marked: mapController.filters.typeFilterActive
-            onClicked: typePopup.made().openAt()
+            onClicked: typePopup.made()?.openAt()
         }
     }
 
@@ -82,24 +82,15 @@ Item {
         id: typePopup
         objectName: "pinTypeFilter"
         host: page
-        popup: Component {
-            PinTypeFilterPopup {
-                filters: mapController.filters
-                anchorItem: typeChip
-            }
-        }
+        source: Qt.resolvedUrl("PinTypeFilterPopup.qml")
+        properties: ({ filters: mapController.filters, anchorItem: typeChip })
     }
     LazyPopup {
         id: categoryPopup
         objectName: "categoryFilter"
         host: page
-        popup: Component {
-            CategoryFilterPopup {
-                filters: mapController.filters
-                anchorItem: categoryButton
-                desktop: true
-            }
-        }
+        source: Qt.resolvedUrl("CategoryFilterPopup.qml")
+        properties: ({ filters: mapController.filters, anchorItem: categoryButton, desktop: true })
     }
 
     HomeTourAnchors {

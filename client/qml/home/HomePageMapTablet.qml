@@ -69,13 +69,13 @@ Item {
                     id: categoryButton
                     objectName: "categoryFilterButton"
                     marked: mapController.filters.categoryFilterActive
-                    onClicked: categoryPopup.made().openAt()
+                    onClicked: categoryPopup.made()?.openAt()
                 }
                 bottomLeftOverlay: HomeFilterChip {
                     id: typeChip
                     objectName: "pinTypeChip"
                     marked: mapController.filters.typeFilterActive
-                    onClicked: typePopup.made().openAt()
+                    onClicked: typePopup.made()?.openAt()
                 }
             }
 
@@ -84,24 +84,15 @@ Item {
                 id: typePopup
                 objectName: "pinTypeFilter"
                 host: page
-                popup: Component {
-                    PinTypeFilterPopup {
-                        filters: mapController.filters
-                        anchorItem: typeChip
-                    }
-                }
+                source: Qt.resolvedUrl("PinTypeFilterPopup.qml")
+                properties: ({ filters: mapController.filters, anchorItem: typeChip })
             }
             LazyPopup {
                 id: categoryPopup
                 objectName: "categoryFilter"
                 host: page
-                popup: Component {
-                    CategoryFilterPopup {
-                        filters: mapController.filters
-                        anchorItem: categoryButton
-                        desktop: false
-                    }
-                }
+                source: Qt.resolvedUrl("CategoryFilterPopup.qml")
+                properties: ({ filters: mapController.filters, anchorItem: categoryButton, desktop: false })
             }
             HomeTourAnchors {
                 map: map

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 
 // The map's alert: a title, a message and one "OK"; tapping outside does not close it.
 Dialog {
     id: root
     property string message
 
+    parent: T.Overlay.overlay
     modal: true
     closePolicy: Popup.NoAutoClose
     anchors.centerIn: parent

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
 import QtQuick.Controls.Basic
-import QtQuick.Templates as T
 import Tasklora.Shared
 import "MapIcons.js" as MapIcons
 
@@ -184,14 +183,14 @@ Item {
     LazyPopup {
         id: dialog
         host: root
-        popup: Component {
-            LocationDialog { parent: T.Overlay.overlay }
-        }
+        source: Qt.resolvedUrl("LocationDialog.qml")
     }
     Connections {
         target: root.model
         function onDialogRequested(title, message) {
             const shown = dialog.made()
+            if (!shown)
+                return
             shown.title = title
             shown.message = message
             shown.open()
