@@ -46,7 +46,18 @@ Item {
             return { color: point.color, icon: HomeIcons.path(point.icon), animated: point.animated }
         }
         pinPulse: pinPulse.progress
-        pinPopupBuilder: Component { HomePopupCard { controller: mapController } }
+        // The card's file is read when the first card opens rather than with the map.
+        pinPopupBuilder: Component {
+            Loader {
+                id: card
+                property var point: null
+                source: Qt.resolvedUrl("HomePopupCard.qml")
+                onLoaded: {
+                    card.item.controller = mapController
+                    card.item.point = Qt.binding(() => card.point)
+                }
+            }
+        }
         pinPopupController: popups
         tileServer: mapController.tileServer
         geocodingServer: mapController.geocodingServer
