@@ -242,6 +242,8 @@ bool ClientHarness::start(const StartOptions &options)
     m_view = std::make_unique<QQuickView>();
     m_view->setResizeMode(QQuickView::SizeRootObjectToView);
     m_view->resize(options.size);
+    if (options.beforeStart)
+        options.beforeStart(m_view.get());
     m_app = std::make_unique<ClientApplication>(m_view.get(), assetsPath(), QStringList{QStringLiteral("tasklora")});
     if (m_app->start() != ClientApplication::StartResult::Running)
         return fail(QStringLiteral("the client did not start: ") + m_app->errorString());

@@ -72,6 +72,8 @@ struct StartOptions {
     QStringList alsoSeen;
     // A stored session for this seeded user, so that the client starts signed in.
     QString storedSessionLogin;
+    // Called with the view before the client starts, while its engine has read no QML yet.
+    std::function<void(QQuickView *)> beforeStart;
     // Called with the view once the client has started, before the view is shown.
     std::function<void(QQuickView *)> beforeShown;
 };

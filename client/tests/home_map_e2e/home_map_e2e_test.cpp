@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The home map in the whole client, started as the entry starts it against the loopback test
-// back end: what each filter selection fetches, that only the latest load is drawn, the cards
-// signed in and signed out, markup in another user's title shown as plain text (and QML's
-// network kept to the back end), the filters' Apply rules, the guided tour's cards beside the
-// search bar, and the three layouts.
+// back end: the popups closed at start left out of the first screen's QML, the bell's panel,
+// what each filter selection fetches, that only the latest load is drawn, the cards signed in
+// and signed out, markup in another user's title shown as plain text (and QML's network kept to
+// the back end), the filters' Apply rules, the guided tour's cards beside the search bar, and
+// the three layouts.
 #include "../chat_media_voice/private_sound_server.h"
 #include "../chat_media_voice/wav_file.h"
 #include "api_routes.h"
@@ -28,9 +29,11 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QMutex>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
+#include <QQmlAbstractUrlInterceptor>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -62,14 +65,41 @@ QStringList pathsOf(const QList<testbackend::RecordedRequest> &requests)
     return out;
 }
 
+// The QML files the engine compiles: its loader asks here for each one's URL when it first meets
+// it, from either of its threads.
+class CompiledFiles : public QQmlAbstractUrlInterceptor {
+public:
+    QUrl intercept(const QUrl &url, DataType type) override
+    {
+        if (type == QmlFile) {
+            const QMutexLocker lock(&m_mutex);
+            m_urls << url;
+        }
+        return url;
+    }
+    QList<QUrl> urls() const
+    {
+        const QMutexLocker lock(&m_mutex);
+        return m_urls;
+    }
+
+private:
+    mutable QMutex m_mutex;
+    QList<QUrl> m_urls;
+};
+
 } // namespace
 
 class HomeMapE2eTest : public QObject {
     Q_OBJECT
+    // Outlives the client's engine, which asks it until the end.
+    CompiledFiles m_compiled;
     e2e::ClientHarness m_client;
     std::optional<PrivateSoundServer> m_sound;
     // The QML files the engine was reading when the client's start returned.
     QList<QUrl> m_readingAtStart;
+    // The QML files compiled by the time the home map was first shown.
+    QList<QUrl> m_compiledAtStart;
 
     static QList<QUrl> engineLoads(QQuickView *view)
     {
@@ -113,6 +143,7 @@ private slots:
     {
         e2e::StartOptions options;
         options.storedSessionLogin = QStringLiteral("yacine");
+        options.beforeStart = [this](QQuickView *view) { view->engine()->addUrlInterceptor(&m_compiled); };
         options.beforeShown = [this](QQuickView *view) { m_readingAtStart = engineLoads(view); };
         QVERIFY2(m_client.start(options), qPrintable(m_client.error()));
         QTRY_COMPARE_WITH_TIMEOUT(router()->path(), QStringLiteral("/home"), 30000);
@@ -135,6 +166,7 @@ private slots:
                 QVERIFY2(pin->proposalUser->id() != QStringLiteral("2"), qPrintable(pin->id));
         }
         QVERIFY(c->hasAnimatedPins());
+        m_compiledAtStart = m_compiled.urls();
 
         // The map's tiles, the back end's pictures and the client's own are read as the formats
         // their bytes announce: nothing asked every image-format plug-in installed, so those of
@@ -168,6 +200,21 @@ private slots:
         }
         QVERIFY(StartQmlPreload::files(400).at(1).toString().endsWith(QLatin1String("RootMobile.qml")));
         QVERIFY(StartQmlPreload::files(800).at(3).toString().endsWith(QLatin1String("HomePageMapTablet.qml")));
+    }
+
+    // The popups closed at start (and the pin card) are made from their own files the first time
+    // they open: the first screen compiles none of them, and so nothing that only they name.
+    void closedPopupsAreNotCompiledWithTheFirstScreen()
+    {
+        QVERIFY(m_compiledAtStart.contains(QUrl(QStringLiteral("qrc:/Tasklora/Client/qml/root/TopAppBar.qml"))));
+        for (const char *file : {"Client/qml/root/NotificationPanel.qml", "Client/qml/root/ResultDialogHost.qml",
+                                 "Client/qml/root/AvatarMenu.qml", "Core/qml/core/LogoutConfirmDialog.qml",
+                                 "Shared/components/dialogs/LanguageMenu.qml", "Home/qml/home/PinTypeFilterPopup.qml",
+                                 "Home/qml/home/CategoryFilterPopup.qml", "Shared/components/map/LocationDialog.qml",
+                                 "Home/qml/home/HomePopupCard.qml"}) {
+            const QUrl url(QStringLiteral("qrc:/Tasklora/") + QLatin1String(file));
+            QVERIFY2(!m_compiledAtStart.contains(url), file);
+        }
     }
 
     // The map's two filters are made the first time they open, beside what opened them and
@@ -248,41 +295,6 @@ private slots:
         ScopeHolder::current<HomePinsStore>()->setPinTypes(pintypes::allPinTypes());
         awaitTask(c->fetchPinsAndMissions(GeoPoint{36.78287, 3.06879}, 10000));
         QVERIFY(c->itemCount() > 0);
-    }
-
-    // A click on a drawn pin opens its card (the first item at that place), a second closes it.
-    void aClickOnAPinOpensItsCard()
-    {
-        HomeMapController *c = controller(QStringLiteral("homePageDesktop"));
-        MapPopupController *popups = c->popupController();
-        QQuickItem *page = m_client.item(QStringLiteral("homePageDesktop"));
-        auto *layer = page ? page->findChild<MapMarkerLayer *>() : nullptr;
-        QVERIFY(layer && popups);
-        QTRY_VERIFY_WITH_TIMEOUT(layer->visibleMarkerCount() > 0, 10000);
-        // A marker in the part of the map no control covers.
-        const QRectF free = layer->popupArea().adjusted(40, 80, -40, -40);
-        QPointF at;
-        int index = -1;
-        for (const auto &m : layer->shownMarkers()) {
-            const QPointF p = m.anchor - QPointF(0, 20);
-            const MapMarkerLayer::Hit hit = layer->hitAt(p);
-            if (free.contains(p) && hit.kind == MapMarkerLayer::Hit::Marker) {
-                at = p;
-                index = hit.index;
-                break;
-            }
-        }
-        QVERIFY2(index >= 0, "a marker clear of the controls");
-        const QString title = ScopeHolder::current<HomePinsStore>()->state().allPinsList.at(index)->title;
-        const auto showsTitle = [&](QQuickItem *item) {
-            return item->inherits("QQuickText") && item->property("text").toString() == title;
-        };
-        popups->hideAllPopups();
-        QTest::mouseClick(m_client.view(), Qt::LeftButton, {}, layer->mapToScene(at).toPoint());
-        QTRY_COMPARE(popups->openIndex(), index);
-        QTRY_VERIFY_WITH_TIMEOUT(e2e::findVisible(layer, showsTitle), 10000);
-        QTest::mouseClick(m_client.view(), Qt::LeftButton, {}, layer->mapToScene(at).toPoint());
-        QTRY_COMPARE(popups->openIndex(), -1);
     }
 
     void signedInCardsLeadToTheViews()
@@ -594,6 +606,118 @@ private slots:
         QTRY_VERIFY(shownMaps().size() == 1 && shownMaps().first() == home);
         QVERIFY(qAbs(home->zoom() - zoom) < 1e-9);
         QVERIFY(qAbs(home->center().latitude - centre.latitude) < 1e-9);
+    }
+
+    // A click on a drawn pin opens its card (the first item at that place), a second closes it;
+    // in each layout, whose card is made from its own file.
+    void aClickOnAPinOpensItsCard_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("desktop") << 1280 << QStringLiteral("homePageDesktop");
+        QTest::newRow("tablet") << 800 << QStringLiteral("homePageTablet");
+        QTest::newRow("phone") << 400 << QStringLiteral("homePageMobile");
+    }
+    void aClickOnAPinOpensItsCard()
+    {
+        QFETCH(int, width);
+        QFETCH(QString, page);
+        const auto restore = qScopeGuard([this] {
+            m_client.view()->resize(1280, 800);
+            (void)QTest::qWaitFor([this] { return controller(QStringLiteral("homePageDesktop")) != nullptr; }, 10000);
+        });
+        m_client.view()->resize(width, 800);
+        QTRY_VERIFY_WITH_TIMEOUT(controller(page), 10000);
+        HomeMapController *c = controller(page);
+        MapPopupController *popups = c->popupController();
+        const auto layerOf = [this, &page] {
+            QQuickItem *shown = m_client.item(page);
+            return shown ? shown->findChild<MapMarkerLayer *>() : nullptr;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(layerOf(), 10000);
+        MapMarkerLayer *layer = layerOf();
+        QVERIFY(popups);
+        QTRY_VERIFY_WITH_TIMEOUT(layer->visibleMarkerCount() > 0, 10000);
+        // A marker in the part of the map no control covers.
+        const QRectF free = layer->popupArea().adjusted(40, 80, -40, -40);
+        QPointF at;
+        int index = -1;
+        for (const auto &m : layer->shownMarkers()) {
+            const QPointF p = m.anchor - QPointF(0, 20);
+            const MapMarkerLayer::Hit hit = layer->hitAt(p);
+            if (free.contains(p) && hit.kind == MapMarkerLayer::Hit::Marker) {
+                at = p;
+                index = hit.index;
+                break;
+            }
+        }
+        QVERIFY2(index >= 0, "a marker clear of the controls");
+        const QString title = ScopeHolder::current<HomePinsStore>()->state().allPinsList.at(index)->title;
+        const auto showsTitle = [&](QQuickItem *item) {
+            return item->inherits("QQuickText") && item->property("text").toString() == title;
+        };
+        popups->hideAllPopups();
+        QTest::mouseClick(m_client.view(), Qt::LeftButton, {}, layer->mapToScene(at).toPoint());
+        QTRY_COMPARE(popups->openIndex(), index);
+        QTRY_VERIFY_WITH_TIMEOUT(e2e::findVisible(layer, showsTitle), 10000);
+        QTest::mouseClick(m_client.view(), Qt::LeftButton, {}, layer->mapToScene(at).toPoint());
+        QTRY_COMPARE(popups->openIndex(), -1);
+    }
+
+    // The bell opens its notification panel below the bar, in the desktop bar and in the phone
+    // header; Escape closes it.
+    void theBellOpensItsPanel_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QByteArray>("bar");
+        QTest::addColumn<int>("panelWidth");
+        QTest::newRow("top bar") << 1280 << QByteArray("TopAppBar") << 360;
+        QTest::newRow("phone header") << 400 << QByteArray("MobileRootHeader") << 320;
+    }
+    void theBellOpensItsPanel()
+    {
+        QFETCH(int, width);
+        QFETCH(QByteArray, bar);
+        QFETCH(int, panelWidth);
+        const auto restore = qScopeGuard([this] {
+            m_client.view()->resize(1280, 800);
+            (void)QTest::qWaitFor([this] { return controller(QStringLiteral("homePageDesktop")) != nullptr; }, 10000);
+        });
+        m_client.view()->resize(width, 800);
+        QTRY_COMPARE_WITH_TIMEOUT(m_client.view()->contentItem()->width(), qreal(width), 5000);
+        QQuickItem *bell = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((bell = m_client.item(QStringLiteral("notificationBell"))) != nullptr, 10000);
+        // The keys go to the window in use.
+        m_client.view()->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(m_client.view()));
+        QVERIFY(e2e::clickItem(bell));
+
+        // The panel is a popup, not an item of the window's tree: found by name below its bar.
+        const auto panel = [this] {
+            for (QObject *p :
+                 m_client.view()->rootObject()->findChildren<QObject *>(QStringLiteral("notificationPanel")))
+                if (p->property("opened").toBool())
+                    return p;
+            return static_cast<QObject *>(nullptr);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(panel(), 10000);
+        QCOMPARE(panel()->property("width").toReal(), qreal(panelWidth));
+        // Just below the bar the bell sits in, wherever that bar ends.
+        const auto isA = [&bar](const QQuickItem *item) {
+            for (const QMetaObject *type = item->metaObject(); type; type = type->superClass())
+                if (QByteArray(type->className()).startsWith(bar + "_QMLTYPE"))
+                    return true;
+            return false;
+        };
+        QQuickItem *barItem = bell;
+        while (barItem && !isA(barItem))
+            barItem = barItem->parentItem();
+        QVERIFY(barItem);
+        const qreal barBottom = barItem->mapToScene(QPointF(0, barItem->height())).y();
+        const qreal top = panel()->property("y").toReal();
+        QVERIFY2(top > barBottom && top < barBottom + 12, qPrintable(QStringLiteral("%1 %2").arg(top).arg(barBottom)));
+        QTest::keyClick(m_client.view(), Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(e2e::popupsGone(m_client.view()), 5000);
     }
 
     void layoutsFollowTheWidth()
