@@ -31,18 +31,16 @@ Item {
         TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: Router.goNamed("home") }
     }
 
-    BoundLoader {
+    // The panel's files are read when a child route first shows it: the map alone needs none.
+    Loader {
         id: desktopPanel
         objectName: "homeOverlayPanel"
-        active: !slot.mobile
+        active: !slot.mobile && slot.routePage !== null
         width: Math.min(active && item && item.drawsChrome ? 424 : 400, slot.width)
         height: slot.height
         x: slot.LayoutMirroring.enabled ? 0 : slot.width - width
-        sourceComponent: OverlayPanelFrame {
-            routePage: slot.routePage
-            pageUrl: slot.panelUrl
-            onCloseRequested: Router.goNamed("home")
-        }
+        source: Qt.resolvedUrl("HomeOverlayPanel.qml")
+        onLoaded: item.slot = slot
     }
 
     FeatureView {
@@ -56,22 +54,10 @@ Item {
     }
 
     // --- Phones ---------------------------------------------------------------------------
-    BoundLoader {
+    Loader {
         anchors.fill: parent
         active: slot.mobile && !slot.withChat && slot.routePage !== null
-        sourceComponent: MissionSheet {
-            id: sheet
-            openFraction: 0.7
-            backdropOpacity: 0.35
-            showHandle: !sheetPage.drawsChrome
-            onDismissed: if (slot.visible && slot.routePage) Router.goNamed("home")
-            OverlayPanelFrame {
-                id: sheetPage
-                anchors.fill: parent
-                routePage: slot.routePage
-                pageUrl: slot.panelUrl
-                onCloseRequested: sheet.close()
-            }
-        }
+        source: Qt.resolvedUrl("HomeOverlaySheet.qml")
+        onLoaded: item.slot = slot
     }
 }
