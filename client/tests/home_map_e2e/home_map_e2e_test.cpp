@@ -202,8 +202,9 @@ private slots:
         QVERIFY(StartQmlPreload::files(800).at(3).toString().endsWith(QLatin1String("HomePageMapTablet.qml")));
     }
 
-    // The popups closed at start (and the pin card) are made from their own files the first time
-    // they open: the first screen compiles none of them, and so nothing that only they name.
+    // The popups closed at start, the pin card and the panel of a child route are made from their
+    // own files the first time they show: the first screen compiles none of them, and so nothing
+    // that only they name.
     void closedPopupsAreNotCompiledWithTheFirstScreen()
     {
         QVERIFY(m_compiledAtStart.contains(QUrl(QStringLiteral("qrc:/Tasklora/Client/qml/root/TopAppBar.qml"))));
@@ -211,7 +212,8 @@ private slots:
                                  "Client/qml/root/AvatarMenu.qml", "Core/qml/core/LogoutConfirmDialog.qml",
                                  "Shared/components/dialogs/LanguageMenu.qml", "Home/qml/home/PinTypeFilterPopup.qml",
                                  "Home/qml/home/CategoryFilterPopup.qml", "Shared/components/map/LocationDialog.qml",
-                                 "Home/qml/home/HomePopupCard.qml"}) {
+                                 "Home/qml/home/HomePopupCard.qml", "Home/qml/home/HomeOverlayPanel.qml",
+                                 "Core/qml/core/OverlayPanelFrame.qml", "Core/qml/core/MissionSheet.qml"}) {
             const QUrl url(QStringLiteral("qrc:/Tasklora/") + QLatin1String(file));
             QVERIFY2(!m_compiledAtStart.contains(url), file);
         }
