@@ -46,17 +46,8 @@ Item {
             return { color: point.color, icon: HomeIcons.path(point.icon), animated: point.animated }
         }
         pinPulse: pinPulse.progress
-        // The card's file is read when the first card opens rather than with the map.
         pinPopupBuilder: Component {
-            Loader {
-                id: card
-                property var point: null
-                source: Qt.resolvedUrl("HomePopupCard.qml")
-                onLoaded: {
-                    card.item.controller = mapController
-                    card.item.point = Qt.binding(() => card.point)
-                }
-            }
+            HomeCardLoader { source: Qt.resolvedUrl("HomePopupCard.qml"); controller: mapController }
         }
         pinPopupController: popups
         tileServer: mapController.tileServer

@@ -55,17 +55,8 @@ Item {
                     return { color: point.color, icon: HomeIcons.path(point.icon), animated: point.animated }
                 }
                 pinPulse: pulseClock.progress
-                // The card's file is read when the first card opens rather than with the map.
                 pinPopupBuilder: Component {
-                    Loader {
-                        id: card
-                        property var point: null
-                        source: Qt.resolvedUrl("HomePopupCardMobile.qml")
-                        onLoaded: {
-                            card.item.controller = mapController
-                            card.item.point = Qt.binding(() => card.point)
-                        }
-                    }
+                    HomeCardLoader { source: Qt.resolvedUrl("HomePopupCardMobile.qml"); controller: mapController }
                 }
                 pinPopupController: popups
                 tileServer: mapController.tileServer

@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import Tasklora.Home
+
+// A pin's card on the home map, made from its file (`source`) when the first card opens rather
+// than read with the map. The map's marker layer sets `point`; the card follows it.
+Loader {
+    id: card
+
+    property var point: null
+    property HomeMapController controller: null
+
+    onLoaded: {
+        card.item.controller = card.controller
+        card.item.point = Qt.binding(() => card.point)
+    }
+}
