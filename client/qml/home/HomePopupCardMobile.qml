@@ -11,7 +11,9 @@ Item {
     property var point: null
     property HomeMapController controller: null
     readonly property int itemIndex: point ? point.index : -1
-    readonly property var card: controller && itemIndex >= 0 ? controller.cardAt(itemIndex) : ({})
+    // Read again whenever the map's items change: a reload may bring the item new content.
+    readonly property var card: controller && itemIndex >= 0 && itemIndex < controller.itemCount
+                                ? controller.cardAt(itemIndex) : ({})
 
     implicitWidth: 212
     implicitHeight: 90

@@ -322,6 +322,48 @@ private slots:
 
     // A mission titled with markup: the card and the panel show the characters, and nothing
     // fetches the picture the markup names.
+    // An open card follows a reload that changes its item: it shows what the map now holds.
+    void anOpenCardFollowsAReload()
+    {
+        HomeMapController *c = controller(QStringLiteral("homePageDesktop"));
+        QVERIFY(c);
+        const auto missionIndex = [] {
+            const auto &pins = ScopeHolder::current<HomePinsStore>()->state().allPinsList;
+            for (int i = 0; i < pins.size(); ++i) {
+                if (pins.at(i)->myPinType == MyPinType::mission)
+                    return i;
+            }
+            return -1;
+        };
+        const int mission = missionIndex();
+        QVERIFY(mission >= 0);
+        const QString id = ScopeHolder::current<HomePinsStore>()->state().allPinsList.at(mission)->id;
+        const auto showing = [this](const QString &text) {
+            return e2e::findVisible(m_client.view()->contentItem(), [&text](QQuickItem *item) {
+                return item->inherits("QQuickText") && item->property("text").toString() == text;
+            });
+        };
+        QString before;
+        for (const auto &m : m_client.backend().data()["missions"]) {
+            if (m["id"] == id.toStdString())
+                before = QString::fromStdString(m["title"].get<std::string>());
+        }
+        QVERIFY(!before.isEmpty());
+        QObject *popups = c->popupController();
+        QVERIFY(QMetaObject::invokeMethod(popups, "showPopup", Q_ARG(int, mission)));
+        QTRY_VERIFY_WITH_TIMEOUT(showing(before), 10000);
+
+        const QString after = before + QStringLiteral(" (retitled)");
+        for (auto &m : m_client.backend().data()["missions"]) {
+            if (m["id"] == id.toStdString())
+                m["title"] = after.toStdString();
+        }
+        awaitTask(c->fetchPinsAndMissions(GeoPoint{36.78287, 3.06879}, 10000));
+        QTRY_VERIFY_WITH_TIMEOUT(showing(after), 10000);
+        QVERIFY(!showing(before));
+        QVERIFY(QMetaObject::invokeMethod(popups, "hideAllPopups"));
+    }
+
     void anotherUsersMarkupIsPlainText()
     {
         HomeMapController *c = controller(QStringLiteral("homePageDesktop"));
