@@ -280,17 +280,26 @@ int MapMarkerLayer::samePointIndex(const std::vector<GeoPoint> &locations, int i
 
 void MapMarkerLayer::schedule()
 {
-    // Many property changes in a row lay out once.
+    // Many property changes in a row lay out once, before the next frame is drawn: laid out on
+    // the next turn only, new pins could miss the frame that follows them and wait for another.
+    // The turn still lays out a layer that no frame comes to (no window).
     if (m_scheduled)
         return;
     m_scheduled = true;
+    polish();
     QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_scheduled = false;
-            relayout();
-        },
-        Qt::QueuedConnection);
+        this, [this] { relayoutIfScheduled(); }, Qt::QueuedConnection);
+}
+
+void MapMarkerLayer::updatePolish()
+{
+    relayoutIfScheduled();
+}
+
+void MapMarkerLayer::relayoutIfScheduled()
+{
+    if (std::exchange(m_scheduled, false))
+        relayout();
 }
 
 QQuickItem *MapMarkerLayer::create(QQmlComponent *component, const QVariantMap &properties)

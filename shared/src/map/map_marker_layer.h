@@ -126,6 +126,7 @@ signals:
 
 protected:
     void relayout() override;
+    void updatePolish() override;
     QSGNode *updatePaintNode(QSGNode *old, UpdatePaintNodeData *) override;
     void mousePressEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
@@ -142,6 +143,7 @@ private:
     };
     QQuickItem *create(QQmlComponent *component, const QVariantMap &properties);
     void schedule();
+    void relayoutIfScheduled();
     void tap(const Hit &hit);
     const QImage &pinPicture(int look, int step, qreal dpr);
     const QImage &clusterPicture(int count, qreal dpr);

@@ -71,6 +71,7 @@ private slots:
     void softwareLayersStayInsideTheMap();
     void shapesComeBackIntoTheWindow();
     void softwareFramesMatchWholeRepaints();
+    void newPinsAreInTheNextFrame();
     void softwareCircleIsDrawnAtTheScreensScale();
 };
 
@@ -517,6 +518,31 @@ void MapTilesTest::softwareFramesMatchWholeRepaints()
                                 .arg(differ)));
     }
     QVERIFY(markers->visibleMarkerCount() + markers->visibleClusterCount() > 0);
+}
+
+// Pins handed to the layer are laid out before the next frame is drawn, not on a later turn of
+// the event loop: a frame that was already due when they came (the page's first, say) shows them.
+void MapTilesTest::newPinsAreInTheNextFrame()
+{
+    QQuickWindow window;
+    window.resize(320, 240);
+    auto *map = new TileMap(window.contentItem());
+    map->setSize(QSizeF(320, 240));
+    auto *markers = new MapMarkerLayer;
+    markers->setParentItem(map);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    map->moveTo(36.78287, 3.06879, 14);
+    QVERIFY(!window.grabWindow().isNull());
+    QCOMPARE(markers->visibleMarkerCount(), 0);
+
+    markers->setPoints({0});
+    markers->setLocations(
+        {QVariantMap{{QStringLiteral("latitude"), 36.78287}, {QStringLiteral("longitude"), 3.06879}}});
+    markers->setStyles({QVariantMap{{QStringLiteral("color"), QStringLiteral("#FF4081")}}});
+    // The frame is drawn at once, with no turn of the event loop before it.
+    QVERIFY(!window.grabWindow().isNull());
+    QCOMPARE(markers->visibleMarkerCount(), 1);
 }
 
 // The software renderer's circle against the painter's own, drawn on the same window picture at
