@@ -13,6 +13,8 @@
 #include "map/location_service.h"
 #include "map/map_popup_controller.h"
 #include "map/map_process_state.h"
+#include "map/map_snapping.h"
+#include "map/nearby_map_storage.h"
 #include "map/nearby_points_map_model.h"
 #include "map/tile_map.h"
 #include "services/locator/locator.h"
@@ -21,6 +23,7 @@
 #include <QDebug>
 
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -93,7 +96,7 @@ std::optional<std::pair<GeoPoint, double>> HomeMapController::cameraBeneath() co
     for (qsizetype i = (mine < 0 ? live.size() : mine) - 1; i >= 0; --i) {
         const HomeMapController *other = live.at(i);
         // A map that has started (it has loaded once) shows where the user left it.
-        if (other->m_userId != m_userId || !other->m_lastArea || !other->m_mapModel || !other->m_mapModel->map())
+        if (other->m_userId != m_userId || !other->m_mapLoaded || !other->m_mapModel || !other->m_mapModel->map())
             continue;
         const TileMap *map = other->m_mapModel->map();
         return std::make_pair(map->center(), map->zoom());
@@ -103,11 +106,38 @@ std::optional<std::pair<GeoPoint, double>> HomeMapController::cameraBeneath() co
 
 void HomeMapController::setLayout(ResponsiveLayout::Variant layout)
 {
-    if (layout == m_layout)
-        return;
-    m_layout = layout;
-    rebuildItems();
-    emit layoutChanged();
+    const bool first = !std::exchange(m_layoutGiven, true);
+    if (layout != m_layout) {
+        m_layout = layout;
+        rebuildItems();
+        emit layoutChanged();
+    }
+    // The page names its layout as soon as it makes this controller. The desktop map starts on
+    // the view it was left at or on its fixed centre, both known now: its first load leaves
+    // while the rest of the page is made, and is back for the page's first frame.
+    if (first && layout == ResponsiveLayout::Desktop)
+        loadStartArea();
+}
+
+QCoro::Task<> HomeMapController::loadStartArea()
+{
+    QPointer<HomeMapController> self(this);
+    const NearbyMapStorage storage(storageHooks());
+    const NearbyMapStorage::Camera camera = co_await storage.readCamera();
+    // The map may have loaded by itself meanwhile.
+    if (!self || m_lastArea)
+        co_return;
+    const std::pair<GeoPoint, double> area{camera.center.value_or(GeoPoint{m_desktopLatitude, m_desktopLongitude}),
+                                           MapSnapping::decimalText(m_startRadius).toDouble()};
+    QCoro::Task<> load = fetchPinsAndMissions(area.first, area.second);
+    m_startArea = area;
+    try {
+        co_await std::move(load);
+    } catch (const std::exception &) {
+        // Shown by the load watch; the map's own first load then asks again.
+        if (self && m_startArea == area)
+            m_startArea.reset();
+    }
 }
 
 void HomeMapController::setPopupController(MapPopupController *controller)
@@ -129,10 +159,8 @@ void HomeMapController::setMapModel(NearbyPointsMapModel *model)
     emit mapModelChanged();
 }
 
-void HomeMapController::hookMap()
+NearbyPointsMapHooks HomeMapController::storageHooks()
 {
-    if (!m_mapModel)
-        return;
     QPointer<HomeMapController> self(this);
     NearbyPointsMapHooks hooks;
     // A map built over another one of this user (a child route's page over the home map, the
@@ -180,9 +208,19 @@ void HomeMapController::hookMap()
         } catch (const std::exception &) {
         }
     };
+    return hooks;
+}
+
+void HomeMapController::hookMap()
+{
+    if (!m_mapModel)
+        return;
+    QPointer<HomeMapController> self(this);
+    NearbyPointsMapHooks hooks = storageHooks();
     hooks.loadNearbyPoints = [self](GeoPoint centre, QString radius) -> QCoro::Task<void> {
         if (!self)
             co_return;
+        self->m_mapLoaded = true;
         co_await self->fetchPinsAndMissions(centre, radius.toDouble());
     };
     if (isMobile()) {
@@ -213,6 +251,10 @@ QString HomeMapController::geocodingServer() const
 
 QCoro::Task<> HomeMapController::fetchPinsAndMissions(GeoPoint centre, double radius)
 {
+    // The first load asked for after the desktop's start load, for its area, is answered by it:
+    // the map's own, once its start sequence has run.
+    if (const auto start = std::exchange(m_startArea, std::nullopt); start && *start == std::make_pair(centre, radius))
+        co_return;
     QPointer<HomeMapController> self(this);
     const bool mobile = isMobile();
     HomePinsStore *provider = m_provider.get();

@@ -98,6 +98,10 @@ signals:
 
 private:
     QCoro::Task<> retryLoad(GeoPoint centre, double radius);
+    // The desktop's first load, sent while its page is made (setLayout).
+    QCoro::Task<> loadStartArea();
+    // The map's remembered centre, zoom and permission, read and written for this user.
+    NearbyPointsMapHooks storageHooks();
     void onStateChanged();
     void rebuildItems();
     void hookMap();
@@ -122,6 +126,11 @@ private:
     LoadWatch m_loadWatch;
     // The last area asked for, loaded again on Retry.
     std::optional<std::pair<GeoPoint, double>> m_lastArea;
+    bool m_layoutGiven = false;
+    // The map has asked for a load: its start sequence has run.
+    bool m_mapLoaded = false;
+    // The area of the start load, until the first load asked for after it.
+    std::optional<std::pair<GeoPoint, double>> m_startArea;
     int m_loadCount = 0;
     double m_desktopLatitude = desktopLatitude;
     double m_desktopLongitude = desktopLongitude;
