@@ -300,41 +300,53 @@ private slots:
     }
 
     // A desktop page's controller sends its map's first load as soon as the page names its
-    // layout, for where the map will start (here: where the home map shows); the first load asked
-    // for after it, for that area (the map's own), is that one. The next asks again, and so does
-    // the first after a start load that failed.
+    // layout, for where the map will start (here: where the home map shows); the map's own first
+    // load, once its start sequence has run, is that one. A later load asks again, and so does
+    // the map's first after a start load that failed.
     void theDesktopsFirstLoadLeavesWithItsPage()
     {
         const TileMap *shown = controller(QStringLiteral("homePageDesktop"))->mapModel()->map();
         QVERIFY(shown);
         const GeoPoint centre = shown->center();
-        const double radius = HomeMapController::defaultRadius;
         const auto pinLoads = [this] { return m_client.backend().requestsTo(QStringLiteral("/pin/list")).size(); };
+        // A map set up as the desktop page sets its own, started: true once it asked for its load.
+        const auto startMap = [](HomeMapController &c, NearbyPointsMapModel &model) {
+            model.setStartCenter(GeoPoint{HomeMapController::desktopLatitude, HomeMapController::desktopLongitude});
+            model.setProperty("startRadius", HomeMapController::defaultRadius);
+            c.setMapModel(&model);
+            QSignalSpy asked(&model, &NearbyPointsMapModel::loadRequested);
+            model.start();
+            return asked.wait(10000);
+        };
         m_client.backend().clearRequests();
         {
+            NearbyPointsMapModel model;
             HomeMapController c;
             c.setLayout(ResponsiveLayout::Desktop);
             QTRY_COMPARE_WITH_TIMEOUT(pinLoads(), 1, 10000);
             const auto asked = m_client.backend().requestsTo(QStringLiteral("/pin/list")).first().request;
             QCOMPARE(asked.queryValue(QStringLiteral("latitude")).toDouble(), centre.latitude);
             QCOMPARE(asked.queryValue(QStringLiteral("longitude")).toDouble(), centre.longitude);
-            awaitTask(c.fetchPinsAndMissions(centre, radius));
-            QTRY_VERIFY_WITH_TIMEOUT(c.itemCount() > 0, 10000);
-            awaitTask(c.fetchPinsAndMissions(centre, radius));
+            QVERIFY(startMap(c, model));
+            QTRY_VERIFY_WITH_TIMEOUT(!c.loadWatch()->loading(), 10000);
+            QVERIFY(c.itemCount() > 0);
+            QCOMPARE(pinLoads(), 1);
+            awaitTask(c.fetchPinsAndMissions(centre, HomeMapController::defaultRadius));
             QCOMPARE(pinLoads(), 2);
         }
         m_client.backend().failNext(
             "GET", QStringLiteral("^/pin/list$"),
             testbackend::Response::error(503, QStringLiteral("SERVER"), QStringLiteral("down")));
         {
+            NearbyPointsMapModel model;
             HomeMapController c;
             c.setLayout(ResponsiveLayout::Desktop);
             QTRY_VERIFY_WITH_TIMEOUT(!c.loadWatch()->error().isEmpty(), 10000);
             QCOMPARE(pinLoads(), 3);
-            awaitTask(c.fetchPinsAndMissions(centre, radius));
-            QCOMPARE(pinLoads(), 4);
+            QVERIFY(startMap(c, model));
+            QTRY_COMPARE_WITH_TIMEOUT(pinLoads(), 4, 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(!c.loadWatch()->loading(), 10000);
             QVERIFY(c.loadWatch()->error().isEmpty());
-            QVERIFY(c.itemCount() > 0);
         }
     }
 

@@ -221,6 +221,11 @@ void HomeMapController::hookMap()
         if (!self)
             co_return;
         self->m_mapLoaded = true;
+        // The map's first load, once its start sequence has run, for the area the desktop's start
+        // load asks for: it is that load.
+        const auto start = std::exchange(self->m_startArea, std::nullopt);
+        if (start && *start == std::make_pair(centre, radius.toDouble()))
+            co_return;
         co_await self->fetchPinsAndMissions(centre, radius.toDouble());
     };
     if (isMobile()) {
@@ -251,10 +256,8 @@ QString HomeMapController::geocodingServer() const
 
 QCoro::Task<> HomeMapController::fetchPinsAndMissions(GeoPoint centre, double radius)
 {
-    // The first load asked for after the desktop's start load, for its area, is answered by it:
-    // the map's own, once its start sequence has run.
-    if (const auto start = std::exchange(m_startArea, std::nullopt); start && *start == std::make_pair(centre, radius))
-        co_return;
+    // Any other load after the start load (a filter, a move) asks for itself.
+    m_startArea.reset();
     QPointer<HomeMapController> self(this);
     const bool mobile = isMobile();
     HomePinsStore *provider = m_provider.get();

@@ -129,7 +129,7 @@ private:
     bool m_layoutGiven = false;
     // The map has asked for a load: its start sequence has run.
     bool m_mapLoaded = false;
-    // The area of the start load, until the first load asked for after it.
+    // The area of the start load, until the next load: the map's first one joins it.
     std::optional<std::pair<GeoPoint, double>> m_startArea;
     int m_loadCount = 0;
     double m_desktopLatitude = desktopLatitude;
