@@ -118,6 +118,16 @@ class HomeMapE2eTest : public QObject {
         return item ? item->property("controller").value<HomeMapController *>() : nullptr;
     }
 
+    // At the end of a test that changes the window's width: the desktop width again, with its
+    // page made.
+    auto backToTheDesktopAfterwards()
+    {
+        return qScopeGuard([this] {
+            m_client.view()->resize(1280, 800);
+            (void)QTest::qWaitFor([this] { return controller(QStringLiteral("homePageDesktop")) != nullptr; }, 10000);
+        });
+    }
+
     // Runs one load of the page's map as its map view would, and returns the list requests.
     QStringList loadWith(HomeMapController *c, const QStringList &types)
     {
@@ -717,10 +727,7 @@ private slots:
     {
         QFETCH(int, width);
         QFETCH(QString, page);
-        const auto restore = qScopeGuard([this] {
-            m_client.view()->resize(1280, 800);
-            (void)QTest::qWaitFor([this] { return controller(QStringLiteral("homePageDesktop")) != nullptr; }, 10000);
-        });
+        const auto restore = backToTheDesktopAfterwards();
         m_client.view()->resize(width, 800);
         QTRY_VERIFY_WITH_TIMEOUT(controller(page), 10000);
         HomeMapController *c = controller(page);
@@ -774,10 +781,7 @@ private slots:
         QFETCH(int, width);
         QFETCH(QByteArray, bar);
         QFETCH(int, panelWidth);
-        const auto restore = qScopeGuard([this] {
-            m_client.view()->resize(1280, 800);
-            (void)QTest::qWaitFor([this] { return controller(QStringLiteral("homePageDesktop")) != nullptr; }, 10000);
-        });
+        const auto restore = backToTheDesktopAfterwards();
         m_client.view()->resize(width, 800);
         QTRY_COMPARE_WITH_TIMEOUT(m_client.view()->contentItem()->width(), qreal(width), 5000);
         QQuickItem *bell = nullptr;
