@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Interaction with the QML components: typing into the numeric field, a
 // self-closing dialog, the drop-down's starting value, the cards of the paged grid, and the
-// loader of bound components measured against Qt's Loader, the spinner's drawing.
+// loader of bound components measured against Qt's Loader, the spinner's drawing, a long button
+// label kept inside its button.
 #include <QFile>
 #include <QPointer>
 #include <QQmlComponent>
@@ -42,6 +43,8 @@ private slots:
     void aLazyPopupIsMadeWhenFirstOpened();
     void aLazyPopupReadsItsFileWhenFirstMade();
     void softShadowIsOnePictureUnderTheSoftwareRenderer();
+    void buttonLabelStaysInsideItsButton_data();
+    void buttonLabelStaysInsideItsButton();
 
 private:
     QObject *load(const QByteArray &qml);
@@ -685,5 +688,62 @@ void ComponentsQuickTest::softShadowIsOnePictureUnderTheSoftwareRenderer()
         QVERIFY2(differ <= 24, qPrintable(QStringLiteral("picture off by %1").arg(differ)));
         QVERIFY2(std::abs(shadeA - shadeB) <= 0.03 * shadeB,
                  qPrintable(QStringLiteral("shade %1 against %2").arg(shadeA).arg(shadeB)));
+    }
+}
+
+void ComponentsQuickTest::buttonLabelStaysInsideItsButton_data()
+{
+    QTest::addColumn<QString>("width");
+    QTest::addColumn<QString>("icon");
+    QTest::addColumn<bool>("wraps");
+    QTest::newRow("narrow: the label wraps") << QStringLiteral("120") << QString() << true;
+    QTest::newRow("narrow, with an icon") << QStringLiteral("120") << QStringLiteral("close") << true;
+    QTest::newRow("as wide as it likes: one line") << QStringLiteral("-1") << QString() << false;
+}
+
+void ComponentsQuickTest::buttonLabelStaysInsideItsButton()
+{
+    QFETCH(QString, width);
+    QFETCH(QString, icon);
+    QFETCH(bool, wraps);
+    QObject *root = load(QStringLiteral(R"(
+        import QtQuick
+        import Tasklora.Shared
+        Item {
+            width: 400; height: 200
+            SecondaryButton {
+                objectName: "button"; x: 20; y: 20
+                buttonWidth: %1; iconName: "%2"
+                text: "Log in to see more details"
+            }
+        })")
+                             .arg(width, icon)
+                             .toUtf8());
+    QVERIFY(root);
+    auto *button = root->findChild<QQuickItem *>(QStringLiteral("button"));
+    QVERIFY(button);
+    QQuickItem *label = nullptr;
+    const auto all = button->findChildren<QQuickItem *>();
+    for (QQuickItem *item : all) {
+        if (item->inherits("QQuickText") && item->property("text").toString().startsWith(QLatin1String("Log in")))
+            label = item;
+    }
+    QVERIFY(label);
+    QTRY_COMPARE(label->property("lineCount").toInt() > 1, wraps);
+    QVERIFY(!label->property("truncated").toBool());
+    // Drawn within the button's padding, on both sides.
+    QVERIFY(label->property("contentWidth").toReal() <= label->width() + 0.5);
+    const QRectF drawn = label->mapRectToItem(button, QRectF(0, 0, label->width(), label->height()));
+    const qreal inside = button->property("leftPadding").toReal();
+    QVERIFY2(drawn.left() >= inside - 0.5 && drawn.right() <= button->width() - inside + 0.5,
+             qPrintable(QStringLiteral("label %1..%2 in a button %3 wide")
+                            .arg(drawn.left())
+                            .arg(drawn.right())
+                            .arg(button->width())));
+    QVERIFY(button->height() >= label->height());
+    if (width == QLatin1String("-1")) {
+        // Unconstrained, the button is as wide as its label and padding.
+        QCOMPARE(button->width(), button->implicitWidth());
+        QVERIFY(qAbs(button->width() - 2 * inside - label->width()) < 1);
     }
 }

@@ -34,7 +34,8 @@ Button {
     Keys.onEnterPressed: if (control.enabled) control.clicked()
 
     contentItem: Item {
-        implicitWidth: row.implicitWidth
+        // From the label's own width, not the row's: the row narrows when the label wraps.
+        implicitWidth: (icon.visible ? icon.width + row.spacing : 0) + label.implicitWidth
         implicitHeight: row.implicitHeight
         opacity: control.enabled ? 1 : 0.6
         Row {
@@ -42,17 +43,24 @@ Button {
             anchors.centerIn: parent
             spacing: 6
             Icon {
+                id: icon
                 visible: control.iconName.length > 0
                 name: control.iconName
                 size: 18
                 color: control.textColor
                 anchors.verticalCenter: parent.verticalCenter
             }
+            // A label longer than a narrow button (a card's, a long translation) wraps inside it.
             Text {
+                id: label
+                width: Math.max(0, Math.min(implicitWidth,
+                                            control.availableWidth - (icon.visible ? icon.width + row.spacing : 0)))
                 textFormat: Text.PlainText
                 text: control.text
                 font: control.font
                 color: control.textColor
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignHCenter
                 anchors.verticalCenter: parent.verticalCenter
             }
         }
