@@ -32,6 +32,16 @@ Item {
             layer.smooth: true
             layer.textureSize: Qt.size(Math.max(1, Math.round(width / 5)), Math.max(1, Math.round(height / 5)))
 
+            // The card's white under the blur: the software renderer draws a layer without its
+            // see-through parts, so the picture's round corners came out dark and the frost over
+            // the texts a grey slab.
+            Rectangle {
+                anchors.fill: parent
+                z: -1
+                visible: root.card.blurred === true
+                color: "white"
+            }
+
             // A light frost over it, so that the coarse layer reads as blur.
             Rectangle {
                 anchors.fill: parent

@@ -10,6 +10,8 @@
 #include "await_task.h"
 #include "core/services/auth/auth_service.h"
 #include "core/toast/toast_service.h"
+#include "map/map_marker_layer.h"
+#include "map/tile_map.h"
 #include "services/localization/localization_service.h"
 #include "services/locator/default_dependencies.h"
 #include "services/locator/locator.h"
@@ -124,6 +126,20 @@ bool clickItem(QQuickItem *item)
         return false;
     QTest::mouseClick(item->window(), Qt::LeftButton, {}, centreOf(item));
     return true;
+}
+
+int markerClearOfControls(const MapMarkerLayer *layer, QPointF *at)
+{
+    const QRectF free = layer->popupArea().adjusted(40, 80, -40, -40);
+    for (const auto &m : layer->shownMarkers()) {
+        const QPointF p = m.anchor - QPointF(0, 20);
+        const MapMarkerLayer::Hit hit = layer->hitAt(p);
+        if (free.contains(p) && hit.kind == MapMarkerLayer::Hit::Marker) {
+            *at = p;
+            return hit.index;
+        }
+    }
+    return -1;
 }
 
 bool popupsGone(QQuickWindow *window)

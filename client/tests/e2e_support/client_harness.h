@@ -25,6 +25,7 @@
 #include <memory>
 
 class ClientApplication;
+class MapMarkerLayer;
 class QQuickView;
 class QQuickWindow;
 
@@ -49,6 +50,9 @@ QPoint centreOf(const QQuickItem *item);
 // outside the window.
 bool bringIntoView(QQuickItem *item);
 bool clickItem(QQuickItem *item);
+// A shown marker of `layer` that no control of its map covers: its index, and in `at` a point
+// of it in the layer's coordinates; -1 when every shown marker lies under a control.
+int markerClearOfControls(const MapMarkerLayer *layer, QPointF *at);
 // No popup is shown or still fading out: a modal one takes every click until its exit
 // transition has ended, after its holder already reports it closed.
 bool popupsGone(QQuickWindow *window);

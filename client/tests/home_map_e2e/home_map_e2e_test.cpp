@@ -740,19 +740,8 @@ private slots:
         MapMarkerLayer *layer = layerOf();
         QVERIFY(popups);
         QTRY_VERIFY_WITH_TIMEOUT(layer->visibleMarkerCount() > 0, 10000);
-        // A marker in the part of the map no control covers.
-        const QRectF free = layer->popupArea().adjusted(40, 80, -40, -40);
         QPointF at;
-        int index = -1;
-        for (const auto &m : layer->shownMarkers()) {
-            const QPointF p = m.anchor - QPointF(0, 20);
-            const MapMarkerLayer::Hit hit = layer->hitAt(p);
-            if (free.contains(p) && hit.kind == MapMarkerLayer::Hit::Marker) {
-                at = p;
-                index = hit.index;
-                break;
-            }
-        }
+        const int index = e2e::markerClearOfControls(layer, &at);
         QVERIFY2(index >= 0, "a marker clear of the controls");
         const QString title = ScopeHolder::current<HomePinsStore>()->state().allPinsList.at(index)->title;
         const auto showsTitle = [&](QQuickItem *item) {

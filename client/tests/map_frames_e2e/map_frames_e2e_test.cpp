@@ -2,16 +2,21 @@
 // The maps of the whole client under Qt Quick's software renderer, which the client picks where no
 // GPU draws: the home map, its category filter, a request's location map and the add form's place
 // picker each draw inside their own frame (never over the top bar, a dialog's edge or the rows
-// below a list) and fill that frame with their tiles.
+// below a list) and fill that frame with their tiles; a signed-out pin card shows its blur.
 #include "apps/client/router/default_router.h"
 #include "apps/client/router/router_state.h"
+#include "await_task.h"
 #include "client_harness.h"
+#include "core/services/auth/auth_service.h"
+#include "map/map_marker_layer.h"
 #include "map/tile_map.h"
+#include "services/locator/locator.h"
 
 #include <QApplication>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QRegion>
+#include <QScreen>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 
@@ -209,6 +214,48 @@ private slots:
             QVERIFY(map);
             checkDialogMap(shot, dialogOf(map), map);
         }
+    }
+
+    // Signed out, a pin's card shows its picture and texts blurred on the card's white. The
+    // renderer drew the blur's layer on screen without its see-through parts: dark corners and a
+    // grey slab over the texts (the window's own grab draws it right, so the screen is read).
+    void signedOutCardIsBlurredOnWhite()
+    {
+        awaitTask(Locator::instance().get<AuthService>()->closeSession());
+        QVERIFY(homeMap(1280));
+        MapMarkerLayer *layer = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((layer = shown(QStringLiteral("homePageDesktop"))->findChild<MapMarkerLayer *>())
+                                     && layer->visibleMarkerCount() > 0,
+                                 15000);
+        QPointF at;
+        QVERIFY(e2e::markerClearOfControls(layer, &at) >= 0);
+        QTest::mouseClick(view(), Qt::LeftButton, {}, layer->mapToScene(at).toPoint());
+        QQuickItem *button = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((button = e2e::findVisible(layer, QStringLiteral("cardButton"))) != nullptr, 10000);
+        QQuickItem *card = button;
+        while (card && !card->property("card").toMap().value(QStringLiteral("blurred")).toBool())
+            card = card->parentItem();
+        QVERIFY2(card, "a blurred card");
+        // All of the card above its button.
+        const QRect blurred
+            = sceneRect(card).adjusted(0, 0, 0, -int(card->height() - button->mapToItem(card, QPointF(0, 0)).y()));
+        const QPoint buttonMiddle = e2e::centreOf(button);
+        // Beside the picture's icon, if it has one: the picture's light ground.
+        const QPoint pictureGround = blurred.topLeft() + QPoint(20, 15);
+        QImage image;
+        const auto cardOnScreen = [&] {
+            image = view()->screen()->grabWindow(view()->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+            const QColor b = image.pixelColor(buttonMiddle);
+            const QColor p = image.pixelColor(pictureGround);
+            return b.red() > 200 && b.blue() < 80 && qMin(p.red(), qMin(p.green(), p.blue())) > 235;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(cardOnScreen(), 10000);
+        const int darkPixels = count(image, blurred, [](QRgb c) { return qGray(c) < 120; });
+        QVERIFY2(
+            darkPixels < blurred.width() * blurred.height() / 20,
+            qPrintable(QStringLiteral("%1 dark pixels of %2").arg(darkPixels).arg(blurred.width() * blurred.height())));
+        for (const QPoint corner : {blurred.topLeft() + QPoint(3, 3), blurred.topRight() + QPoint(-3, 3)})
+            QVERIFY2(qGray(image.pixel(corner)) > 230, qPrintable(QColor(image.pixel(corner)).name()));
     }
 
     void cleanupTestCase() { m_client.stop(); }
