@@ -35,6 +35,19 @@ StartQmlPreload::StartQmlPreload(QQmlEngine *engine, double windowWidth)
         m_loads.append(new QQmlComponent(engine, url, QQmlComponent::Asynchronous, engine));
 }
 
+bool StartQmlPreload::whenShellRead(QObject *context, std::function<void()> then) const
+{
+    constexpr int kShell = 1; // the root frame, after the main file
+    const QQmlComponent *shell = m_loads.size() > kShell ? m_loads.at(kShell).data() : nullptr;
+    if (!shell || !shell->isLoading())
+        return false;
+    // Queued: the loader's report is handed over inside its own call, and `then` may load more.
+    QObject::connect(
+        shell, &QQmlComponent::statusChanged, context, [then = std::move(then)] { then(); },
+        Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+    return true;
+}
+
 StartQmlPreload::~StartQmlPreload()
 {
     for (const QPointer<QQmlComponent> &load : std::as_const(m_loads))

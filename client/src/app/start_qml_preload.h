@@ -5,6 +5,9 @@
 #include <QPointer>
 #include <QUrl>
 
+#include <functional>
+
+class QObject;
 class QQmlComponent;
 class QQmlEngine;
 
@@ -21,6 +24,10 @@ public:
 
     // The first screen's files for a window of this width, in the order they are made.
     static QList<QUrl> files(double windowWidth);
+
+    // Has `then` called in `context`'s turn of the event loop once the root frame's file (the
+    // shell) is read, and says whether it will: false when it is read already.
+    bool whenShellRead(QObject *context, std::function<void()> then) const;
 
 private:
     // Children of the engine: a start ended before the first page (the window closed on the

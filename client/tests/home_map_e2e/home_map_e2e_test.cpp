@@ -100,6 +100,8 @@ class HomeMapE2eTest : public QObject {
     QList<QUrl> m_readingAtStart;
     // The QML files compiled by the time the home map was first shown.
     QList<QUrl> m_compiledAtStart;
+    // The view's source when the loader had read the shell ahead.
+    std::optional<QUrl> m_sourceWhenShellRead;
 
     static QList<QUrl> engineLoads(QQuickView *view)
     {
@@ -154,7 +156,19 @@ private slots:
         e2e::StartOptions options;
         options.storedSessionLogin = QStringLiteral("yacine");
         options.beforeStart = [this](QQuickView *view) { view->engine()->addUrlInterceptor(&m_compiled); };
-        options.beforeShown = [this](QQuickView *view) { m_readingAtStart = engineLoads(view); };
+        options.beforeShown = [this](QQuickView *view) {
+            m_readingAtStart = engineLoads(view);
+            // What the view shows when the loader has read the root frame's file.
+            const QUrl shell = StartQmlPreload::files(view->width()).at(1);
+            for (QQmlComponent *c : view->engine()->findChildren<QQmlComponent *>(Qt::FindDirectChildrenOnly)) {
+                if (c->url() != shell)
+                    continue;
+                if (!c->isLoading())
+                    m_sourceWhenShellRead = view->source();
+                connect(c, &QQmlComponent::statusChanged, this,
+                        [this, view] { m_sourceWhenShellRead = view->source(); });
+            }
+        };
         QVERIFY2(m_client.start(options), qPrintable(m_client.error()));
         QTRY_COMPARE_WITH_TIMEOUT(router()->path(), QStringLiteral("/home"), 30000);
         QTRY_VERIFY_WITH_TIMEOUT(Locator::instance().get<AuthService>()->isConnected(), 10000);
@@ -199,6 +213,11 @@ private slots:
         QCOMPARE(m_readingAtStart, QThread::idealThreadCount() > 1 ? desktop : QList<QUrl>());
         for (const QUrl &url : desktop)
             QVERIFY2(!engineLoads(m_client.view()).contains(url), qPrintable(url.toString()));
+        // The view began its tree only once the loader had read the shell.
+        if (QThread::idealThreadCount() > 1) {
+            QVERIFY(m_sourceWhenShellRead.has_value());
+            QCOMPARE(*m_sourceWhenShellRead, QUrl());
+        }
 
         for (const double width : {400.0, 800.0, 1280.0}) {
             const QList<QUrl> files = StartQmlPreload::files(width);
