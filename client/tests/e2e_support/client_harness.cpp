@@ -11,7 +11,6 @@
 #include "core/services/auth/auth_service.h"
 #include "core/toast/toast_service.h"
 #include "map/map_marker_layer.h"
-#include "map/tile_map.h"
 #include "services/localization/localization_service.h"
 #include "services/locator/default_dependencies.h"
 #include "services/locator/locator.h"

@@ -12,6 +12,11 @@ void MapLayerItem::itemChange(ItemChange change, const ItemChangeData &value)
         attach();
 }
 
+TileMap *MapLayerItem::map() const
+{
+    return m_map;
+}
+
 void MapLayerItem::componentComplete()
 {
     QQuickItem::componentComplete();

@@ -14,7 +14,7 @@ public:
     explicit MapLayerItem(QQuickItem *parent = nullptr);
 
 protected:
-    TileMap *map() const { return m_map; }
+    TileMap *map() const;
     virtual void relayout() = 0;
     void itemChange(ItemChange change, const ItemChangeData &value) override;
     void componentComplete() override;
