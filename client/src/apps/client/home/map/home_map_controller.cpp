@@ -130,6 +130,7 @@ QCoro::Task<> HomeMapController::loadStartArea()
     const std::pair<GeoPoint, double> area{camera.center.value_or(GeoPoint{m_desktopLatitude, m_desktopLongitude}),
                                            MapSnapping::decimalText(m_startRadius).toDouble()};
     QCoro::Task<> load = fetchPinsAndMissions(area.first, area.second);
+    // Noted once the load has begun: a load forgets the start area as it begins.
     m_startArea = area;
     try {
         co_await std::move(load);
