@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
-import QtQuick.Controls.Basic
 import Tasklora.Shared
 import Tasklora.Core
 
@@ -16,12 +15,12 @@ Item {
     property bool card: false
 
     visible: !!watch && (watch.showMessage || (showSpinner && watch.showLoading))
-    implicitWidth: Math.max(column.implicitWidth, spinner.implicitWidth) + (card ? 32 : 0)
-    implicitHeight: (column.visible ? column.implicitHeight : spinner.implicitHeight) + (card ? 24 : 0)
+    implicitWidth: Math.max(message.implicitWidth, spinner.implicitWidth) + (card ? 32 : 0)
+    implicitHeight: (message.visible ? message.implicitHeight : spinner.implicitHeight) + (card ? 24 : 0)
 
     Rectangle {
         anchors.fill: parent
-        visible: root.card && column.visible
+        visible: root.card && message.visible
         radius: 12
         color: "white"
         border.color: "#FFE0E0E0"
@@ -32,29 +31,18 @@ Item {
         visible: root.showSpinner && !!root.watch && root.watch.showLoading
         running: visible
     }
-    Column {
-        id: column
+    // Retry is a Qt Quick Controls button: its line is read when a load first fails, so that a
+    // first screen that loads well never sets those modules up.
+    Loader {
+        id: message
         anchors.centerIn: parent
         width: Math.min(360, root.width - (root.card ? 32 : 0))
-        visible: !!root.watch && root.watch.showMessage
-        spacing: 10
-        Text {
-            objectName: "loadStateMessage"
-            width: parent.width
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.WordWrap
-            textFormat: Text.PlainText
-            text: root.watch ? root.watch.message : ""
-            font.family: Theme.fontFamily
-            font.pixelSize: 14
-            color: "#FF1A1A1A"
-        }
-        Button {
-            objectName: root.retryName
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: qsTrId("generic_Retry")
-            font.family: Theme.fontFamily
-            onClicked: root.watch.retry()
+        active: !!root.watch && root.watch.showMessage
+        visible: active
+        source: "LoadStateMessage.qml"
+        onLoaded: {
+            item.watch = Qt.binding(() => root.watch)
+            item.retryName = Qt.binding(() => root.retryName)
         }
     }
 }

@@ -201,6 +201,10 @@ private slots:
         QVERIFY(mapped.contains("/libQt6Quick.so"));
         for (const char *plugin : {"libqtiff.so", "libqtga.so", "libqwbmp.so", "libqicns.so", "libqmng.so"})
             QVERIFY2(!mapped.contains(QByteArray("/imageformats/") + plugin), plugin);
+        // Nor does the first screen use Qt Quick's controls: their modules are set up by the first
+        // page or popup that does.
+        for (const char *plugin : {"/libqtquicktemplates2plugin.so", "/libqtquickcontrols2plugin.so"})
+            QVERIFY2(!mapped.contains(plugin), plugin);
     }
 
     // What the start has the loader read ahead exists, at every width class: a renamed file

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls.Basic
 import Tasklora.Shared
 
 // The language menu of the app bars: a white pill with the current language;
@@ -65,11 +64,19 @@ Item {
             hoverEnabled: true
             cursorShape: Qt.PointingHandCursor
             onClicked: menu.open()
+            onContainsMouseChanged: if (containsMouse) tip.made()
         }
+    }
 
-        ToolTip.visible: area.containsMouse && !menu.shown
-        ToolTip.delay: 600
-        ToolTip.text: qsTrId("select_language")
+    // The hover tip, made the first time the pointer comes over the chip.
+    LazyPopup {
+        id: tip
+        host: pill
+        source: Qt.resolvedUrl("HoverTip.qml")
+        onCreated: popup => {
+            popup.text = Qt.binding(() => qsTrId("select_language"))
+            popup.visible = Qt.binding(() => area.containsMouse && !menu.shown)
+        }
     }
 
     // Made the first time it is opened.

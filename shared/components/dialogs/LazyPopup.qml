@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
-import QtQuick.Templates
 
 // A popup made the first time it is opened rather than with its page: a closed menu, list or
 // dialog then costs nothing when the page is built. `source` is its file, read only then, so
@@ -8,7 +7,8 @@ import QtQuick.Templates
 // instead. `properties` are its values as it is made, `host` the item it is made in (its
 // parent). `created` follows at once, before it opens: the place for the bindings that must
 // follow their sources (Qt.binding: Qt 6.4 drops those given at creation to object properties)
-// and for its signals.
+// and for its signals. It names no control type, so that a page holding only closed popups does
+// not set Qt Quick's control modules up.
 QtObject {
     id: root
 
@@ -17,10 +17,10 @@ QtObject {
     property var properties: ({})
     property Item host: null
     // The popup, once made.
-    property Popup item: null
+    property QtObject item: null
     readonly property bool shown: item !== null && item.visible
 
-    signal created(Popup popup)
+    signal created(QtObject popup)
 
     // The popup, made now if it is not yet: to set it up or place it before it opens. Null when
     // its file does not load (the reason is logged).

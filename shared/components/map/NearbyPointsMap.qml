@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
-import QtQuick.Controls.Basic
 import Tasklora.Shared
 import "MapIcons.js" as MapIcons
 
@@ -72,15 +71,15 @@ Item {
         border.color: "#22000000"
         Row {
             anchors.fill: parent
-            TextField {
+            MapSearchField {
                 id: searchField
                 width: parent.width - 50 - trailing.width
                 height: 50
                 placeholderText: root.searchHint
                 text: root.model.searchText
-                background: Rectangle { color: "white"; radius: 6 }
                 onTextEdited: root.model.searchText = text
                 onAccepted: root.model.searchLocation(text)
+                Rectangle { z: -1; anchors.fill: parent; color: "white"; radius: 6 }
             }
             Item {
                 id: trailing

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
-import QtQuick.Controls.Basic
 import Tasklora.Shared
 import "MapIcons.js" as MapIcons
 
@@ -112,13 +111,12 @@ Item {
         border.color: "#22000000"
         Row {
             anchors.fill: parent
-            TextField {
+            MapSearchField {
                 id: searchField
                 width: parent.width - 50
                 height: 50
                 placeholderText: "Search location..."
                 text: root.model.searchText
-                background: Item {}
                 onTextEdited: root.model.searchText = text
                 onAccepted: root.model.searchLocation(text)
             }

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
-import QtQuick.Controls.Basic
 import Tasklora.Shared
 
 // An upright slider (minimum at the bottom) reporting each new stop through changed();
-// while hovered, a label with the value in km follows the thumb.
+// while hovered, a label with the value in km follows the thumb. It is drawn and driven in plain
+// Qt Quick, as the map's first screen uses no control module: a press on the track jumps to the
+// nearest stop when released, a drag follows the pointer stop by stop, and Up and Down move it
+// by a stop once it has the focus.
 Item {
     id: root
     property real minValue: 2000
@@ -15,28 +17,61 @@ Item {
     property color inactiveColor: "#FFE0E0E0"
     property color labelColor: Qt.rgba(0xE6 / 255, 0x78 / 255, 0, 0.25)
     readonly property real value: slider.value
-    readonly property bool hovering: slider.hovered
+    readonly property bool hovering: area.containsMouse
 
     signal changed(real value)
 
-    Slider {
+    Item {
         id: slider
-        orientation: Qt.Vertical
+        objectName: "radiusSlider"
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         height: parent.height
         width: 24
-        from: root.minValue
-        to: root.maxValue
-        stepSize: (root.maxValue - root.minValue) / root.divisions
-        snapMode: Slider.SnapAlways
-        hoverEnabled: true
-        Component.onCompleted: value = root.initialValue
-        onMoved: root.changed(value)
 
-        background: Item {
-            x: slider.leftPadding + slider.availableWidth / 2 - 3
-            y: slider.topPadding
+        // Read by the accessibility bridge as a slider's range and value.
+        property real value: root.minValue
+        readonly property real minimumValue: root.minValue
+        readonly property real maximumValue: root.maxValue
+        readonly property real stepSize: (root.maxValue - root.minValue) / root.divisions
+        readonly property real padding: 6
+        readonly property real availableHeight: height - 2 * padding
+        // 0 at the top, 1 at the bottom, as the thumb stands.
+        readonly property real visualPosition: root.maxValue > root.minValue
+                                               ? 1 - (value - root.minValue) / (root.maxValue - root.minValue) : 1
+
+        Component.onCompleted: value = clamp(root.initialValue)
+        activeFocusOnTab: true
+        Accessible.role: Accessible.Slider
+        Accessible.onIncreaseAction: step(+1)
+        Accessible.onDecreaseAction: step(-1)
+        Keys.onUpPressed: step(+1)
+        Keys.onDownPressed: step(-1)
+
+        function clamp(v) {
+            return Math.max(root.minValue, Math.min(root.maxValue, v))
+        }
+        // The stop nearest to a point of the track.
+        function stopAt(y) {
+            const extent = availableHeight - thumb.height
+            const fromTop = extent > 0 ? (y - padding - thumb.height / 2) / extent : 0
+            const position = 1 - Math.max(0, Math.min(1, fromTop))
+            const stops = Math.round(position * root.divisions)
+            return clamp(root.minValue + stops * stepSize)
+        }
+        function moveTo(v) {
+            if (v === value)
+                return
+            value = v
+            root.changed(v)
+        }
+        function step(direction) {
+            moveTo(clamp(value + direction * stepSize))
+        }
+
+        Item {
+            x: slider.width / 2 - 3
+            y: slider.padding
             width: 6
             height: slider.availableHeight
             Rectangle {
@@ -52,9 +87,10 @@ Item {
                 color: root.activeColor
             }
         }
-        handle: Rectangle {
-            x: slider.leftPadding + slider.availableWidth / 2 - 6
-            y: slider.topPadding + slider.visualPosition * (slider.availableHeight - height)
+        Rectangle {
+            id: thumb
+            x: slider.width / 2 - 6
+            y: slider.padding + slider.visualPosition * (slider.availableHeight - height)
             width: 12
             height: 12
             radius: 6
@@ -66,7 +102,35 @@ Item {
                 height: 24
                 radius: 12
                 color: Qt.rgba(1, 1, 1, 0.24)
-                visible: slider.pressed
+                visible: area.pressed
+            }
+        }
+
+        MouseArea {
+            id: area
+            anchors.fill: parent
+            hoverEnabled: true
+            // Keeps the pointer once pressed, as a slider does, whatever lies under or around it.
+            preventStealing: true
+            property real pressY: 0
+            property bool dragging: false
+            onPressed: mouse => {
+                slider.forceActiveFocus(Qt.MouseFocusReason)
+                pressY = mouse.y
+                dragging = false
+            }
+            onPositionChanged: mouse => {
+                if (!pressed)
+                    return
+                if (!dragging && Math.abs(mouse.y - pressY) < Qt.styleHints.startDragDistance)
+                    return
+                dragging = true
+                slider.moveTo(slider.stopAt(mouse.y))
+            }
+            onReleased: mouse => {
+                if (!dragging)
+                    slider.moveTo(slider.stopAt(mouse.y))
+                dragging = false
             }
         }
     }

@@ -104,31 +104,56 @@ class MapViewSmokeTest : public QObject {
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void showsTilesMarkersAndClusters();
+    void searchAndRadiusTakeThePointer();
     void pinPictures();
+};
+
+// The scene above against `backend`, shown.
+struct Scene {
+    QQmlEngine engine;
+    std::unique_ptr<QObject> root;
+    QQuickWindow *window = nullptr;
+    // The model's loads from the start on.
+    std::unique_ptr<QSignalSpy> loads;
+
+    bool open(const testbackend::TestBackend &backend)
+    {
+        engine.addImportPath(QStringLiteral("qrc:/")); // the module's qmldir lives at qrc:/Tasklora/Shared
+        engine.rootContext()->setContextProperty(QStringLiteral("backendUrl"), backend.baseUrl());
+        QQmlComponent component(&engine);
+        component.setData(scene, QUrl(QStringLiteral("qrc:/smoke/Scene.qml")));
+        root.reset(component.create());
+        if (!root)
+            qWarning() << component.errorString();
+        window = qobject_cast<QQuickWindow *>(root.get());
+        if (!window)
+            return false;
+        loads = std::make_unique<QSignalSpy>(model(), &NearbyPointsMapModel::loadRequested);
+        return QTest::qWaitForWindowExposed(window);
+    }
+    NearbyPointsMapModel *model() const
+    {
+        return window->findChild<QObject *>(QStringLiteral("nearby"))
+            ->property("model")
+            .value<NearbyPointsMapModel *>();
+    }
 };
 
 void MapViewSmokeTest::showsTilesMarkersAndClusters()
 {
     testbackend::TestBackend backend;
     QVERIFY(backend.start());
-    QQmlEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/")); // the module's qmldir lives at qrc:/Tasklora/Shared
-    engine.rootContext()->setContextProperty(QStringLiteral("backendUrl"), backend.baseUrl());
-    QQmlComponent component(&engine);
-    component.setData(scene, QUrl(QStringLiteral("qrc:/smoke/Scene.qml")));
-    std::unique_ptr<QObject> root(component.create());
-    QVERIFY2(root, qPrintable(component.errorString()));
-    auto *window = qobject_cast<QQuickWindow *>(root.get());
-    QVERIFY(window);
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    Scene sc;
+    QVERIFY(sc.open(backend));
+    QQuickWindow *window = sc.window;
+    QObject *root = sc.root.get();
     // The renderer asked for is the one drawing (no quiet fall-back to software).
     if (qEnvironmentVariable("QSG_RHI_BACKEND") == QLatin1String("opengl"))
         QCOMPARE(window->rendererInterface()->graphicsApi(), QSGRendererInterface::OpenGL);
 
     auto *map = window->findChild<TileMap *>();
     auto *layer = window->findChild<MapMarkerLayer *>();
-    auto *model
-        = window->findChild<QObject *>(QStringLiteral("nearby"))->property("model").value<NearbyPointsMapModel *>();
+    NearbyPointsMapModel *model = sc.model();
     QVERIFY(map && layer && model);
     QSignalSpy loads(model, &NearbyPointsMapModel::loadRequested);
     QTRY_VERIFY(map->isReady());
@@ -161,7 +186,7 @@ void MapViewSmokeTest::showsTilesMarkersAndClusters()
 
     // New points (as after a reload): a click on a drawn pin opens the card of its new point,
     // a second click closes it, a click on the bare map closes an open one.
-    QVERIFY(QMetaObject::invokeMethod(root.get(), "renamePins"));
+    QVERIFY(QMetaObject::invokeMethod(root, "renamePins"));
     QTRY_VERIFY(layer->visibleMarkerCount() >= 1);
     const MapMarkerLayer::ShownMarker *lone = loneMarker(layer, false);
     QVERIFY2(lone, "a still marker with room around it");
@@ -270,6 +295,84 @@ void MapViewSmokeTest::showsTilesMarkersAndClusters()
         QTRY_VERIFY(!alertSaying(message));
     }
     QCOMPARE(window->findChildren<QQuickItem *>(QStringLiteral("locationDialogOk")).size(), 1);
+}
+
+// The search line takes typed text and Enter; the radius slider jumps to the stop nearest a
+// click, follows a drag stop by stop without the map panning under it, and steps with the arrow
+// keys: each change reloads once with the new radius.
+void MapViewSmokeTest::searchAndRadiusTakeThePointer()
+{
+    testbackend::TestBackend backend;
+    QVERIFY(backend.start());
+    backend.data()["places"]
+        = testbackend::Json::array({{{"lat", "35.6971"}, {"lon", "-0.6308"}, {"display_name", "Oran, Algeria"}}});
+    Scene sc;
+    QVERIFY(sc.open(backend));
+    QQuickWindow *window = sc.window;
+    NearbyPointsMapModel *model = sc.model();
+    auto *map = window->findChild<TileMap *>();
+    QVERIFY(model && map);
+    QSignalSpy &loads = *sc.loads;
+    QTRY_COMPARE(loads.count(), 1); // the start sequence
+    loads.clear();
+
+    auto centreOf
+        = [](QQuickItem *item) { return item->mapToScene(QPointF(item->width(), item->height()) / 2).toPoint(); };
+    QQuickItem *input = window->findChild<QQuickItem *>(QStringLiteral("mapSearchInput"));
+    QVERIFY(input);
+    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(input));
+    QTRY_VERIFY(input->hasActiveFocus());
+    for (const char c : {'O', 'r', 'a', 'n'})
+        QTest::keyClick(window, c);
+    QCOMPARE(model->searchText(), QStringLiteral("Oran"));
+    QTest::keyClick(window, Qt::Key_Return);
+    QTRY_COMPARE(model->searchLatitude(), 35.6971);
+    QCOMPARE(backend.requestsTo(QStringLiteral("/search")).size(), 1);
+    QTRY_COMPARE(loads.count(), 1);
+    loads.clear();
+
+    QQuickItem *slider = window->findChild<QQuickItem *>(QStringLiteral("radiusSlider"));
+    QVERIFY(slider);
+    auto at = [&](double fromTop) {
+        return slider->mapToScene(QPointF(slider->width() / 2, fromTop * slider->height())).toPoint();
+    };
+    auto radiiLoaded = [&] {
+        QStringList radii;
+        for (const QList<QVariant> &load : std::as_const(loads))
+            radii << load.at(2).toString();
+        loads.clear();
+        return radii;
+    };
+    QObject *withLabel = slider->parentItem();
+    QTest::mouseMove(window, at(0.5));
+    QTRY_VERIFY(withLabel->property("hovering").toBool());
+
+    // A click near the top: the largest radius; again at the same place: no change.
+    QTest::mouseClick(window, Qt::LeftButton, {}, at(0.02));
+    QCOMPARE(model->radius(), 26000.0);
+    QTest::mouseClick(window, Qt::LeftButton, {}, at(0.02));
+    QCOMPARE(radiiLoaded(), QStringList{QStringLiteral("26000")});
+
+    // Dragged to the bottom: every stop on the way once, in order; the map stays where it was.
+    const double lng = map->centerLongitude();
+    QTest::mousePress(window, Qt::LeftButton, {}, at(0.02));
+    for (int step = 1; step <= 20; ++step)
+        QTest::mouseMove(window, at(0.02 + step * 0.05), 5);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, at(1.0));
+    QCOMPARE(model->radius(), 2000.0);
+    QCOMPARE(map->centerLongitude(), lng);
+    QCOMPARE(radiiLoaded(),
+             (QStringList{QStringLiteral("22000"), QStringLiteral("18000"), QStringLiteral("14000"),
+                          QStringLiteral("10000"), QStringLiteral("6000"), QStringLiteral("2000")}));
+
+    // The slider took the focus from the search line: the arrows move it by a stop, not past
+    // its ends.
+    QVERIFY(slider->hasActiveFocus());
+    QTest::keyClick(window, Qt::Key_Up);
+    QTest::keyClick(window, Qt::Key_Down);
+    QTest::keyClick(window, Qt::Key_Down);
+    QCOMPARE(radiiLoaded(), (QStringList{QStringLiteral("6000"), QStringLiteral("2000")}));
+    QCOMPARE(model->searchText(), QStringLiteral("Oran"));
 }
 
 // The pin pictures: a white head with the icon in the pin's colour; the mission pin's glow
