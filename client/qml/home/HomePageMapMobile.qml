@@ -2,8 +2,6 @@
 // qml-load: compile-only (needs the mission state holder and the session from the running client)
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls.Basic
-import QtQuick.Templates as T
 import Tasklora.Shared
 import Tasklora.Core
 import Tasklora.Home
@@ -89,10 +87,13 @@ Item {
                     }
                 }
             }
-            MobileFilterSheet {
+            // Made the first time it is opened.
+            LazyPopup {
                 id: sheet
-                parent: T.Overlay.overlay
-                filters: mapController.filters
+                objectName: "mobileFilterSheet"
+                host: map
+                source: Qt.resolvedUrl("MobileFilterSheet.qml")
+                onCreated: popup => popup.filters = Qt.binding(() => mapController.filters)
             }
         }
     }

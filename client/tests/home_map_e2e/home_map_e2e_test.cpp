@@ -778,6 +778,30 @@ private slots:
         QTRY_COMPARE(popups->openIndex(), -1);
     }
 
+    // The phone's filter sheet is made the first time it opens, over the whole window from its
+    // bottom edge; closed by a click beside it, it stays made.
+    void thePhonesFilterSheetIsMadeWhenFirstOpened()
+    {
+        const auto restore = backToTheDesktopAfterwards();
+        m_client.view()->resize(400, 800);
+        QTRY_VERIFY_WITH_TIMEOUT(controller(QStringLiteral("homePageMobile")), 10000);
+        QObject *lazy = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((lazy = m_client.item(QStringLiteral("homePageMobile"))
+                                             ->findChild<QObject *>(QStringLiteral("mobileFilterSheet")))
+                                     != nullptr,
+                                 10000);
+        QVERIFY(!lazy->property("item").value<QObject *>());
+        QTRY_VERIFY_WITH_TIMEOUT(m_client.item(QStringLiteral("mobileFilterButton")), 10000);
+        QVERIFY(e2e::clickItem(m_client.item(QStringLiteral("mobileFilterButton"))));
+        QObject *sheet = nullptr;
+        QTRY_VERIFY((sheet = lazy->property("item").value<QObject *>()) && sheet->property("opened").toBool());
+        QCOMPARE(sheet->property("width").toReal(), 400.0);
+        QCOMPARE(sheet->property("y").toReal() + sheet->property("height").toReal(), 800.0);
+        QTest::mouseClick(m_client.view(), Qt::LeftButton, {}, QPoint(200, 40));
+        QTRY_VERIFY(!sheet->property("visible").toBool());
+        QCOMPARE(lazy->property("item").value<QObject *>(), sheet);
+    }
+
     // The bell opens its notification panel below the bar, in the desktop bar and in the phone
     // header; Escape closes it.
     void theBellOpensItsPanel_data()
