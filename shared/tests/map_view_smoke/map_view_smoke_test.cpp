@@ -155,7 +155,7 @@ void MapViewSmokeTest::showsTilesMarkersAndClusters()
     auto *layer = window->findChild<MapMarkerLayer *>();
     NearbyPointsMapModel *model = sc.model();
     QVERIFY(map && layer && model);
-    QSignalSpy loads(model, &NearbyPointsMapModel::loadRequested);
+    QSignalSpy &loads = *sc.loads;
     QTRY_VERIFY(map->isReady());
     QTRY_COMPARE(loads.count(), 1); // the start sequence
     QTRY_VERIFY_WITH_TIMEOUT(map->loadedTileCount() >= 12 && map->pendingTileCount() == 0, 15000);
