@@ -51,13 +51,11 @@ Item {
         function clamp(v) {
             return Math.max(root.minValue, Math.min(root.maxValue, v))
         }
-        // The stop nearest to a point of the track.
+        // The stop nearest to a point of the track, from where the thumb's centre would stand.
         function stopAt(y) {
             const extent = availableHeight - thumb.height
             const fromTop = extent > 0 ? (y - padding - thumb.height / 2) / extent : 0
-            const position = 1 - Math.max(0, Math.min(1, fromTop))
-            const stops = Math.round(position * root.divisions)
-            return clamp(root.minValue + stops * stepSize)
+            return RadiusSliderMath.stopAt(1 - fromTop, root.minValue, root.maxValue, root.divisions)
         }
         function moveTo(v) {
             if (v === value)
@@ -66,7 +64,7 @@ Item {
             root.changed(v)
         }
         function step(direction) {
-            moveTo(clamp(value + direction * stepSize))
+            moveTo(RadiusSliderMath.stepped(value, direction, root.minValue, root.maxValue, root.divisions))
         }
 
         Item {

@@ -218,3 +218,39 @@ void MapMathTest::radiusSlider()
     QCOMPARE(RadiusSliderMath::labelTop(300, 2000, 2000, 26000), 288.0);
     QCOMPARE(RadiusSliderMath::labelTop(300, 26000, 2000, 26000), -12.0);
 }
+
+// Where a click or a drag lands on the 2–26 km track of six steps, and the arrow keys' steps.
+void MapMathTest::radiusSliderStops_data()
+{
+    QTest::addColumn<QString>("move");
+    QTest::addColumn<double>("from");
+    QTest::addColumn<int>("divisions");
+    QTest::addColumn<double>("expected");
+    // clang-format off
+    QTest::newRow("bottom") << "at" << 0.0 << 6 << 2000.0;
+    QTest::newRow("top") << "at" << 1.0 << 6 << 26000.0;
+    QTest::newRow("middle") << "at" << 0.5 << 6 << 14000.0;
+    QTest::newRow("just under half a step: the lower stop") << "at" << 0.08 << 6 << 2000.0;
+    QTest::newRow("just over half a step: the next stop") << "at" << 0.09 << 6 << 6000.0;
+    QTest::newRow("below the track") << "at" << -0.3 << 6 << 2000.0;
+    QTest::newRow("above the track") << "at" << 1.4 << 6 << 26000.0;
+    QTest::newRow("the phone's four steps") << "at" << 0.4 << 4 << 14000.0;
+    QTest::newRow("no steps") << "at" << 0.7 << 0 << 2000.0;
+    QTest::newRow("up from between stops") << "up" << 5000.0 << 6 << 9000.0;
+    QTest::newRow("up past the top") << "up" << 24000.0 << 6 << 26000.0;
+    QTest::newRow("down from the top") << "down" << 26000.0 << 6 << 22000.0;
+    QTest::newRow("down at the bottom") << "down" << 2000.0 << 6 << 2000.0;
+    // clang-format on
+}
+
+void MapMathTest::radiusSliderStops()
+{
+    QFETCH(QString, move);
+    QFETCH(double, from);
+    QFETCH(int, divisions);
+    QFETCH(double, expected);
+    const double got = move == QLatin1String("at")
+        ? RadiusSliderMath::stopAt(from, 2000, 26000, divisions)
+        : RadiusSliderMath::stepped(from, move == QLatin1String("up") ? 1 : -1, 2000, 26000, divisions);
+    QCOMPARE(got, expected);
+}

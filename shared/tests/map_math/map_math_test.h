@@ -55,6 +55,8 @@ private slots:
     void searchAnswer_data();
     void searchAnswer();
     void radiusSlider();
+    void radiusSliderStops_data();
+    void radiusSliderStops();
 
     void circlePictureMatchesThePainter_data();
     void circlePictureMatchesThePainter();
