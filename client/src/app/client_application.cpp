@@ -243,9 +243,9 @@ QCoro::Task<> ClientApplication::run()
 
 void ClientApplication::showApplication()
 {
-    // The view's tree is begun once the loader has read the shell. Begun earlier, making its first
-    // objects held the window's thread while the loader waited on that thread to set up a module
-    // the shell imports (Qt Quick Controls); meanwhile the splash keeps turning.
+    // The view's tree is begun once the loader has read the shell, so that making its first objects
+    // does not hold the window's thread while the loader waits on that thread to set up a module
+    // the shell imports; meanwhile the splash keeps turning.
     if (m_startQml && m_startQml->whenShellRead(this, [this] { showApplication(); }))
         return;
     QQmlEngine *engine = m_view->engine();
