@@ -2,7 +2,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
-import QtQuick.Templates as T
 import Tasklora.Shared
 import Tasklora.Home
 import "HomeIcons.js" as HomeIcons
@@ -16,8 +15,6 @@ Drawer {
     property int tab: 0
     readonly property color accent: "#FFE67800"
 
-    // Over the whole window, whichever item made it.
-    parent: T.Overlay.overlay
     edge: Qt.BottomEdge
     width: parent ? parent.width : 0
     height: sheetColumn.implicitHeight + 24

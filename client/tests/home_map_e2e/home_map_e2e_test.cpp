@@ -795,6 +795,8 @@ private slots:
         QVERIFY(e2e::clickItem(m_client.item(QStringLiteral("mobileFilterButton"))));
         QObject *sheet = nullptr;
         QTRY_VERIFY((sheet = lazy->property("item").value<QObject *>()) && sheet->property("opened").toBool());
+        const auto *over = sheet->property("parent").value<QQuickItem *>();
+        QVERIFY2(over && over->inherits("QQuickOverlay"), "made in the window's overlay, whichever item holds it");
         QCOMPARE(sheet->property("width").toReal(), 400.0);
         QCOMPARE(sheet->property("y").toReal() + sheet->property("height").toReal(), 800.0);
         QTest::mouseClick(m_client.view(), Qt::LeftButton, {}, QPoint(200, 40));
