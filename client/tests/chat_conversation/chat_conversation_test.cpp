@@ -613,7 +613,9 @@ private slots:
         backend->dropChatSockets(QStringLiteral("c-1"));
         QTRY_COMPARE_WITH_TIMEOUT(timers->count(ChatMessageProvider::reconnectDelayMs), 1, 10000);
 
-        awaitTask(amina.sendMessage(QStringLiteral("c-1"), ChatViewMessageKind::voice, recording, std::nullopt));
+        // An answer to Yacine's newest message: every attempt answers it.
+        awaitTask(
+            amina.sendMessage(QStringLiteral("c-1"), ChatViewMessageKind::voice, recording, QStringLiteral("msg-12")));
         const ChatViewMessage failed = amina.state().messages.last();
         QVERIFY(failed.isPending() && failed.isLocalVoice());
         QCOMPARE(failed.status, ChatViewMessageStatus::undelivered);
@@ -643,6 +645,11 @@ private slots:
             = std::count_if(backend->chatFramesReceived().cbegin(), backend->chatFramesReceived().cend(),
                             [](const auto &f) { return f.second.contains(R"("message_type":"voice")"); });
         QCOMPARE(voiceFrames, 1);
+        QVERIFY(std::any_of(
+            backend->chatFramesReceived().cbegin(), backend->chatFramesReceived().cend(), [](const auto &f) {
+                return f.second.contains(R"("message_type":"voice")") && f.second.contains(R"("reply_to_id":"msg-12")");
+            }));
+        QVERIFY(amina.state().messages.last().reply && amina.state().messages.last().reply->id == "msg-12");
         QCOMPARE(amina.state().messages.last().status, ChatViewMessageStatus::delivered);
         QCOMPARE(timers->count(ChatMessageProvider::confirmTimeoutMs), 0);
     }
