@@ -1,15 +1,19 @@
 // SPDX-License-Identifier: MIT
 // Text frames of one chat (1,000, 10,000 and 100,000), decoded and merged into an open
-// conversation, against a bare JSON parse of the same frames: the floor. "ns/frame" is the merge's
-// cost per frame (flat when the history's length costs nothing); each merge row's "ratio" divides
-// its time by the time its own bareParse row printed (same frame count), repeated as "floor_ms".
-// A share of the frames are the user's own messages coming back.
+// conversation, against two floors: a bare parse of the same frames into a JSON tree, and the
+// parse into a tape, the reader the client decodes frames with. "ns/frame" is the merge's cost
+// per frame (flat when the history's length costs nothing); each merge row's "ratio" divides its
+// time by the time its own bareParse row printed (same frame count), repeated as "floor_ms", and
+// "tape_ratio" by its tapeParse row's, repeated as "tape_floor_ms". A share of the frames are the
+// user's own messages coming back.
 //
 //   build/bin/bench/chat_bench [--own-share F] [Google Benchmark options]
 #include "../bench_support.h"
 #include "apps/client/chat/application/chat_message_provider.h"
 #include "core/services/chat/websocket_recieve_message.h"
 #include "services/logger/logger.h"
+#include "wire_json_limits.h"
+#include "wire_tape.h"
 
 #include <QCoreApplication>
 
@@ -62,8 +66,9 @@ ChatMessageProvider::Dependencies dependencies()
 
 using Clock = bench::ThreadClock;
 
-// Seconds a bare parse of the first n frames took, as its bareParse row measured it.
+// Seconds a parse of the first n frames took, as its bareParse (tree) or tapeParse row measured it.
 std::map<int, double> floorSeconds;
+std::map<int, double> tapeFloorSeconds;
 
 double parseFrames(int n)
 {
@@ -73,30 +78,54 @@ double parseFrames(int n)
     return std::chrono::duration<double>(Clock::now() - t0).count();
 }
 
-void bareParse(benchmark::State &state)
+// As the client reads a frame: one tape each, with the frame's size cap.
+double tapeFrames(int n)
+{
+    const auto t0 = Clock::now();
+    for (int i = 0; i < n; ++i) {
+        const QByteArray &frame = frames()[size_t(i)];
+        WireTape tape;
+        benchmark::DoNotOptimize(
+            tape.parse(std::string_view(frame.constData(), size_t(frame.size())), kWireJsonFrameMaxBytes));
+        benchmark::DoNotOptimize(tape.nodes().data());
+    }
+    return std::chrono::duration<double>(Clock::now() - t0).count();
+}
+
+void timeParse(benchmark::State &state, double (*parse)(int), std::map<int, double> &floors)
 {
     const int n = int(state.range(0));
     double total = 0;
     for (auto _ : state) {
-        const double spent = parseFrames(n);
+        const double spent = parse(n);
         total += spent;
         state.SetIterationTime(spent);
     }
-    floorSeconds[n] = total / double(state.iterations());
+    floors[n] = total / double(state.iterations());
     state.counters["frames/s"] = benchmark::Counter(double(state.iterations()) * n, benchmark::Counter::kIsRate);
 }
 
-// The floor for n frames: its bareParse row's figure, or, when that row was filtered out, the
-// same measurement taken here (not timed as the merge).
-double floorFor(int n)
+void bareParse(benchmark::State &state)
 {
-    if (const auto it = floorSeconds.find(n); it != floorSeconds.end())
+    timeParse(state, parseFrames, floorSeconds);
+}
+
+void tapeParse(benchmark::State &state)
+{
+    timeParse(state, tapeFrames, tapeFloorSeconds);
+}
+
+// A floor for n frames: its row's figure, or, when that row was filtered out, the same
+// measurement taken here (not timed as the merge).
+double floorFor(int n, double (*parse)(int), std::map<int, double> &floors)
+{
+    if (const auto it = floors.find(n); it != floors.end())
         return it->second;
     constexpr int runs = 3;
     double total = 0;
     for (int i = 0; i < runs; ++i)
-        total += parseFrames(n);
-    return floorSeconds[n] = total / runs;
+        total += parse(n);
+    return floors[n] = total / runs;
 }
 
 void decodeAndMerge(benchmark::State &state)
@@ -117,18 +146,22 @@ void decodeAndMerge(benchmark::State &state)
         conversation.reset();
     }
     const double seconds = total / double(state.iterations());
-    const double floor = floorFor(n);
+    const double floor = floorFor(n, parseFrames, floorSeconds);
+    const double tapeFloor = floorFor(n, tapeFrames, tapeFloorSeconds);
     state.counters["frames/s"] = benchmark::Counter(double(n) / seconds);
     state.counters["ns/frame"] = seconds / n * 1e9;
     state.counters["floor_ms"] = floor * 1e3;
     state.counters["ratio"] = seconds / floor;
+    state.counters["tape_floor_ms"] = tapeFloor * 1e3;
+    state.counters["tape_ratio"] = seconds / tapeFloor;
 }
 
 } // namespace
 
-// Each frame count's floor row runs before the merge rows that divide by it; the rows print the
+// Each frame count's floor rows run before the merge rows that divide by them; the rows print the
 // times their ratios use (manual time: the thread's processor time around the parse or merge).
 BENCHMARK(bareParse)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(tapeParse)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(decodeAndMerge)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 namespace {

@@ -2,8 +2,8 @@
 // The open conversation against the test back end: the client's real registrations for the
 // signed-in user, a second user's conversation beside it, loading and paging, sending and the
 // server's echoes, reactions and read marks between the two, a socket dropped mid-conversation
-// and in the middle of each kind of send, pictures and voice, the limits on what goes out,
-// archived chats and a change of user.
+// and in the middle of each kind of send, pictures and voice (undelivered and sent again), the
+// limits on what goes out, archived chats and a change of user.
 #include "../chat_view_support/chat_client.h"
 #include "../chat_view_support/manual_chat_timers.h"
 #include "await_task.h"
@@ -16,6 +16,7 @@
 #include "apps/client/chat/application/chat_conversations.h"
 #include "apps/client/chat/application/chat_message_provider.h"
 #include "apps/client/chat/application/chat_seen_ids.h"
+#include "apps/client/chat/conversation/conversation_message_model.h"
 #include "core/config/client_app_config.h"
 #include "core/scope/user_scope.h"
 #include "core/services/auth/auth_service.h"
@@ -99,10 +100,11 @@ const ChatViewMessage *findId(const ChatMessageState &state, const QString &id)
     return nullptr;
 }
 
-qsizetype picturesBy(const ChatMessageState &state, const QString &userId)
+// Stored pictures or recordings (not the rows shown while they are sent) by a user.
+qsizetype mediaBy(const ChatMessageState &state, ChatViewMessageKind kind, const QString &userId)
 {
     return std::count_if(state.messages.cbegin(), state.messages.cend(), [&](const ChatViewMessage &m) {
-        return m.kind == ChatViewMessageKind::image && m.sentBy == userId;
+        return m.kind == kind && m.sentBy == userId && !m.isPending();
     });
 }
 
@@ -412,7 +414,7 @@ private slots:
             {"lost in the drop", DropMoment::during},
             {"stored, echo lost", DropMoment::after},
         };
-        for (const char *kind : {"text", "image", "react", "read"}) {
+        for (const char *kind : {"text", "image", "voice", "react", "read"}) {
             for (const auto &[name, moment] : moments)
                 QTest::addRow("%s %s", kind, name) << QString::fromLatin1(kind) << moment;
         }
@@ -424,6 +426,11 @@ private slots:
         QTemporaryDir dir;
         const QString picture = dir.filePath(QStringLiteral("photo.png"));
         QImage(8, 8, QImage::Format_RGB32).save(picture);
+        const QString recording = dir.filePath(QStringLiteral("recording.m4a"));
+        {
+            QFile file(recording);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(QByteArray(2048, '\x5a')) == 2048);
+        }
         auto timers = std::make_shared<ManualTimers>();
         ChatMessageProvider amina(QStringLiteral("c-1"), aminaDeps(timers));
         ChatMessageProvider yacine(QStringLiteral("c-1"), yacineDeps());
@@ -433,17 +440,22 @@ private slots:
 
         const QString text = QStringLiteral("Sent: ") + QLatin1String(QTest::currentDataTag());
         const QString target = QStringLiteral("msg-12"); // Yacine's newest message
-        const qsizetype aminaPictures = picturesBy(amina.state(), QStringLiteral("1"));
-        const qsizetype yacinePictures = picturesBy(yacine.state(), QStringLiteral("1"));
+        const bool media = kind == QLatin1String("image") || kind == QLatin1String("voice");
+        const ChatViewMessageKind mediaKind
+            = kind == QLatin1String("voice") ? ChatViewMessageKind::voice : ChatViewMessageKind::image;
+        const qsizetype aminaMedia = mediaBy(amina.state(), mediaKind, QStringLiteral("1"));
+        const qsizetype yacineMedia = mediaBy(yacine.state(), mediaKind, QStringLiteral("1"));
         auto stored = [this](const std::function<bool(const testbackend::Json &)> &match) {
             const auto &all = backend->data()["messages"];
             return std::count_if(all.begin(), all.end(), match);
         };
-        auto storedPictures = [&] {
-            return stored(
-                [](const testbackend::Json &m) { return m["message_type"] == "image" && m["sentBy"] == "1"; });
+        auto storedMedia = [&] {
+            return stored([&](const testbackend::Json &m) {
+                return m["message_type"] == kind.toStdString() && m["sentBy"] == "1";
+            });
         };
-        const auto picturesBefore = storedPictures();
+        const auto mediaBefore = storedMedia();
+        const auto uploadsBefore = backend->requestsTo(QStringLiteral("/chat/c-1/file")).size();
         auto framesOfKind = [&] {
             const QByteArray tag = "\"message_type\":\"" + kind.toLatin1() + '"';
             return std::count_if(backend->chatFramesReceived().cbegin(), backend->chatFramesReceived().cend(),
@@ -457,9 +469,9 @@ private slots:
                 return mine && !mine->isPending() && textsOf(amina.state()).count(text) == 1
                     && textsOf(yacine.state()).count(text) == 1;
             }
-            if (kind == QLatin1String("image"))
-                return nothingWaiting(amina.state()) && picturesBy(amina.state(), "1") == aminaPictures + 1
-                    && picturesBy(yacine.state(), "1") == yacinePictures + 1;
+            if (media)
+                return nothingWaiting(amina.state()) && mediaBy(amina.state(), mediaKind, "1") == aminaMedia + 1
+                    && mediaBy(yacine.state(), mediaKind, "1") == yacineMedia + 1;
             if (kind == QLatin1String("react")) {
                 const ChatViewMessage *mine = findId(amina.state(), target);
                 const ChatViewMessage *his = findId(yacine.state(), target);
@@ -479,6 +491,8 @@ private slots:
             awaitTask(amina.sendMessage(QStringLiteral("c-1"), ChatViewMessageKind::text, text, std::nullopt));
         else if (kind == QLatin1String("image"))
             awaitTask(amina.sendMessage(QStringLiteral("c-1"), ChatViewMessageKind::image, picture, std::nullopt));
+        else if (kind == QLatin1String("voice"))
+            awaitTask(amina.sendMessage(QStringLiteral("c-1"), ChatViewMessageKind::voice, recording, std::nullopt));
         else if (kind == QLatin1String("react"))
             awaitTask(amina.reactToMessage(QStringLiteral("c-1"), *findId(amina.state(), target), QStringLiteral("👍")));
         else
@@ -508,9 +522,11 @@ private slots:
         if (kind == QLatin1String("text")) {
             QCOMPARE(stored([&](const testbackend::Json &m) { return m["message"] == text.toStdString(); }), 1);
             QCOMPARE(framesOfKind() - framesBefore, 2); // the text and the marker
-        } else if (kind == QLatin1String("image")) {
-            QCOMPARE(storedPictures(), picturesBefore + 1);
+        } else if (media) {
+            QCOMPARE(storedMedia(), mediaBefore + 1);
             QCOMPARE(framesOfKind() - framesBefore, 1);
+            // Only the frame went again: the file was uploaded once.
+            QCOMPARE(backend->requestsTo(QStringLiteral("/chat/c-1/file")).size(), uploadsBefore + 1);
         } else if (kind == QLatin1String("react")) {
             const auto &m = *std::find_if(backend->data()["messages"].begin(), backend->data()["messages"].end(),
                                           [&](const auto &m) { return m["id"] == target.toStdString(); });
@@ -575,6 +591,66 @@ private slots:
                 storedOrder << t;
         }
         QCOMPARE(storedOrder, texts);
+        QCOMPARE(timers->count(ChatMessageProvider::confirmTimeoutMs), 0);
+    }
+
+    // A recording that could not go shows undelivered and plays from its file, which it keeps:
+    // a tap sends it again from there, and once the socket is back it goes by itself, once.
+    void undeliveredRecordingGoesAgainFromItsFile()
+    {
+        QTemporaryDir dir;
+        const QString recording = dir.filePath(QStringLiteral("recording.m4a"));
+        {
+            QFile file(recording);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(QByteArray(2048, '\x5a')) == 2048);
+        }
+        auto timers = std::make_shared<ManualTimers>();
+        ChatMessageProvider amina(QStringLiteral("c-1"), aminaDeps(timers));
+        QVERIFY(open(amina));
+        waitForSockets(1);
+        const qsizetype voicesBefore = mediaBy(amina.state(), ChatViewMessageKind::voice, QStringLiteral("1"));
+        const qsizetype uploadsBefore = backend->requestsTo(QStringLiteral("/chat/c-1/file")).size();
+        backend->dropChatSockets(QStringLiteral("c-1"));
+        QTRY_COMPARE_WITH_TIMEOUT(timers->count(ChatMessageProvider::reconnectDelayMs), 1, 10000);
+
+        // An answer to Yacine's newest message: every attempt answers it.
+        awaitTask(
+            amina.sendMessage(QStringLiteral("c-1"), ChatViewMessageKind::voice, recording, QStringLiteral("msg-12")));
+        const ChatViewMessage failed = amina.state().messages.last();
+        QVERIFY(failed.isPending() && failed.isLocalVoice());
+        QCOMPARE(failed.status, ChatViewMessageStatus::undelivered);
+        QCOMPARE(failed.localPath, recording);
+        QVERIFY(!amina.state().errorMessage.isEmpty());
+        ConversationMessageModel model;
+        model.update(amina.state().messages, amina.state().otherUsers,
+                     ConversationMessageModel::Me{QStringLiteral("1"), QStringLiteral("amina"), {}});
+        const QModelIndex row = model.index(model.rowOf(failed.id));
+        QVERIFY(model.data(row, ConversationMessageModel::CanResendRole).toBool());
+        QCOMPARE(model.data(row, ConversationMessageModel::MediaUrlRole).toString(),
+                 QUrl::fromLocalFile(recording).toString());
+
+        // Tapped while still offline: a new row, uploaded again from the kept file, undelivered.
+        awaitTask(amina.resend(failed.id));
+        QVERIFY(!findId(amina.state(), failed.id));
+        QVERIFY(amina.state().messages.last().isLocalVoice());
+        QCOMPARE(amina.state().messages.last().status, ChatViewMessageStatus::undelivered);
+        QCOMPARE(backend->requestsTo(QStringLiteral("/chat/c-1/file")).size(), uploadsBefore + 2);
+        QVERIFY(QFile::exists(recording));
+
+        QCOMPARE(timers->fire(ChatMessageProvider::reconnectDelayMs), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(nothingWaiting(amina.state())
+                                     && mediaBy(amina.state(), ChatViewMessageKind::voice, "1") == voicesBefore + 1,
+                                 10000);
+        const auto voiceFrames
+            = std::count_if(backend->chatFramesReceived().cbegin(), backend->chatFramesReceived().cend(),
+                            [](const auto &f) { return f.second.contains(R"("message_type":"voice")"); });
+        QCOMPARE(voiceFrames, 1);
+        QVERIFY(std::any_of(
+            backend->chatFramesReceived().cbegin(), backend->chatFramesReceived().cend(), [](const auto &f) {
+                return f.second.contains(R"("message_type":"voice")") && f.second.contains(R"("reply_to_id":"msg-12")");
+            }));
+        QVERIFY(amina.state().messages.last().reply && amina.state().messages.last().reply->id == "msg-12");
+        QCOMPARE(amina.state().messages.last().status, ChatViewMessageStatus::delivered);
         QCOMPARE(timers->count(ChatMessageProvider::confirmTimeoutMs), 0);
     }
 
@@ -694,14 +770,19 @@ private slots:
                  web() + QStringLiteral("chat/c-1/message/") + image.id + QStringLiteral("/file/") + fileId);
         QVERIFY(!image.message.contains(QStringLiteral("token")));
 
-        // A voice recording adds nothing until its frame comes back, with a duration of 10.
+        // A voice recording shows at once, pending, from its file; its frame says 10 seconds, and
+        // its echo takes its place.
         const qsizetype before = amina.state().messages.size();
         awaitTask(amina.sendMessage(QStringLiteral("c-1"), ChatViewMessageKind::voice, picture, std::nullopt));
-        QCOMPARE(amina.state().messages.size(), before);
+        QCOMPARE(amina.state().messages.size(), before + 1);
+        QVERIFY(amina.state().messages.last().isLocalVoice() && amina.state().messages.last().isPending());
         QTRY_VERIFY_WITH_TIMEOUT(backend->chatFramesReceived().last().second.contains(R"("voice_message_duration":10)"),
                                  10000);
-        QTRY_COMPARE_WITH_TIMEOUT(amina.state().messages.last().kind, ChatViewMessageKind::voice, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!amina.state().messages.last().isPending(), 10000);
+        QCOMPARE(amina.state().messages.size(), before + 1);
+        QCOMPARE(amina.state().messages.last().kind, ChatViewMessageKind::voice);
         QVERIFY(amina.state().messages.last().voiceDuration == 10);
+        QVERIFY(!amina.state().messages.last().isLocalVoice());
 
         // A file that cannot be read: the placeholder is marked undelivered with the error.
         awaitTask(amina.sendMessage(QStringLiteral("c-1"), ChatViewMessageKind::image, dir.filePath("gone.png"),
@@ -768,7 +849,7 @@ private slots:
         QCOMPARE(backend->requestsTo(QStringLiteral("/chat/c-1/file")).size(), uploaded);
         const auto &messages = amina.state().messages;
         const auto refused = std::find_if(messages.cbegin(), messages.cend(),
-                                          [&](const ChatViewMessage &m) { return m.localImagePath == text; });
+                                          [&](const ChatViewMessage &m) { return m.localPath == text; });
         QVERIFY(refused != messages.cend());
         QCOMPARE(refused->status, ChatViewMessageStatus::undelivered);
         QCOMPARE(amina.state().errorMessage, qtTrId("upload_images_only"));

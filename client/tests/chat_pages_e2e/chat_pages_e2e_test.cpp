@@ -6,7 +6,8 @@
 // changing the route (also when the read receipt fails), and its back arrow shows the list again.
 // Real clicks on the chat column's tiles open their chats once a tour card has taken its tap; one
 // draft per chat is shared with the side chat beside a mission; a renamed user shows the new name;
-// the recorder's red line follows the microphones; Arabic bubble times use the list's digits.
+// the recorder's red line follows the microphones; Arabic bubble times use the list's digits; a
+// recording that did not go shows undelivered and goes again on a tap.
 #include "api_routes.h"
 #include "apps/client/chat/application/chat_provider.h"
 #include "apps/client/chat/conversation/conversation_view_model.h"
@@ -21,6 +22,7 @@
 #include "core/services/chat/chat_socket_service.h"
 #include "services/locator/locator.h"
 #include "tour_controller.h"
+#include "wav_file.h"
 
 #include <QApplication>
 #include <QAudioDevice>
@@ -32,9 +34,12 @@
 #include <QQuickView>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
+
+#include <cmath>
 
 Q_IMPORT_QML_PLUGIN(Tasklora_SharedPlugin)
 Q_IMPORT_QML_PLUGIN(Tasklora_TourPlugin)
@@ -122,6 +127,16 @@ class ChatPagesE2eTest : public QObject {
         QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, vm->messages()->rowOf(id)),
                                   Q_ARG(int, 1 /* ListView.Center */));
         QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("bubble_") + id), 10000);
+    }
+    // A named part of the live row of the open conversation: the list keeps rows it recycles
+    // parked, still named.
+    QQuickItem *rowPart(int row, const QString &name)
+    {
+        QQuickItem *list = shown(QStringLiteral("messageList"));
+        QQuickItem *item = nullptr;
+        if (list)
+            QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, row));
+        return item ? e2e::findVisible(item, name) : nullptr;
     }
     QQuickItem *sideChat()
     {
@@ -520,6 +535,78 @@ private slots:
                 !e2e::findVisible(sideChat(), QStringLiteral("messageHint"))->property("truncated").toBool(),
                 qPrintable(QString::number(width)), 5000);
             e2e::shootIfAsked(*m_client.view(), QStringLiteral("side-chat-%1-ar").arg(width));
+        }
+    }
+
+    // A recording whose upload failed shows undelivered, playable from its file; a tap on its
+    // mark offers to send it again, and the server's recording takes its place. In both
+    // directions of writing.
+    void anUndeliveredRecordingGoesAgainOnATap()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("recording.wav"));
+        {
+            QByteArray samples(16000 * 2, Qt::Uninitialized);
+            for (int i = 0; i < 16000; ++i)
+                qToLittleEndian(qint16(12000 * std::sin(i * 0.07) * std::sin(i * 0.0004)), samples.data() + 2 * i);
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.write(wavFile(samples, 16000)) > 0);
+        }
+        const auto voiceFrames = [this] {
+            return std::count_if(m_client.backend().chatFramesReceived().cbegin(),
+                                 m_client.backend().chatFramesReceived().cend(),
+                                 [](const auto &f) { return f.second.contains(R"("message_type":"voice")"); });
+        };
+        // A chat tour's card would take the tap on the mark.
+        OnboardingNotifier &tours = OnboardingNotifier::onboardingProvider();
+        QCoro::waitFor(tours.completeTourChat());
+        QCoro::waitFor(tours.completeButtonAcceptChat());
+        QCoro::waitFor(tours.completeButtonDropChat());
+        QTRY_VERIFY_WITH_TIMEOUT(!tours.activeTour(), 5000);
+        // In English first, as the client runs here, then in Arabic.
+        const auto restore = qScopeGuard([this] { m_client.switchLanguage(QStringLiteral("en_US")); });
+        for (const QString &locale : {QStringLiteral("en_US"), QStringLiteral("ar_SA")}) {
+            m_client.switchLanguage(locale);
+            const QString tag = locale.left(2);
+            DefaultRouter::routerProvider().go(QStringLiteral("/chatView?chatId=c-1"));
+            QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("chatDesktopView")) && !sideChat(), 15000);
+            QTRY_VERIFY_WITH_TIMEOUT(conversation() && conversation()->chatId() == QLatin1String("c-1")
+                                         && conversation()->messages()->count() > 0,
+                                     15000);
+            const auto framesBefore = voiceFrames();
+            m_client.backend().failNext("POST", QStringLiteral("^/chat/c-1/file$"),
+                                        testbackend::Response::error(500, QStringLiteral("Internal Server Error"),
+                                                                     QStringLiteral("Uploads are down")));
+            QVERIFY(conversation()->sendVoice(QUrl::fromLocalFile(path).toString(), 1000));
+            // The view of the moment: the page may build its conversation view again meanwhile.
+            const auto lastRow = [this](int role) {
+                ConversationViewModel *vm = conversation();
+                const ConversationMessageModel *m = vm ? vm->messages() : nullptr;
+                return m && m->count() > 0 ? m->data(m->index(m->count() - 1), role) : QVariant();
+            };
+            const auto lastPart = [this](const QString &name) {
+                ConversationViewModel *vm = conversation();
+                return vm ? rowPart(vm->messages()->count() - 1, name) : nullptr;
+            };
+            QTRY_COMPARE_WITH_TIMEOUT(lastRow(ConversationMessageModel::StatusRole).toString(),
+                                      QStringLiteral("undelivered"), 10000);
+            QCOMPARE(lastRow(ConversationMessageModel::KindRole).toString(), QStringLiteral("voice"));
+            QCOMPARE(lastRow(ConversationMessageModel::MediaUrlRole).toString(), QUrl::fromLocalFile(path).toString());
+            QTRY_VERIFY_WITH_TIMEOUT(lastPart(QStringLiteral("undeliveredMark")), 10000);
+            e2e::shootIfAsked(*m_client.view(), QStringLiteral("voice-undelivered-1280-") + tag);
+
+            QVERIFY(e2e::clickItem(lastPart(QStringLiteral("undeliveredMark"))));
+            QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("resendAction")), 5000);
+            e2e::shootIfAsked(*m_client.view(), QStringLiteral("voice-resend-1280-") + tag);
+            QVERIFY(m_client.click(QStringLiteral("resendAction")));
+            QTRY_VERIFY_WITH_TIMEOUT(lastRow(ConversationMessageModel::KindRole).toString() == QLatin1String("voice")
+                                         && !lastRow(ConversationMessageModel::IsPendingRole).toBool(),
+                                     10000);
+            QVERIFY(lastRow(ConversationMessageModel::MediaUrlRole).toString().startsWith(m_client.baseUrl()));
+            QVERIFY(!lastPart(QStringLiteral("undeliveredMark")));
+            QCOMPARE(voiceFrames() - framesBefore, 1);
+            e2e::shootIfAsked(*m_client.view(), QStringLiteral("voice-delivered-1280-") + tag);
         }
     }
 

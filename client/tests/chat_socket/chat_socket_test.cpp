@@ -2,7 +2,7 @@
 // The chat socket service over loopback against the test back end: one socket per chat, the
 // authenticate frame first, registrations served in id order with each handler awaited, the
 // error path, the end path and closing without any end callback, frames it ignores, the size
-// cap, the open deadline and the pings.
+// cap, the bound on frames waiting for busy listeners, the open deadline and the pings.
 #include "../chat_view_support/manual_chat_timers.h"
 #include "await_task.h"
 #include "http_test_support.h"
@@ -13,6 +13,7 @@
 
 #include <QCoro/QCoroSignal>
 #include <QTcpServer>
+#include <QWebSocket>
 #include <QtTest>
 
 using testbackend::TestBackend;
@@ -234,6 +235,73 @@ private slots:
         emit gate.opened();
         QTRY_COMPARE_WITH_TIMEOUT(journal.lines.size(), 6, 10000);
         QCOMPARE(journal.lines.last(), QStringLiteral("B:read"));
+    }
+
+    // Frames that wait behind a busy listener are bounded in number and in bytes: at the bound
+    // every one is handed on once the listener is free; one more ends the socket, as a drop
+    // does, so that the listeners register again and fetch what they missed.
+    void framesWaitingForBusyListenersAreBounded_data()
+    {
+        QTest::addColumn<int>("padding"); // bytes of each frame beyond its fields
+        QTest::addColumn<int>("waiting"); // frames sent while the first one is held
+        QTest::addColumn<bool>("ends");
+        const int large = int(ChatSocketService::maxIncomingBytes) - 64;
+        const int largeAtTheBound
+            = int(ChatSocketService::maxWaitingIncomingBytes / ChatSocketService::maxIncomingBytes);
+        // clang-format off
+        QTest::newRow("small frames at the bound") << 0 << ChatSocketService::maxWaitingIncomingFrames << false;
+        QTest::newRow("small frames, one more") << 0 << ChatSocketService::maxWaitingIncomingFrames + 1 << true;
+        QTest::newRow("large frames at the bound") << large << largeAtTheBound << false;
+        QTest::newRow("large frames, one more") << large << largeAtTheBound + 1 << true;
+        // clang-format on
+    }
+    void framesWaitingForBusyListenersAreBounded()
+    {
+        QFETCH(int, padding);
+        QFETCH(int, waiting);
+        QFETCH(bool, ends);
+        Journal journal;
+        Gate gate;
+        bool holding = true;
+        ChatRegistration slow;
+        slow.onDone = [&](const QString &) { journal.lines << QStringLiteral("slow:done"); };
+        slow.onEvent = [&](const QString &, const WebsocketRecieveMessage &) -> QCoro::Task<> {
+            if (std::exchange(holding, false))
+                co_await qCoro(&gate, &Gate::opened);
+        };
+        connectChat(QStringLiteral("c-1"), std::move(slow));
+        connectChat(QStringLiteral("c-1"), journal.registration(QStringLiteral("B")));
+        waitForSocket(QStringLiteral("c-1"));
+        QWebSocket *server = backend->chatSockets(QStringLiteral("c-1")).first();
+        QSignalSpy pong(server, &QWebSocket::pong);
+        LogCapture log;
+
+        // Not a raw string: moc misreads one here.
+        const QByteArray frame
+            = "{\"chat_id\":\"c-1\",\"message_type\":\"ping\",\"pad\":\"" + QByteArray(padding, 'x') + "\"}";
+        QVERIFY(frame.size() <= ChatSocketService::maxIncomingBytes);
+        for (int i = 0; i <= waiting; ++i)
+            backend->sendChatFrame(QStringLiteral("c-1"), frame);
+        if (ends) {
+            QTRY_COMPARE_WITH_TIMEOUT(journal.lines, (QStringList{"slow:done", "B:done"}), 20000);
+            QVERIFY(!service->hasSocket(QStringLiteral("c-1")));
+            QCOMPARE(service->registrationCount(QStringLiteral("c-1")), 0);
+            QVERIFY(log.lines().join(u'\n').contains(
+                QStringLiteral("Websocket for chatId=c-1 sent more than its listeners could take: closed")));
+            // What was waiting went with the socket: the listeners fetch it again.
+            emit gate.opened();
+            QCOMPARE(journal.count(QStringLiteral("B:ping")), 0);
+            return;
+        }
+        // The client answers a ping once it has read every frame sent before it.
+        server->ping();
+        QVERIFY(pong.wait(20000));
+        QVERIFY(!holding);
+        QVERIFY(service->hasSocket(QStringLiteral("c-1")));
+        emit gate.opened();
+        QTRY_COMPARE_WITH_TIMEOUT(journal.count(QStringLiteral("B:ping")), waiting + 1, 10000);
+        QVERIFY(service->hasSocket(QStringLiteral("c-1")));
+        QVERIFY(!journal.lines.contains(QStringLiteral("B:done")));
     }
 
     void failingListenerTakesTheErrorPathStrangeFramesAreIgnored()

@@ -18,7 +18,8 @@ struct ChatSocketService::Channel {
     QWebSocket *socket = nullptr;
     QList<QString> outgoing; // held until the handshake is done
     qint64 outgoingBytes = 0;
-    QList<std::pair<QByteArray, bool>> incoming;
+    QList<std::pair<QByteArray, bool>> incoming; // waiting for the listeners
+    qint64 incomingBytes = 0;
     bool open = false;
     bool pumping = false;
     bool stopped = false;
@@ -213,6 +214,14 @@ void ChatSocketService::onFrame(const QString &chatId, const std::shared_ptr<Cha
 {
     if (channel->stopped)
         return;
+    // A listener that takes its time holds the frames behind it; a server or a peer that floods
+    // meanwhile does not grow them without end.
+    if (channel->incoming.size() >= maxWaitingIncomingFrames
+        || channel->incomingBytes + frame.size() > maxWaitingIncomingBytes) {
+        endUnanswered(chatId, channel, QStringLiteral("sent more than its listeners could take"));
+        return;
+    }
+    channel->incomingBytes += frame.size();
     channel->incoming.append({std::move(frame), binary});
     if (!channel->pumping)
         pump(chatId, channel); // runs on by itself; frames are taken one at a time
@@ -223,6 +232,7 @@ QCoro::Task<> ChatSocketService::pump(QString chatId, std::shared_ptr<Channel> c
     channel->pumping = true;
     while (!channel->stopped && !channel->incoming.isEmpty()) {
         const auto [frame, binary] = channel->incoming.takeFirst();
+        channel->incomingBytes -= frame.size();
         std::optional<WebsocketRecieveMessage> record;
         try {
             if (binary)
@@ -351,6 +361,7 @@ void ChatSocketService::closeChannel(const QString &chatId)
     if (const auto timer = std::exchange(channel->pingTimer, std::nullopt))
         m_timers->cancel(*timer);
     channel->incoming.clear();
+    channel->incomingBytes = 0;
     channel->outgoing.clear();
     channel->outgoingBytes = 0;
     if (QWebSocket *socket = std::exchange(channel->socket, nullptr)) {

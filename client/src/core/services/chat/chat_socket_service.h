@@ -40,7 +40,10 @@ struct ChatRegistration {
 // Trusts the server little: frames and messages above 1 MiB end the socket; a socket not open
 // after 15 s ends; a ping goes out every 30 s and a socket that has not answered the previous
 // one by then ends; a frame that does not decode or is of a kind this client does not know is
-// ignored (logged once per socket), never a reason to end or to tell the listeners.
+// ignored (logged once per socket), never a reason to end or to tell the listeners. Frames
+// that wait for a listener still busy with an earlier one are bounded too: past 256 frames or
+// 4 MiB the socket ends, as after a drop, so that its listeners register again and fetch what
+// they missed instead of losing it unseen.
 //
 // Sends little blindly either: a frame above the outgoing cap is refused, and so is a frame
 // while 256 frames or 4 MiB wait for the socket (held before the handshake or unwritten after).
@@ -61,6 +64,9 @@ public:
     // What may wait for the socket; past it a frame is refused, not queued.
     static constexpr int maxQueuedFrames = 256;
     static constexpr qint64 maxQueuedBytes = 4 * maxOutgoingFrameBytes;
+    // What may wait for the listeners; past it the socket ends.
+    static constexpr int maxWaitingIncomingFrames = 256;
+    static constexpr qint64 maxWaitingIncomingBytes = 4 * maxIncomingBytes;
 
     explicit ChatSocketService(ChatSessionAccess session = ChatSessionAccess::fromLocator(), BaseSource base = {},
                                QObject *parent = nullptr);

@@ -411,10 +411,14 @@ void ChatMessageProvider::applyMedia(const WebsocketRecieveMessage &record)
         return;
     QList<ChatViewMessage> list = takeMessages();
     std::optional<QList<qsizetype>> inserted = QList<qsizetype>();
-    const auto *image = record.as<WebsocketRecieveImageMessage>();
-    if (image && m->sentBy == userId()) {
-        // Our own picture arrived: its local placeholder goes.
-        if (const auto pendingId = m_pending.takePicture(image->fileId)) {
+    if (m->sentBy == userId()) {
+        // Our own picture or recording arrived: the row shown while it was sent goes.
+        const auto *image = record.as<WebsocketRecieveImageMessage>();
+        const auto *voice = record.as<WebsocketRecieveVoiceMessage>();
+        const auto pendingId = image ? m_pending.takePicture(image->fileId)
+            : voice                  ? m_pending.takeVoice(voice->fileId)
+                                     : std::nullopt;
+        if (pendingId) {
             list.removeIf([&](const ChatViewMessage &e) { return e.id == *pendingId; });
             inserted.reset();
         }

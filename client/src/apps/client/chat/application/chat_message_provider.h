@@ -102,8 +102,8 @@ public:
     QCoro::Task<> loadMore(Direction direction, ChatViewMessage message);
     // `text` is the message for a text and the local file path for an image or a voice recording.
     QCoro::Task<> sendMessage(QString chatId, ChatViewMessageKind kind, QString text, std::optional<QString> replyId);
-    // Sends an undelivered own text or picture again: the undelivered row gives way to a new
-    // pending one. Anything else is left alone.
+    // Sends an undelivered own text, picture or voice recording again: the undelivered row gives
+    // way to a new pending one. Anything else is left alone.
     QCoro::Task<> resend(QString messageId);
     QCoro::Task<> reactToMessage(QString chatId, ChatViewMessage message, QString reaction);
     QCoro::Task<> messageRead(QString chatId, ChatViewMessage message);

@@ -42,6 +42,17 @@ QCoro::Task<MultipartFile> chatVoiceFile(QString path)
     co_return co_await media.toMultipartFile();
 }
 
+// Every recording is announced with this length, whatever it lasts.
+constexpr qint64 voiceFrameSeconds = 10;
+
+// The frame of an uploaded picture or recording, first or again.
+WebsocketSendMessage fileFrame(const ChatPendingSends::Send &pending, const QString &chatId, const QString &me)
+{
+    if (pending.kind == ChatPendingSends::Kind::voice)
+        return WebsocketSendVoiceMessage{chatId, pending.fileId, me, voiceFrameSeconds, pending.replyId};
+    return WebsocketSendImageMessage{chatId, pending.fileId, me, pending.replyId};
+}
+
 } // namespace
 
 void ChatMessageSender::watchConfirmation(const QString &pendingId)
@@ -149,15 +160,25 @@ QCoro::Task<> ChatMessageSender::send(QString chatId, ChatViewMessageKind kind, 
             }
             co_return;
         }
+        // A picture or a recording shows at once, from its file, and keeps the file until the
+        // server has it: a failed upload or a lost frame goes again from there.
+        ChatViewMessage m;
+        m.id = c->m_pending.newPendingId();
+        m.sentBy = me;
+        m.createdAt = DateTime::fromMicrosecondsSinceEpoch(QDateTime::currentMSecsSinceEpoch() * 1000, false);
+        m.localPath = text;
         if (kind == ChatViewMessageKind::image) {
-            ChatViewMessage m;
-            m.id = c->m_pending.newPendingId();
-            m.sentBy = me;
-            m.createdAt = DateTime::fromMicrosecondsSinceEpoch(QDateTime::currentMSecsSinceEpoch() * 1000, false);
             m.message = QStringLiteral("__image__") + text;
-            m.localImagePath = text;
             m.kind = ChatViewMessageKind::custom;
-            placeholderId = m.id;
+        } else {
+            m.kind = ChatViewMessageKind::voice;
+            m.voiceDuration = voiceFrameSeconds;
+        }
+        // Kept for a second attempt, which answers the same message.
+        if (replyId)
+            m.reply = ChatMessageMerge::quoteOf(c->state().messages, *replyId);
+        placeholderId = m.id;
+        {
             QList<ChatViewMessage> list = c->takeMessages();
             const qsizetype at = ChatMessageMerge::insertSorted(list, std::move(m));
             c->storeMessages(std::move(list), QList<qsizetype>{at});
@@ -171,25 +192,24 @@ QCoro::Task<> ChatMessageSender::send(QString chatId, ChatViewMessageKind kind, 
         if (!self || !self->m_requests.isCurrent(ticket))
             co_return;
         ChatMessageSender &sender = self->m_sender;
-        if (kind == ChatViewMessageKind::image) {
-            self->m_pending.addPicture(*placeholderId, fileId, replyId);
-            if (self->m_catchingUp) {
-                sender.watchConfirmation(*placeholderId);
-                co_return;
-            }
-            const bool sent = self->m_deps.sockets
-                && self->m_deps.sockets->send(chatId, WebsocketSendImageMessage{chatId, fileId, me, replyId});
-            if (sent) {
-                self->m_pending.setWritten(*placeholderId);
-                sender.watchConfirmation(*placeholderId);
-            } else {
-                sender.markUndelivered(*placeholderId, somethingWentWrongText());
-            }
+        const ChatPendingSends::Send pending{*placeholderId,
+                                             kind == ChatViewMessageKind::image ? ChatPendingSends::Kind::picture
+                                                                                : ChatPendingSends::Kind::voice,
+                                             QString(), fileId, replyId};
+        if (pending.kind == ChatPendingSends::Kind::picture)
+            self->m_pending.addPicture(pending.id, fileId, replyId);
+        else
+            self->m_pending.addVoice(pending.id, fileId, replyId);
+        if (self->m_catchingUp) {
+            sender.watchConfirmation(pending.id);
+            co_return;
+        }
+        const bool sent = self->m_deps.sockets && self->m_deps.sockets->send(chatId, fileFrame(pending, chatId, me));
+        if (sent) {
+            self->m_pending.setWritten(pending.id);
+            sender.watchConfirmation(pending.id);
         } else {
-            const bool sent = self->m_deps.sockets
-                && self->m_deps.sockets->send(chatId, WebsocketSendVoiceMessage{chatId, fileId, me, 10, replyId});
-            if (!sent)
-                sender.showError(somethingWentWrongText());
+            sender.markUndelivered(pending.id, somethingWentWrongText());
         }
     } catch (...) {
         const std::exception_ptr error = std::current_exception();
@@ -221,7 +241,10 @@ QCoro::Task<> ChatMessageSender::resend(QString messageId)
         text = failed.message;
     } else if (failed.isLocalImage()) {
         kind = ChatViewMessageKind::image;
-        text = failed.localImagePath;
+        text = failed.localPath;
+    } else if (failed.isLocalVoice()) {
+        kind = ChatViewMessageKind::voice;
+        text = failed.localPath;
     } else {
         co_return;
     }
@@ -299,7 +322,7 @@ void ChatMessageSender::sendUnconfirmed(bool fetched)
         }
         const bool sent = pending.kind == ChatPendingSends::Kind::text
             ? sockets.send(chatId, WebsocketSendTextMessage{chatId, pending.text, me, pending.replyId})
-            : sockets.send(chatId, WebsocketSendImageMessage{chatId, pending.fileId, me, pending.replyId});
+            : sockets.send(chatId, fileFrame(pending, chatId, me));
         const ChatViewMessageStatus status = sent ? ChatViewMessageStatus::pending : ChatViewMessageStatus::undelivered;
         if (sent) {
             c.m_pending.setWritten(pending.id);

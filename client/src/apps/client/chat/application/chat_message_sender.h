@@ -10,12 +10,12 @@
 
 class ChatMessageProvider;
 
-// What one conversation sends: a text or a picture shows at once as a pending row until its
-// echo comes (undelivered without a socket, or when no echo comes in time); a picture or a
-// voice recording is uploaded before its frame; an undelivered row can go again; reactions
-// and read marks wait for their echo too. After the socket came back, what the catch-up did
-// not find on the server is sent again, once each, in the order of sending. A text too long
-// for one frame is refused. Part of its conversation, which it changes directly.
+// What one conversation sends: a text, a picture or a voice recording shows at once as a
+// pending row until its echo comes (undelivered without a socket, or when no echo comes in
+// time); a picture or a recording is uploaded before its frame; an undelivered row can go
+// again; reactions and read marks wait for their echo too. After the socket came back, what
+// the catch-up did not find on the server is sent again, once each, in the order of sending.
+// A text too long for one frame is refused. Part of its conversation, which it changes directly.
 class ChatMessageSender {
 public:
     explicit ChatMessageSender(ChatMessageProvider &conversation) : m_conversation(conversation) {}

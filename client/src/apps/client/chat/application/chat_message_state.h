@@ -75,11 +75,13 @@ struct ChatViewMessage {
     ChatViewMessageKind kind = ChatViewMessageKind::text;
     std::optional<qint64> voiceDuration;
     ChatViewMessageStatus status = ChatViewMessageStatus::pending;
-    // A picture being uploaded from this path: drawn from the local file. Only this client sets
-    // it, so a text that happens to start with "__image__" is never taken for one.
-    QString localImagePath;
+    // A picture or a voice recording being sent from this file: the picture is drawn from it, the
+    // recording plays from it, and either goes again from it. Only this client sets it, so a text
+    // that happens to start with "__image__" is never taken for one.
+    QString localPath;
 
-    bool isLocalImage() const { return !localImagePath.isEmpty(); }
+    bool isLocalImage() const { return kind == ChatViewMessageKind::custom && !localPath.isEmpty(); }
+    bool isLocalVoice() const { return kind == ChatViewMessageKind::voice && !localPath.isEmpty(); }
     bool isPending() const { return id.startsWith(QLatin1String("pending-")); }
     QString toString() const;
     friend bool operator==(const ChatViewMessage &, const ChatViewMessage &) = default;

@@ -28,9 +28,14 @@ void ChatPendingSends::addPicture(const QString &pendingId, const QString &fileI
     m_sends.append({pendingId, Kind::picture, QString(), fileId, std::move(replyId)});
 }
 
+void ChatPendingSends::addVoice(const QString &pendingId, const QString &fileId, std::optional<QString> replyId)
+{
+    m_sends.append({pendingId, Kind::voice, QString(), fileId, std::move(replyId)});
+}
+
 QList<ChatPendingSends::Send> ChatPendingSends::unconfirmed() const
 {
-    // A picture joins when its upload ends: the pending ids (growing with time) give the order
+    // A picture or a recording joins when its upload ends: the pending ids (growing with time) give the order
     // in which the user sent.
     QList<Send> out = m_sends;
     std::stable_sort(out.begin(), out.end(), [](const Send &a, const Send &b) {
@@ -63,10 +68,10 @@ std::optional<QString> ChatPendingSends::takeText(const QString &text)
     return std::nullopt;
 }
 
-std::optional<QString> ChatPendingSends::takePicture(const QString &fileId)
+std::optional<QString> ChatPendingSends::takeFile(Kind kind, const QString &fileId)
 {
     for (qsizetype p = 0; p < m_sends.size(); ++p) {
-        if (m_sends[p].kind == Kind::picture && m_sends[p].fileId == fileId)
+        if (m_sends[p].kind == kind && m_sends[p].fileId == fileId)
             return take(p);
     }
     return std::nullopt;
@@ -79,6 +84,8 @@ std::optional<QString> ChatPendingSends::takeStored(const ChatMessageOutput &sto
         return takeText(stored.message());
     if (kind == ChatViewMessageKind::image && stored.fileId())
         return takePicture(*stored.fileId());
+    if (kind == ChatViewMessageKind::voice && stored.fileId())
+        return takeVoice(*stored.fileId());
     return std::nullopt;
 }
 

@@ -14,17 +14,17 @@
 #include <optional>
 
 // The own sends of a conversation that the server has not confirmed yet: texts waiting for
-// their echo, pictures waiting for the echo of their uploaded file (both in send order, with
-// what is needed to send them again), reactions and read marks waiting for theirs, and the
-// timer of each after which it shows as undelivered.
+// their echo, pictures and voice recordings waiting for the echo of their uploaded file (all in
+// send order, with what is needed to send them again), reactions and read marks waiting for
+// theirs, and the timer of each after which it shows as undelivered.
 class ChatPendingSends {
 public:
-    enum class Kind { text, picture };
+    enum class Kind { text, picture, voice };
     struct Send {
         QString id; // the pending row
         Kind kind = Kind::text;
         QString text; // the words of a text
-        QString fileId; // the uploaded file of a picture
+        QString fileId; // the uploaded file of a picture or a recording
         std::optional<QString> replyId;
         bool written = false; // a socket took its frame at least once
     };
@@ -43,16 +43,18 @@ public:
 
     void addText(const QString &pendingId, const QString &text, std::optional<QString> replyId = std::nullopt);
     void addPicture(const QString &pendingId, const QString &fileId, std::optional<QString> replyId = std::nullopt);
+    void addVoice(const QString &pendingId, const QString &fileId, std::optional<QString> replyId = std::nullopt);
     bool isEmpty() const { return m_sends.isEmpty(); }
-    // Texts and pictures not confirmed, oldest send first.
+    // Texts, pictures and recordings not confirmed, oldest send first.
     QList<Send> unconfirmed() const;
     void setWritten(const QString &pendingId);
 
     // The echo rules: an own text settles the oldest pending text with the same words, an own
-    // picture the placeholder whose upload gave its file. The pending id settled, if any; its
-    // timer stops.
+    // picture or recording the row whose upload gave its file. The pending id settled, if any;
+    // its timer stops.
     std::optional<QString> takeText(const QString &text);
-    std::optional<QString> takePicture(const QString &fileId);
+    std::optional<QString> takePicture(const QString &fileId) { return takeFile(Kind::picture, fileId); }
+    std::optional<QString> takeVoice(const QString &fileId) { return takeFile(Kind::voice, fileId); }
     // A stored own message fetched (catch-up, paging) settles its pending twin the same way.
     std::optional<QString> takeStored(const ChatMessageOutput &stored);
     // A row sent again: a late echo of the first attempt no longer settles it.
@@ -82,6 +84,7 @@ public:
 
 private:
     std::optional<QString> take(qsizetype index);
+    std::optional<QString> takeFile(Kind kind, const QString &fileId);
 
     std::shared_ptr<ChatTimers> m_timers;
     QList<Send> m_sends;

@@ -55,7 +55,7 @@ public:
         CardTitleRole,
         CardBodyRole,
         HasLinkRole,
-        CanResendRole, // an own text or picture that did not reach the server
+        CanResendRole, // an own text, picture or recording that did not reach the server
     };
     Q_ENUM(Role)
 

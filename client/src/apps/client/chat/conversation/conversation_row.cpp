@@ -94,8 +94,11 @@ QVariant conversationRowValue(const ConversationRow &row, int role, const Conver
         return m.isPending();
     case M::LocalImagePathRole:
         // Never from a message's text: only the client's own placeholders name a local file.
-        return m.isLocalImage() ? QUrl::fromLocalFile(m.localImagePath).toString() : QString();
+        return m.isLocalImage() ? QUrl::fromLocalFile(m.localPath).toString() : QString();
     case M::MediaUrlRole:
+        // A recording being sent plays from its file.
+        if (m.isLocalVoice())
+            return QUrl::fromLocalFile(m.localPath).toString();
         return m.kind == ChatViewMessageKind::image || m.kind == ChatViewMessageKind::voice ? m.message : QString();
     case M::VoiceDurationMsRole:
         return m.kind == ChatViewMessageKind::voice ? ConversationRules::voiceDurationMs(m.voiceDuration) : qint64(0);
@@ -105,19 +108,18 @@ QVariant conversationRowValue(const ConversationRow &row, int role, const Conver
         return m.isLocalImage() ? QStringLiteral("pendingImage") : QStringLiteral("status");
     case M::CardAcceptedRole:
         return m.kind == ChatViewMessageKind::custom
-            && ConversationRules::decodeCustom(m.message, m.localImagePath).status == ChatStatusType::proposalAccepted;
+            && ConversationRules::decodeCustom(m.message, m.localPath).status == ChatStatusType::proposalAccepted;
     case M::CardTitleRole:
-        return m.kind == ChatViewMessageKind::custom
-            ? ConversationRules::decodeCustom(m.message, m.localImagePath).title
-            : QString();
+        return m.kind == ChatViewMessageKind::custom ? ConversationRules::decodeCustom(m.message, m.localPath).title
+                                                     : QString();
     case M::CardBodyRole:
-        return m.kind == ChatViewMessageKind::custom ? ConversationRules::decodeCustom(m.message, m.localImagePath).body
+        return m.kind == ChatViewMessageKind::custom ? ConversationRules::decodeCustom(m.message, m.localPath).body
                                                      : QString();
     case M::HasLinkRole:
         return m.kind == ChatViewMessageKind::text && ConversationRules::hasLink(m.message);
     case M::CanResendRole:
         return own && m.status == ChatViewMessageStatus::undelivered && m.isPending()
-            && (m.kind == ChatViewMessageKind::text || m.isLocalImage());
+            && (m.kind == ChatViewMessageKind::text || m.isLocalImage() || m.isLocalVoice());
     default:
         return {};
     }
