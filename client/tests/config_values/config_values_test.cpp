@@ -167,6 +167,62 @@ private slots:
         }
     }
 
+    // What a deployment package may carry, read as the client reads it: no address on this
+    // machine in any spelling, none left to a loopback default, none in plain http elsewhere.
+    void deploymentSettings_data()
+    {
+        QTest::addColumn<QString>("drop");
+        QTest::addColumn<QString>("lines");
+        QTest::addColumn<QString>("refused");
+        // clang-format off
+        QTest::newRow("the three keys") << "" << "" << "";
+        QTest::newRow("commented out") << "" << "# tileServer=http://127.0.0.1:5000" << "";
+        QTest::newRow("loopback-like name") << "" << "tileServer=https://127.0.0.1.tiles.example" << "";
+        QTest::newRow("own tiles") << "" << "tileServer=https://tiles.example" << "";
+        QTest::newRow("comment after") << "" << "backendWeb=http://127.0.0.1:5000   # local" << "backendWeb";
+        QTest::newRow("quoted, exported") << "" << "export tileServer=\"http://[::1]:5000\"" << "tileServer";
+        QTest::newRow("mapped v4") << "" << "backendWeb=https://[::ffff:127.0.0.1]:5000" << "backendWeb";
+        QTest::newRow("long v6") << "" << "backendWebSocket=wss://[0:0:0:0:0:0:0:1]/ws" << "backendWebSocket";
+        QTest::newRow("one number") << "" << "backendWeb=http://2130706433:5000" << "backendWeb";
+        QTest::newRow("hex") << "" << "geocodingServer=https://0x7f000001" << "geocodingServer";
+        QTest::newRow("short form") << "" << "humanCheckScriptUrl=https://127.1/api.js" << "humanCheckScriptUrl";
+        QTest::newRow("other loopback") << "" << "humanCheckScriptUrl=https://127.0.0.2/api.js" << "humanCheckScriptUrl";
+        QTest::newRow("final dot") << "" << "clientUrl=https://localhost." << "clientUrl";
+        QTest::newRow("below localhost") << "" << "tileServer=https://tiles.localhost" << "tileServer";
+        QTest::newRow("any v4") << "" << "tileServer=https://0.0.0.0" << "tileServer";
+        QTest::newRow("any v6") << "" << "tileServer=https://[::]:8443" << "tileServer";
+        QTest::newRow("a later key") << "" << "supportChatUrl=https://LOCALHOST/chat" << "supportChatUrl";
+        QTest::newRow("plain elsewhere") << "" << "tileServer=http://tiles.example" << "tileServer";
+        QTest::newRow("no back end") << "backendWeb" << "" << "backendWeb";
+        QTest::newRow("no chat socket") << "backendWebSocket" << "" << "backendWebSocket";
+        QTest::newRow("no links") << "clientUrl" << "" << "clientUrl";
+        // clang-format on
+    }
+
+    void deploymentSettings()
+    {
+        QFETCH(QString, drop);
+        QFETCH(QString, lines);
+        QFETCH(QString, refused);
+        QStringList file{QStringLiteral("backendWeb=https://api.example"),
+                         QStringLiteral("backendWebSocket=wss://api.example/chat/ws/chats/"),
+                         QStringLiteral("clientUrl=https://app.example")};
+        if (!drop.isEmpty())
+            file.removeIf([&](const QString &line) { return line.startsWith(drop + QLatin1Char('=')); });
+        file << lines;
+        Environment::loadFromText(file.join(QLatin1Char('\n')));
+        const QStringList problems = ClientAppConfig().deploymentProblems();
+        if (refused.isEmpty()) {
+            QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+        } else {
+            QCOMPARE(problems.size(), 1);
+            QVERIFY2(problems.first().startsWith(refused + QLatin1Char(' ')), qPrintable(problems.first()));
+        }
+        // Tiles not named come from the back end, never from this machine's default.
+        if (!lines.contains(QLatin1String("tileServer=")))
+            QCOMPARE(ClientAppConfig().tileServer(), ClientAppConfig().backendWeb());
+    }
+
     // The user's settings file replaces the bundled values it names and keeps the others; with
     // no such file nothing changes.
     void userSettingsOverTheBundledOnes()

@@ -20,33 +20,38 @@ done
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 
-# Which settings name this machine: a loopback address, or a left-out key whose default is one.
-check="$source/packaging/settings_check.cmake"
-loopback() { cmake -DSETTINGS="$1" -P "$check" >/dev/null 2>&1 && return 1 || return 0; }
-while IFS='|' read -r verdict text; do
+# Which settings may go to other machines is the client's own rule (its settings reader and
+# address rule in a small program the package step runs): exit 0 for a deployment, 1 naming the
+# refused keys, 2 for a file that cannot be read. Its table of spellings is the client's test.
+check="$build/bin/tasklora-settings-check"
+[ -x "$check" ] || fail "no $check"
+refused() { ! "$check" "$1" >/dev/null 2>&1; }
+while IFS='|' read -r status said text; do
   printf '%b' "$text" >"$scratch/case.env"
-  if loopback "$scratch/case.env"; then got=loopback; else got=deployment; fi
-  [ "$got" = "$verdict" ] || fail "settings [$text] read as $got"
+  got=0
+  out="$("$check" "$scratch/case.env" 2>&1)" || got=$?
+  [ "$got" = "$status" ] && grep -q "$said" <<<"$out" || fail "settings [$text]: exit $got, said: $out"
 done <<'CASES'
-loopback|backendWeb=http://127.0.0.1:5000\nbackendWebSocket=wss://a.example/ws\nclientUrl=https://a.example\n
-loopback|backendWeb=https://a.example\nbackendWebSocket=ws://localhost:5000/ws\nclientUrl=https://a.example\n
-loopback|backendWeb=https://a.example\nbackendWebSocket=wss://a.example/ws\nclientUrl=https://a.example\ntileServer="http://[::1]:5000"\n
-loopback|backendWeb=https://a.example\nbackendWebSocket=wss://a.example/ws\nclientUrl=https://a.example\nexport humanCheckScriptUrl=https://127.0.0.2/api.js\n
-loopback|backendWeb=https://a.example\nbackendWebSocket=wss://a.example/ws\n
-loopback|backendWeb=https://a.example\nbackendWebSocket=wss://a.example/ws\nclientUrl=https://a.example\nsupportChatUrl=https://LOCALHOST/chat\n
-deployment|backendWeb=https://a.example\nbackendWebSocket=wss://a.example/ws\nclientUrl=https://a.example\n
-deployment|backendWeb=https://127.0.0.1.a.example\nbackendWebSocket=wss://a.example/ws\nclientUrl=https://a.example\n# tileServer=http://127.0.0.1:5000\n
+0|^deployment$|backendWeb=https://a.example\nbackendWebSocket=wss://a.example/ws\nclientUrl=https://a.example\n
+1|^backendWeb names this machine|backendWeb=http://127.0.0.1:5000   # local\nbackendWebSocket=wss://a.example/ws\nclientUrl=https://a.example\n
+1|^clientUrl is not set|backendWeb=https://a.example\nbackendWebSocket=wss://a.example/ws\n
+2|empty|# nothing\n
 CASES
 
 # The package as configured: refused, with a message that says what to do, when its settings
-# name this machine and no demo was asked for.
+# name this machine and no demo was asked for; an install is refused the same way, and leaves
+# neither the refused settings nor anything else behind.
 rm -rf "$build/packages" "$root"
 log="$build/packages.log"
-if [ "$demo" != "ON" ] && loopback "$settings"; then
+if [ "$demo" != "ON" ] && refused "$settings"; then
   ! (cd "$build" && cpack -G DEB --config CPackConfig.cmake) >"$log" 2>&1 || fail "a package with loopback settings was built"
   grep -q "Refusing to package" "$log" && grep -q "TASKLORA_DEMO_PACKAGE" "$log" \
-    && grep -q "TASKLORA_SETTINGS_FILE" "$log" || { cat "$log" >&2; fail "the refusal does not say why"; }
+    && grep -q "TASKLORA_SETTINGS_FILE" "$log" && grep -q "names this machine" "$log" \
+    || { cat "$log" >&2; fail "the refusal does not say why"; }
   [ -z "$(find "$build/packages" -name '*.deb' 2>/dev/null)" ] || fail "the refused package was written"
+  ! cmake --install "$build" --prefix "$scratch/prefix" >"$log" 2>&1 || fail "an install with loopback settings ended well"
+  grep -q "Refusing to package" "$log" || { cat "$log" >&2; fail "the install's refusal does not say why"; }
+  [ -z "$(find "$scratch/prefix" -type f 2>/dev/null)" ] || fail "the refused install left files"
   echo "The package with the test settings is refused."
   # The demo package, asked for by its components, is the one unpacked below.
   demo=ON
@@ -91,7 +96,7 @@ if [ "$demo" = "ON" ]; then
 else
   [ -z "$(find "$root" -name 'tasklora-test-backend*' -o -name 'tasklora-demo')" ] \
     || fail "the test back end is in a deployment package"
-  ! loopback "$app/data/assets/envs/.env" || fail "a deployment package carries loopback settings"
+  ! refused "$app/data/assets/envs/.env" || fail "a deployment package carries settings that name this machine"
   grep -qx 'Exec=tasklora %u' "$desktop" || fail "the menu entry does not start the program"
 fi
 # Nothing points back into the build tree (a run path, a QML import path).

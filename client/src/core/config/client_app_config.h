@@ -38,7 +38,9 @@ public:
     QString cloudFlareSiteKey() const;
     // The human-verification script loaded by the challenge page.
     QString humanCheckScriptUrl() const;
-    // Map tiles: "{tileServer}/tile/{z}/{x}/{y}.png".
+    // Map tiles: "{tileServer}/tile/{z}/{x}/{y}.png"; without the key, the back end's address
+    // (the test back end serves them, and a deployment that names only its back end must not
+    // ask another machine's loopback for tiles).
     QString tileServer() const;
     // Place search and reverse geocoding (Nominatim).
     QString geocodingServer() const;
@@ -56,6 +58,11 @@ public:
     void validate() const;
     // The problem of one address, if any.
     static std::optional<QString> addressProblem(const QString &key, const QString &address);
+    // Why these settings cannot be shipped to other machines: the problems above, and every
+    // address that names this machine, also through a default the settings leave in place
+    // (the back end's, the chat socket's and the links' defaults are loopback). Empty for
+    // settings a deployment package may carry. The package step asks this of the file it packs.
+    QStringList deploymentProblems() const;
 
     // Built-in defaults, used when a key is absent.
     static QString defaultBackendWeb();
@@ -63,6 +70,15 @@ public:
     static QString defaultClientUrl();
     static QString defaultCloudFlareSiteKey();
     static QString defaultHumanCheckScriptUrl();
-    static QString defaultTileServer();
     static QString defaultGeocodingServer();
+
+private:
+    struct Address {
+        QString key;
+        QString value;
+        bool named = false; // false: the key's default
+    };
+    // Every address the settings hold: the known keys (with their defaults) and any other value
+    // written as an address.
+    QList<Address> addresses() const;
 };
