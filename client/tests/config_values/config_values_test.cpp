@@ -11,7 +11,9 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
 
 class ConfigValuesTest : public QObject {
@@ -221,6 +223,50 @@ private slots:
         // Tiles not named come from the back end, never from this machine's default.
         if (!lines.contains(QLatin1String("tileServer=")))
             QCOMPARE(ClientAppConfig().tileServer(), ClientAppConfig().backendWeb());
+    }
+
+    // The file TASKLORA_SETTINGS names (the demo launcher's) is read over the bundled and the
+    // user's settings; named but missing, the start stops instead of using the bundled port.
+    void handedOverSettings()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const auto write = [&](const QString &name, const QByteArray &text) {
+            QFile file(dir.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(text);
+        };
+        write(QStringLiteral("bundled.env"),
+              "APP_MODE=client\nbackendWeb=http://127.0.0.1:5000\n"
+              "tileServer=http://127.0.0.1:5000\n");
+        write(QStringLiteral("launch.env"), "backendWeb=http://127.0.0.1:41234\ntileServer=http://127.0.0.1:41234\n");
+        write(QStringLiteral("elsewhere.env"), "backendWeb=http://api.example\n");
+        QFile::remove(ClientAppConfig::userSettingsPath());
+        const QString bundled = dir.filePath(QStringLiteral("bundled.env"));
+        const auto restore = qScopeGuard([] { qunsetenv("TASKLORA_SETTINGS"); });
+
+        qunsetenv("TASKLORA_SETTINGS");
+        ClientAppConfig::loadSettings(bundled);
+        QCOMPARE(ClientAppConfig().backendWeb(), QStringLiteral("http://127.0.0.1:5000"));
+
+        qputenv("TASKLORA_SETTINGS", dir.filePath(QStringLiteral("launch.env")).toLocal8Bit());
+        ClientAppConfig::loadSettings(bundled);
+        const ClientAppConfig config;
+        QCOMPARE(config.backendWeb(), QStringLiteral("http://127.0.0.1:41234"));
+        QCOMPARE(config.tileServer(), QStringLiteral("http://127.0.0.1:41234"));
+        QCOMPARE(Environment::value(QStringLiteral("APP_MODE")), std::optional<QString>(QStringLiteral("client")));
+
+        qputenv("TASKLORA_SETTINGS", dir.filePath(QStringLiteral("gone.env")).toLocal8Bit());
+        QVERIFY_THROWS_EXCEPTION(EnvironmentFileError, ClientAppConfig::loadSettings(bundled));
+        qputenv("TASKLORA_SETTINGS", dir.filePath(QStringLiteral("elsewhere.env")).toLocal8Bit());
+        try {
+            ClientAppConfig::loadSettings(bundled);
+            QFAIL("a plain address to another machine was accepted");
+        } catch (const EnvironmentFileError &) {
+            QFAIL("the handed-over file was not read");
+        } catch (const std::runtime_error &e) {
+            QVERIFY2(QString::fromUtf8(e.what()).contains(QLatin1String("backendWeb uses http")), e.what());
+        }
     }
 
     // The user's settings file replaces the bundled values it names and keeps the others; with

@@ -2,9 +2,10 @@
 # SPDX-License-Identifier: MIT
 # Builds the Debian package from a built tree, unpacks it into a scratch root and checks what a
 # user gets: the settings it carries (a package refuses settings that name this machine unless it
-# is the demo one, which then brings the test back end and its launcher), the layout, the
-# declared dependencies, the desktop entry and AppStream file, and that the installed program
-# starts (offscreen, until its first frame) from the unpacked tree.
+# is the demo one, which then brings the test back end and its launcher), its name, the layout,
+# the declared dependencies, the desktop entry and AppStream file, and that the installed program
+# starts (offscreen, until its first frame) from the unpacked tree; for the demo, its launcher
+# (check_demo_launcher.sh).
 #   check_package.sh <build dir> <scratch root> <bundled settings file> <demo package ON|OFF>
 set -euo pipefail
 build="$1"
@@ -60,10 +61,16 @@ if [ "$demo" != "ON" ] && refused "$settings"; then
 else
   (cd "$build" && cpack -G DEB --config CPackConfig.cmake) >"$log" 2>&1 || { cat "$log" >&2; fail "cpack"; }
 fi
-debs=("$build"/packages/tasklora_*.deb)
+# The demo and the deployment are two packages that conflict: never one replacing the other
+# silently under one name and version.
+if [ "$demo" = "ON" ]; then name=tasklora-demo other=tasklora; else name=tasklora other=tasklora-demo; fi
+debs=("$build"/packages/"$name"_*.deb)
 [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one package in $build/packages"
 deb="${debs[0]}"
 echo "Package: $(basename "$deb") (demo: $demo)"
+[ "$(dpkg-deb -f "$deb" Package)" = "$name" ] || fail "the package is not named $name"
+[ "$(dpkg-deb -f "$deb" Conflicts)" = "$other" ] && [ "$(dpkg-deb -f "$deb" Replaces)" = "$other" ] \
+  || fail "$name does not conflict with $other"
 
 # Dependencies: the linked libraries (dpkg-shlibdeps) and the QML modules loaded by name.
 depends="$(dpkg-deb -f "$deb" Depends)"
@@ -122,3 +129,6 @@ out="$(env HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data
   timeout 60 "$root/usr/bin/tasklora" 2>&1)" || { echo "$out" >&2; fail "the installed program did not exit 0"; }
 grep -q "first frame" <<<"$out" || { echo "$out" >&2; fail "no first frame"; }
 echo "The installed program drew its first frame."
+if [ "$demo" = "ON" ]; then
+  "$source/packaging/tests/package_deb/check_demo_launcher.sh" "$root" "$scratch"
+fi

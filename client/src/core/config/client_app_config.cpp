@@ -190,6 +190,17 @@ QStringList ClientAppConfig::deploymentProblems() const
     return problems;
 }
 
+void ClientAppConfig::loadSettings(const QString &bundledFile)
+{
+    Environment::load(bundledFile);
+    Environment::overlay(userSettingsPath());
+    const QString handedOver = qEnvironmentVariable("TASKLORA_SETTINGS");
+    // Named but gone: never fall back to the bundled addresses, which name another port.
+    if (!handedOver.isEmpty() && !Environment::overlay(handedOver))
+        throw EnvironmentFileError("settings file missing: " + handedOver.toStdString());
+    ClientAppConfig().validate();
+}
+
 void ClientAppConfig::validate() const
 {
     const QStringList problems = addressProblems();

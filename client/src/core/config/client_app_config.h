@@ -48,6 +48,11 @@ public:
     // The user's own settings, read over the bundled ones when present: another back end for an
     // installed client. "<config folder>/tasklora/settings.env" ($XDG_CONFIG_HOME or ~/.config).
     static QString userSettingsPath();
+    // The settings as the client starts with them: the bundled file, the user's own over it, and
+    // over both the file that TASKLORA_SETTINGS names (how the demo launcher hands over the port
+    // of the back end it started; that file must exist). Then every address is checked.
+    // Throws EnvironmentFileError or std::runtime_error (validate()); start-up stops on either.
+    static void loadSettings(const QString &bundledFile);
 
     // Plain "http"/"ws" addresses are allowed only to this machine: a token, a password or a
     // chat frame never crosses a network in clear. Every address the settings hold is checked:
