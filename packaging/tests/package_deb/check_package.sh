@@ -3,9 +3,9 @@
 # Builds the Debian package from a built tree, unpacks it into a scratch root and checks what a
 # user gets: the settings it carries (a package refuses settings that name this machine unless it
 # is the demo one, which then brings the test back end and its launcher), its name, the layout,
-# the declared dependencies, the desktop entry and AppStream file, and that the installed program
-# starts (offscreen, until its first frame) from the unpacked tree; for the demo, its launcher
-# (check_demo_launcher.sh).
+# the declared dependencies, the desktop entry, AppStream file, copyright file, changelog and
+# manual pages, lintian's verdict, and that the installed program starts (offscreen, until its
+# first frame) from the unpacked tree; for the demo, its launcher (check_demo_launcher.sh).
 #   check_package.sh <build dir> <scratch root> <bundled settings file> <demo package ON|OFF>
 set -euo pipefail
 build="$1"
@@ -15,7 +15,7 @@ demo="$4"
 source="$(cd "$(dirname "$0")/../../.." && pwd)"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
-for tool in cpack dpkg-deb dpkg-shlibdeps desktop-file-validate appstreamcli file; do
+for tool in cpack dpkg-deb dpkg-shlibdeps desktop-file-validate appstreamcli file lintian; do
   command -v "$tool" >/dev/null || fail "missing $tool (scripts/install-deps.sh)"
 done
 scratch="$(mktemp -d)"
@@ -71,6 +71,8 @@ echo "Package: $(basename "$deb") (demo: $demo)"
 [ "$(dpkg-deb -f "$deb" Package)" = "$name" ] || fail "the package is not named $name"
 [ "$(dpkg-deb -f "$deb" Conflicts)" = "$other" ] && [ "$(dpkg-deb -f "$deb" Replaces)" = "$other" ] \
   || fail "$name does not conflict with $other"
+# No error and no warning of Debian's package checker; its findings are shown in the log.
+lintian --fail-on error,warning --tag-display-limit 0 "$deb" || fail "lintian"
 
 # Dependencies: the linked libraries (dpkg-shlibdeps) and the QML modules loaded by name.
 depends="$(dpkg-deb -f "$deb" Depends)"
@@ -114,6 +116,13 @@ for size in 16 24 32 48 64 128 256 512; do
   [ -f "$root/usr/share/icons/hicolor/${size}x${size}/apps/com.tasklora.client.png" ] || fail "no ${size}px icon"
 done
 [ -f "$root/usr/share/icons/hicolor/scalable/apps/com.tasklora.client.svg" ] || fail "no scalable icon"
+# The copyright file and changelog under the package's own name, a manual page per program.
+docs=("doc/$name/copyright" "doc/$name/changelog.gz" man/man1/tasklora.1.gz)
+[ "$demo" = "ON" ] && docs+=(man/man1/tasklora-demo.1.gz)
+for f in "${docs[@]}"; do
+  [ -f "$root/usr/share/$f" ] || fail "missing usr/share/$f"
+done
+[[ "$(zcat "$root/usr/share/doc/$name/changelog.gz")" == "$name ($version) "* ]] || fail "the changelog is not $name's $version"
 
 desktop-file-validate "$desktop" || fail "desktop entry"
 grep -qx 'MimeType=x-scheme-handler/tasklora;' "$desktop" || fail "the desktop entry does not take tasklora:// links"
