@@ -265,7 +265,9 @@ private slots:
         } catch (const EnvironmentFileError &) {
             QFAIL("the handed-over file was not read");
         } catch (const std::runtime_error &e) {
-            QVERIFY2(QString::fromUtf8(e.what()).contains(QLatin1String("backendWeb uses http")), e.what());
+            const QString why = QString::fromUtf8(e.what());
+            QVERIFY2(why.contains(QLatin1String("backendWeb uses http")), e.what());
+            QVERIFY2(why.contains(dir.filePath(QStringLiteral("elsewhere.env"))), e.what());
         }
     }
 

@@ -204,8 +204,12 @@ void ClientAppConfig::loadSettings(const QString &bundledFile)
 void ClientAppConfig::validate() const
 {
     const QStringList problems = addressProblems();
-    if (!problems.isEmpty())
-        throw std::runtime_error(("Invalid configuration in the settings (envs/.env, " + userSettingsPath()
-                                  + "): " + problems.join(QStringLiteral("; ")))
-                                     .toStdString());
+    if (problems.isEmpty())
+        return;
+    QStringList files{QStringLiteral("envs/.env"), userSettingsPath()};
+    if (const QString handedOver = qEnvironmentVariable("TASKLORA_SETTINGS"); !handedOver.isEmpty())
+        files << handedOver;
+    throw std::runtime_error(("Invalid configuration in the settings (" + files.join(QStringLiteral(", "))
+                              + "): " + problems.join(QStringLiteral("; ")))
+                                 .toStdString());
 }
