@@ -28,8 +28,9 @@ PACKAGES=(
   pulseaudio
   g++-mingw-w64-x86-64 wine64
   # The Debian package and its check (package_deb_test): dpkg-shlibdeps, the validators of the
-  # desktop entry and of the AppStream file, and `file`, which CPack uses to find the programs.
-  dpkg-dev desktop-file-utils appstream file
+  # desktop entry and of the AppStream file, Debian's package checker, and `file`, which CPack
+  # uses to find the programs.
+  dpkg-dev desktop-file-utils appstream lintian file
 )
 
 missing=()

@@ -24,7 +24,6 @@
 #include "core/translations/translation_catalog.h"
 #include "core/window/window_controller.h"
 #include "helpers/local_app_info.h"
-#include "services/config/environment.h"
 #include "services/http/backend_repository.h"
 #include "services/localization/localization_service.h"
 #include "services/locator/default_dependencies.h"
@@ -114,10 +113,9 @@ ClientApplication::StartResult ClientApplication::start()
     }
 
     try {
-        Environment::load(assetPath(QStringLiteral("envs/.env")));
-        // The user's own settings can name another back end; they are checked like the bundled ones.
-        Environment::overlay(ClientAppConfig::userSettingsPath());
-        ClientAppConfig().validate();
+        // The user's own settings (and the demo launcher's) can name another back end; they are
+        // checked like the bundled ones.
+        ClientAppConfig::loadSettings(assetPath(QStringLiteral("envs/.env")));
     } catch (const std::exception &e) {
         m_error = QString::fromUtf8(e.what());
         return StartResult::Failed;

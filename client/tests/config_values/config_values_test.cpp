@@ -11,7 +11,9 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
 
 class ConfigValuesTest : public QObject {
@@ -164,6 +166,108 @@ private slots:
             QFAIL("a plain address to another machine was accepted");
         } catch (const std::runtime_error &e) {
             QVERIFY(QString::fromUtf8(e.what()).contains(key));
+        }
+    }
+
+    // What a deployment package may carry, read as the client reads it: no address on this
+    // machine in any spelling, none left to a loopback default, none in plain http elsewhere.
+    void deploymentSettings_data()
+    {
+        QTest::addColumn<QString>("drop");
+        QTest::addColumn<QString>("lines");
+        QTest::addColumn<QString>("refused");
+        // clang-format off
+        QTest::newRow("the three keys") << "" << "" << "";
+        QTest::newRow("commented out") << "" << "# tileServer=http://127.0.0.1:5000" << "";
+        QTest::newRow("loopback-like name") << "" << "tileServer=https://127.0.0.1.tiles.example" << "";
+        QTest::newRow("own tiles") << "" << "tileServer=https://tiles.example" << "";
+        QTest::newRow("comment after") << "" << "backendWeb=http://127.0.0.1:5000   # local" << "backendWeb";
+        QTest::newRow("quoted, exported") << "" << "export tileServer=\"http://[::1]:5000\"" << "tileServer";
+        QTest::newRow("mapped v4") << "" << "backendWeb=https://[::ffff:127.0.0.1]:5000" << "backendWeb";
+        QTest::newRow("long v6") << "" << "backendWebSocket=wss://[0:0:0:0:0:0:0:1]/ws" << "backendWebSocket";
+        QTest::newRow("one number") << "" << "backendWeb=http://2130706433:5000" << "backendWeb";
+        QTest::newRow("hex") << "" << "geocodingServer=https://0x7f000001" << "geocodingServer";
+        QTest::newRow("short form") << "" << "humanCheckScriptUrl=https://127.1/api.js" << "humanCheckScriptUrl";
+        QTest::newRow("other loopback") << "" << "humanCheckScriptUrl=https://127.0.0.2/api.js" << "humanCheckScriptUrl";
+        QTest::newRow("final dot") << "" << "clientUrl=https://localhost." << "clientUrl";
+        QTest::newRow("below localhost") << "" << "tileServer=https://tiles.localhost" << "tileServer";
+        QTest::newRow("any v4") << "" << "tileServer=https://0.0.0.0" << "tileServer";
+        QTest::newRow("any v6") << "" << "tileServer=https://[::]:8443" << "tileServer";
+        QTest::newRow("a later key") << "" << "supportChatUrl=https://LOCALHOST/chat" << "supportChatUrl";
+        QTest::newRow("plain elsewhere") << "" << "tileServer=http://tiles.example" << "tileServer";
+        QTest::newRow("no back end") << "backendWeb" << "" << "backendWeb";
+        QTest::newRow("no chat socket") << "backendWebSocket" << "" << "backendWebSocket";
+        QTest::newRow("no links") << "clientUrl" << "" << "clientUrl";
+        // clang-format on
+    }
+
+    void deploymentSettings()
+    {
+        QFETCH(QString, drop);
+        QFETCH(QString, lines);
+        QFETCH(QString, refused);
+        QStringList file{QStringLiteral("backendWeb=https://api.example"),
+                         QStringLiteral("backendWebSocket=wss://api.example/chat/ws/chats/"),
+                         QStringLiteral("clientUrl=https://app.example")};
+        if (!drop.isEmpty())
+            file.removeIf([&](const QString &line) { return line.startsWith(drop + QLatin1Char('=')); });
+        file << lines;
+        Environment::loadFromText(file.join(QLatin1Char('\n')));
+        const QStringList problems = ClientAppConfig().deploymentProblems();
+        if (refused.isEmpty()) {
+            QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+        } else {
+            QCOMPARE(problems.size(), 1);
+            QVERIFY2(problems.first().startsWith(refused + QLatin1Char(' ')), qPrintable(problems.first()));
+        }
+        // Tiles not named come from the back end, never from this machine's default.
+        if (!lines.contains(QLatin1String("tileServer=")))
+            QCOMPARE(ClientAppConfig().tileServer(), ClientAppConfig().backendWeb());
+    }
+
+    // The file TASKLORA_SETTINGS names (the demo launcher's) is read over the bundled and the
+    // user's settings; named but missing, the start stops instead of using the bundled port.
+    void handedOverSettings()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const auto write = [&](const QString &name, const QByteArray &text) {
+            QFile file(dir.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(text);
+        };
+        write(QStringLiteral("bundled.env"),
+              "APP_MODE=client\nbackendWeb=http://127.0.0.1:5000\n"
+              "tileServer=http://127.0.0.1:5000\n");
+        write(QStringLiteral("launch.env"), "backendWeb=http://127.0.0.1:41234\ntileServer=http://127.0.0.1:41234\n");
+        write(QStringLiteral("elsewhere.env"), "backendWeb=http://api.example\n");
+        QFile::remove(ClientAppConfig::userSettingsPath());
+        const QString bundled = dir.filePath(QStringLiteral("bundled.env"));
+        const auto restore = qScopeGuard([] { qunsetenv("TASKLORA_SETTINGS"); });
+
+        qunsetenv("TASKLORA_SETTINGS");
+        ClientAppConfig::loadSettings(bundled);
+        QCOMPARE(ClientAppConfig().backendWeb(), QStringLiteral("http://127.0.0.1:5000"));
+
+        qputenv("TASKLORA_SETTINGS", dir.filePath(QStringLiteral("launch.env")).toLocal8Bit());
+        ClientAppConfig::loadSettings(bundled);
+        const ClientAppConfig config;
+        QCOMPARE(config.backendWeb(), QStringLiteral("http://127.0.0.1:41234"));
+        QCOMPARE(config.tileServer(), QStringLiteral("http://127.0.0.1:41234"));
+        QCOMPARE(Environment::value(QStringLiteral("APP_MODE")), std::optional<QString>(QStringLiteral("client")));
+
+        qputenv("TASKLORA_SETTINGS", dir.filePath(QStringLiteral("gone.env")).toLocal8Bit());
+        QVERIFY_THROWS_EXCEPTION(EnvironmentFileError, ClientAppConfig::loadSettings(bundled));
+        qputenv("TASKLORA_SETTINGS", dir.filePath(QStringLiteral("elsewhere.env")).toLocal8Bit());
+        try {
+            ClientAppConfig::loadSettings(bundled);
+            QFAIL("a plain address to another machine was accepted");
+        } catch (const EnvironmentFileError &) {
+            QFAIL("the handed-over file was not read");
+        } catch (const std::runtime_error &e) {
+            const QString why = QString::fromUtf8(e.what());
+            QVERIFY2(why.contains(QLatin1String("backendWeb uses http")), e.what());
+            QVERIFY2(why.contains(dir.filePath(QStringLiteral("elsewhere.env"))), e.what());
         }
     }
 

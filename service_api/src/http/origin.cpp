@@ -36,3 +36,22 @@ bool Origin::isPlain(const QUrl &url)
     const QString scheme = url.scheme().toLower();
     return scheme == QLatin1String("http") || scheme == QLatin1String("ws");
 }
+
+bool Origin::namesThisMachine(const QUrl &url)
+{
+    if (isLoopback(url))
+        return true;
+    QString host = url.host();
+    if (host.endsWith(QLatin1Char('.')))
+        host.chop(1);
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0
+        || host.endsWith(QLatin1String(".localhost"), Qt::CaseInsensitive))
+        return true;
+    const QHostAddress address(host);
+    if (address.isNull())
+        return false;
+    // A connection to the unspecified address reaches this machine's own listeners.
+    bool v4 = false;
+    const quint32 ip4 = address.toIPv4Address(&v4);
+    return address.isLoopback() || (v4 && ip4 == 0) || address == QHostAddress(QHostAddress::AnyIPv6);
+}

@@ -21,7 +21,9 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Tasklora local test back end (in memory, seeded)"));
     parser.addHelpOption();
-    QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("Port to listen on (127.0.0.1)."),
+    QCommandLineOption portOption(QStringLiteral("port"),
+                                  QStringLiteral("Port to listen on (127.0.0.1); 0 picks a free one. The first "
+                                                 "line on standard output names the address listened on."),
                                   QStringLiteral("port"), QStringLiteral("5000"));
     QCommandLineOption homeMapOption(
         QStringLiteral("home-map-items"),

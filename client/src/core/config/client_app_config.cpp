@@ -47,11 +47,6 @@ QString ClientAppConfig::defaultHumanCheckScriptUrl()
     return QStringLiteral("https://challenges.cloudflare.com/turnstile/v0/api.js");
 }
 
-QString ClientAppConfig::defaultTileServer()
-{
-    return defaultBackendWeb();
-}
-
 QString ClientAppConfig::defaultGeocodingServer()
 {
     return QStringLiteral("https://nominatim.openstreetmap.org");
@@ -108,7 +103,7 @@ QString ClientAppConfig::humanCheckScriptUrl() const
 
 QString ClientAppConfig::tileServer() const
 {
-    return valueOr("tileServer", defaultTileServer());
+    return valueOr("tileServer", backendWeb());
 }
 
 QString ClientAppConfig::geocodingServer() const
@@ -138,10 +133,10 @@ QString ClientAppConfig::userSettingsPath()
         + QStringLiteral("/tasklora/settings.env");
 }
 
-QStringList ClientAppConfig::addressProblems() const
+QList<ClientAppConfig::Address> ClientAppConfig::addresses() const
 {
     // clang-format off
-    const std::pair<const char *, QString> addresses[] = {
+    const std::pair<const char *, QString> known[] = {
         {"backendWeb", backendWeb()},
         {"backendWebSocket", backendChatWebSocket()},
         {"tileServer", tileServer()},
@@ -150,12 +145,14 @@ QStringList ClientAppConfig::addressProblems() const
         {"clientUrl", clientUrl()},
     };
     // clang-format on
-    QStringList problems;
-    QStringList checked;
-    for (const auto &[key, address] : addresses) {
-        checked << QString::fromLatin1(key);
-        if (const std::optional<QString> problem = addressProblem(checked.last(), address))
-            problems << *problem;
+    QList<Address> out;
+    QStringList keys;
+    for (const auto &[key, address] : known) {
+        keys << QString::fromLatin1(key);
+        const bool named = Environment::value(keys.last()).has_value();
+        // Tiles not named are the back end's address, checked (and named in a problem) as such.
+        if (named || keys.last() != QLatin1String("tileServer"))
+            out.append({keys.last(), address, named});
     }
     // The other addresses (public site, support chat, any later one): only those set, since
     // their defaults are fixed https addresses.
@@ -164,19 +161,55 @@ QStringList ClientAppConfig::addressProblems() const
     others.sort();
     for (const QString &key : std::as_const(others)) {
         const QString value = Environment::value(key).value_or(QString()).trimmed();
-        if (checked.contains(key) || !addressLike.match(value).hasMatch())
-            continue;
-        if (const std::optional<QString> problem = addressProblem(key, value))
+        if (!keys.contains(key) && addressLike.match(value).hasMatch())
+            out.append({key, value, true});
+    }
+    return out;
+}
+
+QStringList ClientAppConfig::addressProblems() const
+{
+    QStringList problems;
+    for (const Address &address : addresses()) {
+        if (const std::optional<QString> problem = addressProblem(address.key, address.value))
             problems << *problem;
     }
     return problems;
 }
 
+QStringList ClientAppConfig::deploymentProblems() const
+{
+    QStringList problems = addressProblems();
+    for (const Address &address : addresses()) {
+        if (!Origin::namesThisMachine(QUrl(address.value)))
+            continue;
+        problems << (address.named ? QStringLiteral("%1 names this machine: %2").arg(address.key, address.value)
+                                   : QStringLiteral("%1 is not set, and its default names this machine: %2")
+                                         .arg(address.key, address.value));
+    }
+    return problems;
+}
+
+void ClientAppConfig::loadSettings(const QString &bundledFile)
+{
+    Environment::load(bundledFile);
+    Environment::overlay(userSettingsPath());
+    const QString handedOver = qEnvironmentVariable("TASKLORA_SETTINGS");
+    // Named but gone: never fall back to the bundled addresses, which name another port.
+    if (!handedOver.isEmpty() && !Environment::overlay(handedOver))
+        throw EnvironmentFileError("settings file missing: " + handedOver.toStdString());
+    ClientAppConfig().validate();
+}
+
 void ClientAppConfig::validate() const
 {
     const QStringList problems = addressProblems();
-    if (!problems.isEmpty())
-        throw std::runtime_error(("Invalid configuration in the settings (envs/.env, " + userSettingsPath()
-                                  + "): " + problems.join(QStringLiteral("; ")))
-                                     .toStdString());
+    if (problems.isEmpty())
+        return;
+    QStringList files{QStringLiteral("envs/.env"), userSettingsPath()};
+    if (const QString handedOver = qEnvironmentVariable("TASKLORA_SETTINGS"); !handedOver.isEmpty())
+        files << handedOver;
+    throw std::runtime_error(("Invalid configuration in the settings (" + files.join(QStringLiteral(", "))
+                              + "): " + problems.join(QStringLiteral("; ")))
+                                 .toStdString());
 }

@@ -38,7 +38,9 @@ public:
     QString cloudFlareSiteKey() const;
     // The human-verification script loaded by the challenge page.
     QString humanCheckScriptUrl() const;
-    // Map tiles: "{tileServer}/tile/{z}/{x}/{y}.png".
+    // Map tiles: "{tileServer}/tile/{z}/{x}/{y}.png"; without the key, the back end's address
+    // (the test back end serves them, and a deployment that names only its back end must not
+    // ask another machine's loopback for tiles).
     QString tileServer() const;
     // Place search and reverse geocoding (Nominatim).
     QString geocodingServer() const;
@@ -46,6 +48,11 @@ public:
     // The user's own settings, read over the bundled ones when present: another back end for an
     // installed client. "<config folder>/tasklora/settings.env" ($XDG_CONFIG_HOME or ~/.config).
     static QString userSettingsPath();
+    // The settings as the client starts with them: the bundled file, the user's own over it, and
+    // over both the file that TASKLORA_SETTINGS names (how the demo launcher hands over the port
+    // of the back end it started; that file must exist). Then every address is checked.
+    // Throws EnvironmentFileError or std::runtime_error (validate()); start-up stops on either.
+    static void loadSettings(const QString &bundledFile);
 
     // Plain "http"/"ws" addresses are allowed only to this machine: a token, a password or a
     // chat frame never crosses a network in clear. Every address the settings hold is checked:
@@ -56,6 +63,11 @@ public:
     void validate() const;
     // The problem of one address, if any.
     static std::optional<QString> addressProblem(const QString &key, const QString &address);
+    // Why these settings cannot be shipped to other machines: the problems above, and every
+    // address that names this machine, also through a default the settings leave in place
+    // (the back end's, the chat socket's and the links' defaults are loopback). Empty for
+    // settings a deployment package may carry. The package step asks this of the file it packs.
+    QStringList deploymentProblems() const;
 
     // Built-in defaults, used when a key is absent.
     static QString defaultBackendWeb();
@@ -63,6 +75,15 @@ public:
     static QString defaultClientUrl();
     static QString defaultCloudFlareSiteKey();
     static QString defaultHumanCheckScriptUrl();
-    static QString defaultTileServer();
     static QString defaultGeocodingServer();
+
+private:
+    struct Address {
+        QString key;
+        QString value;
+        bool named = false; // false: the key's default
+    };
+    // Every address the settings hold: the known keys (with their defaults) and any other value
+    // written as an address.
+    QList<Address> addresses() const;
 };
