@@ -72,8 +72,11 @@ struct MarkerPiece {
     MarkerPaintNode *painted = nullptr;
 };
 
-// The layer's node: its pieces' nodes as children; the textures are its own.
-class MarkerLayerNode : public QSGNode {
+// The layer's node: its pieces' nodes as children; the textures are its own. A transform node
+// (always the identity) rather than a plain node: the software renderer gives nodes added later
+// under a plain node no transform at all, so that pieces made for a new size were painted from
+// the window's corner instead of the layer's.
+class MarkerLayerNode : public QSGTransformNode {
 public:
     ~MarkerLayerNode() override
     {

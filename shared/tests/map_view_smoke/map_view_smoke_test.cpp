@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The desktop nearby-points map around Algiers against the local test back end: tiles
 // arrive, markers and clusters show, a drag pans and reloads once, clicks on pins and clusters
-// open popups and zoom in. Run once with the default renderer and once with the software one
-// (see CMakeLists.txt). Set MAP_SMOKE_SCREENSHOT=<file.png> to keep a picture of the window.
+// open popups and zoom in, markers keep their places when the window moves and resizes. Run once
+// with the software renderer (offscreen) and once with OpenGL (see CMakeLists.txt). Set
+// MAP_SMOKE_SCREENSHOT=<file.png> to keep a picture of the window.
 #include "../map_common/fake_location_service.h"
 #include "map/map_item_anchor.h"
 #include "map/map_marker_layer.h"
@@ -52,6 +53,22 @@ const MapMarkerLayer::ShownMarker *loneMarker(const MapMarkerLayer *layer, bool 
     return nullptr;
 }
 
+// The points where `with` and `without` differ, outside `allowed`.
+int differencesOutside(const QImage &with, const QImage &without, const QRegion &allowed)
+{
+    int n = 0;
+    for (int y = 0; y < with.height(); ++y) {
+        for (int x = 0; x < with.width(); ++x) {
+            const QRgb a = with.pixel(x, y), b = without.pixel(x, y);
+            const bool differ = std::abs(qRed(a) - qRed(b)) > 2 || std::abs(qGreen(a) - qGreen(b)) > 2
+                || std::abs(qBlue(a) - qBlue(b)) > 2;
+            n += differ && !allowed.contains(QPoint(x, y));
+        }
+    }
+    return n;
+}
+
+// The map under a bar, as in the client: the map's corner lies well inside the window.
 const char *scene = R"(
 import QtQuick
 import QtQuick.Controls
@@ -62,6 +79,9 @@ ApplicationWindow {
     height: 700
     visible: true
     property alias mapView: nearby
+    // Room below the map (a panel beside it, say).
+    property real mapBottom: 0
+    Rectangle { id: bar; width: parent.width; height: 90; color: "#FF303F9F" }
     // The same places under new names, as a reload hands over new point objects.
     function renamePins() {
         nearby.allPinsList = nearby.allPinsList.map(p => ({ lat: p.lat, lng: p.lng, mission: p.mission,
@@ -71,6 +91,8 @@ ApplicationWindow {
         id: nearby
         objectName: "nearby"
         anchors.fill: parent
+        anchors.topMargin: bar.height
+        anchors.bottomMargin: mapBottom
         tileServer: backendUrl
         geocodingServer: backendUrl
         searchHint: "Search location"
@@ -106,6 +128,7 @@ private slots:
     void showsTilesMarkersAndClusters();
     void searchAndRadiusTakeThePointer();
     void pinPictures();
+    void markersStayInPlaceWhenTheWindowChanges();
 };
 
 // The scene above against `backend`, shown.
@@ -402,6 +425,63 @@ void MapViewSmokeTest::pinPictures()
     QCOMPARE(MapPinImage::stepOf(1), MapPinImage::pulseSteps);
     QCOMPARE(MapPinImage::stepOf(0.5), MapPinImage::pulseSteps / 2);
     QCOMPARE(MapPinImage::stepOf(2), MapPinImage::pulseSteps);
+}
+
+// After the first load, the window moves, the map's frame shrinks and the window is resized, while
+// the pins pulse: each time every pin and cluster is drawn at its place (nothing of the layer
+// outside the boxes of the markers it shows), and a click on a pin opens its card.
+void MapViewSmokeTest::markersStayInPlaceWhenTheWindowChanges()
+{
+    testbackend::TestBackend backend;
+    QVERIFY(backend.start());
+    Scene sc;
+    QVERIFY(sc.open(backend));
+    QQuickWindow *window = sc.window;
+    auto *map = window->findChild<TileMap *>();
+    auto *layer = window->findChild<MapMarkerLayer *>();
+    QObject *nearby = window->findChild<QObject *>(QStringLiteral("nearby"));
+    QTRY_VERIFY_WITH_TIMEOUT(map->loadedTileCount() >= 12 && map->pendingTileCount() == 0, 15000);
+    QTRY_VERIFY(layer->visibleMarkerCount() > 0);
+    QVERIFY(!window->grabWindow().isNull());
+
+    const auto checkInPlace = [&](const char *when) {
+        QTRY_COMPARE(layer->height(), map->height());
+        QTRY_VERIFY_WITH_TIMEOUT(map->pendingTileCount() == 0, 15000);
+        const QImage drawn = window->grabWindow().convertToFormat(QImage::Format_RGB32);
+        QRegion boxes;
+        for (const auto &m : layer->shownMarkers())
+            boxes += layer->mapRectToScene(QRectF(m.anchor - QPointF(40, 72), QSizeF(80, 90))).toAlignedRect();
+        for (const auto &c : layer->shownClusters())
+            boxes += layer->mapRectToScene(QRectF(c.centre - QPointF(26, 26), QSizeF(52, 52))).toAlignedRect();
+        layer->setVisible(false);
+        const QImage bare = window->grabWindow().convertToFormat(QImage::Format_RGB32);
+        layer->setVisible(true);
+        QVERIFY2(differencesOutside(drawn, bare, boxes) == 0, when);
+        QVERIFY2(layer->visibleMarkerCount() > 0 && differencesOutside(drawn, bare, {}) > 0, when);
+    };
+
+    // Moved, and the map's frame shrunk while a pulse step is due: the layer is repainted in the
+    // frame that lays it out at its new size.
+    window->setPosition(window->position() + QPoint(37, 23));
+    QVERIFY(nearby->setProperty("pinPulse", 0.5));
+    QVERIFY(window->setProperty("mapBottom", 40));
+    QCOMPARE(map->height(), window->height() - 90.0 - 40 - 32);
+    checkInPlace("after a move and a new frame");
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(nearby->setProperty("pinPulse", 0.2));
+    window->resize(window->width() + 120, window->height() - 60);
+    QTRY_COMPARE(map->height(), window->height() - 90.0 - 40 - 32);
+    checkInPlace("after a resize");
+    if (QTest::currentTestFailed())
+        return;
+
+    const MapMarkerLayer::ShownMarker *lone = loneMarker(layer, false);
+    QVERIFY2(lone, "a still marker with room around it");
+    auto *popups = nearby->property("pinPopupController").value<MapPopupController *>();
+    QTest::mouseClick(window, Qt::LeftButton, {}, layer->mapToScene(lone->anchor - QPointF(0, 20)).toPoint());
+    QTRY_COMPARE(popups->openIndex(), lone->index);
+    QTRY_VERIFY(window->findChild<QQuickItem *>(QStringLiteral("popupText"))->isVisible());
 }
 
 QTEST_MAIN(MapViewSmokeTest)
