@@ -7,6 +7,7 @@
 #include "../map_common/fake_location_service.h"
 #include "map/map_item_anchor.h"
 #include "map/map_marker_layer.h"
+#include "map/map_marker_model.h"
 #include "map/map_pin_image.h"
 #include "map/map_popup_controller.h"
 #include "map/map_process_state.h"
@@ -30,7 +31,7 @@ namespace {
 
 bool isMission(const MapMarkerLayer *layer, int index)
 {
-    return layer->points().at(index).toMap().value(QStringLiteral("mission")).toBool();
+    return layer->model()->markers().at(size_t(index)).animated;
 }
 
 // A drawn marker (a mission or not) with no other marker or cluster within 80 px, away from
@@ -68,6 +69,43 @@ int differencesOutside(const QImage &with, const QImage &without, const QRegion 
     return n;
 }
 
+// A dense knot in the centre (clusters) and pins spread around (markers), every other one a
+// mission; then two pins south of the rest, with room around them to click and look at.
+struct ScenePins {
+    std::vector<MapMarker> markers;
+    QStringList names;
+};
+
+ScenePins scenePins()
+{
+    ScenePins out;
+    qint64 seed = 7;
+    const auto rnd = [&seed] {
+        seed = (seed * 16807) % 2147483647;
+        return double(seed) / 2147483647;
+    };
+    const auto add = [&out](double lat, double lng, bool mission, const QString &name) {
+        MapMarker m;
+        m.position = GeoPoint{lat, lng};
+        m.color = mission ? 0xFFD32F2F : 0xFF388E3C;
+        m.animated = mission;
+        m.key = QString::number(out.markers.size());
+        out.markers.push_back(m);
+        out.names << name;
+    };
+    for (int i = 0; i < 120; ++i) {
+        const double lat = 36.775 + rnd() * 0.02;
+        add(lat, 3.055 + rnd() * 0.03, i % 2 == 0, QStringLiteral("Pin %1").arg(i));
+    }
+    for (int j = 0; j < 14; ++j) {
+        const double lat = 36.70 + rnd() * 0.16;
+        add(lat, 2.92 + rnd() * 0.30, j % 3 == 0, QStringLiteral("Far %1").arg(j));
+    }
+    add(36.64, 3.0, false, QStringLiteral("Lone still"));
+    add(36.64, 3.15, true, QStringLiteral("Lone mission"));
+    return out;
+}
+
 // The map under a bar, as in the client: the map's corner lies well inside the window.
 const char *scene = R"(
 import QtQuick
@@ -82,11 +120,6 @@ ApplicationWindow {
     // Room below the map (a panel beside it, say).
     property real mapBottom: 0
     Rectangle { id: bar; width: parent.width; height: 90; color: "#FF303F9F" }
-    // The same places under new names, as a reload hands over new point objects.
-    function renamePins() {
-        nearby.allPinsList = nearby.allPinsList.map(p => ({ lat: p.lat, lng: p.lng, mission: p.mission,
-                                                           name: "Moved " + p.name }))
-    }
     NearbyPointsMap {
         id: nearby
         objectName: "nearby"
@@ -96,25 +129,14 @@ ApplicationWindow {
         tileServer: backendUrl
         geocodingServer: backendUrl
         searchHint: "Search location"
-        allPinsList: {
-            // A dense knot in the centre (clusters) and pins spread around (markers).
-            let pins = []
-            let seed = 7
-            function rnd() { seed = (seed * 16807) % 2147483647; return seed / 2147483647 }
-            for (let i = 0; i < 120; ++i)
-                pins.push({ lat: 36.775 + rnd() * 0.02, lng: 3.055 + rnd() * 0.03, mission: i % 2 === 0, name: "Pin " + i })
-            for (let j = 0; j < 14; ++j)
-                pins.push({ lat: 36.70 + rnd() * 0.16, lng: 2.92 + rnd() * 0.30, mission: j % 3 === 0, name: "Far " + j })
-            // Two pins south of the rest, with room around them to click and look at.
-            pins.push({ lat: 36.64, lng: 3.0, mission: false, name: "Lone still" })
-            pins.push({ lat: 36.64, lng: 3.15, mission: true, name: "Lone mission" })
-            return pins
-        }
-        pinLocationOf: p => ({ latitude: p.lat, longitude: p.lng })
-        pinColorOf: p => p.mission ? "#FFD32F2F" : "#FF388E3C"
-        pinStyle: p => ({ animated: p.mission })
+        markers: pinMarkers
         pinPopupBuilder: Component {
-            Text { objectName: "popupText"; property var point; text: point ? point.name : ""; padding: 8 }
+            Text {
+                objectName: "popupText"
+                property int markerIndex: -1
+                text: markerIndex >= 0 ? pinNames[markerIndex] : ""
+                padding: 8
+            }
         }
     }
 }
@@ -133,6 +155,8 @@ private slots:
 
 // The scene above against `backend`, shown.
 struct Scene {
+    MapMarkerModel markers;
+    ScenePins pins = scenePins();
     QQmlEngine engine;
     std::unique_ptr<QObject> root;
     QQuickWindow *window = nullptr;
@@ -143,6 +167,9 @@ struct Scene {
     {
         engine.addImportPath(QStringLiteral("qrc:/")); // the module's qmldir lives at qrc:/Tasklora/Shared
         engine.rootContext()->setContextProperty(QStringLiteral("backendUrl"), backend.baseUrl());
+        markers.setMarkers(pins.markers);
+        engine.rootContext()->setContextProperty(QStringLiteral("pinMarkers"), &markers);
+        engine.rootContext()->setContextProperty(QStringLiteral("pinNames"), pins.names);
         QQmlComponent component(&engine);
         component.setData(scene, QUrl(QStringLiteral("qrc:/smoke/Scene.qml")));
         root.reset(component.create());
@@ -153,6 +180,14 @@ struct Scene {
             return false;
         loads = std::make_unique<QSignalSpy>(model(), &NearbyPointsMapModel::loadRequested);
         return QTest::qWaitForWindowExposed(window);
+    }
+    // The same places under new names, as a reload hands over new items with the same keys.
+    void renamePins()
+    {
+        for (QString &name : pins.names)
+            name.prepend(QStringLiteral("Moved "));
+        engine.rootContext()->setContextProperty(QStringLiteral("pinNames"), pins.names);
+        markers.setMarkers(pins.markers);
     }
     NearbyPointsMapModel *model() const
     {
@@ -169,7 +204,6 @@ void MapViewSmokeTest::showsTilesMarkersAndClusters()
     Scene sc;
     QVERIFY(sc.open(backend));
     QQuickWindow *window = sc.window;
-    QObject *root = sc.root.get();
     // The renderer asked for is the one drawing (no quiet fall-back to software).
     if (qEnvironmentVariable("QSG_RHI_BACKEND") == QLatin1String("opengl"))
         QCOMPARE(window->rendererInterface()->graphicsApi(), QSGRendererInterface::OpenGL);
@@ -209,12 +243,12 @@ void MapViewSmokeTest::showsTilesMarkersAndClusters()
 
     // New points (as after a reload): a click on a drawn pin opens the card of its new point,
     // a second click closes it, a click on the bare map closes an open one.
-    QVERIFY(QMetaObject::invokeMethod(root, "renamePins"));
+    sc.renamePins();
     QTRY_VERIFY(layer->visibleMarkerCount() >= 1);
     const MapMarkerLayer::ShownMarker *lone = loneMarker(layer, false);
     QVERIFY2(lone, "a still marker with room around it");
     const int index = lone->index;
-    const QString name = layer->points().at(index).toMap().value(QStringLiteral("name")).toString();
+    const QString name = sc.pins.names.at(index);
     QVERIFY(name.startsWith(QLatin1String("Moved ")));
     auto popupText = [&] {
         const auto texts = window->findChildren<QQuickItem *>(QStringLiteral("popupText"));
