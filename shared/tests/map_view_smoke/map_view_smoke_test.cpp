@@ -15,12 +15,14 @@
 #include "map/tile_map.h"
 #include "test_backend.h"
 
+#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
@@ -67,6 +69,31 @@ int differencesOutside(const QImage &with, const QImage &without, const QRegion 
         }
     }
     return n;
+}
+
+// The points of `area` that a control paints solid: drawn with it differs from drawn without it
+// there and two points all around (the control's soft edges and its see-through parts let what is under
+// it show, as they should).
+QRegion solidPoints(const QImage &with, const QImage &without, const QRect &area)
+{
+    const auto differ = [&](int x, int y) {
+        const QRgb a = with.pixel(x, y), b = without.pixel(x, y);
+        return std::abs(qRed(a) - qRed(b)) > 2 || std::abs(qGreen(a) - qGreen(b)) > 2
+            || std::abs(qBlue(a) - qBlue(b)) > 2;
+    };
+    QRegion solid;
+    const QRect inner = area.adjusted(2, 2, -2, -2) & with.rect().adjusted(2, 2, -2, -2);
+    for (int y = inner.top(); y <= inner.bottom(); ++y) {
+        for (int x = inner.left(); x <= inner.right(); ++x) {
+            bool all = true;
+            for (int dy = -2; dy <= 2 && all; ++dy)
+                for (int dx = -2; dx <= 2 && all; ++dx)
+                    all = differ(x + dx, y + dy);
+            if (all)
+                solid += QRect(x, y, 1, 1);
+        }
+    }
+    return solid;
 }
 
 // A dense knot in the centre (clusters) and pins spread around (markers), every other one a
@@ -119,6 +146,10 @@ ApplicationWindow {
     property alias mapView: nearby
     // Room below the map (a panel beside it, say).
     property real mapBottom: 0
+    // Right to left, as in Arabic.
+    property bool mirrored: false
+    LayoutMirroring.enabled: mirrored
+    LayoutMirroring.childrenInherit: true
     Rectangle { id: bar; width: parent.width; height: 90; color: "#FF303F9F" }
     NearbyPointsMap {
         id: nearby
@@ -151,6 +182,7 @@ private slots:
     void searchAndRadiusTakeThePointer();
     void pinPictures();
     void markersStayInPlaceWhenTheWindowChanges();
+    void markersStayUnderTheControls();
 };
 
 // The scene above against `backend`, shown.
@@ -516,6 +548,86 @@ void MapViewSmokeTest::markersStayInPlaceWhenTheWindowChanges()
     QTest::mouseClick(window, Qt::LeftButton, {}, layer->mapToScene(lone->anchor - QPointF(0, 20)).toPoint());
     QTRY_COMPARE(popups->openIndex(), lone->index);
     QTRY_VERIFY(window->findChild<QQuickItem *>(QStringLiteral("popupText"))->isVisible());
+}
+
+// A cluster and a pin brought under each control of the map (the search bar, the radius slider,
+// the zoom and location buttons), left to right and mirrored: the control is drawn over them, the
+// same as with no markers at all.
+void MapViewSmokeTest::markersStayUnderTheControls()
+{
+    testbackend::TestBackend backend;
+    QVERIFY(backend.start());
+    Scene sc;
+    QVERIFY(sc.open(backend));
+    QQuickWindow *window = sc.window;
+    auto *map = window->findChild<TileMap *>();
+    auto *layer = window->findChild<MapMarkerLayer *>();
+    QObject *nearby = window->findChild<QObject *>(QStringLiteral("nearby"));
+    QTRY_VERIFY_WITH_TIMEOUT(map->loadedTileCount() >= 12 && map->pendingTileCount() == 0, 15000);
+    QTRY_VERIFY(layer->visibleClusterCount() > 0);
+    const GeoPoint knot = map->pointToCoordinate(layer->shownClusters().front().centre);
+    // The lone mission pin, which pulses.
+    const GeoPoint lone = layer->model()->markers().back().position;
+    // Under the software renderer, the picture on the screen too, where only what changed is
+    // painted again at each pulse step.
+    const bool onScreen = QGuiApplication::platformName() == QLatin1String("offscreen")
+        && window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+
+    for (const bool mirrored : {false, true}) {
+        QVERIFY(window->setProperty("mirrored", mirrored));
+        const auto controls = {nearby->property("searchBarTourArea").value<QQuickItem *>(),
+                               nearby->property("radiusTourTarget").value<QQuickItem *>(),
+                               nearby->property("controlsTourTarget").value<QQuickItem *>()->parentItem()};
+        for (QQuickItem *control : controls) {
+            QVERIFY(control);
+            const QRectF box = control->mapRectToScene(QRectF(0, 0, control->width(), control->height()));
+            const QRect area = box.toAlignedRect();
+            for (const GeoPoint &place : {knot, lone}) {
+                // The place moved to the control's centre (the pin's head, for a pin).
+                const QPointF wanted = map->mapFromScene(box.center()) + QPointF(0, place == lone ? 30 : 0);
+                const QPointF now = map->coordinateToPoint(place.latitude, place.longitude);
+                const GeoPoint centre
+                    = map->pointToCoordinate(QPointF(map->width() / 2, map->height() / 2) + (now - wanted));
+                map->moveTo(centre.latitude, centre.longitude, map->zoom());
+                QTRY_VERIFY_WITH_TIMEOUT(map->pendingTileCount() == 0, 15000);
+                const QImage drawn = window->grabWindow().convertToFormat(QImage::Format_RGB32);
+                const QPointF at = map->coordinateToPoint(place.latitude, place.longitude);
+                QVERIFY2(box.contains(map->mapToScene(at - QPointF(0, place == lone ? 30 : 0))),
+                         "the marker lies under the control");
+                layer->setVisible(false);
+                const QImage bare = window->grabWindow().convertToFormat(QImage::Format_RGB32);
+                control->setOpacity(0); // hidden, keeping its room
+                const QImage neither = window->grabWindow().convertToFormat(QImage::Format_RGB32);
+                control->setOpacity(1);
+                layer->setVisible(true);
+                const QRegion solid = solidPoints(bare, neither, area);
+                QVERIFY(!solid.isEmpty());
+                const int over = differencesOutside(drawn, bare, QRegion(drawn.rect()) - solid);
+                QVERIFY2(over == 0,
+                         qPrintable(QStringLiteral("%1 points of markers over %2%3")
+                                        .arg(over)
+                                        .arg(QString::fromLatin1(control->metaObject()->className()))
+                                        .arg(mirrored ? QStringLiteral(", mirrored") : QString())));
+                for (const qreal pulse : {0.25, 0.5, 0.75}) {
+                    if (!onScreen)
+                        break;
+                    QVERIFY(nearby->setProperty("pinPulse", pulse));
+                    QSignalSpy swapped(window, &QQuickWindow::frameSwapped);
+                    window->update();
+                    QVERIFY(swapped.wait());
+                    const QImage shown
+                        = window->screen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+                    const QImage whole = window->grabWindow().convertToFormat(QImage::Format_RGB32);
+                    const int wrong = differencesOutside(shown, whole, {});
+                    QVERIFY2(wrong == 0,
+                             qPrintable(QStringLiteral("%1 points on the screen differ at a pulse step under %2%3")
+                                            .arg(wrong)
+                                            .arg(QString::fromLatin1(control->metaObject()->className()))
+                                            .arg(mirrored ? QStringLiteral(", mirrored") : QString())));
+                }
+            }
+        }
+    }
 }
 
 QTEST_MAIN(MapViewSmokeTest)
