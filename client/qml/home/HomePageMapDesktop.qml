@@ -6,7 +6,6 @@ import Tasklora.Shared
 import Tasklora.Tour
 import Tasklora.Core
 import Tasklora.Home
-import "HomeIcons.js" as HomeIcons
 
 // The desktop home map: the nearby-points map with the mission pins (animated) and the
 // other pins, their cards, the place search with the category filter, the pin-type chip and
@@ -39,12 +38,8 @@ Item {
         objectName: "homeMap"
         anchors.fill: parent
         model: mapModel
-        allPinsList: mapController.items
-        pinLocationOf: function (point) { return point }
-        pinColorOf: function (point) { return point.color }
-        pinStyle: function (point) {
-            return { color: point.color, icon: HomeIcons.path(point.icon), animated: point.animated }
-        }
+        markers: mapController.markers
+        animatePins: mapController.animatesPins
         pinPulse: pinPulse.progress
         pinPopupBuilder: Component {
             HomeCardLoader { source: Qt.resolvedUrl("HomePopupCard.qml"); controller: mapController }

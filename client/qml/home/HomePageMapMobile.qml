@@ -5,7 +5,6 @@ import QtQuick
 import Tasklora.Shared
 import Tasklora.Core
 import Tasklora.Home
-import "HomeIcons.js" as HomeIcons
 
 // The mobile home map: full-bleed map at the user's start position and zoom, animated
 // mission pins, row cards, the filter sheet under the map controls and the add-mission
@@ -47,11 +46,8 @@ Item {
                 objectName: "homeMap"
                 anchors.fill: parent
                 model: mapModel
-                allPinsList: mapController.items
-                pinLocationOf: function (point) { return point }
-                pinStyle: function (point) {
-                    return { color: point.color, icon: HomeIcons.path(point.icon), animated: point.animated }
-                }
+                markers: mapController.markers
+                animatePins: mapController.animatesPins
                 pinPulse: pulseClock.progress
                 pinPopupBuilder: Component {
                     HomeCardLoader { source: Qt.resolvedUrl("HomePopupCardMobile.qml"); controller: mapController }

@@ -6,7 +6,6 @@ import Tasklora.Shared
 import Tasklora.Tour
 import Tasklora.Core
 import Tasklora.Home
-import "HomeIcons.js" as HomeIcons
 
 // The tablet home map: as the desktop one, but it opens at the user's start position once
 // resolved, and every marker (missions included) is a still pin in its type's style.
@@ -44,10 +43,8 @@ Item {
                 objectName: "homeMap"
                 anchors.fill: parent
                 model: mapModel
-                allPinsList: mapController.items
-                pinLocationOf: function (point) { return point }
-                pinColorOf: function (point) { return point.color }
-                pinStyle: function (point) { return { color: point.color, icon: HomeIcons.path(point.icon) } }
+                markers: mapController.markers
+                animatePins: mapController.animatesPins
                 pinPopupBuilder: Component {
                     HomeCardLoader { source: Qt.resolvedUrl("HomePopupCard.qml"); controller: mapController }
                 }

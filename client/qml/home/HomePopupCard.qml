@@ -8,9 +8,8 @@ import Tasklora.Home
 Item {
     id: root
 
-    property var point: null
     property HomeMapController controller: null
-    readonly property int itemIndex: point ? point.index : -1
+    property int itemIndex: -1
     // Read again whenever the map's items change: a reload may bring the item new content.
     readonly property var card: controller && itemIndex >= 0 && itemIndex < controller.itemCount
                                 ? controller.cardAt(itemIndex) : ({})

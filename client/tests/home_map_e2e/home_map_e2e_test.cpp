@@ -863,11 +863,20 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(controller(QStringLiteral("homePageTablet")), 10000);
         HomeMapController *tablet = controller(QStringLiteral("homePageTablet"));
         QTRY_VERIFY_WITH_TIMEOUT(tablet->itemCount() > 0, 10000);
-        // The tablet draws missions as still pins.
+        // The tablet draws missions as still pins, from the same markers the phone makes pulse.
+        const auto layerOf = [this](const QString &page) {
+            QQuickItem *shown = m_client.item(page);
+            return shown ? shown->findChild<MapMarkerLayer *>() : nullptr;
+        };
         QVERIFY(!tablet->hasAnimatedPins());
+        QTRY_VERIFY_WITH_TIMEOUT(layerOf(QStringLiteral("homePageTablet")), 10000);
+        QVERIFY(!layerOf(QStringLiteral("homePageTablet"))->animate());
+        QVERIFY(tablet->markers()->hasAnimated());
         m_client.view()->resize(400, 800);
         QTRY_VERIFY_WITH_TIMEOUT(controller(QStringLiteral("homePageMobile")), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(controller(QStringLiteral("homePageMobile"))->hasAnimatedPins(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(layerOf(QStringLiteral("homePageMobile")), 10000);
+        QVERIFY(layerOf(QStringLiteral("homePageMobile"))->animate());
         m_client.view()->resize(1280, 800);
         QTRY_VERIFY_WITH_TIMEOUT(controller(QStringLiteral("homePageDesktop")), 10000);
     }

@@ -56,6 +56,27 @@ private slots:
         QCOMPARE(style.color.name(QColor::HexArgb), color);
         QCOMPARE(style.icon, icon);
         QCOMPARE(style.labelKey, label);
+        // The marker of a pin of that kind: at its place, in the type's colour with its icon's
+        // outline, still; a mission item is the pulsing pin in the mission's look.
+        DisplayPin pin(Geolocation([](GeolocationBuilder &b) {
+                           b.setLatitude(Decimal::fromDouble(36.5)).setLongitude(Decimal::fromDouble(-3.25));
+                       }),
+                       QStringLiteral("x1"), QStringLiteral("X"));
+        pin.pinType = PinTypeEnum(PinTypeEnum::Value(pinType));
+        const MapMarker marker = HomePinStyles::marker(pin);
+        QCOMPARE(marker.position, (GeoPoint{36.5, -3.25}));
+        QCOMPARE(QColor::fromRgba(marker.color).name(QColor::HexArgb), color);
+        QVERIFY(!style.outline.isEmpty());
+        QCOMPARE(marker.icon, style.outline);
+        QVERIFY(!marker.animated);
+        QCOMPARE(marker.key, QStringLiteral("pin:x1"));
+        pin.myPinType = MyPinType::mission;
+        const MapMarker mission = HomePinStyles::marker(pin);
+        QCOMPARE(QColor::fromRgba(mission.color).name(QColor::HexArgb), QStringLiteral("#fff44336"));
+        QCOMPARE(mission.icon, HomePinStyles::style(HomePinType::mission).outline);
+        QVERIFY(mission.animated);
+        QCOMPARE(mission.key, QStringLiteral("mission:x1"));
+
         // Back to the wire kind for the pin request; a mission has none.
         const auto kind = HomePinStyles::pinTypeOf(style.type);
         QCOMPARE(kind.has_value(), style.type != HomePinType::mission);

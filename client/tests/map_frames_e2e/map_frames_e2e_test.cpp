@@ -9,6 +9,7 @@
 #include "client_harness.h"
 #include "core/services/auth/auth_service.h"
 #include "map/map_marker_layer.h"
+#include "map/map_popup_controller.h"
 #include "map/tile_map.h"
 #include "services/locator/locator.h"
 
@@ -76,6 +77,21 @@ TileMap *visibleMap(QQuickItem *root)
 bool tilesLoaded(TileMap *map)
 {
     return map && map->loadedTileCount() > 0 && map->pendingTileCount() == 0;
+}
+
+// The points where `with` and `without` differ, outside `allowed`.
+int differencesOutside(const QImage &with, const QImage &without, const QRegion &allowed)
+{
+    int n = 0;
+    for (int y = 0; y < with.height(); ++y) {
+        for (int x = 0; x < with.width(); ++x) {
+            const QRgb a = with.pixel(x, y), b = without.pixel(x, y);
+            const bool differ = std::abs(qRed(a) - qRed(b)) > 2 || std::abs(qGreen(a) - qGreen(b)) > 2
+                || std::abs(qBlue(a) - qBlue(b)) > 2;
+            n += differ && !allowed.contains(QPoint(x, y));
+        }
+    }
+    return n;
 }
 
 QQuickItem *dialogOf(QQuickItem *item)
@@ -256,6 +272,42 @@ private slots:
             qPrintable(QStringLiteral("%1 dark pixels of %2").arg(darkPixels).arg(blurred.width() * blurred.height())));
         for (const QPoint corner : {blurred.topLeft() + QPoint(3, 3), blurred.topRight() + QPoint(-3, 3)})
             QVERIFY2(qGray(image.pixel(corner)) > 230, qPrintable(QColor(image.pixel(corner)).name()));
+    }
+
+    // Signed out (the mission pins pulse), the window moved and resized after the home map's first
+    // load: every pin and cluster is drawn at its place, nothing of the marker layer over the bar
+    // or elsewhere, and a real click on a pin opens its card.
+    void markersStayInPlaceWhenTheWindowChanges()
+    {
+        awaitTask(Locator::instance().get<AuthService>()->closeSession());
+        const auto reset = qScopeGuard([this] { view()->resize(1280, 800); });
+        TileMap *home = homeMap(1280);
+        QVERIFY(home);
+        MapMarkerLayer *layer = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((layer = shown(QStringLiteral("homePageDesktop"))->findChild<MapMarkerLayer *>())
+                                     && layer->visibleMarkerCount() > 0,
+                                 15000);
+        if (MapPopupController *popups = layer->popupController())
+            popups->hideAllPopups();
+        view()->setPosition(view()->position() + QPoint(30, 20));
+        view()->resize(1180, 740);
+        QTRY_VERIFY(home->width() < 1200 && layer->width() == home->width() && layer->height() == home->height());
+        QTRY_VERIFY_WITH_TIMEOUT(tilesLoaded(home), 15000);
+        const QImage drawn = grab(QStringLiteral("moved1180"));
+        QRegion boxes;
+        for (const auto &m : layer->shownMarkers())
+            boxes += layer->mapRectToScene(QRectF(m.anchor - QPointF(40, 72), QSizeF(80, 90))).toAlignedRect();
+        for (const auto &c : layer->shownClusters())
+            boxes += layer->mapRectToScene(QRectF(c.centre - QPointF(26, 26), QSizeF(52, 52))).toAlignedRect();
+        layer->setVisible(false);
+        const QImage bare = grab(QStringLiteral("moved1180bare"));
+        layer->setVisible(true);
+        QCOMPARE(differencesOutside(drawn, bare, boxes), 0);
+
+        QPointF at;
+        QVERIFY(e2e::markerClearOfControls(layer, &at) >= 0);
+        QTest::mouseClick(view(), Qt::LeftButton, {}, layer->mapToScene(at).toPoint());
+        QTRY_VERIFY_WITH_TIMEOUT(e2e::findVisible(layer, QStringLiteral("cardButton")), 10000);
     }
 
     void cleanupTestCase() { m_client.stop(); }

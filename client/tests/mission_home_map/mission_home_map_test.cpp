@@ -53,7 +53,14 @@ private slots:
             idsOf(s.otherPinsList),
             (QStringList{QStringLiteral("p-2"), QStringLiteral("p-4"), QStringLiteral("p-6"), QStringLiteral("p-8")}));
         QCOMPARE(s.allPinsList, s.allMissionList + s.otherPinsList);
-        QCOMPARE(f.pins->allPinsModel()->count(), 9);
+        // The map's markers in the same order: the missions pulse, the pins are still.
+        QCOMPARE(
+            f.pins->markers()->keys(),
+            (QStringList{QStringLiteral("mission:m-1"), QStringLiteral("mission:m-6"), QStringLiteral("mission:m-7"),
+                         QStringLiteral("mission:m-10"), QStringLiteral("mission:m-11"), QStringLiteral("pin:p-2"),
+                         QStringLiteral("pin:p-4"), QStringLiteral("pin:p-6"), QStringLiteral("pin:p-8")}));
+        for (const MapMarker &marker : f.pins->markers()->markers())
+            QCOMPARE(marker.animated, marker.key.startsWith(QLatin1String("mission:")));
         QCOMPARE(*s.searchCentre, kCentre);
         QCOMPARE(*s.searchRadius, kRadius);
         for (const DisplayPinPtr &pin : s.allMissionList) {
@@ -348,20 +355,20 @@ private slots:
                                             make(QStringLiteral("m3"))};
         const QList<DisplayPinPtr> pins{make(QStringLiteral("p1")), make(QStringLiteral("p2"))};
         QSignalSpy changed(f.pins.get(), &StateStoreBase::stateChanged);
-        QSignalSpy reset(f.pins->allPinsModel(), &QAbstractItemModel::modelReset);
+        QSignalSpy reset(f.pins->markers(), &QAbstractItemModel::modelReset);
         f.pins->setData(missions, pins);
         QCOMPARE(changed.size(), 1);
         QCOMPARE(reset.size(), 1);
         QCOMPARE(idsOf(f.pins->state().allPinsList),
                  (QStringList{QStringLiteral("m1"), QStringLiteral("m2"), QStringLiteral("m3"), QStringLiteral("p1"),
                               QStringLiteral("p2")}));
-        const QModelIndex first = f.pins->allPinsModel()->index(0);
-        QCOMPARE(first.data(DisplayPinListModel::PinIdRole).toString(), QStringLiteral("m1"));
-        QCOMPARE(f.pins->allPinsModel()->index(4).data(DisplayPinListModel::PinIdRole).toString(),
-                 QStringLiteral("p2"));
+        QCOMPARE(f.pins->markers()->keys(),
+                 (QStringList{QStringLiteral("pin:m1"), QStringLiteral("pin:m2"), QStringLiteral("pin:m3"),
+                              QStringLiteral("pin:p1"), QStringLiteral("pin:p2")}));
 
-        // A change elsewhere leaves the pins' model alone.
+        // A change elsewhere, or of the filters, leaves the markers alone.
         f.mine->setQuery(QStringLiteral("x"));
+        f.pins->selectPinType(AllPinTypeEnum::event);
         QCOMPARE(reset.size(), 1);
     }
 };

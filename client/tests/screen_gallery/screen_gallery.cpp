@@ -39,9 +39,9 @@ void openCardNearTheTop(e2e::ClientHarness &client)
     auto *map = controller && controller->mapModel() ? controller->mapModel()->map() : nullptr;
     if (!map || controller->itemCount() == 0)
         return;
-    const QVariantMap item = controller->items().first().toMap();
-    const double lat = item.value(QStringLiteral("latitude")).toDouble();
-    const double lon = item.value(QStringLiteral("longitude")).toDouble();
+    const GeoPoint first = controller->markers()->markers().front().position;
+    const double lat = first.latitude;
+    const double lon = first.longitude;
     const QPointF at = map->coordinateToPoint(lat, lon);
     const QPointF wanted(map->width() * 0.5, 150);
     const QPointF centre = QPointF(map->width() / 2, map->height() / 2) + (at - wanted);

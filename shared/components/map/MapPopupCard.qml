@@ -4,10 +4,11 @@ import Tasklora.Shared
 
 // A marker's popup: a white card 220 wide around the owner's content, with a white triangle
 // that joins it and points at the marker: down from under the card, or up from above it when
-// the layer puts the card below the marker.
+// the layer puts the card below the marker. The content may declare `markerIndex`.
 Item {
     id: root
-    property var point
+    // Set by the marker layer: the marker's index in its model.
+    property int index: -1
     property Component content: null
     // Set by the marker layer.
     property bool below: false
@@ -30,7 +31,7 @@ Item {
             width: 220 - 8
             height: item ? item.implicitHeight : 0
             sourceComponent: root.content
-            onLoaded: if (item.hasOwnProperty("point")) item.point = Qt.binding(() => root.point)
+            onLoaded: if (item.hasOwnProperty("markerIndex")) item.markerIndex = Qt.binding(() => root.index)
         }
     }
     TriangleClipper {

@@ -8,10 +8,8 @@ import "MapIcons.js" as MapIcons
 Item {
     id: root
     property NearbyPointsMapModel model: NearbyPointsMapModel {}
-    property var allPinsList: []
-    property var pinLocationOf: function (point) { return point }
-    property var pinColorOf: function (point) { return "red" }
-    property var pinStyle: null
+    property MapMarkerModel markers: null
+    property bool animatePins: true
     property real pinPulse: 0
     property Component pinPopupBuilder: null
     property MapPopupController pinPopupController: MapPopupController {}
@@ -41,10 +39,8 @@ Item {
         anchors.fill: parent
         anchors.margins: 16
         model: root.model
-        allPinsList: root.allPinsList
-        pinLocationOf: root.pinLocationOf
-        pinColorOf: root.pinColorOf
-        pinStyle: root.pinStyle
+        markers: root.markers
+        animatePins: root.animatePins
         pinPulse: root.pinPulse
         pinPopupBuilder: root.pinPopupBuilder
         popupController: root.pinPopupController

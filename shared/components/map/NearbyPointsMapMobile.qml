@@ -8,9 +8,8 @@ import "MapIcons.js" as MapIcons
 Item {
     id: root
     property NearbyPointsMapModel model: NearbyPointsMapModel {}
-    property var allPinsList: []
-    property var pinLocationOf: function (point) { return point }
-    property var pinStyle: null
+    property MapMarkerModel markers: null
+    property bool animatePins: true
     property real pinPulse: 0
     property Component pinPopupBuilder: null
     property MapPopupController pinPopupController: MapPopupController {}
@@ -31,9 +30,8 @@ Item {
         id: map
         anchors.fill: parent
         model: root.model
-        allPinsList: root.allPinsList
-        pinLocationOf: root.pinLocationOf
-        pinStyle: root.pinStyle
+        markers: root.markers
+        animatePins: root.animatePins
         pinPulse: root.pinPulse
         pinPopupBuilder: root.pinPopupBuilder
         popupController: root.pinPopupController

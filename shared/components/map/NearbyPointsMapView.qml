@@ -3,19 +3,15 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Tasklora.Shared
-import "MapIcons.js" as MapIcons
 
 // The map and its layers shared by the desktop and the phone maps: tiles, the current
 // position, the radius circle, and clustered markers with popups.
 TileMap {
     id: map
     required property NearbyPointsMapModel model
-    property var allPinsList: []
-    property var pinLocationOf: function (point) { return point }
-    property var pinColorOf: function (point) { return "red" }
-    // A point's look: {color, icon (SVG path data), animated}; missing parts fall back to
-    // pinColorOf and the location-pin icon, still.
-    property var pinStyle: null
+    property MapMarkerModel markers: null
+    // Off, every marker is a still pin.
+    property bool animatePins: true
     // Where the animated pins are in their pulse (0 to 1), from one animation for the map.
     property real pinPulse: 0
     property Component pinPopupBuilder: null
@@ -24,7 +20,7 @@ TileMap {
     property color accuracyColor: "transparent"
     readonly property alias circleLayer: circle
     // The part of the map no control covers, where a popup card may stand.
-    property alias popupArea: markers.popupArea
+    property alias popupArea: markerLayer.popupArea
 
     MapCircle {
         id: circle
@@ -52,28 +48,17 @@ TileMap {
         }
     }
 
-    function pinLookOf(point) {
-        const style = map.pinStyle ? map.pinStyle(point) : null
-        return {
-            color: style && style.color ? style.color : map.pinColorOf(point),
-            icon: style && style.icon ? style.icon : MapIcons.locationPin,
-            animated: !!(style && style.animated)
-        }
-    }
-
     // Every pin and cluster is drawn by the layer itself; taps on them come back as signals.
     MapMarkerLayer {
-        id: markers
-        points: map.allPinsList
-        locations: map.allPinsList.map(p => map.pinLocationOf(p))
-        styles: map.allPinsList.map(p => map.pinLookOf(p))
+        id: markerLayer
+        model: map.markers
+        animate: map.animatePins
         pulse: map.pinPulse
         clusterColor: "#FFE67800"
         popupController: map.popupController
         onMarkerTapped: index => map.model.markerTapped(index)
-        onClusterTapped: clusterIndex => map.model.clusterTapped(markers.clusterBounds(clusterIndex))
+        onClusterTapped: clusterIndex => map.model.clusterTapped(markerLayer.clusterBounds(clusterIndex))
         popupDelegate: MapPopupCard {
-            property int index: -1
             content: map.pinPopupBuilder
         }
     }

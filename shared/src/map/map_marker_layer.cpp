@@ -9,9 +9,7 @@
 #include "tile_map.h"
 #include "web_mercator.h"
 
-#include <QGeoCoordinate>
 #include <QGuiApplication>
-#include <QJSValue>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QQmlContext>
@@ -72,8 +70,11 @@ struct MarkerPiece {
     MarkerPaintNode *painted = nullptr;
 };
 
-// The layer's node: its pieces' nodes as children; the textures are its own.
-class MarkerLayerNode : public QSGNode {
+// The layer's node: its pieces' nodes as children; the textures are its own. A transform node
+// (always the identity) rather than a plain node: the software renderer gives nodes added later
+// under a plain node no transform at all, so that pieces made for a new size were painted from
+// the window's corner instead of the layer's.
+class MarkerLayerNode : public QSGTransformNode {
 public:
     ~MarkerLayerNode() override
     {
@@ -89,21 +90,6 @@ public:
 QPoint markerToDevice(const QPointF &p, qreal dpr)
 {
     return QPoint(int(std::lround(p.x() * dpr)), int(std::lround(p.y() * dpr)));
-}
-
-QVariantMap markerStyleMap(const QVariant &v)
-{
-    if (v.metaType() == QMetaType::fromType<QJSValue>())
-        return v.value<QJSValue>().toVariant().toMap();
-    return v.toMap();
-}
-
-QColor markerStyleColor(const QVariant &v)
-{
-    if (v.metaType() == QMetaType::fromType<QColor>())
-        return v.value<QColor>();
-    const QColor c(v.toString());
-    return c.isValid() ? c : QColor(Qt::red);
 }
 
 } // namespace
@@ -134,60 +120,84 @@ void MapMarkerLayer::setPopupArea(const QRectF &area)
     schedule();
 }
 
-void MapMarkerLayer::setPoints(const QVariantList &points)
+void MapMarkerLayer::setModel(MapMarkerModel *model)
 {
-    m_points = points;
-    emit pointsChanged();
-    schedule();
+    if (model == m_model)
+        return;
+    if (m_model)
+        disconnect(m_model, nullptr, this, nullptr);
+    m_model = model;
+    if (model) {
+        // The model changes only by a whole new list.
+        connect(model, &QAbstractItemModel::modelReset, this, &MapMarkerLayer::readModel);
+        connect(model, &QObject::destroyed, this, &MapMarkerLayer::readModel);
+    }
+    readModel();
+    emit modelChanged();
 }
 
-void MapMarkerLayer::setLocations(const QVariantList &locations)
+void MapMarkerLayer::setAnimate(bool animate)
 {
-    m_locations = locations;
+    if (animate == m_animate)
+        return;
+    m_animate = animate;
+    readLooks();
+    emit animateChanged();
+}
+
+void MapMarkerLayer::readModel()
+{
+    static const std::vector<MapMarker> none;
+    const std::vector<MapMarker> &markers = m_model ? m_model->markers() : none;
     m_geo.clear();
     m_validIndex.clear();
     m_world0.clear();
-    m_geo.reserve(size_t(locations.size()));
-    for (qsizetype i = 0; i < locations.size(); ++i) {
-        const auto g = toGeoPoint(locations[i]);
-        m_geo.push_back(g.value_or(GeoPoint{qQNaN(), qQNaN()}));
-        // Points without a valid position are not drawn (and never reach the clustering).
-        if (g && WebMercator::isValid(*g)) {
+    m_geo.reserve(markers.size());
+    for (size_t i = 0; i < markers.size(); ++i) {
+        const GeoPoint &g = markers[i].position;
+        m_geo.push_back(g);
+        // Markers without a valid position are not drawn (and never reach the clustering).
+        if (WebMercator::isValid(g)) {
             m_validIndex.push_back(int(i));
-            m_world0.push_back(*WebMercator::project(*g, 0));
+            m_world0.push_back(*WebMercator::project(g, 0));
         }
     }
     m_clustersDirty = true;
-    emit locationsChanged();
-    schedule();
+    readLooks();
+    handKeys();
 }
 
-void MapMarkerLayer::setStyles(const QVariantList &styles)
+void MapMarkerLayer::readLooks()
 {
-    m_styles = styles;
-    // Thousands of points share a handful of looks: each look is drawn once.
+    static const std::vector<MapMarker> none;
+    const std::vector<MapMarker> &markers = m_model ? m_model->markers() : none;
+    // Thousands of markers share a handful of looks: each look is drawn once.
     m_looks.clear();
     m_lookOf.clear();
-    m_lookOf.reserve(size_t(styles.size()));
-    QHash<QPair<QRgb, QString>, int> lookIds;
-    const QString colorKey = QStringLiteral("color");
-    const QString iconKey = QStringLiteral("icon");
-    const QString animatedKey = QStringLiteral("animated");
-    for (const QVariant &v : styles) {
-        const QVariantMap m = markerStyleMap(v);
-        const Look look{markerStyleColor(m.value(colorKey)).rgba(), m.value(iconKey).toString(),
-                        m.value(animatedKey).toBool()};
-        const auto key = qMakePair(look.color, (look.animated ? QStringLiteral("1") : QStringLiteral("0")) + look.icon);
-        auto it = lookIds.constFind(key);
+    m_lookOf.reserve(markers.size());
+    QHash<Look, int> lookIds;
+    for (const MapMarker &m : markers) {
+        const Look look{m.color, m.icon.isEmpty() ? MapMarker::locationPinIcon() : m.icon, m_animate && m.animated};
+        auto it = lookIds.constFind(look);
         if (it == lookIds.constEnd()) {
-            it = lookIds.insert(key, int(m_looks.size()));
+            it = lookIds.insert(look, int(m_looks.size()));
             m_looks.push_back(look);
         }
         m_lookOf.push_back(*it);
     }
     m_pinPictures.clear();
-    emit stylesChanged();
     schedule();
+}
+
+void MapMarkerLayer::handKeys()
+{
+    if (!m_popupController || !m_model)
+        return;
+    QStringList keys = m_model->keys();
+    // Markers without keys: the open popup keeps to its index.
+    if (std::all_of(keys.cbegin(), keys.cend(), [](const QString &k) { return k.isEmpty(); }))
+        keys.clear();
+    m_popupController->setKeys(keys);
 }
 
 void MapMarkerLayer::setPulse(qreal pulse)
@@ -224,28 +234,9 @@ void MapMarkerLayer::setPopupController(MapPopupController *c)
     m_popupController = c;
     if (c)
         connect(c, &MapPopupController::openIndexChanged, this, &MapMarkerLayer::schedule);
+    handKeys();
     emit popupControllerChanged();
     schedule();
-}
-
-std::optional<GeoPoint> MapMarkerLayer::toGeoPoint(const QVariant &v)
-{
-    if (v.metaType() == QMetaType::fromType<QGeoCoordinate>()) {
-        const auto c = v.value<QGeoCoordinate>();
-        return GeoPoint{c.latitude(), c.longitude()};
-    }
-    QVariant value = v;
-    if (value.metaType() == QMetaType::fromType<QJSValue>())
-        value = value.value<QJSValue>().toVariant();
-    const QVariantMap m = value.toMap();
-    if (!m.contains(QStringLiteral("latitude")) || !m.contains(QStringLiteral("longitude")))
-        return std::nullopt;
-    bool okLat = false, okLng = false;
-    const double lat = m.value(QStringLiteral("latitude")).toDouble(&okLat);
-    const double lng = m.value(QStringLiteral("longitude")).toDouble(&okLng);
-    if (!okLat || !okLng)
-        return std::nullopt;
-    return GeoPoint{lat, lng};
 }
 
 QVariantList MapMarkerLayer::clusterBounds(int clusterIndex) const
@@ -419,7 +410,7 @@ void MapMarkerLayer::relayout()
         if (c.members.size() == 1) {
             const int index = m_validIndex[size_t(c.members.front())];
             const QPointF p = m_world0[size_t(c.members.front())] * scale - offset;
-            if (!view.contains(p) || index >= m_points.size())
+            if (!view.contains(p))
                 continue;
             const int look = size_t(index) < m_lookOf.size() ? m_lookOf[size_t(index)] : -1;
             m_shownMarkers.push_back({index, p, look});
@@ -449,9 +440,7 @@ void MapMarkerLayer::relayout()
         m_popupIndex = open;
         if (open >= 0 && size_t(open) < m_geo.size()) {
             const int same = samePointIndex(m_geo, open);
-            m_popup = create(m_popupDelegate,
-                             {{QStringLiteral("index"), same},
-                              {QStringLiteral("point"), same >= 0 ? m_points.value(same) : QVariant()}});
+            m_popup = create(m_popupDelegate, {{QStringLiteral("index"), same}});
             if (m_popup)
                 connect(m_popup, &QQuickItem::heightChanged, this, &MapMarkerLayer::schedule);
         }

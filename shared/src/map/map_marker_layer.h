@@ -3,6 +3,8 @@
 
 #include "geo_point.h"
 #include "map_layer_item.h"
+#include "map_marker_model.h"
+#include "map_popup_controller.h"
 #include "marker_clusterer.h"
 
 #include <QColor>
@@ -15,24 +17,22 @@
 
 #include <vector>
 
-#include "map_popup_controller.h"
-
-// The map's markers, drawn by this one item: one pin per visible single point (bottom centre
-// on its position, its picture after `styles`), one cluster per visible group of points within
-// `clusterRadius` pixels (centred on the group, with the number of its points), and the open
-// popup's `popupDelegate` on top of its marker. Pins and clusters are pictures painted into a
-// few image nodes covering the layer (under the software renderer, nodes that paint them straight
-// into the window), so that a frame costs the scene graph the same handful of nodes however many
-// pins it shows; taps on them are found here (markerTapped, clusterTapped)
-// and other presses go on to the map. The popup may declare `index` and `point`.
+// The map's markers, drawn by this one item from `model`: one pin per visible single marker
+// (bottom centre on its position, in its colour with its icon), one cluster per visible group of
+// markers within `clusterRadius` pixels (centred on the group, with the number of its markers),
+// and the open popup's `popupDelegate` on top of its marker. Pins and clusters are pictures
+// painted into a few image nodes covering the layer (under the software renderer, nodes that
+// paint them straight into the window), so that a frame costs the scene graph the same handful
+// of nodes however many pins it shows; taps on them are found here (markerTapped, clusterTapped)
+// and other presses go on to the map. The popup may declare `index`: its marker's.
+// The layer hands the markers' keys to `popupController`, so that an open popup follows its
+// item when the model is replaced.
 class MapMarkerLayer : public MapLayerItem {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QVariantList points READ points WRITE setPoints NOTIFY pointsChanged)
-    Q_PROPERTY(QVariantList locations READ locations WRITE setLocations NOTIFY locationsChanged)
-    // One look per point, in the order of `points`: {color, icon (SVG path data in a 24 by 24
-    // box), animated (the pulsing mission pin)}. A point without one is a red still pin.
-    Q_PROPERTY(QVariantList styles READ styles WRITE setStyles NOTIFY stylesChanged)
+    Q_PROPERTY(MapMarkerModel *model READ model WRITE setModel NOTIFY modelChanged)
+    // Off, every marker is drawn as the still pin, animated ones included.
+    Q_PROPERTY(bool animate READ animate WRITE setAnimate NOTIFY animateChanged)
     // Where the animated pins are in their pulse, 0 to 1.
     Q_PROPERTY(qreal pulse READ pulse WRITE setPulse NOTIFY pulseChanged)
     Q_PROPERTY(QColor clusterColor READ clusterColor WRITE setClusterColor NOTIFY clusterColorChanged)
@@ -54,7 +54,7 @@ public:
     // only the pieces that hold an animated pin.
     static constexpr int pieceSize = 256;
 
-    // A drawn marker: the point's index and its position (bottom centre, layer coordinates).
+    // A drawn marker: its index in the model and its position (bottom centre, layer coordinates).
     struct ShownMarker {
         int index;
         QPointF anchor;
@@ -69,19 +69,17 @@ public:
     // What a press lands on: the topmost cluster, else the southernmost marker whose box holds it.
     struct Hit {
         enum Kind { None, Marker, Cluster } kind = None;
-        int index = -1; // the point's index, or the cluster's
+        int index = -1; // the marker's index, or the cluster's
         friend bool operator==(const Hit &, const Hit &) = default;
     };
 
     explicit MapMarkerLayer(QQuickItem *parent = nullptr);
     ~MapMarkerLayer() override;
 
-    QVariantList points() const { return m_points; }
-    void setPoints(const QVariantList &points);
-    QVariantList locations() const { return m_locations; }
-    void setLocations(const QVariantList &locations);
-    QVariantList styles() const { return m_styles; }
-    void setStyles(const QVariantList &styles);
+    MapMarkerModel *model() const { return m_model; }
+    void setModel(MapMarkerModel *model);
+    bool animate() const { return m_animate; }
+    void setAnimate(bool animate);
     qreal pulse() const { return m_pulse; }
     void setPulse(qreal pulse);
     QColor clusterColor() const { return m_clusterColor; }
@@ -104,17 +102,14 @@ public:
     // The first point lying within 0.000001 degrees (latitude and longitude) of the given
     // one: two points at one place share the first one's popup. -1 when none.
     static int samePointIndex(const std::vector<GeoPoint> &locations, int index);
-    // A position from QML: a QGeoCoordinate or an object with latitude and longitude.
-    static std::optional<GeoPoint> toGeoPoint(const QVariant &v);
     // The picture of a cluster of `count` points: three rings in `color` and the number in white,
     // centred in a square of `clusterPictureSize` at a device pixel ratio.
     static QImage renderCluster(int count, const QColor &color, qreal dpr);
     static constexpr int clusterPictureSize = 48;
 
 signals:
-    void pointsChanged();
-    void locationsChanged();
-    void stylesChanged();
+    void modelChanged();
+    void animateChanged();
     void pulseChanged();
     void clusterColorChanged();
     void delegatesChanged();
@@ -140,17 +135,25 @@ private:
         QRgb color;
         QString icon;
         bool animated;
+        friend bool operator==(const Look &, const Look &) = default;
+        friend size_t qHash(const Look &l, size_t seed = 0) noexcept
+        {
+            return qHashMulti(seed, l.color, l.icon, l.animated);
+        }
     };
     QQuickItem *create(QQmlComponent *component, const QVariantMap &properties);
+    // Reads the model's markers: positions, looks, and the popup controller's keys.
+    void readModel();
+    void readLooks();
+    void handKeys();
     void schedule();
     void relayoutIfScheduled();
     void tap(const Hit &hit);
     const QImage &pinPicture(int look, int step, qreal dpr);
     const QImage &clusterPicture(int count, qreal dpr);
 
-    QVariantList m_points;
-    QVariantList m_locations;
-    QVariantList m_styles;
+    QPointer<MapMarkerModel> m_model;
+    bool m_animate = true;
     QPointer<QQmlComponent> m_popupDelegate;
     QPointer<MapPopupController> m_popupController;
     QRectF m_popupArea;
@@ -164,14 +167,14 @@ private:
     int m_step = 0;
 
     std::vector<GeoPoint> m_geo;
-    std::vector<int> m_validIndex; // index into m_points of each projected point
+    std::vector<int> m_validIndex; // the marker's index of each projected point
     std::vector<QPointF> m_world0; // world pixels at zoom 0
     std::vector<MarkerCluster> m_clusters;
     double m_clusterZoom = -1;
     bool m_clustersDirty = true;
 
-    std::vector<Look> m_looks; // the distinct looks of the points
-    std::vector<int> m_lookOf; // per point
+    std::vector<Look> m_looks; // the distinct looks of the markers
+    std::vector<int> m_lookOf; // per marker
     std::vector<ShownMarker> m_shownMarkers;
     std::vector<ShownCluster> m_shownClusters;
     bool m_animatedShown = false;

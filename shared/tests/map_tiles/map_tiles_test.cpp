@@ -7,6 +7,7 @@
 #include "components/picture_format.h"
 #include "map/map_circle.h"
 #include "map/map_marker_layer.h"
+#include "map/map_marker_model.h"
 #include "map/tile_fetcher.h"
 #include "map/tile_map.h"
 #include "routes_common.h"
@@ -463,19 +464,19 @@ void MapTilesTest::softwareFramesMatchWholeRepaints()
     circle->setProperty("borderWidth", 2.0);
     auto *markers = new MapMarkerLayer;
     markers->setParentItem(map);
-    QVariantList points, locations, styles;
+    std::vector<MapMarker> pins;
     for (int i = 0; i < 150; ++i) {
         const double r = 0.03 * std::sqrt(i / 150.0);
         const double angle = 2.399963229728653 * i;
-        points << i;
-        locations << QVariantMap{{QStringLiteral("latitude"), 36.78287 + r * std::sin(angle)},
-                                 {QStringLiteral("longitude"), 3.06879 + r * std::cos(angle)}};
-        styles << QVariantMap{{QStringLiteral("color"), i % 2 ? QStringLiteral("#FF4081") : QStringLiteral("#2E7D32")},
-                              {QStringLiteral("animated"), i % 3 == 0}};
+        MapMarker m;
+        m.position = GeoPoint{36.78287 + r * std::sin(angle), 3.06879 + r * std::cos(angle)};
+        m.color = i % 2 ? 0xFFFF4081 : 0xFF2E7D32;
+        m.animated = i % 3 == 0;
+        pins.push_back(m);
     }
-    markers->setPoints(points);
-    markers->setLocations(locations);
-    markers->setStyles(styles);
+    MapMarkerModel model;
+    model.setMarkers(std::move(pins));
+    markers->setModel(&model);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     map->moveTo(36.78287, 3.06879, 12);
@@ -530,16 +531,18 @@ void MapTilesTest::newPinsAreInTheNextFrame()
     map->setSize(QSizeF(320, 240));
     auto *markers = new MapMarkerLayer;
     markers->setParentItem(map);
+    MapMarkerModel model;
+    markers->setModel(&model);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     map->moveTo(36.78287, 3.06879, 14);
     QVERIFY(!window.grabWindow().isNull());
     QCOMPARE(markers->visibleMarkerCount(), 0);
 
-    markers->setPoints({0});
-    markers->setLocations(
-        {QVariantMap{{QStringLiteral("latitude"), 36.78287}, {QStringLiteral("longitude"), 3.06879}}});
-    markers->setStyles({QVariantMap{{QStringLiteral("color"), QStringLiteral("#FF4081")}}});
+    MapMarker pin;
+    pin.position = GeoPoint{36.78287, 3.06879};
+    pin.color = 0xFFFF4081;
+    model.setMarkers({pin});
     // The frame is drawn at once, with no turn of the event loop before it.
     QVERIFY(!window.grabWindow().isNull());
     QCOMPARE(markers->visibleMarkerCount(), 1);

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 // The desktop nearby-points map around Algiers against the local test back end: tiles
 // arrive, markers and clusters show, a drag pans and reloads once, clicks on pins and clusters
-// open popups and zoom in. Run once with the default renderer and once with the software one
-// (see CMakeLists.txt). Set MAP_SMOKE_SCREENSHOT=<file.png> to keep a picture of the window.
+// open popups and zoom in, markers keep their places when the window moves and resizes. Run once
+// with the software renderer (offscreen) and once with OpenGL (see CMakeLists.txt). Set
+// MAP_SMOKE_SCREENSHOT=<file.png> to keep a picture of the window.
 #include "../map_common/fake_location_service.h"
 #include "map/map_item_anchor.h"
 #include "map/map_marker_layer.h"
+#include "map/map_marker_model.h"
 #include "map/map_pin_image.h"
 #include "map/map_popup_controller.h"
 #include "map/map_process_state.h"
@@ -13,12 +15,14 @@
 #include "map/tile_map.h"
 #include "test_backend.h"
 
+#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
@@ -29,7 +33,7 @@ namespace {
 
 bool isMission(const MapMarkerLayer *layer, int index)
 {
-    return layer->points().at(index).toMap().value(QStringLiteral("mission")).toBool();
+    return layer->model()->markers().at(size_t(index)).animated;
 }
 
 // A drawn marker (a mission or not) with no other marker or cluster within 80 px, away from
@@ -52,6 +56,84 @@ const MapMarkerLayer::ShownMarker *loneMarker(const MapMarkerLayer *layer, bool 
     return nullptr;
 }
 
+// The points where `with` and `without` differ, outside `allowed`.
+int differencesOutside(const QImage &with, const QImage &without, const QRegion &allowed)
+{
+    int n = 0;
+    for (int y = 0; y < with.height(); ++y) {
+        for (int x = 0; x < with.width(); ++x) {
+            const QRgb a = with.pixel(x, y), b = without.pixel(x, y);
+            const bool differ = std::abs(qRed(a) - qRed(b)) > 2 || std::abs(qGreen(a) - qGreen(b)) > 2
+                || std::abs(qBlue(a) - qBlue(b)) > 2;
+            n += differ && !allowed.contains(QPoint(x, y));
+        }
+    }
+    return n;
+}
+
+// The points of `area` that a control paints solid: drawn with it differs from drawn without it
+// there and two points all around (the control's soft edges and its see-through parts let what is under
+// it show, as they should).
+QRegion solidPoints(const QImage &with, const QImage &without, const QRect &area)
+{
+    const auto differ = [&](int x, int y) {
+        const QRgb a = with.pixel(x, y), b = without.pixel(x, y);
+        return std::abs(qRed(a) - qRed(b)) > 2 || std::abs(qGreen(a) - qGreen(b)) > 2
+            || std::abs(qBlue(a) - qBlue(b)) > 2;
+    };
+    QRegion solid;
+    const QRect inner = area.adjusted(2, 2, -2, -2) & with.rect().adjusted(2, 2, -2, -2);
+    for (int y = inner.top(); y <= inner.bottom(); ++y) {
+        for (int x = inner.left(); x <= inner.right(); ++x) {
+            bool all = true;
+            for (int dy = -2; dy <= 2 && all; ++dy)
+                for (int dx = -2; dx <= 2 && all; ++dx)
+                    all = differ(x + dx, y + dy);
+            if (all)
+                solid += QRect(x, y, 1, 1);
+        }
+    }
+    return solid;
+}
+
+// A dense knot in the centre (clusters) and pins spread around (markers), every other one a
+// mission; then two pins south of the rest, with room around them to click and look at.
+struct ScenePins {
+    std::vector<MapMarker> markers;
+    QStringList names;
+};
+
+ScenePins scenePins()
+{
+    ScenePins out;
+    qint64 seed = 7;
+    const auto rnd = [&seed] {
+        seed = (seed * 16807) % 2147483647;
+        return double(seed) / 2147483647;
+    };
+    const auto add = [&out](double lat, double lng, bool mission, const QString &name) {
+        MapMarker m;
+        m.position = GeoPoint{lat, lng};
+        m.color = mission ? 0xFFD32F2F : 0xFF388E3C;
+        m.animated = mission;
+        m.key = QString::number(out.markers.size());
+        out.markers.push_back(m);
+        out.names << name;
+    };
+    for (int i = 0; i < 120; ++i) {
+        const double lat = 36.775 + rnd() * 0.02;
+        add(lat, 3.055 + rnd() * 0.03, i % 2 == 0, QStringLiteral("Pin %1").arg(i));
+    }
+    for (int j = 0; j < 14; ++j) {
+        const double lat = 36.70 + rnd() * 0.16;
+        add(lat, 2.92 + rnd() * 0.30, j % 3 == 0, QStringLiteral("Far %1").arg(j));
+    }
+    add(36.64, 3.0, false, QStringLiteral("Lone still"));
+    add(36.64, 3.15, true, QStringLiteral("Lone mission"));
+    return out;
+}
+
+// The map under a bar, as in the client: the map's corner lies well inside the window.
 const char *scene = R"(
 import QtQuick
 import QtQuick.Controls
@@ -62,37 +144,30 @@ ApplicationWindow {
     height: 700
     visible: true
     property alias mapView: nearby
-    // The same places under new names, as a reload hands over new point objects.
-    function renamePins() {
-        nearby.allPinsList = nearby.allPinsList.map(p => ({ lat: p.lat, lng: p.lng, mission: p.mission,
-                                                           name: "Moved " + p.name }))
-    }
+    // Room below the map (a panel beside it, say).
+    property real mapBottom: 0
+    // Right to left, as in Arabic.
+    property bool mirrored: false
+    LayoutMirroring.enabled: mirrored
+    LayoutMirroring.childrenInherit: true
+    Rectangle { id: bar; width: parent.width; height: 90; color: "#FF303F9F" }
     NearbyPointsMap {
         id: nearby
         objectName: "nearby"
         anchors.fill: parent
+        anchors.topMargin: bar.height
+        anchors.bottomMargin: mapBottom
         tileServer: backendUrl
         geocodingServer: backendUrl
         searchHint: "Search location"
-        allPinsList: {
-            // A dense knot in the centre (clusters) and pins spread around (markers).
-            let pins = []
-            let seed = 7
-            function rnd() { seed = (seed * 16807) % 2147483647; return seed / 2147483647 }
-            for (let i = 0; i < 120; ++i)
-                pins.push({ lat: 36.775 + rnd() * 0.02, lng: 3.055 + rnd() * 0.03, mission: i % 2 === 0, name: "Pin " + i })
-            for (let j = 0; j < 14; ++j)
-                pins.push({ lat: 36.70 + rnd() * 0.16, lng: 2.92 + rnd() * 0.30, mission: j % 3 === 0, name: "Far " + j })
-            // Two pins south of the rest, with room around them to click and look at.
-            pins.push({ lat: 36.64, lng: 3.0, mission: false, name: "Lone still" })
-            pins.push({ lat: 36.64, lng: 3.15, mission: true, name: "Lone mission" })
-            return pins
-        }
-        pinLocationOf: p => ({ latitude: p.lat, longitude: p.lng })
-        pinColorOf: p => p.mission ? "#FFD32F2F" : "#FF388E3C"
-        pinStyle: p => ({ animated: p.mission })
+        markers: pinMarkers
         pinPopupBuilder: Component {
-            Text { objectName: "popupText"; property var point; text: point ? point.name : ""; padding: 8 }
+            Text {
+                objectName: "popupText"
+                property int markerIndex: -1
+                text: markerIndex >= 0 ? pinNames[markerIndex] : ""
+                padding: 8
+            }
         }
     }
 }
@@ -106,10 +181,14 @@ private slots:
     void showsTilesMarkersAndClusters();
     void searchAndRadiusTakeThePointer();
     void pinPictures();
+    void markersStayInPlaceWhenTheWindowChanges();
+    void markersStayUnderTheControls();
 };
 
 // The scene above against `backend`, shown.
 struct Scene {
+    MapMarkerModel markers;
+    ScenePins pins = scenePins();
     QQmlEngine engine;
     std::unique_ptr<QObject> root;
     QQuickWindow *window = nullptr;
@@ -120,6 +199,9 @@ struct Scene {
     {
         engine.addImportPath(QStringLiteral("qrc:/")); // the module's qmldir lives at qrc:/Tasklora/Shared
         engine.rootContext()->setContextProperty(QStringLiteral("backendUrl"), backend.baseUrl());
+        markers.setMarkers(pins.markers);
+        engine.rootContext()->setContextProperty(QStringLiteral("pinMarkers"), &markers);
+        engine.rootContext()->setContextProperty(QStringLiteral("pinNames"), pins.names);
         QQmlComponent component(&engine);
         component.setData(scene, QUrl(QStringLiteral("qrc:/smoke/Scene.qml")));
         root.reset(component.create());
@@ -130,6 +212,14 @@ struct Scene {
             return false;
         loads = std::make_unique<QSignalSpy>(model(), &NearbyPointsMapModel::loadRequested);
         return QTest::qWaitForWindowExposed(window);
+    }
+    // The same places under new names, as a reload hands over new items with the same keys.
+    void renamePins()
+    {
+        for (QString &name : pins.names)
+            name.prepend(QStringLiteral("Moved "));
+        engine.rootContext()->setContextProperty(QStringLiteral("pinNames"), pins.names);
+        markers.setMarkers(pins.markers);
     }
     NearbyPointsMapModel *model() const
     {
@@ -146,7 +236,6 @@ void MapViewSmokeTest::showsTilesMarkersAndClusters()
     Scene sc;
     QVERIFY(sc.open(backend));
     QQuickWindow *window = sc.window;
-    QObject *root = sc.root.get();
     // The renderer asked for is the one drawing (no quiet fall-back to software).
     if (qEnvironmentVariable("QSG_RHI_BACKEND") == QLatin1String("opengl"))
         QCOMPARE(window->rendererInterface()->graphicsApi(), QSGRendererInterface::OpenGL);
@@ -186,12 +275,12 @@ void MapViewSmokeTest::showsTilesMarkersAndClusters()
 
     // New points (as after a reload): a click on a drawn pin opens the card of its new point,
     // a second click closes it, a click on the bare map closes an open one.
-    QVERIFY(QMetaObject::invokeMethod(root, "renamePins"));
+    sc.renamePins();
     QTRY_VERIFY(layer->visibleMarkerCount() >= 1);
     const MapMarkerLayer::ShownMarker *lone = loneMarker(layer, false);
     QVERIFY2(lone, "a still marker with room around it");
     const int index = lone->index;
-    const QString name = layer->points().at(index).toMap().value(QStringLiteral("name")).toString();
+    const QString name = sc.pins.names.at(index);
     QVERIFY(name.startsWith(QLatin1String("Moved ")));
     auto popupText = [&] {
         const auto texts = window->findChildren<QQuickItem *>(QStringLiteral("popupText"));
@@ -402,6 +491,143 @@ void MapViewSmokeTest::pinPictures()
     QCOMPARE(MapPinImage::stepOf(1), MapPinImage::pulseSteps);
     QCOMPARE(MapPinImage::stepOf(0.5), MapPinImage::pulseSteps / 2);
     QCOMPARE(MapPinImage::stepOf(2), MapPinImage::pulseSteps);
+}
+
+// After the first load, the window moves, the map's frame shrinks and the window is resized, while
+// the pins pulse: each time every pin and cluster is drawn at its place (nothing of the layer
+// outside the boxes of the markers it shows), and a click on a pin opens its card.
+void MapViewSmokeTest::markersStayInPlaceWhenTheWindowChanges()
+{
+    testbackend::TestBackend backend;
+    QVERIFY(backend.start());
+    Scene sc;
+    QVERIFY(sc.open(backend));
+    QQuickWindow *window = sc.window;
+    auto *map = window->findChild<TileMap *>();
+    auto *layer = window->findChild<MapMarkerLayer *>();
+    QObject *nearby = window->findChild<QObject *>(QStringLiteral("nearby"));
+    QTRY_VERIFY_WITH_TIMEOUT(map->loadedTileCount() >= 12 && map->pendingTileCount() == 0, 15000);
+    QTRY_VERIFY(layer->visibleMarkerCount() > 0);
+    QVERIFY(!window->grabWindow().isNull());
+
+    const auto checkInPlace = [&](const char *when) {
+        QTRY_COMPARE(layer->height(), map->height());
+        QTRY_VERIFY_WITH_TIMEOUT(map->pendingTileCount() == 0, 15000);
+        const QImage drawn = window->grabWindow().convertToFormat(QImage::Format_RGB32);
+        QRegion boxes;
+        for (const auto &m : layer->shownMarkers())
+            boxes += layer->mapRectToScene(QRectF(m.anchor - QPointF(40, 72), QSizeF(80, 90))).toAlignedRect();
+        for (const auto &c : layer->shownClusters())
+            boxes += layer->mapRectToScene(QRectF(c.centre - QPointF(26, 26), QSizeF(52, 52))).toAlignedRect();
+        layer->setVisible(false);
+        const QImage bare = window->grabWindow().convertToFormat(QImage::Format_RGB32);
+        layer->setVisible(true);
+        QVERIFY2(differencesOutside(drawn, bare, boxes) == 0, when);
+        QVERIFY2(layer->visibleMarkerCount() > 0 && differencesOutside(drawn, bare, {}) > 0, when);
+    };
+
+    // Moved, and the map's frame shrunk while a pulse step is due: the layer is repainted in the
+    // frame that lays it out at its new size.
+    window->setPosition(window->position() + QPoint(37, 23));
+    QVERIFY(nearby->setProperty("pinPulse", 0.5));
+    QVERIFY(window->setProperty("mapBottom", 40));
+    QCOMPARE(map->height(), window->height() - 90.0 - 40 - 32);
+    checkInPlace("after a move and a new frame");
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(nearby->setProperty("pinPulse", 0.2));
+    window->resize(window->width() + 120, window->height() - 60);
+    QTRY_COMPARE(map->height(), window->height() - 90.0 - 40 - 32);
+    checkInPlace("after a resize");
+    if (QTest::currentTestFailed())
+        return;
+
+    const MapMarkerLayer::ShownMarker *lone = loneMarker(layer, false);
+    QVERIFY2(lone, "a still marker with room around it");
+    auto *popups = nearby->property("pinPopupController").value<MapPopupController *>();
+    QTest::mouseClick(window, Qt::LeftButton, {}, layer->mapToScene(lone->anchor - QPointF(0, 20)).toPoint());
+    QTRY_COMPARE(popups->openIndex(), lone->index);
+    QTRY_VERIFY(window->findChild<QQuickItem *>(QStringLiteral("popupText"))->isVisible());
+}
+
+// A cluster and a pin brought under each control of the map (the search bar, the radius slider,
+// the zoom and location buttons), left to right and mirrored: the control is drawn over them, the
+// same as with no markers at all.
+void MapViewSmokeTest::markersStayUnderTheControls()
+{
+    testbackend::TestBackend backend;
+    QVERIFY(backend.start());
+    Scene sc;
+    QVERIFY(sc.open(backend));
+    QQuickWindow *window = sc.window;
+    auto *map = window->findChild<TileMap *>();
+    auto *layer = window->findChild<MapMarkerLayer *>();
+    QObject *nearby = window->findChild<QObject *>(QStringLiteral("nearby"));
+    QTRY_VERIFY_WITH_TIMEOUT(map->loadedTileCount() >= 12 && map->pendingTileCount() == 0, 15000);
+    QTRY_VERIFY(layer->visibleClusterCount() > 0);
+    const GeoPoint knot = map->pointToCoordinate(layer->shownClusters().front().centre);
+    // The lone mission pin, which pulses.
+    const GeoPoint lone = layer->model()->markers().back().position;
+    // Under the software renderer, the picture on the screen too, where only what changed is
+    // painted again at each pulse step.
+    const bool onScreen = QGuiApplication::platformName() == QLatin1String("offscreen")
+        && window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+
+    for (const bool mirrored : {false, true}) {
+        QVERIFY(window->setProperty("mirrored", mirrored));
+        const auto controls = {nearby->property("searchBarTourArea").value<QQuickItem *>(),
+                               nearby->property("radiusTourTarget").value<QQuickItem *>(),
+                               nearby->property("controlsTourTarget").value<QQuickItem *>()->parentItem()};
+        for (QQuickItem *control : controls) {
+            QVERIFY(control);
+            const QRectF box = control->mapRectToScene(QRectF(0, 0, control->width(), control->height()));
+            const QRect area = box.toAlignedRect();
+            for (const GeoPoint &place : {knot, lone}) {
+                // The place moved to the control's centre (the pin's head, for a pin).
+                const QPointF wanted = map->mapFromScene(box.center()) + QPointF(0, place == lone ? 30 : 0);
+                const QPointF now = map->coordinateToPoint(place.latitude, place.longitude);
+                const GeoPoint centre
+                    = map->pointToCoordinate(QPointF(map->width() / 2, map->height() / 2) + (now - wanted));
+                map->moveTo(centre.latitude, centre.longitude, map->zoom());
+                QTRY_VERIFY_WITH_TIMEOUT(map->pendingTileCount() == 0, 15000);
+                const QImage drawn = window->grabWindow().convertToFormat(QImage::Format_RGB32);
+                const QPointF at = map->coordinateToPoint(place.latitude, place.longitude);
+                QVERIFY2(box.contains(map->mapToScene(at - QPointF(0, place == lone ? 30 : 0))),
+                         "the marker lies under the control");
+                layer->setVisible(false);
+                const QImage bare = window->grabWindow().convertToFormat(QImage::Format_RGB32);
+                control->setOpacity(0); // hidden, keeping its room
+                const QImage neither = window->grabWindow().convertToFormat(QImage::Format_RGB32);
+                control->setOpacity(1);
+                layer->setVisible(true);
+                const QRegion solid = solidPoints(bare, neither, area);
+                QVERIFY(!solid.isEmpty());
+                const int over = differencesOutside(drawn, bare, QRegion(drawn.rect()) - solid);
+                QVERIFY2(over == 0,
+                         qPrintable(QStringLiteral("%1 points of markers over %2%3")
+                                        .arg(over)
+                                        .arg(QString::fromLatin1(control->metaObject()->className()))
+                                        .arg(mirrored ? QStringLiteral(", mirrored") : QString())));
+                for (const qreal pulse : {0.25, 0.5, 0.75}) {
+                    if (!onScreen)
+                        break;
+                    QVERIFY(nearby->setProperty("pinPulse", pulse));
+                    QSignalSpy swapped(window, &QQuickWindow::frameSwapped);
+                    window->update();
+                    QVERIFY(swapped.wait());
+                    const QImage shown
+                        = window->screen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+                    const QImage whole = window->grabWindow().convertToFormat(QImage::Format_RGB32);
+                    const int wrong = differencesOutside(shown, whole, {});
+                    QVERIFY2(wrong == 0,
+                             qPrintable(QStringLiteral("%1 points on the screen differ at a pulse step under %2%3")
+                                            .arg(wrong)
+                                            .arg(QString::fromLatin1(control->metaObject()->className()))
+                                            .arg(mirrored ? QStringLiteral(", mirrored") : QString())));
+                }
+            }
+        }
+    }
 }
 
 QTEST_MAIN(MapViewSmokeTest)

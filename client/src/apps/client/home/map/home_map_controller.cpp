@@ -109,8 +109,8 @@ void HomeMapController::setLayout(ResponsiveLayout::Variant layout)
     const bool first = !std::exchange(m_layoutGiven, true);
     if (layout != m_layout) {
         m_layout = layout;
-        rebuildItems();
         emit layoutChanged();
+        emit itemsChanged();
     }
     // The page names its layout as soon as it makes this controller. The desktop map starts on
     // the view it was left at or on its fixed centre, both known now: its first load leaves
@@ -146,8 +146,6 @@ void HomeMapController::setPopupController(MapPopupController *controller)
     if (controller == m_popups)
         return;
     m_popups = controller;
-    if (m_popups)
-        m_popups->setKeys(m_itemKeys);
     emit popupControllerChanged();
 }
 
@@ -291,53 +289,38 @@ QCoro::Task<> HomeMapController::fetchPinsAndMissions(GeoPoint centre, double ra
 
 void HomeMapController::onStateChanged()
 {
-    rebuildItems();
+    // The store's markers: another scope's store brings other ones.
+    MapMarkerModel *now = markers();
+    if (now != m_markers) {
+        disconnect(m_markersReset);
+        m_markers = now;
+        if (now)
+            m_markersReset = connect(now, &QAbstractItemModel::modelReset, this, &HomeMapController::itemsChanged);
+        emit itemsChanged();
+    }
     m_filters.sync();
 }
 
-void HomeMapController::rebuildItems()
+MapMarkerModel *HomeMapController::markers() const
 {
-    if (!m_provider)
-        return;
-    const auto &pins = m_provider->state().allPinsList;
-    const bool tablet = isTablet();
-    if (pins.constData() == m_itemsSource && tablet == m_itemsTablet && m_items.size() == pins.size())
-        return;
-    m_itemsSource = pins.constData();
-    m_itemsTablet = tablet;
-    QVariantList items;
-    items.reserve(pins.size());
-    QStringList keys;
-    keys.reserve(pins.size());
-    bool animated = false;
-    const QString latitudeKey = QStringLiteral("latitude");
-    const QString longitudeKey = QStringLiteral("longitude");
-    for (int i = 0; i < pins.size(); ++i) {
-        const DisplayPin &pin = *pins.at(i);
-        const bool mission = pin.myPinType == MyPinType::mission;
-        const HomePinStyle &style
-            = mission ? HomePinStyles::style(HomePinType::mission) : HomePinStyles::styleFor(pin.pinType);
-        const bool pulse = HomePinStyles::markerKind(mission, tablet) == HomeMarkerKind::AnimatedMission;
-        animated = animated || pulse;
-        QVariantMap item;
-        item.insert(latitudeKey, pin.geolocation.latitude().toDouble());
-        item.insert(longitudeKey, pin.geolocation.longitude().toDouble());
-        item.insert(QStringLiteral("index"), i);
-        item.insert(QStringLiteral("mission"), mission);
-        item.insert(QStringLiteral("animated"), pulse);
-        item.insert(QStringLiteral("color"), style.color);
-        item.insert(QStringLiteral("icon"), style.icon);
-        items.append(item);
-        // A mission and a pin may share an id.
-        keys.append((mission ? QStringLiteral("mission:") : QStringLiteral("pin:")) + pin.id);
-    }
-    m_items = std::move(items);
-    m_itemKeys = std::move(keys);
-    m_hasAnimatedPins = animated;
-    // An open card stays with its item, wherever the reload put it, or closes.
-    if (m_popups)
-        m_popups->setKeys(m_itemKeys);
-    emit itemsChanged();
+    return m_provider ? m_provider->markers() : nullptr;
+}
+
+int HomeMapController::itemCount() const
+{
+    const MapMarkerModel *m = markers();
+    return m ? m->count() : 0;
+}
+
+bool HomeMapController::animatesPins() const
+{
+    return HomePinStyles::markerKind(true, isTablet()) == HomeMarkerKind::AnimatedMission;
+}
+
+bool HomeMapController::hasAnimatedPins() const
+{
+    const MapMarkerModel *m = markers();
+    return animatesPins() && m && m->hasAnimated();
 }
 
 // --- cards -------------------------------------------------------------------------------

@@ -7,14 +7,13 @@
 #include "home_map_filters.h"
 #include "home_popup_card.h"
 #include "map/geo_point.h"
+#include "map/map_marker_model.h"
 #include "map/map_popup_controller.h"
 #include "map/nearby_points_map_model.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QPointer>
-#include <QStringList>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
@@ -24,9 +23,9 @@ class MapSessionRepository;
 class HomePinsStore;
 
 // The decisions of one home map layout (desktop, tablet or mobile): it wires the shared map
-// view to the map's pins store and the map session, turns the store's pins into markers,
-// builds the popup cards, owns the filters and runs the add-mission button. The QML
-// layouts only draw what it says and navigate where it tells them.
+// view to the map's pins store and the map session, hands the map the store's markers and
+// says whether this layout makes them pulse, builds the popup cards, owns the filters and runs
+// the add-mission button. The QML layouts only draw what it says and navigate where it tells them.
 class HomeMapController : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -37,8 +36,12 @@ class HomeMapController : public QObject {
     Q_PROPERTY(NearbyPointsMapModel *mapModel READ mapModel WRITE setMapModel NOTIFY mapModelChanged)
     Q_PROPERTY(
         MapPopupController *popupController READ popupController WRITE setPopupController NOTIFY popupControllerChanged)
-    Q_PROPERTY(QVariantList items READ items NOTIFY itemsChanged)
+    // The current scope's markers, in the order of its pins; none without the missions feature.
+    Q_PROPERTY(MapMarkerModel *markers READ markers NOTIFY itemsChanged)
     Q_PROPERTY(int itemCount READ itemCount NOTIFY itemsChanged)
+    // Whether this layout draws the mission pins pulsing (the tablet draws every pin still).
+    Q_PROPERTY(bool animatesPins READ animatesPins NOTIFY layoutChanged)
+    // Some shown pin pulses: the map's pulse runs.
     Q_PROPERTY(bool hasAnimatedPins READ hasAnimatedPins NOTIFY itemsChanged)
     Q_PROPERTY(HomeMapFilters *filters READ filters CONSTANT)
     // The pins' load: loading, then failed or slow with Retry.
@@ -64,9 +67,10 @@ public:
     void setMapModel(NearbyPointsMapModel *model);
     MapPopupController *popupController() const { return m_popups; }
     void setPopupController(MapPopupController *controller);
-    QVariantList items() const { return m_items; }
-    int itemCount() const { return int(m_items.size()); }
-    bool hasAnimatedPins() const { return m_hasAnimatedPins; }
+    MapMarkerModel *markers() const;
+    int itemCount() const;
+    bool animatesPins() const;
+    bool hasAnimatedPins() const;
     HomeMapFilters *filters() { return &m_filters; }
     LoadWatch *loadWatch() { return &m_loadWatch; }
     QString tileServer() const;
@@ -77,7 +81,7 @@ public:
     // popup open); mobile writes it to the debug output and goes on.
     QCoro::Task<> fetchPinsAndMissions(GeoPoint centre, double radius);
 
-    // The card of the marker at `index` of `items`, as a map of HomePopupCard's fields.
+    // The card of the marker at `index` of `markers`, as a map of HomePopupCard's fields.
     Q_INVOKABLE QVariantMap cardAt(int index) const;
     HomePopupCard card(int index) const;
     // The card's button (or the mobile card's tap).
@@ -103,7 +107,6 @@ private:
     // The map's remembered centre, zoom and permission, read and written for this user.
     NearbyPointsMapHooks storageHooks();
     void onStateChanged();
-    void rebuildItems();
     void hookMap();
     // The camera of the newest other started map of this user built before this one.
     std::optional<std::pair<GeoPoint, double>> cameraBeneath() const;
@@ -117,11 +120,9 @@ private:
     // The map outlives a sign-in: it draws whatever the current scope's holder holds.
     ScopedStore<HomePinsStore> m_provider;
     std::shared_ptr<MapSessionRepository> m_sessions;
-    QVariantList m_items;
-    QStringList m_itemKeys; // one per item: its kind and id
-    const void *m_itemsSource = nullptr; // the pin list the items were built from
-    bool m_itemsTablet = false;
-    bool m_hasAnimatedPins = false;
+    // The markers whose changes are announced as itemsChanged.
+    QPointer<MapMarkerModel> m_markers;
+    QMetaObject::Connection m_markersReset;
     HomeMapFilters m_filters;
     LoadWatch m_loadWatch;
     // The last area asked for, loaded again on Retry.

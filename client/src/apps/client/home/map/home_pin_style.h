@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/missions/display_pin.h"
+#include "map/map_marker.h"
 #include "model/pin.h"
 
 #include <QColor>
@@ -17,6 +19,7 @@ struct HomePinStyle {
     QColor color; // shade 500 of the Material palette
     QString icon; // "build", "public", "history", "event", "store"
     QString labelKey; // "pin_type_" + name
+    QString outline; // the icon's SVG path data in a 24 by 24 box, drawn on the markers
 
     bool operator==(const HomePinStyle &) const = default;
 };
@@ -36,4 +39,8 @@ public:
     // Desktop and mobile draw missions as the animated pin; the tablet draws every item,
     // missions included, as a still pin in its style.
     static HomeMarkerKind markerKind(bool isMission, bool tablet);
+    // A map item's marker: at its place, in its type's colour with its icon, a mission as the
+    // pulsing pin (markerKind says where it pulses). Its key tells a mission from a pin of the
+    // same id.
+    static MapMarker marker(const DisplayPin &pin);
 };

@@ -5,6 +5,7 @@
 #include "core/missions/mission_failure.h"
 #include "core/services/auth/auth_state_source.h"
 #include "core/services/facade/vx_service_client_service.h"
+#include "home_pin_style.h"
 #include "services/failures/failure_text.h"
 
 #include <QPointer>
@@ -63,10 +64,10 @@ QList<CategoryEnum> HomePinsState::defaultCategories()
 }
 
 HomePinsStore::HomePinsStore(Dependencies dependencies, QObject *parent)
-    : StateStore<HomePinsState>(parent), m_deps(std::move(dependencies)), m_allPinsModel(this)
+    : StateStore<HomePinsState>(parent), m_deps(std::move(dependencies)), m_markers(this)
 {
-    // Connected first, so that the list model is current when anyone else hears of a change.
-    connect(this, &StateStoreBase::stateChanged, this, [this] { m_allPinsModel.setPins(state().allPinsList); });
+    // Connected first, so that the markers are current when anyone else hears of a change.
+    connect(this, &StateStoreBase::stateChanged, this, &HomePinsStore::markPins);
     update([&](HomePinsState &s) {
         s.typeSelected = m_deps.map.typeSelected;
         s.categoriesSelected = m_deps.map.categoriesSelected;
@@ -80,6 +81,20 @@ HomePinsStore::~HomePinsStore() = default;
 HomePinsStore::MapView HomePinsStore::mapView() const
 {
     return MapView{state().typeSelected, state().categoriesSelected, state().searchCentre, state().searchRadius};
+}
+
+void HomePinsStore::markPins()
+{
+    // Pins compare by identity: an equal list holds the very same items, already marked.
+    const QList<DisplayPinPtr> &pins = state().allPinsList;
+    if (pins == m_markedPins)
+        return;
+    m_markedPins = pins;
+    std::vector<MapMarker> markers;
+    markers.reserve(size_t(pins.size()));
+    for (const DisplayPinPtr &pin : pins)
+        markers.push_back(HomePinStyles::marker(*pin));
+    m_markers.setMarkers(std::move(markers));
 }
 
 bool HomePinsStore::isSignedIn() const

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "core/missions/display_pin_list_model.h"
+#include "core/missions/display_pin.h"
 #include "helpers/latest_request.h"
 #include "helpers/state_store.h"
 #include "map/geo_point.h"
+#include "map/map_marker_model.h"
 
 #include <QCoro/QCoroTask>
 #include <QStringList>
@@ -42,7 +43,8 @@ class HomePinsStore : public StateStore<HomePinsState> {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Built with the user's scope")
-    Q_PROPERTY(DisplayPinListModel *allPins READ allPinsModel CONSTANT)
+    // The markers of allPinsList, in its order.
+    Q_PROPERTY(MapMarkerModel *markers READ markers CONSTANT)
     // Names ("mission", "public", …).
     Q_PROPERTY(QStringList typeSelected READ typeSelectedNames NOTIFY stateChanged)
 
@@ -94,7 +96,7 @@ public:
     void setSearchCentre(std::optional<GeoPoint> centre);
     void setSearchRadius(std::optional<Decimal> radius);
 
-    DisplayPinListModel *allPinsModel() { return &m_allPinsModel; }
+    MapMarkerModel *markers() { return &m_markers; }
     QStringList typeSelectedNames() const;
     QStringList categoriesSelectedNames() const;
 
@@ -105,7 +107,10 @@ public:
 private:
     bool isSignedIn() const;
 
+    void markPins();
+
     Dependencies m_deps;
-    DisplayPinListModel m_allPinsModel;
+    MapMarkerModel m_markers;
+    QList<DisplayPinPtr> m_markedPins; // the list m_markers was built from
     LatestRequest m_homeMapLoads;
 };
