@@ -48,6 +48,7 @@ private slots:
     void shapesStayInsideAScrolledList();
     void shapesLookAsQtDrawsThem_data();
     void shapesLookAsQtDrawsThem();
+    void dividerStaysWholeWhileWhatLiesUnderItsCardChanges();
 
 private:
     QObject *load(const QByteArray &qml);
@@ -859,4 +860,42 @@ void ComponentsQuickTest::shapesLookAsQtDrawsThem()
     }
     QVERIFY(drawn > 40);
     QVERIFY2(worst <= 2, qPrintable(QStringLiteral("off by %1").arg(worst)));
+}
+
+// Under the software renderer, a one-pixel divider of a rounded card, at a place between two
+// pixels, while what lies under the card changes (a map's pins pulsing under a dialog): the frame
+// repaints the card there, and the divider with it.
+void ComponentsQuickTest::dividerStaysWholeWhileWhatLiesUnderItsCardChanges()
+{
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        QSKIP("reads the window's picture from the offscreen platform");
+    QObject *root = load(R"(
+        import QtQuick
+        import Tasklora.Shared
+        Rectangle {
+            width: 300; height: 300; color: "#F4F6F8"
+            property alias under: under
+            Rectangle { id: under; x: 60; y: 60; width: 120; height: 120; color: "#336699" }
+            Rectangle {
+                x: 10; y: 10; width: 280; height: 280; radius: 16; color: "white"
+                Rectangle { x: 100.4; y: 10; width: 1; height: 260; color: Theme.divider }
+            }
+        })");
+    QVERIFY(root);
+    const auto frame = [this] {
+        QSignalSpy swapped(m_window.get(), &QQuickWindow::frameSwapped);
+        m_window->update();
+        return swapped.wait()
+            ? m_window->screen()->grabWindow(m_window->winId()).toImage().convertToFormat(QImage::Format_RGB32)
+            : QImage();
+    };
+    QVERIFY(!frame().isNull());
+    root->property("under").value<QQuickItem *>()->setProperty("color", QColor(0x99, 0x33, 0x66));
+    const QImage drawn = frame();
+    QVERIFY(!drawn.isNull());
+    // The divider covers most of pixel column 110: nowhere along it is the card's white.
+    int white = 0;
+    for (int y = 20; y < 280; ++y)
+        white += (drawn.pixel(110, y) & 0xffffff) == 0xffffff;
+    QCOMPARE(white, 0);
 }
