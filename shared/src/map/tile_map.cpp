@@ -43,6 +43,11 @@ TileMap::TileMap(QQuickItem *parent) : QQuickItem(parent)
     m_wheelEnd.setSingleShot(true);
     m_wheelEnd.setInterval(wheelSettleMs);
     connect(&m_wheelEnd, &QTimer::timeout, this, &TileMap::endGesture);
+
+    // The zoom has rested: the tiles are drawn smooth again.
+    m_zoomSettle.setSingleShot(true);
+    m_zoomSettle.setInterval(defaultZoomSettleTime);
+    connect(&m_zoomSettle, &QTimer::timeout, this, &QQuickItem::update);
 }
 
 TileMap::~TileMap() = default;
@@ -81,10 +86,21 @@ void TileMap::setCamera(const GeoPoint &center, double zoom)
     const double z = std::clamp(zoom, minZoom, maxZoom);
     if (c == m_center && z == m_zoom)
         return;
+    // Every step of a moving zoom scales the whole view: under the software renderer a
+    // filtered scale of the tiles costs several times an unfiltered one.
+    if (z != m_zoom)
+        m_zoomSettle.start();
     m_center = c;
     m_zoom = z;
     emit cameraChanged();
     refreshTiles();
+}
+
+void TileMap::setZoomSettleTime(std::chrono::milliseconds time)
+{
+    m_zoomSettle.setInterval(time);
+    if (m_zoomSettle.isActive())
+        m_zoomSettle.start();
 }
 
 QPointF TileMap::worldCenter() const
@@ -141,7 +157,7 @@ QSGNode *TileMap::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
         root->setBackgroundColor(m_background);
         m_backgroundDirty = false;
     }
-    root->draw(window(), boundingRect(), *m_tiles, m_center, m_zoom);
+    root->draw(window(), boundingRect(), *m_tiles, m_center, m_zoom, tilesSmooth());
     return root;
 }
 

@@ -14,10 +14,15 @@
 #include <QVariantAnimation>
 #include <QtQml/qqmlregistration.h>
 
+#include <chrono>
+
 // The raster map: a Web Mercator camera (centre and zoom as doubles) over 256-px tiles
 // from "{tileServer}/tile/{z}/{x}/{y}.png", drawn as scene-graph texture nodes. Gestures
 // (drag with fling, wheel, double click, pinch) end in exactly one moveEnded each;
 // programmatic moves emit cameraChanged only.
+// While the zoom moves (a wheel, a pinch, a zoom animation, or programmatic steps) the tiles are
+// drawn unfiltered, each step a plain scaled copy; once the zoom has rested for a moment they are
+// drawn smooth again, so the picture at rest is the filtered one.
 class TileMap : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -58,6 +63,13 @@ public:
     Q_INVOKABLE double metersToPixels(double meters, double latitude) const;
     // True while a gesture or its fling runs.
     bool isGestureActive() const { return m_gestureActive; }
+
+    // How long the zoom must rest before the tiles are drawn smooth again. Setting it restarts a
+    // wait under way with the new time, so a test can make the zoom settle now (or never).
+    static constexpr std::chrono::milliseconds defaultZoomSettleTime{200};
+    void setZoomSettleTime(std::chrono::milliseconds time);
+    // The tiles are drawn filtered: the zoom has not moved within the settle time.
+    bool tilesSmooth() const { return !m_zoomSettle.isActive(); }
 
 signals:
     void tileServerChanged();
@@ -114,4 +126,6 @@ private:
     std::function<void(double)> m_animationStep;
     QTimer m_wheelEnd;
     QElapsedTimer m_clock;
+    // Runs while the zoom moves: tiles unfiltered until it fires.
+    QTimer m_zoomSettle;
 };
