@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -25,7 +26,14 @@ TileMap::TileMap(QQuickItem *parent) : QQuickItem(parent)
     m_tiles = new TileFetcher(userAgent, this);
     connect(m_tiles, &TileFetcher::tileFinished, this, [this] {
         emit tilesChanged();
+        updateAwaited();
         update();
+    });
+    m_awaitedAfter.setSingleShot(true);
+    m_awaitedAfter.setInterval(defaultAwaitedAfter);
+    connect(&m_awaitedAfter, &QTimer::timeout, this, [this] {
+        m_tilesAwaited = true;
+        emit tilesAwaitedChanged();
     });
 
     m_animation.setEasingCurve(QEasingCurve::OutCubic);
@@ -143,7 +151,34 @@ void TileMap::refreshTiles()
     }
     m_tiles->want(TileCoverage::cover(size(), m_center, m_zoom));
     emit tilesChanged();
+    updateAwaited();
     update();
+}
+
+void TileMap::retryTiles()
+{
+    m_tiles->retryFailed();
+    emit tilesChanged();
+    updateAwaited();
+}
+
+void TileMap::setAwaitedAfter(std::chrono::milliseconds time)
+{
+    m_awaitedAfter.setInterval(time);
+    if (m_awaitedAfter.isActive())
+        m_awaitedAfter.start();
+}
+
+void TileMap::updateAwaited()
+{
+    if (m_tiles->awaitedCount() > 0) {
+        if (!m_tilesAwaited && !m_awaitedAfter.isActive())
+            m_awaitedAfter.start();
+        return;
+    }
+    m_awaitedAfter.stop();
+    if (std::exchange(m_tilesAwaited, false))
+        emit tilesAwaitedChanged();
 }
 
 QSGNode *TileMap::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)

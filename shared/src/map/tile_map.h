@@ -34,6 +34,9 @@ class TileMap : public QQuickItem {
     Q_PROPERTY(QColor backgroundColor READ backgroundColor WRITE setBackgroundColor NOTIFY backgroundColorChanged)
     Q_PROPERTY(int pendingTileCount READ pendingTileCount NOTIFY tilesChanged)
     Q_PROPERTY(int loadedTileCount READ loadedTileCount NOTIFY tilesChanged)
+    // Tiles of the view have been awaited for longer than a moment (under way, or given up for
+    // time until the server answers again).
+    Q_PROPERTY(bool tilesAwaited READ tilesAwaited NOTIFY tilesAwaitedChanged)
 
 public:
     static constexpr double minZoom = 0.0;
@@ -54,6 +57,13 @@ public:
     void setBackgroundColor(const QColor &c);
     int pendingTileCount() const { return m_tiles->pendingCount(); }
     int loadedTileCount() const { return m_tiles->loadedCount(); }
+    bool tilesAwaited() const { return m_tilesAwaited; }
+    // Asks again at once for the tiles of the view that failed.
+    Q_INVOKABLE void retryTiles();
+    // How long tiles may be awaited before tilesAwaited says so: a view's tiles usually come
+    // sooner, and a flash at every pan would say nothing. Setting it restarts a wait under way.
+    static constexpr std::chrono::milliseconds defaultAwaitedAfter{1000};
+    void setAwaitedAfter(std::chrono::milliseconds time);
 
     // Programmatic camera move; a position outside -90..90 / -180..180 is refused.
     Q_INVOKABLE bool moveTo(double latitude, double longitude, double zoom);
@@ -80,6 +90,7 @@ signals:
     void mapReady();
     void backgroundColorChanged();
     void tilesChanged();
+    void tilesAwaitedChanged();
 
 protected:
     QSGNode *updatePaintNode(QSGNode *old, UpdatePaintNodeData *) override;
@@ -99,6 +110,7 @@ private:
     void setCamera(const GeoPoint &center, double zoom);
     void zoomAround(const QPointF &itemPoint, double newZoom);
     void refreshTiles();
+    void updateAwaited();
     void checkReady();
 
     void beginGesture();
@@ -117,6 +129,9 @@ private:
     bool m_backgroundDirty = true;
 
     TileFetcher *m_tiles = nullptr;
+    bool m_tilesAwaited = false;
+    // Runs while tiles are awaited and tilesAwaited does not say so yet.
+    QTimer m_awaitedAfter;
 
     // Gestures.
     bool m_gestureActive = false;

@@ -74,6 +74,7 @@ private slots:
     void newPinsAreInTheNextFrame();
     void softwareCircleIsDrawnAtTheScreensScale();
     void tilesAreUnfilteredWhileTheZoomMoves();
+    void unansweredTilesAreAskedAgainWhenTheServerAnswers();
 };
 
 namespace {
@@ -699,6 +700,39 @@ void MapTilesTest::tilesAreUnfilteredWhileTheZoomMoves()
     map->moveTo(36.79, 3.07, 11.4);
     QVERIFY(map->tilesSmooth());
     QVERIFY(greys(window.grabWindow().convertToFormat(QImage::Format_RGB32)) > 400 * 300 / 2);
+}
+
+// A tile left without an answer (no connection) is asked again as soon as the server answers
+// another; one the server refused waits for a retry; neither is awaited.
+void MapTilesTest::unansweredTilesAreAskedAgainWhenTheServerAnswers()
+{
+    testbackend::TestBackend server;
+    QVERIFY(server.start());
+    const QString base = server.baseUrl();
+    server.failAlways("GET", QStringLiteral("^/tile/11/1041/800\\.png$"),
+                      testbackend::Response::error(404, QStringLiteral("not_found"), QStringLiteral("no tile")));
+    const auto draw = [](int y) { return TileDraw{TileId{11, 1041, y}, QRectF(0, 0, 256, 256)}; };
+    const auto asked = [&](int y) { return server.requestsTo(QStringLiteral("/tile/11/1041/%1.png").arg(y)).size(); };
+    TileFetcher fetcher("com.vexworks.tasklora");
+    fetcher.setServer(base);
+    server.stopListening();
+    fetcher.want({draw(798), draw(799)});
+    QTRY_COMPARE(fetcher.pendingCount(), 0);
+    QCOMPARE(fetcher.loadedCount(), 0);
+    QCOMPARE(fetcher.awaitedCount(), 0);
+    QVERIFY(server.resumeListening());
+    QCOMPARE(server.baseUrl(), base);
+
+    // The view grows: the answer to its new tile brings the unanswered ones, not the refused one.
+    fetcher.want({draw(798), draw(799), draw(800), draw(797)});
+    QTRY_COMPARE(fetcher.loadedCount(), 3);
+    QTRY_COMPARE(fetcher.pendingCount(), 0);
+    QCOMPARE(asked(800), 1);
+    // A retry asks for every failed tile of the view.
+    fetcher.retryFailed();
+    QTRY_COMPARE(asked(800), 2);
+    QTRY_COMPARE(fetcher.pendingCount(), 0);
+    QCOMPARE(fetcher.loadedCount(), 3);
 }
 
 #include "map_tiles_test.moc"
