@@ -1,16 +1,20 @@
 // SPDX-License-Identifier: MIT
-// Frame times of the desktop home map: the whole client (ClientApplication) against the test
-// back end seeded with 5,000 missions and 1,000 pins around Algiers, shown offscreen; a scripted
-// pan of 60 steps, then a zoom from 11 to 15. The same script runs on an empty map (no type
-// selected) and the tool prints the median and 95th percentile of both and their ratio.
+// Frame times of the home map: the whole client (ClientApplication) against the test back end
+// seeded with 5,000 missions and 1,000 pins around Algiers, shown offscreen; a scripted pan of
+// 60 steps, then a zoom from 11 to 15. The same script runs on an empty map (no type selected)
+// and the tool prints the median and 95th percentile of both and their ratio.
+// The map is drawn as users see it, with the test back end's tiles (each script runs once
+// unmeasured first, so that the measured run draws tiles already fetched); the same scripts
+// then run without tiles, the map's own work alone, and are printed after (`--no-tiles`: those
+// only).
 // A load holds one page of missions and one of pins (1,000 each at most); `--items N` tops the
 // loaded list up (or cuts it) to N items in the client's store, copies of the loaded ones
 // spread over the same area, so that the map can be measured with more than two pages hold.
-// Tiles come from a closed port unless `--tiles` asks them of the test back end: then each
-// script runs once unmeasured first, so that the measured run draws tiles already fetched.
+// `--width W` shows the window W px wide (1280 by default; the layout follows the width).
 // The guided tours count as seen unless `--tour` shows the first-run tour's card over the map.
 //
-//   QT_QPA_PLATFORM=offscreen build/bin/bench/home_map_bench [--missions N] [--pins N] [--items N] [--tiles] [--tour]
+//   QT_QPA_PLATFORM=offscreen build/bin/bench/home_map_bench [--missions N] [--pins N] [--items N] [--no-tiles]
+//                                                            [--width W] [--tour]
 #include "../bench_support.h"
 #include "apps/client/home/map/home_map_controller.h"
 #include "apps/client/home/map/home_pins_store.h"
@@ -29,6 +33,7 @@
 #include <QElapsedTimer>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QSGRendererInterface>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <algorithm>
@@ -124,6 +129,41 @@ QList<DisplayPinPtr> grownTo(const QList<DisplayPinPtr> &loaded, qsizetype count
     return out;
 }
 
+// The figures of one map (loaded or empty) drawn one way (with or without tiles).
+struct Run {
+    std::vector<double> frames;
+    Figures all;
+};
+
+Run measured(QQuickView &view, TileMap *map, bool warmUp)
+{
+    // Tiles are fetched and decoded during a first pass, as a user's map has them.
+    if (warmUp) {
+        runScript(view, map);
+        bench::waitFor([&] { return map->pendingTileCount() == 0; }, 10000);
+    }
+    Run run;
+    run.frames = runScript(view, map);
+    run.all = figures(run.frames);
+    return run;
+}
+
+void print(const char *title, const Run &loaded, const Run &empty)
+{
+    std::printf(" %s\n", title);
+    std::printf("  loaded map: median %.2f ms, p95 %.2f ms\n", loaded.all.median, loaded.all.p95);
+    std::printf("  empty map:  median %.2f ms, p95 %.2f ms\n", empty.all.median, empty.all.p95);
+    // The script's two parts apart: pans move what is drawn, zooms draw it again at a new size.
+    for (const auto &[name, run] : {std::pair{"loaded", &loaded}, std::pair{"empty", &empty}}) {
+        const auto pan = figures({run->frames.begin(), run->frames.begin() + panSteps});
+        const auto zoom = figures({run->frames.begin() + panSteps, run->frames.end()});
+        std::printf("  %s: pan median %.2f / p95 %.2f ms, zoom median %.2f / p95 %.2f ms\n", name, pan.median, pan.p95,
+                    zoom.median, zoom.p95);
+    }
+    std::printf("  ratio p95 loaded/empty: %.2f, median: %.2f\n", loaded.all.p95 / std::max(0.01, empty.all.p95),
+                loaded.all.median / std::max(0.01, empty.all.median));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -133,7 +173,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Frame times of the desktop home map with many missions and pins, against an empty map."));
+        QStringLiteral("Frame times of the home map with many missions and pins, against an empty map."));
     parser.addHelpOption();
     QCommandLineOption missionsOption(QStringLiteral("missions"), QStringLiteral("Missions"), QStringLiteral("n"),
                                       QStringLiteral("5000"));
@@ -142,10 +182,14 @@ int main(int argc, char **argv)
     QCommandLineOption itemsOption(QStringLiteral("items"),
                                    QStringLiteral("Items on the map (0: what the loaded pages hold)"),
                                    QStringLiteral("n"), QStringLiteral("0"));
-    QCommandLineOption tilesOption(QStringLiteral("tiles"), QStringLiteral("Draw the test back end's tiles"));
+    QCommandLineOption noTilesOption(QStringLiteral("no-tiles"),
+                                     QStringLiteral("Measure the map without tiles only (its own work)"));
+    QCommandLineOption widthOption(QStringLiteral("width"), QStringLiteral("Window width"), QStringLiteral("px"),
+                                   QStringLiteral("1280"));
     QCommandLineOption tourOption(QStringLiteral("tour"),
                                   QStringLiteral("Show the first-run tour's card over the map, as at a first start"));
-    parser.addOption(tilesOption);
+    parser.addOption(noTilesOption);
+    parser.addOption(widthOption);
     parser.addOption(tourOption);
     parser.addOption(missionsOption);
     parser.addOption(pinsOption);
@@ -153,11 +197,9 @@ int main(int argc, char **argv)
     parser.process(app);
 
     e2e::ClientHarness client;
-    // Tiles from a closed port by default: the frames measure the map's own work, not tile drawing.
-    const bool tiles = parser.isSet(tilesOption);
-    if (!client.prepare({QStringLiteral("home-bench"),
-                         {tiles ? QStringLiteral("tileServer=%1") : QStringLiteral("tileServer=http://127.0.0.1:9"),
-                          QStringLiteral("geocodingServer=%1")}})) {
+    const bool tiles = !parser.isSet(noTilesOption);
+    if (!client.prepare(
+            {QStringLiteral("home-bench"), {QStringLiteral("tileServer=%1"), QStringLiteral("geocodingServer=%1")}})) {
         std::fprintf(stderr, "home_map_bench: %s\n", qPrintable(client.error()));
         return 1;
     }
@@ -165,6 +207,7 @@ int main(int argc, char **argv)
                                 parser.value(pinsOption).toInt(), 9000);
     e2e::StartOptions options;
     options.toursSeen = !parser.isSet(tourOption);
+    options.size = QSize(parser.value(widthOption).toInt(), 800);
     if (!client.start(options)) {
         std::fprintf(stderr, "home_map_bench: %s\n", qPrintable(client.error()));
         return 1;
@@ -172,18 +215,24 @@ int main(int argc, char **argv)
     QQuickView &view = *client.view();
 
     HomeMapController *controller = nullptr;
+    QQuickItem *page = nullptr;
     const bool ready = bench::waitFor(
         [&] {
-            QQuickItem *page = e2e::findVisible(view.contentItem(), QStringLiteral("homePageDesktop"));
+            page = e2e::findVisible(view.contentItem(), [](QQuickItem *item) {
+                return item->objectName().startsWith(QLatin1String("homePage"));
+            });
             controller = page ? page->property("controller").value<HomeMapController *>() : nullptr;
             return controller && controller->itemCount() > 0;
         },
         60000);
-    TileMap *map = findMap(view.contentItem());
+    TileMap *map = page ? findMap(page) : nullptr;
     if (!ready || !map) {
         std::fprintf(stderr, "home_map_bench: the home map did not load\n");
         return 1;
     }
+    const QString tileServer = map->tileServer();
+    // No server: no tile is asked for, none is awaited.
+    const auto drawTiles = [&](bool on) { map->setTileServer(on ? tileServer : QString()); };
     const int wanted = parser.value(itemsOption).toInt();
     HomePinsStore *store = ScopeHolder::current<HomePinsStore>();
     if (wanted > 0 && store) {
@@ -197,10 +246,11 @@ int main(int argc, char **argv)
     }
     const int items = controller->itemCount();
 
+    Run loadedTiles, loadedBare;
     if (tiles)
-        runScript(view, map);
-    const std::vector<double> loadedFrames = runScript(view, map);
-    const auto loaded = figures(loadedFrames);
+        loadedTiles = measured(view, map, true);
+    drawTiles(false);
+    loadedBare = measured(view, map, false);
     if (controller->itemCount() != items) {
         std::fprintf(stderr, "home_map_bench: the map reloaded during the run\n");
         return 1;
@@ -210,23 +260,20 @@ int main(int argc, char **argv)
         store->setPinTypes({});
     awaitTask(controller->fetchPinsAndMissions(GeoPoint{36.78287, 3.06879}, 10000));
     bench::waitFor([&] { return controller->itemCount() == 0; }, 10000);
-    if (tiles)
-        runScript(view, map);
-    const std::vector<double> emptyFrames = runScript(view, map);
-    const auto empty = figures(emptyFrames);
-
-    std::printf("home_map_bench: %d items on the map (missions and pins within 10 km)%s%s\n", items,
-                tiles ? ", tiles drawn" : "", parser.isSet(tourOption) ? ", the first-run tour shown" : "");
-    std::printf("  loaded map: median %.2f ms, p95 %.2f ms\n", loaded.median, loaded.p95);
-    std::printf("  empty map:  median %.2f ms, p95 %.2f ms\n", empty.median, empty.p95);
-    // The script's two parts apart: pans move what is drawn, zooms draw it again at a new size.
-    for (const auto &[name, frames] : {std::pair{"loaded", &loadedFrames}, std::pair{"empty", &emptyFrames}}) {
-        const auto pan = figures({frames->begin(), frames->begin() + panSteps});
-        const auto zoom = figures({frames->begin() + panSteps, frames->end()});
-        std::printf("  %s: pan median %.2f / p95 %.2f ms, zoom median %.2f / p95 %.2f ms\n", name, pan.median, pan.p95,
-                    zoom.median, zoom.p95);
+    Run emptyTiles, emptyBare;
+    if (tiles) {
+        drawTiles(true);
+        emptyTiles = measured(view, map, true);
+        drawTiles(false);
     }
-    std::printf("  ratio p95 loaded/empty: %.2f, median: %.2f\n", loaded.p95 / std::max(0.01, empty.p95),
-                loaded.median / std::max(0.01, empty.median));
+    emptyBare = measured(view, map, false);
+
+    const bool software = view.rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+    std::printf("home_map_bench: %d items on the map (missions and pins within 10 km), %s, %d px wide, %s%s\n", items,
+                qPrintable(page->objectName()), view.width(), software ? "software renderer" : "OpenGL",
+                parser.isSet(tourOption) ? ", the first-run tour shown" : "");
+    if (tiles)
+        print("with the back end's tiles (the map users see):", loadedTiles, emptyTiles);
+    print("without tiles (the map's own work):", loadedBare, emptyBare);
     return 0;
 }

@@ -83,7 +83,10 @@ QtObject {
     readonly property color textDarkGrey: "#FF616161"
     readonly property color grey200: "#FFEEEEEE"
     readonly property color grey300: "#FFE0E0E0"
-    readonly property color divider: "#FFE6E8EB"
+    // A hair short of opaque, as a line one pixel wide is: Qt 6.4's software renderer takes an
+    // opaque rectangle to hide what lies under it and never repaints it when that changes, yet a
+    // line between two pixels hides no whole pixel, so the card under it was painted over it.
+    readonly property color divider: "#FEE6E8EB"
 
     // App bar.
     readonly property color appBarBackground: "#FFFFFFFF"

@@ -4,10 +4,13 @@
 #include "apps/client/home/map/home_map_controller.h"
 #include "apps/client/router/default_router.h"
 #include "apps/client/router/router_state.h"
+#include "await_task.h"
 #include "client_harness.h"
 #include "core/config/client_app_config.h"
 #include "core/helpers/load_watch.h"
 #include "core/services/auth/auth_service.h"
+#include "map/tile_map.h"
+#include "services/config/environment.h"
 #include "services/locator/locator.h"
 #include "test_backend.h"
 
@@ -17,8 +20,50 @@
 #include <QFileInfo>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
+
+namespace {
+
+TileMap *tileMapIn(QQuickItem *root)
+{
+    for (QQuickItem *child : root->childItems()) {
+        if (auto *map = qobject_cast<TileMap *>(child); map && map->isVisible())
+            return map;
+        if (TileMap *found = tileMapIn(child))
+            return found;
+    }
+    return nullptr;
+}
+
+// The share of the map's pixels in the two tones of the test back end's tiles.
+double tileShare(QQuickWindow *window, const QQuickItem *map)
+{
+    const QImage image = window->grabWindow().convertToFormat(QImage::Format_RGB32).scaled(window->size());
+    const QRect area = map->mapRectToScene(map->boundingRect()).toAlignedRect() & image.rect();
+    int tiles = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb c = image.pixel(x, y) & 0xffffff;
+            tiles += c == 0xf2efe9 || c == 0xeeebe4;
+        }
+    }
+    return double(tiles) / std::max(1, area.width() * area.height());
+}
+
+// The settings' transfer time-out from now on, as the user's settings would give it.
+void setTransferTimeout(int seconds)
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("timeout.env")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArrayLiteral("httpTimeoutSeconds=") + QByteArray::number(seconds) + '\n');
+    file.close();
+    QVERIFY(Environment::overlay(file.fileName()));
+}
+
+} // namespace
 
 class BackendOutageE2eTest : public QObject {
     Q_OBJECT
@@ -92,6 +137,79 @@ private slots:
         QTRY_VERIFY(!m_client.item(QStringLiteral("homeMapRetryButton")));
         QVERIFY(!controller->loadWatch()->showMessage());
         QVERIFY(!m_client.backend().requestsTo(QStringLiteral("/mission/list/public")).isEmpty());
+        // The tiles that found no server came back with it, without a move of the map.
+        TileMap *map = tileMapIn(page);
+        QVERIFY(map);
+        QTRY_VERIFY(map->loadedTileCount() > 0 && map->pendingTileCount() == 0);
+        QVERIFY(tileShare(m_client.view(), map) > 0.5);
+    }
+
+    // Zoomed out while the back end holds its tiles: loading shows while they are awaited, the
+    // stall text with Retry once they are (also once they have timed out), and the tiles come
+    // back when the back end answers again, by Retry or by the next load of the pins.
+    void stalledTilesShowLoadingAndComeBackWithTheBackEnd_data()
+    {
+        QTest::addColumn<bool>("byRetry");
+        QTest::newRow("Retry") << true;
+        QTest::newRow("the pins loaded again") << false;
+    }
+
+    void stalledTilesShowLoadingAndComeBackWithTheBackEnd()
+    {
+        QFETCH(bool, byRetry);
+        testbackend::TestBackend &backend = m_client.backend();
+        go(QStringLiteral("/home"));
+        QTRY_COMPARE(router()->path(), QStringLiteral("/home"));
+        QQuickItem *page = nullptr;
+        QTRY_VERIFY((page = m_client.item(QStringLiteral("homePageDesktop"))));
+        auto *controller = page->property("controller").value<HomeMapController *>();
+        TileMap *map = tileMapIn(page);
+        QVERIFY(controller && map);
+        QTRY_VERIFY_WITH_TIMEOUT(map->loadedTileCount() > 0 && map->pendingTileCount() == 0, 15000);
+        QTRY_VERIFY(!controller->loadWatch()->loading());
+        map->setAwaitedAfter(std::chrono::milliseconds(0));
+
+        // Every tile is held; each transfer gives up after a second.
+        setTransferTimeout(1);
+        backend.holdNext("GET", QStringLiteral("^/tile/"), 1000);
+        const double zoom = map->zoom();
+        const QPointF centre = map->mapToScene(QPointF(map->width() / 2, map->height() / 2));
+        for (int notch = 0; notch < 2; ++notch) {
+            QWheelEvent wheel(centre, m_client.view()->mapToGlobal(centre), {}, QPoint(0, -120), Qt::NoButton, {},
+                              Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(m_client.view(), &wheel);
+        }
+        QCOMPARE(map->zoom(), zoom - 1);
+        QTRY_VERIFY(controller->loadWatch()->showLoading());
+        QVERIFY(map->tilesAwaited());
+        QVERIFY(!m_client.item(QStringLiteral("homeMapRetryButton")));
+        // Given up for time, they are still awaited.
+        QTRY_VERIFY_WITH_TIMEOUT(map->pendingTileCount() == 0, 10000);
+        QVERIFY(map->tilesAwaited());
+        QVERIFY(controller->loadWatch()->loading());
+        LoadWatch::setStallTimeout(std::chrono::milliseconds(0));
+        QTRY_VERIFY(m_client.item(QStringLiteral("homeMapRetryButton")));
+        QCOMPARE(controller->loadWatch()->message(), qtTrId("load_stalled"));
+        e2e::shootIfAsked(*m_client.view(), QStringLiteral("tiles-stalled"));
+
+        // The back end answers again.
+        LoadWatch::setStallTimeout(LoadWatch::defaultStallTimeout);
+        setTransferTimeout(30);
+        backend.clearOverrides();
+        backend.releaseHeld();
+        if (byRetry)
+            QVERIFY(m_client.click(QStringLiteral("homeMapRetryButton")));
+        else
+            awaitTask(controller->fetchPinsAndMissions(GeoPoint{map->centerLatitude(), map->centerLongitude()},
+                                                       HomeMapController::defaultRadius));
+        QTRY_VERIFY_WITH_TIMEOUT(map->loadedTileCount() > 0 && map->pendingTileCount() == 0 && !map->tilesAwaited(),
+                                 10000);
+        QTRY_VERIFY(!controller->loadWatch()->loading());
+        QVERIFY(!controller->loadWatch()->showMessage());
+        QVERIFY(!m_client.item(QStringLiteral("homeMapRetryButton")));
+        QCOMPARE(map->zoom(), zoom - 1);
+        QVERIFY(tileShare(m_client.view(), map) > 0.5);
+        map->setAwaitedAfter(TileMap::defaultAwaitedAfter);
     }
 
     // A list whose answer is held: loading at once, the stall text with Retry once the stall

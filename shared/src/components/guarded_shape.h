@@ -4,12 +4,13 @@
 #include <QtQml/qqmlregistration.h>
 #include <QtQuickShapes/private/qquickshape_p.h>
 
-// A Shape that may leave its window and come back (a popup closed and opened again, an item
-// taken out of the tree and put back). Under the software renderer Qt 6.4's Shape keeps a
-// pointer to the scene-graph node it had; when the new node is allocated at the old address it
-// takes it for the old one, skips filling its list of paths and writes past it, which crashes
-// the next frame. Saying that the list changed whenever the window changes makes it fill the
-// new node whatever its address.
+// A Shape that draws right under the software renderer. Qt 6.4's own node for it there paints a
+// shape that lies wholly outside its clip (a row scrolled out of a list) over whatever is there:
+// the renderer asks such a node to render with an empty region to repaint, which that node
+// takes for no clip at all. It also keeps a pointer to the node it had and, when the node of a
+// shape put back into a window (a popup opened again) is allocated at the old address, writes
+// past it. Under the software renderer this item paints its paths with a node of its own;
+// other renderers draw it as Shape does.
 class GuardedShape : public QQuickShape {
     Q_OBJECT
     QML_ELEMENT
@@ -17,5 +18,5 @@ public:
     explicit GuardedShape(QQuickItem *parent = nullptr) : QQuickShape(parent) {}
 
 protected:
-    void itemChange(ItemChange change, const ItemChangeData &data) override;
+    QSGNode *updatePaintNode(QSGNode *old, UpdatePaintNodeData *data) override;
 };

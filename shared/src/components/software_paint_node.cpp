@@ -18,9 +18,18 @@ QRect filledPixels(const QRectF &r)
 // The repainted region in window coordinates, or else the whole window.
 QRegion repainted(const QSGRenderNode::RenderState *state, const QRect &within)
 {
-    if (const QRegion *clip = state->clipRegion(); clip && !clip->isEmpty())
+    if (const QRegion *clip = state->clipRegion())
         return *clip & within;
     return QRegion(within);
+}
+
+// The software renderer gives every node the region it repaints there, already cut to the
+// node's clip. A node wholly outside its clip (a row scrolled out of a list) gets an empty
+// one after any change, and is still asked to render: nothing of it may be painted.
+bool nothingRepainted(const QSGRenderNode::RenderState *state)
+{
+    const QRegion *clip = state->clipRegion();
+    return clip && clip->isEmpty();
 }
 
 } // namespace
@@ -41,12 +50,12 @@ QPainter *SoftwarePaintNode::painter() const
 void SoftwarePaintNode::render(const RenderState *state)
 {
     QPainter *p = painter();
-    if (!p || !hasPaint())
+    if (!p || !hasPaint() || nothingRepainted(state))
         return;
     // The painter is the renderer's: what is set here ends with this node.
     p->save();
     // The region given is in window coordinates: set before the node's transform.
-    if (const QRegion *clip = state->clipRegion(); clip && !clip->isEmpty())
+    if (const QRegion *clip = state->clipRegion())
         p->setClipRegion(*clip, Qt::ReplaceClip);
     p->setTransform(matrix()->toTransform());
     p->setOpacity(inheritedOpacity());

@@ -49,8 +49,9 @@ bool MapTileNode::available(const TileFetcher &tiles, const TileId &id) const
 }
 
 void MapTileNode::draw(QQuickWindow *window, const QRectF &view, const TileFetcher &tiles, const GeoPoint &center,
-                       double zoom)
+                       double zoom, bool smooth)
 {
+    const QSGTexture::Filtering filtering = smooth ? QSGTexture::Linear : QSGTexture::Nearest;
     if (m_background)
         m_background->setRect(view);
     else
@@ -93,9 +94,9 @@ void MapTileNode::draw(QQuickWindow *window, const QRectF &view, const TileFetch
             node = window->createImageNode();
             node->setTexture(texture);
             node->setOwnsTexture(true);
-            node->setFiltering(QSGTexture::Linear);
             m_tiles.insert(d.id, node);
         }
+        node->setFiltering(filtering); // marks the node dirty only when it changes
         node->setRect(d.rect);
         appendChildNode(node);
         used.insert(d.id);

@@ -27,8 +27,9 @@ public:
     void setBackgroundColor(const QColor &color);
     // Fills `view` with the tiles of the camera: each loaded covering tile, or else its nearest
     // loaded ancestor scaled up (drawn first, underneath), so zooming never shows bare background
-    // for long.
-    void draw(QQuickWindow *window, const QRectF &view, const TileFetcher &tiles, const GeoPoint &center, double zoom);
+    // for long. `smooth`: scaled tiles filtered, else copied pixel by pixel.
+    void draw(QQuickWindow *window, const QRectF &view, const TileFetcher &tiles, const GeoPoint &center, double zoom,
+              bool smooth);
 
 private:
     bool available(const TileFetcher &tiles, const TileId &id) const;

@@ -10,6 +10,7 @@
 #include <QNetworkReply>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -63,13 +64,13 @@ void TileFetcher::setServer(const QString &url)
 
 void TileFetcher::want(const std::vector<TileDraw> &tiles)
 {
-    QSet<TileId> wanted;
-    wanted.reserve(qsizetype(tiles.size()));
+    m_wanted.clear();
+    m_wanted.reserve(qsizetype(tiles.size()));
     for (const auto &t : tiles)
-        wanted.insert(t.id);
+        m_wanted.insert(t.id);
     // Tiles that left the view are not worth the bandwidth any more.
     for (auto it = m_pending.begin(); it != m_pending.end();) {
-        if (!wanted.contains(it.key())) {
+        if (!m_wanted.contains(it.key())) {
             QNetworkReply *reply = it.value();
             it = m_pending.erase(it);
             drop(reply);
@@ -85,6 +86,37 @@ void TileFetcher::want(const std::vector<TileDraw> &tiles)
             request(t.id);
 }
 
+int TileFetcher::awaitedCount() const
+{
+    int timedOut = 0;
+    for (auto it = m_failed.cbegin(); it != m_failed.cend(); ++it)
+        timedOut += it.value() == Failure::TimedOut && m_wanted.contains(it.key());
+    return pendingCount() + timedOut;
+}
+
+void TileFetcher::retryFailed()
+{
+    askAgain({Failure::TimedOut, Failure::NoAnswer, Failure::Refused});
+}
+
+void TileFetcher::askAgain(std::initializer_list<Failure> failures)
+{
+    if (m_server.isEmpty())
+        return;
+    std::vector<TileId> again;
+    for (auto it = m_failed.begin(); it != m_failed.end();) {
+        if (std::find(failures.begin(), failures.end(), it.value()) == failures.end()) {
+            ++it;
+            continue;
+        }
+        if (m_wanted.contains(it.key()))
+            again.push_back(it.key());
+        it = m_failed.erase(it);
+    }
+    for (const TileId &id : again)
+        request(id);
+}
+
 void TileFetcher::request(const TileId &id)
 {
     QString base = m_server;
@@ -96,20 +128,28 @@ void TileFetcher::request(const TileId &id)
     QNetworkReply *reply = m_nam->get(request);
     m_pending.insert(id, reply);
     const auto cut = TransferGuard::guard(reply, TransferGuard::timeout(), TransferGuard::kMaxTileBytes);
-    connect(reply, &QNetworkReply::finished, this, [this, reply, id, cut] { onFinished(reply, id, !cut->any()); });
+    connect(reply, &QNetworkReply::finished, this, [this, reply, id, cut] { onFinished(reply, id, *cut); });
 }
 
-void TileFetcher::onFinished(QNetworkReply *reply, const TileId &id, bool whole)
+void TileFetcher::onFinished(QNetworkReply *reply, const TileId &id, const TransferGuard::Cut &cut)
 {
     reply->deleteLater();
     if (m_pending.value(id) != reply)
         return;
     m_pending.remove(id);
-    if (!whole || reply->error() != QNetworkReply::NoError) {
-        m_failed.insert(id); // tried again after the next gesture
+    if (cut.any() || reply->error() != QNetworkReply::NoError) {
+        // Tried again on a retry; one that got no answer also as soon as the server answers
+        // again.
+        const bool answered = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
+        m_failed.insert(id,
+                        cut.timedOut                   ? Failure::TimedOut
+                            : cut.tooLarge || answered ? Failure::Refused
+                                                       : Failure::NoAnswer);
         emit tileFinished();
         return;
     }
+    // The server answers: the tiles it left without an answer are worth asking again.
+    askAgain({Failure::TimedOut, Failure::NoAnswer});
     // Decoded on the picture decoders: a view's worth of tiles arriving together held the
     // window's thread, and every answer queued behind them, for tens of milliseconds.
     m_decoding.insert(id);
@@ -126,7 +166,7 @@ void TileFetcher::onFinished(QNetworkReply *reply, const TileId &id, bool whole)
         [this, id](const QImage &image) {
             m_decoding.remove(id);
             if (image.isNull())
-                m_failed.insert(id);
+                m_failed.insert(id, Failure::Refused);
             else
                 m_images.insert(id, new QImage(image));
             emit tileFinished();

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -25,7 +26,14 @@ TileMap::TileMap(QQuickItem *parent) : QQuickItem(parent)
     m_tiles = new TileFetcher(userAgent, this);
     connect(m_tiles, &TileFetcher::tileFinished, this, [this] {
         emit tilesChanged();
+        updateAwaited();
         update();
+    });
+    m_awaitedAfter.setSingleShot(true);
+    m_awaitedAfter.setInterval(defaultAwaitedAfter);
+    connect(&m_awaitedAfter, &QTimer::timeout, this, [this] {
+        m_tilesAwaited = true;
+        emit tilesAwaitedChanged();
     });
 
     m_animation.setEasingCurve(QEasingCurve::OutCubic);
@@ -43,6 +51,11 @@ TileMap::TileMap(QQuickItem *parent) : QQuickItem(parent)
     m_wheelEnd.setSingleShot(true);
     m_wheelEnd.setInterval(wheelSettleMs);
     connect(&m_wheelEnd, &QTimer::timeout, this, &TileMap::endGesture);
+
+    // The zoom has rested: the tiles are drawn smooth again.
+    m_zoomSettle.setSingleShot(true);
+    m_zoomSettle.setInterval(defaultZoomSettleTime);
+    connect(&m_zoomSettle, &QTimer::timeout, this, &QQuickItem::update);
 }
 
 TileMap::~TileMap() = default;
@@ -81,10 +94,21 @@ void TileMap::setCamera(const GeoPoint &center, double zoom)
     const double z = std::clamp(zoom, minZoom, maxZoom);
     if (c == m_center && z == m_zoom)
         return;
+    // Every step of a moving zoom scales the whole view: under the software renderer a
+    // filtered scale of the tiles costs several times an unfiltered one.
+    if (z != m_zoom)
+        m_zoomSettle.start();
     m_center = c;
     m_zoom = z;
     emit cameraChanged();
     refreshTiles();
+}
+
+void TileMap::setZoomSettleTime(std::chrono::milliseconds time)
+{
+    m_zoomSettle.setInterval(time);
+    if (m_zoomSettle.isActive())
+        m_zoomSettle.start();
 }
 
 QPointF TileMap::worldCenter() const
@@ -127,7 +151,34 @@ void TileMap::refreshTiles()
     }
     m_tiles->want(TileCoverage::cover(size(), m_center, m_zoom));
     emit tilesChanged();
+    updateAwaited();
     update();
+}
+
+void TileMap::retryTiles()
+{
+    m_tiles->retryFailed();
+    emit tilesChanged();
+    updateAwaited();
+}
+
+void TileMap::setAwaitedAfter(std::chrono::milliseconds time)
+{
+    m_awaitedAfter.setInterval(time);
+    if (m_awaitedAfter.isActive())
+        m_awaitedAfter.start();
+}
+
+void TileMap::updateAwaited()
+{
+    if (m_tiles->awaitedCount() > 0) {
+        if (!m_tilesAwaited && !m_awaitedAfter.isActive())
+            m_awaitedAfter.start();
+        return;
+    }
+    m_awaitedAfter.stop();
+    if (std::exchange(m_tilesAwaited, false))
+        emit tilesAwaitedChanged();
 }
 
 QSGNode *TileMap::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
@@ -141,7 +192,7 @@ QSGNode *TileMap::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
         root->setBackgroundColor(m_background);
         m_backgroundDirty = false;
     }
-    root->draw(window(), boundingRect(), *m_tiles, m_center, m_zoom);
+    root->draw(window(), boundingRect(), *m_tiles, m_center, m_zoom, tilesSmooth());
     return root;
 }
 

@@ -14,10 +14,15 @@
 #include <QVariantAnimation>
 #include <QtQml/qqmlregistration.h>
 
+#include <chrono>
+
 // The raster map: a Web Mercator camera (centre and zoom as doubles) over 256-px tiles
 // from "{tileServer}/tile/{z}/{x}/{y}.png", drawn as scene-graph texture nodes. Gestures
 // (drag with fling, wheel, double click, pinch) end in exactly one moveEnded each;
 // programmatic moves emit cameraChanged only.
+// While the zoom moves (a wheel, a pinch, a zoom animation, or programmatic steps) the tiles are
+// drawn unfiltered, each step a plain scaled copy; once the zoom has rested for a moment they are
+// drawn smooth again, so the picture at rest is the filtered one.
 class TileMap : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -29,6 +34,9 @@ class TileMap : public QQuickItem {
     Q_PROPERTY(QColor backgroundColor READ backgroundColor WRITE setBackgroundColor NOTIFY backgroundColorChanged)
     Q_PROPERTY(int pendingTileCount READ pendingTileCount NOTIFY tilesChanged)
     Q_PROPERTY(int loadedTileCount READ loadedTileCount NOTIFY tilesChanged)
+    // Tiles of the view have been awaited for longer than a moment (under way, or given up for
+    // time until the server answers again).
+    Q_PROPERTY(bool tilesAwaited READ tilesAwaited NOTIFY tilesAwaitedChanged)
 
 public:
     static constexpr double minZoom = 0.0;
@@ -49,6 +57,13 @@ public:
     void setBackgroundColor(const QColor &c);
     int pendingTileCount() const { return m_tiles->pendingCount(); }
     int loadedTileCount() const { return m_tiles->loadedCount(); }
+    bool tilesAwaited() const { return m_tilesAwaited; }
+    // Asks again at once for the tiles of the view that failed.
+    Q_INVOKABLE void retryTiles();
+    // How long tiles may be awaited before tilesAwaited says so: a view's tiles usually come
+    // sooner, and a flash at every pan would say nothing. Setting it restarts a wait under way.
+    static constexpr std::chrono::milliseconds defaultAwaitedAfter{1000};
+    void setAwaitedAfter(std::chrono::milliseconds time);
 
     // Programmatic camera move; a position outside -90..90 / -180..180 is refused.
     Q_INVOKABLE bool moveTo(double latitude, double longitude, double zoom);
@@ -59,6 +74,13 @@ public:
     // True while a gesture or its fling runs.
     bool isGestureActive() const { return m_gestureActive; }
 
+    // How long the zoom must rest before the tiles are drawn smooth again. Setting it restarts a
+    // wait under way with the new time, so a test can make the zoom settle now (or never).
+    static constexpr std::chrono::milliseconds defaultZoomSettleTime{200};
+    void setZoomSettleTime(std::chrono::milliseconds time);
+    // The tiles are drawn filtered: the zoom has not moved within the settle time.
+    bool tilesSmooth() const { return !m_zoomSettle.isActive(); }
+
 signals:
     void tileServerChanged();
     void cameraChanged();
@@ -68,6 +90,7 @@ signals:
     void mapReady();
     void backgroundColorChanged();
     void tilesChanged();
+    void tilesAwaitedChanged();
 
 protected:
     QSGNode *updatePaintNode(QSGNode *old, UpdatePaintNodeData *) override;
@@ -87,6 +110,7 @@ private:
     void setCamera(const GeoPoint &center, double zoom);
     void zoomAround(const QPointF &itemPoint, double newZoom);
     void refreshTiles();
+    void updateAwaited();
     void checkReady();
 
     void beginGesture();
@@ -105,6 +129,9 @@ private:
     bool m_backgroundDirty = true;
 
     TileFetcher *m_tiles = nullptr;
+    bool m_tilesAwaited = false;
+    // Runs while tiles are awaited and tilesAwaited does not say so yet.
+    QTimer m_awaitedAfter;
 
     // Gestures.
     bool m_gestureActive = false;
@@ -114,4 +141,6 @@ private:
     std::function<void(double)> m_animationStep;
     QTimer m_wheelEnd;
     QElapsedTimer m_clock;
+    // Runs while the zoom moves: tiles unfiltered until it fires.
+    QTimer m_zoomSettle;
 };

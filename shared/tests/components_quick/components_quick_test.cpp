@@ -45,6 +45,10 @@ private slots:
     void softShadowIsOnePictureUnderTheSoftwareRenderer();
     void buttonLabelStaysInsideItsButton_data();
     void buttonLabelStaysInsideItsButton();
+    void shapesStayInsideAScrolledList();
+    void shapesLookAsQtDrawsThem_data();
+    void shapesLookAsQtDrawsThem();
+    void dividerStaysWholeWhileWhatLiesUnderItsCardChanges();
 
 private:
     QObject *load(const QByteArray &qml);
@@ -746,4 +750,152 @@ void ComponentsQuickTest::buttonLabelStaysInsideItsButton()
         QCOMPARE(button->width(), button->implicitWidth());
         QVERIFY(qAbs(button->width() - 2 * inside - label->width()) < 1);
     }
+}
+
+// Under the software renderer, shapes and soft shadows in the rows of a clipped list: scrolled,
+// nothing of them shows outside the list, in a whole repaint and in the frames repainted in part.
+void ComponentsQuickTest::shapesStayInsideAScrolledList()
+{
+    QObject *root = load(R"(
+        import QtQuick
+        import QtQuick.Shapes
+        import Tasklora.Shared
+        Rectangle {
+            width: 400; height: 400; color: "white"
+            property alias list: list
+            ListView {
+                id: list
+                x: 100; y: 100; width: 200; height: 200
+                clip: true
+                model: 20
+                delegate: Item {
+                    width: 200; height: 60
+                    GuardedShape {
+                        x: 10; y: 10; width: 40; height: 40
+                        ShapePath {
+                            strokeColor: "transparent"; fillColor: "#FF0000"
+                            startX: 0; startY: 0
+                            PathLine { x: 40; y: 0 } PathLine { x: 40; y: 40 } PathLine { x: 0; y: 40 }
+                        }
+                    }
+                    SoftShadow { x: 100; y: 12; width: 40; height: 36; glowRadius: 6; color: "#FF0000FF" }
+                }
+            }
+        })");
+    QVERIFY(root);
+    auto *list = root->property("list").value<QQuickItem *>();
+    const QRect inList(100, 100, 200, 200);
+    auto outside = [&](const QImage &image) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += !inList.contains(x, y) && (image.pixel(x, y) & 0xffffff) != 0xffffff;
+        return n;
+    };
+    for (const qreal contentY : {0.0, 130.0, 400.0, 35.0}) {
+        list->setProperty("contentY", contentY);
+        QSignalSpy swapped(m_window.get(), &QQuickWindow::frameSwapped);
+        m_window->update();
+        QVERIFY(swapped.wait());
+        const QImage whole = m_window->grabWindow().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(outside(whole), 0);
+        if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+            const QImage drawn
+                = m_window->screen()->grabWindow(m_window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+            QVERIFY2(outside(drawn) == 0, qPrintable(QStringLiteral("scrolled to %1").arg(contentY)));
+        }
+    }
+}
+
+// Under the software renderer the shapes' own node paints each path as Qt's Shape does: fills,
+// strokes with their caps and dashes, gradients, with and without anti-aliasing, scaled.
+void ComponentsQuickTest::shapesLookAsQtDrawsThem_data()
+{
+    QTest::addColumn<QString>("attributes");
+    QTest::addColumn<QString>("path");
+    // clang-format off
+    QTest::newRow("filled circle") << "antialiasing: false" << "strokeWidth: 0; strokeColor: 'transparent'; fillColor: '#2E7D32';"
+        " PathAngleArc { centerX: 20; centerY: 20; radiusX: 14; radiusY: 14; startAngle: 0; sweepAngle: 360 }";
+    QTest::newRow("filled circle, anti-aliased, scaled") << "antialiasing: true; scale: 1.3"
+        << "strokeWidth: 0; strokeColor: 'transparent'; fillColor: '#2E7D32';"
+           " PathAngleArc { centerX: 20; centerY: 20; radiusX: 14; radiusY: 14; startAngle: 0; sweepAngle: 360 }";
+    QTest::newRow("round-capped stroke") << "antialiasing: false" << "strokeWidth: 3; strokeColor: '#C62828'; fillColor: 'transparent';"
+        " capStyle: ShapePath.RoundCap; startX: 4; startY: 30; PathLine { x: 36; y: 6 }";
+    QTest::newRow("dashed outline") << "antialiasing: true" << "strokeWidth: 1.5; strokeColor: '#1565C0'; fillColor: 'transparent';"
+        " strokeStyle: ShapePath.DashLine; dashPattern: [4, 2.67]; startX: 4; startY: 4;"
+        " PathLine { x: 36; y: 4 } PathLine { x: 36; y: 36 } PathLine { x: 4; y: 36 } PathLine { x: 4; y: 4 }";
+    QTest::newRow("radial gradient") << "antialiasing: false" << "strokeWidth: -1; fillGradient: RadialGradient { centerX: 20; centerY: 20;"
+        " centerRadius: 16; focalX: 20; focalY: 20; GradientStop { position: 0; color: '#FF2196F3' }"
+        " GradientStop { position: 1; color: '#002196F3' } }"
+        " PathAngleArc { centerX: 20; centerY: 20; radiusX: 16; radiusY: 16; startAngle: 0; sweepAngle: 360 }";
+    // clang-format on
+}
+
+void ComponentsQuickTest::shapesLookAsQtDrawsThem()
+{
+    QFETCH(QString, attributes);
+    QFETCH(QString, path);
+    const QString shape = QStringLiteral("width: 40; height: 40; %1; ShapePath { %2 }").arg(attributes, path);
+    QObject *root = load(QStringLiteral(R"(
+        import QtQuick
+        import QtQuick.Shapes
+        import Tasklora.Shared
+        Rectangle {
+            width: 140; height: 60; color: "white"
+            Shape { x: 10.5; y: 10; %1 }
+            GuardedShape { x: 80.5; y: 10; %1 }
+        })")
+                             .arg(shape)
+                             .toUtf8());
+    QVERIFY(root);
+    const QImage image = m_window->grabWindow().convertToFormat(QImage::Format_RGB32);
+    int worst = 0, drawn = 0;
+    for (int y = 0; y < 60; ++y) {
+        for (int x = 0; x < 70; ++x) {
+            const QRgb qt = image.pixel(x, y), ours = image.pixel(x + 70, y);
+            drawn += (qt & 0xffffff) != 0xffffff;
+            worst = std::max({worst, std::abs(qRed(qt) - qRed(ours)), std::abs(qGreen(qt) - qGreen(ours)),
+                              std::abs(qBlue(qt) - qBlue(ours))});
+        }
+    }
+    QVERIFY(drawn > 40);
+    QVERIFY2(worst <= 2, qPrintable(QStringLiteral("off by %1").arg(worst)));
+}
+
+// Under the software renderer, a one-pixel divider of a rounded card, at a place between two
+// pixels, while what lies under the card changes (a map's pins pulsing under a dialog): the frame
+// repaints the card there, and the divider with it.
+void ComponentsQuickTest::dividerStaysWholeWhileWhatLiesUnderItsCardChanges()
+{
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        QSKIP("reads the window's picture from the offscreen platform");
+    QObject *root = load(R"(
+        import QtQuick
+        import Tasklora.Shared
+        Rectangle {
+            width: 300; height: 300; color: "#F4F6F8"
+            property alias under: under
+            Rectangle { id: under; x: 60; y: 60; width: 120; height: 120; color: "#336699" }
+            Rectangle {
+                x: 10; y: 10; width: 280; height: 280; radius: 16; color: "white"
+                Rectangle { x: 100.4; y: 10; width: 1; height: 260; color: Theme.divider }
+            }
+        })");
+    QVERIFY(root);
+    const auto frame = [this] {
+        QSignalSpy swapped(m_window.get(), &QQuickWindow::frameSwapped);
+        m_window->update();
+        return swapped.wait()
+            ? m_window->screen()->grabWindow(m_window->winId()).toImage().convertToFormat(QImage::Format_RGB32)
+            : QImage();
+    };
+    QVERIFY(!frame().isNull());
+    root->property("under").value<QQuickItem *>()->setProperty("color", QColor(0x99, 0x33, 0x66));
+    const QImage drawn = frame();
+    QVERIFY(!drawn.isNull());
+    // The divider covers most of pixel column 110: nowhere along it is the card's white.
+    int white = 0;
+    for (int y = 20; y < 280; ++y)
+        white += (drawn.pixel(110, y) & 0xffffff) == 0xffffff;
+    QCOMPARE(white, 0);
 }

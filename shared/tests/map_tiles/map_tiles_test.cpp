@@ -74,6 +74,8 @@ private slots:
     void softwareFramesMatchWholeRepaints();
     void newPinsAreInTheNextFrame();
     void softwareCircleIsDrawnAtTheScreensScale();
+    void tilesAreUnfilteredWhileTheZoomMoves();
+    void unansweredTilesAreAskedAgainWhenTheServerAnswers();
 };
 
 namespace {
@@ -492,10 +494,20 @@ void MapTilesTest::softwareFramesMatchWholeRepaints()
                           {3.07, 13.6, 0.6}, {3.06879, 15, 0.9}, {3.06879, 17, 0.9}, {3.06, 13, 0.2}, {3.2, 12, 0.2},
                           {3.06879, 11, 0.5}, {3.06879, 15, 0.1}, {3.06879, 15, 0.35}, {3.06879, 15, 0.6}};
     // clang-format on
+    // Each step drawn while the zoom moves (the tiles unfiltered), then once it has settled.
+    std::vector<std::pair<Step, bool>> frames;
     for (const Step &step : steps) {
+        frames.emplace_back(step, false);
+        frames.emplace_back(step, true);
+    }
+    for (const auto &[step, settled] : frames) {
+        map->setZoomSettleTime(settled ? std::chrono::milliseconds(0) : std::chrono::hours(1));
+        if (!settled) // a step of a zoom that moves, also where the step itself keeps the zoom
+            map->moveTo(36.78287, step.longitude, step.zoom + 0.01);
         map->moveTo(36.78287, step.longitude, step.zoom);
         markers->setPulse(step.pulse);
         QTRY_COMPARE(map->pendingTileCount(), 0);
+        QTRY_COMPARE(map->tilesSmooth(), settled);
         QSignalSpy swapped(&window, &QQuickWindow::frameSwapped);
         window.update();
         QVERIFY(swapped.wait());
@@ -513,9 +525,10 @@ void MapTilesTest::softwareFramesMatchWholeRepaints()
             }
         }
         QVERIFY2(differ == 0,
-                 qPrintable(QStringLiteral("longitude %1 zoom %2: %3 pixels differ")
+                 qPrintable(QStringLiteral("longitude %1 zoom %2%3: %4 pixels differ")
                                 .arg(step.longitude)
                                 .arg(step.zoom)
+                                .arg(settled ? QStringLiteral(", settled") : QString())
                                 .arg(differ)));
     }
     QVERIFY(markers->visibleMarkerCount() + markers->visibleClusterCount() > 0);
@@ -636,6 +649,93 @@ void MapTilesTest::shapesComeBackIntoTheWindow()
         shape->setParentItem(nullptr);
         QCOMPARE(window.grabWindow().pixel(12, 12) & 0xffffff, 0xffffffu);
     }
+}
+
+// While the zoom moves each tile is copied pixel by pixel to its new size; once the zoom rests the
+// tiles are filtered again, and the picture at rest is the one before the zoom moved.
+void MapTilesTest::tilesAreUnfilteredWhileTheZoomMoves()
+{
+    testbackend::TestBackend backend;
+    QVERIFY(backend.start());
+    // Black and white pixels in turn: scaled smooth they blend into greys, unfiltered they stay.
+    QImage checker(256, 256, QImage::Format_RGB32);
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 256; ++x)
+            checker.setPixel(x, y, (x + y) % 2 ? 0xffffffff : 0xff000000);
+    backend.failAlways("GET", QStringLiteral("^/tile/"),
+                       testbackend::Response::raw(testbackend::routes::pngBytes(checker), "image/png"));
+    QQuickWindow window;
+    window.resize(400, 300);
+    auto *map = new TileMap(window.contentItem());
+    map->setSize(QSizeF(400, 300));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    map->setZoomSettleTime(std::chrono::milliseconds(0));
+    map->moveTo(36.78287, 3.06879, 11.4); // each tile a third larger than its pixels
+    map->setTileServer(backend.baseUrl());
+    QTRY_VERIFY(map->loadedTileCount() > 0 && map->pendingTileCount() == 0);
+    QTRY_VERIFY(map->tilesSmooth());
+    const auto greys = [](const QImage &image) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb c = image.pixel(x, y) & 0xffffff;
+                n += c != 0xffffff && c != 0;
+            }
+        return n;
+    };
+    const QImage atRest = window.grabWindow().convertToFormat(QImage::Format_RGB32);
+    QVERIFY(greys(atRest) > 400 * 300 / 2);
+
+    // A zoom that moves (here it never settles by itself) and comes back to where it was.
+    map->setZoomSettleTime(std::chrono::hours(1));
+    for (const double zoom : {11.45, 11.5, 11.4}) {
+        map->moveTo(36.78287, 3.06879, zoom);
+        QVERIFY(!map->tilesSmooth());
+        QCOMPARE(greys(window.grabWindow().convertToFormat(QImage::Format_RGB32)), 0);
+    }
+    // Resting now: the picture of before, filtered.
+    map->setZoomSettleTime(std::chrono::milliseconds(0));
+    QTRY_VERIFY(map->tilesSmooth());
+    QCOMPARE(window.grabWindow().convertToFormat(QImage::Format_RGB32), atRest);
+    // A pan does not move the zoom: the tiles stay filtered.
+    map->setZoomSettleTime(std::chrono::hours(1));
+    map->moveTo(36.79, 3.07, 11.4);
+    QVERIFY(map->tilesSmooth());
+    QVERIFY(greys(window.grabWindow().convertToFormat(QImage::Format_RGB32)) > 400 * 300 / 2);
+}
+
+// A tile left without an answer (no connection) is asked again as soon as the server answers
+// another; one the server refused waits for a retry; neither is awaited.
+void MapTilesTest::unansweredTilesAreAskedAgainWhenTheServerAnswers()
+{
+    testbackend::TestBackend server;
+    QVERIFY(server.start());
+    const QString base = server.baseUrl();
+    server.failAlways("GET", QStringLiteral("^/tile/11/1041/800\\.png$"),
+                      testbackend::Response::error(404, QStringLiteral("not_found"), QStringLiteral("no tile")));
+    const auto draw = [](int y) { return TileDraw{TileId{11, 1041, y}, QRectF(0, 0, 256, 256)}; };
+    const auto asked = [&](int y) { return server.requestsTo(QStringLiteral("/tile/11/1041/%1.png").arg(y)).size(); };
+    TileFetcher fetcher("com.vexworks.tasklora");
+    fetcher.setServer(base);
+    server.stopListening();
+    fetcher.want({draw(798), draw(799)});
+    QTRY_COMPARE(fetcher.pendingCount(), 0);
+    QCOMPARE(fetcher.loadedCount(), 0);
+    QCOMPARE(fetcher.awaitedCount(), 0);
+    QVERIFY(server.resumeListening());
+    QCOMPARE(server.baseUrl(), base);
+
+    // The view grows: the answer to its new tile brings the unanswered ones, not the refused one.
+    fetcher.want({draw(798), draw(799), draw(800), draw(797)});
+    QTRY_COMPARE(fetcher.loadedCount(), 3);
+    QTRY_COMPARE(fetcher.pendingCount(), 0);
+    QCOMPARE(asked(800), 1);
+    // A retry asks for every failed tile of the view.
+    fetcher.retryFailed();
+    QTRY_COMPARE(asked(800), 2);
+    QTRY_COMPARE(fetcher.pendingCount(), 0);
+    QCOMPARE(fetcher.loadedCount(), 3);
 }
 
 #include "map_tiles_test.moc"

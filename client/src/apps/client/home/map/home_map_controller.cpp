@@ -68,6 +68,8 @@ HomeMapController::HomeMapController(QObject *parent)
     // Without the missions feature (an isolated view) the map stays empty.
     onStateChanged();
     connect(&m_loadWatch, &LoadWatch::retryRequested, this, [this] {
+        if (m_tileMap)
+            m_tileMap->retryTiles();
         if (!m_lastArea)
             return;
         const auto [centre, radius] = *m_lastArea;
@@ -153,9 +155,35 @@ void HomeMapController::setMapModel(NearbyPointsMapModel *model)
 {
     if (model == m_mapModel)
         return;
+    if (m_mapModel)
+        disconnect(m_mapModel, &NearbyPointsMapModel::mapChanged, this, &HomeMapController::watchTiles);
     m_mapModel = model;
     hookMap();
+    if (m_mapModel)
+        connect(m_mapModel, &NearbyPointsMapModel::mapChanged, this, &HomeMapController::watchTiles);
+    watchTiles();
     emit mapModelChanged();
+}
+
+void HomeMapController::watchTiles()
+{
+    TileMap *map = m_mapModel ? m_mapModel->map() : nullptr;
+    if (map == m_tileMap)
+        return;
+    if (m_tileMap)
+        disconnect(m_tileMap, &TileMap::tilesAwaitedChanged, this, &HomeMapController::updateLoading);
+    m_tileMap = map;
+    if (map)
+        connect(map, &TileMap::tilesAwaitedChanged, this, &HomeMapController::updateLoading);
+    updateLoading();
+}
+
+void HomeMapController::updateLoading()
+{
+    // A failure of the pins shows (with its Retry, which asks for the tiles too) even while
+    // tiles are awaited.
+    const bool tiles = m_tileMap && m_tileMap->tilesAwaited() && m_loadWatch.error().isEmpty();
+    m_loadWatch.setLoading(m_pinsLoading || tiles);
 }
 
 NearbyPointsMapHooks HomeMapController::storageHooks()
@@ -264,7 +292,9 @@ QCoro::Task<> HomeMapController::fetchPinsAndMissions(GeoPoint centre, double ra
         co_return;
     m_lastArea = std::make_pair(centre, radius);
     const int load = ++m_loadCount;
-    m_loadWatch.begin();
+    m_pinsLoading = true;
+    m_loadWatch.setError(QString());
+    updateLoading();
     std::optional<QString> failure;
     try {
         failure = co_await provider->loadHomeMap(centre, Decimal::fromDouble(radius));
@@ -274,10 +304,17 @@ QCoro::Task<> HomeMapController::fetchPinsAndMissions(GeoPoint centre, double ra
     if (!self)
         co_return;
     // Only the latest load speaks for the map; an earlier one ending changes nothing.
-    if (load == m_loadCount)
-        m_loadWatch.finish(failure.value_or(QString()));
-    if (!failure)
+    if (load == m_loadCount) {
+        m_pinsLoading = false;
+        m_loadWatch.setError(failure.value_or(QString()));
+        updateLoading();
+    }
+    if (!failure) {
+        // The back end answers again: the tiles it left unanswered are asked for again.
+        if (m_tileMap)
+            m_tileMap->retryTiles();
         co_return;
+    }
     if (mobile) {
         qDebug().noquote() << QStringLiteral("fetchPinsAndMissions error: ") + *failure;
         co_return;

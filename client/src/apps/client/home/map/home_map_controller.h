@@ -21,6 +21,7 @@
 
 class MapSessionRepository;
 class HomePinsStore;
+class TileMap;
 
 // The decisions of one home map layout (desktop, tablet or mobile): it wires the shared map
 // view to the map's pins store and the map session, hands the map the store's markers and
@@ -44,7 +45,7 @@ class HomeMapController : public QObject {
     // Some shown pin pulses: the map's pulse runs.
     Q_PROPERTY(bool hasAnimatedPins READ hasAnimatedPins NOTIFY itemsChanged)
     Q_PROPERTY(HomeMapFilters *filters READ filters CONSTANT)
-    // The pins' load: loading, then failed or slow with Retry.
+    // The pins' load and the map's tiles: loading, then failed or slow with Retry.
     Q_PROPERTY(LoadWatch *loadWatch READ loadWatch CONSTANT)
     Q_PROPERTY(QString tileServer READ tileServer CONSTANT)
     Q_PROPERTY(QString geocodingServer READ geocodingServer CONSTANT)
@@ -108,6 +109,9 @@ private:
     NearbyPointsMapHooks storageHooks();
     void onStateChanged();
     void hookMap();
+    // Follows the tiles of the map view's map into the load watch.
+    void watchTiles();
+    void updateLoading();
     // The camera of the newest other started map of this user built before this one.
     std::optional<std::pair<GeoPoint, double>> cameraBeneath() const;
     bool isMobile() const { return m_layout == ResponsiveLayout::Mobile || m_layout == ResponsiveLayout::None; }
@@ -125,6 +129,8 @@ private:
     QMetaObject::Connection m_markersReset;
     HomeMapFilters m_filters;
     LoadWatch m_loadWatch;
+    bool m_pinsLoading = false;
+    QPointer<TileMap> m_tileMap;
     // The last area asked for, loaded again on Retry.
     std::optional<std::pair<GeoPoint, double>> m_lastArea;
     bool m_layoutGiven = false;
