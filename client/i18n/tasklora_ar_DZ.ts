@@ -2003,5 +2003,77 @@
         <source>The receipt could not be saved. Check the free space in your documents folder; any earlier copy was kept.</source>
         <translation>ما قدرناش نحفظو الوصل. شوف البلاصة الفارغة في دوسي المستندات؛ النسخة اللي كانت قبل راهي محفوظة.</translation>
     </message>
+    <message id="file_Dialog_Open">
+        <source>Open</source>
+        <translation>حلّ</translation>
+    </message>
+    <message id="file_Dialog_File_Name">
+        <source>File name</source>
+        <translation>اسم الفيشي</translation>
+    </message>
+    <message id="file_Dialog_Filter">
+        <source>Filter</source>
+        <translation>فيلتر</translation>
+    </message>
+    <message id="file_Dialog_Images">
+        <source>Images</source>
+        <translation>التصاور</translation>
+    </message>
+    <message id="file_Dialog_All_Files">
+        <source>All files</source>
+        <translation>قاع الفيشيات</translation>
+    </message>
+    <message id="generic_Save">
+        <source>Save</source>
+        <translation>سجّل</translation>
+    </message>
+    <message id="generic_Search_Ellipsis">
+        <source>Search...</source>
+        <translation>حوّس...</translation>
+    </message>
+    <message id="generic_Today">
+        <source>Today</source>
+        <translation>اليوم</translation>
+    </message>
+    <message id="generic_Yesterday">
+        <source>Yesterday</source>
+        <translation>البارح</translation>
+    </message>
+    <message id="mission_Mark_Done">
+        <source>Tasklora done</source>
+        <translation>المهمة كملت</translation>
+    </message>
+    <message id="generic_Error">
+        <source>Error</source>
+        <translation>غلطة</translation>
+    </message>
+    <message id="profile_Picture">
+        <source>Profile picture</source>
+        <translation>تصويرة البروفيل</translation>
+    </message>
+    <message id="generic_Mission">
+        <source>Mission</source>
+        <translation>مهمة</translation>
+    </message>
+    <message id="generic_Anonymous">
+        <source>Anonymous</source>
+        <translation>مجهول</translation>
+    </message>
+    <message id="pin_Date_On">
+        <source>on:</source>
+        <translation>نهار:</translation>
+    </message>
+    <message id="pin_Date_Until">
+        <source>until:</source>
+        <translation>حتى:</translation>
+    </message>
+    <message id="pager_Of">
+        <source>of</source>
+        <translation>من</translation>
+    </message>
+    <message id="mission_Requester_Information">
+        <source>Requester information</source>
+        <translation>المعلومات تاع اللي طلب</translation>
+    </message>
 </context>
 </TS>

@@ -2003,5 +2003,77 @@
         <source>The receipt could not be saved. Check the free space in your documents folder; any earlier copy was kept.</source>
         <translation>تعذّر حفظ الإيصال. تحقّق من المساحة الفارغة في مجلد المستندات؛ وقد احتُفظ بأي نسخة سابقة.</translation>
     </message>
+    <message id="file_Dialog_Open">
+        <source>Open</source>
+        <translation>فتح</translation>
+    </message>
+    <message id="file_Dialog_File_Name">
+        <source>File name</source>
+        <translation>اسم الملف</translation>
+    </message>
+    <message id="file_Dialog_Filter">
+        <source>Filter</source>
+        <translation>تصفية</translation>
+    </message>
+    <message id="file_Dialog_Images">
+        <source>Images</source>
+        <translation>الصور</translation>
+    </message>
+    <message id="file_Dialog_All_Files">
+        <source>All files</source>
+        <translation>كل الملفات</translation>
+    </message>
+    <message id="generic_Save">
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
+    <message id="generic_Search_Ellipsis">
+        <source>Search...</source>
+        <translation>بحث...</translation>
+    </message>
+    <message id="generic_Today">
+        <source>Today</source>
+        <translation>اليوم</translation>
+    </message>
+    <message id="generic_Yesterday">
+        <source>Yesterday</source>
+        <translation>أمس</translation>
+    </message>
+    <message id="mission_Mark_Done">
+        <source>Tasklora done</source>
+        <translation>المهمة منجزة</translation>
+    </message>
+    <message id="generic_Error">
+        <source>Error</source>
+        <translation>خطأ</translation>
+    </message>
+    <message id="profile_Picture">
+        <source>Profile picture</source>
+        <translation>صورة الملف الشخصي</translation>
+    </message>
+    <message id="generic_Mission">
+        <source>Mission</source>
+        <translation>مهمة</translation>
+    </message>
+    <message id="generic_Anonymous">
+        <source>Anonymous</source>
+        <translation>مجهول</translation>
+    </message>
+    <message id="pin_Date_On">
+        <source>on:</source>
+        <translation>في:</translation>
+    </message>
+    <message id="pin_Date_Until">
+        <source>until:</source>
+        <translation>حتى:</translation>
+    </message>
+    <message id="pager_Of">
+        <source>of</source>
+        <translation>من</translation>
+    </message>
+    <message id="mission_Requester_Information">
+        <source>Requester information</source>
+        <translation>معلومات مقدّم الطلب</translation>
+    </message>
 </context>
 </TS>

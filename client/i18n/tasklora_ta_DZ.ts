@@ -2003,5 +2003,77 @@
         <source>The receipt could not be saved. Check the free space in your documents folder; any earlier copy was kept.</source>
         <translation>ⴰⵡⵚⵉⵍ ⵓⵔ ⵢⴻⵜⵜⵡⴰⵙⴻⴽⵍⴻⵙ ⴰⵔⴰ. ⵙⵉⴷⴻⵏ ⵜⵉⵍⴻⵎⵎⴰ ⵜⵉⵍⵉⵍⵉⵜ ⴷⴻⴳ ⵓⴽⴰⵔⴰⵎ ⵏ ⵢⵉⵙⴻⴽⵍⴰⵙ; ⵜⵉⵏⵖⴰⵍⵜ ⵜⴰⵣⵡⴰⵔⴰ ⵜⴻⵇⵇⵉⵎ.</translation>
     </message>
+    <message id="file_Dialog_Open">
+        <source>Open</source>
+        <translation>ⵍⴷⵉ</translation>
+    </message>
+    <message id="file_Dialog_File_Name">
+        <source>File name</source>
+        <translation>ⵉⵙⴻⵎ ⵏ ⵓⴼⴰⵢⵍⵓ</translation>
+    </message>
+    <message id="file_Dialog_Filter">
+        <source>Filter</source>
+        <translation>ⵉⵎⵙⵉⵣⴷⴻⴳ</translation>
+    </message>
+    <message id="file_Dialog_Images">
+        <source>Images</source>
+        <translation>ⵜⵓⴳⵏⵉⵡⵉⵏ</translation>
+    </message>
+    <message id="file_Dialog_All_Files">
+        <source>All files</source>
+        <translation>ⴰⴽⴽ ⵉⴼⵓⵢⵍⴰ</translation>
+    </message>
+    <message id="generic_Save">
+        <source>Save</source>
+        <translation>ⵙⴻⴽⵍⴻⵙ</translation>
+    </message>
+    <message id="generic_Search_Ellipsis">
+        <source>Search...</source>
+        <translation>ⵏⴰⴷⵉ...</translation>
+    </message>
+    <message id="generic_Today">
+        <source>Today</source>
+        <translation>ⴰⵙⵙ-ⴰ</translation>
+    </message>
+    <message id="generic_Yesterday">
+        <source>Yesterday</source>
+        <translation>ⵉⴹⴻⵍⵍⵉ</translation>
+    </message>
+    <message id="mission_Mark_Done">
+        <source>Tasklora done</source>
+        <translation>ⵜⴰⵡⵓⵔⵉ ⵜⴼⵓⴽ</translation>
+    </message>
+    <message id="generic_Error">
+        <source>Error</source>
+        <translation>ⵜⵓⵛⵛⴹⴰ</translation>
+    </message>
+    <message id="profile_Picture">
+        <source>Profile picture</source>
+        <translation>ⵜⵓⴳⵏⴰ ⵏ ⵓⵎⴰⵖⵏⵓ</translation>
+    </message>
+    <message id="generic_Mission">
+        <source>Mission</source>
+        <translation>ⵜⴰⵡⵓⵔⵉ</translation>
+    </message>
+    <message id="generic_Anonymous">
+        <source>Anonymous</source>
+        <translation>ⵡⴰⵔⵉⵙⴻⵎ</translation>
+    </message>
+    <message id="pin_Date_On">
+        <source>on:</source>
+        <translation>ⴰⵙⵙ:</translation>
+    </message>
+    <message id="pin_Date_Until">
+        <source>until:</source>
+        <translation>ⴰⵍⴰⵎⵎⴰ:</translation>
+    </message>
+    <message id="pager_Of">
+        <source>of</source>
+        <translation>ⵙⴻⴳ</translation>
+    </message>
+    <message id="mission_Requester_Information">
+        <source>Requester information</source>
+        <translation>ⵜⴰⵍⵖⵓⵜ ⵏ ⵓⵎⴻⵙⵙⵓⵜⴻⵔ</translation>
+    </message>
 </context>
 </TS>

@@ -8,7 +8,7 @@ import Tasklora.Shared
 import Tasklora.Mission
 
 // The place-picking dialog: search, typed coordinates or a tap; "Save" hands back the point,
-// any other way of closing hands back nothing. Its texts are fixed English ones.
+// any other way of closing hands back nothing.
 Popup {
     id: dialog
     objectName: "searchMapDialog"
@@ -44,6 +44,9 @@ Popup {
     }
 
     contentItem: ColumnLayout {
+        // The overlay the dialog lives in is outside the page's mirroring.
+        LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+        LayoutMirroring.childrenInherit: true
         spacing: 8
         Text {
             textFormat: Text.PlainText
@@ -64,13 +67,13 @@ Popup {
             CoordinateField {
                 id: latitudeField
                 objectName: "searchMapLatitude"
-                label: "Latitude"
+                label: qsTrId("generic_Latitude")
                 onTextEdited: searchModel.fieldsEdited(latitudeField.text, longitudeField.text)
             }
             CoordinateField {
                 id: longitudeField
                 objectName: "searchMapLongitude"
-                label: "Longitude"
+                label: qsTrId("generic_Longitude")
                 onTextEdited: searchModel.fieldsEdited(latitudeField.text, longitudeField.text)
             }
         }
@@ -112,7 +115,7 @@ Popup {
                         id: searchField
                         objectName: "searchMapQuery"
                         Layout.fillWidth: true
-                        placeholderText: "Search..."
+                        placeholderText: qsTrId("generic_Search_Ellipsis")
                         font.family: Theme.fontFamily
                         font.pixelSize: 14
                         background: null
@@ -158,7 +161,7 @@ Popup {
         FormButton {
             objectName: "searchMapSave"
             Layout.alignment: Qt.AlignRight
-            text: "Save"
+            text: qsTrId("generic_Save")
             onClicked: {
                 const r = searchModel.result()
                 dialog.close()

@@ -120,7 +120,7 @@ Rectangle {
                 id: titleField
                 objectName: "updateMissionTitle"
                 Layout.fillWidth: true
-                placeholderText: "Title"
+                placeholderText: qsTrId("generic_title")
                 font.bold: true
                 readOnly: editModel.fieldsReadOnly
                 onTextChanged: if (!readOnly) editModel.titleEdited(text)

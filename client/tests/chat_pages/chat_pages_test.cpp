@@ -11,6 +11,7 @@
 #include "apps/client/chat/presentation/chat_list_time.h"
 #include "apps/client/chat/presentation/chat_sidebar_model.h"
 #include "core/links/tour_keys.h"
+#include "core/translations/translation_catalog.h"
 
 #include <QtTest>
 
@@ -140,10 +141,12 @@ void ChatPagesTest::cardTitleAndLabels()
     QVERIFY(R::cardHasTitle(Card::dropWorker, ChatOrigin::myMissions, true));
     QVERIFY(!R::cardHasTitle(Card::giveUp, ChatOrigin::requests, true));
     QVERIFY(!R::cardHasTitle(Card::none, ChatOrigin::myMissions, true));
+    TranslationCatalog texts;
+    QVERIFY(texts.setActiveLocale(QStringLiteral("fr_FR")));
     QCOMPARE(ChatActionButtonsModel::buttonLabelFor(ChatActionButtonsModel::Accept, true),
-             QStringLiteral("Accept Tasklorist"));
+             QStringLiteral("Accepter le prestataire"));
     QCOMPARE(ChatActionButtonsModel::buttonLabelFor(ChatActionButtonsModel::DropWorker, true),
-             QStringLiteral("Drop Tasklorist"));
+             QStringLiteral("Retirer le prestataire"));
     QCOMPARE(ChatActionButtonsModel::buttonLabelFor(ChatActionButtonsModel::Accept, false),
              qtTrId("accepting_tasklorist"));
     QCOMPARE(ChatActionButtonsModel::buttonLabelFor(ChatActionButtonsModel::GiveUp, true), qtTrId("drop_mission"));
@@ -208,6 +211,8 @@ void ChatPagesTest::lastMessageTime()
     QFETCH(QDateTime, written);
     QFETCH(QString, locale);
     QFETCH(QString, label);
+    TranslationCatalog texts;
+    QVERIFY(texts.setActiveLocale(QStringLiteral("en_US")));
     const QDateTime now(QDate(2026, 12, 15), QTime(9, 30));
     const DateTime at = DateTime::fromQDateTime(written.toUTC());
     QCOMPARE(ChatListTime::lastMessageLabel(at, now, QLocale(locale)), label);
@@ -345,7 +350,10 @@ void ChatPagesTest::phoneTabsGroupsAndArchive()
     QCOMPARE(ChatListGrouping::badgeText(ChatListMobileModel::missionsSum(state)), QStringLiteral("1"));
     QCOMPARE(ChatListGrouping::badgeText(ChatListMobileModel::requestsSum(state)), QStringLiteral("99+"));
 
-    // "My_missions": the phone's own untranslated fallbacks; the archive of that tab only.
+    // "My_missions": chats without a title fall back to "Mission" in the chosen language; the
+    // archive of that tab only.
+    TranslationCatalog texts;
+    QVERIFY(texts.setActiveLocale(QStringLiteral("en_US")));
     QList<ChatListRow> rows = ChatListMobileModel::buildRows(state, view);
     QCOMPARE(keysOf(rows),
              (QStringList{"mission_Paint", "mission_Mission m7", "mission_Mission", "section:archive", "tile:2:x2"}));

@@ -5,7 +5,7 @@
 
 #include <array>
 
-inline constexpr std::array<const char *, 502> kEnglishKeys = {
+inline constexpr std::array<const char *, 520> kEnglishKeys = {
     "en",
     "fr",
     "ar",
@@ -508,4 +508,22 @@ inline constexpr std::array<const char *, 502> kEnglishKeys = {
     "sign_In_Not_Kept",
     "sign_In_Not_Kept_Details",
     "receipt_Save_Failed",
+    "file_Dialog_Open",
+    "file_Dialog_File_Name",
+    "file_Dialog_Filter",
+    "file_Dialog_Images",
+    "file_Dialog_All_Files",
+    "generic_Save",
+    "generic_Search_Ellipsis",
+    "generic_Today",
+    "generic_Yesterday",
+    "mission_Mark_Done",
+    "generic_Error",
+    "profile_Picture",
+    "generic_Mission",
+    "generic_Anonymous",
+    "pin_Date_On",
+    "pin_Date_Until",
+    "pager_Of",
+    "mission_Requester_Information",
 };

@@ -10,7 +10,7 @@ Page {
     property string message: ""
     signal backRequested()
 
-    title: "Error"
+    title: qsTrId("generic_Error")
 
     background: Rectangle { color: Theme.scaffoldBackground }
 
@@ -45,8 +45,7 @@ Page {
         Item { width: 1; height: 12 }
         SecondaryButton {
             anchors.horizontalCenter: parent.horizontalCenter
-            // Shown verbatim, not a translation key.
-            text: "Generic go back"
+            text: qsTrId("generic_Go_Back")
             iconName: "arrow_back"
             backgroundColor: Theme.secondary
             textColor: Theme.contentOnPrimary

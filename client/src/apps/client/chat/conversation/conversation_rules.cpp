@@ -33,9 +33,9 @@ QString dayLabel(const QString &dayText, const QDate &today, const QLocale &loca
         day = at.date();
     }
     if (day == today)
-        return QStringLiteral("Today");
+        return qtTrId("generic_Today");
     if (day == today.addDays(-1))
-        return QStringLiteral("Yesterday");
+        return qtTrId("generic_Yesterday");
     // "d MMMM y": day, month name and the full year.
     return locale.toString(day, QStringLiteral("d MMMM yyyy"));
 }

@@ -18,7 +18,7 @@ namespace ConversationRules {
 QString dayKey(const DateTime &createdAt);
 // That local calendar day itself.
 QDate localDay(const DateTime &createdAt);
-// The day separator's label for a day text: "Today", "Yesterday" (fixed, not translated), else
+// The day separator's label for a day text: "Today", "Yesterday" (in the chosen language), else
 // day, month name and year ("d MMMM y") in the given locale; the empty text when the text is no date.
 QString dayLabel(const QString &dayText, const QDate &today, const QLocale &locale);
 // "HH:mm" in local time, with the digits of `locale`.

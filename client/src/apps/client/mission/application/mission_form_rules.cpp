@@ -99,7 +99,8 @@ PickDecision filterPickedFiles(const QStringList &paths, const QStringList &mime
 
 QStringList imageNameFilters()
 {
-    return {QStringLiteral("Images (*.jpg *.jpeg *.png *.bmp *.webp *.gif *.tif *.tiff *.apng)")};
+    return {qtTrId("file_Dialog_Images")
+            + QStringLiteral(" (*.jpg *.jpeg *.png *.bmp *.webp *.gif *.tif *.tiff *.apng)")};
 }
 
 EditModeInfo editMode(bool viewOnly, bool requestsOnly)
@@ -158,7 +159,7 @@ const QString happyPicture = QStringLiteral("content/images/happy_zarki.png");
 FormDialog addFailedDialog(const QString &errorText)
 {
     // The add operation's failures read as the exception they were in the original client.
-    return {QStringLiteral("addFailed"), oopsPicture, QStringLiteral("Error"),
+    return {QStringLiteral("addFailed"), oopsPicture, qtTrId("generic_Error"),
             qtTrId("failed_add_mission") + QStringLiteral(": Exception: ") + errorText, 2000};
 }
 

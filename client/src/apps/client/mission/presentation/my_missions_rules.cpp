@@ -86,7 +86,7 @@ bool chipTappable(const QString &statusWire)
 QStringList menuEntries(const QString &statusWire)
 {
     if (isInProgress(statusWire))
-        return {QStringLiteral("Tasklora done")};
+        return {qtTrId("mission_Mark_Done")};
     return {};
 }
 
