@@ -12,6 +12,8 @@ Rectangle {
     property RoutePage routePage: null
 
     color: "white"
+    // The frame's bottom bar lies over the page: the form scrolls clear of it.
+    readonly property real bottomInset: 100
 
     ProfileFormModel {
         id: form
@@ -23,7 +25,7 @@ Rectangle {
             else
                 failed.showResult("qrc:/content/images/oops.png", qsTrId("failed_save_profile"), message)
         }
-        onErrorShown: function (message) { errorDialog.showResult("qrc:/content/images/oops.png", "Error", message) }
+        onErrorShown: function (message) { errorDialog.showResult("qrc:/content/images/oops.png", qsTrId("generic_Error"), message) }
     }
     Component.onCompleted: Qt.callLater(form.open)
 
@@ -40,7 +42,7 @@ Rectangle {
     Flickable {
         anchors.fill: parent
         contentWidth: width
-        contentHeight: column.height + 40
+        contentHeight: column.height + 12 + page.bottomInset
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
@@ -138,6 +140,7 @@ Rectangle {
                 onClicked: page.save()
             }
             ProfileButton {
+                objectName: "verifyAccountButton"
                 width: parent.width
                 height: 44
                 text: qsTrId("verify_Account")
