@@ -2075,5 +2075,13 @@
         <source>Requester information</source>
         <translation>المعلومات تاع اللي طلب</translation>
     </message>
+    <message id="chat_Proposal_Accepted">
+        <source>Proposal accepted</source>
+        <translation>العرض تقبل</translation>
+    </message>
+    <message id="chat_Proposal_Rejected">
+        <source>Proposal rejected</source>
+        <translation>العرض ترفض</translation>
+    </message>
 </context>
 </TS>

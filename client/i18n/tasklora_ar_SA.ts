@@ -2075,5 +2075,13 @@
         <source>Requester information</source>
         <translation>معلومات مقدّم الطلب</translation>
     </message>
+    <message id="chat_Proposal_Accepted">
+        <source>Proposal accepted</source>
+        <translation>تم قبول العرض</translation>
+    </message>
+    <message id="chat_Proposal_Rejected">
+        <source>Proposal rejected</source>
+        <translation>تم رفض العرض</translation>
+    </message>
 </context>
 </TS>

@@ -2083,5 +2083,13 @@
         <source>Requester information</source>
         <translation>Requester information</translation>
     </message>
+    <message id="chat_Proposal_Accepted">
+        <source>Proposal accepted</source>
+        <translation>Proposal accepted</translation>
+    </message>
+    <message id="chat_Proposal_Rejected">
+        <source>Proposal rejected</source>
+        <translation>Proposal rejected</translation>
+    </message>
 </context>
 </TS>

@@ -2075,5 +2075,13 @@
         <source>Requester information</source>
         <translation>Informations du demandeur</translation>
     </message>
+    <message id="chat_Proposal_Accepted">
+        <source>Proposal accepted</source>
+        <translation>Proposition acceptée</translation>
+    </message>
+    <message id="chat_Proposal_Rejected">
+        <source>Proposal rejected</source>
+        <translation>Proposition refusée</translation>
+    </message>
 </context>
 </TS>

@@ -2075,5 +2075,13 @@
         <source>Requester information</source>
         <translation>ⵜⴰⵍⵖⵓⵜ ⵏ ⵓⵎⴻⵙⵙⵓⵜⴻⵔ</translation>
     </message>
+    <message id="chat_Proposal_Accepted">
+        <source>Proposal accepted</source>
+        <translation>ⴰⵙⵓⵎⴻⵔ ⵢⴻⵜⵜⵡⴰⵇⴱⴻⵍ</translation>
+    </message>
+    <message id="chat_Proposal_Rejected">
+        <source>Proposal rejected</source>
+        <translation>ⴰⵙⵓⵎⴻⵔ ⵢⴻⵜⵜⵡⴰⴳⵉ</translation>
+    </message>
 </context>
 </TS>

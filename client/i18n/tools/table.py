@@ -536,4 +536,6 @@ ROWS = [
     ("pin_Date_Until", "until:", "jusqu'au :", "حتى:", "حتى:", "alamma:"),
     ("pager_Of", "of", "sur", "من", "من", "seg"),
     ("mission_Requester_Information", "Requester information", "Informations du demandeur", "معلومات مقدّم الطلب", "المعلومات تاع اللي طلب", "Talɣut n umessuter"),
+    ("chat_Proposal_Accepted", "Proposal accepted", "Proposition acceptée", "تم قبول العرض", "العرض تقبل", "Asumer yettwaqbel"),
+    ("chat_Proposal_Rejected", "Proposal rejected", "Proposition refusée", "تم رفض العرض", "العرض ترفض", "Asumer yettwagi"),
 ]

@@ -93,6 +93,8 @@ void ChatConversationViewTest::dayLabelFollowsTheLocale()
     QCOMPARE(
         ConversationRules::dayLabel(QStringLiteral("2026-03-15"), QDate(2026, 3, 15), QLocale(QStringLiteral("fr_FR"))),
         QStringLiteral("Aujourd'hui"));
+    QCOMPARE(ConversationRules::decodeCustom(QStringLiteral(R"({"kind":"proposalAccepted","message":""})")).title,
+             QStringLiteral("Proposition acceptée"));
     QVERIFY(m_texts->setActiveLocale(QStringLiteral("ar_DZ")));
     QCOMPARE(
         ConversationRules::dayLabel(QStringLiteral("2026-03-14"), QDate(2026, 3, 15), QLocale(QStringLiteral("ar_DZ"))),

@@ -5,7 +5,7 @@
 
 #include <array>
 
-inline constexpr std::array<const char *, 520> kEnglishKeys = {
+inline constexpr std::array<const char *, 522> kEnglishKeys = {
     "en",
     "fr",
     "ar",
@@ -526,4 +526,6 @@ inline constexpr std::array<const char *, 520> kEnglishKeys = {
     "pin_Date_Until",
     "pager_Of",
     "mission_Requester_Information",
+    "chat_Proposal_Accepted",
+    "chat_Proposal_Rejected",
 };

@@ -79,8 +79,8 @@ CustomContent decodeCustom(const QString &text, const QString &ownPendingPicture
     };
     out.status = textOf("kind") == QLatin1String("proposalAccepted") ? ChatStatusType::proposalAccepted
                                                                      : ChatStatusType::proposalRejected;
-    out.title = out.status == ChatStatusType::proposalAccepted ? QStringLiteral("Proposal accepted")
-                                                               : QStringLiteral("Proposal rejected");
+    out.title = out.status == ChatStatusType::proposalAccepted ? qtTrId("chat_Proposal_Accepted")
+                                                               : qtTrId("chat_Proposal_Rejected");
     const QString message = textOf("message").trimmed();
     out.body = message.isEmpty() ? out.title : message;
     return out;

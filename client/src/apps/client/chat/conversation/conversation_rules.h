@@ -32,7 +32,7 @@ struct CustomContent {
     bool pendingImage = false;
     QString localPath; // pending image only
     ChatStatusType status = ChatStatusType::proposalRejected;
-    QString title; // "Proposal accepted" / "Proposal rejected", fixed
+    QString title; // "Proposal accepted" / "Proposal rejected", in the chosen language
     QString body; // the trimmed message, else the title
     friend bool operator==(const CustomContent &, const CustomContent &) = default;
 };
