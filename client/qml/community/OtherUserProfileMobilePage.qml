@@ -62,6 +62,7 @@ Rectangle {
                 anchors.leftMargin: 8
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
+                textFormat: Text.PlainText
                 text: qsTrId(profileModel.titleKey)
                 elide: Text.ElideRight
                 font.family: Theme.fontFamily
