@@ -102,6 +102,7 @@ Rectangle {
                 objectName: "phoneField"
                 width: parent.width
                 label: qsTrId("generic_Phone_Number")
+                leftToRight: true
                 inputHints: Qt.ImhDialableCharactersOnly
                 value: form.phone
                 onEdited: function (t) { form.phone = t }
