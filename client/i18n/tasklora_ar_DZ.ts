@@ -2023,65 +2023,13 @@
         <source>All files</source>
         <translation>قاع الفيشيات</translation>
     </message>
-    <message id="generic_Save">
-        <source>Save</source>
-        <translation>سجّل</translation>
-    </message>
-    <message id="generic_Search_Ellipsis">
-        <source>Search...</source>
-        <translation>حوّس...</translation>
-    </message>
-    <message id="generic_Today">
-        <source>Today</source>
-        <translation>اليوم</translation>
-    </message>
-    <message id="generic_Yesterday">
-        <source>Yesterday</source>
-        <translation>البارح</translation>
-    </message>
-    <message id="mission_Mark_Done">
-        <source>Tasklora done</source>
-        <translation>المهمة كملت</translation>
-    </message>
     <message id="generic_Error">
         <source>Error</source>
         <translation>غلطة</translation>
     </message>
-    <message id="profile_Picture">
-        <source>Profile picture</source>
-        <translation>تصويرة البروفيل</translation>
-    </message>
-    <message id="generic_Mission">
-        <source>Mission</source>
-        <translation>مهمة</translation>
-    </message>
-    <message id="generic_Anonymous">
-        <source>Anonymous</source>
-        <translation>مجهول</translation>
-    </message>
-    <message id="pin_Date_On">
-        <source>on:</source>
-        <translation>نهار:</translation>
-    </message>
-    <message id="pin_Date_Until">
-        <source>until:</source>
-        <translation>حتى:</translation>
-    </message>
-    <message id="pager_Of">
-        <source>of</source>
-        <translation>من</translation>
-    </message>
     <message id="mission_Requester_Information">
         <source>Requester information</source>
         <translation>المعلومات تاع اللي طلب</translation>
-    </message>
-    <message id="chat_Proposal_Accepted">
-        <source>Proposal accepted</source>
-        <translation>العرض تقبل</translation>
-    </message>
-    <message id="chat_Proposal_Rejected">
-        <source>Proposal rejected</source>
-        <translation>العرض ترفض</translation>
     </message>
 </context>
 </TS>

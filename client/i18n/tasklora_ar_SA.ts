@@ -2023,65 +2023,13 @@
         <source>All files</source>
         <translation>كل الملفات</translation>
     </message>
-    <message id="generic_Save">
-        <source>Save</source>
-        <translation>حفظ</translation>
-    </message>
-    <message id="generic_Search_Ellipsis">
-        <source>Search...</source>
-        <translation>بحث...</translation>
-    </message>
-    <message id="generic_Today">
-        <source>Today</source>
-        <translation>اليوم</translation>
-    </message>
-    <message id="generic_Yesterday">
-        <source>Yesterday</source>
-        <translation>أمس</translation>
-    </message>
-    <message id="mission_Mark_Done">
-        <source>Tasklora done</source>
-        <translation>المهمة منجزة</translation>
-    </message>
     <message id="generic_Error">
         <source>Error</source>
         <translation>خطأ</translation>
     </message>
-    <message id="profile_Picture">
-        <source>Profile picture</source>
-        <translation>صورة الملف الشخصي</translation>
-    </message>
-    <message id="generic_Mission">
-        <source>Mission</source>
-        <translation>مهمة</translation>
-    </message>
-    <message id="generic_Anonymous">
-        <source>Anonymous</source>
-        <translation>مجهول</translation>
-    </message>
-    <message id="pin_Date_On">
-        <source>on:</source>
-        <translation>في:</translation>
-    </message>
-    <message id="pin_Date_Until">
-        <source>until:</source>
-        <translation>حتى:</translation>
-    </message>
-    <message id="pager_Of">
-        <source>of</source>
-        <translation>من</translation>
-    </message>
     <message id="mission_Requester_Information">
         <source>Requester information</source>
         <translation>معلومات مقدّم الطلب</translation>
-    </message>
-    <message id="chat_Proposal_Accepted">
-        <source>Proposal accepted</source>
-        <translation>تم قبول العرض</translation>
-    </message>
-    <message id="chat_Proposal_Rejected">
-        <source>Proposal rejected</source>
-        <translation>تم رفض العرض</translation>
     </message>
 </context>
 </TS>

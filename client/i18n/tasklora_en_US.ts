@@ -2031,65 +2031,13 @@
         <source>All files</source>
         <translation>All files</translation>
     </message>
-    <message id="generic_Save">
-        <source>Save</source>
-        <translation>Save</translation>
-    </message>
-    <message id="generic_Search_Ellipsis">
-        <source>Search...</source>
-        <translation>Search...</translation>
-    </message>
-    <message id="generic_Today">
-        <source>Today</source>
-        <translation>Today</translation>
-    </message>
-    <message id="generic_Yesterday">
-        <source>Yesterday</source>
-        <translation>Yesterday</translation>
-    </message>
-    <message id="mission_Mark_Done">
-        <source>Tasklora done</source>
-        <translation>Tasklora done</translation>
-    </message>
     <message id="generic_Error">
         <source>Error</source>
         <translation>Error</translation>
     </message>
-    <message id="profile_Picture">
-        <source>Profile picture</source>
-        <translation>Profile picture</translation>
-    </message>
-    <message id="generic_Mission">
-        <source>Mission</source>
-        <translation>Mission</translation>
-    </message>
-    <message id="generic_Anonymous">
-        <source>Anonymous</source>
-        <translation>Anonymous</translation>
-    </message>
-    <message id="pin_Date_On">
-        <source>on:</source>
-        <translation>on:</translation>
-    </message>
-    <message id="pin_Date_Until">
-        <source>until:</source>
-        <translation>until:</translation>
-    </message>
-    <message id="pager_Of">
-        <source>of</source>
-        <translation>of</translation>
-    </message>
     <message id="mission_Requester_Information">
         <source>Requester information</source>
         <translation>Requester information</translation>
-    </message>
-    <message id="chat_Proposal_Accepted">
-        <source>Proposal accepted</source>
-        <translation>Proposal accepted</translation>
-    </message>
-    <message id="chat_Proposal_Rejected">
-        <source>Proposal rejected</source>
-        <translation>Proposal rejected</translation>
     </message>
 </context>
 </TS>

@@ -2023,65 +2023,13 @@
         <source>All files</source>
         <translation>Tous les fichiers</translation>
     </message>
-    <message id="generic_Save">
-        <source>Save</source>
-        <translation>Enregistrer</translation>
-    </message>
-    <message id="generic_Search_Ellipsis">
-        <source>Search...</source>
-        <translation>Rechercher...</translation>
-    </message>
-    <message id="generic_Today">
-        <source>Today</source>
-        <translation>Aujourd'hui</translation>
-    </message>
-    <message id="generic_Yesterday">
-        <source>Yesterday</source>
-        <translation>Hier</translation>
-    </message>
-    <message id="mission_Mark_Done">
-        <source>Tasklora done</source>
-        <translation>Mission terminée</translation>
-    </message>
     <message id="generic_Error">
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
-    <message id="profile_Picture">
-        <source>Profile picture</source>
-        <translation>Photo de profil</translation>
-    </message>
-    <message id="generic_Mission">
-        <source>Mission</source>
-        <translation>Mission</translation>
-    </message>
-    <message id="generic_Anonymous">
-        <source>Anonymous</source>
-        <translation>Anonyme</translation>
-    </message>
-    <message id="pin_Date_On">
-        <source>on:</source>
-        <translation>le :</translation>
-    </message>
-    <message id="pin_Date_Until">
-        <source>until:</source>
-        <translation>jusqu'au :</translation>
-    </message>
-    <message id="pager_Of">
-        <source>of</source>
-        <translation>sur</translation>
-    </message>
     <message id="mission_Requester_Information">
         <source>Requester information</source>
         <translation>Informations du demandeur</translation>
-    </message>
-    <message id="chat_Proposal_Accepted">
-        <source>Proposal accepted</source>
-        <translation>Proposition acceptée</translation>
-    </message>
-    <message id="chat_Proposal_Rejected">
-        <source>Proposal rejected</source>
-        <translation>Proposition refusée</translation>
     </message>
 </context>
 </TS>

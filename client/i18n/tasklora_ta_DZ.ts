@@ -2023,65 +2023,13 @@
         <source>All files</source>
         <translation>ⴰⴽⴽ ⵉⴼⵓⵢⵍⴰ</translation>
     </message>
-    <message id="generic_Save">
-        <source>Save</source>
-        <translation>ⵙⴻⴽⵍⴻⵙ</translation>
-    </message>
-    <message id="generic_Search_Ellipsis">
-        <source>Search...</source>
-        <translation>ⵏⴰⴷⵉ...</translation>
-    </message>
-    <message id="generic_Today">
-        <source>Today</source>
-        <translation>ⴰⵙⵙ-ⴰ</translation>
-    </message>
-    <message id="generic_Yesterday">
-        <source>Yesterday</source>
-        <translation>ⵉⴹⴻⵍⵍⵉ</translation>
-    </message>
-    <message id="mission_Mark_Done">
-        <source>Tasklora done</source>
-        <translation>ⵜⴰⵡⵓⵔⵉ ⵜⴼⵓⴽ</translation>
-    </message>
     <message id="generic_Error">
         <source>Error</source>
         <translation>ⵜⵓⵛⵛⴹⴰ</translation>
     </message>
-    <message id="profile_Picture">
-        <source>Profile picture</source>
-        <translation>ⵜⵓⴳⵏⴰ ⵏ ⵓⵎⴰⵖⵏⵓ</translation>
-    </message>
-    <message id="generic_Mission">
-        <source>Mission</source>
-        <translation>ⵜⴰⵡⵓⵔⵉ</translation>
-    </message>
-    <message id="generic_Anonymous">
-        <source>Anonymous</source>
-        <translation>ⵡⴰⵔⵉⵙⴻⵎ</translation>
-    </message>
-    <message id="pin_Date_On">
-        <source>on:</source>
-        <translation>ⴰⵙⵙ:</translation>
-    </message>
-    <message id="pin_Date_Until">
-        <source>until:</source>
-        <translation>ⴰⵍⴰⵎⵎⴰ:</translation>
-    </message>
-    <message id="pager_Of">
-        <source>of</source>
-        <translation>ⵙⴻⴳ</translation>
-    </message>
     <message id="mission_Requester_Information">
         <source>Requester information</source>
         <translation>ⵜⴰⵍⵖⵓⵜ ⵏ ⵓⵎⴻⵙⵙⵓⵜⴻⵔ</translation>
-    </message>
-    <message id="chat_Proposal_Accepted">
-        <source>Proposal accepted</source>
-        <translation>ⴰⵙⵓⵎⴻⵔ ⵢⴻⵜⵜⵡⴰⵇⴱⴻⵍ</translation>
-    </message>
-    <message id="chat_Proposal_Rejected">
-        <source>Proposal rejected</source>
-        <translation>ⴰⵙⵓⵎⴻⵔ ⵢⴻⵜⵜⵡⴰⴳⵉ</translation>
     </message>
 </context>
 </TS>

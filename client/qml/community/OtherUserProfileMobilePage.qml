@@ -185,7 +185,7 @@ Rectangle {
                             width: parent.width
                             spacing: 10
                             topPadding: 8
-                            Text { anchors.left: parent.left; text: qsTrId("generic_description"); font.family: Theme.fontFamily; font.pixelSize: 15; font.bold: true; color: Theme.textStrong }
+                            Text { anchors.left: parent.left; text: "Description"; font.family: Theme.fontFamily; font.pixelSize: 15; font.bold: true; color: Theme.textStrong }
                             Text {
                                 textFormat: Text.PlainText
                                 width: parent.width

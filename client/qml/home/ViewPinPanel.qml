@@ -181,7 +181,7 @@ Item {
                             visible: !root.mobile && pinModel.pinDateText.length > 0
                             height: 30
                             verticalAlignment: Text.AlignVCenter
-                            text: qsTrId("pin_Date_On")
+                            text: "on:"
                             font.pixelSize: 13
                             color: "#FF64748B"
                         }
@@ -195,7 +195,7 @@ Item {
                             visible: !root.mobile && pinModel.endDateText.length > 0
                             height: 30
                             verticalAlignment: Text.AlignVCenter
-                            text: qsTrId("pin_Date_Until")
+                            text: "until:"
                             font.pixelSize: 13
                             color: "#FF64748B"
                         }

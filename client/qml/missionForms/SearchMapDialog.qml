@@ -8,7 +8,7 @@ import Tasklora.Shared
 import Tasklora.Mission
 
 // The place-picking dialog: search, typed coordinates or a tap; "Save" hands back the point,
-// any other way of closing hands back nothing.
+// any other way of closing hands back nothing. Its texts are fixed English ones.
 Popup {
     id: dialog
     objectName: "searchMapDialog"
@@ -67,13 +67,13 @@ Popup {
             CoordinateField {
                 id: latitudeField
                 objectName: "searchMapLatitude"
-                label: qsTrId("generic_Latitude")
+                label: "Latitude"
                 onTextEdited: searchModel.fieldsEdited(latitudeField.text, longitudeField.text)
             }
             CoordinateField {
                 id: longitudeField
                 objectName: "searchMapLongitude"
-                label: qsTrId("generic_Longitude")
+                label: "Longitude"
                 onTextEdited: searchModel.fieldsEdited(latitudeField.text, longitudeField.text)
             }
         }
@@ -115,7 +115,7 @@ Popup {
                         id: searchField
                         objectName: "searchMapQuery"
                         Layout.fillWidth: true
-                        placeholderText: qsTrId("generic_Search_Ellipsis")
+                        placeholderText: "Search..."
                         font.family: Theme.fontFamily
                         font.pixelSize: 14
                         background: null
@@ -161,7 +161,7 @@ Popup {
         FormButton {
             objectName: "searchMapSave"
             Layout.alignment: Qt.AlignRight
-            text: qsTrId("generic_Save")
+            text: "Save"
             onClicked: {
                 const r = searchModel.result()
                 dialog.close()

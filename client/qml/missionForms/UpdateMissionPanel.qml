@@ -120,7 +120,7 @@ Rectangle {
                 id: titleField
                 objectName: "updateMissionTitle"
                 Layout.fillWidth: true
-                placeholderText: qsTrId("generic_title")
+                placeholderText: "Title"
                 font.bold: true
                 readOnly: editModel.fieldsReadOnly
                 onTextChanged: if (!readOnly) editModel.titleEdited(text)

@@ -107,7 +107,7 @@ Item {
             visible: panel.showTitle && panel.ready && requests.missionTitle.length > 0
             x: 16
             width: parent.width - 32
-            placeholderText: qsTrId("generic_title")
+            placeholderText: "Title"
             text: requests.missionTitle
             font.bold: true
             // Nothing here saves it.

@@ -59,7 +59,7 @@ Item {
         Text {
             textFormat: Text.PlainText
             width: parent.width
-            text: card.packCoins + " " + qsTrId("generic_coins")
+            text: card.packCoins + " Coins"
             font.family: Theme.fontFamily
             font.pixelSize: 15
             color: Theme.textStrong

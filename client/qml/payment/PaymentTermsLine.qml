@@ -57,7 +57,7 @@ Item {
         // The link texts are underlined by the styled text itself.
         text: qsTrId("generic_I_Agree_To").replace(/&/g, "&amp;").replace(/</g, "&lt;") + " <a href=\"terms\">"
               + qsTrId("generic_Terms_Of_Use").replace(/&/g, "&amp;").replace(/</g, "&lt;") + "</a> "
-              + qsTrId("and").replace(/&/g, "&amp;").replace(/</g, "&lt;")
+              + (root.mobile ? "and" : qsTrId("and").replace(/&/g, "&amp;").replace(/</g, "&lt;"))
               + " <a href=\"privacy\">" + qsTrId("privacy_policy").replace(/&/g, "&amp;").replace(/</g, "&lt;") + "</a>"
         onLinkActivated: link => PaymentLinks.open(link)
 

@@ -85,7 +85,7 @@ Rectangle {
                             spacing: 6
                             ProfileIcon { name: "pdf"; color: "white"; size: 18; anchors.verticalCenter: parent.verticalCenter }
                             Text {
-                                text: qsTrId("generic_Receipt")
+                                text: "Receipt"
                                 color: "white"
                                 font.family: Theme.fontFamily
                                 font.weight: Font.DemiBold

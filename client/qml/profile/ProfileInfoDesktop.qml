@@ -22,7 +22,7 @@ Item {
             else
                 failed.showResult("qrc:/content/images/oops.png", qsTrId("failed_save_profile"), message)
         }
-        onErrorShown: function (message) { errorDialog.showResult("qrc:/content/images/oops.png", qsTrId("generic_Error"), message) }
+        onErrorShown: function (message) { errorDialog.showResult("qrc:/content/images/oops.png", "Error", message) }
     }
     Component.onCompleted: Qt.callLater(form.open)
 

@@ -43,7 +43,7 @@ Item {
     CustomPopupDialog {
         id: actions
         property bool canRemove: false
-        title: qsTrId("profile_Picture")
+        title: "Profile picture"
         message: qsTrId("choose_Action")
         Button {
             text: qsTrId("edit_Profile_Picture")

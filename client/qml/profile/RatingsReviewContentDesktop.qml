@@ -70,7 +70,7 @@ Item {
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 flat: true
-                text: qsTrId("generic_Retry")
+                text: "Retry"
                 onClicked: ratingsModel.startLoadRatingsAndReviews()
             }
         }

@@ -75,7 +75,8 @@ Popup {
                     anchors.left: parent.left
                     anchors.leftMargin: 16
                     anchors.verticalCenter: parent.verticalCenter
-                    text: qsTrId("generic_Notifications")
+                    text: panel.model && !panel.model.translatedNotificationHeader ? "Notifications"
+                                                                                   : qsTrId("generic_Notifications")
                     font.family: Theme.fontFamily
                     font.pixelSize: 16
                     font.weight: Font.DemiBold
@@ -88,7 +89,8 @@ Popup {
                     anchors.right: parent.right
                     anchors.rightMargin: 16
                     anchors.verticalCenter: parent.verticalCenter
-                    text: qsTrId("mark_All_As_Read")
+                    text: panel.model && !panel.model.translatedNotificationHeader ? "Mark all as read"
+                                                                                   : qsTrId("mark_All_As_Read")
                     font.family: Theme.fontFamily
                     font.pixelSize: 13
                     font.weight: Font.Medium

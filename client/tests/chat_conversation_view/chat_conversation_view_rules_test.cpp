@@ -12,7 +12,6 @@
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QScopeGuard>
 #include <QtTest>
 
 #include <limits>
@@ -46,13 +45,6 @@ QString acceptRequest(const testbackend::TestBackend &backend, const QString &to
 }
 
 } // namespace
-
-void ChatConversationViewTest::initTestCase()
-{
-    // The day labels are the English table's texts, as the client shows them.
-    m_texts = std::make_unique<TranslationCatalog>();
-    QVERIFY(m_texts->setActiveLocale(QStringLiteral("en_US")));
-}
 
 void ChatConversationViewTest::dayLabel_data()
 {
@@ -88,22 +80,10 @@ void ChatConversationViewTest::dayLabelFollowsTheLocale()
     const QString ar = ConversationRules::dayLabel(QStringLiteral("2026-03-13"), QDate(2026, 3, 15),
                                                    QLocale(QStringLiteral("ar_SA")));
     QVERIFY(!ar.isEmpty() && !ar.contains(QLatin1String("March")));
-    // "Today" and "Yesterday" follow the chosen language.
-    QVERIFY(m_texts->setActiveLocale(QStringLiteral("fr_FR")));
+    // "Today" and "Yesterday" stay as they are.
     QCOMPARE(
         ConversationRules::dayLabel(QStringLiteral("2026-03-15"), QDate(2026, 3, 15), QLocale(QStringLiteral("fr_FR"))),
-        QStringLiteral("Aujourd'hui"));
-    QCOMPARE(ConversationRules::decodeCustom(QStringLiteral(R"({"kind":"proposalAccepted","message":""})")).title,
-             QStringLiteral("Proposition acceptée"));
-    QVERIFY(m_texts->setActiveLocale(QStringLiteral("ar_DZ")));
-    QCOMPARE(
-        ConversationRules::dayLabel(QStringLiteral("2026-03-14"), QDate(2026, 3, 15), QLocale(QStringLiteral("ar_DZ"))),
-        QStringLiteral("البارح"));
-    QCOMPARE(ChatListTime::lastMessageLabel(DateTime::fromQDateTime(QDateTime(QDate(2026, 3, 14), QTime(9, 0))),
-                                            QDateTime(QDate(2026, 3, 15), QTime(9, 0)),
-                                            QLocale(QStringLiteral("ar_DZ"))),
-             QStringLiteral("البارح"));
-    QVERIFY(m_texts->setActiveLocale(QStringLiteral("en_US")));
+        QStringLiteral("Today"));
 
     // A bubble's time has the digits of the chat list's times, Arabic-Indic in "ar_SA".
     const DateTime at = DateTime::fromQDateTime(QDateTime(QDate(2026, 3, 15), QTime(9, 5), Qt::LocalTime));
@@ -401,13 +381,11 @@ void ChatConversationViewTest::aFailedLoadShowsItsErrorAndRetries()
     vm.retry(); // nothing to retry
     QCOMPARE(f.backend->requestsTo(QStringLiteral("/chat/c-1/message/list")).size(), 2);
 
-    // A chat the back end does not know reads in the chosen language, not in its English.
-    QVERIFY(m_texts->setActiveLocale(QStringLiteral("fr_FR")));
-    const auto english = qScopeGuard([this] { m_texts->setActiveLocale(QStringLiteral("en_US")); });
+    // A chat the back end does not know shows the back end's own text, as any other failure.
     ConversationViewModel missing(ConversationViewModel::Dependencies::fromLocator(), nullptr);
     missing.setChatId(QStringLiteral("c-404"));
     QTRY_VERIFY_WITH_TIMEOUT(missing.loadFailed(), 10000);
-    QCOMPARE(missing.errorMessage(), QStringLiteral("Discussion indisponible"));
+    QCOMPARE(missing.errorMessage(), QStringLiteral("Chat not found"));
 }
 
 // A stored message whose text looks like a placeholder is never drawn from a local file.

@@ -7,11 +7,8 @@
 #include "conversation_fixture.h"
 
 #include "apps/client/chat/conversation/conversation_message_model.h"
-#include "core/translations/translation_catalog.h"
 
 #include <QObject>
-
-#include <memory>
 
 using conversationtest::ConversationFixture;
 
@@ -29,7 +26,6 @@ class ChatConversationViewTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void dayLabel_data();
     void dayLabel();
     void dayLabelFollowsTheLocale();
@@ -54,7 +50,4 @@ private slots:
     void rowChangesMatchTheWholeList();
     void viewGoneBeforeStartStartsNothing();
     void aChatOpenedAgainShowsItsHeldRowsAtOnce();
-
-private:
-    std::unique_ptr<TranslationCatalog> m_texts;
 };

@@ -11,7 +11,6 @@
 #include "apps/client/chat/presentation/chat_list_time.h"
 #include "apps/client/chat/presentation/chat_sidebar_model.h"
 #include "core/links/tour_keys.h"
-#include "core/translations/translation_catalog.h"
 
 #include <QtTest>
 
@@ -141,12 +140,10 @@ void ChatPagesTest::cardTitleAndLabels()
     QVERIFY(R::cardHasTitle(Card::dropWorker, ChatOrigin::myMissions, true));
     QVERIFY(!R::cardHasTitle(Card::giveUp, ChatOrigin::requests, true));
     QVERIFY(!R::cardHasTitle(Card::none, ChatOrigin::myMissions, true));
-    TranslationCatalog texts;
-    QVERIFY(texts.setActiveLocale(QStringLiteral("fr_FR")));
     QCOMPARE(ChatActionButtonsModel::buttonLabelFor(ChatActionButtonsModel::Accept, true),
-             QStringLiteral("Accepter le prestataire"));
+             QStringLiteral("Accept Tasklorist"));
     QCOMPARE(ChatActionButtonsModel::buttonLabelFor(ChatActionButtonsModel::DropWorker, true),
-             QStringLiteral("Retirer le prestataire"));
+             QStringLiteral("Drop Tasklorist"));
     QCOMPARE(ChatActionButtonsModel::buttonLabelFor(ChatActionButtonsModel::Accept, false),
              qtTrId("accepting_tasklorist"));
     QCOMPARE(ChatActionButtonsModel::buttonLabelFor(ChatActionButtonsModel::GiveUp, true), qtTrId("drop_mission"));
@@ -211,8 +208,6 @@ void ChatPagesTest::lastMessageTime()
     QFETCH(QDateTime, written);
     QFETCH(QString, locale);
     QFETCH(QString, label);
-    TranslationCatalog texts;
-    QVERIFY(texts.setActiveLocale(QStringLiteral("en_US")));
     const QDateTime now(QDate(2026, 12, 15), QTime(9, 30));
     const DateTime at = DateTime::fromQDateTime(written.toUTC());
     QCOMPARE(ChatListTime::lastMessageLabel(at, now, QLocale(locale)), label);
@@ -350,10 +345,7 @@ void ChatPagesTest::phoneTabsGroupsAndArchive()
     QCOMPARE(ChatListGrouping::badgeText(ChatListMobileModel::missionsSum(state)), QStringLiteral("1"));
     QCOMPARE(ChatListGrouping::badgeText(ChatListMobileModel::requestsSum(state)), QStringLiteral("99+"));
 
-    // "My_missions": chats without a title fall back to "Mission" in the chosen language; the
-    // archive of that tab only.
-    TranslationCatalog texts;
-    QVERIFY(texts.setActiveLocale(QStringLiteral("en_US")));
+    // "My_missions": the phone's own untranslated fallbacks; the archive of that tab only.
     QList<ChatListRow> rows = ChatListMobileModel::buildRows(state, view);
     QCOMPARE(keysOf(rows),
              (QStringList{"mission_Paint", "mission_Mission m7", "mission_Mission", "section:archive", "tile:2:x2"}));

@@ -275,7 +275,9 @@ private slots:
             const QRectF area = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
             return window.contains(area) && topmostAt(area.center()) == item;
         };
-        if (QQuickItem *verify = shown(QStringLiteral("verifyAccountButton"))) {
+        QQuickItem *verify = shown(QStringLiteral("verifyAccountButton"));
+        QVERIFY(verify || width > 480); // the narrow form always offers it
+        if (verify) {
             for (int turn = 0; turn < 40 && !reachable(verify); ++turn) {
                 wheelDown(QPoint(view()->width() / 2, view()->height() / 2));
                 QTest::qWaitFor([&] { return reachable(verify); }, 100);

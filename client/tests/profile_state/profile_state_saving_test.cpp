@@ -61,13 +61,13 @@ void ProfileStateTest::saveRefusesBadBirthdays_data()
     QTest::addColumn<QString>("message");
     // clang-format off
     QTest::newRow("18 tomorrow") << "02/06/2007"
-                                 << "You must be at least 18 years old";
+                                 << "You must be at least 18 years old.";
     QTest::newRow("one-digit day") << "1/06/2000"
-                                   << "Invalid date format. Use DD/MM/YYYY";
+                                   << "Invalid birthday format. Use DD/MM/YYYY";
     QTest::newRow("dashes") << "01-06-2000"
-                            << "Invalid date format. Use DD/MM/YYYY";
+                            << "Invalid birthday format. Use DD/MM/YYYY";
     QTest::newRow("impossible day") << "31/02/2000"
-                                    << "Invalid date format. Use DD/MM/YYYY";
+                                    << "Invalid birthday format. Use DD/MM/YYYY";
     // clang-format on
 }
 

@@ -28,9 +28,6 @@ void ProfileStateTest::initTestCase()
 {
     hostKey = std::make_shared<MessageHostKey>();
     hostKey->setCurrentContext(&root);
-    // The refusals read as the English table writes them.
-    texts = std::make_unique<TranslationCatalog>();
-    QVERIFY(texts->setActiveLocale(QStringLiteral("en_US")));
 }
 
 void ProfileStateTest::init()
@@ -415,9 +412,9 @@ void ProfileStateTest::formKeepsWhatIsTyped()
     mobile.save();
     QTRY_COMPARE(saved.size(), 1);
     QCOMPARE(saved.last().at(0).toBool(), false);
-    QCOMPARE(saved.last().at(1).toString(), QStringLiteral("You must be at least 18 years old"));
+    QCOMPARE(saved.last().at(1).toString(), QStringLiteral("You must be at least 18 years old."));
     QCOMPARE(errors.size(), 1);
-    QCOMPARE(errors.last().at(0).toString(), QStringLiteral("You must be at least 18 years old"));
+    QCOMPARE(errors.last().at(0).toString(), QStringLiteral("You must be at least 18 years old."));
 }
 
 // Another user gets stores of their own: the first user's go with their scope, and answers

@@ -14,7 +14,6 @@
 #include "apps/client/profile/application/wallet_store.h"
 #include "core/scope/user_scope.h"
 #include "core/services/auth/auth_service.h"
-#include "core/translations/translation_catalog.h"
 #include "services/config/environment.h"
 #include "services/locator/message_host_key.h"
 #include "test_backend.h"
@@ -41,7 +40,6 @@ class ProfileStateTest : public QObject {
     std::shared_ptr<MemoryStorage> store;
     std::shared_ptr<AuthService> auth;
     std::shared_ptr<MessageHostKey> hostKey;
-    std::unique_ptr<TranslationCatalog> texts;
     QObject root;
 
     // The current scope's stores; null while signed out.

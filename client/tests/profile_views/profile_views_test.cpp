@@ -120,8 +120,9 @@ private slots:
         QFETCH(QString, label);
         QFETCH(bool, back);
         QFETCH(bool, forward);
+        // " of " stays as it is in French too.
         TranslationCatalog texts;
-        QVERIFY(texts.setActiveLocale(QStringLiteral("en_US")));
+        QVERIFY(texts.setActiveLocale(QStringLiteral("fr_FR")));
         QCOMPARE(R::pagerLabel(index, size, total, shown), label);
         QCOMPARE(R::pagerCanGoBack(index), back);
         QCOMPARE(R::pagerCanGoForward(index, size, total, shown), forward);

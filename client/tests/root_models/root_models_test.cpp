@@ -224,6 +224,7 @@ void RootModelsTest::avatarAndKeys()
     QCOMPARE(model.coinsKey(), QStringLiteral("CustomAppBar.coinsKey"));
     model.setLayout(RootLayout::Tablet);
     QCOMPARE(model.coinsKey(), QStringLiteral("CustomAppBarTablet.coinsKey"));
+    QVERIFY(!model.translatedNotificationHeader());
     model.setLayout(RootLayout::Mobile);
     QCOMPARE(model.destinations().size(), 5);
 }

@@ -342,7 +342,7 @@ private slots:
         bool foundBack = false;
         const std::function<void(QQuickItem *)> look = [&](QQuickItem *item) {
             for (QQuickItem *child : item->childItems()) {
-                if (child->property("text").toString() == QLatin1String("Go back")) {
+                if (child->property("text").toString() == QLatin1String("Generic go back")) {
                     foundBack = true;
                     QTest::mouseClick(view(), Qt::LeftButton, {}, e2e::centreOf(child));
                     return;

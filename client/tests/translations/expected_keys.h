@@ -5,7 +5,7 @@
 
 #include <array>
 
-inline constexpr std::array<const char *, 522> kEnglishKeys = {
+inline constexpr std::array<const char *, 509> kEnglishKeys = {
     "en",
     "fr",
     "ar",
@@ -513,19 +513,6 @@ inline constexpr std::array<const char *, 522> kEnglishKeys = {
     "file_Dialog_Filter",
     "file_Dialog_Images",
     "file_Dialog_All_Files",
-    "generic_Save",
-    "generic_Search_Ellipsis",
-    "generic_Today",
-    "generic_Yesterday",
-    "mission_Mark_Done",
     "generic_Error",
-    "profile_Picture",
-    "generic_Mission",
-    "generic_Anonymous",
-    "pin_Date_On",
-    "pin_Date_Until",
-    "pager_Of",
     "mission_Requester_Information",
-    "chat_Proposal_Accepted",
-    "chat_Proposal_Rejected",
 };

@@ -82,7 +82,6 @@ bool mayEqualEnglish(const QString &code, const QString &key)
         QStringLiteral("generic_Latitude"),
         QStringLiteral("generic_Longitude"),
         QStringLiteral("payment_Transaction"),
-        QStringLiteral("generic_Mission"),
     };
     return code == QLatin1String("fr_FR") && french.contains(key);
 }

@@ -45,7 +45,8 @@ Page {
         Item { width: 1; height: 12 }
         SecondaryButton {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: qsTrId("generic_Go_Back")
+            // Shown verbatim, not a translation key.
+            text: "Generic go back"
             iconName: "arrow_back"
             backgroundColor: Theme.secondary
             textColor: Theme.contentOnPrimary

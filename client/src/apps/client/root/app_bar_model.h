@@ -37,6 +37,7 @@ class AppBarModel : public QObject {
     Q_PROPERTY(QString titleKey READ titleKey NOTIFY changed)
     Q_PROPERTY(QString localeCode READ localeCode NOTIFY changed)
     Q_PROPERTY(bool notificationDialogOnLeft READ notificationDialogOnLeft NOTIFY changed)
+    Q_PROPERTY(bool translatedNotificationHeader READ translatedNotificationHeader NOTIFY changed)
     Q_PROPERTY(QVariantList notifications READ notifications NOTIFY notificationsChanged)
     Q_PROPERTY(bool notificationsLoading READ notificationsLoading NOTIFY notificationsChanged)
     Q_PROPERTY(bool showNotificationDot READ showNotificationDot NOTIFY notificationsChanged)
@@ -78,6 +79,7 @@ public:
     QString localeCode() const;
     bool notificationDialogOnLeft() const;
     // The tablet's dialog shows fixed English header texts.
+    bool translatedNotificationHeader() const { return m_layout != RootLayout::Tablet; }
 
     // One map per notification: id, title, message, isRead.
     QVariantList notifications() const;

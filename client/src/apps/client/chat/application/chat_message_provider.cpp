@@ -8,7 +8,6 @@
 #include "core/services/facade/vx_service_client_service.h"
 #include "helpers/exception_text.h"
 #include "model/record_json.h"
-#include "services/failures/failure.h"
 #include "services/failures/failure_text.h"
 #include "services/logger/logger.h"
 
@@ -18,25 +17,6 @@
 #include <algorithm>
 
 using tasklora::Logger;
-
-namespace {
-
-// The back end's "not found" for a chat is its own English sentence: the user reads the
-// client's text for it, in the chosen language.
-QString chatLoadFailureText(const std::exception_ptr &error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const ConnectionFailure &) {
-    } catch (const ServerFailure &failure) {
-        if (failure.code() == 404)
-            return qtTrId("chat_Not_Available");
-    } catch (...) {
-    }
-    return failureTextOf(error);
-}
-
-} // namespace
 
 ChatMessageProvider::Dependencies ChatMessageProvider::withTimers(Dependencies dependencies)
 {
@@ -303,7 +283,7 @@ QCoro::Task<> ChatMessageProvider::initChat()
             co_return;
         ChatMessageState s = state();
         s.isLoading = false;
-        s.errorMessage = chatLoadFailureText(error);
+        s.errorMessage = failureTextOf(error);
         s.messages = {};
         publish(std::move(s));
     }

@@ -33,9 +33,9 @@ QString dayLabel(const QString &dayText, const QDate &today, const QLocale &loca
         day = at.date();
     }
     if (day == today)
-        return qtTrId("generic_Today");
+        return QStringLiteral("Today");
     if (day == today.addDays(-1))
-        return qtTrId("generic_Yesterday");
+        return QStringLiteral("Yesterday");
     // "d MMMM y": day, month name and the full year.
     return locale.toString(day, QStringLiteral("d MMMM yyyy"));
 }
@@ -79,8 +79,8 @@ CustomContent decodeCustom(const QString &text, const QString &ownPendingPicture
     };
     out.status = textOf("kind") == QLatin1String("proposalAccepted") ? ChatStatusType::proposalAccepted
                                                                      : ChatStatusType::proposalRejected;
-    out.title = out.status == ChatStatusType::proposalAccepted ? qtTrId("chat_Proposal_Accepted")
-                                                               : qtTrId("chat_Proposal_Rejected");
+    out.title = out.status == ChatStatusType::proposalAccepted ? QStringLiteral("Proposal accepted")
+                                                               : QStringLiteral("Proposal rejected");
     const QString message = textOf("message").trimmed();
     out.body = message.isEmpty() ? out.title : message;
     return out;

@@ -18,7 +18,7 @@ namespace ConversationRules {
 QString dayKey(const DateTime &createdAt);
 // That local calendar day itself.
 QDate localDay(const DateTime &createdAt);
-// The day separator's label for a day text: "Today", "Yesterday" (in the chosen language), else
+// The day separator's label for a day text: "Today", "Yesterday" (fixed, not translated), else
 // day, month name and year ("d MMMM y") in the given locale; the empty text when the text is no date.
 QString dayLabel(const QString &dayText, const QDate &today, const QLocale &locale);
 // "HH:mm" in local time, with the digits of `locale`.
@@ -32,7 +32,7 @@ struct CustomContent {
     bool pendingImage = false;
     QString localPath; // pending image only
     ChatStatusType status = ChatStatusType::proposalRejected;
-    QString title; // "Proposal accepted" / "Proposal rejected", in the chosen language
+    QString title; // "Proposal accepted" / "Proposal rejected", fixed
     QString body; // the trimmed message, else the title
     friend bool operator==(const CustomContent &, const CustomContent &) = default;
 };

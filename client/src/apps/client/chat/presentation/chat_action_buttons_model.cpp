@@ -45,9 +45,9 @@ QString ChatActionButtonsModel::buttonLabelFor(int card, bool phone)
 {
     switch (card) {
     case Accept:
-        return phone ? qtTrId("accept_tasklorist") : qtTrId("accepting_tasklorist");
+        return phone ? QStringLiteral("Accept Tasklorist") : qtTrId("accepting_tasklorist");
     case DropWorker:
-        return phone ? qtTrId("drop_tasklorist") : qtTrId("drop_tasklorist");
+        return phone ? QStringLiteral("Drop Tasklorist") : qtTrId("drop_tasklorist");
     case GiveUp:
         return qtTrId("drop_mission");
     }

@@ -75,8 +75,8 @@ QString phoneMissionLabel(const ChatSummary &chat)
     if (groupingHasText(chat.missionTitle))
         return *chat.missionTitle;
     if (groupingHasText(chat.missionId))
-        return qtTrId("generic_Mission") + QLatin1Char(' ') + *chat.missionId;
-    return qtTrId("generic_Mission");
+        return QStringLiteral("Mission ") + *chat.missionId;
+    return QStringLiteral("Mission");
 }
 
 QString avatarPath(const ChatSummary &chat)

@@ -10,7 +10,7 @@ QString lastMessageLabel(const DateTime &at, const QDateTime &now, const QLocale
     if (local.date() == today)
         return locale.toString(local.time(), QStringLiteral("HH:mm"));
     if (local.date() == today.addDays(-1))
-        return qtTrId("generic_Yesterday");
+        return QStringLiteral("Yesterday");
     return locale.toString(local.date(), QStringLiteral("d MMMM yyyy"));
 }
 

@@ -8,7 +8,7 @@
 #include <QString>
 
 // When a chat's last message was written, as the chat list's second line shows it, in local
-// time and in the application's locale: the time of day for today, "Yesterday" (translated, as the
+// time and in the application's locale: the time of day for today, "Yesterday" (fixed, as the
 // conversation's day chips), else day, month name and year.
 namespace ChatListTime {
 

@@ -159,7 +159,7 @@ const QString happyPicture = QStringLiteral("content/images/happy_zarki.png");
 FormDialog addFailedDialog(const QString &errorText)
 {
     // The add operation's failures read as the exception they were in the original client.
-    return {QStringLiteral("addFailed"), oopsPicture, qtTrId("generic_Error"),
+    return {QStringLiteral("addFailed"), oopsPicture, QStringLiteral("Error"),
             qtTrId("failed_add_mission") + QStringLiteral(": Exception: ") + errorText, 2000};
 }
 

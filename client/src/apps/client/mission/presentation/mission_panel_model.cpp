@@ -94,7 +94,7 @@ QString MissionPanelModel::title() const
 
 QString MissionPanelModel::headerTitle() const
 {
-    return showsOwnMission() ? title() : qtTrId("generic_Mission");
+    return showsOwnMission() ? title() : QStringLiteral("Mission");
 }
 
 QString MissionPanelModel::posterName() const

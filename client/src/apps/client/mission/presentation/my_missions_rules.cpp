@@ -86,7 +86,7 @@ bool chipTappable(const QString &statusWire)
 QStringList menuEntries(const QString &statusWire)
 {
     if (isInProgress(statusWire))
-        return {qtTrId("mission_Mark_Done")};
+        return {QStringLiteral("Tasklora done")};
     return {};
 }
 

@@ -33,7 +33,7 @@ SearchMapDialogModel::SearchMapDialogModel(QObject *parent) : SearchMapDialogMod
 }
 
 SearchMapDialogModel::SearchMapDialogModel(const QString &geocodingServer, QObject *parent)
-    : QObject(parent), m_address(qtTrId("generic_Loading"))
+    : QObject(parent), m_address(QStringLiteral("Loading..."))
 {
     m_reverse = [geocodingServer](double latitude, double longitude) {
         return GeocodingHelper::reverseGeocode(geocodingServer, latitude, longitude);

@@ -138,12 +138,12 @@ QCoro::Task<bool> ProfileFormStore::updateUserDetails(QString bio, QString birth
         birth = parseBirthdayString(birthday);
         // An impossible day (31/02) is refused like a malformed text rather than sent.
         if (!birth || !rec::isRealDate(birth->year(), birth->month(), birth->day())) {
-            fail(qtTrId("generic_date_format_invalid"));
+            fail(QStringLiteral("Invalid birthday format. Use DD/MM/YYYY"));
             co_return false;
         }
         const QDate date(birth->year(), birth->month(), birth->day());
         if (EnhancedDateFormatter::calculateAge(date) < 18) {
-            fail(qtTrId("validation_old_not_less_18"));
+            fail(QStringLiteral("You must be at least 18 years old."));
             co_return false;
         }
     }
@@ -171,7 +171,7 @@ QCoro::Task<bool> ProfileFormStore::updateUserDetails(QString bio, QString birth
         if (!self)
             co_return false;
         if (!saved) {
-            fail(qtTrId("failed_to_save_changes"));
+            fail(QStringLiteral("Failed to update user details"));
             co_return false;
         }
         // What was pending when the upload started; pictures picked while it runs stay.

@@ -70,7 +70,7 @@ std::optional<QString> nonEmptyText(const WireJson &object, const char *key)
 QString ProfileReceivedReview::displayReviewerNameOrAnonymous() const
 {
     const QString name = reviewerName ? reviewerName->trimmed() : QString();
-    return name.isEmpty() ? qtTrId("generic_Anonymous") : name;
+    return name.isEmpty() ? QStringLiteral("Anonymous") : name;
 }
 
 ProfileRatingsResponse ProfileRatingsResponseParser::parse(const WireJson *json)

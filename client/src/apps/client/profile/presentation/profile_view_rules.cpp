@@ -68,8 +68,9 @@ QString ProfileViewRules::mobileBackRoute(const QString &routeName)
 
 QString ProfileViewRules::pagerLabel(qint64 i, qint64 s, qint64 t, qint64 n)
 {
+    // The dash and " of " read the same in every language; the figures take the locale's digits.
     return localeformat::number(i * s + 1) + QStringLiteral("–") + localeformat::number(pagerLast(i, s, t, n))
-        + QLatin1Char(' ') + qtTrId("pager_Of") + QLatin1Char(' ') + localeformat::number(t);
+        + QStringLiteral(" of ") + localeformat::number(t);
 }
 
 bool ProfileViewRules::pagerCanGoForward(qint64 i, qint64 s, qint64 t, qint64 n)
