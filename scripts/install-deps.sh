@@ -19,6 +19,8 @@ PACKAGES=(
   qml6-module-qt-labs-settings
   # Qt's own file dialog, used wherever no native one is offered, lists folders with this.
   qml6-module-qt-labs-folderlistmodel
+  # Qt's own translations (its dialogs' buttons and labels), loaded for the chosen language.
+  qt6-translations-l10n
   # The QtQml module's type descriptions: the engine has them built in, qmllint reads them here.
   qml6-module-qtqml
   fonts-noto-core fonts-noto-color-emoji xvfb xauth dbus gnome-keyring

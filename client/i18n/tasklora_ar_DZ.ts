@@ -2003,5 +2003,33 @@
         <source>The receipt could not be saved. Check the free space in your documents folder; any earlier copy was kept.</source>
         <translation>ما قدرناش نحفظو الوصل. شوف البلاصة الفارغة في دوسي المستندات؛ النسخة اللي كانت قبل راهي محفوظة.</translation>
     </message>
+    <message id="file_Dialog_Open">
+        <source>Open</source>
+        <translation>حلّ</translation>
+    </message>
+    <message id="file_Dialog_File_Name">
+        <source>File name</source>
+        <translation>اسم الفيشي</translation>
+    </message>
+    <message id="file_Dialog_Filter">
+        <source>Filter</source>
+        <translation>فيلتر</translation>
+    </message>
+    <message id="file_Dialog_Images">
+        <source>Images</source>
+        <translation>التصاور</translation>
+    </message>
+    <message id="file_Dialog_All_Files">
+        <source>All files</source>
+        <translation>قاع الفيشيات</translation>
+    </message>
+    <message id="generic_Error">
+        <source>Error</source>
+        <translation>غلطة</translation>
+    </message>
+    <message id="mission_Requester_Information">
+        <source>Requester information</source>
+        <translation>المعلومات تاع اللي طلب</translation>
+    </message>
 </context>
 </TS>

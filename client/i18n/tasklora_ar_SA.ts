@@ -2003,5 +2003,33 @@
         <source>The receipt could not be saved. Check the free space in your documents folder; any earlier copy was kept.</source>
         <translation>تعذّر حفظ الإيصال. تحقّق من المساحة الفارغة في مجلد المستندات؛ وقد احتُفظ بأي نسخة سابقة.</translation>
     </message>
+    <message id="file_Dialog_Open">
+        <source>Open</source>
+        <translation>فتح</translation>
+    </message>
+    <message id="file_Dialog_File_Name">
+        <source>File name</source>
+        <translation>اسم الملف</translation>
+    </message>
+    <message id="file_Dialog_Filter">
+        <source>Filter</source>
+        <translation>تصفية</translation>
+    </message>
+    <message id="file_Dialog_Images">
+        <source>Images</source>
+        <translation>الصور</translation>
+    </message>
+    <message id="file_Dialog_All_Files">
+        <source>All files</source>
+        <translation>كل الملفات</translation>
+    </message>
+    <message id="generic_Error">
+        <source>Error</source>
+        <translation>خطأ</translation>
+    </message>
+    <message id="mission_Requester_Information">
+        <source>Requester information</source>
+        <translation>معلومات مقدّم الطلب</translation>
+    </message>
 </context>
 </TS>

@@ -2003,5 +2003,33 @@
         <source>The receipt could not be saved. Check the free space in your documents folder; any earlier copy was kept.</source>
         <translation>Le reçu n'a pas pu être enregistré. Vérifiez l'espace libre de votre dossier Documents ; toute copie précédente a été conservée.</translation>
     </message>
+    <message id="file_Dialog_Open">
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message id="file_Dialog_File_Name">
+        <source>File name</source>
+        <translation>Nom du fichier</translation>
+    </message>
+    <message id="file_Dialog_Filter">
+        <source>Filter</source>
+        <translation>Filtre</translation>
+    </message>
+    <message id="file_Dialog_Images">
+        <source>Images</source>
+        <translation>Fichiers image</translation>
+    </message>
+    <message id="file_Dialog_All_Files">
+        <source>All files</source>
+        <translation>Tous les fichiers</translation>
+    </message>
+    <message id="generic_Error">
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message id="mission_Requester_Information">
+        <source>Requester information</source>
+        <translation>Informations du demandeur</translation>
+    </message>
 </context>
 </TS>

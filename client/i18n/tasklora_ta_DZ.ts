@@ -2003,5 +2003,33 @@
         <source>The receipt could not be saved. Check the free space in your documents folder; any earlier copy was kept.</source>
         <translation>ⴰⵡⵚⵉⵍ ⵓⵔ ⵢⴻⵜⵜⵡⴰⵙⴻⴽⵍⴻⵙ ⴰⵔⴰ. ⵙⵉⴷⴻⵏ ⵜⵉⵍⴻⵎⵎⴰ ⵜⵉⵍⵉⵍⵉⵜ ⴷⴻⴳ ⵓⴽⴰⵔⴰⵎ ⵏ ⵢⵉⵙⴻⴽⵍⴰⵙ; ⵜⵉⵏⵖⴰⵍⵜ ⵜⴰⵣⵡⴰⵔⴰ ⵜⴻⵇⵇⵉⵎ.</translation>
     </message>
+    <message id="file_Dialog_Open">
+        <source>Open</source>
+        <translation>ⵍⴷⵉ</translation>
+    </message>
+    <message id="file_Dialog_File_Name">
+        <source>File name</source>
+        <translation>ⵉⵙⴻⵎ ⵏ ⵓⴼⴰⵢⵍⵓ</translation>
+    </message>
+    <message id="file_Dialog_Filter">
+        <source>Filter</source>
+        <translation>ⵉⵎⵙⵉⵣⴷⴻⴳ</translation>
+    </message>
+    <message id="file_Dialog_Images">
+        <source>Images</source>
+        <translation>ⵜⵓⴳⵏⵉⵡⵉⵏ</translation>
+    </message>
+    <message id="file_Dialog_All_Files">
+        <source>All files</source>
+        <translation>ⴰⴽⴽ ⵉⴼⵓⵢⵍⴰ</translation>
+    </message>
+    <message id="generic_Error">
+        <source>Error</source>
+        <translation>ⵜⵓⵛⵛⴹⴰ</translation>
+    </message>
+    <message id="mission_Requester_Information">
+        <source>Requester information</source>
+        <translation>ⵜⴰⵍⵖⵓⵜ ⵏ ⵓⵎⴻⵙⵙⵓⵜⴻⵔ</translation>
+    </message>
 </context>
 </TS>

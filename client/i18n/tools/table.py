@@ -516,4 +516,12 @@ ROWS = [
     ("sign_In_Not_Kept", "Your sign-in cannot be kept", "Votre connexion ne peut pas être conservée", "لا يمكن الاحتفاظ بتسجيل دخولك", "ما نقدروش نحفظو الدخول تاعك", "ur tezmir tuqqna nnk ad teqqim"),
     ("sign_In_Not_Kept_Details", "The application's data folder cannot be written. You stay signed in until you close the application.", "Le dossier de données de l'application n'est pas accessible en écriture. Vous restez connecté jusqu'à la fermeture de l'application.", "لا يمكن الكتابة في مجلد بيانات التطبيق. ستبقى متصلاً حتى تغلق التطبيق.", "ما نقدروش نكتبو في دوسي المعطيات تاع التطبيق. تبقى داخل حتى تسكّر التطبيق.", "akaram n yisefka n tsensi ur yettwaru ara. ad teqqimed tekcimed ar d temdeled tasensi."),
     ("receipt_Save_Failed", "The receipt could not be saved. Check the free space in your documents folder; any earlier copy was kept.", "Le reçu n'a pas pu être enregistré. Vérifiez l'espace libre de votre dossier Documents ; toute copie précédente a été conservée.", "تعذّر حفظ الإيصال. تحقّق من المساحة الفارغة في مجلد المستندات؛ وقد احتُفظ بأي نسخة سابقة.", "ما قدرناش نحفظو الوصل. شوف البلاصة الفارغة في دوسي المستندات؛ النسخة اللي كانت قبل راهي محفوظة.", "awṣil ur yettwasekles ara. siden tilemma tililit deg ukaram n yiseklas; tinɣalt tazwara teqqim."),
+    # Texts that stayed English in every language: Qt's file dialog and a few labels.
+    ("file_Dialog_Open", "Open", "Ouvrir", "فتح", "حلّ", "Ldi"),
+    ("file_Dialog_File_Name", "File name", "Nom du fichier", "اسم الملف", "اسم الفيشي", "Isem n ufaylu"),
+    ("file_Dialog_Filter", "Filter", "Filtre", "تصفية", "فيلتر", "Imsizdeg"),
+    ("file_Dialog_Images", "Images", "Fichiers image", "الصور", "التصاور", "Tugniwin"),
+    ("file_Dialog_All_Files", "All files", "Tous les fichiers", "كل الملفات", "قاع الفيشيات", "Akk ifuyla"),
+    ("generic_Error", "Error", "Erreur", "خطأ", "غلطة", "Tuccḍa"),
+    ("mission_Requester_Information", "Requester information", "Informations du demandeur", "معلومات مقدّم الطلب", "المعلومات تاع اللي طلب", "Talɣut n umessuter"),
 ]

@@ -15,6 +15,8 @@ Rectangle {
     property string missionId: ""
     property bool fromRequest: false
     property string returnRoute: ""
+    // Room at the top for a header the frame draws over the page.
+    property real topInset: 0
 
     color: "white"
 
@@ -38,6 +40,7 @@ Rectangle {
 
     ColumnLayout {
         anchors.fill: parent
+        anchors.topMargin: page.topInset
         spacing: 0
 
         // App bar.
@@ -59,7 +62,8 @@ Rectangle {
                 anchors.leftMargin: 8
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                text: qsTrId("mission_Poster_Information")
+                textFormat: Text.PlainText
+                text: qsTrId(profileModel.titleKey)
                 elide: Text.ElideRight
                 font.family: Theme.fontFamily
                 font.pixelSize: 18
@@ -181,7 +185,7 @@ Rectangle {
                             width: parent.width
                             spacing: 10
                             topPadding: 8
-                            Text { text: "Description"; font.family: Theme.fontFamily; font.pixelSize: 15; font.bold: true; color: Theme.textStrong }
+                            Text { anchors.left: parent.left; text: "Description"; font.family: Theme.fontFamily; font.pixelSize: 15; font.bold: true; color: Theme.textStrong }
                             Text {
                                 textFormat: Text.PlainText
                                 width: parent.width
@@ -191,7 +195,7 @@ Rectangle {
                                 font.pixelSize: 14
                                 color: Theme.textDarkGrey
                             }
-                            Text { text: qsTrId("my_Works"); font.family: Theme.fontFamily; font.pixelSize: 15; font.bold: true; color: Theme.textStrong }
+                            Text { anchors.left: parent.left; text: qsTrId("my_Works"); font.family: Theme.fontFamily; font.pixelSize: 15; font.bold: true; color: Theme.textStrong }
                             Item {
                                 width: parent.width
                                 height: 120
@@ -220,13 +224,14 @@ Rectangle {
                                     }
                                 }
                             }
-                            Text { text: qsTrId("mission_Experience"); font.family: Theme.fontFamily; font.pixelSize: 15; font.bold: true; color: Theme.textStrong }
+                            Text { anchors.left: parent.left; text: qsTrId("mission_Experience"); font.family: Theme.fontFamily; font.pixelSize: 15; font.bold: true; color: Theme.textStrong }
                             Rectangle {
                                 width: parent.width
                                 height: 8
                                 radius: 10
                                 color: "#FFE0E0E0"
-                                Rectangle { width: parent.width * 0.8; height: parent.height; radius: 10; color: "#FFFF9800" }
+                                // Anchored, so that it fills from the reading start in both directions.
+                                Rectangle { anchors.left: parent.left; width: parent.width * 0.8; height: parent.height; radius: 10; color: "#FFFF9800" }
                             }
                         }
                     }

@@ -18,6 +18,7 @@ Item {
         mobile: Component {
             OtherUserProfileStack {
                 mobile: true
+                topInset: page.routePage ? CommunityNavigation.phoneTopInset(page.routePage.routeName) : 0
                 fromRequest: page.fromRequest
                 userId: page.args.userId || ""
                 missionId: page.args.missionId || ""

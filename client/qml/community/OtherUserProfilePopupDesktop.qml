@@ -18,6 +18,8 @@ Rectangle {
     property real availableHeight: parent ? parent.height : 600
 
     readonly property OtherUserProfileModel model: profileModel
+    // The two columns are placed by x, which mirroring leaves alone.
+    readonly property bool mirrored: LayoutMirroring.enabled
     readonly property size preferredSize: profileModel.popupSize(Window.window ? Window.window.width : 1280,
                                                                           Window.window ? Window.window.height : 800)
 
@@ -74,7 +76,7 @@ Rectangle {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
-            text: "Error: " + profileModel.errorMessage
+            text: qsTrId("generic_Error") + ": " + profileModel.errorMessage
             font.family: Theme.fontFamily
             font.pixelSize: 14
             color: Theme.textStrong
@@ -165,7 +167,7 @@ Rectangle {
                     height: 40
                     hoverEnabled: true
                     ToolTip.visible: hovered
-                    ToolTip.text: "Close"
+                    ToolTip.text: qsTrId("generic_close")
                     contentItem: Icon { name: "close"; size: 22; color: Theme.textStrong }
                     background: Rectangle { radius: 20; color: closeButton.hovered ? "#FFF1F2F4" : "transparent" }
                     onClicked: profileModel.close()
@@ -183,6 +185,7 @@ Rectangle {
             // Information column (58 parts).
             Flickable {
                 id: infoColumn
+                x: popup.mirrored ? parent.width - width : 0
                 width: (parent.width - 33) * 58 / 100
                 height: parent.height
                 contentHeight: info.implicitHeight
@@ -206,7 +209,7 @@ Rectangle {
                         color: Theme.textStrong
                         lineHeight: 1.2
                     }
-                    ProfileSectionTitle { text: qsTrId("work_Gallery") }
+                    ProfileSectionTitle { anchors.left: parent.left; text: qsTrId("work_Gallery") }
                     Item {
                         width: parent.width
                         height: 100
@@ -244,7 +247,7 @@ Rectangle {
 
             Rectangle {
                 id: rule
-                x: infoColumn.width + 16
+                x: popup.mirrored ? parent.width - infoColumn.width - 17 : infoColumn.width + 16
                 width: 1
                 height: parent.height
                 color: Theme.divider
@@ -253,8 +256,8 @@ Rectangle {
             // Reviews column (42 parts).
             Flickable {
                 id: reviewsColumn
-                x: rule.x + 17
-                width: parent.width - x
+                x: popup.mirrored ? 0 : infoColumn.width + 33
+                width: parent.width - infoColumn.width - 33
                 height: parent.height
                 contentHeight: reviewsBody.implicitHeight
                 clip: true

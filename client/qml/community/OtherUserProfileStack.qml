@@ -14,6 +14,8 @@ Item {
     property string returnRoute: ""
     property bool fromRequest: false
     property bool mobile: false
+    // Room at the top of the narrow page for a header over it.
+    property real topInset: 0
 
     RouteBackdropView {
         anchors.fill: parent
@@ -57,6 +59,7 @@ Item {
             missionId: stack.missionId
             fromRequest: stack.fromRequest
             returnRoute: stack.returnRoute
+            topInset: stack.topInset
         }
     }
 }

@@ -52,6 +52,8 @@ Rectangle {
             textFormat: Text.PlainText
             visible: card.review.length > 0
             width: parent.width
+            // Set, so that the text starts at the reading start of the window, whatever its script.
+            horizontalAlignment: Text.AlignLeft
             text: card.review
             wrapMode: Text.WordWrap
             font.family: Theme.fontFamily

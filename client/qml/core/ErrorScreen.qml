@@ -48,7 +48,7 @@ Item {
             objectName: "errorPage"
             anchors.fill: parent
             anchors.topMargin: 24
-            title: "Error"
+            title: qsTrId("generic_Error")
             background: null
             onBackRequested: Router.back()
         }

@@ -8,7 +8,8 @@ Item {
     id: root
 
     property bool multiple: false
-    property var nameFilters: ["Images (*.png *.jpg *.jpeg *.gif *.bmp *.webp *.heic *.tif *.tiff)", "All files (*)"]
+    property var nameFilters: [qsTrId("file_Dialog_Images") + " (*.png *.jpg *.jpeg *.gif *.bmp *.webp *.heic *.tif *.tiff)",
+                               qsTrId("file_Dialog_All_Files") + " (*)"]
     signal finished(var files)
 
     function open() { dialog.open() }

@@ -44,6 +44,9 @@ Popup {
     }
 
     contentItem: ColumnLayout {
+        // The overlay the dialog lives in is outside the page's mirroring.
+        LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+        LayoutMirroring.childrenInherit: true
         spacing: 8
         Text {
             textFormat: Text.PlainText

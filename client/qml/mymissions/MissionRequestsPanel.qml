@@ -211,9 +211,12 @@ Item {
                 anchors.fill: parent
                 anchors.margins: 10
                 spacing: 6
+                // The card's whole width, so that a mirrored row starts at the card's right edge.
                 Row {
+                    width: parent.width
                     spacing: 10
                     UserAvatar {
+                        id: requestAvatar
                         objectName: "missionRequestAvatar"
                         width: panel.mobile ? 42 : 40; height: width
                         photoPath: requestCard.photoPath
@@ -225,16 +228,27 @@ Item {
                         }
                     }
                     Column {
+                        width: parent.width - requestAvatar.width - parent.spacing
                         spacing: 2
-                        Text { textFormat: Text.PlainText; text: requestCard.requesterLogin; font.bold: true; font.pixelSize: 14 }
                         Text {
                             textFormat: Text.PlainText
+                            width: parent.width
+                            horizontalAlignment: Text.AlignLeft
+                            elide: Text.ElideRight
+                            text: requestCard.requesterLogin; font.bold: true; font.pixelSize: 14
+                        }
+                        Text {
+                            textFormat: Text.PlainText
+                            width: parent.width
+                            horizontalAlignment: Text.AlignLeft
                             text: qsTrId("sent_on") + (panel.mobile ? "  " : " :") + requestCard.dateText
                             font.pixelSize: 12; color: "#FF757575"
                         }
                         Text {
                             textFormat: Text.PlainText
                             visible: requestCard.priceText.length > 0
+                            width: parent.width
+                            horizontalAlignment: Text.AlignLeft
                             text: qsTrId("proposed_price") + (panel.mobile ? ": " : " : ") + requestCard.priceText + " DZD"
                             font.pixelSize: 12; color: "#FF424242"
                         }
@@ -244,6 +258,7 @@ Item {
                     textFormat: Text.PlainText
                     visible: requestCard.introduction.length > 0
                     width: parent.width
+                    horizontalAlignment: Text.AlignLeft
                     text: requestCard.introduction
                     wrapMode: Text.Wrap
                     font.pixelSize: 13

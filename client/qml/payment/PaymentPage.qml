@@ -6,7 +6,7 @@ import Tasklora.Core
 import Tasklora.Payment
 
 // The page of "/payment": the mobile layout up to 480 wide, the desktop one above. The in-app
-// browser of the card payment lives here, so a change of layout while paying keeps it.
+// browser of the card payment and the chosen pack live here, so a change of layout keeps them.
 Item {
     id: page
 
@@ -18,11 +18,12 @@ Item {
     implicitHeight: 800
 
     PaymentBrowser { id: paymentBrowser }
+    PaymentPackSelection { id: packChoice }
 
     ResponsiveLayoutBuilder {
         anchors.fill: parent
-        mobile: Component { PaymentPageMobile { browser: paymentBrowser; shown: page.shown } }
-        desktop: Component { PaymentPageDesktop { browser: paymentBrowser; shown: page.shown } }
+        mobile: Component { PaymentPageMobile { browser: paymentBrowser; selection: packChoice; shown: page.shown } }
+        desktop: Component { PaymentPageDesktop { browser: paymentBrowser; selection: packChoice; shown: page.shown } }
     }
 
     PaymentBrowserPopup { browser: paymentBrowser }

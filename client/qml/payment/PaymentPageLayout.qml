@@ -13,6 +13,7 @@ Item {
 
     property bool mobile: false
     property PaymentBrowser browser: null
+    property PaymentPackSelection selection: null
     property bool shown: true
     readonly property PaymentPageModel model: pageModel
     // On mobile the frame's header and bottom bar lie over the page.
@@ -25,6 +26,7 @@ Item {
     PaymentPageModel {
         id: pageModel
         browser: root.browser
+        selection: root.selection
         challenge: challengeLoader.item ? challengeLoader.item.controller : null
         onRegistrationFailed: failedDialog.open()
     }

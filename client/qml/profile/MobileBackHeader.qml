@@ -2,12 +2,15 @@
 import QtQuick
 import Tasklora.Shared
 import Tasklora.Core
+import Tasklora.Profile
 
-// Back to the settings list, and a title.
+// Back to where the page was opened from, and a title.
 Item {
     id: header
 
     property string title: ""
+    // The page's route name, which decides where back leads.
+    property string routeName: ""
 
     implicitHeight: 56
 
@@ -23,7 +26,7 @@ Item {
         MouseArea {
             id: area
             anchors.fill: parent
-            onClicked: Router.goNamed("profile_settings")
+            onClicked: Router.goNamed(ProfileViewRules.mobileBackRoute(header.routeName))
         }
     }
     Text {

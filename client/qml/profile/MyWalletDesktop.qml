@@ -24,7 +24,8 @@ Item {
             font.bold: true
             color: "#FF1A1A1A"
         }
-        WalletCard { width: Math.min(parent.width, 520) }
-        HistoryLink { route: "payments_history" }
+        // Anchored to the reading start: a column's x is not mirrored.
+        WalletCard { anchors.left: parent.left; width: Math.min(parent.width, 520) }
+        HistoryLink { anchors.left: parent.left; route: "payments_history" }
     }
 }

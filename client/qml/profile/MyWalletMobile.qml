@@ -24,7 +24,7 @@ Rectangle {
             spacing: 16
             MobileBackHeader { width: parent.width }
             WalletCard { width: parent.width }
-            HistoryLink { route: "profile_paymentsHistory" }
+            HistoryLink { anchors.left: parent.left; route: "profile_paymentsHistory" }
         }
     }
 }

@@ -80,7 +80,7 @@ Item {
                 Row {
                     anchors.fill: parent
                     Repeater {
-                        model: [rowCard.model.offer, rowCard.model.amountText, String(rowCard.model.coins), rowCard.model.dateText]
+                        model: [rowCard.model.offer, rowCard.model.amountText, rowCard.model.coinsText, rowCard.model.dateText]
                         delegate: Text {
                             textFormat: Text.PlainText
                             required property string modelData
@@ -88,6 +88,7 @@ Item {
                             height: 56
                             leftPadding: 10
                             rightPadding: 6
+                            horizontalAlignment: Text.AlignLeft
                             verticalAlignment: Text.AlignVCenter
                             // The date and time break onto two lines rather than being cut.
                             wrapMode: Text.WordWrap

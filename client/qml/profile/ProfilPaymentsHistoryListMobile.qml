@@ -24,6 +24,7 @@ Rectangle {
         y: 8
         width: parent.width - 32
         title: qsTrId("payments_history")
+        routeName: "profile_paymentsHistory"
     }
     Item {
         anchors.top: header.bottom
@@ -73,7 +74,7 @@ Rectangle {
                     }
                     Row {
                         width: parent.width
-                        PaymentValue { width: parent.width / 2; label: qsTrId("generic_coins"); value: String(card.model.coins) }
+                        PaymentValue { width: parent.width / 2; label: qsTrId("generic_coins"); value: card.model.coinsText }
                         PaymentValue { width: parent.width / 2; label: qsTrId("generic_Date"); value: card.model.dateText }
                     }
                     Button {
@@ -108,6 +109,8 @@ Rectangle {
             textFormat: Text.PlainText
             width: parent.width
             text: parent.label
+            // Set, so that mirroring puts label and value on the same side of the cell.
+            horizontalAlignment: Text.AlignLeft
             elide: Text.ElideRight
             font.family: Theme.fontFamily
             font.pixelSize: 12
@@ -117,6 +120,7 @@ Rectangle {
             textFormat: Text.PlainText
             width: parent.width - 8
             text: parent.value
+            horizontalAlignment: Text.AlignLeft
             elide: Text.ElideRight
             font.family: Theme.fontFamily
             font.pixelSize: 14

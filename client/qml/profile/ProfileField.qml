@@ -17,6 +17,8 @@ Column {
     property int maxLines: 1
     property int inputHints: Qt.ImhNone
     property bool showCalendar: false
+    // Contents always written left to right (a phone number), also in a right-to-left window.
+    property bool leftToRight: false
     property alias input: input
     signal editingStarted()
     signal editingEnded()
@@ -65,6 +67,7 @@ Column {
             inputMethodHints: field.inputHints
             onActiveFocusChanged: activeFocus ? field.editingStarted() : field.editingEnded()
             onTextChanged: if (activeFocus) field.edited(text)
+            LeftToRightText { document: field.leftToRight ? input.textDocument : null }
             Keys.onReturnPressed: function (event) {
                 if (field.multiline) {
                     event.accepted = false

@@ -119,6 +119,7 @@ Item {
                 objectName: "phoneField"
                 width: (parent.width - 16) / 2
                 label: qsTrId("generic_Phone_Number")
+                leftToRight: true
                 inputHints: Qt.ImhDialableCharactersOnly
                 value: form.phone
                 onEdited: function (t) {

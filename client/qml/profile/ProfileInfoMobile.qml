@@ -12,6 +12,8 @@ Rectangle {
     property RoutePage routePage: null
 
     color: "white"
+    // The frame's bottom bar lies over the page: the form scrolls clear of it.
+    readonly property real bottomInset: 100
 
     ProfileFormModel {
         id: form
@@ -40,7 +42,7 @@ Rectangle {
     Flickable {
         anchors.fill: parent
         contentWidth: width
-        contentHeight: column.height + 40
+        contentHeight: column.height + 12 + page.bottomInset
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
@@ -100,6 +102,7 @@ Rectangle {
                 objectName: "phoneField"
                 width: parent.width
                 label: qsTrId("generic_Phone_Number")
+                leftToRight: true
                 inputHints: Qt.ImhDialableCharactersOnly
                 value: form.phone
                 onEdited: function (t) { form.phone = t }
@@ -138,6 +141,7 @@ Rectangle {
                 onClicked: page.save()
             }
             ProfileButton {
+                objectName: "verifyAccountButton"
                 width: parent.width
                 height: 44
                 text: qsTrId("verify_Account")

@@ -16,7 +16,7 @@ Item {
 
     Rectangle {
         id: back
-        x: 0
+        anchors.left: parent.left // mirrored with the layout, unlike x
         y: 10
         width: 40
         height: 40
@@ -121,7 +121,7 @@ Item {
     function _openPicker() {
         if (!picker.item)
             picker.setSource("qrc:/Tasklora/Core/qml/core/PictureFileDialog.qml",
-                             { nameFilters: ["Images (*.png *.jpg *.jpeg *.webp *.gif *.bmp)"] })
+                             { nameFilters: [qsTrId("file_Dialog_Images") + " (*.png *.jpg *.jpeg *.webp *.gif *.bmp)"] })
         FileDialogSupport.open(picker.item ? picker.item.dialog : null)
     }
 

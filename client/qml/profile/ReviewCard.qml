@@ -40,6 +40,8 @@ Rectangle {
                 Text {
                     textFormat: Text.PlainText
                     width: parent.width
+                    // Set, so that a Latin name in an Arabic window starts beside the avatar.
+                    horizontalAlignment: Text.AlignLeft
                     text: card.reviewerName
                     elide: Text.ElideRight
                     font.family: Theme.fontFamily
@@ -49,6 +51,8 @@ Rectangle {
                 }
                 Text {
                     textFormat: Text.PlainText
+                    width: parent.width
+                    horizontalAlignment: Text.AlignLeft
                     text: card.dateText
                     font.family: Theme.fontFamily
                     font.pixelSize: 12
@@ -76,6 +80,7 @@ Rectangle {
             textFormat: Text.PlainText
             width: parent.width
             visible: text.length > 0
+            horizontalAlignment: Text.AlignLeft
             text: card.review
             wrapMode: Text.WordWrap
             font.family: Theme.fontFamily

@@ -35,6 +35,9 @@ Item {
         anchors.rightMargin: 8
         anchors.verticalCenter: parent.verticalCenter
         horizontalAlignment: Text.AlignHCenter
+        // A narrow window shrinks the title before it cuts it.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 11
         elide: Text.ElideRight
         text: row.model && row.model.titleKey.length > 0 ? qsTrId(row.model.titleKey) : ""
         font.family: Theme.fontFamily

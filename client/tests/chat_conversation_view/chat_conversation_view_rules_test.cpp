@@ -380,6 +380,12 @@ void ChatConversationViewTest::aFailedLoadShowsItsErrorAndRetries()
     QVERIFY(vm.errorMessage().isEmpty());
     vm.retry(); // nothing to retry
     QCOMPARE(f.backend->requestsTo(QStringLiteral("/chat/c-1/message/list")).size(), 2);
+
+    // A chat the back end does not know shows the back end's own text, as any other failure.
+    ConversationViewModel missing(ConversationViewModel::Dependencies::fromLocator(), nullptr);
+    missing.setChatId(QStringLiteral("c-404"));
+    QTRY_VERIFY_WITH_TIMEOUT(missing.loadFailed(), 10000);
+    QCOMPARE(missing.errorMessage(), QStringLiteral("Chat not found"));
 }
 
 // A stored message whose text looks like a placeholder is never drawn from a local file.

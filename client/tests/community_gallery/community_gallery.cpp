@@ -76,7 +76,7 @@ int main(int argc, char **argv)
         const QString lang = locale.left(2);
         for (const Scene &scene : scenes) {
             signIn(scene.login);
-            for (const int width : {400, 800, 1280}) {
+            for (const int width : {400, 800, 1000, 1280}) {
                 window.resize(width, 800);
                 router.go(QStringLiteral("/home"));
                 e2e::settle(window, 200);
@@ -87,7 +87,7 @@ int main(int argc, char **argv)
         // The bell's list with the demo user's notifications, read and unread.
         signIn(QStringLiteral("demo"));
         router.go(QStringLiteral("/myRequests"));
-        for (const int width : {1280, 800, 400}) {
+        for (const int width : {1280, 1000, 800, 400}) {
             window.resize(width, 800);
             e2e::settle(window, 300);
             for (QObject *bell : page->findChildren<QObject *>(QStringLiteral("notificationBell"))) {

@@ -89,6 +89,21 @@ private slots:
         QCOMPARE(OtherUserProfileModel::ratingCardRule(alreadyRated, loaded, open, QStringLiteral("m-5")), shown);
     }
 
+    // The narrow page names whom it shows: the poster of the profile's mission, or a requester.
+    void titleNamesPosterOrRequester()
+    {
+        const auto key = [](const std::optional<Mission> &open, const char *user) {
+            return OtherUserProfileModel::titleKeyFor(open, QStringLiteral("m-5"), QString::fromLatin1(user));
+        };
+        const QString poster = QStringLiteral("mission_Poster_Information");
+        const QString requester = QStringLiteral("mission_Requester_Information");
+        QCOMPARE(key(missionWith(QStringLiteral("m-5"), QStringLiteral("done")), "3"), poster);
+        QCOMPARE(key(missionWith(QStringLiteral("m-5"), QStringLiteral("published")), "9"), requester);
+        // Without the profile's mission at hand nothing says otherwise.
+        QCOMPARE(key(missionWith(QStringLiteral("m-2"), QStringLiteral("done")), "9"), poster);
+        QCOMPARE(key(std::nullopt, "9"), poster);
+    }
+
     void starsAreClamped()
     {
         QCOMPARE(UserReviewListModel::filledStars(7), 5);

@@ -12,6 +12,7 @@
 #include "apps/client/other_user_profile/other_user_profile_provider.h"
 #include "apps/client/report_abuse/report_abuse_provider.h"
 #include "apps/client/report_abuse/reported_users_provider.h"
+#include "apps/client/root/nav_rules.h"
 #include "apps/client/root/root_sources.h"
 #include "apps/client/router/default_router.h"
 #include "core/result/result_host.h"
@@ -127,6 +128,24 @@ private slots:
         QVERIFY(CommunityNavigation::fromRequest(QStringLiteral("reportAbuseFromUserProfileFromRequest")));
         QVERIFY(!CommunityNavigation::fromRequest(QStringLiteral("viewOtherUserProfile")));
         QVERIFY(!CommunityNavigation::fromRequest(QStringLiteral("viewOtherUserProfileFromMission")));
+    }
+
+    // A narrow profile page leaves room at its top exactly where the phone frame draws its
+    // header over it.
+    void narrowProfilesClearThePhoneHeader()
+    {
+        for (const char *name :
+             {"viewOtherUserProfile", "viewOtherUserProfileFromRequset", "viewOtherUserProfileFromMission"}) {
+            const QString location = DefaultRouter::routerProvider()
+                                         .table()
+                                         .locationFor(QString::fromLatin1(name),
+                                                      {{QStringLiteral("id"), QStringLiteral("2")},
+                                                       {QStringLiteral("missionId"), QStringLiteral("m-3")}})
+                                         .value_or(QString());
+            QVERIFY2(!location.isEmpty(), name);
+            const bool header = NavRules::shouldShowHeader(location, false, location);
+            QCOMPARE(CommunityNavigation::phoneTopInset(QString::fromLatin1(name)) > 0, header);
+        }
     }
 
     // A sent report shows the request-sent picture, for 3 s, in the window's result host.

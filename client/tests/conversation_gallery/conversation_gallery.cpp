@@ -93,7 +93,7 @@ int main(int argc, char **argv)
         gallery.catalog().setActiveLocale(locale);
         awaitTask(LocalizationService::instance()->changeLanguage(locale));
         const QString lang = locale.left(2);
-        for (const int width : {400, 800, 1280}) {
+        for (const int width : {400, 800, 1000, 1280}) {
             scene->setProperty("chatId", QString());
             window.resize(width, 800);
             scene->setSize(window.size());

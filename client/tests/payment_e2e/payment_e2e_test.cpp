@@ -114,7 +114,28 @@ private slots:
         QCOMPARE(termsPlace(), termsBefore);
         QVERIFY2(named(QStringLiteral("amountLine"))->property("text").toString().contains(QStringLiteral("1000")),
                  qPrintable(named(QStringLiteral("amountLine"))->property("text").toString()));
-        click(QStringLiteral("paymentTermsBox"));
+        // The chosen pack stays through a change of layout, to the narrow one and back.
+        const QSize size = view()->size();
+        for (const int width : {size.width() > 480 ? 400 : 800, size.width()}) {
+            const char *card = width > 480 ? "PackCardDesktop" : "PackCardMobile";
+            view()->resize(width, size.height());
+            QTRY_VERIFY_WITH_TIMEOUT(named(QStringLiteral("pack_P120"))
+                                         && QLatin1String(named(QStringLiteral("pack_P120"))->metaObject()->className())
+                                                .startsWith(QLatin1String(card)),
+                                     10000);
+            QVERIFY(named(QStringLiteral("pack_P120"))->property("chosen").toBool());
+            QTRY_VERIFY(named(QStringLiteral("amountLine")));
+        }
+        // The new layout unticks the terms box after its first frame: ticked once it has.
+        QTRY_VERIFY_WITH_TIMEOUT(settled(QStringLiteral("pack_P120")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [this] {
+                view()->grabWindow();
+                if (!named(QStringLiteral("paymentTermsBox"))->property("checked").toBool())
+                    m_client.click(QStringLiteral("paymentTermsBox"));
+                return named(QStringLiteral("paymentTermsBox"))->property("checked").toBool();
+            }(),
+            10000);
         QQuickItem *challenge = named(QStringLiteral("humanCheck"));
         QVERIFY(challenge);
         auto *controller = challenge->property("controller").value<HumanCheckController *>();

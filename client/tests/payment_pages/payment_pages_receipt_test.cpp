@@ -48,6 +48,17 @@ void PaymentPagesTest::savesTheReceiptReplacingAnEarlierOne()
     QVERIFY(first.startsWith("%PDF-"));
     QCOMPARE(QDir(documents().path()).entryList(QDir::Files).size(), 1);
 
+    // In Arabic the path is one left-to-right run, its leading "/" in front.
+    {
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Algeria));
+        awaitTask(page.download());
+        QLocale::setDefault(before);
+        QCOMPARE(message.last().first().toString(),
+                 qtTrId("receipt_Saved_At") + QStringLiteral(": ") + QChar(0x2066) + QDir::toNativeSeparators(path)
+                     + QChar(0x2069));
+    }
+
     // A disk that fills up during the save: the user is told, and the saved receipt stays whole.
     {
         FileFaultScope full({FileFault::flush, 0});

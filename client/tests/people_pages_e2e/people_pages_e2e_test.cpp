@@ -269,14 +269,24 @@ private slots:
         QCOMPARE(input->property("text").toString(), name);
 
         // Reached as a user reaches it, with the mouse wheel over the form, wholly in the window
-        // and nothing on top of it.
+        // and nothing on top of it (the phone's bottom bar lies over the page).
+        const QRectF window(QPointF(0, 0), QSizeF(view()->size()));
+        const auto reachable = [&](QQuickItem *item) {
+            const QRectF area = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            return window.contains(area) && topmostAt(area.center()) == item;
+        };
+        QQuickItem *verify = shown(QStringLiteral("verifyAccountButton"));
+        QVERIFY(verify || width > 480); // the narrow form always offers it
+        if (verify) {
+            for (int turn = 0; turn < 40 && !reachable(verify); ++turn) {
+                wheelDown(QPoint(view()->width() / 2, view()->height() / 2));
+                QTest::qWaitFor([&] { return reachable(verify); }, 100);
+            }
+            QTRY_VERIFY2(reachable(verify), "the Verify button cannot be scrolled clear of the bottom bar");
+        }
         QQuickItem *save = shown(QStringLiteral("saveProfileButton"));
         QVERIFY(save);
-        const QRectF window(QPointF(0, 0), QSizeF(view()->size()));
-        auto saveShown = [&] {
-            const QRectF area = save->mapRectToScene(QRectF(0, 0, save->width(), save->height()));
-            return window.contains(area) && topmostAt(area.center()) == save;
-        };
+        auto saveShown = [&] { return reachable(save); };
         for (int turn = 0; turn < 40 && !saveShown(); ++turn) {
             wheelDown(QPoint(view()->width() / 2, view()->height() / 2));
             QTest::qWaitFor(saveShown, 100); // the wheel scrolls with a short animation

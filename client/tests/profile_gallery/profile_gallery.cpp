@@ -73,7 +73,7 @@ int main(int argc, char **argv)
         = {{QStringLiteral("en"), QStringLiteral("en_US")}, {QStringLiteral("ar"), QStringLiteral("ar_SA")}};
     for (const auto &[tag, locale] : languages) {
         client.switchLanguage(locale);
-        for (int width : {1280, 800, 400}) {
+        for (int width : {1280, 1000, 800, 400}) {
             view.resize(width, width == 400 ? 820 : 800);
             const QString w = QString::number(width);
             if (width > 1024) {

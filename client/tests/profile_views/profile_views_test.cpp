@@ -8,6 +8,8 @@
 #include "apps/client/profile/presentation/review_list_model.h"
 #include "apps/client/profile/profile_route.h"
 #include "components/validation.h"
+#include "core/translations/translation_catalog.h"
+#include "services/localization/localization_service.h"
 
 #include <QtTest>
 
@@ -118,6 +120,9 @@ private slots:
         QFETCH(QString, label);
         QFETCH(bool, back);
         QFETCH(bool, forward);
+        // " of " stays as it is in French too.
+        TranslationCatalog texts;
+        QVERIFY(texts.setActiveLocale(QStringLiteral("fr_FR")));
         QCOMPARE(R::pagerLabel(index, size, total, shown), label);
         QCOMPARE(R::pagerCanGoBack(index), back);
         QCOMPARE(R::pagerCanGoForward(index, size, total, shown), forward);
@@ -139,6 +144,19 @@ private slots:
         QCOMPARE(PaymentHistoryModel::offerTextOf(QStringLiteral("pack_10")),
                  QStringLiteral("10 ") + qtTrId("generic_coins"));
         QCOMPARE(PaymentHistoryModel::offerTextOf(QStringLiteral("Gold offer")), QStringLiteral("Gold offer"));
+
+        // One card, one kind of digits: in Arabic the coins are written as the amount and the date.
+        const QLocale before;
+        QLocale::setDefault(LocalizationService::qLocale(QStringLiteral("ar_SA")));
+        PaymentHistoryModel model;
+        model.setPayments({payment});
+        const QModelIndex row = model.index(0);
+        const QString coins = model.data(row, PaymentHistoryModel::CoinsTextRole).toString();
+        const QString shown = model.data(row, PaymentHistoryModel::AmountTextRole).toString() + coins
+            + model.data(row, PaymentHistoryModel::DateTextRole).toString();
+        QLocale::setDefault(before);
+        QCOMPARE(coins, QStringLiteral("١٠"));
+        QVERIFY2(!shown.contains(QRegularExpression(QStringLiteral("[0-9]"))), qPrintable(shown));
     }
 
     void walletTexts()

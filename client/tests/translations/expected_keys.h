@@ -5,7 +5,7 @@
 
 #include <array>
 
-inline constexpr std::array<const char *, 502> kEnglishKeys = {
+inline constexpr std::array<const char *, 509> kEnglishKeys = {
     "en",
     "fr",
     "ar",
@@ -508,4 +508,11 @@ inline constexpr std::array<const char *, 502> kEnglishKeys = {
     "sign_In_Not_Kept",
     "sign_In_Not_Kept_Details",
     "receipt_Save_Failed",
+    "file_Dialog_Open",
+    "file_Dialog_File_Name",
+    "file_Dialog_Filter",
+    "file_Dialog_Images",
+    "file_Dialog_All_Files",
+    "generic_Error",
+    "mission_Requester_Information",
 };

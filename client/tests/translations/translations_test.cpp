@@ -115,6 +115,7 @@ private slots:
     void unsupportedLocaleChangesNothing_data();
     void unsupportedLocaleChangesNothing();
     void switchingRetranslatesRegisteredEngines();
+    void qtDialogTextsFollowTheLocale();
 
 private:
     std::unique_ptr<TranslationCatalog> m_catalog;
@@ -238,7 +239,7 @@ void TranslationsTest::keyAbsentFromALocaleIsNotTakenFromEnglish()
     QCOMPARE(qtTrId("report_date"), QStringLiteral("report_date"));
     // Qt's own context-based texts are not ours to report.
     QTest::failOnWarning(QRegularExpression(QStringLiteral("Missing translation key")));
-    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+    QCOMPARE(QCoreApplication::translate("QQuickTest", "No such text"), QStringLiteral("No such text"));
 }
 
 void TranslationsTest::switchingLocaleChangesTextsAndDirection()
@@ -313,6 +314,39 @@ void TranslationsTest::switchingRetranslatesRegisteredEngines()
     }
     QVERIFY(m_catalog->setActiveLocale(QStringLiteral("fr_FR")));
     QCOMPARE(object->property("label").toString(), QStringLiteral("Profil"));
+}
+
+// Qt's file dialog: its buttons from Qt's own translations of the locale, what those lack
+// (every text in Tamazight, the filter and file name labels everywhere) from our table.
+void TranslationsTest::qtDialogTextsFollowTheLocale()
+{
+    struct Case {
+        const char *code;
+        const char *context;
+        const char *source;
+        QString shown;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"fr_FR", "QPlatformTheme", "Open", QStringLiteral("Ouvrir")},
+        {"fr_FR", "QPlatformTheme", "Cancel", QStringLiteral("Annuler")},
+        {"fr_FR", "FileDialog", "Filter", QStringLiteral("Filtre")},
+        {"ar_SA", "QPlatformTheme", "Open", QStringLiteral("افتح")},
+        {"ar_DZ", "FileDialog", "File name", QStringLiteral("اسم الفيشي")},
+        {"ta_DZ", "QPlatformTheme", "Cancel", QStringLiteral("ⵙⴻⴼⵙⴻⵅ")},
+        // Switching back to English drops the other language's tables.
+        {"en_US", "QPlatformTheme", "Open", QStringLiteral("Open")},
+        {"en_US", "FileDialog", "Filter", QStringLiteral("Filter")},
+    };
+    // clang-format on
+    for (const Case &c : cases) {
+        QVERIFY(m_catalog->setActiveLocale(QString::fromLatin1(c.code)));
+        QCOMPARE(QCoreApplication::translate(c.context, c.source), c.shown);
+    }
+    // Once gone, the catalog takes Qt's tables with it.
+    QVERIFY(m_catalog->setActiveLocale(QStringLiteral("fr_FR")));
+    m_catalog.reset();
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Open"), QStringLiteral("Open"));
 }
 
 QTEST_MAIN(TranslationsTest)

@@ -10,7 +10,7 @@ Page {
     property string message: ""
     signal backRequested()
 
-    title: "Error"
+    title: qsTrId("generic_Error")
 
     background: Rectangle { color: Theme.scaffoldBackground }
 

@@ -113,7 +113,7 @@ Item {
                 id: searchField
                 width: parent.width - 50
                 height: 50
-                placeholderText: "Search location..."
+                placeholderText: qsTrId("generic_Search_Location")
                 text: root.model.searchText
                 onTextEdited: root.model.searchText = text
                 onAccepted: root.model.searchLocation(text)

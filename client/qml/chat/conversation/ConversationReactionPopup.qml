@@ -65,6 +65,9 @@ Popup {
     }
 
     contentItem: Column {
+        // The overlay the popup lives in is outside the page's mirroring.
+        LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+        LayoutMirroring.childrenInherit: true
         spacing: 6
         Row {
             spacing: 2
@@ -113,7 +116,13 @@ Popup {
                 anchors.left: parent.left
                 anchors.leftMargin: 10
                 spacing: 8
-                ConversationGlyph { anchors.verticalCenter: parent.verticalCenter; name: "reply"; size: 18; color: "#5B6475" }
+                ConversationGlyph {
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: "reply"
+                    size: 18
+                    color: "#5B6475"
+                    mirrored: parent.LayoutMirroring.enabled
+                }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTrId("chat_reply")

@@ -213,7 +213,7 @@ Rectangle {
     function _openPictureDialog() {
         if (!pictureDialog.item)
             pictureDialog.setSource("qrc:/Tasklora/Core/qml/core/PictureFileDialog.qml",
-                                    { nameFilters: ["Images (*.png *.jpg *.jpeg *.gif *.bmp *.webp)"] })
+                                    { nameFilters: [qsTrId("file_Dialog_Images") + " (*.png *.jpg *.jpeg *.gif *.bmp *.webp)"] })
         FileDialogSupport.open(pictureDialog.item ? pictureDialog.item.dialog : null)
     }
 }

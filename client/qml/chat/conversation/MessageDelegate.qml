@@ -61,6 +61,9 @@ Item {
     // +1 towards the reading end (right in left-to-right).
     readonly property real _readingSign: mirrored ? -1 : 1
     readonly property real _swipe: swipe.active ? swipe.translation.x * _readingSign : 0
+    // Own messages sit at the reading end. Placed by x, not by switching anchors: a recycled
+    // row that changes sides under mirroring kept both anchors and stretched across the list.
+    readonly property bool _atEnd: isOwn !== mirrored
 
     width: ListView.view ? ListView.view.width : 320
     height: column.height
@@ -165,10 +168,7 @@ Item {
                     width: 32
                     height: active ? 32 : 0
                     anchors.bottom: parent.bottom
-                    anchors.left: row.isOwn ? undefined : parent.left
-                    anchors.right: row.isOwn ? parent.right : undefined
-                    anchors.leftMargin: 12
-                    anchors.rightMargin: 12
+                    x: row._atEnd ? parent.width - width - 12 : 12
                     sourceComponent: UserAvatar { photoPath: row.authorPhoto }
                 }
 
@@ -177,11 +177,7 @@ Item {
                     objectName: "bubble_" + row.messageId
                     width: row.isCard ? Math.min(620, row.width - 24) : body.item ? body.item.width : 0
                     height: body.item ? body.item.height : 0
-                    anchors.left: row.isCard ? undefined : row.isOwn ? undefined : parent.left
-                    anchors.right: row.isCard ? undefined : row.isOwn ? parent.right : undefined
-                    anchors.horizontalCenter: row.isCard ? parent.horizontalCenter : undefined
-                    anchors.leftMargin: 52
-                    anchors.rightMargin: 52
+                    x: row.isCard ? (parent.width - width) / 2 : row._atEnd ? parent.width - width - 52 : 52
 
                     // Rounded 12 everywhere but 4 at the corner next to the avatar.
                     Rectangle {
@@ -195,8 +191,7 @@ Item {
                             radius: 4
                             color: parent.color
                             anchors.bottom: parent.bottom
-                            anchors.left: row.isOwn ? undefined : parent.left
-                            anchors.right: row.isOwn ? parent.right : undefined
+                            x: row._atEnd ? parent.width - width : 0
                         }
                     }
 
@@ -380,10 +375,12 @@ Item {
             height: quoteColumn.implicitHeight + 8
             radius: 6
             color: row.isOwn ? "#B9F0B8" : "#F1F2F4"
-            Rectangle { width: 3; height: parent.height; radius: 1.5; color: "#128C7E" }
+            // The bar at the reading start.
+            Rectangle { anchors.left: parent.left; width: 3; height: parent.height; radius: 1.5; color: "#128C7E" }
             Column {
                 id: quoteColumn
-                x: 10
+                anchors.left: parent.left
+                anchors.leftMargin: 10
                 y: 4
                 width: parent.width - 14
                 Text {
@@ -392,6 +389,7 @@ Item {
                     width: parent.width
                     visible: text !== ""
                     text: row.replyAuthorName
+                    horizontalAlignment: Text.AlignLeft
                     elide: Text.ElideRight
                     font.family: Theme.fontFamily
                     font.pixelSize: 12
@@ -405,6 +403,7 @@ Item {
                     text: row.replyKind === "image" ? "📷" : row.replyKind === "voice" ? "🎤"
                         : row.replyKind === "system" ? "ℹ" : row.replyText
                     maximumLineCount: 2
+                    horizontalAlignment: Text.AlignLeft
                     elide: Text.ElideRight
                     wrapMode: Text.Wrap
                     font.family: Theme.fontFamily

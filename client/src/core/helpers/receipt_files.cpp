@@ -5,6 +5,7 @@
 #include "services/logger/logger.h"
 
 #include <QDir>
+#include <QLocale>
 #include <QStandardPaths>
 
 #include <stdexcept>
@@ -25,6 +26,14 @@ QString ReceiptFiles::fileName(const QString &transactionId)
         safe += plain ? c : QLatin1Char('_');
     }
     return QStringLiteral("receipt_") + safe + QStringLiteral(".pdf");
+}
+
+QString ReceiptFiles::shownPath(const QString &path)
+{
+    if (QLocale().textDirection() != Qt::RightToLeft || path.isEmpty())
+        return path;
+    // LEFT-TO-RIGHT ISOLATE ... POP DIRECTIONAL ISOLATE
+    return QChar(0x2066) + path + QChar(0x2069);
 }
 
 QString ReceiptFiles::documentsFolder()

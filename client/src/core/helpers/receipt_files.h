@@ -24,6 +24,9 @@ public:
     // that no file system takes become "_", so the name always stays one plain file name.
     static QString fileName(const QString &transactionId);
     static QString documentsFolder();
+    // A saved receipt's path as a sentence shows it: in a right-to-left language it is set apart
+    // as one left-to-right run, so that its leading "/" stays in front; elsewhere as it is.
+    static QString shownPath(const QString &path);
     // Writes the bytes, replacing a file of that name; the file's full path. Throws
     // std::runtime_error for a body that is no PDF, and WriteError when the folder cannot be
     // made or the file cannot be written.

@@ -11,12 +11,19 @@
 #include <QStringList>
 #include <QTranslator>
 
+#include <memory>
+#include <vector>
+
 class QQmlEngine;
 
 // The client's translation source: the ID-based table of the active locale,
 // compiled from client/i18n into the resources under :/i18n. A key missing from
 // the active table is shown as the key itself and logged once; there is no
 // fallback to English for a single key.
+//
+// Beside its own table it installs Qt's translations of the locale (qtbase,
+// qtdeclarative) from the system's Qt translations folder, so that Qt's own
+// dialogs and buttons follow the chosen language too.
 class TranslationCatalog : public QTranslator {
     Q_OBJECT
     Q_PROPERTY(QString localeCode READ localeCode NOTIFY localeChanged)
@@ -25,8 +32,11 @@ class TranslationCatalog : public QTranslator {
 public:
     static constexpr const char *fallbackLocale = "en_US";
     static QString resourcePath(const QString &code);
+    // Where Qt's own translations are read from: the system's Qt translations folder.
+    static QString qtTranslationsPath();
 
     explicit TranslationCatalog(QObject *parent = nullptr);
+    ~TranslationCatalog() override;
 
     QString localeCode() const;
     bool isRightToLeft() const;
@@ -47,8 +57,11 @@ signals:
     void localeChanged();
 
 private:
+    void installQtTranslations();
+
     QString m_code;
     bool m_installed = false;
+    std::vector<std::unique_ptr<QTranslator>> m_qtTranslators;
     QList<QPointer<QQmlEngine>> m_engines;
     mutable QMutex m_missingMutex;
     mutable QSet<QString> m_reportedMissing;

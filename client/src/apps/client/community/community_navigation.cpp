@@ -18,6 +18,13 @@ bool CommunityNavigation::fromRequest(const QString &routeName)
         || routeName == QLatin1String("reportAbuseFromUserProfileFromRequest");
 }
 
+qreal CommunityNavigation::phoneTopInset(const QString &routeName)
+{
+    const bool underHeader = routeName == QLatin1String("viewOtherUserProfileFromRequset")
+        || routeName == QLatin1String("viewOtherUserProfileFromMission");
+    return underHeader ? 60 : 0;
+}
+
 QString CommunityNavigation::backdropRoute(bool fromRequest)
 {
     return fromRequest ? QStringLiteral("viewMissionFromRequest") : QStringLiteral("viewMission");

@@ -23,6 +23,9 @@ public:
 
     // Whether a profile or report route was opened from the requests list.
     Q_INVOKABLE static bool fromRequest(const QString &routeName);
+    // Room a narrow profile page leaves at its top for the phone's header, which the frame shows
+    // over the routes opened from the requests list and from a mission, not over the map's.
+    Q_INVOKABLE static qreal phoneTopInset(const QString &routeName);
     // The route whose page lies under a profile: the mission panel over the map or the requests.
     Q_INVOKABLE static QString backdropRoute(bool fromRequest);
 

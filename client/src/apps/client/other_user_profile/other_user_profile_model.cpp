@@ -192,6 +192,19 @@ QStringList OtherUserProfileModel::galleryPaths() const
     return paths;
 }
 
+QString OtherUserProfileModel::titleKeyFor(const std::optional<Mission> &openMission, const QString &missionId,
+                                           const QString &userId)
+{
+    const bool requester = openMission && openMission->id() == missionId && !userId.isEmpty()
+        && openMission->proposalUser().id() != userId;
+    return requester ? QStringLiteral("mission_Requester_Information") : QStringLiteral("mission_Poster_Information");
+}
+
+QString OtherUserProfileModel::titleKey() const
+{
+    return titleKeyFor(openMission(), m_missionId, m_userId);
+}
+
 QString OtherUserProfileModel::missionTitle() const
 {
     if (!m_missions || m_missions->isLoading())

@@ -45,6 +45,8 @@ class OtherUserProfileModel : public QObject {
     Q_PROPERTY(bool verified READ verified NOTIFY changed)
     Q_PROPERTY(QStringList galleryPaths READ galleryPaths NOTIFY changed)
     Q_PROPERTY(QString missionTitle READ missionTitle NOTIFY changed)
+    // The narrow page's title: the poster's or the requester's information.
+    Q_PROPERTY(QString titleKey READ titleKey NOTIFY changed)
     Q_PROPERTY(UserReviewListModel *reviews READ reviews CONSTANT)
     Q_PROPERTY(int totalReviews READ totalReviews NOTIFY changed)
     Q_PROPERTY(bool ratingsLoaded READ ratingsLoaded NOTIFY changed)
@@ -90,6 +92,11 @@ public:
 
     // The popup's size for a window: 60 % by 85 %, clamped to 800 … 1200 by 600 … 900.
     Q_INVOKABLE static QSizeF popupSize(qreal windowWidth, qreal windowHeight);
+    // The viewed user is the open mission's requester when that mission (the one the profile
+    // was opened for) was posted by someone else; otherwise the poster.
+    static QString titleKeyFor(const std::optional<Mission> &openMission, const QString &missionId,
+                               const QString &userId);
+    QString titleKey() const;
     // The card shows when the ratings are loaded and not yet given by the signed-in user, and
     // the open mission is the profile's mission and done.
     static bool ratingCardRule(bool alreadyRated, bool ratingsLoaded, const std::optional<Mission> &openMission,

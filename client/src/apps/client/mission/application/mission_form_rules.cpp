@@ -99,7 +99,8 @@ PickDecision filterPickedFiles(const QStringList &paths, const QStringList &mime
 
 QStringList imageNameFilters()
 {
-    return {QStringLiteral("Images (*.jpg *.jpeg *.png *.bmp *.webp *.gif *.tif *.tiff *.apng)")};
+    return {qtTrId("file_Dialog_Images")
+            + QStringLiteral(" (*.jpg *.jpeg *.png *.bmp *.webp *.gif *.tif *.tiff *.apng)")};
 }
 
 EditModeInfo editMode(bool viewOnly, bool requestsOnly)

@@ -71,10 +71,42 @@ void PaymentPageModel::setBrowser(PaymentBrowser *browser)
     emit browserChanged();
 }
 
+void PaymentPageModel::setSelection(PaymentPackSelection *selection)
+{
+    if (m_selection == selection)
+        return;
+    disconnect(m_selectionConnection);
+    m_selection = selection;
+    if (m_selection)
+        m_selectionConnection
+            = connect(m_selection, &PaymentPackSelection::packIdChanged, this, &PaymentPageModel::followSelection);
+    followSelection();
+    emit selectionChanged();
+}
+
+void PaymentPageModel::followSelection()
+{
+    if (!m_selection)
+        return;
+    int index = -1;
+    for (int i = 0; i < m_packs->packs().size(); ++i) {
+        if (m_packs->packs().at(i).id == m_selection->packId())
+            index = i;
+    }
+    const int before = selectedIndex();
+    m_packs->setSelectedIndex(index);
+    if (selectedIndex() != before) {
+        emit selectionChanged();
+        emit stateChanged(); // the Pay rule reads the selection
+    }
+}
+
 void PaymentPageModel::select(int index)
 {
     const int before = selectedIndex();
     m_packs->setSelectedIndex(index);
+    if (m_selection && selectedIndex() >= 0)
+        m_selection->setPackId(m_packs->packs().at(selectedIndex()).id);
     if (selectedIndex() != before) {
         emit selectionChanged();
         emit stateChanged(); // the Pay rule reads the selection

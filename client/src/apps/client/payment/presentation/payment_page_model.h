@@ -3,6 +3,7 @@
 
 #include "payment_browser.h"
 #include "payment_pack_list_model.h"
+#include "payment_pack_selection.h"
 
 #include "core/human_check/human_check_controller.h"
 
@@ -24,6 +25,8 @@ class PaymentPageModel : public QObject {
     Q_PROPERTY(PaymentPackListModel *packs READ packs CONSTANT)
     // Its own browser unless the page hands one over that outlives a change of layout.
     Q_PROPERTY(PaymentBrowser *browser READ browser WRITE setBrowser NOTIFY browserChanged)
+    // The page's choice of pack, shared by its layouts; the model keeps its own without one.
+    Q_PROPERTY(PaymentPackSelection *selection READ selection WRITE setSelection NOTIFY selectionChanged)
     Q_PROPERTY(QString currency READ currency CONSTANT)
     Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY selectionChanged)
     Q_PROPERTY(bool hasSelection READ hasSelection NOTIFY selectionChanged)
@@ -46,6 +49,8 @@ public:
     PaymentPackListModel *packs() const { return m_packs; }
     PaymentBrowser *browser() const { return m_browser ? m_browser.data() : m_ownBrowser; }
     void setBrowser(PaymentBrowser *browser);
+    PaymentPackSelection *selection() const { return m_selection; }
+    void setSelection(PaymentPackSelection *selection);
     QString currency() const { return QStringLiteral("DZD"); }
     int selectedIndex() const { return m_packs->selectedIndex(); }
     bool hasSelection() const { return selectedIndex() >= 0; }
@@ -77,12 +82,16 @@ signals:
 
 private:
     void setWaiting(bool waiting);
+    // Selects the pack the shared choice names (none when it names no pack of the list).
+    void followSelection();
     void openPaymentInBrowser(const QString &url);
 
     QPointer<PaymentProvider> m_provider;
     PaymentPackListModel *m_packs;
     PaymentBrowser *m_ownBrowser;
     QPointer<PaymentBrowser> m_browser;
+    QPointer<PaymentPackSelection> m_selection;
+    QMetaObject::Connection m_selectionConnection;
     QPointer<HumanCheckController> m_challenge;
     QMetaObject::Connection m_tokenConnection;
     bool m_waiting = false;

@@ -229,7 +229,7 @@ QCoro::Task<> PaymentSuccessModel::download()
     else if (path.isEmpty())
         emit message(qtTrId("failed_To_Download_Receipt"));
     else
-        emit message(qtTrId("receipt_Saved_At") + QStringLiteral(": ") + path);
+        emit message(qtTrId("receipt_Saved_At") + QStringLiteral(": ") + ReceiptFiles::shownPath(path));
 }
 
 QCoro::Task<> PaymentSuccessModel::sendByEmail(QString email)

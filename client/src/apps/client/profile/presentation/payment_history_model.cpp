@@ -30,6 +30,11 @@ QString PaymentHistoryModel::offerTextOf(const QString &offer)
     return localeformat::number(m.captured(1).toLongLong()) + QLatin1Char(' ') + qtTrId("generic_coins");
 }
 
+QString PaymentHistoryModel::coinsTextOf(int coins)
+{
+    return localeformat::number(coins);
+}
+
 QString PaymentHistoryModel::dateTextOf(const DateTime &paymentDate)
 {
     // The fields of the record's own frame: a UTC time is shown as UTC, not moved to local time.
@@ -58,6 +63,8 @@ QVariant PaymentHistoryModel::data(const QModelIndex &index, int role) const
         return amountTextOf(payment);
     case CoinsRole:
         return payment.coinsReceived();
+    case CoinsTextRole:
+        return coinsTextOf(payment.coinsReceived());
     case DateTextRole:
         return dateTextOf(payment.paymentDate());
     }
@@ -66,9 +73,7 @@ QVariant PaymentHistoryModel::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> PaymentHistoryModel::roleNames() const
 {
-    return {{TransactionIdRole, "transactionId"},
-            {OfferRole, "offer"},
-            {AmountTextRole, "amountText"},
-            {CoinsRole, "coins"},
-            {DateTextRole, "dateText"}};
+    return {{TransactionIdRole, "transactionId"}, {OfferRole, "offer"},
+            {AmountTextRole, "amountText"},       {CoinsRole, "coins"},
+            {CoinsTextRole, "coinsText"},         {DateTextRole, "dateText"}};
 }

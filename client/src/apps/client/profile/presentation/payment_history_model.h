@@ -13,7 +13,14 @@ class PaymentHistoryModel : public QAbstractListModel {
     QML_UNCREATABLE("Held by ProfileWalletModel")
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 public:
-    enum Role { TransactionIdRole = Qt::UserRole + 1, OfferRole, AmountTextRole, CoinsRole, DateTextRole };
+    enum Role {
+        TransactionIdRole = Qt::UserRole + 1,
+        OfferRole,
+        AmountTextRole,
+        CoinsRole,
+        CoinsTextRole,
+        DateTextRole
+    };
 
     explicit PaymentHistoryModel(QObject *parent = nullptr);
 
@@ -26,6 +33,8 @@ public:
     // The back end names packs by their product ("pack_10"): shown as the coins they hold
     // ("10 Coins" in the current language); any other offer as it comes.
     static QString offerTextOf(const QString &offer);
+    // The coins received with the digits of the language, as the amount and the date beside it.
+    static QString coinsTextOf(int coins);
     // The date as held plus one hour, "dd/MM/yyyy HH:mm:ss", in the record's own time.
     static QString dateTextOf(const DateTime &paymentDate);
 

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "profile_view_rules.h"
 
-#include "services/localization/locale_format.h"
-
 #include "components/enhanced_date_formatter.h"
 #include "components/validation.h"
 #include "services/config/environment.h"
+#include "services/localization/locale_format.h"
 
 #include <QClipboard>
 #include <QDesktopServices>
@@ -60,9 +59,18 @@ qint64 ProfileViewRules::pagerLast(qint64 i, qint64 s, qint64 t, qint64 n)
     return std::clamp(i * s + n, qint64(0), std::max(t, qint64(0)));
 }
 
+QString ProfileViewRules::mobileBackRoute(const QString &routeName)
+{
+    if (routeName == QLatin1String("profile_paymentsHistory"))
+        return QStringLiteral("profile_myWallet");
+    return QStringLiteral("profile_settings");
+}
+
 QString ProfileViewRules::pagerLabel(qint64 i, qint64 s, qint64 t, qint64 n)
 {
-    return QStringLiteral("%1–%2 of %3").arg(i * s + 1).arg(pagerLast(i, s, t, n)).arg(t);
+    // The dash and " of " read the same in every language; the figures take the locale's digits.
+    return localeformat::number(i * s + 1) + QStringLiteral("–") + localeformat::number(pagerLast(i, s, t, n))
+        + QStringLiteral(" of ") + localeformat::number(t);
 }
 
 bool ProfileViewRules::pagerCanGoForward(qint64 i, qint64 s, qint64 t, qint64 n)

@@ -22,6 +22,9 @@ public:
     // Shell: the desktop frame above 1024, the mobile settings list up to it.
     Q_INVOKABLE static bool desktopFrame(qreal width) { return width > 1024; }
     Q_INVOKABLE static bool tabBarVisible(const QString &path);
+    // Where a narrow page's back button leads: the payments history back to the wallet it was
+    // opened from, the other pages to the settings list.
+    Q_INVOKABLE static QString mobileBackRoute(const QString &routeName);
     // 1 on "/profile/ratings", else 0.
     Q_INVOKABLE static int selectedTab(const QString &path);
     // `entry` is "profile" or "myWallet".

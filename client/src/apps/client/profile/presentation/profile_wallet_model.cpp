@@ -86,7 +86,8 @@ void ProfileWalletModel::startDownloadReceipt(const QString &transactionId)
         if (!self)
             co_return;
         if (path)
-            emit self->receiptFinished(true, qtTrId("receipt_Saved_At") + QStringLiteral(": ") + *path);
+            emit self->receiptFinished(
+                true, qtTrId("receipt_Saved_At") + QStringLiteral(": ") + ReceiptFiles::shownPath(*path));
         else
             emit self->receiptFinished(false,
                                        qtTrId(notWritten ? "receipt_Save_Failed" : "failed_To_Download_Receipt"));
