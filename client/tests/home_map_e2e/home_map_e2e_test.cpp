@@ -17,8 +17,8 @@
 #include "apps/client/router/router_state.h"
 #include "await_task.h"
 #include "client_harness.h"
-#include "core/links/tour_keys.h"
 #include "core/human_check/human_check_controller.h"
+#include "core/links/tour_keys.h"
 #include "core/scope/user_scope.h"
 #include "core/services/auth/auth_service.h"
 #include "map/map_marker_layer.h"
@@ -151,8 +151,9 @@ private slots:
     void initTestCase()
     {
         // The sign-in page that a signed-out card leads to gets the stub challenge.
-        QVERIFY2(m_client.prepare({QStringLiteral("home-e2e"), e2e::backendMapSettings() + e2e::stubChallengeSettings()}),
-                 qPrintable(m_client.error()));
+        QVERIFY2(
+            m_client.prepare({QStringLiteral("home-e2e"), e2e::backendMapSettings() + e2e::stubChallengeSettings()}),
+            qPrintable(m_client.error()));
         testbackend::installHumanCheckRoutes(m_client.backend());
     }
 
@@ -759,8 +760,9 @@ private slots:
             {QStringLiteral("a.png"), encoded("PNG")},
             {QStringLiteral("a.jpg"), encoded("JPEG")},
             {QStringLiteral("a.tiff"), encoded("TIFF")},
-            {QStringLiteral("a.svg"), QByteArrayLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" "
-                                                        "height=\"3\"><rect width=\"4\" height=\"3\"/></svg>")},
+            {QStringLiteral("a.svg"),
+             QByteArrayLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" "
+                               "height=\"3\"><rect width=\"4\" height=\"3\"/></svg>")},
         };
         m_client.backend().addRoute("GET", QStringLiteral("/qml-picture/{name}"),
                                     [served](const testbackend::Request &request) {
@@ -768,14 +770,14 @@ private slots:
                                         return testbackend::Response::raw(served.value(name), "image/png");
                                     });
         QQmlComponent component(m_client.view()->engine());
-        component.setData("import QtQuick\nImage { cache: false }", QUrl(QStringLiteral("qrc:/qml_network_picture.qml")));
-        for (const auto &[name, status] : {std::pair{QStringLiteral("a.png"), 1 /* Ready */},
-                                           std::pair{QStringLiteral("a.jpg"), 1},
-                                           std::pair{QStringLiteral("a.tiff"), 3 /* Error */},
-                                           std::pair{QStringLiteral("a.svg"), 3}}) {
+        component.setData("import QtQuick\nImage { cache: false }",
+                          QUrl(QStringLiteral("qrc:/qml_network_picture.qml")));
+        for (const auto &[name, status] :
+             {std::pair{QStringLiteral("a.png"), 1 /* Ready */}, std::pair{QStringLiteral("a.jpg"), 1},
+              std::pair{QStringLiteral("a.tiff"), 3 /* Error */}, std::pair{QStringLiteral("a.svg"), 3}}) {
             const QString path = QStringLiteral("/qml-picture/") + name;
-            std::unique_ptr<QObject> image(component.createWithInitialProperties(
-                {{QStringLiteral("source"), QUrl(m_client.baseUrl() + path)}}));
+            std::unique_ptr<QObject> image(
+                component.createWithInitialProperties({{QStringLiteral("source"), QUrl(m_client.baseUrl() + path)}}));
             QVERIFY2(image, qPrintable(component.errorString()));
             QTRY_VERIFY_WITH_TIMEOUT(image->property("status").toInt() == 1 || image->property("status").toInt() == 3,
                                      10000);
@@ -1026,7 +1028,8 @@ private slots:
         DefaultRouter::routerProvider().go(QStringLiteral("/home"));
         QTRY_COMPARE(router()->path(), QStringLiteral("/home"));
         QTRY_VERIFY_WITH_TIMEOUT(controller(QStringLiteral("homePageDesktop"))
-                                     && controller(QStringLiteral("homePageDesktop"))->userId() == QStringLiteral("null"),
+                                     && controller(QStringLiteral("homePageDesktop"))->userId()
+                                         == QStringLiteral("null"),
                                  15000);
         HomeMapController *c = controller(QStringLiteral("homePageDesktop"));
         QTRY_VERIFY_WITH_TIMEOUT(c->itemCount() > 0, 15000);
@@ -1097,17 +1100,22 @@ private slots:
             m_client.switchLanguage(QStringLiteral("en_US"));
             m_client.view()->resize(1280, 800);
         });
-        for (const auto &[width, locale] : {std::pair{1280, QStringLiteral("en_US")}, std::pair{1280, QStringLiteral("ar_SA")},
-                                            std::pair{400, QStringLiteral("ar_SA")}, std::pair{400, QStringLiteral("en_US")}}) {
+        for (const auto &[width, locale] :
+             {std::pair{1280, QStringLiteral("en_US")}, std::pair{1280, QStringLiteral("ar_SA")},
+              std::pair{400, QStringLiteral("ar_SA")}, std::pair{400, QStringLiteral("en_US")}}) {
             m_client.switchLanguage(locale);
             m_client.view()->resize(width, 800);
             const QString row = QStringLiteral("%1 %2").arg(width).arg(locale);
-            QTRY_VERIFY2_WITH_TIMEOUT(e2e::findVisible(m_client.view()->contentItem(), [&posterName](QQuickItem *item) {
-                return item->inherits("QQuickText") && item->property("text").toString() == posterName;
-            }), qPrintable(row), 10000);
+            QTRY_VERIFY2_WITH_TIMEOUT(e2e::findVisible(m_client.view()->contentItem(),
+                                                       [&posterName](QQuickItem *item) {
+                                                           return item->inherits("QQuickText")
+                                                               && item->property("text").toString() == posterName;
+                                                       }),
+                                      qPrintable(row), 10000);
             QVERIFY2(m_client.item(QStringLiteral("viewMissionDescription")), qPrintable(row));
             QVERIFY2(!m_client.item(QStringLiteral("viewMissionRequestButton")), qPrintable(row));
-            e2e::shootIfAsked(*m_client.view(), QStringLiteral("own_mission_signed_in_%1_%2").arg(width).arg(locale.left(2)));
+            e2e::shootIfAsked(*m_client.view(),
+                              QStringLiteral("own_mission_signed_in_%1_%2").arg(width).arg(locale.left(2)));
         }
     }
 

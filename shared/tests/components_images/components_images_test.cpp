@@ -283,7 +283,8 @@ void ComponentsImagesTest::onlyTheShownFormatsAreDecoded_data()
     QTest::newRow("png") << encoded(picture, "PNG") << QByteArray("image/png") << true;
     QTest::newRow("jpeg") << encoded(picture, "JPEG") << QByteArray("image/jpeg") << true;
     QTest::newRow("bmp") << encoded(picture, "BMP") << QByteArray("image/bmp") << true;
-    QTest::newRow("gif") << QByteArray::fromHex("47494638396101000100800000000000ffffff2c00000000010001000002024401003b")
+    QTest::newRow("gif") << QByteArray::fromHex(
+        "47494638396101000100800000000000ffffff2c00000000010001000002024401003b")
                          << QByteArray("image/gif") << true;
     if (QImageWriter::supportedImageFormats().contains("webp"))
         QTest::newRow("webp") << encoded(picture, "WEBP") << QByteArray("image/webp") << true;

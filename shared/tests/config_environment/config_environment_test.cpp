@@ -137,9 +137,10 @@ void ConfigEnvironmentTest::httpLimits()
     QFETCH(qint64, timeoutSeconds);
     QFETCH(qint64, rawMiB);
     QFETCH(qint64, jsonMiB);
-    Environment::loadFromText(value == QLatin1String("<absent>")
-                                  ? QStringLiteral("APP_MODE=client\n")
-                                  : QStringLiteral("httpTimeoutSeconds=%1\nhttpMaxBytesMiB=%1\nhttpMaxJsonMiB=%1\n").arg(value));
+    Environment::loadFromText(
+        value == QLatin1String("<absent>")
+            ? QStringLiteral("APP_MODE=client\n")
+            : QStringLiteral("httpTimeoutSeconds=%1\nhttpMaxBytesMiB=%1\nhttpMaxJsonMiB=%1\n").arg(value));
     const std::chrono::milliseconds timeout = AppConfig::httpTransferTimeout();
     QCOMPARE(timeout.count(), timeoutSeconds * 1000);
     // Transfers and timers take it as an int of milliseconds.

@@ -56,9 +56,9 @@ private:
         setUrl(m_inner->url());
         for (const auto &[name, value] : m_inner->rawHeaderPairs())
             setRawHeader(name, value);
-        for (const auto attribute : {QNetworkRequest::HttpStatusCodeAttribute,
-                                     QNetworkRequest::HttpReasonPhraseAttribute,
-                                     QNetworkRequest::RedirectionTargetAttribute})
+        for (const auto attribute :
+             {QNetworkRequest::HttpStatusCodeAttribute, QNetworkRequest::HttpReasonPhraseAttribute,
+              QNetworkRequest::RedirectionTargetAttribute})
             setAttribute(attribute, m_inner->attribute(attribute));
         QByteArray body = m_inner->readAll();
         if (m_inner->error() != QNetworkReply::NoError) {
