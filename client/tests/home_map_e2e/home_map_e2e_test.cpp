@@ -2,9 +2,9 @@
 // The home map in the whole client, started as the entry starts it against the loopback test
 // back end: the popups closed at start left out of the first screen's QML, the bell's panel,
 // what each filter selection fetches, that only the latest load is drawn, the cards signed in
-// and signed out, markup in another user's title shown as plain text (and QML's network kept to
-// the back end), the filters' Apply rules, the guided tour's cards beside the search bar, and
-// the three layouts.
+// and signed out (and a sign-in from one's own mission's card), markup in another user's title
+// shown as plain text (and QML's network kept to the back end), the filters' Apply rules, the
+// guided tour's cards beside the search bar, and the three layouts.
 #include "../chat_media_voice/private_sound_server.h"
 #include "../chat_media_voice/wav_file.h"
 #include "api_routes.h"
@@ -17,17 +17,21 @@
 #include "apps/client/router/router_state.h"
 #include "await_task.h"
 #include "client_harness.h"
+#include "core/human_check/human_check_controller.h"
 #include "core/links/tour_keys.h"
 #include "core/scope/user_scope.h"
 #include "core/services/auth/auth_service.h"
 #include "map/map_marker_layer.h"
 #include "map/map_popup_controller.h"
 #include "map/tile_map.h"
+#include "routes_common.h"
+#include "routes_human_check.h"
 #include "services/locator/locator.h"
 #include "test_backend.h"
 #include "tour_target_registry.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QFile>
 #include <QMutex>
 #include <QNetworkAccessManager>
@@ -146,8 +150,11 @@ class HomeMapE2eTest : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY2(m_client.prepare({QStringLiteral("home-e2e"), e2e::backendMapSettings()}),
-                 qPrintable(m_client.error()));
+        // The sign-in page that a signed-out card leads to gets the stub challenge.
+        QVERIFY2(
+            m_client.prepare({QStringLiteral("home-e2e"), e2e::backendMapSettings() + e2e::stubChallengeSettings()}),
+            qPrintable(m_client.error()));
+        testbackend::installHumanCheckRoutes(m_client.backend());
     }
 
     // Signed in as yacine (a stored session), the guided tours already seen.
@@ -736,6 +743,49 @@ private slots:
         QVERIFY(qAbs(home->center().latitude - centre.latitude) < 1e-9);
     }
 
+    // A picture QML names by an address of the back end is handed to Qt Quick only in the formats
+    // the client shows: a TIFF or an SVG is fetched but fails as an undecodable answer does.
+    void qmlsNetworkPicturesOnlyInTheShownFormats()
+    {
+        QImage picture(4, 3, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        const auto encoded = [&picture](const char *format) {
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            picture.save(&buffer, format);
+            return bytes;
+        };
+        const QHash<QString, QByteArray> served{
+            {QStringLiteral("a.png"), encoded("PNG")},
+            {QStringLiteral("a.jpg"), encoded("JPEG")},
+            {QStringLiteral("a.tiff"), encoded("TIFF")},
+            {QStringLiteral("a.svg"),
+             QByteArrayLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" "
+                               "height=\"3\"><rect width=\"4\" height=\"3\"/></svg>")},
+        };
+        m_client.backend().addRoute("GET", QStringLiteral("/qml-picture/{name}"),
+                                    [served](const testbackend::Request &request) {
+                                        const QString name = request.path.section(u'/', -1);
+                                        return testbackend::Response::raw(served.value(name), "image/png");
+                                    });
+        QQmlComponent component(m_client.view()->engine());
+        component.setData("import QtQuick\nImage { cache: false }",
+                          QUrl(QStringLiteral("qrc:/qml_network_picture.qml")));
+        for (const auto &[name, status] :
+             {std::pair{QStringLiteral("a.png"), 1 /* Ready */}, std::pair{QStringLiteral("a.jpg"), 1},
+              std::pair{QStringLiteral("a.tiff"), 3 /* Error */}, std::pair{QStringLiteral("a.svg"), 3}}) {
+            const QString path = QStringLiteral("/qml-picture/") + name;
+            std::unique_ptr<QObject> image(
+                component.createWithInitialProperties({{QStringLiteral("source"), QUrl(m_client.baseUrl() + path)}}));
+            QVERIFY2(image, qPrintable(component.errorString()));
+            QTRY_VERIFY_WITH_TIMEOUT(image->property("status").toInt() == 1 || image->property("status").toInt() == 3,
+                                     10000);
+            QVERIFY2(image->property("status").toInt() == status, qPrintable(name));
+            QVERIFY(!m_client.backend().requestsTo(path).isEmpty());
+        }
+    }
+
     // A click on a drawn pin opens its card (the first item at that place), a second closes it;
     // in each layout, whose card is made from its own file.
     void aClickOnAPinOpensItsCard_data()
@@ -965,6 +1015,117 @@ private slots:
         QTRY_COMPARE(router()->path(), QStringLiteral("/login"));
         QCOMPARE(router()->queryParameters().value(QStringLiteral("from")).toString(),
                  QStringLiteral("/home/viewMission/") + id);
+    }
+
+    // Signed out, a click on one's own mission and on its card's button leads to the sign-in
+    // page; signed in there, the mission shows with its poster and no request button: nobody
+    // pays to request their own mission.
+    void signingInFromOnesOwnMissionsCardOffersNoRequest()
+    {
+        const auto auth = Locator::instance().get<AuthService>();
+        if (auth->isConnected())
+            awaitTask(auth->closeSession());
+        // A sign-in page left open is left once its challenge has loaded: the web engine does
+        // not take a view closed while it navigates.
+        if (router()->path() == QLatin1String("/login")) {
+            QQuickItem *challenge = nullptr;
+            QTRY_VERIFY_WITH_TIMEOUT((challenge = m_client.anyItem(QStringLiteral("humanCheck"))), 10000);
+            auto *check = challenge->property("controller").value<HumanCheckController *>();
+            QVERIFY(check);
+            QTRY_VERIFY_WITH_TIMEOUT(!check->token().isEmpty(), 60000);
+        }
+        DefaultRouter::routerProvider().go(QStringLiteral("/home"));
+        QTRY_COMPARE(router()->path(), QStringLiteral("/home"));
+        QTRY_VERIFY_WITH_TIMEOUT(controller(QStringLiteral("homePageDesktop"))
+                                     && controller(QStringLiteral("homePageDesktop"))->userId()
+                                         == QStringLiteral("null"),
+                                 15000);
+        HomeMapController *c = controller(QStringLiteral("homePageDesktop"));
+        QTRY_VERIFY_WITH_TIMEOUT(c->itemCount() > 0, 15000);
+        MapMarkerLayer *layer = m_client.item(QStringLiteral("homePageDesktop"))->findChild<MapMarkerLayer *>();
+        QVERIFY(layer);
+        QTRY_VERIFY_WITH_TIMEOUT(layer->visibleMarkerCount() > 0, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(e2e::popupsGone(m_client.view()), 10000);
+
+        // A drawn mission clear of the map's controls (the public list names no poster: the
+        // back end's data does).
+        const auto &pins = ScopeHolder::current<HomePinsStore>()->state().allPinsList;
+        const QRectF free = layer->popupArea().adjusted(40, 80, -40, -40);
+        int index = -1;
+        QPointF at;
+        for (const auto &shown : layer->shownMarkers()) {
+            const QPointF p = shown.anchor - QPointF(0, 20);
+            const MapMarkerLayer::Hit hit = layer->hitAt(p);
+            if (index < 0 && free.contains(p) && hit.kind == MapMarkerLayer::Hit::Marker && hit.index < pins.size()
+                && pins.at(hit.index)->myPinType == MyPinType::mission) {
+                index = hit.index;
+                at = p;
+            }
+        }
+        QVERIFY2(index >= 0, "a mission's marker clear of the controls");
+        const QString missionId = pins.at(index)->id;
+        QString poster;
+        for (const auto &mission : m_client.backend().data()["missions"])
+            if (testbackend::routes::qstr(mission["id"]) == missionId && mission["proposal_user"].is_object())
+                poster = testbackend::routes::qstr(mission["proposal_user"]["login"]);
+        QVERIFY2(!poster.isEmpty(), qPrintable(missionId));
+
+        QTest::mouseClick(m_client.view(), Qt::LeftButton, {}, layer->mapToScene(at).toPoint());
+        QTRY_COMPARE(c->popupController()->openIndex(), index);
+        QQuickItem *cardButton = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((cardButton = e2e::findVisible(layer, QStringLiteral("cardButton"))), 10000);
+        QVERIFY(e2e::clickItem(cardButton));
+        QTRY_COMPARE_WITH_TIMEOUT(router()->path(), QStringLiteral("/login"), 10000);
+        QCOMPARE(router()->queryParameters().value(QStringLiteral("from")).toString(),
+                 QStringLiteral("/home/viewMission/") + missionId);
+
+        // The sign-in page, as a user fills it.
+        const auto typeInto = [this](const QString &name, const QString &text) {
+            QVERIFY(m_client.click(name));
+            for (const QChar ch : text)
+                QTest::keyClick(m_client.view(), ch.toLatin1());
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(m_client.item(QStringLiteral("signInButton")), 10000);
+        typeInto(QStringLiteral("usernameField"), poster);
+        typeInto(QStringLiteral("passwordField"), testbackend::seededPassword(poster));
+        QVERIFY(m_client.click(QStringLiteral("termsBox")));
+        QTRY_VERIFY_WITH_TIMEOUT(m_client.item(QStringLiteral("signInButton"))->isEnabled(), 60000);
+        QVERIFY(m_client.click(QStringLiteral("signInButton")));
+
+        QTRY_COMPARE_WITH_TIMEOUT(router()->path(), QStringLiteral("/home/viewMission/") + missionId, 20000);
+        QCOMPARE(auth->currentUser()->login(), poster);
+        QTRY_VERIFY_WITH_TIMEOUT(m_client.item(QStringLiteral("viewMissionDescription")), 15000);
+        QQuickItem *panel = m_client.item(QStringLiteral("viewMissionPanel"));
+        QVERIFY(panel);
+        // The panel's card sits in the item that holds its model.
+        QObject *model = nullptr;
+        for (QQuickItem *up = panel; up && !model; up = up->parentItem())
+            model = up->property("model").value<QObject *>();
+        QVERIFY(model);
+        const QString posterName = model->property("posterName").toString();
+        QVERIFY(!posterName.isEmpty());
+        // The same in each layout and direction.
+        const auto restore = qScopeGuard([this] {
+            m_client.switchLanguage(QStringLiteral("en_US"));
+            m_client.view()->resize(1280, 800);
+        });
+        for (const auto &[width, locale] :
+             {std::pair{1280, QStringLiteral("en_US")}, std::pair{1280, QStringLiteral("ar_SA")},
+              std::pair{400, QStringLiteral("ar_SA")}, std::pair{400, QStringLiteral("en_US")}}) {
+            m_client.switchLanguage(locale);
+            m_client.view()->resize(width, 800);
+            const QString row = QStringLiteral("%1 %2").arg(width).arg(locale);
+            QTRY_VERIFY2_WITH_TIMEOUT(e2e::findVisible(m_client.view()->contentItem(),
+                                                       [&posterName](QQuickItem *item) {
+                                                           return item->inherits("QQuickText")
+                                                               && item->property("text").toString() == posterName;
+                                                       }),
+                                      qPrintable(row), 10000);
+            QVERIFY2(m_client.item(QStringLiteral("viewMissionDescription")), qPrintable(row));
+            QVERIFY2(!m_client.item(QStringLiteral("viewMissionRequestButton")), qPrintable(row));
+            e2e::shootIfAsked(*m_client.view(),
+                              QStringLiteral("own_mission_signed_in_%1_%2").arg(width).arg(locale.left(2)));
+        }
     }
 
     void cleanupTestCase()

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
 // The challenge controller without a web view: the page it builds, the navigations it lets
-// through, and what it does with tokens, errors and expiries.
+// through, and what it does with tokens, errors and expiries; when the web views may open, and
+// the shared OpenGL context they are given.
 #include "core/app/web_view_sandbox.h"
 #include "core/human_check/human_check_controller.h"
 #include "services/logger/logger.h"
 
+#include <QOpenGLContext>
 #include <QSignalSpy>
+#include <QtGui/private/qopenglcontext_p.h>
 #include <QtTest>
 
 namespace {
@@ -225,7 +228,37 @@ private slots:
         QCOMPARE(int(WebViewSandbox::decide(root, variable)), decision);
         QVERIFY(!WebViewSandbox().refusal().isEmpty());
     }
+
+    // The context the web views share is installed only once it exists: a failed one is left
+    // out (the web engine then draws without OpenGL), and one installed stays for the run.
+    void onlyAWorkingSharedContextIsInstalled()
+    {
+        QCOMPARE(QOpenGLContext::globalShareContext(), nullptr);
+        int made = 0;
+        WebViewSandbox::prepareGraphics([&made](QOpenGLContext &) {
+            ++made;
+            return false;
+        });
+        QCOMPARE(made, 1);
+        QCOMPARE(QOpenGLContext::globalShareContext(), nullptr);
+        // Asked again, it tries again.
+        WebViewSandbox::prepareGraphics([&made](QOpenGLContext &) {
+            ++made;
+            return true;
+        });
+        QCOMPARE(made, 2);
+        QOpenGLContext *installed = QOpenGLContext::globalShareContext();
+        QVERIFY(installed);
+        WebViewSandbox::prepareGraphics([&made](QOpenGLContext &) {
+            ++made;
+            return true;
+        });
+        QCOMPARE(made, 2);
+        QCOMPARE(QOpenGLContext::globalShareContext(), installed);
+        qt_gl_set_global_share_context(nullptr);
+        delete installed;
+    }
 };
 
-QTEST_GUILESS_MAIN(HumanCheckControllerTest)
+QTEST_MAIN(HumanCheckControllerTest)
 #include "human_check_controller_test.moc"

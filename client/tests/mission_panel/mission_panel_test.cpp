@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: MIT
 // The mission panel and the other-pin view driven through the real mission stores and
 // PinProvider over loopback: opening, the request button through a send and a removal, the
-// coin test, the route guard, closing, sharing, and the pin view's load rule.
+// coin test, the route guard, a sign-in while the panel shows, closing, sharing, and the pin
+// view's load rule.
 #include "../mission_support/mission_fixture.h"
 
 #include "apps/client/home/pin/pin_panel_model.h"
 #include "apps/client/home/pin/pin_provider.h"
 #include "apps/client/mission/presentation/mission_panel_model.h"
+#include "core/scope/user_scope.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QScopeGuard>
 #include <QtTest>
 
 using missiontest::MissionFixture;
@@ -144,6 +147,32 @@ private slots:
         QCOMPARE(sent.size(), 1);
         QVERIFY(!sent.first().at(0).toString().isEmpty());
         QVERIFY(f.requestPaths().isEmpty());
+    }
+
+    // Made before a sign-in, as QML makes it, the panel reads the signed-in user's stores once
+    // her scope exists, loads its mission from them and decides its button for her: none on her
+    // own mission.
+    void aPanelShownAcrossASignInFollowsTheNewUser()
+    {
+        MissionFixture f;
+        ScopeHolder::instance().replace(new UserScope(QString()));
+        const auto noScopeAfterwards = qScopeGuard([] { ScopeHolder::instance().replace(nullptr); });
+        MissionPanelModel panel;
+        panel.setMissionId(QStringLiteral("m-1"));
+        panel.start();
+        QCOMPARE(panel.phase(), QStringLiteral("notFound"));
+
+        f.signIn(QStringLiteral("amina"));
+        auto *scope = new UserScope(f.auth->currentUser()->id());
+        scope->add(new OpenMissionStore({.backend = Locator::instance().get<VxServiceClientService>()}));
+        ScopeHolder::instance().replace(scope);
+        QTRY_COMPARE(panel.phase(), QStringLiteral("content"));
+        QCOMPARE(panel.posterName(), QStringLiteral("Amina B."));
+        QCOMPARE(panel.requestButtonKey(), QString());
+        QVERIFY(!panel.requestButtonEnabled());
+        QSignalSpy popup(&panel, &MissionPanelModel::requestPopupWanted);
+        panel.pressRequestButton();
+        QCOMPARE(popup.size(), 0);
     }
 
     void desktopLoadsOnlyWhenNeededMobileAlwaysReloads()

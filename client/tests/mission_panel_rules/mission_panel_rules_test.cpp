@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The mission panel's decisions as tables: the request button in every outcome, the
-// active-link notice, the coin boundary, the price field, the paths and share texts, the
+// The mission panel's decisions as tables: the request button in every outcome (none on one's
+// own mission), the active-link notice, the coin boundary, the price field, the paths and share texts, the
 // route guard and the gallery's arrows.
 #include "apps/client/mission/presentation/mission_panel_rules.h"
 #include "core/missions/image_gallery_model.h"
@@ -58,6 +58,17 @@ private slots:
         QTest::newRow("unknown status here") << withLink(open, "m", MissionLinkStatus::unknownDefaultOpenApi) << RequestButton::SendDisabled << false;
         QTest::newRow("rejected link, user is the poster") << withLink(missionOf("m", false, false, "worker"), "m", MissionLinkStatus::rejected) << RequestButton::Remove << false;
         QTest::newRow("no mission open") << ButtonInput{} << RequestButton::SendEnabled << false;
+        // The signed-in user's own mission: never a send button, whatever the table above gives.
+        const ButtonInput own = missionOf("m", false, false, "worker");
+        QTest::newRow("own mission, no link") << own << RequestButton::None << false;
+        QTest::newRow("own mission, done") << missionOf("m", true, false, "worker") << RequestButton::None << false;
+        QTest::newRow("own mission, link on another") << withLink(own, "other", MissionLinkStatus::pending) << RequestButton::None << false;
+        QTest::newRow("own mission, pending link here") << withLink(own, "m", MissionLinkStatus::pending) << RequestButton::Remove << false;
+        QTest::newRow("own mission with a chat") << missionOf("m", false, true, "worker") << RequestButton::OpenChat << false;
+        // No user and no poster id are not the same person.
+        ButtonInput nobody = missionOf("m", false, false, "");
+        nobody.userId.clear();
+        QTest::newRow("no user, no poster id") << nobody << RequestButton::SendEnabled << false;
         // clang-format on
     }
 

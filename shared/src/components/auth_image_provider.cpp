@@ -221,7 +221,8 @@ QImage AuthImageProvider::decodePicture(const QByteArray &bytes, const QSize &re
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
-    PictureFormat::pin(reader);
+    if (!PictureFormat::pinShown(reader))
+        return {};
     reader.setAutoTransform(true);
     // Qt's own guard for whatever the header does not tell (frames, deeper pixel formats).
     reader.setAllocationLimit(int(maxPixels * 4 / (1024 * 1024)) + 1);

@@ -43,7 +43,7 @@ public:
     // Pictures above this many pixels are refused unless their reader scales them while decoding.
     static constexpr qint64 maxPixels = 40'000'000;
     // Decodes `bytes`, scaled down to cover `requested` when one is given (a null image when
-    // they are no picture or too large). Safe on any thread.
+    // they are no picture of the shown formats, or too large). Safe on any thread.
     static QImage decodePicture(const QByteArray &bytes, const QSize &requested);
 
     // The address an id stands for (the id is the percent-encoded path).

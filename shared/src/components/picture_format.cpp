@@ -14,9 +14,11 @@ namespace PictureFormat {
 
 QByteArray announcedBy(QIODevice *device)
 {
-    if (!device)
-        return {};
-    const QByteArray head = device->peek(12);
+    return device ? announcedBy(device->peek(12)) : QByteArray();
+}
+
+QByteArray announcedBy(const QByteArray &head)
+{
     if (head.startsWith("\x89PNG\r\n\x1a\n"))
         return QByteArrayLiteral("png");
     if (head.startsWith("\xff\xd8\xff"))
@@ -30,16 +32,34 @@ QByteArray announcedBy(QIODevice *device)
     return {};
 }
 
-void pin(QImageReader &reader)
+namespace {
+
+QByteArray announcedFormat(QImageReader &reader)
 {
     QIODevice *device = reader.device();
     if (!device || (!device->isOpen() && !device->open(QIODevice::ReadOnly)))
-        return;
-    const QByteArray format = announcedBy(device);
+        return {};
+    return announcedBy(device);
+}
+
+} // namespace
+
+void pin(QImageReader &reader)
+{
+    const QByteArray format = announcedFormat(reader);
     if (format.isEmpty())
         return;
     reader.setFormat(format);
     reader.setAutoDetectImageFormat(false);
+}
+
+bool pinShown(QImageReader &reader)
+{
+    const QByteArray format = announcedFormat(reader);
+    // With detection off, a format no handler has makes every read fail: no plug-in is asked.
+    reader.setFormat(format.isEmpty() ? QByteArrayLiteral("refused") : format);
+    reader.setAutoDetectImageFormat(false);
+    return !format.isEmpty();
 }
 
 QImage read(const QByteArray &bytes)
@@ -48,7 +68,8 @@ QImage read(const QByteArray &bytes)
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
-    pin(reader);
+    if (!pinShown(reader))
+        return {};
     return reader.read();
 }
 

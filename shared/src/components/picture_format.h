@@ -17,16 +17,23 @@ class QThreadPool;
 // plug-in only, or none.
 namespace PictureFormat {
 
-// "png", "jpeg", "gif", "webp" or "bmp" when the device's next bytes start one of those; empty
-// otherwise. Peeks: the device's position does not move.
+// "png", "jpeg", "gif", "webp" or "bmp" when the device's next bytes start one of those (the
+// formats the client shows); empty otherwise. Peeks: the device's position does not move.
 QByteArray announcedBy(QIODevice *device);
+QByteArray announcedBy(const QByteArray &head);
 
-// Sets `reader` to its device's announced format with detection off; leaves it as it is (Qt finds
-// the format) when the bytes announce none of them or the device cannot be opened. Call before
-// anything else reads through `reader`.
+// For the user's own files: sets `reader` to its device's announced format with detection off;
+// leaves it as it is (Qt finds the format) when the bytes announce none of them or the device
+// cannot be opened. Call before anything else reads through `reader`.
 void pin(QImageReader &reader);
 
-// The picture in `bytes`, read pinned; null when they hold none.
+// For pictures from outside (the back end, the tile server, a linked page): as pin(), but bytes
+// that announce none of the shown formats are refused: false, and `reader` reads nothing. A TIFF
+// or an SVG from someone else never reaches the plug-in that would decode it.
+bool pinShown(QImageReader &reader);
+
+// The picture from outside in `bytes`, read by pinShown(); null when they hold none of the
+// shown formats.
 QImage read(const QByteArray &bytes);
 
 // The threads that decode pictures, never on the window's thread; two at a time bound the memory

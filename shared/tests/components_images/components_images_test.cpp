@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Back-end pictures: address joining, the bearer only for the back end's own
-// origin, failure texts, the disk cache and rounded shapes, over loopback to the test back end;
+// origin, failure texts, only the shown formats decoded (a TIFF or an SVG refused), the disk
+// cache and rounded shapes, over loopback to the test back end;
 // the client's own pictures read through the local provider as Qt Quick reads them itself.
 #include "components/auth_image_provider.h"
 #include "components/backend_image_url.h"
@@ -14,6 +15,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QImageWriter>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -116,6 +118,8 @@ private slots:
     void sameOrigin();
     void bearerOnlyForTheBackend();
     void failureTexts();
+    void onlyTheShownFormatsAreDecoded_data();
+    void onlyTheShownFormatsAreDecoded();
     void slowOrOversizedPicturesFail();
     void cacheKeyedByAddress();
     void cacheBelongsToOneUser();
@@ -264,6 +268,58 @@ void ComponentsImagesTest::failureTexts()
     const Loaded odd = load(provider, QStringLiteral("/odd/x.png"));
     QVERIFY2(odd.error.isEmpty(), qPrintable(odd.error));
     QCOMPARE(odd.image.size(), QSize(4, 3));
+}
+
+void ComponentsImagesTest::onlyTheShownFormatsAreDecoded_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("contentType");
+    QTest::addColumn<bool>("shown");
+    QImage picture(4, 3, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    const QByteArray tiff = encoded(picture, "TIFF");
+    const QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"3\">"
+                           "<rect width=\"4\" height=\"3\" fill=\"red\"/></svg>";
+    QTest::newRow("png") << encoded(picture, "PNG") << QByteArray("image/png") << true;
+    QTest::newRow("jpeg") << encoded(picture, "JPEG") << QByteArray("image/jpeg") << true;
+    QTest::newRow("bmp") << encoded(picture, "BMP") << QByteArray("image/bmp") << true;
+    QTest::newRow("gif") << QByteArray::fromHex(
+        "47494638396101000100800000000000ffffff2c00000000010001000002024401003b")
+                         << QByteArray("image/gif") << true;
+    if (QImageWriter::supportedImageFormats().contains("webp"))
+        QTest::newRow("webp") << encoded(picture, "WEBP") << QByteArray("image/webp") << true;
+    QTest::newRow("tiff") << tiff << QByteArray("image/tiff") << false;
+    QTest::newRow("tiff served as png") << tiff << QByteArray("image/png") << false;
+    QTest::newRow("svg") << svg << QByteArray("image/svg+xml") << false;
+    QTest::newRow("svg served as png") << svg << QByteArray("image/png") << false;
+}
+
+// A picture from the back end is decoded only in the formats the client shows: a TIFF or an SVG
+// fails as any undecodable answer does (the view shows its error box), whatever its type says.
+// The map's tiles are read the same way.
+void ComponentsImagesTest::onlyTheShownFormatsAreDecoded()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, contentType);
+    QFETCH(bool, shown);
+    // Qt alone decodes every one of them here: a refusal is the client's.
+    QVERIFY(!QImage::fromData(bytes).isNull());
+
+    TestBackend backend;
+    QVERIFY(backend.start());
+    backend.addRoute("GET", QStringLiteral("/picture/{name}"),
+                     [bytes, contentType](const Request &) { return Response::raw(bytes, contentType); });
+    AuthImageProvider provider(
+        backend.baseUrl(), [] { return QStringLiteral("t"); }, QString());
+    const Loaded loaded = load(provider, QStringLiteral("/picture/x"));
+    if (shown) {
+        QVERIFY2(loaded.error.isEmpty(), qPrintable(loaded.error));
+        QVERIFY(!loaded.image.isNull());
+    } else {
+        QCOMPARE(loaded.error, QStringLiteral("Cannot decode image from %1/picture/x").arg(backend.baseUrl()));
+        QVERIFY(loaded.image.isNull());
+    }
+    QCOMPARE(!PictureFormat::read(bytes).isNull(), shown);
 }
 
 // Cut at the time-out or past 10 MiB: a failure, and a late answer is never shown.

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The environment file, the cached configuration values, the platform guard and the app info.
+// The environment file, the cached configuration values, the HTTP limits (huge ones held, never
+// wrapped), the platform guard and the app info.
 #include "helpers/local_app_info.h"
 #include "services/config/app_config.h"
 #include "services/config/environment.h"
@@ -7,6 +8,8 @@
 
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <limits>
 
 class ConfigEnvironmentTest : public QObject {
     Q_OBJECT
@@ -17,6 +20,8 @@ private slots:
     void appMode_data();
     void appMode();
     void valuesAreCachedAtFirstRead();
+    void httpLimits_data();
+    void httpLimits();
     void platformGuard();
     void localAppInfo();
 };
@@ -100,6 +105,48 @@ void ConfigEnvironmentTest::valuesAreCachedAtFirstRead()
     QCOMPARE(AppConfig::clientId(), QString());
     QCOMPARE(AppConfig::clientSecret(), QStringLiteral("s1"));
     QCOMPARE(AppConfig::appMode(), AppMode::admin);
+}
+
+void ConfigEnvironmentTest::httpLimits_data()
+{
+    // The same text under each of the three keys; "<absent>": no key.
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<qint64>("timeoutSeconds");
+    QTest::addColumn<qint64>("rawMiB");
+    QTest::addColumn<qint64>("jsonMiB");
+    constexpr qint64 maxSeconds = std::numeric_limits<int>::max() / 1000;
+    constexpr qint64 maxMiB = std::numeric_limits<qint64>::max() / (1024 * 1024);
+    // clang-format off
+    QTest::newRow("absent") << "<absent>" << qint64(30) << qint64(32) << qint64(64);
+    QTest::newRow("ten") << "10" << qint64(10) << qint64(10) << qint64(10);
+    QTest::newRow("plus sign") << "+7" << qint64(7) << qint64(7) << qint64(7);
+    QTest::newRow("zero") << "0" << qint64(30) << qint64(32) << qint64(64);
+    QTest::newRow("negative") << "-5" << qint64(30) << qint64(32) << qint64(64);
+    QTest::newRow("words") << "lots" << qint64(30) << qint64(32) << qint64(64);
+    QTest::newRow("digits then words") << "12abc" << qint64(30) << qint64(32) << qint64(64);
+    QTest::newRow("largest time-out") << "2147483" << maxSeconds << qint64(2147483) << qint64(2147483);
+    QTest::newRow("one second more") << "2147484" << maxSeconds << qint64(2147484) << qint64(2147484);
+    QTest::newRow("largest qint64") << "9223372036854775807" << maxSeconds << maxMiB << maxMiB;
+    QTest::newRow("past qint64") << "99999999999999999999999" << maxSeconds << maxMiB << maxMiB;
+    // clang-format on
+}
+
+void ConfigEnvironmentTest::httpLimits()
+{
+    QFETCH(QString, value);
+    QFETCH(qint64, timeoutSeconds);
+    QFETCH(qint64, rawMiB);
+    QFETCH(qint64, jsonMiB);
+    Environment::loadFromText(
+        value == QLatin1String("<absent>")
+            ? QStringLiteral("APP_MODE=client\n")
+            : QStringLiteral("httpTimeoutSeconds=%1\nhttpMaxBytesMiB=%1\nhttpMaxJsonMiB=%1\n").arg(value));
+    const std::chrono::milliseconds timeout = AppConfig::httpTransferTimeout();
+    QCOMPARE(timeout.count(), timeoutSeconds * 1000);
+    // Transfers and timers take it as an int of milliseconds.
+    QCOMPARE(qint64(int(timeout.count())), timeout.count());
+    QCOMPARE(AppConfig::httpMaxRawBytes(), rawMiB * 1024 * 1024);
+    QCOMPARE(AppConfig::httpMaxJsonBytes(), jsonMiB * 1024 * 1024);
 }
 
 void ConfigEnvironmentTest::platformGuard()

@@ -9,7 +9,9 @@ class QQmlEngine;
 
 // QML's own network (pictures and files named by an address) reaches only the back end's
 // origin and the tile server: an address that slipped into a view from someone else's text
-// fetches nothing elsewhere. Local schemes (qrc, file, data) are not network and pass.
+// fetches nothing elsewhere. Local schemes (qrc, file, data) are not network and pass. What it
+// fetches is a picture of the formats the client shows, or fails: nothing else reaches Qt
+// Quick's decoders.
 class QmlNetworkAccessFactory : public QQmlNetworkAccessManagerFactory {
 public:
     explicit QmlNetworkAccessFactory(QList<QUrl> allowedOrigins);

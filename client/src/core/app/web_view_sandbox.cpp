@@ -7,6 +7,7 @@
 #include <QOpenGLContext>
 #include <QtGui/private/qopenglcontext_p.h>
 
+#include <memory>
 #include <utility>
 
 #ifndef _WIN32
@@ -52,15 +53,24 @@ bool WebViewSandbox::prepareWebView()
 
 void WebViewSandbox::prepareGraphics()
 {
-    if (!qt_gl_global_share_context()) {
-        // Kept for the whole run, as the one the application object makes would be: the web
-        // engine's contexts share with it until the process ends.
-        auto *context = new QOpenGLContext;
-        context->setFormat(QSurfaceFormat::defaultFormat());
-        if (!context->create())
-            tasklora::Logger::warning(QStringLiteral("No OpenGL context for the web views; they draw without one"));
-        qt_gl_set_global_share_context(context);
+    prepareGraphics([](QOpenGLContext &context) { return context.create(); });
+}
+
+void WebViewSandbox::prepareGraphics(const std::function<bool(QOpenGLContext &)> &create)
+{
+    if (qt_gl_global_share_context())
+        return;
+    auto context = std::make_unique<QOpenGLContext>();
+    context->setFormat(QSurfaceFormat::defaultFormat());
+    if (!create(*context)) {
+        // Nothing may share with a context that does not exist: without one the web engine
+        // draws without OpenGL.
+        tasklora::Logger::warning(QStringLiteral("No OpenGL context for the web views; they draw without one"));
+        return;
     }
+    // Kept for the whole run, as the one the application object makes would be: the web
+    // engine's contexts share with it until the process ends.
+    qt_gl_set_global_share_context(context.release());
 }
 
 QString WebViewSandbox::refusal() const

@@ -6,6 +6,10 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
+
+class QOpenGLContext;
+
 // Whether the web views (the human check, the card payment page) may open. The web engine's
 // sandbox is never turned off by the client: as root Chromium refuses to start with it and ends
 // the process, so the views stay closed there with a message while the rest of the client works.
@@ -34,6 +38,8 @@ public:
     Q_INVOKABLE bool prepareWebView();
     // The shared OpenGL context alone, whether or not a view may open.
     static void prepareGraphics();
+    // The same, with `create` making the context: one that fails is not installed.
+    static void prepareGraphics(const std::function<bool(QOpenGLContext &)> &create);
     // What shows in place of a web view that may not open (translated).
     QString refusal() const;
 };

@@ -3,33 +3,48 @@
 #include "environment.h"
 #include "http/http_client.h"
 
+#include <QRegularExpression>
+
+#include <limits>
+
 namespace {
 
-// A positive whole number under `key`, else `fallback`.
-qint64 positiveSetting(const char *key, qint64 fallback)
+// Transfers take their time-out in whole milliseconds of an int; sizes are counted in qint64 bytes.
+constexpr qint64 kMaxTimeoutSeconds = std::numeric_limits<int>::max() / 1000;
+constexpr qint64 kMaxMiB = std::numeric_limits<qint64>::max() / (1024 * 1024);
+
+// A positive whole number under `key`, at most `max` (a larger one, however many digits it has,
+// counts as `max`); else `fallback`.
+qint64 positiveSetting(const char *key, qint64 fallback, qint64 max)
 {
     if (!Environment::isInitialized())
         return fallback;
+    const QString text = Environment::value(QString::fromLatin1(key)).value_or(QString()).trimmed();
+    static const QRegularExpression digits(QStringLiteral("^\\+?[0-9]+$"));
+    if (!digits.match(text).hasMatch())
+        return fallback;
     bool ok = false;
-    const qint64 value = Environment::value(QString::fromLatin1(key)).value_or(QString()).toLongLong(&ok);
-    return ok && value > 0 ? value : fallback;
+    const qint64 value = text.toLongLong(&ok);
+    if (!ok)
+        return max;
+    return value > 0 ? std::min(value, max) : fallback;
 }
 
 } // namespace
 
 std::chrono::milliseconds AppConfig::httpTransferTimeout()
 {
-    return std::chrono::seconds(positiveSetting("httpTimeoutSeconds", 30));
+    return std::chrono::seconds(positiveSetting("httpTimeoutSeconds", 30, kMaxTimeoutSeconds));
 }
 
 qint64 AppConfig::httpMaxJsonBytes()
 {
-    return positiveSetting("httpMaxJsonMiB", qint64(kWireJsonRestMaxBytes / (1024 * 1024))) * 1024 * 1024;
+    return positiveSetting("httpMaxJsonMiB", qint64(kWireJsonRestMaxBytes / (1024 * 1024)), kMaxMiB) * 1024 * 1024;
 }
 
 qint64 AppConfig::httpMaxRawBytes()
 {
-    return positiveSetting("httpMaxBytesMiB", 32) * 1024 * 1024;
+    return positiveSetting("httpMaxBytesMiB", 32, kMaxMiB) * 1024 * 1024;
 }
 
 void AppConfig::applyHttpLimits(HttpClient &client)

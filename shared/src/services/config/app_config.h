@@ -28,7 +28,8 @@ public:
     static QString clientSecret();
 
     // HTTP limits of the back-end clients, from the environment when loaded ("httpTimeoutSeconds",
-    // default 30; "httpMaxJsonMiB", default 64; "httpMaxBytesMiB", default 32).
+    // default 30; "httpMaxJsonMiB", default 64; "httpMaxBytesMiB", default 32). A value too large
+    // to hold counts as the largest one that can be (a time-out of 2147483 s), never wraps.
     static std::chrono::milliseconds httpTransferTimeout();
     static qint64 httpMaxJsonBytes();
     static qint64 httpMaxRawBytes();

@@ -54,7 +54,8 @@ QImage decodePreviewImage(const QByteArray &bytes, int maxWidth)
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
-    PictureFormat::pin(reader);
+    if (!PictureFormat::pinShown(reader))
+        return {};
     reader.setAutoTransform(true);
     const QSize size = reader.size();
     // A few bytes can claim a huge picture; refuse before allocating it.

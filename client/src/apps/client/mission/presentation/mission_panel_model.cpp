@@ -26,13 +26,30 @@ QCoro::Task<> panelDetached(QCoro::Task<> task)
 
 } // namespace
 
-MissionPanelModel::MissionPanelModel(QObject *parent) : MissionPanelModel(MissionStoreSet::current(), parent) {}
-
-MissionPanelModel::MissionPanelModel(const MissionStoreSet &stores, QObject *parent)
-    : QObject(parent), m_provider(stores.open), m_actions(stores.actions)
+MissionPanelModel::MissionPanelModel(QObject *parent) : MissionPanelModel(MissionStoreSet::current(), parent)
 {
+    // A panel shown across a sign-in (or a change of user) reads the new user's stores and
+    // decides its button again for that user.
+    connect(&ScopeHolder::instance(), &ScopeHolder::scopeChanged, this, [this] {
+        bind(MissionStoreSet::current());
+        emit changed();
+        if (m_started)
+            start();
+    });
+}
+
+MissionPanelModel::MissionPanelModel(const MissionStoreSet &stores, QObject *parent) : QObject(parent)
+{
+    bind(stores);
+}
+
+void MissionPanelModel::bind(const MissionStoreSet &stores)
+{
+    disconnect(m_providerConnection);
+    m_provider = stores.open;
+    m_actions = stores.actions;
     if (m_provider)
-        connect(m_provider, &StateStoreBase::stateChanged, this, &MissionPanelModel::changed);
+        m_providerConnection = connect(m_provider, &StateStoreBase::stateChanged, this, &MissionPanelModel::changed);
 }
 
 void MissionPanelModel::setMissionId(const QString &id)
@@ -238,6 +255,7 @@ bool MissionPanelModel::activeLinkNotice() const
 
 void MissionPanelModel::start()
 {
+    m_started = true;
     if (!m_provider || m_missionId.isEmpty())
         return;
     if (m_mobile) {

@@ -18,7 +18,8 @@ class OpenMissionStore;
 // The mission view panel (desktop, tablet and mobile forms) as QML sees it: what the content
 // area shows, the request button and where every action leads. It reads the one open mission
 // of the open mission store and acts only while that mission is the one its route names; otherwise
-// it shows "mission_not_found" and offers no action.
+// it shows "mission_not_found" and offers no action. Made by QML, it follows the current scope:
+// after a sign-in it reads that user's stores.
 class MissionPanelModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -133,11 +134,15 @@ signals:
     void requestRemoveFinished(const QString &error);
 
 private:
+    void bind(const MissionStoreSet &stores);
     // The open mission, its media and the sent link are forgotten.
     void clearOpenMission();
 
     QPointer<OpenMissionStore> m_provider;
     QPointer<MissionActionsStore> m_actions;
+    QMetaObject::Connection m_providerConnection;
+    // start() was asked for: a panel that finds new stores loads its mission from them.
+    bool m_started = false;
     QString m_missionId;
     Source m_source = Source::Home;
     bool m_mobile = false;

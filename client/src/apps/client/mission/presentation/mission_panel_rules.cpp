@@ -30,10 +30,19 @@ std::optional<Decimal> priceDecimal(const QString &text)
 
 } // namespace
 
+bool isOwnMission(const ButtonInput &in)
+{
+    return in.missionOpen && !in.userId.isEmpty() && in.posterId == in.userId;
+}
+
 RequestButton decideRequestButton(const ButtonInput &in)
 {
     if (in.missionOpen && in.hasChat)
         return RequestButton::OpenChat;
+    // A poster never pays to request their own mission; a request already made on it can only
+    // be withdrawn.
+    if (isOwnMission(in))
+        return in.link && in.link->missionId == in.missionId ? RequestButton::Remove : RequestButton::None;
     const bool sendTest = [&] {
         if (!in.link)
             return !in.missionOpen || !in.missionDone;
@@ -50,7 +59,8 @@ RequestButton decideRequestButton(const ButtonInput &in)
 
 bool showActiveLinkNotice(const ButtonInput &in, bool fromHome)
 {
-    return fromHome && in.missionOpen && !in.hasChat && in.link && in.link->missionId != in.missionId;
+    return fromHome && in.missionOpen && !in.hasChat && in.link && in.link->missionId != in.missionId
+        && !isOwnMission(in);
 }
 
 bool hasEnoughCoins(qint64 freeCoins, qint64 paidCoins, int cost)

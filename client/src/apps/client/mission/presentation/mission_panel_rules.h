@@ -32,9 +32,13 @@ struct ButtonInput {
     QString userId;
 };
 
-// Chat first; otherwise the send test and the link pick send (enabled or not), remove or none.
+// The signed-in user posted the open mission.
+bool isOwnMission(const ButtonInput &in);
+// Chat first; never a send button on one's own mission; otherwise the send test and the link
+// pick send (enabled or not), remove or none.
 RequestButton decideRequestButton(const ButtonInput &in);
-// Desktop from the home map only: a link in progress with this poster on another mission.
+// Desktop from the home map only: a link in progress with this poster on another mission (not
+// on one's own mission, where no send button waits for it to end).
 bool showActiveLinkNotice(const ButtonInput &in, bool fromHome);
 
 // Free plus paid coins cover the request's cost; equal is enough.
