@@ -3,6 +3,7 @@
 
 #include "app/register_dependencies.h"
 #include "app/root_frame_tours.h"
+#include "app/sign_out_notice.h"
 #include "app/splash_screen.h"
 #include "app/start_qml_preload.h"
 #include "apps/client/introVideo/intro_video_provider.h"
@@ -204,6 +205,8 @@ QCoro::Task<> ClientApplication::run()
     co_await registerDependencies(std::move(options));
     if (!self)
         co_return;
+    // Before the stored session is read: a refused one may already end at a cost.
+    SignOutNotice::attach(Locator::instance().call<AuthService>().session(), this);
     // The first request to the back end finds its connection open (and its TLS handshake done).
     Locator::instance().call<BackendRepository>().backendClient().httpClient().preconnect();
 

@@ -178,3 +178,58 @@ QCoro::Task<> SecureStorage::deleteKey(QString key)
     else
         m_unsaved->insert(key, std::nullopt);
 }
+
+QCoro::Task<StorageService::Erasure> SecureStorage::eraseKey(QString key)
+{
+    createStore();
+    std::shared_ptr<EncryptedFileStore> store = m_store;
+    // A store known to be unwritable does not try the file whole again (as deleteKey does not).
+    bool replaced = false;
+    if (!m_memory && !m_unsaved) {
+        try {
+            co_await store->remove(key);
+            replaced = true;
+        } catch (const StorageException &e) {
+            if (!keepUnsaved(e) && !fallBackToMemory(e)) {
+                logFailure(kDeletePrefix, key, e);
+                throw;
+            }
+        }
+    }
+    // Without a key service nothing of this run reached the file.
+    if (m_memory) {
+        m_memory->remove(key);
+        co_return Erasure::complete;
+    }
+    if (replaced)
+        co_return Erasure::complete;
+    bool othersDropped = false;
+    try {
+        othersDropped = co_await store->removeInPlace(key);
+    } catch (const StorageException &e) {
+        logFailure(kDeletePrefix, key, e);
+        throw;
+    }
+    m_unsaved->insert(key, std::nullopt);
+    const bool unsaved = co_await unsavedBesides(key);
+    co_return othersDropped || unsaved ? Erasure::othersLost : Erasure::complete;
+}
+
+QCoro::Task<bool> SecureStorage::unsavedBesides(QString key)
+{
+    std::shared_ptr<EncryptedFileStore> store = m_store;
+    const QMap<QString, std::optional<QString>> unsaved = *m_unsaved;
+    for (auto it = unsaved.begin(); it != unsaved.end(); ++it) {
+        if (it.key() == key)
+            continue;
+        std::optional<QString> onDisk;
+        try {
+            onDisk = co_await store->read(it.key());
+        } catch (const StorageException &) {
+            co_return true;
+        }
+        if (onDisk != it.value())
+            co_return true;
+    }
+    co_return false;
+}
