@@ -33,6 +33,7 @@
 #include "services/locator/message_host_key.h"
 #include "services/logger/logger.h"
 #include "services/push/notification_service.h"
+#include "services/storage/secure_storage.h"
 #include "services/storage/storage_service.h"
 
 #include <QDir>
@@ -113,6 +114,11 @@ ClientApplication::StartResult ClientApplication::start()
         std::fflush(stdout);
         return StartResult::AlreadyRunning;
     }
+
+    // The stored session's key read from the key service and the cipher loaded, each on a thread
+    // of its own while the splash is made and drawn: the session's restore finds both ready
+    // instead of doing them on the window's thread.
+    SecureStorage::prepareAhead();
 
     try {
         Environment::load(assetPath(QStringLiteral("envs/.env")));

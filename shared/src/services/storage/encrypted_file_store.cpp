@@ -73,6 +73,11 @@ QCoro::Task<> EncryptedFileStore::write(QString key, QString value)
     const QByteArray master = co_await masterKey(true);
     // No wait between reading and replacing the file: writes of this process never interleave.
     QMap<QString, QString> map = loadMap(master);
+    // The same value again (settings written at every start, the restored session): no file to
+    // write and sync while the window waits.
+    const auto held = map.constFind(key);
+    if (held != map.constEnd() && *held == value)
+        co_return;
     map.insert(key, value);
     saveMap(master, map);
 }

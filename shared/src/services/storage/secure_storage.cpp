@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "secure_storage.h"
 
+#include "aes_gcm.h"
 #include "encrypted_file_store.h"
 #include "storage_exception.h"
 
@@ -8,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QThreadPool>
 
 namespace {
 
@@ -45,6 +47,22 @@ QString SecureStorage::filePath() const
     return m_store ? m_store->filePath() : QString();
 }
 
+namespace {
+
+QString keyServiceName(const QString &appName)
+{
+    return appName.isEmpty() ? QStringLiteral("tasklora") : appName;
+}
+
+} // namespace
+
+void SecureStorage::prepareAhead()
+{
+    MasterKeyProvider::readAhead(keyServiceName(QCoreApplication::applicationName()),
+                                 QFileInfo(EncryptedFileStore::defaultFilePath()).absolutePath());
+    QThreadPool::globalInstance()->start([] { AesGcm::prepare(); });
+}
+
 void SecureStorage::createStore()
 {
     if (m_store)
@@ -52,10 +70,8 @@ void SecureStorage::createStore()
     m_appName = QCoreApplication::applicationName();
     const QString path = m_filePath.isEmpty() ? EncryptedFileStore::defaultFilePath() : m_filePath;
     std::shared_ptr<MasterKeyProvider> keys = m_keys;
-    if (!keys) {
-        const QString service = m_appName.isEmpty() ? QStringLiteral("tasklora") : m_appName;
-        keys = MasterKeyProvider::platformDefault(service, QFileInfo(path).absolutePath());
-    }
+    if (!keys)
+        keys = MasterKeyProvider::platformDefault(keyServiceName(m_appName), QFileInfo(path).absolutePath());
     m_store = std::make_shared<EncryptedFileStore>(path, std::move(keys));
     // A folder that cannot be written is known before the first sign-in tries to keep a token.
     QFileInfo folder(QFileInfo(path).absolutePath());
