@@ -12,7 +12,8 @@ desktop; --signed-out starts it signed out and without a bus, as the rounds befo
 
 Each --against tree runs in the same rounds (the order turns each round), so that a before and an
 after are compared under the same load. Prints each program's median, its ratio to the bare
-window's median, and the median of the rounds' own ratios."""
+window's median, the median of the rounds' own ratios, and for each --against tree the median of
+the rounds' differences of the first tree from it."""
 import argparse
 import os
 import socket
@@ -125,6 +126,12 @@ def inner(args):
         own = statistics.median([t / b for t, b in pairs])
         print(f"  {name}: median {statistics.median([t for t, _ in pairs]):.0f} ms, {ratio:.2f}x the bare "
               f"window's median, median of the rounds' ratios {own:.2f}x" + (f" ({missed} missed)" if missed else ""))
+    # Against the first tree, round by round: the rounds share the machine's load of their moment.
+    first = times[programs[1][0]]
+    for name, *_ in programs[2:]:
+        diffs = [a - b for a, b in zip(first, times[name]) if a and b]
+        if diffs:
+            print(f"  {programs[1][0]} against {name}: median of the rounds' differences {statistics.median(diffs):+.0f} ms")
 
 
 def main():
