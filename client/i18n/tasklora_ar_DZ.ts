@@ -2031,5 +2031,21 @@
         <source>Requester information</source>
         <translation>المعلومات تاع اللي طلب</translation>
     </message>
+    <message id="signed_Out_Settings_Lost">
+        <source>You are signed out</source>
+        <translation>راك خرجت</translation>
+    </message>
+    <message id="signed_Out_Settings_Lost_Details">
+        <source>Some of your settings on this computer could not be kept: the application's data folder is full or cannot be written.</source>
+        <translation>ما قدرناش نحفظو شوية من الإعدادات تاعك في هاد البيسي: الدوسي تاع المعطيات تاع التطبيق عامر ولا ما نقدروش نكتبو فيه.</translation>
+    </message>
+    <message id="sign_Out_Not_Kept">
+        <source>Your sign-out cannot be kept</source>
+        <translation>ما نقدروش نحفظو الخروج تاعك</translation>
+    </message>
+    <message id="sign_Out_Not_Kept_Details">
+        <source>The sign-in saved on this computer could not be removed: the application's data folder cannot be changed. You stay signed out until you close the application; its next start signs you in again.</source>
+        <translation>ما قدرناش نمسحو الدخول المحفوظ في هاد البيسي: ما نقدروش نبدلو الدوسي تاع المعطيات تاع التطبيق. تبقى خارج حتى تسكّر التطبيق؛ وكي تحلّو مرة أخرى تدخل من جديد.</translation>
+    </message>
 </context>
 </TS>

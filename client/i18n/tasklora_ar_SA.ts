@@ -2031,5 +2031,21 @@
         <source>Requester information</source>
         <translation>معلومات مقدّم الطلب</translation>
     </message>
+    <message id="signed_Out_Settings_Lost">
+        <source>You are signed out</source>
+        <translation>تم تسجيل خروجك</translation>
+    </message>
+    <message id="signed_Out_Settings_Lost_Details">
+        <source>Some of your settings on this computer could not be kept: the application's data folder is full or cannot be written.</source>
+        <translation>تعذّر الاحتفاظ ببعض إعداداتك على هذا الحاسوب: مجلد بيانات التطبيق ممتلئ أو لا تمكن الكتابة فيه.</translation>
+    </message>
+    <message id="sign_Out_Not_Kept">
+        <source>Your sign-out cannot be kept</source>
+        <translation>لا يمكن الاحتفاظ بتسجيل خروجك</translation>
+    </message>
+    <message id="sign_Out_Not_Kept_Details">
+        <source>The sign-in saved on this computer could not be removed: the application's data folder cannot be changed. You stay signed out until you close the application; its next start signs you in again.</source>
+        <translation>تعذّر حذف تسجيل الدخول المحفوظ على هذا الحاسوب: لا يمكن تعديل مجلد بيانات التطبيق. ستبقى خارج حسابك حتى تغلق التطبيق؛ وعند تشغيله التالي سيُعاد تسجيل دخولك.</translation>
+    </message>
 </context>
 </TS>

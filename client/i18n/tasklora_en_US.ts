@@ -2039,5 +2039,21 @@
         <source>Requester information</source>
         <translation>Requester information</translation>
     </message>
+    <message id="signed_Out_Settings_Lost">
+        <source>You are signed out</source>
+        <translation>You are signed out</translation>
+    </message>
+    <message id="signed_Out_Settings_Lost_Details">
+        <source>Some of your settings on this computer could not be kept: the application's data folder is full or cannot be written.</source>
+        <translation>Some of your settings on this computer could not be kept: the application's data folder is full or cannot be written.</translation>
+    </message>
+    <message id="sign_Out_Not_Kept">
+        <source>Your sign-out cannot be kept</source>
+        <translation>Your sign-out cannot be kept</translation>
+    </message>
+    <message id="sign_Out_Not_Kept_Details">
+        <source>The sign-in saved on this computer could not be removed: the application's data folder cannot be changed. You stay signed out until you close the application; its next start signs you in again.</source>
+        <translation>The sign-in saved on this computer could not be removed: the application's data folder cannot be changed. You stay signed out until you close the application; its next start signs you in again.</translation>
+    </message>
 </context>
 </TS>

@@ -2031,5 +2031,21 @@
         <source>Requester information</source>
         <translation>Informations du demandeur</translation>
     </message>
+    <message id="signed_Out_Settings_Lost">
+        <source>You are signed out</source>
+        <translation>Vous êtes déconnecté</translation>
+    </message>
+    <message id="signed_Out_Settings_Lost_Details">
+        <source>Some of your settings on this computer could not be kept: the application's data folder is full or cannot be written.</source>
+        <translation>Certains de vos réglages sur cet ordinateur n'ont pas pu être conservés : le dossier de données de l'application est plein ou n'est pas accessible en écriture.</translation>
+    </message>
+    <message id="sign_Out_Not_Kept">
+        <source>Your sign-out cannot be kept</source>
+        <translation>Votre déconnexion ne peut pas être conservée</translation>
+    </message>
+    <message id="sign_Out_Not_Kept_Details">
+        <source>The sign-in saved on this computer could not be removed: the application's data folder cannot be changed. You stay signed out until you close the application; its next start signs you in again.</source>
+        <translation>La connexion enregistrée sur cet ordinateur n'a pas pu être supprimée : le dossier de données de l'application ne peut pas être modifié. Vous restez déconnecté jusqu'à la fermeture de l'application ; à son prochain démarrage, vous serez de nouveau connecté.</translation>
+    </message>
 </context>
 </TS>

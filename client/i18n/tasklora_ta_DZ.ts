@@ -2031,5 +2031,21 @@
         <source>Requester information</source>
         <translation>ⵜⴰⵍⵖⵓⵜ ⵏ ⵓⵎⴻⵙⵙⵓⵜⴻⵔ</translation>
     </message>
+    <message id="signed_Out_Settings_Lost">
+        <source>You are signed out</source>
+        <translation>ⵜⴻⴼⴼⵖⴻⴹ</translation>
+    </message>
+    <message id="signed_Out_Settings_Lost_Details">
+        <source>Some of your settings on this computer could not be kept: the application's data folder is full or cannot be written.</source>
+        <translation>ⴽⵔⴰ ⵙⴻⴳ ⵢⵉⵖⴻⵡⵡⴰⵔⴻⵏ-ⵉⴽ ⴷⴻⴳ ⵓⵙⴻⵍⴽⵉⵎ-ⴰ ⵓⵔ ⵇⵇⵉⵎⴻⵏ ⴰⵔⴰ: ⴰⴽⴰⵔⴰⵎ ⵏ ⵢⵉⵙⴻⴼⴽⴰ ⵏ ⵜⵙⴻⵏⵙⵉ ⵢⴻⵞⵞⵓⵔ ⵏⴻⵖ ⵓⵔ ⵢⴻⵜⵜⵡⴰⵔⵓ ⴰⵔⴰ.</translation>
+    </message>
+    <message id="sign_Out_Not_Kept">
+        <source>Your sign-out cannot be kept</source>
+        <translation>ⵓⵔ ⵜⴻⵣⵎⵉⵔ ⵜⵓⴼⴼⵖⴰ ⵏⵏⴽ ⴰⴷ ⵜⴻⵇⵇⵉⵎ</translation>
+    </message>
+    <message id="sign_Out_Not_Kept_Details">
+        <source>The sign-in saved on this computer could not be removed: the application's data folder cannot be changed. You stay signed out until you close the application; its next start signs you in again.</source>
+        <translation>ⵜⵓⵇⵇⵏⴰ ⵢⴻⵜⵜⵡⴰⵙⴽⴻⵍⵙⴻⵏ ⴷⴻⴳ ⵓⵙⴻⵍⴽⵉⵎ-ⴰ ⵓⵔ ⵜⴻⵜⵜⵡⴰⴽⴽⴻⵙ ⴰⵔⴰ: ⴰⴽⴰⵔⴰⵎ ⵏ ⵢⵉⵙⴻⴼⴽⴰ ⵏ ⵜⵙⴻⵏⵙⵉ ⵓⵔ ⵢⴻⵜⵜⵡⴰⴱⴻⴷⴷⴻⵍ ⴰⵔⴰ. ⴰⴷ ⵜⴻⵇⵇⵉⵎⴻⴹ ⴱⴻⵕⵕⴰ ⴰⵔ ⴷ ⵜⴻⵎⴷⵍⴻⴹ ⵜⴰⵙⴻⵏⵙⵉ; ⴰⵙⴻⴽⴽⴻⵔ-ⵉⵙ ⴷ-ⵉⵜⴻⴷⴷⵓⵏ ⴰⴷ ⴽ-ⵉⴷ-ⵢⴻⵙⵙⴻⴽⵛⴻⵎ ⴷⴰⵖⴻⵏ.</translation>
+    </message>
 </context>
 </TS>

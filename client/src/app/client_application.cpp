@@ -3,6 +3,7 @@
 
 #include "app/register_dependencies.h"
 #include "app/root_frame_tours.h"
+#include "app/sign_out_notice.h"
 #include "app/splash_screen.h"
 #include "app/start_qml_preload.h"
 #include "apps/client/introVideo/intro_video_provider.h"
@@ -31,6 +32,7 @@
 #include "services/locator/message_host_key.h"
 #include "services/logger/logger.h"
 #include "services/push/notification_service.h"
+#include "services/storage/secure_storage.h"
 #include "services/storage/storage_service.h"
 
 #include <QDir>
@@ -111,6 +113,11 @@ ClientApplication::StartResult ClientApplication::start()
         std::fflush(stdout);
         return StartResult::AlreadyRunning;
     }
+
+    // The stored session's key read from the key service and the cipher loaded, each on a thread
+    // of its own while the splash is made and drawn: the session's restore finds both ready
+    // instead of doing them on the window's thread.
+    SecureStorage::prepareAhead();
 
     try {
         // The user's own settings (and the demo launcher's) can name another back end; they are
@@ -202,6 +209,8 @@ QCoro::Task<> ClientApplication::run()
     co_await registerDependencies(std::move(options));
     if (!self)
         co_return;
+    // Before the stored session is read: a refused one may already end at a cost.
+    SignOutNotice::attach(Locator::instance().call<AuthService>().session(), this);
     // The first request to the back end finds its connection open (and its TLS handshake done).
     Locator::instance().call<BackendRepository>().backendClient().httpClient().preconnect();
 

@@ -465,6 +465,59 @@ private slots:
         QCOMPARE(auth->session().token(), latest);
     }
 
+    // A request of amina is refused after she signed out and yacine signed in (its first try,
+    // or its retry after a refresh): the refusal belongs to amina's ended session, and yacine
+    // stays signed in with his token stored.
+    void aLateRefusalOfThePreviousUserLeavesTheNextSignedIn_data()
+    {
+        QTest::addColumn<bool>("lateRetry");
+        QTest::newRow("first try answered late") << false;
+        QTest::newRow("retry answered late") << true;
+    }
+
+    void aLateRefusalOfThePreviousUserLeavesTheNextSignedIn()
+    {
+        QFETCH(bool, lateRetry);
+        awaitTask(auth->login(model(QStringLiteral("amina"), QStringLiteral("Amina2024pass"))));
+        const QString pin = QStringLiteral("/pin/p-late");
+        const QString path = QLatin1Char('^') + pin + QLatin1Char('$');
+        backend->failNext("GET", path, Response::error(401, QStringLiteral("UNAUTHORIZED"), QStringLiteral("expired")),
+                          2);
+        backend->holdNext("GET", path);
+        QCoro::Task<Pin> asking
+            = Locator::instance().get<VxServiceClientService>()->getPinById(QStringLiteral("p-late"));
+        QTRY_COMPARE(backend->requestsTo(pin).size(), 1);
+        if (lateRetry) {
+            backend->holdNext("GET", path);
+            QCOMPARE(backend->releaseHeld(), 1);
+            QTRY_COMPARE(backend->requestsTo(pin).size(), 2);
+            QCOMPARE(backend->requestsTo(QStringLiteral("/token/refresh")).size(), 1);
+        }
+
+        awaitTask(auth->closeSession());
+        QCOMPARE(awaitTask(auth->login(model(QStringLiteral("yacine"), QStringLiteral("Yacine2024pass")))),
+                 AppView::client);
+        const AuthenticationToken yacines = *auth->session().token();
+        QCOMPARE(backend->releaseHeld(), 1);
+        bool failed = false;
+        try {
+            awaitTask(std::move(asking));
+        } catch (const std::exception &) {
+            failed = true;
+        }
+        QVERIFY(failed);
+
+        QVERIFY(auth->isConnected());
+        QCOMPARE(*auth->session().token(), yacines);
+        QCOMPARE(auth->currentUser()->login(), QStringLiteral("yacine"));
+        QCOMPARE(store->values.value(QStringLiteral("UserToken")), QString::fromUtf8(yacines.toJson()));
+        // Amina's request was tried at most once more, and never under yacine's token.
+        const auto tries = backend->requestsTo(pin);
+        QCOMPARE(tries.size(), lateRetry ? 2 : 1);
+        for (const auto &t : tries)
+            QVERIFY(!t.request.header("Authorization").contains(yacines.accessToken.toUtf8()));
+    }
+
     // Only 400, 401 and 403 refuse the refresh token; any other answer keeps the session as an
     // outage does, through the session and the refresh hook alike.
     void onlyARefusalEndsTheSession_data()

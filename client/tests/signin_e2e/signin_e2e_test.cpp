@@ -18,10 +18,13 @@
 #include "core/services/auth/auth_service.h"
 #include "core/services/root_navigator_key.h"
 #include "core/toast/toast_service.h"
+#include "failing_file_sink.h"
 #include "routes_human_check.h"
 #include "services/localization/localization_service.h"
 #include "services/locator/locator.h"
 #include "services/push/notification_service.h"
+#include "services/session/session.h"
+#include "services/storage/secure_storage.h"
 #include "services/storage/storage_service.h"
 #include "test_backend.h"
 
@@ -906,6 +909,52 @@ private slots:
         reachAndClick(QStringLiteral("signInButton"));
         QTRY_VERIFY_WITH_TIMEOUT(auth->isConnected(), 20000);
         QCOMPARE(m_client.backend().requestsTo(QStringLiteral("/token/login_member")).size(), sent + 1);
+    }
+
+    // Signed in, the disk fills, a setting changes, then "Log out" from the avatar menu: the
+    // next start over the same store file is signed out with the file's other values, and the
+    // window says that the change made on the full disk could not be kept.
+    void aLogoutOnAFullDiskIsKept()
+    {
+        useLanguage(QStringLiteral("en_US"));
+        resizeTo(1280);
+        const auto auth = Locator::instance().get<AuthService>();
+        if (!auth->isConnected())
+            QVERIFY2(m_client.signIn(QStringLiteral("amina")), qPrintable(m_client.error()));
+        DefaultRouter::routerProvider().go(QStringLiteral("/home"));
+        QTRY_COMPARE_WITH_TIMEOUT(router()->path(), QStringLiteral("/home"), 5000);
+        const auto storage = Locator::instance().get<StorageService>();
+        QVERIFY(awaitTask(storage->containsKey(Session::storageKey())));
+        awaitTask(storage->setString(QStringLiteral("kept_setting"), QStringLiteral("before")));
+        QVERIFY(!storage->isUnwritable());
+        {
+            FileFaultScope full(FileFault{FileFault::atByte, 0});
+            awaitTask(storage->setString(QStringLiteral("kept_setting"), QStringLiteral("after")));
+            QVERIFY(storage->isUnwritable());
+
+            QTRY_VERIFY_WITH_TIMEOUT(field(QStringLiteral("avatarMenuButton")), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(e2e::popupsGone(view()), 5000);
+            click(QStringLiteral("avatarMenuButton"));
+            QTRY_VERIFY_WITH_TIMEOUT(field(QStringLiteral("avatarMenu_logout")), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(settled(field(QStringLiteral("avatarMenu_logout"))), 5000);
+            click(QStringLiteral("avatarMenu_logout"));
+            QTRY_VERIFY_WITH_TIMEOUT(field(QStringLiteral("confirmLogoutButton")), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(settled(field(QStringLiteral("confirmLogoutButton"))), 5000);
+            click(QStringLiteral("confirmLogoutButton"));
+            QTRY_VERIFY_WITH_TIMEOUT(!auth->isConnected(), 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(ResultHost::instance()->title(), qtTrId("signed_Out_Settings_Lost"), 10000);
+        }
+        QCOMPARE(ResultHost::instance()->message(), qtTrId("signed_Out_Settings_Lost_Details"));
+        QTRY_COMPARE_WITH_TIMEOUT(router()->path(), QStringLiteral("/home"), 5000);
+        shot(QStringLiteral("logout_full_disk_1280_en"));
+
+        // The next start reads the same file with the same key.
+        SecureStorage nextStart;
+        QCOMPARE(awaitTask(nextStart.readKey(Session::storageKey())), std::optional<QString>());
+        QCOMPARE(awaitTask(nextStart.readKey(QStringLiteral("kept_setting"))),
+                 std::optional<QString>(QStringLiteral("before")));
+        QVERIFY(!nextStart.isMemoryOnly());
+        ResultHost::instance()->close(ResultHost::instance()->dialogId());
     }
 
     void cleanupTestCase() { m_client.stop(); }

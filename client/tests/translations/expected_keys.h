@@ -5,7 +5,7 @@
 
 #include <array>
 
-inline constexpr std::array<const char *, 509> kEnglishKeys = {
+inline constexpr std::array<const char *, 513> kEnglishKeys = {
     "en",
     "fr",
     "ar",
@@ -515,4 +515,8 @@ inline constexpr std::array<const char *, 509> kEnglishKeys = {
     "file_Dialog_All_Files",
     "generic_Error",
     "mission_Requester_Information",
+    "signed_Out_Settings_Lost",
+    "signed_Out_Settings_Lost_Details",
+    "sign_Out_Not_Kept",
+    "sign_Out_Not_Kept_Details",
 };

@@ -1,11 +1,20 @@
 // SPDX-License-Identifier: MIT
 #include "whole_file_writer.h"
 
+#include <QFile>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QSaveFile>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -28,6 +37,76 @@ public:
 
 private:
     QSaveFile m_file;
+};
+
+bool syncFileToDisk(QFile &file)
+{
+#ifdef Q_OS_WIN
+    return ::_commit(file.handle()) == 0;
+#else
+    return ::fsync(file.handle()) == 0;
+#endif
+}
+
+class InPlaceSink : public WholeFileWriter::Sink {
+public:
+    explicit InPlaceSink(const QString &path) : m_file(path) {}
+    ~InPlaceSink() override { finish(); }
+
+    bool open() override
+    {
+        const QIODevice::OpenMode mode = QIODevice::ReadWrite | QIODevice::ExistingOnly;
+        if (m_file.open(mode))
+            return true;
+        // The owner may write a file she made read-only once she allows it herself; the folder
+        // need not be writable for that.
+        const QFileDevice::Permissions before = m_file.permissions();
+        if (!m_file.exists() || (before & QFileDevice::WriteOwner)
+            || !m_file.setPermissions(before | QFileDevice::WriteOwner))
+            return failed();
+        m_restore = before;
+        return m_file.open(mode) || failed();
+    }
+    bool setPermissions(QFileDevice::Permissions permissions) override
+    {
+        return m_file.setPermissions(permissions) || failed();
+    }
+    qint64 write(const char *data, qint64 size) override
+    {
+        const qint64 taken = m_file.write(data, size);
+        if (taken < 0)
+            failed();
+        return taken;
+    }
+    bool flush() override { return (m_file.flush() && syncFileToDisk(m_file)) || failed(); }
+    bool commit() override
+    {
+        // Shrinking a file needs no free space.
+        const bool cut = (m_file.resize(m_file.pos()) && syncFileToDisk(m_file)) || failed();
+        finish();
+        return cut;
+    }
+    void cancel() override { finish(); }
+    QString errorString() const override { return m_error; }
+
+private:
+    bool failed()
+    {
+        if (m_error.isEmpty())
+            m_error = m_file.errorString();
+        return false;
+    }
+    void finish()
+    {
+        if (m_file.isOpen())
+            m_file.close();
+        if (m_restore)
+            m_file.setPermissions(*std::exchange(m_restore, std::nullopt));
+    }
+
+    QFile m_file;
+    std::optional<QFileDevice::Permissions> m_restore;
+    QString m_error;
 };
 
 QMutex &sinkFactoryMutex()
@@ -54,6 +133,16 @@ std::unique_ptr<Sink> saveFileSink(const QString &path)
     return std::make_unique<SaveFileSink>(path);
 }
 
+std::unique_ptr<Sink> inPlaceSink(const QString &path)
+{
+    return std::make_unique<InPlaceSink>(path);
+}
+
+std::unique_ptr<Sink> defaultSink(const QString &path, Mode mode)
+{
+    return mode == Mode::inPlace ? inPlaceSink(path) : saveFileSink(path);
+}
+
 void setSinkFactory(SinkFactory factory)
 {
     const QMutexLocker lock(&sinkFactoryMutex());
@@ -77,17 +166,20 @@ QString stepName(Step step)
     return QStringLiteral("open");
 }
 
-Result write(const QString &path, const QByteArray &bytes, std::optional<QFileDevice::Permissions> permissions)
+namespace {
+
+std::unique_ptr<Sink> sinkFor(const QString &path, Mode mode)
 {
-    std::unique_ptr<Sink> sink;
     {
         const QMutexLocker lock(&sinkFactoryMutex());
         if (sinkFactoryOverride())
-            sink = sinkFactoryOverride()(path);
+            return sinkFactoryOverride()(path, mode);
     }
-    if (!sink)
-        sink = saveFileSink(path);
+    return defaultSink(path, mode);
+}
 
+Result save(std::unique_ptr<Sink> sink, const QByteArray &bytes, std::optional<QFileDevice::Permissions> permissions)
+{
     const auto fail = [&sink](Step step) {
         Result result;
         result.failedAt = step;
@@ -115,6 +207,18 @@ Result write(const QString &path, const QByteArray &bytes, std::optional<QFileDe
         return result;
     }
     return Result{true, Step::commit, {}};
+}
+
+} // namespace
+
+Result write(const QString &path, const QByteArray &bytes, std::optional<QFileDevice::Permissions> permissions)
+{
+    return save(sinkFor(path, Mode::replace), bytes, permissions);
+}
+
+Result overwrite(const QString &path, const QByteArray &bytes)
+{
+    return save(sinkFor(path, Mode::inPlace), bytes, std::nullopt);
 }
 
 } // namespace WholeFileWriter

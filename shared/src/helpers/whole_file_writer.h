@@ -15,8 +15,8 @@
 // checked, and only a complete file is committed; on any failure the old file stays as it was.
 namespace WholeFileWriter {
 
-// The steps of one save; production uses QSaveFile. Tests swap in a sink that fails at a
-// chosen byte, at the flush or at the commit.
+// The steps of one save; production uses QSaveFile (or the file itself, in place). Tests swap in
+// a sink that fails at its opening, at a chosen byte, at the flush or at the commit.
 class Sink {
 public:
     virtual ~Sink() = default;
@@ -32,10 +32,18 @@ public:
     virtual QString errorString() const = 0;
 };
 
-using SinkFactory = std::function<std::unique_ptr<Sink>(const QString &path)>;
+// A new file renamed over the old one, or the old file written over where it lies.
+enum class Mode { replace, inPlace };
+
+using SinkFactory = std::function<std::unique_ptr<Sink>(const QString &path, Mode mode)>;
 
 // The QSaveFile sink the writer uses by default.
 std::unique_ptr<Sink> saveFileSink(const QString &path);
+// The existing file opened for writing where it lies; the commit cuts it after the last byte
+// written. A file the owner made read-only is made writable for the write and put back after.
+std::unique_ptr<Sink> inPlaceSink(const QString &path);
+// The default sink of `mode`.
+std::unique_ptr<Sink> defaultSink(const QString &path, Mode mode);
 
 // Tests only: every later save goes through `factory` (an empty one restores the default).
 void setSinkFactory(SinkFactory factory);
@@ -54,6 +62,13 @@ struct Result {
 // new file before it replaces the old one.
 Result write(const QString &path, const QByteArray &bytes,
              std::optional<QFileDevice::Permissions> permissions = std::nullopt);
+
+// The last resort where no new file can be made (a full disk, a read-only folder): `bytes` are
+// written over the start of the existing file, which is then cut to their length. No free space
+// is needed when the file does not grow, nor a writable folder; but a failure part-way leaves the
+// file damaged, so callers use it only for content that is worthless once damaged. Empty
+// `bytes` empty the file.
+Result overwrite(const QString &path, const QByteArray &bytes);
 
 // A fixed English text naming the failed step, for logs.
 QString stepName(Step step);

@@ -2,13 +2,17 @@
 // The session's three places of the token (store, session, bearer) over an in-memory store and
 // a scripted stand-in for the facade; the loopback road is covered by the client's auth tests.
 #include "await_task.h"
+#include "failing_file_sink.h"
+#include "memory_key_provider.h"
 #include "memory_storage.h"
 
 #include "http/http_exception.h"
 #include "services/failures/failure.h"
 #include "services/session/session.h"
+#include "services/storage/secure_storage.h"
 #include "wire_json.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <functional>
@@ -66,6 +70,8 @@ const AuthenticationToken kFirst{QStringLiteral("a1"), QStringLiteral("r1"), QSt
 const AuthenticationToken kSecond{QStringLiteral("a2"), QStringLiteral("r2"), QStringLiteral("bearer")};
 
 } // namespace
+
+Q_DECLARE_METATYPE(FileFault)
 
 class SessionStoreTest : public QObject {
     Q_OBJECT
@@ -314,6 +320,7 @@ private slots:
         QFETCH(bool, stillStored);
         awaitTask(session->startNew(kFirst));
         const int before = backend.notified;
+        QSignalSpy notices(session.get(), &Session::signOutNotKept);
         store->failDeletesTimes = failures;
         bool threw = false;
         try {
@@ -329,6 +336,74 @@ private slots:
         QCOMPARE(backend.notified, before + 1);
         QCOMPARE(store->deleteAttempts, std::min(failures + 1, 2));
         QCOMPARE(hasStored(), stillStored);
+        // The window is told, once, that the next start signs the user in again.
+        QCOMPARE(notices.size(), stillStored ? 1 : 0);
+        if (!stillStored)
+            return;
+        QCOMPARE(notices.first().first().value<Session::SignOutLoss>(), Session::SignOutLoss::storedSession);
+        // Closing the ended session again has nothing new to tell.
+        store->failDeletesTimes = 2;
+        QVERIFY_THROWS_EXCEPTION(PlatformFailure, awaitTask(session->close()));
+        QCOMPARE(notices.size(), 1);
+    }
+
+    // Signed in, then the disk fills or the folder turns read-only, then a sign-out: a start
+    // over the same file is signed out. The file's other values stay where the file can be
+    // written over in place; a change made since, or the whole file when even that fails, is
+    // lost, and that is told.
+    void signOutOnAFullOrReadOnlyDiskIsKept_data()
+    {
+        QTest::addColumn<FileFault>("fault");
+        QTest::addColumn<bool>("changedSince");
+        QTest::addColumn<bool>("othersKept");
+        QTest::addColumn<bool>("told");
+        // clang-format off
+        QTest::newRow("full disk") << FileFault{FileFault::atByte, 0} << false << true << false;
+        QTest::newRow("full disk in mid-write") << FileFault{FileFault::atByte, 40} << false << true << false;
+        QTest::newRow("read-only folder") << FileFault{FileFault::open} << false << true << false;
+        QTest::newRow("full disk, a value changed since") << FileFault{FileFault::atByte, 0} << true << true << true;
+        QTest::newRow("no overwriting in place either") << FileFault{FileFault::atByte, 40, true} << false << false << true;
+        QTest::newRow("nothing written at all, the file deleted") << FileFault{FileFault::open, 0, true} << false << false << true;
+        // clang-format on
+    }
+
+    void signOutOnAFullOrReadOnlyDiskIsKept()
+    {
+        QFETCH(FileFault, fault);
+        QFETCH(bool, changedSince);
+        QFETCH(bool, othersKept);
+        QFETCH(bool, told);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("data/secure_store.bin"));
+        const auto keys = std::make_shared<MemoryKeyProvider>();
+        const auto disk = std::make_shared<SecureStorage>(keys, path);
+        Session signedIn(disk);
+        signedIn.setBackend(&backend);
+        awaitTask(disk->setString(QStringLiteral("language"), QStringLiteral("fr_FR")));
+        awaitTask(signedIn.startNew(kFirst));
+        QSignalSpy notices(&signedIn, &Session::signOutNotKept);
+        {
+            FileFaultScope broken(fault);
+            if (changedSince)
+                awaitTask(disk->setString(QStringLiteral("language"), QStringLiteral("ar_SA")));
+            awaitTask(signedIn.close());
+        }
+        QVERIFY(!signedIn.token());
+        QCOMPARE(notices.size(), told ? 1 : 0);
+        if (told)
+            QCOMPARE(notices.first().first().value<Session::SignOutLoss>(), Session::SignOutLoss::otherValues);
+
+        const auto nextDisk = std::make_shared<SecureStorage>(keys, path);
+        Session nextStart(nextDisk);
+        nextStart.setBackend(&backend);
+        awaitTask(nextStart.start());
+        QVERIFY(!nextStart.token());
+        QCOMPARE(awaitTask(nextDisk->readKey(QStringLiteral("language"))),
+                 othersKept ? std::optional<QString>(QStringLiteral("fr_FR")) : std::nullopt);
+        // What is left, even an emptied file, takes the next sign-in.
+        awaitTask(nextStart.startNew(kSecond));
+        QCOMPARE(awaitTask(SecureStorage(keys, path).readKey(Session::storageKey())),
+                 std::optional<QString>(QString::fromUtf8(kSecond.toJson())));
     }
 
     void refusedReloadSignsOutEvenWhenTheDeleteFails()

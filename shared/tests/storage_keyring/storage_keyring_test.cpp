@@ -94,6 +94,20 @@ void StorageKeyringTest::roundTripInsideSession()
     QCOMPARE(awaitTask(again.readKey(QStringLiteral("UserToken"))),
              std::optional<QString>(QStringLiteral("kept-by-the-keyring")));
     QCOMPARE(awaitTask(again.getBool(QStringLiteral("onboarding_done"))), std::optional<bool>(true));
+
+    // A read begun ahead at start, before a key was saved, is not taken for the truth by the
+    // first load: taken, it would say "no key" and the store would move its file aside.
+    const QString ahead = QStringLiteral("tasklora-keyring-test-ahead");
+    KeychainMasterKeyProvider::readAhead(ahead);
+    const QByteArray saved(32, 'k');
+    KeychainMasterKeyProvider writer(ahead);
+    awaitTask(writer.saveKey(saved));
+    KeychainMasterKeyProvider reader(ahead);
+    QCOMPARE(awaitTask(reader.loadKey()), std::optional<QByteArray>(saved));
+    // One begun after it is.
+    KeychainMasterKeyProvider::readAhead(ahead);
+    KeychainMasterKeyProvider nextStart(ahead);
+    QCOMPARE(awaitTask(nextStart.loadKey()), std::optional<QByteArray>(saved));
 }
 
 QTEST_GUILESS_MAIN(StorageKeyringTest)

@@ -54,6 +54,7 @@ private slots:
 
     void valueSurvivesANewStoreObject();
     void fileHoldsNoClearText();
+    void theSameValueAgainWritesNothing();
     void unreadableFileIsMovedAsideAndTheStoreStartsEmpty_data();
     void unreadableFileIsMovedAsideAndTheStoreStartsEmpty();
     void refusingKeyServiceLeavesTheFileAlone();
@@ -273,6 +274,26 @@ void StorageSecureTest::valueSurvivesANewStoreObject()
     QCOMPARE(keys->saves, 0);
 }
 
+// What a start writes again (the restored session, settings kept at every start) costs no file
+// written and synced: the sealed bytes, whose nonce is new at every write, stay as they were.
+void StorageSecureTest::theSameValueAgainWritesNothing()
+{
+    await(m_storage->writeKey(QStringLiteral("UserToken"), QStringLiteral("t1")));
+    await(m_storage->setInt(QStringLiteral("location_permission"), 2));
+    QFile file(m_path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    await(m_storage->writeKey(QStringLiteral("UserToken"), QStringLiteral("t1")));
+    await(m_storage->setInt(QStringLiteral("location_permission"), 2));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+    file.close();
+    await(m_storage->setInt(QStringLiteral("location_permission"), 3));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll() != before);
+}
+
 void StorageSecureTest::fileHoldsNoClearText()
 {
     await(m_storage->writeKey(QStringLiteral("UserToken"), QStringLiteral("secret-access-token")));
@@ -289,7 +310,8 @@ void StorageSecureTest::fileHoldsNoClearText()
     QCOMPARE(QFile::permissions(QFileInfo(m_path).absolutePath()) & others, QFileDevice::Permissions());
     QCOMPARE(QFile::permissions(m_path) & (others | QFileDevice::ExeOwner), QFileDevice::Permissions());
 
-    // A fresh nonce per write: the same content never gives the same bytes.
+    // A fresh nonce per write: the same content, written again, never gives the same bytes.
+    await(m_storage->writeKey(QStringLiteral("UserToken"), QStringLiteral("another-token")));
     await(m_storage->writeKey(QStringLiteral("UserToken"), QStringLiteral("secret-access-token")));
     QVERIFY(fileBytes(m_path) != bytes);
 }

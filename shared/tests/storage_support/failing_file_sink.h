@@ -6,23 +6,27 @@
 #include <algorithm>
 #include <memory>
 
-// Where a save breaks, as a full disk would break it: a write that stops at `byte`, a flush
-// that cannot empty its buffer, or a commit whose rename fails.
+// Where a save breaks, as a full disk or a read-only folder would break it: an opening that
+// fails (no new file can be made), a write that stops at `byte`, a flush that cannot empty its
+// buffer, or a commit whose rename fails. Writes over the old file in place work unless
+// `inPlace` says they break too (a disk that cannot even overwrite what it holds).
 struct FileFault {
-    enum Where { atByte, flush, commit };
+    enum Where { atByte, flush, commit, open };
     Where where = atByte;
     qint64 byte = 0;
+    bool inPlace = false;
 };
 
-// The real QSaveFile sink with one fault; what it accepted before the fault is really written
-// to the temporary file.
+// The real sink of the mode with one fault; what it accepted before the fault is really
+// written.
 class FailingFileSink : public WholeFileWriter::Sink {
 public:
-    FailingFileSink(const QString &path, FileFault fault) : m_real(WholeFileWriter::saveFileSink(path)), m_fault(fault)
+    FailingFileSink(const QString &path, WholeFileWriter::Mode mode, FileFault fault)
+        : m_real(WholeFileWriter::defaultSink(path, mode)), m_fault(fault)
     {
     }
 
-    bool open() override { return m_real->open(); }
+    bool open() override { return m_fault.where != FileFault::open && m_real->open(); }
     bool setPermissions(QFileDevice::Permissions permissions) override { return m_real->setPermissions(permissions); }
     qint64 write(const char *data, qint64 size) override
     {
@@ -58,8 +62,14 @@ class FileFaultScope {
 public:
     explicit FileFaultScope(FileFault fault)
     {
-        WholeFileWriter::setSinkFactory(
-            [fault](const QString &path) { return std::make_unique<FailingFileSink>(path, fault); });
+        WholeFileWriter::setSinkFactory([fault](const QString &path, WholeFileWriter::Mode mode) {
+            std::unique_ptr<WholeFileWriter::Sink> sink;
+            if (mode == WholeFileWriter::Mode::inPlace && !fault.inPlace)
+                sink = WholeFileWriter::defaultSink(path, mode);
+            else
+                sink = std::make_unique<FailingFileSink>(path, mode, fault);
+            return sink;
+        });
     }
     ~FileFaultScope() { WholeFileWriter::setSinkFactory({}); }
     FileFaultScope(const FileFaultScope &) = delete;

@@ -118,7 +118,10 @@ QCoro::Task<InterceptorFlow> AuthInterceptor::onError(HttpException &error)
         }
         if (!renewed) {
             Logger::info(QStringLiteral("refresh not ok close session"));
-            co_await auth->closeSession();
+            // The refusal closed the request's session already; closing again finishes its
+            // clean-up, but never ends one begun since.
+            if (epoch == auth->sessionEpoch() || auth->accessToken().isEmpty())
+                co_await auth->closeSession();
             co_return InterceptorFlow::next();
         }
         // The session changed hands while the refresh ran.
@@ -126,8 +129,9 @@ QCoro::Task<InterceptorFlow> AuthInterceptor::onError(HttpException &error)
             co_return InterceptorFlow::next();
 
         RequestOptions retry = error.requestOptions();
+        const QString retryToken = auth->accessToken();
         // Replaces the header whatever its case, or adds it when the request had none.
-        retry.headers.set(QStringLiteral("Authorization"), QStringLiteral("Bearer ") + auth->accessToken());
+        retry.headers.set(QStringLiteral("Authorization"), QStringLiteral("Bearer ") + retryToken);
         Logger::info(QStringLiteral("TOKEN REFRESHED"));
 
         // The retry client keeps the token to the same origin as the first try.
@@ -142,9 +146,11 @@ QCoro::Task<InterceptorFlow> AuthInterceptor::onError(HttpException &error)
         } catch (const HttpException &e) {
             retryError = e;
         }
-        // Only a refused retry ends the session; any other failure just reaches the caller.
+        // Only a refused retry ends the session, and only the session it was sent for: a user who
+        // signed out and another who signed in while it was under way keeps hers. Any other
+        // failure just reaches the caller.
         const bool refused = retryError->response() && retryError->response()->statusCode == 401;
-        if (refused)
+        if (refused && epoch == auth->sessionEpoch() && retryToken == auth->accessToken())
             co_await auth->closeSession();
         co_return InterceptorFlow::reject(std::move(*retryError));
     } catch (const std::exception &e) {
@@ -152,6 +158,7 @@ QCoro::Task<InterceptorFlow> AuthInterceptor::onError(HttpException &error)
     }
     Logger::error(QStringLiteral("INTERCEPTOR ERROR[") + *hookError + QLatin1Char(']'));
     InterceptorFlow flow = InterceptorFlow::reject(error);
-    co_await closeSessionQuietly();
+    if (epoch == auth->sessionEpoch())
+        co_await closeSessionQuietly();
     co_return flow;
 }

@@ -12,8 +12,10 @@ class HttpClient;
 
 // The refresh hook: a 401 answer to a secured request to the back end gets one token refresh
 // and one retry of the same request; 401s are handled one at a time, in arrival order. A
-// request sent under another session, or to another origin, is never retried. A refresh
-// that could not reach the back end fails the 401s waiting behind it and keeps the session.
+// request sent under another session, or to another origin, is never retried, and a request
+// ends no session but the one it was sent under (its epoch, and for the retry its token). A
+// refresh that could not reach the back end fails the 401s waiting behind it and keeps the
+// session.
 class AuthInterceptor : public QueuedInterceptor {
 public:
     // Resolves BSAuthService from the Locator.

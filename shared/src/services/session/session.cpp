@@ -143,13 +143,14 @@ QCoro::Task<> Session::_addTokenToStorage(AuthenticationToken token)
         m_stored = json;
 }
 
-QCoro::Task<> Session::_deleteTokenFromStorage()
+QCoro::Task<StorageService::Erasure> Session::_deleteTokenFromStorage()
 {
     const std::shared_ptr<StorageService> store = storage();
     QPointer<Session> self(this);
-    co_await store->deleteKey(storageKey());
+    const StorageService::Erasure erasure = co_await store->eraseKey(storageKey());
     if (self)
         m_stored.reset();
+    co_return erasure;
 }
 
 QCoro::Task<> Session::_updateToken(AuthenticationToken token, std::optional<Stamp> expected)
@@ -240,20 +241,25 @@ QCoro::Task<> Session::_deleteToken()
     Logger::info(QStringLiteral("delete Token"));
 
     QPointer<Session> self(this);
-    bool deleted = false;
-    for (int attempt = 0; attempt < 2 && !deleted; ++attempt) {
+    std::optional<StorageService::Erasure> erasure;
+    for (int attempt = 0; attempt < 2 && !erasure; ++attempt) {
         try {
-            co_await _deleteTokenFromStorage();
-            deleted = true;
+            erasure = co_await _deleteTokenFromStorage();
         } catch (const std::exception &e) {
             Logger::error(QStringLiteral("The stored token could not be deleted: ") + QString::fromUtf8(e.what()));
         }
         if (!self)
             co_return;
     }
-    if (!deleted)
+    // Told once per session: a second closing of an ended one has nothing new to say.
+    if (!erasure) {
+        if (hadToken)
+            emit signOutNotKept(SignOutLoss::storedSession);
         throw PlatformFailure(qtTrId("Failure_Invalid_AccessToken_token"));
+    }
     Logger::info(QStringLiteral("Token deleted from storage"));
+    if (hadToken && *erasure == StorageService::Erasure::othersLost)
+        emit signOutNotKept(SignOutLoss::otherValues);
 }
 
 QCoro::Task<> Session::start()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "authentication_token.h"
+#include "services/storage/storage_service.h"
 #include "session_backend.h"
 
 #include <QCoro/QCoroTask>
@@ -12,8 +13,6 @@
 #include <memory>
 #include <optional>
 #include <vector>
-
-class StorageService;
 
 // The signed-in state: the token pair and the signed-in user. The token lives in three places
 // that change together, always in this order: the store ("UserToken"), the session, and the
@@ -43,6 +42,13 @@ public:
     const std::optional<AuthenticationToken> &token() const { return m_token; }
     const std::optional<CurrentUser> &currentUser() const { return m_currentUser; }
     const QString &sessionKey() const { return m_sessionKey; }
+    // What the end of a session could not keep on the disk.
+    enum class SignOutLoss {
+        otherValues, // the stored session is gone, but other stored values could not be kept
+        storedSession, // the stored session stays: the next start signs the user in again
+    };
+    Q_ENUM(SignOutLoss)
+
     // Changes whenever a session starts or ends, never on a refresh.
     quint64 epoch() const { return m_epoch; }
     // Both the access token and the refresh token are non-empty.
@@ -73,6 +79,10 @@ public:
     // The wait after `current`: doubled, at most `longest`.
     static std::chrono::milliseconds grownDelay(std::chrono::milliseconds current, std::chrono::milliseconds longest);
 
+signals:
+    // After the stored session was deleted at a cost, or could not be deleted.
+    void signOutNotKept(Session::SignOutLoss loss);
+
 private:
     // What a wait in the session must find unchanged for its answer to still count.
     struct Stamp {
@@ -89,7 +99,8 @@ private:
 
     QCoro::Task<std::optional<AuthenticationToken>> _loadTokenFromStorage();
     QCoro::Task<> _addTokenToStorage(AuthenticationToken token);
-    QCoro::Task<> _deleteTokenFromStorage();
+    // Erases "UserToken" even from a store that cannot otherwise be written.
+    QCoro::Task<StorageService::Erasure> _deleteTokenFromStorage();
     // With `expected`, a session that changed during the store write is not overwritten: the
     // store is put back to the current session's token and Superseded is thrown.
     QCoro::Task<> _updateToken(AuthenticationToken token, std::optional<Stamp> expected = std::nullopt);

@@ -68,6 +68,16 @@ QByteArray AesGcm::seal(const QByteArray &key, const QByteArray &plain, const QB
     return out;
 }
 
+void AesGcm::prepare()
+{
+    try {
+        const QByteArray key(KeySize, '\0');
+        (void)open(key, seal(key, QByteArrayLiteral("prepare"), {}), {});
+    } catch (const StorageException &) {
+        // The first real use reports it.
+    }
+}
+
 std::optional<QByteArray> AesGcm::open(const QByteArray &key, const QByteArray &sealed, const QByteArray &aad)
 {
     if (key.size() != KeySize || sealed.size() < NonceSize + TagSize)

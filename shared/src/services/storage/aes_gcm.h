@@ -19,6 +19,11 @@ public:
     // Encrypts with a fresh random nonce; `aad` is authenticated but not encrypted.
     static QByteArray seal(const QByteArray &key, const QByteArray &plain, const QByteArray &aad);
 
+    // Loads what the first seal or open would load (OpenSSL's configuration, the cipher's
+    // implementation, the random generator's seed): milliseconds, so that a thread that does not
+    // draw can take them. Never throws.
+    static void prepare();
+
     // The plain text, or none when the buffer was altered, truncated or sealed with another key.
     static std::optional<QByteArray> open(const QByteArray &key, const QByteArray &sealed, const QByteArray &aad);
 };

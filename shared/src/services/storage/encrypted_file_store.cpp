@@ -73,6 +73,11 @@ QCoro::Task<> EncryptedFileStore::write(QString key, QString value)
     const QByteArray master = co_await masterKey(true);
     // No wait between reading and replacing the file: writes of this process never interleave.
     QMap<QString, QString> map = loadMap(master);
+    // The same value again (settings written at every start, the restored session): no file to
+    // write and sync while the window waits.
+    const auto held = map.constFind(key);
+    if (held != map.constEnd() && *held == value)
+        co_return;
     map.insert(key, value);
     saveMap(master, map);
 }
@@ -83,6 +88,25 @@ QCoro::Task<> EncryptedFileStore::remove(QString key)
     QMap<QString, QString> map = loadMap(master);
     if (map.remove(key) > 0)
         saveMap(master, map);
+}
+
+QCoro::Task<bool> EncryptedFileStore::removeInPlace(QString key)
+{
+    const QByteArray master = co_await masterKey(false);
+    QMap<QString, QString> map = loadMap(master);
+    if (map.remove(key) == 0)
+        co_return false;
+    // A shorter sealed map: written over the old bytes, it needs no block the file does not hold.
+    const WholeFileWriter::Result rewritten = WholeFileWriter::overwrite(m_filePath, sealMap(master, map));
+    if (rewritten)
+        co_return false;
+    tasklora::Logger::error(QStringLiteral("The secure store file could not be rewritten in place (")
+                            + WholeFileWriter::stepName(rewritten.failedAt)
+                            + QStringLiteral("); it is emptied so that the removed value cannot come back"));
+    // Cutting a file to nothing needs no space either; a half-rewritten file no longer opens.
+    if (WholeFileWriter::overwrite(m_filePath, QByteArray()) || QFile::remove(m_filePath))
+        co_return !map.isEmpty();
+    throw StorageException(QStringLiteral("Cannot remove a value from the secure store file"), m_filePath);
 }
 
 QCoro::Task<QByteArray> EncryptedFileStore::masterKey(bool create)
@@ -141,6 +165,9 @@ QMap<QString, QString> EncryptedFileStore::loadMap(const QByteArray &key) const
         throw StorageException(QStringLiteral("Cannot read the secure store file"), file.errorString());
     const QByteArray content = file.readAll();
     file.close();
+    // What a sign-out on a full disk leaves when nothing else could remove its token.
+    if (content.isEmpty())
+        return {};
     // With the key at hand, a file that does not open is lost for good: it is kept aside, never
     // decoded, and the user starts again with an empty store.
     std::optional<QByteArray> plain;
@@ -161,12 +188,17 @@ QMap<QString, QString> EncryptedFileStore::loadMap(const QByteArray &key) const
     return map;
 }
 
-void EncryptedFileStore::saveMap(const QByteArray &key, const QMap<QString, QString> &map) const
+QByteArray EncryptedFileStore::sealMap(const QByteArray &key, const QMap<QString, QString> &map) const
 {
     QJsonObject object;
     for (auto it = map.begin(); it != map.end(); ++it)
         object.insert(it.key(), it.value());
-    const QByteArray sealed = AesGcm::seal(key, QJsonDocument(object).toJson(QJsonDocument::Compact), kHeader);
+    return kHeader + AesGcm::seal(key, QJsonDocument(object).toJson(QJsonDocument::Compact), kHeader);
+}
+
+void EncryptedFileStore::saveMap(const QByteArray &key, const QMap<QString, QString> &map) const
+{
+    const QByteArray sealed = sealMap(key, map);
 
     const QString dir = QFileInfo(m_filePath).absolutePath();
     if (!QDir().mkpath(dir))
@@ -174,7 +206,7 @@ void EncryptedFileStore::saveMap(const QByteArray &key, const QMap<QString, QStr
     // Only the owner may list the folder and read the file; a write that cannot ensure it fails.
     if (!QFile::setPermissions(dir, kFolderMode))
         throw StorageException::writeFailed(QStringLiteral("Cannot restrict the secure store folder"), dir);
-    const WholeFileWriter::Result written = WholeFileWriter::write(m_filePath, kHeader + sealed, kFileMode);
+    const WholeFileWriter::Result written = WholeFileWriter::write(m_filePath, sealed, kFileMode);
     if (!written) {
         if (written.failedAt == WholeFileWriter::Step::permissions)
             throw StorageException::writeFailed(QStringLiteral("Cannot restrict the secure store file"), m_filePath);

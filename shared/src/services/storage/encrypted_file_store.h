@@ -26,6 +26,12 @@ public:
     QCoro::Task<bool> contains(QString key);
     QCoro::Task<> write(QString key, QString value);
     QCoro::Task<> remove(QString key);
+    // For when remove() cannot write (a full disk, a read-only folder): the file without `key`
+    // is written over the old one where it lies, which needs neither free space (it is shorter)
+    // nor a writable folder; should that fail too, the file is emptied, and as a last resort
+    // deleted. True when other values were lost with it. Throws StorageException when `key`
+    // stays in the file.
+    QCoro::Task<bool> removeInPlace(QString key);
 
     // The file name under the per-user application data folder.
     static QString defaultFilePath();
@@ -39,6 +45,7 @@ private:
     QCoro::Task<QByteArray> loadOrCreateKey(bool create);
     QMap<QString, QString> loadMap(const QByteArray &key) const;
     void saveMap(const QByteArray &key, const QMap<QString, QString> &map) const;
+    QByteArray sealMap(const QByteArray &key, const QMap<QString, QString> &map) const;
     // Renames the file beside itself with a time stamp (owner-only); returns the new name.
     QString moveAside() const;
 

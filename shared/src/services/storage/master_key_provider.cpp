@@ -18,3 +18,14 @@ std::shared_ptr<MasterKeyProvider> MasterKeyProvider::platformDefault(const QStr
     return std::make_shared<KeychainMasterKeyProvider>(serviceName);
 #endif
 }
+
+void MasterKeyProvider::readAhead(const QString &serviceName, const QString &storeDirectory)
+{
+    Q_UNUSED(storeDirectory);
+#ifdef _WIN32
+    // A small file and one call into DPAPI: nothing to gain.
+    Q_UNUSED(serviceName);
+#else
+    KeychainMasterKeyProvider::readAhead(serviceName);
+#endif
+}

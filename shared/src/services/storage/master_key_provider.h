@@ -20,4 +20,6 @@ public:
     // The key service of this platform: DPAPI on Windows, the Secret Service elsewhere.
     static std::shared_ptr<MasterKeyProvider> platformDefault(const QString &serviceName,
                                                               const QString &storeDirectory);
+    // Begins reading the key platformDefault's provider will load first, where that takes long.
+    static void readAhead(const QString &serviceName, const QString &storeDirectory);
 };

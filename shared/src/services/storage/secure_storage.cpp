@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "secure_storage.h"
 
+#include "aes_gcm.h"
 #include "encrypted_file_store.h"
 #include "storage_exception.h"
 
@@ -8,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QThreadPool>
 
 namespace {
 
@@ -45,6 +47,22 @@ QString SecureStorage::filePath() const
     return m_store ? m_store->filePath() : QString();
 }
 
+namespace {
+
+QString keyServiceName(const QString &appName)
+{
+    return appName.isEmpty() ? QStringLiteral("tasklora") : appName;
+}
+
+} // namespace
+
+void SecureStorage::prepareAhead()
+{
+    MasterKeyProvider::readAhead(keyServiceName(QCoreApplication::applicationName()),
+                                 QFileInfo(EncryptedFileStore::defaultFilePath()).absolutePath());
+    QThreadPool::globalInstance()->start([] { AesGcm::prepare(); });
+}
+
 void SecureStorage::createStore()
 {
     if (m_store)
@@ -52,10 +70,8 @@ void SecureStorage::createStore()
     m_appName = QCoreApplication::applicationName();
     const QString path = m_filePath.isEmpty() ? EncryptedFileStore::defaultFilePath() : m_filePath;
     std::shared_ptr<MasterKeyProvider> keys = m_keys;
-    if (!keys) {
-        const QString service = m_appName.isEmpty() ? QStringLiteral("tasklora") : m_appName;
-        keys = MasterKeyProvider::platformDefault(service, QFileInfo(path).absolutePath());
-    }
+    if (!keys)
+        keys = MasterKeyProvider::platformDefault(keyServiceName(m_appName), QFileInfo(path).absolutePath());
     m_store = std::make_shared<EncryptedFileStore>(path, std::move(keys));
     // A folder that cannot be written is known before the first sign-in tries to keep a token.
     QFileInfo folder(QFileInfo(path).absolutePath());
@@ -177,4 +193,59 @@ QCoro::Task<> SecureStorage::deleteKey(QString key)
         m_memory->remove(key);
     else
         m_unsaved->insert(key, std::nullopt);
+}
+
+QCoro::Task<StorageService::Erasure> SecureStorage::eraseKey(QString key)
+{
+    createStore();
+    std::shared_ptr<EncryptedFileStore> store = m_store;
+    // A store known to be unwritable does not try the file whole again (as deleteKey does not).
+    bool replaced = false;
+    if (!m_memory && !m_unsaved) {
+        try {
+            co_await store->remove(key);
+            replaced = true;
+        } catch (const StorageException &e) {
+            if (!keepUnsaved(e) && !fallBackToMemory(e)) {
+                logFailure(kDeletePrefix, key, e);
+                throw;
+            }
+        }
+    }
+    // Without a key service nothing of this run reached the file.
+    if (m_memory) {
+        m_memory->remove(key);
+        co_return Erasure::complete;
+    }
+    if (replaced)
+        co_return Erasure::complete;
+    bool othersDropped = false;
+    try {
+        othersDropped = co_await store->removeInPlace(key);
+    } catch (const StorageException &e) {
+        logFailure(kDeletePrefix, key, e);
+        throw;
+    }
+    m_unsaved->insert(key, std::nullopt);
+    const bool unsaved = co_await unsavedBesides(key);
+    co_return othersDropped || unsaved ? Erasure::othersLost : Erasure::complete;
+}
+
+QCoro::Task<bool> SecureStorage::unsavedBesides(QString key)
+{
+    std::shared_ptr<EncryptedFileStore> store = m_store;
+    const QMap<QString, std::optional<QString>> unsaved = *m_unsaved;
+    for (auto it = unsaved.begin(); it != unsaved.end(); ++it) {
+        if (it.key() == key)
+            continue;
+        std::optional<QString> onDisk;
+        try {
+            onDisk = co_await store->read(it.key());
+        } catch (const StorageException &) {
+            co_return true;
+        }
+        if (onDisk != it.value())
+            co_return true;
+    }
+    co_return false;
 }

@@ -30,6 +30,12 @@ public:
     QCoro::Task<> writeKey(QString key, QString value) override;
     QCoro::Task<bool> containsKey(QString key) override;
     QCoro::Task<> deleteKey(QString key) override;
+    QCoro::Task<Erasure> eraseKey(QString key) override;
+
+    // Begins, off the window's thread, what the first operation of the store the default
+    // constructor makes would wait for: the master key's read from the key service and the
+    // cipher's loading. For the start, before the store is made.
+    static void prepareAhead();
 
     // The file in use; empty before initStorage().
     QString filePath() const;
@@ -46,6 +52,8 @@ private:
     bool fallBackToMemory(const StorageException &error);
     // True when `error` is a failed write; later changes stay in memory (logged once).
     bool keepUnsaved(const StorageException &error);
+    // True when a change kept in memory, other than to `key`, differs from the file.
+    QCoro::Task<bool> unsavedBesides(QString key);
 
     std::shared_ptr<MasterKeyProvider> m_keys;
     QString m_filePath;

@@ -22,6 +22,12 @@ QCoro::Task<std::optional<T>> StorageService::readDecoded(QString key, T (*decod
     co_return decode(*text);
 }
 
+QCoro::Task<StorageService::Erasure> StorageService::eraseKey(QString key)
+{
+    co_await deleteKey(key);
+    co_return Erasure::complete;
+}
+
 QCoro::Task<std::optional<bool>> StorageService::getBool(QString key)
 {
     return readDecoded<bool>(std::move(key), &StorageCodec::decodeBool);

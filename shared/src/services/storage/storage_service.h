@@ -23,6 +23,16 @@ public:
     virtual QCoro::Task<bool> containsKey(QString key) = 0;
     // Removing an absent key is not an error.
     virtual QCoro::Task<> deleteKey(QString key) = 0;
+
+    enum class Erasure {
+        complete, // gone, and every other value is kept as before
+        othersLost, // gone, but other values could not be kept (their changes, or all of them)
+    };
+    // Removes a value for good, also where the store cannot otherwise be written (a full disk, a
+    // read-only folder): unlike deleteKey, whose removal may then last only for this run, the
+    // value is gone from the disk, at the cost of the store's other values if need be. Throws
+    // StorageException when the value stays on the disk.
+    virtual QCoro::Task<Erasure> eraseKey(QString key);
     // True once the store found it cannot write its file (read-only folder, full disk): changes
     // are then kept in memory for this run and lost at exit.
     virtual bool isUnwritable() const { return false; }
