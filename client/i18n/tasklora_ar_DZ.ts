@@ -2003,5 +2003,21 @@
         <source>The receipt could not be saved. Check the free space in your documents folder; any earlier copy was kept.</source>
         <translation>ما قدرناش نحفظو الوصل. شوف البلاصة الفارغة في دوسي المستندات؛ النسخة اللي كانت قبل راهي محفوظة.</translation>
     </message>
+    <message id="failure_server_unreachable">
+        <source>The server cannot be reached</source>
+        <translation>ما قدرناش نوصلو للسيرفر</translation>
+    </message>
+    <message id="failure_offline">
+        <source>No network connection: the server cannot be reached</source>
+        <translation>ماكانش كونيكسيون: ما قدرناش نوصلو للسيرفر</translation>
+    </message>
+    <message id="failure_server_timed_out">
+        <source>The server did not answer in time</source>
+        <translation>السيرفر ما جاوبش في الوقت</translation>
+    </message>
+    <message id="human_check_load_failed">
+        <source>The human check could not load</source>
+        <translation>ما قدرناش نحمّلو التحقق</translation>
+    </message>
 </context>
 </TS>

@@ -2003,5 +2003,21 @@
         <source>The receipt could not be saved. Check the free space in your documents folder; any earlier copy was kept.</source>
         <translation>تعذّر حفظ الإيصال. تحقّق من المساحة الفارغة في مجلد المستندات؛ وقد احتُفظ بأي نسخة سابقة.</translation>
     </message>
+    <message id="failure_server_unreachable">
+        <source>The server cannot be reached</source>
+        <translation>تعذّر الوصول إلى الخادم</translation>
+    </message>
+    <message id="failure_offline">
+        <source>No network connection: the server cannot be reached</source>
+        <translation>لا يوجد اتصال بالشبكة: تعذّر الوصول إلى الخادم</translation>
+    </message>
+    <message id="failure_server_timed_out">
+        <source>The server did not answer in time</source>
+        <translation>لم يردّ الخادم في الوقت المحدد</translation>
+    </message>
+    <message id="human_check_load_failed">
+        <source>The human check could not load</source>
+        <translation>تعذّر تحميل التحقق البشري</translation>
+    </message>
 </context>
 </TS>

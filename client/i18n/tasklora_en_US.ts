@@ -2011,5 +2011,21 @@
         <source>The receipt could not be saved. Check the free space in your documents folder; any earlier copy was kept.</source>
         <translation>The receipt could not be saved. Check the free space in your documents folder; any earlier copy was kept.</translation>
     </message>
+    <message id="failure_server_unreachable">
+        <source>The server cannot be reached</source>
+        <translation>The server cannot be reached</translation>
+    </message>
+    <message id="failure_offline">
+        <source>No network connection: the server cannot be reached</source>
+        <translation>No network connection: the server cannot be reached</translation>
+    </message>
+    <message id="failure_server_timed_out">
+        <source>The server did not answer in time</source>
+        <translation>The server did not answer in time</translation>
+    </message>
+    <message id="human_check_load_failed">
+        <source>The human check could not load</source>
+        <translation>The human check could not load</translation>
+    </message>
 </context>
 </TS>

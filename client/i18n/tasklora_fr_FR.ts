@@ -2003,5 +2003,21 @@
         <source>The receipt could not be saved. Check the free space in your documents folder; any earlier copy was kept.</source>
         <translation>Le reçu n'a pas pu être enregistré. Vérifiez l'espace libre de votre dossier Documents ; toute copie précédente a été conservée.</translation>
     </message>
+    <message id="failure_server_unreachable">
+        <source>The server cannot be reached</source>
+        <translation>Le serveur est injoignable</translation>
+    </message>
+    <message id="failure_offline">
+        <source>No network connection: the server cannot be reached</source>
+        <translation>Pas de connexion réseau : le serveur est injoignable</translation>
+    </message>
+    <message id="failure_server_timed_out">
+        <source>The server did not answer in time</source>
+        <translation>Le serveur n’a pas répondu à temps</translation>
+    </message>
+    <message id="human_check_load_failed">
+        <source>The human check could not load</source>
+        <translation>La vérification humaine n’a pas pu se charger</translation>
+    </message>
 </context>
 </TS>

@@ -2003,5 +2003,21 @@
         <source>The receipt could not be saved. Check the free space in your documents folder; any earlier copy was kept.</source>
         <translation>ⴰⵡⵚⵉⵍ ⵓⵔ ⵢⴻⵜⵜⵡⴰⵙⴻⴽⵍⴻⵙ ⴰⵔⴰ. ⵙⵉⴷⴻⵏ ⵜⵉⵍⴻⵎⵎⴰ ⵜⵉⵍⵉⵍⵉⵜ ⴷⴻⴳ ⵓⴽⴰⵔⴰⵎ ⵏ ⵢⵉⵙⴻⴽⵍⴰⵙ; ⵜⵉⵏⵖⴰⵍⵜ ⵜⴰⵣⵡⴰⵔⴰ ⵜⴻⵇⵇⵉⵎ.</translation>
     </message>
+    <message id="failure_server_unreachable">
+        <source>The server cannot be reached</source>
+        <translation>ⵓⵔ ⵏⴻⵣⵎⵉⵔ ⴰⵔⴰ ⴰⴷ ⵏⴰⵡⴻⴹ ⵖⴻⵔ ⵓⵎⵙⵍⴰⴹ</translation>
+    </message>
+    <message id="failure_offline">
+        <source>No network connection: the server cannot be reached</source>
+        <translation>ⵓⵍⴰⵛ ⵜⵓⵇⵇⵏⴰ: ⵓⵔ ⵏⴻⵣⵎⵉⵔ ⴰⵔⴰ ⴰⴷ ⵏⴰⵡⴻⴹ ⵖⴻⵔ ⵓⵎⵙⵍⴰⴹ</translation>
+    </message>
+    <message id="failure_server_timed_out">
+        <source>The server did not answer in time</source>
+        <translation>ⴰⵎⵙⵍⴰⴹ ⵓⵔ ⴷ ⵢⴻⵔⵔⵉ ⴰⵔⴰ ⴷⴻⴳ ⵡⴰⴽⵓⴷ</translation>
+    </message>
+    <message id="human_check_load_failed">
+        <source>The human check could not load</source>
+        <translation>ⴰⵙⴻⵏⵇⴻⴷ ⵓⵔ ⴷ ⵢⵓⵍⵉ ⴰⵔⴰ</translation>
+    </message>
 </context>
 </TS>

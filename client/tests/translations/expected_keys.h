@@ -5,7 +5,7 @@
 
 #include <array>
 
-inline constexpr std::array<const char *, 502> kEnglishKeys = {
+inline constexpr std::array<const char *, 506> kEnglishKeys = {
     "en",
     "fr",
     "ar",
@@ -508,4 +508,8 @@ inline constexpr std::array<const char *, 502> kEnglishKeys = {
     "sign_In_Not_Kept",
     "sign_In_Not_Kept_Details",
     "receipt_Save_Failed",
+    "failure_server_unreachable",
+    "failure_offline",
+    "failure_server_timed_out",
+    "human_check_load_failed",
 };

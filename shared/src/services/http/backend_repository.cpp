@@ -13,15 +13,24 @@ BackendRepository::BackendRepository()
 
 BackendRepository::~BackendRepository() = default;
 
-void BackendRepository::rethrowAsFailure(std::exception_ptr error)
+QCoro::Task<std::optional<ConnectionFailure>>
+BackendRepository::offlineFailure(std::exception_ptr failure, std::shared_ptr<ConnectivityService> connectivity)
 {
-    FailureMapping::rethrow(error);
-}
-
-void BackendRepository::rethrowAsListFailure(std::exception_ptr error)
-{
-    // Lists and single results fail alike.
-    FailureMapping::rethrow(error);
+    QString server;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const ConnectionFailure &e) {
+        if (e.reason() == ConnectionFailure::Reason::Unreachable)
+            server = e.server();
+    } catch (...) {
+    }
+    if (server.isEmpty() || !connectivity)
+        co_return std::nullopt;
+    QCoro::Task<bool> asking = connectivity->isConnectedToNetwork();
+    const bool connected = co_await std::move(asking);
+    if (connected)
+        co_return std::nullopt;
+    co_return ConnectionFailure(ConnectionFailure::Reason::Offline, server);
 }
 
 qint64 BackendRepository::totalCount(const HttpHeaders &headers, qint64 itemCount)
