@@ -4,6 +4,7 @@
 #include "core/config/client_app_config.h"
 #include "core/links/new_mission_place.h"
 #include "core/location/home_location.h"
+#include "core/missions/mission_failure.h"
 #include "core/repositories/map_session_repository_impl.h"
 #include "core/scope/user_scope.h"
 #include "core/services/auth/auth_service.h"
@@ -267,24 +268,25 @@ QCoro::Task<> HomeMapController::fetchPinsAndMissions(GeoPoint centre, double ra
     m_lastArea = std::make_pair(centre, radius);
     const int load = ++m_loadCount;
     m_loadWatch.begin();
-    std::optional<QString> failure;
+    std::optional<FailureStatus> failure;
     try {
-        failure = co_await provider->loadHomeMap(centre, Decimal::fromDouble(radius));
-    } catch (const std::exception &e) {
-        failure = QString::fromUtf8(e.what());
+        QCoro::Task<std::optional<FailureStatus>> loading = provider->loadHomeMap(centre, Decimal::fromDouble(radius));
+        failure = co_await std::move(loading);
+    } catch (...) {
+        failure = missionfailure::statusOf(std::current_exception());
     }
     if (!self)
         co_return;
     // Only the latest load speaks for the map; an earlier one ending changes nothing.
     if (load == m_loadCount)
-        m_loadWatch.finish(failure.value_or(QString()));
+        m_loadWatch.finish(failure);
     if (!failure)
         co_return;
     if (mobile) {
-        qDebug().noquote() << QStringLiteral("fetchPinsAndMissions error: ") + *failure;
+        qDebug().noquote() << QStringLiteral("fetchPinsAndMissions error: ") + failure->text();
         co_return;
     }
-    throw HomeMapLoadError(failure->toStdString());
+    throw HomeMapLoadError(failure->text().toStdString());
 }
 
 // --- markers -----------------------------------------------------------------------------
