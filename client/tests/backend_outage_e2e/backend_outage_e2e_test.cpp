@@ -13,6 +13,7 @@
 #include "core/human_check/human_check_controller.h"
 #include "core/services/auth/auth_service.h"
 #include "core/services/facade/vx_service_client_service.h"
+#include "http/http_client.h"
 #include "services/failures/failure.h"
 #include "services/failures/failure_status.h"
 #include "services/http/connectivity_service.h"
@@ -25,6 +26,7 @@
 #include <QFileInfo>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QTcpServer>
 #include <QtTest>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
@@ -106,7 +108,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(router()->path(), QStringLiteral("/home"), 30000);
         QTRY_VERIFY_WITH_TIMEOUT(m_client.item(QStringLiteral("homeMapRetryButton")), 30000);
         QCOMPARE(visibleText(QStringLiteral("loadStateMessage")), unreachableText());
-        QVERIFY(unreachableText().startsWith(QStringLiteral("The server cannot be reached (")));
+        QVERIFY(unreachableText().startsWith(QStringLiteral("The server cannot be reached\n(")));
         QVERIFY(mapController());
         QCOMPARE(mapController()->itemCount(), 0);
         e2e::shootIfAsked(*m_client.view(), QStringLiteral("home-map-unreachable"));
@@ -117,7 +119,7 @@ private slots:
             QTRY_COMPARE(visibleText(QStringLiteral("loadStateMessage")), unreachableText());
             e2e::shootIfAsked(*m_client.view(), QStringLiteral("home-map-unreachable-") + locale);
         }
-        QVERIFY(unreachableText().startsWith(QStringLiteral("The server cannot be reached (")));
+        QVERIFY(unreachableText().startsWith(QStringLiteral("The server cannot be reached\n(")));
 
         go(QStringLiteral("/login"));
         QTRY_VERIFY_WITH_TIMEOUT(m_client.item(QStringLiteral("humanCheckRetryButton")), 60000);
@@ -245,6 +247,50 @@ private slots:
         QVERIFY(!m_client.backend().requestsTo(QStringLiteral("/mission/requests/by-user")).isEmpty());
         QCOMPARE(*asked, 0);
         facade->setConnectivityService(ConnectivityService::shared());
+    }
+
+    // A list whose server cannot be reached says so, naming it, with Retry, in each language the
+    // user switches to while it shows; Retry brings the list once the server answers again.
+    void aListSaysItsServerCannotBeReached()
+    {
+        const auto auth = Locator::instance().get<AuthService>();
+        if (auth->isConnected())
+            awaitTask(auth->closeSession());
+        QVERIFY2(m_client.signIn(QStringLiteral("amina")), qPrintable(m_client.error()));
+        // The back end's address now names a port nobody listens on (the one of this test's back
+        // end keeps its open connections, so it cannot stand for a server that is gone).
+        HttpClient &client = Locator::instance().get<VxServiceClientService>()->backendClient().httpClient();
+        const QString base = client.baseUrl();
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        const QString server = QStringLiteral("127.0.0.1:%1").arg(closed.serverPort());
+        closed.close();
+        client.setBaseUrl(QStringLiteral("http://") + server);
+
+        const auto shownText = [&] {
+            const QList<LoadWatch *> shown = watches(&LoadWatch::showMessage);
+            return shown.size() == 1 ? shown.first()->message() : QString();
+        };
+        const auto expected = [&] {
+            const ConnectionFailure failure(ConnectionFailure::Reason::Unreachable, server);
+            return FailureStatus::of(std::make_exception_ptr(failure)).text();
+        };
+        go(QStringLiteral("/myRequests"));
+        QTRY_COMPARE(router()->path(), QStringLiteral("/myRequests"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_client.item(QStringLiteral("myRequestsRetryButton")), 15000);
+        QCOMPARE(shownText(), expected());
+        for (const QString &locale : {QStringLiteral("ar_SA"), QStringLiteral("fr_FR"), QStringLiteral("en_US")}) {
+            m_client.switchLanguage(locale);
+            QTRY_VERIFY_WITH_TIMEOUT(m_client.item(QStringLiteral("myRequestsRetryButton")), 15000);
+            QTRY_COMPARE(shownText(), expected());
+            e2e::shootIfAsked(*m_client.view(), QStringLiteral("my-requests-unreachable-") + locale);
+        }
+        QVERIFY(expected().startsWith(QStringLiteral("The server cannot be reached\n(")));
+
+        client.setBaseUrl(base);
+        QVERIFY(m_client.click(QStringLiteral("myRequestsRetryButton")));
+        QTRY_VERIFY_WITH_TIMEOUT(!m_client.item(QStringLiteral("myRequestsRetryButton")), 15000);
+        QTRY_VERIFY(m_client.item(QStringLiteral("myRequestsList")));
     }
 
     void cleanupTestCase()

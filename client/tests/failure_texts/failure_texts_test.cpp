@@ -22,7 +22,7 @@ template<typename Error> FailureStatus statusOf(const Error &error)
 // The server's name as it is shown: read left to right whatever the sentence's direction.
 QString named(const QString &sentence)
 {
-    return sentence + QStringLiteral(" (\u2066") + kServer + QStringLiteral("\u2069)");
+    return sentence + QStringLiteral("\n(\u2066") + kServer + QStringLiteral("\u2069)");
 }
 
 } // namespace

@@ -225,9 +225,9 @@ private slots:
         client.setBaseUrl(base);
 
         const MyRequestsModel view(requests, nullptr);
-        QCOMPARE(view.loadError(), QStringLiteral("The server cannot be reached (\u2066%1\u2069)").arg(server));
+        QCOMPARE(view.loadError(), QStringLiteral("The server cannot be reached\n(\u2066%1\u2069)").arg(server));
         QVERIFY(catalog.setActiveLocale(QStringLiteral("fr_FR")));
-        QCOMPARE(view.loadError(), QStringLiteral("Le serveur est injoignable (\u2066%1\u2069)").arg(server));
+        QCOMPARE(view.loadError(), QStringLiteral("Le serveur est injoignable\n(\u2066%1\u2069)").arg(server));
         QVERIFY(catalog.setActiveLocale(QStringLiteral("en_US")));
     }
 

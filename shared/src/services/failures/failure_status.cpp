@@ -77,7 +77,8 @@ QString FailureStatus::text() const
         key = "failure_server_timed_out";
         break;
     }
-    return qtTrId(key) + QStringLiteral(" (") + isolated(m_server) + QLatin1Char(')');
+    // The server on a line of its own: a long name is not broken at its hyphens mid-sentence.
+    return qtTrId(key) + QStringLiteral("\n(") + isolated(m_server) + QLatin1Char(')');
 }
 
 size_t qHash(const FailureStatus &status, size_t seed)
