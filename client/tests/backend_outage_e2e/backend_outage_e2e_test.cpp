@@ -70,12 +70,18 @@ class BackendOutageE2eTest : public QObject {
         return page ? page->property("controller").value<HomeMapController *>() : nullptr;
     }
 
-    // What a load says when the test back end does not listen, in the language shown now.
-    QString unreachableText() const
+    // What a load says when `server` does not listen, in the language shown now: the server
+    // cannot be reached, or, where the system reports no network (a machine with only
+    // loopback), also that the network is down.
+    static QString unreachableText(const QString &server)
     {
-        const ConnectionFailure failure(ConnectionFailure::Reason::Unreachable, QUrl(m_client.baseUrl()).authority());
+        QCoro::Task<bool> asking = ConnectivityService::shared()->isConnectedToNetwork();
+        const bool online = awaitTask(std::move(asking));
+        using Reason = ConnectionFailure::Reason;
+        const ConnectionFailure failure(online ? Reason::Unreachable : Reason::Offline, server);
         return FailureStatus::of(std::make_exception_ptr(failure)).text();
     }
+    QString unreachableText() const { return unreachableText(QUrl(m_client.baseUrl()).authority()); }
 
 private slots:
     void initTestCase()
@@ -108,7 +114,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(router()->path(), QStringLiteral("/home"), 30000);
         QTRY_VERIFY_WITH_TIMEOUT(m_client.item(QStringLiteral("homeMapRetryButton")), 30000);
         QCOMPARE(visibleText(QStringLiteral("loadStateMessage")), unreachableText());
-        QVERIFY(unreachableText().startsWith(QStringLiteral("The server cannot be reached\n(")));
+        QVERIFY(unreachableText().contains(QStringLiteral("server cannot be reached\n(")));
         QVERIFY(mapController());
         QCOMPARE(mapController()->itemCount(), 0);
         e2e::shootIfAsked(*m_client.view(), QStringLiteral("home-map-unreachable"));
@@ -119,7 +125,7 @@ private slots:
             QTRY_COMPARE(visibleText(QStringLiteral("loadStateMessage")), unreachableText());
             e2e::shootIfAsked(*m_client.view(), QStringLiteral("home-map-unreachable-") + locale);
         }
-        QVERIFY(unreachableText().startsWith(QStringLiteral("The server cannot be reached\n(")));
+        QVERIFY(unreachableText().contains(QStringLiteral("server cannot be reached\n(")));
 
         go(QStringLiteral("/login"));
         QTRY_VERIFY_WITH_TIMEOUT(m_client.item(QStringLiteral("humanCheckRetryButton")), 60000);
@@ -271,10 +277,7 @@ private slots:
             const QList<LoadWatch *> shown = watches(&LoadWatch::showMessage);
             return shown.size() == 1 ? shown.first()->message() : QString();
         };
-        const auto expected = [&] {
-            const ConnectionFailure failure(ConnectionFailure::Reason::Unreachable, server);
-            return FailureStatus::of(std::make_exception_ptr(failure)).text();
-        };
+        const auto expected = [&] { return unreachableText(server); };
         go(QStringLiteral("/myRequests"));
         QTRY_COMPARE(router()->path(), QStringLiteral("/myRequests"));
         QTRY_VERIFY_WITH_TIMEOUT(m_client.item(QStringLiteral("myRequestsRetryButton")), 15000);
@@ -285,7 +288,7 @@ private slots:
             QTRY_COMPARE(shownText(), expected());
             e2e::shootIfAsked(*m_client.view(), QStringLiteral("my-requests-unreachable-") + locale);
         }
-        QVERIFY(expected().startsWith(QStringLiteral("The server cannot be reached\n(")));
+        QVERIFY(expected().contains(QStringLiteral("server cannot be reached\n(")));
 
         client.setBaseUrl(base);
         QVERIFY(m_client.click(QStringLiteral("myRequestsRetryButton")));
