@@ -70,15 +70,11 @@ class BackendOutageE2eTest : public QObject {
         return page ? page->property("controller").value<HomeMapController *>() : nullptr;
     }
 
-    // What a load says when `server` does not listen, in the language shown now: the server
-    // cannot be reached, or, where the system reports no network (a machine with only
-    // loopback), also that the network is down.
+    // What a load says when `server` (an address on this machine) does not listen, in the
+    // language shown now: the server cannot be reached, whatever the system reports of its network.
     static QString unreachableText(const QString &server)
     {
-        QCoro::Task<bool> asking = ConnectivityService::shared()->isConnectedToNetwork();
-        const bool online = awaitTask(std::move(asking));
-        using Reason = ConnectionFailure::Reason;
-        const ConnectionFailure failure(online ? Reason::Unreachable : Reason::Offline, server);
+        const ConnectionFailure failure(ConnectionFailure::Reason::Unreachable, server);
         return FailureStatus::of(std::make_exception_ptr(failure)).text();
     }
     QString unreachableText() const { return unreachableText(QUrl(m_client.baseUrl()).authority()); }

@@ -242,7 +242,8 @@ void BackendRepositoryTest::oneFailureMapping()
 
 // No answer from the server: a port nobody listens on and a name that does not resolve are
 // "cannot be reached", named by host and port; the system's report of no network only adds
-// "offline" to such a failure. Lists and single results fail alike.
+// "offline" where a name had to be looked up: a server on this machine that refuses is down,
+// whatever the report. Lists and single results fail alike.
 void BackendRepositoryTest::unreachableServer_data()
 {
     QTest::addColumn<QString>("host");
@@ -251,7 +252,8 @@ void BackendRepositoryTest::unreachableServer_data()
     // clang-format off
     QTest::newRow("port nobody listens on") << "127.0.0.1" << true << "unreachable";
     QTest::newRow("host that does not resolve") << "tasklora-backend.invalid" << true << "unreachable";
-    QTest::newRow("refused, the system reports no network") << "127.0.0.1" << false << "offline";
+    QTest::newRow("refused, the system reports no network") << "127.0.0.1" << false << "unreachable";
+    QTest::newRow("refused by localhost, the system reports no network") << "localhost" << false << "unreachable";
     QTest::newRow("unresolved, the system reports no network") << "tasklora-backend.invalid" << false << "offline";
     // clang-format on
 }
@@ -276,7 +278,7 @@ void BackendRepositoryTest::unreachableServer()
     const QString text = FailureStatus::of(one.error).text();
     QVERIFY2(text.contains(server) && !text.contains(QStringLiteral("secret")), qPrintable(text));
     QCOMPARE(FailureStatus::of(one.error).kind(),
-             systemOnline ? FailureStatus::Kind::Unreachable : FailureStatus::Kind::Offline);
+             reason == QLatin1String("offline") ? FailureStatus::Kind::Offline : FailureStatus::Kind::Unreachable);
 }
 
 void BackendRepositoryTest::timeoutIsAConnectionFailure()

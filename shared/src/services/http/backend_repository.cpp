@@ -5,6 +5,9 @@
 #include "services/locator/locator.h"
 #include "services/logger/logger.h"
 
+#include <QHostAddress>
+#include <QUrl>
+
 BackendRepository::BackendRepository()
 {
     m_backendClient.httpClient().setBaseUrl(Locator::instance().call<AppConfig>().backendServiceEndpoint());
@@ -12,6 +15,15 @@ BackendRepository::BackendRepository()
 }
 
 BackendRepository::~BackendRepository() = default;
+
+bool BackendRepository::isLookedUp(const QString &server)
+{
+    const QString host = QUrl(QStringLiteral("//") + server).host();
+    if (!QHostAddress(host).isNull())
+        return false;
+    return host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) != 0
+        && !host.endsWith(QLatin1String(".localhost"), Qt::CaseInsensitive);
+}
 
 QCoro::Task<std::optional<ConnectionFailure>>
 BackendRepository::offlineFailure(std::exception_ptr failure, std::shared_ptr<ConnectivityService> connectivity)
@@ -24,7 +36,7 @@ BackendRepository::offlineFailure(std::exception_ptr failure, std::shared_ptr<Co
             server = e.server();
     } catch (...) {
     }
-    if (server.isEmpty() || !connectivity)
+    if (server.isEmpty() || !connectivity || !isLookedUp(server))
         co_return std::nullopt;
     QCoro::Task<bool> asking = connectivity->isConnectedToNetwork();
     const bool connected = co_await std::move(asking);

@@ -26,7 +26,7 @@ template<typename Call> using CallData = typename CallResponse<Call>::value_type
 // each endpoint call inside a wrapper that turns every error into a Failure. A call is always
 // tried: a back end on this machine answers whatever the system says of its network. Only
 // when no answer came is the system's report asked, and it can only add to what failed
-// (a server that could not be reached while the system reports no network is "offline").
+// (a server whose name could not be found while the system reports no network is "offline").
 class BackendRepository {
 public:
     // Base address: backendServiceEndpoint of the AppConfig in the Locator. Needs the
@@ -80,10 +80,14 @@ public:
         std::rethrow_exception(failure);
     }
 
-    // What the system's report adds to a mapped failure: a server that could not be reached
-    // while `connectivity` reports no network is "offline"; none for any other failure.
+    // What the system's report adds to a mapped failure: a server named by a name that has to be
+    // looked up, which could not be reached while `connectivity` reports no network, is "offline";
+    // none for any other failure. A server given by its address (or this machine's own name)
+    // needs no network to be found: one that refuses is down, whatever the system reports.
     static QCoro::Task<std::optional<ConnectionFailure>>
     offlineFailure(std::exception_ptr failure, std::shared_ptr<ConnectivityService> connectivity);
+    // Whether reaching `server` ("host:port", "[v6]:port" or a host) needs a name looked up.
+    static bool isLookedUp(const QString &server);
     // "X-Total-Count" (any case) read in base 10, else `itemCount`; throws std::invalid_argument.
     static qint64 totalCount(const HttpHeaders &headers, qint64 itemCount);
 
