@@ -2047,5 +2047,21 @@
         <source>The sign-in saved on this computer could not be removed: the application's data folder cannot be changed. You stay signed out until you close the application; its next start signs you in again.</source>
         <translation>ما قدرناش نمسحو الدخول المحفوظ في هاد البيسي: ما نقدروش نبدلو الدوسي تاع المعطيات تاع التطبيق. تبقى خارج حتى تسكّر التطبيق؛ وكي تحلّو مرة أخرى تدخل من جديد.</translation>
     </message>
+    <message id="failure_server_unreachable">
+        <source>The server cannot be reached</source>
+        <translation>ما قدرناش نوصلو للسيرفر</translation>
+    </message>
+    <message id="failure_offline">
+        <source>No network connection: the server cannot be reached</source>
+        <translation>ماكانش كونيكسيون: ما قدرناش نوصلو للسيرفر</translation>
+    </message>
+    <message id="failure_server_timed_out">
+        <source>The server did not answer in time</source>
+        <translation>السيرفر ما جاوبش في الوقت</translation>
+    </message>
+    <message id="human_check_load_failed">
+        <source>The human check could not load</source>
+        <translation>ما قدرناش نحمّلو التحقق</translation>
+    </message>
 </context>
 </TS>

@@ -2047,5 +2047,21 @@
         <source>The sign-in saved on this computer could not be removed: the application's data folder cannot be changed. You stay signed out until you close the application; its next start signs you in again.</source>
         <translation>تعذّر حذف تسجيل الدخول المحفوظ على هذا الحاسوب: لا يمكن تعديل مجلد بيانات التطبيق. ستبقى خارج حسابك حتى تغلق التطبيق؛ وعند تشغيله التالي سيُعاد تسجيل دخولك.</translation>
     </message>
+    <message id="failure_server_unreachable">
+        <source>The server cannot be reached</source>
+        <translation>تعذّر الوصول إلى الخادم</translation>
+    </message>
+    <message id="failure_offline">
+        <source>No network connection: the server cannot be reached</source>
+        <translation>لا يوجد اتصال بالشبكة: تعذّر الوصول إلى الخادم</translation>
+    </message>
+    <message id="failure_server_timed_out">
+        <source>The server did not answer in time</source>
+        <translation>لم يردّ الخادم في الوقت المحدد</translation>
+    </message>
+    <message id="human_check_load_failed">
+        <source>The human check could not load</source>
+        <translation>تعذّر تحميل التحقق البشري</translation>
+    </message>
 </context>
 </TS>

@@ -2047,5 +2047,21 @@
         <source>The sign-in saved on this computer could not be removed: the application's data folder cannot be changed. You stay signed out until you close the application; its next start signs you in again.</source>
         <translation>La connexion enregistrée sur cet ordinateur n'a pas pu être supprimée : le dossier de données de l'application ne peut pas être modifié. Vous restez déconnecté jusqu'à la fermeture de l'application ; à son prochain démarrage, vous serez de nouveau connecté.</translation>
     </message>
+    <message id="failure_server_unreachable">
+        <source>The server cannot be reached</source>
+        <translation>Le serveur est injoignable</translation>
+    </message>
+    <message id="failure_offline">
+        <source>No network connection: the server cannot be reached</source>
+        <translation>Pas de connexion réseau : le serveur est injoignable</translation>
+    </message>
+    <message id="failure_server_timed_out">
+        <source>The server did not answer in time</source>
+        <translation>Le serveur n’a pas répondu à temps</translation>
+    </message>
+    <message id="human_check_load_failed">
+        <source>The human check could not load</source>
+        <translation>La vérification humaine n’a pas pu se charger</translation>
+    </message>
 </context>
 </TS>

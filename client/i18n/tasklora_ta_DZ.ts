@@ -2047,5 +2047,21 @@
         <source>The sign-in saved on this computer could not be removed: the application's data folder cannot be changed. You stay signed out until you close the application; its next start signs you in again.</source>
         <translation>ⵜⵓⵇⵇⵏⴰ ⵢⴻⵜⵜⵡⴰⵙⴽⴻⵍⵙⴻⵏ ⴷⴻⴳ ⵓⵙⴻⵍⴽⵉⵎ-ⴰ ⵓⵔ ⵜⴻⵜⵜⵡⴰⴽⴽⴻⵙ ⴰⵔⴰ: ⴰⴽⴰⵔⴰⵎ ⵏ ⵢⵉⵙⴻⴼⴽⴰ ⵏ ⵜⵙⴻⵏⵙⵉ ⵓⵔ ⵢⴻⵜⵜⵡⴰⴱⴻⴷⴷⴻⵍ ⴰⵔⴰ. ⴰⴷ ⵜⴻⵇⵇⵉⵎⴻⴹ ⴱⴻⵕⵕⴰ ⴰⵔ ⴷ ⵜⴻⵎⴷⵍⴻⴹ ⵜⴰⵙⴻⵏⵙⵉ; ⴰⵙⴻⴽⴽⴻⵔ-ⵉⵙ ⴷ-ⵉⵜⴻⴷⴷⵓⵏ ⴰⴷ ⴽ-ⵉⴷ-ⵢⴻⵙⵙⴻⴽⵛⴻⵎ ⴷⴰⵖⴻⵏ.</translation>
     </message>
+    <message id="failure_server_unreachable">
+        <source>The server cannot be reached</source>
+        <translation>ⵓⵔ ⵏⴻⵣⵎⵉⵔ ⴰⵔⴰ ⴰⴷ ⵏⴰⵡⴻⴹ ⵖⴻⵔ ⵓⵎⵙⵍⴰⴹ</translation>
+    </message>
+    <message id="failure_offline">
+        <source>No network connection: the server cannot be reached</source>
+        <translation>ⵓⵍⴰⵛ ⵜⵓⵇⵇⵏⴰ: ⵓⵔ ⵏⴻⵣⵎⵉⵔ ⴰⵔⴰ ⴰⴷ ⵏⴰⵡⴻⴹ ⵖⴻⵔ ⵓⵎⵙⵍⴰⴹ</translation>
+    </message>
+    <message id="failure_server_timed_out">
+        <source>The server did not answer in time</source>
+        <translation>ⴰⵎⵙⵍⴰⴹ ⵓⵔ ⴷ ⵢⴻⵔⵔⵉ ⴰⵔⴰ ⴷⴻⴳ ⵡⴰⴽⵓⴷ</translation>
+    </message>
+    <message id="human_check_load_failed">
+        <source>The human check could not load</source>
+        <translation>ⴰⵙⴻⵏⵇⴻⴷ ⵓⵔ ⴷ ⵢⵓⵍⵉ ⴰⵔⴰ</translation>
+    </message>
 </context>
 </TS>

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
+import QtQuick.Controls.Basic
+import Tasklora.Shared
 import Tasklora.Core
 
 // The human-verification challenge of a form. The web view is created by a loader only when
@@ -27,6 +29,8 @@ Item {
     Loader {
         id: viewLoader
         anchors.fill: parent
+        // Kept while its page failed, so that Retry loads it again; the message shows instead.
+        visible: !check.loadFailed
         active: check.ready && WebViewSandbox.prepareWebView()
         source: "HumanCheckWebView.qml"
         onLoaded: item.controller = check
@@ -51,6 +55,34 @@ Item {
             const top = view.originY
             const bottom = top + Math.max(0, view.contentHeight - view.height)
             view.contentY = Math.max(top, Math.min(bottom, view.contentY - step))
+        }
+    }
+
+    // The challenge's script could not load (its server cannot be reached): said, with Retry,
+    // instead of an empty box above a sign-in button that stays disabled.
+    Column {
+        objectName: "humanCheckLoadFailed"
+        anchors.centerIn: parent
+        width: parent.width
+        z: 2
+        spacing: 6
+        visible: check.loadFailed
+        Text {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: qsTrId("human_check_load_failed")
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+            font.family: Theme.fontFamily
+            font.pixelSize: 12
+            color: "#B3261E"
+        }
+        Button {
+            objectName: "humanCheckRetryButton"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: qsTrId("generic_Retry")
+            font.family: Theme.fontFamily
+            onClicked: check.retryLoad()
         }
     }
 

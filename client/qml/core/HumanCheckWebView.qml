@@ -42,6 +42,14 @@ WebEngineView {
     // Links of the challenge that want a window of their own are not followed.
     onNewWindowRequested: request => {}
 
+    // Retry after the challenge's script could not load.
+    Connections {
+        target: view.controller
+        function onReloadRequested() {
+            view.loadHtml(view.controller.beginLoad(), view.controller.baseUrl)
+        }
+    }
+
     onRenderProcessTerminated: (status, code) => {
         if (view.controller)
             view.loadHtml(view.controller.beginLoad(), view.controller.baseUrl)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // When the back end cannot be reached or is slow, the home map and the lists say so (loading at
-// once, then what went wrong with Retry) instead of looking empty, and Retry brings them back.
+// once, then what went wrong with Retry) instead of looking empty, and Retry brings them back;
+// the sign-in page says its human check could not load. What the system reports of its network
+// stops no request: a back end on this machine answers with every other network down.
 #include "apps/client/home/map/home_map_controller.h"
 #include "apps/client/router/default_router.h"
 #include "apps/client/router/router_state.h"
@@ -8,9 +10,15 @@
 #include "client_harness.h"
 #include "core/config/client_app_config.h"
 #include "core/helpers/load_watch.h"
+#include "core/human_check/human_check_controller.h"
 #include "core/services/auth/auth_service.h"
+#include "core/services/facade/vx_service_client_service.h"
+#include "http/http_client.h"
 #include "map/tile_map.h"
 #include "services/config/environment.h"
+#include "services/failures/failure.h"
+#include "services/failures/failure_status.h"
+#include "services/http/connectivity_service.h"
 #include "services/locator/locator.h"
 #include "test_backend.h"
 
@@ -20,9 +28,12 @@
 #include <QFileInfo>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
+
+#include <functional>
 
 namespace {
 
@@ -74,7 +85,7 @@ class BackendOutageE2eTest : public QObject {
     static void go(const QString &location) { DefaultRouter::routerProvider().go(location); }
 
     // The load watches of the items shown now (declared in the list pages) in that state.
-    QList<LoadWatch *> watches(bool (LoadWatch::*state)() const) const
+    template<typename State> QList<LoadWatch *> watches(State state) const
     {
         QList<LoadWatch *> found;
         QList<QQuickItem *> items{m_client.view()->contentItem()};
@@ -84,7 +95,7 @@ class BackendOutageE2eTest : public QObject {
                 continue;
             items << item->childItems();
             for (LoadWatch *watch : item->findChildren<LoadWatch *>(Qt::FindDirectChildrenOnly)) {
-                if ((watch->*state)())
+                if (std::invoke(state, watch))
                     found << watch;
             }
         }
@@ -96,6 +107,21 @@ class BackendOutageE2eTest : public QObject {
         QQuickItem *item = m_client.item(name);
         return item ? item->property("text").toString() : QString();
     }
+
+    HomeMapController *mapController() const
+    {
+        QQuickItem *page = m_client.item(QStringLiteral("homePageDesktop"));
+        return page ? page->property("controller").value<HomeMapController *>() : nullptr;
+    }
+
+    // What a load says when `server` (an address on this machine) does not listen, in the
+    // language shown now: the server cannot be reached, whatever the system reports of its network.
+    static QString unreachableText(const QString &server)
+    {
+        const ConnectionFailure failure(ConnectionFailure::Reason::Unreachable, server);
+        return FailureStatus::of(std::make_exception_ptr(failure)).text();
+    }
+    QString unreachableText() const { return unreachableText(QUrl(m_client.baseUrl()).authority()); }
 
 private slots:
     void initTestCase()
@@ -111,28 +137,58 @@ private slots:
         QVERIFY(QDir().mkpath(QFileInfo(path).path()));
         QFile user(path);
         QVERIFY(user.open(QIODevice::WriteOnly));
-        user.write(
-            QStringLiteral("# another back end\nbackendWeb=%1\ntileServer=%1\n").arg(m_client.baseUrl()).toUtf8());
+        user.write(QStringLiteral("# another back end\nbackendWeb=%1\ntileServer=%1\n"
+                                  "cloudFlareSiteKey=test-key\nhumanCheckScriptUrl=%1/human-check/api.js\n")
+                       .arg(m_client.baseUrl())
+                       .toUtf8());
     }
 
-    // Started while the back end is down: the map says its missions could not be loaded and
-    // offers Retry; once the back end is up, Retry fills the map and the message goes.
+    // Started while the back end is down: the map says that its server cannot be reached,
+    // naming it, with Retry; so it does in the language the user switches to while it shows.
+    // The sign-in page says its human check could not load, with Retry. Once the back end is up,
+    // each Retry brings its part back.
     void mapWithoutBackEndShowsTheFailureAndRecoversOnRetry()
     {
         m_client.backend().stopListening();
         QVERIFY2(m_client.start(), qPrintable(m_client.error()));
         QTRY_COMPARE_WITH_TIMEOUT(router()->path(), QStringLiteral("/home"), 30000);
         QTRY_VERIFY_WITH_TIMEOUT(m_client.item(QStringLiteral("homeMapRetryButton")), 30000);
-        QVERIFY(!visibleText(QStringLiteral("loadStateMessage")).isEmpty());
-        QQuickItem *page = m_client.item(QStringLiteral("homePageDesktop"));
-        QVERIFY(page);
-        auto *controller = page->property("controller").value<HomeMapController *>();
-        QVERIFY(controller);
-        QCOMPARE(controller->itemCount(), 0);
+        QCOMPARE(visibleText(QStringLiteral("loadStateMessage")), unreachableText());
+        QVERIFY(unreachableText().contains(QStringLiteral("server cannot be reached\n(")));
+        QVERIFY(mapController());
+        QCOMPARE(mapController()->itemCount(), 0);
         e2e::shootIfAsked(*m_client.view(), QStringLiteral("home-map-unreachable"));
 
+        for (const QString &locale : {QStringLiteral("fr_FR"), QStringLiteral("ar_SA"), QStringLiteral("en_US")}) {
+            m_client.switchLanguage(locale);
+            QTRY_VERIFY_WITH_TIMEOUT(m_client.item(QStringLiteral("homeMapRetryButton")), 30000);
+            QTRY_COMPARE(visibleText(QStringLiteral("loadStateMessage")), unreachableText());
+            e2e::shootIfAsked(*m_client.view(), QStringLiteral("home-map-unreachable-") + locale);
+        }
+        QVERIFY(unreachableText().contains(QStringLiteral("server cannot be reached\n(")));
+
+        go(QStringLiteral("/login"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_client.item(QStringLiteral("humanCheckRetryButton")), 60000);
+        QQuickItem *challenge = m_client.item(QStringLiteral("humanCheck"));
+        QVERIFY(challenge);
+        auto *check = challenge->property("controller").value<HumanCheckController *>();
+        QVERIFY(check && check->loadFailed());
+        QVERIFY(!m_client.item(QStringLiteral("signInButton"))->isEnabled());
+        e2e::shootIfAsked(*m_client.view(), QStringLiteral("sign-in-check-unreachable"));
+
         QVERIFY(m_client.backend().resumeListening());
-        QVERIFY(m_client.click(QStringLiteral("homeMapRetryButton")));
+        QVERIFY(m_client.click(QStringLiteral("humanCheckRetryButton")));
+        QTRY_VERIFY_WITH_TIMEOUT(!check->token().isEmpty(), 60000);
+        QVERIFY(!check->loadFailed());
+        QVERIFY(!m_client.item(QStringLiteral("humanCheckLoadFailed")));
+
+        go(QStringLiteral("/home"));
+        QTRY_COMPARE(router()->path(), QStringLiteral("/home"));
+        HomeMapController *controller = mapController();
+        QVERIFY(controller);
+        // The map under the sign-in card may have loaded again meanwhile; if not, Retry does.
+        if (m_client.item(QStringLiteral("homeMapRetryButton")))
+            QVERIFY(m_client.click(QStringLiteral("homeMapRetryButton")));
         QTRY_VERIFY_WITH_TIMEOUT(controller->itemCount() > 0, 15000);
         QTRY_VERIFY(!m_client.item(QStringLiteral("homeMapRetryButton")));
         QVERIFY(!controller->loadWatch()->showMessage());
@@ -263,6 +319,94 @@ private slots:
         backend.releaseHeld();
         QTRY_VERIFY_WITH_TIMEOUT(watches(&LoadWatch::loading).isEmpty(), 10000);
         QVERIFY(watches(&LoadWatch::showMessage).isEmpty());
+    }
+
+    // The system says there is no network while the back end on this machine answers: the map's
+    // pins, the chats and the lists load as ever (the report is not even asked).
+    void aReportOfNoNetworkStopsNoLoad()
+    {
+        m_client.backend().clearOverrides();
+        m_client.backend().releaseHeld();
+        const auto facade = Locator::instance().get<VxServiceClientService>();
+        auto asked = std::make_shared<int>(0);
+        facade->setConnectivityService(std::make_shared<ConnectivityService>([asked] {
+            ++*asked;
+            return false;
+        }));
+        // Signed out first: the map's load is the public one.
+        const auto auth = Locator::instance().get<AuthService>();
+        if (auth->isConnected())
+            awaitTask(auth->closeSession());
+        go(QStringLiteral("/home"));
+        QTRY_COMPARE(router()->path(), QStringLiteral("/home"));
+        QTRY_VERIFY(mapController());
+        HomeMapController *controller = mapController();
+        QTRY_VERIFY(!controller->loadWatch()->loading());
+        m_client.backend().clearRequests();
+        controller->loadWatch()->retry();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_client.backend().requestsTo(QStringLiteral("/mission/list/public")).isEmpty()
+                                     && !controller->loadWatch()->loading(),
+                                 15000);
+        QVERIFY(!controller->loadWatch()->showMessage());
+        QVERIFY(controller->itemCount() > 0);
+
+        // Signed in afresh (new stores): the chats load with the session, the lists with their pages.
+        QVERIFY2(m_client.signIn(QStringLiteral("amina")), qPrintable(m_client.error()));
+        for (const QString &location :
+             {QStringLiteral("/chat"), QStringLiteral("/myMissions"), QStringLiteral("/myRequests")}) {
+            go(location);
+            QTRY_COMPARE(router()->path(), location);
+            QTRY_VERIFY_WITH_TIMEOUT(!watches([](const LoadWatch *) { return true; }).isEmpty()
+                                         && watches(&LoadWatch::loading).isEmpty(),
+                                     15000);
+            QVERIFY2(watches(&LoadWatch::showMessage).isEmpty(), qPrintable(location));
+        }
+        QVERIFY(!m_client.backend().requestsTo(QStringLiteral("/chat/list")).isEmpty());
+        QVERIFY(!m_client.backend().requestsTo(QStringLiteral("/mission/my_missions/list")).isEmpty());
+        QVERIFY(!m_client.backend().requestsTo(QStringLiteral("/mission/requests/by-user")).isEmpty());
+        QCOMPARE(*asked, 0);
+        facade->setConnectivityService(ConnectivityService::shared());
+    }
+
+    // A list whose server cannot be reached says so, naming it, with Retry, in each language the
+    // user switches to while it shows; Retry brings the list once the server answers again.
+    void aListSaysItsServerCannotBeReached()
+    {
+        const auto auth = Locator::instance().get<AuthService>();
+        if (auth->isConnected())
+            awaitTask(auth->closeSession());
+        QVERIFY2(m_client.signIn(QStringLiteral("amina")), qPrintable(m_client.error()));
+        // The back end's address now names a port nobody listens on (the one of this test's back
+        // end keeps its open connections, so it cannot stand for a server that is gone).
+        HttpClient &client = Locator::instance().get<VxServiceClientService>()->backendClient().httpClient();
+        const QString base = client.baseUrl();
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        const QString server = QStringLiteral("127.0.0.1:%1").arg(closed.serverPort());
+        closed.close();
+        client.setBaseUrl(QStringLiteral("http://") + server);
+
+        const auto shownText = [&] {
+            const QList<LoadWatch *> shown = watches(&LoadWatch::showMessage);
+            return shown.size() == 1 ? shown.first()->message() : QString();
+        };
+        const auto expected = [&] { return unreachableText(server); };
+        go(QStringLiteral("/myRequests"));
+        QTRY_COMPARE(router()->path(), QStringLiteral("/myRequests"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_client.item(QStringLiteral("myRequestsRetryButton")), 15000);
+        QCOMPARE(shownText(), expected());
+        for (const QString &locale : {QStringLiteral("ar_SA"), QStringLiteral("fr_FR"), QStringLiteral("en_US")}) {
+            m_client.switchLanguage(locale);
+            QTRY_VERIFY_WITH_TIMEOUT(m_client.item(QStringLiteral("myRequestsRetryButton")), 15000);
+            QTRY_COMPARE(shownText(), expected());
+            e2e::shootIfAsked(*m_client.view(), QStringLiteral("my-requests-unreachable-") + locale);
+        }
+        QVERIFY(expected().contains(QStringLiteral("server cannot be reached\n(")));
+
+        client.setBaseUrl(base);
+        QVERIFY(m_client.click(QStringLiteral("myRequestsRetryButton")));
+        QTRY_VERIFY_WITH_TIMEOUT(!m_client.item(QStringLiteral("myRequestsRetryButton")), 15000);
+        QTRY_VERIFY(m_client.item(QStringLiteral("myRequestsList")));
     }
 
     void cleanupTestCase()

@@ -106,7 +106,7 @@ private slots:
         provider->refreshUnreadCount();
         QTRY_COMPARE_WITH_TIMEOUT(provider->totalUnreadCount(), 3, 10000);
         const auto &s = provider->state();
-        QVERIFY2(s.errorMessage.isEmpty(), qPrintable(s.errorMessage));
+        QVERIFY2(!s.loadFailure, qPrintable(s.loadFailure ? s.loadFailure->text() : QString()));
         QStringList all = chatIdsOf(s.chats) + chatIdsOf(s.archivedChats);
         QVERIFY(all.contains(QStringLiteral("c-1")) && all.contains(QStringLiteral("c-2")));
         QCOMPARE(s.unreadCounts.value(QStringLiteral("c-1")), 2);
@@ -344,7 +344,7 @@ private slots:
                           testbackend::Response::error(500, QStringLiteral("Internal Server Error"),
                                                        QStringLiteral("Chats are down")));
         awaitTask(provider->loadChats());
-        QVERIFY(!provider->state().errorMessage.isEmpty());
+        QVERIFY(provider->state().loadFailure);
         QVERIFY(sidebar.loadError().isEmpty() && !sidebar.loading());
     }
 

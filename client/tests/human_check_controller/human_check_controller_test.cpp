@@ -204,6 +204,44 @@ private slots:
         QCOMPARE(c.refreshCount(), 3);
     }
 
+    // A page whose script could not be fetched, or did not start in time, is said to have failed
+    // (and logged), until Retry asks the view for the page again; a script that started is no
+    // failure, however late its token.
+    void aScriptThatDoesNotLoadIsSaidAndRetried()
+    {
+        QStringList lines;
+        logging::setSink([&lines](const QByteArray &line) { lines << QString::fromUtf8(line); });
+        HumanCheckController c;
+        auto *bridge = qobject_cast<HumanCheckBridge *>(c.bridge());
+        QSignalSpy reload(&c, &HumanCheckController::reloadRequested);
+        QVERIFY(!c.loadFailed());
+
+        QVERIFY(!c.beginLoad().isEmpty());
+        QMetaObject::invokeMethod(bridge, "reportScriptFailed");
+        QVERIFY(c.loadFailed());
+        QCOMPARE(lines.size(), 1);
+        QVERIFY(lines.first().contains(QStringLiteral("Human check script could not load")));
+        c.retryLoad();
+        QVERIFY(!c.loadFailed());
+        QCOMPARE(reload.size(), 1);
+
+        // No word from the script within the wait (none here): failed as well.
+        HumanCheckController::setLoadTimeout(std::chrono::milliseconds(0));
+        QVERIFY(!c.beginLoad().isEmpty());
+        QTRY_VERIFY(c.loadFailed());
+        c.retryLoad();
+        QVERIFY(!c.beginLoad().isEmpty());
+        QMetaObject::invokeMethod(bridge, "reportScriptLoaded");
+        QCoreApplication::processEvents();
+        QVERIFY(!c.loadFailed());
+        HumanCheckController::setLoadTimeout(HumanCheckController::defaultLoadTimeout);
+
+        // The page reports both from the script element and the script's own start.
+        const QString html = HumanCheckController::pageHtml(testSettings(), {});
+        QVERIFY(html.contains(QStringLiteral("onerror=\"taskloraHumanCheckReadyFailed()\"")));
+        QVERIFY(html.contains(QStringLiteral("send('reportScriptLoaded', [])")));
+    }
+
     // The client never turns the web engine's sandbox off: as root the web views stay closed,
     // unless whoever started it turned the sandbox off in the environment.
     void webViewsOpenOnlyWithTheSandboxOrWhenItWasTurnedOff_data()

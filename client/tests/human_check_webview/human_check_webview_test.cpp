@@ -137,6 +137,31 @@ private slots:
         QVERIFY(m_backend->requestsTo(QStringLiteral("/test/echo")).isEmpty());
     }
 
+    // A script whose server does not answer: the view says the check could not load and offers
+    // Retry, which loads the page again once the server is back.
+    void aScriptThatCannotBeFetchedIsSaidAndRetried()
+    {
+        // A server of its own: the engine keeps no connection to it and has none of its answers.
+        testbackend::TestBackend scripts;
+        testbackend::installHumanCheckRoutes(scripts);
+        QVERIFY(scripts.start() != 0);
+        scripts.stopListening();
+        HumanCheckController *c = show(QStringLiteral("test-key"), {}, scripts.baseUrl());
+        QVERIFY(c);
+        QTRY_VERIFY_WITH_TIMEOUT(c->loadFailed(), 30000);
+        QQuickItem *failed = m_view->rootObject()->findChild<QQuickItem *>(QStringLiteral("humanCheckLoadFailed"));
+        QVERIFY(failed && failed->isVisible());
+        QQuickItem *retry = m_view->rootObject()->findChild<QQuickItem *>(QStringLiteral("humanCheckRetryButton"));
+        QVERIFY(retry && retry->isVisible());
+
+        QVERIFY(scripts.resumeListening());
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {},
+                          retry->mapToScene(QPointF(retry->width() / 2, retry->height() / 2)).toPoint());
+        waitForToken(c);
+        QVERIFY(!c->loadFailed());
+        QVERIFY(!failed->isVisible());
+    }
+
     // The challenge is asked for in "auto" language: the page's words follow the client's
     // language through the web view's, whatever the system's.
     void theChallengeSpeaksTheUsersLanguage_data()
@@ -195,9 +220,10 @@ private:
         return sink.property(QStringLiteral("text")).toString().remove(QLatin1Char('\n'));
     }
 
-    HumanCheckController *show(const QString &siteKey, const QString &language = {})
+    HumanCheckController *show(const QString &siteKey, const QString &language = {}, const QString &server = {})
     {
-        const QString script = m_backend->baseUrl() + QStringLiteral("/human-check/api.js");
+        const QString script
+            = (server.isEmpty() ? m_backend->baseUrl() : server) + QStringLiteral("/human-check/api.js");
         HumanCheckController::setSettingsSource([siteKey, script, language] {
             HumanCheckSettings s;
             s.pageLanguage = language;

@@ -21,9 +21,12 @@ namespace {
 const GeoPoint kCentre{36.7753606, 3.0601882};
 const Decimal kRadius = Decimal::fromInt(2000);
 
+// The failure's text, if any.
 QCoro::Task<std::optional<QString>> load(MissionFixture &f, Decimal radius = kRadius)
 {
-    return f.pins->loadHomeMap(kCentre, radius);
+    QCoro::Task<std::optional<FailureStatus>> loading = f.pins->loadHomeMap(kCentre, radius);
+    const std::optional<FailureStatus> failure = co_await std::move(loading);
+    co_return failure ? std::optional<QString>(failure->text()) : std::nullopt;
 }
 
 QList<AllPinTypeEnum> types(std::initializer_list<AllPinTypeEnum> list)
@@ -279,7 +282,7 @@ private slots:
         QVERIFY(!demos->state().allPinsList.isEmpty());
         f.backend->clearRequests();
         f.backend->delay("GET", QStringLiteral("^/(mission|pin)/list$"), 300);
-        QCoro::Task<std::optional<QString>> pending = demos->loadHomeMap(kCentre, kRadius);
+        QCoro::Task<std::optional<FailureStatus>> pending = demos->loadHomeMap(kCentre, kRadius);
         QTRY_COMPARE(f.backend->requests().size(), 2);
 
         f.signOut();

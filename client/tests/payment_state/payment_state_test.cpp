@@ -9,6 +9,7 @@
 #include "services/failures/failure.h"
 #include "services/failures/failure_text.h"
 
+#include <QTcpServer>
 #include <QtTest>
 
 using testbackend::Json;
@@ -191,7 +192,11 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("text");
         QTest::newRow("no connection") << BackendFault([](TestBackend &, VxServiceClientService &facade) {
-            facade.setConnectivityService(std::make_shared<ConnectivityService>([] { return false; }));
+            // A port nobody listens on: no answer at all.
+            QTcpServer closed;
+            QVERIFY(closed.listen(QHostAddress::LocalHost));
+            facade.backendClient().httpClient().setBaseUrl(
+                QStringLiteral("http://127.0.0.1:%1").arg(closed.serverPort()));
         }) << 504 << somethingWentWrongText();
         QTest::newRow("server") << BackendFault([](TestBackend &b, VxServiceClientService &) {
             const Response refused = Response::error(403, QStringLiteral("FORBIDDEN"), QStringLiteral("Order refused"));

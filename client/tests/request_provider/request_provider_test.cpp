@@ -8,10 +8,12 @@
 #include "apps/client/request/presentation/my_requests_model.h"
 #include "apps/client/request/presentation/request_card_rules.h"
 #include "core/scope/user_scope.h"
+#include "core/translations/translation_catalog.h"
 #include "services/failures/failure_text.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QTcpServer>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 
@@ -196,12 +198,37 @@ private slots:
             Response::error(503, QStringLiteral("unavailable"), QStringLiteral("Down for maintenance")));
         awaitTask(requests->getMyRequests(0, 100));
         QVERIFY(requests->state().requestList.isEmpty());
-        QCOMPARE(requests->state().loadError, std::optional<QString>(QStringLiteral("Down for maintenance")));
+        QCOMPARE(requests->state().loadError,
+                 std::optional<FailureStatus>(FailureStatus::withText(QStringLiteral("Down for maintenance"))));
         QCOMPARE(MyRequestsModel(requests, nullptr).loadError(), QStringLiteral("Down for maintenance"));
         // The retry loads again: the cache was dropped.
         awaitTask(requests->getMyRequests(0, 100));
         QCOMPARE(requests->state().requestListTotalCount, 3);
         QVERIFY(!requests->state().loadError);
+    }
+
+    // A server that cannot be reached is said so, naming it, in the language shown when the
+    // list is read: switched while the failure shows, the list says it in the new language.
+    void anUnreachableServerIsSaidInTheLanguageShown()
+    {
+        start();
+        TranslationCatalog catalog;
+        QVERIFY(catalog.setActiveLocale(QStringLiteral("en_US")));
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        const QString server = QStringLiteral("127.0.0.1:%1").arg(closed.serverPort());
+        closed.close();
+        auto &client = Locator::instance().get<VxServiceClientService>()->backendClient().httpClient();
+        const QString base = client.baseUrl();
+        client.setBaseUrl(QStringLiteral("http://") + server);
+        awaitTask(requests->getMyRequests(0, 100));
+        client.setBaseUrl(base);
+
+        const MyRequestsModel view(requests, nullptr);
+        QCOMPARE(view.loadError(), QStringLiteral("The server cannot be reached\n(\u2066%1\u2069)").arg(server));
+        QVERIFY(catalog.setActiveLocale(QStringLiteral("fr_FR")));
+        QCOMPARE(view.loadError(), QStringLiteral("Le serveur est injoignable\n(\u2066%1\u2069)").arg(server));
+        QVERIFY(catalog.setActiveLocale(QStringLiteral("en_US")));
     }
 
     // Signed out there are no requests: the pages show the empty list and load nothing.

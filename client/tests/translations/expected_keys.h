@@ -5,7 +5,7 @@
 
 #include <array>
 
-inline constexpr std::array<const char *, 513> kEnglishKeys = {
+inline constexpr std::array<const char *, 517> kEnglishKeys = {
     "en",
     "fr",
     "ar",
@@ -519,4 +519,8 @@ inline constexpr std::array<const char *, 513> kEnglishKeys = {
     "signed_Out_Settings_Lost_Details",
     "sign_Out_Not_Kept",
     "sign_Out_Not_Kept_Details",
+    "failure_server_unreachable",
+    "failure_offline",
+    "failure_server_timed_out",
+    "human_check_load_failed",
 };

@@ -245,13 +245,15 @@ QCoro::Task<HttpResponse> HttpClient::send(RequestOptions &options)
     if (reply->error() == QNetworkReply::InsecureRedirectError
         || reply->error() == QNetworkReply::TooManyRedirectsError) {
         const auto error = reply->error();
-        throw HttpException(HttpErrorKind::connectionError, options, std::nullopt, describe(error), errorName(error));
+        throw HttpException(HttpErrorKind::connectionError, options, std::nullopt, describe(error), errorName(error))
+            .withNetworkError(error);
     }
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid()) {
         const auto error = reply->error();
-        throw HttpException(kindOf(error), options, std::nullopt, describe(error), errorName(error));
+        throw HttpException(kindOf(error), options, std::nullopt, describe(error), errorName(error))
+            .withNetworkError(error);
     }
 
     HttpResponse response;

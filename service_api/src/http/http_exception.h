@@ -4,6 +4,7 @@
 #include "http_response.h"
 #include "request_options.h"
 
+#include <QNetworkReply>
 #include <QString>
 
 #include <exception>
@@ -37,6 +38,14 @@ public:
     // The underlying error's text and its stack trace, when there was one.
     const std::optional<QString> &error() const { return m_error; }
     const std::optional<QString> &stackTrace() const { return m_stackTrace; }
+    // The network layer's own error when no answer came (a host not found, a refused
+    // connection, no route): what the failure mapping tells the user.
+    const std::optional<QNetworkReply::NetworkError> &networkError() const { return m_networkError; }
+    HttpException &withNetworkError(QNetworkReply::NetworkError error)
+    {
+        m_networkError = error;
+        return *this;
+    }
 
     const char *what() const noexcept override;
 
@@ -47,5 +56,6 @@ private:
     std::optional<QString> m_message;
     std::optional<QString> m_error;
     std::optional<QString> m_stackTrace;
+    std::optional<QNetworkReply::NetworkError> m_networkError;
     QByteArray m_what;
 };

@@ -6,6 +6,7 @@
 #include "picture_cache.h"
 #include "picture_format.h"
 #include "rounded_picture.h"
+#include "services/failures/failure_mapping.h"
 #include "services/http/transfer_guard.h"
 #include "services/logger/logger.h"
 
@@ -104,6 +105,22 @@ private:
         connect(m_reply, &QNetworkReply::finished, this, [this, cacheFile] { onReply(cacheFile); });
     }
 
+    // Told apart by the one mapping every request uses; fixed texts, never the network layer's.
+    static QString noAnswerText(QNetworkReply::NetworkError error)
+    {
+        switch (FailureMapping::reasonOf(error)) {
+        case ConnectionFailure::Reason::Offline:
+            return QStringLiteral("No network");
+        case ConnectionFailure::Reason::Unreachable:
+            return QStringLiteral("Server cannot be reached");
+        case ConnectionFailure::Reason::TimedOut:
+            return QStringLiteral("Timed out");
+        case ConnectionFailure::Reason::Other:
+            break;
+        }
+        return QStringLiteral("Network error %1").arg(int(error));
+    }
+
     // A decoded picture cut to its rounded shape, where one was asked for.
     static QImage shaped(const QImage &image, const QSize &requested, const std::optional<RoundedPicture::Shape> &shape)
     {
@@ -126,9 +143,7 @@ private:
         if (m_cut && m_cut->tooLarge)
             return finishWithError(QStringLiteral("Image too large at ") + address);
         if (!status.isValid())
-            return finishWithError(QStringLiteral("Failed to load image (network error %1) from %2")
-                                       .arg(int(reply->error()))
-                                       .arg(address));
+            return finishWithError(noAnswerText(reply->error()) + QStringLiteral(" loading image from ") + address);
         const int code = status.toInt();
         if (code < 200 || code >= 300)
             return finishWithError(QStringLiteral("Failed to load image (%1) from %2").arg(code).arg(address));

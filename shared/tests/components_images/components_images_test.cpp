@@ -263,7 +263,8 @@ void ComponentsImagesTest::failureTexts()
     AuthImageProvider gone(
         QStringLiteral("http://127.0.0.1:1"), [] { return QStringLiteral("t"); }, QString());
     const Loaded refused = load(gone, QStringLiteral("/x.png?token=secret"));
-    QVERIFY(refused.error.startsWith(QStringLiteral("Failed to load image (network error ")));
+    // Told by the mapping every request uses.
+    QCOMPARE(refused.error, QStringLiteral("Server cannot be reached loading image from http://127.0.0.1:1/x.png"));
     QVERIFY2(!refused.error.contains(QStringLiteral("secret")), qPrintable(refused.error));
     const Loaded odd = load(provider, QStringLiteral("/odd/x.png"));
     QVERIFY2(odd.error.isEmpty(), qPrintable(odd.error));

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
-// The request wrappers over loopback: no network, both failure tables, pages.
+// The request wrappers over loopback: always tried, one failure mapping, what no answer tells, pages.
 #include "../http_support/http_test_support.h"
 #include "api_routes.h"
 #include "routes_test_support.h"
 #include "services/config/app_config.h"
+#include "services/failures/failure_status.h"
 #include "services/failures/failure_text.h"
 #include "services/http/backend_repository.h"
 #include "services/locator/locator.h"
@@ -32,7 +33,8 @@ Seen seen(std::exception_ptr error)
     try {
         std::rethrow_exception(error);
     } catch (const ConnectionFailure &f) {
-        s.kind = QStringLiteral("connection");
+        static const char *const reasons[] = {"other", "offline", "unreachable", "timed out"};
+        s.kind = QStringLiteral("connection (%1 %2)").arg(QLatin1String(reasons[int(f.reason())]), f.server());
         s.code = f.code().value_or(-1);
         s.message = f.failureMessage().message.value_or(QStringLiteral("<none>"));
     } catch (const ServerFailure &f) {
@@ -70,10 +72,11 @@ private slots:
     void init();
     void cleanup();
 
-    void noNetworkSendsNothing();
+    void aReportOfNoNetworkNeverStopsARequest();
     void oneFailureMapping_data();
     void oneFailureMapping();
     void timeoutIsAConnectionFailure();
+    void unreachableServer_data();
     void unreachableServer();
     void wrappersLogOnTheLibraryLogger();
     void pages_data();
@@ -134,21 +137,33 @@ void BackendRepositoryTest::cleanup()
     m_backend.reset();
 }
 
-void BackendRepositoryTest::noNetworkSendsNothing()
+// A back end on this machine answers while the system reports no network: both wrappers
+// send, and the report is not even asked.
+void BackendRepositoryTest::aReportOfNoNetworkNeverStopsARequest()
 {
-    m_repo->setConnectivityService(std::make_shared<ConnectivityService>([] { return false; }));
+    int asked = 0;
+    m_repo->setConnectivityService(std::make_shared<ConnectivityService>([&asked] {
+        ++asked;
+        return false;
+    }));
+    m_backend->addRoute("GET", QStringLiteral("/test/items"), [](const testbackend::Request &) {
+        return Response::json(Json::array({Json{{"id", 1}}}));
+    });
     const auto one = run(m_repo->request(single(QStringLiteral("/test/open/echo/x"))));
-    const auto page = run(m_repo->requestList(list(QStringLiteral("/test/open/echo/x"))));
-    for (std::exception_ptr error : {one.error, page.error}) {
-        const Seen s = seen(error);
-        QCOMPARE(s.kind, QStringLiteral("connection"));
-        QCOMPARE(s.code, 504);
-        QCOMPARE(s.message, QStringLiteral("<none>"));
-        // Shown translated, never as the bare key.
-        QCOMPARE(failureTextOf(error), qtTrId("Failure_Something_went_wrong"));
-    }
-    QVERIFY(m_backend->requests().isEmpty());
-    QVERIFY(m_log->raw.isEmpty());
+    const auto page = run(m_repo->requestList(list(QStringLiteral("/test/items"))));
+    QVERIFY2(!one.error, qPrintable(failureTextOf(one.error)));
+    QVERIFY2(!page.error, qPrintable(failureTextOf(page.error)));
+    QVERIFY(one.value && *one.value);
+    QCOMPARE(page.value->items.size(), 1);
+    QCOMPARE(m_backend->requests().size(), 2);
+    QCOMPARE(asked, 0);
+
+    // An error answer stays what the server said, whatever the report.
+    m_backend->failAlways("GET", QStringLiteral("^/test/row$"),
+                          Response::error(500, QStringLiteral("SERVER"), QStringLiteral("Down for maintenance")));
+    const auto failed = run(m_repo->request(single(QStringLiteral("/test/row"))));
+    QCOMPARE(show(seen(failed.error)), QStringLiteral("server code=500 message=Down for maintenance values=[]"));
+    QCOMPARE(asked, 0);
 }
 
 void BackendRepositoryTest::oneFailureMapping_data()
@@ -225,26 +240,60 @@ void BackendRepositoryTest::oneFailureMapping()
     QCOMPARE(show(seen(page.error)), fromRequest);
 }
 
+// No answer from the server: a port nobody listens on and a name that does not resolve are
+// "cannot be reached", named by host and port; the system's report of no network only adds
+// "offline" where a name had to be looked up: a server on this machine that refuses is down,
+// whatever the report. Lists and single results fail alike.
+void BackendRepositoryTest::unreachableServer_data()
+{
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<bool>("systemOnline");
+    QTest::addColumn<QString>("reason");
+    // clang-format off
+    QTest::newRow("port nobody listens on") << "127.0.0.1" << true << "unreachable";
+    QTest::newRow("host that does not resolve") << "tasklora-backend.invalid" << true << "unreachable";
+    QTest::newRow("refused, the system reports no network") << "127.0.0.1" << false << "unreachable";
+    QTest::newRow("refused by localhost, the system reports no network") << "localhost" << false << "unreachable";
+    QTest::newRow("unresolved, the system reports no network") << "tasklora-backend.invalid" << false << "offline";
+    // clang-format on
+}
+
 void BackendRepositoryTest::unreachableServer()
 {
+    QFETCH(QString, host);
+    QFETCH(bool, systemOnline);
+    QFETCH(QString, reason);
     QTcpServer closed;
     QVERIFY(closed.listen(QHostAddress::LocalHost));
-    m_repo->backendClient().httpClient().setBaseUrl(QStringLiteral("http://127.0.0.1:%1").arg(closed.serverPort()));
+    const QString server = QStringLiteral("%1:%2").arg(host).arg(closed.serverPort());
     closed.close();
-    const auto one = run(m_repo->request(single(QStringLiteral("/test/x"))));
+    m_repo->setConnectivityService(std::make_shared<ConnectivityService>([systemOnline] { return systemOnline; }));
+    m_repo->backendClient().httpClient().setBaseUrl(QStringLiteral("http://") + server);
+    const auto one = run(m_repo->request(single(QStringLiteral("/test/x?q=secret"))));
     const auto page = run(m_repo->requestList(list(QStringLiteral("/test/x"))));
-    QCOMPARE(show(seen(one.error)), QStringLiteral("connection code=504 message=<none> values=[]"));
-    QCOMPARE(show(seen(page.error)), QStringLiteral("connection code=504 message=<none> values=[]"));
+    const QString expected = QStringLiteral("connection (%1 %2) code=504 message=<none> values=[]").arg(reason, server);
+    QCOMPARE(show(seen(one.error)), expected);
+    QCOMPARE(show(seen(page.error)), expected);
+    // Told apart from the default text, naming the server and nothing of the request.
+    const QString text = FailureStatus::of(one.error).text();
+    QVERIFY2(text.contains(server) && !text.contains(QStringLiteral("secret")), qPrintable(text));
+    QCOMPARE(FailureStatus::of(one.error).kind(),
+             reason == QLatin1String("offline") ? FailureStatus::Kind::Offline : FailureStatus::Kind::Unreachable);
 }
 
 void BackendRepositoryTest::timeoutIsAConnectionFailure()
 {
+    m_repo->setConnectivityService(std::make_shared<ConnectivityService>([] { return false; }));
     m_repo->backendClient().httpClient().setTransferTimeout(std::chrono::milliseconds(200));
     m_backend->delay("GET", QStringLiteral("^/test/open/echo/late$"), 3000);
     const auto one = run(m_repo->request(single(QStringLiteral("/test/open/echo/late"))));
     const auto page = run(m_repo->requestList(list(QStringLiteral("/test/open/echo/late"))));
-    QCOMPARE(show(seen(one.error)), QStringLiteral("connection code=504 message=<none> values=[]"));
-    QCOMPARE(show(seen(page.error)), QStringLiteral("connection code=504 message=<none> values=[]"));
+    // A time-out is its own failure, whatever the system reports.
+    const QString expected = QStringLiteral("connection (timed out %1) code=504 message=<none> values=[]")
+                                 .arg(QUrl(m_backend->baseUrl()).authority());
+    QCOMPARE(show(seen(one.error)), expected);
+    QCOMPARE(show(seen(page.error)), expected);
+    QCOMPARE(FailureStatus::of(one.error).kind(), FailureStatus::Kind::TimedOut);
 }
 
 void BackendRepositoryTest::wrappersLogOnTheLibraryLogger()

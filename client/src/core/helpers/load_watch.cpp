@@ -74,15 +74,24 @@ void LoadWatch::setError(const QString &error)
     emit changed();
 }
 
+void LoadWatch::setFailure(const std::optional<FailureStatus> &failure)
+{
+    if (failure == m_failure)
+        return;
+    m_failure = failure;
+    emit changed();
+}
+
 void LoadWatch::begin()
 {
     setError(QString());
+    setFailure(std::nullopt);
     setLoading(true);
 }
 
-void LoadWatch::finish(const QString &error)
+void LoadWatch::finish(const std::optional<FailureStatus> &failure)
 {
-    setError(error);
+    setFailure(failure);
     setLoading(false);
 }
 
@@ -98,8 +107,8 @@ QString LoadWatch::message() const
 {
     if (m_stalled)
         return qtTrId("load_stalled");
-    if (m_error.isEmpty())
-        return QString();
+    if (m_failure)
+        return m_failure->text();
     return m_error;
 }
 

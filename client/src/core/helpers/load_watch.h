@@ -1,18 +1,22 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "services/failures/failure_status.h"
+
 #include <QObject>
 #include <QString>
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
 #include <chrono>
+#include <optional>
 
 // What a list or the map tells about its load, so that "loading" and "could not load" never
 // look like "nothing here": loading at once, then the failure's text with Retry, or, when the
 // answer stalls past the stall time-out, a text saying the server is slow (with Retry) while
-// the load goes on. The owner feeds `loading` and `error` (empty: no failure) and runs the
-// load again on retryRequested.
+// the load goes on. The owner feeds `loading` and the failure (from C++ a FailureStatus, whose
+// text is made in the language shown; from QML `error`, a text its model makes when read; empty:
+// no failure) and runs the load again on retryRequested.
 class LoadWatch : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -35,12 +39,14 @@ public:
     void setError(const QString &error);
     bool stalled() const { return m_stalled; }
     bool showLoading() const { return m_loading && !m_stalled; }
-    bool showMessage() const { return m_stalled || (!m_loading && !m_error.isEmpty()); }
+    bool showMessage() const { return m_stalled || (!m_loading && (m_failure || !m_error.isEmpty())); }
     QString message() const;
 
-    // A load starts (loading, no failure) and ends (not loading; `error` empty on success).
+    const std::optional<FailureStatus> &failure() const { return m_failure; }
+    void setFailure(const std::optional<FailureStatus> &failure);
+    // A load starts (loading, no failure) and ends (not loading; none on success).
     void begin();
-    void finish(const QString &error = {});
+    void finish(const std::optional<FailureStatus> &failure = std::nullopt);
 
     // Forgets the stall and asks the owner to load again.
     Q_INVOKABLE void retry();
@@ -61,5 +67,6 @@ private:
     bool m_loading = false;
     bool m_stalled = false;
     QString m_error;
+    std::optional<FailureStatus> m_failure;
     QTimer m_stallTimer;
 };

@@ -22,6 +22,12 @@ HumanCheckController::SettingsSource &settingsSource()
     return source;
 }
 
+std::chrono::milliseconds &configuredLoadTimeout()
+{
+    static std::chrono::milliseconds timeout = HumanCheckController::defaultLoadTimeout;
+    return timeout;
+}
+
 std::optional<QString> environmentValue(const QString &key)
 {
     if (!Environment::isInitialized())
@@ -89,6 +95,31 @@ HumanCheckController::HumanCheckController(QObject *parent)
     connect(m_bridge, &HumanCheckBridge::tokenReported, this, &HumanCheckController::onToken);
     connect(m_bridge, &HumanCheckBridge::errorReported, this, &HumanCheckController::onError);
     connect(m_bridge, &HumanCheckBridge::expiryReported, this, &HumanCheckController::onExpired);
+    m_loadWait.setSingleShot(true);
+    connect(m_bridge, &HumanCheckBridge::scriptLoaded, this, [this] {
+        m_loadWait.stop();
+        setLoadFailed(false);
+    });
+    // Without its script the page stays an empty box: say so instead.
+    const auto failed = [this] {
+        if (m_loadFailed)
+            return;
+        m_loadWait.stop();
+        tasklora::Logger::error(QStringLiteral("Human check script could not load"));
+        setLoadFailed(true);
+    };
+    connect(m_bridge, &HumanCheckBridge::scriptFailed, this, failed);
+    connect(&m_loadWait, &QTimer::timeout, this, failed);
+}
+
+std::chrono::milliseconds HumanCheckController::loadTimeout()
+{
+    return configuredLoadTimeout();
+}
+
+void HumanCheckController::setLoadTimeout(std::chrono::milliseconds timeout)
+{
+    configuredLoadTimeout() = timeout;
 }
 
 HumanCheckSettings HumanCheckController::withPreset(HumanCheckSettings settings, Preset preset)
@@ -171,7 +202,22 @@ QString HumanCheckController::beginLoad()
         return {};
     m_loadPending = true;
     setToken({});
+    m_loadWait.start(loadTimeout());
     return pageHtml(m_settings, readWebChannelScript());
+}
+
+void HumanCheckController::retryLoad()
+{
+    setLoadFailed(false);
+    emit reloadRequested();
+}
+
+void HumanCheckController::setLoadFailed(bool failed)
+{
+    if (m_loadFailed == failed)
+        return;
+    m_loadFailed = failed;
+    emit loadFailedChanged();
 }
 
 bool HumanCheckController::acceptsNavigation(const QUrl &url, bool mainFrame)
@@ -295,11 +341,15 @@ QString HumanCheckController::pageHtml(const HumanCheckSettings &s, const QStrin
   options.callback = function (token) { send('reportToken', [String(token)]); };
   options['error-callback'] = function (code) { send('reportError', [String(code)]); return true; };
   options['expired-callback'] = function () { send('reportExpired', []); };
-  window.%4 = function () { widget = window.turnstile.render('#challenge', options); };
+  window.%4 = function () {
+    send('reportScriptLoaded', []);
+    widget = window.turnstile.render('#challenge', options);
+  };
+  window.%4Failed = function () { send('reportScriptFailed', []); };
 })();
 </script></head>
 <body><div id="challenge"></div>
-<script src="%5" async defer></script>
+<script src="%5" async defer onerror="%4Failed()"></script>
 </body></html>
 )HTML");
     return html.arg(webChannelScript, scriptSafeJson(options), QLatin1String(channelObjectName), onloadCallback,

@@ -7,8 +7,10 @@
 #include <QObject>
 #include <QQmlEngine>
 #include <QString>
+#include <QTimer>
 #include <QUrl>
 
+#include <chrono>
 #include <functional>
 
 // The C++ side of the human-verification challenge shown in a web view: it builds the
@@ -26,6 +28,9 @@ class HumanCheckController : public QObject {
     Q_PROPERTY(bool refreshOnExpiry READ refreshOnExpiry NOTIFY settingsChanged)
     Q_PROPERTY(QString token READ token NOTIFY tokenChanged)
     Q_PROPERTY(int refreshCount READ refreshCount NOTIFY refreshed)
+    // The challenge's script could not be fetched (its server cannot be reached) or did not
+    // start within loadTimeout(): the form says so and offers retryLoad() in its place.
+    Q_PROPERTY(bool loadFailed READ loadFailed NOTIFY loadFailedChanged)
     Q_PROPERTY(QObject *bridge READ bridge CONSTANT)
 public:
     // A token from the page is taken only as [A-Za-z0-9._:-]{1,4096}.
@@ -76,6 +81,14 @@ public:
     // Discards the challenge's token and starts a new challenge.
     Q_INVOKABLE void refresh();
 
+    bool loadFailed() const { return m_loadFailed; }
+    // Loads the page again (its view answers reloadRequested by calling beginLoad()).
+    Q_INVOKABLE void retryLoad();
+    // How long the page may take until the challenge's script has started.
+    static std::chrono::milliseconds loadTimeout();
+    static void setLoadTimeout(std::chrono::milliseconds timeout);
+    static constexpr std::chrono::milliseconds defaultLoadTimeout{20000};
+
     // The challenge page for these settings: the script loaded explicitly, the render
     // parameters as one JSON object, events sent over the web channel object "humanCheck".
     static QString pageHtml(const HumanCheckSettings &settings, const QString &webChannelScript);
@@ -96,12 +109,16 @@ signals:
     void errorOccurred(const QString &code);
     void expired();
     void refreshed();
+    void loadFailedChanged();
+    // To the view: load the page again.
+    void reloadRequested();
 
 private:
     void onToken(const QString &token);
     void onError(const QString &code);
     void onExpired();
     void setToken(const QString &token);
+    void setLoadFailed(bool failed);
 
     Preset m_preset = DesktopSignIn;
     HumanCheckSettings m_settings;
@@ -109,4 +126,7 @@ private:
     QString m_token;
     int m_refreshCount = 0;
     bool m_loadPending = false;
+    bool m_loadFailed = false;
+    // Runs from each load until the script reports that it started.
+    QTimer m_loadWait;
 };

@@ -3,7 +3,13 @@
 
 #include "services/failures/failure_text.h"
 
-MissionOperationError::MissionOperationError(const QString &text) : std::runtime_error(text.toStdString()), m_text(text)
+MissionOperationError::MissionOperationError(const QString &text)
+    : std::runtime_error(text.toStdString()), m_status(FailureStatus::withText(text))
+{
+}
+
+MissionOperationError::MissionOperationError(const FailureStatus &status)
+    : std::runtime_error(status.text().toStdString()), m_status(status)
 {
 }
 
@@ -19,6 +25,18 @@ QString textOf(std::exception_ptr error)
     } catch (...) {
     }
     return failureTextOf(error);
+}
+
+FailureStatus statusOf(std::exception_ptr error)
+{
+    try {
+        if (error)
+            std::rethrow_exception(error);
+    } catch (const MissionOperationError &e) {
+        return e.status();
+    } catch (...) {
+    }
+    return FailureStatus::of(error);
 }
 
 QCoro::Task<std::optional<QString>> returningText(std::function<QCoro::Task<>()> work)

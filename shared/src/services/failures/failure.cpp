@@ -124,7 +124,10 @@ ServerFailure ServerFailure::fromErrorInfo(const QString &text, std::optional<in
     return ServerFailure(std::move(fm), code);
 }
 
-ConnectionFailure::ConnectionFailure() : ServerFailure(FailureMessage{}, 504) {}
+ConnectionFailure::ConnectionFailure(Reason reason, QString server)
+    : ServerFailure(FailureMessage{}, 504), m_reason(reason), m_server(std::move(server))
+{
+}
 
 AuthFailure::AuthFailure(QString message, std::optional<int> code) : Failure(code), m_message(std::move(message))
 {

@@ -47,10 +47,21 @@ private:
     FailureMessage m_failureMessage;
 };
 
-// No network: always code 504 and an empty message.
+// No answer came: always code 504 and an empty message. What failed is kept for the user's
+// text: the network is down, the server cannot be reached, or it did not answer in time.
 class ConnectionFailure : public ServerFailure {
 public:
-    ConnectionFailure();
+    enum class Reason { Other, Offline, Unreachable, TimedOut };
+
+    // `server`: the host (and port, when the address names one) that was asked.
+    explicit ConnectionFailure(Reason reason = Reason::Other, QString server = {});
+
+    Reason reason() const { return m_reason; }
+    const QString &server() const { return m_server; }
+
+private:
+    Reason m_reason;
+    QString m_server;
 };
 
 class AuthFailure : public Failure {

@@ -32,7 +32,7 @@ void FailureMapping::throwFor(const HttpException &error)
     const std::optional<HttpResponse> &response = error.response();
     const std::optional<int> status = response ? response->statusCode : std::nullopt;
     if (!response || !status)
-        throw ConnectionFailure();
+        throw ConnectionFailure(reasonOf(error), serverOf(error.requestOptions().uri()));
     if (*status == 401)
         throw AuthFailure(response->statusMessage.value_or(QStringLiteral("Unauthorized")), 401);
     if (*status == 400 || *status == 409 || *status == 422 || *status >= 500)
@@ -41,6 +41,20 @@ void FailureMapping::throwFor(const HttpException &error)
 }
 
 void FailureMapping::rethrow(std::exception_ptr error)
+{
+    std::rethrow_exception(mapped(std::move(error)));
+}
+
+std::exception_ptr FailureMapping::mapped(std::exception_ptr error)
+{
+    try {
+        throwAsFailure(std::move(error));
+    } catch (...) {
+        return std::current_exception();
+    }
+}
+
+void FailureMapping::throwAsFailure(std::exception_ptr error)
 {
     try {
         std::rethrow_exception(error);
@@ -70,4 +84,51 @@ std::optional<int> FailureMapping::statusOf(std::exception_ptr error)
     } catch (...) {
     }
     return std::nullopt;
+}
+
+ConnectionFailure::Reason FailureMapping::reasonOf(QNetworkReply::NetworkError error)
+{
+    using Reason = ConnectionFailure::Reason;
+    switch (error) {
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::ProxyConnectionRefusedError:
+        return Reason::Unreachable;
+    // Qt reports a connect() without a route (ENETUNREACH) as an unknown network error.
+    case QNetworkReply::UnknownNetworkError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+        return Reason::Offline;
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::ProxyTimeoutError:
+    // The transfer time-out aborts the reply.
+    case QNetworkReply::OperationCanceledError:
+        return Reason::TimedOut;
+    default:
+        return Reason::Other;
+    }
+}
+
+ConnectionFailure::Reason FailureMapping::reasonOf(const HttpException &error)
+{
+    switch (error.kind()) {
+    case HttpErrorKind::connectionTimeout:
+    case HttpErrorKind::sendTimeout:
+    case HttpErrorKind::receiveTimeout:
+        return ConnectionFailure::Reason::TimedOut;
+    default:
+        break;
+    }
+    return error.networkError() ? reasonOf(*error.networkError()) : ConnectionFailure::Reason::Other;
+}
+
+QString FailureMapping::serverOf(const QUrl &url)
+{
+    const QString host = url.host(QUrl::FullyDecoded);
+    if (host.isEmpty())
+        return {};
+    // An IPv6 address reads as one only in brackets once a port follows.
+    const QString shown = host.contains(QLatin1Char(':')) ? QLatin1Char('[') + host + QLatin1Char(']') : host;
+    return url.port() >= 0 ? shown + QLatin1Char(':') + QString::number(url.port()) : host;
 }

@@ -5,6 +5,9 @@
 #include "services/locator/locator.h"
 #include "services/logger/logger.h"
 
+#include <QHostAddress>
+#include <QUrl>
+
 BackendRepository::BackendRepository()
 {
     m_backendClient.httpClient().setBaseUrl(Locator::instance().call<AppConfig>().backendServiceEndpoint());
@@ -13,15 +16,33 @@ BackendRepository::BackendRepository()
 
 BackendRepository::~BackendRepository() = default;
 
-void BackendRepository::rethrowAsFailure(std::exception_ptr error)
+bool BackendRepository::isLookedUp(const QString &server)
 {
-    FailureMapping::rethrow(error);
+    const QString host = QUrl(QStringLiteral("//") + server).host();
+    if (!QHostAddress(host).isNull())
+        return false;
+    return host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) != 0
+        && !host.endsWith(QLatin1String(".localhost"), Qt::CaseInsensitive);
 }
 
-void BackendRepository::rethrowAsListFailure(std::exception_ptr error)
+QCoro::Task<std::optional<ConnectionFailure>>
+BackendRepository::offlineFailure(std::exception_ptr failure, std::shared_ptr<ConnectivityService> connectivity)
 {
-    // Lists and single results fail alike.
-    FailureMapping::rethrow(error);
+    QString server;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const ConnectionFailure &e) {
+        if (e.reason() == ConnectionFailure::Reason::Unreachable)
+            server = e.server();
+    } catch (...) {
+    }
+    if (server.isEmpty() || !connectivity || !isLookedUp(server))
+        co_return std::nullopt;
+    QCoro::Task<bool> asking = connectivity->isConnectedToNetwork();
+    const bool connected = co_await std::move(asking);
+    if (connected)
+        co_return std::nullopt;
+    co_return ConnectionFailure(ConnectionFailure::Reason::Offline, server);
 }
 
 qint64 BackendRepository::totalCount(const HttpHeaders &headers, qint64 itemCount)

@@ -6,6 +6,7 @@
 #include "http_client_with_interceptor.h"
 #include "models/page_list.h"
 #include "services/failures/failure.h"
+#include "services/failures/failure_mapping.h"
 
 #include <QCoro/QCoroTask>
 
@@ -22,8 +23,10 @@ template<typename Call> using CallData = typename CallResponse<Call>::value_type
 } // namespace backend_detail
 
 // Base of the service facade. Owns the back-end client (with the refresh hook) and runs
-// each endpoint call inside a wrapper that checks for a network first and turns every
-// error into a Failure.
+// each endpoint call inside a wrapper that turns every error into a Failure. A call is always
+// tried: a back end on this machine answers whatever the system says of its network. Only
+// when no answer came is the system's report asked, and it can only add to what failed
+// (a server whose name could not be found while the system reports no network is "offline").
 class BackendRepository {
 public:
     // Base address: backendServiceEndpoint of the AppConfig in the Locator. Needs the
@@ -56,9 +59,6 @@ public:
     {
         using Item = typename backend_detail::CallData<Call>::value_type;
         const std::shared_ptr<ConnectivityService> connectivity = m_connectivity;
-        const bool connected = co_await connectivity->isConnectedToNetwork();
-        if (!connected)
-            throw ConnectionFailure();
         std::exception_ptr error;
         try {
             auto answer = co_await call();
@@ -72,12 +72,22 @@ public:
         } catch (...) {
             error = std::current_exception();
         }
-        rethrowAsListFailure(error);
+        // Lists and single results fail alike.
+        const std::exception_ptr failure = FailureMapping::mapped(error);
+        QCoro::Task<std::optional<ConnectionFailure>> asking = offlineFailure(failure, connectivity);
+        if (std::optional<ConnectionFailure> offline = co_await std::move(asking))
+            throw *offline;
+        std::rethrow_exception(failure);
     }
 
-    // Both go through the one mapping (FailureMapping), which logs on the library logger.
-    [[noreturn]] static void rethrowAsFailure(std::exception_ptr error);
-    [[noreturn]] static void rethrowAsListFailure(std::exception_ptr error);
+    // What the system's report adds to a mapped failure: a server named by a name that has to be
+    // looked up, which could not be reached while `connectivity` reports no network, is "offline";
+    // none for any other failure. A server given by its address (or this machine's own name)
+    // needs no network to be found: one that refuses is down, whatever the system reports.
+    static QCoro::Task<std::optional<ConnectionFailure>>
+    offlineFailure(std::exception_ptr failure, std::shared_ptr<ConnectivityService> connectivity);
+    // Whether reaching `server` ("host:port", "[v6]:port" or a host) needs a name looked up.
+    static bool isLookedUp(const QString &server);
     // "X-Total-Count" (any case) read in base 10, else `itemCount`; throws std::invalid_argument.
     static qint64 totalCount(const HttpHeaders &headers, qint64 itemCount);
 
@@ -85,9 +95,6 @@ private:
     template<typename Result, typename Call> QCoro::Task<Result> run(Call call, bool required)
     {
         const std::shared_ptr<ConnectivityService> connectivity = m_connectivity;
-        const bool connected = co_await connectivity->isConnectedToNetwork();
-        if (!connected)
-            throw ConnectionFailure();
         std::exception_ptr error;
         try {
             auto answer = co_await call();
@@ -97,7 +104,12 @@ private:
         } catch (...) {
             error = std::current_exception();
         }
-        rethrowAsFailure(error);
+        // The one mapping (FailureMapping), which logs on the library logger.
+        const std::exception_ptr failure = FailureMapping::mapped(error);
+        QCoro::Task<std::optional<ConnectionFailure>> asking = offlineFailure(failure, connectivity);
+        if (std::optional<ConnectionFailure> offline = co_await std::move(asking))
+            throw *offline;
+        std::rethrow_exception(failure);
     }
 
     HttpClientWithInterceptor m_backendClient;

@@ -6,8 +6,10 @@
 #include <functional>
 #include <memory>
 
-// Whether a network is present. Answers true unless the platform reports no
-// connection: no connectivity backend, or an unknown state, counts as online.
+// Whether the system reports a network. Answers true unless the platform reports no
+// connection: no connectivity backend, or an unknown state, counts as online. The report never
+// stops a request (a back end on loopback answers with every other network down); it is asked
+// only once a request got no answer, to tell the user what failed.
 class ConnectivityService {
 public:
     ConnectivityService() = default;

@@ -28,7 +28,7 @@ QCoro::Task<> ChatListLoad::load()
         ChatProvider::State s = c->state();
         s.isListLoading = false;
         s.isListRefreshing = true;
-        s.errorMessage.clear();
+        s.loadFailure.reset();
         c->publish(std::move(s));
     }
     try {
@@ -167,7 +167,7 @@ QCoro::Task<> ChatListLoad::load()
         ChatProvider::State s = c->state();
         s.isListLoading = false;
         s.isListRefreshing = false;
-        s.errorMessage = failureTextOf(error);
+        s.loadFailure = FailureStatus::of(error);
         c->publish(std::move(s));
     }
 }

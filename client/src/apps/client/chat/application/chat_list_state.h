@@ -4,6 +4,7 @@
 #include "chat_lifecycle_engine.h"
 
 #include "model/chat.h"
+#include "services/failures/failure_status.h"
 
 #include <QHash>
 #include <QList>
@@ -26,7 +27,8 @@ struct ChatListState {
     QString currentChatId;
     std::optional<ChatOrigin> currentChatOrigin;
     std::optional<Chat> currentChat;
-    QString errorMessage;
+    // Why the last load of the lists failed; none once one succeeds or while one runs.
+    std::optional<FailureStatus> loadFailure;
     QHash<QString, int> unreadCounts; // only counts above zero
     int totalUnreadCount = 0;
 

@@ -107,7 +107,7 @@ ChatListRowsModel::ListStatus ChatListRowsModel::listStatus(const ChatProvider::
         return out;
     out.loading = state.isListRefreshing;
     if (!state.isListRefreshing)
-        out.error = state.errorMessage;
+        out.error = state.loadFailure;
     return out;
 }
 

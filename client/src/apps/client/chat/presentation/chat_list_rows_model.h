@@ -73,14 +73,15 @@ public:
 
     struct ListStatus {
         bool loading = false;
-        QString error;
+        std::optional<FailureStatus> error;
         friend bool operator==(const ListStatus &, const ListStatus &) = default;
     };
     // Loading while a load runs with no chat known; the error of a failed load while no chat is
     // known. Chats already shown stay during a reload and after a failed one.
     static ListStatus listStatus(const ChatProvider::State &state);
     bool loading() const { return m_status.loading; }
-    QString loadError() const { return m_status.error; }
+    // Made when read, in the language shown.
+    QString loadError() const { return m_status.error ? m_status.error->text() : QString(); }
     // Loads the lists again.
     Q_INVOKABLE void retry();
 

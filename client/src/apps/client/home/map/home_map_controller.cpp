@@ -4,6 +4,7 @@
 #include "core/config/client_app_config.h"
 #include "core/links/new_mission_place.h"
 #include "core/location/home_location.h"
+#include "core/missions/mission_failure.h"
 #include "core/repositories/map_session_repository_impl.h"
 #include "core/scope/user_scope.h"
 #include "core/services/auth/auth_service.h"
@@ -182,7 +183,7 @@ void HomeMapController::updateLoading()
 {
     // A failure of the pins shows (with its Retry, which asks for the tiles too) even while
     // tiles are awaited.
-    const bool tiles = m_tileMap && m_tileMap->tilesAwaited() && m_loadWatch.error().isEmpty();
+    const bool tiles = m_tileMap && m_tileMap->tilesAwaited() && !m_loadWatch.failure();
     m_loadWatch.setLoading(m_pinsLoading || tiles);
 }
 
@@ -293,20 +294,21 @@ QCoro::Task<> HomeMapController::fetchPinsAndMissions(GeoPoint centre, double ra
     m_lastArea = std::make_pair(centre, radius);
     const int load = ++m_loadCount;
     m_pinsLoading = true;
-    m_loadWatch.setError(QString());
+    m_loadWatch.setFailure(std::nullopt);
     updateLoading();
-    std::optional<QString> failure;
+    std::optional<FailureStatus> failure;
     try {
-        failure = co_await provider->loadHomeMap(centre, Decimal::fromDouble(radius));
-    } catch (const std::exception &e) {
-        failure = QString::fromUtf8(e.what());
+        QCoro::Task<std::optional<FailureStatus>> loading = provider->loadHomeMap(centre, Decimal::fromDouble(radius));
+        failure = co_await std::move(loading);
+    } catch (...) {
+        failure = missionfailure::statusOf(std::current_exception());
     }
     if (!self)
         co_return;
     // Only the latest load speaks for the map; an earlier one ending changes nothing.
     if (load == m_loadCount) {
         m_pinsLoading = false;
-        m_loadWatch.setError(failure.value_or(QString()));
+        m_loadWatch.setFailure(failure);
         updateLoading();
     }
     if (!failure) {
@@ -316,10 +318,10 @@ QCoro::Task<> HomeMapController::fetchPinsAndMissions(GeoPoint centre, double ra
         co_return;
     }
     if (mobile) {
-        qDebug().noquote() << QStringLiteral("fetchPinsAndMissions error: ") + *failure;
+        qDebug().noquote() << QStringLiteral("fetchPinsAndMissions error: ") + failure->text();
         co_return;
     }
-    throw HomeMapLoadError(failure->toStdString());
+    throw HomeMapLoadError(failure->text().toStdString());
 }
 
 // --- markers -----------------------------------------------------------------------------

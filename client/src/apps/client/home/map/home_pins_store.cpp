@@ -114,12 +114,12 @@ QCoro::Task<QList<DisplayPinPtr>> HomePinsStore::getPins(Geolocation place, Deci
     const SearchCenter centre{radius, homeSearchCoordinates(place)};
     const bool signedIn = isSignedIn();
     PageList<Pin> page;
-    std::optional<QString> failure;
+    std::optional<FailureStatus> failure;
     try {
         QCoro::Task<PageList<Pin>> load = backend->listPins(kinds, centre);
         page = co_await std::move(load);
     } catch (...) {
-        failure = missionfailure::textOf(std::current_exception());
+        failure = missionfailure::statusOf(std::current_exception());
     }
     if (!self)
         co_return QList<DisplayPinPtr>();
@@ -149,7 +149,7 @@ QCoro::Task<QList<DisplayPinPtr>> HomePinsStore::getMissions(std::optional<Geolo
 
     PageList<Mission> missions;
     PageList<MissionBase> summaries;
-    std::optional<QString> failure;
+    std::optional<FailureStatus> failure;
     try {
         if (signedIn) {
             QCoro::Task<PageList<Mission>> load = backend->listMissions(categories, centre);
@@ -159,7 +159,7 @@ QCoro::Task<QList<DisplayPinPtr>> HomePinsStore::getMissions(std::optional<Geolo
             summaries = co_await std::move(load);
         }
     } catch (...) {
-        failure = missionfailure::textOf(std::current_exception());
+        failure = missionfailure::statusOf(std::current_exception());
     }
     if (!self)
         co_return QList<DisplayPinPtr>();
@@ -186,7 +186,7 @@ QCoro::Task<QList<DisplayPinPtr>> HomePinsStore::getMissions(std::optional<Geolo
     co_return pins;
 }
 
-QCoro::Task<std::optional<QString>> HomePinsStore::loadHomeMap(GeoPoint centre, Decimal radius)
+QCoro::Task<std::optional<FailureStatus>> HomePinsStore::loadHomeMap(GeoPoint centre, Decimal radius)
 {
     const QPointer<HomePinsStore> self(this);
     const LatestRequest::Ticket latest = m_homeMapLoads.start();
@@ -230,7 +230,7 @@ QCoro::Task<std::optional<QString>> HomePinsStore::loadHomeMap(GeoPoint centre, 
     if (!self || !m_homeMapLoads.isCurrent(latest))
         co_return std::nullopt;
     if (failure)
-        co_return missionfailure::textOf(failure);
+        co_return missionfailure::statusOf(failure);
     setData(std::move(missions), std::move(pins));
     co_return std::nullopt;
 }

@@ -6,6 +6,7 @@
 #include "helpers/state_store.h"
 #include "map/geo_point.h"
 #include "map/map_marker_model.h"
+#include "services/failures/failure_status.h"
 
 #include <QCoro/QCoroTask>
 #include <QStringList>
@@ -77,8 +78,8 @@ public:
     // One load as the map does it: remembers centre and radius, loads what typeSelected asks
     // for (missions, other pins, both at once, or nothing) and publishes it with setData.
     // When one of two parallel loads fails, neither is published. None on success (or when
-    // the answer was dropped for a later load), else the text to show.
-    QCoro::Task<std::optional<QString>> loadHomeMap(GeoPoint centre, Decimal radius);
+    // the answer was dropped for a later load), else what to show.
+    QCoro::Task<std::optional<FailureStatus>> loadHomeMap(GeoPoint centre, Decimal radius);
     // The loaders; they change no state. Throw MissionOperationError.
     QCoro::Task<QList<DisplayPinPtr>> getPins(Geolocation place, Decimal radius);
     QCoro::Task<QList<DisplayPinPtr>> getMissions(std::optional<Geolocation> geolocation = std::nullopt,

@@ -36,12 +36,12 @@ QCoro::Task<> MyMissionsStore::getMyMissions(qint64 pageIndex, qint64 pageSize)
     if (m_deps.open)
         m_deps.open->setMedia({});
     PageList<Mission> page;
-    std::optional<QString> failure;
+    std::optional<FailureStatus> failure;
     try {
         QCoro::Task<PageList<Mission>> load = backend->listMyMissions(state().query, pageIndex, pageSize);
         page = co_await std::move(load);
     } catch (...) {
-        failure = missionfailure::textOf(std::current_exception());
+        failure = missionfailure::statusOf(std::current_exception());
     }
     if (!self || !m_loads.isCurrent(latest))
         co_return;

@@ -39,7 +39,7 @@ bool MyMissionsViewModel::isLoading() const
 
 bool MyMissionsViewModel::emptyView() const
 {
-    if (!m_stores.mine || !m_loadError.isEmpty())
+    if (!m_stores.mine || m_loadError)
         return false;
     const MyMissionsState &s = m_stores.mine->state();
     return mymissions::showEmptyView(m_searchText, s.missionListIndex, s.isListLoading, int(s.myMissionList.size()));
@@ -105,13 +105,13 @@ QCoro::Task<> MyMissionsViewModel::loadPage(qint64 pageIndex, qint64 pageSize)
     QPointer<MyMissionsViewModel> self(this);
     if (!provider)
         co_return;
-    QString failure;
+    std::optional<FailureStatus> failure;
     try {
         co_await provider->getMyMissions(pageIndex, pageSize);
     } catch (...) {
         // The list keeps what it had; a failed first page is shown with a retry.
-        failure = missionfailure::textOf(std::current_exception());
-        qDebug().noquote() << QStringLiteral("My missions load failed: ") + failure;
+        failure = missionfailure::statusOf(std::current_exception());
+        qDebug().noquote() << QStringLiteral("My missions load failed: ") + failure->text();
     }
     if (!self || pageIndex != 0 || failure == m_loadError)
         co_return;

@@ -4,11 +4,14 @@
 #include "apps/client/mission/application/mission_store_set.h"
 #include "apps/client/mission/presentation/my_missions_rules.h"
 #include "core/missions/display_pin_list_model.h"
+#include "services/failures/failure_status.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 #include <qcorotask.h>
+
+#include <optional>
 
 // The poster's missions list for QML: it drives the mission holder (first page, search, next
 // pages, delete, mark done) and hands the views every decision they draw from.
@@ -37,7 +40,8 @@ public:
     bool emptyView() const;
     bool centralLoader() const;
     bool footerLoader() const;
-    QString loadError() const { return m_loadError; }
+    // Made when read, in the language shown.
+    QString loadError() const { return m_loadError ? m_loadError->text() : QString(); }
 
     // Page 0 of 100, once per page state.
     Q_INVOKABLE void start();
@@ -83,7 +87,7 @@ private:
 
     MissionStoreSet m_stores;
     QString m_searchText;
-    QString m_loadError;
+    std::optional<FailureStatus> m_loadError;
     bool m_started = false;
 };
 

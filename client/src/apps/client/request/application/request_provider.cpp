@@ -106,15 +106,15 @@ QCoro::Task<> RequestProvider::getMyRequests(qint64 pageIndex, qint64 pageSize, 
         if (!self || !self->m_loads.isCurrent(ticket))
             co_return;
         if (error || !rows) {
-            const QString text = requestFailureText(error);
-            tasklora::Logger::error(QStringLiteral("Error fetching requests: ") + text);
+            const FailureStatus failure = FailureStatus::of(error);
+            tasklora::Logger::error(QStringLiteral("Error fetching requests: ") + requestFailureText(error));
             invalidateCache();
             update([&](RequestState &s) {
                 s.requestList.clear();
                 s.requestListIndex = 0;
                 s.requestListTotalCount = 0;
                 s.isLoading = false;
-                s.loadError = text;
+                s.loadError = failure;
             });
             co_return;
         }

@@ -29,7 +29,7 @@ quint32 RequestState::hashCode() const
     out = rec::combine(out, quint32(qHash(requestListTotalCount)));
     out = rec::combine(out, hashText(query));
     out = rec::combine(out, isLoading ? 1u : 0u);
-    out = rec::combine(out, loadError ? hashText(*loadError) : rec::AbsentHash);
+    out = rec::combine(out, loadError ? quint32(qHash(*loadError)) : rec::AbsentHash);
     return rec::finish(out);
 }
 

@@ -3,6 +3,7 @@
 
 #include "model/mission.h"
 #include "model/mission_link.h"
+#include "services/failures/failure_status.h"
 
 #include <QList>
 #include <QString>
@@ -31,7 +32,7 @@ struct RequestState {
     qint64 requestListTotalCount = 0;
     QString query;
     bool isLoading = true;
-    std::optional<QString> loadError;
+    std::optional<FailureStatus> loadError;
 
     const QList<DisplayRequest> &requests() const { return requestList; }
 

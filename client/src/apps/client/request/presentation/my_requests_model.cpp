@@ -74,7 +74,9 @@ bool MyRequestsModel::isLoading() const
 
 QString MyRequestsModel::loadError() const
 {
-    return m_requests ? m_requests->state().loadError.value_or(QString()) : QString();
+    // Made when read: a failure shown while the language changes is read again in the new one.
+    const std::optional<FailureStatus> &failure = m_requests ? m_requests->state().loadError : std::nullopt;
+    return failure ? failure->text() : QString();
 }
 
 QString MyRequestsModel::mobileView() const
