@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
 import QtQuick.Dialogs
+import Tasklora.Core
 
 // The picture chooser of ImagePickerHelper: one or several image files. Ends with the
 // chosen files, or with none when cancelled.
@@ -11,7 +12,12 @@ Item {
     property var nameFilters: ["Images (*.png *.jpg *.jpeg *.gif *.bmp *.webp *.heic *.tif *.tiff)", "All files (*)"]
     signal finished(var files)
 
-    function open() { dialog.open() }
+    // Through the guard, which also starts it in the user's pictures (else home), never in the
+    // program's working folder.
+    function open() {
+        if (!FileDialogSupport.open(dialog))
+            root.finished([])
+    }
 
     FileDialog {
         id: dialog
