@@ -14,9 +14,9 @@
 #include "core/scope/user_scope.h"
 
 #include <QApplication>
-#include <QScopeGuard>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <QtQml/qqmlextensionplugin.h>
