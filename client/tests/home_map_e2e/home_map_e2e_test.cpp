@@ -979,13 +979,13 @@ private slots:
         });
         DefaultRouter::routerProvider().go(QStringLiteral("/home"));
         QTRY_VERIFY_WITH_TIMEOUT(m_client.item(QStringLiteral("mapSearchToggle")), 15000);
-        QTRY_VERIFY(m_client.item(QStringLiteral("mobileRootHeader")));
-        QQuickItem *header = m_client.item(QStringLiteral("mobileRootHeader"));
-        // The page is made again for the language: the toggle of the page now shown.
+        // The frame and the page are made again for the language: the toggle of the page now shown.
         QTRY_VERIFY_WITH_TIMEOUT(e2e::bringIntoView(m_client.item(QStringLiteral("mapSearchToggle"))), 10000);
         QVERIFY(e2e::clickItem(m_client.item(QStringLiteral("mapSearchToggle"))));
         QTRY_VERIFY(m_client.item(QStringLiteral("mapSearchBar")));
         QQuickItem *bar = m_client.item(QStringLiteral("mapSearchBar"));
+        QQuickItem *header = m_client.item(QStringLiteral("mobileRootHeader"));
+        QVERIFY(header);
         const qreal headerBottom = header->mapToScene(QPointF(0, header->height())).y();
         QVERIFY2(bar->mapToScene(QPointF(0, 0)).y() >= headerBottom,
                  qPrintable(QStringLiteral("bar at %1, header down to %2")
