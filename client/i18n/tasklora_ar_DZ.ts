@@ -1232,8 +1232,8 @@
         <translation>المستعمل ما يوصلوش خبر على البلاغ تاعك</translation>
     </message>
     <message id="report_Confirmation_Message">
-        <source>Are you sure you want to report this user?</source>
-        <translation>راك متأكد باللي تحب تبلّغ على هاد المستعمل؟</translation>
+        <source>Thank you. Our team will review your report.</source>
+        <translation>يعطيك الصحة. الفريق تاعنا غادي يراجع البلاغ تاعك.</translation>
     </message>
     <message id="report_Yes">
         <source>Yes, report</source>

@@ -1232,8 +1232,8 @@
         <translation>لن يتم إشعار المستخدم ببلاغك</translation>
     </message>
     <message id="report_Confirmation_Message">
-        <source>Are you sure you want to report this user?</source>
-        <translation>هل أنت متأكد من الإبلاغ عن هذا المستخدم؟</translation>
+        <source>Thank you. Our team will review your report.</source>
+        <translation>شكرًا لك. سيراجع فريقنا بلاغك.</translation>
     </message>
     <message id="report_Yes">
         <source>Yes, report</source>

@@ -1240,8 +1240,8 @@
         <translation>The user will not be notified of your report</translation>
     </message>
     <message id="report_Confirmation_Message">
-        <source>Are you sure you want to report this user?</source>
-        <translation>Are you sure you want to report this user?</translation>
+        <source>Thank you. Our team will review your report.</source>
+        <translation>Thank you. Our team will review your report.</translation>
     </message>
     <message id="report_Yes">
         <source>Yes, report</source>

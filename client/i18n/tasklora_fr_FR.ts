@@ -1232,8 +1232,8 @@
         <translation>L'utilisateur ne sera pas informé de votre signalement</translation>
     </message>
     <message id="report_Confirmation_Message">
-        <source>Are you sure you want to report this user?</source>
-        <translation>Voulez-vous vraiment signaler cet utilisateur ?</translation>
+        <source>Thank you. Our team will review your report.</source>
+        <translation>Merci. Notre équipe va examiner votre signalement.</translation>
     </message>
     <message id="report_Yes">
         <source>Yes, report</source>

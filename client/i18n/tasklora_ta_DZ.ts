@@ -1232,8 +1232,8 @@
         <translation>ⴰⵙⴻⵇⴷⴰⵛ ⵓⵔ ⴰⵙ-ⴷ-ⵢⴻⵜⵜⴰⵡⴻⴹ ⴰⵔⴰ ⵡⴰⵍⵖⵓ ⵖⴻⴼ ⵓⵏⴻⵇⵇⵉⵙ-ⵉⴽ</translation>
     </message>
     <message id="report_Confirmation_Message">
-        <source>Are you sure you want to report this user?</source>
-        <translation>ⵜⴻⴱⵖⵉⴹ ⵙ ⵜⵉⴷⴻⵜ ⴰⴷ ⵜⴻⵎⵎⵍⴻⴹ ⴰⵙⴻⵇⴷⴰⵛ-ⴰ?</translation>
+        <source>Thank you. Our team will review your report.</source>
+        <translation>ⵜⴰⵏⴻⵎⵎⵉⵔⵜ. ⵜⴻⵔⴱⴰⵄⵜ-ⵏⵏⴻⵖ ⴰⴷ ⵜⴻⵙⴻⵏⵇⴻⴷ ⴰⵏⴻⵇⵇⵉⵙ-ⵉⴽ.</translation>
     </message>
     <message id="report_Yes">
         <source>Yes, report</source>

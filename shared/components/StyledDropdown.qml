@@ -47,6 +47,7 @@ Column {
             if (open && !root.visible) {
                 dismiss()
             } else if (open) {
+                box.hadFocus = box.activeFocus
                 const top = root.mapToItem(null, 0, 0).y
                 listPopup.maxHeight = controller.listHeight(root.Window.height, top, root.height)
                 listPopup.open()
@@ -130,6 +131,8 @@ Column {
 
         // Reached with Tab; Space, Enter or Down opens the list.
         activeFocusOnTab: !root.readOnly
+        // Had the keyboard when the list opened: it gets it back, or hands it on, once closed.
+        property bool hadFocus: false
         Keys.onSpacePressed: controller.toggle()
         Keys.onReturnPressed: controller.toggle()
         Keys.onEnterPressed: controller.toggle()
@@ -160,7 +163,18 @@ Column {
         height: Math.min(list.contentHeight + 2, maxHeight)
         focus: true // takes the keyboard, so that Escape closes it
         closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
-        onClosed: controller.dismiss()
+        onClosed: {
+            controller.dismiss()
+            const next = controller.focusAfterClose(box.hadFocus)
+            box.hadFocus = false
+            if (next === StyledDropdownController.Next) {
+                const following = box.nextItemInFocusChain(true)
+                if (following && following !== box)
+                    following.forceActiveFocus(Qt.TabFocusReason)
+            } else if (next === StyledDropdownController.Field) {
+                box.forceActiveFocus(Qt.TabFocusReason)
+            }
+        }
         parent: box
 
         background: Rectangle {

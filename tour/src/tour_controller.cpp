@@ -272,5 +272,8 @@ QQuickItem *TourController::createDefaultEntry(TourStep *step, const QRectF &tar
     QQmlEngine::setObjectOwnership(entry, QQmlEngine::CppOwnership);
     entry->setParentItem(layer);
     entry->setZ(1e6);
+    // The card takes the keyboard only now that it is in the window: the focus it asked for
+    // while being made is dropped where another item of the window already holds it.
+    entry->forceActiveFocus(Qt::OtherFocusReason);
     return entry;
 }

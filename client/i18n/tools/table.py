@@ -315,7 +315,7 @@ ROWS = [
     ("report_Spamming", "Spamming", "Envoi de messages indésirables", "إرسال رسائل مزعجة", "ميساجات مقلقة", "Iznan iqellqen"),
     ("report_Inappropriate_Messaging", "Inappropriate messaging", "Messages inappropriés", "رسائل غير لائقة", "ميساجات ماشي مليحة", "Iznan ur nelhi ara"),
     ("report_User_No_Notification", "The user will not be notified of your report", "L'utilisateur ne sera pas informé de votre signalement", "لن يتم إشعار المستخدم ببلاغك", "المستعمل ما يوصلوش خبر على البلاغ تاعك", "Aseqdac ur as-d-yettaweḍ ara walɣu ɣef uneqqis-ik"),
-    ("report_Confirmation_Message", "Are you sure you want to report this user?", "Voulez-vous vraiment signaler cet utilisateur ?", "هل أنت متأكد من الإبلاغ عن هذا المستخدم؟", "راك متأكد باللي تحب تبلّغ على هاد المستعمل؟", "Tebɣiḍ s tidet ad temmleḍ aseqdac-a?"),
+    ("report_Confirmation_Message", "Thank you. Our team will review your report.", "Merci. Notre équipe va examiner votre signalement.", "شكرًا لك. سيراجع فريقنا بلاغك.", "يعطيك الصحة. الفريق تاعنا غادي يراجع البلاغ تاعك.", "Tanemmirt. Terbaɛt-nneɣ ad tesenqed aneqqis-ik."),
     ("report_Yes", "Yes, report", "Oui, signaler", "نعم، أبلغ", "ايه، بلّغ", "Ih, mmel"),
     ("tasklora", "Tasklora", "Tasklora", "Tasklora", "Tasklora", "{Tasklora}"),
     ("generic_Search", "Search", "Rechercher", "بحث", "حوّس", "Nadi"),

@@ -13,7 +13,8 @@ Rectangle {
 
     signal tapped()
 
-    implicitHeight: mobile ? 48 : Math.max(64, labelText.implicitHeight + (chosen ? 34 : 24))
+    // The same height chosen or not (room for the mark): choosing moves nothing below.
+    implicitHeight: mobile ? 48 : Math.max(64, labelText.implicitHeight + 34)
     radius: mobile ? 10 : 8
     color: chosen ? "#33FF9800" : (area.containsMouse ? "#1AFF9800" : "#12FF9800")
     border.color: chosen ? "#FFFF9800" : "#55FFB74D"

@@ -15,6 +15,12 @@ Column {
 
     signal closeRequested()
 
+    // Closed without sending: the reason and the text are not kept for the next time.
+    function cancel() {
+        form.discard()
+        body.closeRequested()
+    }
+
     spacing: mobile ? 12 : 14
 
     ReportAbuseForm {
@@ -117,28 +123,47 @@ Column {
         font.pixelSize: 11
         color: Theme.error
     }
-    Text {
-        objectName: "reportedLine"
-        visible: form.reported
+    // The messages. A line's room is kept while none shows, so that one appearing does not
+    // move the buttons from under the pointer.
+    Item {
+        objectName: "reportMessages"
         width: parent.width
-        horizontalAlignment: Text.AlignHCenter
-        text: qsTrId("report_submitted")
-        font.family: Theme.fontFamily
-        font.pixelSize: 14
-        font.weight: Font.DemiBold
-        color: Theme.error
-    }
-    Text {
-        textFormat: Text.PlainText
-        objectName: "reportError"
-        visible: form.errorMessage.length > 0
-        width: parent.width
-        horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.WordWrap
-        text: form.errorMessage
-        font.family: Theme.fontFamily
-        font.pixelSize: 13
-        color: Theme.error
+        implicitHeight: Math.max(messages.implicitHeight, lineRoom.implicitHeight)
+        Text {
+            id: lineRoom
+            visible: false
+            text: " "
+            font.family: Theme.fontFamily
+            font.pixelSize: 14
+        }
+        Column {
+            id: messages
+            width: parent.width
+            spacing: 4
+            Text {
+                objectName: "reportedLine"
+                visible: form.reported
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: qsTrId("report_submitted")
+                font.family: Theme.fontFamily
+                font.pixelSize: 14
+                font.weight: Font.DemiBold
+                color: Theme.error
+            }
+            Text {
+                textFormat: Text.PlainText
+                objectName: "reportError"
+                visible: form.errorMessage.length > 0
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                text: form.errorMessage
+                font.family: Theme.fontFamily
+                font.pixelSize: 13
+                color: Theme.error
+            }
+        }
     }
 
     // Buttons: side by side at the end (wide) or one under the other (mobile).
@@ -161,7 +186,7 @@ Column {
             fill: "#FFFBE9EC"
             textColor: Theme.textStrong
             enabled: form.cancelEnabled
-            onClicked: body.closeRequested()
+            onClicked: body.cancel()
         }
     }
 }

@@ -20,6 +20,10 @@ Item {
         id: reportModel
         reportedUserId: page.reportedUserId
     }
+    ReportAbuseForm {
+        id: draft
+        reportedUserId: page.reportedUserId
+    }
 
     BoundLoader {
         anchors.fill: parent
@@ -47,7 +51,11 @@ Item {
     // that the form's fields leave come up to it.
     focus: true
     Component.onCompleted: forceActiveFocus()
-    Keys.onEscapePressed: CommunityNavigation.back("/myMissions")
+    Keys.onEscapePressed: {
+        // Closed without sending: what was chosen and typed goes.
+        draft.discard()
+        CommunityNavigation.back("/myMissions")
+    }
 
     ReportAbusePopup {
         objectName: "reportFromMissionPopup"

@@ -24,12 +24,22 @@ Item {
     function closeForm() {
         CommunityNavigation.goTo(page.closeTarget())
     }
+    // Closed without sending (Escape, a tap beside the form): what was chosen and typed goes.
+    function dismiss() {
+        draft.discard()
+        CommunityNavigation.back(page.closeTarget())
+    }
+
+    ReportAbuseForm {
+        id: draft
+        reportedUserId: page.reportedUserId
+    }
 
     // Escape closes the form as its close button does: the page takes the keyboard, and keys
     // that the form's fields leave come up to it.
     focus: true
     Component.onCompleted: forceActiveFocus()
-    Keys.onEscapePressed: CommunityNavigation.back(page.closeTarget())
+    Keys.onEscapePressed: page.dismiss()
 
     ResponsiveLayoutBuilder {
         anchors.fill: parent
@@ -46,7 +56,7 @@ Item {
                     objectName: "reportBarrier"
                     anchors.fill: parent
                     color: Qt.rgba(0, 0, 0, 0.5)
-                    MouseArea { anchors.fill: parent; onClicked: CommunityNavigation.back(page.closeTarget()) }
+                    MouseArea { anchors.fill: parent; onClicked: page.dismiss() }
                 }
                 ReportAbusePopupMobile {
                     anchors.centerIn: parent
@@ -70,7 +80,7 @@ Item {
                     objectName: "reportBarrier"
                     anchors.fill: parent
                     color: Qt.rgba(0, 0, 0, 0.5)
-                    MouseArea { anchors.fill: parent; onClicked: CommunityNavigation.back(page.closeTarget()) }
+                    MouseArea { anchors.fill: parent; onClicked: page.dismiss() }
                 }
                 ReportAbusePopup {
                     anchors.centerIn: parent

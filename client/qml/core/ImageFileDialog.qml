@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
 import QtQuick.Dialogs
+import Tasklora.Core
 
 // The picture chooser of ImagePickerHelper: one or several image files. Ends with the
 // chosen files, or with none when cancelled.
@@ -12,7 +13,12 @@ Item {
                                qsTrId("file_Dialog_All_Files") + " (*)"]
     signal finished(var files)
 
-    function open() { dialog.open() }
+    // Through the guard, which also starts it in the user's pictures (else home), never in the
+    // program's working folder.
+    function open() {
+        if (!FileDialogSupport.open(dialog))
+            root.finished([])
+    }
 
     FileDialog {
         id: dialog

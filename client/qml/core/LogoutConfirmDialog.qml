@@ -14,7 +14,12 @@ Popup {
     // leaves it over the next page, taking its clicks and keys.
     property bool accepted: false
 
-    onAboutToShow: accepted = false
+    // Each opening starts with the keyboard on the dialog itself, not on a button reached with
+    // Tab the time before: Enter then logs out.
+    onAboutToShow: {
+        accepted = false
+        dialog.contentItem.focus = true
+    }
     onClosed: {
         if (!accepted)
             return
@@ -41,6 +46,11 @@ Popup {
     background: Rectangle { radius: Theme.dialogRadius; color: "white" }
 
     contentItem: Column {
+        // Takes the dialog's keyboard: Enter logs out, as in every confirmation, unless a
+        // button has the focus (it then takes Enter itself); Escape cancels.
+        focus: true
+        Keys.onReturnPressed: logout.clicked()
+        Keys.onEnterPressed: logout.clicked()
         LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
         LayoutMirroring.childrenInherit: true
         spacing: 12
@@ -81,6 +91,8 @@ Popup {
                 flat: true
                 font.family: Theme.fontFamily
                 onClicked: dialog.close()
+                Keys.onReturnPressed: cancel.clicked()
+                Keys.onEnterPressed: cancel.clicked()
                 contentItem: Text {
                     textFormat: Text.PlainText
                     text: cancel.text
@@ -94,6 +106,7 @@ Popup {
                     implicitHeight: 40
                     radius: 20
                     color: cancel.down ? Theme.grey300 : "#FFF3F4F6"
+                    FocusRing { control: cancel }
                 }
             }
             Button {
@@ -106,6 +119,8 @@ Popup {
                     dialog.accepted = true
                     dialog.close()
                 }
+                Keys.onReturnPressed: logout.clicked()
+                Keys.onEnterPressed: logout.clicked()
                 contentItem: Text {
                     textFormat: Text.PlainText
                     text: logout.text
@@ -119,6 +134,7 @@ Popup {
                     implicitHeight: 40
                     radius: 20
                     color: logout.down ? Qt.darker("#FFDC2626", 1.15) : "#FFDC2626"
+                    FocusRing { control: logout }
                 }
             }
         }

@@ -6,7 +6,7 @@ import Tasklora.Core
 // The frame of a child route's page over its tree's root page: the feature page when it
 // exists (the route's name and parameters stand in its place until then), on a white panel
 // with a close button unless the page draws its own card and close button.
-Item {
+KeyboardScope {
     id: frame
 
     property RoutePage routePage: null
@@ -15,6 +15,11 @@ Item {
     readonly property bool drawsChrome: featurePage.item !== null && featurePage.item.drawsOwnChrome === true
 
     signal closeRequested()
+
+    // Escape closes the panel as its close button does: the frame takes the keyboard when it is
+    // made (a keyboard scope: the first Tab goes to the panel's first field), and keys that the
+    // panel's fields leave come up to it.
+    Keys.onEscapePressed: frame.closeRequested()
 
     Rectangle {
         anchors.fill: parent

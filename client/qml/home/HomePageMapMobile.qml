@@ -59,6 +59,7 @@ Item {
                 startLongitude: start.longitude
                 startZoom: start.zoom
                 startRadius: mapController.startRadius
+                topInset: FrameInsets.top
                 locationDialogTitle: qsTrId("permission_denied_forever_title")
                 locationDialogMessage: qsTrId("permission_denied_forever_message")
                 actionButtons: [

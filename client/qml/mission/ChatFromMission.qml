@@ -8,7 +8,7 @@ import Tasklora.Mission
 
 // The chat of one request beside its mission: a header naming the mission and the requester,
 // a close button back to the page without the chat, and the conversation itself.
-Item {
+KeyboardScope {
     id: root
 
     property string chatId: ""
@@ -21,6 +21,17 @@ Item {
         chatId: root.chatId
         backRoute: root.backRoute
     }
+
+    function close() {
+        const route = chatModel.closeRoute()
+        Router.goNamed(route.name, route.parameters)
+    }
+
+    // Escape closes the chat as its close button does: the column takes the keyboard once it is
+    // made, after the panel beside it (made with it) has taken it, and keys that the
+    // conversation's fields leave come up to it.
+    deferred: true
+    Keys.onEscapePressed: root.close()
 
     // The card's soft shadow.
     Rectangle {
@@ -101,10 +112,7 @@ Item {
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 iconPath: MissionIcons.path("close")
-                onClicked: {
-                    const route = chatModel.closeRoute()
-                    Router.goNamed(route.name, route.parameters)
-                }
+                onClicked: root.close()
             }
         }
 

@@ -10,7 +10,7 @@ import Tasklora.Mission
 // The add-mission form, as the wide side panel or as the sheet's content. Every decision is
 // the model's: the checks (all at once, at submission), the add, the dialogs, leaving, the
 // place prefill and picking, the photos.
-Item {
+KeyboardScope {
     id: form
     objectName: "addMissionForm"
 
@@ -25,7 +25,8 @@ Item {
         onNavigateRequested: route => Router.goNamed(route)
         onOpenSearchDialog: (hasStart, lat, lon) => searchDialog.openAt(hasStart, lat, lon)
     }
-    // The prefill runs once the form has been drawn.
+    // The prefill runs once the form has been drawn. The form takes the keyboard (a keyboard
+    // scope), so that the first Tab goes to its title rather than to the page beneath.
     Component.onCompleted: Qt.callLater(addModel.start)
 
     // Header: the title and, on the panel, the close icon (active during a submission too).

@@ -18,6 +18,15 @@ Item {
     readonly property bool drawsOwnChrome: true
     readonly property bool mirrored: page.LayoutMirroring.enabled
 
+    // Over the missions list Escape closes the form as a tap on the veil does; inside the home
+    // overlay its frame does.
+    Keys.onEscapePressed: event => {
+        if (page.fromMyMissions)
+            Router.goNamed(page.returnRoute)
+        else
+            event.accepted = false
+    }
+
     Loader {
         anchors.fill: parent
         active: page.fromMyMissions

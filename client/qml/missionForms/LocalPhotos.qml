@@ -82,6 +82,12 @@ Flow {
         }
         HoverHandler { cursorShape: Qt.PointingHandCursor }
         TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: strip.formModel.pickPhotos(strip) }
+        // Reached with Tab; Space and Enter act as a tap.
+        activeFocusOnTab: true
+        Keys.onSpacePressed: strip.formModel.pickPhotos(strip)
+        Keys.onReturnPressed: strip.formModel.pickPhotos(strip)
+        Keys.onEnterPressed: strip.formModel.pickPhotos(strip)
+        FocusRing { radius: 13 }
     }
 
     ImageGalleryPopup { id: gallery }

@@ -199,6 +199,7 @@ Item {
                 model: chipMenu.entries
                 delegate: Rectangle {
                     required property string modelData
+                    objectName: "missionChipMenuEntry"
                     width: 138; height: 36; radius: 6
                     color: "#FFE8F5E9"
                     Text { textFormat: Text.PlainText; anchors.centerIn: parent; text: parent.modelData; color: "#FF08D442"; font.bold: true }
@@ -216,11 +217,15 @@ Item {
     }
 
     function openChipMenu(chip, status, missionId) {
-        const p = chip.mapToItem(view, 0, 0)
         chipMenu.missionId = missionId
         chipMenu.entries = view.model.menuEntries(status)
-        chipMenu.x = Math.max(0, p.x + chip.width - 150)
-        chipMenu.y = Math.max(0, p.y - 55)
+        // Inside the list as it shows (clear of the search row above it), beside the chip.
+        const place = view.model.chipMenuPosition(chip.mapToItem(view, 0, 0, chip.width, chip.height),
+                                                  Qt.size(chipMenu.width, chipMenu.implicitHeight),
+                                                  grid.mapToItem(view, 0, 0, grid.width, grid.height),
+                                                  view.LayoutMirroring.enabled)
+        chipMenu.x = place.x
+        chipMenu.y = place.y
         chipMenu.open()
     }
 

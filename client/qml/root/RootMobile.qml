@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
+import Tasklora.Core
 import Tasklora.Client
 
 // The mobile frame: the page fills it, the header and the bottom bar lie over it.
@@ -24,12 +25,21 @@ Item {
     }
 
     Loader {
+        id: header
+        objectName: "mobileRootHeader"
         anchors.top: parent.top
         width: parent.width
         height: item ? item.implicitHeight : 0
         active: frameModel.showHeader
         sourceComponent: MobileRootHeader {}
     }
+    // Pages place what sits at their top below the header, whatever it holds now.
+    Binding {
+        target: FrameInsets
+        property: "top"
+        value: header.height
+    }
+    Component.onDestruction: FrameInsets.top = 0
 
     Loader {
         anchors.bottom: parent.bottom

@@ -20,12 +20,14 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QCoro/QCoroTimer>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
@@ -214,6 +216,15 @@ class ClicksE2eTest : public QObject {
         while (bar && !bar->inherits("QQuickPopupItem"))
             bar = bar->parentItem();
         return bar;
+    }
+
+    // The folder it shows.
+    QUrl fileDialogFolder() const
+    {
+        QQuickItem *bar
+            = findVisible(root(), [](QQuickItem *item) { return item->inherits("QQuickFolderBreadcrumbBar"); });
+        QObject *dialog = bar ? bar->property("dialog").value<QObject *>() : nullptr;
+        return dialog ? dialog->property("currentFolder").toUrl() : QUrl();
     }
 
     // Its "Cancel" button, clicked.
@@ -565,15 +576,23 @@ private slots:
 
     // Each dialog the client opens shows over the running client and closes again: the photo
     // and picture file dialogs (Qt's own, built from QML modules the install must bring), the
-    // place picker, a confirmation and the print dialog.
+    // place picker, a confirmation and the print dialog. A user without a pictures folder finds
+    // each file dialog in the home folder, never in the program's working folder.
     void eachDialogOpens()
     {
         ImagePickerHelper::setFileChooser(nullptr);
+        QTemporaryDir home;
+        const QByteArray ownHome = qgetenv("HOME");
+        qputenv("HOME", home.path().toLocal8Bit());
+        const auto restoreHome = qScopeGuard([&ownHome] { qputenv("HOME", ownHome); });
+        QVERIFY(!QFileInfo::exists(home.filePath(QStringLiteral("Pictures"))));
+        const QUrl homeFolder = QUrl::fromLocalFile(home.path());
         openAddFormFromTheMap();
         const QString formPath = router()->path();
 
         tap(QStringLiteral("addPhotoTile"));
         QTRY_VERIFY_WITH_TIMEOUT(fileDialogShown(), 10000);
+        QCOMPARE(fileDialogFolder(), homeFolder);
         cancelFileDialog();
         QCOMPARE(router()->path(), formPath);
         QCOMPARE(ScopeHolder::current<MissionDraftStore>()->photoCount(), 0);
@@ -589,6 +608,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(topmost(QStringLiteral("pictureButton")), 15000);
         tapTopmost(QStringLiteral("pictureButton"));
         QTRY_VERIFY_WITH_TIMEOUT(fileDialogShown(), 10000);
+        QCOMPARE(fileDialogFolder(), homeFolder);
         shot(QStringLiteral("pictureDialog"));
         cancelFileDialog();
 
@@ -600,6 +620,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(textItem(qtTrId("edit_Profile_Picture")), 5000);
         tap([this] { return textItem(qtTrId("edit_Profile_Picture")); });
         QTRY_VERIFY_WITH_TIMEOUT(fileDialogShown(), 10000);
+        QCOMPARE(fileDialogFolder(), homeFolder);
         shot(QStringLiteral("photoDialog"));
         cancelFileDialog();
         resize(1280);

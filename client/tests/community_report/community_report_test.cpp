@@ -239,6 +239,40 @@ private slots:
         QVERIFY(f.backend->requests().isEmpty());
     }
 
+    // The request for a reason goes once one is chosen (a failure's text stays); a form closed
+    // without sending drops what was chosen and typed, so that it opens blank again and nothing
+    // unseen goes out with the next report.
+    void aFormClosedWithoutSendingKeepsNothing()
+    {
+        Fixture f;
+        Holders h(f);
+        ReportAbuseForm form(h.report.data(), nullptr);
+        form.setReportedUserId(QStringLiteral("2"));
+        QTRY_COMPARE(h.report->state().reportedUserId, std::optional<QString>(QStringLiteral("2")));
+        form.setDescription(QStringLiteral("rude in chat"));
+        QVERIFY(!awaitTask(form.confirmAsync()));
+        QCOMPARE(form.errorMessage(), ReportAbuseProvider::noReasonText);
+        form.toggleReason(QStringLiteral("spamming"));
+        QCOMPARE(form.errorMessage(), QString());
+        form.toggleReason(QStringLiteral("spamming"));
+        QCOMPARE(form.errorMessage(), ReportAbuseProvider::noReasonText);
+        form.toggleReason(QStringLiteral("spamming"));
+
+        form.discard();
+        QCOMPARE(form.selectedReason(), QString());
+        QCOMPARE(form.description(), QString());
+        QCOMPARE(form.errorMessage(), QString());
+        ReportAbuseForm reopened(h.report.data(), nullptr);
+        reopened.setReportedUserId(QStringLiteral("2"));
+        QCOMPARE(reopened.selectedReason(), QString());
+        QCOMPARE(reopened.description(), QString());
+        reopened.toggleReason(QStringLiteral("bad_profile_information"));
+        f.backend->clearRequests();
+        QVERIFY(awaitTask(reopened.confirmAsync()));
+        QCOMPARE(bodyOf(f.backend->requests().first().request),
+                 QStringLiteral(R"({"reason":"bad_profile_information"})"));
+    }
+
     // What the popup reads: the reason toggles, the reported state and the sent signal.
     void formDrivesTheSharedState()
     {

@@ -18,6 +18,7 @@
 #include "core/result/result_host.h"
 #include "core/scope/user_scope.h"
 #include "core/services/facade/vx_service_client_service.h"
+#include "core/translations/translation_catalog.h"
 #include "services/config/environment.h"
 #include "test_backend.h"
 
@@ -148,15 +149,24 @@ private slots:
         }
     }
 
-    // A sent report shows the request-sent picture, for 3 s, in the window's result host.
+    // A sent report shows the request-sent picture, for 3 s, in the window's result host; in
+    // every language its message tells that the report was taken, it asks nothing.
     void reportSentDialog()
     {
-        CommunityNavigation::showReportSent();
+        TranslationCatalog catalog;
         ResultHost *host = ResultHost::instance();
-        QVERIFY(host->isOpen());
-        QCOMPARE(host->picture(), QStringLiteral("content/images/SendRequestSuccessfully.gif"));
-        QCOMPARE(host->title(), qtTrId("report_submitted"));
-        host->close(host->dialogId());
+        for (const char *code : {"en_US", "fr_FR", "ar_SA", "ar_DZ", "ta_DZ"}) {
+            QVERIFY(catalog.setActiveLocale(QString::fromLatin1(code)));
+            CommunityNavigation::showReportSent();
+            QVERIFY(host->isOpen());
+            QCOMPARE(host->picture(), QStringLiteral("content/images/SendRequestSuccessfully.gif"));
+            QCOMPARE(host->title(), qtTrId("report_submitted"));
+            const QString message = host->message().trimmed();
+            QVERIFY2(!message.isEmpty() && !message.endsWith(QLatin1Char('?')) && !message.endsWith(QChar(0x061F)),
+                     qPrintable(QString::fromLatin1(code) + QStringLiteral(": ") + message));
+            host->close(host->dialogId());
+        }
+        QVERIFY(catalog.setActiveLocale(QStringLiteral("en_US")));
     }
 };
 

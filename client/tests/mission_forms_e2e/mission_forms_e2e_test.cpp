@@ -10,11 +10,13 @@
 #include "apps/client/router/default_router.h"
 #include "apps/client/router/router_state.h"
 #include "client_harness.h"
+#include "core/result/result_host.h"
 #include "core/scope/user_scope.h"
 
 #include <QApplication>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <QtQml/qqmlextensionplugin.h>
@@ -51,7 +53,8 @@ private slots:
     }
 
     // The route of the edit form opens the seeded mission in the panel over the list, and a
-    // save puts the typed title on the back end.
+    // click on save puts the typed title on the back end, says so in the window's result dialog
+    // and leaves the form open on the saved values.
     void editFormOpensASeededMissionAndSaves()
     {
         QVERIFY(DefaultRouter::routerProvider().goNamed(QStringLiteral("updateMission"),
@@ -69,10 +72,54 @@ private slots:
         QQuickItem *save = item(QStringLiteral("updateMissionSave"));
         QVERIFY(save);
         QTRY_VERIFY(save->property("enabled").toBool());
-        QVERIFY(QMetaObject::invokeMethod(save, "clicked"));
+        QVERIFY(e2e::clickItem(save));
         QTRY_COMPARE_WITH_TIMEOUT(backend().requestsTo(QStringLiteral("/mission/update/m-1")).size(), 1, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(storedTitle(QStringLiteral("m-1")), QStringLiteral("Fix a leaking bathroom tap"),
                                   10000);
+        ResultHost *result = ResultHost::instance();
+        QTRY_VERIFY_WITH_TIMEOUT(result->isOpen() && result->title() == qtTrId("update_successfully"), 10000);
+        QCOMPARE(result->message(), qtTrId("mission_updated_successfully"));
+        QCOMPARE(result->picture(), QStringLiteral("content/images/update.gif"));
+        e2e::shootIfAsked(*m_client.view(), QStringLiteral("edit_saved"));
+        QCOMPARE(router()->path(), QStringLiteral("/myMissions/updateMission/m-1"));
+        QTRY_COMPARE(item(QStringLiteral("updateMissionTitle"))->property("text").toString(),
+                     QStringLiteral("Fix a leaking bathroom tap"));
+        // It closes itself.
+        QTRY_VERIFY_WITH_TIMEOUT(!result->isOpen(), 10000);
+    }
+
+    // On a phone the poster's mission opens as a sheet, its fields filled from the mission (also
+    // when the requests beside them load it as well); a click on its save puts the typed title
+    // on the back end and says so in the sheet's own words, the sheet staying open.
+    void editSheetSavesAndSaysSo()
+    {
+        m_client.view()->resize(400, 800);
+        const auto wide = qScopeGuard([this] { m_client.view()->resize(1280, 800); });
+        QTRY_COMPARE(m_client.view()->width(), 400);
+        DefaultRouter::routerProvider().go(QStringLiteral("/myMissions/viewMyMission/m-2"));
+        // Clicked once the sheet has come up into the window.
+        QTRY_VERIFY_WITH_TIMEOUT(e2e::bringIntoView(item(QStringLiteral("updateMissionTab_generic_details"))), 15000);
+        QVERIFY(e2e::clickItem(item(QStringLiteral("updateMissionTab_generic_details"))));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("updateMissionSheetSave")), 10000);
+        QQuickItem *title = item(QStringLiteral("updateMissionSheetTitle"));
+        QVERIFY(!storedTitle(QStringLiteral("m-2")).isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(title->property("text").toString(), storedTitle(QStringLiteral("m-2")), 10000);
+        title->setProperty("text", QStringLiteral("Fix the tap, phone"));
+        backend().clearRequests();
+        QQuickItem *save = item(QStringLiteral("updateMissionSheetSave"));
+        QTRY_VERIFY(save->property("enabled").toBool());
+        e2e::shootIfAsked(*m_client.view(), QStringLiteral("edit_sheet_filled"));
+        QVERIFY(e2e::clickItem(save));
+        QTRY_COMPARE_WITH_TIMEOUT(storedTitle(QStringLiteral("m-2")), QStringLiteral("Fix the tap, phone"), 10000);
+        ResultHost *result = ResultHost::instance();
+        QTRY_VERIFY_WITH_TIMEOUT(result->isOpen() && result->title() == qtTrId("update_successfully"), 10000);
+        // The sheet's message is fixed English text.
+        QCOMPARE(result->message(), QStringLiteral("Mission updated successfully."));
+        QCOMPARE(result->picture(), QStringLiteral("content/images/happy_zarki.png"));
+        e2e::shootIfAsked(*m_client.view(), QStringLiteral("edit_saved_phone"));
+        QCOMPARE(router()->path(), QStringLiteral("/myMissions/viewMyMission/m-2"));
+        QVERIFY(item(QStringLiteral("updateMissionSheet")));
+        QTRY_VERIFY_WITH_TIMEOUT(!result->isOpen(), 10000);
     }
 
     // The walk of a poster: a mission created from the home map with two photos and a place
@@ -127,6 +174,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(edit->saveEnabled(), 10000);
         QVERIFY(QMetaObject::invokeMethod(item(QStringLiteral("updateMissionSave")), "clicked"));
         QTRY_VERIFY_WITH_TIMEOUT(!backend().requestsTo(QStringLiteral("/mission/update/") + id).isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(ResultHost::instance()->isOpen()
+                                     && ResultHost::instance()->title() == qtTrId("update_successfully"),
+                                 10000);
         QTRY_COMPARE_WITH_TIMEOUT(edit->storedPhotos().size(), 2, 10000);
         QVERIFY(edit->storedPhotos().contains(kept));
         QCOMPARE(ScopeHolder::current<MissionDraftStore>()->photoCount(), 0);

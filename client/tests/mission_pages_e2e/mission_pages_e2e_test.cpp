@@ -130,6 +130,10 @@ private slots:
                  qPrintable(m_client.error()));
         // Signed in as amina (a stored session), the guided tours already seen.
         QVERIFY2(m_client.startSignedIn(QStringLiteral("amina")), qPrintable(m_client.error()));
+        // Looking at the screens: PAGES_LOCALE runs the test in another language (pictures with
+        // TASKLORA_SHOTS).
+        if (const QString locale = qEnvironmentVariable("PAGES_LOCALE"); !locale.isEmpty())
+            m_client.switchLanguage(locale);
     }
 
     void herOwnMissionOpensOverHerMissions()
@@ -244,6 +248,57 @@ private slots:
         QVERIFY(!shown(QStringLiteral("myMissionUserProfileLayer")));
     }
 
+    // The status chip of a mission in progress, clicked: its menu shows whole, inside the list
+    // and clear of the search row above it, wide and on a tablet, in both directions.
+    void theStatusChipsMenuShowsWhole_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("desktop en") << 1280 << QStringLiteral("en_US");
+        QTest::newRow("desktop ar") << 1280 << QStringLiteral("ar_SA");
+        QTest::newRow("tablet en") << 800 << QStringLiteral("en_US");
+        QTest::newRow("tablet ar") << 800 << QStringLiteral("ar_SA");
+    }
+    void theStatusChipsMenuShowsWhole()
+    {
+        QFETCH(int, width);
+        QFETCH(QString, locale);
+        m_client.switchLanguage(locale);
+        m_client.view()->resize(width, 800);
+        const auto restore = qScopeGuard([this] {
+            m_client.switchLanguage(QStringLiteral("en_US"));
+            m_client.view()->resize(1280, 800);
+        });
+        QTRY_COMPARE(m_client.view()->width(), width);
+        go(QStringLiteral("/myMissions"));
+        QTRY_COMPARE(router()->path(), QStringLiteral("/myMissions"));
+        const auto chip = [this]() -> QQuickItem * {
+            return findVisible(m_client.view()->contentItem(), [](QQuickItem *item) {
+                return item->objectName() == QLatin1String("missionStatusChip") && item->property("tappable").toBool();
+            });
+        };
+        QVERIFY(clickWhenReady(chip));
+        const auto entry = [this] {
+            return findVisible(m_client.view()->contentItem(), [](QQuickItem *item) {
+                return item->objectName() == QLatin1String("missionChipMenuEntry");
+            });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(entry(), 5000);
+        QQuickItem *menu = entry();
+        while (menu && !menu->inherits("QQuickPopupItem"))
+            menu = menu->parentItem();
+        QVERIFY(menu);
+        QTRY_COMPARE(menu->opacity(), 1.0);
+        e2e::shootIfAsked(*m_client.view(), QStringLiteral("chip_menu_%1_%2").arg(locale).arg(width));
+        const QRectF shown = menu->mapRectToScene(menu->boundingRect());
+        QQuickItem *grid = this->shown(QStringLiteral("myMissionsGrid"));
+        const QRectF list = grid->mapRectToScene(grid->boundingRect());
+        QVERIFY2(list.contains(shown), qPrintable(QDebug::toString(shown) + QDebug::toString(list)));
+        // A tap beside it closes it.
+        QTest::mouseClick(m_client.view(), Qt::LeftButton, {}, QPoint(40, 780));
+        QTRY_VERIFY(!entry());
+    }
+
     // The report form over her missions: the requester's profile over the open mission lies
     // underneath, a tap beside the form opens that profile, and closing goes back one page.
     void theReportFormStandsOverHerMissions()
@@ -291,6 +346,73 @@ private slots:
         QTest::qWait(50); // a few frames at the new width
         QVERIFY(!shown(QStringLiteral("reportFromMissionPopup")));
         QVERIFY(!shown(QStringLiteral("missionSheet")));
+        go(QStringLiteral("/myMissions"));
+        QTRY_COMPARE(router()->path(), QStringLiteral("/myMissions"));
+    }
+
+    // The report form with the pointer: asked for a reason, it says so without moving "Yes,
+    // report" from under the pointer, and the request goes once a reason is chosen (a choice
+    // moves nothing either). Closed without sending, by Escape or "Cancel", it drops what was
+    // typed and chosen: it opens blank again.
+    void theReportFormStaysUnderThePointer_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("over her missions, Escape") << 1280 << "/myMissions/reportAbuse/m-2/2" << true;
+        QTest::newRow("over the profile, Cancel") << 1280 << "/reportAbuseFromUserProfileFromHome/2/m-2" << false;
+        QTest::newRow("tablet, Escape") << 800 << "/reportAbuseFromUserProfileFromHome/2/m-2" << true;
+        QTest::newRow("phone, Escape") << 400 << "/reportAbuseFromUserProfileFromHome/2/m-2" << true;
+        QTest::newRow("phone, Cancel") << 400 << "/reportAbuseFromUserProfileFromHome/2/m-2" << false;
+    }
+    void theReportFormStaysUnderThePointer()
+    {
+        QFETCH(int, width);
+        QFETCH(QString, location);
+        QFETCH(bool, escape);
+        m_client.view()->resize(width, 800);
+        const auto wide = qScopeGuard([this] { m_client.view()->resize(1280, 800); });
+        QTRY_COMPARE(m_client.view()->width(), width);
+        go(QStringLiteral("/myMissions/viewMyMission/m-2"));
+        QTRY_COMPARE_WITH_TIMEOUT(ScopeHolder::current<OpenMissionStore>()->openMissionId(), QStringLiteral("m-2"),
+                                  10000);
+        const auto open = [&] {
+            DefaultRouter::routerProvider().push(location);
+            QTRY_COMPARE(router()->path(), location);
+        };
+        const auto confirm = [this] { return shown(QStringLiteral("confirmReport")); };
+        const auto place = [](QQuickItem *item) { return item->mapRectToScene(item->boundingRect()); };
+        open();
+        QVERIFY(clickWhenReady(confirm));
+        const QRectF before = place(confirm());
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("reportError")), 5000);
+        QCOMPARE(shown(QStringLiteral("reportError"))->property("text").toString(),
+                 QStringLiteral("Please select a reason for reporting"));
+        QCOMPARE(place(confirm()), before);
+        e2e::shootIfAsked(*m_client.view(), QStringLiteral("report_no_reason_%1").arg(width));
+
+        QVERIFY(clickWhenReady([this] { return shown(QStringLiteral("reason_spamming")); }));
+        QTRY_VERIFY(shown(QStringLiteral("reason_spamming"))->property("chosen").toBool());
+        QTRY_VERIFY(!shown(QStringLiteral("reportError")));
+        QCOMPARE(place(confirm()), before);
+        e2e::shootIfAsked(*m_client.view(), QStringLiteral("report_reason_chosen_%1").arg(width));
+
+        QVERIFY(clickWhenReady([this] { return shown(QStringLiteral("reportDescription")); }));
+        QTRY_VERIFY(shown(QStringLiteral("reportDescription"))->hasActiveFocus());
+        for (const QChar c : QStringLiteral("rude"))
+            QTest::keyClick(m_client.view(), c.toLatin1());
+        QCOMPARE(shown(QStringLiteral("reportDescription"))->property("text").toString(), QStringLiteral("rude"));
+        if (escape)
+            QTest::keyClick(m_client.view(), Qt::Key_Escape);
+        else
+            QVERIFY(clickWhenReady([this] { return shown(QStringLiteral("cancelReport")); }));
+        QTRY_VERIFY_WITH_TIMEOUT(!confirm(), 5000);
+
+        open();
+        QTRY_VERIFY_WITH_TIMEOUT(confirm(), 10000);
+        QCOMPARE(shown(QStringLiteral("reportDescription"))->property("text").toString(), QString());
+        QVERIFY(!shown(QStringLiteral("reason_spamming"))->property("chosen").toBool());
+        QVERIFY(!shown(QStringLiteral("reportError")));
         go(QStringLiteral("/myMissions"));
         QTRY_COMPARE(router()->path(), QStringLiteral("/myMissions"));
     }

@@ -77,6 +77,32 @@ private slots:
         QCOMPARE(searchHintKey(phone), hint);
     }
 
+    // The chip's menu: above the chip, ending where it ends (starting where it starts, right to
+    // left); below it where the list has no room above; never outside the list.
+    void chipMenuPlace_data()
+    {
+        QTest::addColumn<QRectF>("chip");
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::addColumn<QPointF>("place");
+        // A menu of 150 by 48 in the list's visible area: 8..1272 wide, from 64 (below the search row) to 792.
+        // clang-format off
+        QTest::newRow("room above") << QRectF(1173, 400, 85, 30) << false << QPointF(1108, 345);
+        QTest::newRow("room above, right to left") << QRectF(22, 400, 85, 30) << true << QPointF(22, 345);
+        QTest::newRow("first row: below") << QRectF(1173, 79, 85, 30) << false << QPointF(1108, 116);
+        QTest::newRow("first row, right to left") << QRectF(22, 79, 85, 30) << true << QPointF(22, 116);
+        QTest::newRow("at the start edge") << QRectF(4, 400, 85, 30) << false << QPointF(8, 345);
+        QTest::newRow("near the end edge, right to left") << QRectF(1200, 400, 85, 30) << true << QPointF(1122, 345);
+        QTest::newRow("scrolled half out at the top") << QRectF(1173, 50, 85, 30) << false << QPointF(1108, 87);
+        // clang-format on
+    }
+    void chipMenuPlace()
+    {
+        QFETCH(QRectF, chip);
+        QFETCH(bool, rightToLeft);
+        QFETCH(QPointF, place);
+        QCOMPARE(chipMenuPosition(chip, QSizeF(150, 48), QRectF(8, 64, 1264, 728), rightToLeft), place);
+    }
+
     void textsOfACard()
     {
         QCOMPARE(categoryLabelKey(QStringLiteral("Plumbing")), QStringLiteral("category_plumbing"));

@@ -34,20 +34,29 @@ Popup {
     closePolicy: dismissOnTapOutside ? (Popup.CloseOnPressOutside | Popup.CloseOnEscape)
                                      : (loading ? Popup.NoAutoClose : Popup.CloseOnEscape)
 
-    // Enter takes the default action: the last enabled one (the actions end with the affirmative).
+    // Enter takes the action that has the keyboard focus (reached with Tab), else the default
+    // action: the last enabled one (the actions end with the affirmative).
     function triggerDefault() {
-        for (let i = actionsFlow.children.length - 1; i >= 0; --i) {
-            const action = actionsFlow.children[i]
-            if (!action.visible || !action.enabled)
-                continue
-            if (typeof action.tapped === "function")
-                action.tapped()
-            else if (typeof action.clicked === "function")
-                action.clicked()
-            else
-                continue
-            return
+        const actions = actionsFlow.children
+        for (let i = 0; i < actions.length; ++i) {
+            if (actions[i].activeFocus && root._trigger(actions[i]))
+                return
         }
+        for (let j = actions.length - 1; j >= 0; --j) {
+            if (root._trigger(actions[j]))
+                return
+        }
+    }
+    function _trigger(action) {
+        if (!action.visible || !action.enabled)
+            return false
+        if (typeof action.tapped === "function")
+            action.tapped()
+        else if (typeof action.clicked === "function")
+            action.clicked()
+        else
+            return false
+        return true
     }
 
     T.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.45) }
@@ -60,6 +69,9 @@ Popup {
         NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 120 }
     }
 
+    // Each opening starts with the keyboard on the dialog itself, not on an action reached with
+    // Tab the time before: Enter then takes the default action.
+    onAboutToShow: root.contentItem.focus = true
     onOpened: if (closeDelay > 0) closeTimer.restart()
     onClosed: closeTimer.stop()
 

@@ -22,6 +22,8 @@ Item {
     property string locationDialogTitle
     property string locationDialogMessage
     property list<Item> actionButtons
+    // What the page's own header covers at the top: the search bar opens below it.
+    property real topInset: 0
     property Item controlsTrailing: null
 
     readonly property color accent: "#FFE67800"
@@ -70,6 +72,7 @@ Item {
                 width: 70
                 height: 32 + (modelData === 0 ? 6 : 6)
                 Rectangle {
+                    objectName: parent.modelData === 0 ? "mapLocationButton" : "mapSearchToggle"
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: 32; height: 32; radius: 6
                     color: "white"
@@ -99,9 +102,10 @@ Item {
 
     Rectangle {
         id: searchBar
+        objectName: "mapSearchBar"
         visible: root.model.searchOpen
         x: 20
-        y: 80
+        y: Math.max(80, root.topInset + 12)
         width: 350
         height: 50
         radius: 6

@@ -38,7 +38,9 @@ void StyledDropdownController::setOpen(bool open)
     if (m_open == open)
         return;
     m_open = open;
-    if (!open)
+    if (open)
+        m_chosenByKey = false;
+    else
         setHoveredIndex(-1);
     emit openChanged();
 }
@@ -61,6 +63,21 @@ void StyledDropdownController::choose(int index)
         return;
     emit chosen(index);
     setOpen(false);
+}
+
+void StyledDropdownController::chooseHovered()
+{
+    if (!m_interactive || !m_open || m_hovered < 0)
+        return;
+    m_chosenByKey = true;
+    choose(m_hovered);
+}
+
+StyledDropdownController::FocusAfterClose StyledDropdownController::focusAfterClose(bool fieldHadFocus) const
+{
+    if (!fieldHadFocus)
+        return FocusAfterClose::Stay;
+    return m_chosenByKey ? FocusAfterClose::Next : FocusAfterClose::Field;
 }
 
 void StyledDropdownController::moveHovered(int step, int count)

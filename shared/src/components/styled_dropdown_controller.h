@@ -16,6 +16,14 @@ class StyledDropdownController : public QObject {
 public:
     using QObject::QObject;
 
+    // Where the keyboard goes once the list has closed.
+    enum class FocusAfterClose {
+        Stay, // the field was not focused when the list opened: nothing moves
+        Field, // back to the field (closed without a choice, or by a tap on a row)
+        Next, // on to the next field: a row was taken with Enter
+    };
+    Q_ENUM(FocusAfterClose)
+
     static constexpr double minListHeight = 100;
     static constexpr double maxListHeight = 300;
 
@@ -49,7 +57,9 @@ public:
     // first (or last) row when none is marked, and stops at the ends.
     Q_INVOKABLE void moveHovered(int step, int count);
     // Enter in the open list: chooses the marked row, if any.
-    Q_INVOKABLE void chooseHovered() { choose(m_hovered); }
+    Q_INVOKABLE void chooseHovered();
+    // Asked when the list has closed; `fieldHadFocus`: the field had the keyboard when it opened.
+    Q_INVOKABLE FocusAfterClose focusAfterClose(bool fieldHadFocus) const;
     // Called after the first frame: true exactly once, when there is a
     // starting value and the drop-down is not read-only.
     Q_INVOKABLE bool takeInitialReport(bool hasValue);
@@ -67,4 +77,6 @@ private:
     int m_hovered = -1;
     bool m_interactive = true;
     bool m_initialReportDone = false;
+    // The last closing followed a choice made with Enter.
+    bool m_chosenByKey = false;
 };

@@ -39,6 +39,7 @@ private slots:
     void dropdownPlaceholderAndStates();
     void dropdownInitialReportOnce();
     void dropdownKeyboardMarksAndChooses();
+    void dropdownFocusAfterClose();
 
     void listContent();
     void listSearchAsksPageZeroEveryChange();
@@ -315,6 +316,32 @@ void ComponentsDecisionsTest::dropdownKeyboardMarksAndChooses()
     QVERIFY(!c.isOpen());
     c.chooseHovered(); // closed: nothing more
     QCOMPARE(chosen.size(), 1);
+}
+
+// After Enter took a row the keyboard moves on to the next field; closed otherwise (Escape, a
+// tap outside or on a row) it stays on the field; a list opened by the mouse moves nothing.
+void ComponentsDecisionsTest::dropdownFocusAfterClose()
+{
+    using Focus = StyledDropdownController::FocusAfterClose;
+    StyledDropdownController c;
+    c.toggle();
+    c.moveHovered(1, 3);
+    c.chooseHovered();
+    QCOMPARE(c.focusAfterClose(true), Focus::Next);
+    QCOMPARE(c.focusAfterClose(false), Focus::Stay);
+
+    c.toggle();
+    c.dismiss();
+    QCOMPARE(c.focusAfterClose(true), Focus::Field);
+    c.toggle();
+    c.choose(2);
+    QCOMPARE(c.focusAfterClose(true), Focus::Field);
+    // Enter with no row marked takes nothing and closes nothing.
+    c.toggle();
+    c.chooseHovered();
+    QVERIFY(c.isOpen());
+    c.dismiss();
+    QCOMPARE(c.focusAfterClose(true), Focus::Field);
 }
 
 void ComponentsDecisionsTest::dropdownInitialReportOnce()

@@ -150,12 +150,14 @@ void ComponentsQuickTest::selfClosingDialogClosesOnlyItself()
     QVERIFY(second->property("visible").toBool());
 }
 
-// Enter takes the last enabled action; Escape closes a dialog that a tap outside may not; a busy
-// dialog keeps both keys from acting.
+// Enter takes the last enabled action, or the one reached with Tab (a plain button too, which
+// has no Enter of its own); Escape closes a dialog that a tap outside may not; a busy dialog
+// keeps both keys from acting.
 void ComponentsQuickTest::dialogTakesEnterAndEscape()
 {
     QObject *root = load(R"(
         import QtQuick
+        import QtQuick.Controls.Basic
         import Tasklora.Shared
         Item {
             width: 600; height: 500
@@ -163,7 +165,7 @@ void ComponentsQuickTest::dialogTakesEnterAndEscape()
             property var taps: []
             CustomPopupDialog {
                 id: dialog; title: "Accept?"; dismissOnTapOutside: false
-                ActionButton { label: "Keep"; onTapped: taps.push("keep") }
+                Button { text: "Keep"; onClicked: taps.push("keep") }
                 ActionButton { label: "Yes"; onTapped: taps.push("yes") }
                 ActionButton { label: "Off"; enabled: false; onTapped: taps.push("off") }
             }
@@ -174,6 +176,9 @@ void ComponentsQuickTest::dialogTakesEnterAndEscape()
     QTRY_VERIFY(dialog->property("opened").toBool());
     QTest::keyClick(m_window.get(), Qt::Key_Return);
     QCOMPARE(root->property("taps").toStringList(), QStringList{QStringLiteral("yes")});
+    QTest::keyClick(m_window.get(), Qt::Key_Tab);
+    QTest::keyClick(m_window.get(), Qt::Key_Return);
+    QCOMPARE(root->property("taps").toStringList(), (QStringList{QStringLiteral("yes"), QStringLiteral("keep")}));
     QTest::keyClick(m_window.get(), Qt::Key_Escape);
     QTRY_VERIFY(!dialog->property("visible").toBool());
 
@@ -183,7 +188,7 @@ void ComponentsQuickTest::dialogTakesEnterAndEscape()
     QTest::keyClick(m_window.get(), Qt::Key_Return);
     QTest::keyClick(m_window.get(), Qt::Key_Escape);
     QVERIFY(dialog->property("opened").toBool());
-    QCOMPARE(root->property("taps").toStringList(), QStringList{QStringLiteral("yes")});
+    QCOMPARE(root->property("taps").toStringList(), (QStringList{QStringLiteral("yes"), QStringLiteral("keep")}));
     dialog->setProperty("loading", false);
     QTest::keyClick(m_window.get(), Qt::Key_Escape);
     QTRY_VERIFY(!dialog->property("visible").toBool());

@@ -101,7 +101,12 @@ bool ReportAbuseForm::loading() const
 
 QString ReportAbuseForm::errorMessage() const
 {
-    return m_provider ? m_provider->state().errorMessage : QString();
+    if (!m_provider)
+        return {};
+    const QString &message = m_provider->state().errorMessage;
+    if (message == ReportAbuseProvider::noReasonText && !selectedReason().isEmpty())
+        return {};
+    return message;
 }
 
 void ReportAbuseForm::toggleReason(const QString &reasonKey)
@@ -120,6 +125,12 @@ void ReportAbuseForm::setDescription(const QString &text)
     if (!stateOnUser() && !m_reportedUserId.isEmpty())
         m_provider->setReportedUserId(m_reportedUserId);
     m_provider->setDescription(text);
+}
+
+void ReportAbuseForm::discard()
+{
+    if (m_provider && !loading())
+        m_provider->discardDraft();
 }
 
 void ReportAbuseForm::confirm()

@@ -23,6 +23,7 @@ class ReportAbuseForm : public QObject {
     Q_PROPERTY(bool loading READ loading NOTIFY changed)
     Q_PROPERTY(bool confirmEnabled READ confirmEnabled NOTIFY changed)
     Q_PROPERTY(bool cancelEnabled READ cancelEnabled NOTIFY changed)
+    // The line under the form; the request for a reason goes once a reason is chosen.
     Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY changed)
 public:
     // Over the current scope's provider (none while signed out) unless one is given.
@@ -48,6 +49,8 @@ public:
     // Tapping the chosen reason clears the choice; tapping another chooses it.
     Q_INVOKABLE void toggleReason(const QString &reasonKey);
     Q_INVOKABLE void setDescription(const QString &text);
+    // Cancel, Escape or a tap beside the popup: the reason and the text are dropped.
+    Q_INVOKABLE void discard();
     // Sends the report; `sent()` follows when the back end took it.
     Q_INVOKABLE void confirm();
     QCoro::Task<bool> confirmAsync();

@@ -48,6 +48,15 @@ void ReportAbuseProvider::setDescription(const QString &text)
     update([&](ReportAbuseState &s) { s.description = text; });
 }
 
+void ReportAbuseProvider::discardDraft()
+{
+    update([](ReportAbuseState &s) {
+        s.selectedReason.reset();
+        s.description.reset();
+        s.errorMessage.clear();
+    });
+}
+
 QCoro::Task<> ReportAbuseProvider::submitReport(QString userId)
 {
     if (state().isLoading)

@@ -38,6 +38,9 @@ public:
     void setReportedUserId(const QString &userId);
     void setReason(const QString &reasonKey);
     void setDescription(const QString &text);
+    // The popup was closed without sending: the reason chosen, the text typed and the message
+    // shown go with it, so that nothing unseen goes out with a later report.
+    void discardDraft();
 
     // Checks, sends and records one report for `userId`. A refused check leaves its message
     // in the state and completes normally; a failed send is logged, leaves its text in the

@@ -90,6 +90,18 @@ QStringList menuEntries(const QString &statusWire)
     return {};
 }
 
+QPointF chipMenuPosition(const QRectF &chip, const QSizeF &menu, const QRectF &area, bool rightToLeft)
+{
+    const double gapAbove = 55 - menu.height();
+    double x = rightToLeft ? chip.left() : chip.right() - menu.width();
+    double y = chip.top() - 55;
+    if (y < area.top())
+        y = chip.bottom() + std::max(0.0, gapAbove);
+    x = std::max(area.left(), std::min(x, area.right() - menu.width()));
+    y = std::max(area.top(), std::min(y, area.bottom() - menu.height()));
+    return {x, y};
+}
+
 QStringList swipeActions(const QString &statusWire)
 {
     if (isInProgress(statusWire))

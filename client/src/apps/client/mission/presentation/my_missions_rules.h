@@ -3,6 +3,8 @@
 
 #include <QColor>
 #include <QDateTime>
+#include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 
@@ -34,6 +36,11 @@ bool isInProgress(const QString &statusWire);
 bool chipTappable(const QString &statusWire);
 // Entries of the chip's menu: "Tasklora done" for a mission in progress, none otherwise.
 QStringList menuEntries(const QString &statusWire);
+// Where the chip's menu of `menu` size opens, all in the list's coordinates: 55 above the chip,
+// its end edge on the chip's (the start edges right to left); below the chip where the list's
+// visible `area` has no room above it, and always inside the area, so that the search row above
+// the list never hides it.
+QPointF chipMenuPosition(const QRectF &chip, const QSizeF &menu, const QRectF &area, bool rightToLeft);
 // Phone swipe actions, in order, and the share of the card's width they take.
 QStringList swipeActions(const QString &statusWire);
 double swipeExtent(const QString &statusWire);

@@ -63,6 +63,11 @@ public:
     Q_INVOKABLE static QString idText(const QString &missionId);
     Q_INVOKABLE static bool chipTappable(const QString &statusWire);
     Q_INVOKABLE static QStringList menuEntries(const QString &statusWire);
+    Q_INVOKABLE static QPointF chipMenuPosition(const QRectF &chip, const QSizeF &menu, const QRectF &area,
+                                                bool rightToLeft)
+    {
+        return mymissions::chipMenuPosition(chip, menu, area, rightToLeft);
+    }
     Q_INVOKABLE static QStringList swipeActions(const QString &statusWire);
     Q_INVOKABLE static double swipeExtent(const QString &statusWire);
     Q_INVOKABLE static double searchBoxWidth(bool phone, double windowWidth, double available)

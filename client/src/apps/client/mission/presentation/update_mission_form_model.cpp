@@ -161,6 +161,7 @@ void UpdateMissionFormModel::fillFromOpenMission()
     MissionDraftStore *holder = draft();
     if (!holder || !isThisMissionOpen())
         return;
+    m_fillPending = false;
     const Mission &mission = *stores().open->state().mission;
     const QString title = mission.title();
     const QString description = mission.description();
@@ -197,6 +198,9 @@ void UpdateMissionFormModel::start()
     // or a panel left without saving) must never reach this mission's save.
     if (!holder->deletedMediaIdList().isEmpty())
         holder->setDeletedMediaIds({});
+    // Filled once the mission is open, by this load or by another one made meanwhile (the
+    // requests beside the form load it too, and only the latest load opens it).
+    m_fillPending = true;
     auto run = [](QPointer<UpdateMissionFormModel> self, QPointer<OpenMissionStore> open, QString id) -> QCoro::Task<> {
         QCoro::Task<std::optional<Mission>> load = open->getMission(id);
         co_await std::move(load);
@@ -213,6 +217,8 @@ void UpdateMissionFormModel::onHolderChanged()
     OpenMissionStore *open = stores().open;
     MyMissionsStore *mine = stores().mine;
     if (holder && isThisMissionOpen()) {
+        if (m_fillPending)
+            fillFromOpenMission();
         // A list load empties the media as it starts (several may overlap).
         if (mine && mine->isListLoading() && open->mediaIds().isEmpty() && !m_lastMedia.isEmpty()) {
             QStringList kept;

@@ -119,6 +119,8 @@ private:
     // What the form last showed of the holder: a reload of the missions list empties the
     // holder's media, and the form puts its photos back.
     QStringList m_lastMedia;
+    // The fields wait for the mission to open.
+    bool m_fillPending = false;
     // Deleted on the back end from this sheet: never put back.
     QStringList m_deletedNow;
 };

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+
+// How much of the page the root frame's bars cover: the phone's header lies over the top of
+// every page, and its height follows what it holds (signed out it is taller). The frame writes
+// it; a page that places something at its top reads it instead of a fixed inset.
+class FrameInsets : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(qreal top READ top WRITE setTop NOTIFY topChanged)
+public:
+    // No default constructor: QML must take the shared instance through create().
+    explicit FrameInsets(QObject *parent);
+
+    static FrameInsets *instance();
+    static FrameInsets *create(QQmlEngine *, QJSEngine *);
+
+    qreal top() const { return m_top; }
+    void setTop(qreal top);
+
+signals:
+    void topChanged();
+
+private:
+    qreal m_top = 0;
+};
