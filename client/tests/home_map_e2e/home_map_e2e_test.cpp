@@ -1126,61 +1126,63 @@ private slots:
             e2e::shootIfAsked(*m_client.view(),
                               QStringLiteral("own_mission_signed_in_%1_%2").arg(width).arg(locale.left(2)));
         }
-        // Signed out, the phone's header is taller (it holds the start button): the map's search
-        // bar opens wholly below it, in both directions, and a click on its field gives the field
-        // the keyboard.
-        void thePhonesSearchBarOpensBelowTheHeader_data()
-        {
-            QTest::addColumn<QString>("locale");
-            QTest::newRow("en") << QStringLiteral("en_US");
-            QTest::newRow("ar") << QStringLiteral("ar_DZ");
-        }
-        void thePhonesSearchBarOpensBelowTheHeader()
-        {
-            QFETCH(QString, locale);
-            QVERIFY(!Locator::instance().get<AuthService>()->isConnected());
-            m_client.switchLanguage(locale);
-            m_client.view()->resize(400, 800);
-            const auto wide = qScopeGuard([this] {
-                m_client.switchLanguage(QStringLiteral("en_US"));
-                m_client.view()->resize(1280, 800);
-            });
-            DefaultRouter::routerProvider().go(QStringLiteral("/home"));
-            QTRY_VERIFY_WITH_TIMEOUT(m_client.item(QStringLiteral("mapSearchToggle")), 15000);
-            // The frame and the page are made again for the language: the toggle of the page now shown.
-            QTRY_VERIFY_WITH_TIMEOUT(e2e::bringIntoView(m_client.item(QStringLiteral("mapSearchToggle"))), 10000);
-            QVERIFY(e2e::clickItem(m_client.item(QStringLiteral("mapSearchToggle"))));
-            QTRY_VERIFY(m_client.item(QStringLiteral("mapSearchBar")));
-            QQuickItem *bar = m_client.item(QStringLiteral("mapSearchBar"));
-            QQuickItem *header = m_client.item(QStringLiteral("mobileRootHeader"));
-            QVERIFY(header);
-            const qreal headerBottom = header->mapToScene(QPointF(0, header->height())).y();
-            QVERIFY2(bar->mapToScene(QPointF(0, 0)).y() >= headerBottom,
-                     qPrintable(QStringLiteral("bar at %1, header down to %2")
-                                    .arg(bar->mapToScene(QPointF(0, 0)).y())
-                                    .arg(headerBottom)));
-            e2e::shootIfAsked(*m_client.view(), QStringLiteral("phone_search_bar_signed_out_") + locale);
-            QQuickItem *field = m_client.item(QStringLiteral("mapSearchInput"));
-            QVERIFY(e2e::clickItem(field));
-            QTRY_VERIFY(field->hasActiveFocus());
-            QVERIFY(e2e::clickItem(m_client.item(QStringLiteral("mapSearchToggle"))));
-            QTRY_VERIFY(!m_client.item(QStringLiteral("mapSearchBar")));
-        }
-
-        void cleanupTestCase()
-        {
-            m_client.stop();
-            m_sound.reset();
-        }
-    };
-
-    int main(int argc, char **argv)
-    {
-        // The sign-in page that a signed-out card leads to holds the web challenge.
-        QtWebEngineQuick::initialize();
-        QApplication app(argc, argv); // the tray menu is a widget
-        HomeMapE2eTest test;
-        return QTest::qExec(&test, argc, argv);
     }
+
+    // Signed out, the phone's header is taller (it holds the start button): the map's search
+    // bar opens wholly below it, in both directions, and a click on its field gives the field
+    // the keyboard.
+    void thePhonesSearchBarOpensBelowTheHeader_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("en") << QStringLiteral("en_US");
+        QTest::newRow("ar") << QStringLiteral("ar_DZ");
+    }
+    void thePhonesSearchBarOpensBelowTheHeader()
+    {
+        QFETCH(QString, locale);
+        QVERIFY(!Locator::instance().get<AuthService>()->isConnected());
+        m_client.switchLanguage(locale);
+        m_client.view()->resize(400, 800);
+        const auto wide = qScopeGuard([this] {
+            m_client.switchLanguage(QStringLiteral("en_US"));
+            m_client.view()->resize(1280, 800);
+        });
+        DefaultRouter::routerProvider().go(QStringLiteral("/home"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_client.item(QStringLiteral("mapSearchToggle")), 15000);
+        // The frame and the page are made again for the language: the toggle of the page now shown.
+        QTRY_VERIFY_WITH_TIMEOUT(e2e::bringIntoView(m_client.item(QStringLiteral("mapSearchToggle"))), 10000);
+        QVERIFY(e2e::clickItem(m_client.item(QStringLiteral("mapSearchToggle"))));
+        QTRY_VERIFY(m_client.item(QStringLiteral("mapSearchBar")));
+        QQuickItem *bar = m_client.item(QStringLiteral("mapSearchBar"));
+        QQuickItem *header = m_client.item(QStringLiteral("mobileRootHeader"));
+        QVERIFY(header);
+        const qreal headerBottom = header->mapToScene(QPointF(0, header->height())).y();
+        QVERIFY2(bar->mapToScene(QPointF(0, 0)).y() >= headerBottom,
+                 qPrintable(QStringLiteral("bar at %1, header down to %2")
+                                .arg(bar->mapToScene(QPointF(0, 0)).y())
+                                .arg(headerBottom)));
+        e2e::shootIfAsked(*m_client.view(), QStringLiteral("phone_search_bar_signed_out_") + locale);
+        QQuickItem *field = m_client.item(QStringLiteral("mapSearchInput"));
+        QVERIFY(e2e::clickItem(field));
+        QTRY_VERIFY(field->hasActiveFocus());
+        QVERIFY(e2e::clickItem(m_client.item(QStringLiteral("mapSearchToggle"))));
+        QTRY_VERIFY(!m_client.item(QStringLiteral("mapSearchBar")));
+    }
+
+    void cleanupTestCase()
+    {
+        m_client.stop();
+        m_sound.reset();
+    }
+};
+
+int main(int argc, char **argv)
+{
+    // The sign-in page that a signed-out card leads to holds the web challenge.
+    QtWebEngineQuick::initialize();
+    QApplication app(argc, argv); // the tray menu is a widget
+    HomeMapE2eTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 
 #include "home_map_e2e_test.moc"
