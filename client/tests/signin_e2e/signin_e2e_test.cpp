@@ -923,6 +923,10 @@ private slots:
             QVERIFY2(m_client.signIn(QStringLiteral("amina")), qPrintable(m_client.error()));
         DefaultRouter::routerProvider().go(QStringLiteral("/home"));
         QTRY_COMPARE_WITH_TIMEOUT(router()->path(), QStringLiteral("/home"), 5000);
+        // The bar of the signed-in user is built (a rebuild after the change of language or size
+        // done), so that the avatar clicked below is the one that stays.
+        QCoreApplication::processEvents();
+        QTRY_VERIFY_WITH_TIMEOUT(field(QStringLiteral("coinCounter")), 10000);
         const auto storage = Locator::instance().get<StorageService>();
         QVERIFY(awaitTask(storage->containsKey(Session::storageKey())));
         awaitTask(storage->setString(QStringLiteral("kept_setting"), QStringLiteral("before")));
