@@ -97,8 +97,19 @@ private slots:
         const auto wide = qScopeGuard([this] { m_client.view()->resize(1280, 800); });
         QTRY_COMPARE(m_client.view()->width(), 400);
         DefaultRouter::routerProvider().go(QStringLiteral("/myMissions/viewMyMission/m-2"));
-        // Clicked once the sheet has come up into the window.
-        QTRY_VERIFY_WITH_TIMEOUT(e2e::bringIntoView(item(QStringLiteral("updateMissionTab_generic_details"))), 15000);
+        // Clicked once the sheet has come up and stands still: a tap on a moving tab is no tap.
+        QList<QPointF> seen;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                QQuickItem *tab = item(QStringLiteral("updateMissionTab_generic_details"));
+                if (!tab || !e2e::bringIntoView(tab))
+                    return false;
+                tab->window()->grabWindow(); // a frame: the sheet's slide moves on
+                seen << tab->mapToScene(QPointF(0, 0));
+                const qsizetype n = seen.size();
+                return n >= 3 && seen[n - 1] == seen[n - 2] && seen[n - 2] == seen[n - 3];
+            },
+            15000));
         QVERIFY(e2e::clickItem(item(QStringLiteral("updateMissionTab_generic_details"))));
         QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("updateMissionSheetSave")), 10000);
         QQuickItem *title = item(QStringLiteral("updateMissionSheetTitle"));
