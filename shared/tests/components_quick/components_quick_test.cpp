@@ -907,12 +907,14 @@ void ComponentsQuickTest::dividerStaysWholeWhileWhatLiesUnderItsCardChanges()
     for (int y = 20; y < 280; ++y)
         white += (drawn.pixel(110, y) & 0xffffff) == 0xffffff;
     QCOMPARE(white, 0);
-    // A field whose text has no letter reads in the input method's direction, which follows the
-    // system's language; the phone number stays "+213 …" from the left, as set and as typed, and
-    // typing stays undoable.
-    void ComponentsQuickTest::phoneNumberReadsLeftToRight()
-    {
-        QObject *root = load(R"(
+}
+
+// A field whose text has no letter reads in the input method's direction, which follows the
+// system's language; the phone number stays "+213 …" from the left, as set and as typed, and
+// typing stays undoable.
+void ComponentsQuickTest::phoneNumberReadsLeftToRight()
+{
+    QObject *root = load(R"(
         import QtQuick
         import Tasklora.Shared
         Item {
@@ -926,34 +928,34 @@ void ComponentsQuickTest::dividerStaysWholeWhileWhatLiesUnderItsCardChanges()
                 LeftToRightText { document: input.textDocument }
             }
         })");
-        QVERIFY(root);
-        auto *input = root->findChild<QQuickItem *>(QStringLiteral("input"));
-        QVERIFY(input);
-        QTextDocument *text = input->property("textDocument").value<QQuickTextDocument *>()->textDocument();
-        // An Arabic system: the input method reads right to left.
-        QTextOption option = text->defaultTextOption();
-        option.setTextDirection(Qt::RightToLeft);
-        const auto xOf = [input](int position) {
-            QRectF at;
-            QMetaObject::invokeMethod(input, "positionToRectangle", Q_RETURN_ARG(QRectF, at), Q_ARG(int, position));
-            return at.x();
-        };
-        // "+" left of "2", "3" left of "5", whatever the field made of its option on the last change.
-        const auto readsLeftToRight = [&] {
-            text->setDefaultTextOption(option);
-            return xOf(0) < xOf(1) && xOf(3) < xOf(5);
-        };
-        QVERIFY(readsLeftToRight());
+    QVERIFY(root);
+    auto *input = root->findChild<QQuickItem *>(QStringLiteral("input"));
+    QVERIFY(input);
+    QTextDocument *text = input->property("textDocument").value<QQuickTextDocument *>()->textDocument();
+    // An Arabic system: the input method reads right to left.
+    QTextOption option = text->defaultTextOption();
+    option.setTextDirection(Qt::RightToLeft);
+    const auto xOf = [input](int position) {
+        QRectF at;
+        QMetaObject::invokeMethod(input, "positionToRectangle", Q_RETURN_ARG(QRectF, at), Q_ARG(int, position));
+        return at.x();
+    };
+    // "+" left of "2", "3" left of "5", whatever the field made of its option on the last change.
+    const auto readsLeftToRight = [&] {
+        text->setDefaultTextOption(option);
+        return xOf(0) < xOf(1) && xOf(3) < xOf(5);
+    };
+    QVERIFY(readsLeftToRight());
 
-        input->forceActiveFocus();
-        QTest::keyClick(m_window.get(), Qt::Key_End);
-        QTest::keyClick(m_window.get(), Qt::Key_9);
-        QCOMPARE(input->property("text").toString(), QStringLiteral("+213 5500000039"));
-        QVERIFY(readsLeftToRight());
-        QTest::keyClick(m_window.get(), Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(input->property("text").toString(), QStringLiteral("+213 550000003"));
-        QVERIFY(readsLeftToRight());
+    input->forceActiveFocus();
+    QTest::keyClick(m_window.get(), Qt::Key_End);
+    QTest::keyClick(m_window.get(), Qt::Key_9);
+    QCOMPARE(input->property("text").toString(), QStringLiteral("+213 5500000039"));
+    QVERIFY(readsLeftToRight());
+    QTest::keyClick(m_window.get(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(input->property("text").toString(), QStringLiteral("+213 550000003"));
+    QVERIFY(readsLeftToRight());
 
-        input->setProperty("text", QStringLiteral("+213 550000004"));
-        QVERIFY(readsLeftToRight());
-    }
+    input->setProperty("text", QStringLiteral("+213 550000004"));
+    QVERIFY(readsLeftToRight());
+}
