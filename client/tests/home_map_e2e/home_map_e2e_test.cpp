@@ -381,12 +381,12 @@ private slots:
             NearbyPointsMapModel model;
             HomeMapController c;
             c.setLayout(ResponsiveLayout::Desktop);
-            QTRY_VERIFY_WITH_TIMEOUT(!c.loadWatch()->error().isEmpty(), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(c.loadWatch()->failure().has_value(), 10000);
             QCOMPARE(pinLoads(), 3);
             QVERIFY(startMap(c, model));
             QTRY_COMPARE_WITH_TIMEOUT(pinLoads(), 4, 10000);
             QTRY_VERIFY_WITH_TIMEOUT(!c.loadWatch()->loading(), 10000);
-            QVERIFY(c.loadWatch()->error().isEmpty());
+            QVERIFY(!c.loadWatch()->failure());
         }
     }
 
