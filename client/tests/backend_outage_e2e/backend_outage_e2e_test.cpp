@@ -194,7 +194,7 @@ private slots:
         QVERIFY(!controller->loadWatch()->showMessage());
         QVERIFY(!m_client.backend().requestsTo(QStringLiteral("/mission/list/public")).isEmpty());
         // The tiles that found no server came back with it, without a move of the map.
-        TileMap *map = tileMapIn(page);
+        TileMap *map = tileMapIn(m_client.item(QStringLiteral("homePageDesktop")));
         QVERIFY(map);
         QTRY_VERIFY(map->loadedTileCount() > 0 && map->pendingTileCount() == 0);
         QVERIFY(tileShare(m_client.view(), map) > 0.5);
