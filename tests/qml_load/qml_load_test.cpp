@@ -5,6 +5,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QOpenGLContext>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -42,6 +43,11 @@ void captureMessages(QtMsgType type, const QMessageLogContext &, const QString &
     // Qt Multimedia's note, on a machine without a sound server, when a component first asks
     // for the sound devices.
     if (msg.startsWith(QLatin1String("PulseAudioService: pa_context_connect() failed")))
+        return;
+    // Where no OpenGL context can be made (offscreen, no driver) the product installs none for
+    // the web views, and the web engine makes its own after saying so.
+    if (msg.startsWith(QLatin1String("Qt WebEngine seems to be initialized from a plugin"))
+        && !QOpenGLContext::globalShareContext())
         return;
     if (type != QtDebugMsg && type != QtInfoMsg)
         g_messages << msg;

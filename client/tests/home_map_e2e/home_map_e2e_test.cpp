@@ -1140,7 +1140,11 @@ private slots:
     void thePhonesSearchBarOpensBelowTheHeader()
     {
         QFETCH(QString, locale);
-        QVERIFY(!Locator::instance().get<AuthService>()->isConnected());
+        // Signed out, whatever the test before left.
+        const auto auth = Locator::instance().get<AuthService>();
+        if (auth->isConnected())
+            awaitTask(auth->closeSession());
+        QVERIFY(!auth->isConnected());
         m_client.switchLanguage(locale);
         m_client.view()->resize(400, 800);
         const auto wide = qScopeGuard([this] {

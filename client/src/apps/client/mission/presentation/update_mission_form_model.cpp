@@ -204,7 +204,8 @@ void UpdateMissionFormModel::start()
     auto run = [](QPointer<UpdateMissionFormModel> self, QPointer<OpenMissionStore> open, QString id) -> QCoro::Task<> {
         QCoro::Task<std::optional<Mission>> load = open->getMission(id);
         co_await std::move(load);
-        if (!self || !open || !self->isThisMissionOpen())
+        // Filled already when the store opened it: a second fill would undo what was typed since.
+        if (!self || !open || !self->isThisMissionOpen() || !self->m_fillPending)
             co_return;
         self->fillFromOpenMission();
     };
