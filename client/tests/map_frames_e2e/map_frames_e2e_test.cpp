@@ -3,6 +3,7 @@
 // GPU draws: the home map, its category filter, a request's location map and the add form's place
 // picker each draw inside their own frame (never over the top bar, a dialog's edge or the rows
 // below a list) and fill that frame with their tiles; a signed-out pin card shows its blur.
+#include "picture_compare.h"
 #include "apps/client/router/default_router.h"
 #include "apps/client/router/router_state.h"
 #include "await_task.h"
@@ -77,21 +78,6 @@ TileMap *visibleMap(QQuickItem *root)
 bool tilesLoaded(TileMap *map)
 {
     return map && map->loadedTileCount() > 0 && map->pendingTileCount() == 0;
-}
-
-// The points where `with` and `without` differ, outside `allowed`.
-int differencesOutside(const QImage &with, const QImage &without, const QRegion &allowed)
-{
-    int n = 0;
-    for (int y = 0; y < with.height(); ++y) {
-        for (int x = 0; x < with.width(); ++x) {
-            const QRgb a = with.pixel(x, y), b = without.pixel(x, y);
-            const bool differ = std::abs(qRed(a) - qRed(b)) > 2 || std::abs(qGreen(a) - qGreen(b)) > 2
-                || std::abs(qBlue(a) - qBlue(b)) > 2;
-            n += differ && !allowed.contains(QPoint(x, y));
-        }
-    }
-    return n;
 }
 
 QQuickItem *dialogOf(QQuickItem *item)

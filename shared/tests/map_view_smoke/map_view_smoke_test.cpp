@@ -4,6 +4,7 @@
 // open popups and zoom in, markers keep their places when the window moves and resizes. Run once
 // with the software renderer (offscreen) and once with OpenGL (see CMakeLists.txt). Set
 // MAP_SMOKE_SCREENSHOT=<file.png> to keep a picture of the window.
+#include "picture_compare.h"
 #include "../map_common/fake_location_service.h"
 #include "map/map_item_anchor.h"
 #include "map/map_marker_layer.h"
@@ -54,21 +55,6 @@ const MapMarkerLayer::ShownMarker *loneMarker(const MapMarkerLayer *layer, bool 
             return &m;
     }
     return nullptr;
-}
-
-// The points where `with` and `without` differ, outside `allowed`.
-int differencesOutside(const QImage &with, const QImage &without, const QRegion &allowed)
-{
-    int n = 0;
-    for (int y = 0; y < with.height(); ++y) {
-        for (int x = 0; x < with.width(); ++x) {
-            const QRgb a = with.pixel(x, y), b = without.pixel(x, y);
-            const bool differ = std::abs(qRed(a) - qRed(b)) > 2 || std::abs(qGreen(a) - qGreen(b)) > 2
-                || std::abs(qBlue(a) - qBlue(b)) > 2;
-            n += differ && !allowed.contains(QPoint(x, y));
-        }
-    }
-    return n;
 }
 
 // The points of `area` that a control paints solid: drawn with it differs from drawn without it
