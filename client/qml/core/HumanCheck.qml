@@ -4,7 +4,7 @@ import QtQuick.Controls.Basic
 import Tasklora.Shared
 import Tasklora.Core
 
-// The human-verification challenge of a form. The web view is created by a loader only when
+// The human-verification challenge of a form. The web view is created by its host only when
 // this item is, so a client that never shows a challenge never starts the web engine; where
 // web views may not open (as root) a message stands in its place.
 Item {
@@ -26,14 +26,18 @@ Item {
         onTokenIssued: token => root.tokenIssued(token)
     }
 
-    Loader {
+    // Not a Loader: the view keeps a QML context of its own until it is deleted (see the host).
+    HumanCheckViewHost {
         id: viewLoader
         anchors.fill: parent
         // Kept while its page failed, so that Retry loads it again; the message shows instead.
         visible: !check.loadFailed
         active: check.ready && WebViewSandbox.prepareWebView()
-        source: "HumanCheckWebView.qml"
-        onLoaded: item.controller = check
+        source: Qt.resolvedUrl("HumanCheckWebView.qml")
+        onItemChanged: {
+            if (item)
+                item.controller = check
+        }
     }
 
     // The web view takes every wheel turn over it, though the challenge never scrolls: the

@@ -60,6 +60,37 @@ bool findPicture(QQuickItem *root, const QString &file)
     return false;
 }
 
+// The challenge's web view below `root`, shown or not.
+QQuickItem *challengeWebView(QQuickItem *root)
+{
+    for (QQuickItem *child : root->childItems()) {
+        if (child->inherits("QQuickWebEngineView"))
+            return child;
+        if (QQuickItem *found = challengeWebView(child))
+            return found;
+    }
+    return nullptr;
+}
+
+// Runs `run` each time a property of another object announces a change.
+class OnSignal : public QObject {
+    Q_OBJECT
+public:
+    std::function<void()> run;
+    void follow(QObject *object, const char *property)
+    {
+        const QMetaObject *meta = object->metaObject();
+        const QMetaMethod notify = meta->property(meta->indexOfProperty(property)).notifySignal();
+        connect(object, notify, this, metaObject()->method(metaObject()->indexOfSlot("fire()")));
+    }
+public slots:
+    void fire()
+    {
+        if (run)
+            run();
+    }
+};
+
 // No ancestor is still fading or scaling in.
 bool settled(const QQuickItem *item)
 {
@@ -697,6 +728,51 @@ private slots:
         QVERIFY(input->hasActiveFocus());
         DefaultRouter::routerProvider().go(QStringLiteral("/home"));
         QTRY_VERIFY_WITH_TIMEOUT(!field(QStringLiteral("usernameField")), 5000);
+    }
+
+    // Going back from a sign-in page just opened, at several moments of its challenge's load:
+    // at once, and when the web view sets its page up (its background is set then, shortly
+    // before the load's first navigation is decided) or a number of posted events later. The
+    // page's items are deleted after it is left; a navigation that comes in between must not
+    // bring the client down, and the web view goes with its page.
+    void leavingTheSignInPageWhileTheChallengeLoads()
+    {
+        resizeTo(1280);
+        // The challenge's script comes late, so that every round leaves during the load.
+        m_client.backend().delay("GET", QStringLiteral("^/human-check/api.js$"), 1500);
+        // The moment the navigation is decided moves from run to run: each one, six times.
+        QList<int> moments{-1};
+        for (int round = 0; round < 6; ++round) {
+            for (int hops = 0; hops <= 16; ++hops)
+                moments.append(hops);
+        }
+        for (const int hops : moments) {
+            DefaultRouter::routerProvider().go(QStringLiteral("/login"));
+            QPointer<QQuickItem> web = challengeWebView(view()->contentItem());
+            QVERIFY(web);
+            OnSignal setUp;
+            bool started = false;
+            std::function<void(int)> leaveAfter = [&](int left) {
+                if (left <= 0)
+                    DefaultRouter::routerProvider().go(QStringLiteral("/home"));
+                else
+                    QMetaObject::invokeMethod(
+                        &setUp, [&, left] { leaveAfter(left - 1); }, Qt::QueuedConnection);
+            };
+            if (hops < 0) {
+                DefaultRouter::routerProvider().go(QStringLiteral("/home"));
+            } else {
+                setUp.run = [&, hops] {
+                    if (!std::exchange(started, true))
+                        leaveAfter(hops);
+                };
+                setUp.follow(web, "backgroundColor");
+                QTRY_VERIFY_WITH_TIMEOUT(started, 10000);
+            }
+            QTRY_VERIFY_WITH_TIMEOUT(!web, 10000);
+            QTRY_COMPARE(router()->path(), QStringLiteral("/home"));
+        }
+        m_client.backend().clearOverrides();
     }
 
     // Keyboard only: the page opens with the name field focused; Tab walks name, password, the
