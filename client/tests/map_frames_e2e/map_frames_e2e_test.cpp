@@ -3,7 +3,6 @@
 // GPU draws: the home map, its category filter, a request's location map and the add form's place
 // picker each draw inside their own frame (never over the top bar, a dialog's edge or the rows
 // below a list) and fill that frame with their tiles; a signed-out pin card shows its blur.
-#include "picture_compare.h"
 #include "apps/client/router/default_router.h"
 #include "apps/client/router/router_state.h"
 #include "await_task.h"
@@ -12,6 +11,7 @@
 #include "map/map_marker_layer.h"
 #include "map/map_popup_controller.h"
 #include "map/tile_map.h"
+#include "picture_compare.h"
 #include "services/locator/locator.h"
 
 #include <QApplication>

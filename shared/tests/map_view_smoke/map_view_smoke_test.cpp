@@ -4,7 +4,6 @@
 // open popups and zoom in, markers keep their places when the window moves and resizes. Run once
 // with the software renderer (offscreen) and once with OpenGL (see CMakeLists.txt). Set
 // MAP_SMOKE_SCREENSHOT=<file.png> to keep a picture of the window.
-#include "picture_compare.h"
 #include "../map_common/fake_location_service.h"
 #include "map/map_item_anchor.h"
 #include "map/map_marker_layer.h"
@@ -14,6 +13,7 @@
 #include "map/map_process_state.h"
 #include "map/nearby_points_map_model.h"
 #include "map/tile_map.h"
+#include "picture_compare.h"
 #include "test_backend.h"
 
 #include <QGuiApplication>
