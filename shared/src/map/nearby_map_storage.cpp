@@ -67,8 +67,10 @@ QCoro::Task<void> NearbyMapStorage::saveZoom(double zoom) const
 QCoro::Task<void> NearbyMapStorage::savePermission(LocationPermission permission) const
 {
     auto setInt = m_hooks.setInt;
-    if (setInt)
-        co_await setInt(kNearbyKeyPermission, LocationPermissions::toStored(permission));
+    if (setInt) {
+        QCoro::Task<void> writing = setInt(kNearbyKeyPermission, LocationPermissions::toStored(permission));
+        co_await std::move(writing);
+    }
 }
 
 QCoro::Task<void> NearbyMapStorage::persist(GeoPoint center, MapPersistKind kind, double zoom) const

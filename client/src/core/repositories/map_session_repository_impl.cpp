@@ -31,7 +31,8 @@ QCoro::Task<> MapSessionRepositoryImpl::saveSession(QString userId, SavedMapSess
         session = session.copyWith(DateTime::currentUtc());
     const QString text = session.toJsonString();
     const auto store = storage();
-    co_await store->setString(keyPrefix + userId, text);
+    QCoro::Task<> writing = store->setString(keyPrefix + userId, text);
+    co_await std::move(writing);
     // Positions stay out of the log.
     Logger::info(QStringLiteral("MapSessionRepository.saveSession: user=") + userId);
 }
@@ -41,7 +42,8 @@ QCoro::Task<std::optional<SavedMapSession>> MapSessionRepositoryImpl::getSession
     if (userId.isEmpty())
         co_return std::nullopt;
     const auto store = storage();
-    const auto text = co_await store->getString(keyPrefix + userId);
+    QCoro::Task<std::optional<QString>> reading = store->getString(keyPrefix + userId);
+    const auto text = co_await std::move(reading);
     if (text && !text->isEmpty()) {
         if (auto session = SavedMapSession::tryParse(*text)) {
             Logger::info(QStringLiteral("MapSessionRepository.getSession: hit for user ") + userId);

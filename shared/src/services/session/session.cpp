@@ -118,7 +118,8 @@ void Session::notify()
 QCoro::Task<bool> Session::persistant()
 {
     const std::shared_ptr<StorageService> store = storage();
-    const bool contained = co_await store->containsKey(storageKey());
+    QCoro::Task<bool> checking = store->containsKey(storageKey());
+    const bool contained = co_await std::move(checking);
     co_return contained;
 }
 
@@ -126,7 +127,8 @@ QCoro::Task<std::optional<AuthenticationToken>> Session::_loadTokenFromStorage()
 {
     const std::shared_ptr<StorageService> store = storage();
     QPointer<Session> self(this);
-    const std::optional<QString> text = co_await store->readKey(storageKey());
+    QCoro::Task<std::optional<QString>> reading = store->readKey(storageKey());
+    const std::optional<QString> text = co_await std::move(reading);
     if (!self || !text)
         co_return std::nullopt;
     m_stored = text->toUtf8();
@@ -138,7 +140,8 @@ QCoro::Task<> Session::_addTokenToStorage(AuthenticationToken token)
     const std::shared_ptr<StorageService> store = storage();
     const QByteArray json = token.toJson();
     QPointer<Session> self(this);
-    co_await store->writeKey(storageKey(), QString::fromUtf8(json));
+    QCoro::Task<> writing = store->writeKey(storageKey(), QString::fromUtf8(json));
+    co_await std::move(writing);
     if (self)
         m_stored = json;
 }
@@ -147,7 +150,8 @@ QCoro::Task<StorageService::Erasure> Session::_deleteTokenFromStorage()
 {
     const std::shared_ptr<StorageService> store = storage();
     QPointer<Session> self(this);
-    const StorageService::Erasure erasure = co_await store->eraseKey(storageKey());
+    QCoro::Task<StorageService::Erasure> erasing = store->eraseKey(storageKey());
+    const StorageService::Erasure erasure = co_await std::move(erasing);
     if (self)
         m_stored.reset();
     co_return erasure;
@@ -196,10 +200,13 @@ QCoro::Task<> Session::_updateToken(AuthenticationToken token, std::optional<Sta
         const std::shared_ptr<StorageService> store = storage();
         bool restoreFailed = false;
         try {
-            if (previousStored)
-                co_await store->writeKey(storageKey(), QString::fromUtf8(*previousStored));
-            else
-                co_await store->deleteKey(storageKey());
+            if (previousStored) {
+                QCoro::Task<> restoring = store->writeKey(storageKey(), QString::fromUtf8(*previousStored));
+                co_await std::move(restoring);
+            } else {
+                QCoro::Task<> deleting = store->deleteKey(storageKey());
+                co_await std::move(deleting);
+            }
         } catch (...) {
             restoreFailed = true;
         }

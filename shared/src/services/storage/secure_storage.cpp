@@ -240,7 +240,8 @@ QCoro::Task<bool> SecureStorage::unsavedBesides(QString key)
             continue;
         std::optional<QString> onDisk;
         try {
-            onDisk = co_await store->read(it.key());
+            QCoro::Task<std::optional<QString>> reading = store->read(it.key());
+            onDisk = co_await std::move(reading);
         } catch (const StorageException &) {
             co_return true;
         }

@@ -35,7 +35,8 @@ QCoro::Task<std::optional<bool>> StorageService::getBool(QString key)
 
 QCoro::Task<> StorageService::setBool(QString key, bool value)
 {
-    co_await writeKey(key, StorageCodec::encodeBool(value));
+    QCoro::Task<> writing = writeKey(key, StorageCodec::encodeBool(value));
+    co_await std::move(writing);
 }
 
 QCoro::Task<std::optional<qint64>> StorageService::getInt(QString key)
@@ -45,7 +46,8 @@ QCoro::Task<std::optional<qint64>> StorageService::getInt(QString key)
 
 QCoro::Task<> StorageService::setInt(QString key, qint64 value)
 {
-    co_await writeKey(key, StorageCodec::encodeInt(value));
+    QCoro::Task<> writing = writeKey(key, StorageCodec::encodeInt(value));
+    co_await std::move(writing);
 }
 
 QCoro::Task<std::optional<double>> StorageService::getDouble(QString key)
@@ -55,7 +57,8 @@ QCoro::Task<std::optional<double>> StorageService::getDouble(QString key)
 
 QCoro::Task<> StorageService::setDouble(QString key, double value)
 {
-    co_await writeKey(key, StorageCodec::encodeDouble(value));
+    QCoro::Task<> writing = writeKey(key, StorageCodec::encodeDouble(value));
+    co_await std::move(writing);
 }
 
 QCoro::Task<std::optional<QString>> StorageService::getString(QString key)
@@ -79,5 +82,6 @@ QCoro::Task<std::optional<QStringList>> StorageService::getStringList(QString ke
 
 QCoro::Task<> StorageService::setStringList(QString key, QStringList list)
 {
-    co_await writeKey(key, StorageCodec::encodeStringList(list));
+    QCoro::Task<> writing = writeKey(key, StorageCodec::encodeStringList(list));
+    co_await std::move(writing);
 }

@@ -66,5 +66,6 @@ QCoro::Task<> ReportedUsersProvider::markReported(QString userId)
     if (!key)
         co_return;
     const std::shared_ptr<StorageService> storage = m_deps.storage;
-    co_await storage->setStringList(*key, state());
+    QCoro::Task<> saving = storage->setStringList(*key, state());
+    co_await std::move(saving);
 }

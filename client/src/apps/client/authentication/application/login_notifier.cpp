@@ -41,11 +41,15 @@ LoginNotifier::Calls LoginNotifier::defaultCalls()
     };
     calls.forgotPassword = [](ForgotPassword body, QString captcha) -> QCoro::Task<> {
         const std::shared_ptr<VxServiceClientService> facade = Locator::instance().get<VxServiceClientService>();
-        co_await facade->forgetPasword(std::move(body), std::optional<QString>(std::move(captcha)));
+        QCoro::Task<StandardMessage> asking
+            = facade->forgetPasword(std::move(body), std::optional<QString>(std::move(captcha)));
+        co_await std::move(asking);
     };
     calls.resetPassword = [](ResetUserPassword body, QString captcha) -> QCoro::Task<> {
         const std::shared_ptr<VxServiceClientService> facade = Locator::instance().get<VxServiceClientService>();
-        co_await facade->resetPassword(std::move(body), std::optional<QString>(std::move(captcha)));
+        QCoro::Task<StandardMessage> resetting
+            = facade->resetPassword(std::move(body), std::optional<QString>(std::move(captcha)));
+        co_await std::move(resetting);
     };
     return calls;
 }

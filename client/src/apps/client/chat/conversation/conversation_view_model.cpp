@@ -302,7 +302,8 @@ bool ConversationViewModel::sendKind(ChatViewMessageKind kind, const QString &te
     cancelReply();
     [](std::shared_ptr<ChatMessageProvider> h, ChatViewMessageKind k, QString t,
        std::optional<QString> r) -> QCoro::Task<> {
-        co_await h->sendMessage(h->state().currentChatId, k, std::move(t), std::move(r));
+        QCoro::Task<> sending = h->sendMessage(h->state().currentChatId, k, std::move(t), std::move(r));
+        co_await std::move(sending);
     }(m_holder, kind, text, reply);
     return true;
 }

@@ -203,7 +203,8 @@ QCoro::Task<std::optional<LinkPreviewService::Body>> LinkPreviewService::get(QUr
         const qint64 remaining = deadline.remainingTime();
         if (!self || remaining <= 0)
             co_return std::nullopt;
-        const std::optional<QHostAddress> address = co_await checkedAddress(url, int(remaining));
+        QCoro::Task<std::optional<QHostAddress>> checking = checkedAddress(url, int(remaining));
+        const std::optional<QHostAddress> address = co_await std::move(checking);
         if (!self || !address)
             co_return std::nullopt;
         // Sent to the address just checked; the name goes in the Host header and as the name

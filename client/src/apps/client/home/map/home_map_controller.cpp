@@ -254,7 +254,8 @@ void HomeMapController::hookMap()
         const auto start = std::exchange(self->m_startArea, std::nullopt);
         if (start && *start == std::make_pair(centre, radius.toDouble()))
             co_return;
-        co_await self->fetchPinsAndMissions(centre, radius.toDouble());
+        QCoro::Task<> fetching = self->fetchPinsAndMissions(centre, radius.toDouble());
+        co_await std::move(fetching);
     };
     if (isMobile()) {
         hooks.persistViewport = [self](double lat, double lng, double zoom, MapPersistKind kind) -> QCoro::Task<void> {

@@ -167,7 +167,8 @@ void HomeMapFilters::runApply(QCoro::Task<bool> (HomeMapFilters::*apply)())
     [](QPointer<HomeMapFilters> self, QCoro::Task<bool> (HomeMapFilters::*fn)()) -> QCoro::Task<> {
         bool close = false;
         try {
-            close = co_await ((*self).*fn)();
+            QCoro::Task<bool> applying = ((*self).*fn)();
+            close = co_await std::move(applying);
         } catch (const std::exception &e) {
             // The popup stays open with the selection as it is now; the failure goes to the log.
             qWarning().noquote() << QStringLiteral("fetchPinsAndMissions error: ") + QString::fromUtf8(e.what());

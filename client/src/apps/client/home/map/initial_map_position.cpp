@@ -19,7 +19,8 @@ QCoro::Task<> writePermissionQuietly(std::shared_ptr<StorageService> storage, in
     if (!storage)
         co_return;
     try {
-        co_await storage->setInt(QStringLiteral("location_permission"), ordinal);
+        QCoro::Task<> writing = storage->setInt(QStringLiteral("location_permission"), ordinal);
+        co_await std::move(writing);
     } catch (...) {
     }
 }
@@ -94,8 +95,10 @@ QCoro::Task<> InitialMapPosition::resolve()
 
         InitialMapState value;
         try {
-            value = co_await useCase.call(allowed, fix ? std::optional(fix->latitude) : std::nullopt,
-                                          fix ? std::optional(fix->longitude) : std::nullopt, userKey);
+            QCoro::Task<InitialMapState> resolving
+                = useCase.call(allowed, fix ? std::optional(fix->latitude) : std::nullopt,
+                               fix ? std::optional(fix->longitude) : std::nullopt, userKey);
+            value = co_await std::move(resolving);
         } catch (...) {
             // A store that cannot be read must not hide the map: start at the default place.
             Logger::error(QStringLiteral("resolveInitialMapProvider: saved view unavailable, using the default place: ")
@@ -132,8 +135,9 @@ QCoro::Task<> persistHomeMapViewportForUser(std::shared_ptr<MapSessionRepository
         source = LocationSource::gps;
         break;
     }
-    co_await repository->saveSession(userId,
-                                     SavedMapSession{latitude, longitude, zoom, DateTime::currentUtc(), source});
+    QCoro::Task<> saving
+        = repository->saveSession(userId, SavedMapSession{latitude, longitude, zoom, DateTime::currentUtc(), source});
+    co_await std::move(saving);
 }
 
 InitialMapPositionWatcher::InitialMapPositionWatcher(QObject *parent) : QObject(parent)

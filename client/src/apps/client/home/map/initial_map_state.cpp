@@ -10,8 +10,9 @@ QCoro::Task<InitialMapState> ResolveInitialMapStateUseCase::call(bool gpsEnabled
     if (gpsEnabled && gpsLatitude && gpsLongitude) {
         const auto saved = co_await repository->getSession(userId);
         const double zoom = saved ? saved->zoom : defaultFixZoom;
-        co_await repository->saveSession(
+        QCoro::Task<> saving = repository->saveSession(
             userId, SavedMapSession{*gpsLatitude, *gpsLongitude, zoom, DateTime::currentUtc(), LocationSource::gps});
+        co_await std::move(saving);
         co_return InitialMapState{*gpsLatitude, *gpsLongitude, zoom};
     }
     if (const auto saved = co_await repository->getSession(userId))

@@ -180,7 +180,8 @@ QCoro::Task<bool> ProfileFormStore::updateUserDetails(QString bio, QString birth
         QList<MultipartFile> parts;
         for (const PendingUpload &upload : sent)
             parts << upload.toPart();
-        co_await backend->uploadUserWorkGallery(parts, saved->id());
+        QCoro::Task<std::optional<User>> uploading = backend->uploadUserWorkGallery(parts, saved->id());
+        co_await std::move(uploading);
         if (!self)
             co_return false;
         const std::optional<CurrentUser> user = co_await reloadSessionUser();

@@ -15,7 +15,7 @@ QCoro::Task<> logOutOfSession()
     // Without the client's registrations the session is still closed.
     if (!hook)
         hook = std::make_shared<SessionEndedHook>();
-    co_await hook->endSession([auth]() -> QCoro::Task<> {
+    QCoro::Task<> ending = hook->endSession([auth]() -> QCoro::Task<> {
         // The leaving user's chat sockets are closed before the logout ends; her scope, which
         // holds them, goes a moment later.
         const QPointer<ChatSocketService> sockets = ScopeHolder::current<ChatSocketService>();
@@ -30,4 +30,5 @@ QCoro::Task<> logOutOfSession()
         if (error)
             std::rethrow_exception(error);
     });
+    co_await std::move(ending);
 }
