@@ -2,6 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Fails when a tracked C++ file differs from what .clang-format makes of it.
 # `scripts/check-format.sh --fix` rewrites them instead.
+# Also fails on a co_await of a call that builds a value inline (scripts/check-co-await.py),
+# which no formatter can mend.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mapfile -t files < <(git ls-files '*.cpp' '*.h')
@@ -12,8 +14,11 @@ fi
 bad=$(printf '%s\0' "${files[@]}" \
   | xargs -0 -P "$(nproc)" -n 25 sh -c 'for f; do clang-format --dry-run -Werror "$f" >/dev/null 2>&1 || echo "$f"; done' _ \
   | sort)
+status=0
 if [ -n "$bad" ]; then
   echo "Not formatted (run scripts/check-format.sh --fix):"
   echo "$bad"
-  exit 1
+  status=1
 fi
+python3 scripts/check-co-await.py || status=1
+exit "$status"
