@@ -1,0 +1,4 @@
+// A second folder of the same module (the import rule's test).
+import QtQuick
+
+Item {}
