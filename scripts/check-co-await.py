@@ -127,7 +127,7 @@ def callee_end(src, i):
             return j
 
 
-def findings(path, src):
+def findings(src):
     code = blank_comments_and_strings(src)
     for m in re.finditer(r"\bco_await\b\s*", code):
         start = m.end()
@@ -150,9 +150,9 @@ def findings(path, src):
             close = matching(code, open_at)
             args = split_arguments(code[open_at + 1:close])
             if not all(PLAIN_ARG.fullmatch(arg) for arg in args):
-                shown = " ".join(src[open_at + 1:close].split())
-                shown = shown if len(shown) <= 60 else shown[:57] + "..."
-                yield m.start(), f"an argument is built inline: {callee}({shown})"
+                shown = " ".join(src[start:close + 1].split())
+                shown = shown if len(shown) <= 80 else shown[:77] + "..."
+                yield m.start(), f"an argument is built inline: {shown}"
                 break
             link = re.match(r"\s*(?:\.|->)", code[close + 1:])
             at = callee_end(code, close + 1 + link.end()) if link else close + 1
@@ -171,7 +171,7 @@ def main(argv):
     for f in files:
         path = Path(f) if Path(f).is_absolute() else root / f
         src = path.read_text(encoding="utf-8", errors="replace")
-        for offset, why in findings(f, src):
+        for offset, why in findings(src):
             bad.append(f"{f}:{src.count(chr(10), 0, offset) + 1}: {why}")
     if bad:
         print("co_await of a call that builds a value inline (GCC 12 may destroy its temporaries twice);")
