@@ -14,6 +14,7 @@
 #include "app/chat_stores.h"
 #include "app/register_dependencies.h"
 #include "apps/client/chat/application/chat_conversations.h"
+#include "apps/client/chat/application/chat_message_list.h"
 #include "apps/client/chat/application/chat_message_provider.h"
 #include "apps/client/chat/application/chat_seen_ids.h"
 #include "apps/client/chat/conversation/conversation_message_model.h"
@@ -985,6 +986,88 @@ private slots:
         QVERIFY(!seen.contains(idOf(1)));
         QVERIFY(seen.insert(idOf(1)));
         QVERIFY(!seen.insert(idOf(1)));
+    }
+
+    void messageListTellsWhatEachChangeDid()
+    {
+        auto row = [](const char *id, int second, const char *by = "2") {
+            ChatViewMessage m;
+            m.id = QLatin1String(id);
+            m.sentBy = QLatin1String(by);
+            m.createdAt = DateTime::fromMicrosecondsSinceEpoch((1714730400LL + second) * 1000000, false);
+            m.status = ChatViewMessageStatus::delivered;
+            return m;
+        };
+        auto ids = [](const ChatMessageList &list) {
+            QStringList out;
+            for (const ChatViewMessage &m : list)
+                out << m.id;
+            return out.join(QLatin1Char(' '));
+        };
+        auto change = [](quint64 revision, std::optional<QList<qsizetype>> inserted, QList<qsizetype> updated = {}) {
+            return ChatMessagesChange{revision, std::move(inserted), std::move(updated)};
+        };
+        const ChatMessageList::Correction none;
+        ChatMessageList list;
+        QVERIFY(!list.replace({}));
+        QCOMPARE(list.revision(), quint64(0));
+        QVERIFY(list.replace({row("c", 30), row("e", 50)}));
+        QCOMPARE(list.lastChange(), change(1, std::nullopt));
+
+        // A frame between two rows, a page older than all of them: their positions.
+        list.place(row("d", 40), std::nullopt, none);
+        QCOMPARE(list.lastChange(), change(2, QList<qsizetype>{1}));
+        list.place(QList<ChatViewMessage>{row("a", 10), row("b", 20)}, {}, none);
+        QCOMPARE(list.lastChange(), change(3, QList<qsizetype>{0, 1}));
+        QCOMPARE(ids(list), QStringLiteral("a b c d e"));
+
+        // A pending row, then its echo: a row went, so anything may have changed.
+        ChatViewMessage pending = row("pending-1", 60, "1");
+        pending.status = ChatViewMessageStatus::pending;
+        list.place(pending, std::nullopt, none);
+        QCOMPARE(list.lastChange(), change(4, QList<qsizetype>{5}));
+        list.place(row("f", 60, "1"), QStringLiteral("pending-1"), none);
+        QCOMPARE(list.lastChange(), change(5, std::nullopt));
+        QCOMPARE(ids(list), QStringLiteral("a b c d e f"));
+        // A frame shown already whose pending twin is gone: a change that inserted nothing.
+        list.place(std::nullopt, QStringLiteral("pending-9"), none);
+        QCOMPARE(list.lastChange(), change(6, QList<qsizetype>()));
+
+        // The correction: a held first row given another sender is no insertion; a new first
+        // row is.
+        auto toRequester = [](QList<ChatViewMessage> &rows) { rows.first().sentBy = QStringLiteral("1"); };
+        list.place(row("g", 70), std::nullopt, toRequester);
+        QCOMPARE(list.lastChange(), change(7, std::nullopt));
+        list.place(QList<ChatViewMessage>{row("0", 0)}, {}, toRequester);
+        QCOMPARE(list.lastChange(), change(8, QList<qsizetype>{0}));
+        QCOMPARE(list.first().sentBy, QStringLiteral("1"));
+
+        // In place: nothing changed is no change.
+        QVERIFY(!list.updateRows([](QList<ChatViewMessage> &) { return QList<qsizetype>(); }));
+        QCOMPARE(list.revision(), quint64(8));
+        QVERIFY(list.updateRows([](QList<ChatViewMessage> &rows) {
+            rows[2].status = ChatViewMessageStatus::read;
+            return QList<qsizetype>{2};
+        }));
+        QCOMPARE(list.lastChange(), change(9, QList<qsizetype>(), {2}));
+
+        // Only a pending row becomes undelivered, and only once.
+        pending.id = QStringLiteral("pending-2");
+        list.place(pending, std::nullopt, none);
+        QVERIFY(!list.markUndelivered(QStringLiteral("a")));
+        QVERIFY(list.markUndelivered(QStringLiteral("pending-2")));
+        QCOMPARE(list[list.indexOf(QStringLiteral("pending-2"))].status, ChatViewMessageStatus::undelivered);
+        QVERIFY(!list.markUndelivered(QStringLiteral("pending-2")));
+        QCOMPARE(list.lastChange(), change(11, std::nullopt));
+        QVERIFY(list.remove(QStringLiteral("pending-2")));
+        QVERIFY(!list.remove(QStringLiteral("pending-2")));
+        QCOMPARE(list.revision(), quint64(12));
+
+        // Two lists are the same with the same rows at the same revision.
+        ChatMessageList other = list;
+        QCOMPARE(other, list);
+        other.replace(list.rows());
+        QVERIFY(!(other == list));
     }
 
     void firstMessageShownAsTheRequesters()

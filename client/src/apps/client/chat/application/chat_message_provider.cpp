@@ -25,10 +25,23 @@ ChatMessageProvider::Dependencies ChatMessageProvider::withTimers(Dependencies d
     return dependencies;
 }
 
+ChatMessageSender::Links ChatMessageProvider::senderLinks() const
+{
+    return {.chatId = m_chatId,
+            .userId = m_deps.userId,
+            .backend = m_deps.backend,
+            .sockets = m_deps.sockets,
+            .isArchived = [phaseOf = m_deps.phaseOf](const QString &chatId) {
+                return phaseOf && phaseOf(chatId) == ChatLifecyclePhase::archived;
+            }};
+}
+
 ChatMessageProvider::ChatMessageProvider(QString chatId, Dependencies dependencies, QObject *parent)
     : StateStore<ChatMessageState>(parent), m_chatId(std::move(chatId)), m_deps(withTimers(std::move(dependencies))),
-      m_pending(m_deps.timers), m_sender(*this)
+      m_pending(m_deps.timers), m_sender(this, *this, m_pending, m_requests, senderLinks())
 {
+    if (m_deps.missions)
+        m_correction = [this](QList<ChatViewMessage> &rows) { correctFirst(rows, state().currentChat); };
     m_socket
         = new ChatConversationSocket(m_chatId, m_deps.sockets, m_deps.timers, m_deps.random,
                                      {.frame = [this](const WebsocketRecieveMessage &record) { handleFrame(record); },
@@ -64,114 +77,34 @@ void ChatMessageProvider::shareSender(ChatViewMessage &message)
         m_senders.insert(message.sentBy);
 }
 
-bool ChatMessageProvider::isArchived(const QString &chatId) const
+void ChatMessageProvider::correctFirst(QList<ChatViewMessage> &rows, const std::optional<Chat> &chat) const
 {
-    return m_deps.phaseOf && m_deps.phaseOf(chatId) == ChatLifecyclePhase::archived;
-}
-
-void ChatMessageProvider::noteMessagesChanged(std::optional<QList<qsizetype>> inserted, QList<qsizetype> updated)
-{
-    ++m_change.revision;
-    m_change.inserted = std::move(inserted);
-    m_change.updated = std::move(updated);
-}
-
-void ChatMessageProvider::publish(ChatMessageState state)
-{
-    changeInPlace([&](ChatMessageState &current) {
-        if (state == current)
-            return false;
-        // A state copied from the current one shares its list until the list is written to.
-        if (!state.messages.isSharedWith(current.messages))
-            noteMessagesChanged(std::nullopt);
-        current = std::move(state);
-        return true;
-    });
-}
-
-void ChatMessageProvider::publish(ChatMessageState state, std::optional<QList<qsizetype>> inserted)
-{
-    changeInPlace([&](ChatMessageState &current) {
-        if (state == current)
-            return false;
-        noteMessagesChanged(std::move(inserted));
-        current = std::move(state);
-        return true;
-    });
-}
-
-QList<ChatViewMessage> ChatMessageProvider::takeMessages()
-{
-    QList<ChatViewMessage> list;
-    changeInPlace([&](ChatMessageState &s) {
-        list = std::exchange(s.messages, {});
-        return false;
-    });
-    return list;
-}
-
-void ChatMessageProvider::putBack(QList<ChatViewMessage> list)
-{
-    changeInPlace([&](ChatMessageState &s) {
-        s.messages = std::move(list);
-        return false;
-    });
-}
-
-void ChatMessageProvider::storeMessages(QList<ChatViewMessage> list, std::optional<QList<qsizetype>> inserted,
-                                        QList<qsizetype> updated)
-{
-    changeInPlace([&](ChatMessageState &s) {
-        noteMessagesChanged(std::move(inserted), std::move(updated));
-        s.messages = std::move(list);
-        return true;
-    });
-}
-
-void ChatMessageProvider::applyCorrection(QList<ChatViewMessage> &list, const std::optional<Chat> &chat,
-                                          std::optional<QList<qsizetype>> &inserted) const
-{
-    if (list.isEmpty())
+    if (rows.isEmpty() || !m_deps.missions)
         return;
-    const QString firstSender = list.first().sentBy;
-    applyCorrection(list, chat);
-    if (inserted && list.first().sentBy != firstSender && (inserted->isEmpty() || inserted->first() != 0))
-        inserted.reset();
-}
-
-void ChatMessageProvider::applyCorrection(QList<ChatViewMessage> &list, const std::optional<Chat> &chat) const
-{
-    if (list.isEmpty() || !m_deps.missions)
-        return;
-    ChatMessageMerge::correctFirstSender(list, chat, m_chatId, m_deps.missions->missionContext());
-}
-
-void ChatMessageProvider::publishMessages(QList<ChatViewMessage> list, std::optional<QList<qsizetype>> inserted)
-{
-    applyCorrection(list, state().currentChat, inserted);
-    storeMessages(std::move(list), std::move(inserted));
+    ChatMessageMerge::correctFirstSender(rows, chat, m_chatId, m_deps.missions->missionContext());
 }
 
 std::optional<ChatMessageProvider::Held> ChatMessageProvider::held() const
 {
+    const ChatMessageList &rows = state().messages;
     if (state().isLoading || !state().currentChat || state().currentChatId.isEmpty())
         return std::nullopt;
     Held held;
     held.otherUsers = state().otherUsers;
     held.chat = state().currentChat;
     // Rows being sent belong to this holder's sends; the next opening loads what the server got.
-    qsizetype from = state().messages.size();
+    qsizetype from = rows.size();
     qsizetype kept = 0;
     for (; from > 0 && kept < heldRowLimit; --from)
-        kept += state().messages[from - 1].isPending() ? 0 : 1;
+        kept += rows[from - 1].isPending() ? 0 : 1;
     held.messages.reserve(kept);
-    for (qsizetype i = from; i < state().messages.size(); ++i) {
-        if (!state().messages[i].isPending())
-            held.messages << state().messages[i];
+    for (qsizetype i = from; i < rows.size(); ++i) {
+        if (!rows[i].isPending())
+            held.messages << rows[i];
     }
     bool olderLeftOut = false;
     for (qsizetype i = 0; i < from && !olderLeftOut; ++i)
-        olderLeftOut = !state().messages[i].isPending();
+        olderLeftOut = !rows[i].isPending();
     held.olderReached = state().olderReached && !olderLeftOut;
     return held;
 }
@@ -181,14 +114,14 @@ void ChatMessageProvider::showHeld(Held held)
     // Only a holder that has shown nothing yet takes them.
     if (state().isLoading || !state().currentChatId.isEmpty() || !state().messages.isEmpty())
         return;
-    ChatMessageState s = state();
-    s.messages = std::move(held.messages);
-    s.otherUsers = std::move(held.otherUsers);
-    s.currentChat = std::move(held.chat);
-    s.olderReached = held.olderReached;
-    for (const ChatViewMessage &m : std::as_const(s.messages))
+    for (const ChatViewMessage &m : std::as_const(held.messages))
         m_seen.insert(m.id);
-    publish(std::move(s));
+    update([&held](ChatMessageState &s) {
+        s.messages.replace(std::move(held.messages));
+        s.otherUsers = std::move(held.otherUsers);
+        s.currentChat = std::move(held.chat);
+        s.olderReached = held.olderReached;
+    });
 }
 
 QCoro::Task<> ChatMessageProvider::initChat()
@@ -199,13 +132,11 @@ QCoro::Task<> ChatMessageProvider::initChat()
     const LatestRequest::Ticket ticket = m_requests.current();
     const QString chatId = m_chatId;
     const auto backend = m_deps.backend;
-    {
-        ChatMessageState s = state();
+    update([&chatId](ChatMessageState &s) {
         s.isLoading = true;
         s.currentChatId = chatId;
         s.errorMessage.clear();
-        publish(std::move(s));
-    }
+    });
     try {
         // The chat and its latest page are asked for together.
         auto chatAnswer = backend->chatById(chatId);
@@ -232,7 +163,7 @@ QCoro::Task<> ChatMessageProvider::initChat()
         // Rows shown before the page (held from an earlier opening) that are older than the
         // whole page stay, when the page reaches them; otherwise there may be a gap between
         // them and the page, and the page alone is shown.
-        const QList<ChatViewMessage> &shown = state().messages;
+        const ChatMessageList &shown = state().messages;
         const bool reaches = !page.olderReached
             && std::any_of(shown.cbegin(), shown.cend(), [&](const auto &m) { return pageIds.contains(m.id); });
         QList<ChatViewMessage> fresh;
@@ -255,25 +186,26 @@ QCoro::Task<> ChatMessageProvider::initChat()
         } else {
             messages = std::move(fresh);
         }
-        applyCorrection(messages, chat);
+        correctFirst(messages, chat);
         // Loaded ids count as seen, so a late frame for one of them is not shown twice.
         m_seen.clear();
         m_pending.forgetTexts();
         for (const ChatViewMessage &m : messages)
             m_seen.insert(m.id);
 
-        co_await m_socket->connect();
+        auto connecting = m_socket->connect();
+        co_await std::move(connecting);
         if (!self || !m_requests.isCurrent(ticket))
             co_return;
-        ChatMessageState s = state();
-        s.isLoading = false;
-        s.newerReached = page.newerReached;
-        s.olderReached = olderReached;
-        s.totalItems = page.total;
-        s.currentChat = chat;
-        s.messages = std::move(messages);
-        s.otherUsers = std::move(others);
-        publish(std::move(s));
+        update([&](ChatMessageState &s) {
+            s.isLoading = false;
+            s.newerReached = page.newerReached;
+            s.olderReached = olderReached;
+            s.totalItems = page.total;
+            s.currentChat = chat;
+            s.messages.replace(std::move(messages));
+            s.otherUsers = std::move(others);
+        });
     } catch (...) {
         const std::exception_ptr error = std::current_exception();
         if (!self)
@@ -281,11 +213,11 @@ QCoro::Task<> ChatMessageProvider::initChat()
         Logger::error(QStringLiteral("Failed to initialize chat ") + chatId, exceptionText(error));
         if (!self || !m_requests.isCurrent(ticket))
             co_return;
-        ChatMessageState s = state();
-        s.isLoading = false;
-        s.errorMessage = failureTextOf(error);
-        s.messages = {};
-        publish(std::move(s));
+        update([&error](ChatMessageState &s) {
+            s.isLoading = false;
+            s.errorMessage = failureTextOf(error);
+            s.messages.replace({});
+        });
     }
 }
 
@@ -299,19 +231,20 @@ void ChatMessageProvider::setOffline(bool offline)
     if (m_offline == offline)
         return;
     m_offline = offline;
-    announce();
+    // Beside the state: told with its signal all the same.
+    emit stateChanged();
 }
 
 QCoro::Task<> ChatMessageProvider::catchUp(LatestRequest::Ticket ticket)
 {
     QPointer<ChatMessageProvider> self(this);
     const LatestRequest::Ticket run = m_catchUps.start();
-    m_catchingUp = true;
-    const bool fetched = co_await fetchMissed(ticket);
+    m_sender.holdForCatchUp();
+    auto fetching = fetchMissed(ticket);
+    const bool fetched = co_await std::move(fetching);
     // A later re-registration does the sending again itself.
     if (!self || !m_requests.isCurrent(ticket) || !m_catchUps.isCurrent(run))
         co_return;
-    m_catchingUp = false;
     m_sender.sendUnconfirmed(fetched);
 }
 
@@ -331,16 +264,15 @@ QCoro::Task<bool> ChatMessageProvider::fetchMissed(LatestRequest::Ticket ticket)
     }
     try {
         for (int pageCount = 0; pageCount < catchUpPageLimit; ++pageCount) {
-            const auto page = co_await backend->listMessages(anchor, std::nullopt, chatId);
+            auto asking = backend->listMessages(anchor, std::nullopt, chatId);
+            const auto page = co_await std::move(asking);
             if (!self || !m_requests.isCurrent(ticket))
                 co_return false;
-            QList<ChatViewMessage> list = takeMessages();
-            std::optional<QList<qsizetype>> inserted = mergePage(list, page.items);
-            changeInPlace([&page](ChatMessageState &s) {
+            changeInPlace([&](ChatMessageState &s) {
                 s.newerReached = page.newerReached;
-                return false; // announced with the messages
+                placePage(s.messages, page.items);
+                return true;
             });
-            publishMessages(std::move(list), std::move(inserted));
             if (page.items.isEmpty() || page.newerReached || !anchor)
                 break;
             anchor = page.items.last().id();
@@ -380,28 +312,35 @@ void ChatMessageProvider::applyReact(const WebsocketRecieveReactMessage &frame)
     const bool noticeBefore = m_pending.hasUndeliveredReaction();
     if (frame.sentBy == userId())
         m_pending.takeReaction(frame.messageId, frame.reaction);
-    QList<ChatViewMessage> list = takeMessages();
-    const qsizetype index = ChatMessageMerge::applyReaction(list, frame);
-    if (index < 0) {
-        putBack(std::move(list));
-        if (noticeBefore != m_pending.hasUndeliveredReaction())
-            announce();
-        return;
-    }
     // A reaction is no page request: isRefreshing stays as it is.
-    storeMessages(std::move(list), QList<qsizetype>(), {index});
+    bool changed = false;
+    changeInPlace([&](ChatMessageState &s) {
+        changed = s.messages.updateRows([&](QList<ChatViewMessage> &rows) {
+            const qsizetype index = ChatMessageMerge::applyReaction(rows, frame);
+            return index < 0 ? QList<qsizetype>() : QList<qsizetype>{index};
+        });
+        return changed;
+    });
+    if (!changed && noticeBefore != m_pending.hasUndeliveredReaction())
+        reactionNoticeChanged();
 }
 
 void ChatMessageProvider::applyRead(const WebsocketRecieveReadMessage &frame)
 {
     if (frame.sentBy == userId())
         m_pending.takeRead(frame.messageId);
-    QList<ChatViewMessage> list = takeMessages();
-    QList<qsizetype> changed = ChatMessageMerge::applyRead(list, frame);
-    if (changed.isEmpty())
-        putBack(std::move(list));
-    else
-        storeMessages(std::move(list), QList<qsizetype>(), std::move(changed));
+    changeInPlace([&](ChatMessageState &s) {
+        return s.messages.updateRows(
+            [&](QList<ChatViewMessage> &rows) { return ChatMessageMerge::applyRead(rows, frame); });
+    });
+}
+
+void ChatMessageProvider::placeFrame(std::optional<ChatViewMessage> row, const std::optional<QString> &settled)
+{
+    changeInPlace([&](ChatMessageState &s) {
+        s.messages.place(std::move(row), settled, m_correction);
+        return true;
+    });
 }
 
 void ChatMessageProvider::applyMedia(const WebsocketRecieveMessage &record)
@@ -409,27 +348,20 @@ void ChatMessageProvider::applyMedia(const WebsocketRecieveMessage &record)
     std::optional<ChatViewMessage> m = ChatMessageMerge::fromMedia(record, base(), m_chatId);
     if (!m)
         return;
-    QList<ChatViewMessage> list = takeMessages();
-    std::optional<QList<qsizetype>> inserted = QList<qsizetype>();
+    std::optional<QString> settled;
     if (m->sentBy == userId()) {
         // Our own picture or recording arrived: the row shown while it was sent goes.
         const auto *image = record.as<WebsocketRecieveImageMessage>();
         const auto *voice = record.as<WebsocketRecieveVoiceMessage>();
-        const auto pendingId = image ? m_pending.takePicture(image->fileId)
-            : voice                  ? m_pending.takeVoice(voice->fileId)
-                                     : std::nullopt;
-        if (pendingId) {
-            list.removeIf([&](const ChatViewMessage &e) { return e.id == *pendingId; });
-            inserted.reset();
-        }
+        settled = image ? m_pending.takePicture(image->fileId)
+            : voice     ? m_pending.takeVoice(voice->fileId)
+                        : std::nullopt;
     }
-    if (markSeen(m->id)) {
+    if (!markSeen(m->id))
+        m.reset();
+    else
         shareSender(*m);
-        const qsizetype at = ChatMessageMerge::insertSorted(list, std::move(*m));
-        if (inserted)
-            *inserted << at;
-    }
-    publishMessages(std::move(list), std::move(inserted));
+    placeFrame(std::move(m), settled);
 }
 
 void ChatMessageProvider::applyText(const WebsocketRecieveMessage &record, const WebsocketRecieveTextMessage &frame)
@@ -438,60 +370,39 @@ void ChatMessageProvider::applyText(const WebsocketRecieveMessage &record, const
     Logger::info(QString(QLatin1String("Websocket frame: kind=") % record.kindText() % QLatin1String(" chatId=")
                          % m_chatId % QLatin1String(" messageId=") % frame.id % QLatin1String(" sentBy=")
                          % frame.sentBy));
-    QList<ChatViewMessage> list = takeMessages();
-    std::optional<QList<qsizetype>> inserted = QList<qsizetype>();
-    if (frame.sentBy == userId()) {
-        // Our own echo confirms the oldest pending text with the same words, and only that one.
-        if (const auto pendingId = m_pending.takeText(frame.message)) {
-            // Pending texts are among the newest rows: look from the end.
-            for (qsizetype i = list.size() - 1; i >= 0; --i) {
-                if (list[i].id == *pendingId) {
-                    list.removeAt(i);
-                    inserted.reset();
-                    break;
-                }
-            }
-        }
-    }
+    // Our own echo confirms the oldest pending text with the same words, and only that one.
+    std::optional<QString> settled;
+    if (frame.sentBy == userId())
+        settled = m_pending.takeText(frame.message);
+    std::optional<ChatViewMessage> row;
     if (markSeen(frame.id)) {
-        ChatViewMessage m = ChatMessageMerge::fromText(frame);
-        shareSender(m);
-        const qsizetype at = ChatMessageMerge::insertSorted(list, std::move(m));
-        if (inserted)
-            *inserted << at;
+        row = ChatMessageMerge::fromText(frame);
+        shareSender(*row);
     }
-    publishMessages(std::move(list), std::move(inserted));
+    placeFrame(std::move(row), settled);
 }
 
-bool ChatMessageProvider::settleStored(QList<ChatViewMessage> &list, const ChatMessageOutput &stored)
-{
-    // Only what was sent from here waits for a twin; another user's message never settles one.
-    if (m_pending.isEmpty() || stored.sentBy() != userId())
-        return false;
-    const std::optional<QString> pendingId = m_pending.takeStored(stored);
-    return pendingId && list.removeIf([&](const ChatViewMessage &e) { return e.id == *pendingId; }) > 0;
-}
-
-std::optional<QList<qsizetype>> ChatMessageProvider::mergePage(QList<ChatViewMessage> &list,
-                                                               const QList<ChatMessageOutput> &items)
+void ChatMessageProvider::placePage(ChatMessageList &messages, const QList<ChatMessageOutput> &items)
 {
     // Only the page's messages not held yet are placed, each where it belongs (after held ones
     // of the same time): a page costs the same however long the history is.
     QList<ChatViewMessage> fresh;
-    bool settled = false;
+    QStringList settled;
     const QString web = base();
+    const QString &me = userId();
     for (const ChatMessageOutput &item : items) {
         if (!markSeen(item.id()))
             continue;
-        settled = settleStored(list, item) || settled;
+        // Only what was sent from here waits for a twin; another user's message never settles one.
+        if (!m_pending.isEmpty() && item.sentBy() == me) {
+            if (const std::optional<QString> pendingId = m_pending.takeStored(item))
+                settled << *pendingId;
+        }
         fresh << ChatMessageMerge::delivered(item, web, m_chatId);
         shareSender(fresh.last());
     }
     ChatMessageMerge::sortByCreation(fresh);
-    std::optional<QList<qsizetype>> inserted = ChatMessageMerge::insertSorted(list, std::move(fresh));
-    if (settled)
-        inserted.reset();
-    return inserted;
+    messages.place(std::move(fresh), settled, m_correction);
 }
 
 QCoro::Task<> ChatMessageProvider::loadMore(Direction direction, ChatViewMessage message)
@@ -510,12 +421,10 @@ QCoro::Task<> ChatMessageProvider::loadPage(Direction direction, std::shared_ptr
     const LatestRequest::Ticket ticket = m_requests.current();
     const QString chatId = m_chatId;
     const auto backend = m_deps.backend;
-    {
-        ChatMessageState s = state();
+    update([](ChatMessageState &s) {
         s.isRefreshing = true;
         s.errorMessage.clear();
-        publish(std::move(s));
-    }
+    });
     std::optional<QString> after, before;
     if (direction == Direction::previous)
         before = anchor->id;
@@ -524,7 +433,8 @@ QCoro::Task<> ChatMessageProvider::loadPage(Direction direction, std::shared_ptr
     std::optional<ChatMessagePageList<ChatMessageOutput>> page;
     std::exception_ptr error;
     try {
-        page = co_await backend->listMessages(after, before, chatId);
+        auto asking = backend->listMessages(after, before, chatId);
+        page = co_await std::move(asking);
     } catch (...) {
         error = std::current_exception();
     }
@@ -534,28 +444,27 @@ QCoro::Task<> ChatMessageProvider::loadPage(Direction direction, std::shared_ptr
         Logger::error(QStringLiteral("loadMore failed for chat ") + chatId, exceptionText(error));
     if (!self || !m_requests.isCurrent(ticket))
         co_return;
-    ChatMessageState s = state();
-    s.isRefreshing = false;
     if (error) {
-        s.errorMessage = failureTextOf(error);
-        publish(std::move(s));
+        update([&error](ChatMessageState &s) {
+            s.isRefreshing = false;
+            s.errorMessage = failureTextOf(error);
+        });
         co_return;
     }
-    s.lastMessage = *anchor;
-    // A page tells about its own side of the anchor only: an older page says newer messages
-    // follow it, and those are already held.
-    if (direction == Direction::next)
-        s.newerReached = page->newerReached;
-    else
-        s.olderReached = page->olderReached;
-    s.totalItems = page->total;
-    // The list is taken out of the state so that adding to it copies nothing.
-    s.messages = {};
-    QList<ChatViewMessage> list = takeMessages();
-    std::optional<QList<qsizetype>> inserted = mergePage(list, page->items);
-    applyCorrection(list, s.currentChat, inserted);
-    s.messages = std::move(list);
-    publish(std::move(s), std::move(inserted));
+    // The rows change where they are, so that adding to them copies nothing.
+    changeInPlace([&](ChatMessageState &s) {
+        s.isRefreshing = false;
+        s.lastMessage = *anchor;
+        // A page tells about its own side of the anchor only: an older page says newer messages
+        // follow it, and those are already held.
+        if (direction == Direction::next)
+            s.newerReached = page->newerReached;
+        else
+            s.olderReached = page->olderReached;
+        s.totalItems = page->total;
+        placePage(s.messages, page->items);
+        return true;
+    });
 }
 
 QCoro::Task<> ChatMessageProvider::sendMessage(QString chatId, ChatViewMessageKind kind, QString text,
@@ -581,15 +490,77 @@ QCoro::Task<> ChatMessageProvider::messageRead(QString chatId, ChatViewMessage m
     co_return;
 }
 
+void ChatMessageProvider::addPendingRow(ChatViewMessage row)
+{
+    // Only a text can be the introduction that the first-message correction gives its author:
+    // a picture or a recording is placed as it is.
+    static const ChatMessageList::Correction none;
+    const ChatMessageList::Correction &correct = row.kind == ChatViewMessageKind::text ? m_correction : none;
+    changeInPlace([&](ChatMessageState &s) {
+        s.messages.place(std::move(row), std::nullopt, correct);
+        return true;
+    });
+}
+
+void ChatMessageProvider::markUndelivered(const QString &rowId, const QString &error)
+{
+    changeInPlace([&](ChatMessageState &s) {
+        bool changed = s.messages.markUndelivered(rowId);
+        if (s.errorMessage != error) {
+            s.errorMessage = error;
+            changed = true;
+        }
+        return changed;
+    });
+}
+
+void ChatMessageProvider::dropUndelivered(const QString &rowId)
+{
+    changeInPlace([&](ChatMessageState &s) {
+        bool changed = s.messages.remove(rowId);
+        if (!s.errorMessage.isEmpty()) {
+            s.errorMessage.clear();
+            changed = true;
+        }
+        return changed;
+    });
+}
+
+void ChatMessageProvider::setStatuses(const QList<std::pair<qsizetype, ChatViewMessageStatus>> &statuses)
+{
+    changeInPlace([&](ChatMessageState &s) {
+        return s.messages.updateRows([&](QList<ChatViewMessage> &rows) {
+            QList<qsizetype> updated;
+            for (const auto &[index, status] : statuses) {
+                rows[index].status = status;
+                updated << index;
+            }
+            std::sort(updated.begin(), updated.end());
+            return updated;
+        });
+    });
+}
+
+void ChatMessageProvider::showError(const QString &error)
+{
+    update([&error](ChatMessageState &s) { s.errorMessage = error; });
+}
+
 void ChatMessageProvider::reset()
 {
     m_requests.drop();
     m_socket->leave();
     m_pending.stopAll(true);
     m_seen.clear();
-    m_catchingUp = false;
+    m_sender.reset();
     const bool wasOffline = std::exchange(m_offline, false);
-    publish(ChatMessageState{});
+    // Back to the first state, the messages' revision going on so that a view sees the change.
+    update([](ChatMessageState &s) {
+        ChatMessageState initial;
+        initial.messages = std::move(s.messages);
+        initial.messages.replace({});
+        s = std::move(initial);
+    });
     if (wasOffline)
-        announce();
+        emit stateChanged();
 }

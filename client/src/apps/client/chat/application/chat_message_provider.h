@@ -33,7 +33,7 @@ class ChatSocketService;
 // in order, what the server did not get), pages at both ends, and sends texts, pictures, voice
 // recordings, reactions and read receipts. Built by the open conversations of the signed-in
 // user's scope, which delete it with the scope.
-class ChatMessageProvider : public StateStore<ChatMessageState> {
+class ChatMessageProvider : public StateStore<ChatMessageState>, private ChatMessageSender::Conversation {
     Q_OBJECT
 public:
     enum class Direction { previous, next }; // older, newer
@@ -53,7 +53,7 @@ public:
     // The first re-registration delay (before its jitter).
     static constexpr int reconnectDelayMs = ReconnectBackoff::firstDelayMs;
     // A sent text or picture that the server has not echoed by then is shown as undelivered.
-    static constexpr int confirmTimeoutMs = 15000;
+    static constexpr int confirmTimeoutMs = ChatMessageSender::confirmTimeoutMs;
     // Pages fetched after a re-registration, at most (10 messages each).
     static constexpr int catchUpPageLimit = 50;
 
@@ -62,17 +62,8 @@ public:
 
     // What the latest change of the messages did, for a view that follows them row by row
     // instead of comparing the whole history.
-    struct MessagesChange {
-        quint64 revision = 0; // one more on every change of the messages
-        // The positions (in the new list, ascending) of the rows added, every other row being
-        // as it was; an empty list when the messages did not change. None: anything may have
-        // changed.
-        std::optional<QList<qsizetype>> inserted;
-        // With no row inserted: the positions (ascending) of rows whose status or reactions
-        // changed in place.
-        QList<qsizetype> updated;
-    };
-    const MessagesChange &lastMessagesChange() const { return m_change; }
+    using MessagesChange = ChatMessagesChange;
+    const MessagesChange &lastMessagesChange() const { return state().messages.lastChange(); }
     const QString &chatId() const { return m_chatId; }
     // The signed-in user of the scope that built this conversation.
     const QString &userId() const { return m_deps.userId; }
@@ -116,9 +107,8 @@ public:
     void reset();
 
 private:
-    friend class ChatMessageSender;
-
     static Dependencies withTimers(Dependencies dependencies);
+    ChatMessageSender::Links senderLinks() const;
     QCoro::Task<> loadPage(Direction direction, std::shared_ptr<const ChatViewMessage> anchor);
     // Back on the socket: what was missed, then what the server did not get, sent again.
     QCoro::Task<> catchUp(LatestRequest::Ticket ticket);
@@ -129,43 +119,35 @@ private:
     void applyRead(const WebsocketRecieveReadMessage &frame);
     void applyMedia(const WebsocketRecieveMessage &record);
     void applyText(const WebsocketRecieveMessage &record, const WebsocketRecieveTextMessage &frame);
-    // A stored own message fetched (catch-up, paging) settles its pending twin in `list`;
-    // true when a row went.
-    bool settleStored(QList<ChatViewMessage> &list, const ChatMessageOutput &stored);
-    // Places a page's messages not shown yet in `list`; their positions, or none when a
-    // pending twin went.
-    std::optional<QList<qsizetype>> mergePage(QList<ChatViewMessage> &list, const QList<ChatMessageOutput> &items);
-    // The first-message correction; `inserted` becomes unknown when it changed a row held.
-    void applyCorrection(QList<ChatViewMessage> &list, const std::optional<Chat> &chat,
-                         std::optional<QList<qsizetype>> &inserted) const;
-    void applyCorrection(QList<ChatViewMessage> &list, const std::optional<Chat> &chat) const;
-    // The messages taken out of the state, so that changing them copies nothing; they go back
-    // through putBack (unchanged), storeMessages or publishMessages.
-    QList<ChatViewMessage> takeMessages();
-    void putBack(QList<ChatViewMessage> list);
-    // The messages back, changed as `inserted` and `updated` say (as in MessagesChange).
-    void storeMessages(QList<ChatViewMessage> list, std::optional<QList<qsizetype>> inserted,
-                       QList<qsizetype> updated = {});
-    // New messages, corrected; `inserted` as in MessagesChange.
-    void publishMessages(QList<ChatViewMessage> list, std::optional<QList<qsizetype>> inserted = std::nullopt);
-    // A new state: messages that are no longer the same list count as changed in any way.
-    void publish(ChatMessageState state);
-    // A new state whose messages changed as `inserted` says.
-    void publish(ChatMessageState state, std::optional<QList<qsizetype>> inserted);
-    // What lives beside the state changed (offline, the reaction notice).
-    void announce() { emit stateChanged(); }
-    void noteMessagesChanged(std::optional<QList<qsizetype>> inserted, QList<qsizetype> updated = {});
+    // A frame's row (none when it is shown already) placed, and the pending row of `settled` gone,
+    // as one change.
+    void placeFrame(std::optional<ChatViewMessage> row, const std::optional<QString> &settled);
+    // Places a page's messages not shown yet in `messages`; a stored own message settles its
+    // pending twin.
+    void placePage(ChatMessageList &messages, const QList<ChatMessageOutput> &items);
+    // The first-message correction for `chat`.
+    void correctFirst(QList<ChatViewMessage> &rows, const std::optional<Chat> &chat) const;
+
+    // What the sender changes.
+    const ChatMessageList &rows() const override { return state().messages; }
+    void addPendingRow(ChatViewMessage row) override;
+    void markUndelivered(const QString &rowId, const QString &error) override;
+    void dropUndelivered(const QString &rowId) override;
+    void setStatuses(const QList<std::pair<qsizetype, ChatViewMessageStatus>> &statuses) override;
+    void showError(const QString &error) override;
+    void reactionNoticeChanged() override { emit stateChanged(); }
+
     // Counts the message as shown; false when it already was.
     bool markSeen(const QString &id);
     // A chat has few senders: every row shares one copy of each sender's id instead of holding
     // its own, so that a long history takes less memory.
     void shareSender(ChatViewMessage &message);
-    bool isArchived(const QString &chatId) const;
     QString base() const;
 
     QString m_chatId;
     Dependencies m_deps;
-    MessagesChange m_change;
+    // The first-message correction of the rows as they change; none without missions.
+    ChatMessageList::Correction m_correction;
     // Loads, pages and sends run side by side; reset() drops them all.
     LatestRequest m_requests;
     // The listener on the chat's socket; a child.
@@ -176,9 +158,6 @@ private:
     ChatPendingSends m_pending;
     ChatMessageSender m_sender;
     bool m_offline = false;
-    // From a re-registration until its catch-up has sent again what it must: new sends wait,
-    // so that they follow the older ones.
-    bool m_catchingUp = false;
     // The newest catch-up sends again; an earlier one stops.
     LatestRequest m_catchUps;
 };

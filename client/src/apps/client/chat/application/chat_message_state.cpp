@@ -47,18 +47,6 @@ template<typename T> QString stateShown(const std::optional<T> &v)
 
 } // namespace
 
-QString enumText(ChatViewMessageKind kind)
-{
-    static const char *names[] = {"text", "image", "voice", "custom"};
-    return QLatin1String(names[int(kind)]);
-}
-
-QString enumText(ChatViewMessageStatus status)
-{
-    static const char *names[] = {"pending", "delivered", "read", "undelivered"};
-    return QLatin1String(names[int(status)]);
-}
-
 QString enumText(ControllerUpdateType type)
 {
     return type == ControllerUpdateType::none ? QStringLiteral("ControllerUpdateType.none")
@@ -71,18 +59,13 @@ QString enumText(ChatStatusType type)
                                                     : QStringLiteral("ChatStatusType.proposalRejected");
 }
 
-QString ChatViewMessage::toString() const
-{
-    return QStringLiteral("ChatViewMessage(id: %1, message: %2, createdAt: %3, sentBy: %4, kind: %5, status: %6)")
-        .arg(id, message, createdAt.toIso8601(), sentBy, enumText(kind), enumText(status));
-}
-
 QString ChatMessageState::toString() const
 {
     QStringList f;
     f << QStringLiteral("lastMessage: ") + stateShown(lastMessage)
-      << QStringLiteral("messages: ") + stateShown(messages) << QStringLiteral("otherUsers: ") + stateShown(otherUsers)
-      << QStringLiteral("currentChatId: ") + currentChatId << QStringLiteral("isLoading: ") + stateShown(isLoading)
+      << QStringLiteral("messages: ") + stateShown(messages.rows())
+      << QStringLiteral("otherUsers: ") + stateShown(otherUsers) << QStringLiteral("currentChatId: ") + currentChatId
+      << QStringLiteral("isLoading: ") + stateShown(isLoading)
       << QStringLiteral("isRefreshing: ") + stateShown(isRefreshing)
       << QStringLiteral("newerReached: ") + stateShown(newerReached)
       << QStringLiteral("olderReached: ") + stateShown(olderReached)
