@@ -125,6 +125,8 @@ private slots:
         const QPointer<ChatProvider> provider = ScopeHolder::current<ChatProvider>();
         awaitTask(provider->loadChats());
         QCOMPARE(provider->totalUnreadCount(), 3);
+        // The total's own signal comes once for each change of the total, never for other changes.
+        QSignalSpy total(provider.get(), &ChatUnreadSource::totalUnreadCountChanged);
 
         // Another user's message raises its chat; the user's own changes nothing.
         provider->handleSocketEvent(QStringLiteral("c-1"), frame(textFrame("x-1", "2")));
@@ -142,6 +144,7 @@ private slots:
             frame(R"({"message_type":"read","chat_id":"c-2","sender_id":"1","message_id":"msg-1"})"));
         QVERIFY(!provider->state().unreadCounts.contains(QStringLiteral("c-2")));
         QCOMPARE(provider->totalUnreadCount(), 3);
+        QCOMPARE(total.count(), 2);
 
         // Selecting a chat drops its count and posts the read mark; its messages then count 0.
         awaitTask(provider->selectChat(QStringLiteral("c-1"), ChatOrigin::requests));
@@ -155,12 +158,14 @@ private slots:
         QCOMPARE(provider->state().unreadCounts.value(QStringLiteral("c-1")), 0);
 
         // Sections and the archive header toggle.
+        total.clear();
         provider->toggleSection(ChatOrigin::requests);
         QVERIFY(!provider->state().expandedSections.contains(int(ChatOrigin::requests)));
         provider->toggleSection(ChatOrigin::requests);
         QVERIFY(provider->state().expandedSections.contains(int(ChatOrigin::requests)));
         provider->toggleShowArchivedChats();
         QVERIFY(provider->state().showArchivedChats);
+        QCOMPARE(total.count(), 0);
     }
 
     void aLiveMessageOfTheOtherUserRaisesTheBadge()

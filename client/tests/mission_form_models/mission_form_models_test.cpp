@@ -292,6 +292,9 @@ void MissionFormModelsTest::submitMarksEverythingThenAddsAndLeaves()
     QVERIFY(!fx.draft->hasPlace());
     QCOMPARE(fx.draft->photoCount(), 0);
     QCOMPARE(fx.draft->categoryWire(), plumbing());
+    // The user's missions are reloaded once for the post, by the store that posted.
+    QTRY_VERIFY(!fx.mine->isListLoading());
+    QCOMPARE(fx.backend->requestsTo(QStringLiteral("/mission/my_missions/list")).size(), 1);
 
     // A refused add: the error dialog with the failure's text, nothing reset.
     form.placeChosen(1, 2);

@@ -163,9 +163,13 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!ScopeHolder::current<MissionDraftStore>()->address().isEmpty(), 10000);
 
         const auto countBefore = backend().data()["missions"].size();
+        backend().clearRequests();
         QVERIFY(QMetaObject::invokeMethod(item(QStringLiteral("addMissionPost")), "clicked"));
         QTRY_COMPARE_WITH_TIMEOUT(backend().data()["missions"].size(), countBefore + 1, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(router()->path(), QStringLiteral("/home"), 10000);
+        // One reload of the user's missions for the post.
+        QTRY_VERIFY_WITH_TIMEOUT(!ScopeHolder::current<MyMissionsStore>()->isListLoading(), 10000);
+        QCOMPARE(backend().requestsTo(QStringLiteral("/mission/my_missions/list")).size(), 1);
         const auto created = backend().data()["missions"].back();
         QCOMPARE(created["files"].size(), size_t(2));
         const QString id = QString::fromStdString(created["id"].get<std::string>());

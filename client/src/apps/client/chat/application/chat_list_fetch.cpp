@@ -14,7 +14,8 @@ QCoro::Task<std::optional<Mission>> mission(std::function<QCoro::Task<Mission>(Q
     if (!missionById)
         co_return std::nullopt;
     try {
-        co_return co_await missionById(std::move(missionId));
+        QCoro::Task<Mission> fetch = missionById(std::move(missionId));
+        co_return co_await std::move(fetch);
     } catch (...) {
         co_return std::nullopt;
     }
@@ -26,7 +27,8 @@ missionLinks(std::function<QCoro::Task<QList<MissionLink>>(QString)> fetchLinks,
     if (!fetchLinks)
         co_return std::nullopt;
     try {
-        co_return co_await fetchLinks(std::move(missionId));
+        QCoro::Task<QList<MissionLink>> fetch = fetchLinks(std::move(missionId));
+        co_return co_await std::move(fetch);
     } catch (...) {
         co_return std::nullopt;
     }
@@ -35,7 +37,8 @@ missionLinks(std::function<QCoro::Task<QList<MissionLink>>(QString)> fetchLinks,
 QCoro::Task<qint64> unreadCount(std::shared_ptr<VxServiceClientService> backend, QString chatId)
 {
     try {
-        co_return co_await backend->getUnreadCountByChatId(chatId);
+        QCoro::Task<qint64> ask = backend->getUnreadCountByChatId(chatId);
+        co_return co_await std::move(ask);
     } catch (...) {
         Logger::error(QStringLiteral("Failed to load unread count for chat ") + chatId,
                       exceptionText(std::current_exception()));

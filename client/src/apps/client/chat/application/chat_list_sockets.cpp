@@ -49,7 +49,8 @@ QCoro::Task<> ChatListSockets::listen(QStringList ids)
             co_return;
         };
         try {
-            co_await m_sockets->connect(id, std::move(registration));
+            QCoro::Task<int> registered = m_sockets->connect(id, std::move(registration));
+            co_await std::move(registered);
         } catch (...) {
             if (self && self->m_registrations.isCurrent(ticket))
                 self->m_connectedChatIds.remove(id);
@@ -80,7 +81,8 @@ QCoro::Task<> ChatListSockets::reregister(QString chatId, LatestRequest::Ticket 
     if (!m_handlers.wanted || !m_handlers.wanted(chatId))
         co_return;
     QStringList ids(chatId);
-    co_await listen(std::move(ids));
+    QCoro::Task<> registering = listen(std::move(ids));
+    co_await std::move(registering);
     if (!self || !m_registrations.isCurrent(ticket) || !m_connectedChatIds.contains(chatId))
         co_return;
     if (m_handlers.back)

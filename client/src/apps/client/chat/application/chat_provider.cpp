@@ -25,20 +25,19 @@ ChatProvider::ChatProvider(Dependencies dependencies, QObject *parent)
          .wanted = [this](const QString &chatId) { return !userId().isEmpty() && m_chatIds.contains(chatId); },
          .back = [this](const QString &chatId) { recount(chatId); }},
         this);
+    // The unread total has a signal of its own, sent by every change of the state that changes it.
+    connect(this, &ChatUnreadSource::stateChanged, this, [this] {
+        if (state().totalUnreadCount == m_announcedTotal)
+            return;
+        m_announcedTotal = state().totalUnreadCount;
+        emit totalUnreadCountChanged();
+    });
 }
 
 ChatProvider::~ChatProvider()
 {
     // Before the members go: a registration that ends now calls nothing of this provider.
     m_listeners->stop();
-}
-
-void ChatProvider::publish(State state)
-{
-    const int totalBefore = this->state().totalUnreadCount;
-    setState(std::move(state));
-    if (this->state().totalUnreadCount != totalBefore)
-        emit totalUnreadCountChanged();
 }
 
 QString ChatProvider::canonicalChatId(const QString &chatId) const
@@ -82,24 +81,26 @@ QCoro::Task<> ChatProvider::initializeChatData(std::optional<QString> initialCha
         co_return;
     if (initialChatId && !initialChatId->isEmpty()) {
         const QString id = canonicalChatId(*initialChatId);
-        State s = state();
-        s.currentChatId = id;
-        // The origin follows the chat, as a tap would set it: a link must not inherit the
-        // previous chat's section (the action card reads it).
-        if (const auto summary = findSummary(id))
-            s.currentChatOrigin = summary->origin;
-        else
-            s.currentChatOrigin.reset();
-        publish(std::move(s));
-        co_await getChatById(id, ticket);
+        const ChatSummaryPtr summary = findSummary(id);
+        update([&](State &s) {
+            s.currentChatId = id;
+            // The origin follows the chat, as a tap would set it: a link must not inherit the
+            // previous chat's section (the action card reads it).
+            if (summary)
+                s.currentChatOrigin = summary->origin;
+            else
+                s.currentChatOrigin.reset();
+        });
+        QCoro::Task<> details = getChatById(id, ticket);
+        co_await std::move(details);
         co_return;
     }
     clearMissionContext();
-    State s = state();
-    s.currentChatId.clear();
-    s.currentChatOrigin.reset();
-    s.currentChat.reset();
-    publish(std::move(s));
+    update([](State &s) {
+        s.currentChatId.clear();
+        s.currentChatOrigin.reset();
+        s.currentChat.reset();
+    });
 }
 
 void ChatProvider::clearMissionContext()
@@ -110,7 +111,59 @@ void ChatProvider::clearMissionContext()
 
 QCoro::Task<> ChatProvider::loadChats()
 {
-    return m_load.load();
+    QPointer<ChatProvider> self(this);
+    const LatestRequest::Ticket ticket = m_requests.current();
+    // Nothing is applied once the provider is gone or was reset meanwhile.
+    const auto wanted = [self, ticket] { return self && self->m_requests.isCurrent(ticket); };
+    update([](State &s) {
+        s.isListLoading = false;
+        s.isListRefreshing = true;
+        s.loadFailure.reset();
+    });
+    try {
+        QCoro::Task<std::optional<ChatListLoad::Loaded>> load
+            = ChatListLoad::load({.backend = m_deps.backend, .missions = m_deps.missions, .userId = userId()}, wanted);
+        const std::optional<ChatListLoad::Loaded> loaded = co_await std::move(load);
+        if (!loaded || !wanted())
+            co_return;
+        showLoaded(*loaded);
+        QCoro::Task<> listen = m_listeners->listen(m_chatIds);
+        co_await std::move(listen);
+    } catch (...) {
+        const std::exception_ptr error = std::current_exception();
+        if (!self)
+            co_return;
+        Logger::error(QStringLiteral("Failed to load chats"), exceptionText(error));
+        if (!wanted())
+            co_return;
+        update([&](State &s) {
+            s.isListLoading = false;
+            s.isListRefreshing = false;
+            s.loadFailure = FailureStatus::of(error);
+        });
+    }
+}
+
+void ChatProvider::showLoaded(const ChatListLoad::Loaded &loaded)
+{
+    m_chatIdAliases = loaded.lists.chatIdAliases;
+    m_chatIds = loaded.lists.chatIds;
+    const bool signedIn = !userId().isEmpty();
+    // After the aliases: counts add up under the new canonical ids.
+    const QHash<QString, int> counts
+        = signedIn ? countsByCanonicalId(loaded.countedIds, loaded.counts) : QHash<QString, int>();
+    update([&](State &s) {
+        s.chats = loaded.lists.chats;
+        s.archivedChats = loaded.lists.archivedChats;
+        s.isListLoading = false;
+        s.isListRefreshing = false;
+        s.canLoadMoreChats = loaded.pageSize == s.chatPageSize;
+        s.chatPageIndex = 1;
+        s.unreadCounts = counts;
+        s.totalUnreadCount = 0;
+        for (const int count : std::as_const(counts))
+            s.totalUnreadCount += count;
+    });
 }
 
 QCoro::Task<> ChatProvider::selectChat(QString chatId, ChatOrigin origin)
@@ -121,18 +174,21 @@ QCoro::Task<> ChatProvider::selectChat(QString chatId, ChatOrigin origin)
     if (const auto summary = findSummary(id))
         origin = summary->origin;
     if (state().currentChatId != id) {
-        State s = state();
-        s.currentChatId = id;
-        s.currentChatOrigin = origin;
-        publish(std::move(s));
+        update([&](State &s) {
+            s.currentChatId = id;
+            s.currentChatOrigin = origin;
+        });
     }
     updateUnreadCount(id, 0);
-    co_await getChatById(id, ticket);
+    QCoro::Task<> details = getChatById(id, ticket);
+    co_await std::move(details);
     if (!self || !m_requests.isCurrent(ticket))
         co_return;
     const auto &chat = state().currentChat;
-    if (chat && chat->id() == id && chat->participants() && !chat->participants()->isEmpty())
-        co_await m_deps.backend->markChatAsRead(id); // a failure reaches the caller
+    if (chat && chat->id() == id && chat->participants() && !chat->participants()->isEmpty()) {
+        QCoro::Task<> markRead = m_deps.backend->markChatAsRead(id);
+        co_await std::move(markRead); // a failure reaches the caller
+    }
 }
 
 QCoro::Task<> ChatProvider::getChatById(QString chatId, LatestRequest::Ticket ticket)
@@ -140,15 +196,14 @@ QCoro::Task<> ChatProvider::getChatById(QString chatId, LatestRequest::Ticket ti
     QPointer<ChatProvider> self(this);
     const auto backend = m_deps.backend;
     try {
-        const Chat chat = co_await backend->chatById(chatId);
+        QCoro::Task<Chat> fetch = backend->chatById(chatId);
+        const Chat chat = co_await std::move(fetch);
         if (!self || !m_requests.isCurrent(ticket))
             co_return;
         // A slower answer for a chat that is no longer selected must not show under another.
         if (state().currentChatId != chatId)
             co_return;
-        State s = state();
-        s.currentChat = chat;
-        publish(std::move(s));
+        update([&](State &s) { s.currentChat = chat; });
 
         // The listed summary decides the mission (an archived one has none); an unlisted chat
         // falls back to its last mission.
@@ -160,7 +215,8 @@ QCoro::Task<> ChatProvider::getChatById(QString chatId, LatestRequest::Ticket ti
         if (missionId.isEmpty()) {
             clearMissionContext();
         } else if (m_deps.missionContext.load) {
-            co_await m_deps.missionContext.load(missionId);
+            QCoro::Task<> context = m_deps.missionContext.load(missionId);
+            co_await std::move(context);
         }
     } catch (...) {
         const std::exception_ptr error = std::current_exception();
@@ -171,17 +227,15 @@ QCoro::Task<> ChatProvider::getChatById(QString chatId, LatestRequest::Ticket ti
 
 void ChatProvider::toggleSection(ChatOrigin origin)
 {
-    State s = state();
-    if (!s.expandedSections.remove(int(origin)))
-        s.expandedSections.insert(int(origin));
-    publish(std::move(s));
+    update([&](State &s) {
+        if (!s.expandedSections.remove(int(origin)))
+            s.expandedSections.insert(int(origin));
+    });
 }
 
 void ChatProvider::toggleShowArchivedChats()
 {
-    State s = state();
-    s.showArchivedChats = !s.showArchivedChats;
-    publish(std::move(s));
+    update([](State &s) { s.showArchivedChats = !s.showArchivedChats; });
 }
 
 void ChatProvider::refreshUnreadCount()
@@ -203,10 +257,12 @@ QCoro::Task<> ChatProvider::refreshUnreadCounts()
     }
     QPointer<ChatProvider> self(this);
     const LatestRequest::Ticket ticket = m_requests.current();
-    co_await loadUnreadCounts(m_chatIds, ticket);
+    QCoro::Task<> counts = loadUnreadCounts(m_chatIds, ticket);
+    co_await std::move(counts);
     if (!self || !m_requests.isCurrent(ticket))
         co_return;
-    co_await m_listeners->listen(m_chatIds);
+    QCoro::Task<> listen = m_listeners->listen(m_chatIds);
+    co_await std::move(listen);
 }
 
 QHash<QString, int> ChatProvider::countsByCanonicalId(const QStringList &ids, const QList<qint64> &counts) const
@@ -250,7 +306,8 @@ QCoro::Task<> ChatProvider::recount(QString chatId)
         for (int attempt = 0; attempt < 5; ++attempt) {
             const QString id = canonicalChatId(chatId);
             const quint64 framesBefore = m_countedFrames.value(id);
-            const qint64 count = co_await m_deps.backend->getUnreadCountByChatId(chatId);
+            QCoro::Task<qint64> ask = m_deps.backend->getUnreadCountByChatId(chatId);
+            const qint64 count = co_await std::move(ask);
             if (!self || !m_requests.isCurrent(ticket))
                 co_return;
             if (m_countedFrames.value(id) != framesBefore && attempt < 4)
@@ -319,18 +376,18 @@ void ChatProvider::touchLastMessage(const QString &chatId, const DateTime &at)
         });
     }
     if (changed)
-        publish(std::move(s));
+        setState(std::move(s));
 }
 
 void ChatProvider::setUnreadCounts(QHash<QString, int> counts)
 {
-    State s = state();
     int total = 0;
     for (const int c : std::as_const(counts))
         total += c;
-    s.unreadCounts = std::move(counts);
-    s.totalUnreadCount = total;
-    publish(std::move(s));
+    update([&](State &s) {
+        s.unreadCounts = std::move(counts);
+        s.totalUnreadCount = total;
+    });
 }
 
 void ChatProvider::updateUnreadCount(const QString &chatId, int count)
@@ -350,5 +407,5 @@ void ChatProvider::resetState()
     m_chatIdAliases.clear();
     m_chatIds.clear();
     m_countedFrames.clear();
-    publish(State{});
+    setState(State{});
 }

@@ -37,10 +37,7 @@ class ChatProvider : public StateStore<ChatListState, ChatUnreadSource>, public 
     Q_OBJECT
 public:
     // What a load reads of missions; production goes through the service facade.
-    struct MissionAccess {
-        std::function<QCoro::Task<Mission>(QString missionId)> missionById;
-        std::function<QCoro::Task<QList<MissionLink>>(QString missionId)> missionLinks;
-    };
+    using MissionAccess = ChatListLoad::MissionAccess;
     // The selected chat's mission as the open mission of the mission state; unset: nothing.
     struct MissionContext {
         std::function<QCoro::Task<>(QString missionId)> load;
@@ -86,8 +83,8 @@ public:
     static QString badgeText(int count);
 
 private:
-    friend class ChatListLoad;
-
+    // Shows a finished load: the lists and their counts together.
+    void showLoaded(const ChatListLoad::Loaded &loaded);
     QCoro::Task<> loadUnreadCounts(QStringList ids, LatestRequest::Ticket ticket);
     // Counts above zero, added up under each id's canonical id.
     QHash<QString, int> countsByCanonicalId(const QStringList &ids, const QList<qint64> &counts) const;
@@ -99,8 +96,6 @@ private:
     // A message written at `at` in the chat: its summary's last-message time and activity.
     void touchLastMessage(const QString &chatId, const DateTime &at);
     void updateUnreadCount(const QString &chatId, int count);
-    // setState, and the unread total's own signal when the total changed.
-    void publish(State state);
     ChatSummaryPtr findSummary(const QString &chatId) const;
 
     Dependencies m_deps;
@@ -108,7 +103,8 @@ private:
     LatestRequest m_requests;
     // The registrations on the listed chats' sockets; a child.
     ChatListSockets *m_listeners = nullptr;
-    ChatListLoad m_load{*this};
+    // The total last announced by totalUnreadCountChanged, which follows every change of it.
+    int m_announcedTotal = 0;
     QHash<QString, QString> m_chatIdAliases;
     // Messages counted from each chat's socket; a recount that saw one arrive asks again.
     QHash<QString, quint64> m_countedFrames;

@@ -13,7 +13,10 @@
 
 #include <stdexcept>
 
-MissionDraftSave::MissionDraftSave(MissionDraftStore &store) : m_store(store) {}
+MissionDraftSave::MissionDraftSave(MissionDraftStore &form, Dependencies dependencies)
+    : m_store(form), m_deps(std::move(dependencies))
+{
+}
 
 void MissionDraftSave::setClock(MissionDraftStore::Clock clock)
 {
@@ -25,10 +28,16 @@ std::chrono::steady_clock::time_point MissionDraftSave::now() const
     return m_clock ? m_clock() : std::chrono::steady_clock::now();
 }
 
+void MissionDraftSave::setOpenLoading(bool loading)
+{
+    if (m_deps.open)
+        m_deps.open->setLoading(loading);
+}
+
 void MissionDraftSave::startReloadMyMissions(const char *after)
 {
-    if (m_store.m_deps.myMissions)
-        m_store.m_deps.myMissions->startReload(after);
+    if (m_deps.myMissions)
+        m_deps.myMissions->startReload(after);
 }
 
 // --- Creating ----------------------------------------------------------------------------------------
@@ -38,14 +47,14 @@ QCoro::Task<MissionDraftStore::AddMissionResult> MissionDraftSave::addMission()
     if (m_isSubmitting || (m_submitBlockedUntil && now() < *m_submitBlockedUntil))
         co_return MissionDraftStore::AddMissionResult{};
     m_isSubmitting = true;
-    m_store.setOpenLoading(true);
+    setOpenLoading(true);
     const QPointer<MissionDraftStore> self(&m_store);
-    const std::shared_ptr<VxServiceClientService> backend = m_store.m_deps.backend;
+    const std::shared_ptr<VxServiceClientService> backend = m_deps.backend;
 
     std::optional<Mission> created;
     std::exception_ptr failure;
     try {
-        const QString userId = m_store.m_deps.userId;
+        const QString userId = m_deps.userId;
         if (userId.isEmpty())
             throw std::runtime_error("no signed-in user");
         if (!m_store.state().category || !m_store.state().geolocationExpand)
@@ -103,7 +112,7 @@ QCoro::Task<MissionDraftStore::AddMissionResult> MissionDraftSave::addMission()
     m_isSubmitting = false;
     if (failure)
         m_submitBlockedUntil = now() + MissionDraftStore::submitBlock;
-    m_store.setOpenLoading(false);
+    setOpenLoading(false);
     if (failure)
         throw MissionOperationError(missionfailure::textOf(failure));
     co_return result;
@@ -117,13 +126,13 @@ QCoro::Task<std::optional<QString>> MissionDraftSave::updateMission(Mission miss
         co_return std::nullopt;
     m_isUpdating = true;
     const QPointer<MissionDraftStore> self(&m_store);
-    const std::shared_ptr<VxServiceClientService> backend = m_store.m_deps.backend;
+    const std::shared_ptr<VxServiceClientService> backend = m_deps.backend;
     // Ends the single flight on every way out, also when the holder goes away.
     const auto done = qScopeGuard([this, self] {
         if (self)
             m_isUpdating = false;
     });
-    m_store.setOpenLoading(true);
+    setOpenLoading(true);
 
     std::exception_ptr failure;
     std::optional<Mission> saved;
@@ -157,7 +166,7 @@ QCoro::Task<std::optional<QString>> MissionDraftSave::updateMission(Mission miss
     if (!self)
         co_return std::nullopt;
     if (failure) {
-        m_store.setOpenLoading(false);
+        setOpenLoading(false);
         co_return failure ? std::optional<QString>(missionfailure::textOf(failure)) : std::nullopt;
     }
     m_appliedUpdate = formKey;
@@ -181,16 +190,16 @@ QCoro::Task<std::optional<QString>> MissionDraftSave::updateMission(Mission miss
         co_return std::nullopt;
     if (uploaded || !deleted.isEmpty()) {
         const QList<UploadPart> gone = uploaded ? sentParts : QList<UploadPart>();
-        m_store.update([&](MissionDraftState &s) { missiondraft::forgetSaved(s, gone, deleted); });
+        m_store.forgetSaved(gone, deleted);
     }
     if (failure) {
-        m_store.setOpenLoading(false);
+        setOpenLoading(false);
         co_return missionfailure::textOf(failure);
     }
     m_appliedUpdate.reset();
 
     std::optional<Mission> reloaded;
-    if (const QPointer<OpenMissionStore> open = m_store.m_deps.open) {
+    if (const QPointer<OpenMissionStore> open = m_deps.open) {
         QCoro::Task<std::optional<Mission>> reload = open->getMission(saved->id());
         reloaded = co_await std::move(reload);
     }
@@ -201,8 +210,8 @@ QCoro::Task<std::optional<QString>> MissionDraftSave::updateMission(Mission miss
     QList<QString> media;
     for (const MediaStorableFile &file : current.files().value_or(QList<MediaStorableFile>()))
         media << file.fileId();
-    if (m_store.m_deps.open) {
-        m_store.m_deps.open->update([&](OpenMissionState &s) {
+    if (m_deps.open) {
+        m_deps.open->update([&](OpenMissionState &s) {
             s.media = media;
             s.mission = current;
             s.isLoading = false;

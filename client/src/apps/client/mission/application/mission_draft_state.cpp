@@ -17,7 +17,8 @@ QCoro::Task<UploadPart> preparedPhoto(QString file)
     QString path = url.isLocalFile() ? url.toLocalFile() : file;
     // Read on the thread pool: a large photo must not freeze the window.
     try {
-        MultipartFile read = co_await UploadImage::load(std::move(path));
+        QCoro::Task<MultipartFile> load = UploadImage::load(std::move(path));
+        MultipartFile read = co_await std::move(load);
         co_return std::make_shared<const MultipartFile>(std::move(read));
     } catch (const UploadImage::Error &e) {
         // Not the path: the local file name stays out of the log too.

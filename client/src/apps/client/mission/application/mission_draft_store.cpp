@@ -28,7 +28,13 @@ void removeOpenMedia(OpenMissionStore *open, const QString &fileId)
 
 MissionDraftStore::MissionDraftStore(Dependencies dependencies, QObject *parent)
     : StateStore<MissionDraftState>(parent), m_deps(std::move(dependencies)),
-      m_save(std::make_unique<MissionDraftSave>(*this))
+      m_save(std::make_unique<MissionDraftSave>(*this,
+                                                MissionDraftSave::Dependencies{
+                                                    .backend = m_deps.backend,
+                                                    .userId = m_deps.userId,
+                                                    .open = m_deps.open,
+                                                    .myMissions = m_deps.myMissions,
+                                                }))
 {
     if (OpenMissionStore *open = m_deps.open) {
         connect(open, &StateStoreBase::stateChanged, this, &MissionDraftStore::loadingChanged);
@@ -46,12 +52,6 @@ void MissionDraftStore::fillFromMission(const Mission &mission)
         s.description = mission.description();
         s.category = mission.category();
     });
-}
-
-void MissionDraftStore::setOpenLoading(bool loading)
-{
-    if (m_deps.open)
-        m_deps.open->setLoading(loading);
 }
 
 // --- Setters ---------------------------------------------------------------------------------
@@ -110,6 +110,11 @@ void MissionDraftStore::clearNewMissionParts()
     });
 }
 
+void MissionDraftStore::forgetSaved(const QList<UploadPart> &sent, const QSet<QString> &deleted)
+{
+    update([&](MissionDraftState &s) { missiondraft::forgetSaved(s, sent, deleted); });
+}
+
 // --- Photos ------------------------------------------------------------------------------------
 
 QCoro::Task<> MissionDraftStore::addPhotosFromXFiles(QStringList files)
@@ -120,7 +125,8 @@ QCoro::Task<> MissionDraftStore::addPhotosFromXFiles(QStringList files)
     // All or none: one file that is not a picture adds nothing of the batch.
     QList<UploadPart> parts;
     for (const QString &file : files) {
-        parts << co_await missiondraft::preparedPhoto(file);
+        QCoro::Task<UploadPart> prepare = missiondraft::preparedPhoto(file);
+        parts << co_await std::move(prepare);
         if (!self)
             co_return;
     }
@@ -130,7 +136,8 @@ QCoro::Task<> MissionDraftStore::addPhotosFromXFiles(QStringList files)
 QCoro::Task<> MissionDraftStore::addPhotoFromXFile(QString file)
 {
     const QPointer<MissionDraftStore> self(this);
-    const UploadPart part = co_await missiondraft::preparedPhoto(std::move(file));
+    QCoro::Task<UploadPart> prepare = missiondraft::preparedPhoto(std::move(file));
+    const UploadPart part = co_await std::move(prepare);
     if (!self)
         co_return;
     update([&](MissionDraftState &s) { missiondraft::appendPhotos(s, {part}); });

@@ -9,6 +9,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QPointer>
+#include <QSet>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
@@ -78,6 +79,11 @@ public:
     // What the add form does on cancel and after success: no open mission, no media, no local
     // photos, no place, no address.
     void resetAddForm();
+    // A posted mission's own parts gone: local photos, place and address; the texts and the
+    // category stay.
+    void clearNewMissionParts();
+    // After a save: the sent photos and the deleted attachments leave the pending lists.
+    void forgetSaved(const QList<UploadPart> &sent, const QSet<QString> &deleted);
 
     // "lat, lon" with exactly 6 decimals, whatever the locale ("1.500000, -0.250000").
     static QString coordinateText(double latitude, double longitude);
@@ -98,10 +104,10 @@ public:
     };
     static constexpr std::chrono::milliseconds submitBlock{2000};
     // Single-flight: creates the mission from the form, then uploads its photos, then starts
-    // the reload of the user's missions. Once created, the draft's photos, place and address
-    // are cleared here, whether or not a form still shows: the next form starts without them. Once the back end has
-    // created the mission the result is a success. A failure before that throws MissionOperationError with the text and
-    // refuses new calls for submitBlock.
+    // the reload of the user's missions (the only one a post needs: callers ask for none). Once created, the draft's
+    // photos, place and address are cleared here, whether or not a form still shows: the next form starts without them.
+    // Once the back end has created the mission the result is a success. A failure before that throws
+    // MissionOperationError with the text and refuses new calls for submitBlock.
     QCoro::Task<AddMissionResult> addMission();
     // Sends the form's title, description and category (place and address stay the
     // mission's), then the new photos and the marked deletions at once, then reloads. What
@@ -135,13 +141,7 @@ signals:
     void loadingChanged();
 
 private:
-    // The save sequences send this form and drive the open mission's loading.
-    friend class MissionDraftSave;
-
-    void setOpenLoading(bool loading);
     void fillFromMission(const Mission &mission);
-    // The new mission's own parts: local photos, place and address.
-    void clearNewMissionParts();
 
     Dependencies m_deps;
     std::unique_ptr<MissionDraftSave> m_save;

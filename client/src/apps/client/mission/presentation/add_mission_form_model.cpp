@@ -5,7 +5,6 @@
 #include "core/missions/mission_failure.h"
 #include "helpers/exception_text.h"
 #include "mission_form_position.h"
-#include "services/logger/logger.h"
 
 #include <QDebug>
 #include <QTimer>
@@ -99,8 +98,8 @@ bool AddMissionFormModel::submit(const QString &title, const QString &descriptio
     if (!checks.ok())
         return false;
 
-    auto run = [](QPointer<AddMissionFormModel> self, QPointer<MissionDraftStore> holder,
-                  QPointer<MyMissionsStore> mine) -> QCoro::Task<> {
+    // The draft store reloads the user's missions after a post: the form asks for no list.
+    auto run = [](QPointer<AddMissionFormModel> self, QPointer<MissionDraftStore> holder) -> QCoro::Task<> {
         MissionDraftStore::AddMissionResult result;
         try {
             QCoro::Task<MissionDraftStore::AddMissionResult> add = holder->addMission();
@@ -111,19 +110,11 @@ bool AddMissionFormModel::submit(const QString &title, const QString &descriptio
             co_return;
         }
         // Refused (one runs, or one failed less than 2 s ago): nothing to show.
-        if (!self || !holder || !mine || !result.created())
+        if (!self || !holder || !result.created())
             co_return;
-        try {
-            QCoro::Task<> reload = mine->getMyMissions(0, 100);
-            co_await std::move(reload);
-        } catch (const MissionOperationError &e) {
-            // The mission exists: a failed list reload must not read as a failed add.
-            tasklora::Logger::warning(QStringLiteral("Missions not reloaded after adding one: ") + e.text());
-        }
-        if (self)
-            self->afterSuccess(result.notice.value_or(QString()));
+        self->afterSuccess(result.notice.value_or(QString()));
     };
-    addFormDetached(run(this, holder, stores().mine));
+    addFormDetached(run(this, holder));
     return true;
 }
 
