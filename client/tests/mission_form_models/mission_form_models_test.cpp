@@ -294,7 +294,10 @@ void MissionFormModelsTest::submitMarksEverythingThenAddsAndLeaves()
     QCOMPARE(fx.draft->categoryWire(), plumbing());
     // The user's missions are reloaded once for the post, by the store that posted.
     QTRY_VERIFY(!fx.mine->isListLoading());
-    QCOMPARE(fx.backend->requestsTo(QStringLiteral("/mission/my_missions/list")).size(), 1);
+    const auto reloads = fx.backend->requestsTo(QStringLiteral("/mission/my_missions/list"));
+    QCOMPARE(reloads.size(), 1);
+    // The list was never shown: the reload asks for a first page, not for a page of nothing.
+    QCOMPARE(reloads.first().request.queryValue(QStringLiteral("pageSize")), QStringLiteral("10"));
 
     // A refused add: the error dialog with the failure's text, nothing reset.
     form.placeChosen(1, 2);

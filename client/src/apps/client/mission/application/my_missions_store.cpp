@@ -70,7 +70,8 @@ void MyMissionsStore::setQuery(const QString &query)
 
 QCoro::Task<> MyMissionsStore::reloadLogged(const char *after)
 {
-    const qint64 pageSize = state().missionListpageSize;
+    // Nothing loaded yet (a post before the list was ever shown): the first page, never a page of 0.
+    const qint64 pageSize = state().missionListpageSize > 0 ? state().missionListpageSize : firstPageSize;
     try {
         QCoro::Task<> load = getMyMissions(0, pageSize);
         co_await std::move(load);

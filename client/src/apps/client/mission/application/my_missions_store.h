@@ -42,6 +42,9 @@ public:
         QPointer<OpenMissionStore> open;
     };
 
+    // The size of the first page a view loads, and of a reload before any page was loaded.
+    static constexpr qint64 firstPageSize = 10;
+
     explicit MyMissionsStore(Dependencies dependencies, QObject *parent = nullptr);
     ~MyMissionsStore() override;
 

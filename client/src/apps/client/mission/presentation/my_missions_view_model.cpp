@@ -170,7 +170,7 @@ QCoro::Task<> MyMissionsViewModel::runDelete(QString missionId, bool mobile)
     }
     if (mobile && mine) {
         try {
-            co_await mine->getMyMissions(0, 10);
+            co_await mine->getMyMissions(0, MyMissionsStore::firstPageSize);
         } catch (...) {
         }
         if (!self)
