@@ -12,9 +12,13 @@ SessionEndedHook::~SessionEndedHook() = default;
 
 QCoro::Task<> SessionEndedHook::endSession(std::function<QCoro::Task<>()> close)
 {
+    std::exception_ptr error;
     try {
-        co_await close();
+        QCoro::Task<> closing = close();
+        co_await std::move(closing);
     } catch (...) {
-        Logger::error(QStringLiteral("Error during logout: ") + exceptionText(std::current_exception()));
+        error = std::current_exception();
     }
+    if (error)
+        Logger::error(QStringLiteral("Error during logout: ") + exceptionText(error));
 }

@@ -15,19 +15,23 @@ QCoro::Task<> logOutOfSession()
     // Without the client's registrations the session is still closed.
     if (!hook)
         hook = std::make_shared<SessionEndedHook>();
-    co_await hook->endSession([auth]() -> QCoro::Task<> {
+    QCoro::Task<> ending = hook->endSession([auth]() -> QCoro::Task<> {
         // The leaving user's chat sockets are closed before the logout ends; her scope, which
         // holds them, goes a moment later.
         const QPointer<ChatSocketService> sockets = ScopeHolder::current<ChatSocketService>();
         std::exception_ptr error;
         try {
-            co_await auth->closeSession();
+            QCoro::Task<> closing = auth->closeSession();
+            co_await std::move(closing);
         } catch (...) {
             error = std::current_exception();
         }
-        if (sockets)
-            co_await sockets->closeAll();
+        if (sockets) {
+            QCoro::Task<> closingSockets = sockets->closeAll();
+            co_await std::move(closingSockets);
+        }
         if (error)
             std::rethrow_exception(error);
     });
+    co_await std::move(ending);
 }
