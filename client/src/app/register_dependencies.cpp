@@ -132,12 +132,7 @@ void registerRepositories(Locator &locator)
 
 void registerSessionHolders(Locator &locator, std::shared_ptr<AuthService> auth)
 {
-    auto hook = std::make_shared<SessionEndedHook>();
-    hook->watch(auth.get(), [source = QPointer<AuthService>(auth.get())] {
-        const std::optional<CurrentUser> user = source ? source->currentUser() : std::nullopt;
-        return user ? user->id() : QString();
-    });
-    locator.registerSingleton<SessionEndedHook>(hook);
+    locator.registerSingleton<SessionEndedHook>(std::make_shared<SessionEndedHook>());
     // The bars read the signed-in user's coins and photo from the profile of the user's scope.
     locator.registerSingleton<CurrentUserSource>(std::make_shared<ProfileUserSource>(auth.get()));
 }

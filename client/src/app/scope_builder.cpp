@@ -4,6 +4,7 @@
 #include "app/chat_stores.h"
 #include "apps/client/chat/media/link_preview_service.h"
 #include "apps/client/chat/media/voice_media_cache.h"
+#include "apps/client/home/map/home_map_camera.h"
 #include "apps/client/home/map/home_pins_store.h"
 #include "apps/client/home/map/initial_map_position.h"
 #include "apps/client/home/pin/pin_provider.h"
@@ -149,9 +150,11 @@ void addMissionStores(UserScope *scope, Locator &locator, HomePinsStore *pins)
 
 } // namespace
 
-UserScope *buildUserScope(const QString &userId, Locator &locator)
+namespace {
+
+UserScope *addUserStores(UserScope *scope, Locator &locator)
 {
-    auto *scope = new UserScope(userId);
+    const QString &userId = scope->userId();
     HomePinsStore *pins = nullptr;
     // Signed out too: the public map. Its filters and search area carry over from the scope
     // being replaced.
@@ -168,10 +171,11 @@ UserScope *buildUserScope(const QString &userId, Locator &locator)
         const HomePinsStore *previous = ScopeHolder::current<HomePinsStore>();
         pins = scope->add(new HomePinsStore({
             .backend = locator.get<VxServiceClientService>(),
-            .session = locator.find<AuthService>(),
             .userId = userId,
             .map = previous ? previous->mapView() : HomePinsStore::MapView{},
         }));
+        // Where the user's last map page was: the next one starts there.
+        scope->add(new HomeMapCamera);
         // The pin viewed over the map: the public pins too.
         scope->add(new PinProvider(locator.get<VxServiceClientService>()));
     });
@@ -204,12 +208,24 @@ UserScope *buildUserScope(const QString &userId, Locator &locator)
     return scope;
 }
 
+} // namespace
+
+UserScope *buildUserScope(const std::optional<CurrentUser> &user, Locator &locator)
+{
+    return addUserStores(user ? new UserScope(*user) : new UserScope(QString()), locator);
+}
+
+UserScope *buildUserScope(const QString &userId, Locator &locator)
+{
+    return addUserStores(new UserScope(userId), locator);
+}
+
 ScopeFollower::ScopeFollower(AuthService *auth, Locator &locator, QObject *parent)
     : QObject(parent), m_auth(auth), m_locator(locator)
 {
     connect(auth, &AuthStateSource::authStateChanged, this, &ScopeFollower::follow);
     // Always a fresh scope: one left by an earlier registration holds that one's services.
-    ScopeHolder::instance().replace(buildUserScope(signedInId(), m_locator));
+    ScopeHolder::instance().replace(buildUserScope(m_auth ? m_auth->currentUser() : std::nullopt, m_locator));
 }
 
 ScopeFollower::~ScopeFollower()
@@ -217,20 +233,15 @@ ScopeFollower::~ScopeFollower()
     ScopeHolder::instance().replace(nullptr);
 }
 
-QString ScopeFollower::signedInId() const
-{
-    const std::optional<CurrentUser> user = m_auth ? m_auth->currentUser() : std::nullopt;
-    return user ? user->id() : QString();
-}
-
 void ScopeFollower::follow()
 {
-    const QString userId = signedInId();
+    const std::optional<CurrentUser> user = m_auth ? m_auth->currentUser() : std::nullopt;
     UserScope *scope = ScopeHolder::instance().scope();
-    // A reload of the same user (new coins, a new photo) keeps the scope and tells its stores.
-    if (scope && scope->userId() == userId) {
-        emit scope->userReloaded();
+    // A reload of the same user (new coins, a new photo) keeps the scope, which takes the new
+    // values and tells its stores.
+    if (scope && scope->userId() == (user ? user->id() : QString())) {
+        scope->reloadUser(user);
         return;
     }
-    ScopeHolder::instance().replace(buildUserScope(userId, m_locator));
+    ScopeHolder::instance().replace(buildUserScope(user, m_locator));
 }

@@ -4,11 +4,17 @@
 #include <QObject>
 #include <QPointer>
 
+#include <optional>
+
 class AuthService;
+class CurrentUser;
 class Locator;
 class UserScope;
 
-// Builds the stores of one user's scope from the registered services.
+// Builds the scope of the user the session holds (none: nobody) with its stores from the
+// registered services.
+UserScope *buildUserScope(const std::optional<CurrentUser> &user, Locator &locator);
+// The same for a user known by id alone: the scope carries no user values.
 UserScope *buildUserScope(const QString &userId, Locator &locator);
 // The notification, report and other-user profile stores of a signed-in user's scope.
 void addCommunityStores(UserScope &scope, Locator &locator);
@@ -23,7 +29,6 @@ public:
 
 private:
     void follow();
-    QString signedInId() const;
 
     QPointer<AuthService> m_auth;
     Locator &m_locator;

@@ -7,6 +7,8 @@
 #include "apps/client/chat/conversation/conversation_view_model.h"
 #include "core/scope/user_scope.h"
 
+#include "wire_json.h"
+
 #include <QAbstractItemModelTester>
 #include <QDateTime>
 #include <QImage>
@@ -363,6 +365,56 @@ void ChatConversationViewTest::rowChangesMatchTheWholeList()
                  ConversationMessageModel::Me{QStringLiteral("1"), QStringLiteral("amina"), {}});
     QCOMPARE(rowsOf(*model), rowsOf(whole));
     QVERIFY(model->data(model->index(9), ConversationMessageModel::CanResendRole).toBool());
+}
+
+// "Me" is the user of the current scope, followed: the next scope's user owns other rows, and
+// a reload of the scope's user reaches the own rows.
+void ChatConversationViewTest::meIsTheScopesUser()
+{
+    ChatMessageProvider::Dependencies deps;
+    deps.userId = QStringLiteral("1");
+    deps.backendWeb = [] { return QStringLiteral("http://b/"); };
+    const auto holder = std::make_shared<ChatMessageProvider>(QStringLiteral("c-9"), deps);
+    ConversationViewModel::Dependencies vmDeps;
+    vmDeps.acquire = [holder](const QString &) { return holder; };
+    vmDeps.followsScope = true;
+    const auto userOf = [](const char *id, const char *login) {
+        return CurrentUser::fromJson(WireJson::parse(
+            QStringLiteral(R"({"id":"%1","login":"%2","full_name":null,"email":null,"mobile_number":null,
+            "photo_id":null,"account_type":"member","account_status":"active","profile":"member",
+            "created_at":"2024-01-11T09:00:00.000Z","last_login":null,"account_verification":true,
+            "public_name":null,"prefered_language":"fr","work_gallery":[],"rating":null,"free_coins":1,
+            "paid_coins":0})")
+                .arg(QLatin1String(id), QLatin1String(login))
+                .toStdString()));
+    };
+    const auto noScopeAfterwards = qScopeGuard([] { ScopeHolder::instance().replace(nullptr); });
+    auto *aminas = new UserScope(userOf("1", "amina"));
+    ScopeHolder::instance().replace(aminas);
+    ConversationViewModel vm(vmDeps, nullptr);
+    vm.setChatId(QStringLiteral("c-9"));
+    for (const char *by : {"1", "2"}) {
+        holder->handleFrame(WebsocketRecieveMessage::fromFrame(
+            QStringLiteral(R"({"message_type":"text","chat_id":"c-9","id":"m%1","sentBy":"%1",)"
+                           R"("createdAt":"2024-05-04T10:0%1:00Z","message":"words"})")
+                .arg(QLatin1String(by))
+                .toUtf8()));
+    }
+    ConversationMessageModel *model = vm.messages();
+    QCOMPARE(model->count(), 2);
+    const auto own = [model](int row) { return model->data(model->index(row), ConversationMessageModel::IsOwnRole); };
+    const auto name = [model](int row) {
+        return model->data(model->index(row), ConversationMessageModel::AuthorNameRole).toString();
+    };
+    QVERIFY(own(0).toBool() && !own(1).toBool());
+    QCOMPARE(name(0), QStringLiteral("amina"));
+
+    aminas->reloadUser(userOf("1", "amina_b"));
+    QCOMPARE(name(0), QStringLiteral("amina_b"));
+
+    ScopeHolder::instance().replace(new UserScope(userOf("2", "yacine")));
+    QVERIFY(!own(0).toBool() && own(1).toBool());
+    QCOMPARE(name(1), QStringLiteral("yacine"));
 }
 
 void ChatConversationViewTest::viewGoneBeforeStartStartsNothing()

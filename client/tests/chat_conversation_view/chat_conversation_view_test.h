@@ -48,6 +48,7 @@ private slots:
     void undeliveredMessagesCanBeSentAgain();
     void serverTextsNeverNameLocalFiles();
     void rowChangesMatchTheWholeList();
+    void meIsTheScopesUser();
     void viewGoneBeforeStartStartsNothing();
     void aChatOpenedAgainShowsItsHeldRowsAtOnce();
 };

@@ -60,8 +60,7 @@ struct MissionFixture {
         draft.reset();
         draft = std::make_unique<MissionDraftStore>(MissionDraftStore::Dependencies{
             .backend = backend, .userId = userId, .open = open.get(), .myMissions = mine.get()});
-        pins = std::make_unique<HomePinsStore>(
-            HomePinsStore::Dependencies{.backend = backend, .session = auth, .userId = userId});
+        pins = std::make_unique<HomePinsStore>(HomePinsStore::Dependencies{.backend = backend, .userId = userId});
         HomePinsStore *map = pins.get();
         actions = std::make_unique<MissionActionsStore>(MissionActionsStore::Dependencies{
             .backend = backend,

@@ -13,7 +13,6 @@
 #include "apps/client/root/root_sources.h"
 #include "components/validation.h"
 #include "core/links/current_user_source.h"
-#include "core/services/session_ended_hook.h"
 #include "failing_file_sink.h"
 #include "routes_common.h"
 #include "services/failures/failure_text.h"
@@ -296,8 +295,8 @@ void ProfileStateTest::receiptsAreSavedInsideTheDocumentsFolder()
     QVERIFY(!finished.last().at(0).toBool());
 }
 
-// Logout: the session is closed first, then the closers run, in registration order; a store
-// that cannot delete the token does not stop it.
+// Logout: the session is closed and the user's scope goes with its stores; a store that cannot
+// delete the token does not stop it.
 void ProfileStateTest::logoutClosesTheSessionThenEndsItForEveryHolder_data()
 {
     QTest::addColumn<bool>("storeFails");
@@ -312,25 +311,10 @@ void ProfileStateTest::logoutClosesTheSessionThenEndsItForEveryHolder()
     QFETCH(bool, storeFails);
     signInAmina();
     QPointer<ProfileFormStore> aminas = form();
-    QStringList steps;
-    QObject chat, mission;
-    auto hook = Locator::instance().get<SessionEndedHook>();
-    hook->addCloser(&chat, [&]() -> QCoro::Task<> {
-        steps << QStringLiteral("sockets closed, user present=%1")
-                     .arg(auth->currentUser() ? QStringLiteral("yes") : QStringLiteral("no"));
-        co_return;
-    });
-    hook->addCloser(&mission, [&]() -> QCoro::Task<> {
-        steps << QStringLiteral("mission");
-        co_return;
-    });
     store->failDeletes = storeFails;
-    QSignalSpy ended(hook.get(), &SessionEndedHook::sessionEnded);
+    // Its failure is logged, never passed on.
     awaitTask(completes(logOutOfSession()));
-    if (!storeFails)
-        QCOMPARE(steps.first(), QStringLiteral("sockets closed, user present=no"));
-    QCOMPARE(steps.mid(1), (QStringList{QStringLiteral("mission")}));
-    QCOMPARE(ended.size(), 1);
+    QVERIFY(!auth->currentUser());
     QVERIFY(!form());
     QTRY_VERIFY(!aminas);
 }
@@ -339,41 +323,11 @@ void ProfileStateTest::logoutClosesTheSessionThenEndsItForEveryHolder()
 void ProfileStateTest::refusedRefreshEndsTheSessionForEveryHolder()
 {
     signInAmina();
-    int closed = 0;
-    QObject chat;
-    auto hook = Locator::instance().get<SessionEndedHook>();
-    hook->addCloser(&chat, [&]() -> QCoro::Task<> {
-        ++closed;
-        co_return;
-    });
-    QSignalSpy ended(hook.get(), &SessionEndedHook::sessionEnded);
     backend->revokeAllTokens();
     backend->data()["refresh_tokens"] = Json::object();
     awaitTask(completes(wallet()->loadHistory()));
-    QTRY_COMPARE(ended.size(), 1);
-    QCOMPARE(closed, 1);
-    QVERIFY(!auth->currentUser());
+    QTRY_VERIFY(!auth->currentUser());
     QVERIFY(!form() && !wallet());
-}
-
-// A holder that dies leaves the hook; the others still run.
-void ProfileStateTest::registrationsEndWithTheirOwner()
-{
-    SessionEndedHook hook;
-    int runs = 0;
-    {
-        QObject gone;
-        hook.addCloser(&gone, [&]() -> QCoro::Task<> {
-            runs += 100;
-            co_return;
-        });
-    }
-    hook.addCloser(nullptr, [&]() -> QCoro::Task<> {
-        ++runs;
-        co_return;
-    });
-    awaitTask(completes(hook.run()));
-    QCOMPARE(runs, 1);
 }
 
 // The form fills once a user is there, keeps what is being typed, and takes a new user's

@@ -103,7 +103,6 @@ private slots:
     void logoutClosesTheSessionThenEndsItForEveryHolder_data();
     void logoutClosesTheSessionThenEndsItForEveryHolder();
     void refusedRefreshEndsTheSessionForEveryHolder();
-    void registrationsEndWithTheirOwner();
 
     void formKeepsWhatIsTyped();
     void anotherUserStartsOverAndLateAnswersAreDropped();

@@ -11,7 +11,6 @@
 #include "client_harness.h"
 #include "core/result/result_host.h"
 #include "core/scope/user_scope.h"
-#include "core/services/session_ended_hook.h"
 #include "services/locator/locator.h"
 
 #include <QApplication>
@@ -20,8 +19,6 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
-
-#include <stdexcept>
 
 Q_IMPORT_QML_PLUGIN(Tasklora_SharedPlugin)
 Q_IMPORT_QML_PLUGIN(Tasklora_TourPlugin)
@@ -138,14 +135,10 @@ private slots:
         waitUntilClosed();
     }
 
-    // A logout that fails still ends at home, where its failure is shown.
-    void theDesktopLogoutFailureShowsAtHome()
+    // A desktop logout ends at home, signed out, with no failure to show: an error while the
+    // session closes is logged, never passed on.
+    void theDesktopLogoutEndsAtHome()
     {
-        QObject failing;
-        Locator::instance().get<SessionEndedHook>()->addCloser(&failing, []() -> QCoro::Task<> {
-            throw std::runtime_error("the keyring is gone");
-            co_return;
-        });
         go(QStringLiteral("/profile"));
         QTRY_COMPARE(router()->path(), QStringLiteral("/profile"));
         QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("profileLogoutButton")), 15000);
@@ -154,11 +147,11 @@ private slots:
         QVERIFY(m_client.click(QStringLiteral("confirmLogoutButton")));
 
         QTRY_COMPARE_WITH_TIMEOUT(router()->path(), QStringLiteral("/home"), 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(dialogShows(qtTrId("failed_Logout")), 10000);
-        QVERIFY(dialog()->property("message").toString().contains(QStringLiteral("the keyring is gone")));
+        QTRY_VERIFY_WITH_TIMEOUT(ScopeHolder::instance().scope() && !ScopeHolder::instance().scope()->signedIn(),
+                                 10000);
         QVERIFY(!shown(QStringLiteral("profileLogoutButton")));
-        shoot(QStringLiteral("logout-failed-1280"));
-        waitUntilClosed();
+        QVERIFY(!ResultHost::instance()->isOpen());
+        shoot(QStringLiteral("logout-1280"));
     }
 
     // A dialog shown while another is on screen replaces it: the newer one is drawn and stays

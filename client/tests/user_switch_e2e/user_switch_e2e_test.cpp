@@ -5,6 +5,7 @@
 #include "app/scope_builder.h"
 #include "apps/client/chat/application/chat_conversations.h"
 #include "apps/client/chat/application/chat_provider.h"
+#include "apps/client/chat/conversation/conversation_view_model.h"
 #include "apps/client/root/root_sources.h"
 #include "apps/client/router/default_router.h"
 #include "apps/client/router/router_state.h"
@@ -98,6 +99,12 @@ class UserSwitchE2eTest : public QObject {
         const QString path = page.section(QLatin1Char('?'), 0, 0);
         QTRY_COMPARE_WITH_TIMEOUT(router()->path(), path, 10000);
         e2e::settle(*m_client.view(), 400);
+    }
+
+    ConversationViewModel *conversation() const
+    {
+        QQuickItem *view = m_client.item(QStringLiteral("conversationView"));
+        return view ? view->property("viewModel").value<ConversationViewModel *>() : nullptr;
     }
 
     QStringList shownTexts() const
@@ -213,6 +220,21 @@ private slots:
         // His own data is there, not just hers absent.
         open(QStringLiteral("/profile"));
         QTRY_VERIFY_WITH_TIMEOUT(showsAll(yacinesPrivateTexts()), 10000);
+        // The conversation's "me" is his scope's user: his messages are the own ones.
+        open(QStringLiteral("/chatView?chatId=c-1"));
+        ConversationViewModel *vm = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((vm = conversation()) && vm->messages()->count() > 0, 15000);
+        const ConversationMessageModel &rows = *vm->messages();
+        int own = 0;
+        for (int row = 0; row < rows.count(); ++row) {
+            const QModelIndex at = rows.index(row);
+            const bool his = rows.data(at, ConversationMessageModel::AuthorRole).toString() == QLatin1String("2");
+            QCOMPARE(rows.data(at, ConversationMessageModel::IsOwnRole).toBool(), his);
+            if (his)
+                QCOMPARE(rows.data(at, ConversationMessageModel::AuthorNameRole).toString(), QStringLiteral("yacine"));
+            own += his;
+        }
+        QVERIFY(own > 0 && own < rows.count());
     }
 
     // The same user signs out and in again: a new scope that loads her data afresh (what the

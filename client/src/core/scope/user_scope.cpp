@@ -3,7 +3,16 @@
 
 UserScope::UserScope(QString userId, QObject *parent) : QObject(parent), m_userId(std::move(userId)) {}
 
+UserScope::UserScope(const CurrentUser &user, QObject *parent) : QObject(parent), m_userId(user.id()), m_user(user) {}
+
 UserScope::~UserScope() = default;
+
+void UserScope::reloadUser(const std::optional<CurrentUser> &user)
+{
+    if (user && user->id() == m_userId)
+        m_user = user;
+    emit userReloaded();
+}
 
 ScopeHolder &ScopeHolder::instance()
 {

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "model/user.h"
+
 #include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
+#include <optional>
 #include <typeindex>
 
 // The stores of one signed-in user (or, with an empty user id, of nobody: the public map). The
@@ -18,10 +21,17 @@ class UserScope : public QObject {
     Q_PROPERTY(bool signedIn READ signedIn CONSTANT)
 public:
     explicit UserScope(QString userId, QObject *parent = nullptr);
+    // The scope of the user the session holds: "me" of the views, with the values it was loaded with.
+    explicit UserScope(const CurrentUser &user, QObject *parent = nullptr);
     ~UserScope() override;
 
     const QString &userId() const { return m_userId; }
     bool signedIn() const { return !m_userId.isEmpty(); }
+    // The scope's user as last loaded; none signed out, or where only the id is known.
+    const std::optional<CurrentUser> &user() const { return m_user; }
+    // The session reloaded its user: the scope keeps the new values and emits userReloaded.
+    // Another user's values are not taken: that user gets a scope of its own.
+    void reloadUser(const std::optional<CurrentUser> &user);
 
     // Takes ownership of `store`; one store per type.
     template<class T> T *add(T *store)
@@ -40,6 +50,7 @@ signals:
 
 private:
     QString m_userId;
+    std::optional<CurrentUser> m_user;
     QHash<std::type_index, QPointer<QObject>> m_stores;
 };
 

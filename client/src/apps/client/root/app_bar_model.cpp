@@ -6,7 +6,6 @@
 #include "core/links/chat_unread_source.h"
 #include "core/links/current_user_source.h"
 #include "core/links/notification_source.h"
-#include "core/scope/user_scope.h"
 #include "helpers/local_app_info.h"
 #include "nav_rules.h"
 #include "root_sources.h"
@@ -30,43 +29,23 @@ void AppBarModel::setLogoutAction(LogoutAction action)
 
 AppBarModel::AppBarModel(QObject *parent)
     : QObject(parent), m_auth(RootSources::auth()), m_user(RootSources::currentUser()),
-      m_chat(RootSources::chatUnread())
+      m_chat(this, {.changed = [this] { emit changed(); }, .replaced = {}, .find = RootSources::chatUnread}),
+      m_notifications(this,
+                      {.changed = [this] { emit notificationsChanged(); },
+                       .replaced =
+                           [this] {
+                               emit notificationsChanged();
+                               emit changed();
+                           },
+                       .find = RootSources::notifications})
 {
     connect(DefaultRouter::routerProvider().state(), &RouterState::changed, this, &AppBarModel::changed);
+    // The bars' sign-in state, coins and avatar are the session's.
     if (m_auth)
         connect(m_auth.data(), &AuthStateSource::authStateChanged, this, &AppBarModel::changed);
     if (m_user && m_user != m_auth)
         connect(m_user.data(), &AuthStateSource::authStateChanged, this, &AppBarModel::changed);
-    if (m_chat)
-        connect(m_chat.data(), &ChatUnreadSource::totalUnreadCountChanged, this, &AppBarModel::changed);
-    followNotifications();
-    // The bars outlive a sign-in: the next user's notifications and unread chats replace the
-    // last one's.
-    connect(&ScopeHolder::instance(), &ScopeHolder::scopeChanged, this, [this] {
-        followNotifications();
-        followChatUnread();
-        emit notificationsChanged();
-        emit changed();
-    });
     connect(LocalizationService::instance(), &LocalizationService::localeChanged, this, &AppBarModel::changed);
-}
-
-void AppBarModel::followChatUnread()
-{
-    if (m_chat)
-        disconnect(m_chat.data(), nullptr, this, nullptr);
-    m_chat = RootSources::chatUnread();
-    if (m_chat)
-        connect(m_chat.data(), &ChatUnreadSource::totalUnreadCountChanged, this, &AppBarModel::changed);
-}
-
-void AppBarModel::followNotifications()
-{
-    if (m_notifications)
-        disconnect(m_notifications.data(), nullptr, this, nullptr);
-    m_notifications = RootSources::notifications();
-    if (m_notifications)
-        connect(m_notifications.data(), &NotificationSource::stateChanged, this, &AppBarModel::notificationsChanged);
 }
 
 void AppBarModel::setLayout(RootLayout::Kind layout)
@@ -241,7 +220,7 @@ void AppBarModel::openNotifications()
 QCoro::Task<> AppBarModel::fetchThenOpen()
 {
     QPointer<AppBarModel> self(this);
-    QPointer<NotificationSource> source = m_notifications;
+    QPointer<NotificationSource> source = m_notifications.get();
     if (!source)
         co_return;
     co_await source->fetchNotifications();

@@ -3,6 +3,9 @@
 
 #include "root_layout.h"
 
+#include "core/links/chat_unread_source.h"
+#include "core/scope/scoped_store.h"
+
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QPointer>
@@ -13,7 +16,6 @@
 
 class CurrentUserSource;
 class AuthStateSource;
-class ChatUnreadSource;
 class NotificationSource;
 
 // Everything the desktop and tablet app bars, the mobile header and the bottom bar show and
@@ -117,14 +119,14 @@ signals:
     void notificationsFetched();
 
 private:
-    void followChatUnread();
-    void followNotifications();
     QCoro::Task<> fetchThenOpen();
     QCoro::Task<> logoutThenGoHome();
 
     RootLayout::Kind m_layout = RootLayout::Desktop;
     QPointer<AuthStateSource> m_auth;
     QPointer<CurrentUserSource> m_user;
-    QPointer<ChatUnreadSource> m_chat;
-    QPointer<NotificationSource> m_notifications;
+    // The bars outlive a sign-in: the next user's unread chats and notifications replace the
+    // last one's. The notifications are bound after the chats and announce both.
+    ScopedStore<ChatUnreadSource, &ChatUnreadSource::totalUnreadCountChanged> m_chat;
+    ScopedStore<NotificationSource> m_notifications;
 };

@@ -2,29 +2,19 @@
 #include "chat_list_model.h"
 
 #include "chat_provider.h"
-#include "current_chat_list.h"
 #include "helpers/exception_text.h"
 #include "services/logger/logger.h"
 
 using tasklora::Logger;
 
-ChatListModel::ChatListModel(QObject *parent) : QAbstractListModel(parent)
+ChatListModel::ChatListModel(QObject *parent) : QAbstractListModel(parent), m_provider(this, [this] { sync(); })
 {
-    followCurrentChatList(this, [this](ChatProvider *provider) { attach(provider); });
+    sync();
 }
 
-ChatListModel::ChatListModel(ChatProvider *provider, QObject *parent) : QAbstractListModel(parent)
+ChatListModel::ChatListModel(ChatProvider *provider, QObject *parent)
+    : QAbstractListModel(parent), m_provider(this, {.changed = [this] { sync(); }}, provider)
 {
-    attach(provider);
-}
-
-void ChatListModel::attach(ChatProvider *provider)
-{
-    if (m_provider)
-        disconnect(m_provider, nullptr, this, nullptr);
-    m_provider = provider;
-    if (provider)
-        connect(provider, &ChatProvider::stateChanged, this, &ChatListModel::sync);
     sync();
 }
 
@@ -131,7 +121,7 @@ void ChatListModel::select(int row)
 {
     if (!m_provider || row < 0 || row >= m_rows.size())
         return;
-    QPointer<ChatProvider> provider = m_provider;
+    QPointer<ChatProvider> provider = m_provider.get();
     const ChatSummaryPtr summary = m_rows[row];
     // The selection takes effect before the read mark is posted; a failing read mark is only logged.
     [](QPointer<ChatProvider> p, QString id, ChatOrigin origin) -> QCoro::Task<> {
@@ -155,5 +145,5 @@ void ChatListModel::initialize(const QString &chatId)
     [](QPointer<ChatProvider> p, std::optional<QString> id) -> QCoro::Task<> {
         if (p)
             co_await p->initializeChatData(std::move(id));
-    }(m_provider, std::move(initial));
+    }(m_provider.get(), std::move(initial));
 }

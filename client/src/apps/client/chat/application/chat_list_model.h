@@ -2,6 +2,7 @@
 #pragma once
 
 #include "chat_lifecycle_engine.h"
+#include "core/scope/scoped_store.h"
 
 #include <QAbstractListModel>
 #include <QPointer>
@@ -54,11 +55,10 @@ signals:
     void countsChanged();
 
 private:
-    void attach(ChatProvider *provider);
     void sync();
     const QList<ChatSummaryPtr> &source() const;
 
-    QPointer<ChatProvider> m_provider;
+    ScopedStore<ChatProvider> m_provider;
     bool m_archived = false;
     QList<ChatSummaryPtr> m_rows;
     QHash<QString, int> m_counts;

@@ -8,7 +8,6 @@
 #include "apps/client/chat/application/chat_view_records.h"
 #include "core/config/client_app_config.h"
 #include "core/scope/user_scope.h"
-#include "core/services/auth/auth_service.h"
 #include "services/locator/locator.h"
 
 #include <QTimer>
@@ -16,13 +15,11 @@
 
 ConversationViewModel::Dependencies ConversationViewModel::Dependencies::fromLocator()
 {
-    Locator &locator = Locator::instance();
     Dependencies d;
     d.acquire = [](const QString &chatId) -> std::shared_ptr<ChatMessageProvider> {
         ChatConversations *conversations = ScopeHolder::current<ChatConversations>();
         return conversations ? conversations->acquire(chatId) : nullptr;
     };
-    d.chatList = ScopeHolder::current<ChatProvider>();
     d.followsScope = true;
     d.draft = [](const QString &chatId) {
         ChatConversations *conversations = ScopeHolder::current<ChatConversations>();
@@ -31,22 +28,6 @@ ConversationViewModel::Dependencies ConversationViewModel::Dependencies::fromLoc
     d.keepDraft = [](const QString &chatId, const QString &text) {
         if (ChatConversations *conversations = ScopeHolder::current<ChatConversations>())
             conversations->setDraft(chatId, text);
-    };
-    const auto auth = locator.find<AuthService>();
-    QPointer<AuthService> weakAuth = auth.get();
-    d.meChanges = auth.get();
-    d.me = [weakAuth] {
-        ConversationMessageModel::Me me;
-        const std::optional<CurrentUser> user = weakAuth ? weakAuth->currentUser() : std::nullopt;
-        if (!user)
-            return me;
-        me.id = user->id();
-        me.name = user->login();
-        const auto config = Locator::instance().find<ClientAppConfig>();
-        const QString photoId = weakAuth->photoId();
-        if (config && !photoId.isEmpty())
-            me.photo = ChatViewRecords::photoAddress(config->backendWeb(), me.id, photoId);
-        return me;
     };
     return d;
 }
@@ -57,19 +38,21 @@ ConversationViewModel::ConversationViewModel(QObject *parent)
 }
 
 ConversationViewModel::ConversationViewModel(Dependencies dependencies, QObject *parent)
-    : QObject(parent), m_deps(std::move(dependencies))
+    : QObject(parent), m_deps(std::move(dependencies)),
+      m_chatList(this,
+                 {.changed = [this] { updateLocked(); },
+                  .replaced = {},
+                  .find = m_deps.followsScope ? std::function<ChatProvider *()>()
+                                              : [] { return static_cast<ChatProvider *>(nullptr); }}),
+      // The next user's conversation and chat lists, never the gone ones; a reload of the user
+      // (a new photo) shows in the rows.
+      m_scope(this,
+              {.changed = [this] { sync(); },
+               .replaced = [this] { attach(); },
+               .find = m_deps.followsScope ? std::function<UserScope *()>()
+                                           : [] { return static_cast<UserScope *>(nullptr); }})
 {
     m_model.setParent(this);
-    bindChatList(m_deps.chatList);
-    // The next user's conversation and chat lists, never the gone ones.
-    if (m_deps.followsScope) {
-        connect(&ScopeHolder::instance(), &ScopeHolder::scopeChanged, this, [this] {
-            bindChatList(ScopeHolder::current<ChatProvider>());
-            attach();
-        });
-    }
-    if (m_deps.meChanges)
-        connect(m_deps.meChanges, &AuthStateSource::authStateChanged, this, &ConversationViewModel::sync);
     connect(&m_model, &ConversationMessageModel::countChanged, this, &ConversationViewModel::stateChanged);
 }
 
@@ -78,13 +61,24 @@ ConversationViewModel::~ConversationViewModel()
     disconnect(m_holderConnection);
 }
 
-void ConversationViewModel::bindChatList(ChatProvider *chatList)
+ConversationMessageModel::Me ConversationViewModel::me() const
 {
-    disconnect(m_chatListConnection);
-    m_deps.chatList = chatList;
-    if (chatList)
-        m_chatListConnection
-            = connect(chatList, &ChatProvider::stateChanged, this, &ConversationViewModel::updateLocked);
+    if (m_deps.me)
+        return m_deps.me();
+    ConversationMessageModel::Me me;
+    const UserScope *scope = m_scope.get();
+    if (!scope || !scope->signedIn())
+        return me;
+    me.id = scope->userId();
+    const std::optional<CurrentUser> &user = scope->user();
+    if (!user)
+        return me;
+    me.name = user->login();
+    const auto config = Locator::instance().find<ClientAppConfig>();
+    const QString photoId = user->photoId().value_or(QString());
+    if (config && !photoId.isEmpty())
+        me.photo = ChatViewRecords::photoAddress(config->backendWeb(), me.id, photoId);
+    return me;
 }
 
 void ConversationViewModel::componentComplete()
@@ -150,7 +144,7 @@ void ConversationViewModel::attach()
 
 void ConversationViewModel::sync()
 {
-    ConversationMessageModel::Me me = m_deps.me ? m_deps.me() : ConversationMessageModel::Me{};
+    ConversationMessageModel::Me me = this->me();
     if (!m_showOwnPhoto)
         me.photo.clear();
     static const ChatMessageState initial;
@@ -177,9 +171,9 @@ void ConversationViewModel::updateLocked()
     if (m_holder && m_holder->state().currentChat)
         blocked = m_holder->state().currentChat->isBlocked();
     bool locked = blocked;
-    if (!locked && m_deps.chatList) {
-        const ChatProvider::State &list = m_deps.chatList->state();
-        locked = ConversationRules::threadLocked(false, m_deps.chatList->canonicalChatId(m_chatId), list.chats,
+    if (!locked && m_chatList) {
+        const ChatProvider::State &list = m_chatList->state();
+        locked = ConversationRules::threadLocked(false, m_chatList->canonicalChatId(m_chatId), list.chats,
                                                  list.archivedChats);
     }
     if (locked != m_locked) {
@@ -377,7 +371,7 @@ void ConversationViewModel::cancelReply()
 QString ConversationViewModel::draftKey() const
 {
     // A chat reached under another of its ids keeps one draft.
-    return m_deps.chatList ? m_deps.chatList->canonicalChatId(m_chatId) : m_chatId;
+    return m_chatList ? m_chatList->canonicalChatId(m_chatId) : m_chatId;
 }
 
 void ConversationViewModel::keepDraft(const QString &text)
@@ -393,7 +387,7 @@ void ConversationViewModel::rowShown(int row)
     const ChatViewMessage *m = m_model.messageAt(row);
     if (!m_holder || !m)
         return;
-    const QString me = m_deps.me ? m_deps.me().id : QString();
+    const QString me = this->me().id;
     if (me.isEmpty() || m->sentBy == me || m->status == ChatViewMessageStatus::read || m->isPending()
         || m_reportedRead.contains(m->id))
         return;

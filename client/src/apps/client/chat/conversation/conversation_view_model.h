@@ -4,7 +4,7 @@
 #include "conversation_message_model.h"
 
 #include "apps/client/chat/application/chat_message_provider.h"
-#include "core/services/auth/auth_state_source.h"
+#include "core/scope/scoped_store.h"
 
 #include <QObject>
 #include <QPointer>
@@ -52,15 +52,15 @@ class ConversationViewModel : public QObject, public QQmlParserStatus {
 public:
     struct Dependencies {
         std::function<std::shared_ptr<ChatMessageProvider>(const QString &chatId)> acquire;
-        QPointer<ChatProvider> chatList; // none: only a blocked chat is locked
+        // None: the user of the followed scope.
         std::function<ConversationMessageModel::Me()> me;
-        QPointer<AuthStateSource> meChanges;
         // The unsent words of a chat, read and kept for the user's scope.
         std::function<QString(const QString &chatId)> draft;
         std::function<void(const QString &chatId, const QString &text)> keepDraft;
-        // Reads the open conversations and the chat lists of each new scope.
+        // Follows the scope: its user, and the open conversations and the chat lists of each new
+        // scope. Otherwise there are no chat lists: only a blocked chat is locked.
         bool followsScope = false;
-        // The current scope's open conversations and chat lists, followed; the locator's session.
+        // The current scope's user, open conversations and chat lists, followed.
         static Dependencies fromLocator();
     };
 
@@ -134,7 +134,7 @@ signals:
 
 private:
     void attach();
-    void bindChatList(ChatProvider *chatList);
+    ConversationMessageModel::Me me() const;
     void sync();
     void updateLocked();
     QString draftKey() const;
@@ -147,7 +147,9 @@ private:
     bool m_locked = false;
     std::shared_ptr<ChatMessageProvider> m_holder;
     QMetaObject::Connection m_holderConnection;
-    QMetaObject::Connection m_chatListConnection;
+    // Bound before the scope, so that a new scope's conversation is attached with its chat lists.
+    ScopedStore<ChatProvider> m_chatList;
+    ScopedStore<UserScope, &UserScope::userReloaded> m_scope;
     // The holder's messages revision the rows show (for that holder), so that a page or a frame
     // reaches the rows as the change it was.
     const ChatMessageProvider *m_syncedHolder = nullptr;

@@ -2,35 +2,22 @@
 #include "chat_action_buttons_model.h"
 
 #include "apps/client/chat/application/chat_provider.h"
-#include "apps/client/chat/application/current_chat_list.h"
 #include "core/links/chat_mission_card.h"
 #include "core/toast/toast_service.h"
 #include "services/localization/localization_service.h"
 #include "services/locator/locator.h"
 
 ChatActionButtonsModel::ChatActionButtonsModel(QObject *parent)
-    : QObject(parent), m_missions(Locator::instance().find<ChatMissionCard>().get())
+    : QObject(parent), m_missions(Locator::instance().find<ChatMissionCard>().get()),
+      m_chats(this, [this] { emit changed(); })
 {
     attach();
-    followCurrentChatList(this, [this](ChatProvider *chats) {
-        bindChats(chats);
-        emit changed();
-    });
 }
 
 ChatActionButtonsModel::ChatActionButtonsModel(ChatProvider *chats, ChatMissionCard *missions, QObject *parent)
-    : QObject(parent), m_missions(missions)
+    : QObject(parent), m_missions(missions), m_chats(this, {.changed = [this] { emit changed(); }}, chats)
 {
     attach();
-    bindChats(chats);
-}
-
-void ChatActionButtonsModel::bindChats(ChatProvider *chats)
-{
-    disconnect(m_chatsConnection);
-    m_chats = chats;
-    if (m_chats)
-        m_chatsConnection = connect(m_chats, &ChatProvider::stateChanged, this, &ChatActionButtonsModel::changed);
 }
 
 void ChatActionButtonsModel::attach()

@@ -3,6 +3,8 @@
 
 #include "chat_action_rules.h"
 
+#include "core/scope/scoped_store.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
@@ -51,11 +53,9 @@ signals:
 
 private:
     void attach();
-    void bindChats(ChatProvider *chats);
     ChatActionRules::CardInputs inputs() const;
 
-    QPointer<ChatProvider> m_chats;
-    QMetaObject::Connection m_chatsConnection;
     QPointer<ChatMissionCard> m_missions;
+    ScopedStore<ChatProvider> m_chats;
     bool m_phone = false;
 };

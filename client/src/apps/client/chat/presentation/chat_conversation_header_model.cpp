@@ -4,35 +4,22 @@
 #include "chat_action_rules.h"
 
 #include "apps/client/chat/application/chat_provider.h"
-#include "apps/client/chat/application/current_chat_list.h"
 #include "core/links/chat_mission_card.h"
 #include "services/localization/localization_service.h"
 #include "services/locator/locator.h"
 
 ChatConversationHeaderModel::ChatConversationHeaderModel(QObject *parent)
-    : QObject(parent), m_missions(Locator::instance().find<ChatMissionCard>().get())
+    : QObject(parent), m_missions(Locator::instance().find<ChatMissionCard>().get()),
+      m_chats(this, [this] { emit changed(); })
 {
     attach();
-    followCurrentChatList(this, [this](ChatProvider *chats) {
-        bindChats(chats);
-        emit changed();
-    });
 }
 
 ChatConversationHeaderModel::ChatConversationHeaderModel(ChatProvider *chats, ChatMissionCard *missions,
                                                          QObject *parent)
-    : QObject(parent), m_missions(missions)
+    : QObject(parent), m_missions(missions), m_chats(this, {.changed = [this] { emit changed(); }}, chats)
 {
     attach();
-    bindChats(chats);
-}
-
-void ChatConversationHeaderModel::bindChats(ChatProvider *chats)
-{
-    disconnect(m_chatsConnection);
-    m_chats = chats;
-    if (m_chats)
-        m_chatsConnection = connect(m_chats, &ChatProvider::stateChanged, this, &ChatConversationHeaderModel::changed);
 }
 
 void ChatConversationHeaderModel::attach()

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/scope/scoped_store.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
@@ -35,10 +37,8 @@ signals:
 
 private:
     void attach();
-    void bindChats(ChatProvider *chats);
 
-    QPointer<ChatProvider> m_chats;
-    QMetaObject::Connection m_chatsConnection;
     QPointer<ChatMissionCard> m_missions;
+    ScopedStore<ChatProvider> m_chats;
     bool m_phone = false;
 };

@@ -3,7 +3,6 @@
 
 #include "chat_list_grouping.h"
 
-#include "apps/client/chat/application/current_chat_list.h"
 #include "services/localization/localization_service.h"
 
 namespace {
@@ -21,30 +20,37 @@ QString requestGroupLabel(const ChatSummary &chat)
 
 } // namespace
 
-ChatListMobileModel::ChatListMobileModel(QObject *parent) : ChatListRowsModel(parent)
+ChatListMobileModel::ChatListMobileModel(QObject *parent)
+    : ChatListRowsModel(parent), m_provider(this,
+                                            {.changed =
+                                                 [this] {
+                                                     rebuild();
+                                                     emit tabsChanged();
+                                                 },
+                                             .replaced = [this] { bound(); }})
 {
     connect(LocalizationService::instance(), &LocalizationService::localeChanged, this, &ChatListMobileModel::rebuild);
-    followCurrentChatList(this, [this](ChatProvider *provider) { bind(provider); });
+    bound();
 }
 
-ChatListMobileModel::ChatListMobileModel(ChatProvider *provider, QObject *parent) : ChatListRowsModel(parent)
+ChatListMobileModel::ChatListMobileModel(ChatProvider *provider, QObject *parent)
+    : ChatListRowsModel(parent), m_provider(this,
+                                            {.changed =
+                                                 [this] {
+                                                     rebuild();
+                                                     emit tabsChanged();
+                                                 }},
+                                            provider)
 {
     connect(LocalizationService::instance(), &LocalizationService::localeChanged, this, &ChatListMobileModel::rebuild);
-    bind(provider);
+    bound();
 }
 
-void ChatListMobileModel::bind(ChatProvider *provider)
+void ChatListMobileModel::bound()
 {
-    disconnect(m_providerConnection);
-    m_provider = provider;
-    if (m_provider)
-        m_providerConnection = connect(m_provider, &ChatProvider::stateChanged, this, [this] {
-            rebuild();
-            emit tabsChanged();
-        });
     rebuild();
     emit tabsChanged();
-    followListStatus(m_provider);
+    followListStatus(m_provider.get());
 }
 
 int ChatListMobileModel::missionsSum(const ChatProvider::State &state)

@@ -4,6 +4,7 @@
 #include "chat_list_rows_model.h"
 
 #include "apps/client/chat/application/chat_provider.h"
+#include "core/scope/scoped_store.h"
 
 #include <QPointer>
 #include <QSet>
@@ -43,10 +44,10 @@ signals:
     void tabsChanged();
 
 private:
-    void bind(ChatProvider *provider);
+    // The chat lists were bound (at the start, or the next scope's).
+    void bound();
     void rebuild();
 
-    QPointer<ChatProvider> m_provider;
-    QMetaObject::Connection m_providerConnection;
+    ScopedStore<ChatProvider> m_provider;
     ViewState m_view;
 };

@@ -2,7 +2,6 @@
 #include "chat_page_model.h"
 
 #include "apps/client/chat/application/chat_provider.h"
-#include "apps/client/chat/application/current_chat_list.h"
 #include "apps/client/router/default_router.h"
 #include "helpers/exception_text.h"
 #include "services/logger/logger.h"
@@ -13,24 +12,15 @@ const QString chatViewRoute = QStringLiteral("chatView");
 
 } // namespace
 
-ChatPageModel::ChatPageModel(QObject *parent) : QObject(parent), m_router(&DefaultRouter::routerProvider())
+ChatPageModel::ChatPageModel(QObject *parent)
+    : QObject(parent), m_router(&DefaultRouter::routerProvider()), m_provider(this, [this] { onProviderChanged(); })
 {
-    followCurrentChatList(this, [this](ChatProvider *provider) { bind(provider); });
+    onProviderChanged();
 }
 
 ChatPageModel::ChatPageModel(ChatProvider *provider, DefaultRouter *router, QObject *parent)
-    : QObject(parent), m_router(router)
+    : QObject(parent), m_router(router), m_provider(this, {.changed = [this] { onProviderChanged(); }}, provider)
 {
-    bind(provider);
-}
-
-void ChatPageModel::bind(ChatProvider *provider)
-{
-    disconnect(m_providerConnection);
-    m_provider = provider;
-    if (m_provider)
-        m_providerConnection
-            = connect(m_provider, &ChatProvider::stateChanged, this, &ChatPageModel::onProviderChanged);
     onProviderChanged();
 }
 
@@ -106,7 +96,7 @@ void ChatPageModel::initialize(const QString &chatId)
     [](QPointer<ChatProvider> provider, std::optional<QString> id) -> QCoro::Task<> {
         if (provider)
             co_await provider->initializeChatData(std::move(id));
-    }(m_provider, std::move(initial));
+    }(m_provider.get(), std::move(initial));
 }
 
 void ChatPageModel::selectChat(const QString &chatId, int origin)
@@ -136,7 +126,7 @@ void ChatPageModel::selectChat(const QString &chatId, int origin)
         const QString current = provider->state().currentChatId;
         if (!current.isEmpty())
             self->m_router->replaceNamed(chatViewRoute, {}, {{QStringLiteral("chatId"), current}});
-    }(this, m_provider, chatId, ChatOrigin(origin), variant() != Desktop);
+    }(this, m_provider.get(), chatId, ChatOrigin(origin), variant() != Desktop);
 }
 
 void ChatPageModel::toggleSection(int origin)

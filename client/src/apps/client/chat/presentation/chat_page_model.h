@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/scope/scoped_store.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
@@ -59,12 +61,10 @@ signals:
 
 private:
     void initialize(const QString &chatId);
-    void bind(ChatProvider *provider);
     void onProviderChanged();
 
-    QPointer<ChatProvider> m_provider;
-    QMetaObject::Connection m_providerConnection;
     DefaultRouter *m_router = nullptr;
+    ScopedStore<ChatProvider> m_provider;
     bool m_phoneWidth = false;
     QString m_routeChatId;
     bool m_opened = false;

@@ -4,7 +4,6 @@
 #include "chat_list_grouping.h"
 #include "chat_list_time.h"
 
-#include "apps/client/chat/application/current_chat_list.h"
 #include "core/links/tour_keys.h"
 #include "services/localization/localization_service.h"
 
@@ -36,26 +35,24 @@ ChatListRow sidebarHeader(const QString &key, const QString &title, ChatOrigin o
 
 } // namespace
 
-ChatSidebarModel::ChatSidebarModel(QObject *parent) : ChatListRowsModel(parent)
+ChatSidebarModel::ChatSidebarModel(QObject *parent)
+    : ChatListRowsModel(parent), m_provider(this, {.changed = [this] { rebuild(); }, .replaced = [this] { bound(); }})
 {
     connect(LocalizationService::instance(), &LocalizationService::localeChanged, this, &ChatSidebarModel::rebuild);
-    followCurrentChatList(this, [this](ChatProvider *provider) { bind(provider); });
+    bound();
 }
 
-ChatSidebarModel::ChatSidebarModel(ChatProvider *provider, QObject *parent) : ChatListRowsModel(parent)
+ChatSidebarModel::ChatSidebarModel(ChatProvider *provider, QObject *parent)
+    : ChatListRowsModel(parent), m_provider(this, {.changed = [this] { rebuild(); }}, provider)
 {
     connect(LocalizationService::instance(), &LocalizationService::localeChanged, this, &ChatSidebarModel::rebuild);
-    bind(provider);
+    bound();
 }
 
-void ChatSidebarModel::bind(ChatProvider *provider)
+void ChatSidebarModel::bound()
 {
-    disconnect(m_providerConnection);
-    m_provider = provider;
-    if (m_provider)
-        m_providerConnection = connect(m_provider, &ChatProvider::stateChanged, this, &ChatSidebarModel::rebuild);
     rebuild();
-    followListStatus(m_provider);
+    followListStatus(m_provider.get());
 }
 
 QList<ChatListRow> ChatSidebarModel::buildRows(const ChatProvider::State &state,

@@ -4,6 +4,7 @@
 #include "chat_list_rows_model.h"
 
 #include "apps/client/chat/application/chat_provider.h"
+#include "core/scope/scoped_store.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -38,12 +39,12 @@ public:
     Q_INVOKABLE void toggleGroup(const QString &label);
 
 private:
-    void bind(ChatProvider *provider);
+    // The chat lists were bound (at the start, or the next scope's).
+    void bound();
     void rebuild();
     Clock clockNow() const;
 
     std::function<Clock()> m_clock;
-    QPointer<ChatProvider> m_provider;
-    QMetaObject::Connection m_providerConnection;
+    ScopedStore<ChatProvider> m_provider;
     QSet<QString> m_expandedMissionGroups;
 };

@@ -7,7 +7,7 @@
 #include "core/missions/mission_failure.h"
 #include "core/repositories/map_session_repository_impl.h"
 #include "core/scope/user_scope.h"
-#include "core/services/auth/auth_service.h"
+#include "home_map_camera.h"
 #include "home_pin_style.h"
 #include "home_pins_store.h"
 #include "initial_map_position.h"
@@ -34,10 +34,11 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-bool signedInNow()
+// Whether the scope whose pins the map shows is a signed-in user's.
+bool signedInScope()
 {
-    const auto auth = Locator::instance().find<AuthService>();
-    return auth && auth->isConnected();
+    const UserScope *scope = ScopeHolder::instance().scope();
+    return scope && scope->signedIn();
 }
 
 QString homeMapUserKey()
@@ -51,21 +52,14 @@ std::shared_ptr<StorageService> homeStorage()
     return Locator::instance().find<StorageService>();
 }
 
-// Every home map controller alive, oldest first.
-QList<HomeMapController *> &liveHomeMapControllers()
-{
-    static QList<HomeMapController *> controllers;
-    return controllers;
-}
-
 } // namespace
 
 HomeMapController::HomeMapController(QObject *parent)
-    : QObject(parent), m_userId(homeMapUserKey()), m_provider(this, [this] { onStateChanged(); }),
+    : QObject(parent), m_userId(homeMapUserKey()), m_camera(ScopeHolder::current<HomeMapCamera>()),
+      m_provider(this, [this] { onStateChanged(); }),
       m_filters([this] { return m_provider.get(); },
                 [this](GeoPoint centre, double radius) { return fetchPinsAndMissions(centre, radius); })
 {
-    liveHomeMapControllers().append(this);
     // Without the missions feature (an isolated view) the map stays empty.
     onStateChanged();
     connect(&m_loadWatch, &LoadWatch::retryRequested, this, [this] {
@@ -87,24 +81,14 @@ QCoro::Task<> HomeMapController::retryLoad(GeoPoint centre, double radius)
     }
 }
 
-HomeMapController::~HomeMapController()
-{
-    liveHomeMapControllers().removeOne(this);
-}
+HomeMapController::~HomeMapController() = default;
 
-std::optional<std::pair<GeoPoint, double>> HomeMapController::cameraBeneath() const
+void HomeMapController::keepCamera()
 {
-    const QList<HomeMapController *> &live = liveHomeMapControllers();
-    const qsizetype mine = live.indexOf(const_cast<HomeMapController *>(this));
-    for (qsizetype i = (mine < 0 ? live.size() : mine) - 1; i >= 0; --i) {
-        const HomeMapController *other = live.at(i);
-        // A map that has started (it has loaded once) shows where the user left it.
-        if (other->m_userId != m_userId || !other->m_mapLoaded || !other->m_mapModel || !other->m_mapModel->map())
-            continue;
-        const TileMap *map = other->m_mapModel->map();
-        return std::make_pair(map->center(), map->zoom());
-    }
-    return std::nullopt;
+    // A map that has started (it has loaded once) shows where the user left it.
+    const TileMap *map = m_mapModel ? m_mapModel->map() : nullptr;
+    if (m_mapLoaded && m_camera && map)
+        m_camera->keep(map->center(), map->zoom());
 }
 
 void HomeMapController::setLayout(ResponsiveLayout::Variant layout)
@@ -171,12 +155,17 @@ void HomeMapController::watchTiles()
     TileMap *map = m_mapModel ? m_mapModel->map() : nullptr;
     if (map == m_tileMap)
         return;
-    if (m_tileMap)
+    if (m_tileMap) {
         disconnect(m_tileMap, &TileMap::tilesAwaitedChanged, this, &HomeMapController::updateLoading);
+        disconnect(m_tileMap, &TileMap::cameraChanged, this, &HomeMapController::keepCamera);
+    }
     m_tileMap = map;
-    if (map)
+    if (map) {
         connect(map, &TileMap::tilesAwaitedChanged, this, &HomeMapController::updateLoading);
+        connect(map, &TileMap::cameraChanged, this, &HomeMapController::keepCamera);
+    }
     updateLoading();
+    keepCamera();
 }
 
 void HomeMapController::updateLoading()
@@ -197,13 +186,14 @@ NearbyPointsMapHooks HomeMapController::storageHooks()
     // The map's own remembered centre, zoom and permission: a store that cannot be read or
     // written (no key service) must not keep the map from starting and loading.
     hooks.getDouble = [self](const QString &key) -> QCoro::Task<std::optional<double>> {
-        if (const auto beneath = self ? self->cameraBeneath() : std::nullopt) {
+        const HomeMapCamera *camera = self ? self->m_camera.data() : nullptr;
+        if (const auto last = camera ? camera->last() : std::nullopt) {
             if (key == QLatin1String("center_lat"))
-                co_return beneath->first.latitude;
+                co_return last->centre.latitude;
             if (key == QLatin1String("center_lng"))
-                co_return beneath->first.longitude;
+                co_return last->centre.longitude;
             if (key == QLatin1String("map_zoom"))
-                co_return beneath->second;
+                co_return last->zoom;
         }
         try {
             if (const auto storage = homeStorage())
@@ -249,6 +239,7 @@ void HomeMapController::hookMap()
         if (!self)
             co_return;
         self->m_mapLoaded = true;
+        self->keepCamera();
         // The map's first load, once its start sequence has run, for the area the desktop's start
         // load asks for: it is that load.
         const auto start = std::exchange(self->m_startArea, std::nullopt);
@@ -376,7 +367,7 @@ HomePopupCard HomeMapController::card(int index) const
     HomePopupCardInput in;
     in.layout = m_layout;
     in.isMission = pin.myPinType == MyPinType::mission;
-    in.signedIn = signedInNow();
+    in.signedIn = signedInScope();
     in.id = pin.id;
     in.title = pin.title;
     in.description = pin.description;

@@ -20,6 +20,7 @@
 #include <optional>
 
 class MapSessionRepository;
+class HomeMapCamera;
 class HomePinsStore;
 class TileMap;
 
@@ -112,13 +113,15 @@ private:
     // Follows the tiles of the map view's map into the load watch.
     void watchTiles();
     void updateLoading();
-    // The camera of the newest other started map of this user built before this one.
-    std::optional<std::pair<GeoPoint, double>> cameraBeneath() const;
+    // Keeps where this map shows in its scope, once it has loaded.
+    void keepCamera();
     bool isMobile() const { return m_layout == ResponsiveLayout::Mobile || m_layout == ResponsiveLayout::None; }
     bool isTablet() const { return m_layout == ResponsiveLayout::Tablet; }
 
     QString m_userId;
     ResponsiveLayout::Variant m_layout = ResponsiveLayout::Desktop;
+    // The last camera of the scope this layout was built for, never the next user's.
+    QPointer<HomeMapCamera> m_camera;
     QPointer<NearbyPointsMapModel> m_mapModel;
     QPointer<MapPopupController> m_popups;
     // The map outlives a sign-in: it draws whatever the current scope's holder holds.

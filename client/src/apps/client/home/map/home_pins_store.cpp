@@ -3,7 +3,6 @@
 
 #include "core/config/value_constants.h"
 #include "core/missions/mission_failure.h"
-#include "core/services/auth/auth_state_source.h"
 #include "core/services/facade/vx_service_client_service.h"
 #include "home_pin_style.h"
 #include "services/failures/failure_text.h"
@@ -95,11 +94,6 @@ void HomePinsStore::markPins()
     for (const DisplayPinPtr &pin : pins)
         markers.push_back(HomePinStyles::marker(*pin));
     m_markers.setMarkers(std::move(markers));
-}
-
-bool HomePinsStore::isSignedIn() const
-{
-    return m_deps.session && m_deps.session->isConnected();
 }
 
 QCoro::Task<QList<DisplayPinPtr>> HomePinsStore::getPins(Geolocation place, Decimal radius)

@@ -15,7 +15,6 @@
 #include <memory>
 #include <optional>
 
-class AuthStateSource;
 class VxServiceClientService;
 
 // What the home map shows and how it is filtered: the missions and other pins of the last
@@ -63,9 +62,8 @@ public:
 
     struct Dependencies {
         std::shared_ptr<VxServiceClientService> backend;
-        // Whether the session is signed in: which listing. May be null: nobody.
-        std::shared_ptr<AuthStateSource> session;
-        // The scope's user, whose own missions the map hides; empty signed out.
+        // The scope's user, whose own missions the map hides; empty signed out: the public
+        // listings.
         QString userId;
         MapView map;
     };
@@ -106,7 +104,8 @@ public:
     Q_INVOKABLE void applyPinTypes(const QStringList &names);
 
 private:
-    bool isSignedIn() const;
+    // The scope is a signed-in user's: which listing.
+    bool isSignedIn() const { return !m_deps.userId.isEmpty(); }
 
     void markPins();
 

@@ -7,7 +7,6 @@
 #include "core/config/client_app_config.h"
 #include "core/config/value_constants.h"
 #include "core/scope/user_scope.h"
-#include "core/services/auth/auth_service.h"
 #include "services/locator/locator.h"
 
 #include <QClipboard>
@@ -26,30 +25,25 @@ QCoro::Task<> panelDetached(QCoro::Task<> task)
 
 } // namespace
 
-MissionPanelModel::MissionPanelModel(QObject *parent) : MissionPanelModel(MissionStoreSet::current(), parent)
+// A panel shown across a sign-in (or a change of user) reads the new user's stores and decides
+// its button again for that user.
+MissionPanelModel::MissionPanelModel(QObject *parent)
+    : QObject(parent), m_actions(this, ScopedStore<MissionActionsStore>::Follow{}),
+      m_provider(this,
+                 {.changed = [this] { emit changed(); },
+                  .replaced =
+                      [this] {
+                          emit changed();
+                          if (m_started)
+                              start();
+                      }})
 {
-    // A panel shown across a sign-in (or a change of user) reads the new user's stores and
-    // decides its button again for that user.
-    connect(&ScopeHolder::instance(), &ScopeHolder::scopeChanged, this, [this] {
-        bind(MissionStoreSet::current());
-        emit changed();
-        if (m_started)
-            start();
-    });
 }
 
-MissionPanelModel::MissionPanelModel(const MissionStoreSet &stores, QObject *parent) : QObject(parent)
+MissionPanelModel::MissionPanelModel(const MissionStoreSet &stores, QObject *parent)
+    : QObject(parent), m_actions(this, {}, stores.actions),
+      m_provider(this, {.changed = [this] { emit changed(); }}, stores.open)
 {
-    bind(stores);
-}
-
-void MissionPanelModel::bind(const MissionStoreSet &stores)
-{
-    disconnect(m_providerConnection);
-    m_provider = stores.open;
-    m_actions = stores.actions;
-    if (m_provider)
-        m_providerConnection = connect(m_provider, &StateStoreBase::stateChanged, this, &MissionPanelModel::changed);
 }
 
 void MissionPanelModel::setMissionId(const QString &id)
@@ -290,8 +284,8 @@ void MissionPanelModel::pressRequestButton()
     case RequestButton::SendEnabled: {
         qint64 freeCoins = 0;
         qint64 paidCoins = 0;
-        if (const auto auth = Locator::instance().find<AuthService>())
-            if (const std::optional<CurrentUser> user = auth->currentUser()) {
+        if (const UserScope *scope = ScopeHolder::instance().scope())
+            if (const std::optional<CurrentUser> &user = scope->user()) {
                 freeCoins = user->freeCoins();
                 paidCoins = user->paidCoins();
             }
@@ -317,7 +311,7 @@ void MissionPanelModel::pressRequestButton()
             if (self)
                 emit self->requestRemoveFinished(error.value_or(QString()));
         };
-        panelDetached(run(this, m_actions, target));
+        panelDetached(run(this, m_actions.get(), target));
         return;
     }
     case RequestButton::SendDisabled:
@@ -353,7 +347,7 @@ void MissionPanelModel::sendRequest(const QString &forMissionId, const QString &
         emit self->changed();
         emit self->requestSendFinished(error.value_or(QString()));
     };
-    panelDetached(run(this, m_actions, message, missionpanel::parsePrice(priceText)));
+    panelDetached(run(this, m_actions.get(), message, missionpanel::parsePrice(priceText)));
 }
 
 void MissionPanelModel::clearRequestSendError()

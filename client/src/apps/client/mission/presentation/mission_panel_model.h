@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/links/coin_purchase.h"
+#include "core/scope/scoped_store.h"
 #include "mission_panel_rules.h"
 
 #include <QColor>
@@ -134,13 +135,12 @@ signals:
     void requestRemoveFinished(const QString &error);
 
 private:
-    void bind(const MissionStoreSet &stores);
     // The open mission, its media and the sent link are forgotten.
     void clearOpenMission();
 
-    QPointer<OpenMissionStore> m_provider;
-    QPointer<MissionActionsStore> m_actions;
-    QMetaObject::Connection m_providerConnection;
+    // Bound before the open mission, which may start a load in the new scope.
+    ScopedStore<MissionActionsStore> m_actions;
+    ScopedStore<OpenMissionStore> m_provider;
     // start() was asked for: a panel that finds new stores loads its mission from them.
     bool m_started = false;
     QString m_missionId;

@@ -1,29 +1,27 @@
 // SPDX-License-Identifier: MIT
 #include "mission_stores.h"
 
-#include "core/scope/user_scope.h"
-
-MissionStores::MissionStores(QObject *parent) : QObject(parent)
+MissionStores::MissionStores(QObject *parent)
+    : QObject(parent), m_scope(this, {.changed = {}, .replaced = [this] { emit storesChanged(); }})
 {
-    connect(&ScopeHolder::instance(), &ScopeHolder::scopeChanged, this, &MissionStores::storesChanged);
 }
 
 OpenMissionStore *MissionStores::openMission() const
 {
-    return ScopeHolder::current<OpenMissionStore>();
+    return m_scope ? m_scope->find<OpenMissionStore>() : nullptr;
 }
 
 MissionDraftStore *MissionStores::draft() const
 {
-    return ScopeHolder::current<MissionDraftStore>();
+    return m_scope ? m_scope->find<MissionDraftStore>() : nullptr;
 }
 
 MissionActionsStore *MissionStores::actions() const
 {
-    return ScopeHolder::current<MissionActionsStore>();
+    return m_scope ? m_scope->find<MissionActionsStore>() : nullptr;
 }
 
 MyMissionsStore *MissionStores::myMissions() const
 {
-    return ScopeHolder::current<MyMissionsStore>();
+    return m_scope ? m_scope->find<MyMissionsStore>() : nullptr;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "apps/client/mission/application/mission_store_set.h"
+#include "core/scope/scoped_store.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -27,4 +28,7 @@ public:
 
 signals:
     void storesChanged();
+
+private:
+    ScopedStore<UserScope, &UserScope::userReloaded> m_scope;
 };

@@ -21,12 +21,15 @@ QCoro::Task<> logOutOfSession()
         const QPointer<ChatSocketService> sockets = ScopeHolder::current<ChatSocketService>();
         std::exception_ptr error;
         try {
-            co_await auth->closeSession();
+            QCoro::Task<> closing = auth->closeSession();
+            co_await std::move(closing);
         } catch (...) {
             error = std::current_exception();
         }
-        if (sockets)
-            co_await sockets->closeAll();
+        if (sockets) {
+            QCoro::Task<> closingSockets = sockets->closeAll();
+            co_await std::move(closingSockets);
+        }
         if (error)
             std::rethrow_exception(error);
     });
