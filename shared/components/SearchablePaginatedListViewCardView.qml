@@ -88,7 +88,7 @@ Item {
                 background: Rectangle {
                     implicitHeight: 44
                     radius: 22
-                    color: "#FFF5F7F8"
+                    color: Theme.listBackground
                     border.width: search.activeFocus ? 2 : 1
                     border.color: search.activeFocus ? Theme.primary : Theme.grey300
                     Behavior on border.color { ColorAnimation { duration: Theme.animationMs } }
@@ -170,7 +170,7 @@ Item {
                         active: !cell.isLoadingCell && root.cardDelegate !== null
                         sourceComponent: root.cardDelegate
                         readonly property var modelData: cell.isLoadingCell ? undefined : root.items[cell.index]
-                        readonly property color hoverColor: root.openDetailsOnTap && hover.containsMouse ? "#FFFAFAFA" : "transparent"
+                        readonly property color hoverColor: root.openDetailsOnTap && hover.containsMouse ? Theme.grey50 : "transparent"
                         onLoaded: root.passItem(cardLoader, true)
 
                         MouseArea {

@@ -13,7 +13,7 @@ Item {
     property real glowRadius: 5
     property real cornerRadius: glowRadius
     property real spread: 0
-    property color color: "#33000000"
+    property color color: Theme.shadow20
     readonly property bool asPicture: picture.softwareRenderer
 
     Repeater {

@@ -12,7 +12,7 @@ Column {
 
     property string label: ""
     property string hint: ""
-    property color hintColor: "#FFD2D2D2"
+    property color hintColor: Theme.dropdownHint
     property int selectedFontWeight: 500
     property var value: undefined
     property var items: []

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
 import Tasklora.Core
+import Tasklora.Shared
 
 // A picture of the application's assets; when it cannot be loaded, a person icon.
 Item {
@@ -33,7 +34,7 @@ Item {
             anchors.centerIn: parent
             name: "person"
             size: root.fallbackSize * 0.7
-            color: "#00B8D4"
+            color: Theme.primary
         }
     }
 }

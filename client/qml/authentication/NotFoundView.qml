@@ -7,7 +7,7 @@ import Tasklora.Core
 Rectangle {
     id: root
 
-    color: "#1d2b4f"
+    color: Theme.placeholderTitle
     implicitWidth: 640
     implicitHeight: 480
 

@@ -32,8 +32,8 @@ Item {
     Rectangle {
         anchors.fill: parent
         gradient: Gradient {
-            GradientStop { position: 0; color: "#E6F8FB" }
-            GradientStop { position: 1; color: "#F7F8FA" }
+            GradientStop { position: 0; color: Theme.signInGradientTop }
+            GradientStop { position: 1; color: Theme.pageBackground }
         }
     }
 

@@ -22,7 +22,7 @@ Item {
         glowRadius: 6
         spread: 0.1
         cornerRadius: box.radius + glowRadius
-        color: "#14000000"
+        color: Theme.shadow8
     }
     Rectangle {
         id: box
@@ -42,7 +42,7 @@ Item {
                 visible: actions.showTitle
                 text: qsTrId("accept_tasklorist")
                 horizontalAlignment: Text.AlignHCenter
-                color: "#6B7280"
+                color: Theme.coolGrey500
                 font.family: Theme.fontFamily
                 font.pixelSize: 16
                 font.weight: Font.Medium
@@ -56,14 +56,14 @@ Item {
                 width: Math.max(180, label.implicitWidth + 40)
                 height: 40
                 radius: 8
-                color: accept ? "#E67800" : "#EEE7E7"
+                color: accept ? Theme.accent : Theme.declineButton
                 opacity: actions.buttonsEnabled ? 1 : 0.5
                 Text {
                     id: label
                     textFormat: Text.PlainText
                     anchors.centerIn: parent
                     text: actions.buttonLabel
-                    color: button.accept ? "white" : "#1A1A1A"
+                    color: button.accept ? "white" : Theme.secondary
                     font.family: Theme.fontFamily
                     font.pixelSize: 14
                     font.weight: Font.DemiBold

@@ -15,7 +15,7 @@ Item {
     implicitHeight: visible ? content.implicitHeight + 28 : 0
 
     Rectangle { anchors.fill: parent; color: "white" }
-    Rectangle { anchors.top: parent.top; width: parent.width; height: 0.5; color: "#6B7280" }
+    Rectangle { anchors.top: parent.top; width: parent.width; height: 0.5; color: Theme.coolGrey500 }
 
     Column {
         id: content
@@ -30,7 +30,7 @@ Item {
             visible: actions.showTitle
             text: qsTrId("accept_tasklorist")
             horizontalAlignment: Text.AlignHCenter
-            color: "#6B7280"
+            color: Theme.coolGrey500
             font.family: Theme.fontFamily
             font.pixelSize: 14
             font.weight: Font.Medium
@@ -42,13 +42,13 @@ Item {
             width: parent.width
             height: 46
             radius: 10
-            color: accept ? "#E67800" : "#EEE7E7"
+            color: accept ? Theme.accent : Theme.declineButton
             opacity: actions.buttonsEnabled ? 1 : 0.5
             Text {
                 textFormat: Text.PlainText
                 anchors.centerIn: parent
                 text: actions.buttonLabel
-                color: button.accept ? "white" : "#1A1A1A"
+                color: button.accept ? "white" : Theme.secondary
                 font.family: Theme.fontFamily
                 font.pixelSize: 15
                 font.weight: button.accept ? Font.DemiBold : Font.Medium

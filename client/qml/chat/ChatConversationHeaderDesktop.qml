@@ -27,7 +27,7 @@ Item {
             text: model.name
             elide: Text.ElideRight
             horizontalAlignment: Text.AlignLeft
-            color: "#1A1A1A"
+            color: Theme.secondary
             font.family: Theme.fontFamily
             font.pixelSize: 16
             font.weight: Font.DemiBold
@@ -39,7 +39,7 @@ Item {
             text: model.missionLine
             elide: Text.ElideRight
             horizontalAlignment: Text.AlignLeft
-            color: "#9EA8BD"
+            color: Theme.chatTextMuted
             font.family: Theme.fontFamily
             font.pixelSize: 13
         }
@@ -49,6 +49,6 @@ Item {
         anchors.bottom: parent.bottom
         width: parent.width
         height: 1
-        color: "#E2E6EE"
+        color: Theme.chatDivider
     }
 }

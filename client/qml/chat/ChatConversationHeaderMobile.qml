@@ -25,7 +25,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             width: 44
             height: 44
-            Icon { anchors.centerIn: parent; name: "arrow_back"; color: "#1A1A1A"; size: 24 }
+            Icon { anchors.centerIn: parent; name: "arrow_back"; color: Theme.secondary; size: 24 }
             TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: header.back() }
         }
         Column {
@@ -42,7 +42,7 @@ Item {
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 horizontalAlignment: Text.AlignLeft
-                color: "#1A1A1A"
+                color: Theme.secondary
                 font.family: Theme.fontFamily
                 font.pixelSize: 16
                 font.weight: Font.DemiBold
@@ -54,7 +54,7 @@ Item {
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 horizontalAlignment: Text.AlignLeft
-                color: "#9EA8BD"
+                color: Theme.chatTextMuted
                 font.family: Theme.fontFamily
                 font.pixelSize: 13
             }

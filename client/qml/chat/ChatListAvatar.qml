@@ -10,7 +10,7 @@ Item {
 
     property string path: ""
     property bool round: true
-    property color placeholderColor: "#00B8D4"
+    property color placeholderColor: Theme.primary
     property color personColor: "white"
 
     readonly property real cornerRadius: round ? width / 2 : width * 0.22

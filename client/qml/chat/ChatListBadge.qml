@@ -12,7 +12,7 @@ Rectangle {
     implicitWidth: visible ? Math.max(20, label.implicitWidth + 12) : 0
     implicitHeight: 20
     radius: height / 2
-    color: "#E2211E"
+    color: Theme.error
 
     Text {
         id: label

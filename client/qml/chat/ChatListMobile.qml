@@ -23,8 +23,8 @@ Item {
     Rectangle {
         anchors.fill: parent
         gradient: Gradient {
-            GradientStop { position: 0.0; color: "#FFFFFF" }
-            GradientStop { position: 1.0; color: "#F1F4F9" }
+            GradientStop { position: 0.0; color: Theme.surface }
+            GradientStop { position: 1.0; color: Theme.chatListGradientEnd }
         }
     }
 
@@ -51,7 +51,7 @@ Item {
                 width: tabs.width / 2
                 height: tabs.height
                 radius: 22
-                color: selected ? "#FF8A00" : "transparent"
+                color: selected ? Theme.accentBright : "transparent"
                 Row {
                     anchors.centerIn: parent
                     spacing: 6
@@ -59,7 +59,7 @@ Item {
                         textFormat: Text.PlainText
                         anchors.verticalCenter: parent.verticalCenter
                         text: tab.modelData.label
-                        color: tab.selected ? "white" : "#6B7280"
+                        color: tab.selected ? "white" : Theme.coolGrey500
                         font.family: Theme.fontFamily
                         font.pixelSize: 14
                         font.weight: Font.DemiBold
@@ -149,7 +149,7 @@ Item {
                     anchors.leftMargin: 16
                     anchors.verticalCenter: parent.verticalCenter
                     name: row.expanded ? "expand_less" : "expand_more"
-                    color: "#4B5563"
+                    color: Theme.coolGrey600
                     size: 20
                 }
                 Text {
@@ -163,7 +163,7 @@ Item {
                     text: row.title
                     elide: Text.ElideRight
                     horizontalAlignment: Text.AlignLeft
-                    color: "#1A1A1A"
+                    color: Theme.secondary
                     font.family: Theme.fontFamily
                     font.pixelSize: 15
                     font.weight: Font.DemiBold
@@ -192,7 +192,7 @@ Item {
                 horizontalAlignment: Text.AlignLeft
                 wrapMode: Text.WordWrap
                 text: row.title
-                color: "#9EA8BD"
+                color: Theme.chatTextMuted
                 font.family: Theme.fontFamily
                 font.pixelSize: 13
             }
@@ -214,8 +214,8 @@ Item {
                     width: 54
                     height: 54
                     round: false
-                    placeholderColor: "#E2E6EE"
-                    personColor: "#9EA8BD"
+                    placeholderColor: Theme.chatDivider
+                    personColor: Theme.chatTextMuted
                     path: row.avatarPath
                 }
                 Text {
@@ -229,7 +229,7 @@ Item {
                     elide: Text.ElideRight
                     maximumLineCount: 1
                     horizontalAlignment: Text.AlignLeft
-                    color: "#1A1A1A"
+                    color: Theme.secondary
                     font.family: Theme.fontFamily
                     font.pixelSize: 15
                     font.bold: true
@@ -242,7 +242,7 @@ Item {
                     width: row.unreadCount > 0 ? 12 : 0
                     height: 12
                     radius: 6
-                    color: "#FF8A00"
+                    color: Theme.accentBright
                 }
                 TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: list.selectChat(row.chatId, row.origin) }
             }

@@ -20,7 +20,7 @@ Column {
         text: root.message.length > 0 ? root.message : qsTrId("Failure_Something_went_wrong")
         font.family: Theme.fontFamily
         font.pixelSize: 14
-        color: "#1A1A1A"
+        color: Theme.secondary
     }
     Button {
         objectName: "chatRetryButton"

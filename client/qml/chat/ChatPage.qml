@@ -61,7 +61,7 @@ Item {
                 anchors.bottom: parent.bottom
                 anchors.left: sidebar.right
                 width: 1
-                color: "#E2E6EE"
+                color: Theme.chatDivider
             }
 
             Item {
@@ -79,7 +79,7 @@ Item {
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WordWrap
                     text: qsTrId("select_a_conversation_to_start_chatting")
-                    color: "#9EA8BD"
+                    color: Theme.chatTextMuted
                     font.family: Theme.fontFamily
                     font.pixelSize: 16
                 }

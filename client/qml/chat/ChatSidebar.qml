@@ -34,12 +34,12 @@ Rectangle {
             verticalAlignment: Text.AlignVCenter
             horizontalAlignment: Text.AlignLeft
             text: qsTrId("conversations")
-            color: "#1A1A1A"
+            color: Theme.secondary
             font.family: Theme.fontFamily
             font.pixelSize: 18
             font.weight: Font.DemiBold
         }
-        Rectangle { width: parent.width; height: 1; color: "#E2E6EE" }
+        Rectangle { width: parent.width; height: 1; color: Theme.chatDivider }
     }
 
     Spinner {
@@ -122,14 +122,14 @@ Rectangle {
                     Icon {
                         anchors.verticalCenter: parent.verticalCenter
                         name: row.expanded ? "expand_less" : "expand_more"
-                        color: "#4B5563"
+                        color: Theme.coolGrey600
                         size: 20
                     }
                     Text {
                         textFormat: Text.PlainText
                         anchors.verticalCenter: parent.verticalCenter
                         text: row.title
-                        color: "#1A1A1A"
+                        color: Theme.secondary
                         font.family: Theme.fontFamily
                         font.pixelSize: 15
                         font.weight: Font.DemiBold
@@ -157,7 +157,7 @@ Rectangle {
                     anchors.leftMargin: 24
                     anchors.verticalCenter: parent.verticalCenter
                     name: row.expanded ? "expand_less" : "expand_more"
-                    color: "#6B7280"
+                    color: Theme.coolGrey500
                     size: 18
                 }
                 Text {
@@ -170,7 +170,7 @@ Rectangle {
                     text: row.title
                     elide: Text.ElideRight
                     horizontalAlignment: Text.AlignLeft
-                    color: "#374151"
+                    color: Theme.coolGrey700
                     font.family: Theme.fontFamily
                     font.pixelSize: 14
                     font.weight: Font.Medium
@@ -188,7 +188,7 @@ Rectangle {
                 horizontalAlignment: Text.AlignLeft
                 wrapMode: Text.WordWrap
                 text: row.title
-                color: "#9EA8BD"
+                color: Theme.chatTextMuted
                 font.family: Theme.fontFamily
                 font.pixelSize: 13
             }
@@ -198,7 +198,7 @@ Rectangle {
                 objectName: visible && !row.parked ? "chatTile_" + row.chatId : ""
                 anchors.fill: parent
                 visible: row.kind === ChatListRowsModel.Tile
-                color: row.current ? "#E2E6EE" : (hover.hovered ? "#F5F7FA" : "transparent")
+                color: row.current ? Theme.chatDivider : (hover.hovered ? Theme.surfaceHover : "transparent")
                 HoverHandler { id: hover }
                 ChatListAvatar {
                     id: tileAvatar
@@ -223,7 +223,7 @@ Rectangle {
                         elide: Text.ElideRight
                         maximumLineCount: 1
                         horizontalAlignment: Text.AlignLeft
-                        color: "#1A1A1A"
+                        color: Theme.secondary
                         font.family: Theme.fontFamily
                         font.pixelSize: 14
                         font.weight: row.unreadCount > 0 ? Font.Bold : Font.Medium
@@ -236,7 +236,7 @@ Rectangle {
                         elide: Text.ElideRight
                         maximumLineCount: 1
                         horizontalAlignment: Text.AlignLeft
-                        color: "#9EA8BD"
+                        color: Theme.chatTextMuted
                         font.family: Theme.fontFamily
                         font.pixelSize: 12
                     }
@@ -249,7 +249,7 @@ Rectangle {
                     width: row.unreadCount > 0 ? 8 : 0
                     height: 8
                     radius: 4
-                    color: "#E2211E"
+                    color: Theme.error
                 }
                 TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: sidebar.selectChat(row.chatId, row.origin) }
             }

@@ -229,9 +229,9 @@ Rectangle {
                                 width: parent.width
                                 height: 8
                                 radius: 10
-                                color: "#FFE0E0E0"
+                                color: Theme.grey300
                                 // Anchored, so that it fills from the reading start in both directions.
-                                Rectangle { anchors.left: parent.left; width: parent.width * 0.8; height: parent.height; radius: 10; color: "#FFFF9800" }
+                                Rectangle { anchors.left: parent.left; width: parent.width * 0.8; height: parent.height; radius: 10; color: Theme.orange }
                             }
                         }
                     }

@@ -87,7 +87,7 @@ Rectangle {
             PillButton { objectName: "retryProfile"; text: qsTrId("generic_Retry"); onClicked: profileModel.retry() }
             PillButton {
                 text: qsTrId("no_description")
-                fill: "#FFF1F2F4"
+                fill: Theme.surfaceSubtle
                 textColor: Theme.textStrong
                 onClicked: profileModel.close()
             }
@@ -169,7 +169,7 @@ Rectangle {
                     ToolTip.visible: hovered
                     ToolTip.text: qsTrId("generic_close")
                     contentItem: Icon { name: "close"; size: 22; color: Theme.textStrong }
-                    background: Rectangle { radius: 20; color: closeButton.hovered ? "#FFF1F2F4" : "transparent" }
+                    background: Rectangle { radius: 20; color: closeButton.hovered ? Theme.surfaceSubtle : "transparent" }
                     onClicked: profileModel.close()
                 }
             }

@@ -15,7 +15,7 @@ Rectangle {
     implicitHeight: body.implicitHeight + 32
     radius: 8
     color: "white"
-    border.color: mobile ? "#14000000" : "#FFDDDDDD"
+    border.color: mobile ? Theme.shadow8 : Theme.borderLight
 
     Column {
         id: body
@@ -66,8 +66,8 @@ Rectangle {
             rightPadding: 12
             background: Rectangle {
                 radius: 8
-                color: "#FFF5F7F9"
-                border.color: reviewField.activeFocus ? Theme.primary : "#FFD5DAE0"
+                color: Theme.fieldBackground
+                border.color: reviewField.activeFocus ? Theme.primary : Theme.textAreaBorder
             }
         }
         Item {

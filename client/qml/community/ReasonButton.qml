@@ -16,8 +16,8 @@ Rectangle {
     // The same height chosen or not (room for the mark): choosing moves nothing below.
     implicitHeight: mobile ? 48 : Math.max(64, labelText.implicitHeight + 34)
     radius: mobile ? 10 : 8
-    color: chosen ? "#33FF9800" : (area.containsMouse ? "#1AFF9800" : "#12FF9800")
-    border.color: chosen ? "#FFFF9800" : "#55FFB74D"
+    color: chosen ? Theme.orangeTint20 : (area.containsMouse ? Theme.orangeTint10 : Theme.orangeTint7)
+    border.color: chosen ? Theme.orange : Theme.orangeLightTint
     border.width: chosen ? 1.5 : 1
     Behavior on color { ColorAnimation { duration: 120 } }
 
@@ -44,7 +44,7 @@ Rectangle {
             name: "close"
             size: 12
             strokeWidth: 2.5
-            color: "#FFE65100"
+            color: Theme.orangeDark
         }
     }
     Item {
@@ -72,7 +72,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             name: "done"
             size: 20
-            color: "#FFE65100"
+            color: Theme.orangeDark
         }
     }
     MouseArea {

@@ -37,7 +37,7 @@ Column {
         anchors.horizontalCenter: parent.horizontalCenter
         width: body.mobile ? 80 : 100
         height: width
-        Rectangle { anchors.fill: parent; radius: width / 2; color: "#FFFFF3E0" }
+        Rectangle { anchors.fill: parent; radius: width / 2; color: Theme.accentPale }
         RoundedPicture {
             anchors.fill: parent
             source: "qrc:/content/images/question_worker.png"
@@ -108,7 +108,7 @@ Column {
             background: Rectangle {
                 radius: body.mobile ? 10 : 8
                 color: "white"
-                border.color: description.activeFocus ? Theme.primary : "#FFD5DAE0"
+                border.color: description.activeFocus ? Theme.primary : Theme.textAreaBorder
             }
             // Shows the form's description (empty for another user) and hands it every change.
             text: form.description
@@ -183,7 +183,7 @@ Column {
             objectName: "cancelReport"
             width: body.mobile ? parent.width : implicitWidth
             text: body.mobile ? "No, Cancel it" : qsTrId("Generic_Cancel")
-            fill: "#FFFBE9EC"
+            fill: Theme.dangerPale
             textColor: Theme.textStrong
             enabled: form.cancelEnabled
             onClicked: body.cancel()

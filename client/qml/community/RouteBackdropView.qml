@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
 import Tasklora.Community
+import Tasklora.Shared
 
 // The page a named route draws, underneath an overlay; a plain light surface while that
 // route has no page of its own yet.
@@ -10,7 +11,7 @@ Rectangle {
     property string routeName: ""
     property var pathParameters: ({})
 
-    color: "#FFF4F6F8"
+    color: Theme.backdrop
 
     RouteBackdrop {
         id: backdrop

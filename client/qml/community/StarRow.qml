@@ -12,8 +12,8 @@ Row {
     property real starSize: 16
     property real gap: 0
     property bool interactive: false
-    property color filledColor: "#FFFFB300"
-    property color emptyColor: "#FFBDBDBD"
+    property color filledColor: Theme.starFilled
+    property color emptyColor: Theme.grey400
     // Outlines for the unfilled stars (reviews); filled grey shapes otherwise (rating input).
     property bool outlineEmpty: false
 

@@ -8,7 +8,7 @@ Item {
 
     property string path: ""
 
-    Rectangle { anchors.fill: parent; radius: 8; color: "#FFF1F2F4" }
+    Rectangle { anchors.fill: parent; radius: 8; color: Theme.surfaceSubtle }
     RoundedPicture {
         objectName: "userGalleryPicture"
         anchors.fill: parent

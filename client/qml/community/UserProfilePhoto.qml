@@ -21,7 +21,7 @@ Item {
         visible: photo.ring
         radius: width / 2
         color: "white"
-        border.color: "#14000000"
+        border.color: Theme.shadow8
     }
     Item {
         id: disc
@@ -29,13 +29,13 @@ Item {
         width: photo.diameter
         height: photo.diameter
 
-        Rectangle { anchors.fill: parent; radius: width / 2; color: "#FFE0E0E0" }
+        Rectangle { anchors.fill: parent; radius: width / 2; color: Theme.grey300 }
         NavIcon {
             anchors.centerIn: parent
             visible: photo.path.length === 0
             name: "person"
             size: photo.diameter / 2
-            color: "#FF757575"
+            color: Theme.grey600
         }
         // The photo comes cut to the circle.
         RoundedPicture {

@@ -14,7 +14,7 @@ Rectangle {
 
     implicitHeight: content.implicitHeight + 24
     radius: 10
-    color: "#FFF1F5F9"
+    color: Theme.slate100
 
     Column {
         id: content
@@ -30,8 +30,8 @@ Rectangle {
                 width: 32
                 height: 32
                 radius: 16
-                color: "#FFDCE3EA"
-                NavIcon { anchors.centerIn: parent; name: "person"; size: 18; color: "#FF7A8794" }
+                color: Theme.avatarBackground
+                NavIcon { anchors.centerIn: parent; name: "person"; size: 18; color: Theme.avatarIcon }
             }
             Column {
                 anchors.verticalCenter: parent.verticalCenter

@@ -29,7 +29,7 @@ Flow {
             width: 80
             height: 80
             radius: 10
-            color: "#FFF1F5F9"
+            color: Theme.slate100
             clip: true
             NetworkImageViewer {
                 anchors.fill: parent

@@ -79,7 +79,7 @@ Item {
             wrapMode: Text.WordWrap
             font.family: Theme.fontFamily
             font.pixelSize: 12
-            color: "#B3261E"
+            color: Theme.errorDark
         }
         Button {
             objectName: "humanCheckRetryButton"
@@ -99,6 +99,6 @@ Item {
         wrapMode: Text.WordWrap
         verticalAlignment: Text.AlignVCenter
         font.pixelSize: 12
-        color: "#B3261E"
+        color: Theme.errorDark
     }
 }

@@ -141,11 +141,11 @@ Popup {
                 width: 26
                 height: 26
                 radius: 6
-                color: "#FFE0E0E0"
+                color: Theme.grey300
                 MapIcon {
                     anchors.centerIn: parent
                     size: 16
-                    color: "#FF424242"
+                    color: Theme.grey800
                     path: MissionIcons.path(arrow.modelData.icon)
                 }
                 TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: arrow.modelData.left ? gallery.previous() : gallery.next() }

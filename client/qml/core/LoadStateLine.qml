@@ -23,7 +23,7 @@ Item {
         visible: root.card && message.visible
         radius: 12
         color: "white"
-        border.color: "#FFE0E0E0"
+        border.color: Theme.grey300
     }
     Spinner {
         id: spinner

@@ -21,7 +21,7 @@ Column {
         text: root.watch ? root.watch.message : ""
         font.family: Theme.fontFamily
         font.pixelSize: 14
-        color: "#FF1A1A1A"
+        color: Theme.secondary
     }
     Button {
         objectName: root.retryName

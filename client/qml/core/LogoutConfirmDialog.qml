@@ -105,7 +105,7 @@ Popup {
                     implicitWidth: 120
                     implicitHeight: 40
                     radius: 20
-                    color: cancel.down ? Theme.grey300 : "#FFF3F4F6"
+                    color: cancel.down ? Theme.grey300 : Theme.coolGrey100
                     FocusRing { control: cancel }
                 }
             }
@@ -133,7 +133,7 @@ Popup {
                     implicitWidth: 120
                     implicitHeight: 40
                     radius: 20
-                    color: logout.down ? Qt.darker("#FFDC2626", 1.15) : "#FFDC2626"
+                    color: logout.down ? Qt.darker(Theme.dangerDark, 1.15) : Theme.dangerDark
                     FocusRing { control: logout }
                 }
             }

@@ -9,13 +9,13 @@ Rectangle {
 
     property string iconPath: ""
     property string asset: ""
-    property color iconColor: "#FF475569"
+    property color iconColor: Theme.slate600
     property string text: ""
 
     implicitWidth: row.implicitWidth + 20
     implicitHeight: 30
     radius: 15
-    color: "#FFF1F5F9"
+    color: Theme.slate100
 
     Row {
         id: row
@@ -42,7 +42,7 @@ Rectangle {
             text: chip.text
             font.pixelSize: 12
             font.weight: Font.Medium
-            color: "#FF334155"
+            color: Theme.slate700
         }
     }
 }

@@ -26,7 +26,7 @@ Item {
         anchors.fill: parent
         anchors.topMargin: 2
         radius: 12
-        color: "#22000000"
+        color: Theme.shadow13
     }
 
     // The picture, cut to the card's round corners.
@@ -35,7 +35,7 @@ Item {
         anchors.fill: parent
         anchors.bottomMargin: 2
 
-        Rectangle { anchors.fill: parent; radius: 12; color: "#FFEEF1EA" }
+        Rectangle { anchors.fill: parent; radius: 12; color: Theme.mapPlaceholder }
         RoundedPicture {
             objectName: "missionMapCardPicture"
             anchors.fill: parent
@@ -50,7 +50,7 @@ Item {
         width: labelText.implicitWidth + 16
         height: labelText.implicitHeight + 6
         radius: height / 2
-        color: "#D9FFFFFF"
+        color: Theme.white85
         Text {
             id: labelText
             textFormat: Text.PlainText
@@ -58,7 +58,7 @@ Item {
             text: card.label
             font.pixelSize: 10
             font.bold: true
-            color: "#FF212121"
+            color: Theme.grey900
         }
     }
 

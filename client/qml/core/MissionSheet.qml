@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
 import Tasklora.Core
+import Tasklora.Shared
 
 // A sheet that slides up from the bottom over a page, with a dimmed backdrop. It starts
 // closed, opens right after its first frame, follows a drag on its top strip and, once it has
@@ -98,7 +99,7 @@ Item {
             width: 40
             height: 4
             radius: 2
-            color: "#FFCBD5E1"
+            color: Theme.slate300
         }
 
         // The top strip is the drag area; the content below keeps its own scrolling.

@@ -50,7 +50,7 @@ KeyboardScope {
         anchors.right: parent.right
         anchors.margins: 12
         size: 24
-        color: "#FF616161"
+        color: Theme.textDarkGrey
         path: "M5 6.4L6.4 5 12 10.6 17.6 5 19 6.4 13.4 12 19 17.6 17.6 19 12 13.4 6.4 19 5 17.6 10.6 12z"
         TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: frame.closeRequested() }
     }

@@ -12,12 +12,12 @@ Rectangle {
     width: 36
     height: 36
     radius: 18
-    color: hover.hovered ? "#FFF1F5F9" : "transparent"
+    color: hover.hovered ? Theme.slate100 : "transparent"
 
     MapIcon {
         anchors.centerIn: parent
         size: 20
-        color: "#FF475569"
+        color: Theme.slate600
         path: button.iconPath
     }
     HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }

@@ -29,7 +29,7 @@ Item {
         objectName: "readOnlyMap"
         anchors.fill: parent
         tileServer: root.tileServer
-        backgroundColor: "#FFE0E0E0"
+        backgroundColor: Theme.grey300
         Component.onCompleted: moveTo(root.latitude, root.longitude, 15)
         onTapped: if (root.compact) root.closeRequested()
 
@@ -43,7 +43,7 @@ Item {
             MapIcon {
                 anchors.fill: parent
                 size: 40
-                color: "#FFF44336"
+                color: Theme.mapPin
                 path: MissionIcons.path("location")
             }
         }
@@ -59,11 +59,11 @@ Item {
         height: 36
         radius: 18
         color: "white"
-        border.color: "#1F000000"
+        border.color: Theme.shadow12
         MapIcon {
             anchors.centerIn: parent
             size: 20
-            color: "#FF212121"
+            color: Theme.grey900
             path: MissionIcons.path("close")
         }
         TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: root.closeRequested() }
@@ -84,12 +84,12 @@ Item {
                 width: root.compact ? 26 : 32
                 height: width
                 radius: root.compact ? 2 : 4
-                color: root.compact ? "#FFEEEEEE" : "white"
-                border.color: root.compact ? "#FF9E9E9E" : "#FFBDBDBD"
+                color: root.compact ? Theme.grey200 : "white"
+                border.color: root.compact ? Theme.textMidGrey : Theme.grey400
                 MapIcon {
                     anchors.centerIn: parent
                     size: root.compact ? 22 : 20
-                    color: root.compact ? "#FF424242" : "black"
+                    color: root.compact ? Theme.grey800 : "black"
                     path: MissionIcons.path(zoomButton.modelData.icon)
                 }
                 TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: root.zoomBy(zoomButton.modelData.step) }

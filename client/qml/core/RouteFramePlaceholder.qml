@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
 import Tasklora.Core
+import Tasklora.Shared
 
 // Stands for a shell route's frame until its feature provides one: a title strip above the
 // frame's own navigator.
@@ -9,7 +10,7 @@ Rectangle {
 
     property RoutePage routePage: null
 
-    color: "#f7f8fa"
+    color: Theme.pageBackground
     implicitWidth: 640
     implicitHeight: 480
 
@@ -20,7 +21,7 @@ Rectangle {
         y: 8
         text: frame.routePage ? frame.routePage.title : ""
         font.pixelSize: 14
-        color: "#4a5570"
+        color: Theme.placeholderText
     }
 
     RouterView {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
 import Tasklora.Core
+import Tasklora.Shared
 
 // Stands for a route's page until its feature provides one: the route name and its parameters.
 Rectangle {
@@ -8,7 +9,7 @@ Rectangle {
 
     property RoutePage routePage: null
 
-    color: "#ffffff"
+    color: Theme.surface
     implicitWidth: 640
     implicitHeight: 480
 
@@ -23,7 +24,7 @@ Rectangle {
             text: page.routePage ? page.routePage.title : ""
             font.pixelSize: 24
             font.weight: Font.DemiBold
-            color: "#1d2b4f"
+            color: Theme.placeholderTitle
         }
 
         Repeater {
@@ -35,7 +36,7 @@ Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: modelData
                 font.pixelSize: 16
-                color: "#4a5570"
+                color: Theme.placeholderText
             }
         }
     }

@@ -16,13 +16,13 @@ Item {
         glowRadius: 6
         spread: 0.1
         cornerRadius: 28 + glowRadius
-        color: "#33000000"
+        color: Theme.shadow20
     }
     Rectangle {
         id: circle
         anchors.fill: parent
         radius: width / 2
-        color: hover.hovered ? Qt.darker("#FF00B8D4", 1.08) : "#FF00B8D4"
+        color: hover.hovered ? Qt.darker(Theme.primary, 1.08) : Theme.primary
         MapIcon {
             anchors.centerIn: parent
             size: 28

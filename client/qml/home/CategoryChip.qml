@@ -12,15 +12,15 @@ Rectangle {
     property bool checked: false
     property real boxSize: 18
     property bool animated: false
-    readonly property color accent: "#FFE67800"
+    readonly property color accent: Theme.accent
     signal toggled()
 
     implicitWidth: row.implicitWidth + 16
     implicitHeight: Math.max(32, row.implicitHeight + 12)
     radius: 8
-    color: checked ? Qt.rgba(accent.r, accent.g, accent.b, 0.12) : "#FFEEEEEE"
+    color: checked ? Qt.rgba(accent.r, accent.g, accent.b, 0.12) : Theme.grey200
     border.width: 1
-    border.color: checked ? accent : "#FFE0E0E0"
+    border.color: checked ? accent : Theme.grey300
 
     Behavior on color { enabled: root.animated; ColorAnimation { duration: 150 } }
 
@@ -31,7 +31,7 @@ Rectangle {
         MapIcon {
             anchors.verticalCenter: parent.verticalCenter
             size: root.boxSize
-            color: root.checked ? root.accent : "#FF9E9E9E"
+            color: root.checked ? root.accent : Theme.textMidGrey
             path: HomeIcons.path(root.checked ? "check_box" : "check_box_outline")
         }
         Text {
@@ -40,7 +40,7 @@ Rectangle {
             text: root.label
             font.family: Theme.fontFamily
             font.pixelSize: 13
-            color: "#FF212121"
+            color: Theme.grey900
         }
     }
 

@@ -15,7 +15,7 @@ Popup {
     property HomeMapFilters filters: null
     property Item anchorItem: null
     property bool desktop: true
-    readonly property color accent: "#FFE67800"
+    readonly property color accent: Theme.accent
 
     function openAt() {
         const w = parent ? parent.width : 0
@@ -35,12 +35,12 @@ Popup {
     focus: true // takes the keyboard, so that Escape closes it
     closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
     padding: 12
-    T.Overlay.modal: Rectangle { color: "#0D000000" }
+    T.Overlay.modal: Rectangle { color: Theme.shadow5 }
 
     background: Rectangle {
         radius: 12
         color: "white"
-        border.color: "#14000000"
+        border.color: Theme.shadow8
     }
 
     Connections {
@@ -64,7 +64,7 @@ Popup {
                 font.family: Theme.fontFamily
                 font.pixelSize: 15
                 font.bold: true
-                color: "#FF212121"
+                color: Theme.grey900
             }
             MapIcon {
                 objectName: "categoryClose"
@@ -72,7 +72,7 @@ Popup {
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 size: 20
-                color: "#FF9E9E9E"
+                color: Theme.textMidGrey
                 path: HomeIcons.path("close")
                 TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: popup.close() }
             }
@@ -113,7 +113,7 @@ Popup {
                 flat: true
                 text: popup.desktop ? qsTrId("clear_all") : qsTrId("Generic_Cancel")
                 font.family: Theme.fontFamily
-                palette.buttonText: "#FF757575"
+                palette.buttonText: Theme.grey600
                 onClicked: popup.desktop ? popup.filters.clearCategories() : popup.close()
             }
             SecondaryButton {

@@ -46,7 +46,7 @@ Item {
         anchors.centerIn: parent
         size: root.card.assetSize || 0
         visible: root.card.picture === "asset" && asset.status === Image.Error
-        color: "#FF9E9E9E"
+        color: Theme.textMidGrey
         path: HomeIcons.path("build")
     }
 

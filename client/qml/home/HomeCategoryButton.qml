@@ -16,11 +16,11 @@ Rectangle {
     height: size
     radius: size > 40 ? 6 : 6
     color: "white"
-    border.color: size > 40 ? "transparent" : "#FF9E9E9E"
+    border.color: size > 40 ? "transparent" : Theme.textMidGrey
     MapIcon {
         anchors.centerIn: parent
         size: root.size > 40 ? 24 : 20
-        color: "#FFE67800"
+        color: Theme.accent
         path: HomeIcons.path(root.size > 40 ? "filter_list" : "filter_alt")
     }
     FilterMark {

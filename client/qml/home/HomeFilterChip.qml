@@ -18,7 +18,7 @@ Item {
         glowRadius: 4
         spread: 0.1
         cornerRadius: 18 + glowRadius
-        color: "#22000000"
+        color: Theme.shadow13
     }
     Rectangle {
         id: chip
@@ -32,7 +32,7 @@ Item {
             MapIcon {
                 anchors.verticalCenter: parent.verticalCenter
                 size: 16
-                color: "#FFE67800"
+                color: Theme.accent
                 path: HomeIcons.path("filter_alt")
             }
             Text {
@@ -41,7 +41,7 @@ Item {
                 font.family: Theme.fontFamily
                 font.pixelSize: 13
                 font.weight: Font.Medium
-                color: "#FF212121"
+                color: Theme.grey900
             }
         }
     }

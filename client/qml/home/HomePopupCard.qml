@@ -46,7 +46,7 @@ Item {
                 anchors.fill: parent
                 z: 1
                 visible: root.card.blurred === true
-                color: "#66FFFFFF"
+                color: Theme.white40
             }
 
             Item {
@@ -54,8 +54,8 @@ Item {
                 width: parent.width
                 height: 90
                 // Top corners round, bottom ones square.
-                Rectangle { anchors.fill: parent; radius: 14; color: "#FFF5F5F5" }
-                Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 14; color: "#FFF5F5F5" }
+                Rectangle { anchors.fill: parent; radius: 14; color: Theme.grey100 }
+                Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 14; color: Theme.grey100 }
                 HomeCardImage {
                     anchors.fill: parent
                     card: root.card
@@ -82,7 +82,7 @@ Item {
                     font.bold: true
                     elide: Text.ElideRight
                     maximumLineCount: 1
-                    color: "#FF212121"
+                    color: Theme.grey900
                 }
                 Text {
                     textFormat: Text.PlainText
@@ -91,7 +91,7 @@ Item {
                     text: root.card.dateText || ""
                     font.family: Theme.fontFamily
                     font.pixelSize: 14
-                    color: "#FF616161"
+                    color: Theme.textDarkGrey
                 }
                 Text {
                     textFormat: Text.PlainText
@@ -99,7 +99,7 @@ Item {
                     text: root.card.noDescription ? qsTrId("no_description") : (root.card.description || "")
                     font.family: Theme.fontFamily
                     font.pixelSize: 13
-                    color: "#FF424242"
+                    color: Theme.grey800
                     wrapMode: Text.Wrap
                     maximumLineCount: 2
                     elide: Text.ElideRight
@@ -117,7 +117,7 @@ Item {
                 y: 4
                 buttonWidth: parent.width - 8
                 fontSize: 13
-                backgroundColor: root.card.buttonColor || "#FFE67800"
+                backgroundColor: root.card.buttonColor || Theme.accent
                 text: root.card.buttonLabelKey ? qsTrId(root.card.buttonLabelKey) : ""
                 onClicked: root.controller.openCard(root.itemIndex)
             }

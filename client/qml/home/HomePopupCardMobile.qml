@@ -22,7 +22,7 @@ Item {
         glowRadius: 6
         spread: 0.05
         cornerRadius: 16 + glowRadius
-        color: "#22000000"
+        color: Theme.shadow13
     }
 
     Rectangle {
@@ -65,7 +65,7 @@ Item {
                     font.weight: Font.DemiBold
                     elide: Text.ElideRight
                     maximumLineCount: 1
-                    color: "#FF212121"
+                    color: Theme.grey900
                 }
                 Item { width: 1; height: 4 }
                 Text {
@@ -75,7 +75,7 @@ Item {
                     text: root.card.dateText || ""
                     font.family: Theme.fontFamily
                     font.pixelSize: 12
-                    color: "#FF616161"
+                    color: Theme.textDarkGrey
                 }
                 Item { width: 1; height: 6; visible: (root.card.dateText || "").length > 0 }
                 Text {
@@ -84,7 +84,7 @@ Item {
                     text: root.card.noDescription ? qsTrId("no_description") : (root.card.description || "")
                     font.family: Theme.fontFamily
                     font.pixelSize: 13
-                    color: "#FF424242"
+                    color: Theme.grey800
                     wrapMode: Text.Wrap
                     maximumLineCount: 2
                     elide: Text.ElideRight
@@ -95,7 +95,7 @@ Item {
         Rectangle {
             anchors.fill: row
             visible: root.card.blurred === true
-            color: "#66FFFFFF"
+            color: Theme.white40
         }
 
         Text {
@@ -108,7 +108,7 @@ Item {
             font.family: Theme.fontFamily
             font.pixelSize: 14
             font.bold: true
-            color: "#FF212121"
+            color: Theme.grey900
         }
 
         TapHandler {

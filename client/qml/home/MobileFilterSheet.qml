@@ -13,7 +13,7 @@ Drawer {
 
     property HomeMapFilters filters: null
     property int tab: 0
-    readonly property color accent: "#FFE67800"
+    readonly property color accent: Theme.accent
 
     edge: Qt.BottomEdge
     width: parent ? parent.width : 0
@@ -53,7 +53,7 @@ Drawer {
             width: 36
             height: 4
             radius: 2
-            color: "#FFBDBDBD"
+            color: Theme.grey400
         }
 
         Row {
@@ -73,7 +73,7 @@ Drawer {
                         font.family: Theme.fontFamily
                         font.pixelSize: 12
                         font.weight: sheet.tab === tabCell.index ? Font.DemiBold : Font.Medium
-                        color: sheet.tab === tabCell.index ? sheet.accent : "#FF9E9E9E"
+                        color: sheet.tab === tabCell.index ? sheet.accent : Theme.textMidGrey
                     }
                     Rectangle {
                         anchors.bottom: parent.bottom
@@ -109,9 +109,9 @@ Drawer {
                     width: ListView.view.width
                     height: 50
                     radius: 10
-                    color: selected ? Qt.rgba(sheet.accent.r, sheet.accent.g, sheet.accent.b, 0.07) : "#FFFAFAFA"
+                    color: selected ? Qt.rgba(sheet.accent.r, sheet.accent.g, sheet.accent.b, 0.07) : Theme.grey50
                     border.width: 1
-                    border.color: selected ? Qt.rgba(sheet.accent.r, sheet.accent.g, sheet.accent.b, 0.4) : "#FFEEEEEE"
+                    border.color: selected ? Qt.rgba(sheet.accent.r, sheet.accent.g, sheet.accent.b, 0.4) : Theme.grey200
 
                     Rectangle {
                         x: 8
@@ -135,7 +135,7 @@ Drawer {
                         font.family: Theme.fontFamily
                         font.pixelSize: 14
                         font.weight: typeRow.selected ? Font.DemiBold : Font.Normal
-                        color: typeRow.selected ? sheet.accent : "#FF212121"
+                        color: typeRow.selected ? sheet.accent : Theme.grey900
                     }
                     Rectangle {
                         anchors.right: parent.right
@@ -146,7 +146,7 @@ Drawer {
                         radius: 6
                         color: typeRow.selected ? sheet.accent : "transparent"
                         border.width: typeRow.selected ? 0 : 1.5
-                        border.color: "#FF9E9E9E"
+                        border.color: Theme.textMidGrey
                         Behavior on color { ColorAnimation { duration: 150 } }
                         MapIcon {
                             anchors.centerIn: parent
@@ -196,8 +196,8 @@ Drawer {
                 objectName: "mobileFilterCancel"
                 buttonWidth: (parent.width - 12) / 2
                 borderRadius: 12
-                backgroundColor: "#FFEEEEEE"
-                textColor: "#FF616161"
+                backgroundColor: Theme.grey200
+                textColor: Theme.textDarkGrey
                 text: qsTrId("Generic_Cancel")
                 onClicked: sheet.close()
             }

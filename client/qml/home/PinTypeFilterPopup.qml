@@ -15,7 +15,7 @@ Popup {
 
     property HomeMapFilters filters: null
     property Item anchorItem: null
-    readonly property color accent: "#FFE67800"
+    readonly property color accent: Theme.accent
 
     function openAt() {
         const w = parent ? parent.width : 0
@@ -77,7 +77,7 @@ Popup {
             font.family: Theme.fontFamily
             font.pixelSize: 16
             font.bold: true
-            color: "#FF212121"
+            color: Theme.grey900
         }
 
         Flickable {

@@ -38,7 +38,7 @@ Item {
         anchors.bottomMargin: root.mobile ? 0 : 24
         radius: 16
         color: "white"
-        border.color: root.mobile ? "transparent" : "#14000000"
+        border.color: root.mobile ? "transparent" : Theme.shadow8
 
         // Taps on the card stay on it and do not reach the dimmed map beneath.
         MouseArea { anchors.fill: parent; acceptedButtons: Qt.AllButtons }
@@ -49,7 +49,7 @@ Item {
             width: parent.width
             topPadding: 8
             spacing: 8
-            Rectangle { anchors.horizontalCenter: parent.horizontalCenter; width: 40; height: 4; radius: 2; color: "#FFCBD5E1" }
+            Rectangle { anchors.horizontalCenter: parent.horizontalCenter; width: 40; height: 4; radius: 2; color: Theme.slate300 }
             Item {
                 width: parent.width
                 height: 36
@@ -77,7 +77,7 @@ Item {
                             elide: Text.ElideRight
                             font.bold: true
                             font.pixelSize: 13
-                            color: "#FF0F172A"
+                            color: Theme.slate900
                         }
                     }
                 }
@@ -139,7 +139,7 @@ Item {
                 visible: pinModel.phase === "notFound"
                 text: qsTrId("pin_not_found")
                 font.pixelSize: 15
-                color: "#FF64748B"
+                color: Theme.slate500
             }
 
             Flickable {
@@ -165,7 +165,7 @@ Item {
                         wrapMode: Text.Wrap
                         font.pixelSize: 20
                         font.bold: true
-                        color: "#FF0F172A"
+                        color: Theme.slate900
                     }
 
                     Flow {
@@ -183,7 +183,7 @@ Item {
                             verticalAlignment: Text.AlignVCenter
                             text: "on:"
                             font.pixelSize: 13
-                            color: "#FF64748B"
+                            color: Theme.slate500
                         }
                         MissionChip {
                             objectName: "viewPinDate"
@@ -197,7 +197,7 @@ Item {
                             verticalAlignment: Text.AlignVCenter
                             text: "until:"
                             font.pixelSize: 13
-                            color: "#FF64748B"
+                            color: Theme.slate500
                         }
                         MissionChip {
                             objectName: "viewPinEndDate"
@@ -207,7 +207,7 @@ Item {
                         }
                     }
 
-                    Rectangle { width: parent.width; height: 1; color: "#FFE2E8F0"; visible: !root.mobile }
+                    Rectangle { width: parent.width; height: 1; color: Theme.slate200; visible: !root.mobile }
                     Text {
                         visible: !root.mobile
                         width: parent.width
@@ -215,7 +215,7 @@ Item {
                         text: qsTrId("generic_description")
                         font.pixelSize: 15
                         font.bold: true
-                        color: "#FF0F172A"
+                        color: Theme.slate900
                     }
                     Text {
                         textFormat: Text.PlainText
@@ -225,7 +225,7 @@ Item {
                         horizontalAlignment: root.mobile ? Text.AlignHCenter : Text.AlignLeft
                         wrapMode: Text.Wrap
                         font.pixelSize: 14
-                        color: root.mobile && pinModel.description.length === 0 ? "#FF9E9E9E" : "#FF334155"
+                        color: root.mobile && pinModel.description.length === 0 ? Theme.textMidGrey : Theme.slate700
                     }
 
                     BoundLoader {
@@ -248,7 +248,7 @@ Item {
                         text: qsTrId("generic_attachments")
                         font.pixelSize: 15
                         font.bold: true
-                        color: "#FF0F172A"
+                        color: Theme.slate900
                     }
                     AttachmentThumbnails {
                         width: parent.width

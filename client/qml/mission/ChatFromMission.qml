@@ -41,7 +41,7 @@ KeyboardScope {
         anchors.rightMargin: -1
         anchors.bottomMargin: -4
         radius: 18
-        color: "#14000000"
+        color: Theme.shadow8
     }
 
     Rectangle {
@@ -53,7 +53,7 @@ KeyboardScope {
         anchors.bottomMargin: 24
         radius: 16
         color: "white"
-        border.color: "#0F000000"
+        border.color: Theme.shadow6
 
         // Taps on the card stay on it.
         MouseArea { anchors.fill: parent; acceptedButtons: Qt.AllButtons }
@@ -93,7 +93,7 @@ KeyboardScope {
                     font.family: Theme.fontFamily
                     font.pixelSize: 15
                     font.bold: true
-                    color: "#FF0F172A"
+                    color: Theme.slate900
                 }
                 Text {
                     textFormat: Text.PlainText
@@ -103,7 +103,7 @@ KeyboardScope {
                     elide: Text.ElideRight
                     font.family: Theme.fontFamily
                     font.pixelSize: 13
-                    color: "#FF64748B"
+                    color: Theme.slate500
                 }
             }
             PanelIconButton {
@@ -122,7 +122,7 @@ KeyboardScope {
             anchors.right: parent.right
             y: 79
             height: 1
-            color: "#FFE2E8F0"
+            color: Theme.slate200
         }
 
         // A new conversation for every chat id: the old one is never reused for another chat.

@@ -63,7 +63,7 @@ Popup {
             anchors.rightMargin: -2
             anchors.bottomMargin: -6
             radius: 27
-            color: "#1A000000"
+            color: Theme.shadow10
         }
     }
 
@@ -84,7 +84,7 @@ Popup {
             height: 40
             radius: 20
             clip: true
-            color: "#FFFFF3E0"
+            color: Theme.accentPale
             Image {
                 anchors.fill: parent
                 source: AppAssets.url("content/images/price_zarko.png")
@@ -99,7 +99,7 @@ Popup {
             text: qsTrId("send_request")
             font.pixelSize: 18
             font.bold: true
-            color: "#FF212121"
+            color: Theme.grey900
         }
 
         Row {
@@ -110,7 +110,7 @@ Popup {
                 height: 28
                 width: Math.min(titleChip.implicitWidth + 36, popup.availableWidth - coinChip.width - 8)
                 radius: 14
-                color: "#FFF1F5F9"
+                color: Theme.slate100
                 // Anchored, not placed: a right-to-left layout mirrors it to the title's start.
                 MapIcon {
                     id: toolIcon
@@ -119,7 +119,7 @@ Popup {
                     anchors.leftMargin: 8
                     anchors.verticalCenter: parent.verticalCenter
                     size: 14
-                    color: "#FF00B8D4"
+                    color: Theme.primary
                     path: MissionIcons.path("build")
                 }
                 Text {
@@ -134,7 +134,7 @@ Popup {
                     text: popup.missionTitle
                     elide: Text.ElideRight
                     font.pixelSize: 12
-                    color: "#FF334155"
+                    color: Theme.slate700
                 }
             }
             Rectangle {
@@ -142,7 +142,7 @@ Popup {
                 height: 28
                 width: coinRow.implicitWidth + 16
                 radius: 14
-                color: "#FFFFF8E1"
+                color: Theme.amberPale
                 Row {
                     id: coinRow
                     anchors.centerIn: parent
@@ -155,7 +155,7 @@ Popup {
                         text: popup.coins + " Coins"
                         font.pixelSize: 12
                         font.bold: true
-                        color: "#FFE67800"
+                        color: Theme.accent
                         anchors.verticalCenter: parent.verticalCenter
                     }
                 }
@@ -168,7 +168,7 @@ Popup {
             horizontalAlignment: Text.AlignLeft
             font.pixelSize: 13
             font.bold: true
-            color: "#FF475569"
+            color: Theme.slate600
         }
         ScrollView {
             width: parent.width
@@ -181,7 +181,7 @@ Popup {
                 // The mirrored layout turns this to the right in Arabic.
                 horizontalAlignment: Text.AlignLeft
                 font.pixelSize: 14
-                background: Rectangle { radius: 10; color: "#FFF8FAFC"; border.color: "#FFE2E8F0" }
+                background: Rectangle { radius: 10; color: Theme.slate50; border.color: Theme.slate200 }
             }
         }
 
@@ -191,7 +191,7 @@ Popup {
             horizontalAlignment: Text.AlignLeft
             font.pixelSize: 13
             font.bold: true
-            color: "#FF475569"
+            color: Theme.slate600
         }
         TextField {
             id: priceField
@@ -216,7 +216,7 @@ Popup {
                 }
                 accepted = text
             }
-            background: Rectangle { radius: 10; color: "#FFF8FAFC"; border.color: priceError.text.length > 0 ? "#FFEF4444" : "#FFE2E8F0" }
+            background: Rectangle { radius: 10; color: Theme.slate50; border.color: priceError.text.length > 0 ? Theme.danger : Theme.slate200 }
             Text {
                 objectName: "requestPriceSuffix"
                 anchors.right: parent.right
@@ -224,7 +224,7 @@ Popup {
                 anchors.verticalCenter: parent.verticalCenter
                 text: "DZD"
                 font.pixelSize: 13
-                color: "#FF64748B"
+                color: Theme.slate500
             }
         }
         Text {
@@ -232,7 +232,7 @@ Popup {
             objectName: "requestPriceError"
             width: parent.width
             visible: text.length > 0
-            color: "#FFEF4444"
+            color: Theme.danger
             font.pixelSize: 12
         }
 
@@ -244,21 +244,21 @@ Popup {
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
             horizontalAlignment: Text.AlignLeft
-            color: "#FFEF4444"
+            color: Theme.danger
             font.pixelSize: 12
         }
 
         Row {
             width: parent.width
             spacing: 6
-            MapIcon { size: 16; color: "#FFE67800"; path: MissionIcons.path("warning"); anchors.verticalCenter: parent.verticalCenter }
+            MapIcon { size: 16; color: Theme.accent; path: MissionIcons.path("warning"); anchors.verticalCenter: parent.verticalCenter }
             Text {
                 textFormat: Text.PlainText
                 width: parent.width - 22
                 text: qsTrId("you_will_spend_coins_to_send_request") + " " + popup.panelModel.coinsDigits(popup.coins)
                 wrapMode: Text.WordWrap
                 font.pixelSize: 12
-                color: "#FF64748B"
+                color: Theme.slate500
             }
         }
 
@@ -267,13 +267,13 @@ Popup {
             spacing: 12
             SecondaryButton {
                 objectName: "requestCancelButton"
-                backgroundColor: "#FF9E9E9E"
+                backgroundColor: Theme.textMidGrey
                 text: qsTrId("Generic_Cancel")
                 onClicked: popup.close()
             }
             SecondaryButton {
                 objectName: "requestSendButton"
-                backgroundColor: "#FFE67800"
+                backgroundColor: Theme.accent
                 text: qsTrId("send_request")
                 isLoading: popup.panelModel.sending
                 onClicked: popup.send()

@@ -62,7 +62,7 @@ Item {
         anchors.bottomMargin: root.mobile ? 0 : 24
         radius: 16
         color: "white"
-        border.color: root.mobile ? "transparent" : "#14000000"
+        border.color: root.mobile ? "transparent" : Theme.shadow8
 
         // Taps on the card stay on it and do not reach the dimmed map beneath.
         MouseArea { anchors.fill: parent; acceptedButtons: Qt.AllButtons }
@@ -74,7 +74,7 @@ Item {
             width: parent.width
             topPadding: 8
             spacing: 8
-            Rectangle { anchors.horizontalCenter: parent.horizontalCenter; width: 40; height: 4; radius: 2; color: "#FFCBD5E1" }
+            Rectangle { anchors.horizontalCenter: parent.horizontalCenter; width: 40; height: 4; radius: 2; color: Theme.slate300 }
             Item {
                 id: chipRow
                 width: parent.width
@@ -86,12 +86,12 @@ Item {
                     width: Math.min(chipIcon.width + 6 + chipTitle.width + 24, chipRow.chipRoom)
                     height: 32
                     radius: 16
-                    color: "#1A00B8D4"
-                    border.color: "#FF00B8D4"
+                    color: Theme.primaryTint10
+                    border.color: Theme.primary
                     Row {
                         anchors.centerIn: parent
                         spacing: 6
-                        MapIcon { id: chipIcon; size: 16; color: "#FF00B8D4"; path: MissionIcons.path("build"); anchors.verticalCenter: parent.verticalCenter }
+                        MapIcon { id: chipIcon; size: 16; color: Theme.primary; path: MissionIcons.path("build"); anchors.verticalCenter: parent.verticalCenter }
                         Text {
                             id: chipTitle
                             textFormat: Text.PlainText
@@ -101,7 +101,7 @@ Item {
                             elide: Text.ElideRight
                             font.bold: true
                             font.pixelSize: 13
-                            color: "#FF0F172A"
+                            color: Theme.slate900
                         }
                     }
                 }
@@ -157,7 +157,7 @@ Item {
                 visible: panelModel.phase === "notFound"
                 text: qsTrId("mission_not_found")
                 font.pixelSize: 15
-                color: "#FF64748B"
+                color: Theme.slate500
             }
 
             Flickable {
@@ -183,7 +183,7 @@ Item {
                             height: 60
                             // The phone form always shows the default picture.
                             photoPath: root.mobile ? "" : panelModel.posterPhotoPath
-                            backgroundColor: "#FFE2E8F0"
+                            backgroundColor: Theme.slate200
                             HoverHandler { cursorShape: Qt.PointingHandCursor }
                             TapHandler {
                                 gesturePolicy: TapHandler.ReleaseWithinBounds
@@ -205,7 +205,7 @@ Item {
                                 text: panelModel.posterName
                                 font.pixelSize: 16
                                 font.bold: true
-                                color: "#FF0F172A"
+                                color: Theme.slate900
                             }
                             Text {
                                 textFormat: Text.PlainText
@@ -215,7 +215,7 @@ Item {
                                 horizontalAlignment: Text.AlignLeft
                                 text: "@" + panelModel.posterLogin
                                 font.pixelSize: 12
-                                color: "#FF64748B"
+                                color: Theme.slate500
                             }
                         }
                     }
@@ -228,7 +228,7 @@ Item {
                         wrapMode: Text.Wrap
                         font.pixelSize: 20
                         font.bold: true
-                        color: "#FF0F172A"
+                        color: Theme.slate900
                     }
 
                     Flow {
@@ -239,7 +239,7 @@ Item {
                         MissionChip { iconPath: MissionIcons.path("category"); text: panelModel.categoryKey ? qsTrId(panelModel.categoryKey) : "" }
                     }
 
-                    Rectangle { width: parent.width; height: 1; color: "#FFE2E8F0"; visible: !root.mobile }
+                    Rectangle { width: parent.width; height: 1; color: Theme.slate200; visible: !root.mobile }
 
                     Text {
                         visible: !root.mobile
@@ -248,7 +248,7 @@ Item {
                         text: qsTrId("generic_description")
                         font.pixelSize: 15
                         font.bold: true
-                        color: "#FF0F172A"
+                        color: Theme.slate900
                     }
                     Text {
                         textFormat: Text.PlainText
@@ -259,7 +259,7 @@ Item {
                         horizontalAlignment: root.mobile ? Text.AlignHCenter : Text.AlignLeft
                         wrapMode: Text.Wrap
                         font.pixelSize: 14
-                        color: root.mobile && panelModel.description.length === 0 ? "#FF9E9E9E" : "#FF334155"
+                        color: root.mobile && panelModel.description.length === 0 ? Theme.textMidGrey : Theme.slate700
                     }
 
                     BoundLoader {
@@ -283,7 +283,7 @@ Item {
                         text: qsTrId("generic_attachments")
                         font.pixelSize: 15
                         font.bold: true
-                        color: "#FF0F172A"
+                        color: Theme.slate900
                     }
                     AttachmentThumbnails {
                         width: parent.width
@@ -299,7 +299,7 @@ Item {
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.Wrap
                         font.pixelSize: 13
-                        color: "#FFEF4444"
+                        color: Theme.danger
                     }
                 }
             }
@@ -339,13 +339,13 @@ Item {
         dismissOnTapOutside: true
         SecondaryButton {
             visible: !root.mobile
-            backgroundColor: "#FF9E9E9E"
+            backgroundColor: Theme.textMidGrey
             text: qsTrId("generic_close")
             onClicked: coinsDialog.close()
         }
         SecondaryButton {
             objectName: "buyMoreCoinsButton"
-            backgroundColor: "#FF00B8D4"
+            backgroundColor: Theme.primary
             text: qsTrId("buy_more_coins")
             onClicked: {
                 coinsDialog.close()

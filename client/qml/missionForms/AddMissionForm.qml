@@ -42,7 +42,7 @@ KeyboardScope {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 8
             width: 40; height: 4; radius: 2
-            color: "#FFBDBDBD"
+            color: Theme.grey400
         }
         Text {
             anchors.left: parent.left
@@ -55,7 +55,7 @@ KeyboardScope {
             font.family: Theme.fontFamily
             font.pixelSize: 18
             font.bold: true
-            color: "#FF1A1A1A"
+            color: Theme.secondary
             elide: Text.ElideRight
             horizontalAlignment: form.mobile ? Text.AlignHCenter : Text.AlignLeft
         }
@@ -97,12 +97,12 @@ KeyboardScope {
 
             Text {
                 Layout.fillWidth: true
-                text: qsTrId("title_of_mission") + " <font color='#EF4444'>*</font>"
+                text: qsTrId("title_of_mission") + " <font color='" + Theme.danger + "'>*</font>"
                 textFormat: Text.StyledText
                 font.family: Theme.fontFamily
                 font.pixelSize: 13
                 font.weight: Font.DemiBold
-                color: "#FF424242"
+                color: Theme.grey800
                 elide: Text.ElideRight
             }
             FormTextArea {
@@ -147,11 +147,11 @@ KeyboardScope {
                     anchors.leftMargin: 12
                     anchors.rightMargin: 36
                     y: (40 - height) / 2
-                    text: qsTrId("mission_service") + "<font color='#EF4444'> *</font>"
+                    text: qsTrId("mission_service") + "<font color='" + Theme.danger + "'> *</font>"
                     textFormat: Text.StyledText
                     font.family: Theme.fontFamily
                     font.pixelSize: 14
-                    color: "#FF9E9E9E"
+                    color: Theme.textMidGrey
                     elide: Text.ElideRight
                 }
             }
@@ -182,10 +182,10 @@ KeyboardScope {
                     font.family: Theme.fontFamily
                     font.pixelSize: 13
                     font.bold: (addModel.missions?.address ?? "").length > 0
-                    color: (addModel.missions?.address ?? "").length > 0 ? "#FF1A1A1A" : "#FF9E9E9E"
+                    color: (addModel.missions?.address ?? "").length > 0 ? Theme.secondary : Theme.textMidGrey
                     text: (addModel.missions?.address ?? "").length > 0
                           ? (addModel.missions?.address ?? "").replace(/&/g, "&amp;").replace(/</g, "&lt;")
-                          : qsTrId("generic_location") + "<font color='#EF4444'> *</font>"
+                          : qsTrId("generic_location") + "<font color='" + Theme.danger + "'> *</font>"
                 }
                 PlaceCard {
                     objectName: "addMissionPickPlace"
@@ -202,7 +202,7 @@ KeyboardScope {
                 font.family: Theme.fontFamily
                 font.pixelSize: 14
                 font.bold: true
-                color: "#FF1A1A1A"
+                color: Theme.secondary
             }
             LocalPhotos {
                 Layout.fillWidth: true
@@ -223,8 +223,8 @@ KeyboardScope {
         FormButton {
             objectName: "addMissionCancel"
             enabled: !(addModel.missions?.isLoading ?? false)
-            fill: "#FFF1F5F9"
-            textColor: "#FF1A1A1A"
+            fill: Theme.slate100
+            textColor: Theme.secondary
             text: qsTrId("Generic_Cancel")
             onClicked: addModel.cancel()
         }

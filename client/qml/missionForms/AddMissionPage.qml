@@ -50,7 +50,7 @@ Item {
         objectName: "addMissionPanel"
         color: "white"
         radius: page.mobile ? (page.fromMyMissions ? 20 : 16) : 16
-        border.color: page.mobile ? "transparent" : "#14000000"
+        border.color: page.mobile ? "transparent" : Theme.shadow8
         width: page.mobile ? page.width : Math.min(400, page.width - 24)
         height: page.mobile ? (page.fromMyMissions ? page.height * 0.75 : page.height)
                             : page.height - (page.fromMyMissions ? 24 : 29)

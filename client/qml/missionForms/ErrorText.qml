@@ -13,6 +13,6 @@ Text {
     text: key.length > 0 ? qsTrId(key) : ""
     font.family: Theme.fontFamily
     font.pixelSize: 12
-    color: "#FFEF4444"
+    color: Theme.danger
     wrapMode: Text.Wrap
 }

@@ -8,7 +8,7 @@ import Tasklora.Shared
 Button {
     id: control
 
-    property color fill: "#FF00B8D4"
+    property color fill: Theme.primary
     property color textColor: "white"
 
     implicitHeight: 42
@@ -26,14 +26,14 @@ Button {
         textFormat: Text.PlainText
         text: control.text
         font: control.font
-        color: control.enabled ? control.textColor : "#FF9E9E9E"
+        color: control.enabled ? control.textColor : Theme.textMidGrey
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
     }
     background: Rectangle {
         radius: 10
-        color: !control.enabled ? "#FFE0E0E0"
+        color: !control.enabled ? Theme.grey300
              : control.down ? Qt.darker(control.fill, 1.12)
              : control.hovered ? Qt.lighter(control.fill, 1.06) : control.fill
         FocusRing { control: control }

@@ -14,8 +14,8 @@ TextArea {
     wrapMode: TextEdit.Wrap
     font.family: Theme.fontFamily
     font.pixelSize: 14
-    color: "#FF1A1A1A"
-    placeholderTextColor: "#FF9E9E9E"
+    color: Theme.secondary
+    placeholderTextColor: Theme.textMidGrey
     leftPadding: 12
     rightPadding: 12
     topPadding: 10
@@ -37,8 +37,8 @@ TextArea {
 
     background: Rectangle {
         radius: 10
-        color: field.readOnly ? "#FFFAFAFA" : "white"
-        border.color: !field.framed ? "transparent" : (field.activeFocus ? "#FF00B8D4" : "#FFE0E0E0")
+        color: field.readOnly ? Theme.grey50 : "white"
+        border.color: !field.framed ? "transparent" : (field.activeFocus ? Theme.primary : Theme.grey300)
         Rectangle {
             visible: field.framed
             z: -1
@@ -46,7 +46,7 @@ TextArea {
             anchors.topMargin: 2
             anchors.bottomMargin: -2
             radius: parent.radius
-            color: "#12000000"
+            color: Theme.shadow7
         }
     }
 }

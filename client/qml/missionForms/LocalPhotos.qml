@@ -58,7 +58,7 @@ Flow {
         GuardedShape {
             anchors.fill: parent
             ShapePath {
-                strokeColor: "#FF00B8D4"
+                strokeColor: Theme.primary
                 strokeWidth: 1.5
                 fillColor: "transparent"
                 strokeStyle: ShapePath.DashLine
@@ -77,7 +77,7 @@ Flow {
         MapIcon {
             anchors.centerIn: parent
             size: 26
-            color: "#FF00B8D4"
+            color: Theme.primary
             path: "M19 13h-6v6h-2v-6H5v-2h6V5h2v6h6v2z"
         }
         HoverHandler { cursorShape: Qt.PointingHandCursor }

@@ -20,7 +20,7 @@ Item {
         id: frame
         anchors.fill: parent
         radius: 8
-        color: "#FFF1F5F9"
+        color: Theme.slate100
         clip: true
         NetworkImageViewer {
             anchors.fill: parent

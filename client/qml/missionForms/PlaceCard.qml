@@ -14,8 +14,8 @@ Rectangle {
     implicitHeight: 60
     radius: 10
     clip: true
-    color: "#FFE0F7FA"
-    border.color: "#3300B8D4"
+    color: Theme.primaryPale
+    border.color: Theme.primaryTint20
 
     // A drawn map: streets over a pale ground.
     Canvas {
@@ -23,24 +23,24 @@ Rectangle {
         onPaint: {
             const c = getContext("2d")
             c.reset()
-            c.fillStyle = "#FFE8F5E9"
+            c.fillStyle = Theme.greenPale
             c.fillRect(0, 0, width, height)
-            c.strokeStyle = "#FFFFFFFF"
+            c.strokeStyle = Theme.surface
             c.lineWidth = 5
             c.beginPath(); c.moveTo(0, height * 0.65); c.lineTo(width, height * 0.35); c.stroke()
             c.beginPath(); c.moveTo(width * 0.3, 0); c.lineTo(width * 0.45, height); c.stroke()
             c.lineWidth = 2
             c.beginPath(); c.moveTo(width * 0.7, 0); c.lineTo(width * 0.85, height); c.stroke()
-            c.fillStyle = "#FFB3E5FC"
+            c.fillStyle = Theme.mapWater
             c.fillRect(width * 0.72, height * 0.62, width * 0.28, height * 0.38)
         }
     }
-    Rectangle { anchors.fill: parent; color: "#33000000"; radius: card.radius }
+    Rectangle { anchors.fill: parent; color: Theme.shadow20; radius: card.radius }
     MapIcon {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 6
         size: 22
-        color: "#FFEF4444"
+        color: Theme.danger
         path: "M12 2C8.1 2 5 5.1 5 9c0 5.2 7 13 7 13s7-7.8 7-13c0-3.9-3.1-7-7-7zm0 9.5c-1.4 0-2.5-1.1-2.5-2.5S10.6 6.5 12 6.5s2.5 1.1 2.5 2.5-1.1 2.5-2.5 2.5z"
     }
     Text {

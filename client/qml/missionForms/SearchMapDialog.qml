@@ -56,7 +56,7 @@ Popup {
             font.family: Theme.fontFamily
             font.pixelSize: 14
             font.bold: true
-            color: "#FF1A1A1A"
+            color: Theme.secondary
             maximumLineCount: 2
             wrapMode: Text.Wrap
             elide: Text.ElideRight
@@ -98,7 +98,7 @@ Popup {
                 x: at.x - 20
                 y: at.y - 35
                 size: 40
-                color: "#FFEF4444"
+                color: Theme.danger
                 path: "M12 2C8.1 2 5 5.1 5 9c0 5.2 7 13 7 13s7-7.8 7-13c0-3.9-3.1-7-7-7zm0 9.5c-1.4 0-2.5-1.1-2.5-2.5S10.6 6.5 12 6.5s2.5 1.1 2.5 2.5-1.1 2.5-2.5 2.5z"
             }
             Rectangle {
@@ -106,7 +106,7 @@ Popup {
                 height: 44
                 radius: 10
                 color: "white"
-                border.color: "#22000000"
+                border.color: Theme.shadow13
                 RowLayout {
                     anchors.fill: parent
                     anchors.leftMargin: 10
@@ -123,11 +123,11 @@ Popup {
                     }
                     Rectangle {
                         width: 36; height: 36; radius: 18
-                        color: searchHover.hovered ? "#FFF1F5F9" : "transparent"
+                        color: searchHover.hovered ? Theme.slate100 : "transparent"
                         MapIcon {
                             anchors.centerIn: parent
                             size: 22
-                            color: "#FF00B8D4"
+                            color: Theme.primary
                             path: "M15.5 14h-.79l-.28-.27A6.47 6.47 0 0016 9.5 6.5 6.5 0 109.5 16c1.61 0 3.09-.59 4.23-1.57l.27.28v.79l5 4.99L20.49 19l-4.99-5zm-6 0C7.01 14 5 11.99 5 9.5S7.01 5 9.5 5 14 7.01 14 9.5 11.99 14 9.5 14z"
                         }
                         HoverHandler { id: searchHover; cursorShape: Qt.PointingHandCursor }
@@ -145,13 +145,13 @@ Popup {
                         required property int modelData
                         width: 34; height: 34; radius: 8
                         color: "white"
-                        border.color: "#22000000"
+                        border.color: Theme.shadow13
                         Text {
                             textFormat: Text.PlainText
                             anchors.centerIn: parent
                             text: zoomButton.modelData > 0 ? "+" : "\u2212"
                             font.pixelSize: 20
-                            color: "#FF1A1A1A"
+                            color: Theme.secondary
                         }
                         TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: map.moveTo(map.centerLatitude, map.centerLongitude, map.zoom + zoomButton.modelData) }
                     }

@@ -45,7 +45,7 @@ Rectangle {
         width: parent.width
         topPadding: 8
         spacing: 6
-        Rectangle { anchors.horizontalCenter: parent.horizontalCenter; width: 40; height: 4; radius: 2; color: "#FFE0E0E0" }
+        Rectangle { anchors.horizontalCenter: parent.horizontalCenter; width: 40; height: 4; radius: 2; color: Theme.grey300 }
         Item {
             width: parent.width
             height: 40
@@ -57,7 +57,7 @@ Rectangle {
                 font.family: Theme.fontFamily
                 font.pixelSize: 16
                 font.bold: true
-                color: "#FF1A1A1A"
+                color: Theme.secondary
                 elide: Text.ElideRight
             }
             PanelIconButton {
@@ -91,14 +91,14 @@ Rectangle {
                         font.family: Theme.fontFamily
                         font.pixelSize: 14
                         font.weight: parent.selected ? Font.DemiBold : Font.Normal
-                        color: parent.selected ? "#FFE67800" : "#FF9E9E9E"
+                        color: parent.selected ? Theme.accent : Theme.textMidGrey
                         elide: Text.ElideRight
                     }
                     Rectangle {
                         anchors.bottom: parent.bottom
                         width: parent.width
                         height: parent.selected ? 3 : 1
-                        color: parent.selected ? "#FFE67800" : "#FFEEEEEE"
+                        color: parent.selected ? Theme.accent : Theme.grey200
                     }
                     TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: editModel.selectedTab = tab.index }
                 }
@@ -120,7 +120,7 @@ Rectangle {
             text: qsTrId("mission_not_found")
             font.family: Theme.fontFamily
             font.pixelSize: 14
-            color: "#FF9E9E9E"
+            color: Theme.textMidGrey
         }
 
         BoundLoader {
@@ -177,7 +177,7 @@ Rectangle {
                     Layout.fillWidth: true
                     implicitHeight: 76
                     radius: 10
-                    border.color: "#FFE0E0E0"
+                    border.color: Theme.grey300
                     RowLayout {
                         anchors.fill: parent
                         anchors.margins: 8
@@ -189,7 +189,7 @@ Rectangle {
                             font.family: Theme.fontFamily
                             font.pixelSize: 12
                             font.bold: true
-                            color: "#FF1A1A1A"
+                            color: Theme.secondary
                             elide: Text.ElideRight
                             maximumLineCount: 1
                         }
@@ -213,7 +213,7 @@ Rectangle {
                     font.family: Theme.fontFamily
                     font.pixelSize: 14
                     font.bold: true
-                    color: "#FF1A1A1A"
+                    color: Theme.secondary
                 }
                 LocalPhotos {
                     Layout.fillWidth: true
@@ -230,7 +230,7 @@ Rectangle {
                         objectName: "updateMissionSheetDelete"
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1
-                        fill: "#FFEF4444"
+                        fill: Theme.danger
                         enabled: !editModel.deleting
                         text: qsTrId("delete_tasklora")
                         onClicked: editModel.requestDelete()
@@ -257,14 +257,14 @@ Rectangle {
         dismissOnTapOutside: false
         loading: editModel.deleting
         FormButton {
-            fill: "#FFEF4444"
+            fill: Theme.danger
             enabled: !editModel.deleting
             text: qsTrId("yes_remove")
             onClicked: editModel.confirmDelete()
         }
         FormButton {
-            fill: "#FFEEEEEE"
-            textColor: "#FF1A1A1A"
+            fill: Theme.grey200
+            textColor: Theme.secondary
             enabled: !editModel.deleting
             text: qsTrId("no_keep_it")
             onClicked: confirmDelete.close()

@@ -25,7 +25,7 @@ Rectangle {
 
     radius: 16
     color: "white"
-    border.color: "#14000000"
+    border.color: Theme.shadow8
 
     UpdateMissionFormModel {
         id: editModel
@@ -61,7 +61,7 @@ Rectangle {
             font.family: Theme.fontFamily
             font.pixelSize: 14
             font.bold: true
-            color: "#FF1A1A1A"
+            color: Theme.secondary
             elide: Text.ElideRight
         }
         Row {
@@ -95,7 +95,7 @@ Rectangle {
         text: qsTrId("mission_not_found")
         font.family: Theme.fontFamily
         font.pixelSize: 16
-        color: "#FF9E9E9E"
+        color: Theme.textMidGrey
     }
 
     Flickable {
@@ -158,7 +158,7 @@ Rectangle {
                     font.family: Theme.fontFamily
                     font.pixelSize: 12
                     font.bold: true
-                    color: "#FF1A1A1A"
+                    color: Theme.secondary
                     elide: Text.ElideRight
                     maximumLineCount: 1
                 }
@@ -182,7 +182,7 @@ Rectangle {
                 font.family: Theme.fontFamily
                 font.pixelSize: 14
                 font.bold: true
-                color: "#FF1A1A1A"
+                color: Theme.secondary
             }
             LocalPhotos {
                 Layout.fillWidth: true

@@ -86,7 +86,7 @@ Item {
                 font.family: Theme.fontFamily
                 font.pixelSize: 14
                 font.bold: true
-                color: "#FF1A1A1A"
+                color: Theme.secondary
                 elide: Text.ElideRight
             }
             // Beside the frame's close icon, at the end of the row in either direction.
@@ -132,13 +132,13 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             text: qsTrId("Failure_Something_went_wrong")
-            color: "#FF616161"
+            color: Theme.textDarkGrey
         }
         ActionButton {
             objectName: "missionRequestsRetry"
             anchors.horizontalCenter: parent.horizontalCenter
             label: qsTrId("generic_Retry")
-            backgroundColor: "#FF00B8D4"
+            backgroundColor: Theme.primary
             textColor: "white"
             onTapped: requests.retry()
         }
@@ -171,7 +171,7 @@ Item {
             textFormat: Text.PlainText
             anchors.horizontalCenter: parent.horizontalCenter
             text: panel.mobile ? qsTrId("no_requests_yet") : qsTrId("no_request_link_sent")
-            color: "#FF9E9E9E"
+            color: Theme.textMidGrey
         }
     }
 
@@ -204,7 +204,7 @@ Item {
             height: cardColumn.implicitHeight + 20
             radius: 12
             color: "white"
-            border.color: "#FFE0E0E0"
+            border.color: Theme.grey300
 
             Column {
                 id: cardColumn
@@ -242,7 +242,7 @@ Item {
                             width: parent.width
                             horizontalAlignment: Text.AlignLeft
                             text: qsTrId("sent_on") + (panel.mobile ? "  " : " :") + requestCard.dateText
-                            font.pixelSize: 12; color: "#FF757575"
+                            font.pixelSize: 12; color: Theme.grey600
                         }
                         Text {
                             textFormat: Text.PlainText
@@ -250,7 +250,7 @@ Item {
                             width: parent.width
                             horizontalAlignment: Text.AlignLeft
                             text: qsTrId("proposed_price") + (panel.mobile ? ": " : " : ") + requestCard.priceText + " DZD"
-                            font.pixelSize: 12; color: "#FF424242"
+                            font.pixelSize: 12; color: Theme.grey800
                         }
                     }
                 }
@@ -273,7 +273,7 @@ Item {
                             required property string modelData
                             readonly property bool green: modelData === "open_chat" || modelData === "accept_request"
                             label: qsTrId(modelData)
-                            backgroundColor: green ? "#FF08D442" : "#FFEF4444"
+                            backgroundColor: green ? Theme.success : Theme.danger
                             textColor: "white"
                             onTapped: {
                                 panel.pendingLinkId = requestCard.linkId
@@ -305,13 +305,13 @@ Item {
         loading: requests.actionRunning
         ActionButton {
             objectName: "requestAcceptKeep"
-            label: qsTrId("no_keep_it"); backgroundColor: "#FFEEEEEE"; textColor: "black"
+            label: qsTrId("no_keep_it"); backgroundColor: Theme.grey200; textColor: "black"
             enabled: !requests.actionRunning
             onTapped: acceptDialog.close()
         }
         ActionButton {
             objectName: "requestYesAccept"
-            label: qsTrId("yes_accept"); backgroundColor: "#FF08D442"; textColor: "white"
+            label: qsTrId("yes_accept"); backgroundColor: Theme.success; textColor: "white"
             enabled: !requests.isLoading && !requests.actionRunning
             onTapped: requests.accept(panel.pendingLinkId)
         }
@@ -326,13 +326,13 @@ Item {
         loading: requests.actionRunning
         ActionButton {
             objectName: "requestRejectKeep"
-            label: qsTrId("no_keep_it"); backgroundColor: "#FFEEEEEE"; textColor: "black"
+            label: qsTrId("no_keep_it"); backgroundColor: Theme.grey200; textColor: "black"
             enabled: !requests.actionRunning
             onTapped: rejectDialog.close()
         }
         ActionButton {
             objectName: "requestYesDelete"
-            label: qsTrId("yes_delete"); backgroundColor: "#FFEF4444"; textColor: "white"
+            label: qsTrId("yes_delete"); backgroundColor: Theme.danger; textColor: "white"
             enabled: !requests.isLoading && !requests.actionRunning
             onTapped: requests.reject(panel.pendingLinkId)
         }

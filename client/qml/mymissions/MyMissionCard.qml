@@ -23,7 +23,7 @@ Item {
     property string category: ""
     property string firstFileId: ""
 
-    readonly property color statusColor: listModel ? listModel.statusColor(status) : "#FF607D8B"
+    readonly property color statusColor: listModel ? listModel.statusColor(status) : Theme.statusNeutral
     readonly property string statusLabel: listModel ? listModel.statusLabel(status) : ""
     readonly property string categoryImage: listModel ? "qrc:/" + listModel.categoryImage(category) : ""
 
@@ -39,13 +39,13 @@ Item {
         property alias text: label.text
         spacing: 6
         width: parent ? parent.width : 0
-        Text { textFormat: Text.PlainText; text: parent.iconText; font.pixelSize: 13; color: "#FF757575" }
+        Text { textFormat: Text.PlainText; text: parent.iconText; font.pixelSize: 13; color: Theme.grey600 }
         // Set, so that a mirrored row puts Latin text beside its icon too.
         Text {
             id: label
             textFormat: Text.PlainText
             font.pixelSize: 13
-            color: "#FF424242"
+            color: Theme.grey800
             elide: Text.ElideRight
             horizontalAlignment: Text.AlignLeft
             width: parent.width - 24
@@ -58,8 +58,8 @@ Item {
         visible: !card.mobile
         anchors.fill: parent
         radius: card.tablet ? 18 : 8
-        color: !card.tablet && hover.hovered ? "#FFFAFAFA" : "white"
-        border.color: card.tablet ? "#14000000" : "#4D00B8D4"
+        color: !card.tablet && hover.hovered ? Theme.grey50 : "white"
+        border.color: card.tablet ? Theme.shadow8 : Theme.primaryTint30
         HoverHandler { id: hover }
         TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: card.openRequested() }
 
@@ -117,7 +117,7 @@ Item {
                     }
                 }
             }
-            Rectangle { width: parent.width; height: 1; color: "#FFE0E0E0" }
+            Rectangle { width: parent.width; height: 1; color: Theme.grey300 }
 
             Row {
                 id: body
@@ -157,7 +157,7 @@ Item {
                         width: parent.width
                         text: card.description
                         horizontalAlignment: Text.AlignLeft
-                        color: "#FF757575"
+                        color: Theme.grey600
                         font.pixelSize: 13
                         maximumLineCount: 2
                         wrapMode: Text.Wrap
@@ -181,16 +181,16 @@ Item {
                 spacing: card.tablet ? 48 : 24
                 IconActionButton {
                     objectName: "missionDeleteButton"
-                    iconName: "delete"; color: "#FFEF4444"; caption: qsTrId("delete_tasklora")
+                    iconName: "delete"; color: Theme.danger; caption: qsTrId("delete_tasklora")
                     onClicked: card.deleteRequested()
                 }
                 IconActionButton {
-                    iconName: "edit"; color: "#FF00B8D4"; caption: qsTrId("edit_Tasklora")
+                    iconName: "edit"; color: Theme.primary; caption: qsTrId("edit_Tasklora")
                     onClicked: card.editRequested()
                 }
                 IconActionButton {
                     objectName: "missionRequestsButton"
-                    iconName: "inbox"; color: "#FFE67800"; caption: qsTrId("view_Requests")
+                    iconName: "inbox"; color: Theme.accent; caption: qsTrId("view_Requests")
                     onClicked: card.requestsRequested()
                 }
             }
@@ -262,12 +262,12 @@ Item {
                         Icon {
                             anchors.horizontalCenter: parent.horizontalCenter
                             name: parent.parent.isDone ? "done" : "delete"
-                            color: parent.parent.isDone ? "#FF08D442" : "#FFEF4444"
+                            color: parent.parent.isDone ? Theme.success : Theme.danger
                         }
                         Text {
                             textFormat: Text.PlainText
                             text: qsTrId(parent.parent.modelData)
-                            color: parent.parent.isDone ? "#FF08D442" : "#FFEF4444"
+                            color: parent.parent.isDone ? Theme.success : Theme.danger
                             font.pixelSize: 12
                         }
                     }

@@ -18,7 +18,7 @@ Item {
     readonly property int columns: widthClass === ResponsiveLayout.Desktop ? 2 : 1
     property string pendingDeleteId: ""
 
-    Rectangle { anchors.fill: parent; color: "#FFF5F7FA" }
+    Rectangle { anchors.fill: parent; color: Theme.surfaceHover }
 
     Row {
         id: searchRow
@@ -44,8 +44,8 @@ Item {
             height: 44
             placeholderText: view.model ? view.model.searchHint(view.mobile) : ""
             leftPadding: 36
-            background: Rectangle { radius: 22; color: "white"; border.color: "#FFE0E0E0" }
-            Icon { name: "search"; size: 20; color: "#FF757575"; anchors.verticalCenter: parent.verticalCenter; x: 10 }
+            background: Rectangle { radius: 22; color: "white"; border.color: Theme.grey300 }
+            Icon { name: "search"; size: 20; color: Theme.grey600; anchors.verticalCenter: parent.verticalCenter; x: 10 }
             onTextEdited: if (view.model) view.model.search(text)
             // The holder started over: the search starts over with it.
             Connections {
@@ -173,7 +173,7 @@ Item {
         objectName: "myMissionsAddFab"
         visible: !view.tablet
         width: 56; height: 56; radius: 28
-        color: "#FF00B8D4"
+        color: Theme.primary
         anchors.bottom: parent.bottom
         anchors.right: parent.right
         anchors.margins: 16
@@ -192,7 +192,7 @@ Item {
         modal: false
         focus: true // takes the keyboard, so that Escape closes it
         closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
-        background: Rectangle { radius: 8; color: "white"; border.color: "#FFE0E0E0" }
+        background: Rectangle { radius: 8; color: "white"; border.color: Theme.grey300 }
         contentItem: Column {
             spacing: 4
             Repeater {
@@ -201,8 +201,8 @@ Item {
                     required property string modelData
                     objectName: "missionChipMenuEntry"
                     width: 138; height: 36; radius: 6
-                    color: "#FFE8F5E9"
-                    Text { textFormat: Text.PlainText; anchors.centerIn: parent; text: parent.modelData; color: "#FF08D442"; font.bold: true }
+                    color: Theme.greenPale
+                    Text { textFormat: Text.PlainText; anchors.centerIn: parent; text: parent.modelData; color: Theme.success; font.bold: true }
                     TapHandler {
                         gesturePolicy: TapHandler.ReleaseWithinBounds
                         onTapped: {
@@ -244,13 +244,13 @@ Item {
         loading: view.model && view.model.isLoading
         ActionButton {
             label: qsTrId("no_keep_it")
-            backgroundColor: "#FFEEEEEE"
+            backgroundColor: Theme.grey200
             textColor: "black"
             onTapped: confirmDialog.close()
         }
         ActionButton {
             label: qsTrId("yes_remove")
-            backgroundColor: "#FFEF4444"
+            backgroundColor: Theme.danger
             textColor: "white"
             enabled: !(view.model && (view.mobile ? view.model.isListLoading : view.model.isLoading))
             onTapped: {

@@ -34,7 +34,7 @@ Item {
         height: Math.min(content.implicitHeight + 40, page.height - 24)
         radius: page.mobile ? 12 : 16
         color: "white"
-        border.color: "#14000000"
+        border.color: Theme.shadow8
 
         Flickable {
             anchors.fill: parent
@@ -68,7 +68,7 @@ Item {
                     horizontalAlignment: Text.AlignHCenter
                     text: qsTrId("mission_experience_question")
                     font.pixelSize: page.mobile ? 13 : 14
-                    color: "#DE000000"
+                    color: Theme.textBlack87
                     wrapMode: Text.Wrap
                 }
                 Text {
@@ -76,7 +76,7 @@ Item {
                     horizontalAlignment: Text.AlignHCenter
                     text: qsTrId("feedback_help_text")
                     font.pixelSize: 12
-                    color: "#8A000000"
+                    color: Theme.textBlack54
                     wrapMode: Text.Wrap
                 }
                 Row {
@@ -91,7 +91,7 @@ Item {
                             leftPadding: 4
                             rightPadding: 4
                             text: index < form.rate ? "\u2605" : (page.mobile ? "\u2605" : "\u2606")
-                            color: index < form.rate ? "#FFFFC107" : (page.mobile ? "#FFE0E0E0" : "#FFFFC107")
+                            color: index < form.rate ? Theme.starRating : (page.mobile ? Theme.grey300 : Theme.starRating)
                             font.pixelSize: page.mobile ? 36 : 32
                             MouseArea { anchors.fill: parent; onClicked: form.chooseStars(star.index + 1) }
                         }
@@ -114,7 +114,7 @@ Item {
                     placeholderText: qsTrId("your_review")
                     text: form.review
                     onTextChanged: if (form.review !== text) form.review = text
-                    background: Rectangle { radius: page.mobile ? 10 : 4; color: "#FFF5F5F5"; border.color: "#FF9E9E9E" }
+                    background: Rectangle { radius: page.mobile ? 10 : 4; color: Theme.grey100; border.color: Theme.textMidGrey }
                     Keys.onReturnPressed: event => event.accepted = !page.mobile
                 }
                 PrimaryButton {

@@ -37,7 +37,7 @@ Popup {
             anchors.left: parent.left
             anchors.right: parent.right
             height: 52
-            color: "#F7F8FA"
+            color: Theme.pageBackground
 
             Row {
                 anchors.left: parent.left
@@ -49,7 +49,7 @@ Popup {
                     visible: popup.browser && popup.browser.url.toString().startsWith("https:")
                     name: "lock"
                     size: 18
-                    color: "#0B8F5A"
+                    color: Theme.secure
                 }
                 Text {
                     textFormat: Text.PlainText

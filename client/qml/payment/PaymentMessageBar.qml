@@ -20,7 +20,7 @@ Rectangle {
     width: Math.min(560, (parent ? parent.width : 560) - 32)
     height: label.implicitHeight + 28
     radius: 8
-    color: "#323232"
+    color: Theme.snackBarDark
     opacity: 0
     visible: opacity > 0
     z: 10

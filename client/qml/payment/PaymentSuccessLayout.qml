@@ -111,7 +111,7 @@ Item {
                     font.family: Theme.fontFamily
                     font.pixelSize: root.mobile ? 20 : 22
                     font.bold: root.mobile
-                    color: "#2E7D32"
+                    color: Theme.successDeep
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WordWrap
                 }

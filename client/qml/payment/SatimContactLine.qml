@@ -30,7 +30,7 @@ Item {
             font.pixelSize: 14
             color: Theme.textMidGrey
             text: qsTrId("payment_Issue_Contact_Satim").replace(/&/g, "&amp;").replace(/</g, "&lt;")
-                  + " <b><font color=\"#000000\">3020</font></b>"
+                  + " <b><font color=\"" + Theme.black + "\">3020</font></b>"
         }
         Image {
             anchors.verticalCenter: parent.verticalCenter

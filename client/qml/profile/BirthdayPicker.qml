@@ -122,7 +122,7 @@ Popup {
                     text: dayCell.model.day
                     font.family: Theme.fontFamily
                     font.pixelSize: 13
-                    color: dayCell.isChosen && dayCell.allowed ? "white" : (dayCell.allowed ? "#FF1A1A1A" : "#FFCBD0D6")
+                    color: dayCell.isChosen && dayCell.allowed ? "white" : (dayCell.allowed ? Theme.secondary : Theme.textDisabled)
                 }
                 MouseArea {
                     anchors.fill: parent

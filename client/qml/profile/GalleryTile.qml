@@ -19,7 +19,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: 10
-        color: "#FFF1F2F4"
+        color: Theme.surfaceSubtle
         clip: true
         NetworkImageViewer {
             anchors.fill: parent

@@ -25,13 +25,13 @@ Popup {
         spacing: 14
         Row {
             spacing: 10
-            ProfileIcon { name: "help"; color: "#FFE67800"; size: 24 }
+            ProfileIcon { name: "help"; color: Theme.accent; size: 24 }
             Text {
                 text: qsTrId("generic_help_center")
                 font.family: Theme.fontFamily
                 font.pixelSize: 18
                 font.bold: true
-                color: "#FF1A1A1A"
+                color: Theme.secondary
             }
         }
         Text {
@@ -40,21 +40,21 @@ Popup {
             text: qsTrId("help_center_description")
             font.family: Theme.fontFamily
             font.pixelSize: 14
-            color: "#FF6B7280"
+            color: Theme.coolGrey500
         }
         Rectangle {
             width: parent.width
             height: 52
             radius: 10
-            color: "#FFE8F4FD"
-            border.color: "#FFBBDEFB"
+            color: Theme.infoPale
+            border.color: Theme.infoBorder
             ProfileIcon {
                 id: sendIcon
                 anchors.left: parent.left
                 anchors.leftMargin: 14
                 anchors.verticalCenter: parent.verticalCenter
                 name: "send"
-                color: "#FF1E88E5"
+                color: Theme.link
                 size: 20
             }
             Text {
@@ -65,7 +65,7 @@ Popup {
                 font.family: Theme.fontFamily
                 font.pixelSize: 14
                 font.weight: Font.DemiBold
-                color: "#FF1E88E5"
+                color: Theme.link
             }
             ProfileIcon {
                 anchors.right: parent.right
@@ -73,7 +73,7 @@ Popup {
                 anchors.verticalCenter: parent.verticalCenter
                 name: "chevron"
                 size: 14
-                color: "#FF8A8F98"
+                color: Theme.textHint
             }
             MouseArea {
                 anchors.fill: parent

@@ -13,22 +13,22 @@ Rectangle {
     implicitWidth: row.width + 28
     implicitHeight: 40
     radius: 10
-    color: area.pressed ? "#FFFFE9D1" : "#FFFFF3E6"
+    color: area.pressed ? Theme.accentPalePressed : Theme.accentPaleWarm
 
     Row {
         id: row
         anchors.centerIn: parent
         spacing: 8
-        ProfileIcon { name: "pdf"; color: "#FFE67800"; size: 18; anchors.verticalCenter: parent.verticalCenter }
+        ProfileIcon { name: "pdf"; color: Theme.accent; size: 18; anchors.verticalCenter: parent.verticalCenter }
         Text {
             anchors.verticalCenter: parent.verticalCenter
             text: qsTrId("payments_history")
             font.family: Theme.fontFamily
             font.pixelSize: 14
             font.weight: Font.DemiBold
-            color: "#FFE67800"
+            color: Theme.accent
         }
-        ProfileIcon { name: "chevron"; color: "#FFE67800"; size: 16; anchors.verticalCenter: parent.verticalCenter }
+        ProfileIcon { name: "chevron"; color: Theme.accent; size: 16; anchors.verticalCenter: parent.verticalCenter }
     }
     MouseArea {
         id: area

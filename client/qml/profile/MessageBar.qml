@@ -8,7 +8,7 @@ Rectangle {
 
     function show(text, error, duration) {
         label.text = text
-        bar.color = error ? "#FFD32F2F" : "#FF323232"
+        bar.color = error ? Theme.errorStrong : Theme.snackBarDark
         hideTimer.interval = duration > 0 ? duration : 4000
         bar.opacity = 1
         hideTimer.restart()
@@ -20,7 +20,7 @@ Rectangle {
     anchors.margins: 16
     height: label.implicitHeight + 24
     radius: 8
-    color: "#FF323232"
+    color: Theme.snackBarDark
     opacity: 0
     visible: opacity > 0
     z: 100

@@ -21,7 +21,7 @@ Item {
         width: 40
         height: 40
         radius: 12
-        color: area.pressed ? "#FFEFEFEF" : "#FFF5F6F8"
+        color: area.pressed ? Theme.surfacePressed : Theme.profileBackground
         ProfileIcon { anchors.centerIn: parent; name: "back"; size: 20 }
         MouseArea {
             id: area
@@ -40,6 +40,6 @@ Item {
         font.family: Theme.fontFamily
         font.pixelSize: 18
         font.bold: true
-        color: "#FF1A1A1A"
+        color: Theme.secondary
     }
 }

@@ -22,7 +22,7 @@ Item {
             font.family: Theme.fontFamily
             font.pixelSize: 22
             font.bold: true
-            color: "#FF1A1A1A"
+            color: Theme.secondary
         }
         // Anchored to the reading start: a column's x is not mirrored.
         WalletCard { anchors.left: parent.left; width: Math.min(parent.width, 520) }

@@ -20,7 +20,7 @@ Item {
     WavingDots {
         anchors.centerIn: parent
         size: 35
-        color: "#FF00B8D4"
+        color: Theme.primary
         visible: walletModel.transactionListLoading
     }
     Text {
@@ -29,7 +29,7 @@ Item {
         text: qsTrId("no_payments_yet")
         font.family: Theme.fontFamily
         font.pixelSize: 15
-        color: "#FF6B7280"
+        color: Theme.coolGrey500
     }
 
     Flickable {
@@ -62,11 +62,11 @@ Item {
                     font.family: Theme.fontFamily
                     font.pixelSize: 14
                     font.bold: true
-                    color: "#FF1A1A1A"
+                    color: Theme.secondary
                 }
             }
         }
-        Rectangle { width: parent.width; height: 1; color: "#FFE5E7EB" }
+        Rectangle { width: parent.width; height: 1; color: Theme.coolGrey200 }
         Repeater {
             model: walletModel.transactions
             delegate: Rectangle {
@@ -76,7 +76,7 @@ Item {
                 height: 56
                 radius: 10
                 color: "white"
-                border.color: "#FFEEF0F3"
+                border.color: Theme.dividerLight
                 Row {
                     anchors.fill: parent
                     Repeater {
@@ -97,7 +97,7 @@ Item {
                             text: modelData
                             font.family: Theme.fontFamily
                             font.pixelSize: 13
-                            color: "#FF3C4049"
+                            color: Theme.textBody
                         }
                     }
                     Item {
@@ -109,7 +109,7 @@ Item {
                             width: 36
                             height: 36
                             radius: 8
-                            color: "#FFE67800"
+                            color: Theme.accent
                             ProfileIcon { anchors.centerIn: parent; name: "download"; color: "white"; size: 20 }
                             MouseArea {
                                 anchors.fill: parent
@@ -131,7 +131,7 @@ Item {
                                                   walletModel.transactionListTotalCount, walletModel.transactions.count)
                 font.family: Theme.fontFamily
                 font.pixelSize: 13
-                color: "#FF4B5563"
+                color: Theme.coolGrey600
             }
             Button {
                 flat: true

@@ -14,7 +14,7 @@ Rectangle {
 
     ProfileWalletModel { id: walletModel }
 
-    color: "#FFF5F6F8"
+    color: Theme.profileBackground
     implicitHeight: Window.window ? Window.window.height - 120 : 600
     Component.onCompleted: Qt.callLater(walletModel.startGetPaymentHistoryUser, 0, 10)
 
@@ -36,7 +36,7 @@ Rectangle {
         WavingDots {
             anchors.centerIn: parent
             size: 35
-            color: "#FF00B8D4"
+            color: Theme.primary
             visible: walletModel.transactionListLoading
         }
         Text {
@@ -45,7 +45,7 @@ Rectangle {
             text: qsTrId("no_payments_yet")
             font.family: Theme.fontFamily
             font.pixelSize: 12
-            color: "#FF6B7280"
+            color: Theme.coolGrey500
         }
         ListView {
             anchors.fill: parent
@@ -60,7 +60,7 @@ Rectangle {
                 height: cardColumn.height + 28
                 radius: 12
                 color: "white"
-                border.color: "#FFE8EAED"
+                border.color: Theme.cardBorder
                 Column {
                     id: cardColumn
                     x: 14
@@ -92,7 +92,7 @@ Rectangle {
                                 anchors.verticalCenter: parent.verticalCenter
                             }
                         }
-                        background: Rectangle { radius: 8; color: "#FF00B8D4"; implicitHeight: 36 }
+                        background: Rectangle { radius: 8; color: Theme.primary; implicitHeight: 36 }
                     }
                 }
             }
@@ -114,7 +114,7 @@ Rectangle {
             elide: Text.ElideRight
             font.family: Theme.fontFamily
             font.pixelSize: 12
-            color: "#FF8A8F98"
+            color: Theme.textHint
         }
         Text {
             textFormat: Text.PlainText
@@ -125,7 +125,7 @@ Rectangle {
             font.family: Theme.fontFamily
             font.pixelSize: 14
             font.weight: Font.DemiBold
-            color: "#FF1A1A1A"
+            color: Theme.secondary
         }
     }
 }

@@ -7,7 +7,7 @@ import Tasklora.Shared
 Button {
     id: button
 
-    property color fill: "#FFE67800"
+    property color fill: Theme.accent
 
     // At least 180; wider where the label needs it ("Enregistrer les modifications").
     implicitWidth: Math.max(180, label.implicitWidth + 32)

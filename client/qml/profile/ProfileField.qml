@@ -41,14 +41,14 @@ Column {
         font.family: Theme.fontFamily
         font.pixelSize: 12
         font.weight: Font.DemiBold
-        color: "#FF8A8F98"
+        color: Theme.textHint
     }
     Rectangle {
         width: parent.width
         height: field.multiline ? Math.max(field.minLines * 22 + 18, Math.min(field.maxLines * 22 + 18, input.contentHeight + 18)) : 40
         radius: 8
-        color: field.readOnly && !field.showCalendar ? "#FFF5F6F8" : "white"
-        border.color: input.activeFocus ? Theme.primary : "#FFE0E3E8"
+        color: field.readOnly && !field.showCalendar ? Theme.profileBackground : "white"
+        border.color: input.activeFocus ? Theme.primary : Theme.fieldBorder
 
         TextEdit {
             id: input
@@ -62,7 +62,7 @@ Column {
             clip: true
             font.family: Theme.fontFamily
             font.pixelSize: 14
-            color: "#FF1A1A1A"
+            color: Theme.secondary
             selectByMouse: true
             inputMethodHints: field.inputHints
             onActiveFocusChanged: activeFocus ? field.editingStarted() : field.editingEnded()
@@ -82,7 +82,7 @@ Column {
                 visible: input.text.length === 0
                 text: field.label
                 font: input.font
-                color: "#FFB8BCC4"
+                color: Theme.iconFaint
                 elide: Text.ElideRight
             }
         }
@@ -93,7 +93,7 @@ Column {
             anchors.verticalCenter: parent.verticalCenter
             name: "calendar"
             size: 20
-            color: "#FF6B7280"
+            color: Theme.coolGrey500
         }
         MouseArea {
             anchors.fill: parent

@@ -151,12 +151,12 @@ Item {
             ProfileButton {
                 objectName: "saveProfileButton"
                 text: qsTrId("generic_save_change")
-                fill: "#FFE67800"
+                fill: Theme.accent
                 onClicked: page.save()
             }
             ProfileButton {
                 text: qsTrId("account_verification")
-                fill: "#FF00B8D4"
+                fill: Theme.primary
                 onClicked: verify.open()
             }
         }

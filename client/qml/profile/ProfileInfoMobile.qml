@@ -137,7 +137,7 @@ Rectangle {
                 width: parent.width
                 height: 44
                 text: qsTrId("generic_save_change")
-                fill: "#FFE67800"
+                fill: Theme.accent
                 onClicked: page.save()
             }
             ProfileButton {
@@ -145,7 +145,7 @@ Rectangle {
                 width: parent.width
                 height: 44
                 text: qsTrId("verify_Account")
-                fill: "#FF00B8D4"
+                fill: Theme.primary
                 onClicked: verify.open()
             }
         }

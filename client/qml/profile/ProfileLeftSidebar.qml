@@ -24,7 +24,7 @@ Rectangle {
             font.family: Theme.fontFamily
             font.pixelSize: 12
             font.bold: true
-            color: "#FF8A8F98"
+            color: Theme.textHint
             bottomPadding: 8
         }
         Repeater {
@@ -40,7 +40,7 @@ Rectangle {
                 width: parent.width
                 height: 48
                 radius: 10
-                color: selected ? Theme.withAlpha(Theme.primary, 0.12) : (hover.containsMouse ? "#FFF3F4F6" : "transparent")
+                color: selected ? Theme.withAlpha(Theme.primary, 0.12) : (hover.containsMouse ? Theme.coolGrey100 : "transparent")
 
                 ProfileIcon {
                     id: icon
@@ -48,7 +48,7 @@ Rectangle {
                     anchors.leftMargin: 12
                     anchors.verticalCenter: parent.verticalCenter
                     name: row.modelData.icon
-                    color: row.selected ? Theme.primary : "#FFE67800"
+                    color: row.selected ? Theme.primary : Theme.accent
                     size: 22
                 }
                 Text {
@@ -62,7 +62,7 @@ Rectangle {
                     font.family: Theme.fontFamily
                     font.pixelSize: 14
                     font.weight: row.selected ? Font.Bold : Font.DemiBold
-                    color: row.selected ? Theme.primary : "#FF1A1A1A"
+                    color: row.selected ? Theme.primary : Theme.secondary
                 }
                 ProfileIcon {
                     id: arrow
@@ -71,7 +71,7 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     name: "chevron"
                     size: 18
-                    color: row.selected ? Theme.primary : "#FF8A8F98"
+                    color: row.selected ? Theme.primary : Theme.textHint
                 }
                 MouseArea {
                     id: hover

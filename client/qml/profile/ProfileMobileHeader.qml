@@ -21,7 +21,7 @@ Item {
         width: 40
         height: 40
         radius: 12
-        color: backArea.pressed ? "#FFEFEFEF" : "#FFF5F6F8"
+        color: backArea.pressed ? Theme.surfacePressed : Theme.profileBackground
         ProfileIcon { anchors.centerIn: parent; name: "back"; size: 20 }
         MouseArea {
             id: backArea
@@ -81,7 +81,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                 }
             }
-            background: Rectangle { radius: 8; color: "#FFDC2626"; implicitHeight: 40 }
+            background: Rectangle { radius: 8; color: Theme.dangerDark; implicitHeight: 40 }
         }
     }
 
@@ -93,7 +93,7 @@ Item {
         Button {
             text: qsTrId("no_keep_it")
             onClicked: removal.close()
-            background: Rectangle { radius: 8; color: "#FFF3F4F6"; implicitHeight: 40; implicitWidth: 110 }
+            background: Rectangle { radius: 8; color: Theme.coolGrey100; implicitHeight: 40; implicitWidth: 110 }
         }
         Button {
             id: yes
@@ -108,7 +108,7 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 font.family: Theme.fontFamily
             }
-            background: Rectangle { radius: 8; color: yes.enabled ? "#FFDC2626" : "#FFF0A0A0"; implicitHeight: 40; implicitWidth: 110 }
+            background: Rectangle { radius: 8; color: yes.enabled ? Theme.dangerDark : Theme.dangerDisabled; implicitHeight: 40; implicitWidth: 110 }
         }
     }
 

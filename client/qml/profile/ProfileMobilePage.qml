@@ -11,7 +11,7 @@ Rectangle {
 
     property RoutePage routePage: null
 
-    color: "#FFF5F6F8"
+    color: Theme.profileBackground
 
     ProfileAccountModel { id: accountModel }
 
@@ -35,7 +35,7 @@ Rectangle {
                 font.family: Theme.fontFamily
                 font.pixelSize: 13
                 font.weight: Font.DemiBold
-                color: "#FF8A8F98"
+                color: Theme.textHint
             }
             Rectangle {
                 width: parent.width
@@ -83,7 +83,7 @@ Rectangle {
                 font.family: Theme.fontFamily
                 font.pixelSize: 13
                 font.weight: Font.DemiBold
-                color: "#FF8A8F98"
+                color: Theme.textHint
             }
             Rectangle {
                 width: parent.width

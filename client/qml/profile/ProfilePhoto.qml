@@ -20,7 +20,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: width / 2
-        color: "#FFEEEEEE"
+        color: Theme.grey200
     }
     UserAvatar {
         anchors.fill: parent

@@ -42,7 +42,7 @@ Rectangle {
             }
             background: Rectangle {
                 radius: 10
-                color: logoutButton.down ? Qt.darker("#FFDC2626", 1.15) : "#FFDC2626"
+                color: logoutButton.down ? Qt.darker(Theme.dangerDark, 1.15) : Theme.dangerDark
             }
         }
 

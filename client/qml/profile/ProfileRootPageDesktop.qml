@@ -13,7 +13,7 @@ Rectangle {
     property int childDepth: 1
     readonly property string path: Router.state ? Router.state.path : ""
 
-    color: "#FFF7F8FA"
+    color: Theme.pageBackground
 
     ProfileAccountModel { id: accountModel }
     Component.onCompleted: Qt.callLater(accountModel.open)

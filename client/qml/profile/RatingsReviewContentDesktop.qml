@@ -44,14 +44,14 @@ Item {
             visible: ratingsModel.reviewsErrorMessage.length > 0
             height: 52
             radius: 8
-            color: "#FFFDECEA"
+            color: Theme.errorContainer
             ProfileIcon {
                 id: errorIcon
                 anchors.left: parent.left
                 anchors.leftMargin: 14
                 anchors.verticalCenter: parent.verticalCenter
                 name: "error"
-                color: "#FFD32F2F"
+                color: Theme.errorStrong
                 size: 20
             }
             Text {
@@ -63,7 +63,7 @@ Item {
                 text: ratingsModel.reviewsErrorMessage
                 elide: Text.ElideRight
                 font.family: Theme.fontFamily
-                color: "#FFB71C1C"
+                color: Theme.contentOnErrorContainer
             }
             Button {
                 id: retry
@@ -80,7 +80,7 @@ Item {
             height: 170
             radius: 14
             color: "white"
-            border.color: "#FFE8EAED"
+            border.color: Theme.cardBorder
 
             Column {
                 id: average
@@ -95,7 +95,7 @@ Item {
                     font.family: Theme.fontFamily
                     font.pixelSize: 40
                     font.bold: true
-                    color: "#FF1A1A1A"
+                    color: Theme.secondary
                 }
                 Row {
                     spacing: 3
@@ -106,8 +106,8 @@ Item {
                             name: "star"
                             size: 22
                             strokeWidth: 1.4
-                            color: index < ProfileViewRules.summaryFilledStars(ratingsModel.averageRating) ? "#FFFFB300" : "#FFD6D9DE"
-                            fillColor: index < ProfileViewRules.summaryFilledStars(ratingsModel.averageRating) ? "#FFFFB300" : "transparent"
+                            color: index < ProfileViewRules.summaryFilledStars(ratingsModel.averageRating) ? Theme.starFilled : Theme.starEmpty
+                            fillColor: index < ProfileViewRules.summaryFilledStars(ratingsModel.averageRating) ? Theme.starFilled : "transparent"
                         }
                     }
                 }
@@ -116,7 +116,7 @@ Item {
                     text: ProfileViewRules.reviewCountText(ratingsModel.totalReviews)
                     font.family: Theme.fontFamily
                     font.pixelSize: 13
-                    color: "#FF6B7280"
+                    color: Theme.coolGrey500
                 }
             }
             Column {
@@ -142,18 +142,18 @@ Item {
                             font.family: Theme.fontFamily
                             font.pixelSize: 13
                         }
-                        ProfileIcon { name: "star"; size: 14; color: "#FFFFB300"; fillColor: "#FFFFB300"; strokeWidth: 1 }
+                        ProfileIcon { name: "star"; size: 14; color: Theme.starFilled; fillColor: Theme.starFilled; strokeWidth: 1 }
                         Rectangle {
                             width: parent.width - 12 - 14 - 40 - 24
                             height: 8
                             radius: 4
                             anchors.verticalCenter: parent.verticalCenter
-                            color: "#FFEEF0F3"
+                            color: Theme.dividerLight
                             Rectangle {
                                 width: parent.width * ProfileViewRules.barFill(starBar.count, ratingsModel.totalReviews)
                                 height: parent.height
                                 radius: 4
-                                color: "#FFFFB300"
+                                color: Theme.starFilled
                             }
                         }
                         Text {
@@ -163,7 +163,7 @@ Item {
                             text: starBar.count
                             font.family: Theme.fontFamily
                             font.pixelSize: 13
-                            color: "#FF6B7280"
+                            color: Theme.coolGrey500
                         }
                     }
                 }
@@ -177,7 +177,7 @@ Item {
             font.family: Theme.fontFamily
             font.pixelSize: 16
             font.weight: Font.DemiBold
-            color: "#FF1A1A1A"
+            color: Theme.secondary
         }
 
         Column {
@@ -185,7 +185,7 @@ Item {
             visible: ratingsModel.reviews.count === 0
             spacing: 8
             topPadding: 24
-            ProfileIcon { anchors.horizontalCenter: parent.horizontalCenter; name: "review"; size: 56; color: "#FFB8BCC4" }
+            ProfileIcon { anchors.horizontalCenter: parent.horizontalCenter; name: "review"; size: 56; color: Theme.iconFaint }
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: qsTrId("no_Reviews_Yet")
@@ -198,7 +198,7 @@ Item {
                 text: qsTrId("reviews_clients_here")
                 font.family: Theme.fontFamily
                 font.pixelSize: 13
-                color: "#FF8A8F98"
+                color: Theme.textHint
             }
         }
         Repeater {

@@ -13,7 +13,7 @@ Rectangle {
 
     ProfileRatingsModel { id: ratingsModel }
 
-    color: "#FFF5F6F8"
+    color: Theme.profileBackground
     Component.onCompleted: Qt.callLater(ratingsModel.startLoadRatingsAndReviews)
 
     MobileBackHeader {
@@ -46,7 +46,7 @@ Rectangle {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 text: ratingsModel.reviewsErrorMessage
-                color: "#FFD32F2F"
+                color: Theme.errorStrong
                 font.family: Theme.fontFamily
             }
             Button {
@@ -62,7 +62,7 @@ Rectangle {
                      && ratingsModel.reviews.count === 0
             text: qsTrId("no_Reviews_Yet")
             font.family: Theme.fontFamily
-            color: "#FF6B7280"
+            color: Theme.coolGrey500
         }
         ListView {
             anchors.fill: parent

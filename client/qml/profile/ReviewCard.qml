@@ -15,7 +15,7 @@ Rectangle {
     implicitHeight: content.height + 32
     radius: 12
     color: "white"
-    border.color: "#FFE8EAED"
+    border.color: Theme.cardBorder
 
     Column {
         id: content
@@ -31,7 +31,7 @@ Rectangle {
                 width: 40
                 height: 40
                 radius: 20
-                color: "#FFE0F7FA"
+                color: Theme.primaryPale
                 ProfileIcon { anchors.centerIn: parent; name: "person"; color: Theme.primary; size: 22 }
             }
             Column {
@@ -47,7 +47,7 @@ Rectangle {
                     font.family: Theme.fontFamily
                     font.pixelSize: 14
                     font.bold: true
-                    color: "#FF1A1A1A"
+                    color: Theme.secondary
                 }
                 Text {
                     textFormat: Text.PlainText
@@ -56,7 +56,7 @@ Rectangle {
                     text: card.dateText
                     font.family: Theme.fontFamily
                     font.pixelSize: 12
-                    color: "#FF8A8F98"
+                    color: Theme.textHint
                 }
             }
             Row {
@@ -70,7 +70,7 @@ Rectangle {
                         name: "star"
                         size: 18
                         strokeWidth: 1.2
-                        color: index < card.filledStars ? "#FFFFB300" : "#FFD6D9DE"
+                        color: index < card.filledStars ? Theme.starFilled : Theme.starEmpty
                         fillColor: color
                     }
                 }
@@ -85,7 +85,7 @@ Rectangle {
             wrapMode: Text.WordWrap
             font.family: Theme.fontFamily
             font.pixelSize: 14
-            color: "#FF3C4049"
+            color: Theme.textBody
         }
     }
 }

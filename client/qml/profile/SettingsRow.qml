@@ -15,7 +15,7 @@ Rectangle {
     signal tapped()
 
     implicitHeight: Math.max(64, texts.implicitHeight + 24)
-    color: area.pressed ? "#FFF7F7F7" : "white"
+    color: area.pressed ? Theme.rowPressed : "white"
 
     Rectangle {
         id: badge
@@ -25,8 +25,8 @@ Rectangle {
         width: 40
         height: 40
         radius: 20
-        color: "#FFFFF1E0"
-        ProfileIcon { anchors.centerIn: parent; name: row.icon; color: "#FFE67800"; size: 20 }
+        color: Theme.accentIconBackground
+        ProfileIcon { anchors.centerIn: parent; name: row.icon; color: Theme.accent; size: 20 }
     }
     Column {
         id: texts
@@ -44,7 +44,7 @@ Rectangle {
             font.family: Theme.fontFamily
             font.pixelSize: 15
             font.weight: Font.DemiBold
-            color: "#FF1A1A1A"
+            color: Theme.secondary
         }
         Text {
             textFormat: Text.PlainText
@@ -54,7 +54,7 @@ Rectangle {
             wrapMode: Text.WordWrap
             font.family: Theme.fontFamily
             font.pixelSize: 12
-            color: "#FF8A8F98"
+            color: Theme.textHint
         }
     }
     Item {
@@ -69,7 +69,7 @@ Rectangle {
             visible: !row.withSwitch
             name: "chevron"
             size: 18
-            color: "#FF8A8F98"
+            color: Theme.textHint
         }
         // Shown off; the page keeps no theme setting, so tapping it changes nothing.
         Switch {

@@ -42,7 +42,7 @@ Popup {
                 width: 120
                 height: 120
                 fallback: "qrc:/content/images/welcome.png"
-                backgroundColor: "#FFE0F7FA"
+                backgroundColor: Theme.primaryPale
             }
             Text {
                 width: parent.width
@@ -52,7 +52,7 @@ Popup {
                 font.family: Theme.fontFamily
                 font.pixelSize: 20
                 font.bold: true
-                color: "#FF1A1A1A"
+                color: Theme.secondary
             }
             Text {
                 width: parent.width
@@ -61,7 +61,7 @@ Popup {
                 text: qsTrId("verify_Account_Explanation")
                 font.family: Theme.fontFamily
                 font.pixelSize: 14
-                color: "#FF4B5563"
+                color: Theme.coolGrey600
             }
             SectionTitle { text: qsTrId("how_To_Verify_Account") }
             InfoBox {
@@ -78,7 +78,7 @@ Popup {
                 font.pixelSize: 15
                 font.bold: true
                 font.underline: true
-                color: "#FF00B8D4"
+                color: Theme.primary
                 MouseArea {
                     anchors.fill: parent
                     cursorShape: Qt.PointingHandCursor
@@ -98,7 +98,7 @@ Popup {
         font.family: Theme.fontFamily
         font.pixelSize: 16
         font.weight: Font.DemiBold
-        color: "#FF1A1A1A"
+        color: Theme.secondary
         topPadding: 6
     }
     component InfoBox: Rectangle {
@@ -109,8 +109,8 @@ Popup {
         width: content.width
         height: boxColumn.height + 28
         radius: 10
-        color: "#FFF7F9FB"
-        border.color: "#FFE5E7EB"
+        color: Theme.panelBackground
+        border.color: Theme.coolGrey200
         Column {
             id: boxColumn
             x: 14
@@ -124,7 +124,7 @@ Popup {
                 text: box.intro
                 font.family: Theme.fontFamily
                 font.pixelSize: 14
-                color: "#FF3C4049"
+                color: Theme.textBody
             }
             Repeater {
                 model: box.bullets
@@ -136,7 +136,7 @@ Popup {
                     text: "•  " + qsTrId(modelData)
                     font.family: Theme.fontFamily
                     font.pixelSize: 14
-                    color: "#FF3C4049"
+                    color: Theme.textBody
                 }
             }
             Repeater {
@@ -150,7 +150,7 @@ Popup {
                     text: "◦  " + qsTrId(modelData)
                     font.family: Theme.fontFamily
                     font.pixelSize: 13
-                    color: "#FF6B7280"
+                    color: Theme.coolGrey500
                 }
             }
         }

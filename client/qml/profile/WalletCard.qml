@@ -10,8 +10,8 @@ Rectangle {
 
     implicitHeight: column.height + 48
     radius: 12
-    color: "#FFE6F9FC"
-    border.color: "#FF8EE3EF"
+    color: Theme.walletBackground
+    border.color: Theme.walletBorder
 
     ProfileWalletModel { id: walletModel }
 
@@ -37,7 +37,7 @@ Rectangle {
                 visible: coin.status === Image.Error
                 name: "money"
                 size: 80
-                color: "#FF00B8D4"
+                color: Theme.primary
             }
         }
         Text {
@@ -45,7 +45,7 @@ Rectangle {
             text: qsTrId("your_balance")
             font.family: Theme.fontFamily
             font.pixelSize: 15
-            color: "#FF4B5563"
+            color: Theme.coolGrey600
         }
         Text {
             textFormat: Text.PlainText
@@ -55,7 +55,7 @@ Rectangle {
             font.family: Theme.fontFamily
             font.pixelSize: 30
             font.bold: true
-            color: "#FF00B8D4"
+            color: Theme.primary
         }
         Text {
             textFormat: Text.PlainText
@@ -64,7 +64,7 @@ Rectangle {
             text: ProfileViewRules.splitText(walletModel.freeCoins, walletModel.paidCoins)
             font.family: Theme.fontFamily
             font.pixelSize: 14
-            color: "#FF4B5563"
+            color: Theme.coolGrey600
         }
         Item { width: 1; height: 4 }
         // The way to the coin purchase page.
@@ -74,7 +74,7 @@ Rectangle {
             width: buyLabel.implicitWidth + 40
             height: 40
             radius: 20
-            color: buyMouse.pressed ? Qt.darker("#FF00B8D4", 1.1) : "#FF00B8D4"
+            color: buyMouse.pressed ? Qt.darker(Theme.primary, 1.1) : Theme.primary
             Text {
                 id: buyLabel
                 anchors.centerIn: parent

@@ -33,7 +33,7 @@ Column {
         font.family: Theme.fontFamily
         font.pixelSize: 15
         font.weight: Font.DemiBold
-        color: "#FF1A1A1A"
+        color: Theme.secondary
     }
     Flow {
         width: parent.width

@@ -33,7 +33,7 @@ Item {
         width: Math.min(root.width, root.height)
         height: width
         radius: width / 2
-        color: "#1A00B8D4"
-        Icon { anchors.centerIn: parent; name: "tools"; size: parent.width * 0.5; color: "#FF00B8D4" }
+        color: Theme.primaryTint10
+        Icon { anchors.centerIn: parent; name: "tools"; size: parent.width * 0.5; color: Theme.primary }
     }
 }

@@ -54,7 +54,7 @@ Item {
             text: qsTrId("no_requests_yet")
             font.family: Theme.fontFamily
             font.pixelSize: 15
-            color: "#FF1A1A1A"
+            color: Theme.secondary
         }
     }
 
@@ -105,7 +105,7 @@ Item {
         RequestDialogButton {
             objectName: "cancelRequestYes"
             text: qsTrId("Generic_Cancel")
-            fill: "#FFEF4444"
+            fill: Theme.danger
             textColor: "white"
             onClicked: {
                 cancelConfirm.close()

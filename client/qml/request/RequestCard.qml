@@ -20,8 +20,8 @@ Rectangle {
 
     implicitHeight: compact ? 190 : 210
     radius: 12
-    color: hover.hovered && !compact ? "#FFFAFAFA" : "white"
-    border.color: "#FFE6E6E6"
+    color: hover.hovered && !compact ? Theme.grey50 : "white"
+    border.color: Theme.borderSoft
 
     HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
     TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: card.openMission(card.modelData.missionId) }
@@ -66,13 +66,13 @@ Rectangle {
                     font.family: Theme.fontFamily
                     font.pixelSize: card.compact ? 22 : 17
                     font.bold: true
-                    color: "#FF1A1A1A"
+                    color: Theme.secondary
                 }
                 Rectangle {
                     implicitWidth: Math.max(80, statusText.implicitWidth + 16)
                     implicitHeight: 30
                     radius: 15
-                    color: card.modelData.statusColor || "#FF607D8B"
+                    color: card.modelData.statusColor || Theme.statusNeutral
                     Text {
                         id: statusText
                         textFormat: Text.PlainText
@@ -107,7 +107,7 @@ Rectangle {
                 verticalAlignment: Text.AlignTop
                 font.family: Theme.fontFamily
                 font.pixelSize: 12
-                color: "#FF9E9E9E"
+                color: Theme.textMidGrey
             }
             FontMetrics { id: descriptionMetrics; font: description.font }
             Item { Layout.fillHeight: true; visible: card.compact }
@@ -119,14 +119,14 @@ Rectangle {
                     objectName: "requestLocationButton"
                     visible: !!card.modelData.canShowLocation
                     iconName: "location"
-                    color: "#FF00B8D4"
+                    color: Theme.primary
                     caption: qsTrId("generic_View_Location")
                     onClicked: card.showLocation(card.modelData.latitude, card.modelData.longitude)
                 }
                 IconActionButton {
                     visible: !!card.modelData.canOpenChat
                     iconName: "chat"
-                    color: "#FFE67800"
+                    color: Theme.accent
                     caption: qsTrId("open_chat")
                     onClicked: card.openChat(card.modelData.chatId || "")
                 }
@@ -134,7 +134,7 @@ Rectangle {
                     objectName: "requestRemoveButton"
                     visible: !!card.modelData.canRemove
                     iconName: "delete"
-                    color: "#FFE2211E"
+                    color: Theme.error
                     caption: qsTrId("remove_request")
                     onClicked: card.removeRequest(card.modelData.missionId)
                 }

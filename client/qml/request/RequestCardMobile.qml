@@ -25,7 +25,7 @@ SwipeDelegate {
         width: card.width * 0.35
         height: card.height
         radius: 12
-        color: "#FFE2211E"
+        color: Theme.error
         Column {
             anchors.centerIn: parent
             spacing: 4
@@ -45,7 +45,7 @@ SwipeDelegate {
         }
     }
 
-    background: Rectangle { radius: 12; color: "white"; border.color: "#FFE6E6E6" }
+    background: Rectangle { radius: 12; color: "white"; border.color: Theme.borderSoft }
 
     contentItem: RowLayout {
         spacing: 12
@@ -64,16 +64,14 @@ SwipeDelegate {
                     font.family: Theme.fontFamily
                     font.pixelSize: 15
                     font.bold: true
-                    color: "#FF1A1A1A"
+                    color: Theme.secondary
                 }
                 Rectangle {
                     Layout.rightMargin: 12
                     implicitWidth: chip.implicitWidth + 14
                     implicitHeight: 22
                     radius: 11
-                    color: Qt.rgba(Qt.color(card.modelData.statusColor || "#607D8B").r,
-                                   Qt.color(card.modelData.statusColor || "#607D8B").g,
-                                   Qt.color(card.modelData.statusColor || "#607D8B").b, 0.15)
+                    color: Theme.withAlpha(chip.color, 0.15)
                     Text {
                         id: chip
                         textFormat: Text.PlainText
@@ -82,7 +80,7 @@ SwipeDelegate {
                         font.family: Theme.fontFamily
                         font.pixelSize: 11
                         font.bold: true
-                        color: card.modelData.statusColor || "#FF607D8B"
+                        color: card.modelData.statusColor || Theme.statusNeutral
                     }
                 }
             }

@@ -7,7 +7,7 @@ Rectangle {
     id: button
 
     property string text: ""
-    property color fill: "#FFEEEEEE"
+    property color fill: Theme.grey200
     property color textColor: "black"
     signal clicked()
 

@@ -14,7 +14,7 @@ RowLayout {
     Layout.fillWidth: true
     spacing: 8
 
-    Icon { name: row.icon; size: 14; color: "#FF9E9E9E"; strokeWidth: 1.6 }
+    Icon { name: row.icon; size: 14; color: Theme.textMidGrey; strokeWidth: 1.6 }
     Text {
         textFormat: Text.PlainText
         Layout.fillWidth: true
@@ -26,6 +26,6 @@ RowLayout {
         font.family: Theme.fontFamily
         font.pixelSize: row.pixelSize
         font.weight: Font.Medium
-        color: "#FF1A1A1A"
+        color: Theme.secondary
     }
 }

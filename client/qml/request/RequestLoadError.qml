@@ -27,7 +27,7 @@ Column {
         text: root.message
         font.family: Theme.fontFamily
         font.pixelSize: 14
-        color: "#FF1A1A1A"
+        color: Theme.secondary
     }
     Button {
         anchors.horizontalCenter: parent.horizontalCenter

@@ -89,7 +89,7 @@ Item {
         RequestDialogButton {
             objectName: "removeRequestYes"
             text: qsTrId("generic_delete")
-            fill: "#FFE2211E"
+            fill: Theme.error
             textColor: "white"
             onClicked: {
                 confirm.close()

@@ -24,7 +24,7 @@ Rectangle {
     width: Math.min((parent ? parent.width : 400) - 32, label.implicitWidth + 40)
     height: 44
     radius: 8
-    color: failed ? "#FFE2211E" : "#FF08D442"
+    color: failed ? Theme.error : Theme.success
 
     Text {
         id: label

@@ -37,8 +37,8 @@ Menu {
 
     Repeater {
         model: [
-            { value: "profile", icon: "person", key: "generic_View_Profile", color: "#FF6B7280" },
-            { value: "logout", icon: "logout", key: "generic_Logout", color: "#FFEF4444" }
+            { value: "profile", icon: "person", key: "generic_View_Profile", color: Theme.coolGrey500 },
+            { value: "logout", icon: "logout", key: "generic_Logout", color: Theme.danger }
         ]
         MenuItem {
             id: item
@@ -69,7 +69,7 @@ Menu {
             }
             background: Rectangle {
                 radius: 6
-                color: item.highlighted ? "#FFF3F4F6" : "transparent"
+                color: item.highlighted ? Theme.coolGrey100 : "transparent"
             }
             onTriggered: avatarMenu.chosen(item.modelData.value)
         }

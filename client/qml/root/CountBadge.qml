@@ -15,7 +15,7 @@ Rectangle {
     implicitHeight: pixelSize + 8
     implicitWidth: Math.max(implicitHeight, label.implicitWidth + 10)
     radius: 10
-    color: "#FFEF4444"
+    color: Theme.danger
     border.color: "white"
     border.width: outlined ? 1 : 0
 

@@ -65,8 +65,8 @@ Item {
                     radius: 30
                     gradient: Gradient {
                         orientation: Gradient.Horizontal
-                        GradientStop { position: 0; color: "#FF00B8D4" }
-                        GradientStop { position: 1; color: "#FF0097A7" }
+                        GradientStop { position: 0; color: Theme.primary }
+                        GradientStop { position: 1; color: Theme.primaryDark }
                     }
                     Rectangle {
                         z: -1

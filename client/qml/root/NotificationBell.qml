@@ -21,7 +21,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: width / 2
-        color: bell.compact ? (area.pressed ? Theme.grey300 : "#FFF1F2F4")
+        color: bell.compact ? (area.pressed ? Theme.grey300 : Theme.surfaceSubtle)
                             : (area.pressed ? Theme.withAlpha(Theme.primary, 0.16)
                                             : area.containsMouse ? Theme.withAlpha(Theme.primary, 0.08) : "transparent")
         Behavior on color { ColorAnimation { duration: 120 } }
@@ -41,14 +41,14 @@ Item {
         anchors.centerIn: parent
         name: "notifications"
         size: 20
-        color: "#FF4B5563"
+        color: Theme.coolGrey600
     }
     Rectangle {
         visible: bell.showDot
         width: bell.compact ? 8 : 10
         height: width
         radius: width / 2
-        color: "#FFEF4444"
+        color: Theme.danger
         border.color: "white"
         border.width: 1
         anchors.right: parent.right

@@ -15,7 +15,7 @@ Rectangle {
     signal tapped()
 
     implicitHeight: Math.max(60, texts.implicitHeight + 22)
-    color: tap.containsMouse ? "#FFF7F9FA" : (isRead ? "white" : Theme.withAlpha(Theme.primary, 0.06))
+    color: tap.containsMouse ? Theme.listHover : (isRead ? "white" : Theme.withAlpha(Theme.primary, 0.06))
 
     Item {
         id: bell
@@ -27,7 +27,7 @@ Rectangle {
         Rectangle {
             anchors.fill: parent
             radius: 16
-            color: item.isRead ? "#FFF1F2F4" : Theme.withAlpha(Theme.primary, 0.14)
+            color: item.isRead ? Theme.surfaceSubtle : Theme.withAlpha(Theme.primary, 0.14)
         }
         NavIcon {
             anchors.centerIn: parent

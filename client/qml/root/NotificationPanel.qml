@@ -37,7 +37,7 @@ Popup {
     background: Rectangle {
         radius: 12
         color: "white"
-        border.color: Theme.withAlpha("#FF000000", 0.06)
+        border.color: Theme.withAlpha(Theme.black, 0.06)
         Rectangle {
             z: -1
             anchors.fill: parent

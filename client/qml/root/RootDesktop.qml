@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
 import Tasklora.Client
+import Tasklora.Shared
 
 // The desktop frame: the app bar (none on the intro video) above the page.
 Rectangle {
@@ -11,7 +12,7 @@ Rectangle {
     readonly property Item pageSlot: slot
 
     objectName: "rootDesktop"
-    color: "#FFF6F7FB"
+    color: Theme.rootBackground
 
     RootFrameModel {
         id: frameModel

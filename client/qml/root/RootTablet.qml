@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
 import Tasklora.Client
+import Tasklora.Shared
 
 // The tablet frame: its app bar, also on the intro video, above the page.
 Rectangle {
@@ -11,7 +12,7 @@ Rectangle {
     readonly property Item pageSlot: slot
 
     objectName: "rootTablet"
-    color: "#FFF6F7FB"
+    color: Theme.rootBackground
 
     RootFrameModel {
         id: frameModel

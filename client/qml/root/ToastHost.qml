@@ -35,14 +35,14 @@ Item {
                 required property string message
 
                 readonly property color accent: kind === ToastModel.Error ? Theme.error
-                                              : kind === ToastModel.Info ? Theme.primary : "#FF22C55E"
+                                              : kind === ToastModel.Info ? Theme.primary : Theme.successBright
 
                 objectName: "toast"
                 width: stack.width
                 height: Math.max(56, body.implicitHeight + 24)
                 radius: 10
                 color: "white"
-                border.color: "#FFE5E7EB"
+                border.color: Theme.coolGrey200
                 border.width: 1
 
                 // Flat: a hairline shadow only.
@@ -73,7 +73,7 @@ Item {
                     height: 32
                     radius: 8
                     color: "white"
-                    border.color: "#FFF1F2F4"
+                    border.color: Theme.surfaceSubtle
                     Icon {
                         anchors.centerIn: parent
                         name: toast.kind === ToastModel.Error ? "error" : "done"
@@ -112,7 +112,7 @@ Item {
                         visible: text.length > 0
                         font.family: Theme.fontFamily
                         font.pixelSize: 13
-                        color: "#FF6B7280"
+                        color: Theme.coolGrey500
                         wrapMode: Text.WordWrap
                         horizontalAlignment: Text.AlignLeft
                     }
@@ -131,7 +131,7 @@ Item {
                         anchors.centerIn: parent
                         name: "close"
                         size: 16
-                        color: closeArea.containsMouse ? Theme.secondary : "#FF9CA3AF"
+                        color: closeArea.containsMouse ? Theme.secondary : Theme.coolGrey400
                     }
                     MouseArea {
                         id: closeArea

@@ -26,7 +26,7 @@ Item {
         implicitWidth: row.implicitWidth + 28
         implicitHeight: 36
         radius: height / 2
-        color: area.containsMouse ? "#FFF7F9FA" : "white"
+        color: area.containsMouse ? Theme.listHover : "white"
         border.color: Theme.grey300
         border.width: 1
 

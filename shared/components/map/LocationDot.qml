@@ -24,8 +24,8 @@ Item {
             fillGradient: RadialGradient {
                 centerX: 60; centerY: 60; centerRadius: 60
                 focalX: 60; focalY: 60
-                GradientStop { position: 0; color: "#CC2196F3" }
-                GradientStop { position: 1; color: "#002196F3" }
+                GradientStop { position: 0; color: Theme.locationGlow }
+                GradientStop { position: 1; color: Theme.locationGlowEnd }
             }
             startX: 60; startY: 60
             PathAngleArc { centerX: 60; centerY: 60; radiusX: 60; radiusY: 60; startAngle: -90 - 30; sweepAngle: 60 }
@@ -44,7 +44,7 @@ Item {
         width: root.dotSize
         height: root.dotSize
         radius: root.dotSize / 2
-        color: "#FF2196F3"
+        color: Theme.locationBlue
         border.color: "white"
         border.width: 2
     }

@@ -32,7 +32,7 @@ Item {
     // The whole search bar, which the tour's cards leave uncovered.
     readonly property Item searchBarTourArea: searchBar
 
-    readonly property color accent: "#FFE67800"
+    readonly property color accent: Theme.accent
 
     NearbyPointsMapView {
         id: map
@@ -44,7 +44,7 @@ Item {
         pinPulse: root.pinPulse
         pinPopupBuilder: root.pinPopupBuilder
         popupController: root.pinPopupController
-        backgroundColor: "#FFE0E0E0"
+        backgroundColor: Theme.grey300
         // Below the search bar and beside the control column (on either side when mirrored).
         popupArea: {
             const top = searchBar.y + searchBar.height + 8 - y
@@ -64,7 +64,7 @@ Item {
         height: 50
         radius: 6
         color: "white"
-        border.color: "#22000000"
+        border.color: Theme.shadow13
         Row {
             anchors.fill: parent
             MapSearchField {
@@ -121,9 +121,9 @@ Item {
                 Rectangle {
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: 28; height: 28
-                    color: "#FFEEEEEE"
-                    border.color: "#FF9E9E9E"
-                    MapIcon { anchors.centerIn: parent; size: 20; color: "#FF424242"; path: parent.parent.modelData.icon }
+                    color: Theme.grey200
+                    border.color: Theme.textMidGrey
+                    MapIcon { anchors.centerIn: parent; size: 20; color: Theme.grey800; path: parent.parent.modelData.icon }
                     TapHandler {
                         gesturePolicy: TapHandler.ReleaseWithinBounds
                         onTapped: parent.parent.modelData.up ? root.model.zoomIn() : root.model.zoomOut()
@@ -139,11 +139,11 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 32; height: 32; radius: 6
                 color: "white"
-                border.color: "#FF9E9E9E"
+                border.color: Theme.textMidGrey
                 MapIcon {
                     anchors.centerIn: parent
                     size: 20
-                    color: root.model.locationGranted ? "#FF2196F3" : "#FF9E9E9E"
+                    color: root.model.locationGranted ? Theme.locationBlue : Theme.textMidGrey
                     path: MapIcons.myLocation
                 }
                 TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: root.model.handleLocationButton() }

@@ -26,7 +26,7 @@ Item {
     property real topInset: 0
     property Item controlsTrailing: null
 
-    readonly property color accent: "#FFE67800"
+    readonly property color accent: Theme.accent
 
     NearbyPointsMapView {
         id: map
@@ -38,8 +38,8 @@ Item {
         pinPopupBuilder: root.pinPopupBuilder
         popupController: root.pinPopupController
         locationDotSize: 20
-        accuracyColor: "#182196F3"
-        backgroundColor: "#FFE0E0E0"
+        accuracyColor: Theme.locationAccuracy
+        backgroundColor: Theme.grey300
         // Below the open search bar and beside the control column (on either side when mirrored).
         popupArea: {
             const top = root.model.searchOpen ? searchBar.y + searchBar.height + 8 : 8
@@ -76,12 +76,12 @@ Item {
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: 32; height: 32; radius: 6
                     color: "white"
-                    border.color: "#FF9E9E9E"
+                    border.color: Theme.textMidGrey
                     MapIcon {
                         anchors.centerIn: parent
                         size: 20
                         color: parent.parent.modelData === 0
-                               ? (root.model.locationGranted ? "#FF2196F3" : root.accent) : root.accent
+                               ? (root.model.locationGranted ? Theme.locationBlue : root.accent) : root.accent
                         path: parent.parent.modelData === 0 ? MapIcons.myLocation
                                                             : (root.model.searchOpen ? MapIcons.close : MapIcons.search)
                     }
@@ -110,7 +110,7 @@ Item {
         height: 50
         radius: 6
         color: "white"
-        border.color: "#22000000"
+        border.color: Theme.shadow13
         Row {
             anchors.fill: parent
             MapSearchField {

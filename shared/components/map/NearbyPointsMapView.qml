@@ -28,7 +28,7 @@ TileMap {
         longitude: map.model.searchLongitude
         radiusMeters: map.model.radius
         color: Qt.rgba(0, 0xB8 / 255, 0xD4 / 255, 0.15)
-        borderColor: "#FF00B8D4"
+        borderColor: Theme.primary
         borderWidth: 2
     }
 
@@ -54,7 +54,7 @@ TileMap {
         model: map.markers
         animate: map.animatePins
         pulse: map.pinPulse
-        clusterColor: "#FFE67800"
+        clusterColor: Theme.accent
         popupController: map.popupController
         onMarkerTapped: index => map.model.markerTapped(index)
         onClusterTapped: clusterIndex => map.model.clusterTapped(markerLayer.clusterBounds(clusterIndex))

@@ -13,8 +13,8 @@ Item {
     property real maxValue: 26000
     property int divisions: 6
     property real initialValue: 5000
-    property color activeColor: "#FFE67800"
-    property color inactiveColor: "#FFE0E0E0"
+    property color activeColor: Theme.accent
+    property color inactiveColor: Theme.grey300
     property color labelColor: Qt.rgba(0xE6 / 255, 0x78 / 255, 0, 0.25)
     readonly property real value: slider.value
     readonly property bool hovering: area.containsMouse
@@ -93,7 +93,7 @@ Item {
             height: 12
             radius: 6
             color: "white"
-            border.color: "#33000000"
+            border.color: Theme.shadow20
             Rectangle {
                 anchors.centerIn: parent
                 width: 24
@@ -149,7 +149,7 @@ Item {
             text: RadiusSliderMath.labelText(slider.value)
             font.pixelSize: 12
             font.bold: true
-            color: "#DD000000"
+            color: Theme.textBlack87Soft
         }
     }
 }

@@ -11,7 +11,7 @@ Rectangle {
     property string page: "a"
     function t(en, ar) { return rtl ? ar : en }
 
-    color: "#FFF4F6F8"
+    color: Theme.backdrop
     LayoutMirroring.enabled: rtl
     LayoutMirroring.childrenInherit: true
 
@@ -65,8 +65,8 @@ Rectangle {
                 }
                 ItemActions {
                     actions: [
-                        { label: "Tasklora done", textColor: "#FF2E7D32", backgroundColor: "#FFE8F5E9" },
-                        { label: root.t("Edit", "تعديل"), textColor: Theme.secondary, backgroundColor: "#FFF5F5F5" }
+                        { label: "Tasklora done", textColor: Theme.successDeep, backgroundColor: Theme.greenPale },
+                        { label: root.t("Edit", "تعديل"), textColor: Theme.secondary, backgroundColor: Theme.grey100 }
                     ]
                 }
             }
@@ -99,7 +99,7 @@ Rectangle {
                 LanguageSelector { currentLocale: root.rtl ? "ar_DZ" : "en_US" }
                 Row {
                     spacing: 24
-                    IconActionButton { iconName: "check"; caption: root.t("Accept", "قبول"); color: "#FF2E7D32" }
+                    IconActionButton { iconName: "check"; caption: root.t("Accept", "قبول"); color: Theme.successDeep }
                     IconActionButton { iconName: "chat"; caption: root.t("Chat", "محادثة"); color: Theme.primary }
                     IconActionButton { iconName: "close"; caption: root.t("Decline", "رفض"); color: Theme.error }
                 }
@@ -210,7 +210,7 @@ Rectangle {
             id: tour
             context: root
             startDelay: 300
-            overlayColor: "#66000000"
+            overlayColor: Theme.scrim40
             TourStep { targetKey: "gallery_target"; title: "Your coins"; description: "Requests cost coins. Buy more here whenever you run low." }
             TourStep { targetKey: "gallery_target"; title: "Second"; description: "Second step" }
             TourStep { targetKey: "gallery_target"; title: "Done"; description: "Last"; isLast: true }
@@ -223,7 +223,7 @@ Rectangle {
                             "سيرد صاحب المهمة على طلبك قريبًا. يمكنك متابعته في طلباتي.")
             loading: true
             PrimaryButton { text: "OK" }
-            SecondaryButton { text: root.t("Close", "إغلاق"); backgroundColor: "#FFF0F0F0"; textColor: Theme.secondary }
+            SecondaryButton { text: root.t("Close", "إغلاق"); backgroundColor: Theme.buttonNeutral; textColor: Theme.secondary }
         }
 
         Timer {

@@ -9,7 +9,7 @@ Item {
     id: root
 
     property string name: "send"
-    property color color: "#1A1A1A"
+    property color color: Theme.secondary
     property real size: 24
     property bool filled: false
     property bool mirrored: false

@@ -55,7 +55,7 @@ Popup {
             anchors.rightMargin: -1
             anchors.bottomMargin: -3
             radius: 22
-            color: "#1F000000"
+            color: Theme.shadow12
         }
         Rectangle {
             anchors.fill: parent
@@ -93,8 +93,8 @@ Popup {
                 width: 36
                 height: 36
                 radius: 18
-                color: "#F1F2F4"
-                ConversationGlyph { anchors.centerIn: parent; name: "add"; size: 18; color: "#5B6475" }
+                color: Theme.surfaceSubtle
+                ConversationGlyph { anchors.centerIn: parent; name: "add"; size: 18; color: Theme.chatIcon }
                 TapHandler {
                     gesturePolicy: TapHandler.ReleaseWithinBounds
                     onTapped: {
@@ -110,7 +110,7 @@ Popup {
             width: parent.width
             height: 36
             radius: 18
-            color: replyActionHover.hovered ? "#F1F2F4" : "transparent"
+            color: replyActionHover.hovered ? Theme.surfaceSubtle : "transparent"
             Row {
                 anchors.verticalCenter: parent.verticalCenter
                 anchors.left: parent.left
@@ -120,7 +120,7 @@ Popup {
                     anchors.verticalCenter: parent.verticalCenter
                     name: "reply"
                     size: 18
-                    color: "#5B6475"
+                    color: Theme.chatIcon
                     mirrored: parent.LayoutMirroring.enabled
                 }
                 Text {
@@ -128,7 +128,7 @@ Popup {
                     text: qsTrId("chat_reply")
                     font.family: Theme.fontFamily
                     font.pixelSize: 14
-                    color: "#1A1A1A"
+                    color: Theme.secondary
                 }
             }
             HoverHandler { id: replyActionHover; cursorShape: Qt.PointingHandCursor }

@@ -44,7 +44,7 @@ Popup {
             radius: 2
             y: 10
             anchors.horizontalCenter: parent.horizontalCenter
-            color: "#D1D5DB"
+            color: Theme.coolGrey300
         }
         ListView {
             id: list
@@ -75,7 +75,7 @@ Popup {
                     elide: Text.ElideRight
                     font.family: Theme.fontFamily
                     font.pixelSize: 15
-                    color: "#1A1A1A"
+                    color: Theme.secondary
                 }
                 Text {
                     id: emoji

@@ -43,7 +43,7 @@ Rectangle {
 
     FontMetrics { id: fontMetrics; font: input.font }
 
-    Rectangle { width: parent.width; height: 1; color: "#E5E7EB" }
+    Rectangle { width: parent.width; height: 1; color: Theme.coolGrey200 }
 
     Column {
         id: notes
@@ -61,7 +61,7 @@ Rectangle {
             wrapMode: Text.Wrap
             font.family: Theme.fontFamily
             font.pixelSize: 12
-            color: "#DC2626"
+            color: Theme.dangerDark
         }
 
         Text {
@@ -77,7 +77,7 @@ Rectangle {
             wrapMode: Text.Wrap
             font.family: Theme.fontFamily
             font.pixelSize: 12
-            color: "#DC2626"
+            color: Theme.dangerDark
         }
     }
 
@@ -96,7 +96,7 @@ Rectangle {
             width: 40
             height: 40
             y: controls.height - height
-            ConversationGlyph { anchors.centerIn: parent; name: "image"; size: 22; color: "#5B6475" }
+            ConversationGlyph { anchors.centerIn: parent; name: "image"; size: 22; color: Theme.chatIcon }
             TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: bar._openPictureDialog() }
         }
 
@@ -105,7 +105,7 @@ Rectangle {
             width: controls.width - 40 - sendButton.width - (voiceLoader.active ? voiceLoader.width + 4 : 0) - 8
             height: Math.min(Math.max(40, input.contentHeight + 16), bar._lineHeight * 10 + 16)
             radius: 20
-            color: "#F3F4F6"
+            color: Theme.coolGrey100
 
             Flickable {
                 id: flick
@@ -135,8 +135,8 @@ Rectangle {
                     selectByMouse: true
                     font.family: Theme.fontFamily
                     font.pixelSize: 14
-                    color: "#1A1A1A"
-                    selectionColor: "#9FD8FF"
+                    color: Theme.secondary
+                    selectionColor: Theme.textSelection
                     inputMethodHints: Qt.ImhMultiLine
                     onCursorRectangleChanged: flick.ensureVisible(cursorRectangle)
                     onTextChanged: bar.textEdited()
@@ -155,7 +155,7 @@ Rectangle {
                         minimumPixelSize: 11
                         font.family: Theme.fontFamily
                         font.pixelSize: 14
-                        color: "#9EA8BD"
+                        color: Theme.chatTextMuted
                     }
                 }
             }
@@ -182,7 +182,7 @@ Rectangle {
             height: 40
             radius: 20
             y: controls.height - height
-            color: input.text.trim().length > 0 ? "#128C7E" : "#B8C4C2"
+            color: input.text.trim().length > 0 ? Theme.chatGreen : Theme.chatSendDisabled
             ConversationGlyph {
                 anchors.centerIn: parent
                 name: "send"

@@ -27,7 +27,7 @@ Rectangle {
         property alias text: line.text
         width: parent ? parent.width : 0
         height: visible ? line.implicitHeight + 12 : 0
-        color: "#FEF3C7"
+        color: Theme.warningPale
         Text {
             id: line
             textFormat: Text.PlainText
@@ -39,11 +39,11 @@ Rectangle {
             wrapMode: Text.Wrap
             font.family: Theme.fontFamily
             font.pixelSize: 13
-            color: "#92400E"
+            color: Theme.contentOnWarningPale
         }
     }
 
-    color: "#F3F4F6"
+    color: Theme.coolGrey100
     implicitWidth: 400
     implicitHeight: 600
 
@@ -211,7 +211,7 @@ Rectangle {
             height: 40
             radius: 20
             color: "white"
-            border.color: "#C9CDD4"
+            border.color: Theme.chatInputBorder
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             anchors.margins: 16
@@ -219,7 +219,7 @@ Rectangle {
                 anchors.centerIn: parent
                 name: "arrow_down"
                 size: 20
-                color: "#3F4653"
+                color: Theme.chatTextBody
             }
             TapHandler {
                 gesturePolicy: TapHandler.ReleaseWithinBounds
@@ -246,7 +246,7 @@ Rectangle {
             visible: vm.replyId !== ""
             height: visible ? 56 : 0
             color: "white"
-            Rectangle { width: parent.width; height: 1; color: "#E5E7EB" }
+            Rectangle { width: parent.width; height: 1; color: Theme.coolGrey200 }
             Rectangle {
                 id: replyAccent
                 anchors.left: parent.left
@@ -255,7 +255,7 @@ Rectangle {
                 width: 3
                 height: parent.height - 16
                 radius: 1.5
-                color: "#128C7E"
+                color: Theme.chatGreen
             }
             Column {
                 anchors.left: replyAccent.right
@@ -270,7 +270,7 @@ Rectangle {
                     font.family: Theme.fontFamily
                     font.pixelSize: 13
                     font.weight: Font.DemiBold
-                    color: "#128C7E"
+                    color: Theme.chatGreen
                 }
                 Text {
                     textFormat: Text.PlainText
@@ -280,7 +280,7 @@ Rectangle {
                     maximumLineCount: 1
                     font.family: Theme.fontFamily
                     font.pixelSize: 13
-                    color: "#5B6475"
+                    color: Theme.chatIcon
                 }
             }
             Item {
@@ -292,7 +292,7 @@ Rectangle {
                 anchors.right: parent.right
                 anchors.rightMargin: 8
                 anchors.verticalCenter: parent.verticalCenter
-                ConversationGlyph { anchors.centerIn: parent; name: "close"; size: 18; color: "#5B6475" }
+                ConversationGlyph { anchors.centerIn: parent; name: "close"; size: 18; color: Theme.chatIcon }
                 TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: vm.cancelReply() }
             }
         }

@@ -10,7 +10,7 @@ Rectangle {
     property bool accepted: false
     property string title: ""
     property string body: ""
-    readonly property color tone: accepted ? "#16A34A" : "#DC2626"
+    readonly property color tone: accepted ? Theme.successDark : Theme.dangerDark
 
     implicitWidth: 620
     height: content.implicitHeight + 24
@@ -69,7 +69,7 @@ Rectangle {
                 font.family: Theme.fontFamily
                 font.pixelSize: 14
                 font.weight: Font.ExtraBold
-                color: "#1A1A1A"
+                color: Theme.secondary
             }
             Text {
                 textFormat: Text.PlainText
@@ -79,7 +79,7 @@ Rectangle {
                 wrapMode: Text.Wrap
                 font.family: Theme.fontFamily
                 font.pixelSize: 13
-                color: "#3F4653"
+                color: Theme.chatTextBody
             }
         }
     }

@@ -98,7 +98,7 @@ Item {
                         font.family: Theme.fontFamily
                         font.pixelSize: 12
                         font.weight: Font.Medium
-                        color: "#0A0A0A"
+                        color: Theme.chatMessageText
                     }
                 }
             }
@@ -115,7 +115,7 @@ Item {
                 font.family: Theme.fontFamily
                 font.pixelSize: 12
                 font.weight: Font.Medium
-                color: "#5B6475"
+                color: Theme.chatIcon
             }
         }
 
@@ -132,7 +132,7 @@ Item {
                 anchors.left: parent.left
                 anchors.leftMargin: 8
                 opacity: Math.min(1, row._swipe / 64)
-                sourceComponent: ConversationGlyph { name: "reply"; size: 20; color: "#767779" }
+                sourceComponent: ConversationGlyph { name: "reply"; size: 20; color: Theme.chatMeta }
             }
             BoundLoader {
                 id: timeHint
@@ -147,7 +147,7 @@ Item {
                     text: row.timeText
                     font.family: Theme.fontFamily
                     font.pixelSize: 12
-                    color: "#767779"
+                    color: Theme.chatMeta
                 }
             }
 
@@ -184,7 +184,7 @@ Item {
                         anchors.fill: parent
                         visible: !row.isCard && !row.isLocalPicture
                         radius: 12
-                        color: row.isOwn ? "#D0FECF" : "white"
+                        color: row.isOwn ? Theme.bubbleOwn : "white"
                         Rectangle {
                             width: 12
                             height: 12
@@ -247,7 +247,7 @@ Item {
                         height: 28
                         radius: 14
                         color: "white"
-                        border.color: modelData.mine ? "#7FCF86" : "#E3E5E8"
+                        border.color: modelData.mine ? Theme.bubbleOwnBorder : Theme.bubbleIncomingBorder
                         Row {
                             id: chipRow
                             anchors.centerIn: parent
@@ -269,7 +269,7 @@ Item {
                                 text: reactionChip.modelData.count
                                 font.family: Theme.fontFamily
                                 font.pixelSize: 13
-                                color: "#1A1A1A"
+                                color: Theme.secondary
                             }
                         }
                         TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: row.reactionsRequested(row.index) }
@@ -292,7 +292,7 @@ Item {
                 text: row.status === "read" ? "✓✓" : row.status === "delivered" ? "✓✓" : row.status === "undelivered" ? "!" : "🕓"
                 font.pixelSize: row.status === "undelivered" ? 14 : 12
                 font.bold: row.status === "undelivered"
-                color: row.status === "read" ? "#34B7F1" : row.status === "undelivered" ? "#DC2626" : "#9EA8BD"
+                color: row.status === "read" ? Theme.readReceipt : row.status === "undelivered" ? Theme.dangerDark : Theme.chatTextMuted
                 // A handler inside a Text does not see the press: a mouse area takes it.
                 MouseArea {
                     anchors.fill: parent
@@ -335,7 +335,7 @@ Item {
                 font.family: Theme.fontFamily
                 font.pixelSize: 16
                 color: Qt.rgba(0, 0, 0, 0.87)
-                selectionColor: "#9FD8FF"
+                selectionColor: Theme.textSelection
                 selectedTextColor: "black"
                 // The text takes the presses (for selecting): the menu gestures are read here too.
                 TapHandler {
@@ -363,7 +363,7 @@ Item {
                 text: row.timeText
                 font.family: Theme.fontFamily
                 font.pixelSize: 11
-                color: "#767779"
+                color: Theme.chatMeta
             }
         }
     }
@@ -374,9 +374,9 @@ Item {
             readonly property real naturalWidth: Math.max(author.implicitWidth, quoted.implicitWidth) + 14
             height: quoteColumn.implicitHeight + 8
             radius: 6
-            color: row.isOwn ? "#B9F0B8" : "#F1F2F4"
+            color: row.isOwn ? Theme.replyOwnBackground : Theme.surfaceSubtle
             // The bar at the reading start.
-            Rectangle { anchors.left: parent.left; width: 3; height: parent.height; radius: 1.5; color: "#128C7E" }
+            Rectangle { anchors.left: parent.left; width: 3; height: parent.height; radius: 1.5; color: Theme.chatGreen }
             Column {
                 id: quoteColumn
                 anchors.left: parent.left
@@ -394,7 +394,7 @@ Item {
                     font.family: Theme.fontFamily
                     font.pixelSize: 12
                     font.weight: Font.DemiBold
-                    color: "#128C7E"
+                    color: Theme.chatGreen
                 }
                 Text {
                     id: quoted
@@ -408,7 +408,7 @@ Item {
                     wrapMode: Text.Wrap
                     font.family: Theme.fontFamily
                     font.pixelSize: 13
-                    color: "#5B6475"
+                    color: Theme.chatIcon
                 }
             }
         }
@@ -436,7 +436,7 @@ Item {
                 font.pixelSize: 11
                 color: "white"
                 style: Text.Outline
-                styleColor: "#66000000"
+                styleColor: Theme.scrim40
             }
         }
     }

@@ -25,14 +25,14 @@ Item {
         width: root.width
         height: column.height
         radius: 8
-        color: root.incoming ? "#F2F4F7" : "#B9F3B8"
+        color: root.incoming ? Theme.chatSurfaceHover : Theme.linkPreviewOwnBackground
         clip: true
 
         Rectangle {
             width: 3
             height: parent.height
             anchors.left: parent.left
-            color: root.incoming ? "#128C7E" : "#4CAF50"
+            color: root.incoming ? Theme.chatGreen : Theme.chatOwnAccent
         }
 
         Column {
@@ -67,7 +67,7 @@ Item {
                     font.family: Theme.fontFamily
                     font.pixelSize: 14
                     font.weight: Font.DemiBold
-                    color: "#1A1A1A"
+                    color: Theme.secondary
                 }
                 Text {
                     width: parent.width
@@ -80,7 +80,7 @@ Item {
                     horizontalAlignment: Text.AlignLeft
                     font.family: Theme.fontFamily
                     font.pixelSize: 12
-                    color: "#475467"
+                    color: Theme.chatMediaTitle
                 }
                 Text {
                     width: parent.width
@@ -90,7 +90,7 @@ Item {
                     horizontalAlignment: Text.AlignLeft
                     font.family: Theme.fontFamily
                     font.pixelSize: 11
-                    color: "#667085"
+                    color: Theme.chatMediaText
                 }
             }
         }

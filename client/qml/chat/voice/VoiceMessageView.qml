@@ -13,7 +13,7 @@ Item {
     property int durationMs
     property bool incoming
 
-    readonly property color accent: incoming ? "#128C7E" : "#767779"
+    readonly property color accent: incoming ? Theme.chatGreen : Theme.chatMeta
     readonly property bool failed: player.status === VoicePlayer.Failed
 
     implicitWidth: 250
@@ -93,6 +93,6 @@ Item {
                                                                                               : Text.AlignLeft
         font.family: Theme.fontFamily
         font.pixelSize: 11
-        color: root.failed ? Theme.error : "#667085"
+        color: root.failed ? Theme.error : Theme.chatMediaText
     }
 }

@@ -34,13 +34,13 @@ Item {
         width: 40
         height: 40
         radius: 20
-        color: recorder.available ? (idleArea.containsMouse ? "#E6F6F4" : "transparent") : "transparent"
+        color: recorder.available ? (idleArea.containsMouse ? Theme.chatGreenHover : "transparent") : "transparent"
 
         VoiceGlyph {
             anchors.centerIn: parent
             size: 24
             name: recorder.available ? "mic" : "mic_off"
-            color: recorder.available ? "#128C7E" : "#9EA8BD"
+            color: recorder.available ? Theme.chatGreen : Theme.chatTextMuted
         }
 
         MouseArea {
@@ -71,12 +71,12 @@ Item {
             height: 36
             radius: 18
             anchors.verticalCenter: parent.verticalCenter
-            color: cancelArea.containsMouse ? "#F2F4F7" : "transparent"
+            color: cancelArea.containsMouse ? Theme.chatSurfaceHover : "transparent"
             Text {
                 anchors.centerIn: parent
                 text: "\u2715"
                 font.pixelSize: 16
-                color: "#667085"
+                color: Theme.chatMediaText
             }
             MouseArea {
                 id: cancelArea
@@ -98,7 +98,7 @@ Item {
             height: 10
             radius: 5
             anchors.verticalCenter: parent.verticalCenter
-            color: "#DC2626"
+            color: Theme.dangerDark
             SequentialAnimation on opacity {
                 running: recorder.recording
                 loops: Animation.Infinite
@@ -113,7 +113,7 @@ Item {
             textFormat: Text.PlainText
             font.family: Theme.fontFamily
             font.pixelSize: 14
-            color: "#1A1A1A"
+            color: Theme.secondary
         }
 
         Rectangle {
@@ -121,7 +121,7 @@ Item {
             height: 40
             radius: 20
             anchors.verticalCenter: parent.verticalCenter
-            color: "#128C7E"
+            color: Theme.chatGreen
             VoiceGlyph {
                 anchors.centerIn: parent
                 size: 20

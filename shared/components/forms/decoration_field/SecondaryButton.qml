@@ -80,7 +80,7 @@ Button {
         Rectangle {
             anchors.fill: parent
             radius: control.borderRadius
-            color: !control.enabled ? Qt.tint(control.backgroundColor, "#80FFFFFF")
+            color: !control.enabled ? Qt.tint(control.backgroundColor, Theme.white50)
                  : control.down ? Qt.darker(control.backgroundColor, 1.12)
                  : control.hovered ? Qt.lighter(control.backgroundColor, 1.08) : control.backgroundColor
             Behavior on color { ColorAnimation { duration: 120 } }
