@@ -3,7 +3,7 @@
 
 #include "apps/client/chat/application/chat_provider.h"
 #include "apps/client/chat/application/current_chat_list.h"
-#include "apps/client/router/default_router.h"
+#include "core/router/default_router.h"
 #include "helpers/exception_text.h"
 #include "services/logger/logger.h"
 

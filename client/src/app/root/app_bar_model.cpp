@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "app_bar_model.h"
 
-#include "apps/client/root/app_helper.h"
-#include "apps/client/router/default_router.h"
+#include "app/root/app_helper.h"
 #include "core/links/chat_unread_source.h"
 #include "core/links/current_user_source.h"
 #include "core/links/notification_source.h"
+#include "core/router/default_router.h"
 #include "core/scope/user_scope.h"
 #include "helpers/local_app_info.h"
 #include "nav_rules.h"
