@@ -3,19 +3,25 @@
 # tasklora_check_layers(<client src folder> <shared src folder>)
 # Refuses, at configure time, an include that runs up or across the client's layers:
 #   shared/       includes nothing of the client;
-#   core/         includes core/ and shared/ only;
-#   router        (apps/client/router) includes core/ and shared/;
+#   core/         includes core/ and shared/ only, never the router;
+#   router        (core/router) includes core/ and shared/;
 #   each feature  (apps/client/<feature>) includes itself, the router, core/ and shared/;
+#   the shell     (each folder under app/: the root frame, onboarding, notifications) as a feature;
 #   app/, entry/  the composition root: anything.
 # What two features share is a contract in core/links/, wired by the root.
 # Includes, in quotes or in angle brackets, are resolved the way the compiler sees them: a path
 # from client/src, a file beside the includer (quotes only), or a bare file name found in some
 # header folder of the client.
 
-# The layer a file under client/src belongs to: "core", "app", "entry", or "feature:<name>".
+# The layer a file under client/src belongs to: "core", "router", "app", "entry", or
+# "feature:<name>" (a feature, or a part of the shell under app/).
 function(_tasklora_layer_of out src path)
     file(RELATIVE_PATH rel "${src}" "${path}")
-    if(rel MATCHES "^apps/client/([^/]+)/")
+    if(rel MATCHES "^core/router/")
+        set(${out} "router" PARENT_SCOPE)
+    elseif(rel MATCHES "^apps/client/([^/]+)/")
+        set(${out} "feature:${CMAKE_MATCH_1}" PARENT_SCOPE)
+    elseif(rel MATCHES "^app/([^/]+)/")
         set(${out} "feature:${CMAKE_MATCH_1}" PARENT_SCOPE)
     elseif(rel MATCHES "^([^/]+)/")
         set(${out} "${CMAKE_MATCH_1}" PARENT_SCOPE)
@@ -28,7 +34,7 @@ function(_tasklora_may_include out from to)
     set(allowed FALSE)
     if(from STREQUAL to OR to STREQUAL "core" OR from STREQUAL "app" OR from STREQUAL "entry")
         set(allowed TRUE)
-    elseif(from MATCHES "^feature:" AND to STREQUAL "feature:router")
+    elseif(from MATCHES "^feature:" AND to STREQUAL "router")
         set(allowed TRUE)
     endif()
     set(${out} ${allowed} PARENT_SCOPE)

@@ -6,10 +6,10 @@
 //
 //   QT_QPA_PLATFORM=offscreen build/bin/bench/chat_open_bench [--rounds N] [--messages N]
 #include "../bench_support.h"
+#include "app/onboarding/onboarding_notifier.h"
 #include "apps/client/chat/conversation/conversation_view_model.h"
-#include "apps/client/onboarding/onboarding_notifier.h"
-#include "apps/client/router/default_router.h"
 #include "client_harness.h"
+#include "core/router/default_router.h"
 #include "test_backend.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "apps/client/router/route.h"
 #include "core/links/feature_views.h"
+#include "core/router/route.h"
 
 class AppRoutes {
 public:

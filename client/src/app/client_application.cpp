@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "client_application.h"
 
+#include "app/onboarding/onboarding_notifier.h"
 #include "app/register_dependencies.h"
 #include "app/root_frame_tours.h"
 #include "app/sign_out_notice.h"
 #include "app/splash_screen.h"
 #include "app/start_qml_preload.h"
 #include "apps/client/introVideo/intro_video_provider.h"
-#include "apps/client/onboarding/onboarding_notifier.h"
-#include "apps/client/router/default_router.h"
 #include "auth/bearer_token.h"
 #include "components/auth_image_provider.h"
 #include "core/app/app_fonts.h"
@@ -18,6 +17,7 @@
 #include "core/config/client_app_config.h"
 #include "core/deeplinks/deep_link_service.h"
 #include "core/human_check/human_check_controller.h"
+#include "core/router/default_router.h"
 #include "core/services/auth/auth_service.h"
 #include "core/startup/app_initializer.h"
 #include "core/startup/single_instance.h"
@@ -47,7 +47,7 @@
 #include <cstdio>
 
 namespace {
-const QUrl kMainQml(QStringLiteral("qrc:/Tasklora/Client/qml/Main.qml"));
+const QUrl kMainQml(QStringLiteral("qrc:/Tasklora/Client/qml/app/Main.qml"));
 constexpr int kMinimumWidth = 360;
 constexpr int kMinimumHeight = 560;
 // Long enough to be read: it explains why the next start asks for the sign-in again.

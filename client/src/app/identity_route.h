@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "apps/client/router/route.h"
+#include "core/router/route.h"
 
 class IdentityRoute {
 public:

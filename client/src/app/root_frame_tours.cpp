@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "root_frame_tours.h"
 
-#include "apps/client/onboarding/onboarding_notifier.h"
-#include "apps/client/root/root_frame_model.h"
-#include "apps/client/router/default_router.h"
+#include "app/onboarding/onboarding_notifier.h"
+#include "app/root/root_frame_model.h"
+#include "core/router/default_router.h"
 
 #include <QPointer>
 

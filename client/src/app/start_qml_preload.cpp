@@ -20,8 +20,8 @@ QList<QUrl> StartQmlPreload::files(double windowWidth)
         variant = QStringLiteral("Desktop");
         break;
     }
-    return {QUrl(QStringLiteral("qrc:/Tasklora/Client/qml/Main.qml")),
-            QUrl(QStringLiteral("qrc:/Tasklora/Client/qml/root/Root%1.qml").arg(variant)),
+    return {QUrl(QStringLiteral("qrc:/Tasklora/Client/qml/app/Main.qml")),
+            QUrl(QStringLiteral("qrc:/Tasklora/Client/qml/app/root/Root%1.qml").arg(variant)),
             QUrl(QStringLiteral("qrc:/Tasklora/Home/qml/home/HomeRootPage.qml")),
             QUrl(QStringLiteral("qrc:/Tasklora/Home/qml/home/HomePageMap%1.qml").arg(variant))};
 }

@@ -4,13 +4,13 @@
 // the sign-in page says its human check could not load. What the system reports of its network
 // stops no request: a back end on this machine answers with every other network down.
 #include "apps/client/home/map/home_map_controller.h"
-#include "apps/client/router/default_router.h"
-#include "apps/client/router/router_state.h"
 #include "await_task.h"
 #include "client_harness.h"
 #include "core/config/client_app_config.h"
 #include "core/helpers/load_watch.h"
 #include "core/human_check/human_check_controller.h"
+#include "core/router/default_router.h"
+#include "core/router/router_state.h"
 #include "core/services/auth/auth_service.h"
 #include "core/services/facade/vx_service_client_service.h"
 #include "http/http_client.h"

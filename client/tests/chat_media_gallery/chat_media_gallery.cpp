@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Chat media components at a realistic bubble width: voice messages (paused, playing, failed),
 // the recorder (idle, recording, unavailable) and a link preview card, in English and Arabic.
-#include "apps/client/chat/voice/voice_audio_devices.h"
+#include "apps/client/media/voice_audio_devices.h"
 #include "core/translations/translation_catalog.h"
 #include "private_sound_server.h"
 

@@ -3,8 +3,8 @@
 // warnings, and behave at their edges: a text without a link takes no room, a recorder
 // without a microphone is unavailable and says why when pressed, a voice message over a
 // local file is ready with its duration.
-#include "apps/client/chat/voice/voice_audio_devices.h"
-#include "apps/client/chat/voice/voice_player.h"
+#include "apps/client/media/voice_audio_devices.h"
+#include "apps/client/media/voice_player.h"
 
 #include "../chat_media_voice/wav_file.h"
 #include <QFile>

@@ -9,7 +9,7 @@
 #include "apps/client/chat/media/link_preview_loader.h"
 #include "apps/client/chat/media/link_preview_service.h"
 #include "apps/client/chat/media/voice_media_cache.h"
-#include "apps/client/chat/voice/voice_player.h"
+#include "apps/client/media/voice_player.h"
 #include "await_task.h"
 #include "components/picture_cache.h"
 #include "core/scope/user_scope.h"

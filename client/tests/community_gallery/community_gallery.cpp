@@ -5,9 +5,9 @@
 #include "../root_support/root_page.h"
 #include "client_harness.h"
 
-#include "apps/client/report_abuse/report_abuse_provider.h"
-#include "apps/client/router/default_router.h"
+#include "apps/client/community/report_abuse/report_abuse_provider.h"
 #include "components/auth_image_provider.h"
+#include "core/router/default_router.h"
 #include "core/translations/translation_catalog.h"
 #include "services/localization/localization_service.h"
 

@@ -4,11 +4,11 @@
 // dialog through the app bar, which routes to the mission or the chat and marks it read.
 #include "../community_support/community_fixture.h"
 
-#include "apps/client/notification/notification_provider.h"
-#include "apps/client/root/app_bar_model.h"
-#include "apps/client/root/root_sources.h"
-#include "apps/client/router/default_router.h"
-#include "apps/client/router/router_state.h"
+#include "app/notification/notification_provider.h"
+#include "app/root/app_bar_model.h"
+#include "app/root/root_sources.h"
+#include "core/router/default_router.h"
+#include "core/router/router_state.h"
 #include "core/scope/user_scope.h"
 
 #include <QtTest>

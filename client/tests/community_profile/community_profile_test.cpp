@@ -4,9 +4,9 @@
 // popup and the mobile page read.
 #include "../community_support/community_fixture.h"
 
-#include "apps/client/other_user_profile/other_user_profile_model.h"
-#include "apps/client/other_user_profile/other_user_profile_provider.h"
-#include "apps/client/other_user_profile/user_review_list_model.h"
+#include "apps/client/community/other_user_profile/other_user_profile_model.h"
+#include "apps/client/community/other_user_profile/other_user_profile_provider.h"
+#include "apps/client/community/other_user_profile/user_review_list_model.h"
 #include "core/links/open_mission_source.h"
 #include "core/translations/translation_catalog.h"
 

@@ -4,9 +4,9 @@
 // a popup reads.
 #include "../community_support/community_fixture.h"
 
-#include "apps/client/report_abuse/report_abuse_form.h"
-#include "apps/client/report_abuse/report_abuse_provider.h"
-#include "apps/client/report_abuse/reported_users_provider.h"
+#include "apps/client/community/report_abuse/report_abuse_form.h"
+#include "apps/client/community/report_abuse/report_abuse_provider.h"
+#include "apps/client/community/report_abuse/reported_users_provider.h"
 #include "core/scope/user_scope.h"
 #include "services/storage/storage_codec.h"
 

@@ -8,7 +8,7 @@
 #include "../../../shared/tests/storage_support/memory_storage.h"
 #include "api_routes.h"
 #include "app/scope_builder.h"
-#include "apps/client/other_user_profile/backend_open_mission.h"
+#include "apps/client/community/other_user_profile/backend_open_mission.h"
 #include "core/links/current_user_source.h"
 #include "core/scope/user_scope.h"
 #include "core/services/facade/vx_service_client_service.h"

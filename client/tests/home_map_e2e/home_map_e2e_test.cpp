@@ -8,17 +8,17 @@
 #include "../chat_media_voice/private_sound_server.h"
 #include "../chat_media_voice/wav_file.h"
 #include "api_routes.h"
+#include "app/onboarding/onboarding_notifier.h"
 #include "app/start_qml_preload.h"
 #include "apps/client/home/map/home_map_controller.h"
 #include "apps/client/home/map/home_pins_store.h"
 #include "apps/client/mission/application/mission_store_set.h"
-#include "apps/client/onboarding/onboarding_notifier.h"
-#include "apps/client/router/default_router.h"
-#include "apps/client/router/router_state.h"
 #include "await_task.h"
 #include "client_harness.h"
 #include "core/human_check/human_check_controller.h"
 #include "core/links/tour_keys.h"
+#include "core/router/default_router.h"
+#include "core/router/router_state.h"
 #include "core/scope/user_scope.h"
 #include "core/services/auth/auth_service.h"
 #include "map/map_marker_layer.h"
@@ -247,13 +247,14 @@ private slots:
     // that only they name.
     void closedPopupsAreNotCompiledWithTheFirstScreen()
     {
-        QVERIFY(m_compiledAtStart.contains(QUrl(QStringLiteral("qrc:/Tasklora/Client/qml/root/TopAppBar.qml"))));
-        for (const char *file : {"Client/qml/root/NotificationPanel.qml", "Client/qml/root/ResultDialogHost.qml",
-                                 "Client/qml/root/AvatarMenu.qml", "Core/qml/core/LogoutConfirmDialog.qml",
-                                 "Shared/components/dialogs/LanguageMenu.qml", "Home/qml/home/PinTypeFilterPopup.qml",
-                                 "Home/qml/home/CategoryFilterPopup.qml", "Shared/components/map/LocationDialog.qml",
-                                 "Home/qml/home/HomePopupCard.qml", "Home/qml/home/HomeOverlayPanel.qml",
-                                 "Core/qml/core/OverlayPanelFrame.qml", "Core/qml/core/MissionSheet.qml"}) {
+        QVERIFY(m_compiledAtStart.contains(QUrl(QStringLiteral("qrc:/Tasklora/Client/qml/app/root/TopAppBar.qml"))));
+        for (const char *file :
+             {"Client/qml/app/root/NotificationPanel.qml", "Client/qml/app/root/ResultDialogHost.qml",
+              "Client/qml/app/root/AvatarMenu.qml", "Core/qml/core/LogoutConfirmDialog.qml",
+              "Shared/components/dialogs/LanguageMenu.qml", "Home/qml/home/PinTypeFilterPopup.qml",
+              "Home/qml/home/CategoryFilterPopup.qml", "Shared/components/map/LocationDialog.qml",
+              "Home/qml/home/HomePopupCard.qml", "Home/qml/home/HomeOverlayPanel.qml",
+              "Core/qml/core/OverlayPanelFrame.qml", "Core/qml/core/MissionSheet.qml"}) {
             const QUrl url(QStringLiteral("qrc:/Tasklora/") + QLatin1String(file));
             QVERIFY2(!m_compiledAtStart.contains(url), file);
         }

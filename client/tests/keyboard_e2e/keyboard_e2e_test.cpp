@@ -5,12 +5,12 @@
 // being typed in; the add form's first Tab lands on its title, a service chosen with Enter
 // hands the keyboard on, and its "+" opens the picker from the keyboard; the logout
 // confirmation cancels on Escape and logs out on Enter.
+#include "app/onboarding/onboarding_notifier.h"
 #include "apps/client/mission/application/mission_store_set.h"
-#include "apps/client/onboarding/onboarding_notifier.h"
-#include "apps/client/router/default_router.h"
-#include "apps/client/router/router_state.h"
 #include "client_harness.h"
 #include "core/helpers/image_picker_helper.h"
+#include "core/router/default_router.h"
+#include "core/router/router_state.h"
 #include "core/scope/user_scope.h"
 #include "core/services/auth/auth_service.h"
 #include "services/locator/locator.h"

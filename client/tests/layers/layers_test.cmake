@@ -6,13 +6,14 @@ if(result EQUAL 0)
     message(FATAL_ERROR "The check passed a tree with includes across its layers")
 endif()
 string(REGEX REPLACE "[ \t\r\n]+" " " output "${output}")
-# Refused: a feature including another, a bare name of another feature, core including a feature
-# or the router, shared including the client; in quotes or in angle brackets.
+# Refused: a feature (or a part of the shell) including another, a bare name of another feature,
+# core including a feature or the router, shared including the client; in quotes or in angle brackets.
 foreach(expected
         "apps/client/alpha/alpha.cpp (feature:alpha) includes \"apps/client/beta/beta.h\" (feature:beta)"
         "apps/client/beta/beta.cpp (feature:beta) includes \"gamma_only.h\" (feature:gamma)"
         "core/links/contract.h (core) includes \"apps/client/alpha/alpha_local.h\" (feature:alpha)"
-        "core/thing.cpp (core) includes \"route.h\" (feature:router)"
+        "core/thing.cpp (core) includes \"route.h\" (router)"
+        "app/root/frame.cpp (feature:root) includes \"apps/client/beta/beta.h\" (feature:beta)"
         "shared/maps/tile.h (shared) includes \"contract.h\" (core)"
         "apps/client/gamma/gamma.cpp (feature:gamma) includes <apps/client/beta/beta.h> (feature:beta)"
         "apps/client/gamma/gamma.cpp (feature:gamma) includes <alpha_local.h> (feature:alpha)")
@@ -22,9 +23,9 @@ foreach(expected
     endif()
 endforeach()
 # Allowed: the router, core/links, a file beside, shared from a feature, the root including anything.
-foreach(unexpected "route.h\" (feature:router) includes" "alpha_local.h\" (feature:alpha)\n" "(app)"
+foreach(unexpected "route.h\" (router) includes" "frame.cpp (feature:root) includes \"route.h\"" "alpha_local.h\" (feature:alpha)\n" "(app)"
         "includes \"maps/tile.h\"" "beta.cpp (feature:beta) includes \"contract.h\"" "includes <gamma_only.h>"
-        "includes <memory>" "includes <apps/client/router/route.h>")
+        "includes <memory>" "includes <core/router/route.h>")
     string(FIND "${output}" "${unexpected}" at)
     if(NOT at EQUAL -1)
         message(FATAL_ERROR "Refused what is allowed: ${unexpected}\nOutput: ${output}")

@@ -3,10 +3,10 @@
 // GPU draws: the home map, its category filter, a request's location map and the add form's place
 // picker each draw inside their own frame (never over the top bar, a dialog's edge or the rows
 // below a list) and fill that frame with their tiles; a signed-out pin card shows its blur.
-#include "apps/client/router/default_router.h"
-#include "apps/client/router/router_state.h"
 #include "await_task.h"
 #include "client_harness.h"
+#include "core/router/default_router.h"
+#include "core/router/router_state.h"
 #include "core/services/auth/auth_service.h"
 #include "map/map_marker_layer.h"
 #include "map/map_popup_controller.h"

@@ -7,10 +7,10 @@
 #include "apps/client/mission/application/mission_store_set.h"
 #include "apps/client/mission/presentation/add_mission_form_model.h"
 #include "apps/client/mission/presentation/update_mission_form_model.h"
-#include "apps/client/router/default_router.h"
-#include "apps/client/router/router_state.h"
 #include "client_harness.h"
 #include "core/result/result_host.h"
+#include "core/router/default_router.h"
+#include "core/router/router_state.h"
 #include "core/scope/user_scope.h"
 
 #include <QApplication>

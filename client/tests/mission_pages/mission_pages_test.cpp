@@ -8,10 +8,10 @@
 #include "app/app_routes.h"
 #include "apps/client/mission/presentation/chat_from_mission_model.h"
 #include "apps/client/mission/presentation/mission_panel_model.h"
-#include "apps/client/router/mission_chat_routes.h"
-#include "apps/client/router/route_table.h"
 #include "core/missions/mission_sheet_controller.h"
 #include "core/missions/sheet_gallery_rules.h"
+#include "core/router/mission_chat_routes.h"
+#include "core/router/route_table.h"
 
 #include <QtTest>
 

@@ -19,7 +19,7 @@ class MyMissionsFlowTest : public QObject {
 private slots:
     void theMyMissionsTreeDrawsTheListPage()
     {
-        const QUrl page(QStringLiteral("qrc:/Tasklora/Mission/qml/mymissions/MyMissionRootPage.qml"));
+        const QUrl page(QStringLiteral("qrc:/Tasklora/Mission/qml/mission/mymissions/MyMissionRootPage.qml"));
         const Route &root = MissionRoute::routes().first();
         QCOMPARE(root.name, QStringLiteral("myMissions"));
         QCOMPARE(root.qml, page);

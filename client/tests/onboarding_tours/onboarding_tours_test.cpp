@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Guided tours: the choice of the next due tour on the desktop and the tablet, the step
 // lists, the flags in storage, and the one-tour-at-a-time rule with real tour controllers.
+#include "app/onboarding/onboarding_notifier.h"
+#include "app/onboarding/onboarding_tours.h"
 #include "apps/client/introVideo/intro_video_provider.h"
-#include "apps/client/onboarding/onboarding_notifier.h"
-#include "apps/client/onboarding/onboarding_tours.h"
 #include "core/links/tour_keys.h"
 #include "memory_storage.h"
 #include "tour_controller.h"

@@ -8,12 +8,12 @@
 // With TASKLORA_SCREENSHOTS set to a folder it also writes a picture of every step, at the
 // width of TASKLORA_E2E_WIDTH (1280 by default) and in the locale of TASKLORA_E2E_LOCALE.
 #include "api_routes.h"
-#include "apps/client/router/default_router.h"
-#include "apps/client/router/router_state.h"
 #include "await_task.h"
 #include "client_harness.h"
 #include "core/deeplinks/deep_link_service.h"
 #include "core/human_check/human_check_controller.h"
+#include "core/router/default_router.h"
+#include "core/router/router_state.h"
 #include "core/services/auth/auth_service.h"
 #include "engine/engine.h"
 #include "services/localization/localization_service.h"

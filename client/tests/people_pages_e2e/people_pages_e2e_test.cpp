@@ -8,9 +8,9 @@
 #include "apps/client/profile/data/receipt_store.h"
 #include "apps/client/profile/presentation/profile_view_rules.h"
 #include "apps/client/request/application/request_provider.h"
-#include "apps/client/router/default_router.h"
-#include "apps/client/router/router_state.h"
 #include "client_harness.h"
+#include "core/router/default_router.h"
+#include "core/router/router_state.h"
 #include "core/scope/user_scope.h"
 #include "test_backend.h"
 

@@ -2,9 +2,9 @@
 // Saving the profile, pending pictures, the photo and the gallery.
 #include "profile_state_test.h"
 
+#include "app/root/root_sources.h"
 #include "apps/client/profile/presentation/profile_account_model.h"
 #include "apps/client/profile/presentation/profile_form_model.h"
-#include "apps/client/root/root_sources.h"
 #include "components/validation.h"
 #include "core/helpers/upload_image.h"
 #include "core/links/current_user_source.h"

@@ -2,7 +2,7 @@
 #include "await_task.h"
 
 #include "app/register_dependencies.h"
-#include "apps/client/root/root_sources.h"
+#include "app/root/root_sources.h"
 #include "core/config/client_app_config.h"
 #include "core/links/current_user_source.h"
 #include "core/services/admin_repositories.h"

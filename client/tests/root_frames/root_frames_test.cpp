@@ -2,10 +2,10 @@
 // RootPage in a real window: the frame follows the width, the desktop and tablet frames keep
 // exactly one route listener, and the unread counts are refreshed on sign-in only.
 #include "../root_support/root_page.h"
-#include "apps/client/root/root_frame_model.h"
-#include "apps/client/router/default_router.h"
+#include "app/root/root_frame_model.h"
 #include "core/links/chat_unread_source.h"
 #include "core/links/current_user_source.h"
+#include "core/router/default_router.h"
 #include "services/locator/locator.h"
 
 #include <QQmlComponent>

@@ -2,11 +2,11 @@
 // Shows RootPage with a page and writes a PNG per width, session and language, plus a few
 // open states (notification list, avatar menu).
 #include "../root_support/root_page.h"
-#include "apps/client/router/default_router.h"
 #include "client_harness.h"
 #include "core/links/chat_unread_source.h"
 #include "core/links/current_user_source.h"
 #include "core/links/notification_source.h"
+#include "core/router/default_router.h"
 #include "core/translations/translation_catalog.h"
 #include "helpers/local_app_info.h"
 #include "services/localization/localization_service.h"

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The bars' view model, notification routing and picture picking, against the real router.
-#include "apps/client/root/app_bar_model.h"
-#include "apps/client/root/app_helper.h"
-#include "apps/client/router/default_router.h"
+#include "app/root/app_bar_model.h"
+#include "app/root/app_helper.h"
 #include "await_task.h"
 #include "core/helpers/file_dialog_support.h"
 #include "core/helpers/image_picker_helper.h"
@@ -10,6 +9,7 @@
 #include "core/links/current_user_source.h"
 #include "core/links/notification_source.h"
 #include "core/result/result_host.h"
+#include "core/router/default_router.h"
 #include "services/locator/locator.h"
 #include "wire_json.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "apps/client/root/nav_rules.h"
+#include "app/root/nav_rules.h"
 
 #include <QUrl>
 #include <QtTest>

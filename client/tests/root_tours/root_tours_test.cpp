@@ -3,15 +3,15 @@
 // attached. A route change on the desktop or tablet frame starts the tour that is due on the
 // app bar's targets, the mobile frame starts none, and a skipped tour stores its flag.
 #include "../root_support/root_page.h"
+#include "app/onboarding/onboarding_notifier.h"
+#include "app/root/root_frame_model.h"
 #include "app/root_frame_tours.h"
 #include "apps/client/home/map/initial_map_position.h"
-#include "apps/client/onboarding/onboarding_notifier.h"
-#include "apps/client/root/root_frame_model.h"
-#include "apps/client/router/default_router.h"
 #include "core/links/chat_unread_source.h"
 #include "core/links/current_user_source.h"
 #include "core/links/tour_keys.h"
 #include "core/repositories/map_session_repository_impl.h"
+#include "core/router/default_router.h"
 #include "core/scope/user_scope.h"
 #include "memory_storage.h"
 #include "services/locator/locator.h"

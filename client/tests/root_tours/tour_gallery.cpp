@@ -2,12 +2,12 @@
 // Shows RootPage on the desktop frame with the guided tours attached and writes a PNG of
 // every step on the app bar, signed out and signed in, in English and Arabic.
 #include "../root_support/root_page.h"
+#include "app/onboarding/onboarding_notifier.h"
 #include "app/root_frame_tours.h"
-#include "apps/client/onboarding/onboarding_notifier.h"
-#include "apps/client/router/default_router.h"
 #include "core/links/chat_unread_source.h"
 #include "core/links/current_user_source.h"
 #include "core/links/notification_source.h"
+#include "core/router/default_router.h"
 #include "core/translations/translation_catalog.h"
 #include "helpers/local_app_info.h"
 #include "memory_storage.h"

@@ -2,9 +2,9 @@
 // The router object: navigation, re-running the redirect on session changes, and which
 // pages are kept alive from one location to the next.
 #include "app/app_routes.h"
-#include "apps/client/router/default_router.h"
-#include "apps/client/router/route_page.h"
-#include "apps/client/router/route_page_model.h"
+#include "core/router/default_router.h"
+#include "core/router/route_page.h"
+#include "core/router/route_page_model.h"
 #include "core/services/auth/auth_state_source.h"
 
 #include <QSignalSpy>

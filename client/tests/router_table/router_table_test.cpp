@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The route table, the sign-in redirect and named locations, as pure functions.
 #include "app/app_routes.h"
-#include "apps/client/router/route_location.h"
-#include "apps/client/router/route_redirect.h"
-#include "apps/client/router/route_table.h"
+#include "core/router/route_location.h"
+#include "core/router/route_redirect.h"
+#include "core/router/route_table.h"
 
 #include <QtTest>
 
@@ -340,16 +340,16 @@ void RouterTableTest::overlayPanels_data()
     QTest::addColumn<QString>("panel"); // under qml/; empty: none
 
     const QString viewMission = QStringLiteral("mission/ViewMissionFromHomePage.qml");
-    const QString requests = QStringLiteral("mymissions/MissionRequestsPanel.qml");
+    const QString requests = QStringLiteral("mission/mymissions/MissionRequestsPanel.qml");
     // clang-format off
     QTest::newRow("home mission") << "/home/viewMission/42" << viewMission;
     QTest::newRow("home chat") << "/home/chatFromViewMission/7/9" << viewMission;
     QTest::newRow("home pin") << "/home/viewOtherPin/p-1" << "home/ViewPinFromHomePage.qml";
-    QTest::newRow("home add") << "/home/addMissionFromHome" << "missionForms/AddMissionPage.qml";
+    QTest::newRow("home add") << "/home/addMissionFromHome" << "mission/forms/AddMissionPage.qml";
     QTest::newRow("home itself") << "/home" << "";
     QTest::newRow("links") << "/myMissions/missionLinks/42" << requests;
     QTest::newRow("links chat") << "/myMissions/missionLinks/42/chat/7" << requests;
-    QTest::newRow("view mine") << "/myMissions/viewMyMission/42" << "missionForms/ViewMyMissionPage.qml";
+    QTest::newRow("view mine") << "/myMissions/viewMyMission/42" << "mission/forms/ViewMyMissionPage.qml";
     QTest::newRow("view mine requests") << "/myMissions/viewMyMission/42?isViewRequests=true" << requests;
     QTest::newRow("rate") << "/myMissions/rateUserFromMission/42" << "";
     QTest::newRow("chat view") << "/chatView" << "";

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The QML host shows the page of the current location, keeps pages alive while only their
 // parameters change, and nests a frame's own navigator.
-#include "apps/client/router/default_router.h"
+#include "core/router/default_router.h"
 #include "core/services/auth/auth_state_source.h"
 #include "services/locator/locator.h"
 

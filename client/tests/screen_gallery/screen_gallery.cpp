@@ -3,11 +3,11 @@
 // The location "#card" is the home map with the card of a marker brought near the top edge;
 // "#tour" is the home map with each step of the map-and-navigation tour, a PNG a step;
 // "#filters" is the home map with each of its filter popups (or the phone's sheet) open.
+#include "app/onboarding/onboarding_notifier.h"
 #include "apps/client/home/map/home_map_controller.h"
-#include "apps/client/onboarding/onboarding_notifier.h"
-#include "apps/client/router/default_router.h"
 #include "client_harness.h"
 #include "core/links/tour_keys.h"
+#include "core/router/default_router.h"
 #include "map/map_popup_controller.h"
 #include "map/tile_map.h"
 #include "tour_target_registry.h"

@@ -2,16 +2,16 @@
 // One user after another in the whole client, against the loopback test back end: the first
 // user's stores, sockets and screens are gone with her session, and an answer she was still
 // waiting for when she signed out lands nowhere.
+#include "app/root/root_sources.h"
 #include "app/scope_builder.h"
 #include "apps/client/chat/application/chat_conversations.h"
 #include "apps/client/chat/application/chat_provider.h"
 #include "apps/client/chat/conversation/conversation_view_model.h"
-#include "apps/client/root/root_sources.h"
-#include "apps/client/router/default_router.h"
-#include "apps/client/router/router_state.h"
 #include "await_task.h"
 #include "client_harness.h"
 #include "core/links/chat_unread_source.h"
+#include "core/router/default_router.h"
+#include "core/router/router_state.h"
 #include "core/scope/user_scope.h"
 #include "core/services/auth/auth_service.h"
 #include "core/services/chat/chat_socket_service.h"

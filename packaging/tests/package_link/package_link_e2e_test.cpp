@@ -3,9 +3,9 @@
 // command line of the installed desktop entry, whose program hands the link to the client
 // that already runs, and that client opens the link's page. The running client is the whole
 // client in this process; the second start is the program of the unpacked package.
-#include "apps/client/router/default_router.h"
-#include "apps/client/router/router_state.h"
 #include "client_harness.h"
+#include "core/router/default_router.h"
+#include "core/router/router_state.h"
 
 #include <QApplication>
 #include <QFile>

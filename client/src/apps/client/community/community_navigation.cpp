@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "community_navigation.h"
 
-#include "apps/client/router/default_router.h"
-#include "apps/client/router/route_location.h"
 #include "core/result/result_host.h"
+#include "core/router/default_router.h"
+#include "core/router/route_location.h"
 
 CommunityNavigation *CommunityNavigation::create(QQmlEngine *, QJSEngine *)
 {

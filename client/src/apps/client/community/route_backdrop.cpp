@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "route_backdrop.h"
 
-#include "apps/client/router/default_router.h"
-#include "apps/client/router/route_page.h"
+#include "core/router/default_router.h"
+#include "core/router/route_page.h"
 
 RouteBackdrop::RouteBackdrop(QObject *parent) : QObject(parent) {}
 

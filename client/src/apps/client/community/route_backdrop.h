@@ -7,7 +7,7 @@
 #include <QUrl>
 #include <QVariantMap>
 
-#include "apps/client/router/route_page.h"
+#include "core/router/route_page.h"
 
 // The page another route draws, for drawing it underneath an overlay: the component and the
 // page record of a named route with its path parameters. No component while the route is

@@ -2,7 +2,7 @@
 #include "chat_page_model.h"
 
 #include "apps/client/chat/application/chat_provider.h"
-#include "apps/client/router/default_router.h"
+#include "core/router/default_router.h"
 #include "helpers/exception_text.h"
 #include "services/logger/logger.h"
 

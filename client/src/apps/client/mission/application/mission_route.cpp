@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "mission_route.h"
 
-#include "apps/client/router/route_location.h"
+#include "core/router/route_location.h"
 
 QUrl MissionRoute::chatBesideMissionView()
 {
@@ -20,7 +20,7 @@ QUrl MissionRoute::panelOverMapView()
 
 QUrl MissionRoute::addMissionView()
 {
-    return QUrl(QStringLiteral("qrc:/Tasklora/Mission/qml/missionForms/AddMissionPage.qml"));
+    return QUrl(QStringLiteral("qrc:/Tasklora/Mission/qml/mission/forms/AddMissionPage.qml"));
 }
 
 const QList<Route> &MissionRoute::routes()
@@ -28,16 +28,17 @@ const QList<Route> &MissionRoute::routes()
     static const QList<Route> list = [] {
         // Every page is the my-missions list with at most one child page over it.
         const QString page = QStringLiteral("MyMissionRootPage");
-        const QUrl qml(QStringLiteral("qrc:/Tasklora/Mission/qml/mymissions/MyMissionRootPage.qml"));
+        const QUrl qml(QStringLiteral("qrc:/Tasklora/Mission/qml/mission/mymissions/MyMissionRootPage.qml"));
         const QString missionId = QStringLiteral("missionId");
         const QString idMission = QStringLiteral("idMission");
         // What the panel over the list shows for a child.
-        const QUrl requestsPanel(QStringLiteral("qrc:/Tasklora/Mission/qml/mymissions/MissionRequestsPanel.qml"));
-        const QUrl missionPanel(QStringLiteral("qrc:/Tasklora/Mission/qml/missionForms/ViewMyMissionPage.qml"));
+        const QUrl requestsPanel(
+            QStringLiteral("qrc:/Tasklora/Mission/qml/mission/mymissions/MissionRequestsPanel.qml"));
+        const QUrl missionPanel(QStringLiteral("qrc:/Tasklora/Mission/qml/mission/forms/ViewMyMissionPage.qml"));
 
         Route update = Route::plain(QStringLiteral("/updateMission/:idMission"), QStringLiteral("updateMission"), page);
         update.withArguments(pathArguments({{missionId, idMission}}));
-        update.withQml(QUrl(QStringLiteral("qrc:/Tasklora/Mission/qml/missionForms/UpdateMissionPage.qml")));
+        update.withQml(QUrl(QStringLiteral("qrc:/Tasklora/Mission/qml/mission/forms/UpdateMissionPage.qml")));
 
         Route chat = Route::plain(QStringLiteral("chat/:idChat"), QStringLiteral("chatFromRequestsMission"), page);
         chat.withQml(qml);

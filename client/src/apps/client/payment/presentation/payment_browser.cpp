@@ -3,7 +3,7 @@
 
 #include "payment_links.h"
 
-#include "apps/client/router/default_router.h"
+#include "core/router/default_router.h"
 #include "services/config/environment.h"
 #include "services/logger/logger.h"
 

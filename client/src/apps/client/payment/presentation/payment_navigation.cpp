@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "payment_navigation.h"
 
-#include "apps/client/router/default_router.h"
+#include "core/router/default_router.h"
 
 namespace {
 

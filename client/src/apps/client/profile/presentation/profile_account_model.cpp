@@ -3,10 +3,10 @@
 
 #include "apps/client/profile/application/profile_form_store.h"
 #include "apps/client/profile/application/session_logout.h"
-#include "apps/client/router/default_router.h"
 #include "core/helpers/image_picker_helper.h"
 #include "core/helpers/upload_image.h"
 #include "core/result/result_host.h"
+#include "core/router/default_router.h"
 #include "helpers/exception_text.h"
 #include "services/logger/logger.h"
 

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app_bar_model.h"
 
-#include "apps/client/root/app_helper.h"
-#include "apps/client/router/default_router.h"
+#include "app/root/app_helper.h"
 #include "core/links/chat_unread_source.h"
 #include "core/links/current_user_source.h"
 #include "core/links/notification_source.h"

@@ -4,11 +4,11 @@
 #include "other_user_profile_provider.h"
 #include "user_review_list_model.h"
 
-#include "apps/client/router/default_router.h"
-#include "apps/client/router/route_location.h"
 #include "core/links/community_routes.h"
 #include "core/links/open_mission_source.h"
 #include "core/links/reported_users_lookup.h"
+#include "core/router/default_router.h"
+#include "core/router/route_location.h"
 #include "core/scope/user_scope.h"
 #include "services/locator/locator.h"
 

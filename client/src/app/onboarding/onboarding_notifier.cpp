@@ -2,8 +2,8 @@
 #include "onboarding_notifier.h"
 #include <stdexcept>
 
-#include "apps/client/router/default_router.h"
 #include "core/links/tour_keys.h"
+#include "core/router/default_router.h"
 #include "services/locator/locator.h"
 #include "services/logger/logger.h"
 #include "services/storage/storage_service.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "report_abuse_route.h"
 
-#include "apps/client/router/route_location.h"
+#include "core/router/route_location.h"
 
 namespace {
 

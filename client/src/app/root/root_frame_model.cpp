@@ -2,7 +2,7 @@
 #include "root_frame_model.h"
 
 #include "after_next_frame.h"
-#include "apps/client/router/default_router.h"
+#include "core/router/default_router.h"
 #include "nav_rules.h"
 #include "services/logger/logger.h"
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
 import Tasklora.Shared
-import "app"
 import "root"
 import Tasklora.Client
 import Tasklora.Core

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app_helper.h"
 
-#include "apps/client/router/default_router.h"
+#include "core/router/default_router.h"
 #include "nav_rules.h"
 
 bool AppHelper::redirectNotificationByType(const std::optional<QString> &actionValue,

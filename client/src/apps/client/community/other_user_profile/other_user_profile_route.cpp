@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "other_user_profile_route.h"
 
-#include "apps/client/router/route_location.h"
+#include "core/router/route_location.h"
 
 namespace {
 
