@@ -97,7 +97,7 @@ KeyboardScope {
 
             Text {
                 Layout.fillWidth: true
-                text: qsTrId("title_of_mission") + " <font color='" + Theme.danger + "'>*</font>"
+                text: qsTrId("title_of_mission") + " <font color='#EF4444'>*</font>"
                 textFormat: Text.StyledText
                 font.family: Theme.fontFamily
                 font.pixelSize: 13
@@ -147,7 +147,7 @@ KeyboardScope {
                     anchors.leftMargin: 12
                     anchors.rightMargin: 36
                     y: (40 - height) / 2
-                    text: qsTrId("mission_service") + "<font color='" + Theme.danger + "'> *</font>"
+                    text: qsTrId("mission_service") + "<font color='#EF4444'> *</font>"
                     textFormat: Text.StyledText
                     font.family: Theme.fontFamily
                     font.pixelSize: 14
@@ -185,7 +185,7 @@ KeyboardScope {
                     color: (addModel.missions?.address ?? "").length > 0 ? Theme.secondary : Theme.textMidGrey
                     text: (addModel.missions?.address ?? "").length > 0
                           ? (addModel.missions?.address ?? "").replace(/&/g, "&amp;").replace(/</g, "&lt;")
-                          : qsTrId("generic_location") + "<font color='" + Theme.danger + "'> *</font>"
+                          : qsTrId("generic_location") + "<font color='#EF4444'> *</font>"
                 }
                 PlaceCard {
                     objectName: "addMissionPickPlace"
