@@ -223,7 +223,7 @@ private slots:
         // The conversation's "me" is his scope's user: his messages are the own ones.
         open(QStringLiteral("/chatView?chatId=c-1"));
         ConversationViewModel *vm = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((vm = conversation()) && vm->messages()->count() > 0, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT((vm = this->conversation()) && vm->messages()->count() > 0, 15000);
         const ConversationMessageModel &rows = *vm->messages();
         int own = 0;
         for (int row = 0; row < rows.count(); ++row) {
