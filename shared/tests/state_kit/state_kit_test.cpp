@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "helpers/latest_request.h"
+#include "helpers/next_signal.h"
 #include "helpers/state_store.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -29,6 +31,16 @@ public:
         });
     }
 };
+
+// Waits twice in a row at the same place, as a loop that waits for its turn does.
+QCoro::Task<> countTwoWakes(QObject *sender, int *wakes)
+{
+    for (int i = 0; i < 2; ++i) {
+        QCoro::Task<> next = nextSignal(sender, &QObject::objectNameChanged);
+        co_await std::move(next);
+        ++*wakes;
+    }
+}
 
 } // namespace
 
@@ -75,6 +87,27 @@ private slots:
         QVERIFY(requests.isCurrent(second) && requests.isCurrent(shared));
         requests.drop();
         QVERIFY(!requests.isCurrent(second) && !requests.isCurrent(shared));
+    }
+
+    // Two emissions before the waiter runs end the one wait that was set, not the wait after
+    // it; the emissions already delivered are spent.
+    void nextSignalEndsOneWaitPerEmission()
+    {
+        QObject sender;
+        int wakes = 0;
+        QCoro::Task<> waits = countTwoWakes(&sender, &wakes);
+        sender.setObjectName(QStringLiteral("a"));
+        sender.setObjectName(QStringLiteral("b"));
+        QTRY_COMPARE(wakes, 1);
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(wakes, 1);
+        QVERIFY(!waits.isReady());
+        sender.setObjectName(QStringLiteral("c"));
+        QTRY_VERIFY(waits.isReady());
+        QCOMPARE(wakes, 2);
     }
 };
 

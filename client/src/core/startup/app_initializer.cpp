@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "app_initializer.h"
 
+#include "helpers/next_signal.h"
 #include "services/logger/logger.h"
 
-#include <QCoro/QCoroSignal>
 #include <QPointer>
 
 AppInitializer::AppInitializer(Steps steps, QObject *parent) : QObject(parent), m_steps(std::move(steps)) {}
@@ -73,5 +73,6 @@ QCoro::Task<> AppInitializer::initialize()
         }
         co_return;
     }
-    co_await qCoro(this, &AppInitializer::completed);
+    QCoro::Task<> completion = nextSignal(this, &AppInitializer::completed);
+    co_await std::move(completion);
 }

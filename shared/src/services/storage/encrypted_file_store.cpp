@@ -4,10 +4,10 @@
 #include "aes_gcm.h"
 #include "storage_exception.h"
 
+#include "helpers/next_signal.h"
 #include "helpers/whole_file_writer.h"
 #include "services/logger/logger.h"
 
-#include <QCoro/QCoroSignal>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -112,8 +112,10 @@ QCoro::Task<bool> EncryptedFileStore::removeInPlace(QString key)
 QCoro::Task<QByteArray> EncryptedFileStore::masterKey(bool create)
 {
     // One attempt at a time: two first writes must not each create their own key.
-    while (m_keyAttempt)
-        co_await qCoro(this, &EncryptedFileStore::keyAttemptFinished);
+    while (m_keyAttempt) {
+        QCoro::Task<> attempt = nextSignal(this, &EncryptedFileStore::keyAttemptFinished);
+        co_await std::move(attempt);
+    }
     // A copy: GCC 12 moves from a member named in co_return.
     if (!m_key.isEmpty())
         co_return QByteArray(m_key);

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "reported_users_provider.h"
 
+#include "helpers/next_signal.h"
 #include "services/logger/logger.h"
 #include "services/storage/storage_service.h"
 
-#include <QCoro/QCoroSignal>
 #include <QPointer>
 
 ReportedUsersProvider::ReportedUsersProvider(Dependencies dependencies, QObject *parent)
@@ -54,7 +54,8 @@ QCoro::Task<> ReportedUsersProvider::loaded()
 {
     if (!m_loading)
         co_return;
-    co_await qCoro(this, &ReportedUsersProvider::loadFinished);
+    QCoro::Task<> load = nextSignal(this, &ReportedUsersProvider::loadFinished);
+    co_await std::move(load);
 }
 
 QCoro::Task<> ReportedUsersProvider::markReported(QString userId)
