@@ -1,34 +1,45 @@
 // SPDX-License-Identifier: MIT
 #include "location_service_impl.h"
 
-#include <qcoro/qcorosignal.h>
-
-#include <QPointer>
+#include <QCoro/QCoroFuture>
+#include <QPromise>
 
 #include <cmath>
 
 LocationServiceImpl::LocationServiceImpl(QObject *parent) : LocationService(parent) {}
 
+LocationServiceImpl::LocationServiceImpl(QGeoPositionInfoSource *source, QObject *parent) : LocationService(parent)
+{
+    m_triedSource = true;
+    if (source)
+        source->setParent(this);
+    adopt(source);
+}
+
 QGeoPositionInfoSource *LocationServiceImpl::source()
 {
     if (!m_triedSource) {
         m_triedSource = true;
-        m_source = QGeoPositionInfoSource::createDefaultSource(this);
-        if (m_source) {
-            m_source->setPreferredPositioningMethods(QGeoPositionInfoSource::AllPositioningMethods);
-            connect(m_source, &QGeoPositionInfoSource::positionUpdated, this, [this](const QGeoPositionInfo &info) {
-                const double heading = info.hasAttribute(QGeoPositionInfo::Direction)
-                    ? info.attribute(QGeoPositionInfo::Direction)
-                    : qQNaN();
-                emit positionUpdated(info.coordinate().latitude(), info.coordinate().longitude(), heading);
-            });
-            connect(m_source, &QGeoPositionInfoSource::errorOccurred, this, [this](auto error) {
-                if (permissionFromError(error) == LocationPermission::DeniedForever)
-                    m_accessDenied = true;
-            });
-        }
+        adopt(QGeoPositionInfoSource::createDefaultSource(this));
     }
     return m_source;
+}
+
+void LocationServiceImpl::adopt(QGeoPositionInfoSource *source)
+{
+    m_source = source;
+    if (!m_source)
+        return;
+    m_source->setPreferredPositioningMethods(QGeoPositionInfoSource::AllPositioningMethods);
+    connect(m_source, &QGeoPositionInfoSource::positionUpdated, this, [this](const QGeoPositionInfo &info) {
+        const double heading
+            = info.hasAttribute(QGeoPositionInfo::Direction) ? info.attribute(QGeoPositionInfo::Direction) : qQNaN();
+        emit positionUpdated(info.coordinate().latitude(), info.coordinate().longitude(), heading);
+    });
+    connect(m_source, &QGeoPositionInfoSource::errorOccurred, this, [this](auto error) {
+        if (permissionFromError(error) == LocationPermission::DeniedForever)
+            m_accessDenied = true;
+    });
 }
 
 std::optional<LocationPermission> LocationServiceImpl::permissionFromError(QGeoPositionInfoSource::Error error)
@@ -83,18 +94,26 @@ QCoro::Task<GeoPoint> LocationServiceImpl::currentPosition(std::chrono::millisec
         throw LocationError("Location services are disabled.");
     std::optional<QGeoPositionInfo> info;
     std::optional<QGeoPositionInfoSource::Error> error;
-    // Whichever signal comes first ends the wait; the waiter's destruction wakes us.
-    QPointer<QObject> waiter = new QObject(this);
-    connect(s, &QGeoPositionInfoSource::positionUpdated, waiter, [&info, waiter](const QGeoPositionInfo &i) {
+    // Whichever signal comes first ends the wait. The answer finishes a promise, and the wait
+    // resumes from the event loop; the receiver takes both connections away with the wait.
+    const auto answered = std::make_shared<QPromise<void>>();
+    answered->start();
+    QFuture<void> done = answered->future();
+    QObject receiver;
+    connect(s, &QGeoPositionInfoSource::positionUpdated, &receiver, [&info, answered](const QGeoPositionInfo &i) {
+        if (answered->future().isFinished())
+            return;
         info = i;
-        waiter->deleteLater();
+        answered->finish();
     });
-    connect(s, &QGeoPositionInfoSource::errorOccurred, waiter, [&error, waiter](QGeoPositionInfoSource::Error e) {
+    connect(s, &QGeoPositionInfoSource::errorOccurred, &receiver, [&error, answered](QGeoPositionInfoSource::Error e) {
+        if (answered->future().isFinished())
+            return;
         error = e;
-        waiter->deleteLater();
+        answered->finish();
     });
     s->requestUpdate(int(timeLimit.count()));
-    co_await qCoro(waiter.data(), &QObject::destroyed);
+    co_await done;
     if (error)
         throw LocationError(errorText(*error).toStdString());
     if (!info || !info->isValid())

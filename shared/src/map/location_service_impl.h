@@ -14,6 +14,8 @@ class LocationServiceImpl : public LocationService {
     Q_OBJECT
 public:
     explicit LocationServiceImpl(QObject *parent = nullptr);
+    // Over a source of the caller's instead of the system's default one; the service owns it.
+    explicit LocationServiceImpl(QGeoPositionInfoSource *source, QObject *parent = nullptr);
 
     QCoro::Task<bool> hasPositionSource() override;
     QCoro::Task<bool> isLocationServiceEnabled() override;
@@ -29,6 +31,7 @@ public:
 
 private:
     QGeoPositionInfoSource *source();
+    void adopt(QGeoPositionInfoSource *source);
     QGeoPositionInfoSource *m_source = nullptr;
     bool m_triedSource = false;
     bool m_accessDenied = false;
