@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "location_service_impl.h"
 
-#include <QCoro/QCoroFuture>
-#include <QPromise>
+#include "helpers/next_signal.h"
 
 #include <cmath>
 
@@ -94,25 +93,19 @@ QCoro::Task<GeoPoint> LocationServiceImpl::currentPosition(std::chrono::millisec
         throw LocationError("Location services are disabled.");
     std::optional<QGeoPositionInfo> info;
     std::optional<QGeoPositionInfoSource::Error> error;
-    // Whichever signal comes first ends the wait. The answer finishes a promise, and the wait
-    // resumes from the event loop; the receiver takes both connections away with the wait.
-    const auto answered = std::make_shared<QPromise<void>>();
-    answered->start();
-    QFuture<void> done = answered->future();
+    // Whichever signal comes first ends the wait; the receiver takes both connections away with it.
+    const OneShotWait answered;
     QObject receiver;
     connect(s, &QGeoPositionInfoSource::positionUpdated, &receiver, [&info, answered](const QGeoPositionInfo &i) {
-        if (answered->future().isFinished())
-            return;
-        info = i;
-        answered->finish();
+        if (answered.end())
+            info = i;
     });
     connect(s, &QGeoPositionInfoSource::errorOccurred, &receiver, [&error, answered](QGeoPositionInfoSource::Error e) {
-        if (answered->future().isFinished())
-            return;
-        error = e;
-        answered->finish();
+        if (answered.end())
+            error = e;
     });
     s->requestUpdate(int(timeLimit.count()));
+    QFuture<void> done = answered.ended();
     co_await done;
     if (error)
         throw LocationError(errorText(*error).toStdString());
