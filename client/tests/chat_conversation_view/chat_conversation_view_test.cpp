@@ -39,6 +39,15 @@ QList<QVariantList> rowsOf(const ConversationMessageModel &model)
     return rows;
 }
 
+// Conversation "c-9" of user "1", which no back end answers.
+std::shared_ptr<ChatMessageProvider> offlineConversation()
+{
+    ChatMessageProvider::Dependencies deps;
+    deps.userId = QStringLiteral("1");
+    deps.backendWeb = [] { return QStringLiteral("http://b/"); };
+    return std::make_shared<ChatMessageProvider>(QStringLiteral("c-9"), deps);
+}
+
 } // namespace
 
 // The model over the signed-in user's real holder, under the model tester.
@@ -296,10 +305,7 @@ void ChatConversationViewTest::undeliveredMessagesCanBeSentAgain()
 // arrive, the rows are those of the whole list built again, and the list is never reset.
 void ChatConversationViewTest::rowChangesMatchTheWholeList()
 {
-    ChatMessageProvider::Dependencies deps;
-    deps.userId = QStringLiteral("1");
-    deps.backendWeb = [] { return QStringLiteral("http://b/"); };
-    const auto holder = std::make_shared<ChatMessageProvider>(QStringLiteral("c-9"), deps);
+    const auto holder = offlineConversation();
     ConversationViewModel::Dependencies vmDeps;
     vmDeps.acquire = [holder](const QString &) { return holder; };
     vmDeps.me = [] { return ConversationMessageModel::Me{QStringLiteral("1"), QStringLiteral("amina"), {}}; };
@@ -371,10 +377,7 @@ void ChatConversationViewTest::rowChangesMatchTheWholeList()
 // a reload of the scope's user reaches the own rows.
 void ChatConversationViewTest::meIsTheScopesUser()
 {
-    ChatMessageProvider::Dependencies deps;
-    deps.userId = QStringLiteral("1");
-    deps.backendWeb = [] { return QStringLiteral("http://b/"); };
-    const auto holder = std::make_shared<ChatMessageProvider>(QStringLiteral("c-9"), deps);
+    const auto holder = offlineConversation();
     ConversationViewModel::Dependencies vmDeps;
     vmDeps.acquire = [holder](const QString &) { return holder; };
     vmDeps.followsScope = true;
