@@ -12,6 +12,8 @@
 // spread over the same area, so that the map can be measured with more than two pages hold.
 // `--width W` shows the window W px wide (1280 by default; the layout follows the width).
 // The guided tours count as seen unless `--tour` shows the first-run tour's card over the map.
+// Beside the frame times, the window's own work a frame, pan and zoom apart (the camera move and
+// its layouts, then the frame's synchronising and drawing), which a busy machine lengthens less.
 //
 //   QT_QPA_PLATFORM=offscreen build/bin/bench/home_map_bench [--missions N] [--pins N] [--items N] [--no-tiles]
 //                                                            [--width W] [--tour]
@@ -59,17 +61,36 @@ TileMap *findMap(QQuickItem *root)
     return nullptr;
 }
 
+// The window's own work of each frame: the camera move with the layouts it runs, then the
+// frame's synchronising and drawing, without Qt's wait before a requested frame nor the idle
+// event loop between. Other programs on a busy machine lengthen it far less than the frame time.
+std::vector<double> *workTimes = nullptr;
+
 // One step: move the camera, then the time until the window has drawn the next frame.
 double frameAfter(QQuickView &view, const std::function<void()> &step)
 {
     bool swapped = false;
-    auto c = QObject::connect(&view, &QQuickWindow::afterRendering, [&] { swapped = true; });
+    QElapsedTimer drawing;
+    double drawnMs = 0;
+    auto c = QObject::connect(&view, &QQuickWindow::afterRendering, [&] {
+        if (!swapped && drawing.isValid())
+            drawnMs = double(drawing.nsecsElapsed()) / 1e6;
+        swapped = true;
+    });
+    auto s = QObject::connect(&view, &QQuickWindow::beforeSynchronizing, [&] {
+        if (!swapped)
+            drawing.start();
+    });
     QElapsedTimer t;
     t.start();
     step();
+    const double movedMs = double(t.nsecsElapsed()) / 1e6;
     bench::waitFor([&] { return swapped; }, 2000);
     const double ms = double(t.nsecsElapsed()) / 1e6;
+    if (workTimes)
+        workTimes->push_back(movedMs + drawnMs);
     QObject::disconnect(c);
+    QObject::disconnect(s);
     // Let the marker layer's scheduled relayout and any second frame settle.
     QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     return ms;
@@ -132,6 +153,7 @@ QList<DisplayPinPtr> grownTo(const QList<DisplayPinPtr> &loaded, qsizetype count
 // The figures of one map (loaded or empty) drawn one way (with or without tiles).
 struct Run {
     std::vector<double> frames;
+    std::vector<double> workTimes;
     Figures all;
 };
 
@@ -143,7 +165,9 @@ Run measured(QQuickView &view, TileMap *map, bool warmUp)
         bench::waitFor([&] { return map->pendingTileCount() == 0; }, 10000);
     }
     Run run;
+    workTimes = &run.workTimes;
     run.frames = runScript(view, map);
+    workTimes = nullptr;
     run.all = figures(run.frames);
     return run;
 }
@@ -159,6 +183,12 @@ void print(const char *title, const Run &loaded, const Run &empty)
         const auto zoom = figures({run->frames.begin() + panSteps, run->frames.end()});
         std::printf("  %s: pan median %.2f / p95 %.2f ms, zoom median %.2f / p95 %.2f ms\n", name, pan.median, pan.p95,
                     zoom.median, zoom.p95);
+        const auto &work = run->workTimes;
+        const auto panWork = figures({work.begin(), work.begin() + panSteps});
+        const auto zoomWork = figures({work.begin() + panSteps, work.end()});
+        std::printf("  %s, the window's own work a frame: pan median %.2f / p95 %.2f ms, zoom median %.2f / p95 %.2f "
+                    "ms\n",
+                    name, panWork.median, panWork.p95, zoomWork.median, zoomWork.p95);
     }
     std::printf("  ratio p95 loaded/empty: %.2f, median: %.2f\n", loaded.all.p95 / std::max(0.01, empty.all.p95),
                 loaded.all.median / std::max(0.01, empty.all.median));

@@ -32,11 +32,18 @@ float clamp01(double v)
 QImage circlePicture(const QRect &area, double radius, double borderWidth, const QColor &fill, const QColor &border)
 {
     QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
-    if (image.isNull())
-        return image;
+    paintCirclePicture(image, area, radius, borderWidth, fill, border);
+    return image;
+}
+
+void paintCirclePicture(QImage &image, const QRect &area, double radius, double borderWidth, const QColor &fill,
+                        const QColor &border)
+{
+    if (image.isNull() || image.size() != area.size())
+        return;
     if (!(radius > 0)) {
         image.fill(Qt::transparent);
-        return image;
+        return;
     }
 
     const bool outlined = borderWidth > 0 && border.alpha() > 0;
@@ -92,5 +99,4 @@ QImage circlePicture(const QRect &area, double radius, double borderWidth, const
             std::fill(line + plainFirst, line + plainLast + 1, solid);
         edge(plainLast + 1, last);
     }
-    return image;
 }

@@ -11,3 +11,7 @@
 // radius over it, as a painter draws an ellipse with a brush and a pen. Rows are filled
 // directly, so it costs a fill of the area and a few pixels a row at the edges.
 QImage circlePicture(const QRect &area, double radius, double borderWidth, const QColor &fill, const QColor &border);
+// The same painted into `image`, whose size is the area's (a picture kept from one step to the
+// next, or a view of part of one): nothing allocated.
+void paintCirclePicture(QImage &image, const QRect &area, double radius, double borderWidth, const QColor &fill,
+                        const QColor &border);

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace {
 constexpr int segments = 180;
@@ -85,7 +86,15 @@ public:
             // A zoom paints it again at every step: no margin then.
             const int margin = resized ? 0 : pictureMargin;
             m_area = circle & view.adjusted(-margin, -margin, margin, margin).translated(-centre);
-            QImage picture = circlePicture(m_area, radius, borderWidth, color, borderColor);
+            // Painted into the pixels kept from the step before: a new view-sized picture at every
+            // step of a zoom cost its allocation and the first touch of its pages each time.
+            QImage outgrown; // what the picture shown still lies in, until it is replaced
+            if (m_pixels.width() < m_area.width() || m_pixels.height() < m_area.height())
+                outgrown = std::exchange(
+                    m_pixels, QImage(m_area.size().expandedTo(m_pixels.size()), QImage::Format_ARGB32_Premultiplied));
+            QImage picture(m_pixels.bits(), m_area.width(), m_area.height(), m_pixels.bytesPerLine(),
+                           QImage::Format_ARGB32_Premultiplied);
+            paintCirclePicture(picture, m_area, radius, borderWidth, color, borderColor);
             picture.setDevicePixelRatio(dpr);
             set(picture, m_area.topLeft() + centre, view);
         } else {
@@ -94,6 +103,8 @@ public:
     }
 
 private:
+    // What the picture shown lies in; the picture is a view of its top left.
+    QImage m_pixels;
     qreal m_dpr = 0;
     double m_radius = -1;
     double m_borderWidth = 0;

@@ -31,8 +31,11 @@ void MapLayerItem::attach()
     if (found == m_map)
         return;
     disconnect(m_cameraConnection);
+    disconnect(m_restConnection);
     m_map = found;
-    if (m_map)
+    if (m_map) {
         m_cameraConnection = connect(m_map, &TileMap::cameraChanged, this, &MapLayerItem::relayout);
+        m_restConnection = connect(m_map, &TileMap::zoomSettled, this, &MapLayerItem::zoomRested);
+    }
     relayout();
 }

@@ -16,6 +16,8 @@ public:
 protected:
     TileMap *map() const;
     virtual void relayout() = 0;
+    // The map's zoom has not moved for a moment (TileMap::zoomSettled).
+    virtual void zoomRested() {}
     void itemChange(ItemChange change, const ItemChangeData &value) override;
     void componentComplete() override;
 
@@ -23,4 +25,5 @@ private:
     void attach();
     QPointer<TileMap> m_map;
     QMetaObject::Connection m_cameraConnection;
+    QMetaObject::Connection m_restConnection;
 };

@@ -241,10 +241,10 @@ void MapMarkerLayer::setPopupController(MapPopupController *c)
 
 QVariantList MapMarkerLayer::clusterBounds(int clusterIndex) const
 {
-    if (clusterIndex < 0 || size_t(clusterIndex) >= m_clusters.size())
+    if (!m_clustering || clusterIndex < 0 || size_t(clusterIndex) >= m_clustering->clusters.size())
         return {};
     double south = 90, west = 180, north = -90, east = -180;
-    for (int member : m_clusters[size_t(clusterIndex)].members) {
+    for (int member : m_clustering->clusters[size_t(clusterIndex)].members) {
         const GeoPoint &g = m_geo[size_t(m_validIndex[size_t(member)])];
         south = std::min(south, g.latitude);
         north = std::max(north, g.latitude);
@@ -386,15 +386,20 @@ void MapMarkerLayer::relayout()
         setSize(m->size());
     }
     const double zoom = m->zoom();
-    if (m_clustersDirty || zoom != m_clusterZoom) {
-        const double scale = std::exp2(zoom);
-        std::vector<QPointF> pts;
-        pts.reserve(m_world0.size());
-        for (const auto &p : m_world0)
-            pts.push_back(p * scale);
-        m_clusters = zoom >= m_offZoom ? MarkerClusterer::singles(pts) : MarkerClusterer::cluster(pts, m_clusterRadius);
-        m_clusterZoom = zoom;
+    if (m_clustersDirty) {
+        m_levels.reset(m_world0, m_clusterRadius, m_offZoom);
+        m_clustering.reset();
         m_clustersDirty = false;
+    }
+    if (!m_clustering || zoom != m_clustering->zoom) {
+        // A zoom at rest, and the first step of one, are clustered exactly; the steps that follow
+        // while the zoom moves show the nearest whole level's clusters, made once per level and
+        // scaled, and the zoom is clustered exactly again once it rests (zoomRested).
+        m_clustering = m_zoomMoving ? m_levels.nearLevel(zoom) : m_levels.exact(zoom);
+    }
+    if (zoom != m_laidZoom) {
+        m_zoomMoving = m_laidZoom >= 0;
+        m_laidZoom = zoom;
     }
 
     const QPointF offset
@@ -402,11 +407,14 @@ void MapMarkerLayer::relayout()
     const QRectF view = QRectF(QPointF(0, 0), m->size())
                             .adjusted(-m_markerWidth, -m_clusterSize, m_markerWidth, m_markerHeight + m_clusterSize);
     const double scale = std::exp2(zoom);
+    // 1 when the clusters were made at this zoom.
+    const double clusterScale = std::exp2(zoom - m_clustering->zoom);
+    const std::vector<MarkerCluster> &clusters = m_clustering->clusters;
     m_shownMarkers.clear();
     m_shownClusters.clear();
     m_animatedShown = false;
-    for (size_t ci = 0; ci < m_clusters.size(); ++ci) {
-        const MarkerCluster &c = m_clusters[ci];
+    for (size_t ci = 0; ci < clusters.size(); ++ci) {
+        const MarkerCluster &c = clusters[ci];
         if (c.members.size() == 1) {
             const int index = m_validIndex[size_t(c.members.front())];
             const QPointF p = m_world0[size_t(c.members.front())] * scale - offset;
@@ -418,7 +426,7 @@ void MapMarkerLayer::relayout()
                 m_animatedShown = true;
             continue;
         }
-        const QPointF p = c.mean - offset;
+        const QPointF p = c.mean * clusterScale - offset;
         if (view.contains(p))
             m_shownClusters.push_back({int(ci), p, int(c.members.size())});
     }
@@ -459,6 +467,13 @@ void MapMarkerLayer::relayout()
         m_popup->setVisible(bool(p0));
     }
     emit layoutDone();
+}
+
+void MapMarkerLayer::zoomRested()
+{
+    m_zoomMoving = false;
+    if (m_clustering && m_clustering->zoom != m_laidZoom)
+        schedule();
 }
 
 QSGNode *MapMarkerLayer::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)

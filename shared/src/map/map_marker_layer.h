@@ -121,6 +121,7 @@ signals:
 
 protected:
     void relayout() override;
+    void zoomRested() override;
     void updatePolish() override;
     QSGNode *updatePaintNode(QSGNode *old, UpdatePaintNodeData *) override;
     void mousePressEvent(QMouseEvent *e) override;
@@ -169,9 +170,12 @@ private:
     std::vector<GeoPoint> m_geo;
     std::vector<int> m_validIndex; // the marker's index of each projected point
     std::vector<QPointF> m_world0; // world pixels at zoom 0
-    std::vector<MarkerCluster> m_clusters;
-    double m_clusterZoom = -1;
+    MarkerClusterLevels m_levels;
+    MarkerClusterLevels::Shared m_clustering; // what is drawn, scaled to the zoom
     bool m_clustersDirty = true;
+    // The zoom of the latest layout, and whether it has moved since the map's zoom last rested.
+    double m_laidZoom = -1;
+    bool m_zoomMoving = false;
 
     std::vector<Look> m_looks; // the distinct looks of the markers
     std::vector<int> m_lookOf; // per marker

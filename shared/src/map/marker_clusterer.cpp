@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <unordered_map>
 
@@ -142,4 +143,71 @@ std::vector<MarkerCluster> MarkerClusterer::singles(const std::vector<QPointF> &
     for (size_t i = 0; i < points.size(); ++i)
         out.push_back({points[i], points[i], {int(i)}});
     return out;
+}
+
+void MarkerClusterLevels::reset(std::vector<QPointF> world0, double radius, double offZoom)
+{
+    m_world0 = std::move(world0);
+    m_radius = radius;
+    m_offZoom = offZoom;
+    m_levels.clear();
+    m_last.reset();
+    m_made = 0;
+}
+
+int MarkerClusterLevels::levelOf(double zoom)
+{
+    return int(std::lround(zoom));
+}
+
+MarkerClusterLevels::Shared MarkerClusterLevels::make(double zoom)
+{
+    const double scale = std::exp2(zoom);
+    std::vector<QPointF> pts;
+    pts.reserve(m_world0.size());
+    for (const QPointF &p : m_world0)
+        pts.push_back(p * scale);
+    auto made = std::make_shared<Clustering>();
+    made->zoom = zoom;
+    made->clusters = zoom >= m_offZoom ? MarkerClusterer::singles(pts) : MarkerClusterer::cluster(pts, m_radius);
+    ++m_made;
+    return made;
+}
+
+MarkerClusterLevels::Shared MarkerClusterLevels::exact(double zoom)
+{
+    if (m_last && m_last->zoom == zoom)
+        return m_last;
+    const int level = levelOf(zoom);
+    const bool whole = double(level) == zoom;
+    if (whole) {
+        if (const auto it = m_levels.find(level); it != m_levels.end())
+            return m_last = it->second;
+    }
+    m_last = make(zoom);
+    // A whole zoom's clustering is that level's too.
+    if (whole)
+        keep(level, m_last);
+    return m_last;
+}
+
+MarkerClusterLevels::Shared MarkerClusterLevels::nearLevel(double zoom)
+{
+    const int level = levelOf(zoom);
+    if (const auto it = m_levels.find(level); it != m_levels.end())
+        return it->second;
+    const Shared made = make(double(level));
+    keep(level, made);
+    return made;
+}
+
+void MarkerClusterLevels::keep(int level, const Shared &clustering)
+{
+    m_levels[level] = clustering;
+    // A few levels about the latest one are kept, not every level a session passed.
+    while (m_levels.size() > keptLevels) {
+        const auto first = m_levels.begin();
+        const auto last = std::prev(m_levels.end());
+        m_levels.erase(level - first->first >= last->first - level ? first : last);
+    }
 }

@@ -55,7 +55,10 @@ TileMap::TileMap(QQuickItem *parent) : QQuickItem(parent)
     // The zoom has rested: the tiles are drawn smooth again.
     m_zoomSettle.setSingleShot(true);
     m_zoomSettle.setInterval(defaultZoomSettleTime);
-    connect(&m_zoomSettle, &QTimer::timeout, this, &QQuickItem::update);
+    connect(&m_zoomSettle, &QTimer::timeout, this, [this] {
+        update();
+        emit zoomSettled();
+    });
 }
 
 TileMap::~TileMap() = default;

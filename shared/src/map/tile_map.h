@@ -91,6 +91,8 @@ signals:
     void backgroundColorChanged();
     void tilesChanged();
     void tilesAwaitedChanged();
+    // The zoom has rested for the settle time after it moved.
+    void zoomSettled();
 
 protected:
     QSGNode *updatePaintNode(QSGNode *old, UpdatePaintNodeData *) override;

@@ -213,6 +213,68 @@ void MapMathTest::clusteringPicksNearestSeed()
     QCOMPARE(c[1].members, (std::vector<int>{1, 2}));
 }
 
+void MapMathTest::clusterLevels_data()
+{
+    // Zooms asked for in turn, each at rest (the clustering at that zoom) or while the zoom moves
+    // (its nearest whole level's); how many clusterings they made in all.
+    QTest::addColumn<QList<double>>("zooms");
+    QTest::addColumn<QList<bool>>("atRest");
+    QTest::addColumn<int>("made");
+    QList<double> zoomIn;
+    for (int i = 1; i <= 40; ++i)
+        zoomIn << 11 + 0.1 * i;
+    // clang-format off
+    QTest::newRow("a zoom at rest: that zoom's own") << QList<double>{11.37} << QList<bool>{true} << 1;
+    QTest::newRow("the same zoom again: made once") << QList<double>{13.3, 13.3} << QList<bool>{true, true} << 1;
+    QTest::newRow("steps of a moving zoom share their level")
+        << QList<double>{11.6, 11.9, 12.2, 12.4} << QList<bool>{false, false, false, false} << 1;
+    QTest::newRow("a whole zoom at rest is its level") << QList<double>{12, 11.8, 12.3}
+        << QList<bool>{true, false, false} << 1;
+    QTest::newRow("a zoom from 11 to 15: five levels") << zoomIn << QList<bool>(zoomIn.size(), false) << 5;
+    QTest::newRow("moving, then at rest between levels") << QList<double>{12.2, 12.4, 12.4}
+        << QList<bool>{false, false, true} << 2;
+    QTest::newRow("from the last level on: one cluster a point") << QList<double>{19.6, 20.5, 19.4}
+        << QList<bool>{false, true, false} << 3;
+    // Levels far from the latest are dropped: level 1 is made again.
+    QTest::newRow("a few levels kept") << QList<double>{1, 2, 3, 4, 5, 6, 7, 1}
+        << QList<bool>(8, false) << 8;
+    // clang-format on
+}
+
+void MapMathTest::clusterLevels()
+{
+    QFETCH(QList<double>, zooms);
+    QFETCH(QList<bool>, atRest);
+    QFETCH(int, made);
+    // 2,000 points within about 9 km of Algiers, at zoom 0.
+    std::vector<QPointF> world0;
+    for (int i = 0; i < 2000; ++i) {
+        const double r = 0.08 * std::sqrt(i / 2000.0);
+        const double angle = 2.399963229728653 * i;
+        world0.push_back(*WebMercator::project({36.78287 + r * std::sin(angle), 3.06879 + r * std::cos(angle)}, 0));
+    }
+    MarkerClusterLevels levels;
+    levels.reset(world0, 60, 20);
+    for (qsizetype k = 0; k < zooms.size(); ++k) {
+        const double zoom = zooms[k];
+        const MarkerClusterLevels::Shared got = atRest[k] ? levels.exact(zoom) : levels.nearLevel(zoom);
+        // The same clusters as the clustering of the points at that zoom, or at the level's.
+        const double at = atRest[k] ? zoom : std::round(zoom);
+        QCOMPARE(got->zoom, at);
+        std::vector<QPointF> pts;
+        for (const QPointF &p : world0)
+            pts.push_back(p * std::exp2(at));
+        const auto expected = at >= 20 ? MarkerClusterer::singles(pts) : MarkerClusterer::cluster(pts, 60);
+        QCOMPARE(got->clusters.size(), expected.size());
+        for (size_t i = 0; i < expected.size(); ++i) {
+            QCOMPARE(got->clusters[i].members, expected[i].members);
+            QCOMPARE(got->clusters[i].seed, expected[i].seed);
+            QCOMPARE(got->clusters[i].mean, expected[i].mean);
+        }
+    }
+    QCOMPARE(levels.made(), made);
+}
+
 void MapMathTest::clusterCameraFitsItsPins_data()
 {
     // Pins of a tapped cluster, the view, the zoom before; the zoom expected after (-1: the

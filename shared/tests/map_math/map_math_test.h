@@ -30,6 +30,8 @@ private slots:
     void clusteringJoinsWithinRadius();
     void clusteringMatchesPairwise();
     void clusteringPicksNearestSeed();
+    void clusterLevels_data();
+    void clusterLevels();
     void clusterCameraFitsItsPins_data();
     void clusterCameraFitsItsPins();
     void popupCardStaysInTheFreeArea_data();

@@ -73,6 +73,7 @@ private slots:
     void shapesComeBackIntoTheWindow();
     void softwareFramesMatchWholeRepaints();
     void newPinsAreInTheNextFrame();
+    void clustersOfAMovingZoomStayOnTheirPins();
     void softwareCircleIsDrawnAtTheScreensScale();
     void tilesAreUnfilteredWhileTheZoomMoves();
     void unansweredTilesAreAskedAgainWhenTheServerAnswers();
@@ -559,6 +560,72 @@ void MapTilesTest::newPinsAreInTheNextFrame()
     // The frame is drawn at once, with no turn of the event loop before it.
     QVERIFY(!window.grabWindow().isNull());
     QCOMPARE(markers->visibleMarkerCount(), 1);
+}
+
+// While the zoom moves, the clusters come from the nearest whole level, scaled to the zoom: each
+// stays on its pins, every single pin on its place. Once the zoom rests they are the zoom's own,
+// as a layer laid out afresh at that zoom shows them.
+void MapTilesTest::clustersOfAMovingZoomStayOnTheirPins()
+{
+    TileMap map;
+    map.setSize(QSizeF(640, 480));
+    auto *markers = new MapMarkerLayer;
+    markers->setParentItem(&map);
+    std::vector<MapMarker> pins;
+    for (int i = 0; i < 400; ++i) {
+        const double r = 0.05 * std::sqrt(i / 400.0);
+        const double angle = 2.399963229728653 * i;
+        MapMarker m;
+        m.position = GeoPoint{36.78287 + r * std::sin(angle), 3.06879 + r * std::cos(angle)};
+        m.color = 0xFFFF4081;
+        pins.push_back(m);
+    }
+    MapMarkerModel model;
+    model.setMarkers(pins);
+    markers->setModel(&model);
+    map.setZoomSettleTime(std::chrono::hours(1));
+    map.moveTo(36.78287, 3.06879, 12);
+
+    const auto sameAsFresh = [&] {
+        MapMarkerLayer fresh;
+        fresh.setModel(&model);
+        fresh.setParentItem(&map);
+        const auto &a = markers->shownClusters();
+        const auto &b = fresh.shownClusters();
+        const bool clusters = std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto &x, const auto &y) {
+            return x.centre == y.centre && x.count == y.count;
+        });
+        const auto &c = markers->shownMarkers();
+        const auto &d = fresh.shownMarkers();
+        return clusters && std::equal(c.begin(), c.end(), d.begin(), d.end(), [](const auto &x, const auto &y) {
+                   return x.index == y.index && x.anchor == y.anchor;
+               });
+    };
+    bool differed = false;
+    for (const double zoom : {12.1, 12.3, 12.45, 12.6, 12.8, 12.95}) {
+        map.moveTo(36.78287, 3.06879, zoom);
+        QVERIFY(markers->visibleClusterCount() > 0);
+        for (const auto &cluster : markers->shownClusters()) {
+            const QVariantList box = markers->clusterBounds(cluster.clusterIndex);
+            QCOMPARE(box.size(), 4);
+            const QPointF southWest = map.coordinateToPoint(box[0].toDouble(), box[1].toDouble());
+            const QPointF northEast = map.coordinateToPoint(box[2].toDouble(), box[3].toDouble());
+            const QRectF around = QRectF(QPointF(southWest.x(), northEast.y()), QPointF(northEast.x(), southWest.y()))
+                                      .adjusted(-0.01, -0.01, 0.01, 0.01);
+            QVERIFY2(around.contains(cluster.centre), qPrintable(QStringLiteral("zoom %1").arg(zoom)));
+        }
+        for (const auto &marker : markers->shownMarkers()) {
+            const GeoPoint &at = pins[size_t(marker.index)].position;
+            const QPointF expected = map.coordinateToPoint(at.latitude, at.longitude);
+            QVERIFY(std::abs(marker.anchor.x() - expected.x()) < 1e-6
+                    && std::abs(marker.anchor.y() - expected.y()) < 1e-6);
+        }
+        differed = differed || !sameAsFresh();
+    }
+    // The steps showed their levels, not a clustering of their own each.
+    QVERIFY(differed);
+    map.setZoomSettleTime(std::chrono::milliseconds(0));
+    QTRY_VERIFY(sameAsFresh());
 }
 
 // The software renderer's circle against the painter's own, drawn on the same window picture at
