@@ -32,6 +32,7 @@
 #include "services/locator/message_host_key.h"
 #include "services/logger/logger.h"
 #include "services/push/notification_service.h"
+#include "services/storage/master_key_provider.h"
 #include "services/storage/secure_storage.h"
 #include "services/storage/storage_service.h"
 
@@ -45,6 +46,7 @@
 #include <QUrl>
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 const QUrl kMainQml(QStringLiteral("qrc:/Tasklora/Client/qml/app/Main.qml"));
@@ -116,8 +118,13 @@ ClientApplication::StartResult ClientApplication::start()
 
     // The stored session's key read from the key service and the cipher loaded, each on a thread
     // of its own while the splash is made and drawn: the session's restore finds both ready
-    // instead of doing them on the window's thread.
-    SecureStorage::prepareAhead();
+    // instead of doing them on the window's thread. Where asking the key service would first
+    // launch a bus, the read waits for the first frame (begin).
+    SecureStorage::prepareCipherAhead();
+    if (MasterKeyProvider::asksWithoutLaunching(qgetenv("DBUS_SESSION_BUS_ADDRESS"))) {
+        SecureStorage::readKeyAhead();
+        m_keyReadAhead = true;
+    }
 
     try {
         // The user's own settings (and the demo launcher's) can name another back end; they are
@@ -182,8 +189,11 @@ ClientApplication::StartResult ClientApplication::start()
 
 void ClientApplication::begin()
 {
-    if (!m_running)
-        m_running.emplace(run());
+    if (m_running)
+        return;
+    if (!std::exchange(m_keyReadAhead, true))
+        SecureStorage::readKeyAhead();
+    m_running.emplace(run());
 }
 
 void ClientApplication::showSplash()

@@ -63,6 +63,8 @@ private slots:
     void lostKeyWithExistingFileStartsOver();
     void concurrentFirstWritesShareOneKey();
     void keychainWithoutSessionBusFailsFast();
+    void keyServiceIsAskedAheadOnlyOnANamedBus_data();
+    void keyServiceIsAskedAheadOnlyOnANamedBus();
 
     void defaultsAreRegisteredOnce();
 
@@ -482,6 +484,24 @@ void StorageSecureTest::keychainWithoutSessionBusFailsFast()
     qputenv("DBUS_SESSION_BUS_ADDRESS", saved);
     QVERIFY(storage.isMemoryOnly());
     QVERIFY(!QFile::exists(m_path));
+}
+
+void StorageSecureTest::keyServiceIsAskedAheadOnlyOnANamedBus_data()
+{
+    // Without a bus named, D-Bus forks the process to look for one to launch: the client's start
+    // asks the key service only after its first frame then.
+    QTest::addColumn<QByteArray>("address");
+    QTest::addColumn<bool>("withoutLaunching");
+    QTest::newRow("no bus named") << QByteArray() << false;
+    QTest::newRow("blank") << QByteArray(" ") << false;
+    QTest::newRow("a session bus") << QByteArray("unix:path=/run/user/1000/bus") << true;
+}
+
+void StorageSecureTest::keyServiceIsAskedAheadOnlyOnANamedBus()
+{
+    QFETCH(QByteArray, address);
+    QFETCH(bool, withoutLaunching);
+    QCOMPARE(MasterKeyProvider::asksWithoutLaunching(address), withoutLaunching);
 }
 
 void StorageSecureTest::defaultsAreRegisteredOnce()

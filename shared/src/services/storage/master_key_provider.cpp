@@ -29,3 +29,13 @@ void MasterKeyProvider::readAhead(const QString &serviceName, const QString &sto
     KeychainMasterKeyProvider::readAhead(serviceName);
 #endif
 }
+
+bool MasterKeyProvider::asksWithoutLaunching(const QByteArray &sessionBusAddress)
+{
+#if defined(_WIN32) || defined(__APPLE__)
+    Q_UNUSED(sessionBusAddress);
+    return true;
+#else
+    return !sessionBusAddress.trimmed().isEmpty();
+#endif
+}

@@ -22,4 +22,8 @@ public:
                                                               const QString &storeDirectory);
     // Begins reading the key platformDefault's provider will load first, where that takes long.
     static void readAhead(const QString &serviceName, const QString &storeDirectory);
+    // Whether asking this platform's key service starts nothing else. The Secret Service is
+    // reached over D-Bus: without a session bus named in `sessionBusAddress`, the first call has
+    // D-Bus look for a way to start one (a fork of the whole process, twice).
+    static bool asksWithoutLaunching(const QByteArray &sessionBusAddress);
 };

@@ -56,11 +56,15 @@ QString keyServiceName(const QString &appName)
 
 } // namespace
 
-void SecureStorage::prepareAhead()
+void SecureStorage::prepareCipherAhead()
+{
+    QThreadPool::globalInstance()->start([] { AesGcm::prepare(); });
+}
+
+void SecureStorage::readKeyAhead()
 {
     MasterKeyProvider::readAhead(keyServiceName(QCoreApplication::applicationName()),
                                  QFileInfo(EncryptedFileStore::defaultFilePath()).absolutePath());
-    QThreadPool::globalInstance()->start([] { AesGcm::prepare(); });
 }
 
 void SecureStorage::createStore()

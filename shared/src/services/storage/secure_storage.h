@@ -32,10 +32,11 @@ public:
     QCoro::Task<> deleteKey(QString key) override;
     QCoro::Task<Erasure> eraseKey(QString key) override;
 
-    // Begins, off the window's thread, what the first operation of the store the default
-    // constructor makes would wait for: the master key's read from the key service and the
-    // cipher's loading. For the start, before the store is made.
-    static void prepareAhead();
+    // Begin, off the window's thread, what the first operation of the store the default
+    // constructor makes would wait for: the cipher's loading, and the master key's read from the
+    // key service. For the start, before the store is made.
+    static void prepareCipherAhead();
+    static void readKeyAhead();
 
     // The file in use; empty before initStorage().
     QString filePath() const;
