@@ -2,7 +2,8 @@
 // Text frames of one chat (1,000, 10,000 and 100,000), decoded and merged into an open
 // conversation, against two floors: a bare parse of the same frames into a JSON tree, and the
 // parse into a tape, the reader the client decodes frames with. "ns/frame" is the merge's cost
-// per frame (flat when the history's length costs nothing); each merge row's "ratio" divides its
+// per frame (flat when the history's length costs nothing), and "frame_vs_tenth" that cost against
+// the row with a tenth as many frames (10,000 for 100,000); each merge row's "ratio" divides its
 // time by the time its own bareParse row printed (same frame count), repeated as "floor_ms", and
 // "tape_ratio" by its tapeParse row's, repeated as "tape_floor_ms". A share of the frames are the
 // user's own messages coming back.
@@ -69,6 +70,8 @@ using Clock = bench::ThreadClock;
 // Seconds a parse of the first n frames took, as its bareParse (tree) or tapeParse row measured it.
 std::map<int, double> floorSeconds;
 std::map<int, double> tapeFloorSeconds;
+// The merge's cost a frame, by frame count, for the rows that compare with a tenth as many.
+std::map<int, double> perFrameSeconds;
 
 double parseFrames(int n)
 {
@@ -154,6 +157,10 @@ void decodeAndMerge(benchmark::State &state)
     state.counters["ratio"] = seconds / floor;
     state.counters["tape_floor_ms"] = tapeFloor * 1e3;
     state.counters["tape_ratio"] = seconds / tapeFloor;
+    // Flat when a frame costs the same however long the history already is.
+    perFrameSeconds[n] = seconds / n;
+    if (const auto tenth = perFrameSeconds.find(n / 10); tenth != perFrameSeconds.end())
+        state.counters["frame_vs_tenth"] = (seconds / n) / tenth->second;
 }
 
 } // namespace
