@@ -7,17 +7,27 @@
 
 #include "core/scope/user_scope.h"
 
-MissionRequestsModel::MissionRequestsModel(QObject *parent) : MissionRequestsModel(MissionStoreSet::current(), parent)
+MissionRequestsModel::MissionRequestsModel(QObject *parent)
+    : QAbstractListModel(parent), m_provider(this,
+                                             [this] {
+                                                 rebuild();
+                                                 emit loadingChanged();
+                                             }),
+      m_actions(this, ScopedStore<MissionActionsStore, &QObject::destroyed>::Follow{})
 {
+    rebuild();
 }
 
 MissionRequestsModel::MissionRequestsModel(const MissionStoreSet &stores, QObject *parent)
-    : QAbstractListModel(parent), m_provider(stores.open), m_actions(stores.actions)
+    : QAbstractListModel(parent), m_provider(this,
+                                             {.changed =
+                                                  [this] {
+                                                      rebuild();
+                                                      emit loadingChanged();
+                                                  }},
+                                             stores.open.data()),
+      m_actions(this, {}, stores.actions.data())
 {
-    if (m_provider) {
-        connect(m_provider, &StateStoreBase::stateChanged, this, &MissionRequestsModel::rebuild);
-        connect(m_provider, &StateStoreBase::stateChanged, this, &MissionRequestsModel::loadingChanged);
-    }
     rebuild();
 }
 
@@ -169,7 +179,7 @@ void MissionRequestsModel::retry()
 QCoro::Task<> MissionRequestsModel::load(QString missionId)
 {
     QPointer<MissionRequestsModel> self(this);
-    QPointer<OpenMissionStore> provider = m_provider;
+    QPointer<OpenMissionStore> provider = m_provider.get();
     const LatestRequest::Ticket ticket = m_loads.start();
     emit countChanged();
     try {
@@ -196,7 +206,7 @@ void MissionRequestsModel::reject(const QString &linkId)
 QCoro::Task<> MissionRequestsModel::run(bool accepting, QString linkId)
 {
     QPointer<MissionRequestsModel> self(this);
-    QPointer<MissionActionsStore> provider = m_actions;
+    QPointer<MissionActionsStore> provider = m_actions.get();
     if (!provider || m_actionRunning)
         co_return;
     m_actionRunning = true;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/scope/scoped_store.h"
+
 #include "helpers/latest_request.h"
 
 #include <QAbstractListModel>
@@ -91,8 +93,9 @@ private:
     QCoro::Task<> load(QString missionId);
     QCoro::Task<> run(bool accepting, QString linkId);
 
-    QPointer<OpenMissionStore> m_provider;
-    QPointer<MissionActionsStore> m_actions;
+    // The scope's open mission and its actions, followed.
+    ScopedStore<OpenMissionStore> m_provider;
+    ScopedStore<MissionActionsStore, &QObject::destroyed> m_actions;
     QList<Row> m_rows;
     bool m_mobile = false;
     QString m_missionId;
