@@ -284,15 +284,17 @@ private slots:
         QVERIFY(!header->property("text").toString().isEmpty());
         QVERIFY(!m_client.item(QStringLiteral("conversationLoadError")));
         shootAround(QStringLiteral("conversation-away"));
-        // (A look rebuilds the page in each language.)
-        page = m_client.item(QStringLiteral("chatPage"))->property("model").value<ChatPageModel *>();
-        QVERIFY(page);
 
         // The server answers: the conversation opens without a click, under the chat's header.
+        // (The page is read each time: a look rebuilds it in each language.)
+        const auto shownChat = [this]() -> QString {
+            QQuickItem *shown = m_client.item(QStringLiteral("chatPage"));
+            auto *model = shown ? shown->property("model").value<ChatPageModel *>() : nullptr;
+            return model && model->hasCurrentChat() ? model->currentChatId() : QString();
+        };
         client.setBaseUrl(base);
-        QTRY_VERIFY_WITH_TIMEOUT(page->hasCurrentChat(), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(shownChat(), second, 20000);
         QTRY_VERIFY(m_client.item(QStringLiteral("chatHeaderName")));
-        QCOMPARE(page->currentChatId(), second);
         QTRY_VERIFY(!m_client.item(QStringLiteral("chatOpenRetryButton")));
         QTRY_VERIFY(m_client.item(QStringLiteral("conversationView")));
         QVERIFY(!m_client.item(QStringLiteral("conversationLoadError")));
