@@ -328,7 +328,8 @@ private slots:
         const QRectF lineRect = line->mapRectToScene(line->boundingRect());
         const QRectF gridRect = grid->mapRectToScene(grid->boundingRect());
         QVERIFY2(lineRect.bottom() <= gridRect.top(),
-                 qPrintable(QStringLiteral("line ends at %1, cards start at %2").arg(lineRect.bottom()).arg(gridRect.top())));
+                 qPrintable(
+                     QStringLiteral("line ends at %1, cards start at %2").arg(lineRect.bottom()).arg(gridRect.top())));
         shootAround(QStringLiteral("my-missions-failure-above-cards"));
 
         client.setBaseUrl(base);
