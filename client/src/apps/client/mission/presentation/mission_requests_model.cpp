@@ -7,27 +7,17 @@
 
 #include "core/scope/user_scope.h"
 
-MissionRequestsModel::MissionRequestsModel(QObject *parent)
-    : QAbstractListModel(parent), m_provider(this,
-                                             [this] {
-                                                 rebuild();
-                                                 emit loadingChanged();
-                                             }),
-      m_actions(this, ScopedStore<MissionActionsStore, &QObject::destroyed>::Follow{})
+MissionRequestsModel::MissionRequestsModel(QObject *parent) : MissionRequestsModel(MissionStoreSet::current(), parent)
 {
-    rebuild();
 }
 
 MissionRequestsModel::MissionRequestsModel(const MissionStoreSet &stores, QObject *parent)
-    : QAbstractListModel(parent), m_provider(this,
-                                             {.changed =
-                                                  [this] {
-                                                      rebuild();
-                                                      emit loadingChanged();
-                                                  }},
-                                             stores.open.data()),
-      m_actions(this, {}, stores.actions.data())
+    : QAbstractListModel(parent), m_provider(stores.open), m_actions(stores.actions)
 {
+    if (m_provider) {
+        connect(m_provider, &StateStoreBase::stateChanged, this, &MissionRequestsModel::rebuild);
+        connect(m_provider, &StateStoreBase::stateChanged, this, &MissionRequestsModel::loadingChanged);
+    }
     rebuild();
 }
 
@@ -179,7 +169,7 @@ void MissionRequestsModel::retry()
 QCoro::Task<> MissionRequestsModel::load(QString missionId)
 {
     QPointer<MissionRequestsModel> self(this);
-    QPointer<OpenMissionStore> provider = m_provider.get();
+    QPointer<OpenMissionStore> provider = m_provider;
     const LatestRequest::Ticket ticket = m_loads.start();
     emit countChanged();
     try {
@@ -206,7 +196,7 @@ void MissionRequestsModel::reject(const QString &linkId)
 QCoro::Task<> MissionRequestsModel::run(bool accepting, QString linkId)
 {
     QPointer<MissionRequestsModel> self(this);
-    QPointer<MissionActionsStore> provider = m_actions.get();
+    QPointer<MissionActionsStore> provider = m_actions;
     if (!provider || m_actionRunning)
         co_return;
     m_actionRunning = true;

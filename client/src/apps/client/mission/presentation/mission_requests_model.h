@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "core/scope/scoped_store.h"
-
 #include "helpers/latest_request.h"
 
 #include <QAbstractListModel>
@@ -93,9 +91,8 @@ private:
     QCoro::Task<> load(QString missionId);
     QCoro::Task<> run(bool accepting, QString linkId);
 
-    // The scope's open mission and its actions, followed.
-    ScopedStore<OpenMissionStore> m_provider;
-    ScopedStore<MissionActionsStore, &QObject::destroyed> m_actions;
+    QPointer<OpenMissionStore> m_provider;
+    QPointer<MissionActionsStore> m_actions;
     QList<Row> m_rows;
     bool m_mobile = false;
     QString m_missionId;
