@@ -225,6 +225,8 @@ private slots:
         QFETCH(QString, location);
         QFETCH(QString, retryButton);
         QFETCH(QString, rowPrefix);
+        if (!m_client.app())
+            QVERIFY2(m_client.start(), qPrintable(m_client.error()));
         HttpClient &client = backendClient();
         const QString base = client.baseUrl();
         const QString server = closedServer();
