@@ -85,10 +85,12 @@ Item {
         id: listWatch
         loading: rows.loading
         error: rows.loadError
+        awaitsServer: rows.loadAwaitsServer
         onRetryRequested: rows.retry()
     }
 
     ChatLoadError {
+        id: listError
         objectName: "chatListLoadError"
         anchors.top: tabs.bottom
         anchors.topMargin: 40
@@ -103,12 +105,13 @@ Item {
 
     ListView {
         objectName: "chatListMobile"
-        anchors.top: tabs.bottom
+        // The chats it holds stay, below the failure of a reload.
+        anchors.top: listError.visible ? listError.bottom : tabs.bottom
         anchors.topMargin: 12
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        visible: !rows.loading && rows.loadError === ""
+        visible: !rows.loading && (rows.loadError === "" || rows.holdsChats)
         clip: true
         model: rows
         reuseItems: true

@@ -9,6 +9,7 @@ Column {
     id: root
 
     property string message: ""
+    property string retryName: "chatRetryButton"
     signal retry()
 
     spacing: 12
@@ -23,7 +24,7 @@ Column {
         color: Theme.secondary
     }
     Button {
-        objectName: "chatRetryButton"
+        objectName: root.retryName
         anchors.horizontalCenter: parent.horizontalCenter
         text: qsTrId("generic_Retry")
         font.family: Theme.fontFamily

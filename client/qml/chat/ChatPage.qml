@@ -108,6 +108,27 @@ Item {
                             chatId: modelData
                         }
                     }
+                    // The chat's record is awaited, or could not be loaded: said here, with Retry.
+                    LoadWatch {
+                        id: chatWatch
+                        loading: pageModel.chatLoading
+                        error: pageModel.chatFailure
+                        awaitsServer: pageModel.chatAwaitsServer
+                        onRetryRequested: pageModel.retryChat()
+                    }
+                    Spinner {
+                        anchors.centerIn: parent
+                        visible: chatWatch.showLoading
+                    }
+                    ChatLoadError {
+                        objectName: "chatOpenError"
+                        anchors.centerIn: parent
+                        width: Math.min(parent.width - 32, 420)
+                        visible: chatWatch.showMessage
+                        message: chatWatch.message
+                        retryName: "chatOpenRetryButton"
+                        onRetry: chatWatch.retry()
+                    }
                 }
             }
         }

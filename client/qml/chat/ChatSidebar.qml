@@ -53,10 +53,12 @@ Rectangle {
         id: listWatch
         loading: rows.loading
         error: rows.loadError
+        awaitsServer: rows.loadAwaitsServer
         onRetryRequested: rows.retry()
     }
 
     ChatLoadError {
+        id: listError
         objectName: "chatListLoadError"
         anchors.top: header.bottom
         anchors.topMargin: 32
@@ -72,11 +74,13 @@ Rectangle {
     ListView {
         id: list
         objectName: "chatSidebarList"
-        anchors.top: header.bottom
+        // The chats it holds stay, below the failure of a reload.
+        anchors.top: listError.visible ? listError.bottom : header.bottom
+        anchors.topMargin: listError.visible ? 12 : 0
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        visible: !rows.loading && rows.loadError === ""
+        visible: !rows.loading && (rows.loadError === "" || rows.holdsChats)
         clip: true
         model: rows
         reuseItems: true

@@ -95,10 +95,15 @@ Item {
         }
     }
 
-    // The pins' load: progress, then a failure or a stall with Retry, over the map.
+    // The pins' load: progress, then a failure or a stall with Retry, over the map and beside its
+    // control column (70 wide, 8 from the edge; mirrored with the layout), never over the locate
+    // button.
     LoadStateLine {
-        anchors.centerIn: parent
-        width: Math.min(parent.width - 48, 380)
+        readonly property real controlsRoom: 78 + 8
+        anchors.verticalCenter: parent.verticalCenter
+        anchors.left: parent.left
+        anchors.leftMargin: Math.max(8, (parent.width - controlsRoom - width) / 2)
+        width: Math.min(parent.width - controlsRoom - 16, 380)
         card: true
         watch: mapController.loadWatch
         retryName: "homeMapRetryButton"

@@ -28,6 +28,7 @@ Item {
         id: loadWatch
         loading: requests.isLoading
         error: requests.loadError
+        awaitsServer: requests.loadAwaitsServer
         onRetryRequested: requests.fetch(0, 100)
     }
     RequestLoadError {

@@ -17,6 +17,7 @@
 #include "apps/client/chat/application/chat_message_provider.h"
 #include "apps/client/chat/application/chat_provider.h"
 #include "apps/client/chat/presentation/chat_list_mobile_model.h"
+#include "apps/client/chat/presentation/chat_page_model.h"
 #include "apps/client/chat/presentation/chat_sidebar_model.h"
 #include "core/links/chat_unread_source.h"
 #include "core/scope/user_scope.h"
@@ -344,13 +345,45 @@ private slots:
         QVERIFY(!sidebar.loading());
         QVERIFY(status.count() >= 1);
 
-        // A reload that fails keeps the chats on screen.
+        // A reload that fails keeps the chats on screen, below its failure.
+        QVERIFY(sidebar.holdsChats() && phone.holdsChats());
         backend->failNext("GET", QStringLiteral("^/chat/list$"),
                           testbackend::Response::error(500, QStringLiteral("Internal Server Error"),
                                                        QStringLiteral("Chats are down")));
         awaitTask(provider->loadChats());
         QVERIFY(provider->state().loadFailure);
-        QVERIFY(sidebar.loadError().isEmpty() && !sidebar.loading());
+        QVERIFY(!sidebar.loading() && sidebar.holdsChats());
+        QCOMPARE(sidebar.loadError(), QStringLiteral("Chats are down"));
+        QCOMPARE(phone.loadError(), sidebar.loadError());
+        QVERIFY(provider->state().chats.size() + provider->state().archivedChats.size() == 2);
+    }
+
+    // A chat whose record cannot be loaded is never shown with the previous chat's record (its
+    // header, its card): the selection keeps the failure instead, and a later load of it clears it.
+    void aChatThatCannotOpenKeepsNothingOfThePreviousOne()
+    {
+        const QPointer<ChatProvider> provider = ScopeHolder::current<ChatProvider>();
+        provider->resetState();
+        awaitTask(provider->loadChats());
+        ChatPageModel page(provider.get(), nullptr);
+        awaitTask(provider->selectChat(QStringLiteral("c-1"), ChatOrigin::requests));
+        QVERIFY(provider->state().currentChat && provider->state().currentChat->id() == QStringLiteral("c-1"));
+        QVERIFY(page.hasCurrentChat() && page.chatFailure().isEmpty());
+
+        backend->failNext("GET", QStringLiteral("^/chat/c-2$"),
+                          testbackend::Response::error(500, QStringLiteral("Internal Server Error"),
+                                                       QStringLiteral("Chats are down")));
+        awaitTask(provider->selectChat(QStringLiteral("c-2"), ChatOrigin::requests));
+        QCOMPARE(provider->state().currentChatId, QStringLiteral("c-2"));
+        QVERIFY(!provider->state().currentChat);
+        QVERIFY(!page.hasCurrentChat() && !page.chatLoading());
+        QCOMPARE(page.chatFailure(), QStringLiteral("Chats are down"));
+        QVERIFY(!page.chatAwaitsServer());
+
+        // The same chat asked for again: its own record, no failure.
+        awaitTask(provider->selectChat(QStringLiteral("c-2"), ChatOrigin::requests));
+        QVERIFY(provider->state().currentChat && provider->state().currentChat->id() == QStringLiteral("c-2"));
+        QVERIFY(page.hasCurrentChat() && page.chatFailure().isEmpty());
     }
 
     // A message moves its chat's time on the list, the user's own too.

@@ -185,7 +185,8 @@ private slots:
     }
 
     // Another signed-in user gets holders of their own: the first one's go with their scope,
-    // and a record that arrives for them lands nowhere.
+    // and a record that arrives for them lands nowhere; a page shown across the change follows
+    // the new scope and reads the user through its holder.
     void anotherUserStartsOverAndLateAnswersAreDropped()
     {
         Fixture f;
@@ -200,17 +201,18 @@ private slots:
         f.signIn(QStringLiteral("amina"));
         QTRY_VERIFY(!demoProfiles);
         QVERIFY(!demoHolder);
-        // The page of the first user shows nothing of the late answer.
-        QVERIFY(!demos.loading());
-        QVERIFY(!demos.userFound());
         QPointer<OtherUserProfiles> aminas = Fixture::current<OtherUserProfiles>();
         QVERIFY(aminas != demoProfiles);
-        QVERIFY(!aminas->existing(QStringLiteral("2")));
+        // The page shown across the change reads the user through the new scope's holder.
+        QPointer<OtherUserProfileProvider> aminasHolder = aminas->existing(QStringLiteral("2"));
+        QVERIFY(aminasHolder);
         f.backend->clearOverrides();
         OtherUserProfileModel aminasView;
         aminasView.setUserId(QStringLiteral("2"));
+        QCOMPARE(aminas->existing(QStringLiteral("2")), aminasHolder.data());
         QTRY_VERIFY(aminasView.userFound());
-        QVERIFY(!demos.userFound());
+        QTRY_VERIFY(demos.userFound());
+        QVERIFY(!demos.loading());
     }
 
     // Amina worked on demo's finished mission m-5 and has not rated demo: the card shows; she

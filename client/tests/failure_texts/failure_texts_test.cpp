@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 // What the map and the lists say when a load failed: a server that cannot be reached, a network
 // that is down and a server too slow each say so, naming the server, apart from a server's error;
-// and a failure that stays shown is read again in the language the user switches to.
+// and a failure that stays shown is read again in the language the user switches to. A failure
+// of the server's absence is retried by itself, on one clock, and at once when a load answers.
 #include "core/helpers/load_watch.h"
+#include "core/helpers/server_recovery.h"
 #include "core/translations/translation_catalog.h"
 #include "services/failures/failure.h"
 #include "services/failures/failure_status.h"
@@ -108,6 +110,75 @@ private slots:
         watch.finish();
         QVERIFY(!watch.showMessage());
         QVERIFY(watch.message().isEmpty());
+    }
+
+    // Which failures a shown page retries by itself: the server's absence (as C++ gives it, by
+    // its kind, or as QML does, by a flag beside the text), never a server's answer.
+    void aFailureOfTheServersAbsenceIsRetriedByItself_data()
+    {
+        using Reason = ConnectionFailure::Reason;
+        QTest::addColumn<FailureStatus>("failure");
+        QTest::addColumn<bool>("retried");
+        // clang-format off
+        QTest::newRow("cannot be reached") << statusOf(ConnectionFailure(Reason::Unreachable, kServer)) << true;
+        QTest::newRow("offline") << statusOf(ConnectionFailure(Reason::Offline, kServer)) << true;
+        QTest::newRow("timed out") << statusOf(ConnectionFailure(Reason::TimedOut, kServer)) << true;
+        QTest::newRow("the server's message") << FailureStatus::withText(QStringLiteral("Down for maintenance")) << false;
+        QTest::newRow("default") << FailureStatus() << false;
+        // clang-format on
+    }
+
+    void aFailureOfTheServersAbsenceIsRetriedByItself()
+    {
+        QFETCH(FailureStatus, failure);
+        QFETCH(bool, retried);
+        ServerRecovery &recovery = ServerRecovery::instance();
+        recovery.setDelays(std::chrono::milliseconds(10), std::chrono::milliseconds(40));
+        {
+            LoadWatch watch;
+            QSignalSpy retries(&watch, &LoadWatch::retryRequested);
+            watch.begin();
+            watch.finish(failure);
+            QCOMPARE(watch.awaitsServer(), retried);
+            QCOMPARE(recovery.waiting(), retried ? 1 : 0);
+            if (retried) {
+                QVERIFY(retries.wait(5000));
+                // The clock's next wait is longer, up to its longest.
+                QCOMPARE(recovery.nextDelay(), std::chrono::milliseconds(20));
+            }
+
+            // The same from QML: the text, and the flag its model gives.
+            LoadWatch page;
+            QSignalSpy pageRetries(&page, &LoadWatch::retryRequested);
+            page.setError(failure.text());
+            page.setAwaitsServer(retried);
+            QCOMPARE(recovery.waiting(), retried ? 2 : 0);
+            if (retried)
+                QVERIFY(pageRetries.wait(5000));
+        }
+        // A watch that is gone holds nothing.
+        QCOMPARE(recovery.waiting(), 0);
+        recovery.setDelays(ServerRecovery::defaultFirstDelay, ServerRecovery::defaultLongestDelay);
+    }
+
+    // A load that reaches the server ends every wait at once: the pages that wait load again
+    // then, long before their clock would.
+    void aLoadThatAnswersRetriesTheOthersAtOnce()
+    {
+        ServerRecovery &recovery = ServerRecovery::instance();
+        recovery.setDelays(std::chrono::hours(1), std::chrono::hours(1));
+        LoadWatch waiting;
+        QSignalSpy retries(&waiting, &LoadWatch::retryRequested);
+        waiting.begin();
+        waiting.finish(statusOf(ConnectionFailure(ConnectionFailure::Reason::Unreachable, kServer)));
+        QCOMPARE(recovery.waiting(), 1);
+
+        LoadWatch answered;
+        answered.begin();
+        answered.finish();
+        QVERIFY(retries.wait(5000));
+        QCOMPARE(retries.count(), 1);
+        recovery.setDelays(ServerRecovery::defaultFirstDelay, ServerRecovery::defaultLongestDelay);
     }
 };
 

@@ -245,6 +245,35 @@ private slots:
         QVERIFY(f->requestPaths().isEmpty());
     }
 
+    // A page built signed out follows the scope: the user who signs in gets their list, loaded
+    // without a new page; at sign-out it empties, and the next user's list replaces it.
+    void aPageShownAcrossSignInsFollowsTheScope()
+    {
+        start(QString());
+        MyRequestsModel view;
+        view.startAnew(100);
+        QVERIFY(view.rows().isEmpty());
+
+        f->signIn(QStringLiteral("amina"));
+        QTRY_COMPARE(view.rows().size(), 3);
+        QCOMPARE(view.mobileView(), QStringLiteral("list"));
+        QCOMPARE(countOf(f->requestPaths(), QStringLiteral("GET /mission/requests/by-user")), 1);
+
+        f->signOut();
+        QVERIFY(view.rows().isEmpty());
+        QVERIFY(!view.isLoading());
+        QCOMPARE(view.mobileView(), QStringLiteral("empty"));
+
+        f->signIn(QStringLiteral("yacine"));
+        QTRY_COMPARE(countOf(f->requestPaths(), QStringLiteral("GET /mission/requests/by-user")), 2);
+        QTRY_VERIFY(!view.isLoading());
+        const RequestProvider *next = ScopeHolder::current<RequestProvider>();
+        QVERIFY(next);
+        QCOMPARE(view.rows().size(), next->state().requestList.size());
+        for (const QVariant &row : view.rows())
+            QVERIFY(!QStringList({"m-3", "m-19", "m-20"}).contains(row.toMap().value(QStringLiteral("missionId"))));
+    }
+
     // The holder goes with its user's scope; the answer of a load it started lands nowhere.
     void signOutDuringALoadShowsNothingOfThatUser()
     {

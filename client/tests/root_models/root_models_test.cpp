@@ -189,7 +189,9 @@ void RootModelsTest::coinsFollowTheSession_data()
     QTest::newRow("250 + 0") << true << true << 250 << 0 << "250";
     QTest::newRow("5 + 0") << true << true << 5 << 0 << "5";
     QTest::newRow("no cap") << true << true << 900 << 400 << "1300";
-    QTest::newRow("user not loaded") << true << false << 0 << 0 << "0";
+    // Signed in, the user not loaded yet (the server away at start): not known, never "0".
+    QTest::newRow("user not loaded") << true << false << 0 << 0 << "\u2026";
+    QTest::newRow("signed out") << false << false << 0 << 0 << "0";
     // clang-format on
 }
 

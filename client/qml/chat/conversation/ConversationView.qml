@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Tasklora.Shared
+import Tasklora.Core
 import Tasklora.Chat
 
 // The conversation of one chat: the message list (newest at the bottom, pages loaded at both
@@ -175,13 +176,21 @@ Rectangle {
             Spinner { visible: vm.loading }
         }
 
+        // A failure of the server's absence loads again by itself once it answers.
+        LoadWatch {
+            id: conversationWatch
+            loading: vm.loading
+            error: vm.loadFailed ? vm.errorMessage : ""
+            awaitsServer: vm.loadAwaitsServer
+            onRetryRequested: vm.retry()
+        }
         ChatLoadError {
             objectName: "conversationLoadError"
             anchors.centerIn: parent
             width: Math.min(parent.width - 32, 420)
             visible: vm.loadFailed
             message: vm.errorMessage
-            onRetry: vm.retry()
+            onRetry: conversationWatch.retry()
         }
 
         // The conversation's status line: the socket is down, or a reaction did not get through.

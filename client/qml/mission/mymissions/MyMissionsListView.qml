@@ -76,15 +76,8 @@ Item {
         id: loadWatch
         loading: !!view.model && view.model.centralLoader
         error: view.model ? view.model.loadError : ""
+        awaitsServer: !!view.model && view.model.loadAwaitsServer
         onRetryRequested: view.model.retry()
-    }
-    LoadStateLine {
-        objectName: "myMissionsLoadState"
-        anchors.centerIn: parent
-        width: Math.min(parent.width - 32, 420)
-        showSpinner: false
-        watch: loadWatch
-        retryName: "myMissionsRetryButton"
     }
 
     EmptyListView {
@@ -114,7 +107,8 @@ Item {
     GridView {
         id: grid
         objectName: "myMissionsGrid"
-        anchors.top: searchRow.bottom
+        // Below the failure line while it shows above the cards.
+        anchors.top: loadLine.overRows ? loadLine.bottom : searchRow.bottom
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
@@ -166,6 +160,19 @@ Item {
                 onChipTapped: chip => view.openChipMenu(chip, cell.missionStatus, cell.pinId)
             }
         }
+    }
+
+    // Above the cards the list still holds, in the middle of an empty one; drawn over the grid.
+    LoadStateLine {
+        id: loadLine
+        objectName: "myMissionsLoadState"
+        readonly property bool overRows: visible && grid.count > 0
+        x: (parent.width - width) / 2
+        y: overRows ? searchRow.y + searchRow.height + 8 : (parent.height - height) / 2
+        width: Math.min(parent.width - 32, 420)
+        showSpinner: false
+        watch: loadWatch
+        retryName: "myMissionsRetryButton"
     }
 
     // The floating add button (desktop and phones).

@@ -85,6 +85,12 @@ qint64 AppBarModel::coins() const
     return user ? user->freeCoins + user->paidCoins : 0;
 }
 
+QString AppBarModel::coinsText() const
+{
+    const bool known = !signedIn() || (m_user && m_user->currentUser());
+    return known ? QString::number(coins()) : QStringLiteral("\u2026");
+}
+
 QString AppBarModel::avatarPath() const
 {
     const auto user = m_user ? m_user->currentUser() : std::nullopt;

@@ -67,7 +67,9 @@ public:
     bool signedIn() const;
     // Free plus paid coins of the current user, each 0 while no user is loaded.
     qint64 coins() const;
-    QString coinsText() const { return QString::number(coins()); }
+    // The count; while the signed-in user has not loaded (an outage at start) it is not known,
+    // and says so rather than 0.
+    QString coinsText() const;
     // "" for the default picture.
     QString avatarPath() const;
     QString versionText() const;

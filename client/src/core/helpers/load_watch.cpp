@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "load_watch.h"
 
+#include "server_recovery.h"
+
 #include "services/localization/localization_service.h"
 
 #include <QCoreApplication>
@@ -30,11 +32,59 @@ LoadWatch::LoadWatch(QObject *parent) : QObject(parent)
     // The texts are read again in the new language.
     connect(LocalizationService::instance(), &LocalizationService::localeChanged, this, &LoadWatch::changed);
     liveLoadWatches().insert(this);
+    connect(&ServerRecovery::instance(), &ServerRecovery::due, this, [this] {
+        if (m_holdsRecovery)
+            retry();
+    });
+    connect(this, &LoadWatch::changed, this, &LoadWatch::followRecovery);
 }
 
 LoadWatch::~LoadWatch()
 {
     liveLoadWatches().remove(this);
+    if (m_holdsRecovery)
+        ServerRecovery::instance().release();
+}
+
+bool LoadWatch::awaitsServer() const
+{
+    return m_awaitsServer || (m_failure && ServerRecovery::awaitsServer(*m_failure));
+}
+
+void LoadWatch::setAwaitsServer(bool awaits)
+{
+    if (awaits == m_awaitsServer)
+        return;
+    m_awaitsServer = awaits;
+    emit changed();
+}
+
+void LoadWatch::followRecovery()
+{
+    const bool hold = !m_loading && (m_failure || !m_error.isEmpty()) && awaitsServer();
+    if (hold == m_holdsRecovery)
+        return;
+    m_holdsRecovery = hold;
+    if (hold)
+        ServerRecovery::instance().hold();
+    else
+        ServerRecovery::instance().release();
+}
+
+void LoadWatch::noteAnswer()
+{
+    if (m_answerNoted)
+        return;
+    m_answerNoted = true;
+    // Queued: a page's `loading` and `error` bindings may reach here one after the other.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_answerNoted = false;
+            if (!m_loading && !m_failure && m_error.isEmpty())
+                ServerRecovery::instance().answered();
+        },
+        Qt::QueuedConnection);
 }
 
 std::chrono::milliseconds LoadWatch::stallTimeout()
@@ -62,6 +112,7 @@ void LoadWatch::setLoading(bool loading)
     } else {
         m_stallTimer.stop();
         m_stalled = false;
+        noteAnswer();
     }
     emit changed();
 }

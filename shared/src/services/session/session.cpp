@@ -4,6 +4,7 @@
 #include "helpers/exception_text.h"
 #include "http/http_exception.h"
 #include "services/failures/failure.h"
+#include "services/failures/failure_mapping.h"
 #include "services/locator/locator.h"
 #include "services/logger/logger.h"
 #include "services/storage/storage_exception.h"
@@ -318,6 +319,7 @@ QCoro::Task<> Session::startNew(AuthenticationToken token, QString sessionKey)
         co_return;
     ++m_epoch;
     stopReloadRetry();
+    m_userFailure.reset();
     m_sessionKey = sessionKey;
     co_await reloadUser();
     if (self)
@@ -352,6 +354,7 @@ QCoro::Task<std::optional<CurrentUser>> Session::reloadUser()
     if (!error) {
         stopReloadRetry();
         m_currentUser = user;
+        m_userFailure.reset();
         notify();
         co_return user;
     }
@@ -359,6 +362,7 @@ QCoro::Task<std::optional<CurrentUser>> Session::reloadUser()
     Logger::error(QStringLiteral("Failed to reload user: ") + exceptionText(error));
     if (isRefusal(error)) {
         m_currentUser.reset();
+        m_userFailure.reset();
         bool deleteFailed = false;
         try {
             co_await _deleteToken();
@@ -373,6 +377,8 @@ QCoro::Task<std::optional<CurrentUser>> Session::reloadUser()
         co_return std::nullopt;
     }
     // The back end could not be asked: the token and the user stay, and the reload is tried again.
+    // Said as every load says it: through the one mapping to the failure family.
+    m_userFailure = FailureStatus::of(FailureMapping::mapped(error));
     if (m_token)
         scheduleReload();
     notify();
@@ -443,6 +449,7 @@ QCoro::Task<> Session::close()
     Logger::info(QStringLiteral("close session"));
     QPointer<Session> self(this);
     m_currentUser.reset();
+    m_userFailure.reset();
     std::exception_ptr failure;
     try {
         co_await _deleteToken();

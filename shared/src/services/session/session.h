@@ -2,6 +2,7 @@
 #pragma once
 
 #include "authentication_token.h"
+#include "services/failures/failure_status.h"
 #include "services/storage/storage_service.h"
 #include "session_backend.h"
 
@@ -41,6 +42,9 @@ public:
 
     const std::optional<AuthenticationToken> &token() const { return m_token; }
     const std::optional<CurrentUser> &currentUser() const { return m_currentUser; }
+    // Why the last load of the user did not answer (the back end could not be asked); none once
+    // a load answered, and outside a session.
+    const std::optional<FailureStatus> &userFailure() const { return m_userFailure; }
     const QString &sessionKey() const { return m_sessionKey; }
     // What the end of a session could not keep on the disk.
     enum class SignOutLoss {
@@ -112,6 +116,7 @@ private:
     SessionBackend *m_backend = nullptr;
     std::optional<AuthenticationToken> m_token;
     std::optional<CurrentUser> m_currentUser;
+    std::optional<FailureStatus> m_userFailure;
     // The access token last given to the facade; none before the first.
     std::optional<QString> m_bearer;
     // What the store holds under "UserToken" as far as this session wrote or read it.

@@ -51,6 +51,9 @@ public:
 
     QString accessToken() const override;
     std::optional<CurrentUser> currentUser() const;
+    // Why the signed-in user could not be loaded yet (the back end could not be asked); none
+    // once it answered or while no one is signed in.
+    std::optional<FailureStatus> userLoadFailure() const { return m_session->userFailure(); }
     bool isConnected() const override;
     // Free and paid coins of the current user; 0 without one.
     qint64 coins() const;

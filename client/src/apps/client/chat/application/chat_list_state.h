@@ -27,6 +27,8 @@ struct ChatListState {
     QString currentChatId;
     std::optional<ChatOrigin> currentChatOrigin;
     std::optional<Chat> currentChat;
+    // Why the selected chat's record could not be loaded; none while it loads or once it has.
+    std::optional<FailureStatus> currentChatFailure;
     // Why the last load of the lists failed; none once one succeeds or while one runs.
     std::optional<FailureStatus> loadFailure;
     QHash<QString, int> unreadCounts; // only counts above zero

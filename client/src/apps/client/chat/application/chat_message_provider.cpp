@@ -136,6 +136,7 @@ QCoro::Task<> ChatMessageProvider::initChat()
         s.isLoading = true;
         s.currentChatId = chatId;
         s.errorMessage.clear();
+        s.loadFailure.reset();
     });
     try {
         // The chat and its latest page are asked for together.
@@ -216,6 +217,7 @@ QCoro::Task<> ChatMessageProvider::initChat()
         update([&error](ChatMessageState &s) {
             s.isLoading = false;
             s.errorMessage = failureTextOf(error);
+            s.loadFailure = FailureStatus::of(error);
             s.messages.replace({});
         });
     }

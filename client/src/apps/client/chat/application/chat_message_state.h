@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "services/failures/failure_status.h"
+
 #include "chat_message_list.h"
 #include "chat_view_message.h"
 
@@ -43,6 +45,8 @@ struct ChatMessageState {
     QStringList sendingMediaPaths;
     QString successMessage;
     QString errorMessage;
+    // Why the conversation could not be loaded, said in the language shown; none once it loads.
+    std::optional<FailureStatus> loadFailure;
     std::optional<DateTime> lastUpdated;
     std::optional<Chat> currentChat;
 

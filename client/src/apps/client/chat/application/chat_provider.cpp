@@ -83,6 +83,7 @@ QCoro::Task<> ChatProvider::initializeChatData(std::optional<QString> initialCha
         const QString id = canonicalChatId(*initialChatId);
         const ChatSummaryPtr summary = findSummary(id);
         update([&](State &s) {
+            forgetOtherChat(s, id);
             s.currentChatId = id;
             // The origin follows the chat, as a tap would set it: a link must not inherit the
             // previous chat's section (the action card reads it).
@@ -100,6 +101,7 @@ QCoro::Task<> ChatProvider::initializeChatData(std::optional<QString> initialCha
         s.currentChatId.clear();
         s.currentChatOrigin.reset();
         s.currentChat.reset();
+        s.currentChatFailure.reset();
     });
 }
 
@@ -173,8 +175,9 @@ QCoro::Task<> ChatProvider::selectChat(QString chatId, ChatOrigin origin)
     const QString id = canonicalChatId(chatId);
     if (const auto summary = findSummary(id))
         origin = summary->origin;
-    if (state().currentChatId != id) {
+    if (state().currentChatId != id || state().currentChatFailure) {
         update([&](State &s) {
+            forgetOtherChat(s, id);
             s.currentChatId = id;
             s.currentChatOrigin = origin;
         });
@@ -203,7 +206,10 @@ QCoro::Task<> ChatProvider::getChatById(QString chatId, LatestRequest::Ticket ti
         // A slower answer for a chat that is no longer selected must not show under another.
         if (state().currentChatId != chatId)
             co_return;
-        update([&](State &s) { s.currentChat = chat; });
+        update([&](State &s) {
+            s.currentChat = chat;
+            s.currentChatFailure.reset();
+        });
 
         // The listed summary decides the mission (an archived one has none); an unlisted chat
         // falls back to its last mission.
@@ -222,7 +228,18 @@ QCoro::Task<> ChatProvider::getChatById(QString chatId, LatestRequest::Ticket ti
         const std::exception_ptr error = std::current_exception();
         if (self)
             Logger::error(QStringLiteral("Failed to load chat details"), exceptionText(error));
+        // Said under the chat's own header, with Retry; a record already shown for it stays.
+        if (self && m_requests.isCurrent(ticket) && state().currentChatId == chatId && !state().currentChat)
+            update([&](State &s) { s.currentChatFailure = FailureStatus::of(error); });
     }
+}
+
+void ChatProvider::forgetOtherChat(State &s, const QString &chatId)
+{
+    // Another chat's record and failure never show under this one's header.
+    if (s.currentChat && s.currentChat->id() != chatId)
+        s.currentChat.reset();
+    s.currentChatFailure.reset();
 }
 
 void ChatProvider::toggleSection(ChatOrigin origin)

@@ -91,6 +91,7 @@ private:
     // A chat's count from the server, after its socket came back.
     QCoro::Task<> recount(QString chatId);
     QCoro::Task<> getChatById(QString chatId, LatestRequest::Ticket ticket);
+    static void forgetOtherChat(State &s, const QString &chatId);
     void clearMissionContext();
     void setUnreadCounts(QHash<QString, int> counts);
     // A message written at `at` in the chat: its summary's last-message time and activity.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "conversation_view_model.h"
 
+#include "core/helpers/server_recovery.h"
+
 #include "conversation_rules.h"
 
 #include "apps/client/chat/application/chat_conversations.h"
@@ -206,7 +208,17 @@ bool ConversationViewModel::newerReached() const
 
 QString ConversationViewModel::errorMessage() const
 {
-    return m_holder ? m_holder->state().errorMessage : QString();
+    if (!m_holder)
+        return QString();
+    // A failed load names what failed (the server away, offline, too slow) in the language shown.
+    const ChatMessageState &s = m_holder->state();
+    return s.loadFailure && !s.errorMessage.isEmpty() ? s.loadFailure->text() : s.errorMessage;
+}
+
+bool ConversationViewModel::loadAwaitsServer() const
+{
+    const std::optional<FailureStatus> &failure = m_holder ? m_holder->state().loadFailure : std::nullopt;
+    return loadFailed() && failure && ServerRecovery::awaitsServer(*failure);
 }
 
 bool ConversationViewModel::loadFailed() const

@@ -38,6 +38,8 @@ class ConversationViewModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY stateChanged)
     // The conversation could not be loaded: its error and a retry instead of the empty view.
     Q_PROPERTY(bool loadFailed READ loadFailed NOTIFY stateChanged)
+    // The failed load passes by itself once the server answers again.
+    Q_PROPERTY(bool loadAwaitsServer READ loadAwaitsServer NOTIFY stateChanged)
     // The chat's socket is down and being tried again.
     Q_PROPERTY(bool offline READ offline NOTIFY stateChanged)
     Q_PROPERTY(bool reactionUndelivered READ reactionUndelivered NOTIFY stateChanged)
@@ -84,6 +86,7 @@ public:
     bool newerReached() const;
     QString errorMessage() const;
     bool loadFailed() const;
+    bool loadAwaitsServer() const;
     bool offline() const { return m_holder && m_holder->isOffline(); }
     bool reactionUndelivered() const { return m_holder && m_holder->hasUndeliveredReaction(); }
     QString sendError() const { return m_sendError; }

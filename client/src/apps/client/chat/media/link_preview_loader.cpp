@@ -7,14 +7,32 @@
 #include "core/scope/user_scope.h"
 
 LinkPreviewLoader::LinkPreviewLoader(QObject *parent)
-    : LinkPreviewLoader(ScopeHolder::current<LinkPreviewService>(), parent)
+    : QObject(parent), m_service(this,
+                                 {.changed = {},
+                                  .replaced =
+                                      [this] {
+                                          bindService();
+                                          refresh();
+                                          if (!m_ready && m_service && !m_url.isEmpty())
+                                              m_service->request(m_url);
+                                      },
+                                  .find = {}})
 {
+    bindService();
 }
 
-LinkPreviewLoader::LinkPreviewLoader(LinkPreviewService *service, QObject *parent) : QObject(parent), m_service(service)
+LinkPreviewLoader::LinkPreviewLoader(LinkPreviewService *service, QObject *parent)
+    : QObject(parent), m_service(this, {}, service)
 {
+    bindService();
+}
+
+void LinkPreviewLoader::bindService()
+{
+    // The gone scope's service took its connection with it.
     if (m_service)
-        connect(m_service, &LinkPreviewService::finished, this, &LinkPreviewLoader::onFinished);
+        connect(m_service.get(), &LinkPreviewService::finished, this, &LinkPreviewLoader::onFinished,
+                Qt::UniqueConnection);
 }
 
 void LinkPreviewLoader::setText(const QString &text)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/scope/scoped_store.h"
+
 #include <QImage>
 #include <QObject>
 #include <QPointer>
@@ -46,8 +48,10 @@ signals:
 private:
     void refresh();
     void onFinished(const QUrl &url);
+    void bindService();
 
-    QPointer<LinkPreviewService> m_service;
+    // The scope's previews (which links a user opened is theirs alone), followed.
+    ScopedStore<LinkPreviewService, &QObject::destroyed> m_service;
     QString m_text;
     QUrl m_url;
     bool m_ready = false;

@@ -39,15 +39,32 @@ void ChatConversationHeaderModel::setPhone(bool phone)
     emit changed();
 }
 
+ChatSummaryPtr ChatConversationHeaderModel::listedChat() const
+{
+    if (!m_chats)
+        return nullptr;
+    const ChatListState &s = m_chats->state();
+    for (const QList<ChatSummaryPtr> *list : {&s.chats, &s.archivedChats}) {
+        for (const ChatSummaryPtr &summary : *list) {
+            if (summary && summary->chatId == s.currentChatId)
+                return summary;
+        }
+    }
+    return nullptr;
+}
+
 bool ChatConversationHeaderModel::hasChat() const
 {
-    return m_chats && m_chats->state().currentChat.has_value();
+    return m_chats && (m_chats->state().currentChat.has_value() || listedChat());
 }
 
 QString ChatConversationHeaderModel::name() const
 {
     if (!hasChat())
         return {};
+    // The list's row names a chat whose record could not be loaded (yet).
+    if (!m_chats->state().currentChat)
+        return listedChat()->title;
     const QString user = m_chats->userId();
     const QString name = ChatActionRules::otherUserName(*m_chats->state().currentChat, user, m_phone);
     return name.isEmpty() ? qtTrId("unknown_user") : name;
@@ -58,6 +75,10 @@ QString ChatConversationHeaderModel::missionLine() const
     QString title;
     if (m_missions)
         title = m_missions->missionCard(m_chats ? m_chats->state().currentChatId : QString()).missionTitle;
+    if (title.isEmpty() && m_chats && !m_chats->state().currentChat) {
+        if (const ChatSummaryPtr listed = listedChat())
+            title = listed->missionTitle.value_or(QString());
+    }
     if (title.isEmpty())
         return qtTrId("unknown_mission");
     return m_phone ? qtTrId("title_of_mission") + QStringLiteral(": ") + title : title;

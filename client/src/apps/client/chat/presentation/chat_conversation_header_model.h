@@ -7,7 +7,10 @@
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
+#include <memory>
+
 class ChatMissionCard;
+struct ChatSummary;
 class ChatProvider;
 
 // The header above a conversation: who it is with and for which mission. The phone names the
@@ -26,7 +29,7 @@ public:
 
     bool phone() const { return m_phone; }
     void setPhone(bool phone);
-    // Nothing is shown until the selected chat's record is there.
+    // Nothing is shown until the selected chat's record is there, or its row of the lists.
     bool hasChat() const;
     QString name() const;
     QString missionLine() const;
@@ -37,6 +40,8 @@ signals:
 
 private:
     void attach();
+    // The selected chat's row of the lists; none for a chat not listed.
+    std::shared_ptr<const ChatSummary> listedChat() const;
 
     QPointer<ChatMissionCard> m_missions;
     ScopedStore<ChatProvider> m_chats;

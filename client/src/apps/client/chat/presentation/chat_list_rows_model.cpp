@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "chat_list_rows_model.h"
 
+#include "core/helpers/server_recovery.h"
+
 int ChatListRowsModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : int(m_rows.size());
@@ -103,9 +105,8 @@ void ChatListRowsModel::setRows(QList<ChatListRow> rows)
 ChatListRowsModel::ListStatus ChatListRowsModel::listStatus(const ChatProvider::State &state)
 {
     ListStatus out;
-    if (!state.chats.isEmpty() || !state.archivedChats.isEmpty())
-        return out;
-    out.loading = state.isListRefreshing;
+    out.holdsChats = !state.chats.isEmpty() || !state.archivedChats.isEmpty();
+    out.loading = state.isListRefreshing && !out.holdsChats;
     if (!state.isListRefreshing)
         out.error = state.loadFailure;
     return out;
@@ -120,9 +121,21 @@ void ChatListRowsModel::followListStatus(ChatProvider *provider)
     updateListStatus();
 }
 
+ChatListRowsModel::ChatListRowsModel(QObject *parent)
+    : QAbstractListModel(parent), m_user(this, [this] { updateListStatus(); })
+{
+}
+
+bool ChatListRowsModel::loadAwaitsServer() const
+{
+    return m_status.error && ServerRecovery::awaitsServer(*m_status.error);
+}
+
 void ChatListRowsModel::updateListStatus()
 {
-    const ListStatus next = m_statusProvider ? listStatus(m_statusProvider->state()) : ListStatus{};
+    // No lists yet: they come with the signed-in user, who is loading or could not be loaded.
+    const ListStatus next = m_statusProvider ? listStatus(m_statusProvider->state())
+                                             : ListStatus{.loading = m_user.loading(), .error = m_user.failure()};
     if (next == m_status)
         return;
     m_status = next;
@@ -131,8 +144,10 @@ void ChatListRowsModel::updateListStatus()
 
 void ChatListRowsModel::retry()
 {
-    if (!m_statusProvider)
+    if (!m_statusProvider) {
+        m_user.retry();
         return;
+    }
     // Nobody waits: the holder logs and keeps its own failures.
     [](QPointer<ChatProvider> provider) -> QCoro::Task<> {
         if (provider)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "apps/client/chat/application/chat_provider.h"
+#include "core/scope/pending_user.h"
 
 #include <QAbstractListModel>
 #include <QList>
@@ -42,6 +43,10 @@ class ChatListRowsModel : public QAbstractListModel {
     Q_PROPERTY(bool loading READ loading NOTIFY listStatusChanged)
     // The load failed with nothing to show: the error and a retry ("" otherwise).
     Q_PROPERTY(QString loadError READ loadError NOTIFY listStatusChanged)
+    // The failure passes by itself once the server answers again.
+    Q_PROPERTY(bool loadAwaitsServer READ loadAwaitsServer NOTIFY listStatusChanged)
+    // Chats are known: they stay shown, below the failure of a reload.
+    Q_PROPERTY(bool holdsChats READ holdsChats NOTIFY listStatusChanged)
 public:
     enum Role {
         KindRole = Qt::UserRole + 1,
@@ -63,7 +68,7 @@ public:
     enum RowKind { SectionHeader = ChatListRow::SectionHeader, GroupHeader, Tile, EmptyText };
     Q_ENUM(RowKind)
 
-    using QAbstractListModel::QAbstractListModel;
+    explicit ChatListRowsModel(QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
@@ -74,15 +79,18 @@ public:
     struct ListStatus {
         bool loading = false;
         std::optional<FailureStatus> error;
+        bool holdsChats = false;
         friend bool operator==(const ListStatus &, const ListStatus &) = default;
     };
-    // Loading while a load runs with no chat known; the error of a failed load while no chat is
-    // known. Chats already shown stay during a reload and after a failed one.
+    // Loading while a load runs with no chat known; the error of the last load once it failed.
+    // Chats already shown stay during a reload and after a failed one, below its error.
     static ListStatus listStatus(const ChatProvider::State &state);
     bool loading() const { return m_status.loading; }
     // Made when read, in the language shown.
     QString loadError() const { return m_status.error ? m_status.error->text() : QString(); }
-    // Loads the lists again.
+    bool loadAwaitsServer() const;
+    bool holdsChats() const { return m_status.holdsChats; }
+    // Loads the lists again; before the signed-in user has loaded, the user (the lists come with it).
     Q_INVOKABLE void retry();
 
 signals:
@@ -99,5 +107,6 @@ private:
     QList<ChatListRow> m_rows;
     QPointer<ChatProvider> m_statusProvider;
     QMetaObject::Connection m_statusConnection;
+    PendingUser m_user;
     ListStatus m_status;
 };

@@ -2,8 +2,10 @@
 #include "chat_page_model.h"
 
 #include "apps/client/chat/application/chat_provider.h"
+#include "core/helpers/server_recovery.h"
 #include "core/router/default_router.h"
 #include "helpers/exception_text.h"
+#include "services/localization/localization_service.h"
 #include "services/logger/logger.h"
 
 namespace {
@@ -13,9 +15,23 @@ const QString chatViewRoute = QStringLiteral("chatView");
 } // namespace
 
 ChatPageModel::ChatPageModel(QObject *parent)
-    : QObject(parent), m_router(&DefaultRouter::routerProvider()), m_provider(this, [this] { onProviderChanged(); })
+    : QObject(parent), m_router(&DefaultRouter::routerProvider()),
+      m_provider(this,
+                 {.changed = [this] { onProviderChanged(); }, .replaced = [this] { onProviderReplaced(); }, .find = {}})
 {
     onProviderChanged();
+    // The failure is said in the language shown.
+    connect(LocalizationService::instance(), &LocalizationService::localeChanged, this,
+            &ChatPageModel::chatStatusChanged);
+}
+
+void ChatPageModel::onProviderReplaced()
+{
+    onProviderChanged();
+    // A page already shown opens the lists (and its chat) of the scope that came: the user
+    // loaded after an outage, or another user.
+    if (m_opened && m_provider)
+        open();
 }
 
 ChatPageModel::ChatPageModel(ChatProvider *provider, DefaultRouter *router, QObject *parent)
@@ -36,6 +52,42 @@ void ChatPageModel::onProviderChanged()
         emit currentChatIdChanged();
     if (hasChanged)
         emit hasCurrentChatChanged();
+    const std::optional<FailureStatus> failure = currentFailure();
+    const bool loading = !id.isEmpty() && !has && !failure;
+    if (loading != m_chatLoading || failure != m_chatFailure) {
+        m_chatLoading = loading;
+        m_chatFailure = failure;
+        emit chatStatusChanged();
+    }
+}
+
+std::optional<FailureStatus> ChatPageModel::currentFailure() const
+{
+    if (!m_provider || m_provider->state().currentChatId.isEmpty())
+        return std::nullopt;
+    return m_provider->state().currentChatFailure;
+}
+
+bool ChatPageModel::chatLoading() const
+{
+    return m_chatLoading;
+}
+
+QString ChatPageModel::chatFailure() const
+{
+    return m_chatFailure ? m_chatFailure->text() : QString();
+}
+
+bool ChatPageModel::chatAwaitsServer() const
+{
+    return m_chatFailure && ServerRecovery::awaitsServer(*m_chatFailure);
+}
+
+void ChatPageModel::retryChat()
+{
+    const QString id = m_currentChatId.isEmpty() ? m_routeChatId : m_currentChatId;
+    if (!id.isEmpty())
+        initialize(id);
 }
 
 ChatPageModel::Variant ChatPageModel::variantFor(bool phoneWidth, const QString &routeChatId)

@@ -2,10 +2,13 @@
 #pragma once
 
 #include "core/scope/scoped_store.h"
+#include "services/failures/failure_status.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
+
+#include <optional>
 
 class ChatProvider;
 class DefaultRouter;
@@ -23,6 +26,12 @@ class ChatPageModel : public QObject {
     // Announced only when they change, so that a view built for the chat stays.
     Q_PROPERTY(QString currentChatId READ currentChatId NOTIFY currentChatIdChanged)
     Q_PROPERTY(bool hasCurrentChat READ hasCurrentChat NOTIFY hasCurrentChatChanged)
+    // A chat is selected and its record is neither there nor failed.
+    Q_PROPERTY(bool chatLoading READ chatLoading NOTIFY chatStatusChanged)
+    // Why the selected chat could not be opened, in the language shown ("" otherwise).
+    Q_PROPERTY(QString chatFailure READ chatFailure NOTIFY chatStatusChanged)
+    // That failure passes by itself once the server answers again.
+    Q_PROPERTY(bool chatAwaitsServer READ chatAwaitsServer NOTIFY chatStatusChanged)
 public:
     enum Variant { Desktop, PhoneList, PhoneConversation };
     Q_ENUM(Variant)
@@ -41,6 +50,9 @@ public:
     void setRouteChatId(const QString &chatId);
     QString currentChatId() const;
     bool hasCurrentChat() const;
+    bool chatLoading() const;
+    QString chatFailure() const;
+    bool chatAwaitsServer() const;
 
     // Once a variant is on screen (again after each switch of variant): loads the lists, then
     // selects the route's chat (desktop, phone conversation) or clears the selection (phone
@@ -52,16 +64,21 @@ public:
     Q_INVOKABLE void toggleArchived();
     // The phone conversation's back arrow: the list, in place of the conversation.
     Q_INVOKABLE void back();
+    // The selected chat (and the lists) again, after its record could not be loaded.
+    Q_INVOKABLE void retryChat();
 
 signals:
     void variantChanged();
     void routeChatIdChanged();
     void currentChatIdChanged();
     void hasCurrentChatChanged();
+    void chatStatusChanged();
 
 private:
     void initialize(const QString &chatId);
     void onProviderChanged();
+    void onProviderReplaced();
+    std::optional<FailureStatus> currentFailure() const;
 
     DefaultRouter *m_router = nullptr;
     ScopedStore<ChatProvider> m_provider;
@@ -70,4 +87,6 @@ private:
     bool m_opened = false;
     QString m_currentChatId;
     bool m_hasCurrentChat = false;
+    bool m_chatLoading = false;
+    std::optional<FailureStatus> m_chatFailure;
 };

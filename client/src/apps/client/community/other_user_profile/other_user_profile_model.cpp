@@ -31,16 +31,24 @@ QString galleryItemPath(const QString &userId, const QString &fileId)
 } // namespace
 
 OtherUserProfileModel::OtherUserProfileModel(QObject *parent)
-    : QObject(parent), m_missions(OpenMissionSource::instance()), m_profiles(ScopeHolder::current<OtherUserProfiles>()),
-      m_reported(ScopeHolder::current<ReportedUsersLookup>()), m_reviews(new UserReviewListModel(this))
+    : QObject(parent), m_missions(OpenMissionSource::instance()), m_profiles(this,
+                                                                             {.changed = {},
+                                                                              .replaced =
+                                                                                  [this] {
+                                                                                      // The gone scope took the viewed
+                                                                                      // user's holder with it.
+                                                                                      attach();
+                                                                                      emit changed();
+                                                                                  },
+                                                                              .find = {}}),
+      m_reported(this, [this] { emit changed(); }), m_reviews(new UserReviewListModel(this))
 {
-    const UserScope *scope = ScopeHolder::instance().scope();
-    const QString signedIn = scope ? scope->userId() : QString();
-    m_signedInUser = [signedIn] { return signedIn; };
+    m_signedInUser = [] {
+        const UserScope *scope = ScopeHolder::instance().scope();
+        return scope ? scope->userId() : QString();
+    };
     if (m_missions)
         connect(m_missions.data(), &OpenMissionSource::stateChanged, this, &OtherUserProfileModel::changed);
-    if (m_reported)
-        connect(m_reported.data(), &ReportedUsersLookup::stateChanged, this, &OtherUserProfileModel::changed);
 }
 
 OtherUserProfileModel::~OtherUserProfileModel() = default;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/scope/scoped_store.h"
+
 #include "helpers/latest_request.h"
 #include "model/mission.h"
 #include "model/mission_link.h"
@@ -141,9 +143,11 @@ private:
     bool m_mobile = false;
 
     QPointer<OpenMissionSource> m_missions;
-    QPointer<OtherUserProfiles> m_profiles;
+    // The scope's viewed users and reported set, followed: a popup that outlives a sign-in reads
+    // the next user's.
+    ScopedStore<OtherUserProfiles, &QObject::destroyed> m_profiles;
     QPointer<OtherUserProfileProvider> m_holder;
-    QPointer<ReportedUsersLookup> m_reported;
+    ScopedStore<ReportedUsersLookup> m_reported;
     UserReviewListModel *m_reviews;
     std::optional<UserRatingsListResponse> m_userRatings;
     bool m_alreadyRated = false;

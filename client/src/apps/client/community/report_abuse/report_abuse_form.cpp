@@ -8,20 +8,42 @@
 
 #include <QTimer>
 
-ReportAbuseForm::ReportAbuseForm(QObject *parent) : ReportAbuseForm(ScopeHolder::current<ReportAbuseProvider>(), parent)
+ReportAbuseForm::ReportAbuseForm(QObject *parent)
+    : QObject(parent), m_provider(this,
+                                  {.changed =
+                                       [this] {
+                                           keepOnUser();
+                                           emit changed();
+                                       },
+                                   .replaced =
+                                       [this] {
+                                           bindProvider();
+                                           keepOnUser();
+                                           emit changed();
+                                       },
+                                   .find = {}})
 {
+    bindProvider();
 }
 
-ReportAbuseForm::ReportAbuseForm(ReportAbuseProvider *provider, QObject *parent) : QObject(parent), m_provider(provider)
+ReportAbuseForm::ReportAbuseForm(ReportAbuseProvider *provider, QObject *parent)
+    : QObject(parent), m_provider(this,
+                                  {.changed =
+                                       [this] {
+                                           keepOnUser();
+                                           emit changed();
+                                       }},
+                                  provider)
 {
-    // Signed out there is no form: the popup shows nothing and sends nothing.
-    if (!provider)
+    bindProvider();
+}
+
+void ReportAbuseForm::bindProvider()
+{
+    disconnect(m_reportedConnection);
+    if (!m_provider)
         return;
-    connect(provider, &ReportAbuseProvider::stateChanged, this, [this] {
-        keepOnUser();
-        emit changed();
-    });
-    connect(&provider->reportedUsers(), &ReportedUsersProvider::stateChanged, this, [this] {
+    m_reportedConnection = connect(&m_provider->reportedUsers(), &ReportedUsersProvider::stateChanged, this, [this] {
         keepOnUser();
         emit changed();
     });
@@ -142,7 +164,7 @@ void ReportAbuseForm::confirm()
 QCoro::Task<bool> ReportAbuseForm::confirmAsync()
 {
     QPointer<ReportAbuseForm> self(this);
-    QPointer<ReportAbuseProvider> provider = m_provider;
+    QPointer<ReportAbuseProvider> provider = m_provider.get();
     if (!provider)
         co_return false;
     if (!stateOnUser() && !m_reportedUserId.isEmpty())

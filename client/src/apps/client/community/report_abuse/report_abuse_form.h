@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/scope/scoped_store.h"
+
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QPointer>
@@ -66,7 +68,11 @@ private:
     // The shared state is about this popup's user.
     bool stateOnUser() const;
 
-    QPointer<ReportAbuseProvider> m_provider;
+    void bindProvider();
+
+    // The scope's form, followed: signed out there is none, and the popup shows and sends nothing.
+    ScopedStore<ReportAbuseProvider> m_provider;
+    QMetaObject::Connection m_reportedConnection;
     QString m_reportedUserId;
     bool m_syncQueued = false;
 };

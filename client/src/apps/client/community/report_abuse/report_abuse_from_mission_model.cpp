@@ -13,7 +13,16 @@ ReportAbuseFromMissionModel::ReportAbuseFromMissionModel(QObject *parent)
 }
 
 ReportAbuseFromMissionModel::ReportAbuseFromMissionModel(OpenMissionSource *missions, QObject *parent)
-    : QObject(parent), m_missions(missions), m_profiles(ScopeHolder::current<ViewedUsers>())
+    : QObject(parent), m_missions(missions), m_profiles(this,
+                                                        {.changed = {},
+                                                         .replaced =
+                                                             [this] {
+                                                                 // The gone scope took the holder.
+                                                                 const QString id = m_reportedUserId;
+                                                                 m_reportedUserId.clear();
+                                                                 setReportedUserId(id);
+                                                             },
+                                                         .find = {}})
 {
     if (m_missions)
         connect(m_missions.data(), &OpenMissionSource::stateChanged, this, &ReportAbuseFromMissionModel::changed);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/scope/scoped_store.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QQmlEngine>
@@ -51,7 +53,8 @@ private:
     void readProfile();
 
     QPointer<OpenMissionSource> m_missions;
-    QPointer<ViewedUsers> m_profiles;
+    // The scope's viewed users, followed; each viewed user announces its own changes.
+    ScopedStore<ViewedUsers, &QObject::destroyed> m_profiles;
     QPointer<ViewedUser> m_profile;
     QString m_reportedUserId;
     QString m_profileUserId;

@@ -55,7 +55,13 @@ std::shared_ptr<StorageService> homeStorage()
 } // namespace
 
 HomeMapController::HomeMapController(QObject *parent)
-    : QObject(parent), m_userId(homeMapUserKey()), m_camera(ScopeHolder::current<HomeMapCamera>()),
+    : QObject(parent), m_userId(homeMapUserKey()),
+      m_camera(this,
+               {.changed = {},
+                .replaced = {},
+                .find = [this]() -> HomeMapCamera * {
+                    return homeMapUserKey() == m_userId ? ScopeHolder::current<HomeMapCamera>() : nullptr;
+                }}),
       m_provider(this, [this] { onStateChanged(); }),
       m_filters([this] { return m_provider.get(); },
                 [this](GeoPoint centre, double radius) { return fetchPinsAndMissions(centre, radius); })
@@ -186,7 +192,7 @@ NearbyPointsMapHooks HomeMapController::storageHooks()
     // The map's own remembered centre, zoom and permission: a store that cannot be read or
     // written (no key service) must not keep the map from starting and loading.
     hooks.getDouble = [self](const QString &key) -> QCoro::Task<std::optional<double>> {
-        const HomeMapCamera *camera = self ? self->m_camera.data() : nullptr;
+        const HomeMapCamera *camera = self ? self->m_camera.get() : nullptr;
         if (const auto last = camera ? camera->last() : std::nullopt) {
             if (key == QLatin1String("center_lat"))
                 co_return last->centre.latitude;

@@ -120,8 +120,9 @@ private:
 
     QString m_userId;
     ResponsiveLayout::Variant m_layout = ResponsiveLayout::Desktop;
-    // The last camera of the scope this layout was built for, never the next user's.
-    QPointer<HomeMapCamera> m_camera;
+    // The last camera of the scope this layout was built for, never the next user's: followed
+    // only while the scope is that user's.
+    ScopedStore<HomeMapCamera, &QObject::destroyed> m_camera;
     QPointer<NearbyPointsMapModel> m_mapModel;
     QPointer<MapPopupController> m_popups;
     // The map outlives a sign-in: it draws whatever the current scope's holder holds.

@@ -31,12 +31,11 @@ QString pinDateFormatted(const std::optional<Date> &date)
 
 // The current scope's store, or none where it is not built (a view shown without the running
 // client's services): the panel then shows "not found".
-PinPanelModel::PinPanelModel(QObject *parent) : PinPanelModel(ScopeHolder::current<PinProvider>(), parent) {}
+PinPanelModel::PinPanelModel(QObject *parent) : QObject(parent), m_provider(this, [this] { emit changed(); }) {}
 
-PinPanelModel::PinPanelModel(PinProvider *provider, QObject *parent) : QObject(parent), m_provider(provider)
+PinPanelModel::PinPanelModel(PinProvider *provider, QObject *parent)
+    : QObject(parent), m_provider(this, {.changed = [this] { emit changed(); }}, provider)
 {
-    if (m_provider)
-        connect(m_provider, &StateStoreBase::stateChanged, this, &PinPanelModel::changed);
 }
 
 void PinPanelModel::setPinId(const QString &id)

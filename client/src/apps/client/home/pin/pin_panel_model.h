@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/scope/scoped_store.h"
+
 #include <QColor>
 #include <QObject>
 #include <QPointer>
@@ -65,6 +67,7 @@ signals:
     void changed();
 
 private:
-    QPointer<PinProvider> m_provider;
+    // The scope's viewed pin, followed.
+    ScopedStore<PinProvider> m_provider;
     QString m_pinId;
 };

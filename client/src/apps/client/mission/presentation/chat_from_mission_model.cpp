@@ -7,15 +7,13 @@
 #include "services/locator/locator.h"
 
 ChatFromMissionModel::ChatFromMissionModel(QObject *parent)
-    : ChatFromMissionModel(ScopeHolder::current<OpenMissionStore>(), parent)
+    : QObject(parent), m_provider(this, [this] { emit changed(); })
 {
 }
 
 ChatFromMissionModel::ChatFromMissionModel(OpenMissionStore *provider, QObject *parent)
-    : QObject(parent), m_provider(provider)
+    : QObject(parent), m_provider(this, {.changed = [this] { emit changed(); }}, provider)
 {
-    if (m_provider)
-        connect(m_provider, &StateStoreBase::stateChanged, this, &ChatFromMissionModel::changed);
 }
 
 void ChatFromMissionModel::setChatId(const QString &id)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/scope/scoped_store.h"
+
 #include "apps/client/mission/application/open_mission_store.h"
 
 #include <QObject>
@@ -59,7 +61,8 @@ signals:
 private:
     std::optional<MissionLink> link() const;
 
-    QPointer<OpenMissionStore> m_provider;
+    // The scope's open mission, followed.
+    ScopedStore<OpenMissionStore> m_provider;
     QString m_chatId;
     QString m_backRoute;
 };

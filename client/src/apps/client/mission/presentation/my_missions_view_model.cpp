@@ -4,17 +4,53 @@
 #include "core/missions/mission_failure.h"
 #include "my_missions_rules.h"
 
+#include "core/helpers/server_recovery.h"
 #include "core/result/result_host.h"
 #include "core/scope/user_scope.h"
 
 #include <QDebug>
 
-MyMissionsViewModel::MyMissionsViewModel(QObject *parent) : MyMissionsViewModel(MissionStoreSet::current(), parent) {}
-
-MyMissionsViewModel::MyMissionsViewModel(const MissionStoreSet &stores, QObject *parent)
-    : QObject(parent), m_stores(stores)
+MyMissionsViewModel::MyMissionsViewModel(QObject *parent)
+    : QObject(parent), m_stores(MissionStoreSet::current()),
+      m_scope(this, {.changed = {}, .replaced = [this] { storesReplaced(); }, .find = {}}),
+      m_user(this, [this] { emit changed(); })
 {
     m_stores.connectChanged(this, [this] { emit changed(); });
+}
+
+MyMissionsViewModel::MyMissionsViewModel(const MissionStoreSet &stores, QObject *parent)
+    : QObject(parent), m_stores(stores), m_scope(this, {}, nullptr), m_user(this, [this] { emit changed(); })
+{
+    m_stores.connectChanged(this, [this] { emit changed(); });
+}
+
+void MyMissionsViewModel::storesReplaced()
+{
+    // The gone scope's stores took their connections with them.
+    m_stores = MissionStoreSet::current();
+    m_stores.connectChanged(this, [this] { emit changed(); });
+    m_loadError.reset();
+    emit changed();
+    // A page already shown loads the new user's list.
+    if (m_started && m_stores.mine)
+        loadFirstPage();
+}
+
+std::optional<FailureStatus> MyMissionsViewModel::failure() const
+{
+    return m_stores.mine ? m_loadError : m_user.failure();
+}
+
+QString MyMissionsViewModel::loadError() const
+{
+    const std::optional<FailureStatus> shown = failure();
+    return shown ? shown->text() : QString();
+}
+
+bool MyMissionsViewModel::loadAwaitsServer() const
+{
+    const std::optional<FailureStatus> shown = failure();
+    return shown && ServerRecovery::awaitsServer(*shown);
 }
 
 void MyMissionsViewModel::loadFirstPage()
@@ -47,7 +83,9 @@ bool MyMissionsViewModel::emptyView() const
 
 bool MyMissionsViewModel::centralLoader() const
 {
-    return m_stores.mine && m_stores.mine->state().isListLoading && m_stores.mine->state().myMissionList.isEmpty();
+    if (!m_stores.mine)
+        return m_user.loading();
+    return m_stores.mine->state().isListLoading && m_stores.mine->state().myMissionList.isEmpty();
 }
 
 bool MyMissionsViewModel::footerLoader() const
@@ -68,6 +106,11 @@ void MyMissionsViewModel::start()
 
 void MyMissionsViewModel::retry()
 {
+    if (!m_stores.mine) {
+        // The list comes with the user.
+        m_user.retry();
+        return;
+    }
     const qint64 size = m_stores.mine ? m_stores.mine->state().missionListpageSize : 0;
     loadPage(0, size > 0 ? size : 100);
 }
@@ -231,12 +274,24 @@ double MyMissionsViewModel::swipeExtent(const QString &statusWire)
 
 // --- rating ------------------------------------------------------------------------------
 
-RateUserMissionModel::RateUserMissionModel(QObject *parent) : RateUserMissionModel(MissionStoreSet::current(), parent)
+RateUserMissionModel::RateUserMissionModel(QObject *parent)
+    : QObject(parent), m_stores(MissionStoreSet::current()),
+      m_scope(this,
+              {.changed = {},
+               .replaced =
+                   [this] {
+                       // The gone scope's stores took their connections with them.
+                       m_stores = MissionStoreSet::current();
+                       m_stores.connectChanged(this, [this] { emit changed(); });
+                       emit changed();
+                   },
+               .find = {}})
 {
+    m_stores.connectChanged(this, [this] { emit changed(); });
 }
 
 RateUserMissionModel::RateUserMissionModel(const MissionStoreSet &stores, QObject *parent)
-    : QObject(parent), m_stores(stores)
+    : QObject(parent), m_stores(stores), m_scope(this, {}, nullptr)
 {
     m_stores.connectChanged(this, [this] { emit changed(); });
 }

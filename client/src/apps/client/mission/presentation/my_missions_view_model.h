@@ -4,6 +4,8 @@
 #include "apps/client/mission/application/mission_store_set.h"
 #include "apps/client/mission/presentation/my_missions_rules.h"
 #include "core/missions/display_pin_list_model.h"
+#include "core/scope/pending_user.h"
+#include "core/scope/scoped_store.h"
 #include "services/failures/failure_status.h"
 
 #include <QObject>
@@ -14,11 +16,13 @@
 #include <optional>
 
 // The poster's missions list for QML: it drives the mission holder (first page, search, next
-// pages, delete, mark done) and hands the views every decision they draw from.
+// pages, delete, mark done) and hands the views every decision they draw from. It follows the
+// scope: the stores of a user loaded later (after an outage) or of another user are shown and
+// loaded without a new page; until the signed-in user has loaded, it says why the list is not.
 class MyMissionsViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(DisplayPinListModel *missions READ missions CONSTANT)
+    Q_PROPERTY(DisplayPinListModel *missions READ missions NOTIFY changed)
     Q_PROPERTY(QString searchText READ searchText NOTIFY searchTextChanged)
     Q_PROPERTY(bool isListLoading READ isListLoading NOTIFY changed)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY changed)
@@ -28,6 +32,8 @@ class MyMissionsViewModel : public QObject {
     // The failure of the last first-page load, empty once one succeeded: the list then offers a
     // retry in place of "no missions yet".
     Q_PROPERTY(QString loadError READ loadError NOTIFY changed)
+    // The failure passes by itself once the server answers again.
+    Q_PROPERTY(bool loadAwaitsServer READ loadAwaitsServer NOTIFY changed)
 public:
     explicit MyMissionsViewModel(QObject *parent = nullptr);
     // For tests: stores other than the current scope's.
@@ -41,7 +47,8 @@ public:
     bool centralLoader() const;
     bool footerLoader() const;
     // Made when read, in the language shown.
-    QString loadError() const { return m_loadError ? m_loadError->text() : QString(); }
+    QString loadError() const;
+    bool loadAwaitsServer() const;
 
     // Page 0 of 100, once per page state.
     Q_INVOKABLE void start();
@@ -89,8 +96,12 @@ private:
     QCoro::Task<> loadPage(qint64 pageIndex, qint64 pageSize);
     QCoro::Task<> runMarkDone(QString missionId);
     QCoro::Task<> runDelete(QString missionId, bool mobile);
+    void storesReplaced();
+    std::optional<FailureStatus> failure() const;
 
     MissionStoreSet m_stores;
+    ScopedStore<UserScope, &UserScope::userReloaded> m_scope;
+    PendingUser m_user;
     QString m_searchText;
     std::optional<FailureStatus> m_loadError;
     bool m_started = false;
@@ -138,6 +149,7 @@ private:
     void showRateFailed(const QString &message);
 
     MissionStoreSet m_stores;
+    ScopedStore<UserScope, &UserScope::userReloaded> m_scope;
     QString m_missionId;
     QString m_review;
     bool m_requiredShown = false;

@@ -62,15 +62,13 @@ bool PaymentFailureModel::retryShownFor(const std::optional<QString> &code, cons
 }
 
 PaymentFailureModel::PaymentFailureModel(QObject *parent)
-    : PaymentFailureModel(ScopeHolder::current<PaymentProvider>(), parent)
+    : QObject(parent), m_provider(this, [this] { emit changed(); })
 {
 }
 
 PaymentFailureModel::PaymentFailureModel(PaymentProvider *provider, QObject *parent)
-    : QObject(parent), m_provider(provider)
+    : QObject(parent), m_provider(this, {.changed = [this] { emit changed(); }}, provider)
 {
-    if (m_provider)
-        connect(m_provider, &PaymentProvider::stateChanged, this, &PaymentFailureModel::changed);
 }
 
 PaymentFailureModel::~PaymentFailureModel() = default;

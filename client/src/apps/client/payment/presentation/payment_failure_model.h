@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/scope/scoped_store.h"
+
 #include "apps/client/payment/application/payment_state.h"
 
 #include <QCoro/QCoroTask>
@@ -85,7 +87,8 @@ private:
     Inputs knownInputs() const;
     void restartIfStarted();
 
-    QPointer<PaymentProvider> m_provider;
+    // The scope's payments, followed.
+    ScopedStore<PaymentProvider> m_provider;
     Inputs m_inputs;
     bool m_linkHasMessage = false;
     bool m_started = false;

@@ -6,16 +6,16 @@
 #include "core/scope/user_scope.h"
 #include "services/logger/logger.h"
 
-PaymentPageModel::PaymentPageModel(QObject *parent) : PaymentPageModel(ScopeHolder::current<PaymentProvider>(), parent)
+PaymentPageModel::PaymentPageModel(QObject *parent)
+    : QObject(parent), m_provider(this, [this] { emit stateChanged(); }), m_packs(new PaymentPackListModel(this)),
+      m_ownBrowser(new PaymentBrowser(this))
 {
 }
 
 PaymentPageModel::PaymentPageModel(PaymentProvider *provider, QObject *parent)
-    : QObject(parent), m_provider(provider), m_packs(new PaymentPackListModel(this)),
-      m_ownBrowser(new PaymentBrowser(this))
+    : QObject(parent), m_provider(this, {.changed = [this] { emit stateChanged(); }}, provider),
+      m_packs(new PaymentPackListModel(this)), m_ownBrowser(new PaymentBrowser(this))
 {
-    if (m_provider)
-        connect(m_provider, &PaymentProvider::stateChanged, this, &PaymentPageModel::stateChanged);
 }
 
 PaymentPageModel::~PaymentPageModel() = default;
@@ -144,7 +144,7 @@ QCoro::Task<> PaymentPageModel::pay()
     if (!hasSelection() || !m_provider)
         co_return;
     QPointer<PaymentPageModel> self(this);
-    QPointer<PaymentProvider> provider = m_provider;
+    QPointer<PaymentProvider> provider = m_provider.get();
     const QString productId = m_packs->packs().at(selectedIndex()).id;
     setWaiting(true);
     const std::optional<OrderRegistration> registration = co_await provider->registerPayment(productId);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/scope/scoped_store.h"
+
 #include "payment_browser.h"
 #include "payment_pack_list_model.h"
 #include "payment_pack_selection.h"
@@ -86,7 +88,8 @@ private:
     void followSelection();
     void openPaymentInBrowser(const QString &url);
 
-    QPointer<PaymentProvider> m_provider;
+    // The scope's payments, followed.
+    ScopedStore<PaymentProvider> m_provider;
     PaymentPackListModel *m_packs;
     PaymentBrowser *m_ownBrowser;
     QPointer<PaymentBrowser> m_browser;

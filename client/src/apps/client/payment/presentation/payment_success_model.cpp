@@ -29,12 +29,13 @@ QCoro::Task<std::optional<QByteArray>> downloadedReceipt(QPointer<PaymentProvide
 } // namespace
 
 PaymentSuccessModel::PaymentSuccessModel(QObject *parent)
-    : PaymentSuccessModel(ScopeHolder::current<PaymentProvider>(), parent)
+    : QObject(parent), m_provider(this, {.changed = {}, .replaced = [this] { emit changed(); }, .find = {}}),
+      m_rows(new ReceiptRowsModel(this))
 {
 }
 
 PaymentSuccessModel::PaymentSuccessModel(PaymentProvider *provider, QObject *parent)
-    : QObject(parent), m_provider(provider), m_rows(new ReceiptRowsModel(this))
+    : QObject(parent), m_provider(this, {}, provider), m_rows(new ReceiptRowsModel(this))
 {
 }
 
@@ -78,7 +79,7 @@ void PaymentSuccessModel::setOrderId(const QVariant &orderId)
         m_started = false;
         m_moved = false;
         if (m_provider)
-            disconnect(m_provider, &PaymentProvider::stateChanged, this, &PaymentSuccessModel::onState);
+            disconnect(m_provider.get(), &PaymentProvider::stateChanged, this, &PaymentSuccessModel::onState);
         start();
     }
 }
@@ -129,7 +130,7 @@ void PaymentSuccessModel::start()
     }
     refreshRows();
     // Subscribed before the confirmation starts, so it sees the loading state and the answer.
-    connect(m_provider, &PaymentProvider::stateChanged, this, &PaymentSuccessModel::onState);
+    connect(m_provider.get(), &PaymentProvider::stateChanged, this, &PaymentSuccessModel::onState);
     QTimer::singleShot(0, this, [this] {
         if (!m_provider)
             return;
@@ -188,7 +189,9 @@ QCoro::Task<> PaymentSuccessModel::print()
 {
     QPointer<PaymentSuccessModel> self(this);
     const QString id = transactionId();
-    const std::optional<QByteArray> bytes = co_await downloadedReceipt(m_provider, id);
+    const QPointer<PaymentProvider> provider = m_provider.get();
+    QCoro::Task<std::optional<QByteArray>> receipt = downloadedReceipt(provider, id);
+    const std::optional<QByteArray> bytes = co_await std::move(receipt);
     if (!self)
         co_return;
     auto failed = [self] {
@@ -209,7 +212,9 @@ QCoro::Task<> PaymentSuccessModel::download()
 {
     QPointer<PaymentSuccessModel> self(this);
     const QString id = transactionId();
-    const std::optional<QByteArray> bytes = co_await downloadedReceipt(m_provider, id);
+    const QPointer<PaymentProvider> provider = m_provider.get();
+    QCoro::Task<std::optional<QByteArray>> receipt = downloadedReceipt(provider, id);
+    const std::optional<QByteArray> bytes = co_await std::move(receipt);
     if (!self)
         co_return;
     QString path;
@@ -235,7 +240,7 @@ QCoro::Task<> PaymentSuccessModel::download()
 QCoro::Task<> PaymentSuccessModel::sendByEmail(QString email)
 {
     QPointer<PaymentSuccessModel> self(this);
-    QPointer<PaymentProvider> provider = m_provider;
+    QPointer<PaymentProvider> provider = m_provider.get();
     const quint64 request = ++m_emailRequest;
     const QString id = transactionId();
     if (!provider)

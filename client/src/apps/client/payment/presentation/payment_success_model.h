@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/scope/scoped_store.h"
+
 #include "receipt_rows_model.h"
 
 #include "apps/client/payment/application/payment_state.h"
@@ -84,7 +86,8 @@ private:
     void refreshRows();
     void run(QCoro::Task<> task);
 
-    QPointer<PaymentProvider> m_provider;
+    // The scope's payments, followed; the confirmation listens to them once started.
+    ScopedStore<PaymentProvider, &QObject::destroyed> m_provider;
     ReceiptRowsModel *m_rows;
     std::optional<QString> m_orderId;
     bool m_mobile = false;

@@ -4,6 +4,7 @@
 #include "request_card_rules.h"
 
 #include "apps/client/request/application/request_provider.h"
+#include "core/helpers/server_recovery.h"
 #include "core/scope/user_scope.h"
 
 namespace {
@@ -16,17 +17,39 @@ QCoro::Task<> runMyRequestsTask(QCoro::Task<> task)
 
 } // namespace
 
-MyRequestsModel::MyRequestsModel(QObject *parent) : MyRequestsModel(ScopeHolder::current<RequestProvider>(), parent) {}
-
-MyRequestsModel::MyRequestsModel(RequestProvider *requests, QObject *parent) : QObject(parent), m_requests(requests)
+MyRequestsModel::MyRequestsModel(QObject *parent)
+    : QObject(parent), m_requests(this,
+                                  {.changed =
+                                       [this] {
+                                           readRows();
+                                           emit stateChanged();
+                                       },
+                                   .replaced = [this] { storeReplaced(); }}),
+      m_user(this, [this] { emit stateChanged(); })
 {
-    if (!m_requests)
-        return;
-    connect(m_requests.data(), &RequestProvider::stateChanged, this, [this] {
-        readRows();
-        emit stateChanged();
-    });
     readRows();
+}
+
+MyRequestsModel::MyRequestsModel(RequestProvider *requests, QObject *parent)
+    : QObject(parent), m_requests(this,
+                                  {.changed =
+                                       [this] {
+                                           readRows();
+                                           emit stateChanged();
+                                       }},
+                                  requests),
+      m_user(this, [this] { emit stateChanged(); })
+{
+    readRows();
+}
+
+void MyRequestsModel::storeReplaced()
+{
+    readRows();
+    emit stateChanged();
+    // The page asked for a list: the new holder loads it.
+    if (m_requests && m_pageSize > 0)
+        fetch(0, m_pageSize);
 }
 
 void MyRequestsModel::readRows()
@@ -69,20 +92,31 @@ void MyRequestsModel::setQuery(const QString &query)
 
 bool MyRequestsModel::isLoading() const
 {
-    return m_requests && m_requests->state().isLoading;
+    return m_requests ? m_requests->state().isLoading : m_user.loading();
+}
+
+std::optional<FailureStatus> MyRequestsModel::failure() const
+{
+    return m_requests ? m_requests->state().loadError : m_user.failure();
 }
 
 QString MyRequestsModel::loadError() const
 {
     // Made when read: a failure shown while the language changes is read again in the new one.
-    const std::optional<FailureStatus> &failure = m_requests ? m_requests->state().loadError : std::nullopt;
-    return failure ? failure->text() : QString();
+    const std::optional<FailureStatus> shown = failure();
+    return shown ? shown->text() : QString();
+}
+
+bool MyRequestsModel::loadAwaitsServer() const
+{
+    const std::optional<FailureStatus> shown = failure();
+    return shown && ServerRecovery::awaitsServer(*shown);
 }
 
 QString MyRequestsModel::mobileView() const
 {
     if (!m_requests)
-        return requestcards::mobileView(false, false, 0);
+        return requestcards::mobileView(m_user.loading(), m_user.failure().has_value(), 0);
     const RequestState &s = m_requests->state();
     // Unfiltered: the cache holds every request of the user once loaded.
     const qsizetype all = m_requests->cachedCount().value_or(s.requestList.size());
@@ -91,8 +125,13 @@ QString MyRequestsModel::mobileView() const
 
 void MyRequestsModel::fetch(int pageIndex, int pageSize, const QVariant &query)
 {
-    if (!m_requests)
+    if (pageSize > 0)
+        m_pageSize = pageSize;
+    if (!m_requests) {
+        // The list comes with the user: Retry asks for the user.
+        m_user.retry();
         return;
+    }
     std::optional<QString> text;
     if (query.typeId() == QMetaType::QString)
         text = query.toString();
@@ -121,5 +160,5 @@ void MyRequestsModel::remove(const QString &missionId)
         if (self)
             emit self->removeFinished(id, !failure.has_value(), failure.value_or(QString()));
     };
-    runMyRequestsTask(run(this, m_requests, missionId));
+    runMyRequestsTask(run(this, m_requests.get(), missionId));
 }

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/scope/pending_user.h"
+#include "core/scope/scoped_store.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QVariantList>
@@ -9,7 +12,9 @@
 class RequestProvider;
 
 // What the pages of the worker's requests show and do, over the signed-in user's requests (none
-// while signed out: an empty list that loads nothing). A page takes the holder when it is built.
+// while signed out: an empty list that loads nothing). It follows the scope: a holder that comes
+// later (the user loaded after an outage, another user) is shown and loaded without a new page;
+// until the signed-in user has loaded, the page says that it loads or why it cannot.
 class MyRequestsModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -20,6 +25,8 @@ class MyRequestsModel : public QObject {
     Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY stateChanged)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY stateChanged)
     Q_PROPERTY(QString loadError READ loadError NOTIFY stateChanged)
+    // The failure passes by itself once the server answers again.
+    Q_PROPERTY(bool loadAwaitsServer READ loadAwaitsServer NOTIFY stateChanged)
     Q_PROPERTY(QString mobileView READ mobileView NOTIFY stateChanged)
 public:
     explicit MyRequestsModel(QObject *parent = nullptr);
@@ -33,6 +40,7 @@ public:
     void setQuery(const QString &query);
     bool isLoading() const;
     QString loadError() const;
+    bool loadAwaitsServer() const;
     QString mobileView() const;
 
     // `query` undefined (or not a string): the stored query applies.
@@ -51,7 +59,12 @@ signals:
 
 private:
     void readRows();
+    void storeReplaced();
+    std::optional<FailureStatus> failure() const;
 
-    QPointer<RequestProvider> m_requests;
+    ScopedStore<RequestProvider> m_requests;
+    PendingUser m_user;
     QVariantList m_rows;
+    // The page size of the last load asked for: a holder that comes later loads it.
+    int m_pageSize = 0;
 };
