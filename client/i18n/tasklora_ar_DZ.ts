@@ -1999,6 +1999,10 @@
         <source>The application's data folder cannot be written. You stay signed in until you close the application.</source>
         <translation>ما نقدروش نكتبو في دوسي المعطيات تاع التطبيق. تبقى داخل حتى تسكّر التطبيق.</translation>
     </message>
+    <message id="sign_In_Not_Kept_Signed_Out_Details">
+        <source>The application's data folder cannot be written. If you sign in, you stay signed in only until you close the application.</source>
+        <translation>ما نقدروش نكتبو في دوسي المعطيات تاع التطبيق. إذا دخلت، تبقى داخل غير حتى تسكّر التطبيق.</translation>
+    </message>
     <message id="receipt_Save_Failed">
         <source>The receipt could not be saved. Check the free space in your documents folder; any earlier copy was kept.</source>
         <translation>ما قدرناش نحفظو الوصل. شوف البلاصة الفارغة في دوسي المستندات؛ النسخة اللي كانت قبل راهي محفوظة.</translation>

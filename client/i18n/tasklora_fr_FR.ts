@@ -1999,6 +1999,10 @@
         <source>The application's data folder cannot be written. You stay signed in until you close the application.</source>
         <translation>Le dossier de données de l'application n'est pas accessible en écriture. Vous restez connecté jusqu'à la fermeture de l'application.</translation>
     </message>
+    <message id="sign_In_Not_Kept_Signed_Out_Details">
+        <source>The application's data folder cannot be written. If you sign in, you stay signed in only until you close the application.</source>
+        <translation>Le dossier de données de l'application n'est pas accessible en écriture. Si vous vous connectez, vous ne restez connecté que jusqu'à la fermeture de l'application.</translation>
+    </message>
     <message id="receipt_Save_Failed">
         <source>The receipt could not be saved. Check the free space in your documents folder; any earlier copy was kept.</source>
         <translation>Le reçu n'a pas pu être enregistré. Vérifiez l'espace libre de votre dossier Documents ; toute copie précédente a été conservée.</translation>

@@ -7,6 +7,7 @@
 #include "app/sign_out_notice.h"
 #include "app/splash_screen.h"
 #include "app/start_qml_preload.h"
+#include "app/store_notice.h"
 #include "apps/client/introVideo/intro_video_provider.h"
 #include "auth/bearer_token.h"
 #include "components/auth_image_provider.h"
@@ -291,9 +292,15 @@ void ClientApplication::showApplication()
     m_startQml.reset();
     // A start link is routed once the view exists.
     deepLinks().onHostMounted();
-    // The client still works; the user learns now that the sign-in ends with this run.
+    // The client still works; the user learns now that a sign-in ends with this run, or that
+    // what the store held was lost.
     const std::shared_ptr<StorageService> storage = Locator::instance().find<StorageService>();
-    if (storage && storage->isUnwritable())
-        ToastService::instance()->showError(qtTrId("sign_In_Not_Kept"), qtTrId("sign_In_Not_Kept_Details"),
-                                            kUnwritableNoticeMs);
+    if (!storage)
+        return;
+    const StoreNotice::AtStart notice = StoreNotice::atStart(Locator::instance().call<AuthService>().isConnected(),
+                                                             storage->isUnwritable(), storage->valuesLost());
+    if (notice.kind == StoreNotice::AtStart::Kind::valuesLost)
+        ResultHost::instance()->show(SignOutNotice::dialogFor(Session::SignOutLoss::otherValues));
+    else if (notice.kind == StoreNotice::AtStart::Kind::unwritable)
+        ToastService::instance()->showError(notice.title, notice.details, kUnwritableNoticeMs);
 }

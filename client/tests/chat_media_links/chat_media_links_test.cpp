@@ -352,20 +352,50 @@ private slots:
         for (const int port : {80, 443, 5000})
             QVERIFY(!service.mayConnectTo(QHostAddress(address), port));
 
-        LinkPreviewService::Limits limits;
-        limits.ownAddresses = [] {
-            return QList<QHostAddress>{QHostAddress(QStringLiteral("93.184.216.34")),
-                                       QHostAddress(QStringLiteral("2606:2800:220:1::7"))};
-        };
-        LinkPreviewService publicMachine(limits);
-        QVERIFY(!publicMachine.mayConnectTo(QHostAddress(QStringLiteral("93.184.216.34")), 443));
-        QVERIFY(!publicMachine.mayConnectTo(QHostAddress(QStringLiteral("2606:2800:220:1::7")), 443));
-        QVERIFY(publicMachine.mayConnectTo(QHostAddress(QStringLiteral("93.184.216.35")), 443));
         // The local test site stays reachable on its port only.
         PreviewSite site;
         LinkPreviewService local(site.limits());
         QVERIFY(local.mayConnectTo(QHostAddress::LocalHost, site.port()));
         QVERIFY(!local.mayConnectTo(QHostAddress::LocalHost, site.port() + 1));
+    }
+
+    // A machine with public addresses: its neighbours on the same link (its IPv4 subnets, its
+    // IPv6 /64s, whatever prefix the interface names) count as the machine itself.
+    void ownNetworksAreRefused_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("allowed");
+        // clang-format off
+        QTest::newRow("own v4") << "93.184.216.34" << false;
+        QTest::newRow("v4 neighbour in the /24") << "93.184.216.35" << false;
+        QTest::newRow("v4 neighbour, written as v6") << "::ffff:93.184.216.200" << false;
+        QTest::newRow("v4 beyond the /24") << "93.184.217.1" << true;
+        QTest::newRow("v4 beside a /32") << "8.8.4.5" << true;
+        QTest::newRow("own v6") << "2606:2800:220:1::7" << false;
+        QTest::newRow("v6 neighbour in the /64") << "2606:2800:220:1:ffff::1" << false;
+        QTest::newRow("v6 in the /64 of a /128") << "2a00:1450:4001:82b::1" << false;
+        QTest::newRow("v6 in the /48 the interface names") << "2a01:4f8:1c1c:77::1" << false;
+        QTest::newRow("v6, the next /64") << "2606:2800:220:2::7" << true;
+        // clang-format on
+    }
+    void ownNetworksAreRefused()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, allowed);
+        LinkPreviewService::Limits limits;
+        limits.ownAddresses = [] {
+            const auto entry = [](const char *ip, int prefix) {
+                QNetworkAddressEntry e;
+                e.setIp(QHostAddress(QLatin1String(ip)));
+                e.setPrefixLength(prefix);
+                return e;
+            };
+            return QList<QNetworkAddressEntry>{entry("93.184.216.34", 24), entry("8.8.4.4", 32),
+                                               entry("2606:2800:220:1::7", 64), entry("2a00:1450:4001:82b::200e", 128),
+                                               entry("2a01:4f8:1c1c::2", 48)};
+        };
+        LinkPreviewService publicMachine(limits);
+        QCOMPARE(publicMachine.mayConnectTo(QHostAddress(address), 443), allowed);
     }
 
     // A name that resolves to the allowed test site redirects to loopback, or names a picture

@@ -9,6 +9,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QHostInfo>
 #include <QImageReader>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -193,6 +194,13 @@ private slots:
         QTest::newRow("below localhost") << "" << "tileServer=https://tiles.localhost" << "tileServer";
         QTest::newRow("any v4") << "" << "tileServer=https://0.0.0.0" << "tileServer";
         QTest::newRow("any v6") << "" << "tileServer=https://[::]:8443" << "tileServer";
+        QTest::newRow("v4 in v6, compatible form") << "" << "backendWeb=https://[::127.0.0.1]:5000" << "backendWeb";
+        QTest::newRow("hosts file, ip6-localhost") << "" << "tileServer=https://ip6-localhost" << "tileServer";
+        QTest::newRow("hosts file, ip6-loopback") << "" << "backendWebSocket=wss://IP6-LOOPBACK/ws" << "backendWebSocket";
+        QTest::newRow("hosts file, localhost.localdomain") << "" << "clientUrl=https://localhost.localdomain." << "clientUrl";
+        QTest::newRow("own name") << "" << QStringLiteral("geocodingServer=https://%1/geo").arg(QHostInfo::localHostName())
+                                  << "geocodingServer";
+        QTest::newRow("below a loopback name") << "" << "tileServer=https://ip6-localhost.tiles.example" << "";
         QTest::newRow("a later key") << "" << "supportChatUrl=https://LOCALHOST/chat" << "supportChatUrl";
         QTest::newRow("plain elsewhere") << "" << "tileServer=http://tiles.example" << "tileServer";
         QTest::newRow("no back end") << "backendWeb" << "" << "backendWeb";

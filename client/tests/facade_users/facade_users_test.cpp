@@ -127,12 +127,14 @@ const QMap<QString, Row> &rows()
          {QStringLiteral("amina"),
           [](VxServiceClientService &s) {
               const ResetUserPassword body([](ResetUserPasswordBuilder &b) {
-                  b.setLogin(QStringLiteral("amina")).setPassword(QStringLiteral("x")).setToken(QStringLiteral("t"));
+                  b.setLogin(QStringLiteral("amina"))
+                      .setPassword(QStringLiteral("x"))
+                      .setToken(QStringLiteral("reset-1"));
               });
               return awaitTask(s.resetPassword(body, std::nullopt)).message().value_or(QString());
           },
           {QStringLiteral("PUT /password/confirm_reset_password")},
-          QStringLiteral(R"({"login":"amina","password":"x","token":"t"})"),
+          QStringLiteral(R"({"login":"amina","password":"x","token":"reset-1"})"),
           {QStringLiteral("!X-Turnstile-Token")},
           QStringLiteral("PASSWORD_RESET")}},
     };

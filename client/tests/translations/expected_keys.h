@@ -5,7 +5,7 @@
 
 #include <array>
 
-inline constexpr std::array<const char *, 517> kEnglishKeys = {
+inline constexpr std::array<const char *, 518> kEnglishKeys = {
     "en",
     "fr",
     "ar",
@@ -507,6 +507,7 @@ inline constexpr std::array<const char *, 517> kEnglishKeys = {
     "chat_message_too_long",
     "sign_In_Not_Kept",
     "sign_In_Not_Kept_Details",
+    "sign_In_Not_Kept_Signed_Out_Details",
     "receipt_Save_Failed",
     "file_Dialog_Open",
     "file_Dialog_File_Name",

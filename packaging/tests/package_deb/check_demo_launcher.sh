@@ -37,6 +37,17 @@ exec 3<>"/dev/tcp/127.0.0.1/$port"
 printf 'GET /tile/1/0/0.png HTTP/1.0\r\n\r\n' >&3
 echo "answer=$(head -1 <&3 | tr -d '\r')" >>"$report"
 exec 3<&-
+# A new password without the reset e-mail's token: refused.
+body='{"login":"demo","password":"Taken2025pass"}'
+exec 3<>"/dev/tcp/127.0.0.1/$port"
+printf 'PUT /password/confirm_reset_password HTTP/1.0\r\nContent-Type: application/json\r\nContent-Length: %d\r\n\r\n%s' \
+  "${#body}" "$body" >&3
+echo "reset=$(head -1 <&3 | tr -d '\r')" >>"$report"
+exec 3<&-
+if [ "$DEMO_MODE" = hold ]; then
+  echo "client=$$" >>"$report"
+  exec sleep 120
+fi
 if [ "$DEMO_MODE" = stop-backend ]; then
   echo "client=$$" >>"$report"
   kill "$backend"
@@ -61,6 +72,7 @@ grep -qx "backendWebSocket=ws://127.0.0.1:$port/chat/ws/chats/" "$report" && gre
   || { cat "$report" >&2; fail "an address of the client is not its back end's"; }
 grep -Eq '^backend-parent=([0-9]+) launcher=\1$' "$report" || { cat "$report" >&2; fail "the back end is not the launcher's"; }
 grep -q '^answer=HTTP/1.[01] 200' "$report" || { cat "$report" >&2; fail "the launcher's back end did not answer"; }
+grep -q '^reset=HTTP/1.[01] 400' "$report" || { cat "$report" >&2; fail "a password was reset without its token"; }
 ! kill -0 "$backend" 2>/dev/null || fail "the back end outlived the client"
 [ -z "$(ls -A "$home/run")" ] || fail "the launch left $(ls -A "$home/run") in the runtime folder"
 echo "The demo launcher handed its own back end's port ($port) to the client and stopped it after."
@@ -75,6 +87,49 @@ client="$(sed -n 's/^client=//p' "$report")"
 [ -n "$client" ] && ! kill -0 "$client" 2>/dev/null || fail "the client outlived its back end"
 [ -z "$(ls -A "$home/run")" ] || fail "the launch left $(ls -A "$home/run") in the runtime folder"
 echo "The demo launcher closed the client when its back end stopped."
+
+# Until `$1` (a test) holds, for at most ten seconds.
+within_10s() {
+  local i
+  for ((i = 0; i < 100; i++)); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+# Ended: no such process, or one its new parent has not reaped yet.
+gone() { ! kill -0 "$1" 2>/dev/null || [ "$(awk '{print $3}' "/proc/$1/stat" 2>/dev/null)" = Z ]; }
+reported() { grep -qs '^client=' "$report"; }
+
+# Another user of this machine finds the back end's port (the socket table names its owner):
+# refused, with or without a reset token. Then the launcher is killed outright (SIGKILL, the
+# OOM killer): its back end and its client end with it, so that the port they free can take
+# nobody's sign-in.
+rm -f "$report"
+"${session[@]}" DEMO_REPORT="$report" DEMO_MODE=hold "$tree/tasklora-demo" 2>"$scratch/demo-err" &
+launcher=$!
+within_10s reported || { kill -KILL "$launcher"; cat "$report" "$scratch/demo-err" >&2; fail "the client did not start"; }
+port="$(sed -n 's/^port=//p' "$report")"
+backend="$(sed -n 's#^.*test back end, process \([0-9]*\), on port.*$#\1#p' "$report")"
+client="$(sed -n 's/^client=//p' "$report")"
+if [ "$(id -u)" = 0 ]; then
+  other="$(setpriv --reuid=65534 --regid=65534 --clear-groups -- bash -c '
+    exec 3<>"/dev/tcp/127.0.0.1/$1" || exit 1
+    printf "PUT /password/confirm_reset_password HTTP/1.0\r\nContent-Length: 2\r\n\r\n{}" >&3
+    head -1 <&3 | tr -d "\r"' other "$port")" || true
+  [[ "$other" =~ ^HTTP/1.[01]\ 403 ]] || { kill -KILL "$launcher"; fail "another user was answered '$other'"; }
+  echo "Another user's request to the demo's back end was refused: $other."
+else
+  echo "SKIP: another user's request (needs root to act as another user)."
+fi
+{
+  kill -KILL "$launcher"
+  wait "$launcher"
+} 2>/dev/null || true
+within_10s gone "$backend" || fail "the back end outlived its launcher"
+within_10s gone "$client" || fail "the client outlived its launcher"
+rm -rf "$home/run"/tasklora-demo.* # what a launcher killed outright cannot remove itself
+echo "The back end and the client ended with their killed launcher."
 
 # The real client through the installed launcher, until the home map shows the back end's pins.
 out="$("${session[@]}" TASKLORA_QUIT_AFTER_HOME_MAP=1 timeout 120 "$root/usr/bin/tasklora-demo" 2>&1)" \

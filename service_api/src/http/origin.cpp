@@ -2,6 +2,9 @@
 #include "origin.h"
 
 #include <QHostAddress>
+#include <QHostInfo>
+
+#include <algorithm>
 
 int Origin::effectivePort(const QUrl &url)
 {
@@ -47,11 +50,29 @@ bool Origin::namesThisMachine(const QUrl &url)
     if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0
         || host.endsWith(QLatin1String(".localhost"), Qt::CaseInsensitive))
         return true;
+    // The loopback names of an ordinary hosts file, and this machine's own name.
+    QStringList names{QStringLiteral("localhost.localdomain"), QStringLiteral("ip6-localhost"),
+                      QStringLiteral("ip6-loopback")};
+    const QString own = QHostInfo::localHostName();
+    if (!own.isEmpty()) {
+        names << own;
+        if (const QString domain = QHostInfo::localDomainName(); !domain.isEmpty())
+            names << own + QLatin1Char('.') + domain;
+    }
+    if (names.contains(host, Qt::CaseInsensitive))
+        return true;
     const QHostAddress address(host);
     if (address.isNull())
         return false;
     // A connection to the unspecified address reaches this machine's own listeners.
     bool v4 = false;
-    const quint32 ip4 = address.toIPv4Address(&v4);
-    return address.isLoopback() || (v4 && ip4 == 0) || address == QHostAddress(QHostAddress::AnyIPv6);
+    quint32 ip4 = address.toIPv4Address(&v4);
+    // The IPv4-compatible form, "::127.0.0.1": the last 32 bits after 96 zero bits.
+    if (!v4 && address.protocol() == QAbstractSocket::IPv6Protocol) {
+        const Q_IPV6ADDR bytes = address.toIPv6Address();
+        v4 = std::all_of(bytes.c, bytes.c + 12, [](quint8 b) { return b == 0; });
+        ip4 = quint32(bytes[12]) << 24 | quint32(bytes[13]) << 16 | quint32(bytes[14]) << 8 | quint32(bytes[15]);
+    }
+    return address.isLoopback() || (v4 && (ip4 == 0 || ip4 >> 24 == 127))
+        || address == QHostAddress(QHostAddress::AnyIPv6);
 }

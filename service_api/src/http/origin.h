@@ -14,9 +14,11 @@ public:
     // The host is 127.0.0.0/8, ::1 or "localhost", in any spelling the URL parser reads as one
     // ("[::ffff:127.0.0.1]", "2130706433"). Plain http/ws is allowed only to these.
     static bool isLoopback(const QUrl &url);
-    // The host may be this machine: loopback, the unspecified address (0.0.0.0, ::), or a
-    // "localhost" name (with a final dot, or below ".localhost"). Wider than isLoopback on
-    // purpose: it refuses settings meant for other machines, it never allows anything.
+    // The host may be this machine: loopback (also "::127.0.0.1"), the unspecified address
+    // (0.0.0.0, ::), a "localhost" name (with a final dot, or below ".localhost"), the other
+    // loopback names of a hosts file ("ip6-localhost", "localhost.localdomain", ...) or this
+    // machine's own name. Wider than isLoopback on purpose: it refuses settings meant for other
+    // machines, it never allows anything.
     static bool namesThisMachine(const QUrl &url);
     // A plain (unencrypted) scheme: "http" or "ws".
     static bool isPlain(const QUrl &url);

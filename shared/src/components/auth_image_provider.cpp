@@ -5,6 +5,7 @@
 #include "helpers/whole_file_writer.h"
 #include "picture_cache.h"
 #include "picture_format.h"
+#include "picture_size.h"
 #include "rounded_picture.h"
 #include "services/failures/failure_mapping.h"
 #include "services/http/transfer_guard.h"
@@ -243,18 +244,12 @@ QImage AuthImageProvider::decodePicture(const QByteArray &bytes, const QSize &re
     reader.setAllocationLimit(int(maxPixels * 4 / (1024 * 1024)) + 1);
     // The header first: a few kilobytes can announce a picture of any size.
     const QSize own = reader.size();
-    if (!own.isValid() || own.isEmpty())
+    const std::optional<QSize> target
+        = PictureSize::toCover(own, requested, reader.supportsOption(QImageIOHandler::ScaledSize));
+    if (!target)
         return {};
-    QSize target = own;
-    if (requested.isValid() && !requested.isEmpty()
-        && (own.width() > requested.width() || own.height() > requested.height()))
-        target = own.scaled(requested, Qt::KeepAspectRatioByExpanding);
-    // Past the cap only a reader that scales while it decodes may read it, and only to the shown size.
-    if (qint64(own.width()) * own.height() > maxPixels
-        && (target == own || !reader.supportsOption(QImageIOHandler::ScaledSize)))
-        return {};
-    if (target != own)
-        reader.setScaledSize(target);
+    if (*target != own)
+        reader.setScaledSize(*target);
     return reader.read();
 }
 

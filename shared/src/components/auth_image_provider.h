@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "picture_size.h"
+
 #include <QImage>
 #include <QNetworkAccessManager>
 #include <QPointer>
@@ -41,9 +43,10 @@ public:
     QQuickImageResponse *requestImageResponse(const QString &id, const QSize &requestedSize) override;
 
     // Pictures above this many pixels are refused unless their reader scales them while decoding.
-    static constexpr qint64 maxPixels = 40'000'000;
-    // Decodes `bytes`, scaled down to cover `requested` when one is given (a null image when
-    // they are no picture of the shown formats, or too large). Safe on any thread.
+    static constexpr qint64 maxPixels = PictureSize::maxPixels;
+    // Decodes `bytes`, scaled down to cover `requested` when one is given, never up (a null
+    // image when they are no picture of the shown formats, too large or of absurd proportions;
+    // PictureSize). Safe on any thread.
     static QImage decodePicture(const QByteArray &bytes, const QSize &requested);
 
     // The address an id stands for (the id is the percent-encoded path).

@@ -2,6 +2,7 @@
 #include "rounded_picture.h"
 
 #include "picture_format.h"
+#include "picture_size.h"
 
 #include <QColorSpace>
 #include <QImageReader>
@@ -32,11 +33,17 @@ QImage cut(const QImage &picture, QSize size, const Shape &shape)
         return picture;
     if (!size.isValid() || size.isEmpty())
         size = picture.size();
-    // Filled and centred, as a cropping fill mode shows it.
-    const QSize scaled = picture.size().scaled(size, Qt::KeepAspectRatioByExpanding);
-    const QImage filled = picture.scaled(scaled, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                              .copy((scaled.width() - size.width()) / 2, (scaled.height() - size.height()) / 2,
-                                    size.width(), size.height());
+    // Drawn at the view's size, never more than the cap.
+    if (!PictureSize::withinCap(size))
+        return {};
+    // Filled and centred, as a cropping fill mode shows it: the part of the picture the view
+    // shows is cut out first and only that part scaled, never the whole picture (a thin one
+    // would grow to its length times the view's side).
+    const QSize part = size.scaled(picture.size(), Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+    const QImage filled = picture
+                              .copy((picture.width() - part.width()) / 2, (picture.height() - part.height()) / 2,
+                                    part.width(), part.height())
+                              .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     QImage out(size, QImage::Format_ARGB32_Premultiplied);
     out.fill(Qt::transparent);
     const qreal r = qMin(size.width(), size.height()) * shape.permille / 1000.0;
@@ -86,22 +93,31 @@ QImage LocalProvider::requestImage(const QString &id, QSize *size, const QSize &
     if (!file.isEmpty()) {
         QImageReader reader(file);
         PictureFormat::pin(reader);
+        const QSize own = reader.size();
+        const bool readerScales = reader.supportsOption(QImageIOHandler::ScaledSize);
+        std::optional<QSize> target;
         if (shape) {
             reader.setAutoTransform(true);
-            if (requestedSize.isValid() && !requestedSize.isEmpty()) {
-                const QSize own = reader.size();
-                if (own.isValid() && (own.width() > requestedSize.width() || own.height() > requestedSize.height()))
-                    reader.setScaledSize(own.scaled(requestedSize, Qt::KeepAspectRatioByExpanding));
-            }
+            target = PictureSize::toCover(own, requestedSize, readerScales);
         } else {
-            // As Qt Quick reads a picture from a file itself.
+            // As Qt Quick reads a picture from a file itself, which enlarges one to fill or fit
+            // the asked size: only within the cap, and never a picture of absurd proportions.
             if (options.autoTransform() != QQuickImageProviderOptions::UsePluginDefaultTransform)
                 reader.setAutoTransform(options.autoTransform() == QQuickImageProviderOptions::ApplyTransform);
-            const QSize scaled = loadSize(reader.size(), requestedSize, reader.format(), options);
-            if (scaled.isValid())
-                reader.setScaledSize(scaled);
+            const QSize scaled = loadSize(own, requestedSize, reader.format(), options);
+            const QSize wanted = scaled.isValid() && !scaled.isEmpty() ? scaled : own;
+            if (!PictureSize::plausible(own))
+                target = std::nullopt;
+            else if (PictureSize::withinCap(wanted) && (PictureSize::withinCap(own) || (readerScales && wanted != own)))
+                target = wanted;
+            else if (PictureSize::withinCap(own)) // too large once filled: at its own size
+                target = own;
         }
-        picture = reader.read();
+        if (target) {
+            if (*target != own)
+                reader.setScaledSize(*target);
+            picture = reader.read();
+        }
     }
     if (shape) {
         picture = cut(picture, requestedSize, *shape);

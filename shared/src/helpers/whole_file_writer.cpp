@@ -34,6 +34,8 @@ public:
     bool commit() override { return m_file.commit(); }
     void cancel() override { m_file.cancelWriting(); }
     QString errorString() const override { return m_file.errorString(); }
+    bool remove() override { return QFile::remove(m_file.fileName()); }
+    bool moveTo(const QString &target) override { return QFile::rename(m_file.fileName(), target); }
 
 private:
     QSaveFile m_file;
@@ -88,6 +90,16 @@ public:
     }
     void cancel() override { finish(); }
     QString errorString() const override { return m_error; }
+    bool remove() override
+    {
+        finish();
+        return m_file.remove() || failed();
+    }
+    bool moveTo(const QString &target) override
+    {
+        finish();
+        return m_file.rename(target) || failed();
+    }
 
 private:
     bool failed()
@@ -219,6 +231,16 @@ Result write(const QString &path, const QByteArray &bytes, std::optional<QFileDe
 Result overwrite(const QString &path, const QByteArray &bytes)
 {
     return save(sinkFor(path, Mode::inPlace), bytes, std::nullopt);
+}
+
+bool remove(const QString &path)
+{
+    return sinkFor(path, Mode::inPlace)->remove();
+}
+
+bool move(const QString &path, const QString &target)
+{
+    return sinkFor(path, Mode::inPlace)->moveTo(target);
 }
 
 } // namespace WholeFileWriter

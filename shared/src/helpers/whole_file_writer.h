@@ -30,6 +30,10 @@ public:
     // Drops the unfinished file.
     virtual void cancel() = 0;
     virtual QString errorString() const = 0;
+    // Deletes the file itself, unopened: what is left when it cannot even be written over.
+    virtual bool remove() = 0;
+    // Renames the file itself, unopened, to `target` in the same folder.
+    virtual bool moveTo(const QString &target) = 0;
 };
 
 // A new file renamed over the old one, or the old file written over where it lies.
@@ -69,6 +73,10 @@ Result write(const QString &path, const QByteArray &bytes,
 // file damaged, so callers use it only for content that is worthless once damaged. Empty
 // `bytes` empty the file.
 Result overwrite(const QString &path, const QByteArray &bytes);
+
+// Deletes `path`, or renames it to `target`, through the in-place sink; false when it stays.
+bool remove(const QString &path);
+bool move(const QString &path, const QString &target);
 
 // A fixed English text naming the failed step, for logs.
 QString stepName(Step step);

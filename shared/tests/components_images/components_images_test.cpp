@@ -7,6 +7,7 @@
 #include "components/backend_image_url.h"
 #include "components/picture_cache.h"
 #include "components/picture_format.h"
+#include "components/picture_size.h"
 #include "components/rounded_picture.h"
 
 #include "api_routes.h"
@@ -102,6 +103,39 @@ QByteArray pngClaiming(QSize size)
     return png;
 }
 
+// A GIF whose screen and only frame are `size`, with no pixels in it: a few bytes a reader
+// shows as a picture of that size.
+QByteArray gifClaiming(QSize size)
+{
+    QByteArray gif("GIF89a");
+    auto put16 = [&gif](int v) {
+        gif.append(char(v & 0xFF));
+        gif.append(char((v >> 8) & 0xFF));
+    };
+    put16(size.width());
+    put16(size.height());
+    gif.append(QByteArray::fromHex("800000" // a table of two colours, background 0
+                                   "000000ffffff"));
+    gif.append(',');
+    put16(0);
+    put16(0);
+    put16(size.width());
+    put16(size.height());
+    gif.append(QByteArray::fromHex("00" // no local table
+                                   "02012c00" // LZW of two bits: clear, end
+                                   "3b"));
+    return gif;
+}
+
+QByteArray thinPicture(const QString &format, QSize size)
+{
+    if (format == QLatin1String("gif"))
+        return gifClaiming(size);
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    return encoded(image, "PNG");
+}
+
 QByteArray authorizationOf(const TestBackend &backend, const QString &path)
 {
     const auto requests = backend.requestsTo(path);
@@ -126,6 +160,8 @@ private slots:
     void decodeWithinThePixelCap_data();
     void decodeWithinThePixelCap();
     void decodingLeavesTheWindowThread();
+    void thinPicturesStaySmall_data();
+    void thinPicturesStaySmall();
     void roundedShapes_data();
     void roundedShapes();
     void ownPicturesAsQtQuickReadsThem_data();
@@ -483,6 +519,86 @@ void ComponentsImagesTest::decodingLeavesTheWindowThread()
         QCOMPARE(answers.size(), fromCache ? 0 : 1);
     }
     QCOMPARE(backend.requestsTo(QStringLiteral("/media/held.png")).size(), 2);
+}
+
+void ComponentsImagesTest::thinPicturesStaySmall_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QSize>("own");
+    QTest::addColumn<QSize>("requested");
+    QTest::addColumn<bool>("refused");
+    for (const QString format : {QStringLiteral("png"), QStringLiteral("gif")}) {
+        for (const QSize view : {QSize(128, 128), QSize(2560, 2560)}) {
+            const QString at = QStringLiteral(" %1, %2 px").arg(format).arg(view.width());
+            // A line of pixels to cover a square view: its length times the view's side before.
+            QTest::newRow(qPrintable(QStringLiteral("37155x1") + at)) << format << QSize(37155, 1) << view << true;
+            QTest::newRow(qPrintable(QStringLiteral("1x60000") + at)) << format << QSize(1, 60000) << view << true;
+            // Thin yet plausible: shown, never made larger than it is.
+            QTest::newRow(qPrintable(QStringLiteral("100x1") + at)) << format << QSize(100, 1) << view << false;
+            QTest::newRow(qPrintable(QStringLiteral("20x1000") + at)) << format << QSize(20, 1000) << view << false;
+        }
+    }
+}
+
+// A thin picture from another user, fetched or read from the user's own files, is refused or
+// decoded at most at its own size, on every path a picture takes; a rounded one is drawn at the
+// view's size.
+void ComponentsImagesTest::thinPicturesStaySmall()
+{
+    QFETCH(QString, format);
+    QFETCH(QSize, own);
+    QFETCH(QSize, requested);
+    QFETCH(bool, refused);
+    const QByteArray bytes = thinPicture(format, own);
+    const auto notLarger = [&own](const QImage &image) {
+        return !image.isNull() && image.width() <= own.width() && image.height() <= own.height();
+    };
+
+    const QImage decoded = AuthImageProvider::decodePicture(bytes, requested);
+    QCOMPARE(decoded.isNull(), refused);
+    if (!refused)
+        QVERIFY2(notLarger(decoded),
+                 qPrintable(QStringLiteral("decoded at %1x%2").arg(decoded.width()).arg(decoded.height())));
+
+    TestBackend backend;
+    QVERIFY(backend.start());
+    backend.addRoute(
+        "GET", QStringLiteral("/thin/{name}"),
+        [bytes, type = "image/" + format.toLatin1()](const Request &) { return Response::raw(bytes, type); });
+    AuthImageProvider provider(
+        backend.baseUrl(), [] { return QStringLiteral("t"); }, QString());
+    const Loaded plain = load(provider, QStringLiteral("/thin/a"), requested);
+    const Loaded round = load(provider, QStringLiteral("rounded/500/%2Fthin%2Fb"), requested);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("thin.") + format);
+    {
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size());
+    }
+    const QString address = QString::fromUtf8(QUrl::toPercentEncoding(QUrl::fromLocalFile(file).toString()));
+    RoundedPicture::LocalProvider local;
+    QSize size;
+    const QImage localRound
+        = local.requestImage(QStringLiteral("rounded/500/") + address, &size, requested, QQuickImageProviderOptions());
+    QQuickImageProviderOptions cropped;
+    cropped.setPreserveAspectRatioCrop(true);
+    const QImage localCropped = local.requestImage(address, &size, requested, cropped);
+
+    if (refused) {
+        QVERIFY(!plain.error.isEmpty());
+        QVERIFY(!round.error.isEmpty());
+        QVERIFY(localRound.isNull());
+        QVERIFY(localCropped.isNull());
+        return;
+    }
+    QVERIFY2(plain.error.isEmpty(), qPrintable(plain.error));
+    QVERIFY(notLarger(plain.image));
+    QVERIFY2(round.error.isEmpty(), qPrintable(round.error));
+    QCOMPARE(round.image.size(), requested);
+    QCOMPARE(localRound.size(), requested);
+    // As Qt Quick reads a file itself, filled to the view, yet within the cap.
+    QVERIFY(!localCropped.isNull());
+    QVERIFY(qint64(localCropped.width()) * localCropped.height() <= PictureSize::maxPixels);
 }
 
 void ComponentsImagesTest::roundedShapes_data()

@@ -12,9 +12,12 @@
 #include "services/storage/secure_storage.h"
 #include "wire_json.h"
 
+#include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstdlib>
 #include <functional>
 
 namespace {
@@ -65,6 +68,9 @@ public:
         };
     }
 };
+
+// The exit status of a child that ended in mid-rewrite as planned.
+constexpr int kTornChildEnded = 9;
 
 const AuthenticationToken kFirst{QStringLiteral("a1"), QStringLiteral("r1"), QStringLiteral("bearer")};
 const AuthenticationToken kSecond{QStringLiteral("a2"), QStringLiteral("r2"), QStringLiteral("bearer")};
@@ -357,13 +363,16 @@ private slots:
         QTest::addColumn<bool>("changedSince");
         QTest::addColumn<bool>("othersKept");
         QTest::addColumn<bool>("told");
+        QTest::addColumn<bool>("toldAtNextStart");
         // clang-format off
-        QTest::newRow("full disk") << FileFault{FileFault::atByte, 0} << false << true << false;
-        QTest::newRow("full disk in mid-write") << FileFault{FileFault::atByte, 40} << false << true << false;
-        QTest::newRow("read-only folder") << FileFault{FileFault::open} << false << true << false;
-        QTest::newRow("full disk, a value changed since") << FileFault{FileFault::atByte, 0} << true << true << true;
-        QTest::newRow("no overwriting in place either") << FileFault{FileFault::atByte, 40, true} << false << false << true;
-        QTest::newRow("nothing written at all, the file deleted") << FileFault{FileFault::open, 0, true} << false << false << true;
+        QTest::newRow("full disk") << FileFault{FileFault::atByte, 0} << false << true << false << false;
+        QTest::newRow("full disk in mid-write") << FileFault{FileFault::atByte, 40} << false << true << false << false;
+        QTest::newRow("read-only folder") << FileFault{FileFault::open} << false << true << false << false;
+        QTest::newRow("full disk, a value changed since") << FileFault{FileFault::atByte, 0} << true << true << true << false;
+        QTest::newRow("no overwriting in place either") << FileFault{FileFault::atByte, 40, true} << false << false << true << false;
+        QTest::newRow("nothing written at all, the file deleted") << FileFault{FileFault::open, 0, true} << false << false << true << false;
+        // Neither written, cut, deleted nor moved: the key service takes a new master key.
+        QTest::newRow("read-only mount") << FileFault{FileFault::open, 0, true, true} << false << false << true << true;
         // clang-format on
     }
 
@@ -373,6 +382,7 @@ private slots:
         QFETCH(bool, changedSince);
         QFETCH(bool, othersKept);
         QFETCH(bool, told);
+        QFETCH(bool, toldAtNextStart);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("data/secure_store.bin"));
         const auto keys = std::make_shared<MemoryKeyProvider>();
@@ -393,6 +403,68 @@ private slots:
         if (told)
             QCOMPARE(notices.first().first().value<Session::SignOutLoss>(), Session::SignOutLoss::otherValues);
 
+        // The next start on the same disk, still as broken: signed out.
+        const auto nextDisk = std::make_shared<SecureStorage>(keys, path);
+        Session nextStart(nextDisk);
+        nextStart.setBackend(&backend);
+        {
+            FileFaultScope stillBroken(fault);
+            awaitTask(nextStart.start());
+            QVERIFY(!nextStart.token());
+            QCOMPARE(awaitTask(nextDisk->readKey(QStringLiteral("language"))),
+                     othersKept ? std::optional<QString>(QStringLiteral("fr_FR")) : std::nullopt);
+            // What the window tells at that start.
+            QCOMPARE(nextDisk->valuesLost(), toldAtNextStart);
+        }
+        // What is left, even an emptied file, takes the next sign-in.
+        awaitTask(nextStart.startNew(kSecond));
+        QCOMPARE(awaitTask(SecureStorage(keys, path).readKey(Session::storageKey())),
+                 std::optional<QString>(QString::fromUtf8(kSecond.toJson())));
+    }
+
+    // A sign-out on a full disk rewrites the store where it lies; the process ends part-way (a
+    // crash, a power cut) at a chosen byte, or after the last one but before the file is cut to
+    // its new length, so that new bytes are followed by old ones. The next start is signed out;
+    // the other values stay where the rewrite was whole, and otherwise the window is told.
+    void aRewriteCutShortSignsOut_data()
+    {
+        QTest::addColumn<int>("endsAt"); // bytes written before the end; -1: all, before the cut
+        QTest::addColumn<bool>("othersKept");
+        // clang-format off
+        QTest::newRow("after the tag") << 5 << false;
+        QTest::newRow("in mid-write") << 40 << false;
+        QTest::newRow("all written, not cut") << -1 << true;
+        // clang-format on
+    }
+    void aRewriteCutShortSignsOut()
+    {
+        QFETCH(int, endsAt);
+        QFETCH(bool, othersKept);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("data/secure_store.bin"));
+        const auto keys = std::make_shared<MemoryKeyProvider>();
+        {
+            const auto disk = std::make_shared<SecureStorage>(keys, path);
+            Session signedIn(disk);
+            signedIn.setBackend(&backend);
+            awaitTask(disk->setString(QStringLiteral("language"), QStringLiteral("fr_FR")));
+            awaitTask(signedIn.startNew(kFirst));
+        }
+        const qint64 before = QFileInfo(path).size();
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TASKLORA_TEST_TORN_STORE"), path);
+        env.insert(QStringLiteral("TASKLORA_TEST_TORN_KEY"), QString::fromLatin1(keys->key->toHex()));
+        env.insert(QStringLiteral("TASKLORA_TEST_TORN_AT"), QString::number(endsAt));
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(child.waitForFinished(30000));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), kTornChildEnded);
+        // Cut short: as long as before, new bytes first.
+        QCOMPARE(QFileInfo(path).size(), before);
+
         const auto nextDisk = std::make_shared<SecureStorage>(keys, path);
         Session nextStart(nextDisk);
         nextStart.setBackend(&backend);
@@ -400,7 +472,7 @@ private slots:
         QVERIFY(!nextStart.token());
         QCOMPARE(awaitTask(nextDisk->readKey(QStringLiteral("language"))),
                  othersKept ? std::optional<QString>(QStringLiteral("fr_FR")) : std::nullopt);
-        // What is left, even an emptied file, takes the next sign-in.
+        QCOMPARE(nextDisk->valuesLost(), !othersKept);
         awaitTask(nextStart.startNew(kSecond));
         QCOMPARE(awaitTask(SecureStorage(keys, path).readKey(Session::storageKey())),
                  std::optional<QString>(QString::fromUtf8(kSecond.toJson())));
@@ -474,5 +546,87 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(SessionStoreTest)
+namespace {
+
+// The in-place rewrite of the child: the real one, but the process ends once `endsAt` bytes are
+// on the disk, or after the last one just before the cut (-1).
+class EndingSink : public WholeFileWriter::Sink {
+public:
+    EndingSink(const QString &path, qint64 endsAt) : m_real(WholeFileWriter::inPlaceSink(path)), m_endsAt(endsAt) {}
+    bool open() override { return m_real->open(); }
+    bool setPermissions(QFileDevice::Permissions permissions) override { return m_real->setPermissions(permissions); }
+    qint64 write(const char *data, qint64 size) override
+    {
+        if (m_endsAt < 0)
+            return m_real->write(data, size);
+        const qint64 room = std::min(size, m_endsAt - m_written);
+        if (room > 0)
+            m_written += std::max<qint64>(m_real->write(data, room), 0);
+        if (m_written >= m_endsAt)
+            end();
+        return room;
+    }
+    bool flush() override { return m_real->flush(); }
+    bool commit() override
+    {
+        end();
+        return false;
+    }
+    void cancel() override { m_real->cancel(); }
+    QString errorString() const override { return m_real->errorString(); }
+    bool remove() override { return m_real->remove(); }
+    bool moveTo(const QString &target) override { return m_real->moveTo(target); }
+
+private:
+    [[noreturn]] void end()
+    {
+        m_real->flush();
+        std::_Exit(kTornChildEnded);
+    }
+    std::unique_ptr<WholeFileWriter::Sink> m_real;
+    qint64 m_endsAt;
+    qint64 m_written = 0;
+};
+
+// The child of aRewriteCutShortSignsOut: restores the stored session and signs out on a full
+// disk (no new file can be made), with the store's key handed over.
+int runTornChild()
+{
+    const QString path = qEnvironmentVariable("TASKLORA_TEST_TORN_STORE");
+    const qint64 endsAt = qEnvironmentVariable("TASKLORA_TEST_TORN_AT").toLongLong();
+    const auto keys = std::make_shared<MemoryKeyProvider>();
+    keys->key = QByteArray::fromHex(qEnvironmentVariable("TASKLORA_TEST_TORN_KEY").toLatin1());
+    const auto disk = std::make_shared<SecureStorage>(keys, path);
+    ScriptedBackend backend;
+    Session session(disk);
+    session.setBackend(&backend);
+    awaitTask(session.start());
+    if (!session.token())
+        return 3;
+    WholeFileWriter::setSinkFactory([endsAt](const QString &file, WholeFileWriter::Mode mode) {
+        std::unique_ptr<WholeFileWriter::Sink> sink;
+        if (mode == WholeFileWriter::Mode::inPlace)
+            sink = std::make_unique<EndingSink>(file, endsAt);
+        else
+            sink = std::make_unique<FailingFileSink>(file, mode, FileFault{FileFault::open});
+        return sink;
+    });
+    try {
+        awaitTask(session.close());
+    } catch (...) {
+        return 4;
+    }
+    return 5; // the rewrite ended without its process
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsSet("TASKLORA_TEST_TORN_STORE"))
+        return runTornChild();
+    SessionStoreTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "session_store_test.moc"

@@ -9,12 +9,14 @@
 // Where a save breaks, as a full disk or a read-only folder would break it: an opening that
 // fails (no new file can be made), a write that stops at `byte`, a flush that cannot empty its
 // buffer, or a commit whose rename fails. Writes over the old file in place work unless
-// `inPlace` says they break too (a disk that cannot even overwrite what it holds).
+// `inPlace` says they break too (a disk that cannot even overwrite what it holds); `readOnly`:
+// the file can be neither deleted nor moved either (a read-only mount, which stops root too).
 struct FileFault {
     enum Where { atByte, flush, commit, open };
     Where where = atByte;
     qint64 byte = 0;
     bool inPlace = false;
+    bool readOnly = false;
 };
 
 // The real sink of the mode with one fault; what it accepted before the fault is really
@@ -50,6 +52,8 @@ public:
     }
     void cancel() override { m_real->cancel(); }
     QString errorString() const override { return QStringLiteral("No space left on device"); }
+    bool remove() override { return !m_fault.readOnly && m_real->remove(); }
+    bool moveTo(const QString &target) override { return !m_fault.readOnly && m_real->moveTo(target); }
 
 private:
     std::unique_ptr<WholeFileWriter::Sink> m_real;

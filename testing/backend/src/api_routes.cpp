@@ -30,6 +30,9 @@ std::unique_ptr<TestBackend> startSeededBackend()
     auto backend = std::make_unique<TestBackend>();
     backend->loadSeed(builtInSeed());
     installApiRoutes(*backend);
+    // The reset links the tests open, as if their e-mails had come.
+    backend->allowPasswordReset(QStringLiteral("amina"), QStringLiteral("reset-1"));
+    backend->allowPasswordReset(QStringLiteral("yacine"), QStringLiteral("reset-7"));
     if (backend->start() == 0)
         return nullptr;
     return backend;

@@ -32,7 +32,11 @@ int main(int argc, char *argv[])
     QCommandLineOption seedOption(QStringLiteral("seed"),
                                   QStringLiteral("Seed file (JSON) instead of the built-in one."),
                                   QStringLiteral("file"));
+    QCommandLineOption ownerOnlyOption(
+        QStringLiteral("owner-only"),
+        QStringLiteral("Serve only connections of processes of the user running the back end (Linux)."));
     parser.addOption(portOption);
+    parser.addOption(ownerOnlyOption);
     parser.addOption(seedOption);
     parser.addOption(homeMapOption);
     parser.process(app);
@@ -63,6 +67,7 @@ int main(int argc, char *argv[])
     if (counts.size() == 2)
         testbackend::addHomeMapData(backend.data(), counts.at(0).toInt(), counts.at(1).toInt());
     testbackend::installApiRoutes(backend);
+    backend.setOwnerOnly(parser.isSet(ownerOnlyOption));
     if (backend.start(quint16(port)) == 0) {
         std::fprintf(stderr, "tasklora-test-backend: cannot listen on 127.0.0.1:%u\n", port);
         return 1;

@@ -409,7 +409,7 @@ void installNotifications(TestBackend &b)
         true);
     auto device = [&b](bool add) {
         return [&b, add](const Request &r) {
-            const auto body = r.jsonBody();
+            auto body = r.jsonBody();
             if (!body || !body->is_object() || !(*body)["token"].is_string() || !(*body)["platform"].is_string())
                 return badRequest(QStringLiteral("Invalid token"));
             Json &devices = b.data()["devices"];

@@ -112,7 +112,7 @@ void installMissionCrud(TestBackend &b)
     b.addRoute(
         "POST", QStringLiteral("/mission/create"),
         [&b](const Request &r) {
-            const auto body = r.jsonBody();
+            auto body = r.jsonBody();
             if (!validMissionBody(body))
                 return badRequest(QStringLiteral("Invalid mission"));
             missions(b).push_back(newMission(b, r, *body));
@@ -126,7 +126,7 @@ void installMissionCrud(TestBackend &b)
             Json *m = ownMission(b, r, refusal);
             if (!m)
                 return refusal;
-            const auto body = r.jsonBody();
+            auto body = r.jsonBody();
             if (!validMissionBody(body))
                 return badRequest(QStringLiteral("Invalid mission"));
             for (const char *key : {"title", "description", "geolocation", "address", "category"})
@@ -322,7 +322,7 @@ void installRatings(TestBackend &b)
         "PUT", QStringLiteral("/mission/rate-user/{user_id}"),
         [&b, ratingsOf, average](const Request &r) {
             const QString userId = r.params.value(QStringLiteral("user_id"));
-            const auto body = r.jsonBody();
+            auto body = r.jsonBody();
             if (!findById(b.data()["users"], userId)
                 || !findById(missions(b), r.queryValue(QStringLiteral("mission_id"))))
                 return notFound(QStringLiteral("Mission"));
@@ -375,7 +375,7 @@ void installMissionById(TestBackend &b)
             const Json *m = findById(missions(b), r.params.value(QStringLiteral("mission_id")));
             if (!m)
                 return notFound(QStringLiteral("Mission"));
-            const auto body = r.jsonBody();
+            auto body = r.jsonBody();
             if (!body || !body->is_object() || !(*body)["introduction_message"].is_string())
                 return badRequest(QStringLiteral("Invalid request"));
             links(b).push_back(Json{{"id", newId(b, "l")},

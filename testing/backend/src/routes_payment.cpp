@@ -67,7 +67,7 @@ void installPayment(TestBackend &b)
     b.addRoute(
         "POST", QStringLiteral("/payment/register_order"),
         [&b](const Request &r) {
-            const auto body = r.jsonBody();
+            auto body = r.jsonBody();
             if (!body || !body->is_object() || !packOf(qstr(body->value("product", Json()))))
                 return badRequest(QStringLiteral("Unknown product"));
             const std::string orderId = newId(b, "order");
@@ -159,7 +159,7 @@ void installPayment(TestBackend &b)
     b.addRoute(
         "POST", QStringLiteral("/payment/payment/{transaction_id}/send-receipt"),
         [&b](const Request &r) {
-            const auto body = r.jsonBody();
+            auto body = r.jsonBody();
             if (!ownPayment(b, r))
                 return notFound(QStringLiteral("Payment"));
             if (!body || !body->is_object() || !qstr(body->value("email", Json())).contains(QLatin1Char('@')))

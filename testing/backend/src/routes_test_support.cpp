@@ -31,7 +31,7 @@ TestSupportRoutes::TestSupportRoutes(TestBackend &backend) : m_backend(backend)
 {
     backend.addRoute("POST", QStringLiteral("/test/token/refresh"), [this](const Request &r) {
         ++m_refreshCount;
-        const auto body = r.jsonBody();
+        auto body = r.jsonBody();
         const QString refresh = body && body->is_object() && (*body)["refresh_token"].is_string()
             ? QString::fromStdString((*body)["refresh_token"].get<std::string>())
             : QString();

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QImage>
 #include <QPainter>
+#include <QUuid>
 
 namespace testbackend {
 
@@ -143,7 +144,7 @@ void installUsers(TestBackend &b)
     b.addRoute("PUT", QStringLiteral("/users/{user_id}/user"),
                onOwnUser(b,
                          [](const Request &r, Json &user) {
-                             const auto body = r.jsonBody();
+                             auto body = r.jsonBody();
                              if (!body || !body->is_object())
                                  return badRequest(QStringLiteral("Invalid body"));
                              // A null member leaves the stored value as it is.
@@ -216,7 +217,7 @@ void installUsers(TestBackend &b)
             const QString userId = r.params.value(QStringLiteral("user_id"));
             if (!findById(b.data()["users"], userId))
                 return notFound(QStringLiteral("User"));
-            const auto body = r.jsonBody();
+            auto body = r.jsonBody();
             if (!body || !body->is_object() || !(*body)["reason"].is_string())
                 return badRequest(QStringLiteral("Invalid body"));
             Json report{{"id", newId(b, "report")},
@@ -233,21 +234,29 @@ void installUsers(TestBackend &b)
 
 void installPassword(TestBackend &b)
 {
-    b.addRoute("PUT", QStringLiteral("/password/forgot_password"), [](const Request &r) {
-        const auto body = r.jsonBody();
+    b.addRoute("PUT", QStringLiteral("/password/forgot_password"), [&b](const Request &r) {
+        auto body = r.jsonBody();
         if (!body || !body->is_object() || !(*body)["email"].is_string())
             return badRequest(QStringLiteral("Invalid body"));
+        // The token goes by e-mail, which this back end does not send; it only makes the reset
+        // possible for the one who would read it.
+        if (const Json *user = findBy(b.data()["users"], "email", qstr((*body)["email"])))
+            b.allowPasswordReset(qstr((*user)["login"]), QUuid::createUuid().toString(QUuid::WithoutBraces));
         // Same answer whether or not the address is known.
         return message(QStringLiteral("RESET_LINK_SENT"));
     });
 
     b.addRoute("PUT", QStringLiteral("/password/confirm_reset_password"), [&b](const Request &r) {
-        const auto body = r.jsonBody();
+        auto body = r.jsonBody();
         if (!body || !body->is_object() || !(*body)["login"].is_string() || !(*body)["password"].is_string())
             return badRequest(QStringLiteral("Invalid body"));
-        Json *user = findBy(b.data()["users"], "login", qstr((*body)["login"]));
+        const QString login = qstr((*body)["login"]);
+        Json *user = findBy(b.data()["users"], "login", login);
         if (!user)
             return notFound(QStringLiteral("User"));
+        // Only with the token of that user's reset e-mail, once.
+        if (!(*body)["token"].is_string() || !b.takePasswordReset(login, qstr((*body)["token"])))
+            return badRequest(QStringLiteral("Invalid or expired reset token"));
         (*user)["password"] = (*body)["password"];
         return message(QStringLiteral("PASSWORD_RESET"));
     });
@@ -273,7 +282,7 @@ void installToken(TestBackend &b)
     });
 
     b.addRoute("POST", QStringLiteral("/token/refresh"), [&b](const Request &r) {
-        const auto body = r.jsonBody();
+        auto body = r.jsonBody();
         const QString refresh = body && body->is_object() ? qstr(body->value("refresh_token", Json())) : QString();
         Json &known = b.data()["refresh_tokens"];
         if (refresh.isEmpty() || !known.is_object() || !known.contains(str(refresh)))

@@ -3,6 +3,7 @@
 #include "tile_renderer.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QHostAddress>
 #include <QHttpServerRequest>
 #include <QMetaEnum>
@@ -13,10 +14,16 @@
 #include <QUrlQuery>
 #include <QUuid>
 #include <QWebSocket>
+#include <QtEndian>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <utility>
+
+#ifdef Q_OS_LINUX
+#include <unistd.h>
+#endif
 
 namespace testbackend {
 
@@ -298,8 +305,81 @@ Response TestBackend::dispatch(Request &request)
     return Response::error(404, QStringLiteral("NOT_FOUND"), QStringLiteral("Not Found"));
 }
 
+namespace {
+
+// Whether the process at the other end of a loopback connection runs as this user: its socket's
+// owner in the kernel's table of IPv4 TCP sockets, where the peer's end is the local one. False
+// when it cannot be told.
+bool peerIsThisUser(const QHostAddress &peerAddress, quint16 peerPort, const QHostAddress &localAddress,
+                    quint16 localPort)
+{
+#ifdef Q_OS_LINUX
+    // The table prints an address as the 32-bit value of its bytes in network order.
+    const auto printed = [](const QHostAddress &address) {
+        uchar bytes[4];
+        qToBigEndian(address.toIPv4Address(), bytes);
+        quint32 value = 0;
+        std::memcpy(&value, bytes, sizeof value);
+        return value;
+    };
+    const quint32 peer = printed(peerAddress);
+    const quint32 local = printed(localAddress);
+    QFile table(QStringLiteral("/proc/net/tcp"));
+    if (!table.open(QIODevice::ReadOnly))
+        return false;
+    const auto end = [](const QByteArray &field, quint32 *address, quint32 *port) {
+        const QList<QByteArray> parts = field.split(':');
+        bool okAddress = false;
+        bool okPort = false;
+        if (parts.size() == 2) {
+            *address = parts[0].toUInt(&okAddress, 16);
+            *port = parts[1].toUInt(&okPort, 16);
+        }
+        return okAddress && okPort;
+    };
+    table.readLine(); // the column names
+    while (!table.atEnd()) {
+        const QList<QByteArray> fields = table.readLine().simplified().split(' ');
+        quint32 fromAddress = 0, fromPort = 0, toAddress = 0, toPort = 0;
+        if (fields.size() < 8 || !end(fields[1], &fromAddress, &fromPort) || !end(fields[2], &toAddress, &toPort))
+            continue;
+        if (fromAddress != peer || fromPort != peerPort || toAddress != local || toPort != localPort)
+            continue;
+        bool ok = false;
+        const uint uid = fields[7].toUInt(&ok);
+        return ok && uid == ::getuid();
+    }
+#else
+    Q_UNUSED(peerAddress);
+    Q_UNUSED(peerPort);
+    Q_UNUSED(localAddress);
+    Q_UNUSED(localPort);
+#endif
+    return false;
+}
+
+} // namespace
+
+void TestBackend::allowPasswordReset(const QString &login, const QString &token)
+{
+    m_resetTokens.insert(login, token);
+}
+
+bool TestBackend::takePasswordReset(const QString &login, const QString &token)
+{
+    return !token.isEmpty() && m_resetTokens.remove(login, token) > 0;
+}
+
 bool TestBackend::handleRequest(const QHttpServerRequest &httpRequest, QTcpSocket *socket)
 {
+    if (m_ownerOnly
+        && !peerIsThisUser(socket->peerAddress(), socket->peerPort(), socket->localAddress(), socket->localPort())) {
+        writeResponse(socket,
+                      Response::error(403, QStringLiteral("FORBIDDEN"),
+                                      QStringLiteral("This back end serves its own user only")));
+        socket->disconnectFromHost();
+        return true;
+    }
     // An upgrade that we accept without answering is handed to the websocket
     // server; the path is checked once the socket exists.
     if (httpRequest.value("upgrade").compare("websocket", Qt::CaseInsensitive) == 0)
@@ -427,6 +507,13 @@ void TestBackend::onNewWebSocket()
         QWebSocket *socket = nextPendingWebSocketConnection().release();
         socket->setParent(this);
         const auto m = chatPath.match(socket->requestUrl().path());
+        if (m_ownerOnly
+            && !peerIsThisUser(socket->peerAddress(), socket->peerPort(), socket->localAddress(),
+                               socket->localPort())) {
+            socket->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("Forbidden"));
+            socket->deleteLater();
+            continue;
+        }
         if (!m.hasMatch()) {
             socket->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("Not Found"));
             socket->deleteLater();

@@ -40,6 +40,8 @@ struct Request {
     bool hasHeader(const QByteArray &name) const;
     QString queryValue(const QString &key) const;
     QStringList queryValues(const QString &key) const;
+    // Kept in a non-const variable by the routes: a member missing from a const JSON object
+    // read with [] is undefined behaviour (a crash on "{}"), on a non-const one a null.
     std::optional<Json> jsonBody() const;
 };
 
@@ -90,6 +92,17 @@ public:
     // which listens on the same port again (false when it cannot).
     void stopListening();
     bool resumeListening();
+
+    // Serves only connections made by processes of the user running the back end, and refuses
+    // every other with 403 (Linux: the connection's owner in the system's socket table). For
+    // the demo, whose back end listens on a port any local user can reach.
+    void setOwnerOnly(bool ownerOnly) { m_ownerOnly = ownerOnly; }
+
+    // Password resets: the token an e-mail would carry for `login` (each one works once).
+    // "/password/forgot_password" makes one for a known address; nothing shows it on the wire.
+    void allowPasswordReset(const QString &login, const QString &token);
+    // True, and the token used up, when `token` resets `login`'s password.
+    bool takePasswordReset(const QString &login, const QString &token);
 
     // Routes: "/missions/{mission_id}" style patterns, matched in the order added.
     // `secured` routes answer 401 unless a valid bearer token is sent.
@@ -177,6 +190,8 @@ private:
     std::optional<ChatDropTrap> m_chatDropTrap;
     QList<std::pair<QPointer<QTcpSocket>, Response>> m_held;
     int m_tokenCounter = 0;
+    bool m_ownerOnly = false;
+    QMultiHash<QString, QString> m_resetTokens; // login -> reset token
 };
 
 // Standard reason phrases, in the back end's spelling ("BAD REQUEST", ...).

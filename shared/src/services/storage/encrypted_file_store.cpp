@@ -20,6 +20,11 @@ namespace {
 
 // Format tag and version; authenticated with the content so that neither can be swapped.
 const QByteArray kHeader("TLSS\x01", 5);
+// The form written over an old file in place: the sealed part's length follows the tag, so that
+// a rewrite cut short before its end is cut (new bytes followed by old ones) still opens. Files
+// replaced whole keep the first form.
+const QByteArray kSizedHeader("TLSS\x02", 5);
+constexpr int kSizeBytes = 4;
 
 constexpr QFileDevice::Permissions kFileMode = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 constexpr QFileDevice::Permissions kFolderMode
@@ -27,14 +32,20 @@ constexpr QFileDevice::Permissions kFolderMode
 
 } // namespace
 
-QString EncryptedFileStore::moveAside() const
+QString EncryptedFileStore::moveAside()
 {
     const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
     QString target = m_filePath + QStringLiteral(".unreadable-") + stamp;
     for (int n = 1; QFileInfo::exists(target); ++n)
         target = m_filePath + QStringLiteral(".unreadable-") + stamp + QLatin1Char('-') + QString::number(n);
-    if (!QFile::rename(m_filePath, target))
-        throw StorageException(QStringLiteral("Cannot move the unreadable secure store file aside"), m_filePath);
+    m_valuesLost = true;
+    if (!WholeFileWriter::move(m_filePath, target)) {
+        // A read-only folder: the file stays where it is, unread, until a write replaces it.
+        m_fileUnreadable = true;
+        tasklora::Logger::error(QStringLiteral("The secure store file could not be read nor moved aside; the store "
+                                               "starts empty"));
+        return {};
+    }
     QFile::setPermissions(target, kFileMode);
     // One fixed line: nothing of the file's content or of the key.
     tasklora::Logger::error(QStringLiteral("The secure store file could not be read; it was moved aside and the "
@@ -96,17 +107,33 @@ QCoro::Task<bool> EncryptedFileStore::removeInPlace(QString key)
     QMap<QString, QString> map = loadMap(master);
     if (map.remove(key) == 0)
         co_return false;
-    // A shorter sealed map: written over the old bytes, it needs no block the file does not hold.
-    const WholeFileWriter::Result rewritten = WholeFileWriter::overwrite(m_filePath, sealMap(master, map));
+    // A shorter sealed map (the removed value is longer than the length the sized form adds):
+    // written over the old bytes, it needs no block the file does not hold.
+    const WholeFileWriter::Result rewritten = WholeFileWriter::overwrite(m_filePath, sealMap(master, map, true));
     if (rewritten)
         co_return false;
     tasklora::Logger::error(QStringLiteral("The secure store file could not be rewritten in place (")
                             + WholeFileWriter::stepName(rewritten.failedAt)
                             + QStringLiteral("); it is emptied so that the removed value cannot come back"));
     // Cutting a file to nothing needs no space either; a half-rewritten file no longer opens.
-    if (WholeFileWriter::overwrite(m_filePath, QByteArray()) || QFile::remove(m_filePath))
+    if (WholeFileWriter::overwrite(m_filePath, QByteArray()) || WholeFileWriter::remove(m_filePath))
         co_return !map.isEmpty();
     throw StorageException(QStringLiteral("Cannot remove a value from the secure store file"), m_filePath);
+}
+
+QCoro::Task<> EncryptedFileStore::replaceKey()
+{
+    // After any first load under way, so that it cannot put the old key back.
+    co_await masterKey(false);
+    const QByteArray fresh = AesGcm::randomBytes(AesGcm::KeySize);
+    std::shared_ptr<MasterKeyProvider> keys = m_keys;
+    co_await keys->saveKey(fresh);
+    m_key = fresh;
+    // Sealed under the old key: nothing in it opens any more, and it is not moved aside now.
+    if (QFileInfo::exists(m_filePath))
+        m_fileUnreadable = true;
+    tasklora::Logger::error(QStringLiteral("The secure store file could not be changed; its master key was replaced "
+                                           "so that what it holds cannot be read again"));
 }
 
 QCoro::Task<QByteArray> EncryptedFileStore::masterKey(bool create)
@@ -156,10 +183,12 @@ QCoro::Task<QByteArray> EncryptedFileStore::loadOrCreateKey(bool create)
     co_return fresh;
 }
 
-QMap<QString, QString> EncryptedFileStore::loadMap(const QByteArray &key) const
+QMap<QString, QString> EncryptedFileStore::loadMap(const QByteArray &key)
 {
     QFile file(m_filePath);
     if (!file.exists())
+        return {};
+    if (m_fileUnreadable)
         return {};
     if (key.isEmpty())
         throw StorageException(QStringLiteral("The master key of the secure store is missing"), m_filePath);
@@ -173,8 +202,17 @@ QMap<QString, QString> EncryptedFileStore::loadMap(const QByteArray &key) const
     // With the key at hand, a file that does not open is lost for good: it is kept aside, never
     // decoded, and the user starts again with an empty store.
     std::optional<QByteArray> plain;
-    if (content.startsWith(kHeader))
+    if (content.startsWith(kHeader)) {
         plain = AesGcm::open(key, content.mid(kHeader.size()), kHeader);
+    } else if (content.startsWith(kSizedHeader) && content.size() >= kSizedHeader.size() + kSizeBytes) {
+        // Whatever follows the sealed part is what an in-place rewrite did not get to cut.
+        const QByteArray head = content.left(kSizedHeader.size() + kSizeBytes);
+        quint32 size = 0;
+        for (int i = kSizedHeader.size(); i < head.size(); ++i)
+            size = size << 8 | quint8(head[i]);
+        if (size <= quint32(content.size() - head.size()))
+            plain = AesGcm::open(key, content.mid(head.size(), qsizetype(size)), head);
+    }
     QJsonParseError error{};
     QJsonDocument doc;
     if (plain)
@@ -190,15 +228,22 @@ QMap<QString, QString> EncryptedFileStore::loadMap(const QByteArray &key) const
     return map;
 }
 
-QByteArray EncryptedFileStore::sealMap(const QByteArray &key, const QMap<QString, QString> &map) const
+QByteArray EncryptedFileStore::sealMap(const QByteArray &key, const QMap<QString, QString> &map, bool sized) const
 {
     QJsonObject object;
     for (auto it = map.begin(); it != map.end(); ++it)
         object.insert(it.key(), it.value());
-    return kHeader + AesGcm::seal(key, QJsonDocument(object).toJson(QJsonDocument::Compact), kHeader);
+    const QByteArray plain = QJsonDocument(object).toJson(QJsonDocument::Compact);
+    if (!sized)
+        return kHeader + AesGcm::seal(key, plain, kHeader);
+    const quint32 size = quint32(AesGcm::NonceSize + plain.size() + AesGcm::TagSize);
+    QByteArray head = kSizedHeader;
+    for (int shift = 24; shift >= 0; shift -= 8)
+        head.append(char((size >> shift) & 0xFF));
+    return head + AesGcm::seal(key, plain, head);
 }
 
-void EncryptedFileStore::saveMap(const QByteArray &key, const QMap<QString, QString> &map) const
+void EncryptedFileStore::saveMap(const QByteArray &key, const QMap<QString, QString> &map)
 {
     const QByteArray sealed = sealMap(key, map);
 
@@ -216,6 +261,8 @@ void EncryptedFileStore::saveMap(const QByteArray &key, const QMap<QString, QStr
                                             WholeFileWriter::stepName(written.failedAt) + QStringLiteral(": ")
                                                 + written.error);
     }
+    // The unreadable file, if any, is replaced.
+    m_fileUnreadable = false;
     if ((QFile::permissions(m_filePath) & ~(kFileMode | QFileDevice::ReadUser | QFileDevice::WriteUser)) != 0)
         throw StorageException(QStringLiteral("Cannot restrict the secure store file"), m_filePath);
 }

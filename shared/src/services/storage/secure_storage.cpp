@@ -224,15 +224,36 @@ QCoro::Task<StorageService::Erasure> SecureStorage::eraseKey(QString key)
     if (replaced)
         co_return Erasure::complete;
     bool othersDropped = false;
+    std::optional<StorageException> unchanged;
     try {
         othersDropped = co_await store->removeInPlace(key);
     } catch (const StorageException &e) {
         logFailure(kDeletePrefix, key, e);
-        throw;
+        unchanged = e;
+    }
+    if (unchanged) {
+        // Not a byte of the file can change (a read-only mount), but the key service still
+        // takes a new key: the value stays on the disk yet never opens again, nor does anything
+        // else the file holds.
+        bool replaced = false;
+        try {
+            co_await store->replaceKey();
+            replaced = true;
+        } catch (const StorageException &e) {
+            logFailure(kDeletePrefix, key, e);
+        }
+        if (!replaced)
+            throw *unchanged;
+        othersDropped = true;
     }
     m_unsaved->insert(key, std::nullopt);
     const bool unsaved = co_await unsavedBesides(key);
     co_return othersDropped || unsaved ? Erasure::othersLost : Erasure::complete;
+}
+
+bool SecureStorage::valuesLost() const
+{
+    return m_store && m_store->valuesLost();
 }
 
 QCoro::Task<bool> SecureStorage::unsavedBesides(QString key)

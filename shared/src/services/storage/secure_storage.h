@@ -43,6 +43,7 @@ public:
     // No key service: values are kept in memory for this run only.
     bool isMemoryOnly() const { return m_memory.has_value(); }
     bool isUnwritable() const override { return m_unsaved.has_value(); }
+    bool valuesLost() const override;
 
     // The line the raw operations log for a platform error.
     static QString failureText(const QString &prefix, const QString &key, const StorageException &error);

@@ -36,6 +36,9 @@ public:
     // True once the store found it cannot write its file (read-only folder, full disk): changes
     // are then kept in memory for this run and lost at exit.
     virtual bool isUnwritable() const { return false; }
+    // True once the store found what it held unreadable this run (a damaged file, a lost key)
+    // and started empty: every value it held before is gone.
+    virtual bool valuesLost() const { return false; }
 
     QCoro::Task<std::optional<bool>> getBool(QString key);
     QCoro::Task<> setBool(QString key, bool value);

@@ -26,6 +26,8 @@ private slots:
     void overridesFailDelayAndExpire();
     void securedRouteChecksBearer();
     void chatSocketAcceptsOnlyChatPaths();
+    void passwordResetNeedsItsToken();
+    void ownerOnlyServesThisUsersConnections();
 
 private:
     struct Reply {
@@ -35,6 +37,7 @@ private:
         QByteArray contentType;
     };
     Reply get(const QString &path, const QByteArray &auth = {});
+    Reply put(const QString &path, const QByteArray &json);
     std::unique_ptr<TestBackend> m_backend;
     QNetworkAccessManager m_nam;
 };
@@ -65,6 +68,22 @@ BackendFrameTest::Reply BackendFrameTest::get(const QString &path, const QByteAr
     r.reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray();
     r.body = reply->readAll();
     r.contentType = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
+    reply->deleteLater();
+    return r;
+}
+
+BackendFrameTest::Reply BackendFrameTest::put(const QString &path, const QByteArray &json)
+{
+    QNetworkRequest req(QUrl(m_backend->baseUrl() + path));
+    req.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    req.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+    QNetworkReply *reply = m_nam.put(req, json);
+    QSignalSpy done(reply, &QNetworkReply::finished);
+    if (!done.wait(10000))
+        return {};
+    Reply r;
+    r.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    r.body = reply->readAll();
     reply->deleteLater();
     return r;
 }
@@ -177,6 +196,46 @@ void BackendFrameTest::chatSocketAcceptsOnlyChatPaths()
     other.open(QUrl(m_backend->wsBaseUrl() + QStringLiteral("/elsewhere")));
     QVERIFY(closed.wait(10000));
     QCOMPARE(opened.size(), 1);
+}
+
+// A new password is set only with the token of that user's reset e-mail, once; asking for the
+// e-mail shows no token on the wire. A body without the members is refused, not a crash.
+void BackendFrameTest::passwordResetNeedsItsToken()
+{
+    const QString path = QStringLiteral("/password/confirm_reset_password");
+    const auto body = [](const char *login, const char *token) {
+        QByteArray json = QByteArray(R"({"login":")") + login + R"(","password":"Taken2025pass")";
+        if (token)
+            json += QByteArray(R"(,"token":")") + token + '"';
+        return json + '}';
+    };
+    const Reply asked = put(QStringLiteral("/password/forgot_password"), R"({"email":"demo@example.com"})");
+    QCOMPARE(asked.status, 200);
+    QCOMPARE(asked.body, QByteArray(R"({"message":"RESET_LINK_SENT"})"));
+    QCOMPARE(put(path, body("demo", nullptr)).status, 400);
+    QCOMPARE(put(path, body("demo", "")).status, 400);
+    QCOMPARE(put(path, body("demo", "reset-1")).status, 400); // another user's
+    m_backend->allowPasswordReset(QStringLiteral("demo"), QStringLiteral("mailed-token"));
+    QCOMPARE(put(path, body("demo", "mailed-token")).status, 200);
+    QCOMPARE(put(path, body("demo", "mailed-token")).status, 400); // used up
+    QCOMPARE(put(path, body("nobody", "mailed-token")).status, 404);
+    // Members missing: refused, and the back end still answers.
+    QCOMPARE(put(path, "{}").status, 400);
+    QCOMPARE(put(QStringLiteral("/password/forgot_password"), "{}").status, 400);
+    QCOMPARE(get(QStringLiteral("/tile/1/0/0.png")).status, 200);
+}
+
+// Asked to serve its own user only, the back end still serves this process, over HTTP and the
+// chat socket: it finds this user as the owner of the connections (the launcher's test refuses
+// another user's).
+void BackendFrameTest::ownerOnlyServesThisUsersConnections()
+{
+    m_backend->setOwnerOnly(true);
+    QCOMPARE(get(QStringLiteral("/tile/1/0/0.png")).status, 200);
+    QWebSocket ws;
+    QSignalSpy opened(m_backend.get(), &TestBackend::chatSocketOpened);
+    ws.open(QUrl(m_backend->wsBaseUrl() + QStringLiteral("/chat/ws/chats/42")));
+    QTRY_COMPARE_WITH_TIMEOUT(opened.size(), 1, 10000);
 }
 
 QTEST_MAIN(BackendFrameTest)

@@ -17,6 +17,7 @@
 #include <QPromise>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -46,6 +47,15 @@ bool isPicture(const QByteArray &contentType)
 {
     const QByteArray mime = contentType.split(';').value(0).trimmed().toLower();
     return mime.startsWith("image/") && mime != "image/svg+xml";
+}
+
+// Without a scope, and an IPv4 address written as IPv6 ("::ffff:a.b.c.d") as IPv4.
+QHostAddress plainAddress(QHostAddress address)
+{
+    address.setScopeId(QString());
+    bool v4 = false;
+    const quint32 ip4 = address.toIPv4Address(&v4);
+    return v4 ? QHostAddress(ip4) : address;
 }
 
 QImage decodePreviewImage(const QByteArray &bytes, int maxWidth)
@@ -144,13 +154,27 @@ bool LinkPreviewService::mayConnectTo(const QHostAddress &address, int port) con
         return true;
     if (!LinkPreviewRules::isPublicAddress(address))
         return false;
-    // A public address of this machine would reach its own services past the loopback rule.
-    QHostAddress plain = address;
-    plain.setScopeId(QString());
-    const QList<QHostAddress> own = m_limits.ownAddresses ? m_limits.ownAddresses() : QNetworkInterface::allAddresses();
-    for (QHostAddress mine : own) {
-        mine.setScopeId(QString());
-        if (mine.isEqual(plain, QHostAddress::TolerantConversion))
+    // A public address of this machine, or of its neighbours on the same link, would reach
+    // services that trust the machine past the loopback rule.
+    const QHostAddress plain = plainAddress(address);
+    QList<QNetworkAddressEntry> own;
+    if (m_limits.ownAddresses) {
+        own = m_limits.ownAddresses();
+    } else {
+        for (const QNetworkInterface &interface : QNetworkInterface::allInterfaces())
+            own << interface.addressEntries();
+    }
+    for (const QNetworkAddressEntry &entry : std::as_const(own)) {
+        const QHostAddress mine = plainAddress(entry.ip());
+        if (mine.isNull() || mine.protocol() != plain.protocol())
+            continue;
+        const bool v6 = mine.protocol() == QAbstractSocket::IPv6Protocol;
+        const int width = v6 ? 128 : 32;
+        // The interface's own prefix; an IPv6 one at least the /64 a link gets.
+        int prefix = entry.prefixLength() > 0 && entry.prefixLength() <= width ? entry.prefixLength() : width;
+        if (v6)
+            prefix = std::min(prefix, 64);
+        if (plain.isInSubnet(mine, prefix))
             return false;
     }
     return true;

@@ -8,6 +8,7 @@
 #include <QHostAddress>
 #include <QImage>
 #include <QList>
+#include <QNetworkAddressEntry>
 #include <QObject>
 #include <QPointer>
 #include <QSet>
@@ -39,8 +40,9 @@ public:
         QList<quint16> loopbackTestPorts;
         // Tests only: resolves a host name instead of the system's resolver.
         std::function<QList<QHostAddress>(const QString &host)> resolver;
-        // Tests only: the machine's own addresses instead of those of its interfaces.
-        std::function<QList<QHostAddress>()> ownAddresses;
+        // Tests only: the machine's own addresses with their prefix lengths instead of those of
+        // its interfaces.
+        std::function<QList<QNetworkAddressEntry>()> ownAddresses;
     };
     enum class Status { Unknown, Loading, Ready, Failed };
     struct Entry {
@@ -58,8 +60,9 @@ public:
     // Starts fetching `url` unless it is known or on its way; `finished` follows.
     void request(const QUrl &url);
     const Limits &limits() const { return m_limits; }
-    // Whether a fetch may connect to `address` on `port`: a public address that is none of this
-    // machine's own (read from its interfaces at every call: they change while the client runs).
+    // Whether a fetch may connect to `address` on `port`: a public address outside this machine's
+    // own networks, its IPv6 /64s and the IPv4 subnets of its interfaces (read at every call:
+    // they change while the client runs), whose neighbours trust it.
     bool mayConnectTo(const QHostAddress &address, int port) const;
     // The network manager, for tests that look at what it keeps.
     QNetworkAccessManager *network() const { return m_network; }

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: MIT
+// What the window says at its start about the store of the sign-in and the settings: a
+// signed-out user on a data folder that cannot be written is not told that they stay signed in.
+#include "app/store_notice.h"
+
+#include <QtTest>
+
+using Kind = StoreNotice::AtStart::Kind;
+Q_DECLARE_METATYPE(Kind)
+
+class StoreNoticeTest : public QObject {
+    Q_OBJECT
+private slots:
+    void atStart_data()
+    {
+        QTest::addColumn<bool>("signedIn");
+        QTest::addColumn<bool>("unwritable");
+        QTest::addColumn<bool>("valuesLost");
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<QString>("details"); // a translation id
+        // clang-format off
+        QTest::newRow("a usable store") << true << false << false << Kind::none << QString();
+        QTest::newRow("signed in, unwritable") << true << true << false << Kind::unwritable << "sign_In_Not_Kept_Details";
+        QTest::newRow("signed out, unwritable") << false << true << false << Kind::unwritable << "sign_In_Not_Kept_Signed_Out_Details";
+        QTest::newRow("moved aside") << false << false << true << Kind::valuesLost << QString();
+        QTest::newRow("moved aside, unwritable") << false << true << true << Kind::valuesLost << QString();
+        // clang-format on
+    }
+    void atStart()
+    {
+        QFETCH(bool, signedIn);
+        QFETCH(bool, unwritable);
+        QFETCH(bool, valuesLost);
+        QFETCH(Kind, kind);
+        QFETCH(QString, details);
+        const StoreNotice::AtStart notice = StoreNotice::atStart(signedIn, unwritable, valuesLost);
+        QCOMPARE(notice.kind, kind);
+        if (kind != Kind::unwritable)
+            return;
+        QCOMPARE(notice.title, qtTrId("sign_In_Not_Kept"));
+        QCOMPARE(notice.details, qtTrId(details.toLatin1().constData()));
+    }
+};
+
+QTEST_GUILESS_MAIN(StoreNoticeTest)
+#include "store_notice_test.moc"

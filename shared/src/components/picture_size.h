@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QSize>
+
+#include <optional>
+
+// The size a picture is decoded at. A picture is never made larger than it is in either
+// direction: a view shows a small picture larger by itself. Covering a square view with a thin
+// picture would otherwise take its length times the view's side (37155x1 in 128 px: 600
+// megapixels), so the pixels of what is decoded are capped as well as the picture's own, and
+// pictures of absurd proportions are refused.
+namespace PictureSize {
+
+// Pictures above this many pixels are read only by a reader that scales them while decoding,
+// and nothing larger is ever made from one.
+constexpr qint64 maxPixels = 40'000'000;
+// Longer side over shorter side; beyond it a picture is no photo, icon or avatar.
+constexpr int maxAspectRatio = 100;
+
+// False for an empty size and for absurd proportions.
+bool plausible(QSize own);
+
+// The size to decode a picture of `own` size at so that it covers `requested` (cropped and
+// centred, as a cropping view shows it) without ever being larger than `own`: `own` itself when
+// `requested` is not valid or the picture is not larger. None when the picture is refused: not
+// plausible, or above the cap and neither read scaled (`readerScales`) nor smaller once scaled.
+std::optional<QSize> toCover(QSize own, QSize requested, bool readerScales);
+
+// True when `size` holds no more than the cap's pixels.
+bool withinCap(QSize size);
+
+} // namespace PictureSize
