@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Templates as T
 import Tasklora.Shared
 import Tasklora.Tour
 import Tasklora.Core
@@ -32,33 +33,32 @@ Item {
         }
     }
 
-    // Signed in.
-    Item {
+    // Signed in: a button, so that the menu it opens can give the keyboard back to it.
+    T.AbstractButton {
         id: menuButton
         objectName: "avatarMenuButton"
         anchors.fill: parent
         visible: root.model !== null && root.model.signedIn
+        hoverEnabled: true
+        padding: 0
         TourTarget.key: visible && root.model ? root.model.profileMenuKey : ""
-        Rectangle {
+        onClicked: menu.open()
+        Keys.onReturnPressed: menu.open()
+        Keys.onEnterPressed: menu.open()
+        HoverHandler { cursorShape: Qt.PointingHandCursor }
+        background: Rectangle {
             anchors.centerIn: parent
             width: parent.width + 6
             height: width
             radius: width / 2
             color: "transparent"
-            border.color: menuArea.containsMouse || menu.shown ? Theme.primary : Theme.grey300
+            border.color: menuButton.hovered || menu.shown ? Theme.primary : Theme.grey300
             border.width: 1.5
+            FocusRing { control: menuButton }
         }
-        UserAvatar {
-            anchors.fill: parent
+        contentItem: UserAvatar {
             photoPath: root.model ? root.model.avatarPath : ""
             TourTarget.key: menuButton.visible && root.model ? root.model.profileAfterLoginKey : ""
-        }
-        MouseArea {
-            id: menuArea
-            anchors.fill: parent
-            hoverEnabled: true
-            cursorShape: Qt.PointingHandCursor
-            onClicked: menu.open()
         }
     }
 
