@@ -60,7 +60,7 @@ FocusScope {
     // Listens without holding the keyboard. Only the shown step's: a step left is hidden at once
     // but deleted later, and two at once would cancel each other out.
     Shortcut {
-        sequences: [StandardKey.Cancel]
+        sequence: "Esc"
         context: Qt.ApplicationShortcut
         enabled: root.visible
         onActivated: root.controller.skip()

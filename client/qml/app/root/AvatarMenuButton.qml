@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Templates as T
 import Tasklora.Shared
 import Tasklora.Tour
 import Tasklora.Core
@@ -33,32 +32,49 @@ Item {
         }
     }
 
-    // Signed in: a button, so that the menu it opens can give the keyboard back to it.
-    T.AbstractButton {
+    // Signed in: reached with Tab too, so that the menu it opens can give the keyboard back to
+    // it. A plain item, not a control: the bar is drawn before Qt Quick's control modules load.
+    Item {
         id: menuButton
         objectName: "avatarMenuButton"
         anchors.fill: parent
         visible: root.model !== null && root.model.signedIn
-        hoverEnabled: true
-        padding: 0
         TourTarget.key: visible && root.model ? root.model.profileMenuKey : ""
-        onClicked: menu.open()
+        activeFocusOnTab: visible
+        // The ring only for a focus that came from the keyboard; a click keeps it off until the
+        // focus comes back by Tab.
+        property bool focusByMouse: false
+        readonly property bool visualFocus: activeFocus && !focusByMouse
+        onActiveFocusChanged: if (activeFocus && !menuArea.pressed && !menu.shown && !logoutDialog.shown)
+                                  focusByMouse = false
+        Keys.onSpacePressed: menu.open()
         Keys.onReturnPressed: menu.open()
         Keys.onEnterPressed: menu.open()
-        HoverHandler { cursorShape: Qt.PointingHandCursor }
-        background: Rectangle {
+        Rectangle {
             anchors.centerIn: parent
             width: parent.width + 6
             height: width
             radius: width / 2
             color: "transparent"
-            border.color: menuButton.hovered || menu.shown ? Theme.primary : Theme.grey300
+            border.color: menuArea.containsMouse || menu.shown ? Theme.primary : Theme.grey300
             border.width: 1.5
             FocusRing { control: menuButton }
         }
-        contentItem: UserAvatar {
+        UserAvatar {
+            anchors.fill: parent
             photoPath: root.model ? root.model.avatarPath : ""
             TourTarget.key: menuButton.visible && root.model ? root.model.profileAfterLoginKey : ""
+        }
+        MouseArea {
+            id: menuArea
+            anchors.fill: parent
+            hoverEnabled: true
+            cursorShape: Qt.PointingHandCursor
+            onPressed: {
+                menuButton.focusByMouse = true
+                menuButton.forceActiveFocus(Qt.MouseFocusReason)
+            }
+            onClicked: menu.open()
         }
     }
 
