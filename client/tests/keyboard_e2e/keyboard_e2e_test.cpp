@@ -3,8 +3,11 @@
 // back end and signed in as a poster, with real key events on the window: Escape skips the
 // guided tour and closes the panels, sheets and the chat beside a mission, also from a field
 // being typed in; the add form's first Tab lands on its title, a service chosen with Enter
-// hands the keyboard on, and its "+" opens the picker from the keyboard; the logout
-// confirmation cancels on Escape and logs out on Enter.
+// hands the keyboard on, and its "+" opens the picker from the keyboard; the place picker and
+// the file dialog give the keyboard back to what opened them; Escape closes another user's
+// profile, a pin's card on the map and the request dialog, whose Tab stops all show their
+// focus; the bar is inert under its menu and the logout confirmation, which cancels on Escape
+// and logs out on Enter.
 #include "app/onboarding/onboarding_notifier.h"
 #include "apps/client/home/map/home_map_controller.h"
 #include "apps/client/mission/application/mission_store_set.h"

@@ -4,7 +4,8 @@
 // "X-Turnstile-Token", the session holds the user and the router goes back to "from".
 // Around it, what only the running client shows: the theme's fonts, push messages as
 // toasts, the error sheet, the sign-in page kept across layouts, the view tree rebuilt on a
-// change of language, the bars with the signed-in user's coins and photo, and logging out.
+// change of language, the bars with the signed-in user's coins and photo, and logging out;
+// the page's guided tour coming up while the user types, which leaves every key to the field.
 #include "api_routes.h"
 #include "app/client_application.h"
 #include "app/onboarding/onboarding_notifier.h"
