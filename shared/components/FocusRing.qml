@@ -5,6 +5,7 @@ import Tasklora.Shared
 // The keyboard focus mark of a control: a dark outline just outside its parent, shown only when
 // the focus came from the keyboard (a click gives no ring).
 Rectangle {
+    objectName: "focusRing"
     // The control whose focus is shown; by default the item the ring sits in.
     property Item control: parent
     property real gap: 3

@@ -147,7 +147,10 @@ Item {
                     background: Rectangle {
                         radius: 14
                         color: close.hovered ? root.withAlpha(root.textColor, 0.08) : "transparent"
+                        FocusRing { control: close }
                     }
+                    Keys.onReturnPressed: close.clicked()
+                    Keys.onEnterPressed: close.clicked()
                     contentItem: Icon {
                         name: "close"
                         size: 18
@@ -198,7 +201,10 @@ Item {
                     background: Rectangle {
                         radius: 8
                         color: back.hovered ? root.withAlpha(root.textColor, 0.06) : "transparent"
+                        FocusRing { control: back }
                     }
+                    Keys.onReturnPressed: back.clicked()
+                    Keys.onEnterPressed: back.clicked()
                     contentItem: Row {
                         spacing: 4
                         Icon {
@@ -232,7 +238,10 @@ Item {
                         radius: 8
                         color: main.down ? Qt.darker(root.textColor, 1.3) : root.textColor
                         opacity: main.hovered ? 0.9 : 1
+                        FocusRing { control: main }
                     }
+                    Keys.onReturnPressed: main.clicked()
+                    Keys.onEnterPressed: main.clicked()
                     contentItem: Row {
                         spacing: 4
                         Text {

@@ -4,7 +4,9 @@ import QtQuick
 import Tasklora.Tour
 
 // One step on screen: the spotlight, a layer that skips the tour on any tap
-// outside the card, and the card, which takes the keyboard focus.
+// outside the card, and the card. The card never takes the keyboard from what holds it (a
+// field being typed in keeps every key): it has it only where nothing else had, and is
+// otherwise reached with Tab. Escape skips the tour wherever the keyboard is.
 FocusScope {
     id: root
 
@@ -19,6 +21,8 @@ FocusScope {
 
     width: parent ? parent.width : 0
     height: parent ? parent.height : 0
+    // Asked for, not forced: put in the window, the entry keeps it only where no other item
+    // of the window holds the focus.
     focus: true
     // Placed on the window's content item, outside any mirrored page: the card follows the
     // application's direction itself.
@@ -53,6 +57,14 @@ FocusScope {
         onSkipRequested: root.controller.skip()
     }
 
+    // Listens without holding the keyboard. Only the shown step's: a step left is hidden at once
+    // but deleted later, and two at once would cancel each other out.
+    Shortcut {
+        sequence: "Esc"
+        context: Qt.ApplicationShortcut
+        enabled: root.visible
+        onActivated: root.controller.skip()
+    }
+
     Keys.onPressed: event => { event.accepted = root.controller.handleKey(event.key) }
-    Component.onCompleted: forceActiveFocus()
 }

@@ -270,10 +270,9 @@ QQuickItem *TourController::createDefaultEntry(TourStep *step, const QRectF &tar
         return nullptr;
     }
     QQmlEngine::setObjectOwnership(entry, QQmlEngine::CppOwnership);
+    // The focus the entry asked for while being made is dropped here where another item of the
+    // window already holds it: a field being typed in keeps the keyboard.
     entry->setParentItem(layer);
     entry->setZ(1e6);
-    // The card takes the keyboard only now that it is in the window: the focus it asked for
-    // while being made is dropped where another item of the window already holds it.
-    entry->forceActiveFocus(Qt::OtherFocusReason);
     return entry;
 }

@@ -18,6 +18,11 @@ Rectangle {
     LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
     LayoutMirroring.childrenInherit: true
 
+    // A closed popup, dialog or menu gives the keyboard back to what opened it.
+    FocusReturn {
+        window: root.Window.window
+    }
+
     RestartView {
         objectName: "restartView"
         anchors.fill: parent

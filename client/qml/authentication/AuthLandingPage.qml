@@ -35,8 +35,12 @@ Item {
 
         TabBar {
             id: tabs
+            objectName: "signInTabs"
             width: parent.width
             height: 52
+            // The tabs' own height: a tab taller than the bar's content is centred on it, half
+            // outside the card's top edge.
+            contentHeight: height
             // Transparent, so the card's rounded corners show.
             background: Item {
                 Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.divider }
@@ -73,6 +77,8 @@ Item {
                             color: Theme.primary
                             visible: tab.checked
                         }
+                        // Inside the tab: the card clips what lies outside it.
+                        FocusRing { control: tab; gap: -4; radius: 8 }
                     }
                 }
             }

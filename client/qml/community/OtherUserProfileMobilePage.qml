@@ -38,6 +38,10 @@ Rectangle {
     // Nothing under the page takes its taps.
     MouseArea { anchors.fill: parent; acceptedButtons: Qt.AllButtons }
 
+    // The page takes the keyboard: Escape goes back as its back button does.
+    KeyboardScope { deferred: true }
+    Keys.onEscapePressed: profileModel.close()
+
     ColumnLayout {
         anchors.fill: parent
         anchors.topMargin: page.topInset

@@ -57,6 +57,11 @@ Rectangle {
     // Taps inside the card stay in the card.
     MouseArea { anchors.fill: parent; acceptedButtons: Qt.AllButtons }
 
+    // The card takes the keyboard once the page beneath it is made: Escape closes it as its
+    // close button does, and the first Tab goes to its first control.
+    KeyboardScope { deferred: true }
+    Keys.onEscapePressed: profileModel.close()
+
     Spinner {
         anchors.centerIn: parent
         visible: profileModel.loading
@@ -169,7 +174,11 @@ Rectangle {
                     ToolTip.visible: hovered
                     ToolTip.text: qsTrId("generic_close")
                     contentItem: Icon { name: "close"; size: 22; color: Theme.textStrong }
-                    background: Rectangle { radius: 20; color: closeButton.hovered ? Theme.surfaceSubtle : "transparent" }
+                    background: Rectangle {
+                        radius: 20
+                        color: closeButton.hovered ? Theme.surfaceSubtle : "transparent"
+                        FocusRing { control: closeButton }
+                    }
                     onClicked: profileModel.close()
                 }
             }

@@ -62,6 +62,14 @@ Item {
         }
     }
 
+    // The challenge reached with Tab (its web view holds the keyboard) shows it as every other
+    // control of the form does.
+    FocusRing {
+        control: viewLoader.item
+        visible: viewLoader.visible && viewLoader.item !== null && viewLoader.item.activeFocus
+        radius: 8
+    }
+
     // The challenge's script could not load (its server cannot be reached): said, with Retry,
     // instead of an empty box above a sign-in button that stays disabled.
     Column {

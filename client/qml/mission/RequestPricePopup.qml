@@ -11,7 +11,7 @@ import Tasklora.Mission
 // The request popup: an introduction message, an optional price and what the request costs.
 // It is bound to the mission it was opened for; the panel's model refuses to send when
 // another mission is open by then. On the desktop a tap beside the card does nothing; on
-// the phone it cancels.
+// the phone it cancels. Escape cancels on both.
 Popup {
     id: popup
 
@@ -49,7 +49,7 @@ Popup {
     y: mobile ? (parent ? parent.height * 0.22 : 0) : 180
     width: mobile ? (parent ? parent.width - 32 : 360) : 400
     focus: true // takes the keyboard, so that Escape closes it
-    closePolicy: mobile ? (Popup.CloseOnPressOutside | Popup.CloseOnEscape) : Popup.NoAutoClose
+    closePolicy: mobile ? (Popup.CloseOnPressOutside | Popup.CloseOnEscape) : Popup.CloseOnEscape
     T.Overlay.modal: Rectangle { color: popup.mobile ? Qt.rgba(0, 0, 0, 0.2) : "transparent" }
 
     background: Rectangle {
@@ -74,6 +74,7 @@ Popup {
     }
 
     contentItem: Column {
+        objectName: "requestDialog"
         spacing: 10
         LayoutMirroring.enabled: popup.rightToLeft
         LayoutMirroring.childrenInherit: true
@@ -181,7 +182,12 @@ Popup {
                 // The mirrored layout turns this to the right in Arabic.
                 horizontalAlignment: Text.AlignLeft
                 font.pixelSize: 14
-                background: Rectangle { radius: 10; color: Theme.slate50; border.color: Theme.slate200 }
+                background: Rectangle {
+                    radius: 10
+                    color: Theme.slate50
+                    border.color: messageField.activeFocus ? Theme.secondary : Theme.slate200
+                    border.width: messageField.activeFocus ? 2 : 1
+                }
             }
         }
 
@@ -216,7 +222,13 @@ Popup {
                 }
                 accepted = text
             }
-            background: Rectangle { radius: 10; color: Theme.slate50; border.color: priceError.text.length > 0 ? Theme.danger : Theme.slate200 }
+            background: Rectangle {
+                radius: 10
+                color: Theme.slate50
+                border.color: priceError.text.length > 0 ? Theme.danger
+                            : priceField.activeFocus ? Theme.secondary : Theme.slate200
+                border.width: priceField.activeFocus ? 2 : 1
+            }
             Text {
                 objectName: "requestPriceSuffix"
                 anchors.right: parent.right

@@ -3,21 +3,29 @@
 // back end and signed in as a poster, with real key events on the window: Escape skips the
 // guided tour and closes the panels, sheets and the chat beside a mission, also from a field
 // being typed in; the add form's first Tab lands on its title, a service chosen with Enter
-// hands the keyboard on, and its "+" opens the picker from the keyboard; the logout
-// confirmation cancels on Escape and logs out on Enter.
+// hands the keyboard on, and its "+" opens the picker from the keyboard; the place picker and
+// the file dialog give the keyboard back to what opened them; Escape closes another user's
+// profile, a pin's card on the map and the request dialog, whose Tab stops all show their
+// focus; the bar is inert under its menu and the logout confirmation, which cancels on Escape
+// and logs out on Enter.
 #include "app/onboarding/onboarding_notifier.h"
+#include "apps/client/home/map/home_map_controller.h"
 #include "apps/client/mission/application/mission_store_set.h"
+#include "apps/client/mission/application/open_mission_store.h"
 #include "client_harness.h"
 #include "core/helpers/image_picker_helper.h"
 #include "core/router/default_router.h"
 #include "core/router/router_state.h"
 #include "core/scope/user_scope.h"
 #include "core/services/auth/auth_service.h"
+#include "map/map_marker_layer.h"
+#include "map/map_popup_controller.h"
 #include "services/locator/locator.h"
 
 #include <QApplication>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QScopeGuard>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
@@ -51,6 +59,18 @@ bool within(QQuickItem *item, const QString &name)
     return false;
 }
 
+// The focused item shows it: a text field by its cursor and frame, anything else by a focus
+// ring drawn for it.
+bool showsFocus(QQuickItem *item)
+{
+    if (item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit"))
+        return true;
+    return e2e::findVisible(item->window()->contentItem(), [item](QQuickItem *ring) {
+        return ring->objectName() == QLatin1String("focusRing")
+            && ring->property("control").value<QQuickItem *>() == item;
+    });
+}
+
 } // namespace
 
 class KeyboardE2eTest : public QObject {
@@ -71,10 +91,15 @@ class KeyboardE2eTest : public QObject {
     }
     void resize(int width)
     {
-        if (window()->width() == width)
-            return;
-        m_client.view()->resize(width, 800);
-        QTRY_COMPARE(window()->width(), width);
+        if (window()->width() != width) {
+            m_client.view()->resize(width, 800);
+            QTRY_COMPARE(window()->width(), width);
+        }
+        // The frame of the width is the one shown, not the one it replaces.
+        const QString frame = width > 1024 ? QStringLiteral("rootDesktop")
+            : width > 480                  ? QStringLiteral("rootTablet")
+                                           : QStringLiteral("rootMobile");
+        QTRY_VERIFY_WITH_TIMEOUT(shown(frame), 10000);
     }
     // The item stands still where it is drawn: sheets and panels slide in.
     bool steady(const QString &name)
@@ -91,6 +116,18 @@ class KeyboardE2eTest : public QObject {
             },
             15000);
     }
+    // The open file dialog, drawn by Qt's own implementation (this platform offers no native
+    // one): the popup that holds its folder bar.
+    QQuickItem *fileDialogShown() const
+    {
+        QQuickItem *bar = e2e::findVisible(
+            window()->contentItem(), [](QQuickItem *item) { return item->inherits("QQuickFolderBreadcrumbBar"); });
+        while (bar && !bar->inherits("QQuickPopupItem"))
+            bar = bar->parentItem();
+        return bar;
+    }
+    // Nothing holds the keyboard: the next Tab would start over at the top of the window.
+    bool focusNowhere() const { return !focused() || focused() == window()->contentItem(); }
     // Tab until the focus is inside the item named `name`; false after a whole round.
     bool tabTo(const QString &name)
     {
@@ -203,6 +240,174 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!shown(QStringLiteral("addMissionTitle")), 5000);
     }
 
+    // The place picker and the file dialog of the add form, opened from the keyboard and closed
+    // with Escape, give the keyboard back to the control that opened them, from where the next
+    // Tab goes on through the form.
+    void closedPickersGiveTheKeyboardBack_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("opener");
+        // clang-format off
+        QTest::newRow("place, 1280") << 1280 << "addMissionPickPlace";
+        QTest::newRow("place, 400") << 400 << "addMissionPickPlace";
+        QTest::newRow("photos, 1280") << 1280 << "addPhotoTile";
+        QTest::newRow("photos, 400") << 400 << "addPhotoTile";
+        // clang-format on
+    }
+
+    void closedPickersGiveTheKeyboardBack()
+    {
+        QFETCH(int, width);
+        QFETCH(QString, opener);
+        resize(width);
+        ScopeHolder::current<MissionDraftStore>()->resetAddForm();
+        QVERIFY(DefaultRouter::routerProvider().goNamed(QStringLiteral("addMissionFromHome")));
+        QVERIFY(steady(QStringLiteral("addMissionTitle")));
+        QTRY_VERIFY(within(focused(), QStringLiteral("addMissionForm")));
+        QVERIFY(tabTo(opener));
+        QQuickItem *control = focused();
+        // Qt's own file dialog, not the counting stand-in.
+        ImagePickerHelper::setFileChooser(nullptr);
+        const auto counting = qScopeGuard([this] { ImagePickerHelper::setFileChooser(m_chooser); });
+        key(Qt::Key_Return);
+        const bool photos = opener == QLatin1String("addPhotoTile");
+        if (photos)
+            QTRY_VERIFY_WITH_TIMEOUT(fileDialogShown(), 10000);
+        else
+            QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("searchMapSave")), 10000);
+        QTRY_VERIFY(focused() != control);
+        e2e::shootIfAsked(*window(), QStringLiteral("keys_picker_%1_%2").arg(opener).arg(width));
+        key(Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(e2e::popupsGone(window()), 5000);
+        QTRY_COMPARE(focused(), control);
+        key(Qt::Key_Tab);
+        QVERIFY(!focusNowhere());
+        QVERIFY(within(focused(), QStringLiteral("addMissionForm")));
+        QVERIFY(focused() != control);
+        key(Qt::Key_Escape);
+        QTRY_COMPARE_WITH_TIMEOUT(router()->path(), QStringLiteral("/home"), 5000);
+    }
+
+    // Escape closes another user's profile over the page it was opened from, wide and on a
+    // phone, also after a Tab into it.
+    void escapeClosesAnotherUsersProfile_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("tabFirst");
+        QTest::newRow("1280") << 1280 << false;
+        QTest::newRow("1280, after a Tab") << 1280 << true;
+        QTest::newRow("400") << 400 << false;
+    }
+
+    void escapeClosesAnotherUsersProfile()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, tabFirst);
+        resize(width);
+        go(QStringLiteral("/myMissions"));
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("myMissionsGrid")), 15000);
+        go(QStringLiteral("/myMissions/missionLinks/m-2"));
+        QTRY_COMPARE(router()->path(), QStringLiteral("/myMissions/missionLinks/m-2"));
+        QVERIFY(steady(QStringLiteral("missionRequestsHeader")));
+        // The profile shows over the mission open when it is built.
+        QTRY_COMPARE(ScopeHolder::current<OpenMissionStore>()->openMissionId(), QStringLiteral("m-2"));
+        const QString profile = QStringLiteral("/myMissions/otherUserProfile/2");
+        go(profile + QStringLiteral("?from=/myMissions"));
+        QTRY_COMPARE(router()->path(), profile);
+        QVERIFY(steady(QStringLiteral("closeProfile")));
+        QTRY_VERIFY(!focusNowhere());
+        if (tabFirst) {
+            key(Qt::Key_Tab);
+            QVERIFY(!focusNowhere());
+        }
+        e2e::shootIfAsked(*window(), QStringLiteral("keys_profile_%1").arg(width));
+        key(Qt::Key_Escape);
+        QTRY_COMPARE_WITH_TIMEOUT(router()->path(), QStringLiteral("/myMissions"), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!shown(QStringLiteral("closeProfile")), 5000);
+    }
+
+    // A pin's card on the home map, opened by a click, closes on Escape, on the desktop and on
+    // a phone.
+    void escapeClosesAPinsCard_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("1280") << 1280 << "homePageDesktop";
+        QTest::newRow("400") << 400 << "homePageMobile";
+    }
+
+    void escapeClosesAPinsCard()
+    {
+        QFETCH(int, width);
+        QFETCH(QString, page);
+        resize(width);
+        go(QStringLiteral("/home"));
+        QTRY_COMPARE(router()->path(), QStringLiteral("/home"));
+        QVERIFY(steady(page));
+        auto *controller = shown(page)->property("controller").value<HomeMapController *>();
+        QVERIFY(controller);
+        MapPopupController *popups = controller->popupController();
+        QVERIFY(popups);
+        MapMarkerLayer *layer = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((layer = shown(page)->findChild<MapMarkerLayer *>()) != nullptr, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(layer->visibleMarkerCount() > 0, 10000);
+        QPointF at;
+        const int index = e2e::markerClearOfControls(layer, &at);
+        QVERIFY(index >= 0);
+        popups->hideAllPopups();
+        QTest::mouseClick(window(), Qt::LeftButton, {}, layer->mapToScene(at).toPoint());
+        QTRY_COMPARE(popups->openIndex(), index);
+        e2e::shootIfAsked(*window(), QStringLiteral("keys_pin_card_%1").arg(width));
+        key(Qt::Key_Escape);
+        QTRY_COMPARE_WITH_TIMEOUT(popups->openIndex(), -1, 5000);
+        QCOMPARE(router()->path(), QStringLiteral("/home"));
+    }
+
+    // The request dialog, opened from the keyboard: every Tab stop in it shows its focus and Tab
+    // stays inside it; Escape closes it, on the desktop too, and the keyboard goes back to the
+    // button that opened it.
+    void theRequestDialogTakesTheKeyboard_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("1280") << 1280;
+        QTest::newRow("400") << 400;
+    }
+
+    void theRequestDialogTakesTheKeyboard()
+    {
+        QFETCH(int, width);
+        resize(width);
+        go(QStringLiteral("/home"));
+        QTRY_COMPARE(router()->path(), QStringLiteral("/home"));
+        go(QStringLiteral("/home/viewMission/m-7"));
+        QTRY_COMPARE(router()->path(), QStringLiteral("/home/viewMission/m-7"));
+        QVERIFY(steady(QStringLiteral("viewMissionRequestButton")));
+        QTRY_COMPARE(shown(QStringLiteral("viewMissionRequestButton"))->property("text").toString(),
+                     qtTrId("send_request"));
+        QVERIFY(tabTo(QStringLiteral("viewMissionRequestButton")));
+        QQuickItem *opener = focused();
+        key(Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("requestSendButton")), 5000);
+        QVERIFY(steady(QStringLiteral("requestSendButton")));
+        QStringList stops;
+        for (int i = 0; i < 8; ++i) {
+            key(Qt::Key_Tab);
+            QQuickItem *stop = focused();
+            QVERIFY(stop);
+            stops << QString::fromLatin1(stop->metaObject()->className()) + QLatin1Char(':') + stop->objectName();
+            QVERIFY2(within(stop, QStringLiteral("requestDialog")), qPrintable(stops.join(QStringLiteral(" > "))));
+            QVERIFY2(showsFocus(stop), qPrintable(stops.join(QStringLiteral(" > "))));
+            if (i == 3)
+                e2e::shootIfAsked(*window(), QStringLiteral("keys_request_tab_%1").arg(width));
+        }
+        key(Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(e2e::popupsGone(window()), 5000);
+        QCOMPARE(router()->path(), QStringLiteral("/home/viewMission/m-7"));
+        QTRY_COMPARE(focused(), opener);
+        key(Qt::Key_Escape);
+        QTRY_COMPARE_WITH_TIMEOUT(router()->path(), QStringLiteral("/home"), 5000);
+    }
+
     // Escape closes the requests panel of a mission, its sheet on a phone, and the chat beside
     // it (also while its message field takes what is typed), one level at a time.
     void escapeClosesPanelsAndTheSideChat_data()
@@ -241,6 +446,61 @@ private slots:
         }
         key(Qt::Key_Escape);
         QTRY_COMPARE_WITH_TIMEOUT(router()->path(), back, 5000);
+    }
+
+    // The avatar's menu and the logout confirmation over the bar: while one is open the bar under
+    // it is inert (a click on a navigation chip only closes it) and Tab stays inside it; Escape
+    // closes it and the keyboard goes back to the avatar, which opened it.
+    void theBarIsInertUnderItsMenuAndDialog()
+    {
+        go(QStringLiteral("/myMissions"));
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("avatarMenuButton")), 10000);
+        QQuickItem *avatar = shown(QStringLiteral("avatarMenuButton"));
+        const QString path = router()->path();
+        // A navigation chip of the bar ("Map"), as a point of the window.
+        QQuickItem *chip = e2e::findVisible(window()->contentItem(), [](QQuickItem *item) {
+            return item->inherits("QQuickText") && item->property("text").toString() == qtTrId("generic_Map");
+        });
+        QVERIFY(chip);
+        const QPoint chipAt = e2e::centreOf(chip);
+        const auto inPopup = [this] {
+            for (QQuickItem *item = focused(); item; item = item->parentItem()) {
+                if (item->inherits("QQuickPopupItem"))
+                    return true;
+            }
+            return false;
+        };
+
+        // The menu.
+        QVERIFY(m_client.click(QStringLiteral("avatarMenuButton")));
+        QVERIFY(steady(QStringLiteral("avatarMenu_logout")));
+        QTRY_VERIFY(inPopup());
+        key(Qt::Key_Tab);
+        QVERIFY(inPopup());
+        QTest::mouseClick(window(), Qt::LeftButton, {}, chipAt);
+        QTRY_VERIFY_WITH_TIMEOUT(e2e::popupsGone(window()), 5000);
+        QCOMPARE(router()->path(), path);
+        QTRY_COMPARE(focused(), avatar);
+        QVERIFY(m_client.click(QStringLiteral("avatarMenuButton")));
+        QVERIFY(steady(QStringLiteral("avatarMenu_logout")));
+        key(Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(e2e::popupsGone(window()), 5000);
+        QTRY_COMPARE(focused(), avatar);
+
+        // The logout confirmation, opened from it.
+        QVERIFY(m_client.click(QStringLiteral("avatarMenuButton")));
+        QVERIFY(steady(QStringLiteral("avatarMenu_logout")));
+        QVERIFY(m_client.click(QStringLiteral("avatarMenu_logout")));
+        QVERIFY(steady(QStringLiteral("confirmLogoutButton")));
+        for (int i = 0; i < 3; ++i) {
+            key(Qt::Key_Tab);
+            QVERIFY(inPopup());
+        }
+        QTest::mouseClick(window(), Qt::LeftButton, {}, chipAt);
+        QTRY_VERIFY_WITH_TIMEOUT(e2e::popupsGone(window()), 5000);
+        QCOMPARE(router()->path(), path);
+        QVERIFY(Locator::instance().get<AuthService>()->isConnected());
+        QTRY_COMPARE(focused(), avatar);
     }
 
     // The logout confirmation: Escape keeps the session, so does Enter on "Cancel" reached with

@@ -4,9 +4,11 @@
 // "X-Turnstile-Token", the session holds the user and the router goes back to "from".
 // Around it, what only the running client shows: the theme's fonts, push messages as
 // toasts, the error sheet, the sign-in page kept across layouts, the view tree rebuilt on a
-// change of language, the bars with the signed-in user's coins and photo, and logging out.
+// change of language, the bars with the signed-in user's coins and photo, and logging out;
+// the page's guided tour coming up while the user types, which leaves every key to the field.
 #include "api_routes.h"
 #include "app/client_application.h"
+#include "app/onboarding/onboarding_notifier.h"
 #include "app/splash_screen.h"
 #include "apps/client/authentication/application/login_notifier.h"
 #include "await_task.h"
@@ -99,6 +101,65 @@ bool settled(const QQuickItem *item)
             return false;
     }
     return true;
+}
+
+// The item or one of its parents is named `name`.
+bool within(const QQuickItem *item, const QString &name)
+{
+    for (; item; item = item->parentItem()) {
+        if (item->objectName() == name)
+            return true;
+    }
+    return false;
+}
+
+// A focused item as a test message reads it: its type, name and named parents.
+QString describe(const QQuickItem *item)
+{
+    QStringList names;
+    for (const QQuickItem *up = item; up; up = up->parentItem()) {
+        if (!up->objectName().isEmpty())
+            names << up->objectName();
+    }
+    return QString::fromLatin1(item->metaObject()->className()) + QLatin1Char('(') + names.join(QLatin1Char('/'))
+        + QLatin1Char(')');
+}
+
+// The item is drawn: shown, of some size, inside the window and not faded out.
+bool seen(const QQuickItem *item)
+{
+    if (!item->isVisible() || item->width() <= 0 || item->height() <= 0)
+        return false;
+    for (const QQuickItem *up = item; up; up = up->parentItem()) {
+        if (up->opacity() <= 0)
+            return false;
+    }
+    const QRectF area = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    return QRectF(QPointF(0, 0), item->window()->size()).intersects(area);
+}
+
+// The focused item shows it: a text field by its cursor, anything else by a focus ring drawn
+// for it or for the control it is part of.
+bool showsFocus(QQuickItem *item)
+{
+    if (item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit"))
+        return true;
+    bool ring = false;
+    const std::function<void(QQuickItem *)> look = [&](QQuickItem *at) {
+        for (QQuickItem *child : at->childItems()) {
+            if (ring)
+                return;
+            if (child->objectName() == QLatin1String("focusRing") && child->isVisible()) {
+                // Drawn for the item, or for the control it is part of (a web view's page).
+                const QQuickItem *control = child->property("control").value<QQuickItem *>();
+                for (const QQuickItem *up = item; control && up && !ring; up = up->parentItem())
+                    ring = up == control;
+            }
+            look(child);
+        }
+    };
+    look(item->window()->contentItem());
+    return ring;
 }
 
 } // namespace
@@ -815,6 +876,105 @@ private slots:
         QCOMPARE(m_client.backend().requestsTo(QStringLiteral("/token/login_member")).size(), sent + 1);
         awaitTask(Locator::instance().get<AuthService>()->closeSession());
         QTRY_VERIFY_WITH_TIMEOUT(!Locator::instance().get<AuthService>()->isConnected(), 10000);
+    }
+
+    // A first sign-in typed at once: the sign-in page's tour comes up while the user types
+    // the name, and every key stays in the field, which keeps its focus; the bubble is a Tab
+    // stop of its own. From there Tab goes round the whole window over stops that are all
+    // seen and all show their focus, the bubble's included, without switching the tab; Escape
+    // then skips the tour wherever the keyboard is.
+    void theSignInTourLeavesTheKeysToTheField_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("1280 en") << 1280 << "en_US";
+        QTest::newRow("1280 ar") << 1280 << "ar_DZ";
+        QTest::newRow("1000 en") << 1000 << "en_US";
+    }
+
+    void theSignInTourLeavesTheKeysToTheField()
+    {
+        QFETCH(int, width);
+        QFETCH(QString, locale);
+        const auto auth = Locator::instance().get<AuthService>();
+        if (auth->isConnected()) {
+            awaitTask(auth->closeSession());
+            QTRY_VERIFY_WITH_TIMEOUT(!auth->isConnected(), 10000);
+        }
+        DefaultRouter::routerProvider().go(QStringLiteral("/home"));
+        useLanguage(locale);
+        resizeTo(width);
+        OnboardingNotifier &tours = OnboardingNotifier::onboardingProvider();
+        QTRY_VERIFY(!tours.tourActive());
+        DefaultRouter::routerProvider().go(QStringLiteral("/login"));
+        QTRY_VERIFY_WITH_TIMEOUT(field(QStringLiteral("usernameField")), 10000);
+        auto *name = field(QStringLiteral("usernameField"))->property("field").value<QQuickItem *>();
+        QVERIFY(name);
+        QTRY_VERIFY_WITH_TIMEOUT(name->hasActiveFocus(), 5000);
+        const auto type = [this](const QString &text) {
+            for (const QChar c : text)
+                QTest::keyClick(view(), c.toLatin1());
+        };
+        type(QStringLiteral("ami"));
+        // The page's tour comes up now, as it does once the page is drawn for a user who has
+        // not seen it (the route's own turn has passed: the flag was set then).
+        tours.update([](OnboardingState &s) { s.isPostLoginDone = false; });
+        QQuickItem *frame
+            = m_client.anyItem(width > 1024 ? QStringLiteral("rootDesktop") : QStringLiteral("rootTablet"));
+        QVERIFY(frame);
+        tours.handleRouteChange(width <= 1024, QStringLiteral("/login"), frame);
+        QTRY_VERIFY_WITH_TIMEOUT(field(QStringLiteral("tourCard")), 10000);
+        QVERIFY(name->hasActiveFocus());
+        type(QStringLiteral("na"));
+        QCOMPARE(name->property("text").toString(), QStringLiteral("amina"));
+        QVERIFY(name->hasActiveFocus());
+        shot(QStringLiteral("signin_tour_typing_%1_%2").arg(width).arg(locale.left(2)));
+
+        // Tab round the window, back to the name, once the bubble has faded in (on the desktop,
+        // where the step waits for the user; the tablet's closes itself after 5 s).
+        QQuickItem *tabs = field(QStringLiteral("signInTabs"));
+        QVERIFY(tabs);
+        if (width > 1024) {
+            QTRY_VERIFY_WITH_TIMEOUT(settled(field(QStringLiteral("tourCard"))), 5000);
+            QStringList stops;
+            bool bubble = false;
+            for (int i = 0; i < 40; ++i) {
+                QTest::keyClick(view(), Qt::Key_Tab);
+                QQuickItem *stop = view()->activeFocusItem();
+                QVERIFY(stop);
+                stops << describe(stop);
+                if (stop == name)
+                    break;
+                QVERIFY2(seen(stop), qPrintable(stops.join(QStringLiteral(" > "))));
+                QVERIFY2(showsFocus(stop), qPrintable(stops.join(QStringLiteral(" > "))));
+                if (!bubble && within(stop, QStringLiteral("tourCard")))
+                    shot(QStringLiteral("signin_tour_tab_bubble_%1_%2").arg(width).arg(locale.left(2)));
+                if (within(stop, QStringLiteral("signInTabs")))
+                    shot(QStringLiteral("signin_tour_tab_tabs_%1_%2").arg(width).arg(locale.left(2)));
+                bubble = bubble || within(stop, QStringLiteral("tourCard"));
+                // The challenge's page (where web views may open) moves Tab through its own
+                // controls as it decides; it is the stop before the name, where the round ends.
+                if (within(stop, QStringLiteral("humanCheck"))) {
+                    name->forceActiveFocus(Qt::TabFocusReason);
+                    break;
+                }
+            }
+            QVERIFY2(name->hasActiveFocus(), qPrintable(stops.join(QStringLiteral(" > "))));
+            QVERIFY(bubble);
+        }
+        QCOMPARE(tabs->property("currentIndex").toInt(), 0);
+        QCOMPARE(name->property("text").toString(), QStringLiteral("amina"));
+
+        // Escape skips the tour from the field, which keeps the keyboard.
+        if (field(QStringLiteral("tourCard"))) {
+            QTest::keyClick(view(), Qt::Key_Escape);
+            QTRY_VERIFY_WITH_TIMEOUT(!field(QStringLiteral("tourCard")), 5000);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!tours.tourActive(), 5000);
+        QVERIFY(tours.state().isPostLoginDone);
+        QVERIFY(name->hasActiveFocus());
+        type(QStringLiteral("x"));
+        QCOMPARE(name->property("text").toString(), QStringLiteral("aminax"));
     }
 
     // A session the back end no longer renews ends on the sign-in page, which says why; the

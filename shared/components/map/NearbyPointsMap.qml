@@ -34,6 +34,22 @@ Item {
 
     readonly property color accent: Theme.accent
 
+    // A pin's card, opened by a click on the map, brings the keyboard to the map, where Escape
+    // closes it; other keys go on as before.
+    Connections {
+        target: root.pinPopupController
+        function onOpenIndexChanged() {
+            if (root.pinPopupController.openIndex >= 0 && !root.activeFocus)
+                root.forceActiveFocus(Qt.MouseFocusReason)
+        }
+    }
+    Keys.onEscapePressed: event => {
+        if (root.pinPopupController.openIndex >= 0)
+            root.pinPopupController.hideAllPopups()
+        else
+            event.accepted = false
+    }
+
     NearbyPointsMapView {
         id: map
         anchors.fill: parent

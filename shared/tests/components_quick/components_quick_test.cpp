@@ -2,7 +2,8 @@
 // Interaction with the QML components: typing into the numeric field, a
 // self-closing dialog, the drop-down's starting value, the cards of the paged grid, and the
 // loader of bound components measured against Qt's Loader, the spinner's drawing, a long button
-// label kept inside its button, a phone number kept left to right.
+// label kept inside its button, a phone number kept left to right, the keyboard given back
+// by a closed popup.
 #include <QFile>
 #include <QPointer>
 #include <QQmlComponent>
@@ -53,6 +54,8 @@ private slots:
     void shapesLookAsQtDrawsThem();
     void dividerStaysWholeWhileWhatLiesUnderItsCardChanges();
     void phoneNumberReadsLeftToRight();
+    void aClosedPopupGivesTheKeyboardBack_data();
+    void aClosedPopupGivesTheKeyboardBack();
 
 private:
     QObject *load(const QByteArray &qml);
@@ -958,4 +961,65 @@ void ComponentsQuickTest::phoneNumberReadsLeftToRight()
 
     input->setProperty("text", QStringLiteral("+213 550000004"));
     QVERIFY(readsLeftToRight());
+}
+
+// A popup opened from a button reached with Tab and closed with Escape gives the keyboard back
+// to the button, with its ring, also after an exit animation (whose end takes the focus to the
+// window's root once more); a button hidden or gone by then gets nothing.
+void ComponentsQuickTest::aClosedPopupGivesTheKeyboardBack_data()
+{
+    QTest::addColumn<int>("exitMs");
+    QTest::addColumn<QString>("opener"); // "kept", "hidden", "gone"
+    QTest::newRow("kept") << 0 << "kept";
+    QTest::newRow("kept, exit animation") << 150 << "kept";
+    QTest::newRow("hidden") << 0 << "hidden";
+    QTest::newRow("gone") << 150 << "gone";
+}
+
+void ComponentsQuickTest::aClosedPopupGivesTheKeyboardBack()
+{
+    QFETCH(int, exitMs);
+    QFETCH(QString, opener);
+    QObject *root = load(R"(
+        import QtQuick
+        import QtQuick.Controls.Basic
+        import Tasklora.Shared
+        Item {
+            id: page
+            width: 600; height: 500
+            property alias popup: popup
+            property int exitMs: 0
+            FocusReturn { window: page.Window.window }
+            Button { id: opener; objectName: "opener"; text: "Open"; onClicked: popup.open() }
+            Popup {
+                id: popup; modal: true; focus: true; width: 200; height: 100
+                exit: Transition { NumberAnimation { property: "opacity"; to: 0; duration: exitMs } }
+                Button { text: "Inside" }
+            }
+        })");
+    QVERIFY(root);
+    root->setProperty("exitMs", exitMs);
+    QPointer<QQuickItem> button = root->findChild<QQuickItem *>(QStringLiteral("opener"));
+    QVERIFY(button);
+    auto *popup = root->property("popup").value<QObject *>();
+    QTest::keyClick(m_window.get(), Qt::Key_Tab);
+    QTRY_VERIFY(button->hasActiveFocus());
+    QTest::keyClick(m_window.get(), Qt::Key_Space);
+    QTRY_VERIFY(popup->property("opened").toBool());
+    QVERIFY(!button->hasActiveFocus());
+    if (opener == QLatin1String("hidden"))
+        button->setVisible(false);
+    else if (opener == QLatin1String("gone"))
+        delete button.data();
+    QTest::keyClick(m_window.get(), Qt::Key_Escape);
+    QTRY_VERIFY(!popup->property("visible").toBool());
+    if (opener == QLatin1String("kept")) {
+        QTRY_VERIFY(button->hasActiveFocus());
+        QVERIFY(button->property("visualFocus").toBool());
+    } else {
+        // The turn on which it would have been given back.
+        QCoreApplication::processEvents();
+        QQuickItem *now = m_window->activeFocusItem();
+        QVERIFY(!now || now == m_window->contentItem() || now == root);
+    }
 }

@@ -19,6 +19,11 @@ Menu {
     x: rightToLeft ? 0 : (parent ? parent.width : 0) - width
     padding: 6
     width: 220
+    // Modal without a shade: the bar under it is inert while it is open (a click beside it only
+    // closes it), and it takes the keyboard, where Escape closes it.
+    modal: true
+    dim: false
+    focus: true
 
     background: Rectangle {
         implicitWidth: 220

@@ -32,13 +32,24 @@ Item {
         }
     }
 
-    // Signed in.
+    // Signed in: reached with Tab too, so that the menu it opens can give the keyboard back to
+    // it. A plain item, not a control: the bar is drawn before Qt Quick's control modules load.
     Item {
         id: menuButton
         objectName: "avatarMenuButton"
         anchors.fill: parent
         visible: root.model !== null && root.model.signedIn
         TourTarget.key: visible && root.model ? root.model.profileMenuKey : ""
+        activeFocusOnTab: visible
+        // The ring only for a focus that came from the keyboard; a click keeps it off until the
+        // focus comes back by Tab.
+        property bool focusByMouse: false
+        readonly property bool visualFocus: activeFocus && !focusByMouse
+        onActiveFocusChanged: if (activeFocus && !menuArea.pressed && !menu.shown && !logoutDialog.shown)
+                                  focusByMouse = false
+        Keys.onSpacePressed: menu.open()
+        Keys.onReturnPressed: menu.open()
+        Keys.onEnterPressed: menu.open()
         Rectangle {
             anchors.centerIn: parent
             width: parent.width + 6
@@ -47,6 +58,7 @@ Item {
             color: "transparent"
             border.color: menuArea.containsMouse || menu.shown ? Theme.primary : Theme.grey300
             border.width: 1.5
+            FocusRing { control: menuButton }
         }
         UserAvatar {
             anchors.fill: parent
@@ -58,6 +70,10 @@ Item {
             anchors.fill: parent
             hoverEnabled: true
             cursorShape: Qt.PointingHandCursor
+            onPressed: {
+                menuButton.focusByMouse = true
+                menuButton.forceActiveFocus(Qt.MouseFocusReason)
+            }
             onClicked: menu.open()
         }
     }
