@@ -8,6 +8,7 @@
 #include "helpers/local_app_info.h"
 #include "nav_rules.h"
 #include "root_sources.h"
+#include "services/localization/locale_format.h"
 #include "services/localization/localization_service.h"
 #include "services/logger/logger.h"
 
@@ -83,6 +84,11 @@ qint64 AppBarModel::coins() const
 {
     const auto user = m_user ? m_user->currentUser() : std::nullopt;
     return user ? user->freeCoins + user->paidCoins : 0;
+}
+
+QString AppBarModel::coinsText() const
+{
+    return localeformat::number(coins());
 }
 
 QString AppBarModel::avatarPath() const

@@ -67,7 +67,8 @@ public:
     bool signedIn() const;
     // Free plus paid coins of the current user, each 0 while no user is loaded.
     qint64 coins() const;
-    QString coinsText() const { return QString::number(coins()); }
+    // The figure in the language's digits, as the wallet writes it.
+    QString coinsText() const;
     // "" for the default picture.
     QString avatarPath() const;
     QString versionText() const;
