@@ -5,7 +5,7 @@
 
 #include <array>
 
-inline constexpr std::array<const char *, 517> kEnglishKeys = {
+inline constexpr std::array<const char *, 518> kEnglishKeys = {
     "en",
     "fr",
     "ar",
@@ -431,6 +431,7 @@ inline constexpr std::array<const char *, 517> kEnglishKeys = {
     "MISSION_done",
     "MISSION_draft",
     "MISSION_cancelled",
+    "MISSION_pendingValidation",
     "MISSION_LINK_accepted",
     "MISSION_LINK_pending",
     "MISSION_LINK_rejected",
