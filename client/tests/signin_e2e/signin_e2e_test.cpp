@@ -260,6 +260,13 @@ private slots:
         m_client.backend().data()["users"][0]["photo_id"] = "f-amina-photo";
     }
 
+    // Every test runs alone too: one that finds no client starts it as the first test does.
+    void init()
+    {
+        if (!view() && qstrcmp(QTest::currentTestFunction(), "startsSignedOut") != 0)
+            QVERIFY2(m_client.start(), qPrintable(m_client.error()));
+    }
+
     // The client as the entry starts it, signed out (the keyring session is fresh), for a
     // user who has seen the guided tours already. Its splash is drawn before the services
     // start: their loading (the key service's among them) would hold that first frame. The
