@@ -649,6 +649,9 @@ private slots:
     void theBarsShowTheSignedInUser()
     {
         resizeTo(1280);
+        // Signed in by the tests before; alone, here.
+        if (!Locator::instance().get<AuthService>()->isConnected())
+            QVERIFY2(m_client.signIn(QStringLiteral("amina")), qPrintable(m_client.error()));
         DefaultRouter::routerProvider().go(QStringLiteral("/home"));
         const auto coins = [this] {
             QQuickItem *counter = field(QStringLiteral("coinCounter"));
@@ -690,6 +693,8 @@ private slots:
     // a protected page asks for a sign-in again.
     void loggingOutEndsTheSession()
     {
+        if (!Locator::instance().get<AuthService>()->isConnected())
+            QVERIFY2(m_client.signIn(QStringLiteral("amina")), qPrintable(m_client.error()));
         // A rebuild of the view tree still pending from a change of language happens first.
         QCoreApplication::processEvents();
         QTRY_VERIFY_WITH_TIMEOUT(field(QStringLiteral("avatarMenuButton")), 5000);
