@@ -1695,6 +1695,10 @@
         <source>Cancelled</source>
         <translation>تبطّلت</translation>
     </message>
+    <message id="MISSION_pendingValidation">
+        <source>Pending validation</source>
+        <translation>تستنّى التأكيد</translation>
+    </message>
     <message id="MISSION_LINK_accepted">
         <source>Accepted</source>
         <translation>تقبل</translation>

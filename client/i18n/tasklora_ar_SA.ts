@@ -1695,6 +1695,10 @@
         <source>Cancelled</source>
         <translation>ملغاة</translation>
     </message>
+    <message id="MISSION_pendingValidation">
+        <source>Pending validation</source>
+        <translation>بانتظار التحقق</translation>
+    </message>
     <message id="MISSION_LINK_accepted">
         <source>Accepted</source>
         <translation>مقبول</translation>

@@ -1703,6 +1703,10 @@
         <source>Cancelled</source>
         <translation>Cancelled</translation>
     </message>
+    <message id="MISSION_pendingValidation">
+        <source>Pending validation</source>
+        <translation>Pending validation</translation>
+    </message>
     <message id="MISSION_LINK_accepted">
         <source>Accepted</source>
         <translation>Accepted</translation>

@@ -1695,6 +1695,10 @@
         <source>Cancelled</source>
         <translation>Annulée</translation>
     </message>
+    <message id="MISSION_pendingValidation">
+        <source>Pending validation</source>
+        <translation>En attente de validation</translation>
+    </message>
     <message id="MISSION_LINK_accepted">
         <source>Accepted</source>
         <translation>Acceptée</translation>

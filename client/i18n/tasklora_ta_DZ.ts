@@ -1695,6 +1695,10 @@
         <source>Cancelled</source>
         <translation>ⵢⴻⵜⵜⵡⴰⵙⴻⴼⵙⴻⵅ</translation>
     </message>
+    <message id="MISSION_pendingValidation">
+        <source>Pending validation</source>
+        <translation>ⵢⴻⵜⵜⵕⴰⴵⵓ ⴰⵙⴻⵏⵜⴻⵎ</translation>
+    </message>
     <message id="MISSION_LINK_accepted">
         <source>Accepted</source>
         <translation>ⵢⴻⵜⵜⵡⴰⵇⴱⴻⵍ</translation>

@@ -142,7 +142,8 @@ Item {
                     padding: 0
                     hoverEnabled: true
                     ToolTip.visible: hovered
-                    ToolTip.text: qsTrId("skip")
+                    // A fixed English text of the card, as "Back".
+                    ToolTip.text: "Skip tour"
                     onClicked: root.skipRequested()
                     background: Rectangle {
                         radius: 14
@@ -214,7 +215,7 @@ Item {
                             anchors.verticalCenter: parent.verticalCenter
                         }
                         Text {
-                            text: qsTrId("back")
+                            text: "Back"
                             font.family: Theme.fontFamily
                             font.pixelSize: 14
                             font.weight: Font.Medium

@@ -115,7 +115,7 @@ TooltipPlacement withArrow(const QRectF &t, QPointF topLeft, Side side)
 // 30 … 150 from its top); then moved away from the target to just past each obstacle. Nearest
 // first in each group, all inside the screen's margins.
 QList<QPointF> placesOnSide(const QSizeF &screen, const QRectF &t, Side side, const QList<QRectF> &obstacles,
-                            double cardHeight)
+                            double cardHeight, bool withMoved)
 {
     const QPointF base = besideTarget(screen, t, side);
     const QPointF c = t.center();
@@ -157,7 +157,7 @@ QList<QPointF> placesOnSide(const QSizeF &screen, const QRectF &t, Side side, co
         = [&base](const QPointF &a, const QPointF &b) { return QLineF(base, a).length() < QLineF(base, b).length(); };
     std::stable_sort(slid.begin(), slid.end(), nearest);
     std::stable_sort(moved.begin(), moved.end(), nearest);
-    return QList<QPointF>{base} + slid + moved;
+    return withMoved ? QList<QPointF>{base} + slid + moved : QList<QPointF>{base} + slid;
 }
 
 } // namespace
@@ -200,13 +200,19 @@ TooltipPlacement TooltipLayout::placeClear(const QSizeF &screen, const QRectF &t
     // A target too large for any card beside it (the whole map) is covered anyway: then the
     // controls to keep clear still are.
     const QList<QRectF> others = obstacles.mid(1);
+    // A step placed by itself first tries every side next to its target (`withMoved` false),
+    // so that a bar item above the search bar gets its card beside it rather than below the
+    // bar, far from it; a step that names its side keeps to it, moved away if it must.
+    const QList<bool> rounds = position == TooltipPosition::Auto ? QList<bool>{false, true} : QList<bool>{true};
     for (const QList<QRectF> &mustMiss : {obstacles, others}) {
         if (mustMiss.isEmpty())
             break;
-        for (const Side side : sides) {
-            for (const QPointF &at : placesOnSide(screen, t, side, obstacles, h)) {
-                if (!coversAny(at, mustMiss))
-                    return withArrow(t, at, side);
+        for (const bool withMoved : rounds) {
+            for (const Side side : sides) {
+                for (const QPointF &at : placesOnSide(screen, t, side, obstacles, h, withMoved)) {
+                    if (!coversAny(at, mustMiss))
+                        return withArrow(t, at, side);
+                }
             }
         }
     }

@@ -42,7 +42,8 @@ public:
     // right, left), on each side at its own place, then slid along the target's edge past what
     // it covers as far as its arrow still meets the target's centre, then moved away from the
     // target past what it covers. A target no card can miss is covered by the first card that
-    // misses `keepClear`; failing that, place() stands.
+    // misses `keepClear`; failing that, place() stands. With `Auto`, every side's own and slid
+    // places come before any card moved away from the target.
     static TooltipPlacement placeClear(const QSizeF &screen, const QRectF &target, TooltipPosition::Value position,
                                        const QList<QRectF> &keepClear, double cardHeight);
     static QRectF highlightRect(const QRectF &target, double padding);

@@ -431,6 +431,7 @@ ROWS = [
     ("MISSION_done", "Done", "Terminée", "منجزة", "كمّلت", "Immed"),
     ("MISSION_draft", "Draft", "Brouillon", "مسودة", "مسودة", "Arewway"),
     ("MISSION_cancelled", "Cancelled", "Annulée", "ملغاة", "تبطّلت", "Yettwasefsex"),
+    ("MISSION_pendingValidation", "Pending validation", "En attente de validation", "بانتظار التحقق", "تستنّى التأكيد", "Yettṛaǧu asentem"),
     ("MISSION_LINK_accepted", "Accepted", "Acceptée", "مقبول", "تقبل", "Yettwaqbel"),
     ("MISSION_LINK_pending", "Pending", "En attente", "قيد الانتظار", "يستنّى", "Yettṛaǧu"),
     ("MISSION_LINK_rejected", "Rejected", "Refusée", "مرفوض", "ترفض", "Yettwagi"),

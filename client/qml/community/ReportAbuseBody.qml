@@ -77,7 +77,8 @@ Column {
         width: parent.width
         columns: body.mobile ? 1 : 3
         spacing: 8
-        readonly property real cellWidth: body.mobile ? width : (width - 16) / 3
+        // Whole pixels: a cell ending on a fraction loses its outer border to the frame's clip.
+        readonly property real cellWidth: body.mobile ? width : Math.floor((width - 16) / 3)
         Repeater {
             model: form.reasonKeys
             delegate: ReasonButton {
@@ -121,7 +122,8 @@ Column {
         text: qsTrId("report_User_No_Notification")
         font.family: Theme.fontFamily
         font.pixelSize: 11
-        color: Theme.error
+        // A reassurance, not a failure: grey, so that only the messages below read as errors.
+        color: Theme.textMidGrey
     }
     // The messages. A line's room is kept while none shows, so that one appearing does not
     // move the buttons from under the pointer.

@@ -24,9 +24,12 @@ Rectangle {
         anchors.margins: 12
         spacing: 6
 
+        // The card's whole width, so that a mirrored row starts at the card's right edge.
         Row {
+            width: parent.width
             spacing: 10
             Rectangle {
+                id: avatar
                 width: 32
                 height: 32
                 radius: 16
@@ -35,9 +38,14 @@ Rectangle {
             }
             Column {
                 anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - avatar.width - parent.spacing
                 spacing: 2
                 Text {
                     objectName: "reviewerName"
+                    width: parent.width
+                    // Set, so that a Latin name in an Arabic window starts beside the avatar.
+                    horizontalAlignment: Text.AlignLeft
+                    elide: Text.ElideRight
                     text: card.reviewer
                     textFormat: Text.PlainText
                     font.family: Theme.fontFamily
@@ -45,7 +53,7 @@ Rectangle {
                     font.weight: Font.DemiBold
                     color: Theme.textStrong
                 }
-                StarRow { filled: card.stars; starSize: 14; gap: 1; outlineEmpty: true }
+                StarRow { anchors.left: parent.left; filled: card.stars; starSize: 14; gap: 1; outlineEmpty: true }
             }
         }
         Text {

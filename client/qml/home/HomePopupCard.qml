@@ -76,6 +76,7 @@ Item {
                     textFormat: Text.PlainText
                     objectName: "cardTitle"
                     width: parent.width
+                    horizontalAlignment: Text.AlignLeft
                     text: root.card.title || ""
                     font.family: Theme.fontFamily
                     font.pixelSize: 16
@@ -87,6 +88,7 @@ Item {
                 Text {
                     textFormat: Text.PlainText
                     width: parent.width
+                    horizontalAlignment: Text.AlignLeft
                     visible: (root.card.dateText || "").length > 0
                     text: root.card.dateText || ""
                     font.family: Theme.fontFamily
@@ -96,6 +98,7 @@ Item {
                 Text {
                     textFormat: Text.PlainText
                     width: parent.width
+                    horizontalAlignment: Text.AlignLeft
                     text: root.card.noDescription ? qsTrId("no_description") : (root.card.description || "")
                     font.family: Theme.fontFamily
                     font.pixelSize: 13

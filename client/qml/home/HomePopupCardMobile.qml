@@ -59,6 +59,7 @@ Item {
                     textFormat: Text.PlainText
                     objectName: "cardTitle"
                     width: parent.width
+                    horizontalAlignment: Text.AlignLeft
                     text: root.card.title || ""
                     font.family: Theme.fontFamily
                     font.pixelSize: 15
@@ -71,6 +72,7 @@ Item {
                 Text {
                     textFormat: Text.PlainText
                     width: parent.width
+                    horizontalAlignment: Text.AlignLeft
                     visible: (root.card.dateText || "").length > 0
                     text: root.card.dateText || ""
                     font.family: Theme.fontFamily
@@ -81,6 +83,7 @@ Item {
                 Text {
                     textFormat: Text.PlainText
                     width: parent.width
+                    horizontalAlignment: Text.AlignLeft
                     text: root.card.noDescription ? qsTrId("no_description") : (root.card.description || "")
                     font.family: Theme.fontFamily
                     font.pixelSize: 13

@@ -82,15 +82,20 @@ Item {
             color: "white"
             border.color: Theme.cardBorder
 
+            // Anchored, so that a right-to-left layout puts it at the card's right edge and the
+            // bars beside it.
             Column {
                 id: average
-                x: 24
+                anchors.left: parent.left
+                anchors.leftMargin: 24
                 anchors.verticalCenter: parent.verticalCenter
                 width: 200
                 spacing: 6
                 Text {
                     textFormat: Text.PlainText
                     objectName: "averageText"
+                    width: parent.width
+                    horizontalAlignment: Text.AlignLeft
                     text: ProfileViewRules.averageText(ratingsModel.averageRating)
                     font.family: Theme.fontFamily
                     font.pixelSize: 40
@@ -98,6 +103,7 @@ Item {
                     color: Theme.secondary
                 }
                 Row {
+                    anchors.left: parent.left
                     spacing: 3
                     Repeater {
                         model: 5
@@ -113,6 +119,8 @@ Item {
                 }
                 Text {
                     textFormat: Text.PlainText
+                    width: parent.width
+                    horizontalAlignment: Text.AlignLeft
                     text: ProfileViewRules.reviewCountText(ratingsModel.totalReviews)
                     font.family: Theme.fontFamily
                     font.pixelSize: 13
@@ -150,6 +158,8 @@ Item {
                             anchors.verticalCenter: parent.verticalCenter
                             color: Theme.dividerLight
                             Rectangle {
+                                // Filled from the reading start.
+                                anchors.left: parent.left
                                 width: parent.width * ProfileViewRules.barFill(starBar.count, ratingsModel.totalReviews)
                                 height: parent.height
                                 radius: 4

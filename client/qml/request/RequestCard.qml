@@ -26,15 +26,21 @@ Rectangle {
     HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
     TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: card.openMission(card.modelData.missionId) }
 
+    // The desktop card fills its cell. The tablet's one column of cells is far higher than
+    // the card's content: that content stays together (the picture beside the title, the
+    // buttons under the rows), centred in the cell.
     RowLayout {
-        anchors.fill: parent
+        anchors.left: parent.left
+        anchors.right: parent.right
         anchors.margins: 10
+        y: card.compact ? Math.max(10, Math.round((card.height - height) / 2)) : 10
+        height: card.compact ? implicitHeight : card.height - 20
         spacing: 12
 
         Item {
             Layout.preferredWidth: card.compact ? 150 : 200
             Layout.preferredHeight: card.compact ? 150 : parent.height
-            Layout.alignment: Qt.AlignVCenter
+            Layout.alignment: card.compact ? Qt.AlignTop : Qt.AlignVCenter
             clip: true
             NetworkImageViewer {
                 anchors.fill: parent
@@ -51,7 +57,8 @@ Rectangle {
 
         ColumnLayout {
             Layout.fillWidth: true
-            Layout.fillHeight: true
+            Layout.fillHeight: !card.compact
+            Layout.alignment: Qt.AlignTop
             spacing: 4
 
             RowLayout {
@@ -85,9 +92,9 @@ Rectangle {
                     }
                 }
             }
-            RequestInfoRow { icon: "location"; text: card.modelData.address || ""; pixelSize: card.compact ? 10 : 13 }
-            RequestInfoRow { icon: "calendar"; text: card.modelData.date || ""; pixelSize: card.compact ? 10 : 13 }
-            RequestInfoRow { icon: "tools"; text: qsTrId(card.modelData.categoryKey || ""); pixelSize: card.compact ? 10 : 13 }
+            RequestInfoRow { icon: "location"; text: card.modelData.address || ""; pixelSize: card.compact ? 10 : 13; bold: card.compact }
+            RequestInfoRow { icon: "calendar"; text: card.modelData.date || ""; pixelSize: card.compact ? 10 : 13; bold: card.compact }
+            RequestInfoRow { icon: "tools"; text: qsTrId(card.modelData.categoryKey || ""); pixelSize: card.compact ? 10 : 13; bold: card.compact }
             // Takes what the rows and the buttons leave, so that the buttons stay inside the card:
             // two lines, or as many whole lines as fit.
             Text {
@@ -110,7 +117,7 @@ Rectangle {
                 color: Theme.textMidGrey
             }
             FontMetrics { id: descriptionMetrics; font: description.font }
-            Item { Layout.fillHeight: true; visible: card.compact }
+            Item { Layout.preferredHeight: 6; visible: card.compact }
             RowLayout {
                 Layout.fillWidth: true
                 spacing: 18
@@ -135,7 +142,8 @@ Rectangle {
                     visible: !!card.modelData.canRemove
                     iconName: "delete"
                     color: Theme.error
-                    caption: qsTrId("remove_request")
+                    // The tablet card's label is a fixed English text.
+                    caption: card.compact ? "Remove Request" : qsTrId("remove_request")
                     onClicked: card.removeRequest(card.modelData.missionId)
                 }
                 Item { Layout.fillWidth: true }

@@ -10,6 +10,8 @@ RowLayout {
     property string icon: "location"
     property string text: ""
     property int pixelSize: 13
+    // The tablet's small rows in bold, so that they stay legible.
+    property bool bold: false
 
     Layout.fillWidth: true
     spacing: 8
@@ -25,7 +27,7 @@ RowLayout {
         maximumLineCount: 1
         font.family: Theme.fontFamily
         font.pixelSize: row.pixelSize
-        font.weight: Font.Medium
+        font.weight: row.bold ? Font.Bold : Font.Medium
         color: Theme.secondary
     }
 }

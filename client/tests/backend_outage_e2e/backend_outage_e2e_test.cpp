@@ -143,6 +143,14 @@ private slots:
                        .toUtf8());
     }
 
+    // Every test runs alone too: one that finds no client starts it, with the back end up.
+    void init()
+    {
+        if (!m_client.view()
+            && qstrcmp(QTest::currentTestFunction(), "mapWithoutBackEndShowsTheFailureAndRecoversOnRetry") != 0)
+            QVERIFY2(m_client.start(), qPrintable(m_client.error()));
+    }
+
     // Started while the back end is down: the map says that its server cannot be reached,
     // naming it, with Retry; so it does in the language the user switches to while it shows.
     // The sign-in page says its human check could not load, with Retry. Once the back end is up,

@@ -157,6 +157,13 @@ private slots:
         testbackend::installHumanCheckRoutes(m_client.backend());
     }
 
+    // Every test runs alone too: one that finds no client first does what the first test does.
+    void init()
+    {
+        if (!m_client.view() && qstrcmp(QTest::currentTestFunction(), "startsSignedInOnTheDesktopMap") != 0)
+            startsSignedInOnTheDesktopMap();
+    }
+
     // Signed in as yacine (a stored session), the guided tours already seen.
     void startsSignedInOnTheDesktopMap()
     {

@@ -76,6 +76,8 @@ bool showsFocus(QQuickItem *item)
 class KeyboardE2eTest : public QObject {
     Q_OBJECT
     e2e::ClientHarness m_client;
+    // The first test has run: it skips the tour, whose card would lie over the tests after it.
+    bool m_tourSkipped = false;
     std::shared_ptr<CountingChooser> m_chooser = std::make_shared<CountingChooser>();
 
     static RouterState *router() { return DefaultRouter::routerProvider().state(); }
@@ -165,6 +167,7 @@ private slots:
     // Escape on the tour's bubble skips the tour, which is then not offered again.
     void escapeSkipsTheTour()
     {
+        m_tourSkipped = true;
         OnboardingNotifier &tours = OnboardingNotifier::onboardingProvider();
         QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("tourCard")), 15000);
         QVERIFY(tours.tourActive());
@@ -507,6 +510,9 @@ private slots:
     // Tab; Enter alone logs out.
     void logoutConfirmationTakesEscapeAndEnter()
     {
+        // Alone, the tour the first test skips is skipped here.
+        if (!m_tourSkipped)
+            escapeSkipsTheTour();
         go(QStringLiteral("/myMissions"));
         QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("avatarMenuButton")), 10000);
         const auto auth = Locator::instance().get<AuthService>();

@@ -231,8 +231,12 @@ private slots:
 
     void aRequestersProfileOpensOverTheList()
     {
-        // The requests of m-2 are open from the test before.
-        QCOMPARE(ScopeHolder::current<OpenMissionStore>()->openMissionId(), QStringLiteral("m-2"));
+        // The requests of m-2 are open from the test before; alone, they are opened here.
+        if (ScopeHolder::current<OpenMissionStore>()->openMissionId() != QLatin1String("m-2")) {
+            go(QStringLiteral("/myMissions/missionLinks/m-2"));
+            QTRY_COMPARE_WITH_TIMEOUT(ScopeHolder::current<OpenMissionStore>()->openMissionId(), QStringLiteral("m-2"),
+                                      10000);
+        }
         go(QStringLiteral("/myMissions/otherUserProfile/2?from=/myMissions"));
         QTRY_COMPARE(router()->path(), QStringLiteral("/myMissions/otherUserProfile/2"));
         QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("myMissionUserProfileLayer")), 10000);

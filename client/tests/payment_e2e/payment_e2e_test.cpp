@@ -75,6 +75,13 @@ private slots:
                  qPrintable(m_client.error()));
     }
 
+    // Every test runs alone too: one that finds no client first does what the first test does.
+    void init()
+    {
+        if (!m_client.view() && qstrcmp(QTest::currentTestFunction(), "startsAndSignsIn") != 0)
+            startsAndSignsIn();
+    }
+
     void startsAndSignsIn()
     {
         const int asked = qEnvironmentVariableIntValue("TASKLORA_E2E_WIDTH");

@@ -13,7 +13,9 @@
 #include "apps/client/profile/presentation/profile_wallet_model.h"
 #include "components/validation.h"
 #include "core/links/current_user_source.h"
+#include "core/services/session_ended_hook.h"
 #include "failing_file_sink.h"
+#include "helpers/exception_text.h"
 #include "routes_common.h"
 #include "services/failures/failure_text.h"
 #include "services/locator/locator.h"
@@ -22,6 +24,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <stdexcept>
 
 void ProfileStateTest::initTestCase()
 {
@@ -317,6 +321,60 @@ void ProfileStateTest::logoutClosesTheSessionThenEndsItForEveryHolder()
     QVERIFY(!auth->currentUser());
     QVERIFY(!form());
     QTRY_VERIFY(!aminas);
+}
+
+namespace {
+
+// One step of a logout: counted, then failing with `why` unless it is empty.
+QCoro::Task<> logoutStepForTest(int *runs, QString why)
+{
+    ++*runs;
+    if (!why.isEmpty())
+        throw std::runtime_error(why.toStdString());
+    co_return;
+}
+
+QCoro::Task<QString> failureTextOfLogout(QCoro::Task<> task)
+{
+    std::exception_ptr error;
+    try {
+        co_await std::move(task);
+    } catch (...) {
+        error = std::current_exception();
+    }
+    co_return error ? exceptionText(error) : QString();
+}
+
+} // namespace
+
+// The end of a session: a session that cannot be closed is logged and the client ends it all
+// the same; a failure of that end (closing the sockets) is the logout's own, which the profile
+// page shows.
+void ProfileStateTest::endingASessionPassesOnOnlyTheClientsFailure_data()
+{
+    QTest::addColumn<QString>("sessionFailure");
+    QTest::addColumn<QString>("socketsFailure");
+    // clang-format off
+    QTest::newRow("both close") << "" << "";
+    QTest::newRow("the session fails") << "the keyring is gone" << "";
+    QTest::newRow("the sockets fail") << "" << "a socket would not close";
+    QTest::newRow("both fail") << "the keyring is gone" << "a socket would not close";
+    // clang-format on
+}
+
+void ProfileStateTest::endingASessionPassesOnOnlyTheClientsFailure()
+{
+    QFETCH(QString, sessionFailure);
+    QFETCH(QString, socketsFailure);
+    SessionEndedHook hook;
+    int sessionRuns = 0;
+    int socketRuns = 0;
+    const QString passedOn = awaitTask(failureTextOfLogout(
+        hook.endSession([&sessionRuns, sessionFailure] { return logoutStepForTest(&sessionRuns, sessionFailure); },
+                        [&socketRuns, socketsFailure] { return logoutStepForTest(&socketRuns, socketsFailure); })));
+    QCOMPARE(sessionRuns, 1);
+    QCOMPARE(socketRuns, 1);
+    QCOMPARE(passedOn, socketsFailure);
 }
 
 // A refused refresh ends the session for every holder as a logout does.

@@ -102,6 +102,8 @@ private slots:
 
     void logoutClosesTheSessionThenEndsItForEveryHolder_data();
     void logoutClosesTheSessionThenEndsItForEveryHolder();
+    void endingASessionPassesOnOnlyTheClientsFailure_data();
+    void endingASessionPassesOnOnlyTheClientsFailure();
     void refusedRefreshEndsTheSessionForEveryHolder();
 
     void formKeepsWhatIsTyped();

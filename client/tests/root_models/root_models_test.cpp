@@ -10,6 +10,7 @@
 #include "core/links/notification_source.h"
 #include "core/result/result_host.h"
 #include "core/router/default_router.h"
+#include "services/localization/locale_format.h"
 #include "services/locator/locator.h"
 #include "wire_json.h"
 
@@ -183,15 +184,19 @@ void RootModelsTest::coinsFollowTheSession_data()
     QTest::addColumn<bool>("hasUser");
     QTest::addColumn<int>("freeCoins");
     QTest::addColumn<int>("paidCoins");
+    QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("text");
     // clang-format off
-    QTest::newRow("3 + 10") << true << true << 3 << 10 << "13";
-    QTest::newRow("250 + 0") << true << true << 250 << 0 << "250";
-    QTest::newRow("5 + 0") << true << true << 5 << 0 << "5";
-    QTest::newRow("no cap") << true << true << 900 << 400 << "1300";
+    QTest::newRow("3 + 10") << true << true << 3 << 10 << "en_US" << "13";
+    QTest::newRow("250 + 0") << true << true << 250 << 0 << "en_US" << "250";
+    QTest::newRow("5 + 0") << true << true << 5 << 0 << "en_US" << "5";
+    QTest::newRow("no cap") << true << true << 900 << 400 << "en_US" << "1300";
     // Signed in, the user not loaded yet (the server away at start): not known, never "0".
-    QTest::newRow("user not loaded") << true << false << 0 << 0 << "\u2026";
-    QTest::newRow("signed out") << false << false << 0 << 0 << "0";
+    QTest::newRow("user not loaded") << true << false << 0 << 0 << "en_US" << "\u2026";
+    QTest::newRow("signed out") << false << false << 0 << 0 << "en_US" << "0";
+    // The wallet's digits: Arabic-Indic in Arabic, Western in French.
+    QTest::newRow("Arabic") << true << true << 3 << 10 << "ar_SA" << QStringLiteral("\u0661\u0663");
+    QTest::newRow("French") << true << true << 900 << 400 << "fr_FR" << "1300";
     // clang-format on
 }
 
@@ -201,7 +206,11 @@ void RootModelsTest::coinsFollowTheSession()
     QFETCH(bool, hasUser);
     QFETCH(int, freeCoins);
     QFETCH(int, paidCoins);
+    QFETCH(QString, locale);
     QFETCH(QString, text);
+    const QLocale before;
+    const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
+    QLocale::setDefault(QLocale(locale));
     AppBarModel model;
     QSignalSpy changed(&model, &AppBarModel::changed);
     std::optional<CurrentUserSummary> user;
@@ -211,6 +220,9 @@ void RootModelsTest::coinsFollowTheSession()
     QVERIFY(changed.count() >= 1); // every notification of the session rebuilds the counter
     QCOMPARE(model.signedIn(), connected);
     QCOMPARE(model.coinsText(), text);
+    // One way of writing coins for the bar and the wallet.
+    if (!connected || hasUser)
+        QCOMPARE(model.coinsText(), localeformat::number(freeCoins + paidCoins));
 }
 
 void RootModelsTest::avatarAndKeys()

@@ -321,6 +321,13 @@ private slots:
         m_client.backend().data()["users"][0]["photo_id"] = "f-amina-photo";
     }
 
+    // Every test runs alone too: one that finds no client starts it as the first test does.
+    void init()
+    {
+        if (!view() && qstrcmp(QTest::currentTestFunction(), "startsSignedOut") != 0)
+            QVERIFY2(m_client.start(), qPrintable(m_client.error()));
+    }
+
     // The client as the entry starts it, signed out (the keyring session is fresh), for a
     // user who has seen the guided tours already. Its splash is drawn before the services
     // start: their loading (the key service's among them) would hold that first frame. The
@@ -703,6 +710,9 @@ private slots:
     void theBarsShowTheSignedInUser()
     {
         resizeTo(1280);
+        // Signed in by the tests before; alone, here.
+        if (!Locator::instance().get<AuthService>()->isConnected())
+            QVERIFY2(m_client.signIn(QStringLiteral("amina")), qPrintable(m_client.error()));
         DefaultRouter::routerProvider().go(QStringLiteral("/home"));
         const auto coins = [this] {
             QQuickItem *counter = field(QStringLiteral("coinCounter"));
@@ -744,6 +754,8 @@ private slots:
     // a protected page asks for a sign-in again.
     void loggingOutEndsTheSession()
     {
+        if (!Locator::instance().get<AuthService>()->isConnected())
+            QVERIFY2(m_client.signIn(QStringLiteral("amina")), qPrintable(m_client.error()));
         // A rebuild of the view tree still pending from a change of language happens first.
         QCoreApplication::processEvents();
         QTRY_VERIFY_WITH_TIMEOUT(field(QStringLiteral("avatarMenuButton")), 5000);

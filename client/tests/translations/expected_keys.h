@@ -431,6 +431,7 @@ inline constexpr std::array<const char *, 518> kEnglishKeys = {
     "MISSION_done",
     "MISSION_draft",
     "MISSION_cancelled",
+    "MISSION_pendingValidation",
     "MISSION_LINK_accepted",
     "MISSION_LINK_pending",
     "MISSION_LINK_rejected",

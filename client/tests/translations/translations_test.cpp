@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "apps/client/mission/presentation/my_missions_rules.h"
 #include "core/translations/translation_catalog.h"
 #include "expected_keys.h"
 #include "services/localization/localization_service.h"
@@ -111,6 +112,8 @@ private slots:
     void compiledTablesMatchTheSources();
     void missingKeyShowsTheKeyAndLogsOnce();
     void keyAbsentFromALocaleIsNotTakenFromEnglish();
+    void everyMissionStatusHasALabel_data();
+    void everyMissionStatusHasALabel();
     void switchingLocaleChangesTextsAndDirection();
     void unsupportedLocaleChangesNothing_data();
     void unsupportedLocaleChangesNothing();
@@ -240,6 +243,27 @@ void TranslationsTest::keyAbsentFromALocaleIsNotTakenFromEnglish()
     // Qt's own context-based texts are not ours to report.
     QTest::failOnWarning(QRegularExpression(QStringLiteral("Missing translation key")));
     QCOMPARE(QCoreApplication::translate("QQuickTest", "No such text"), QStringLiteral("No such text"));
+}
+
+void TranslationsTest::everyMissionStatusHasALabel_data()
+{
+    QTest::addColumn<QString>("status");
+    for (const char *wire : {"published", "draft", "pending_validation", "in_progress", "done", "cancelled"})
+        QTest::newRow(wire) << QString::fromLatin1(wire);
+}
+
+// The status chip of the missions list shows a text for every status the back end sends, in
+// every language, never the key it is looked up by.
+void TranslationsTest::everyMissionStatusHasALabel()
+{
+    QFETCH(QString, status);
+    const QByteArray key = mymissions::statusLabelKey(status).toUtf8();
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("Missing translation key")));
+    for (const QString &code : LocalizationService::supportedLocales()) {
+        QVERIFY(m_catalog->setActiveLocale(code));
+        const QString text = qtTrId(key.constData());
+        QVERIFY2(!text.isEmpty() && text != QString::fromLatin1(key), qPrintable(code + QLatin1Char(' ') + text));
+    }
 }
 
 void TranslationsTest::switchingLocaleChangesTextsAndDirection()

@@ -72,9 +72,11 @@ Item {
         }
     }
 
+    // Anchored, so that a right-to-left layout puts it at the right edge.
     Rectangle {
         id: searchBar
-        x: 20
+        anchors.left: parent.left
+        anchors.leftMargin: 20
         y: 40
         width: 350
         height: 50

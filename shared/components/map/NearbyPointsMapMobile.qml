@@ -120,7 +120,9 @@ Item {
         id: searchBar
         objectName: "mapSearchBar"
         visible: root.model.searchOpen
-        x: 20
+        // Anchored, so that a right-to-left layout puts it at the right edge.
+        anchors.left: parent.left
+        anchors.leftMargin: 20
         y: Math.max(80, root.topInset + 12)
         width: 350
         height: 50

@@ -97,6 +97,14 @@ void TourKitTest::placementKeepsControlsClear_data()
         << QList<QRectF>{fieldLeft} << 180.0 << QPointF(386, 76) << int(ArrowDirection::Up) << 88.0;
     QTest::newRow("mirrored: slid left of the field") << wide << int(TooltipPosition::Auto) << QRectF(480, 20, 80, 40)
         << QList<QRectF>{fieldRight} << 180.0 << QPointF(334, 76) << int(ArrowDirection::Up) << 180.0;
+    // A bar item above the field, too far in to slide past it: beside the item, its arrow on
+    // it, rather than below the field, far from it.
+    QTest::newRow("no slide past the field: beside the item") << wide << int(TooltipPosition::Auto)
+        << QRectF(250, 22, 140, 44) << QList<QRectF>{fieldLeft} << 180.0 << QPointF(406, 20)
+        << int(ArrowDirection::Left) << 24.0;
+    QTest::newRow("mirrored: beside the item") << wide << int(TooltipPosition::Auto)
+        << QRectF(610, 22, 140, 44) << QList<QRectF>{fieldRight} << 180.0 << QPointF(314, 20)
+        << int(ArrowDirection::Right) << 24.0;
     // A field too wide to slide past with the arrow on the item: below the field.
     QTest::newRow("no slide reaches: moved past") << wide << int(TooltipPosition::Bottom) << QRectF(100, 300, 80, 40)
         << QList<QRectF>{QRectF(20, 356, 600, 50)} << 180.0 << QPointF(20, 422) << int(ArrowDirection::Up) << 114.0;

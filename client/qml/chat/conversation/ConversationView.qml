@@ -332,23 +332,77 @@ Rectangle {
         onReplyPicked: (messageId) => { vm.startReply(vm.messages.rowOf(messageId)); sendBar.focusInput() }
     }
 
-    // The offer to send an undelivered message again.
-    Menu {
+    // The offer to send an undelivered message again: a button beside the message's mark, on
+    // the side of the bubble, kept above the send bar, that reads as the action it is.
+    Popup {
         id: resendMenu
         objectName: "resendMenu"
         property int row: -1
         function openFor(index, anchor) {
             row = index
-            const at = anchor.mapToItem(root, 0, anchor.height)
-            x = Math.max(8, Math.min(at.x + anchor.width - implicitWidth, root.width - implicitWidth - 8))
-            y = Math.min(at.y, root.height - implicitHeight - 8)
+            const at = anchor.mapToItem(root, 0, 0)
+            const beside = root.mirrored ? at.x + anchor.width + 6 : at.x - implicitWidth - 6
+            x = Math.max(8, Math.min(beside, root.width - implicitWidth - 8))
+            const listBottom = listArea.y + listArea.height
+            y = Math.max(8, Math.min(at.y + (anchor.height - implicitHeight) / 2, listBottom - implicitHeight - 4))
             open()
         }
-        MenuItem {
+        padding: 0
+        // As the menu it replaces: it takes the keyboard (Escape closes it, Enter sends).
+        focus: true
+        background: Item {}
+        contentItem: AbstractButton {
+            id: resendButton
             objectName: "resendAction"
-            text: qsTrId("chat_send_again")
-            font.family: Theme.fontFamily
-            onTriggered: vm.resend(resendMenu.row)
+            focus: true
+            Keys.onReturnPressed: clicked()
+            Keys.onEnterPressed: clicked()
+            LayoutMirroring.enabled: root.mirrored
+            LayoutMirroring.childrenInherit: true
+            hoverEnabled: true
+            leftPadding: 14
+            rightPadding: 16
+            topPadding: 9
+            bottomPadding: 9
+            onClicked: {
+                resendMenu.close()
+                vm.resend(resendMenu.row)
+            }
+            background: Item {
+                // A soft shadow under the pill, drawn with plain items.
+                Rectangle {
+                    anchors.fill: parent
+                    anchors.topMargin: 2
+                    anchors.bottomMargin: -2
+                    radius: height / 2
+                    color: Qt.rgba(0, 0, 0, 0.15)
+                }
+                Rectangle {
+                    anchors.fill: parent
+                    radius: height / 2
+                    color: resendButton.down ? Qt.darker(Theme.primary, 1.12)
+                         : resendButton.hovered ? Qt.lighter(Theme.primary, 1.06) : Theme.primary
+                }
+            }
+            contentItem: Row {
+                spacing: 6
+                ConversationGlyph {
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: "resend"
+                    size: 16
+                    color: "white"
+                    mirrored: root.mirrored
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTrId("chat_send_again")
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 14
+                    font.weight: Font.DemiBold
+                    color: "white"
+                }
+            }
+            HoverHandler { cursorShape: Qt.PointingHandCursor }
         }
     }
 

@@ -40,12 +40,12 @@ Rectangle {
 
     MouseArea { anchors.fill: parent; acceptedButtons: Qt.AllButtons }
 
+    // No grab bar of its own: the sheet it opens in draws one over its drag strip.
     Column {
         id: top
         width: parent.width
         topPadding: 8
         spacing: 6
-        Rectangle { anchors.horizontalCenter: parent.horizontalCenter; width: 40; height: 4; radius: 2; color: Theme.grey300 }
         Item {
             width: parent.width
             height: 40

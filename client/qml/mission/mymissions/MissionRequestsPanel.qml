@@ -263,10 +263,10 @@ Item {
                     wrapMode: Text.Wrap
                     font.pixelSize: 13
                 }
+                // Mirrored with the panel: the buttons start at the card's right edge in Arabic.
                 Flow {
                     width: parent.width
                     spacing: 8
-                    layoutDirection: Qt.application.layoutDirection === Qt.RightToLeft ? Qt.RightToLeft : Qt.LeftToRight
                     Repeater {
                         model: requestCard.buttons
                         delegate: ActionButton {

@@ -95,7 +95,9 @@ Item {
                     id: chip
                     objectName: "missionStatusChip"
                     readonly property bool tappable: card.listModel && card.listModel.chipTappable(card.status)
-                    width: card.tablet ? chipText.implicitWidth + 32 : 85
+                    // At least 85 on the desktop, wider for a label that needs it ("Pending
+                    // validation"), which the box would otherwise cut at both ends.
+                    width: card.tablet ? chipText.implicitWidth + 32 : Math.max(85, chipText.implicitWidth + 16)
                     height: card.tablet ? chipText.implicitHeight + 16 : 30
                     radius: card.tablet ? 10 : 8
                     color: card.statusColor

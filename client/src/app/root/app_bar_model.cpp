@@ -8,6 +8,7 @@
 #include "helpers/local_app_info.h"
 #include "nav_rules.h"
 #include "root_sources.h"
+#include "services/localization/locale_format.h"
 #include "services/localization/localization_service.h"
 #include "services/logger/logger.h"
 
@@ -88,7 +89,8 @@ qint64 AppBarModel::coins() const
 QString AppBarModel::coinsText() const
 {
     const bool known = !signedIn() || (m_user && m_user->currentUser());
-    return known ? QString::number(coins()) : QStringLiteral("\u2026");
+    // The figure in the language's digits, as the wallet writes it.
+    return known ? localeformat::number(coins()) : QStringLiteral("\u2026");
 }
 
 QString AppBarModel::avatarPath() const

@@ -67,8 +67,8 @@ public:
     bool signedIn() const;
     // Free plus paid coins of the current user, each 0 while no user is loaded.
     qint64 coins() const;
-    // The count; while the signed-in user has not loaded (an outage at start) it is not known,
-    // and says so rather than 0.
+    // The count in the language's digits, as the wallet writes it; while the signed-in user has
+    // not loaded (an outage at start) it is not known, and says so rather than 0.
     QString coinsText() const;
     // "" for the default picture.
     QString avatarPath() const;

@@ -10,15 +10,18 @@ SessionEndedHook::SessionEndedHook(QObject *parent) : QObject(parent) {}
 
 SessionEndedHook::~SessionEndedHook() = default;
 
-QCoro::Task<> SessionEndedHook::endSession(std::function<QCoro::Task<>()> close)
+QCoro::Task<> SessionEndedHook::endSession(Step closeSession, Step endForTheClient)
 {
     std::exception_ptr error;
     try {
-        QCoro::Task<> closing = close();
+        QCoro::Task<> closing = closeSession();
         co_await std::move(closing);
     } catch (...) {
         error = std::current_exception();
     }
+    // The session stays as the failure left it; the client ends it all the same.
     if (error)
         Logger::error(QStringLiteral("Error during logout: ") + exceptionText(error));
+    QCoro::Task<> ending = endForTheClient();
+    co_await std::move(ending);
 }

@@ -11,9 +11,13 @@
 class SessionEndedHook : public QObject {
     Q_OBJECT
 public:
+    using Step = std::function<QCoro::Task<>()>;
+
     explicit SessionEndedHook(QObject *parent = nullptr);
     ~SessionEndedHook() override;
 
-    // The logout: awaits `close`; its error is logged, never passed on.
-    QCoro::Task<> endSession(std::function<QCoro::Task<>()> close);
+    // The logout: awaits `closeSession`, whose error is logged and not passed on, then, whatever
+    // it did, `endForTheClient` (closing the user's chat sockets), whose error ends the logout
+    // with it, so that the page that asked can say so.
+    QCoro::Task<> endSession(Step closeSession, Step endForTheClient);
 };

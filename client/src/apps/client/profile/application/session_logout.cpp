@@ -7,6 +7,24 @@
 #include "core/services/session_ended_hook.h"
 #include "services/locator/locator.h"
 
+namespace {
+
+QCoro::Task<> closeTheSessionOfLogout(std::shared_ptr<AuthService> auth)
+{
+    QCoro::Task<> closing = auth->closeSession();
+    co_await std::move(closing);
+}
+
+QCoro::Task<> closeTheSocketsOfLogout(QPointer<ChatSocketService> sockets)
+{
+    if (!sockets)
+        co_return;
+    QCoro::Task<> closing = sockets->closeAll();
+    co_await std::move(closing);
+}
+
+} // namespace
+
 QCoro::Task<> logOutOfSession()
 {
     Locator &locator = Locator::instance();
@@ -15,23 +33,10 @@ QCoro::Task<> logOutOfSession()
     // Without the client's registrations the session is still closed.
     if (!hook)
         hook = std::make_shared<SessionEndedHook>();
-    QCoro::Task<> ending = hook->endSession([auth]() -> QCoro::Task<> {
-        // The leaving user's chat sockets are closed before the logout ends; her scope, which
-        // holds them, goes a moment later.
-        const QPointer<ChatSocketService> sockets = ScopeHolder::current<ChatSocketService>();
-        std::exception_ptr error;
-        try {
-            QCoro::Task<> closing = auth->closeSession();
-            co_await std::move(closing);
-        } catch (...) {
-            error = std::current_exception();
-        }
-        if (sockets) {
-            QCoro::Task<> closingSockets = sockets->closeAll();
-            co_await std::move(closingSockets);
-        }
-        if (error)
-            std::rethrow_exception(error);
-    });
+    // The leaving user's chat sockets, taken now: her scope, which holds them, goes with the
+    // session, a moment after they are closed.
+    const QPointer<ChatSocketService> sockets = ScopeHolder::current<ChatSocketService>();
+    QCoro::Task<> ending = hook->endSession([auth] { return closeTheSessionOfLogout(auth); },
+                                            [sockets] { return closeTheSocketsOfLogout(sockets); });
     co_await std::move(ending);
 }

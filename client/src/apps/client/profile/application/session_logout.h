@@ -4,6 +4,6 @@
 #include <QCoro/QCoroTask>
 
 // Closes the session, then ends it for the whole client (sockets, then every holder that
-// resets; the signed-in user's scope goes with the user). The failure of the closing reaches
-// the caller after the end ran.
+// resets; the signed-in user's scope goes with the user). A failure to close the session is
+// logged and the end runs all the same; a failure to close the sockets reaches the caller.
 QCoro::Task<> logOutOfSession();
