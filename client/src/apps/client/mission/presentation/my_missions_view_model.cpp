@@ -12,9 +12,20 @@
 MyMissionsViewModel::MyMissionsViewModel(QObject *parent) : MyMissionsViewModel(MissionStoreSet::current(), parent) {}
 
 MyMissionsViewModel::MyMissionsViewModel(const MissionStoreSet &stores, QObject *parent)
-    : QObject(parent), m_stores(stores)
+    : QObject(parent), m_stores(stores), m_searchText(searchText())
 {
-    m_stores.connectChanged(this, [this] { emit changed(); });
+    m_stores.connectChanged(this, [this] {
+        if (searchText() != m_searchText) {
+            m_searchText = searchText();
+            emit searchTextChanged();
+        }
+        emit changed();
+    });
+}
+
+QString MyMissionsViewModel::searchText() const
+{
+    return m_stores.mine ? m_stores.mine->state().query : QString();
 }
 
 void MyMissionsViewModel::loadFirstPage()
@@ -42,7 +53,7 @@ bool MyMissionsViewModel::emptyView() const
     if (!m_stores.mine || m_loadError)
         return false;
     const MyMissionsState &s = m_stores.mine->state();
-    return mymissions::showEmptyView(m_searchText, s.missionListIndex, s.isListLoading, int(s.myMissionList.size()));
+    return mymissions::showEmptyView(s.query, s.missionListIndex, s.isListLoading, int(s.myMissionList.size()));
 }
 
 bool MyMissionsViewModel::centralLoader() const
@@ -76,11 +87,6 @@ void MyMissionsViewModel::search(const QString &text)
 {
     if (!m_stores.mine)
         return;
-    if (m_searchText != text) {
-        m_searchText = text;
-        emit searchTextChanged();
-        emit changed();
-    }
     m_stores.mine->setQuery(text);
     // The holder counts its list loads, so only the answer to the latest text is applied.
     const qint64 size = m_stores.mine->state().missionListpageSize;

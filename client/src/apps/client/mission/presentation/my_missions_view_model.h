@@ -19,6 +19,8 @@ class MyMissionsViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(DisplayPinListModel *missions READ missions CONSTANT)
+    // The holder's title filter, which every page load sends: the box shows it, also when the
+    // list is built anew (a child route, the way back from the map).
     Q_PROPERTY(QString searchText READ searchText NOTIFY searchTextChanged)
     Q_PROPERTY(bool isListLoading READ isListLoading NOTIFY changed)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY changed)
@@ -34,7 +36,7 @@ public:
     explicit MyMissionsViewModel(const MissionStoreSet &stores, QObject *parent = nullptr);
 
     DisplayPinListModel *missions() const;
-    QString searchText() const { return m_searchText; }
+    QString searchText() const;
     bool isListLoading() const;
     bool isLoading() const;
     bool emptyView() const;
@@ -91,6 +93,7 @@ private:
     QCoro::Task<> runDelete(QString missionId, bool mobile);
 
     MissionStoreSet m_stores;
+    // The filter last announced.
     QString m_searchText;
     std::optional<FailureStatus> m_loadError;
     bool m_started = false;
