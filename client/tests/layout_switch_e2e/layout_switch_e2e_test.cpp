@@ -38,6 +38,7 @@ Q_DECLARE_METATYPE(QList<FieldPair>)
 class LayoutSwitchE2eTest : public QObject {
     Q_OBJECT
     e2e::ClientHarness m_client;
+    const QString m_locale = qEnvironmentVariable("LAYOUT_LOCALE", QStringLiteral("en_US"));
 
     static RouterState *router() { return DefaultRouter::routerProvider().state(); }
     static void go(const QString &location) { DefaultRouter::routerProvider().go(location); }
@@ -85,19 +86,24 @@ class LayoutSwitchE2eTest : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY2(m_client.prepare({QStringLiteral("layout-e2e"), e2e::backendMapSettings() + e2e::stubChallengeSettings()}),
-                 qPrintable(m_client.error()));
+        QVERIFY2(
+            m_client.prepare({QStringLiteral("layout-e2e"), e2e::backendMapSettings() + e2e::stubChallengeSettings()}),
+            qPrintable(m_client.error()));
         e2e::StartOptions options;
         options.alsoSeen = {OnboardingNotifier::chatKey};
         QVERIFY2(m_client.startSignedIn(QStringLiteral("amina"), options), qPrintable(m_client.error()));
+        // Looking at the screens: LAYOUT_LOCALE runs the tests in another language (pictures with
+        // TASKLORA_SHOTS).
+        if (m_locale != QLatin1String("en_US"))
+            m_client.switchLanguage(m_locale);
     }
 
     void cleanup()
     {
         e2e::dismissToasts();
         QTRY_VERIFY_WITH_TIMEOUT(e2e::popupsGone(window()), 10000);
-        if (LocalizationService::instance()->currentLocale() != QLatin1String("en_US"))
-            m_client.switchLanguage(QStringLiteral("en_US"));
+        if (LocalizationService::instance()->currentLocale() != m_locale)
+            m_client.switchLanguage(m_locale);
         go(QStringLiteral("/home"));
         QTRY_COMPARE(router()->path(), QStringLiteral("/home"));
         resize(1280);
@@ -181,6 +187,7 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(shown(field.here), 10000);
             QTRY_COMPARE_WITH_TIMEOUT(textOf(field.here), expected.value(field.here), 5000);
         }
+        e2e::shootIfAsked(*window(), QStringLiteral("back_") + QTest::currentDataTag());
         QCOMPARE(router()->location(), location);
     }
 
