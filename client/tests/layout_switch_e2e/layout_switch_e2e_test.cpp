@@ -54,7 +54,11 @@ class LayoutSwitchE2eTest : public QObject {
         if (window()->width() == width)
             return;
         window()->resize(width, 800);
-        QTRY_COMPARE(window()->width(), width);
+        // The page itself has the new width (the window's reaches it with the resize event), and
+        // the layout left is gone before the window is searched.
+        QTRY_COMPARE(m_client.view()->rootObject()->width(), qreal(width));
+        window()->grabWindow();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     // The item is shown and stands still (sheets and panels slide in).
     bool steady(const QString &name)
