@@ -278,6 +278,7 @@ private slots:
         resize(400);
         QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("chatListMobile")), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("chatTile_c-1")), 5000);
+        e2e::shootIfAsked(*window(), QStringLiteral("chat_groups_phone"));
         resize(800);
         QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("chatSidebar")), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("chatTile_c-1")), 5000);
@@ -306,6 +307,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(router()->path(), QStringLiteral("/myMissions/missionLinks/m-1"), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(textOf(QStringLiteral("myMissionsSearch")), QStringLiteral("tap"), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(cards(), 1, 10000);
+        e2e::shootIfAsked(*window(), QStringLiteral("search_under_requests"));
 
         go(QStringLiteral("/home"));
         QTRY_COMPARE(router()->path(), QStringLiteral("/home"));
