@@ -14,11 +14,13 @@ Item {
     signal toggleArchived()
 
     readonly property ChatListMobileModel model: rows
+    // Keeps the tab and the open groups while the route stays.
+    property RoutePage routePage: null
     // The frame's header and bottom bar lie over the page.
     property real topInset: 0
     property real bottomInset: 0
 
-    ChatListMobileModel { id: rows }
+    ChatListMobileModel { id: rows; routePage: list.routePage }
 
     Rectangle {
         anchors.fill: parent

@@ -51,6 +51,7 @@ Item {
                 anchors.bottom: parent.bottom
                 anchors.left: parent.left
                 width: 320
+                routePage: page.routePage
                 onSelectChat: (chatId, origin) => pageModel.selectChat(chatId, origin)
                 onToggleSection: origin => pageModel.toggleSection(origin)
                 onToggleArchived: pageModel.toggleArchived()
@@ -142,6 +143,7 @@ Item {
                 anchors.fill: parent
                 topInset: 76
                 bottomInset: 100
+                routePage: page.routePage
                 onSelectChat: (chatId, origin) => pageModel.selectChat(chatId, origin)
                 onToggleArchived: pageModel.toggleArchived()
             }

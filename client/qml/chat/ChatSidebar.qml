@@ -16,11 +16,13 @@ Rectangle {
     signal toggleArchived()
 
     readonly property ChatSidebarModel model: rows
+    // Keeps the open groups while the route stays.
+    property RoutePage routePage: null
 
     implicitWidth: 320
     color: "white"
 
-    ChatSidebarModel { id: rows }
+    ChatSidebarModel { id: rows; routePage: sidebar.routePage }
 
     Column {
         id: header

@@ -18,7 +18,7 @@ Item {
     implicitHeight: 800
 
     PaymentBrowser { id: paymentBrowser }
-    PaymentPackSelection { id: packChoice }
+    PaymentPackSelection { id: packChoice; routePage: page.routePage }
 
     ResponsiveLayoutBuilder {
         anchors.fill: parent

@@ -52,6 +52,7 @@ Column {
 
         TextEdit {
             id: input
+            objectName: field.objectName.length > 0 ? field.objectName + "Input" : ""
             anchors.fill: parent
             anchors.leftMargin: 12
             anchors.rightMargin: field.showCalendar ? 40 : 12

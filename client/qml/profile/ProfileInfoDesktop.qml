@@ -14,6 +14,7 @@ Item {
 
     ProfileFormModel {
         id: form
+        routePage: page.routePage
         desktop: true
         onSaveFinished: function (saved, message) {
             if (saved)

@@ -17,6 +17,7 @@ Rectangle {
 
     ProfileFormModel {
         id: form
+        routePage: page.routePage
         desktop: false
         onSaveFinished: function (saved, message) {
             if (saved)

@@ -388,7 +388,7 @@ private slots:
                                                                  QStringLiteral("Receipts are down")));
         const QString group = QStringLiteral("chatRow_mission_Assemble a wardrobe");
         QTRY_VERIFY_WITH_TIMEOUT(shown(group), 10000);
-        QVERIFY(m_client.click(group));
+        // The page keeps its open groups across its layouts: the column left this one open.
         QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("chatTile_c-1")), 10000);
         QVERIFY(m_client.click(QStringLiteral("chatTile_c-1")));
         QTRY_COMPARE_WITH_TIMEOUT(router()->location(), QStringLiteral("/chatView?chatId=c-1"), 10000);

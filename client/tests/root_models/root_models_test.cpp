@@ -255,7 +255,8 @@ void RootModelsTest::activeChip_data()
                                      << QStringList{"myMissions"};
     QTest::newRow("mission over the map") << "/home/viewMission/12" << QStringList{"home"} << QStringList{"home"};
     QTest::newRow("conversation") << "/chatView?chatId=3" << QStringList{"chatView"} << QStringList{"chatView"};
-    QTest::newRow("profile") << "/profile" << QStringList{} << QStringList{};
+    // A phone shows the settings list on the desktop profile's route.
+    QTest::newRow("profile") << "/profile" << QStringList{} << QStringList{"profile_settings"};
     QTest::newRow("settings") << "/profile_settings" << QStringList{} << QStringList{"profile_settings"};
     // clang-format on
 }

@@ -78,6 +78,10 @@ void NavRulesTest::mobileBars_data()
     QTest::newRow("home") << "/home" << true << true;
     QTest::newRow("my missions") << "/myMissions" << true << true;
     QTest::newRow("mission child") << "/myMissions/viewMyMission/3" << true << false;
+    // A phone shows the list alone there.
+    QTest::newRow("edit route") << "/myMissions/updateMission/3" << true << true;
+    QTest::newRow("under the edit route") << "/myMissions/updateMission/3/x" << true << false;
+    QTest::newRow("edit route without id") << "/myMissions/updateMission/" << true << false;
     QTest::newRow("payment success") << "/payment/success?orderId=1" << false << true;
     QTest::newRow("intro") << "/intro-video" << false << false;
     // clang-format on
@@ -133,6 +137,12 @@ void NavRulesTest::bottomBarActiveItem_data()
     QTest::newRow("chat") << "/chat" << "";
     QTest::newRow("chatView") << "/chatView" << "chatView";
     QTest::newRow("mission links") << "/myMissions/missionLinks/:idMission" << "myMissions";
+    // The profile frame's routes show the settings list on a phone.
+    QTest::newRow("desktop profile") << "/profile" << "profile_settings";
+    QTest::newRow("desktop ratings") << "/profile/ratings" << "profile_settings";
+    QTest::newRow("wallet") << "/myWallet" << "profile_settings";
+    QTest::newRow("payments history") << "/payments_history" << "profile_settings";
+    QTest::newRow("phone wallet") << "/profile_myWallet" << "";
     // clang-format on
 }
 
@@ -142,7 +152,7 @@ void NavRulesTest::bottomBarActiveItem()
     QFETCH(QString, active);
     QStringList activeNames;
     for (const auto &d : appNavMobileDestinations()) {
-        if (routeMatches(sanitizeRoute(pattern), d.routeName))
+        if (destinationActive(sanitizeRoute(pattern), d.routeName))
             activeNames << d.routeName;
     }
     QCOMPARE(activeNames, active.isEmpty() ? QStringList() : QStringList{active});

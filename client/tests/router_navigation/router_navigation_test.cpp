@@ -40,6 +40,7 @@ private slots:
     void namedNavigationKeepsParametersInOneSegment();
     void sessionChangesReRunTheRedirect();
     void pagesAreKeptWhileTheirClassStays();
+    void keptValuesGoWithTheirPage();
     void shellRoutesNestTheirNavigator();
     void pushAndPop();
     void tooManyRedirectsShowTheErrorPage();
@@ -152,6 +153,43 @@ void RouterNavigationTest::pagesAreKeptWhileTheirClassStays()
     QCOMPARE(missionView->arguments().value(QStringLiteral("isViewRequests")).toBool(), true);
     router.go(QStringLiteral("/myMissions/updateMission/2"));
     QVERIFY(pages->pageAt(1) != missionView);
+}
+
+// What a page's views keep stays while its route and path parameters do (a query, such as the
+// chat selected, keeps it), and goes with another route, other parameters or the page itself.
+void RouterNavigationTest::keptValuesGoWithTheirPage()
+{
+    FakeAuth auth;
+    auth.connected = true;
+    DefaultRouter router(&auth, AppRoutes::routes());
+    RoutePageModel *pages = router.pages();
+    const QString key = QStringLiteral("form.title");
+
+    router.go(QStringLiteral("/myMissions/updateMission/1"));
+    RoutePage *edit = pages->pageAt(1);
+    QVERIFY(!edit->kept(key).isValid());
+    edit->keep(key, QStringLiteral("typed"));
+    router.go(QStringLiteral("/myMissions/updateMission/1?x=1"));
+    QCOMPARE(pages->pageAt(1), edit);
+    QCOMPARE(edit->kept(key).toString(), QStringLiteral("typed"));
+    router.go(QStringLiteral("/myMissions/updateMission/2"));
+    QCOMPARE(pages->pageAt(1), edit);
+    QVERIFY(!edit->kept(key).isValid());
+
+    router.go(QStringLiteral("/home/viewMission/1"));
+    RoutePage *overlay = pages->pageAt(1);
+    overlay->keep(key, QStringLiteral("typed"));
+    router.go(QStringLiteral("/home/viewOtherPin/1"));
+    QCOMPARE(pages->pageAt(1), overlay);
+    QVERIFY(!overlay->kept(key).isValid());
+
+    router.go(QStringLiteral("/chatView"));
+    pages->pageAt(0)->keep(key, QStringLiteral("typed"));
+    router.go(QStringLiteral("/chatView?chatId=c-1"));
+    QCOMPARE(pages->pageAt(0)->kept(key).toString(), QStringLiteral("typed"));
+    router.go(QStringLiteral("/home"));
+    router.go(QStringLiteral("/chatView"));
+    QVERIFY(!pages->pageAt(0)->kept(key).isValid());
 }
 
 void RouterNavigationTest::shellRoutesNestTheirNavigator()

@@ -7,6 +7,7 @@ import Tasklora.Client
 // The mobile bottom bar: a floating white card with the five destinations.
 Item {
     id: bar
+    objectName: "mobileBottomNav"
 
     readonly property AppBarModel model: barModel
 
@@ -50,6 +51,7 @@ Item {
                 BottomNavItem {
                     required property int index
                     readonly property var modelData: barModel.destinations[index]
+                    objectName: "bottomNav_" + modelData.routeName
                     width: (card.width - 12) / Math.max(1, barModel.destinations.length)
                     height: card.height
                     icon: modelData.icon

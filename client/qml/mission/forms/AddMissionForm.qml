@@ -16,12 +16,14 @@ KeyboardScope {
 
     property string returnRoute: "home"
     property bool mobile: false
+    property RoutePage routePage: null
     readonly property alias formModel: addModel
 
     AddMissionFormModel {
         id: addModel
         mobile: form.mobile
         returnRoute: form.returnRoute
+        routePage: form.routePage
         onNavigateRequested: route => Router.goNamed(route)
         onOpenSearchDialog: (hasStart, lat, lon) => searchDialog.openAt(hasStart, lat, lon)
     }
@@ -110,6 +112,7 @@ KeyboardScope {
                 objectName: "addMissionTitle"
                 Layout.fillWidth: true
                 font.bold: true
+                text: addModel.title
                 onTextChanged: {
                     const kept = MissionFormLogic.filterTitle(text)
                     if (kept !== text) {
@@ -117,6 +120,7 @@ KeyboardScope {
                         text = kept
                         cursorPosition = Math.max(0, Math.min(pos, kept.length))
                     }
+                    addModel.title = text
                 }
             }
             ErrorText { objectName: "addMissionTitleError"; key: addModel.titleError }
@@ -165,7 +169,8 @@ KeyboardScope {
                 minimumLines: 4
                 font.pixelSize: 13
                 placeholderText: qsTrId("generic_description")
-                onTextChanged: addModel.descriptionEdited(text)
+                text: addModel.description
+                onTextChanged: addModel.description = text
             }
 
             Item { Layout.preferredHeight: 4 }
@@ -232,7 +237,7 @@ KeyboardScope {
             objectName: "addMissionPost"
             enabled: !(addModel.missions?.isLoading ?? false)
             text: qsTrId("post_mission")
-            onClicked: addModel.submit(titleField.text, descriptionField.text)
+            onClicked: addModel.submit(addModel.title, addModel.description)
         }
     }
 
@@ -247,7 +252,7 @@ KeyboardScope {
         anchors.margins: 16
         height: form.mobile ? 42 : 0
         text: qsTrId("post_mission")
-        onClicked: addModel.submit(titleField.text, descriptionField.text)
+        onClicked: addModel.submit(addModel.title, addModel.description)
     }
 
     SearchMapDialog {

@@ -64,6 +64,7 @@ Item {
             anchors.fill: parent
             mobile: page.mobile
             returnRoute: page.returnRoute
+            routePage: page.routePage
         }
     }
 }

@@ -27,6 +27,7 @@ Rectangle {
     UpdateMissionFormModel {
         id: editModel
         missionId: sheet.missionId
+        routePage: sheet.routePage
         mobile: true
         onFieldsFilled: (title, description) => {
             titleField.text = title

@@ -30,6 +30,7 @@ Rectangle {
     UpdateMissionFormModel {
         id: editModel
         missionId: panel.missionId
+        routePage: panel.routePage
         viewOnly: panel.viewOnly
         requestsOnly: panel.requestsOnly
         mobile: false

@@ -43,11 +43,12 @@ Item {
                               : 0
             height: 44
             placeholderText: view.model ? view.model.searchHint(view.mobile) : ""
+            text: view.model ? view.model.searchText : ""
             leftPadding: 36
             background: Rectangle { radius: 22; color: "white"; border.color: Theme.grey300 }
             Icon { name: "search"; size: 20; color: Theme.grey600; anchors.verticalCenter: parent.verticalCenter; x: 10 }
             onTextEdited: if (view.model) view.model.search(text)
-            // The holder started over: the search starts over with it.
+            // The holder's filter changed (it started over, or another list searched).
             Connections {
                 target: view.model
                 function onSearchTextChanged() {

@@ -67,7 +67,7 @@ QVariantList AppBarModel::destinations() const
             {QStringLiteral("labelKey"), d.labelKey},
             {QStringLiteral("icon"), d.icon},
             {QStringLiteral("routeName"), d.routeName},
-            {QStringLiteral("active"), NavRules::routeMatches(route, d.routeName)},
+            {QStringLiteral("active"), NavRules::destinationActive(route, d.routeName)},
             {QStringLiteral("badgeText"), NavRules::badgeText(chat ? unread : 0)},
             {QStringLiteral("tourKey"), NavRules::chipTourKey(m_layout, d.routeName)},
         };

@@ -109,6 +109,16 @@ bool routeMatches(const QString &currentRoute, const QString &routeName)
     return !currentRoute.isEmpty() && !routeName.isEmpty() && currentRoute.startsWith(routeName);
 }
 
+bool destinationActive(const QString &currentRoute, const QString &routeName)
+{
+    if (routeMatches(currentRoute, routeName))
+        return true;
+    if (routeName != QLatin1String("profile_settings"))
+        return false;
+    return currentRoute == QLatin1String("profile") || currentRoute.startsWith(QLatin1String("profile/"))
+        || currentRoute == QLatin1String("myWallet") || currentRoute == QLatin1String("payments_history");
+}
+
 QString badgeText(int count)
 {
     if (count <= 0)
@@ -147,6 +157,11 @@ bool shouldShowHeader(const QString &path, bool hasQuery, const QString &locatio
 bool shouldShowBottomNav(const QString &path, bool hasQuery)
 {
     if (path == QLatin1String("/chatView") && !hasQuery)
+        return true;
+    // A phone shows the missions list alone under the edit route (the panel is for wider
+    // windows), so the list keeps its bar there.
+    static const QLatin1String editRoute("/myMissions/updateMission/");
+    if (path.startsWith(editRoute) && path.size() > editRoute.size() && !path.mid(editRoute.size()).contains('/'))
         return true;
     return !startsWithAny(path,
                           {"/myMissions/", "/home/", "/login", "/myRequests/", "/intro-video",

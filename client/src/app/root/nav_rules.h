@@ -27,6 +27,10 @@ const QList<AppNavDestination> &appNavMobileDestinations();
 QString sanitizeRoute(const QString &route);
 // A plain character prefix test; false when either text is empty.
 bool routeMatches(const QString &currentRoute, const QString &routeName);
+// Whether the bar's item for `routeName` is the active one on `currentRoute` (sanitised):
+// routeMatches, and the settings item also on the routes of the profile frame ("profile",
+// "profile/ratings", "myWallet", "payments_history"), which show the settings list on a phone.
+bool destinationActive(const QString &currentRoute, const QString &routeName);
 // "" for no badge, the count, or "99+" from 100 on.
 QString badgeText(int count);
 

@@ -35,10 +35,18 @@ QUrl RoutePage::qml() const
 
 void RoutePage::update(const RouteLevel &level, const RouteMatch &match, bool covered)
 {
+    const QVariantMap pathParameters = toVariantMap(match.pathParameters);
+    if (level.routeName != m_level.routeName || pathParameters != m_pathParameters)
+        m_kept.clear();
     m_level = level;
     m_location = match.location;
-    m_pathParameters = toVariantMap(match.pathParameters);
+    m_pathParameters = pathParameters;
     m_queryParameters = toVariantMap(match.queryParameters);
     m_covered = covered;
     emit changed();
+}
+
+void RoutePage::keep(const QString &key, const QVariant &value)
+{
+    m_kept.insert(key, value);
 }

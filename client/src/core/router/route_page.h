@@ -54,6 +54,13 @@ public:
 
     void update(const RouteLevel &level, const RouteMatch &match, bool covered);
 
+    // What the page's views keep across their own rebuilds (a switch of layout, a change of
+    // language): the text typed, the choice made. It goes with the page, so a route opened
+    // anew starts without it, and a match of another route or of other path parameters drops
+    // it. An invalid value for a key never set.
+    Q_INVOKABLE QVariant kept(const QString &key) const { return m_kept.value(key); }
+    Q_INVOKABLE void keep(const QString &key, const QVariant &value);
+
 signals:
     void changed();
 
@@ -63,4 +70,5 @@ private:
     QVariantMap m_pathParameters;
     QVariantMap m_queryParameters;
     bool m_covered = false;
+    QVariantMap m_kept;
 };

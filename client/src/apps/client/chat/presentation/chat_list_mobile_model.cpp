@@ -123,6 +123,7 @@ void ChatListMobileModel::setSelectedTab(int tab)
     if (next == m_view.selectedTab)
         return;
     m_view.selectedTab = next;
+    keepViewState();
     rebuild();
     emit tabsChanged();
 }
@@ -154,7 +155,53 @@ void ChatListMobileModel::toggleGroup(const QString &rowKey)
     }
     if (!set->remove(label))
         set->insert(label);
+    keepViewState();
     rebuild();
+}
+
+namespace {
+const QString phoneTabKey = QStringLiteral("chatList.phoneTab");
+const QString phoneMissionGroupsKey = QStringLiteral("chatList.missionGroups");
+const QString phoneRequestGroupsKey = QStringLiteral("chatList.phoneRequestGroups");
+
+QStringList phoneGroupList(const QSet<QString> &set)
+{
+    return QStringList(set.cbegin(), set.cend());
+}
+
+QSet<QString> phoneGroupSet(const QVariant &kept)
+{
+    const QStringList list = kept.toStringList();
+    return QSet<QString>(list.cbegin(), list.cend());
+}
+} // namespace
+
+void ChatListMobileModel::keepViewState()
+{
+    if (!m_page)
+        return;
+    m_page->keep(phoneTabKey, int(m_view.selectedTab));
+    m_page->keep(phoneMissionGroupsKey, phoneGroupList(m_view.expandedMissionGroups));
+    m_page->keep(phoneRequestGroupsKey, phoneGroupList(m_view.expandedRequestGroups));
+}
+
+void ChatListMobileModel::setRoutePage(RoutePage *page)
+{
+    if (m_page == page)
+        return;
+    m_page = page;
+    emit routePageChanged();
+    if (!page)
+        return;
+    // The mission groups are the sidebar's too: a group opened in one layout is open in the other
+    // (where both label it alike, by the mission's title).
+    m_view.expandedMissionGroups = phoneGroupSet(page->kept(phoneMissionGroupsKey));
+    m_view.expandedRequestGroups = phoneGroupSet(page->kept(phoneRequestGroupsKey));
+    if (page->kept(phoneTabKey).isValid())
+        m_view.selectedTab = page->kept(phoneTabKey).toInt() == int(ChatOrigin::requests) ? ChatOrigin::requests
+                                                                                          : ChatOrigin::myMissions;
+    rebuild();
+    emit tabsChanged();
 }
 
 void ChatListMobileModel::rebuild()

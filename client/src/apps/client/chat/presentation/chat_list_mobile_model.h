@@ -4,6 +4,7 @@
 #include "chat_list_rows_model.h"
 
 #include "apps/client/chat/application/chat_provider.h"
+#include "core/router/route_page.h"
 #include "core/scope/scoped_store.h"
 
 #include <QPointer>
@@ -12,13 +13,15 @@
 
 // The phone chat list: two tabs ("My_missions", "requests") with their unread badges, the
 // selected tab's groups and the archive of that tab. The tab and the open groups are this
-// view's own and start afresh with it.
+// view's own, kept by its route page across a rebuild of the view (a switch of layout, a
+// change of language), and start afresh with the page.
 class ChatListMobileModel : public ChatListRowsModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int selectedTab READ selectedTab WRITE setSelectedTab NOTIFY tabsChanged)
     Q_PROPERTY(QString missionsBadge READ missionsBadge NOTIFY tabsChanged)
     Q_PROPERTY(QString requestsBadge READ requestsBadge NOTIFY tabsChanged)
+    Q_PROPERTY(RoutePage *routePage READ routePage WRITE setRoutePage NOTIFY routePageChanged)
 public:
     explicit ChatListMobileModel(QObject *parent = nullptr);
     ChatListMobileModel(ChatProvider *provider, QObject *parent);
@@ -39,15 +42,20 @@ public:
     QString requestsBadge() const;
     // Opens or closes a group by its row key ("mission_…" or "request_…").
     Q_INVOKABLE void toggleGroup(const QString &rowKey);
+    RoutePage *routePage() const { return m_page.data(); }
+    void setRoutePage(RoutePage *page);
 
 signals:
     void tabsChanged();
+    void routePageChanged();
 
 private:
     // The chat lists were bound (at the start, or the next scope's).
     void bound();
     void rebuild();
+    void keepViewState();
 
     ScopedStore<ChatProvider> m_provider;
     ViewState m_view;
+    QPointer<RoutePage> m_page;
 };

@@ -132,5 +132,22 @@ void ChatSidebarModel::toggleGroup(const QString &label)
 {
     if (!m_expandedMissionGroups.remove(label))
         m_expandedMissionGroups.insert(label);
+    if (m_page)
+        m_page->keep(QStringLiteral("chatList.missionGroups"),
+                     QStringList(m_expandedMissionGroups.cbegin(), m_expandedMissionGroups.cend()));
+    rebuild();
+}
+
+void ChatSidebarModel::setRoutePage(RoutePage *page)
+{
+    if (m_page == page)
+        return;
+    m_page = page;
+    emit routePageChanged();
+    const QVariant kept = page ? page->kept(QStringLiteral("chatList.missionGroups")) : QVariant();
+    if (!kept.isValid())
+        return;
+    const QStringList groups = kept.toStringList();
+    m_expandedMissionGroups = QSet<QString>(groups.cbegin(), groups.cend());
     rebuild();
 }

@@ -4,6 +4,7 @@
 #include "chat_list_rows_model.h"
 
 #include "apps/client/chat/application/chat_provider.h"
+#include "core/router/route_page.h"
 #include "core/scope/scoped_store.h"
 
 #include <QDateTime>
@@ -16,10 +17,13 @@
 
 // The desktop and tablet chat column: the requests section (flat), the "My_missions" section
 // grouped by mission, and the archive. Which sections are open comes from the chat-list
-// state; which mission groups are open is this view's own and starts empty.
+// state; which mission groups are open is kept by the route page, shared with the phone list, so
+// that a rebuild of the view (a switch of layout, a change of language) keeps them; it starts
+// empty with the page.
 class ChatSidebarModel : public ChatListRowsModel {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(RoutePage *routePage READ routePage WRITE setRoutePage NOTIFY routePageChanged)
 public:
     explicit ChatSidebarModel(QObject *parent = nullptr);
     ChatSidebarModel(ChatProvider *provider, QObject *parent);
@@ -37,6 +41,11 @@ public:
     const QSet<QString> &expandedMissionGroups() const { return m_expandedMissionGroups; }
     // Opens or closes a mission group by its label.
     Q_INVOKABLE void toggleGroup(const QString &label);
+    RoutePage *routePage() const { return m_page.data(); }
+    void setRoutePage(RoutePage *page);
+
+signals:
+    void routePageChanged();
 
 private:
     // The chat lists were bound (at the start, or the next scope's).
@@ -47,4 +56,5 @@ private:
     std::function<Clock()> m_clock;
     ScopedStore<ChatProvider> m_provider;
     QSet<QString> m_expandedMissionGroups;
+    QPointer<RoutePage> m_page;
 };

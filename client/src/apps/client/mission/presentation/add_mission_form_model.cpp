@@ -3,6 +3,7 @@
 
 #include "apps/client/mission/application/mission_form_rules.h"
 #include "core/missions/mission_failure.h"
+#include "core/router/route_page.h"
 #include "helpers/exception_text.h"
 #include "mission_form_position.h"
 
@@ -20,6 +21,9 @@ QStringList acceptedCategoryWires()
 {
     return MissionFormLogic().acceptedCategories();
 }
+
+const QString addTitleKey = QStringLiteral("addMission.title");
+const QString addDescriptionKey = QStringLiteral("addMission.description");
 
 } // namespace
 
@@ -153,10 +157,49 @@ void AddMissionFormModel::categoryChosen(const QString &wireValue)
     }
 }
 
-void AddMissionFormModel::descriptionEdited(const QString &text)
+RoutePage *AddMissionFormModel::routePage() const
+{
+    return m_page.data();
+}
+
+void AddMissionFormModel::setRoutePage(RoutePage *page)
+{
+    if (m_page == page)
+        return;
+    m_page = page;
+    emit routePageChanged();
+    // A form built again on the same page (the other layout, a new language) goes on with
+    // what was typed; a page opened anew keeps nothing and leaves the texts as they are.
+    if (!page)
+        return;
+    const QVariant title = page->kept(addTitleKey);
+    const QVariant description = page->kept(addDescriptionKey);
+    if (title.isValid())
+        setTitle(title.toString());
+    if (description.isValid())
+        setDescription(description.toString());
+}
+
+void AddMissionFormModel::setTitle(const QString &title)
+{
+    if (m_title == title)
+        return;
+    m_title = title;
+    if (m_page)
+        m_page->keep(addTitleKey, title);
+    emit textsChanged();
+}
+
+void AddMissionFormModel::setDescription(const QString &description)
 {
     if (MissionDraftStore *holder = draft())
-        holder->setDescription(text);
+        holder->setDescription(description);
+    if (m_description == description)
+        return;
+    m_description = description;
+    if (m_page)
+        m_page->keep(addDescriptionKey, description);
+    emit textsChanged();
 }
 
 void AddMissionFormModel::selectLocation()

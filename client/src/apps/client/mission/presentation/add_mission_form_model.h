@@ -3,6 +3,8 @@
 
 #include "mission_form_model_base.h"
 
+#include "core/router/route_page.h"
+
 #include <QString>
 
 #include <memory>
@@ -12,7 +14,8 @@ class StorageService;
 
 // The add-mission form, wide panel or sheet: its messages, the submission, what follows a
 // success, the cancel, the place prefill and picking. The mission being composed lives in
-// the mission holder; the view keeps only its two text fields.
+// the mission holder; the two texts as typed live here and in the route page, so that the
+// other layout, or the same one built again, shows them.
 class AddMissionFormModel : public MissionFormModelBase {
     Q_OBJECT
     QML_ELEMENT
@@ -22,6 +25,12 @@ class AddMissionFormModel : public MissionFormModelBase {
     Q_PROPERTY(QString categoryError READ categoryError NOTIFY errorsChanged)
     Q_PROPERTY(QString locationError READ locationError NOTIFY errorsChanged)
     Q_PROPERTY(bool isSelectingLocation READ isSelectingLocation NOTIFY isSelectingLocationChanged)
+    // The page the form is shown on: it keeps the texts while the route stays; none in tests.
+    Q_PROPERTY(RoutePage *routePage READ routePage WRITE setRoutePage NOTIFY routePageChanged)
+    // The texts as typed. The description also goes to the holder as it changes; the title
+    // only at submission.
+    Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY textsChanged)
+    Q_PROPERTY(QString description READ description WRITE setDescription NOTIFY textsChanged)
 
 public:
     explicit AddMissionFormModel(QObject *parent = nullptr);
@@ -32,6 +41,12 @@ public:
     QString categoryError() const { return m_categoryError; }
     QString locationError() const { return m_locationError; }
     bool isSelectingLocation() const { return m_selecting; }
+    RoutePage *routePage() const;
+    void setRoutePage(RoutePage *page);
+    QString title() const { return m_title; }
+    void setTitle(const QString &title);
+    QString description() const { return m_description; }
+    void setDescription(const QString &description);
 
     // After the first frame: the wide form takes a place when the holder has none, from the
     // device's position or else the stored map centre. Failures only reach the debug output.
@@ -41,7 +56,7 @@ public:
     Q_INVOKABLE bool submit(const QString &title, const QString &description);
     Q_INVOKABLE void cancel();
     Q_INVOKABLE void categoryChosen(const QString &wireValue);
-    Q_INVOKABLE void descriptionEdited(const QString &text);
+    Q_INVOKABLE void descriptionEdited(const QString &text) { setDescription(text); }
     // A tap on the place card: the start point, then openSearchDialog. Ignored while a
     // selection runs.
     Q_INVOKABLE void selectLocation();
@@ -57,6 +72,8 @@ signals:
     void returnRouteChanged();
     void errorsChanged();
     void isSelectingLocationChanged();
+    void routePageChanged();
+    void textsChanged();
     void openSearchDialog(bool hasStart, double latitude, double longitude);
 
 private:
@@ -69,6 +86,9 @@ private:
     QString m_titleError;
     QString m_categoryError;
     QString m_locationError;
+    QPointer<RoutePage> m_page;
+    QString m_title;
+    QString m_description;
     bool m_selecting = false;
     bool m_placePending = false;
     int m_leaveDelayMs = 2000;

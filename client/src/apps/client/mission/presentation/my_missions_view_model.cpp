@@ -13,23 +13,46 @@
 MyMissionsViewModel::MyMissionsViewModel(QObject *parent)
     : QObject(parent), m_stores(MissionStoreSet::current()),
       m_scope(this, {.changed = {}, .replaced = [this] { storesReplaced(); }, .find = {}}),
-      m_user(this, [this] { emit changed(); })
+      m_user(this, [this] { emit changed(); }), m_searchText(searchText())
 {
-    m_stores.connectChanged(this, [this] { emit changed(); });
+    watchStores();
+}
+
+QString MyMissionsViewModel::searchText() const
+{
+    return m_stores.mine ? m_stores.mine->state().query : QString();
 }
 
 MyMissionsViewModel::MyMissionsViewModel(const MissionStoreSet &stores, QObject *parent)
-    : QObject(parent), m_stores(stores), m_scope(this, {}, nullptr), m_user(this, [this] { emit changed(); })
+    : QObject(parent), m_stores(stores), m_scope(this, {}, nullptr), m_user(this, [this] { emit changed(); }),
+      m_searchText(searchText())
 {
-    m_stores.connectChanged(this, [this] { emit changed(); });
+    watchStores();
+}
+
+void MyMissionsViewModel::watchStores()
+{
+    m_stores.connectChanged(this, [this] {
+        announceSearchText();
+        emit changed();
+    });
+}
+
+void MyMissionsViewModel::announceSearchText()
+{
+    if (searchText() != m_searchText) {
+        m_searchText = searchText();
+        emit searchTextChanged();
+    }
 }
 
 void MyMissionsViewModel::storesReplaced()
 {
     // The gone scope's stores took their connections with them.
     m_stores = MissionStoreSet::current();
-    m_stores.connectChanged(this, [this] { emit changed(); });
+    watchStores();
     m_loadError.reset();
+    announceSearchText();
     emit changed();
     // A page already shown loads the new user's list.
     if (m_started && m_stores.mine)
@@ -78,7 +101,7 @@ bool MyMissionsViewModel::emptyView() const
     if (!m_stores.mine || m_loadError)
         return false;
     const MyMissionsState &s = m_stores.mine->state();
-    return mymissions::showEmptyView(m_searchText, s.missionListIndex, s.isListLoading, int(s.myMissionList.size()));
+    return mymissions::showEmptyView(s.query, s.missionListIndex, s.isListLoading, int(s.myMissionList.size()));
 }
 
 bool MyMissionsViewModel::centralLoader() const
@@ -119,11 +142,6 @@ void MyMissionsViewModel::search(const QString &text)
 {
     if (!m_stores.mine)
         return;
-    if (m_searchText != text) {
-        m_searchText = text;
-        emit searchTextChanged();
-        emit changed();
-    }
     m_stores.mine->setQuery(text);
     // The holder counts its list loads, so only the answer to the latest text is applied.
     const qint64 size = m_stores.mine->state().missionListpageSize;

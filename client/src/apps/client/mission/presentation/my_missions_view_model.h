@@ -23,6 +23,8 @@ class MyMissionsViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(DisplayPinListModel *missions READ missions NOTIFY changed)
+    // The holder's title filter, which every page load sends: the box shows it, also when the
+    // list is built anew (a child route, the way back from the map).
     Q_PROPERTY(QString searchText READ searchText NOTIFY searchTextChanged)
     Q_PROPERTY(bool isListLoading READ isListLoading NOTIFY changed)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY changed)
@@ -40,7 +42,7 @@ public:
     explicit MyMissionsViewModel(const MissionStoreSet &stores, QObject *parent = nullptr);
 
     DisplayPinListModel *missions() const;
-    QString searchText() const { return m_searchText; }
+    QString searchText() const;
     bool isListLoading() const;
     bool isLoading() const;
     bool emptyView() const;
@@ -97,11 +99,14 @@ private:
     QCoro::Task<> runMarkDone(QString missionId);
     QCoro::Task<> runDelete(QString missionId, bool mobile);
     void storesReplaced();
+    void watchStores();
+    void announceSearchText();
     std::optional<FailureStatus> failure() const;
 
     MissionStoreSet m_stores;
     ScopedStore<UserScope, &UserScope::userReloaded> m_scope;
     PendingUser m_user;
+    // The filter last announced.
     QString m_searchText;
     std::optional<FailureStatus> m_loadError;
     bool m_started = false;

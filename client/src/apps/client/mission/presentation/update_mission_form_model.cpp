@@ -17,6 +17,10 @@ QCoro::Task<> editFormDetached(QCoro::Task<> task)
     co_await std::move(task);
 }
 
+const QString editTitleKey = QStringLiteral("editMission.title");
+const QString editDescriptionKey = QStringLiteral("editMission.description");
+const QString editTabKey = QStringLiteral("editMission.tab");
+
 } // namespace
 
 UpdateMissionFormModel::UpdateMissionFormModel(QObject *parent) : MissionFormModelBase(parent) {}
@@ -87,6 +91,8 @@ void UpdateMissionFormModel::setSelectedTab(int tab)
     if (m_tab == tab || tab < 0 || tab > 1)
         return;
     m_tab = tab;
+    if (m_page)
+        m_page->keep(editTabKey, tab);
     emit selectedTabChanged();
     emit stateChanged();
 }
@@ -156,15 +162,39 @@ QStringList UpdateMissionFormModel::storedPicturePaths() const
     return paths;
 }
 
-void UpdateMissionFormModel::fillFromOpenMission()
+void UpdateMissionFormModel::setRoutePage(RoutePage *page)
+{
+    if (m_page == page)
+        return;
+    m_page = page;
+    emit routePageChanged();
+    // The sheet built again opens on the tab it showed.
+    if (page && page->kept(editTabKey).isValid())
+        setSelectedTab(page->kept(editTabKey).toInt());
+}
+
+void UpdateMissionFormModel::fillFromOpenMission(bool typed)
 {
     MissionDraftStore *holder = draft();
     if (!holder || !isThisMissionOpen())
         return;
     m_fillPending = false;
     const Mission &mission = *stores().open->state().mission;
-    const QString title = mission.title();
-    const QString description = mission.description();
+    QString title = mission.title();
+    QString description = mission.description();
+    // The read-only panel shows the mission as it is stored.
+    if (m_page && !fieldsReadOnly()) {
+        if (!typed) {
+            m_page->keep(editTitleKey, {});
+            m_page->keep(editDescriptionKey, {});
+        }
+        const QVariant typedTitle = m_page->kept(editTitleKey);
+        const QVariant typedDescription = m_page->kept(editDescriptionKey);
+        if (typedTitle.isValid())
+            title = typedTitle.toString();
+        if (typedDescription.isValid())
+            description = typedDescription.toString();
+    }
     holder->setTitle(title);
     holder->setDescription(description);
     emit fieldsFilled(title, description);
@@ -245,6 +275,8 @@ void UpdateMissionFormModel::titleEdited(const QString &text)
     MissionDraftStore *holder = draft();
     if (holder && holder->title() != text)
         holder->setTitle(text);
+    if (m_page && !fieldsReadOnly())
+        m_page->keep(editTitleKey, text);
 }
 
 void UpdateMissionFormModel::descriptionEdited(const QString &text)
@@ -252,6 +284,8 @@ void UpdateMissionFormModel::descriptionEdited(const QString &text)
     MissionDraftStore *holder = draft();
     if (holder && holder->description() != text)
         holder->setDescription(text);
+    if (m_page && !fieldsReadOnly())
+        m_page->keep(editDescriptionKey, text);
 }
 
 void UpdateMissionFormModel::categoryChosen(const QString &wireValue)
@@ -317,7 +351,7 @@ void UpdateMissionFormModel::save()
             self->requestDialog(MissionFormRules::updateFailedDialog(*failure).toMap());
             co_return;
         }
-        self->fillFromOpenMission();
+        self->fillFromOpenMission(false);
         self->requestDialog(MissionFormRules::updateSucceededDialog(self->mobile()).toMap());
     };
     editFormDetached(run(this, holder, *stores().open->state().mission));

@@ -3,6 +3,8 @@
 
 #include "mission_form_model_base.h"
 
+#include "core/router/route_page.h"
+
 #include <QString>
 
 // The edit-mission form: the wide panel in its three modes, or the sheet with its two tabs.
@@ -36,6 +38,9 @@ class UpdateMissionFormModel : public MissionFormModelBase {
     Q_PROPERTY(double latitude READ latitude NOTIFY stateChanged)
     Q_PROPERTY(double longitude READ longitude NOTIFY stateChanged)
     Q_PROPERTY(QString tileServer READ tileServer CONSTANT)
+    // The page the form is shown on: it keeps the texts typed while the route stays, so that a
+    // form built again (the other layout, a new language) shows them and not the stored ones.
+    Q_PROPERTY(RoutePage *routePage READ routePage WRITE setRoutePage NOTIFY routePageChanged)
 
 public:
     explicit UpdateMissionFormModel(QObject *parent = nullptr);
@@ -65,6 +70,8 @@ public:
     double latitude() const;
     double longitude() const;
     QString tileServer() const;
+    RoutePage *routePage() const { return m_page.data(); }
+    void setRoutePage(RoutePage *page);
 
     // Right after the view's first build: fills the fields from the open mission when it is
     // this one, else loads it and fills them then.
@@ -92,6 +99,7 @@ signals:
     void missionIdChanged();
     void modeChanged();
     void selectedTabChanged();
+    void routePageChanged();
     void stateChanged();
     // The two fields take these texts (on opening and after a save).
     void fieldsFilled(const QString &title, const QString &description);
@@ -103,13 +111,15 @@ protected:
     QStringList storedFileIds() const override { return storedPhotos(); }
 
 private:
-    void fillFromOpenMission();
+    // `typed`: the texts kept by the page win over the mission's (not after a save).
+    void fillFromOpenMission(bool typed = true);
     void onHolderChanged();
     bool isThisMissionOpen() const;
     void setSaving(bool on);
     void setDeleting(bool on);
 
     QString m_missionId;
+    QPointer<RoutePage> m_page;
     bool m_viewOnly = false;
     bool m_requestsOnly = false;
     int m_tab = 0;

@@ -86,6 +86,28 @@ void ProfileFormModel::setField(QString &field, const QString &value)
     emit fieldsChanged();
 }
 
+void ProfileFormModel::setTyped(const char *name, QString &field, const QString &value)
+{
+    if (m_page)
+        m_page->keep(QStringLiteral("profile.") + QLatin1String(name), value);
+    setField(field, value);
+}
+
+QVariant ProfileFormModel::typed(const char *name) const
+{
+    return m_page ? m_page->kept(QStringLiteral("profile.") + QLatin1String(name)) : QVariant();
+}
+
+void ProfileFormModel::setRoutePage(RoutePage *page)
+{
+    if (m_page == page)
+        return;
+    m_page = page;
+    emit routePageChanged();
+    if (m_filledOnce)
+        refill();
+}
+
 void ProfileFormModel::setEditing(const QString &field, bool editing)
 {
     if (editing)
@@ -107,7 +129,10 @@ void ProfileFormModel::refill()
     const ProfileFormState &s = m_store->state();
     m_userName = s.currentUser ? s.currentUser->login() : QString();
     auto take = [this](const char *name, QString &field, const QString &value) {
-        if (!m_editing.contains(QLatin1String(name)))
+        const QVariant typedHere = typed(name);
+        if (typedHere.isValid())
+            field = typedHere.toString();
+        else if (!m_editing.contains(QLatin1String(name)))
             field = value;
     };
     take("fullName", m_fullName, s.fullName);
@@ -264,8 +289,14 @@ QCoro::Task<> ProfileFormModel::saving(QString bio, QString birthday, QString em
     const bool saved = co_await store->updateUserDetails(bio, birthday, email, fullName, phone, publicName);
     if (!self)
         co_return;
-    if (saved)
+    if (saved) {
+        // Saved: the store holds what was typed.
+        if (self->m_page) {
+            for (const char *name : {"fullName", "publicName", "bio", "birthday", "email", "phone"})
+                self->m_page->keep(QStringLiteral("profile.") + QLatin1String(name), {});
+        }
         refill();
+    }
     const QString error = store ? store->state().errorMessage : QString();
     const QString message = saved ? QString() : (error.isEmpty() ? qtTrId("failed_save_profile") : error);
     emit saveFinished(saved, message);

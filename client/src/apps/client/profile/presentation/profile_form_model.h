@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/router/route_page.h"
 #include "core/scope/scoped_store.h"
 
 #include <QCoro/QCoroTask>
@@ -17,7 +18,8 @@ class ProfileGalleryStore;
 
 // What the profile information form keeps while it is open: the typed texts and the fields
 // being edited. Values come from the signed-in user's ProfileFormStore; a field being edited
-// keeps what was typed.
+// keeps what was typed, and so does every field typed in on the same route page until a save:
+// the form built again (a switch of layout, a change of language) shows what was typed.
 // The desktop and the mobile variant differ in their phone input, bio refill and checks.
 class ProfileFormModel : public QObject {
     Q_OBJECT
@@ -33,6 +35,7 @@ class ProfileFormModel : public QObject {
     Q_PROPERTY(bool filledOnce READ filledOnce NOTIFY fieldsChanged)
     // The preferred language's code ("en", "ar", ...), or "".
     Q_PROPERTY(QString preferedLanguage READ preferedLanguage NOTIFY preferedLanguageChanged)
+    Q_PROPERTY(RoutePage *routePage READ routePage WRITE setRoutePage NOTIFY routePageChanged)
 public:
     explicit ProfileFormModel(QObject *parent = nullptr);
     ~ProfileFormModel() override;
@@ -48,12 +51,14 @@ public:
     QString phone() const { return m_phone; }
     bool filledOnce() const { return m_filledOnce; }
     QString preferedLanguage() const;
-    void setFullName(const QString &v) { setField(m_fullName, v); }
-    void setPublicName(const QString &v) { setField(m_publicName, v); }
-    void setBio(const QString &v) { setField(m_bio, v); }
-    void setBirthday(const QString &v) { setField(m_birthday, v); }
-    void setEmail(const QString &v) { setField(m_email, v); }
-    void setPhone(const QString &v) { setField(m_phone, v); }
+    void setFullName(const QString &v) { setTyped("fullName", m_fullName, v); }
+    void setPublicName(const QString &v) { setTyped("publicName", m_publicName, v); }
+    void setBio(const QString &v) { setTyped("bio", m_bio, v); }
+    void setBirthday(const QString &v) { setTyped("birthday", m_birthday, v); }
+    void setEmail(const QString &v) { setTyped("email", m_email, v); }
+    void setPhone(const QString &v) { setTyped("phone", m_phone, v); }
+    RoutePage *routePage() const { return m_page.data(); }
+    void setRoutePage(RoutePage *page);
 
     // A field ("fullName", "publicName", "bio", "birthday", "email", "phone") is being edited
     // from a tap on it until it is completed or left.
@@ -83,6 +88,7 @@ signals:
     void desktopChanged();
     void fieldsChanged();
     void preferedLanguageChanged();
+    void routePageChanged();
     // `message` empty on success: the store's errorMessage, or the translated default.
     void saveFinished(bool saved, const QString &message);
     // The form's or the gallery's error changed to another non-empty text.
@@ -90,12 +96,16 @@ signals:
 
 private:
     void setField(QString &field, const QString &value);
+    // A field typed in: kept by the route page too.
+    void setTyped(const char *name, QString &field, const QString &value);
+    QVariant typed(const char *name) const;
     void onStoreChanged();
     void onGalleryChanged();
     QString stateUserId() const;
     QCoro::Task<> saving(QString bio, QString birthday, QString email, QString fullName, QString phone,
                          QString publicName);
 
+    QPointer<RoutePage> m_page;
     ScopedStore<ProfileFormStore> m_store;
     ScopedStore<ProfileGalleryStore> m_gallery;
     bool m_desktop = true;
