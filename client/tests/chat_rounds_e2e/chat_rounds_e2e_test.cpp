@@ -31,6 +31,9 @@ namespace {
 // however busy a machine; nothing here is timed.
 constexpr int answerDelayMs = 400;
 
+// The latest page of c-1, as a conversation asks for it first.
+const QString firstPage = QStringLiteral("GET /chat/c-1/message/list?pageSize=10&pageIndex=0");
+
 // One logged request of an action.
 struct Asked {
     QString key; // "GET /chat/c-1/message/list?pageSize=10&pageIndex=0"
@@ -117,6 +120,25 @@ class ChatRoundsE2eTest : public QObject {
             keys.insert(a.key);
         }
     }
+    // The latest page of c-1 was asked for and answered.
+    bool firstPageAnswered() const
+    {
+        const QList<Asked> log = asked();
+        const Asked *page = exactly(log, firstPage);
+        return page && page->answered;
+    }
+    // c-1's tile shown: its mission group opened by a tap that reaches it (the list may still be
+    // settling).
+    void openGroupOfC1()
+    {
+        const QString group = QStringLiteral("chatRow_mission_Assemble a wardrobe");
+        QTRY_VERIFY_WITH_TIMEOUT(shown(group), 10000);
+        for (int tap = 0; tap < 5 && !shown(QStringLiteral("chatTile_c-1")); ++tap) {
+            QVERIFY(m_client.click(group));
+            QTest::qWaitFor([&] { return shown(QStringLiteral("chatTile_c-1")) != nullptr; }, 2000);
+        }
+        QVERIFY(shown(QStringLiteral("chatTile_c-1")));
+    }
     void slowEveryAnswer() { m_client.backend().delay({}, QStringLiteral(".*"), answerDelayMs); }
 
 private slots:
@@ -146,13 +168,13 @@ private slots:
         slowEveryAnswer();
         m_client.backend().clearRequests();
         DefaultRouter::routerProvider().go(QStringLiteral("/chatView?chatId=c-1"));
-        QTRY_VERIFY_WITH_TIMEOUT(conversationShows(QStringLiteral("c-1")), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(firstPageAnswered() && conversationShows(QStringLiteral("c-1")), 20000);
         QTRY_VERIFY_WITH_TIMEOUT(!chats().state().isListRefreshing && quiet(), 20000);
         const QList<Asked> log = asked();
         qInfo().noquote() << "requests (depth, request):\n" + describe(log);
         verifyEachOnce(log);
         const Asked *chat = exactly(log, QStringLiteral("GET /chat/c-1"));
-        const Asked *page = find(log, QStringLiteral("GET /chat/c-1/message/list"));
+        const Asked *page = exactly(log, firstPage);
         const Asked *list = find(log, QStringLiteral("GET /chat/list"));
         const Asked *own = find(log, QStringLiteral("GET /mission/requests/by-user"));
         QVERIFY2(chat && page && list && own, qPrintable(describe(log)));
@@ -164,32 +186,29 @@ private slots:
         QCOMPARE(chats().state().currentChatId, QStringLiteral("c-1"));
         QCOMPARE(chats().state().currentChatOrigin, std::optional<ChatOrigin>(ChatOrigin::myMissions));
         QCOMPARE(chats().state().unreadCounts.value(QStringLiteral("c-2")), 1);
+        e2e::shootIfAsked(*m_client.view(), QStringLiteral("chat-link-1280-en"));
     }
 
     // A click on a tile: the chat's record and its first page at once, the chat asked once for
     // the lists and the conversation, and the read receipt once the messages are shown.
     void aClickAsksEachThingOnce()
     {
-        const QString group = QStringLiteral("chatRow_mission_Assemble a wardrobe");
         DefaultRouter::routerProvider().go(QStringLiteral("/chatView"));
         QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("chatPlaceholder")), 15000);
         QTRY_VERIFY_WITH_TIMEOUT(!chats().state().isListRefreshing && quiet(), 20000);
         QVERIFY(shown(QStringLiteral("chatSidebar")));
-        QTRY_VERIFY_WITH_TIMEOUT(shown(group), 10000);
-        if (!shown(QStringLiteral("chatTile_c-1")))
-            QVERIFY(m_client.click(group));
-        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("chatTile_c-1")), 10000);
+        openGroupOfC1();
         slowEveryAnswer();
         m_client.backend().clearRequests();
         QVERIFY(m_client.click(QStringLiteral("chatTile_c-1")));
         QTRY_COMPARE_WITH_TIMEOUT(DefaultRouter::routerProvider().state()->location(),
                                   QStringLiteral("/chatView?chatId=c-1"), 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(conversationShows(QStringLiteral("c-1")) && quiet(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(firstPageAnswered() && conversationShows(QStringLiteral("c-1")) && quiet(), 20000);
         const QList<Asked> log = asked();
         qInfo().noquote() << "requests (depth, request):\n" + describe(log);
         verifyEachOnce(log);
         const Asked *chat = exactly(log, QStringLiteral("GET /chat/c-1"));
-        const Asked *page = find(log, QStringLiteral("GET /chat/c-1/message/list"));
+        const Asked *page = exactly(log, firstPage);
         const Asked *receipt = find(log, QStringLiteral("POST /chat/c-1/read-receipt"));
         QVERIFY2(chat && page && receipt, qPrintable(describe(log)));
         QVERIFY2(chat->depth == 1 && page->depth == 1, qPrintable(describe(log)));
@@ -201,6 +220,7 @@ private slots:
                  qPrintable(describe(log)));
         QVERIFY(!chats().state().unreadCounts.contains(QStringLiteral("c-1")));
         QVERIFY(shown(QStringLiteral("chatActionButton")));
+        e2e::shootIfAsked(*m_client.view(), QStringLiteral("chat-click-1280-en"));
     }
 
     // On a phone a tap waits for the selection, then shows the conversation page, which opens the
@@ -211,25 +231,44 @@ private slots:
         DefaultRouter::routerProvider().go(QStringLiteral("/chatView"));
         QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("chatPhoneList")), 15000);
         QTRY_VERIFY_WITH_TIMEOUT(!chats().state().isListRefreshing && quiet(), 20000);
-        const QString group = QStringLiteral("chatRow_mission_Assemble a wardrobe");
-        QTRY_VERIFY_WITH_TIMEOUT(shown(group), 10000);
-        // The group opens on a tap that reaches it (the list may still be settling).
-        for (int tap = 0; tap < 5 && !shown(QStringLiteral("chatTile_c-1")); ++tap) {
-            QVERIFY(m_client.click(group));
-            QTest::qWaitFor([&] { return shown(QStringLiteral("chatTile_c-1")) != nullptr; }, 2000);
-        }
-        QVERIFY(shown(QStringLiteral("chatTile_c-1")));
+        openGroupOfC1();
         slowEveryAnswer();
         m_client.backend().clearRequests();
         QVERIFY(m_client.click(QStringLiteral("chatTile_c-1")));
         QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("chatPhoneConversation")), 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(conversationShows(QStringLiteral("c-1")), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(firstPageAnswered() && conversationShows(QStringLiteral("c-1")), 20000);
         QTRY_VERIFY_WITH_TIMEOUT(!chats().state().isListRefreshing && quiet(), 20000);
         const QList<Asked> log = asked();
         qInfo().noquote() << "requests (depth, request):\n" + describe(log);
-        const Asked *page = find(log, QStringLiteral("GET /chat/c-1/message/list"));
+        const Asked *page = exactly(log, firstPage);
         QVERIFY2(page, qPrintable(describe(log)));
         QVERIFY2(!find(log, QStringLiteral("GET /chat/chats/")), qPrintable(describe(log)));
+        e2e::shootIfAsked(*m_client.view(), QStringLiteral("chat-tap-400-en"));
+        m_client.view()->resize(1280, 800);
+    }
+
+    // The chat opened by a link, by a click and on a phone, in Arabic (for a look at them).
+    void inArabic()
+    {
+        m_client.switchLanguage(QStringLiteral("ar_SA"));
+        DefaultRouter::routerProvider().go(QStringLiteral("/"));
+        QTRY_VERIFY_WITH_TIMEOUT(!m_client.anyItem(QStringLiteral("conversationView")), 10000);
+        DefaultRouter::routerProvider().go(QStringLiteral("/chatView?chatId=c-1"));
+        QTRY_VERIFY_WITH_TIMEOUT(conversationShows(QStringLiteral("c-1")) && shown(QStringLiteral("chatActionButton")),
+                                 20000);
+        e2e::shootIfAsked(*m_client.view(), QStringLiteral("chat-link-1280-ar"));
+        DefaultRouter::routerProvider().go(QStringLiteral("/chatView"));
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("chatPlaceholder")), 15000);
+        openGroupOfC1();
+        QVERIFY(m_client.click(QStringLiteral("chatTile_c-1")));
+        QTRY_COMPARE_WITH_TIMEOUT(DefaultRouter::routerProvider().state()->location(),
+                                  QStringLiteral("/chatView?chatId=c-1"), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(conversationShows(QStringLiteral("c-1")), 20000);
+        e2e::shootIfAsked(*m_client.view(), QStringLiteral("chat-click-1280-ar"));
+        m_client.view()->resize(400, 800);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            shown(QStringLiteral("chatPhoneConversation")) && conversationShows(QStringLiteral("c-1")), 20000);
+        e2e::shootIfAsked(*m_client.view(), QStringLiteral("chat-conversation-400-ar"));
         m_client.view()->resize(1280, 800);
     }
 

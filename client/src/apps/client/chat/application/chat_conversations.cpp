@@ -8,10 +8,9 @@
 
 namespace {
 
-// Opened and not done with its first load: started, or about to be.
 bool conversationStillLoading(const ChatMessageProvider &holder)
 {
-    return holder.state().isLoading || holder.state().currentChatId.isEmpty();
+    return holder.state().isLoading;
 }
 
 } // namespace
