@@ -131,8 +131,9 @@ QCoro::Task<> ChatProvider::initializeChatData(std::optional<QString> initialCha
             co_await std::move(*context);
         co_return;
     }
-    if (!listsKnown) {
-        // A first load: the chat's section is known now.
+    {
+        // The chat's section as the reloaded lists have it (a chat new since the last load, or a
+        // first load, has one only now).
         const ChatSummaryPtr loaded = findSummary(id);
         update([&](State &s) {
             if (loaded)
