@@ -53,7 +53,8 @@ public:
         MissionContext missionContext;
         std::shared_ptr<ChatTimers> timers; // none: Qt timers
         std::function<double()> random; // the back-off's jitter in [0, 1); none: the system's
-        // Ends once an open conversation of the chat has shown its first page; none: at once.
+        // Ends once an open conversation of the chat has shown what its running load brought;
+        // none: at once.
         std::function<QCoro::Task<>(QString chatId)> conversationLoaded;
     };
 
@@ -120,6 +121,7 @@ private:
     QHash<QString, int> countsByCanonicalId(const QStringList &ids, const QList<qint64> &counts) const;
     // A chat's count from the server, after its socket came back.
     QCoro::Task<> recount(QString chatId);
+    // One load of the lists; loadChats marks it as the one on its way.
     QCoro::Task<> runLoad();
     static QCoro::Task<> runRecordFetch(std::shared_ptr<VxServiceClientService> backend, QString chatId,
                                         std::shared_ptr<RecordAnswer> answer, QPointer<ChatProvider> owner);
