@@ -10,6 +10,30 @@
 #include "core/services/facade/vx_service_client_service.h"
 #include "services/locator/locator.h"
 
+namespace {
+
+// A conversation's chat record: through the chat lists, which share it with their selection.
+QCoro::Task<Chat> conversationChatRecordOf(QPointer<ChatProvider> chats,
+                                           std::shared_ptr<VxServiceClientService> backend, QString chatId)
+{
+    if (chats) {
+        QCoro::Task<Chat> shared = chats->conversationRecord(chatId);
+        co_return co_await std::move(shared);
+    }
+    QCoro::Task<Chat> own = backend->chatById(chatId);
+    co_return co_await std::move(own);
+}
+
+QCoro::Task<> conversationLoadedIn(QPointer<ChatConversations> conversations, QString chatId)
+{
+    if (!conversations)
+        co_return;
+    QCoro::Task<> loading = conversations->loaded(std::move(chatId));
+    co_await std::move(loading);
+}
+
+} // namespace
+
 ChatProvider::Dependencies chatListDependencies(Locator &locator, const QString &userId, ChatSocketService *sockets)
 {
     ChatProvider::Dependencies d;
@@ -54,6 +78,9 @@ ChatMessageProvider::Dependencies conversationDependencies(Locator &locator, con
     d.phaseOf = [chats = QPointer<ChatProvider>(chatList)](const QString &chatId) {
         return chats ? chats->phaseOf(chatId) : std::nullopt;
     };
+    d.chatRecord = [chats = QPointer<ChatProvider>(chatList), backend = d.backend](QString chatId) {
+        return conversationChatRecordOf(chats, backend, std::move(chatId));
+    };
     const std::weak_ptr<ClientAppConfig> config = locator.find<ClientAppConfig>();
     d.backendWeb = [config] {
         const auto own = config.lock();
@@ -66,7 +93,13 @@ void addChatStores(UserScope &scope, Locator &locator)
 {
     const QString &userId = scope.userId();
     auto *sockets = scope.add(new ChatSocketService(ChatSessionAccess::of(locator.find<AuthService>().get())));
-    auto *chats = scope.add(new ChatProvider(chatListDependencies(locator, userId, sockets)));
+    // The chat lists wait for a conversation opened beside a selection; the open conversations
+    // are made after them.
+    auto conversationsOf = std::make_shared<QPointer<ChatConversations>>();
+    ChatProvider::Dependencies listDependencies = chatListDependencies(locator, userId, sockets);
+    listDependencies.conversationLoaded
+        = [conversationsOf](QString chatId) { return conversationLoadedIn(*conversationsOf, std::move(chatId)); };
+    auto *chats = scope.add(new ChatProvider(std::move(listDependencies)));
     // The bars read the unread total of the signed-in user's chat lists.
     scope.add<ChatUnreadSource>(chats);
     auto *conversations = new ChatConversations([&locator, userId, sockets = QPointer<ChatSocketService>(sockets),
@@ -74,4 +107,5 @@ void addChatStores(UserScope &scope, Locator &locator)
         return new ChatMessageProvider(chatId, conversationDependencies(locator, userId, sockets, chats));
     });
     scope.add(conversations);
+    *conversationsOf = conversations;
 }

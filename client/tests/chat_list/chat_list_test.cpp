@@ -320,6 +320,64 @@ private slots:
         QCOMPARE(chatIdsOf(provider.state().chats).size() + chatIdsOf(provider.state().archivedChats).size(), 2);
     }
 
+    // The chat list and the user's own requests need nothing of each other: the second goes out
+    // while the first is still unanswered.
+    void bothListsAreAskedTogether()
+    {
+        ChatProvider provider(chatListDependencies(Locator::instance(), ScopeHolder::instance().scope()->userId(),
+                                                   ScopeHolder::current<ChatSocketService>()));
+        backend->clearRequests();
+        backend->holdNext("GET", QStringLiteral("^/chat/list$"));
+        auto load = provider.loadChats();
+        QTRY_VERIFY_WITH_TIMEOUT(!backend->requestsTo(QStringLiteral("/mission/requests/by-user")).isEmpty(), 10000);
+        QCOMPARE(backend->requestsTo(QStringLiteral("/chat/list")).size(), 1);
+        QVERIFY(provider.state().isListRefreshing);
+        QCOMPARE(backend->releaseHeld(), 1);
+        awaitTask(std::move(load));
+        QCOMPARE(chatIdsOf(provider.state().chats).size() + chatIdsOf(provider.state().archivedChats).size(), 2);
+        QCOMPARE(provider.totalUnreadCount(), 3);
+    }
+
+    // A reload asks no unread count that a chat's socket has kept since it was asked; a chat whose
+    // socket ended meanwhile is asked again. Counts of both kinds show with the reloaded lists.
+    void aReloadAsksOnlyCountsNoSocketKept()
+    {
+        auto timers = std::make_shared<chattest::ManualChatTimers>();
+        auto deps = chatListDependencies(Locator::instance(), ScopeHolder::instance().scope()->userId(),
+                                         ScopeHolder::current<ChatSocketService>());
+        deps.timers = timers;
+        deps.random = [] { return 0.0; };
+        ChatProvider provider(deps);
+        awaitTask(provider.loadChats());
+        QCOMPARE(provider.state().unreadCounts.value(QStringLiteral("c-1")), 2);
+        const auto counted = [this](const char *chatId) {
+            return backend
+                ->requestsTo(QStringLiteral("/chat/chats/") + QLatin1String(chatId) + QStringLiteral("/unread/count"))
+                .size();
+        };
+        // A message of the other user while the socket listens: counted from its frame.
+        provider.handleSocketEvent(QStringLiteral("c-2"), frame(textFrame("x-live", "3")));
+        QCOMPARE(provider.state().unreadCounts.value(QStringLiteral("c-2")), 2);
+
+        backend->clearRequests();
+        awaitTask(provider.loadChats());
+        QCOMPARE(counted("c-1") + counted("c-2"), 0);
+        QVERIFY(!backend->requestsTo(QStringLiteral("/chat/list")).isEmpty());
+        QCOMPARE(provider.state().unreadCounts.value(QStringLiteral("c-1")), 2);
+        QCOMPARE(provider.state().unreadCounts.value(QStringLiteral("c-2")), 2);
+        QCOMPARE(provider.totalUnreadCount(), 4);
+
+        // c-1's socket ends: until it is back, its count is the server's to tell.
+        backend->clearRequests();
+        backend->dropChatSockets(QStringLiteral("c-1"));
+        QTRY_COMPARE_WITH_TIMEOUT(timers->count(ReconnectBackoff::firstDelayMs), 1, 10000);
+        awaitTask(provider.loadChats());
+        QCOMPARE(counted("c-1"), 1);
+        QCOMPARE(counted("c-2"), 0);
+        QCOMPARE(provider.state().unreadCounts.value(QStringLiteral("c-1")), 2);
+        QCOMPARE(provider.state().unreadCounts.value(QStringLiteral("c-2")), 2);
+    }
+
     // Both list views show a spinner while the first load runs, and its failure with a retry.
     void theListsSayWhenTheyLoadAndWhenTheyFail()
     {

@@ -16,6 +16,7 @@
 #include <QWebSocket>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -228,9 +229,8 @@ void TestBackend::holdNext(const QByteArray &method, const QString &pathRegex, i
 int TestBackend::releaseHeld()
 {
     const auto held = std::exchange(m_held, {});
-    for (const auto &[socket, response] : held)
-        if (socket)
-            writeResponse(socket, response);
+    for (const HeldAnswer &h : held)
+        writeAnswer(h.socket, h.response, h.serial);
     return int(held.size());
 }
 
@@ -436,21 +436,51 @@ bool TestBackend::handleRequest(const QHttpServerRequest &httpRequest, QTcpSocke
         ++it;
     }
     Response response = answer ? *answer : dispatch(request);
-    m_log.append(RecordedRequest{request, response.status});
+    const quint64 serial = ++m_events;
+    m_log.append(RecordedRequest{request, response.status, serial, std::nullopt});
     emit requestHandled(QString::fromLatin1(request.method), request.path, response.status);
 
     if (held) {
-        m_held.append({QPointer<QTcpSocket>(socket), response});
+        m_held.append({QPointer<QTcpSocket>(socket), response, serial});
     } else if (delayMs > 0) {
         QPointer<QTcpSocket> guard(socket);
-        QTimer::singleShot(delayMs, this, [this, guard, response] {
-            if (guard)
-                writeResponse(guard, response);
-        });
+        QTimer::singleShot(delayMs, this, [this, guard, response, serial] { writeAnswer(guard, response, serial); });
     } else {
-        writeResponse(socket, response);
+        writeAnswer(socket, response, serial);
     }
     return true;
+}
+
+void TestBackend::writeAnswer(QTcpSocket *socket, const Response &response, quint64 serial)
+{
+    // A connection the client has closed meanwhile gets nothing; the request counts as answered.
+    if (socket)
+        writeResponse(socket, response);
+    const quint64 at = ++m_events;
+    for (auto it = m_log.rbegin(); it != m_log.rend(); ++it) {
+        if (it->arrived == serial) {
+            it->answered = at;
+            break;
+        }
+    }
+}
+
+int TestBackend::depthOf(qsizetype index) const
+{
+    if (index < 0 || index >= m_log.size())
+        return 0;
+    // The log is in arrival order: every request answered before one came, came earlier.
+    QList<int> depths;
+    depths.reserve(index + 1);
+    for (qsizetype j = 0; j <= index; ++j) {
+        int deepest = 0;
+        for (qsizetype i = 0; i < j; ++i) {
+            if (m_log[i].answered && *m_log[i].answered < m_log[j].arrived)
+                deepest = std::max(deepest, depths[i]);
+        }
+        depths << deepest + 1;
+    }
+    return depths[index];
 }
 
 void TestBackend::missingHandler(const QHttpServerRequest &, QTcpSocket *socket)

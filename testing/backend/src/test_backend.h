@@ -63,6 +63,12 @@ struct Response {
 struct RecordedRequest {
     Request request;
     int status = 0;
+    // When it came and when its answer was written, as places in one sequence of the back end's
+    // events (none while the answer waits; a connection closed before the answer was due counts
+    // as answered then): a request issued before another was answered came earlier than that
+    // answer.
+    quint64 arrived = 0;
+    std::optional<quint64> answered;
 };
 
 // What a test can make a route do instead of its normal answer.
@@ -129,6 +135,10 @@ public:
     const QList<RecordedRequest> &requests() const { return m_log; }
     QList<RecordedRequest> requestsTo(const QString &path) const;
     void clearRequests() { m_log.clear(); }
+    // How many answers one after another the logged request at `index` waited for: 1 when no
+    // logged request had been answered before it came, else one more than the deepest of those
+    // that had. With every answer delayed alike, that is the chain an action made its user wait.
+    int depthOf(qsizetype index) const;
 
     // Seeded data, loaded from the seed file; routes read and change it.
     Json &data() { return m_data; }
@@ -170,6 +180,8 @@ private:
     };
     Response dispatch(Request &request);
     void writeResponse(QTcpSocket *socket, const Response &response);
+    // Writes the answer of the logged request `serial` and notes when.
+    void writeAnswer(QTcpSocket *socket, const Response &response, quint64 serial);
     void onNewWebSocket();
     void installBuiltInRoutes();
 
@@ -188,7 +200,13 @@ private:
         ChatDropMoment moment;
     };
     std::optional<ChatDropTrap> m_chatDropTrap;
-    QList<std::pair<QPointer<QTcpSocket>, Response>> m_held;
+    struct HeldAnswer {
+        QPointer<QTcpSocket> socket;
+        Response response;
+        quint64 serial = 0;
+    };
+    QList<HeldAnswer> m_held;
+    quint64 m_events = 0;
     int m_tokenCounter = 0;
     bool m_ownerOnly = false;
     QMultiHash<QString, QString> m_resetTokens; // login -> reset token

@@ -1,7 +1,19 @@
 // SPDX-License-Identifier: MIT
 #include "chat_conversations.h"
 
+#include "helpers/next_signal.h"
+
+#include <QFuture>
 #include <QPointer>
+
+namespace {
+
+bool conversationStillLoading(const ChatMessageProvider &holder)
+{
+    return holder.state().isLoading;
+}
+
+} // namespace
 
 ChatConversations::ChatConversations(Factory factory, QObject *parent) : QObject(parent), m_factory(std::move(factory))
 {
@@ -56,4 +68,21 @@ void ChatConversations::setDraft(const QString &chatId, const QString &text)
         m_drafts.remove(chatId);
     else
         m_drafts.insert(chatId, text);
+}
+
+QCoro::Task<> ChatConversations::loaded(QString chatId) const
+{
+    // Not held here: the views keep the holder, and one that goes ends the wait.
+    const QPointer<ChatMessageProvider> holder = find(chatId).get();
+    if (!holder || !conversationStillLoading(*holder))
+        co_return;
+    const OneShotWait done;
+    QObject receiver; // ends the connections with the wait
+    QObject::connect(holder, &ChatMessageProvider::stateChanged, &receiver, [done, holder] {
+        if (!holder || !conversationStillLoading(*holder))
+            done.end();
+    });
+    QObject::connect(holder, &QObject::destroyed, &receiver, [done] { done.end(); });
+    QFuture<void> ended = done.ended();
+    co_await ended;
 }

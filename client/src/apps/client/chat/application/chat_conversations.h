@@ -25,6 +25,9 @@ public:
     std::shared_ptr<ChatMessageProvider> acquire(const QString &chatId);
     // The live holder of a chat, or none.
     std::shared_ptr<ChatMessageProvider> find(const QString &chatId) const;
+    // Ends once the chat's open conversation has shown what its running load brought (or failed,
+    // or went); at once when none is open or loading.
+    QCoro::Task<> loaded(QString chatId) const;
 
     // The words typed but not sent in a chat, one text per chat whichever view it was typed in,
     // kept as long as the user's scope; an empty text drops it.

@@ -34,6 +34,16 @@ missionLinks(std::function<QCoro::Task<QList<MissionLink>>(QString)> fetchLinks,
     }
 }
 
+QCoro::Task<std::optional<Chat>> chat(std::shared_ptr<VxServiceClientService> backend, QString chatId)
+{
+    try {
+        QCoro::Task<Chat> fetch = backend->chatById(std::move(chatId));
+        co_return co_await std::move(fetch);
+    } catch (...) {
+        co_return std::nullopt;
+    }
+}
+
 QCoro::Task<qint64> unreadCount(std::shared_ptr<VxServiceClientService> backend, QString chatId)
 {
     try {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "model/chat.h"
 #include "model/mission.h"
 #include "model/mission_link.h"
 
@@ -22,6 +23,7 @@ QCoro::Task<std::optional<Mission>> mission(std::function<QCoro::Task<Mission>(Q
                                             QString missionId);
 QCoro::Task<std::optional<QList<MissionLink>>>
 missionLinks(std::function<QCoro::Task<QList<MissionLink>>(QString)> fetchLinks, QString missionId);
+QCoro::Task<std::optional<Chat>> chat(std::shared_ptr<VxServiceClientService> backend, QString chatId);
 QCoro::Task<qint64> unreadCount(std::shared_ptr<VxServiceClientService> backend, QString chatId);
 
 } // namespace ChatListFetch

@@ -14,10 +14,13 @@ QCoro::Task<std::optional<Loaded>> load(Inputs inputs, std::function<bool()> wan
 {
     const std::shared_ptr<VxServiceClientService> backend = inputs.backend;
     const MissionAccess &missions = inputs.missions;
-    const PageList<Chat> page = co_await backend->listChats();
+    // Neither list needs the other: both are asked at once.
+    QCoro::Task<PageList<Chat>> pageAnswer = backend->listChats();
+    QCoro::Task<PageList<MissionLink>> ownAnswer = backend->listMissionRequestsByUser();
+    const PageList<Chat> page = co_await std::move(pageAnswer);
     if (!wanted())
         co_return std::nullopt;
-    const PageList<MissionLink> own = co_await backend->listMissionRequestsByUser();
+    const PageList<MissionLink> own = co_await std::move(ownAnswer);
     if (!wanted())
         co_return std::nullopt;
     const QString &me = inputs.userId;
@@ -31,22 +34,39 @@ QCoro::Task<std::optional<Loaded>> load(Inputs inputs, std::function<bool()> wan
         order << chat.id();
         chats.insert(chat.id(), chat);
     }
-    // Chats reached only through the user's own requests.
+    // Chats reached only through the user's own requests, all asked at once and taken in the
+    // links' order; a failing one is left out.
+    QStringList extraIds;
     for (const MissionLink &link : own.items) {
         const QString chatId = link.chatId().value_or(QString());
-        if (chatId.isEmpty() || chats.contains(chatId))
+        if (!chatId.isEmpty() && !chats.contains(chatId) && !extraIds.contains(chatId))
+            extraIds << chatId;
+    }
+    std::vector<QCoro::Task<std::optional<Chat>>> extraTasks;
+    for (const QString &chatId : std::as_const(extraIds))
+        extraTasks.push_back(ChatListFetch::chat(backend, chatId));
+    // The listed chats' counts need only their ids: asked beside the extra chats. A count the
+    // caller keeps already (its chat's socket has counted since) is not asked again.
+    const bool signedIn = userId.has_value();
+    QStringList countedIds;
+    std::vector<QCoro::Task<qint64>> countTasks;
+    const auto askCount = [&](const QString &chatId) {
+        if (!signedIn || (inputs.countKnown && inputs.countKnown(chatId)))
+            return;
+        countedIds << chatId;
+        countTasks.push_back(ChatListFetch::unreadCount(backend, chatId));
+    };
+    for (const QString &chatId : std::as_const(order))
+        askCount(chatId);
+    for (qsizetype i = 0; i < extraIds.size(); ++i) {
+        std::optional<Chat> chat = co_await std::move(extraTasks[size_t(i)]);
+        if (!wanted())
+            co_return std::nullopt;
+        if (!chat)
             continue;
-        try {
-            QCoro::Task<Chat> fetch = backend->chatById(chatId);
-            const Chat chat = co_await std::move(fetch);
-            if (!wanted())
-                co_return std::nullopt;
-            order << chatId;
-            chats.insert(chatId, chat);
-        } catch (...) {
-            if (!wanted())
-                co_return std::nullopt;
-        }
+        order << extraIds[i];
+        chats.insert(extraIds[i], std::move(*chat));
+        askCount(extraIds[i]);
     }
 
     QStringList missionIds;
@@ -58,19 +78,14 @@ QCoro::Task<std::optional<Loaded>> load(Inputs inputs, std::function<bool()> wan
         if (!missionId.isEmpty() && !missionIds.contains(missionId))
             missionIds << missionId;
     }
-    // Missions, their links and the unread counts are all requested at once and awaited
-    // together; a failing one leaves its item out (a count reads as zero).
+    // Missions and their links are all requested at once and awaited together with the counts;
+    // a failing one leaves its item out (a count reads as zero).
     std::vector<QCoro::Task<std::optional<Mission>>> missionTasks;
     std::vector<QCoro::Task<std::optional<QList<MissionLink>>>> linkTasks;
     for (const QString &missionId : std::as_const(missionIds)) {
         missionTasks.push_back(ChatListFetch::mission(missions.missionById, missionId));
         linkTasks.push_back(ChatListFetch::missionLinks(missions.missionLinks, missionId));
     }
-    const bool signedIn = userId.has_value();
-    std::vector<QCoro::Task<qint64>> countTasks;
-    if (signedIn)
-        for (const QString &chatId : std::as_const(order))
-            countTasks.push_back(ChatListFetch::unreadCount(backend, chatId));
 
     QHash<QString, Mission> loadedMissions;
     QHash<QString, QList<MissionLink>> linksOfMission;
@@ -104,8 +119,9 @@ QCoro::Task<std::optional<Loaded>> load(Inputs inputs, std::function<bool()> wan
         if (!wanted())
             co_return std::nullopt;
     }
-    if (signedIn)
-        loaded.countedIds = order;
+    loaded.countedIds = countedIds;
+    for (const QString &chatId : std::as_const(order))
+        loaded.records.insert(chatId, *chats.constFind(chatId));
 
     QList<ChatLinkRow> rows;
     for (const QString &chatId : std::as_const(order)) {

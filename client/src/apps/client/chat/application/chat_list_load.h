@@ -3,10 +3,12 @@
 
 #include "chat_lifecycle_engine.h"
 
+#include "model/chat.h"
 #include "model/mission.h"
 #include "model/mission_link.h"
 
 #include <QCoro/QCoroTask>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -33,16 +35,20 @@ struct Inputs {
     std::shared_ptr<VxServiceClientService> backend;
     MissionAccess missions;
     QString userId; // empty: signed out, no counts asked
+    // Chats whose unread count the caller keeps up to date already: not asked again.
+    std::function<bool(const QString &chatId)> countKnown;
 };
 
 struct Loaded {
     ResolvedChatLists lists;
     // How many chats the back end's page held.
     qsizetype pageSize = 0;
-    // The listed chats' ids as the back end named them, with their unread counts in the same
-    // order; no counts signed out.
+    // The ids of the chats whose unread counts were asked, as the back end named them, with
+    // their counts in the same order; no counts signed out.
     QStringList countedIds;
     QList<qint64> counts;
+    // The listed chats' records, by id.
+    QHash<QString, Chat> records;
 };
 
 // Asked after every answer: false stops the load, which then asks nothing more and gives none.

@@ -31,6 +31,7 @@ QCoro::Task<> ChatListSockets::listen(QStringList ids)
         registration.onDone = [self, ticket](const QString &chatId) {
             if (self && self->m_registrations.isCurrent(ticket)) {
                 self->m_connectedChatIds.remove(chatId);
+                ++self->m_endings[chatId];
                 self->scheduleReregistration(chatId);
             }
         };
@@ -52,8 +53,10 @@ QCoro::Task<> ChatListSockets::listen(QStringList ids)
             QCoro::Task<int> registered = m_sockets->connect(id, std::move(registration));
             co_await std::move(registered);
         } catch (...) {
-            if (self && self->m_registrations.isCurrent(ticket))
+            if (self && self->m_registrations.isCurrent(ticket)) {
                 self->m_connectedChatIds.remove(id);
+                ++self->m_endings[id];
+            }
         }
     }
 }
@@ -97,4 +100,5 @@ void ChatListSockets::stop()
     m_reregisterTimers.clear();
     m_backoffs.clear();
     m_connectedChatIds.clear();
+    m_endings.clear();
 }

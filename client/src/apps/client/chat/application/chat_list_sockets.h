@@ -39,6 +39,11 @@ public:
     QCoro::Task<> listen(QStringList ids);
     // Forgets every registration and stops the re-registrations; later callbacks are dropped.
     void stop();
+    // Whether the chat has a registration here.
+    bool listening(const QString &chatId) const { return m_connectedChatIds.contains(chatId); }
+    // How often the chat's socket has ended under a registration of this listener: a count taken
+    // while this stays the same was kept up to date by the frames since.
+    quint64 endings(const QString &chatId) const { return m_endings.value(chatId); }
 
 private:
     void scheduleReregistration(const QString &chatId);
@@ -51,6 +56,7 @@ private:
     // stop() drops the callbacks of every earlier registration.
     LatestRequest m_registrations;
     QSet<QString> m_connectedChatIds;
+    QHash<QString, quint64> m_endings;
     // Per chat whose socket ended: the armed re-registration and its back-off.
     QHash<QString, int> m_reregisterTimers;
     QHash<QString, ReconnectBackoff> m_backoffs;

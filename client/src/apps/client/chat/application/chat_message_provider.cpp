@@ -140,7 +140,7 @@ QCoro::Task<> ChatMessageProvider::initChat()
     });
     try {
         // The chat and its latest page are asked for together.
-        auto chatAnswer = backend->chatById(chatId);
+        auto chatAnswer = m_deps.chatRecord ? m_deps.chatRecord(chatId) : backend->chatById(chatId);
         auto pageAnswer = backend->listMessages(std::nullopt, std::nullopt, chatId);
         const Chat chat = co_await std::move(chatAnswer);
         if (!self || !m_requests.isCurrent(ticket))

@@ -48,6 +48,8 @@ public:
         std::shared_ptr<ChatTimers> timers; // none: Qt timers
         std::function<double()> random; // the back-off's jitter in [0, 1); none: the system's
         std::function<QString()> backendWeb; // the web base, ending with "/"
+        // The chat's record, shared with the chat lists' selection of it; none: asked here.
+        std::function<QCoro::Task<Chat>(QString chatId)> chatRecord;
     };
 
     // The first re-registration delay (before its jitter).

@@ -38,6 +38,9 @@ ChatProvider::~ChatProvider()
 {
     // Before the members go: a registration that ends now calls nothing of this provider.
     m_listeners->stop();
+    // A page waiting for the lists goes on, and finds the provider gone.
+    if (m_listLoad)
+        m_listLoad->end();
 }
 
 QString ChatProvider::canonicalChatId(const QString &chatId) const
@@ -76,33 +79,94 @@ QCoro::Task<> ChatProvider::initializeChatData(std::optional<QString> initialCha
 {
     QPointer<ChatProvider> self(this);
     const LatestRequest::Ticket ticket = m_requests.current();
-    co_await loadChats();
+    if (!initialChatId || initialChatId->isEmpty()) {
+        // The selection clears at once; the lists reload behind what is shown.
+        clearMissionContext();
+        m_selectionRecord = {};
+        update([](State &s) {
+            s.currentChatId.clear();
+            s.currentChatOrigin.reset();
+            s.currentChat.reset();
+            s.currentChatFailure.reset();
+        });
+        QCoro::Task<> reload = reloadLists();
+        co_await std::move(reload);
+        co_return;
+    }
+    // The chat is selected at once, with what the lists know of it, and its record is asked
+    // beside the reload of the lists, which runs behind it.
+    const bool listsKnown = m_listsShown;
+    const QString id = canonicalChatId(*initialChatId);
+    const ChatSummaryPtr summary = findSummary(id);
+    const auto listed = m_records.constFind(id);
+    update([&](State &s) {
+        forgetOtherChat(s, id);
+        if (s.currentChatId != id && listed != m_records.cend())
+            s.currentChat = *listed;
+        s.currentChatId = id;
+        // The origin follows the chat, as a tap would set it: a link must not inherit the
+        // previous chat's section (the action card reads it).
+        if (summary)
+            s.currentChatOrigin = summary->origin;
+        else
+            s.currentChatOrigin.reset();
+    });
+    const std::shared_ptr<RecordAnswer> answer = fetchRecord(id);
+    m_selectionRecord = {id, answer};
+    QCoro::Task<> reload = reloadLists();
+    QCoro::Task<std::optional<Chat>> taking = takeRecord(id, answer, ticket);
+    const std::optional<Chat> chat = co_await std::move(taking);
     if (!self || !m_requests.isCurrent(ticket))
         co_return;
-    if (initialChatId && !initialChatId->isEmpty()) {
-        const QString id = canonicalChatId(*initialChatId);
-        const ChatSummaryPtr summary = findSummary(id);
+    // With the lists known, the chat's mission is known too: loaded beside the reload.
+    QString missionId;
+    std::optional<QCoro::Task<>> context;
+    if (chat && listsKnown) {
+        missionId = missionIdFor(id, *chat);
+        context.emplace(loadMissionContext(missionId));
+    }
+    co_await std::move(reload);
+    if (!self || !m_requests.isCurrent(ticket))
+        co_return;
+    if (state().currentChatId != id) {
+        if (context)
+            co_await std::move(*context);
+        co_return;
+    }
+    {
+        // The chat's section as the reloaded lists have it (a chat new since the last load, or a
+        // first load, has one only now).
+        const ChatSummaryPtr loaded = findSummary(id);
         update([&](State &s) {
-            forgetOtherChat(s, id);
-            s.currentChatId = id;
-            // The origin follows the chat, as a tap would set it: a link must not inherit the
-            // previous chat's section (the action card reads it).
-            if (summary)
-                s.currentChatOrigin = summary->origin;
+            if (loaded)
+                s.currentChatOrigin = loaded->origin;
             else
                 s.currentChatOrigin.reset();
         });
-        QCoro::Task<> details = getChatById(id, ticket);
-        co_await std::move(details);
+    }
+    if (!chat) {
+        if (context)
+            co_await std::move(*context);
         co_return;
     }
-    clearMissionContext();
-    update([](State &s) {
-        s.currentChatId.clear();
-        s.currentChatOrigin.reset();
+    // The reloaded lists decide the mission; one that changed with them is loaded after the
+    // earlier one, so that it is the one that stays.
+    const QString reloadedMissionId = missionIdFor(id, *chat);
+    if (context) {
+        co_await std::move(*context);
+        if (!self || !m_requests.isCurrent(ticket) || reloadedMissionId == missionId || state().currentChatId != id)
+            co_return;
+    }
+    QCoro::Task<> reloaded = loadMissionContext(reloadedMissionId);
+    co_await std::move(reloaded);
+}
+
+void ChatProvider::forgetOtherChat(State &s, const QString &chatId)
+{
+    // Another chat's record and failure never show under this one's header.
+    if (s.currentChat && s.currentChat->id() != chatId)
         s.currentChat.reset();
-        s.currentChatFailure.reset();
-    });
+    s.currentChatFailure.reset();
 }
 
 void ChatProvider::clearMissionContext()
@@ -112,6 +176,35 @@ void ChatProvider::clearMissionContext()
 }
 
 QCoro::Task<> ChatProvider::loadChats()
+{
+    QPointer<ChatProvider> self(this);
+    const auto loading = std::make_shared<OneShotWait>();
+    m_listLoad = loading;
+    QCoro::Task<> load = runLoad();
+    co_await std::move(load);
+    loading->end();
+    if (self && m_listLoad == loading)
+        m_listLoad.reset();
+}
+
+QCoro::Task<> ChatProvider::reloadLists()
+{
+    if (const std::shared_ptr<OneShotWait> running = m_listLoad) {
+        QFuture<void> ended = running->ended();
+        co_await ended;
+        co_return;
+    }
+    QCoro::Task<> load = loadChats();
+    co_await std::move(load);
+}
+
+bool ChatProvider::countKnown(const QString &chatId) const
+{
+    const auto at = m_countedAt.constFind(chatId);
+    return at != m_countedAt.cend() && m_listeners->listening(chatId) && m_listeners->endings(chatId) == *at;
+}
+
+QCoro::Task<> ChatProvider::runLoad()
 {
     QPointer<ChatProvider> self(this);
     const LatestRequest::Ticket ticket = m_requests.current();
@@ -124,7 +217,11 @@ QCoro::Task<> ChatProvider::loadChats()
     });
     try {
         QCoro::Task<std::optional<ChatListLoad::Loaded>> load
-            = ChatListLoad::load({.backend = m_deps.backend, .missions = m_deps.missions, .userId = userId()}, wanted);
+            = ChatListLoad::load({.backend = m_deps.backend,
+                                  .missions = m_deps.missions,
+                                  .userId = userId(),
+                                  .countKnown = [self](const QString &id) { return self && self->countKnown(id); }},
+                                 wanted);
         const std::optional<ChatListLoad::Loaded> loaded = co_await std::move(load);
         if (!loaded || !wanted())
             co_return;
@@ -148,12 +245,27 @@ QCoro::Task<> ChatProvider::loadChats()
 
 void ChatProvider::showLoaded(const ChatListLoad::Loaded &loaded)
 {
+    const QHash<QString, int> kept = state().unreadCounts;
     m_chatIdAliases = loaded.lists.chatIdAliases;
     m_chatIds = loaded.lists.chatIds;
+    m_records = loaded.records;
+    m_listsShown = true;
     const bool signedIn = !userId().isEmpty();
-    // After the aliases: counts add up under the new canonical ids.
-    const QHash<QString, int> counts
-        = signedIn ? countsByCanonicalId(loaded.countedIds, loaded.counts) : QHash<QString, int>();
+    // After the aliases: counts add up under the new canonical ids. A chat whose count was not
+    // asked keeps the one its socket kept.
+    QHash<QString, int> counts;
+    if (signedIn) {
+        counts = countsByCanonicalId(loaded.countedIds, loaded.counts);
+        for (const QString &id : std::as_const(loaded.countedIds))
+            m_countedAt.insert(id, m_listeners->endings(id));
+        for (const QString &id : std::as_const(m_chatIds)) {
+            if (loaded.countedIds.contains(id))
+                continue;
+            const QString key = canonicalChatId(id);
+            if (const int count = kept.value(key); count > 0 && !counts.contains(key))
+                counts.insert(key, count);
+        }
+    }
     update([&](State &s) {
         s.chats = loaded.lists.chats;
         s.archivedChats = loaded.lists.archivedChats;
@@ -175,71 +287,157 @@ QCoro::Task<> ChatProvider::selectChat(QString chatId, ChatOrigin origin)
     const QString id = canonicalChatId(chatId);
     if (const auto summary = findSummary(id))
         origin = summary->origin;
+    // What stays shown when the chat's own record cannot be had.
+    const std::optional<Chat> before = state().currentChat;
     if (state().currentChatId != id || state().currentChatFailure) {
+        const auto listed = m_records.constFind(id);
         update([&](State &s) {
             forgetOtherChat(s, id);
             s.currentChatId = id;
             s.currentChatOrigin = origin;
+            // The listed record shows at once; the chat's own answer replaces it.
+            if (listed != m_records.cend())
+                s.currentChat = *listed;
         });
     }
     updateUnreadCount(id, 0);
-    QCoro::Task<> details = getChatById(id, ticket);
-    co_await std::move(details);
-    if (!self || !m_requests.isCurrent(ticket))
+    const std::shared_ptr<RecordAnswer> answer = fetchRecord(id);
+    m_selectionRecord = {id, answer};
+    QCoro::Task<std::optional<Chat>> taking = takeRecord(id, answer, ticket);
+    const std::optional<Chat> fetched = co_await std::move(taking);
+    if (!self || !m_requests.isCurrent(ticket) || state().currentChatId != id)
         co_return;
-    const auto &chat = state().currentChat;
-    if (chat && chat->id() == id && chat->participants() && !chat->participants()->isEmpty()) {
-        QCoro::Task<> markRead = m_deps.backend->markChatAsRead(id);
-        co_await std::move(markRead); // a failure reaches the caller
+    // The mission and the read receipt each need only the record: asked together.
+    std::optional<QCoro::Task<>> context;
+    if (fetched)
+        context.emplace(loadMissionContext(missionIdFor(id, *fetched)));
+    const std::optional<Chat> record = fetched ? fetched : before;
+    std::exception_ptr receiptFailure;
+    if (record && record->id() == id && record->participants() && !record->participants()->isEmpty()) {
+        // Read once shown: the receipt follows the messages of a conversation opened beside.
+        if (m_deps.conversationLoaded) {
+            QCoro::Task<> shown = m_deps.conversationLoaded(id);
+            co_await std::move(shown);
+            if (!self || !m_requests.isCurrent(ticket))
+                co_return;
+        }
+        try {
+            QCoro::Task<> markRead = m_deps.backend->markChatAsRead(id);
+            co_await std::move(markRead);
+        } catch (...) {
+            receiptFailure = std::current_exception();
+        }
     }
+    if (!self)
+        co_return;
+    if (context)
+        co_await std::move(*context);
+    if (receiptFailure)
+        std::rethrow_exception(receiptFailure); // a failure reaches the caller
 }
 
-QCoro::Task<> ChatProvider::getChatById(QString chatId, LatestRequest::Ticket ticket)
+std::shared_ptr<ChatProvider::RecordAnswer> ChatProvider::fetchRecord(const QString &chatId)
 {
-    QPointer<ChatProvider> self(this);
-    const auto backend = m_deps.backend;
+    if (std::shared_ptr<RecordAnswer> running = m_recordFetches.value(chatId))
+        return running;
+    auto answer = std::make_shared<RecordAnswer>();
+    m_recordFetches.insert(chatId, answer);
+    runRecordFetch(m_deps.backend, chatId, answer, this);
+    return answer;
+}
+
+QCoro::Task<> ChatProvider::runRecordFetch(std::shared_ptr<VxServiceClientService> backend, QString chatId,
+                                           std::shared_ptr<RecordAnswer> answer, QPointer<ChatProvider> owner)
+{
     try {
         QCoro::Task<Chat> fetch = backend->chatById(chatId);
-        const Chat chat = co_await std::move(fetch);
-        if (!self || !m_requests.isCurrent(ticket))
-            co_return;
-        // A slower answer for a chat that is no longer selected must not show under another.
-        if (state().currentChatId != chatId)
-            co_return;
-        update([&](State &s) {
-            s.currentChat = chat;
-            s.currentChatFailure.reset();
-        });
-
-        // The listed summary decides the mission (an archived one has none); an unlisted chat
-        // falls back to its last mission.
-        QString missionId;
-        if (const auto summary = findSummary(chatId))
-            missionId = summary->groupMissionId.value_or(QString());
-        else
-            missionId = chat.lastMissionId().value_or(QString());
-        if (missionId.isEmpty()) {
-            clearMissionContext();
-        } else if (m_deps.missionContext.load) {
-            QCoro::Task<> context = m_deps.missionContext.load(missionId);
-            co_await std::move(context);
-        }
+        answer->chat = co_await std::move(fetch);
     } catch (...) {
-        const std::exception_ptr error = std::current_exception();
-        if (self)
-            Logger::error(QStringLiteral("Failed to load chat details"), exceptionText(error));
-        // Said under the chat's own header, with Retry; a record already shown for it stays.
-        if (self && m_requests.isCurrent(ticket) && state().currentChatId == chatId && !state().currentChat)
-            update([&](State &s) { s.currentChatFailure = FailureStatus::of(error); });
+        answer->error = std::current_exception();
     }
+    if (owner && owner->m_recordFetches.value(chatId) == answer)
+        owner->m_recordFetches.remove(chatId);
+    answer->done.end();
 }
 
-void ChatProvider::forgetOtherChat(State &s, const QString &chatId)
+QCoro::Task<Chat> ChatProvider::awaitRecord(std::shared_ptr<RecordAnswer> answer)
 {
-    // Another chat's record and failure never show under this one's header.
-    if (s.currentChat && s.currentChat->id() != chatId)
-        s.currentChat.reset();
-    s.currentChatFailure.reset();
+    QFuture<void> done = answer->done.ended();
+    co_await done;
+    if (answer->error)
+        std::rethrow_exception(answer->error);
+    co_return Chat(*answer->chat);
+}
+
+QCoro::Task<Chat> ChatProvider::conversationRecord(QString chatId)
+{
+    std::shared_ptr<RecordAnswer> answer;
+    // The selection's record is taken once, while the chat is still selected; a failed one is
+    // asked again.
+    const bool failed = m_selectionRecord.answer && m_selectionRecord.answer->done.ended().isFinished()
+        && m_selectionRecord.answer->error;
+    if (m_selectionRecord.answer && m_selectionRecord.chatId == chatId && state().currentChatId == chatId && !failed)
+        answer = std::exchange(m_selectionRecord.answer, nullptr);
+    else
+        answer = fetchRecord(chatId);
+    return awaitRecord(std::move(answer));
+}
+
+QCoro::Task<std::optional<Chat>> ChatProvider::takeRecord(QString chatId, std::shared_ptr<RecordAnswer> answer,
+                                                          LatestRequest::Ticket ticket)
+{
+    QPointer<ChatProvider> self(this);
+    std::optional<Chat> chat;
+    try {
+        QCoro::Task<Chat> waiting = awaitRecord(std::move(answer));
+        chat = co_await std::move(waiting);
+    } catch (...) {
+        const std::exception_ptr error = std::current_exception();
+        if (self) {
+            Logger::error(QStringLiteral("Failed to load chat details"), exceptionText(error));
+            // Said under the chat's own header, with Retry; a record already shown for it stays.
+            if (m_requests.isCurrent(ticket) && state().currentChatId == chatId && !state().currentChat)
+                update([&](State &s) { s.currentChatFailure = FailureStatus::of(error); });
+        }
+        co_return std::nullopt;
+    }
+    if (!self || !m_requests.isCurrent(ticket))
+        co_return std::nullopt;
+    // A slower answer for a chat that is no longer selected must not show under another.
+    if (state().currentChatId != chatId)
+        co_return std::nullopt;
+    update([&](State &s) {
+        s.currentChat = chat;
+        s.currentChatFailure.reset();
+    });
+    co_return chat;
+}
+
+QString ChatProvider::missionIdFor(const QString &chatId, const Chat &chat) const
+{
+    // The listed summary decides the mission (an archived one has none); an unlisted chat falls
+    // back to its last mission.
+    if (const auto summary = findSummary(chatId))
+        return summary->groupMissionId.value_or(QString());
+    return chat.lastMissionId().value_or(QString());
+}
+
+QCoro::Task<> ChatProvider::loadMissionContext(QString missionId)
+{
+    QPointer<ChatProvider> self(this);
+    if (missionId.isEmpty()) {
+        clearMissionContext();
+        co_return;
+    }
+    if (!m_deps.missionContext.load)
+        co_return;
+    try {
+        QCoro::Task<> context = m_deps.missionContext.load(missionId);
+        co_await std::move(context);
+    } catch (...) {
+        if (self)
+            Logger::error(QStringLiteral("Failed to load chat details"), exceptionText(std::current_exception()));
+    }
 }
 
 void ChatProvider::toggleSection(ChatOrigin origin)
@@ -309,6 +507,8 @@ QCoro::Task<> ChatProvider::loadUnreadCounts(QStringList ids, LatestRequest::Tic
         if (!self || !m_requests.isCurrent(ticket))
             co_return;
     }
+    for (const QString &id : std::as_const(ids))
+        m_countedAt.insert(id, m_listeners->endings(id));
     setUnreadCounts(countsByCanonicalId(ids, counts));
 }
 
@@ -329,6 +529,7 @@ QCoro::Task<> ChatProvider::recount(QString chatId)
                 co_return;
             if (m_countedFrames.value(id) != framesBefore && attempt < 4)
                 continue;
+            m_countedAt.insert(chatId, m_listeners->endings(chatId));
             updateUnreadCount(id, id == state().currentChatId ? 0 : int(count));
             break;
         }
@@ -424,5 +625,12 @@ void ChatProvider::resetState()
     m_chatIdAliases.clear();
     m_chatIds.clear();
     m_countedFrames.clear();
+    m_records.clear();
+    m_recordFetches.clear();
+    m_selectionRecord = {};
+    m_countedAt.clear();
+    m_listsShown = false;
+    if (const std::shared_ptr<OneShotWait> running = std::exchange(m_listLoad, nullptr))
+        running->end();
     setState(State{});
 }

@@ -10,6 +10,7 @@
 #include "core/services/chat/chat_timers.h"
 #include "core/services/chat/reconnect_backoff.h"
 #include "helpers/latest_request.h"
+#include "helpers/next_signal.h"
 #include "helpers/state_store.h"
 
 #include "model/chat.h"
@@ -21,6 +22,7 @@
 #include <QSet>
 #include <QStringList>
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -51,6 +53,9 @@ public:
         MissionContext missionContext;
         std::shared_ptr<ChatTimers> timers; // none: Qt timers
         std::function<double()> random; // the back-off's jitter in [0, 1); none: the system's
+        // Ends once an open conversation of the chat has shown what its running load brought;
+        // none: at once.
+        std::function<QCoro::Task<>(QString chatId)> conversationLoaded;
     };
 
     using State = ChatListState;
@@ -76,6 +81,11 @@ public:
     // ChatThreadPhases
     std::optional<ChatLifecyclePhase> phaseOf(const QString &chatId) const override;
 
+    // A chat's record for its conversation: the one on its way for the selection, or the one the
+    // selection has just brought and no conversation has taken yet; otherwise the answer of a
+    // request for it, shared with whoever asks while it is on its way.
+    QCoro::Task<Chat> conversationRecord(QString chatId);
+
     // Applies one socket frame of the given chat to the counts.
     void handleSocketEvent(const QString &chatId, const WebsocketRecieveMessage &record);
     QString canonicalChatId(const QString &chatId) const;
@@ -83,6 +93,27 @@ public:
     static QString badgeText(int count);
 
 private:
+    // One request for a chat's record, shared by everyone who waits for it.
+    struct RecordAnswer {
+        OneShotWait done;
+        std::optional<Chat> chat;
+        std::exception_ptr error;
+    };
+    // The answer on its way for the chat, or a new request.
+    std::shared_ptr<RecordAnswer> fetchRecord(const QString &chatId);
+    static QCoro::Task<Chat> awaitRecord(std::shared_ptr<RecordAnswer> answer);
+    // The selection's record shown once it comes; none when it failed (logged) or another chat
+    // was selected meanwhile.
+    QCoro::Task<std::optional<Chat>> takeRecord(QString chatId, std::shared_ptr<RecordAnswer> answer,
+                                                LatestRequest::Ticket ticket);
+    // The mission of a selected chat, "" for none.
+    QString missionIdFor(const QString &chatId, const Chat &chat) const;
+    // That mission loaded as the chat's mission context; "" clears it.
+    QCoro::Task<> loadMissionContext(QString missionId);
+    // A page opening's reload of the lists: the one on its way, or a new one.
+    QCoro::Task<> reloadLists();
+    // Whether a chat's count is kept by its socket since it was last asked.
+    bool countKnown(const QString &chatId) const;
     // Shows a finished load: the lists and their counts together.
     void showLoaded(const ChatListLoad::Loaded &loaded);
     QCoro::Task<> loadUnreadCounts(QStringList ids, LatestRequest::Ticket ticket);
@@ -90,8 +121,11 @@ private:
     QHash<QString, int> countsByCanonicalId(const QStringList &ids, const QList<qint64> &counts) const;
     // A chat's count from the server, after its socket came back.
     QCoro::Task<> recount(QString chatId);
-    QCoro::Task<> getChatById(QString chatId, LatestRequest::Ticket ticket);
+    // One load of the lists; loadChats marks it as the one on its way.
+    QCoro::Task<> runLoad();
     static void forgetOtherChat(State &s, const QString &chatId);
+    static QCoro::Task<> runRecordFetch(std::shared_ptr<VxServiceClientService> backend, QString chatId,
+                                        std::shared_ptr<RecordAnswer> answer, QPointer<ChatProvider> owner);
     void clearMissionContext();
     void setUnreadCounts(QHash<QString, int> counts);
     // A message written at `at` in the chat: its summary's last-message time and activity.
@@ -110,4 +144,19 @@ private:
     // Messages counted from each chat's socket; a recount that saw one arrive asks again.
     QHash<QString, quint64> m_countedFrames;
     QStringList m_chatIds;
+    // The listed chats' records, shown at once when one is selected while its own is asked.
+    QHash<QString, Chat> m_records;
+    // Requests for chat records on their way.
+    QHash<QString, std::shared_ptr<RecordAnswer>> m_recordFetches;
+    // The latest selection's record, for the conversation it opens.
+    struct SelectionRecord {
+        QString chatId;
+        std::shared_ptr<RecordAnswer> answer;
+    };
+    SelectionRecord m_selectionRecord;
+    // Per chat whose count was asked: its socket's endings then.
+    QHash<QString, quint64> m_countedAt;
+    // The load of the lists on its way, for a page opening to wait for.
+    std::shared_ptr<OneShotWait> m_listLoad;
+    bool m_listsShown = false;
 };
