@@ -5,7 +5,7 @@
 
 #include <array>
 
-inline constexpr std::array<const char *, 518> kEnglishKeys = {
+inline constexpr std::array<const char *, 519> kEnglishKeys = {
     "en",
     "fr",
     "ar",
