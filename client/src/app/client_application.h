@@ -54,4 +54,5 @@ private:
     std::optional<QCoro::Task<>> m_running;
     std::optional<QCoro::Task<>> m_introVideo;
     bool m_viewShown = false;
+    bool m_onSignIn = false;
 };
