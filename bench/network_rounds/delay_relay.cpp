@@ -141,7 +141,10 @@ private:
                 r.connection = m_id;
                 const QList<QByteArray> parts = head.firstLine.split(' ');
                 r.method = parts.value(0);
-                r.path = parts.value(1).split('?').value(0);
+                const QByteArray target = parts.value(1);
+                const qsizetype mark = target.indexOf('?');
+                r.path = mark < 0 ? target : target.left(mark);
+                r.query = mark < 0 ? QByteArray() : target.mid(mark + 1);
                 r.sentMs = now;
                 r.firstOnConnection = !m_sentAny;
                 r.waitedForHandshake = !m_sentAny && now < m_acceptedMs + 2.0 * m_oneWay;

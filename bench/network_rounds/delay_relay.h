@@ -23,6 +23,7 @@ struct LoggedRequest {
     int connection = 0;
     QByteArray method;
     QByteArray path; // without the query
+    QByteArray query;
     double sentMs = 0; // the request's first bytes reached the relay
     double answeredMs = -1; // the answer's first bytes were handed to the client; -1: none yet
     bool firstOnConnection = false;

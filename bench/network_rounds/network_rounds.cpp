@@ -148,9 +148,10 @@ void chain(const std::vector<relay::LoggedRequest> &log, double from, double to,
     f.chainHandshakes = top.handshakes;
     if (verbose) {
         for (const auto &r : in) {
-            std::fprintf(stderr, "  %-16s c%-2d %+8.1f %+8.1f %s%s %s %s\n", qPrintable(f.action), r.connection,
+            std::fprintf(stderr, "  %-16s c%-2d %+8.1f %+8.1f %s%s %s%s%s %s\n", qPrintable(f.action), r.connection,
                          r.sentMs - from, r.answeredMs < 0 ? -1.0 : r.answeredMs - from, r.method.constData(),
-                         r.waitedForHandshake ? " [handshake]" : "", r.path.constData(), r.websocket ? "(ws)" : "");
+                         r.waitedForHandshake ? " [handshake]" : "", r.path.constData(), r.query.isEmpty() ? "" : "?",
+                         r.query.constData(), r.websocket ? "(ws)" : "");
         }
     }
 }
