@@ -11,6 +11,7 @@
 #include "apps/client/introVideo/intro_video_provider.h"
 #include "auth/bearer_token.h"
 #include "components/auth_image_provider.h"
+#include "components/picture_cache.h"
 #include "core/app/app_fonts.h"
 #include "core/app/home_map_drawn_watch.h"
 #include "core/app/qml_network_access.h"
@@ -19,7 +20,9 @@
 #include "core/deeplinks/deep_link_service.h"
 #include "core/human_check/human_check_controller.h"
 #include "core/router/default_router.h"
+#include "core/router/router_state.h"
 #include "core/services/auth/auth_service.h"
+#include "core/services/auth/identity_client_service.h"
 #include "core/startup/app_initializer.h"
 #include "core/startup/single_instance.h"
 #include "core/toast/toast_service.h"
@@ -27,6 +30,7 @@
 #include "core/window/window_controller.h"
 #include "helpers/local_app_info.h"
 #include "services/http/backend_repository.h"
+#include "services/http/shared_network.h"
 #include "services/localization/localization_service.h"
 #include "services/locator/default_dependencies.h"
 #include "services/locator/locator.h"
@@ -55,6 +59,8 @@ constexpr int kMinimumWidth = 360;
 constexpr int kMinimumHeight = 560;
 // Long enough to be read: it explains why the next start asks for the sign-in again.
 constexpr int kUnwritableNoticeMs = 15000;
+// Connections opened ahead to the back end: the session's user, then the home's lists side by side.
+constexpr int kConnectionsAhead = 3;
 
 DeepLinkService &deepLinks()
 {
@@ -146,6 +152,9 @@ ClientApplication::StartResult ClientApplication::start()
         QmlNetworkAccessFactory::install(
             m_view->engine(),
             {QUrl(config.backendWeb()), QUrl(config.backendServiceEndpoint()), QUrl(config.tileServer())});
+        // Opened while the splash is drawn, so that the first requests, sent side by side, find
+        // their connections (and handshakes) ready.
+        HttpClient::preconnect(SharedNetwork::manager(), QUrl(config.backendServiceEndpoint()), kConnectionsAhead);
     }
     // As early as the engine can find the modules, when another core can read them meanwhile:
     // on a single core the reading only competes with the splash's first frame.
@@ -222,8 +231,11 @@ QCoro::Task<> ClientApplication::run()
         co_return;
     // Before the stored session is read: a refused one may already end at a cost.
     SignOutNotice::attach(Locator::instance().call<AuthService>().session(), this);
-    // The first request to the back end finds its connection open (and its TLS handshake done).
-    Locator::instance().call<BackendRepository>().backendClient().httpClient().preconnect();
+    // One manager for the back end's origin: sign-in, the API and the pictures share connections.
+    Locator::instance().call<BackendRepository>().backendClient().httpClient().setNetworkAccessManager(
+        SharedNetwork::manager());
+    Locator::instance().call<IdentityClientService>().identityClient().httpClient().setNetworkAccessManager(
+        SharedNetwork::manager());
 
     HumanCheckController::setSettingsSource([] {
         const ClientAppConfig &config = Locator::instance().call<ClientAppConfig>();
@@ -268,10 +280,18 @@ void ClientApplication::showApplication()
         return;
     QQmlEngine *engine = m_view->engine();
     engine->rootContext()->setContextProperty(QStringLiteral("translationCatalog"), m_catalog.get());
-    // Pictures of the back end, fetched with the signed-in user's bearer token.
-    AuthImageProvider::install(
+    // Pictures of the back end, fetched with the signed-in user's bearer token over the API's
+    // connections, and kept on disk in that user's folder (emptied when the user signs out), so
+    // that a picture seen once is read from disk, in this run and the next.
+    AuthImageProvider *pictures = AuthImageProvider::install(
         engine, Locator::instance().call<AppConfig>().backendServiceEndpoint(),
-        [bearer = Locator::instance().find<BearerToken>()] { return bearer ? bearer->value() : QString(); }, QString());
+        [bearer = Locator::instance().find<BearerToken>()] { return bearer ? bearer->value() : QString(); },
+        PictureCache::defaultRoot(),
+        [auth = Locator::instance().find<AuthService>()] {
+            const std::optional<CurrentUser> user = auth ? auth->currentUser() : std::nullopt;
+            return user ? user->id() : QString();
+        });
+    pictures->shareNetwork(SharedNetwork::manager());
     // Before the first frame exists, so that its first route change already looks for a tour.
     RootFrameTours::attach(OnboardingNotifier::onboardingProvider());
     m_view->setSource(kMainQml);
@@ -287,6 +307,15 @@ void ClientApplication::showApplication()
     m_viewShown = true;
     m_window->initTray(assetPath(QStringLiteral("icons/tray_icon.ico")));
     m_introVideo.emplace(IntroVideoProvider::introVideoProvider().init());
+    // The sign-in page shown: its request, the user's and the home's lists find connections open.
+    connect(DefaultRouter::routerProvider().state(), &RouterState::changed, this, [this] {
+        const bool signingIn = DefaultRouter::routerProvider().state()->path() == QLatin1String("/login");
+        if (signingIn && !m_onSignIn)
+            HttpClient::preconnect(SharedNetwork::manager(),
+                                   QUrl(Locator::instance().call<AppConfig>().backendServiceEndpoint()),
+                                   kConnectionsAhead);
+        m_onSignIn = signingIn;
+    });
     DefaultRouter::routerProvider().start(QStringLiteral("/"));
     // The first page is made; the engine's cache keeps what was loaded.
     m_startQml.reset();

@@ -55,4 +55,5 @@ private:
     std::optional<QCoro::Task<>> m_introVideo;
     bool m_viewShown = false;
     bool m_keyReadAhead = false;
+    bool m_onSignIn = false;
 };

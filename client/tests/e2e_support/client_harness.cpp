@@ -210,9 +210,12 @@ bool ClientHarness::prepare(const ClientSetup &setup)
     if (!env.open(QIODevice::WriteOnly))
         return fail(QStringLiteral("cannot write ") + env.fileName());
     const QString base = m_backend->baseUrl();
+    const QString client = setup.clientAddress ? setup.clientAddress(base) : base;
+    if (client.isEmpty())
+        return fail(QStringLiteral("no address for the client"));
     QString text = QStringLiteral("APP_MODE=client\nCLIENT_ID=\nbackendWeb=%1\nbackendWebSocket=%2/chat/ws/chats/\n"
                                   "clientUrl=https://client.tasklora.test\n")
-                       .arg(base, QString(base).replace(QStringLiteral("http"), QStringLiteral("ws")));
+                       .arg(client, QString(client).replace(QStringLiteral("http"), QStringLiteral("ws")));
     for (const QString &line : setup.settings)
         text += QString(line).replace(QStringLiteral("%1"), base) + QLatin1Char('\n');
     env.write(text.toUtf8());
@@ -230,6 +233,11 @@ bool ClientHarness::prepare(const ClientSetup &setup)
     if (!QDir().mkpath(config))
         return fail(QStringLiteral("no private preferences folder"));
     qputenv("XDG_CONFIG_HOME", config.toUtf8());
+    // The pictures and voice messages kept on disk too: a later run must fetch its own.
+    const QString cache = m_runtime.filePath(QStringLiteral("cache"));
+    if (!QDir().mkpath(cache))
+        return fail(QStringLiteral("no private cache folder"));
+    qputenv("XDG_CACHE_HOME", cache.toUtf8());
     if (!setup.instanceName.isEmpty())
         qputenv("USER", setup.instanceName.toUtf8() + '-' + QByteArray::number(QCoreApplication::applicationPid()));
     return true;

@@ -66,6 +66,9 @@ struct ClientSetup {
     QString instanceName;
     // Settings lines beside the back end's addresses; "%1" stands for the back end's address.
     QStringList settings;
+    // The address the client is given for the back end (its requests and sockets), from the
+    // back end's own one: a relay in front of it. Unset: the back end's own address.
+    std::function<QString(const QString &backendUrl)> clientAddress;
 };
 
 struct StartOptions {

@@ -22,9 +22,9 @@ const GeoPoint kCentre{36.7753606, 3.0601882};
 const Decimal kRadius = Decimal::fromInt(2000);
 
 // The failure's text, if any.
-QCoro::Task<std::optional<QString>> load(MissionFixture &f, Decimal radius = kRadius)
+QCoro::Task<std::optional<QString>> load(MissionFixture &f, Decimal radius = kRadius, bool joinRunning = false)
 {
-    QCoro::Task<std::optional<FailureStatus>> loading = f.pins->loadHomeMap(kCentre, radius);
+    QCoro::Task<std::optional<FailureStatus>> loading = f.pins->loadHomeMap(kCentre, radius, joinRunning);
     const std::optional<FailureStatus> failure = co_await std::move(loading);
     co_return failure ? std::optional<QString>(failure->text()) : std::nullopt;
 }
@@ -40,6 +40,37 @@ class MissionHomeMapTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // A home page made again while its first load runs (a change of language rebuilds the view)
+    // asks for the same area once: both get the one answer. Other filters ask for themselves.
+    void theSameLoadWhileOneRunsAsksOnce()
+    {
+        MissionFixture f;
+        f.signIn(QStringLiteral("demo"));
+        f.backend->clearRequests();
+        f.backend->holdNext("GET", QStringLiteral("^/mission/list$"));
+
+        QCoro::Task<std::optional<QString>> first = load(f, kRadius, true);
+        QCoro::Task<std::optional<QString>> again = load(f, kRadius, true);
+        QTRY_COMPARE(f.backend->requests().size(), 2);
+        QCOMPARE(f.backend->releaseHeld(), 1);
+        QCOMPARE(awaitTask(std::move(first)), std::nullopt);
+        QCOMPARE(awaitTask(std::move(again)), std::nullopt);
+        QCOMPARE(f.backend->requests().size(), 2);
+        QCOMPARE(idsOf(f.pins->state().allMissionList).size(), 5);
+
+        // Once it has ended, or for another radius, a load asks again; a reload never joins.
+        QCOMPARE(awaitTask(load(f, kRadius, true)), std::nullopt);
+        QCOMPARE(awaitTask(load(f, Decimal::fromInt(3000), true)), std::nullopt);
+        QCOMPARE(f.backend->requests().size(), 6);
+        f.backend->holdNext("GET", QStringLiteral("^/mission/list$"));
+        QCoro::Task<std::optional<QString>> running = load(f, kRadius, true);
+        QCoro::Task<std::optional<QString>> reload = load(f);
+        QTRY_COMPARE(f.backend->requests().size(), 10);
+        QCOMPARE(f.backend->releaseHeld(), 1);
+        QCOMPARE(awaitTask(std::move(reload)), std::nullopt);
+        QCOMPARE(awaitTask(std::move(running)), std::nullopt);
+    }
+
     void signedInLoadShowsOthersPublishedMissionsThenPins()
     {
         MissionFixture f;

@@ -64,9 +64,12 @@ private slots:
         const std::optional<Mission> mission = awaitTask(f.open->getMission(QStringLiteral("m-2")));
         QVERIFY(mission);
         QCOMPARE(mission->id(), QStringLiteral("m-2"));
-        QCOMPARE(f.requestPaths(),
-                 (QStringList{QStringLiteral("GET /mission/m-2"), QStringLiteral("GET /mission/mission_link/list"),
-                              QStringLiteral("GET /mission/m-2/has-relation-in-progress")}));
+        QStringList asked = f.requestPaths();
+        asked.sort();
+        QCOMPARE(asked,
+                 (QStringList{QStringLiteral("GET /mission/m-2"),
+                              QStringLiteral("GET /mission/m-2/has-relation-in-progress"),
+                              QStringLiteral("GET /mission/mission_link/list")}));
         const auto links = f.backend->requestsTo(QStringLiteral("/mission/mission_link/list"));
         QCOMPARE(links.first().request.queryValue(QStringLiteral("pageIndex")), QStringLiteral("0"));
         QCOMPARE(links.first().request.queryValue(QStringLiteral("pageSize")), QStringLiteral("500"));
@@ -87,6 +90,37 @@ private slots:
         QVERIFY(changed.size() >= 3); // loading, mission, link in progress, done
         QVERIFY(f.open->hasOpenMission());
         QCOMPARE(f.open->openMissionId(), QStringLiteral("m-2"));
+    }
+
+    // The form and the requests beside it open the mission together: it is asked once, and its
+    // three requests, which need nothing but its id, all go before the first answer comes.
+    void twoViewsOpeningAMissionAskOnceAndTogether()
+    {
+        MissionFixture f;
+        f.signIn(QStringLiteral("yacine"));
+        f.backend->clearRequests();
+        f.backend->holdNext("GET", QStringLiteral("^/mission/m-2$"));
+
+        QCoro::Task<std::optional<Mission>> form = f.open->joinMission(QStringLiteral("m-2"));
+        QCoro::Task<std::optional<Mission>> requests = f.open->joinMission(QStringLiteral("m-2"));
+        QTRY_COMPARE(f.backend->requests().size(), 3);
+        QStringList asked = f.requestPaths();
+        asked.sort();
+        QCOMPARE(asked,
+                 (QStringList{QStringLiteral("GET /mission/m-2"),
+                              QStringLiteral("GET /mission/m-2/has-relation-in-progress"),
+                              QStringLiteral("GET /mission/mission_link/list")}));
+        QVERIFY(f.open->state().isLoading);
+        QCOMPARE(f.backend->releaseHeld(), 1);
+        QCOMPARE(awaitTask(std::move(form))->id(), QStringLiteral("m-2"));
+        QCOMPARE(awaitTask(std::move(requests))->id(), QStringLiteral("m-2"));
+        QCOMPARE(f.backend->requests().size(), 3);
+        QCOMPARE(f.open->state().hasLinkInProgressMissionPoster->id(), QStringLiteral("l-2"));
+        QVERIFY(!f.open->state().isLoading);
+
+        // Opened again once loaded: asked again.
+        QCOMPARE(awaitTask(f.open->joinMission(QStringLiteral("m-2")))->id(), QStringLiteral("m-2"));
+        QCOMPARE(f.backend->requests().size(), 6);
     }
 
     void mediaListsTheAttachmentsAndIsEmptyWithoutFiles()
@@ -310,7 +344,8 @@ private slots:
         f.backend->delay("GET", QStringLiteral("^/mission/(my_missions/list|m-4)$"), 300);
         QCoro::Task<> page = demos.mine->getMyMissions(0, 10);
         QCoro::Task<std::optional<Mission>> open = demos.open->getMission(QStringLiteral("m-4"));
-        QTRY_COMPARE(f.backend->requests().size(), 2);
+        // The page, and the mission with its links and link check.
+        QTRY_COMPARE(f.backend->requests().size(), 4);
 
         f.signOut();
         f.signIn(QStringLiteral("amina"));

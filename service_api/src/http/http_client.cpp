@@ -85,26 +85,42 @@ HttpClient::~HttpClient() = default;
 
 void HttpClient::preconnect()
 {
-    const QUrl base(m_baseUrl);
-    if (!base.isValid() || base.host().isEmpty())
+    preconnect(networkAccessManager(), QUrl(m_baseUrl));
+}
+
+void HttpClient::preconnect(QNetworkAccessManager *network, const QUrl &base, int count)
+{
+    if (!network || !base.isValid() || base.host().isEmpty())
         return;
-    if (base.scheme() == QLatin1String("https")) {
-        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-        // The requests speak HTTP/1.1 only: a connection that agreed on HTTP/2 would not serve them.
-        tls.setAllowedNextProtocols({QSslConfiguration::NextProtocolHttp1_1});
-        m_nam->connectToHostEncrypted(base.host(), quint16(base.port(443)), tls);
-    } else if (base.scheme() == QLatin1String("http")) {
-        // What connectToHost() sends, with the attribute the requests carry: Qt keeps a
-        // connection made for HTTP/2 apart from the HTTP/1.1 requests.
-        QUrl target;
-        target.setScheme(QStringLiteral("preconnect-http"));
-        target.setHost(base.host());
-        target.setPort(base.port(80));
-        QNetworkRequest request(target);
-        request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-        QNetworkReply *reply = m_nam->get(request);
-        connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
+    for (int i = 0; i < count; ++i) {
+        if (base.scheme() == QLatin1String("https")) {
+            QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+            // The requests speak HTTP/1.1 only: a connection that agreed on HTTP/2 would not serve them.
+            tls.setAllowedNextProtocols({QSslConfiguration::NextProtocolHttp1_1});
+            network->connectToHostEncrypted(base.host(), quint16(base.port(443)), tls);
+        } else if (base.scheme() == QLatin1String("http")) {
+            // What connectToHost() sends, with the attribute the requests carry: Qt keeps a
+            // connection made for HTTP/2 apart from the HTTP/1.1 requests.
+            QUrl target;
+            target.setScheme(QStringLiteral("preconnect-http"));
+            target.setHost(base.host());
+            target.setPort(base.port(80));
+            QNetworkRequest request(target);
+            request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+            QNetworkReply *reply = network->get(request);
+            QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
+        }
     }
+}
+
+void HttpClient::setNetworkAccessManager(QNetworkAccessManager *network)
+{
+    m_shared = network;
+}
+
+QNetworkAccessManager *HttpClient::networkAccessManager() const
+{
+    return m_shared ? m_shared.data() : m_nam;
 }
 
 void HttpClient::addInterceptor(std::shared_ptr<Interceptor> interceptor)
@@ -224,8 +240,10 @@ QCoro::Task<HttpResponse> HttpClient::send(RequestOptions &options)
             request.setRawHeader(name.toUtf8(), value->toUtf8());
     }
 
-    QNetworkReply *reply = options.encodedBody ? m_nam->sendCustomRequest(request, options.method, *options.encodedBody)
-                                               : m_nam->sendCustomRequest(request, options.method);
+    QNetworkAccessManager *network = networkAccessManager();
+    QNetworkReply *reply = options.encodedBody
+        ? network->sendCustomRequest(request, options.method, *options.encodedBody)
+        : network->sendCustomRequest(request, options.method);
     QPointer<QNetworkReply> guard(reply);
     QPointer<HttpClient> self(this);
     const qint64 limit = options.responseType == ResponseType::Bytes ? m_maxRawBytes : m_maxJsonBytes;

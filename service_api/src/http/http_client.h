@@ -9,7 +9,9 @@
 
 #include <QCoro/QCoroTask>
 #include <QObject>
+#include <QPointer>
 #include <QString>
+#include <QUrl>
 
 #include <chrono>
 #include <memory>
@@ -58,6 +60,14 @@ public:
     // Opens a connection to the base address's host (with its TLS handshake for https) ahead of
     // the first request, which then finds it ready. Nothing happens without a base address.
     void preconnect();
+    // Opens `count` connections to `base`'s host through `network`, ahead of requests sent
+    // side by side: each would otherwise open its own and wait for its handshake.
+    static void preconnect(QNetworkAccessManager *network, const QUrl &base, int count = 1);
+
+    // The requests go through `network` (not owned), shared with the other clients of the same
+    // origin so that they reuse its open connections; its own manager again when it goes.
+    void setNetworkAccessManager(QNetworkAccessManager *network);
+    QNetworkAccessManager *networkAccessManager() const;
 
     // Shorthands over request().
     QCoro::Task<HttpResponse> get(const QString &path, QueryParameters query = {}, HttpHeaders headers = {});
@@ -67,6 +77,7 @@ private:
     QCoro::Task<HttpResponse> send(RequestOptions &options);
 
     QNetworkAccessManager *m_nam;
+    QPointer<QNetworkAccessManager> m_shared;
     QString m_baseUrl;
     std::chrono::milliseconds m_transferTimeout = kDefaultTransferTimeout;
     qint64 m_maxJsonBytes = kDefaultMaxJsonBytes;

@@ -253,6 +253,15 @@ QImage AuthImageProvider::decodePicture(const QByteArray &bytes, const QSize &re
     return reader.read();
 }
 
+void AuthImageProvider::shareNetwork(QNetworkAccessManager *network)
+{
+    if (!network || network == m_network)
+        return;
+    if (m_network && m_network->parent() == this)
+        delete m_network.data();
+    m_network = network;
+}
+
 std::chrono::milliseconds AuthImageProvider::transferTimeout() const
 {
     return m_timeout ? *m_timeout : TransferGuard::timeout();

@@ -58,6 +58,9 @@ public:
     QString currentCacheFolder() const;
 
     QNetworkAccessManager *network() const { return m_network; }
+    // Fetches through `network` (not owned) instead of its own manager: the API's, whose open
+    // connections to the same origin it then reuses.
+    void shareNetwork(QNetworkAccessManager *network);
     // The whole transfer of one picture; the configured time-out unless set.
     std::chrono::milliseconds transferTimeout() const;
     void setTransferTimeout(std::chrono::milliseconds timeout) { m_timeout = timeout; }

@@ -137,6 +137,8 @@ QCoro::Task<InterceptorFlow> AuthInterceptor::onError(HttpException &error)
         // The retry client keeps the token to the same origin as the first try.
         m_retryClient->setBaseUrl(backendBase(retry));
         if (m_owner) {
+            // On the connections of the first try.
+            m_retryClient->setNetworkAccessManager(m_owner->networkAccessManager());
             m_retryClient->setTransferTimeout(m_owner->transferTimeout());
             m_retryClient->setMaxAnswerBytes(m_owner->maxJsonBytes(), m_owner->maxRawBytes());
         }

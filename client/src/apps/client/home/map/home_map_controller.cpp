@@ -122,7 +122,7 @@ QCoro::Task<> HomeMapController::loadStartArea()
         co_return;
     const std::pair<GeoPoint, double> area{camera.center.value_or(GeoPoint{m_desktopLatitude, m_desktopLongitude}),
                                            MapSnapping::decimalText(m_startRadius).toDouble()};
-    QCoro::Task<> load = fetchPinsAndMissions(area.first, area.second);
+    QCoro::Task<> load = fetchPinsAndMissions(area.first, area.second, true);
     // Noted once the load has begun: a load forgets the start area as it begins.
     m_startArea = area;
     try {
@@ -280,7 +280,7 @@ QString HomeMapController::geocodingServer() const
 
 // --- loads -------------------------------------------------------------------------------
 
-QCoro::Task<> HomeMapController::fetchPinsAndMissions(GeoPoint centre, double radius)
+QCoro::Task<> HomeMapController::fetchPinsAndMissions(GeoPoint centre, double radius, bool firstLoad)
 {
     // Any other load after the start load (a filter, a move) asks for itself.
     m_startArea.reset();
@@ -296,7 +296,8 @@ QCoro::Task<> HomeMapController::fetchPinsAndMissions(GeoPoint centre, double ra
     updateLoading();
     std::optional<FailureStatus> failure;
     try {
-        QCoro::Task<std::optional<FailureStatus>> loading = provider->loadHomeMap(centre, Decimal::fromDouble(radius));
+        QCoro::Task<std::optional<FailureStatus>> loading
+            = provider->loadHomeMap(centre, Decimal::fromDouble(radius), firstLoad);
         failure = co_await std::move(loading);
     } catch (...) {
         failure = missionfailure::statusOf(std::current_exception());

@@ -81,7 +81,9 @@ public:
     // The map view's reload: remembers centre and radius in the mission state and loads what
     // the type filter asks for. Desktop and tablet pass a failure on (the filters keep their
     // popup open); mobile writes it to the debug output and goes on.
-    QCoro::Task<> fetchPinsAndMissions(GeoPoint centre, double radius);
+    // `firstLoad`: the page's start load, which takes the answer of the same load still running
+    // for a page made before this one.
+    QCoro::Task<> fetchPinsAndMissions(GeoPoint centre, double radius, bool firstLoad = false);
 
     // The card of the marker at `index` of `markers`, as a map of HomePopupCard's fields.
     Q_INVOKABLE QVariantMap cardAt(int index) const;

@@ -180,11 +180,24 @@ QCoro::Task<QList<DisplayPinPtr>> HomePinsStore::getMissions(std::optional<Geolo
     co_return pins;
 }
 
-QCoro::Task<std::optional<FailureStatus>> HomePinsStore::loadHomeMap(GeoPoint centre, Decimal radius)
+QCoro::Task<std::optional<FailureStatus>> HomePinsStore::loadHomeMap(GeoPoint centre, Decimal radius, bool joinRunning)
 {
     const QPointer<HomePinsStore> self(this);
-    const LatestRequest::Ticket latest = m_homeMapLoads.start();
     const QList<AllPinTypeEnum> types = state().typeSelected;
+    const QList<CategoryEnum> categories = state().categoriesSelected;
+    // The same load already running: its answer, not a second request.
+    if (const std::shared_ptr<SharedLoad> running = m_sharedLoad; joinRunning && running
+        && !running->done.ended().isFinished() && m_homeMapLoads.isCurrent(running->ticket) && running->centre == centre
+        && running->radius == radius && running->types == types && running->categories == categories) {
+        QFuture<void> ended = running->done.ended();
+        co_await ended;
+        co_return running->result;
+    }
+    const LatestRequest::Ticket latest = m_homeMapLoads.start();
+    const auto shared = std::make_shared<SharedLoad>(SharedLoad{centre, radius, types, categories, latest, {}, {}});
+    m_sharedLoad = shared;
+    const std::unique_ptr<SharedLoad, void (*)(SharedLoad *)> told(shared.get(),
+                                                                   [](SharedLoad *load) { load->done.end(); });
     update([&](HomePinsState &s) {
         s.searchRadius = radius;
         s.searchCentre = centre;
@@ -223,8 +236,10 @@ QCoro::Task<std::optional<FailureStatus>> HomePinsStore::loadHomeMap(GeoPoint ce
     }
     if (!self || !m_homeMapLoads.isCurrent(latest))
         co_return std::nullopt;
-    if (failure)
-        co_return missionfailure::statusOf(failure);
+    if (failure) {
+        shared->result = missionfailure::statusOf(failure);
+        co_return shared->result;
+    }
     setData(std::move(missions), std::move(pins));
     co_return std::nullopt;
 }

@@ -3,6 +3,7 @@
 
 #include "core/missions/display_pin.h"
 #include "helpers/latest_request.h"
+#include "helpers/next_signal.h"
 #include "helpers/state_store.h"
 #include "map/geo_point.h"
 #include "map/map_marker_model.h"
@@ -77,7 +78,10 @@ public:
     // for (missions, other pins, both at once, or nothing) and publishes it with setData.
     // When one of two parallel loads fails, neither is published. None on success (or when
     // the answer was dropped for a later load), else what to show.
-    QCoro::Task<std::optional<FailureStatus>> loadHomeMap(GeoPoint centre, Decimal radius);
+    // With `joinRunning`, a load of the same area and filters already running gives its answer
+    // instead of asking again (a page's first load, when the page is made again meanwhile); a
+    // reload never joins, as what it asks for may have changed since the running load left.
+    QCoro::Task<std::optional<FailureStatus>> loadHomeMap(GeoPoint centre, Decimal radius, bool joinRunning = false);
     // The loaders; they change no state. Throw MissionOperationError.
     QCoro::Task<QList<DisplayPinPtr>> getPins(Geolocation place, Decimal radius);
     QCoro::Task<QList<DisplayPinPtr>> getMissions(std::optional<Geolocation> geolocation = std::nullopt,
@@ -113,4 +117,16 @@ private:
     MapMarkerModel m_markers;
     QList<DisplayPinPtr> m_markedPins; // the list m_markers was built from
     LatestRequest m_homeMapLoads;
+    // The running load, for a page's first load of the same area and filters that joins it (a
+    // home page made again meanwhile, as a change of language does).
+    struct SharedLoad {
+        GeoPoint centre;
+        Decimal radius;
+        QList<AllPinTypeEnum> types;
+        QList<CategoryEnum> categories;
+        LatestRequest::Ticket ticket;
+        OneShotWait done;
+        std::optional<FailureStatus> result;
+    };
+    std::shared_ptr<SharedLoad> m_sharedLoad;
 };

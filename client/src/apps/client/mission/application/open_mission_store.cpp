@@ -28,29 +28,33 @@ QCoro::Task<std::optional<Mission>> OpenMissionStore::getMission(QString mission
     const LatestRequest::Ticket latest = m_missionLoads.start();
     const auto wanted = [&] { return self && m_missionLoads.isCurrent(latest); };
     const std::shared_ptr<VxServiceClientService> backend = m_deps.backend;
+    // Opens of the same mission while this load runs wait for its answer (see joinMission);
+    // they are told when this coroutine ends, however it ends.
+    const auto shared = std::make_shared<SharedLoad>();
+    shared->missionId = missionId;
+    shared->ticket = latest;
+    m_sharedLoad = shared;
+    const std::unique_ptr<SharedLoad, void (*)(SharedLoad *)> told(shared.get(),
+                                                                   [](SharedLoad *load) { load->done.end(); });
     setLoading(true);
-    std::optional<Mission> mission;
-    QList<MissionLink> links;
-    bool failed = false;
-    try {
-        QCoro::Task<Mission> loadMission = backend->missionByIdMissionIdGet(missionId);
-        mission = co_await std::move(loadMission);
-        if (wanted()) {
-            QCoro::Task<PageList<MissionLink>> loadLinks = backend->listMissionLinks(missionId, missionLinksPageSize);
-            links = (co_await std::move(loadLinks)).items;
-        }
-    } catch (...) {
-        failed = true;
-    }
+    // The three answers need nothing but the mission's id: asked side by side. The link check's
+    // answer is still applied after the mission's, as before.
+    QCoro::Task<std::optional<Mission>> loadMission = askMission(backend, missionId);
+    QCoro::Task<std::optional<QList<MissionLink>>> loadLinks = askLinks(backend, missionId);
+    const LatestRequest::Ticket ownCheck = m_linkChecks.start();
+    QCoro::Task<LinkCheck> check = askLinkInProgress(backend, missionId);
+    std::optional<Mission> mission = co_await std::move(loadMission);
+    std::optional<QList<MissionLink>> links = co_await std::move(loadLinks);
+    LinkCheck checked = co_await std::move(check);
     if (!wanted())
         co_return std::nullopt;
-    if (failed) {
+    if (!mission || !links) {
         setLoading(false);
         co_return std::nullopt;
     }
 
     const QMap<QString, std::optional<QString>> accepted
-        = buildAcceptedTaskloristPerChatFromMission(*mission, links, state().acceptedTaskloristPerChat);
+        = buildAcceptedTaskloristPerChatFromMission(*mission, *links, state().acceptedTaskloristPerChat);
     QList<QString> media;
     for (const MediaStorableFile &file : mission->files().value_or(QList<MediaStorableFile>()))
         media.append(file.fileId());
@@ -58,49 +62,93 @@ QCoro::Task<std::optional<Mission>> OpenMissionStore::getMission(QString mission
         s.statusMission = mission->missionStatus();
         s.mission = mission;
         s.media = media;
-        s.missionRequestLinks = links;
+        s.missionRequestLinks = *links;
         s.acceptedTaskloristPerChat = accepted;
     });
     emit missionLoaded(*mission);
-
-    QCoro::Task<> check = checkLinkInProgress(missionId, self, &m_missionLoads, latest);
-    co_await std::move(check);
+    if (!wanted())
+        co_return std::nullopt;
+    applyLinkCheck(checked, ownCheck);
     if (!wanted())
         co_return std::nullopt;
     setLoading(false);
+    shared->result = mission;
     co_return mission;
 }
 
-QCoro::Task<> OpenMissionStore::checkHasLinkInProgressWithPoster(QString missionId)
+QCoro::Task<std::optional<Mission>> OpenMissionStore::joinMission(QString missionId)
 {
-    QCoro::Task<> check = checkLinkInProgress(std::move(missionId), this, nullptr, {});
-    co_await std::move(check);
+    const std::shared_ptr<SharedLoad> running = m_sharedLoad;
+    if (!running || running->missionId != missionId || running->done.ended().isFinished()
+        || !m_missionLoads.isCurrent(running->ticket)) {
+        QCoro::Task<std::optional<Mission>> load = getMission(std::move(missionId));
+        std::optional<Mission> mission = co_await std::move(load);
+        co_return mission;
+    }
+    QFuture<void> ended = running->done.ended();
+    co_await ended;
+    co_return running->result;
 }
 
-QCoro::Task<> OpenMissionStore::checkLinkInProgress(QString missionId, QPointer<OpenMissionStore> self,
-                                                    const LatestRequest *outer, LatestRequest::Ticket outerTicket)
+QCoro::Task<std::optional<Mission>> OpenMissionStore::askMission(std::shared_ptr<VxServiceClientService> backend,
+                                                                 QString missionId)
 {
-    const LatestRequest::Ticket own = m_linkChecks.start();
-    const std::shared_ptr<VxServiceClientService> backend = m_deps.backend;
-    std::optional<MissionLink> link;
-    bool failed = false;
+    try {
+        QCoro::Task<Mission> ask = backend->missionByIdMissionIdGet(std::move(missionId));
+        Mission mission = co_await std::move(ask);
+        co_return mission;
+    } catch (...) {
+        co_return std::nullopt;
+    }
+}
+
+QCoro::Task<std::optional<QList<MissionLink>>>
+OpenMissionStore::askLinks(std::shared_ptr<VxServiceClientService> backend, QString missionId)
+{
+    try {
+        QCoro::Task<PageList<MissionLink>> ask = backend->listMissionLinks(std::move(missionId), missionLinksPageSize);
+        PageList<MissionLink> page = co_await std::move(ask);
+        co_return page.items;
+    } catch (...) {
+        co_return std::nullopt;
+    }
+}
+
+QCoro::Task<OpenMissionStore::LinkCheck>
+OpenMissionStore::askLinkInProgress(std::shared_ptr<VxServiceClientService> backend, QString missionId)
+{
+    LinkCheck checked;
     try {
         QCoro::Task<MissionLink> ask = backend->linkInProgressWithPoster(std::move(missionId));
-        link = co_await std::move(ask);
+        checked.link = co_await std::move(ask);
     } catch (...) {
-        failed = true;
+        checked.failed = true;
     }
-    // `outer` belongs to the store: read only while the store lives.
-    if (!self || (outer && !outer->isCurrent(outerTicket)) || !m_linkChecks.isCurrent(own))
-        co_return;
-    if (failed) {
+    co_return checked;
+}
+
+void OpenMissionStore::applyLinkCheck(const LinkCheck &checked, LatestRequest::Ticket own)
+{
+    if (!m_linkChecks.isCurrent(own))
+        return;
+    if (checked.failed) {
         update([](OpenMissionState &s) {
             s.hasLinkInProgressMissionPoster.reset();
             s.isLoading = false;
         });
-        co_return;
+        return;
     }
-    update([&](OpenMissionState &s) { s.hasLinkInProgressMissionPoster = link; });
+    update([&](OpenMissionState &s) { s.hasLinkInProgressMissionPoster = checked.link; });
+}
+
+QCoro::Task<> OpenMissionStore::checkHasLinkInProgressWithPoster(QString missionId)
+{
+    const QPointer<OpenMissionStore> self(this);
+    const LatestRequest::Ticket own = m_linkChecks.start();
+    QCoro::Task<LinkCheck> ask = askLinkInProgress(m_deps.backend, std::move(missionId));
+    const LinkCheck checked = co_await std::move(ask);
+    if (self)
+        applyLinkCheck(checked, own);
 }
 
 QMap<QString, std::optional<QString>>

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "helpers/latest_request.h"
+#include "helpers/next_signal.h"
 #include "helpers/state_store.h"
 #include "model/mission.h"
 #include "model/mission_link.h"
@@ -60,6 +61,9 @@ public:
     // and makes it the open mission. None when the mission or its links could not be loaded
     // (the state is then as before, isLoading cleared) or when the answer is unwanted.
     QCoro::Task<std::optional<Mission>> getMission(QString missionId);
+    // getMission for a view that opens the mission: while a load of the same mission runs, its
+    // answer instead of a second one (two views of one page open it together).
+    QCoro::Task<std::optional<Mission>> joinMission(QString missionId);
     // The signed-in worker's link in progress with the mission's poster; forgotten on failure.
     QCoro::Task<> checkHasLinkInProgressWithPoster(QString missionId);
     // Closes the open mission for the chat and the logout; keeps the accepted workers.
@@ -94,10 +98,26 @@ signals:
     void closed();
 
 private:
-    QCoro::Task<> checkLinkInProgress(QString missionId, QPointer<OpenMissionStore> self, const LatestRequest *outer,
-                                      LatestRequest::Ticket outerTicket);
+    struct LinkCheck {
+        std::optional<MissionLink> link;
+        bool failed = false;
+    };
+    // The running load, for the opens that join it.
+    struct SharedLoad {
+        QString missionId;
+        LatestRequest::Ticket ticket;
+        OneShotWait done;
+        std::optional<Mission> result;
+    };
+    static QCoro::Task<std::optional<Mission>> askMission(std::shared_ptr<VxServiceClientService> backend,
+                                                          QString missionId);
+    static QCoro::Task<std::optional<QList<MissionLink>>> askLinks(std::shared_ptr<VxServiceClientService> backend,
+                                                                   QString missionId);
+    static QCoro::Task<LinkCheck> askLinkInProgress(std::shared_ptr<VxServiceClientService> backend, QString missionId);
+    void applyLinkCheck(const LinkCheck &checked, LatestRequest::Ticket own);
 
     Dependencies m_deps;
     LatestRequest m_missionLoads;
     LatestRequest m_linkChecks;
+    std::shared_ptr<SharedLoad> m_sharedLoad;
 };

@@ -173,7 +173,7 @@ QCoro::Task<> MissionRequestsModel::load(QString missionId)
     const LatestRequest::Ticket ticket = m_loads.start();
     emit countChanged();
     try {
-        co_await provider->getMission(missionId);
+        co_await provider->joinMission(missionId);
     } catch (...) {
         // getMission reports a failure by leaving the open mission as it was.
     }

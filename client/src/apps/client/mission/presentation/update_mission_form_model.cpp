@@ -232,7 +232,7 @@ void UpdateMissionFormModel::start()
     // requests beside the form load it too, and only the latest load opens it).
     m_fillPending = true;
     auto run = [](QPointer<UpdateMissionFormModel> self, QPointer<OpenMissionStore> open, QString id) -> QCoro::Task<> {
-        QCoro::Task<std::optional<Mission>> load = open->getMission(id);
+        QCoro::Task<std::optional<Mission>> load = open->joinMission(id);
         co_await std::move(load);
         // Filled already when the store opened it: a second fill would undo what was typed since.
         if (!self || !open || !self->isThisMissionOpen() || !self->m_fillPending)

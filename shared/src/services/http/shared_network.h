@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+class QNetworkAccessManager;
+
+// The one network manager of the window's thread for the back end's origin: the API's clients
+// and the pictures go through it, so that a request finds a connection another one opened (each
+// new connection waits for its handshake, one more round trip, two with TLS). Made on first use,
+// on the calling thread, which must be the application's; it lives as long as the application.
+namespace SharedNetwork {
+QNetworkAccessManager *manager();
+} // namespace SharedNetwork
