@@ -2,8 +2,9 @@
 // The whole client against the loopback test back end, typed into with real keys and then
 // carried across the phone width and back: what was typed in every form that has two layouts
 // stays, the chosen coin pack outlives a change of language, the bars follow the page the
-// phone shows, the chat list's groups stay open, and the missions list's search box shows
-// the filter its list is loaded with.
+// phone shows, the chat list's groups stay open, the missions list's search box shows the
+// filter its list is loaded with, and a tap that closes the add form's category list leaves
+// the form open.
 #include "app/onboarding/onboarding_notifier.h"
 #include "client_harness.h"
 #include "core/router/default_router.h"
@@ -206,6 +207,55 @@ private slots:
         go(QStringLiteral("/home/addMissionFromHome"));
         QVERIFY(steady(QStringLiteral("addMissionTitle")));
         QCOMPARE(textOf(QStringLiteral("addMissionTitle")), QString());
+    }
+
+    // The category list open, a tap beside it (on the form, or on what lies beneath the form):
+    // the list closes and the form stays, with the title still typed into.
+    void aTapBesideTheCategoryListClosesOnlyTheList_data()
+    {
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<int>("width");
+        // The item tapped, or "" for a point beside the form.
+        QTest::addColumn<QString>("tapped");
+        for (const int width : {1280, 800, 400}) {
+            QTest::addRow("over the map, %d, on the form", width)
+                << "/home/addMissionFromHome" << width << "addMissionTitle";
+            QTest::addRow("over my missions, %d, on the form", width)
+                << "/myMissions/addMissionFromMyMission" << width << "addMissionTitle";
+            QTest::addRow("over my missions, %d, beside the form", width)
+                << "/myMissions/addMissionFromMyMission" << width << "";
+        }
+        QTest::newRow("over the map, 800, beside the form") << "/home/addMissionFromHome" << 800 << "";
+    }
+
+    void aTapBesideTheCategoryListClosesOnlyTheList()
+    {
+        QFETCH(QString, location);
+        QFETCH(int, width);
+        QFETCH(QString, tapped);
+        const QString category = QStringLiteral("addMissionCategory");
+        resize(width);
+        go(location);
+        QVERIFY(steady(category));
+        QVERIFY(e2e::clickItem(shown(category)));
+        const auto listOpen = [&] { return shown(category) && shown(category)->property("open").toBool(); };
+        QTRY_VERIFY(listOpen());
+        QTRY_VERIFY(!e2e::popupsGone(window()));
+        e2e::shootIfAsked(*window(), QStringLiteral("list_open_") + QTest::currentDataTag());
+
+        // Beside the form: the map or the veil at the start side of a panel, above a sheet.
+        if (tapped.isEmpty())
+            QTest::mouseClick(window(), Qt::LeftButton, {}, width < 480 ? QPoint(width / 2, 120) : QPoint(30, 400));
+        else
+            QVERIFY(e2e::clickItem(shown(tapped)));
+        QTRY_VERIFY_WITH_TIMEOUT(e2e::popupsGone(window()), 5000);
+        QCOMPARE(router()->location(), location);
+        QVERIFY(shown(category));
+        QVERIFY(!listOpen());
+        // The form is still there and takes what is typed.
+        typeInto(QStringLiteral("addMissionTitle"), QStringLiteral("Mow"));
+        QCOMPARE(textOf(QStringLiteral("addMissionTitle")), QStringLiteral("Mow"));
+        QCOMPARE(router()->location(), location);
     }
 
     // The pack chosen in Arabic is still chosen, with its amount line, once the page is built
