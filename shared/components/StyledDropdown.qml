@@ -162,7 +162,9 @@ Column {
         width: box.width
         height: Math.min(list.contentHeight + 2, maxHeight)
         focus: true // takes the keyboard, so that Escape closes it
-        closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
+        // Closed on the release, not the press: a list gone at the press lets the rest of that
+        // tap reach the page beneath, whose veil then closes the whole form.
+        closePolicy: Popup.CloseOnReleaseOutside | Popup.CloseOnEscape
         onClosed: {
             controller.dismiss()
             const next = controller.focusAfterClose(box.hadFocus)

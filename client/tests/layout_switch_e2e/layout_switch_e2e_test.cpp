@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: MIT
 // The whole client against the loopback test back end, typed into with real keys and then
 // carried across the phone width and back: what was typed in every form that has two layouts
-// stays, the chosen coin pack outlives a change of language, the bars follow the page the
-// phone shows, the chat list's groups stay open, and the missions list's search box shows
-// the filter its list is loaded with.
+// stays, the place picker stays open with its search and its point, the chosen coin pack
+// outlives a change of language, the bars follow the page the phone shows, the chat list's
+// groups stay open, the missions list's search box shows the filter its list is loaded with,
+// and a tap that closes the add form's category list leaves the form open.
 #include "app/onboarding/onboarding_notifier.h"
+#include "apps/client/mission/application/mission_draft_store.h"
+#include "apps/client/mission/application/mission_form_rules.h"
 #include "client_harness.h"
 #include "core/router/default_router.h"
 #include "core/router/router_state.h"
+#include "core/scope/user_scope.h"
 #include "services/localization/localization_service.h"
 
 #include <QApplication>
@@ -206,6 +210,119 @@ private slots:
         go(QStringLiteral("/home/addMissionFromHome"));
         QVERIFY(steady(QStringLiteral("addMissionTitle")));
         QCOMPARE(textOf(QStringLiteral("addMissionTitle")), QString());
+    }
+
+    // The place picker open over the add form, a place name typed into its search and a point
+    // tapped on its map, the window crossed to the other layout and back: the picker is open
+    // again each time with the search text and the point, and "Save" hands that point to the form.
+    void thePlacePickerCrossesTheLayouts_data()
+    {
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<int>("typedAt");
+        QTest::addColumn<int>("crossedTo");
+        QTest::newRow("over the map, wide to phone") << "/home/addMissionFromHome" << 800 << 400;
+        QTest::newRow("over the map, phone to wide") << "/home/addMissionFromHome" << 400 << 800;
+        QTest::newRow("over my missions, wide to phone") << "/myMissions/addMissionFromMyMission" << 800 << 400;
+    }
+
+    void thePlacePickerCrossesTheLayouts()
+    {
+        QFETCH(QString, location);
+        QFETCH(int, typedAt);
+        QFETCH(int, crossedTo);
+        const QString query = QStringLiteral("searchMapQuery");
+        resize(typedAt);
+        go(location);
+        QVERIFY(steady(QStringLiteral("addMissionPickPlace")));
+        QVERIFY(e2e::clickItem(shown(QStringLiteral("addMissionPickPlace"))));
+        QVERIFY(steady(QStringLiteral("searchMapMap")));
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("searchMapMap"))->property("ready").toBool(), 10000);
+        typeInto(query, QStringLiteral("Oran port"));
+        const auto latitude = [this] { return textOf(QStringLiteral("searchMapLatitude")); };
+        const auto longitude = [this] { return textOf(QStringLiteral("searchMapLongitude")); };
+        const QString openedAt = latitude();
+        QTest::mouseClick(window(), Qt::LeftButton, {},
+                          e2e::centreOf(shown(QStringLiteral("searchMapMap"))) + QPoint(40, 30));
+        // The tap moved the point off the place the picker opened at.
+        QTRY_VERIFY(latitude() != openedAt);
+        const QString chosenLatitude = latitude();
+        const QString chosenLongitude = longitude();
+        e2e::shootIfAsked(*window(), QStringLiteral("picker_typed_") + QTest::currentDataTag());
+
+        // Over the map the form of the other layout is another one, with a picker of its own;
+        // over my missions the same form takes the other layout.
+        for (const int width : {crossedTo, typedAt}) {
+            resize(width);
+            QVERIFY2(steady(query), qPrintable(QString::number(width)));
+            QCOMPARE(textOf(query), QStringLiteral("Oran port"));
+            QCOMPARE(latitude(), chosenLatitude);
+            QCOMPARE(longitude(), chosenLongitude);
+            QCOMPARE(router()->location(), location);
+            e2e::shootIfAsked(*window(), QStringLiteral("picker_at_%1_").arg(width) + QTest::currentDataTag());
+        }
+
+        QVERIFY(e2e::clickItem(shown(QStringLiteral("searchMapSave"))));
+        QTRY_VERIFY_WITH_TIMEOUT(!shown(QStringLiteral("searchMapSave")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            ScopeHolder::current<MissionDraftStore>()->hasPlace()
+                && MissionFormRules::sixDecimals(ScopeHolder::current<MissionDraftStore>()->placeLatitude())
+                    == chosenLatitude,
+            10000);
+        QCOMPARE(MissionFormRules::sixDecimals(ScopeHolder::current<MissionDraftStore>()->placeLongitude()),
+                 chosenLongitude);
+        // Closed, it stays closed across the next crossing.
+        resize(crossedTo);
+        QVERIFY(steady(QStringLiteral("addMissionPickPlace")));
+        QVERIFY(!shown(query));
+    }
+
+    // The category list open, a tap beside it (on the form, or on what lies beneath the form):
+    // the list closes and the form stays, with the title still typed into.
+    void aTapBesideTheCategoryListClosesOnlyTheList_data()
+    {
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<int>("width");
+        // The item tapped, or "" for a point beside the form.
+        QTest::addColumn<QString>("tapped");
+        for (const int width : {1280, 800, 400}) {
+            QTest::addRow("over the map, %d, on the form", width)
+                << "/home/addMissionFromHome" << width << "addMissionTitle";
+            QTest::addRow("over my missions, %d, on the form", width)
+                << "/myMissions/addMissionFromMyMission" << width << "addMissionTitle";
+            QTest::addRow("over my missions, %d, beside the form", width)
+                << "/myMissions/addMissionFromMyMission" << width << "";
+        }
+        QTest::newRow("over the map, 800, beside the form") << "/home/addMissionFromHome" << 800 << "";
+    }
+
+    void aTapBesideTheCategoryListClosesOnlyTheList()
+    {
+        QFETCH(QString, location);
+        QFETCH(int, width);
+        QFETCH(QString, tapped);
+        const QString category = QStringLiteral("addMissionCategory");
+        resize(width);
+        go(location);
+        QVERIFY(steady(category));
+        QVERIFY(e2e::clickItem(shown(category)));
+        const auto listOpen = [&] { return shown(category) && shown(category)->property("open").toBool(); };
+        QTRY_VERIFY(listOpen());
+        QTRY_VERIFY(!e2e::popupsGone(window()));
+        e2e::shootIfAsked(*window(), QStringLiteral("list_open_") + QTest::currentDataTag());
+
+        // Beside the form: the map or the veil at the start side of a panel, above a sheet.
+        if (tapped.isEmpty())
+            QTest::mouseClick(window(), Qt::LeftButton, {}, width < 480 ? QPoint(width / 2, 120) : QPoint(30, 400));
+        else
+            QVERIFY(e2e::clickItem(shown(tapped)));
+        QTRY_VERIFY_WITH_TIMEOUT(e2e::popupsGone(window()), 5000);
+        QCOMPARE(router()->location(), location);
+        QVERIFY(shown(category));
+        QVERIFY(!listOpen());
+        // The form is still there and takes what is typed.
+        typeInto(QStringLiteral("addMissionTitle"), QStringLiteral("Mow"));
+        QCOMPARE(textOf(QStringLiteral("addMissionTitle")), QStringLiteral("Mow"));
+        QCOMPARE(router()->location(), location);
     }
 
     // The pack chosen in Arabic is still chosen, with its amount line, once the page is built

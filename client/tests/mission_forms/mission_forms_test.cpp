@@ -6,6 +6,7 @@
 #include "apps/client/mission/application/mission_form_rules.h"
 #include "apps/client/mission/presentation/search_map_dialog_model.h"
 #include "core/missions/mission_failure.h"
+#include "core/router/route_page.h"
 #include "core/scope/user_scope.h"
 
 #include <QCoroSignal>
@@ -37,6 +38,7 @@ private slots:
     void staleAddressLookupDropped();
     void submitBlockedTwoSecondsAfterFailure();
     void searchDialogFlow();
+    void searchDialogKeptByItsPage();
     // Last: it builds the process-wide holder from this fixture.
     void wiredHolderGeocodesOverConfiguredServer();
 };
@@ -407,6 +409,44 @@ void MissionFormsTest::searchDialogFlow()
     QCOMPARE(dialog.result(), (QVariantMap{{QStringLiteral("lat"), 10.5}, {QStringLiteral("lon"), -2.25}}));
     // Far from every seeded place: the coordinates stand in for the address.
     QTRY_COMPARE(dialog.addressLine(), QStringLiteral("10.500000, -2.250000"));
+}
+
+// The dialog of a form built again on the same page opens where the user left it; once the
+// user closed it, the page keeps nothing.
+void MissionFormsTest::searchDialogKeptByItsPage()
+{
+    MissionFixture fx;
+    RoutePage page(RouteLevel{.routeName = QStringLiteral("addMissionFromHome")});
+    SearchMapDialogModel first(fx.backend->baseUrl(), nullptr);
+    first.setRoutePage(&page);
+    QVERIFY(!first.resume());
+    first.open(true, 36.7, 3.05);
+    first.setQuery(QStringLiteral("Oran port"));
+    first.mapTapped(10.5, -2.25);
+    first.fieldsEdited(QStringLiteral("10.5"), QStringLiteral("-2.250000"));
+    QTRY_COMPARE(first.addressLine(), QStringLiteral("10.500000, -2.250000"));
+
+    SearchMapDialogModel again(fx.backend->baseUrl(), nullptr);
+    QSignalSpy camera(&again, &SearchMapDialogModel::moveCamera);
+    again.setRoutePage(&page);
+    QVERIFY(again.resume());
+    QCOMPARE(again.query(), QStringLiteral("Oran port"));
+    QCOMPARE(again.latitudeText(), QStringLiteral("10.5"));
+    QCOMPARE(again.longitudeText(), QStringLiteral("-2.250000"));
+    QCOMPARE(again.result(), first.result());
+    QCOMPARE(again.addressLine(), QStringLiteral("10.500000, -2.250000"));
+    QCOMPARE(camera.size(), 1);
+    QCOMPARE(camera.at(0).at(0).toDouble(), 10.5);
+    // Open already: nothing to resume.
+    QVERIFY(!again.resume());
+
+    again.closed();
+    SearchMapDialogModel afterClose(fx.backend->baseUrl(), nullptr);
+    afterClose.setRoutePage(&page);
+    QVERIFY(!afterClose.resume());
+    // Opened anew, it starts with an empty search.
+    afterClose.open(true, 36.7, 3.05);
+    QCOMPARE(afterClose.query(), QString());
 }
 
 void MissionFormsTest::wiredHolderGeocodesOverConfiguredServer()

@@ -257,6 +257,7 @@ KeyboardScope {
 
     SearchMapDialog {
         id: searchDialog
+        routePage: form.routePage
         onSaved: (lat, lon) => addModel.placeChosen(lat, lon)
         onClosed: addModel.searchDialogClosed()
     }

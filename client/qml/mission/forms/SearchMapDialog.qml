@@ -5,6 +5,7 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import QtQuick.Templates as T
 import Tasklora.Shared
+import Tasklora.Core
 import Tasklora.Mission
 
 // The place-picking dialog: search, typed coordinates or a tap; "Save" hands back the point,
@@ -13,12 +14,25 @@ Popup {
     id: dialog
     objectName: "searchMapDialog"
 
+    // The page of the form: it keeps the open dialog while the form is built again.
+    property RoutePage routePage: null
+
     signal saved(double latitude, double longitude)
 
     function openAt(hasStart, latitude, longitude) {
         open()
         searchModel.open(hasStart, latitude, longitude)
     }
+
+    // Open on this page when the form was built again (a switch of layout): open again as it
+    // was. The page may be given only once the form is made.
+    function resumeIfKept() {
+        if (searchModel.resume())
+            open()
+    }
+    Component.onCompleted: Qt.callLater(dialog.resumeIfKept)
+    onRoutePageChanged: Qt.callLater(dialog.resumeIfKept)
+    onClosed: searchModel.closed()
 
     parent: T.Overlay.overlay
     modal: true
@@ -36,6 +50,7 @@ Popup {
 
     SearchMapDialogModel {
         id: searchModel
+        routePage: dialog.routePage
         onMoveCamera: (lat, lon, zoom) => map.moveTo(lat, lon, zoom)
         onTextsWritten: {
             latitudeField.text = searchModel.latitudeText
@@ -116,6 +131,8 @@ Popup {
                         objectName: "searchMapQuery"
                         Layout.fillWidth: true
                         placeholderText: "Search..."
+                        text: searchModel.query
+                        onTextEdited: searchModel.query = text
                         font.family: Theme.fontFamily
                         font.pixelSize: 14
                         background: null

@@ -26,6 +26,9 @@ QString configuredGeocodingServer()
     return config ? config->geocodingServer() : ClientAppConfig::defaultGeocodingServer();
 }
 
+// One entry of the route page holds the open dialog.
+const QString placePickerKey = QStringLiteral("placePicker");
+
 } // namespace
 
 SearchMapDialogModel::SearchMapDialogModel(QObject *parent) : SearchMapDialogModel(configuredGeocodingServer(), parent)
@@ -58,9 +61,72 @@ void SearchMapDialogModel::open(bool hasStart, double latitude, double longitude
         latitude = defaultLatitude;
         longitude = defaultLongitude;
     }
+    m_open = true;
+    setQuery(QString());
     select(latitude, longitude, true);
     emit moveCamera(m_lat, m_lon, openZoom);
     updateAddress();
+}
+
+void SearchMapDialogModel::setRoutePage(RoutePage *page)
+{
+    if (m_page == page)
+        return;
+    m_page = page;
+    emit routePageChanged();
+}
+
+void SearchMapDialogModel::setQuery(const QString &query)
+{
+    if (m_query == query)
+        return;
+    m_query = query;
+    keepState();
+    emit queryChanged();
+}
+
+void SearchMapDialogModel::keepState()
+{
+    if (!m_page || !m_open)
+        return;
+    m_page->keep(placePickerKey,
+                 QVariantMap{{QStringLiteral("lat"), m_lat},
+                             {QStringLiteral("lon"), m_lon},
+                             {QStringLiteral("latText"), m_latText},
+                             {QStringLiteral("lonText"), m_lonText},
+                             {QStringLiteral("address"), m_address},
+                             {QStringLiteral("query"), m_query}});
+}
+
+bool SearchMapDialogModel::resume()
+{
+    const QVariantMap kept = m_page && !m_open ? m_page->kept(placePickerKey).toMap() : QVariantMap();
+    if (kept.isEmpty())
+        return false;
+    m_open = true;
+    m_lat = kept.value(QStringLiteral("lat")).toDouble();
+    m_lon = kept.value(QStringLiteral("lon")).toDouble();
+    m_latText = kept.value(QStringLiteral("latText")).toString();
+    m_lonText = kept.value(QStringLiteral("lonText")).toString();
+    m_address = kept.value(QStringLiteral("address")).toString();
+    m_query = kept.value(QStringLiteral("query")).toString();
+    emit queryChanged();
+    emit textsWritten();
+    emit changed();
+    emit moveCamera(m_lat, m_lon, openZoom);
+    // A lookup that ran when the old dialog went is asked again.
+    updateAddress();
+    return true;
+}
+
+void SearchMapDialogModel::closed()
+{
+    m_open = false;
+    // Answers still on their way change nothing any more.
+    ++m_addressLookup;
+    ++m_searchRun;
+    if (m_page)
+        m_page->keep(placePickerKey, QVariant());
 }
 
 void SearchMapDialogModel::select(double latitude, double longitude, bool writeTexts)
@@ -72,6 +138,7 @@ void SearchMapDialogModel::select(double latitude, double longitude, bool writeT
         m_lonText = MissionFormRules::sixDecimals(longitude);
         emit textsWritten();
     }
+    keepState();
     emit changed();
 }
 
@@ -93,6 +160,7 @@ QCoro::Task<> SearchMapDialogModel::runAddress(double latitude, double longitude
         co_return;
     self->m_address = text.value_or(MissionFormRules::sixDecimals(latitude) + QStringLiteral(", ")
                                     + MissionFormRules::sixDecimals(longitude));
+    self->keepState();
     emit self->changed();
 }
 
@@ -121,6 +189,7 @@ void SearchMapDialogModel::fieldsEdited(const QString &latitudeText, const QStri
 {
     m_latText = latitudeText;
     m_lonText = longitudeText;
+    keepState();
     const auto parsed = MissionFormRules::parseTypedCoordinates(latitudeText, longitudeText);
     if (!parsed)
         return;
