@@ -4,8 +4,11 @@
 #include "../mission_support/mission_fixture.h"
 
 #include "apps/client/mission/application/mission_route.h"
+#include "apps/client/mission/presentation/add_mission_form_model.h"
 #include "apps/client/mission/presentation/mission_requests_model.h"
 #include "apps/client/mission/presentation/my_missions_view_model.h"
+#include "apps/client/mission/presentation/update_mission_form_model.h"
+#include "core/scope/user_scope.h"
 
 #include <QtTest>
 
@@ -115,6 +118,48 @@ private slots:
         QTRY_VERIFY(requests.index(0).data(MissionRequestsModel::AcceptedRole).toBool());
         QCOMPARE(requests.index(0).data(MissionRequestsModel::ButtonsRole).toStringList(),
                  QStringList({QStringLiteral("open_chat"), QStringLiteral("delete_request")}));
+    }
+
+    // The requests panel and the mission forms built signed out follow the scope: the poster
+    // who signs in gets her mission's requests and fields without a new page; at sign-out none
+    // of hers stays, and the next sign-in's holders are the ones read.
+    void aPageShownAcrossSignInsFollowsTheScope()
+    {
+        MissionFixture f;
+        MissionRequestsModel requests;
+        UpdateMissionFormModel edit;
+        AddMissionFormModel add;
+        edit.setMissionId(QStringLiteral("m-1"));
+        edit.start();
+        requests.open(QStringLiteral("m-1"));
+        const auto readsTheScope = [&] {
+            return edit.draft() == ScopeHolder::current<MissionDraftStore>()
+                && add.draft() == ScopeHolder::current<MissionDraftStore>();
+        };
+        QVERIFY(readsTheScope());
+        QSignalSpy addSwapped(&add, &MissionFormModelBase::missionsChanged);
+
+        for (int round = 0; round < 2; ++round) {
+            f.signIn(QStringLiteral("amina"));
+            const QPointer<OpenMissionStore> open = ScopeHolder::current<OpenMissionStore>();
+            QVERIFY(open && readsTheScope());
+            QCOMPARE(addSwapped.size(), 2 * round + 1);
+            QTRY_VERIFY_WITH_TIMEOUT(requests.count() > 0, 10000);
+            QVERIFY(!requests.missionLoading() && !requests.loadFailed());
+            QCOMPARE(requests.index(0).data(MissionRequestsModel::MissionIdRole).toString(), QStringLiteral("m-1"));
+            QCOMPARE(requests.missionTitle(), open->state().mission->title());
+            QTRY_VERIFY_WITH_TIMEOUT(edit.hasMission(), 10000);
+            QCOMPARE(edit.address(), open->state().mission->address());
+
+            f.signOut();
+            QVERIFY(open != ScopeHolder::current<OpenMissionStore>());
+            QVERIFY(readsTheScope());
+            QCOMPARE(requests.count(), 0);
+            QVERIFY(requests.missionTitle().isEmpty());
+            QVERIFY(!edit.hasMission());
+            QTRY_VERIFY(!open);
+            QTRY_VERIFY_WITH_TIMEOUT(!requests.isLoading(), 10000);
+        }
     }
 
     // The list shows the route's mission only: a spinner while it loads, the error with a

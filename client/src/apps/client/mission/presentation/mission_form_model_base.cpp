@@ -25,7 +25,11 @@ QString pickedLocalPath(const QUrl &url)
 
 } // namespace
 
-MissionFormModelBase::MissionFormModelBase(QObject *parent) : QObject(parent), m_stores(MissionStoreSet::current()) {}
+MissionFormModelBase::MissionFormModelBase(QObject *parent)
+    : QObject(parent), m_stores(MissionStoreSet::current()),
+      m_scope(this, {.changed = {}, .replaced = [this] { followScope(); }, .find = {}})
+{
+}
 
 MissionFormModelBase::~MissionFormModelBase() = default;
 
@@ -39,8 +43,25 @@ void MissionFormModelBase::setMobile(bool mobile)
 
 void MissionFormModelBase::setStores(const MissionStoreSet &stores)
 {
+    m_ownStores = true;
+    takeStores(stores);
+}
+
+void MissionFormModelBase::followScope()
+{
+    if (!m_ownStores)
+        takeStores(MissionStoreSet::current());
+}
+
+void MissionFormModelBase::takeStores(const MissionStoreSet &stores)
+{
     const bool sameDraft = m_stores.draft == stores.draft;
+    const bool same = sameDraft && m_stores.open == stores.open && m_stores.actions == stores.actions
+        && m_stores.mine == stores.mine;
     m_stores = stores;
+    if (same)
+        return;
+    storesReplaced();
     if (!sameDraft)
         emit missionsChanged();
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "apps/client/mission/application/mission_store_set.h"
+#include "core/scope/scoped_store.h"
 
 #include <QList>
 #include <QObject>
@@ -13,8 +14,9 @@
 #include <QtQuick/QQuickItem>
 
 // What the add and edit forms share: the mission stores they drive (the current scope's,
-// taken when the form is built, unless a test gives its own), the photo picking with its dialogs, the gallery list, and
-// the two ways they talk back to the view: a dialog to show and a route to go to.
+// followed across sign-ins, unless a test gives its own), the photo picking with its dialogs,
+// the gallery list, and the two ways they talk back to the view: a dialog to show and a route
+// to go to.
 class MissionFormModelBase : public QObject {
     Q_OBJECT
     QML_ANONYMOUS
@@ -30,7 +32,7 @@ public:
     bool mobile() const { return m_mobile; }
     void setMobile(bool mobile);
 
-    // Tests drive their own stores; the views use those of the scope they were built in.
+    // Tests drive their own stores, never replaced; the views use the current scope's.
     void setStores(const MissionStoreSet &stores);
     const MissionStoreSet &stores() const { return m_stores; }
     MissionDraftStore *draft() const { return m_stores.draft.data(); }
@@ -66,12 +68,19 @@ protected:
     // Shown on the window's result host, so that it outlives the form; dialogClosed(kind) runs
     // when it closes while this form still exists.
     void requestDialog(const QVariantMap &dialog);
+    // The stores were replaced by another scope's: what the form holds of the gone ones goes.
+    virtual void storesReplaced() {}
 
 private:
     void addPickedImages(QStringList files);
+    void followScope();
+    void takeStores(const MissionStoreSet &stores);
 
     bool m_mobile = false;
     MissionStoreSet m_stores;
+    ScopedStore<UserScope, &UserScope::userReloaded> m_scope;
+    // Handed in by setStores: the scope's are not taken any more.
+    bool m_ownStores = false;
     // The images of a picking that waits for the invalid-file dialog to close.
     QStringList m_waitingImages;
 };

@@ -7,18 +7,49 @@
 
 #include "core/scope/user_scope.h"
 
-MissionRequestsModel::MissionRequestsModel(QObject *parent) : MissionRequestsModel(MissionStoreSet::current(), parent)
+MissionRequestsModel::MissionRequestsModel(QObject *parent)
+    : QAbstractListModel(parent), m_stores(MissionStoreSet::current()),
+      m_scope(this, {.changed = {}, .replaced = [this] { storesReplaced(); }, .find = {}})
 {
+    watchProvider();
+    rebuild();
 }
 
 MissionRequestsModel::MissionRequestsModel(const MissionStoreSet &stores, QObject *parent)
-    : QAbstractListModel(parent), m_provider(stores.open), m_actions(stores.actions)
+    : QAbstractListModel(parent), m_stores(stores), m_scope(this, {}, nullptr)
 {
-    if (m_provider) {
-        connect(m_provider, &StateStoreBase::stateChanged, this, &MissionRequestsModel::rebuild);
-        connect(m_provider, &StateStoreBase::stateChanged, this, &MissionRequestsModel::loadingChanged);
+    watchProvider();
+    rebuild();
+}
+
+void MissionRequestsModel::watchProvider()
+{
+    if (!m_stores.open)
+        return;
+    connect(m_stores.open, &StateStoreBase::stateChanged, this, &MissionRequestsModel::rebuild);
+    connect(m_stores.open, &StateStoreBase::stateChanged, this, &MissionRequestsModel::loadingChanged);
+}
+
+void MissionRequestsModel::storesReplaced()
+{
+    // The gone scope's holder is deleted soon after: nothing of it is read or heard from again.
+    if (m_stores.open)
+        disconnect(m_stores.open, nullptr, this, nullptr);
+    m_stores = MissionStoreSet::current();
+    watchProvider();
+    ++m_scopeTurn;
+    m_loads.drop();
+    m_loadFailed = false;
+    if (m_actionRunning) {
+        m_actionRunning = false;
+        emit actionRunningChanged();
     }
     rebuild();
+    emit loadingChanged();
+    emit countChanged();
+    // The route's mission, read in the new scope.
+    if (m_stores.open && !m_missionId.isEmpty() && !routeMissionOpen())
+        load(m_missionId);
 }
 
 void MissionRequestsModel::setMobile(bool mobile)
@@ -31,14 +62,14 @@ void MissionRequestsModel::setMobile(bool mobile)
 
 bool MissionRequestsModel::isLoading() const
 {
-    return m_provider && m_provider->state().isLoading;
+    return m_stores.open && m_stores.open->state().isLoading;
 }
 
 bool MissionRequestsModel::routeMissionOpen() const
 {
-    if (!m_provider)
+    if (!m_stores.open)
         return false;
-    const auto &open = m_provider->state().mission;
+    const auto &open = m_stores.open->state().mission;
     // Without a route mission (a host that names none) the open one is listed.
     return m_missionId.isEmpty() ? open.has_value() : (open && open->id() == m_missionId);
 }
@@ -53,8 +84,8 @@ void MissionRequestsModel::rebuild()
 {
     QList<Row> rows;
     // Another mission's requests (the one opened before, or left by a failed load) never show.
-    if (routeMissionOpen() && m_provider->state().missionRequestLinks) {
-        for (const MissionLink &link : *m_provider->state().missionRequestLinks) {
+    if (routeMissionOpen() && m_stores.open->state().missionRequestLinks) {
+        for (const MissionLink &link : *m_stores.open->state().missionRequestLinks) {
             const QString status = link.linkStatus().wireValue();
             if (!mymissions::requestListed(status))
                 continue;
@@ -75,7 +106,7 @@ void MissionRequestsModel::rebuild()
             rows << row;
         }
     }
-    const QString title = routeMissionOpen() ? m_provider->state().mission->title() : QString();
+    const QString title = routeMissionOpen() ? m_stores.open->state().mission->title() : QString();
     if (title != m_missionTitle) {
         m_missionTitle = title;
         emit missionTitleChanged();
@@ -152,14 +183,14 @@ void MissionRequestsModel::open(const QString &missionId)
     m_loadFailed = false;
     if (changed)
         rebuild();
-    if (!m_provider || missionId.isEmpty() || routeMissionOpen())
+    if (!m_stores.open || missionId.isEmpty() || routeMissionOpen())
         return;
     load(missionId);
 }
 
 void MissionRequestsModel::retry()
 {
-    if (!m_provider || m_missionId.isEmpty() || routeMissionOpen())
+    if (!m_stores.open || m_missionId.isEmpty() || routeMissionOpen())
         return;
     m_loadFailed = false;
     emit countChanged();
@@ -169,7 +200,7 @@ void MissionRequestsModel::retry()
 QCoro::Task<> MissionRequestsModel::load(QString missionId)
 {
     QPointer<MissionRequestsModel> self(this);
-    QPointer<OpenMissionStore> provider = m_provider;
+    QPointer<OpenMissionStore> provider = m_stores.open;
     const LatestRequest::Ticket ticket = m_loads.start();
     emit countChanged();
     try {
@@ -196,7 +227,8 @@ void MissionRequestsModel::reject(const QString &linkId)
 QCoro::Task<> MissionRequestsModel::run(bool accepting, QString linkId)
 {
     QPointer<MissionRequestsModel> self(this);
-    QPointer<MissionActionsStore> provider = m_actions;
+    QPointer<MissionActionsStore> provider = m_stores.actions;
+    const quint64 turn = m_scopeTurn;
     if (!provider || m_actionRunning)
         co_return;
     m_actionRunning = true;
@@ -210,7 +242,7 @@ QCoro::Task<> MissionRequestsModel::run(bool accepting, QString linkId)
     } catch (...) {
         failure = missionfailure::textOf(std::current_exception());
     }
-    if (!self)
+    if (!self || self->m_scopeTurn != turn)
         co_return;
     self->m_actionRunning = false;
     emit self->actionRunningChanged();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "apps/client/mission/application/mission_store_set.h"
+#include "core/scope/scoped_store.h"
 #include "helpers/latest_request.h"
 
 #include <QAbstractListModel>
@@ -8,12 +10,10 @@
 #include <QtQml/qqmlregistration.h>
 #include <qcorotask.h>
 
-struct MissionStoreSet;
-class MissionActionsStore;
-class OpenMissionStore;
-
 // The requests of the open mission for the poster: every link but the rejected ones, with the
-// buttons each status offers; accept and reject go through the mission holder.
+// buttons each status offers; accept and reject go through the mission holder. It follows the
+// scope: after a sign-in or a sign-out a panel already shown reads the new scope's holder and
+// loads its route's mission there.
 class MissionRequestsModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
@@ -47,6 +47,7 @@ public:
     };
 
     explicit MissionRequestsModel(QObject *parent = nullptr);
+    // For tests: stores other than the current scope's, never replaced.
     explicit MissionRequestsModel(const MissionStoreSet &stores, QObject *parent = nullptr);
 
     int count() const { return int(m_rows.size()); }
@@ -87,12 +88,14 @@ private:
         bool operator==(const Row &) const = default;
     };
     void rebuild();
+    void watchProvider();
+    void storesReplaced();
     bool routeMissionOpen() const;
     QCoro::Task<> load(QString missionId);
     QCoro::Task<> run(bool accepting, QString linkId);
 
-    QPointer<OpenMissionStore> m_provider;
-    QPointer<MissionActionsStore> m_actions;
+    MissionStoreSet m_stores;
+    ScopedStore<UserScope, &UserScope::userReloaded> m_scope;
     QList<Row> m_rows;
     bool m_mobile = false;
     QString m_missionId;
@@ -102,4 +105,6 @@ private:
     // The newest load wins.
     LatestRequest m_loads;
     bool m_actionRunning = false;
+    // Counts the scope changes: an accept or a reject of a gone scope tells nothing.
+    quint64 m_scopeTurn = 0;
 };

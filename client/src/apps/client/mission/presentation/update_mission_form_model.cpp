@@ -202,16 +202,19 @@ void UpdateMissionFormModel::fillFromOpenMission(bool typed)
 
 void UpdateMissionFormModel::start()
 {
+    m_started = true;
     MissionDraftStore *holder = draft();
     const QPointer<OpenMissionStore> open = stores().open;
     if (!holder || !open)
         return;
-    if (!m_holderConnection) {
-        m_holderConnection
-            = connect(holder, &StateStoreBase::stateChanged, this, &UpdateMissionFormModel::onHolderChanged);
-        connect(open, &StateStoreBase::stateChanged, this, &UpdateMissionFormModel::onHolderChanged);
+    if (m_storeConnections.isEmpty()) {
+        m_storeConnections << connect(holder, &StateStoreBase::stateChanged, this,
+                                      &UpdateMissionFormModel::onHolderChanged)
+                           << connect(open, &StateStoreBase::stateChanged, this,
+                                      &UpdateMissionFormModel::onHolderChanged);
         if (MyMissionsStore *mine = stores().mine)
-            connect(mine, &StateStoreBase::stateChanged, this, &UpdateMissionFormModel::onHolderChanged);
+            m_storeConnections << connect(mine, &StateStoreBase::stateChanged, this,
+                                          &UpdateMissionFormModel::onHolderChanged);
     }
     m_lastMedia = isThisMissionOpen() ? open->mediaIds() : QStringList();
     if (m_missionId.isEmpty())
@@ -240,6 +243,19 @@ void UpdateMissionFormModel::start()
         self->fillFromOpenMission();
     };
     editFormDetached(run(this, open, m_missionId));
+}
+
+void UpdateMissionFormModel::storesReplaced()
+{
+    for (const QMetaObject::Connection &connection : std::as_const(m_storeConnections))
+        disconnect(connection);
+    m_storeConnections.clear();
+    m_lastMedia.clear();
+    m_fillPending = false;
+    emit stateChanged();
+    // A form already shown reads its mission in the new scope.
+    if (m_started)
+        start();
 }
 
 void UpdateMissionFormModel::onHolderChanged()

@@ -109,6 +109,7 @@ signals:
 protected:
     QStringList storedPicturePaths() const override;
     QStringList storedFileIds() const override { return storedPhotos(); }
+    void storesReplaced() override;
 
 private:
     // `typed`: the texts kept by the page win over the mission's (not after a save).
@@ -125,7 +126,9 @@ private:
     int m_tab = 0;
     bool m_saving = false;
     bool m_deleting = false;
-    QMetaObject::Connection m_holderConnection;
+    // To the stores, made by the first start.
+    QList<QMetaObject::Connection> m_storeConnections;
+    bool m_started = false;
     // What the form last showed of the holder: a reload of the missions list empties the
     // holder's media, and the form puts its photos back.
     QStringList m_lastMedia;
