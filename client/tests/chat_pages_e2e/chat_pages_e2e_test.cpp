@@ -250,6 +250,8 @@ private slots:
 
     void aPointerRepliesToABubble()
     {
+        // The taps below reach the bubble, the field and the send button.
+        seeTheChatTours();
         openChat(QStringLiteral("c-1"));
         if (QTest::currentTestFailed())
             return;
@@ -475,6 +477,10 @@ private slots:
     // chat's hint shows whole in its narrow bar.
     void oneDraftPerChatInBothPlaces()
     {
+        // The taps below reach the fields.
+        seeTheChatTours();
+        if (QTest::currentTestFailed())
+            return;
         const QString beside = QStringLiteral("/myMissions/missionLinks/m-2/chat/c-1");
         const auto input = [this](QQuickItem *in) { return e2e::findVisible(in, QStringLiteral("messageInput")); };
         DefaultRouter::routerProvider().go(beside);
@@ -545,6 +551,10 @@ private slots:
     // The red line under the send bar says what holds now: a microphone that appears takes it away.
     void theMicrophoneMessageFollowsTheDevices()
     {
+        // The tap below reaches the microphone.
+        seeTheChatTours();
+        if (QTest::currentTestFailed())
+            return;
         DefaultRouter::routerProvider().go(QStringLiteral("/chatView?chatId=c-1"));
         QTRY_VERIFY_WITH_TIMEOUT(conversation() && conversation()->chatId() == QLatin1String("c-1"), 10000);
         QList<QAudioDevice> microphones;
