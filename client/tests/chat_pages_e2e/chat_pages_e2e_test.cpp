@@ -116,7 +116,8 @@ class ChatPagesE2eTest : public QObject {
             : nullptr;
         return name ? name->property("text").toString() : QString();
     }
-    // Brings a message of the open conversation into view, for a look at it.
+    // Brings a message of the open conversation into view, for a look at it; an older one is
+    // loaded first, as a scroll to the top loads it.
     void showMessage(const QString &id)
     {
         ConversationViewModel *vm = conversation();
@@ -124,6 +125,13 @@ class ChatPagesE2eTest : public QObject {
         if (!vm || !list)
             return;
         list->setProperty("followEnd", false);
+        const auto loaded = [vm, list, &id] {
+            if (vm->messages()->rowOf(id) >= 0)
+                return true;
+            list->setProperty("contentY", list->property("originY"));
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(loaded(), 10000);
         QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, vm->messages()->rowOf(id)),
                                   Q_ARG(int, 1 /* ListView.Center */));
         QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("bubble_") + id), 10000);
@@ -142,6 +150,33 @@ class ChatPagesE2eTest : public QObject {
     {
         return e2e::findVisible(shown(QStringLiteral("myMissionsChatColumn")),
                                 QStringLiteral("chatFromMissionConversation"));
+    }
+    // Every test runs alone too: one that needs a chat open opens it here, at the width it needs
+    // (in the full order the tests before have left it so, and nothing changes). The page is
+    // made at the width shown before, then resized, as the tests before do.
+    void openChat(const QString &chatId, int width = 1280)
+    {
+        const QString location = QStringLiteral("/chatView?chatId=") + chatId;
+        if (router()->location() != location)
+            DefaultRouter::routerProvider().go(location);
+        if (m_client.view()->width() != width) {
+            QTRY_VERIFY_WITH_TIMEOUT(conversation() && conversation()->chatId() == chatId, 15000);
+            m_client.view()->resize(width, 800);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(conversation() && conversation()->chatId() == chatId
+                                     && shown(QStringLiteral("messageList")) && conversation()->messages()->count() > 0,
+                                 15000);
+    }
+    // A tour card over the chat takes the next tap outside it by design (the tour kit's tests
+    // show that); whether one starts depends on when its target is laid out, so the chat tours
+    // are seen before a test taps the chat.
+    static void seeTheChatTours()
+    {
+        OnboardingNotifier &tours = OnboardingNotifier::onboardingProvider();
+        QCoro::waitFor(tours.completeTourChat());
+        QCoro::waitFor(tours.completeButtonAcceptChat());
+        QCoro::waitFor(tours.completeButtonDropChat());
+        QTRY_VERIFY_WITH_TIMEOUT(!tours.activeTour(), 5000);
     }
 
 private slots:
@@ -184,6 +219,9 @@ private slots:
 
     void picturesLoadThroughTheAuthenticatedProvider()
     {
+        openChat(QStringLiteral("c-1"));
+        if (QTest::currentTestFailed())
+            return;
         // The seeded picture, fetched with the session's bearer (the settings name the back end
         // without a final slash).
         QTRY_VERIFY_WITH_TIMEOUT(readyPictures() >= 1, 15000);
@@ -212,6 +250,11 @@ private slots:
 
     void aPointerRepliesToABubble()
     {
+        // The taps below reach the bubble, the field and the send button.
+        seeTheChatTours();
+        openChat(QStringLiteral("c-1"));
+        if (QTest::currentTestFailed())
+            return;
         ConversationViewModel *vm = conversation();
         QVERIFY(vm);
         QQuickItem *list = shown(QStringLiteral("messageList"));
@@ -261,9 +304,14 @@ private slots:
 
     void anUndeliveredMessageGoesAgainWhenTheChatIsBack()
     {
+        openChat(QStringLiteral("c-1"));
+        if (QTest::currentTestFailed())
+            return;
         ConversationViewModel *vm = conversation();
         QVERIFY(vm);
         const QPointer<ChatSocketService> sockets = ScopeHolder::current<ChatSocketService>();
+        // The chat's socket is open before the back end drops it.
+        QTRY_VERIFY_WITH_TIMEOUT(sockets->hasSocket(QStringLiteral("c-1")), 10000);
         m_client.backend().dropChatSockets(QStringLiteral("c-1"));
         QTRY_VERIFY_WITH_TIMEOUT(!sockets->hasSocket(QStringLiteral("c-1")), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("offlineLine")), 5000);
@@ -288,6 +336,9 @@ private slots:
 
     void aSelectionNamesTheChatInTheLocation()
     {
+        openChat(QStringLiteral("c-1"));
+        if (QTest::currentTestFailed())
+            return;
         ChatPageModel *page = pageModel();
         QVERIFY(page);
         page->selectChat(QStringLiteral("c-2"), int(ChatOrigin::requests));
@@ -317,13 +368,10 @@ private slots:
         QWindow *window = m_client.view();
         OnboardingNotifier &tours = OnboardingNotifier::onboardingProvider();
         const QString group = QStringLiteral("mission_Assemble a wardrobe");
-        // A tour card over the chat takes the next tap outside it by design (the tour kit's tests
-        // show that); whether one starts depends on when its target is laid out, so the chat tours
-        // are seen here and every tap reaches the list.
-        QCoro::waitFor(tours.completeTourChat());
-        QCoro::waitFor(tours.completeButtonAcceptChat());
-        QCoro::waitFor(tours.completeButtonDropChat());
-        QTRY_VERIFY_WITH_TIMEOUT(!tours.activeTour(), 5000);
+        // Every tap reaches the list.
+        seeTheChatTours();
+        if (QTest::currentTestFailed())
+            return;
 
         DefaultRouter::routerProvider().go(QStringLiteral("/chatView?chatId=c-2"));
         QTRY_COMPARE_WITH_TIMEOUT(shownText(QStringLiteral("chatHeaderName")), QStringLiteral("Demo"), 10000);
@@ -370,6 +418,17 @@ private slots:
 
     void thePhoneSwitchesWithoutChangingTheRoute()
     {
+        // Left by the test before: the second chat open on a desktop, the chat tours seen, and
+        // the mission's group open in the column.
+        seeTheChatTours();
+        openChat(QStringLiteral("c-2"));
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_VERIFY_WITH_TIMEOUT(liveRow("rowKey", QStringLiteral("mission_Assemble a wardrobe")), 10000);
+        if (!tile(QStringLiteral("c-1")))
+            QVERIFY(e2e::clickItem(liveRow("rowKey", QStringLiteral("mission_Assemble a wardrobe"))));
+        QTRY_VERIFY_WITH_TIMEOUT(tile(QStringLiteral("c-1")), 5000);
+
         m_client.view()->resize(400, 800);
         QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("chatPhoneConversation")), 10000);
         QCOMPARE(router()->location(), QStringLiteral("/chatView?chatId=c-2"));
@@ -403,6 +462,9 @@ private slots:
     void anEmptyChatIdIsNone()
     {
         // Still a phone: the list; wider: the placeholder once the selection is cleared.
+        openChat(QStringLiteral("c-1"), 400);
+        if (QTest::currentTestFailed())
+            return;
         DefaultRouter::routerProvider().go(QStringLiteral("/chatView?chatId="));
         QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("chatPhoneList")), 10000);
         m_client.view()->resize(1280, 800);
@@ -415,6 +477,10 @@ private slots:
     // chat's hint shows whole in its narrow bar.
     void oneDraftPerChatInBothPlaces()
     {
+        // The taps below reach the fields.
+        seeTheChatTours();
+        if (QTest::currentTestFailed())
+            return;
         const QString beside = QStringLiteral("/myMissions/missionLinks/m-2/chat/c-1");
         const auto input = [this](QQuickItem *in) { return e2e::findVisible(in, QStringLiteral("messageInput")); };
         DefaultRouter::routerProvider().go(beside);
@@ -458,6 +524,10 @@ private slots:
     // A user who renamed themself shows the new name once the list reloads or the chat opens again.
     void aRenamedUserShowsTheNewName()
     {
+        // The group header below takes a tap.
+        seeTheChatTours();
+        if (QTest::currentTestFailed())
+            return;
         DefaultRouter::routerProvider().go(QStringLiteral("/chatView?chatId=c-1"));
         QTRY_COMPARE_WITH_TIMEOUT(shownText(QStringLiteral("chatHeaderName")), QStringLiteral("Yacine H."), 10000);
         for (auto &user : m_client.backend().data()["users"])
@@ -481,6 +551,10 @@ private slots:
     // The red line under the send bar says what holds now: a microphone that appears takes it away.
     void theMicrophoneMessageFollowsTheDevices()
     {
+        // The tap below reaches the microphone.
+        seeTheChatTours();
+        if (QTest::currentTestFailed())
+            return;
         DefaultRouter::routerProvider().go(QStringLiteral("/chatView?chatId=c-1"));
         QTRY_VERIFY_WITH_TIMEOUT(conversation() && conversation()->chatId() == QLatin1String("c-1"), 10000);
         QList<QAudioDevice> microphones;
@@ -559,11 +633,9 @@ private slots:
                                  [](const auto &f) { return f.second.contains(R"("message_type":"voice")"); });
         };
         // A chat tour's card would take the tap on the mark.
-        OnboardingNotifier &tours = OnboardingNotifier::onboardingProvider();
-        QCoro::waitFor(tours.completeTourChat());
-        QCoro::waitFor(tours.completeButtonAcceptChat());
-        QCoro::waitFor(tours.completeButtonDropChat());
-        QTRY_VERIFY_WITH_TIMEOUT(!tours.activeTour(), 5000);
+        seeTheChatTours();
+        if (QTest::currentTestFailed())
+            return;
         // In English first, as the client runs here, then in Arabic.
         const auto restore = qScopeGuard([this] { m_client.switchLanguage(QStringLiteral("en_US")); });
         for (const QString &locale : {QStringLiteral("en_US"), QStringLiteral("ar_SA")}) {
