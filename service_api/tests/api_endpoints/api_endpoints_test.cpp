@@ -137,7 +137,7 @@ Task op5(ApiFixture &f)
     const ResetUserPassword body([](ResetUserPasswordBuilder &b) {
         b.setLogin(QStringLiteral("yacine"))
             .setPassword(QStringLiteral("N3w-pass"))
-            .setToken(QStringLiteral("reset-1"));
+            .setToken(QStringLiteral("reset-7"));
     });
     const HttpHeaders headers = turnstile(QStringLiteral("tt-3"));
     auto r = co_await f.facade.getPasswordApi().resetPasswordPasswordConfirmResetPasswordPut(body, headers);

@@ -395,9 +395,14 @@ QCoro::Task<std::optional<Chat>> ChatProvider::takeRecord(QString chatId, std::s
         const std::exception_ptr error = std::current_exception();
         if (self) {
             Logger::error(QStringLiteral("Failed to load chat details"), exceptionText(error));
-            // Said under the chat's own header, with Retry; a record already shown for it stays.
-            if (m_requests.isCurrent(ticket) && state().currentChatId == chatId && !state().currentChat)
-                update([&](State &s) { s.currentChatFailure = FailureStatus::of(error); });
+            // Said under the chat's own header, with Retry; a record of its own already shown for it
+            // stays, the list's stand-in does not.
+            const bool ownShown = state().currentChat && m_ownRecordChatId == chatId;
+            if (m_requests.isCurrent(ticket) && state().currentChatId == chatId && !ownShown)
+                update([&](State &s) {
+                    s.currentChat.reset();
+                    s.currentChatFailure = FailureStatus::of(error);
+                });
         }
         co_return std::nullopt;
     }
@@ -406,6 +411,7 @@ QCoro::Task<std::optional<Chat>> ChatProvider::takeRecord(QString chatId, std::s
     // A slower answer for a chat that is no longer selected must not show under another.
     if (state().currentChatId != chatId)
         co_return std::nullopt;
+    m_ownRecordChatId = chatId;
     update([&](State &s) {
         s.currentChat = chat;
         s.currentChatFailure.reset();

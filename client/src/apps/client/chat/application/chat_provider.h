@@ -154,6 +154,8 @@ private:
         std::shared_ptr<RecordAnswer> answer;
     };
     SelectionRecord m_selectionRecord;
+    // The chat whose own record (not the list's stand-in) was last shown.
+    QString m_ownRecordChatId;
     // Per chat whose count was asked: its socket's endings then.
     QHash<QString, quint64> m_countedAt;
     // The load of the lists on its way, for a page opening to wait for.
