@@ -201,8 +201,9 @@ private slots:
         };
         QTRY_VERIFY_WITH_TIMEOUT(settled(), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(list->property("atYEnd").toBool(), 5000);
+        // The latest page alone fills the view: no page before it was asked.
         const int held = list->property("count").toInt();
-        QVERIFY(held < 70);
+        QCOMPARE(held, 10);
         QMetaObject::invokeMethod(list, "checkEnds");
         QVERIFY(!vm->property("refreshing").toBool());
 

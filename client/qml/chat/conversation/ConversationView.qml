@@ -100,8 +100,10 @@ Rectangle {
                     contentY = end
             }
             // More at the top while the user is near it (or while the rows do not fill the
-            // view), more at the bottom at its end.
+            // view), more at the bottom at its end. The list takes new rows in only once a
+            // frame: read before that, a page that fills the view looks empty and asks another.
             function checkEnds() {
+                forceLayout()
                 vm.pageFrom(contentY - originY, height, contentHeight, followEnd, atYEnd)
             }
             Connections {
