@@ -16,6 +16,14 @@
 
 namespace bench {
 
+// Visits an item and everything below it (a QQuickItem, or any type with childItems()).
+template<typename Item, typename Visit> void walkItems(Item *item, const Visit &visit)
+{
+    visit(item);
+    for (Item *child : item->childItems())
+        walkItems(child, visit);
+}
+
 // Resident memory in MiB, or -1. With `trimFirst` the allocator hands its free pages back
 // first, so that the figure shows what is held rather than what the heap happened to keep.
 inline double residentMiB(bool trimFirst = true)

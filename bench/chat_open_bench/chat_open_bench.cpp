@@ -30,18 +30,11 @@ Q_IMPORT_QML_PLUGIN(Tasklora_ClientPlugin)
 
 namespace {
 
-void walk(QQuickItem *item, const std::function<void(QQuickItem *)> &visit)
-{
-    visit(item);
-    for (QQuickItem *child : item->childItems())
-        walk(child, visit);
-}
-
 // The visible chat tiles' chat ids, top to bottom.
 QStringList visibleTiles(QQuickItem *root)
 {
     QStringList ids;
-    walk(root, [&](QQuickItem *item) {
+    bench::walkItems(root, [&](QQuickItem *item) {
         const QString name = item->objectName();
         if (name.startsWith(QLatin1String("chatTile_")) && item->isVisible())
             ids << name.mid(int(qstrlen("chatTile_")));
@@ -140,7 +133,7 @@ int main(int argc, char **argv)
         if (tiles.size() >= 2)
             break;
         QList<QQuickItem *> closed;
-        walk(view.rootObject(), [&](QQuickItem *item) {
+        bench::walkItems(view.rootObject(), [&](QQuickItem *item) {
             if (item->objectName().startsWith(QLatin1String("chatRow_")) && item->isVisible())
                 closed << item;
         });

@@ -52,13 +52,6 @@ Q_IMPORT_QML_PLUGIN(Tasklora_ClientPlugin)
 
 namespace {
 
-void walk(QQuickItem *item, const std::function<void(QQuickItem *)> &visit)
-{
-    visit(item);
-    for (QQuickItem *child : item->childItems())
-        walk(child, visit);
-}
-
 // Visible items below `root` (through visible parents only) whose QML type is `type`.
 QList<QQuickItem *> visibleOfType(QQuickItem *root, const char *type)
 {
@@ -365,7 +358,7 @@ private:
     QStringList visibleTiles()
     {
         QStringList ids;
-        walk(view().contentItem(), [&](QQuickItem *item) {
+        bench::walkItems(view().contentItem(), [&](QQuickItem *item) {
             const QString name = item->objectName();
             if (name.startsWith(QLatin1String("chatTile_")) && item->isVisible())
                 ids << name.mid(int(qstrlen("chatTile_")));
@@ -383,7 +376,7 @@ private:
         // Its list drawn: chat tiles, or the groups that hold them.
         watch([this] {
             bool shown = false;
-            walk(view().contentItem(), [&](QQuickItem *item) {
+            bench::walkItems(view().contentItem(), [&](QQuickItem *item) {
                 const QString name = item->objectName();
                 if (item->isVisible()
                     && (name.startsWith(QLatin1String("chatTile_")) || name.startsWith(QLatin1String("chatRow_"))))
@@ -415,7 +408,7 @@ private:
             if (!tiles.isEmpty())
                 break;
             QList<QQuickItem *> closed;
-            walk(view().contentItem(), [&](QQuickItem *item) {
+            bench::walkItems(view().contentItem(), [&](QQuickItem *item) {
                 if (item->objectName().startsWith(QLatin1String("chatRow_")) && item->isVisible())
                     closed << item;
             });
