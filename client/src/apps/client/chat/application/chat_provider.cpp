@@ -38,9 +38,6 @@ ChatProvider::~ChatProvider()
 {
     // Before the members go: a registration that ends now calls nothing of this provider.
     m_listeners->stop();
-    // A page waiting for the lists goes on, and finds the provider gone.
-    if (m_listLoad)
-        m_listLoad->end();
 }
 
 QString ChatProvider::canonicalChatId(const QString &chatId) const
@@ -89,7 +86,7 @@ QCoro::Task<> ChatProvider::initializeChatData(std::optional<QString> initialCha
             s.currentChat.reset();
             s.currentChatFailure.reset();
         });
-        QCoro::Task<> reload = reloadLists();
+        QCoro::Task<> reload = loadChats();
         co_await std::move(reload);
         co_return;
     }
@@ -113,7 +110,7 @@ QCoro::Task<> ChatProvider::initializeChatData(std::optional<QString> initialCha
     });
     const std::shared_ptr<RecordAnswer> answer = fetchRecord(id);
     m_selectionRecord = {id, answer};
-    QCoro::Task<> reload = reloadLists();
+    QCoro::Task<> reload = loadChats();
     QCoro::Task<std::optional<Chat>> taking = takeRecord(id, answer, ticket);
     const std::optional<Chat> chat = co_await std::move(taking);
     if (!self || !m_requests.isCurrent(ticket))
@@ -177,24 +174,9 @@ void ChatProvider::clearMissionContext()
 
 QCoro::Task<> ChatProvider::loadChats()
 {
-    QPointer<ChatProvider> self(this);
-    const auto loading = std::make_shared<OneShotWait>();
-    m_listLoad = loading;
+    // Every page opening asks anew, even beside a load on its way: that one may predate a change
+    // the user expects to see.
     QCoro::Task<> load = runLoad();
-    co_await std::move(load);
-    loading->end();
-    if (self && m_listLoad == loading)
-        m_listLoad.reset();
-}
-
-QCoro::Task<> ChatProvider::reloadLists()
-{
-    if (const std::shared_ptr<OneShotWait> running = m_listLoad) {
-        QFuture<void> ended = running->ended();
-        co_await ended;
-        co_return;
-    }
-    QCoro::Task<> load = loadChats();
     co_await std::move(load);
 }
 
@@ -636,7 +618,5 @@ void ChatProvider::resetState()
     m_selectionRecord = {};
     m_countedAt.clear();
     m_listsShown = false;
-    if (const std::shared_ptr<OneShotWait> running = std::exchange(m_listLoad, nullptr))
-        running->end();
     setState(State{});
 }

@@ -110,8 +110,6 @@ private:
     QString missionIdFor(const QString &chatId, const Chat &chat) const;
     // That mission loaded as the chat's mission context; "" clears it.
     QCoro::Task<> loadMissionContext(QString missionId);
-    // A page opening's reload of the lists: the one on its way, or a new one.
-    QCoro::Task<> reloadLists();
     // Whether a chat's count is kept by its socket since it was last asked.
     bool countKnown(const QString &chatId) const;
     // Shows a finished load: the lists and their counts together.
@@ -121,7 +119,7 @@ private:
     QHash<QString, int> countsByCanonicalId(const QStringList &ids, const QList<qint64> &counts) const;
     // A chat's count from the server, after its socket came back.
     QCoro::Task<> recount(QString chatId);
-    // One load of the lists; loadChats marks it as the one on its way.
+    // One load of the lists.
     QCoro::Task<> runLoad();
     static void forgetOtherChat(State &s, const QString &chatId);
     static QCoro::Task<> runRecordFetch(std::shared_ptr<VxServiceClientService> backend, QString chatId,
@@ -158,7 +156,5 @@ private:
     QString m_ownRecordChatId;
     // Per chat whose count was asked: its socket's endings then.
     QHash<QString, quint64> m_countedAt;
-    // The load of the lists on its way, for a page opening to wait for.
-    std::shared_ptr<OneShotWait> m_listLoad;
     bool m_listsShown = false;
 };
