@@ -100,7 +100,8 @@ private slots:
     {
         const QPointer<ChatProvider> provider = ScopeHolder::current<ChatProvider>();
         QVERIFY(provider);
-        QCOMPARE(RootSources::chatUnread(), static_cast<ChatUnreadSource *>(provider.get()));
+        QCOMPARE(RootSources::chatUnread(ScopeHolder::current<ChatUnreadSource>()),
+                 static_cast<ChatUnreadSource *>(provider.get()));
 
         // A refresh with no known chats loads them instead of clearing the counts.
         QSignalSpy total(provider.get(), &ChatUnreadSource::totalUnreadCountChanged);
@@ -482,7 +483,7 @@ private slots:
         awaitTask(std::move(pending));
         QTRY_VERIFY(!provider);
         QVERIFY(!ScopeHolder::current<ChatProvider>());
-        QCOMPARE(RootSources::chatUnread()->totalUnreadCount(), 0);
+        QCOMPARE(RootSources::chatUnread(ScopeHolder::current<ChatUnreadSource>())->totalUnreadCount(), 0);
     }
 
     // A bar built while nobody is signed in shows the count of whoever signs in next.
@@ -504,7 +505,7 @@ private slots:
             auth->login(AuthModel{QStringLiteral("amina"), QStringLiteral("Amina2024pass"), QStringLiteral("passed")}));
         QVERIFY(ScopeHolder::current<ChatProvider>());
         QSignalSpy changed(&bar, &AppBarModel::changed);
-        RootSources::chatUnread()->refreshUnreadCount();
+        RootSources::chatUnread(ScopeHolder::current<ChatUnreadSource>())->refreshUnreadCount();
         QTRY_COMPARE_WITH_TIMEOUT(chatBadge(), QStringLiteral("3"), 10000);
         QVERIFY(changed.count() >= 1);
     }

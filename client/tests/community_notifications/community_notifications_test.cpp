@@ -193,7 +193,7 @@ private slots:
                 if (n["id"] == marked.toInt())
                     n.erase("action_type");
         }
-        QCOMPARE(RootSources::notifications(), notificationHolder().data());
+        QCOMPARE(RootSources::notifications(ScopeHolder::current<NotificationSource>()), notificationHolder().data());
 
         AppBarModel bar;
         QSignalSpy fetched(&bar, &AppBarModel::notificationsFetched);

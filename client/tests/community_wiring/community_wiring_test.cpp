@@ -49,7 +49,7 @@ private slots:
         ScopeHolder::instance().replace(buildUserScope(QStringLiteral("3"), locator));
         auto *provider = qobject_cast<NotificationProvider *>(ScopeHolder::current<NotificationSource>());
         QVERIFY(provider);
-        QCOMPARE(RootSources::notifications(), provider);
+        QCOMPARE(RootSources::notifications(ScopeHolder::current<NotificationSource>()), provider);
         QCOMPARE(ScopeHolder::current<ReportedUsersProvider>()->prefsKey(),
                  std::optional<QString>(ReportedUsersProvider::keyPrefix + QStringLiteral("3")));
         QCOMPARE(&ScopeHolder::current<ReportAbuseProvider>()->reportedUsers(),

@@ -2,12 +2,12 @@
 // Saving the profile, pending pictures, the photo and the gallery.
 #include "profile_state_test.h"
 
-#include "app/root/root_sources.h"
+#include "app/root/app_bar_model.h"
+#include "app/root/nav_rules.h"
 #include "apps/client/profile/presentation/profile_account_model.h"
 #include "apps/client/profile/presentation/profile_form_model.h"
 #include "components/validation.h"
 #include "core/helpers/upload_image.h"
-#include "core/links/current_user_source.h"
 #include "routes_common.h"
 
 #include <QFile>
@@ -179,15 +179,15 @@ void ProfileStateTest::photoChangeAndRemoval()
     QVERIFY(backend->requests().isEmpty());
     QVERIFY(!account.isLoadingPhotoProfil());
 
-    auto *bars = RootSources::currentUser();
-    QVERIFY(bars);
-    QCOMPARE(bars->currentUser()->freeCoins + bars->currentUser()->paidCoins, 35);
-    QVERIFY(!bars->currentUser()->photoId);
-    QSignalSpy barsChanged(bars, &AuthStateSource::authStateChanged);
+    AppBarModel bars;
+    QCOMPARE(bars.coins(), 35);
+    QCOMPARE(bars.avatarPath(), QString()); // the default picture
+    QSignalSpy barsChanged(&bars, &AppBarModel::changed);
     QVERIFY(!awaitTask(form()->updatePhoto(MultipartFile{QStringLiteral("me.png"), {}, "x"})));
     QVERIFY(account.hasPhoto());
     QVERIFY(!barsChanged.isEmpty());
-    QCOMPARE(bars->currentUser()->photoId, form()->state().currentUser->photoId());
+    QVERIFY(form()->state().currentUser->photoId());
+    QCOMPARE(bars.avatarPath(), NavRules::avatarPhotoPath(QStringLiteral("1"), form()->state().currentUser->photoId()));
     QVERIFY(account.photoPath().startsWith(QStringLiteral("users/1/photo/")));
     QVERIFY(!account.isLoadingPhotoProfil());
     QVERIFY(!awaitTask(form()->deleteProfilePicture()));

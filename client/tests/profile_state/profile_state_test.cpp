@@ -4,7 +4,8 @@
 #include "profile_state_test.h"
 
 #include "api_routes.h"
-#include "app/root/root_sources.h"
+#include "app/root/app_bar_model.h"
+#include "app/root/nav_rules.h"
 #include "apps/client/authentication/application/login_notifier.h"
 #include "apps/client/profile/application/session_logout.h"
 #include "apps/client/profile/data/profile_ratings.h"
@@ -12,7 +13,6 @@
 #include "apps/client/profile/presentation/profile_form_model.h"
 #include "apps/client/profile/presentation/profile_wallet_model.h"
 #include "components/validation.h"
-#include "core/links/current_user_source.h"
 #include "core/services/session_ended_hook.h"
 #include "failing_file_sink.h"
 #include "helpers/exception_text.h"
@@ -439,7 +439,7 @@ void ProfileStateTest::anotherUserStartsOverAndLateAnswersAreDropped()
     QPointer<ProfileRatingsStore> aminasRatings = ratings();
     aminasGallery->addPhoto("x", QStringLiteral("x.jpg"));
     ProfileWalletModel view; // outlives the sign-in, as the bars do
-    auto *bars = RootSources::currentUser();
+    AppBarModel bars;
 
     // A reload of the same user keeps the stores, and the coins follow it.
     QVERIFY(awaitTask(auth->reloadCurrentUser()));
@@ -461,8 +461,11 @@ void ProfileStateTest::anotherUserStartsOverAndLateAnswersAreDropped()
     QCOMPARE(ratings()->state(), yacinesRatings);
     QCOMPARE(view.freeCoins(), wallet()->state().freeCoins);
     QCOMPARE(view.transactions()->count(), 0);
-    QCOMPARE(bars->currentUser()->id, form()->state().currentUser->id());
-    QVERIFY(bars->currentUser()->id != QStringLiteral("1"));
+    // The bars show the next user's coins and photo.
+    QCOMPARE(bars.coins(), wallet()->state().freeCoins + wallet()->state().paidCoins);
+    QVERIFY(form()->state().currentUser->id() != QStringLiteral("1"));
+    QCOMPARE(bars.avatarPath(),
+             NavRules::avatarPhotoPath(form()->state().currentUser->id(), form()->state().currentUser->photoId()));
 }
 
 QTEST_GUILESS_MAIN(ProfileStateTest)

@@ -2,9 +2,9 @@
 #include "await_task.h"
 
 #include "app/register_dependencies.h"
-#include "app/root/root_sources.h"
+#include "app/root/app_bar_model.h"
 #include "core/config/client_app_config.h"
-#include "core/links/current_user_source.h"
+#include "core/scope/user_scope.h"
 #include "core/services/admin_repositories.h"
 #include "core/services/auth/auth_service.h"
 #include "core/services/auth/identity_client_service.h"
@@ -57,18 +57,20 @@ private slots:
         QVERIFY(locator.get<NotificationService>());
     }
 
-    // The bars read the session through the registered source; toasts go to one service.
+    // The bars read who is signed in from the scope that follows the session, and hear every
+    // notification of it; toasts go to one service.
     void barsAndToastsAreWired()
     {
         Locator &locator = Locator::instance();
-        CurrentUserSource *user = RootSources::currentUser();
-        QVERIFY(user);
-        QCOMPARE(user, locator.get<CurrentUserSource>().get());
-        QVERIFY(!user->isConnected());
-        QCOMPARE(user->currentUser(), std::nullopt);
-        QSignalSpy changed(user, &AuthStateSource::authStateChanged);
+        QVERIFY(ScopeHolder::instance().scope());
+        QVERIFY(!ScopeHolder::instance().scope()->signedIn());
+        AppBarModel bar;
+        QVERIFY(!bar.signedIn());
+        QCOMPARE(bar.coins(), 0);
+        QCOMPARE(bar.avatarPath(), QString());
+        QSignalSpy changed(&bar, &AppBarModel::changed);
         locator.get<AuthService>()->notifyListeners();
-        QCOMPARE(changed.size(), 1);
+        QVERIFY(!changed.isEmpty());
 
         QVERIFY(locator.isRegistered<ToastService>());
         QCOMPARE(ToastService::instance(), locator.get<ToastService>().get());

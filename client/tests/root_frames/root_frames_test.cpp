@@ -4,7 +4,6 @@
 #include "../root_support/root_page.h"
 #include "app/root/root_frame_model.h"
 #include "core/links/chat_unread_source.h"
-#include "core/links/current_user_source.h"
 #include "core/router/default_router.h"
 #include "services/locator/locator.h"
 

@@ -4,7 +4,6 @@
 #include "../root_support/root_page.h"
 #include "client_harness.h"
 #include "core/links/chat_unread_source.h"
-#include "core/links/current_user_source.h"
 #include "core/links/notification_source.h"
 #include "core/router/default_router.h"
 #include "core/translations/translation_catalog.h"
@@ -49,8 +48,7 @@ int main(int argc, char **argv)
     e2e::ShotFolder out(argc, argv, QStringLiteral("root_gallery"));
     LocalAppInfo::setPackageInfo({QStringLiteral("tasklora"), QStringLiteral("1.4.2"), QStringLiteral("42")});
 
-    auto session
-        = std::make_shared<FakeSession>(false, CurrentUserSummary{QStringLiteral("u1"), std::nullopt, 120, 30});
+    auto session = std::make_shared<FakeSession>(false, FakeUser{QStringLiteral("u1"), std::nullopt, 120, 30});
     auto chat = std::make_shared<StubChatUnreadSource>();
     auto notifications = std::make_shared<StubNotificationSource>();
     registerRootSources(session, chat, notifications);

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The bars' view model, notification routing and picture picking, against the real router.
+#include "../root_support/fake_session.h"
 #include "app/root/app_bar_model.h"
 #include "app/root/app_helper.h"
 #include "await_task.h"
 #include "core/helpers/file_dialog_support.h"
 #include "core/helpers/image_picker_helper.h"
 #include "core/links/chat_unread_source.h"
-#include "core/links/current_user_source.h"
 #include "core/links/notification_source.h"
 #include "core/result/result_host.h"
 #include "core/router/default_router.h"
@@ -20,22 +20,6 @@
 #include <QtTest>
 
 namespace {
-
-class FakeSession : public CurrentUserSource {
-public:
-    bool isConnected() const override { return m_connected; }
-    std::optional<CurrentUserSummary> currentUser() const override { return m_user; }
-    void set(bool connected, std::optional<CurrentUserSummary> user)
-    {
-        m_connected = connected;
-        m_user = std::move(user);
-        emit authStateChanged();
-    }
-
-private:
-    bool m_connected = false;
-    std::optional<CurrentUserSummary> m_user;
-};
 
 Notification notification(qint64 id, const char *actionType, const char *actionValue)
 {
@@ -126,7 +110,8 @@ private slots:
     void resultHostShowsOneDialogAtATime();
 
 private:
-    std::shared_ptr<FakeSession> m_session = std::make_shared<FakeSession>();
+    const FakeUser m_user{QStringLiteral("u7"), QStringLiteral("p3"), 3, 10};
+    std::shared_ptr<FakeSession> m_session = std::make_shared<FakeSession>(true, m_user);
     std::shared_ptr<StubChatUnreadSource> m_chat = std::make_shared<StubChatUnreadSource>();
     std::shared_ptr<StubNotificationSource> m_notifications = std::make_shared<StubNotificationSource>();
     std::shared_ptr<FakeChooser> m_chooser = std::make_shared<FakeChooser>();
@@ -160,7 +145,7 @@ void RootModelsTest::initTestCase()
 {
     Locator &locator = Locator::instance();
     locator.registerSingleton<AuthStateSource>(m_session);
-    locator.registerSingleton<CurrentUserSource>(m_session);
+    m_session->follow();
     locator.registerSingleton<ChatUnreadSource>(m_chat);
     locator.registerSingleton<NotificationSource>(m_notifications);
     ImagePickerHelper::setFileChooser(m_chooser);
@@ -170,7 +155,8 @@ void RootModelsTest::initTestCase()
 
 void RootModelsTest::init()
 {
-    m_session->set(true, CurrentUserSummary{QStringLiteral("u7"), QStringLiteral("p3"), 3, 10});
+    m_session->reload(m_user);
+    m_session->setConnected(true);
     m_chat->setTotalUnreadCount(0);
     m_notifications->setState({}, 0);
     m_chooser->answer.clear();
@@ -181,29 +167,27 @@ void RootModelsTest::init()
 void RootModelsTest::coinsFollowTheSession_data()
 {
     QTest::addColumn<bool>("connected");
-    QTest::addColumn<bool>("hasUser");
     QTest::addColumn<int>("freeCoins");
     QTest::addColumn<int>("paidCoins");
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("text");
+    // Signed in with the user not loaded yet ("\u2026", never "0") needs a real session:
+    // outage_recovery_e2e shows it on the running client.
     // clang-format off
-    QTest::newRow("3 + 10") << true << true << 3 << 10 << "en_US" << "13";
-    QTest::newRow("250 + 0") << true << true << 250 << 0 << "en_US" << "250";
-    QTest::newRow("5 + 0") << true << true << 5 << 0 << "en_US" << "5";
-    QTest::newRow("no cap") << true << true << 900 << 400 << "en_US" << "1300";
-    // Signed in, the user not loaded yet (the server away at start): not known, never "0".
-    QTest::newRow("user not loaded") << true << false << 0 << 0 << "en_US" << "\u2026";
-    QTest::newRow("signed out") << false << false << 0 << 0 << "en_US" << "0";
+    QTest::newRow("3 + 10") << true << 3 << 10 << "en_US" << "13";
+    QTest::newRow("250 + 0") << true << 250 << 0 << "en_US" << "250";
+    QTest::newRow("5 + 0") << true << 5 << 0 << "en_US" << "5";
+    QTest::newRow("no cap") << true << 900 << 400 << "en_US" << "1300";
+    QTest::newRow("signed out") << false << 0 << 0 << "en_US" << "0";
     // The wallet's digits: Arabic-Indic in Arabic, Western in French.
-    QTest::newRow("Arabic") << true << true << 3 << 10 << "ar_SA" << QStringLiteral("\u0661\u0663");
-    QTest::newRow("French") << true << true << 900 << 400 << "fr_FR" << "1300";
+    QTest::newRow("Arabic") << true << 3 << 10 << "ar_SA" << QStringLiteral("\u0661\u0663");
+    QTest::newRow("French") << true << 900 << 400 << "fr_FR" << "1300";
     // clang-format on
 }
 
 void RootModelsTest::coinsFollowTheSession()
 {
     QFETCH(bool, connected);
-    QFETCH(bool, hasUser);
     QFETCH(int, freeCoins);
     QFETCH(int, paidCoins);
     QFETCH(QString, locale);
@@ -213,27 +197,30 @@ void RootModelsTest::coinsFollowTheSession()
     QLocale::setDefault(QLocale(locale));
     AppBarModel model;
     QSignalSpy changed(&model, &AppBarModel::changed);
-    std::optional<CurrentUserSummary> user;
-    if (hasUser)
-        user = CurrentUserSummary{QStringLiteral("u1"), std::nullopt, freeCoins, paidCoins};
-    m_session->set(connected, user);
-    QVERIFY(changed.count() >= 1); // every notification of the session rebuilds the counter
+    // Another user, or the same one reloaded with these coins: the bar follows the scope.
+    m_session->reload(FakeUser{connected ? QStringLiteral("u1") : m_user.id, std::nullopt, freeCoins, paidCoins});
+    m_session->setConnected(connected);
+    QVERIFY(changed.count() >= 1);
     QCOMPARE(model.signedIn(), connected);
     QCOMPARE(model.coinsText(), text);
     // One way of writing coins for the bar and the wallet.
-    if (!connected || hasUser)
-        QCOMPARE(model.coinsText(), localeformat::number(freeCoins + paidCoins));
+    QCOMPARE(model.coinsText(), localeformat::number(freeCoins + paidCoins));
 }
 
 void RootModelsTest::avatarAndKeys()
 {
     AppBarModel model;
     QCOMPARE(model.avatarPath(), QStringLiteral("users/u7/photo/p3/download"));
-    m_session->set(true, CurrentUserSummary{QStringLiteral("u7"), std::nullopt, 0, 0});
+    m_session->reload(FakeUser{QStringLiteral("u7"), std::nullopt, 0, 0});
     QCOMPARE(model.avatarPath(), QString()); // the default picture
-    m_session->set(false, std::nullopt);
+    // The bar outlives a change of user: the next user's picture and coins.
+    m_session->reload(FakeUser{QStringLiteral("u8"), QStringLiteral("p9"), 4, 0});
+    QCOMPARE(model.avatarPath(), QStringLiteral("users/u8/photo/p9/download"));
+    QCOMPARE(model.coins(), 4);
+    m_session->setConnected(false);
     QVERIFY(!model.signedIn());
     QCOMPARE(model.avatarPath(), QString());
+    QCOMPARE(model.coins(), 0);
 
     QCOMPARE(model.coinsKey(), QStringLiteral("CustomAppBar.coinsKey"));
     model.setLayout(RootLayout::Tablet);
@@ -351,7 +338,7 @@ void RootModelsTest::logoutGoesHomeAfterTheAction()
     int calls = 0;
     AppBarModel::setLogoutAction([this, &calls]() -> QCoro::Task<> {
         ++calls;
-        m_session->set(false, std::nullopt);
+        m_session->setConnected(false);
         throw std::runtime_error("socket close failed"); // still goes home
         co_return;
     });

@@ -14,14 +14,14 @@
 
 #include <memory>
 
-// The sources the root frames read: the session under both its types, the unread counts and,
-// when given, the notifications.
+// The sources the root frames read: the session (the router's) with the scope that follows it, the
+// unread counts and, when given, the notifications.
 inline void registerRootSources(const std::shared_ptr<FakeSession> &session, std::shared_ptr<ChatUnreadSource> chat,
                                 std::shared_ptr<NotificationSource> notifications = nullptr)
 {
     Locator &locator = Locator::instance();
     locator.registerSingleton<AuthStateSource>(session);
-    locator.registerSingleton<CurrentUserSource>(session);
+    session->follow();
     locator.registerSingleton<ChatUnreadSource>(std::move(chat));
     if (notifications)
         locator.registerSingleton<NotificationSource>(std::move(notifications));

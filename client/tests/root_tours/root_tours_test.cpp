@@ -8,7 +8,6 @@
 #include "app/root_frame_tours.h"
 #include "apps/client/home/map/initial_map_position.h"
 #include "core/links/chat_unread_source.h"
-#include "core/links/current_user_source.h"
 #include "core/links/tour_keys.h"
 #include "core/repositories/map_session_repository_impl.h"
 #include "core/router/default_router.h"
@@ -118,7 +117,13 @@ private:
         return tour && tour->state() == TourController::Showing ? tour->overlayEntry() : nullptr;
     }
 
-    std::shared_ptr<FakeSession> m_session = std::make_shared<FakeSession>(true);
+    // Every scope has the home map's start position, as the client's do.
+    std::shared_ptr<FakeSession> m_session = std::make_shared<FakeSession>(true, FakeUser{}, [](UserScope &scope) {
+        scope.add(new InitialMapPosition(scope.signedIn() ? scope.userId() : InitialMapPosition::signedOutKey,
+                                         {.repository = MapSessionRepositoryImpl::provider(),
+                                          .location = [] { return static_cast<LocationService *>(nullptr); },
+                                          .storage = [] { return std::shared_ptr<StorageService>(); }}));
+    });
     std::shared_ptr<StubChatUnreadSource> m_chat = std::make_shared<StubChatUnreadSource>();
     std::shared_ptr<MemoryStorage> m_storage;
     std::unique_ptr<OnboardingNotifier> m_notifier;
@@ -132,13 +137,6 @@ void RootToursTest::initTestCase()
 {
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     registerRootSources(m_session, m_chat);
-    // The signed-out scope the client always has: the home map's start position lives there.
-    auto *scope = new UserScope(QString());
-    scope->add(new InitialMapPosition(InitialMapPosition::signedOutKey,
-                                      {.repository = MapSessionRepositoryImpl::provider(),
-                                       .location = [] { return static_cast<LocationService *>(nullptr); },
-                                       .storage = [] { return std::shared_ptr<StorageService>(); }}));
-    ScopeHolder::instance().replace(scope);
     DefaultRouter::routerProvider().go(QStringLiteral("/home"));
 
     // Attached before the page exists, with the flags still loading: the desktop frame's first

@@ -5,7 +5,6 @@
 #include "app/onboarding/onboarding_notifier.h"
 #include "app/root_frame_tours.h"
 #include "core/links/chat_unread_source.h"
-#include "core/links/current_user_source.h"
 #include "core/links/notification_source.h"
 #include "core/router/default_router.h"
 #include "core/translations/translation_catalog.h"
@@ -48,8 +47,7 @@ int main(int argc, char **argv)
     QDir().mkpath(out);
     LocalAppInfo::setPackageInfo({QStringLiteral("tasklora"), QStringLiteral("1.4.2"), QStringLiteral("42")});
 
-    auto session
-        = std::make_shared<FakeSession>(false, CurrentUserSummary{QStringLiteral("u1"), std::nullopt, 120, 30});
+    auto session = std::make_shared<FakeSession>(false, FakeUser{QStringLiteral("u1"), std::nullopt, 120, 30});
     registerRootSources(session, std::make_shared<StubChatUnreadSource>(), std::make_shared<StubNotificationSource>());
     DefaultRouter &router = DefaultRouter::routerProvider();
     router.go(QStringLiteral("/profile"));

@@ -178,7 +178,8 @@ private slots:
         QVERIFY(!herStores.isEmpty());
         const QPointer<ChatProvider> chats = hers->find<ChatProvider>();
         QVERIFY(chats && !chats->state().chats.isEmpty());
-        QCOMPARE(RootSources::chatUnread(), static_cast<ChatUnreadSource *>(chats.data()));
+        QCOMPARE(RootSources::chatUnread(ScopeHolder::current<ChatUnreadSource>()),
+                 static_cast<ChatUnreadSource *>(chats.data()));
         const QPointer<ChatConversations> conversations = hers->find<ChatConversations>();
         QVERIFY(conversations);
         // The chat takes her id from her scope.
@@ -205,7 +206,7 @@ private slots:
             QVERIFY(!store);
         QVERIFY(!chats && !conversations && !sockets);
         QVERIFY(!conversation);
-        QCOMPARE(RootSources::chatUnread()->totalUnreadCount(), 0);
+        QCOMPARE(RootSources::chatUnread(ScopeHolder::current<ChatUnreadSource>())->totalUnreadCount(), 0);
         QTRY_COMPARE_WITH_TIMEOUT(herSocketsOnTheServer(), 0, 10000);
 
         signInAs(QStringLiteral("yacine"), QStringLiteral("2"));
@@ -316,7 +317,7 @@ private slots:
         QVERIFY(!hers);
         QVERIFY(!ScopeHolder::instance().scope()->signedIn());
         // Her chat lists went with her scope: the bars read no count.
-        QCOMPARE(RootSources::chatUnread()->totalUnreadCount(), 0);
+        QCOMPARE(RootSources::chatUnread(ScopeHolder::current<ChatUnreadSource>())->totalUnreadCount(), 0);
 
         signInAs(QStringLiteral("yacine"), QStringLiteral("2"));
         open(page);

@@ -3,7 +3,6 @@
 
 #include "app/root/app_helper.h"
 #include "core/links/chat_unread_source.h"
-#include "core/links/current_user_source.h"
 #include "core/links/notification_source.h"
 #include "helpers/local_app_info.h"
 #include "nav_rules.h"
@@ -28,8 +27,11 @@ void AppBarModel::setLogoutAction(LogoutAction action)
 }
 
 AppBarModel::AppBarModel(QObject *parent)
-    : QObject(parent), m_auth(RootSources::auth()), m_user(RootSources::currentUser()),
-      m_chat(this, {.changed = [this] { emit changed(); }, .replaced = {}, .find = RootSources::chatUnread}),
+    : QObject(parent), m_scope(this, [this] { emit changed(); }), m_pending(this, [this] { emit changed(); }),
+      m_chat(this,
+             {.changed = [this] { emit changed(); },
+              .replaced = {},
+              .find = [] { return RootSources::chatUnread(ScopeHolder::current<ChatUnreadSource>()); }}),
       m_notifications(this,
                       {.changed = [this] { emit notificationsChanged(); },
                        .replaced =
@@ -37,14 +39,9 @@ AppBarModel::AppBarModel(QObject *parent)
                                emit notificationsChanged();
                                emit changed();
                            },
-                       .find = RootSources::notifications})
+                       .find = [] { return RootSources::notifications(ScopeHolder::current<NotificationSource>()); }})
 {
     connect(DefaultRouter::routerProvider().state(), &RouterState::changed, this, &AppBarModel::changed);
-    // The bars' sign-in state, coins and avatar are the session's.
-    if (m_auth)
-        connect(m_auth.data(), &AuthStateSource::authStateChanged, this, &AppBarModel::changed);
-    if (m_user && m_user != m_auth)
-        connect(m_user.data(), &AuthStateSource::authStateChanged, this, &AppBarModel::changed);
     connect(LocalizationService::instance(), &LocalizationService::localeChanged, this, &AppBarModel::changed);
 }
 
@@ -75,28 +72,33 @@ QVariantList AppBarModel::destinations() const
     return result;
 }
 
+std::optional<CurrentUser> AppBarModel::user() const
+{
+    return m_scope && m_scope->signedIn() ? m_scope->user() : std::nullopt;
+}
+
 bool AppBarModel::signedIn() const
 {
-    return m_auth && m_auth->isConnected();
+    return (m_scope && m_scope->signedIn()) || m_pending.waiting();
 }
 
 qint64 AppBarModel::coins() const
 {
-    const auto user = m_user ? m_user->currentUser() : std::nullopt;
-    return user ? user->freeCoins + user->paidCoins : 0;
+    const std::optional<CurrentUser> user = this->user();
+    return user ? user->freeCoins() + user->paidCoins() : 0;
 }
 
 QString AppBarModel::coinsText() const
 {
-    const bool known = !signedIn() || (m_user && m_user->currentUser());
+    const bool known = !signedIn() || user();
     // The figure in the language's digits, as the wallet writes it.
     return known ? localeformat::number(coins()) : QStringLiteral("\u2026");
 }
 
 QString AppBarModel::avatarPath() const
 {
-    const auto user = m_user ? m_user->currentUser() : std::nullopt;
-    return user ? NavRules::avatarPhotoPath(user->id, user->photoId) : QString();
+    const std::optional<CurrentUser> user = this->user();
+    return user ? NavRules::avatarPhotoPath(user->id(), user->photoId()) : QString();
 }
 
 QString AppBarModel::versionText() const

@@ -4,6 +4,7 @@
 #include "root_layout.h"
 
 #include "core/links/chat_unread_source.h"
+#include "core/scope/pending_user.h"
 #include "core/scope/scoped_store.h"
 
 #include <QCoro/QCoroTask>
@@ -14,14 +15,13 @@
 
 #include <functional>
 
-class CurrentUserSource;
-class AuthStateSource;
 class NotificationSource;
 
 // Everything the desktop and tablet app bars, the mobile header and the bottom bar show and
 // do: the chips or items with their active flag and badge, the coin counter, the avatar, the
 // bell with its list, the tour keys of the layout's bar and the navigation they start.
-// It reads the router, the session, the chat unread total and the notification state.
+// It reads the router, the scope (who is signed in, their coins and photo), the chat unread
+// total and the notification state.
 class AppBarModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -64,6 +64,7 @@ public:
 
     // One map per destination: labelKey, icon, routeName, active, badgeText, tourKey.
     QVariantList destinations() const;
+    // The scope's user, or a session whose user has not loaded yet.
     bool signedIn() const;
     // Free plus paid coins of the current user, each 0 while no user is loaded.
     qint64 coins() const;
@@ -123,10 +124,15 @@ signals:
 private:
     QCoro::Task<> fetchThenOpen();
     QCoro::Task<> logoutThenGoHome();
+    // The scope's user as last loaded; none signed out or while the user has not loaded.
+    std::optional<CurrentUser> user() const;
 
     RootLayout::Kind m_layout = RootLayout::Desktop;
-    QPointer<AuthStateSource> m_auth;
-    QPointer<CurrentUserSource> m_user;
+    // Who is signed in, with their coins and photo: the scope's user, followed across sign-ins
+    // and reloads, as the map and the pages read it.
+    ScopedStore<UserScope, &UserScope::userReloaded> m_scope;
+    // Signed in, the user's stores not in the scope yet: the counter says its figure is not known.
+    PendingUser m_pending;
     // The bars outlive a sign-in: the next user's unread chats and notifications replace the
     // last one's. The notifications are bound after the chats and announce both.
     ScopedStore<ChatUnreadSource, &ChatUnreadSource::totalUnreadCountChanged> m_chat;

@@ -2,11 +2,15 @@
 #include "root_page_model.h"
 
 #include "after_next_frame.h"
-#include "core/links/chat_unread_source.h"
-#include "core/services/auth/auth_state_source.h"
 #include "root_sources.h"
 
-RootPageModel::RootPageModel(QObject *parent) : QObject(parent), m_auth(RootSources::auth()) {}
+RootPageModel::RootPageModel(QObject *parent)
+    : QObject(parent), m_scope(this, [this] { followSignIn(); }), m_pending(this, [this] { followSignIn(); }),
+      m_chat(this, {.changed = {}, .replaced = {}, .find = [] {
+                        return RootSources::chatUnread(ScopeHolder::current<ChatUnreadSource>());
+                    }})
+{
+}
 
 void RootPageModel::setPage(QQuickItem *page)
 {
@@ -18,16 +22,22 @@ void RootPageModel::setPage(QQuickItem *page)
 
 void RootPageModel::componentComplete()
 {
-    setSignedIn(m_auth && m_auth->isConnected());
+    m_complete = true;
+    setSignedIn(signedInNow());
     if (m_signedIn)
         scheduleUnreadCountRefresh();
-    if (m_auth)
-        connect(m_auth.data(), &AuthStateSource::authStateChanged, this, &RootPageModel::handleAuthChange);
 }
 
-void RootPageModel::handleAuthChange()
+bool RootPageModel::signedInNow() const
 {
-    const bool now = m_auth && m_auth->isConnected();
+    return (m_scope && m_scope->signedIn()) || m_pending.waiting();
+}
+
+void RootPageModel::followSignIn()
+{
+    if (!m_complete)
+        return;
+    const bool now = signedInNow();
     if (now && !m_signedIn)
         scheduleUnreadCountRefresh();
     setSignedIn(now);
@@ -39,7 +49,8 @@ void RootPageModel::scheduleUnreadCountRefresh()
         // The page may have left the view tree meanwhile.
         if (!m_page || !m_page->window())
             return;
-        RootSources::chatUnread()->refreshUnreadCount();
+        if (m_chat)
+            m_chat->refreshUnreadCount();
     });
 }
 

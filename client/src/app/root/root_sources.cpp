@@ -2,35 +2,15 @@
 #include "root_sources.h"
 
 #include "core/links/chat_unread_source.h"
-#include "core/links/current_user_source.h"
 #include "core/links/notification_source.h"
-#include "core/scope/user_scope.h"
 #include "services/locator/locator.h"
 
 namespace RootSources {
 
-AuthStateSource *auth()
+ChatUnreadSource *chatUnread(ChatUnreadSource *scopes)
 {
-    Locator &locator = Locator::instance();
-    if (locator.isRegistered<AuthStateSource>())
-        return locator.get<AuthStateSource>().get();
-    if (locator.isRegistered<CurrentUserSource>())
-        return locator.get<CurrentUserSource>().get();
-    return nullptr;
-}
-
-CurrentUserSource *currentUser()
-{
-    Locator &locator = Locator::instance();
-    if (locator.isRegistered<CurrentUserSource>())
-        return locator.get<CurrentUserSource>().get();
-    return qobject_cast<CurrentUserSource *>(auth());
-}
-
-ChatUnreadSource *chatUnread()
-{
-    if (ChatUnreadSource *own = ScopeHolder::current<ChatUnreadSource>())
-        return own;
+    if (scopes)
+        return scopes;
     Locator &locator = Locator::instance();
     if (locator.isRegistered<ChatUnreadSource>())
         return locator.get<ChatUnreadSource>().get();
@@ -38,10 +18,10 @@ ChatUnreadSource *chatUnread()
     return stub;
 }
 
-NotificationSource *notifications()
+NotificationSource *notifications(NotificationSource *scopes)
 {
-    if (NotificationSource *own = ScopeHolder::current<NotificationSource>())
-        return own;
+    if (scopes)
+        return scopes;
     Locator &locator = Locator::instance();
     if (locator.isRegistered<NotificationSource>())
         return locator.get<NotificationSource>().get();

@@ -1,22 +1,17 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-class AuthStateSource;
-class CurrentUserSource;
 class ChatUnreadSource;
 class NotificationSource;
 
-// Where the frames and bars find the shared state they read: the locator's registrations,
-// or, for the states whose features are not registered, process-wide stand-ins.
+// The stand-ins of the states the frames and bars read where the scope holds none (signed out,
+// previews, tests): a source registered in the locator, else a process-wide stub. Each is the
+// lookup of a ScopedStore, which hands in the scope's own store.
 namespace RootSources {
 
-// Null when no authentication service is registered (nobody is signed in).
-AuthStateSource *auth();
-// The registered CurrentUserSource, else the auth source when it is one; may be null.
-CurrentUserSource *currentUser();
-// The signed-in user's chat lists, else a registered stand-in (previews, tests), else a stub.
-ChatUnreadSource *chatUnread();
-// The signed-in user's notifications, else a registered stand-in (previews, tests), else none.
-NotificationSource *notifications();
+// The scope's chat lists when it has them, else a registered stand-in, else a stub.
+ChatUnreadSource *chatUnread(ChatUnreadSource *scopes);
+// The scope's notifications when it has them, else a registered stand-in, else a stub.
+NotificationSource *notifications(NotificationSource *scopes);
 
 } // namespace RootSources

@@ -17,20 +17,9 @@
 
 ConversationViewModel::Dependencies ConversationViewModel::Dependencies::fromLocator()
 {
+    // The open conversations and their drafts are the followed scope's.
     Dependencies d;
-    d.acquire = [](const QString &chatId) -> std::shared_ptr<ChatMessageProvider> {
-        ChatConversations *conversations = ScopeHolder::current<ChatConversations>();
-        return conversations ? conversations->acquire(chatId) : nullptr;
-    };
     d.followsScope = true;
-    d.draft = [](const QString &chatId) {
-        ChatConversations *conversations = ScopeHolder::current<ChatConversations>();
-        return conversations ? conversations->draft(chatId) : QString();
-    };
-    d.keepDraft = [](const QString &chatId, const QString &text) {
-        if (ChatConversations *conversations = ScopeHolder::current<ChatConversations>())
-            conversations->setDraft(chatId, text);
-    };
     return d;
 }
 
@@ -117,9 +106,16 @@ void ConversationViewModel::attach()
     m_reportedRead.clear();
     cancelReply();
     clearSendError();
+    ChatConversations *conversations = this->conversations();
     if (!m_chatId.isEmpty() && m_deps.acquire)
         m_holder = m_deps.acquire(m_chatId);
-    const QString draft = m_deps.draft && !m_chatId.isEmpty() ? m_deps.draft(draftKey()) : QString();
+    else if (!m_chatId.isEmpty() && conversations)
+        m_holder = conversations->acquire(m_chatId);
+    QString draft;
+    if (!m_chatId.isEmpty() && m_deps.draft)
+        draft = m_deps.draft(draftKey());
+    else if (!m_chatId.isEmpty() && conversations)
+        draft = conversations->draft(draftKey());
     if (draft != m_draft) {
         m_draft = draft;
         emit draftChanged();
@@ -388,10 +384,20 @@ QString ConversationViewModel::draftKey() const
 
 void ConversationViewModel::keepDraft(const QString &text)
 {
-    if (m_chatId.isEmpty() || !m_deps.keepDraft)
+    ChatConversations *conversations = this->conversations();
+    if (m_chatId.isEmpty() || (!m_deps.keepDraft && !conversations))
         return;
     m_draft = text;
-    m_deps.keepDraft(draftKey(), text);
+    if (m_deps.keepDraft)
+        m_deps.keepDraft(draftKey(), text);
+    else
+        conversations->setDraft(draftKey(), text);
+}
+
+ChatConversations *ConversationViewModel::conversations() const
+{
+    // Read through the followed scope at each use, never kept: the next user's, never the gone one's.
+    return m_scope ? m_scope->find<ChatConversations>() : nullptr;
 }
 
 void ConversationViewModel::rowShown(int row)

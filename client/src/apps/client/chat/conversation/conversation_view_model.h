@@ -53,10 +53,12 @@ class ConversationViewModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString draft READ draft NOTIFY draftChanged)
 public:
     struct Dependencies {
+        // None: the followed scope's open conversations (none unless it follows the scope).
         std::function<std::shared_ptr<ChatMessageProvider>(const QString &chatId)> acquire;
         // None: the user of the followed scope.
         std::function<ConversationMessageModel::Me()> me;
-        // The unsent words of a chat, read and kept for the user's scope.
+        // The unsent words of a chat, read and kept for the user's scope; none: the followed
+        // scope's open conversations keep them.
         std::function<QString(const QString &chatId)> draft;
         std::function<void(const QString &chatId, const QString &text)> keepDraft;
         // Follows the scope: its user, and the open conversations and the chat lists of each new
@@ -137,6 +139,7 @@ signals:
 
 private:
     void attach();
+    ChatConversations *conversations() const;
     ConversationMessageModel::Me me() const;
     void sync();
     void updateLocked();
