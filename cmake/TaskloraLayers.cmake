@@ -12,6 +12,15 @@
 # Includes, in quotes or in angle brackets, are resolved the way the compiler sees them: a path
 # from client/src, a file beside the includer (quotes only), or a bare file name found in some
 # header folder of the client.
+#
+# Beside it, the same check refuses a one-time read of the scope in a view class: a view class
+# binds its stores through ScopedStore, which follows the scope across sign-ins, and names
+# ScopeHolder::current<T>() only as the lookup of a ScopedStore (the `.find =` of its Follow, on
+# that line or the next). A view class is a file under a presentation/ folder or under app/root/,
+# or one that declares (itself or in the header of its name) a type QML makes — QML_ELEMENT,
+# QML_NAMED_ELEMENT or QML_SINGLETON — and is not a store (no StateStore<> in that header). A
+# store, an adapter of core/links and the composition root may read the scope once where they
+# are built or called.
 
 # The layer a file under client/src belongs to: "core", "router", "app", "entry", or
 # "feature:<name>" (a feature, or a part of the shell under app/).
@@ -116,8 +125,81 @@ function(tasklora_check_layers client_src shared_src)
             endif()
         endforeach()
     endforeach()
+    set(text)
     if(faults)
         list(JOIN faults "\n" text)
-        message(FATAL_ERROR "Includes across the client's layers (share a contract in core/links/ instead):\n${text}")
+        set(text "Includes across the client's layers (share a contract in core/links/ instead):\n${text}\n")
     endif()
+    _tasklora_scope_reads(reads "${client_src}" "${client_files}")
+    if(reads)
+        list(JOIN reads "\n" reads_text)
+        string(APPEND text "One-time reads of the scope in view classes (bind the store through ScopedStore):\n"
+            "${reads_text}\n")
+    endif()
+    if(text)
+        message(FATAL_ERROR "${text}")
+    endif()
+endfunction()
+
+# Whether a file under client/src is a view class (see the top of this file).
+function(_tasklora_is_view_class out client_src path)
+    file(RELATIVE_PATH rel "${client_src}" "${path}")
+    if(rel MATCHES "(^|/)presentation/" OR rel MATCHES "^app/root/")
+        set(${out} TRUE PARENT_SCOPE)
+        return()
+    endif()
+    string(REGEX REPLACE "\\.(h|cpp)$" ".h" header "${path}")
+    set(marked FALSE)
+    foreach(file IN ITEMS "${path}" "${header}")
+        if(EXISTS "${file}")
+            file(STRINGS "${file}" marks REGEX "^[ \t]*QML_(ELEMENT|NAMED_ELEMENT|SINGLETON)")
+            if(marks)
+                set(marked TRUE)
+            endif()
+        endif()
+    endforeach()
+    set(store FALSE)
+    if(EXISTS "${header}")
+        file(STRINGS "${header}" stores REGEX "StateStore<")
+        if(stores)
+            set(store TRUE)
+        endif()
+    endif()
+    if(marked AND NOT store)
+        set(${out} TRUE PARENT_SCOPE)
+    else()
+        set(${out} FALSE PARENT_SCOPE)
+    endif()
+endfunction()
+
+# "  <file>:<line> reads ScopeHolder::current<T>() once" for each one-time read in a view class.
+function(_tasklora_scope_reads out client_src files)
+    set(found)
+    foreach(path IN LISTS files)
+        file(STRINGS "${path}" hits REGEX "ScopeHolder::current<")
+        if(NOT hits)
+            continue()
+        endif()
+        _tasklora_is_view_class(view "${client_src}" "${path}")
+        if(NOT view)
+            continue()
+        endif()
+        file(RELATIVE_PATH shown "${client_src}" "${path}")
+        file(STRINGS "${path}" lines)
+        set(number 0)
+        set(find_line -10)
+        foreach(line IN LISTS lines)
+            math(EXPR number "${number} + 1")
+            if(line MATCHES "\\.find[ \t]*=")
+                set(find_line ${number})
+            endif()
+            if(line MATCHES "ScopeHolder::current<([A-Za-z0-9_:]+)>")
+                math(EXPR since "${number} - ${find_line}")
+                if(since GREATER 1)
+                    list(APPEND found "  ${shown}:${number} reads ScopeHolder::current<${CMAKE_MATCH_1}>() once")
+                endif()
+            endif()
+        endforeach()
+    endforeach()
+    set(${out} "${found}" PARENT_SCOPE)
 endfunction()

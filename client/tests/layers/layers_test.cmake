@@ -22,6 +22,25 @@ foreach(expected
         message(FATAL_ERROR "Not refused: ${expected}\nOutput: ${output}")
     endif()
 endforeach()
+# Refused: a view class (under presentation/ or app/root/, or a type QML makes that is not a
+# store) reading the scope once instead of binding its store through ScopedStore.
+foreach(expected
+        "app/root/bar.cpp:3 reads ScopeHolder::current<Unread>() once"
+        "apps/client/alpha/presentation/alpha_view.cpp:1 reads ScopeHolder::current<AlphaStore>() once"
+        "apps/client/beta/beta_model.cpp:12 reads ScopeHolder::current<BetaStore>() once")
+    string(FIND "${output}" "${expected}" at)
+    if(at EQUAL -1)
+        message(FATAL_ERROR "Not refused: ${expected}\nOutput: ${output}")
+    endif()
+endforeach()
+# Allowed: the lookup of a ScopedStore (on the line of its `.find =` or the next), a store that QML
+# makes, an adapter outside the views, the composition root.
+foreach(unexpected "beta_model.cpp:2 " "beta_model.cpp:4 " "gamma_store.cpp" "gamma_links.cpp" "scope_links.cpp")
+    string(FIND "${output}" "${unexpected}" at)
+    if(NOT at EQUAL -1)
+        message(FATAL_ERROR "Refused what is allowed: ${unexpected}\nOutput: ${output}")
+    endif()
+endforeach()
 # Allowed: the router, core/links, a file beside, shared from a feature, the root including anything.
 foreach(unexpected "route.h\" (router) includes" "frame.cpp (feature:root) includes \"route.h\"" "alpha_local.h\" (feature:alpha)\n" "(app)"
         "includes \"maps/tile.h\"" "beta.cpp (feature:beta) includes \"contract.h\"" "includes <gamma_only.h>"
