@@ -9,7 +9,6 @@
 #include "apps/client/community/community_navigation.h"
 #include "apps/client/community/other_user_profile/backend_open_mission.h"
 #include "apps/client/mission/application/mission_state_views.h"
-#include "apps/client/profile/application/profile_user_source.h"
 #include "apps/client/profile/application/session_logout.h"
 #include "core/config/admin_app_config.h"
 #include "core/config/client_app_config.h"
@@ -57,7 +56,7 @@ QCoro::Task<> registerDependencies(RegistrationOptions options, Locator &locator
     locator.registerSingleton<AuthService>(auth);
     locator.registerSingleton<BSAuthService>(auth);
     locator.registerSingleton<AuthStateSource>(auth);
-    registerSessionHolders(locator, auth);
+    registerSessionHolders(locator);
 
     auto identity = std::make_shared<IdentityClientService>();
     locator.registerSingleton<IdentityRepository>(identity);
@@ -130,9 +129,7 @@ void registerRepositories(Locator &locator)
         [] { return std::make_shared<admin::NotificationConfigRepositoryimp>(); });
 }
 
-void registerSessionHolders(Locator &locator, std::shared_ptr<AuthService> auth)
+void registerSessionHolders(Locator &locator)
 {
     locator.registerSingleton<SessionEndedHook>(std::make_shared<SessionEndedHook>());
-    // The bars read the signed-in user's coins and photo from the profile of the user's scope.
-    locator.registerSingleton<CurrentUserSource>(std::make_shared<ProfileUserSource>(auth.get()));
 }

@@ -21,9 +21,8 @@ QCoro::Task<> registerDependencies(RegistrationOptions options = {}, Locator &lo
 
 class AuthService;
 
-// After the authentication service: the session-ended hook, which watches it, and the state
-// holders of the signed-in user that live for the whole run.
-void registerSessionHolders(Locator &locator, std::shared_ptr<AuthService> auth);
+// After the authentication service: the session-ended hook, which watches it.
+void registerSessionHolders(Locator &locator);
 
 // The stored map view, the administrator features' placeholders and the open mission read
 // from the back end, each a lazy singleton created on its first lookup.

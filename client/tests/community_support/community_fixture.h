@@ -9,8 +9,8 @@
 #include "api_routes.h"
 #include "app/scope_builder.h"
 #include "apps/client/community/other_user_profile/backend_open_mission.h"
-#include "core/links/current_user_source.h"
 #include "core/scope/user_scope.h"
+#include "core/services/auth/auth_state_source.h"
 #include "core/services/facade/vx_service_client_service.h"
 #include "services/locator/locator.h"
 #include "test_backend.h"
@@ -23,15 +23,9 @@
 namespace communitytest {
 
 // The signed-in user by login; each change is announced like a sign-in or sign-out.
-class SwitchableSession : public CurrentUserSource {
+class SwitchableSession : public AuthStateSource {
 public:
     bool isConnected() const override { return !m_id.isEmpty(); }
-    std::optional<CurrentUserSummary> currentUser() const override
-    {
-        if (m_id.isEmpty())
-            return std::nullopt;
-        return CurrentUserSummary{m_id, std::nullopt, 0, 0};
-    }
     void setUserId(const QString &id)
     {
         m_id = id;
@@ -79,7 +73,6 @@ struct Fixture {
         facade = std::make_shared<VxServiceClientService>(bearer);
         locator.registerSingleton<VxServiceClientService>(facade);
         locator.registerSingleton<StorageService>(storage);
-        locator.registerSingleton<CurrentUserSource>(session);
         locator.registerSingleton<AuthStateSource>(std::static_pointer_cast<AuthStateSource>(session));
         locator.registerLazySingleton<OpenMissionSource>(
             [facade = facade] { return std::make_shared<BackendOpenMission>(facade); });

@@ -48,7 +48,7 @@ inline std::shared_ptr<AuthService> registerClientServices(const ClientServices 
     locator.registerSingleton<BSAuthService>(auth);
     locator.registerSingleton<AuthStateSource>(auth);
     if (services.sessionHolders)
-        registerSessionHolders(locator, auth);
+        registerSessionHolders(locator);
     auto identity = std::make_shared<IdentityClientService>();
     locator.registerSingleton<IdentityRepository>(identity);
     locator.registerSingleton<IdentityClientService>(identity);

@@ -22,7 +22,7 @@ class QQmlEngine;
 class StorageService;
 class VxServiceClientService;
 
-// The one observable over the session: the router, the root frame and the coin counter listen
+// The one observable over the session: the router, the scope follower and PendingUser listen
 // to authStateChanged, which is emitted on every change of the session. Registered once under
 // AuthService, BSAuthService and AuthStateSource.
 class AuthService : public AuthStateSource, public BSAuthService, private SessionBackend {
