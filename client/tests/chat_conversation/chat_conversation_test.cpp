@@ -507,9 +507,9 @@ private slots:
 
         // Amina's socket is gone: the conversation says so until it is open again.
         QTRY_COMPARE_WITH_TIMEOUT(timers->count(ChatMessageProvider::reconnectDelayMs), 1, 10000);
-        QVERIFY(amina.isOffline());
+        QVERIFY(amina.state().offline);
         QCOMPARE(timers->fire(ChatMessageProvider::reconnectDelayMs), 1);
-        QTRY_VERIFY_WITH_TIMEOUT(!amina.isOffline(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!amina.state().offline, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(shownOnBothSides(), 10000);
         // A text after it: once its echo is back, anything sent again before it is back too.
         awaitTask(amina.sendMessage(QStringLiteral("c-1"), ChatViewMessageKind::text, QStringLiteral("Marker"),
@@ -540,7 +540,7 @@ private slots:
         QVERIFY(shownOnBothSides());
         QVERIFY(nothingWaiting(amina.state()) && nothingWaiting(yacine.state()));
         QVERIFY(noDuplicates(amina.state()) && noDuplicates(yacine.state()));
-        QVERIFY(!amina.hasUndeliveredReaction());
+        QVERIFY(!amina.state().reactionUndelivered);
         QCOMPARE(timers->count(ChatMessageProvider::confirmTimeoutMs), 0);
     }
 
@@ -899,10 +899,10 @@ private slots:
         // A reaction with no echo in time is shown as not delivered.
         awaitTask(amina.reactToMessage(QStringLiteral("c-1"), *findId(amina.state(), QStringLiteral("msg-12")),
                                        QStringLiteral("👍")));
-        QVERIFY(!amina.hasUndeliveredReaction());
+        QVERIFY(!amina.state().reactionUndelivered);
         QSignalSpy changes(&amina, &ChatMessageProvider::stateChanged);
         QCOMPARE(timers->fire(ChatMessageProvider::confirmTimeoutMs), 1);
-        QVERIFY(amina.hasUndeliveredReaction());
+        QVERIFY(amina.state().reactionUndelivered);
         QCOMPARE(changes.size(), 1);
 
         // No socket at all for the chat: undelivered at once, and the service's warning.

@@ -2,10 +2,10 @@
 #pragma once
 
 #include "chat_conversation_socket.h"
+#include "chat_held_conversation.h"
+#include "chat_message_intake.h"
 #include "chat_message_sender.h"
 #include "chat_message_state.h"
-#include "chat_pending_sends.h"
-#include "chat_seen_ids.h"
 #include "core/links/chat_conversation_links.h"
 
 #include "core/services/chat/chat_timers.h"
@@ -15,10 +15,8 @@
 #include "helpers/state_store.h"
 
 #include <QCoro/QCoroTask>
-#include <QHash>
 #include <QObject>
 #include <QPointer>
-#include <QSet>
 
 #include <functional>
 #include <memory>
@@ -56,8 +54,6 @@ public:
     static constexpr int reconnectDelayMs = ReconnectBackoff::firstDelayMs;
     // A sent text or picture that the server has not echoed by then is shown as undelivered.
     static constexpr int confirmTimeoutMs = ChatMessageSender::confirmTimeoutMs;
-    // Pages fetched after a re-registration, at most (10 messages each).
-    static constexpr int catchUpPageLimit = 50;
 
     ChatMessageProvider(QString chatId, Dependencies dependencies, QObject *parent = nullptr);
     ~ChatMessageProvider() override;
@@ -69,24 +65,13 @@ public:
     const QString &chatId() const { return m_chatId; }
     // The signed-in user of the scope that built this conversation.
     const QString &userId() const { return m_deps.userId; }
-    // The chat's socket ended or failed and is not open again yet.
-    bool isOffline() const { return m_offline; }
-    // An own reaction has not been confirmed in time, or could not be written.
-    bool hasUndeliveredReaction() const { return m_pending.hasUndeliveredReaction(); }
     // Whether a text (answering `replyId`) fits in one frame of the chat's socket.
     bool textFits(const QString &text, const std::optional<QString> &replyId) const;
 
-    // What an opening of the chat showed, kept by the open conversations for the next opening.
-    struct Held {
-        QList<ChatViewMessage> messages; // the newest ones, oldest first; none pending
-        QList<ChatViewUser> otherUsers;
-        std::optional<Chat> chat;
-        bool olderReached = false; // `messages` reach back to the first message
-    };
-    // Rows kept at most for the next opening: about a screen and a half.
-    static constexpr int heldRowLimit = 60;
-    // The rows to keep of a loaded conversation; none while nothing is loaded.
-    std::optional<Held> held() const;
+    // What an opening of the chat showed, kept by the open conversations for the next opening;
+    // none while nothing is loaded.
+    using Held = ChatHeldConversation;
+    std::optional<Held> held() const { return Held::of(state()); }
     // Before initChat: shows what an earlier opening held at once; initChat then loads the
     // latest page behind it and keeps the held rows older than that page when it reaches them.
     void showHeld(Held held);
@@ -111,24 +96,11 @@ public:
 private:
     static Dependencies withTimers(Dependencies dependencies);
     ChatMessageSender::Links senderLinks() const;
+    ChatMessageIntake::Links intakeLinks() const;
     QCoro::Task<> loadPage(Direction direction, std::shared_ptr<const ChatViewMessage> anchor);
     // Back on the socket: what was missed, then what the server did not get, sent again.
     QCoro::Task<> catchUp(LatestRequest::Ticket ticket);
-    // True when the history was read to its end (or the page limit).
-    QCoro::Task<bool> fetchMissed(LatestRequest::Ticket ticket);
     void setOffline(bool offline);
-    void applyReact(const WebsocketRecieveReactMessage &frame);
-    void applyRead(const WebsocketRecieveReadMessage &frame);
-    void applyMedia(const WebsocketRecieveMessage &record);
-    void applyText(const WebsocketRecieveMessage &record, const WebsocketRecieveTextMessage &frame);
-    // A frame's row (none when it is shown already) placed, and the pending row of `settled` gone,
-    // as one change.
-    void placeFrame(std::optional<ChatViewMessage> row, const std::optional<QString> &settled);
-    // Places a page's messages not shown yet in `messages`; a stored own message settles its
-    // pending twin.
-    void placePage(ChatMessageList &messages, const QList<ChatMessageOutput> &items);
-    // The first-message correction for `chat`.
-    void correctFirst(QList<ChatViewMessage> &rows, const std::optional<Chat> &chat) const;
 
     // What the sender changes.
     const ChatMessageList &rows() const override { return state().messages; }
@@ -137,29 +109,19 @@ private:
     void dropUndelivered(const QString &rowId) override;
     void setStatuses(const QList<std::pair<qsizetype, ChatViewMessageStatus>> &statuses) override;
     void showError(const QString &error) override;
-    void reactionNoticeChanged() override { emit stateChanged(); }
+    void showReactionUndelivered(bool undelivered) override;
 
-    // Counts the message as shown; false when it already was.
-    bool markSeen(const QString &id);
-    // A chat has few senders: every row shares one copy of each sender's id instead of holding
-    // its own, so that a long history takes less memory.
-    void shareSender(ChatViewMessage &message);
     QString base() const;
 
     QString m_chatId;
     Dependencies m_deps;
-    // The first-message correction of the rows as they change; none without missions.
-    ChatMessageList::Correction m_correction;
-    // Loads, pages and sends run side by side; reset() drops them all.
+    // Loads, pages and catch-ups run side by side; reset() drops them all.
     LatestRequest m_requests;
     // The listener on the chat's socket; a child.
     ChatConversationSocket *m_socket = nullptr;
-    // Ids of messages shown: a frame or a page's message for one of them is not added again.
-    ChatSeenIds m_seen;
-    QSet<QString> m_senders;
-    ChatPendingSends m_pending;
+    ChatMessageIntake m_intake;
+    // The only keeper of the sends waiting for their echo; its own reset drops its answers.
     ChatMessageSender m_sender;
-    bool m_offline = false;
     // The newest catch-up sends again; an earlier one stops.
     LatestRequest m_catchUps;
 };

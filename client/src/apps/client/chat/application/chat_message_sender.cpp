@@ -55,10 +55,23 @@ WebsocketSendMessage fileFrame(const ChatPendingSends::Send &pending, const QStr
 
 } // namespace
 
-ChatMessageSender::ChatMessageSender(QObject *owner, Conversation &conversation, ChatPendingSends &pending,
-                                     LatestRequest &requests, Links links)
-    : m_owner(owner), m_conversation(conversation), m_pending(pending), m_requests(requests), m_links(std::move(links))
+ChatMessageSender::ChatMessageSender(QObject *owner, Conversation &conversation, std::shared_ptr<ChatTimers> timers,
+                                     Links links)
+    : m_owner(owner), m_conversation(conversation), m_pending(std::move(timers)), m_links(std::move(links))
 {
+}
+
+void ChatMessageSender::reset()
+{
+    m_requests.drop();
+    m_pending.stopAll(true);
+    m_holding = false;
+}
+
+void ChatMessageSender::tellReactionNotice()
+{
+    // The conversation's state tells only a change.
+    m_conversation.showReactionUndelivered(m_pending.hasUndeliveredReaction());
 }
 
 void ChatMessageSender::watchConfirmation(const QString &pendingId)
@@ -86,10 +99,8 @@ void ChatMessageSender::markReactionUndelivered(const QString &messageId)
 {
     // It stays waiting: the next re-registration sends it again.
     m_pending.stopWatching(ChatPendingSends::reactionKey(messageId));
-    const bool before = m_pending.hasUndeliveredReaction();
     m_pending.setReactionUndelivered(messageId, true);
-    if (!before)
-        m_conversation.reactionNoticeChanged();
+    tellReactionNotice();
 }
 
 void ChatMessageSender::markUndelivered(const QString &pendingId, const QString &error)
@@ -251,7 +262,6 @@ void ChatMessageSender::react(const QString &chatId, const ChatViewMessage &mess
         return;
     }
     // Waits for its echo; a socket that goes before it comes gets it again.
-    const bool noticeBefore = m_pending.hasUndeliveredReaction();
     m_pending.addReaction(message.id, reaction);
     watchReaction(message.id);
     const bool written
@@ -260,8 +270,7 @@ void ChatMessageSender::react(const QString &chatId, const ChatViewMessage &mess
         m_pending.stopWatching(ChatPendingSends::reactionKey(message.id));
         m_pending.setReactionUndelivered(message.id, true);
     }
-    if (noticeBefore != m_pending.hasUndeliveredReaction())
-        m_conversation.reactionNoticeChanged();
+    tellReactionNotice();
 }
 
 void ChatMessageSender::read(const QString &chatId, const ChatViewMessage &message)
@@ -312,7 +321,6 @@ void ChatMessageSender::sendUnconfirmed(bool fetched)
     if (!statuses.isEmpty())
         m_conversation.setStatuses(statuses);
 
-    const bool noticeBefore = m_pending.hasUndeliveredReaction();
     const QList<ChatPendingSends::Reaction> reactions = m_pending.reactions();
     for (const ChatPendingSends::Reaction &r : reactions) {
         const bool sent = sockets.send(chatId, WebsocketSendReactMessage{chatId, r.messageId, r.reaction, me});
@@ -324,6 +332,5 @@ void ChatMessageSender::sendUnconfirmed(bool fetched)
     }
     for (const QString &messageId : m_pending.reads())
         sockets.send(chatId, WebsocketSendReadMessage{chatId, me, messageId});
-    if (noticeBefore != m_pending.hasUndeliveredReaction())
-        m_conversation.reactionNoticeChanged();
+    tellReactionNotice();
 }

@@ -49,6 +49,10 @@ struct ChatMessageState {
     std::optional<FailureStatus> loadFailure;
     std::optional<DateTime> lastUpdated;
     std::optional<Chat> currentChat;
+    // The chat's socket ended or failed and is not open again yet.
+    bool offline = false;
+    // An own reaction has not been confirmed in time, or could not be written.
+    bool reactionUndelivered = false;
 
     QString toString() const;
     friend bool operator==(const ChatMessageState &, const ChatMessageState &) = default;

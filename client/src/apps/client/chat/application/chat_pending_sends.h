@@ -37,6 +37,10 @@ public:
     static constexpr int maxPendingReads = 100;
 
     explicit ChatPendingSends(std::shared_ptr<ChatTimers> timers);
+    // Its timers call back into it: they stop with it, and it is never copied.
+    ~ChatPendingSends() { stopAll(false); }
+    ChatPendingSends(const ChatPendingSends &) = delete;
+    ChatPendingSends &operator=(const ChatPendingSends &) = delete;
 
     // A new local id: microseconds since the epoch, kept unique when two sends share one.
     QString newPendingId();

@@ -5,12 +5,12 @@
 #include "chat_list_load.h"
 #include "chat_list_sockets.h"
 #include "chat_list_state.h"
+#include "chat_selection.h"
+#include "chat_unread_counts.h"
 #include "core/links/chat_conversation_links.h"
 #include "core/links/chat_unread_source.h"
 #include "core/services/chat/chat_timers.h"
-#include "core/services/chat/reconnect_backoff.h"
 #include "helpers/latest_request.h"
-#include "helpers/next_signal.h"
 #include "helpers/state_store.h"
 
 #include "model/chat.h"
@@ -19,10 +19,8 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
-#include <QSet>
 #include <QStringList>
 
-#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -35,7 +33,9 @@ class WebsocketRecieveMessage;
 // missions and the archive), the selection, one unread count per chat and one socket
 // registration per listed chat, registered again (backing off) whenever its socket ends. Lives
 // in the user's scope, which deletes it: an answer that comes after that finds nothing to change.
-class ChatProvider : public StateStore<ChatListState, ChatUnreadSource>, public ChatThreadPhases {
+class ChatProvider : public StateStore<ChatListState, ChatUnreadSource>,
+                     public ChatThreadPhases,
+                     private ChatSelection::Lists {
     Q_OBJECT
 public:
     // What a load reads of missions; production goes through the service facade.
@@ -64,7 +64,7 @@ public:
     ~ChatProvider() override;
 
     QCoro::Task<> initializeChatData(std::optional<QString> initialChatId);
-    QCoro::Task<> loadChats();
+    QCoro::Task<> loadChats() override;
     QCoro::Task<> selectChat(QString chatId, ChatOrigin origin);
     void toggleSection(ChatOrigin origin);
     void toggleShowArchivedChats();
@@ -88,30 +88,14 @@ public:
 
     // Applies one socket frame of the given chat to the counts.
     void handleSocketEvent(const QString &chatId, const WebsocketRecieveMessage &record);
-    QString canonicalChatId(const QString &chatId) const;
+    QString canonicalChatId(const QString &chatId) const override;
     // The badge text: "" for none, "99+" above 99.
     static QString badgeText(int count);
 
 private:
-    // One request for a chat's record, shared by everyone who waits for it.
-    struct RecordAnswer {
-        OneShotWait done;
-        std::optional<Chat> chat;
-        std::exception_ptr error;
-    };
-    // The answer on its way for the chat, or a new request.
-    std::shared_ptr<RecordAnswer> fetchRecord(const QString &chatId);
-    static QCoro::Task<Chat> awaitRecord(std::shared_ptr<RecordAnswer> answer);
-    // The selection's record shown once it comes; none when it failed (logged) or another chat
-    // was selected meanwhile.
-    QCoro::Task<std::optional<Chat>> takeRecord(QString chatId, std::shared_ptr<RecordAnswer> answer,
-                                                LatestRequest::Ticket ticket);
-    // The mission of a selected chat, "" for none.
-    QString missionIdFor(const QString &chatId, const Chat &chat) const;
-    // That mission loaded as the chat's mission context; "" clears it.
-    QCoro::Task<> loadMissionContext(QString missionId);
-    // Whether a chat's count is kept by its socket since it was last asked.
-    bool countKnown(const QString &chatId) const;
+    static Dependencies withTimers(Dependencies dependencies);
+    ChatListSockets *makeListeners();
+    ChatSelection::Links selectionLinks() const;
     // Shows a finished load: the lists and their counts together.
     void showLoaded(const ChatListLoad::Loaded &loaded);
     QCoro::Task<> loadUnreadCounts(QStringList ids, LatestRequest::Ticket ticket);
@@ -121,40 +105,33 @@ private:
     QCoro::Task<> recount(QString chatId);
     // One load of the lists.
     QCoro::Task<> runLoad();
-    static void forgetOtherChat(State &s, const QString &chatId);
-    static QCoro::Task<> runRecordFetch(std::shared_ptr<VxServiceClientService> backend, QString chatId,
-                                        std::shared_ptr<RecordAnswer> answer, QPointer<ChatProvider> owner);
-    void clearMissionContext();
     void setUnreadCounts(QHash<QString, int> counts);
-    // A message written at `at` in the chat: its summary's last-message time and activity.
-    void touchLastMessage(const QString &chatId, const DateTime &at);
     void updateUnreadCount(const QString &chatId, int count);
-    ChatSummaryPtr findSummary(const QString &chatId) const;
+
+    // What the selection reads and changes.
+    const ChatListState &lists() const override { return state(); }
+    ChatSummaryPtr findSummary(const QString &chatId) const override;
+    std::optional<Chat> listedRecord(const QString &chatId) const override;
+    bool listsShown() const override { return m_listsShown; }
+    void showNoSelection() override;
+    void showSelection(const QString &chatId, std::optional<ChatOrigin> origin, std::optional<Chat> standIn) override;
+    void showOrigin(std::optional<ChatOrigin> origin) override;
+    void showRecord(const Chat &chat) override;
+    void showRecordFailure(FailureStatus failure) override;
+    void clearUnreadCount(const QString &chatId) override { updateUnreadCount(chatId, 0); }
 
     Dependencies m_deps;
     // Loads, selections and counts run side by side; resetState drops them all.
     LatestRequest m_requests;
     // The registrations on the listed chats' sockets; a child.
     ChatListSockets *m_listeners = nullptr;
+    ChatUnreadCounts m_counts;
+    ChatSelection m_selection;
     // The total last announced by totalUnreadCountChanged, which follows every change of it.
     int m_announcedTotal = 0;
     QHash<QString, QString> m_chatIdAliases;
-    // Messages counted from each chat's socket; a recount that saw one arrive asks again.
-    QHash<QString, quint64> m_countedFrames;
     QStringList m_chatIds;
     // The listed chats' records, shown at once when one is selected while its own is asked.
-    QHash<QString, Chat> m_records;
-    // Requests for chat records on their way.
-    QHash<QString, std::shared_ptr<RecordAnswer>> m_recordFetches;
-    // The latest selection's record, for the conversation it opens.
-    struct SelectionRecord {
-        QString chatId;
-        std::shared_ptr<RecordAnswer> answer;
-    };
-    SelectionRecord m_selectionRecord;
-    // The chat whose own record (not the list's stand-in) was last shown.
-    QString m_ownRecordChatId;
-    // Per chat whose count was asked: its socket's endings then.
-    QHash<QString, quint64> m_countedAt;
+    QHash<QString, Chat> m_listedRecords;
     bool m_listsShown = false;
 };

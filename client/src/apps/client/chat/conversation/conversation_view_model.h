@@ -89,8 +89,8 @@ public:
     QString errorMessage() const;
     bool loadFailed() const;
     bool loadAwaitsServer() const;
-    bool offline() const { return m_holder && m_holder->isOffline(); }
-    bool reactionUndelivered() const { return m_holder && m_holder->hasUndeliveredReaction(); }
+    bool offline() const { return m_holder && m_holder->state().offline; }
+    bool reactionUndelivered() const { return m_holder && m_holder->state().reactionUndelivered; }
     QString sendError() const { return m_sendError; }
     QString replyId() const { return m_replyId; }
     QString replyText() const { return m_replyText; }
