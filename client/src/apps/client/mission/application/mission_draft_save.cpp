@@ -30,8 +30,12 @@ std::chrono::steady_clock::time_point MissionDraftSave::now() const
 
 void MissionDraftSave::setOpenLoading(bool loading)
 {
-    if (m_deps.open)
-        m_deps.open->setLoading(loading);
+    if (!m_deps.open)
+        return;
+    if (loading)
+        m_deps.open->actionStarted();
+    else
+        m_deps.open->actionEnded();
 }
 
 void MissionDraftSave::startReloadMyMissions(const char *after)
@@ -207,15 +211,7 @@ QCoro::Task<std::optional<QString>> MissionDraftSave::updateMission(Mission miss
         co_return std::nullopt;
     const Mission current = reloaded.value_or(*saved);
     startReloadMyMissions("updating a mission");
-    QList<QString> media;
-    for (const MediaStorableFile &file : current.files().value_or(QList<MediaStorableFile>()))
-        media << file.fileId();
-    if (m_deps.open) {
-        m_deps.open->update([&](OpenMissionState &s) {
-            s.media = media;
-            s.mission = current;
-            s.isLoading = false;
-        });
-    }
+    if (m_deps.open)
+        m_deps.open->missionSaved(current);
     co_return std::nullopt;
 }

@@ -15,13 +15,8 @@ namespace {
 
 void removeOpenMedia(OpenMissionStore *open, const QString &fileId)
 {
-    if (!open)
-        return;
-    open->update([&](OpenMissionState &s) {
-        QList<QString> media = s.media;
-        media.removeAll(fileId);
-        s.media = std::move(media);
-    });
+    if (open)
+        open->attachmentRemoved(fileId);
 }
 
 } // namespace
@@ -88,13 +83,8 @@ void MissionDraftStore::setDeletedMediaIds(QList<QString> fileIds)
 
 void MissionDraftStore::resetAddForm()
 {
-    if (m_deps.open) {
-        m_deps.open->update([](OpenMissionState &s) {
-            s.mission.reset();
-            s.missionRequestLinks.reset();
-            s.media = {};
-        });
-    }
+    if (m_deps.open)
+        m_deps.open->addFormReset();
     clearNewMissionParts();
 }
 
