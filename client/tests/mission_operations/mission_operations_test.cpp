@@ -429,6 +429,50 @@ private slots:
         QVERIFY(!s.isLoading);
     }
 
+    // A save whose store goes (its user signed out) while the mission is on its way sends
+    // nothing more on that user's behalf: no photo, no deletion, no reload.
+    void aSaveWhoseStoreGoesSendsNothingMore()
+    {
+        MissionFixture f;
+        f.signIn(QStringLiteral("yacine"));
+        QTemporaryDir dir;
+        const auto addPhoto = [&] { awaitTask(f.draft->addPhotosFromXFiles({writeFile(dir, "1.png", pngBytes())})); };
+        const auto sentAfterTheMission = [&] {
+            QStringList paths;
+            for (const QString &path : f.requestPaths()) {
+                if (!path.startsWith(QLatin1String("POST /mission/create"))
+                    && !path.startsWith(QLatin1String("PUT /mission/update/")))
+                    paths << path;
+            }
+            return paths;
+        };
+
+        fillForm(*f.draft);
+        addPhoto();
+        f.backend->clearRequests();
+        f.backend->holdNext("POST", QStringLiteral("^/mission/create"));
+        QCoro::Task<MissionDraftStore::AddMissionResult> add = f.draft->addMission();
+        QTRY_VERIFY(!f.backend->requestsTo(QStringLiteral("/mission/create")).isEmpty());
+        f.draft.reset();
+        QCOMPARE(f.backend->releaseHeld(), 1);
+        // Whatever the save still sent, it awaited before it ended.
+        QVERIFY(awaitTask(std::move(add)).created());
+        QCOMPARE(sentAfterTheMission(), QStringList());
+
+        f.buildUserStores(f.auth->currentUser()->id());
+        QVERIFY(awaitTask(f.open->getMission(QStringLiteral("m-3"))));
+        addPhoto();
+        f.draft->deleteExistingMedia(QStringLiteral("f-plan"));
+        f.backend->clearRequests();
+        f.backend->holdNext("PUT", QStringLiteral("^/mission/update/"));
+        QCoro::Task<std::optional<QString>> update = f.draft->updateMission(*f.open->state().mission);
+        QTRY_VERIFY(!f.backend->requestsTo(QStringLiteral("/mission/update/m-3")).isEmpty());
+        f.draft.reset();
+        QCOMPARE(f.backend->releaseHeld(), 1);
+        QCOMPARE(awaitTask(std::move(update)), std::nullopt);
+        QCOMPARE(sentAfterTheMission(), QStringList());
+    }
+
     // --- Mission and request operations -------------------------------------------------------
 
     void deleteIsASuccessWhenOnlyTheReloadFails()

@@ -930,11 +930,13 @@ private slots:
         type(QStringLiteral("ami"));
         // The page's tour comes up now, as it does once the page is drawn for a user who has
         // not seen it (the route's own turn has passed: the flag was set then).
-        tours.update([](OnboardingState &s) { s.isPostLoginDone = false; });
+        OnboardingState unseen = tours.state();
+        unseen.isPostLoginDone = false;
         QQuickItem *frame
             = m_client.anyItem(width > 1024 ? QStringLiteral("rootDesktop") : QStringLiteral("rootTablet"));
         QVERIFY(frame);
-        tours.handleRouteChange(width <= 1024, QStringLiteral("/login"), frame);
+        tours.decide(width <= 1024 ? OnboardingTours::Frame::Tablet : OnboardingTours::Frame::Desktop,
+                     QStringLiteral("/login"), unseen, DefaultRouter::routerProvider().signedIn(), frame);
         QTRY_VERIFY_WITH_TIMEOUT(field(QStringLiteral("tourCard")), 10000);
         QVERIFY(name->hasActiveFocus());
         type(QStringLiteral("na"));

@@ -20,6 +20,20 @@ struct Rows {
     bool operator==(const Rows &) const = default;
 };
 
+// A holder whose operations replace its state whole or change a part of it.
+class CounterStore : public StateStore<Counter> {
+public:
+    void reset() { setState(Counter{}); }
+    void counted(int value)
+    {
+        update([&](Counter &c) { c.value = value; });
+    }
+    void labelled(const QString &label)
+    {
+        update([&](Counter &c) { c.label = label; });
+    }
+};
+
 // A holder of a long list that appends in place.
 class RowStore : public StateStore<Rows> {
 public:
@@ -49,16 +63,19 @@ class StateKitTest : public QObject {
 private slots:
     void storeSignalsOnlyRealChanges()
     {
-        StateStore<Counter> store;
+        CounterStore store;
         QSignalSpy changed(&store, &StateStoreBase::stateChanged);
-        store.setState(Counter{});
+        store.reset();
         QCOMPARE(changed.count(), 0);
-        store.update([](Counter &c) { c.value = 2; });
-        store.update([](Counter &c) { c.value = 2; });
+        store.counted(2);
+        store.counted(2);
         QCOMPARE(changed.count(), 1);
-        store.update([](Counter &c) { c.label = "x"; });
+        store.labelled(QStringLiteral("x"));
         QCOMPARE(changed.count(), 2);
         QCOMPARE(store.state(), (Counter{2, "x"}));
+        store.reset();
+        QCOMPARE(changed.count(), 3);
+        QCOMPARE(store.state(), Counter{});
     }
 
     void inPlaceChangesSignalOnlyWhenTold()

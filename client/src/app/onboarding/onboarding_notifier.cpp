@@ -242,11 +242,8 @@ QCoro::Task<> OnboardingNotifier::complete(QList<QString> keys, QList<bool Onboa
         // Not stored: the flag stays unset and the tour stays the active one.
         co_return;
     }
-    for (bool OnboardingState::*flag : flags) {
-        OnboardingState next = state();
-        next.*flag = true;
-        setState(next);
-    }
+    for (bool OnboardingState::*flag : flags)
+        update([flag](OnboardingState &s) { s.*flag = true; });
     forgetTour();
 }
 

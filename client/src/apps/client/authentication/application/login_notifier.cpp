@@ -82,50 +82,38 @@ QVariant LoginNotifier::loginError() const
 
 void LoginNotifier::setUsername(const QString &username)
 {
-    LoginState next = state();
-    next.username = username;
-    setState(std::move(next));
+    update([&](LoginState &s) { s.username = username; });
 }
 
 void LoginNotifier::setPassword(const QString &password)
 {
-    LoginState next = state();
-    next.password = password;
-    setState(std::move(next));
+    update([&](LoginState &s) { s.password = password; });
 }
 
 void LoginNotifier::setValidationToken(const QString &token)
 {
-    LoginState next = state();
-    next.validationToken = token;
-    setState(std::move(next));
+    update([&](LoginState &s) { s.validationToken = token; });
 }
 
 void LoginNotifier::togglePasswordVisibility()
 {
-    LoginState next = state();
-    next.obscurePassword = !next.obscurePassword;
-    setState(std::move(next));
+    update([](LoginState &s) { s.obscurePassword = !s.obscurePassword; });
 }
 
 void LoginNotifier::toggleConfirmedPasswordVisibility()
 {
-    LoginState next = state();
-    next.obscureConfirmPasswor = !next.obscureConfirmPasswor;
-    setState(std::move(next));
+    update([](LoginState &s) { s.obscureConfirmPasswor = !s.obscureConfirmPasswor; });
 }
 
 QCoro::Task<AppView> LoginNotifier::login()
 {
     QPointer<LoginNotifier> self(this);
-    {
-        LoginState next = state();
-        next.isLoading = true;
-        next.loginSuccess.reset();
-        next.loginError.reset();
-        next.loginErrorStatus.reset();
-        setState(std::move(next));
-    }
+    update([](LoginState &s) {
+        s.isLoading = true;
+        s.loginSuccess.reset();
+        s.loginError.reset();
+        s.loginErrorStatus.reset();
+    });
     const AuthModel model{state().username, state().password, state().validationToken};
     const Calls calls = m_calls;
 
@@ -145,9 +133,7 @@ QCoro::Task<AppView> LoginNotifier::login()
     if (!error) {
         if (!self)
             co_return AppView::invalid;
-        LoginState next = state();
-        next.isLoading = false;
-        setState(std::move(next));
+        update([](LoginState &s) { s.isLoading = false; });
         co_return view;
     }
 
@@ -155,24 +141,20 @@ QCoro::Task<AppView> LoginNotifier::login()
     const std::optional<int> status = FailureMapping::statusOf(error);
     if (!self)
         co_return AppView::invalid;
-    LoginState next = state();
-    next.isLoading = false;
-    next.validationToken.clear();
-    next.loginSuccess = false;
-    next.loginError = status ? QString::number(*status) : QString();
-    next.loginErrorStatus = status;
-    setState(std::move(next));
+    update([&](LoginState &s) {
+        s.isLoading = false;
+        s.validationToken.clear();
+        s.loginSuccess = false;
+        s.loginError = status ? QString::number(*status) : QString();
+        s.loginErrorStatus = status;
+    });
     co_return AppView::invalid;
 }
 
 QCoro::Task<std::optional<QString>> LoginNotifier::runPasswordRequest(std::function<QCoro::Task<>()> request)
 {
     QPointer<LoginNotifier> self(this);
-    {
-        LoginState next = state();
-        next.isLoading = true;
-        setState(std::move(next));
-    }
+    update([](LoginState &s) { s.isLoading = true; });
     std::optional<QString> message;
     try {
         co_await request();
@@ -182,9 +164,7 @@ QCoro::Task<std::optional<QString>> LoginNotifier::runPasswordRequest(std::funct
     }
     if (!self)
         co_return message;
-    LoginState next = state();
-    next.isLoading = false;
-    setState(std::move(next));
+    update([](LoginState &s) { s.isLoading = false; });
     co_return message;
 }
 

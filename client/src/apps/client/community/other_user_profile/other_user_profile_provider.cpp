@@ -39,7 +39,7 @@ OtherUserProfileProvider::~OtherUserProfileProvider() = default;
 QCoro::Task<> OtherUserProfileProvider::fetchUserProfile(QString userId)
 {
     QPointer<OtherUserProfileProvider> self(this);
-    setState(OtherUserProfileState{std::nullopt, 0, std::nullopt, true, QString()});
+    setState(OtherUserProfileState{.isLoading = true});
 
     std::optional<User> user;
     std::optional<QString> error;

@@ -26,16 +26,17 @@ void ReportAbuseProvider::followReportedSet()
 
 void ReportAbuseProvider::setReportedUserId(const QString &userId)
 {
-    ReportAbuseState next = state();
-    // What was chosen and typed about one user never goes with a report on another.
-    if (next.reportedUserId != userId) {
-        next.selectedReason.reset();
-        next.description.reset();
-    }
-    next.isAlreadyReported = m_deps.reported->hasReported(userId);
-    next.errorMessage.clear();
-    next.reportedUserId = userId;
-    setState(std::move(next));
+    const bool reported = m_deps.reported->hasReported(userId);
+    update([&](ReportAbuseState &s) {
+        // What was chosen and typed about one user never goes with a report on another.
+        if (s.reportedUserId != userId) {
+            s.selectedReason.reset();
+            s.description.reset();
+        }
+        s.isAlreadyReported = reported;
+        s.errorMessage.clear();
+        s.reportedUserId = userId;
+    });
 }
 
 void ReportAbuseProvider::setReason(const QString &reasonKey)

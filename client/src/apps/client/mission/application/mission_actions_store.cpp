@@ -37,11 +37,6 @@ bool hasText(const std::optional<QString> &text)
     return text && !text->isEmpty();
 }
 
-Mission missionWithStatus(const Mission &mission, MissionStatus status)
-{
-    return mission.rebuild([&](MissionBuilder &b) { b.setMissionStatus(status); });
-}
-
 QCoro::Task<> runReloadLogged(missionlinks::Reload reload, QString failureLog)
 {
     if (!reload)
@@ -96,7 +91,7 @@ void MissionActionsStore::begin(OperationFlag flag)
     if (flag == OperationFlag::isLoadingSendRequest)
         update([](MissionActionsState &s) { s.isLoadingSendRequest = true; });
     else if (m_deps.open)
-        m_deps.open->setLoading(true);
+        m_deps.open->actionStarted();
 }
 
 std::optional<QString> MissionActionsStore::endOperation(const QPointer<MissionActionsStore> &self,
@@ -106,7 +101,7 @@ std::optional<QString> MissionActionsStore::endOperation(const QPointer<MissionA
         if (flag == OperationFlag::isLoadingSendRequest)
             self->update([](MissionActionsState &s) { s.isLoadingSendRequest = false; });
         else if (self->m_deps.open)
-            self->m_deps.open->setLoading(false);
+            self->m_deps.open->actionEnded();
     }
     if (!failure)
         return std::nullopt;
@@ -243,7 +238,7 @@ QCoro::Task<std::optional<QString>> MissionActionsStore::requestLinkMission(QStr
             co_return std::nullopt;
     }
     if (stillOpen())
-        m_deps.open->setHasLinkMission(link);
+        m_deps.open->requestSent(*link);
     update([](MissionActionsState &s) { s.isLoadingSendRequest = false; });
     startRequestsReload();
     if (const std::shared_ptr<AuthService> auth = m_deps.auth) {
@@ -333,25 +328,10 @@ QCoro::Task<std::optional<QString>> MissionActionsStore::acceptChatTasklorair(QS
 
     QString shownId;
     if (hasText(answer->requestorUserId())) {
-        m_deps.open->update([&](OpenMissionState &s) {
-            std::optional<Mission> updated;
-            if (s.mission)
-                updated = missionWithStatus(*s.mission, MissionStatus::inProgress);
-            QMap<QString, std::optional<QString>> accepted = s.acceptedTaskloristPerChat;
-            for (const MissionLink &other : s.missionRequestLinks.value_or(QList<MissionLink>())) {
-                if (hasText(other.chatId()))
-                    accepted.remove(*other.chatId());
-            }
-            accepted.insert(chatId, answer->requestorUserId());
-            if (updated)
-                shownId = updated->id();
-            s.mission = updated;
-            s.statusMission = MissionStatus(MissionStatus::inProgress);
-            s.acceptedTaskloristPerChat = std::move(accepted);
-            s.isLoading = false;
-        });
+        if (const std::optional<Mission> updated = m_deps.open->workerAccepted(chatId, *answer->requestorUserId()))
+            shownId = updated->id();
     } else if (!openMission()) {
-        m_deps.open->setLoading(false);
+        m_deps.open->actionEnded();
     } else {
         // The answer names no worker: the back end's view of the mission is taken instead.
         const QString missionId = openMission()->id();
@@ -361,7 +341,7 @@ QCoro::Task<std::optional<QString>> MissionActionsStore::acceptChatTasklorair(QS
             co_return std::nullopt;
         const std::optional<Mission> now = openMission();
         shownId = now ? now->id() : missionId;
-        m_deps.open->setLoading(false);
+        m_deps.open->actionEnded();
     }
     // Taken: no longer offered on the map.
     if (!shownId.isEmpty() && m_deps.mapMissionChange)
@@ -391,19 +371,8 @@ QCoro::Task<std::optional<QString>> MissionActionsStore::dropFromChat(QString ch
     }
     if (!self)
         co_return std::nullopt;
-    std::optional<Mission> updated;
-    m_deps.open->update([&](OpenMissionState &s) {
-        if (s.mission)
-            updated = missionWithStatus(*s.mission, MissionStatus::published);
-        if (accepted == AcceptedAfterDrop::forget) {
-            QMap<QString, std::optional<QString>> perChat = s.acceptedTaskloristPerChat;
-            perChat.remove(chatId);
-            s.acceptedTaskloristPerChat = std::move(perChat);
-        }
-        s.mission = updated;
-        s.statusMission = MissionStatus(MissionStatus::published);
-        s.isLoading = false;
-    });
+    const std::optional<Mission> updated
+        = accepted == AcceptedAfterDrop::forget ? m_deps.open->workerDropped(chatId) : m_deps.open->missionDropped();
     // Published again: offered on the map once more.
     if (updated && m_deps.mapMissionChange)
         m_deps.mapMissionChange(updated->id(), updated);

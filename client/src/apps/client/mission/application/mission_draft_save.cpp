@@ -1,221 +1,95 @@
 // SPDX-License-Identifier: MIT
-// MissionDraftSave: sending the draft store's form (create, update).
 #include "mission_draft_save.h"
 
-#include "core/missions/mission_failure.h"
 #include "core/services/facade/vx_service_client_service.h"
-#include "my_missions_store.h"
-#include "open_mission_store.h"
 #include "services/logger/logger.h"
 
-#include <QScopeGuard>
-#include <QSet>
+#include <QStringList>
 
 #include <stdexcept>
 
-MissionDraftSave::MissionDraftSave(MissionDraftStore &form, Dependencies dependencies)
-    : m_store(form), m_deps(std::move(dependencies))
+namespace MissionDraftSave {
+
+QCoro::Task<Creation> create(Inputs inputs, std::function<bool()> wanted)
 {
-}
-
-void MissionDraftSave::setClock(MissionDraftStore::Clock clock)
-{
-    m_clock = std::move(clock);
-}
-
-std::chrono::steady_clock::time_point MissionDraftSave::now() const
-{
-    return m_clock ? m_clock() : std::chrono::steady_clock::now();
-}
-
-void MissionDraftSave::setOpenLoading(bool loading)
-{
-    if (m_deps.open)
-        m_deps.open->setLoading(loading);
-}
-
-void MissionDraftSave::startReloadMyMissions(const char *after)
-{
-    if (m_deps.myMissions)
-        m_deps.myMissions->startReload(after);
-}
-
-// --- Creating ----------------------------------------------------------------------------------------
-
-QCoro::Task<MissionDraftStore::AddMissionResult> MissionDraftSave::addMission()
-{
-    if (m_isSubmitting || (m_submitBlockedUntil && now() < *m_submitBlockedUntil))
-        co_return MissionDraftStore::AddMissionResult{};
-    m_isSubmitting = true;
-    setOpenLoading(true);
-    const QPointer<MissionDraftStore> self(&m_store);
-    const std::shared_ptr<VxServiceClientService> backend = m_deps.backend;
-
-    std::optional<Mission> created;
-    std::exception_ptr failure;
+    const std::shared_ptr<VxServiceClientService> backend = inputs.backend;
+    const Form &form = inputs.form;
+    Creation created;
     try {
-        const QString userId = m_deps.userId;
-        if (userId.isEmpty())
+        if (inputs.userId.isEmpty())
             throw std::runtime_error("no signed-in user");
-        if (!m_store.state().category || !m_store.state().geolocationExpand)
+        if (!form.category || !form.place)
             throw std::runtime_error("mission form without category or place");
-        const Geolocation &place = *m_store.state().geolocationExpand;
-        QString address = m_store.state().address;
-        if (address.isEmpty())
-            address = MissionDraftStore::coordinateText(place.latitude().toDouble(), place.longitude().toDouble());
         // What the user wrote and where the mission is stay out of the log.
-        tasklora::Logger::debug(QStringLiteral("addMission request: category=") + m_store.state().category->name()
-                                + QStringLiteral(", proposalUserId=") + userId);
-        QCoro::Task<Mission> create
-            = backend->addMission(address, *m_store.state().category, m_store.state().description, place.latitude(),
-                                  place.longitude(), m_store.state().title);
-        created = co_await std::move(create);
+        tasklora::Logger::debug(QStringLiteral("addMission request: category=") + form.category->name()
+                                + QStringLiteral(", proposalUserId=") + inputs.userId);
+        QCoro::Task<Mission> send = backend->addMission(form.address, *form.category, form.description,
+                                                        form.place->latitude(), form.place->longitude(), form.title);
+        created.mission = co_await std::move(send);
     } catch (...) {
-        failure = std::current_exception();
+        created.failure = std::current_exception();
+        co_return created;
     }
-
-    MissionDraftStore::AddMissionResult result;
-    if (created && self) {
-        result.mission = created;
-        result.outcome = MissionDraftStore::AddMissionOutcome::Created;
-        // The mission exists from here on: whatever follows, this call is a success, so that
-        // the form is not sent a second time.
-        const QList<UploadPart> parts = m_store.state().photosUploads.value_or(QList<UploadPart>());
-        if (!parts.isEmpty()) {
-            QCoro::Task<missiondraft::AttachmentsSent> upload
-                = missiondraft::sendAttachments(backend, parts, {}, created->id());
-            const missiondraft::AttachmentsSent sent = co_await std::move(upload);
-            if (sent.failure) {
-                tasklora::Logger::error(QStringLiteral("Mission created, its photos not uploaded: ")
-                                        + missionfailure::textOf(sent.failure));
-                result.outcome = MissionDraftStore::AddMissionOutcome::CreatedWithoutPhotos;
-                result.notice = qtTrId("mission_Photos_Not_Uploaded");
-            }
-        }
-        if (self) {
-            // Posted: a form left before its timer ends must not hand this mission's photos
-            // and place to the next one.
-            m_store.clearNewMissionParts();
-            startReloadMyMissions("adding a mission");
-        }
-    } else if (created) {
-        // Created, but the holder went with its user's scope: nothing more is done on their behalf.
-        result.mission = created;
-        result.outcome = MissionDraftStore::AddMissionOutcome::Created;
-    }
-
-    if (!self) {
-        if (failure)
-            throw MissionOperationError(missionfailure::textOf(failure));
-        co_return result;
-    }
-    m_isSubmitting = false;
-    if (failure)
-        m_submitBlockedUntil = now() + MissionDraftStore::submitBlock;
-    setOpenLoading(false);
-    if (failure)
-        throw MissionOperationError(missionfailure::textOf(failure));
-    co_return result;
+    if (form.photos.isEmpty() || !wanted())
+        co_return created;
+    QCoro::Task<missiondraft::AttachmentsSent> upload
+        = missiondraft::sendAttachments(backend, form.photos, {}, created.mission->id());
+    const missiondraft::AttachmentsSent sent = co_await std::move(upload);
+    created.photosFailure = sent.failure;
+    co_return created;
 }
 
-// --- Updating ---------------------------------------------------------------------------------------
-
-QCoro::Task<std::optional<QString>> MissionDraftSave::updateMission(Mission mission)
+QCoro::Task<Update> update(Inputs inputs, Mission mission, std::optional<QString> formPut, std::function<bool()> wanted)
 {
-    if (m_isUpdating)
-        co_return std::nullopt;
-    m_isUpdating = true;
-    const QPointer<MissionDraftStore> self(&m_store);
-    const std::shared_ptr<VxServiceClientService> backend = m_deps.backend;
-    // Ends the single flight on every way out, also when the holder goes away.
-    const auto done = qScopeGuard([this, self] {
-        if (self)
-            m_isUpdating = false;
-    });
-    setOpenLoading(true);
-
-    std::exception_ptr failure;
-    std::optional<Mission> saved;
-    QString formKey;
+    const std::shared_ptr<VxServiceClientService> backend = inputs.backend;
+    const Form &form = inputs.form;
+    Update updated;
     try {
-        if (!m_store.state().category)
+        if (!form.category)
             throw std::runtime_error("mission form without category");
-        formKey = QStringList{mission.id(), m_store.state().title, m_store.state().description,
-                              m_store.state().category->wireValue()}
-                      .join(QChar(0x1f));
-        if (m_appliedUpdate == formKey) {
+        const QString formKey
+            = QStringList{mission.id(), form.title, form.description, form.category->wireValue()}.join(QChar(0x1f));
+        if (formPut == formKey) {
             // A retry after a failed upload or deletion: this form is already on the back end.
-            saved = mission;
+            updated.saved = mission;
         } else {
             // Place and address are fixed once the mission exists.
             const MissionUpdate request([&](MissionUpdateBuilder &b) {
-                b.setTitle(m_store.state().title)
-                    .setDescription(m_store.state().description)
+                b.setTitle(form.title)
+                    .setDescription(form.description)
                     .setAddress(mission.address())
-                    .setCategory(*m_store.state().category)
+                    .setCategory(*form.category)
                     .setGeolocation(Geolocation([&](GeolocationBuilder &g) {
                         g.setLatitude(mission.geolocation().latitude()).setLongitude(mission.geolocation().longitude());
                     }));
             });
             QCoro::Task<Mission> send = backend->updateMission(mission.id(), request);
-            saved = co_await std::move(send);
+            updated.saved = co_await std::move(send);
         }
+        updated.formPut = formKey;
     } catch (...) {
-        failure = std::current_exception();
+        updated.failure = std::current_exception();
+        co_return updated;
     }
-    if (!self)
-        co_return std::nullopt;
-    if (failure) {
-        setOpenLoading(false);
-        co_return failure ? std::optional<QString>(missionfailure::textOf(failure)) : std::nullopt;
-    }
-    m_appliedUpdate = formKey;
+    if (!wanted())
+        co_return updated;
 
     // The new photos and the marked deletions go together; each is awaited on its own so that
-    // what succeeded can leave the pending lists even when something else failed.
-    const QList<UploadPart> sentParts = m_store.state().photosUploads.value_or(QList<UploadPart>());
-    // An attachment marked twice is deleted once: the second request could only fail.
+    // what succeeded is known even when something else failed. An attachment marked twice is
+    // deleted once: the second request could only fail.
     QList<QString> deletions;
-    for (const QString &fileId : m_store.state().deletedMediaIds) {
+    for (const QString &fileId : form.deletions) {
         if (!deletions.contains(fileId))
             deletions << fileId;
     }
     QCoro::Task<missiondraft::AttachmentsSent> send
-        = missiondraft::sendAttachments(backend, sentParts, deletions, saved->id());
+        = missiondraft::sendAttachments(backend, form.photos, deletions, updated.saved->id());
     const missiondraft::AttachmentsSent sent = co_await std::move(send);
-    failure = sent.failure;
-    const bool uploaded = sent.uploaded;
-    const QSet<QString> &deleted = sent.deleted;
-    if (!self)
-        co_return std::nullopt;
-    if (uploaded || !deleted.isEmpty()) {
-        const QList<UploadPart> gone = uploaded ? sentParts : QList<UploadPart>();
-        m_store.forgetSaved(gone, deleted);
-    }
-    if (failure) {
-        setOpenLoading(false);
-        co_return missionfailure::textOf(failure);
-    }
-    m_appliedUpdate.reset();
-
-    std::optional<Mission> reloaded;
-    if (const QPointer<OpenMissionStore> open = m_deps.open) {
-        QCoro::Task<std::optional<Mission>> reload = open->getMission(saved->id());
-        reloaded = co_await std::move(reload);
-    }
-    if (!self)
-        co_return std::nullopt;
-    const Mission current = reloaded.value_or(*saved);
-    startReloadMyMissions("updating a mission");
-    QList<QString> media;
-    for (const MediaStorableFile &file : current.files().value_or(QList<MediaStorableFile>()))
-        media << file.fileId();
-    if (m_deps.open) {
-        m_deps.open->update([&](OpenMissionState &s) {
-            s.media = media;
-            s.mission = current;
-            s.isLoading = false;
-        });
-    }
-    co_return std::nullopt;
+    if (sent.uploaded)
+        updated.uploaded = form.photos;
+    updated.deleted = sent.deleted;
+    updated.failure = sent.failure;
+    co_return updated;
 }
+
+} // namespace MissionDraftSave

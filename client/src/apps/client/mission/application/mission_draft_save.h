@@ -1,51 +1,76 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "mission_draft_store.h"
+#include "mission_draft_state.h"
 
-#include <QPointer>
+#include "model/mission.h"
+
+#include <QCoro/QCoroTask>
+#include <QList>
 #include <QSet>
+#include <QString>
 
-#include <chrono>
+#include <exception>
+#include <functional>
+#include <memory>
 #include <optional>
 
-// The mission forms' save sequences (create, update) and their single flights, owned by the
-// draft store whose form they send. They read the form and change it only through the store's
-// public calls; the open mission and the user's missions are their own collaborators. Each
-// await is followed by a check of the store's pointer: the store goes with its user's scope
-// and takes this with it.
-class MissionDraftSave {
-public:
-    struct Dependencies {
-        std::shared_ptr<VxServiceClientService> backend;
-        // Who posts a new mission; empty signed out.
-        QString userId;
-        // Loading while a save runs, and the saved mission shown after an update.
-        QPointer<OpenMissionStore> open;
-        // Reloaded once after each successful save, whoever asked for it.
-        QPointer<MyMissionsStore> myMissions;
-    };
+class VxServiceClientService;
 
-    MissionDraftSave(MissionDraftStore &form, Dependencies dependencies);
+// One save of a mission form (create, update): the form as its store had it when the save was
+// asked for goes in; what was sent and how it ended comes out. It reads only what it is handed
+// and changes nothing: the draft store applies the result and reloads what a save calls for.
+namespace MissionDraftSave {
 
-    QCoro::Task<MissionDraftStore::AddMissionResult> addMission();
-    QCoro::Task<std::optional<QString>> updateMission(Mission mission);
-    bool isUpdating() const { return m_isUpdating; }
-    void setClock(MissionDraftStore::Clock clock);
-
-private:
-    std::chrono::steady_clock::time_point now() const;
-    void setOpenLoading(bool loading);
-    void startReloadMyMissions(const char *after);
-
-    MissionDraftStore &m_store;
-    Dependencies m_deps;
-    // addMission's single flight and its block after a failure.
-    bool m_isSubmitting = false;
-    std::optional<std::chrono::steady_clock::time_point> m_submitBlockedUntil;
-    MissionDraftStore::Clock m_clock;
-    // updateMission's single flight, and the form it last put (mission id and fields) while
-    // the rest of that save is still to succeed.
-    bool m_isUpdating = false;
-    std::optional<QString> m_appliedUpdate;
+// The form, made once by its store when a save starts.
+struct Form {
+    QString title;
+    QString description;
+    std::optional<CategoryEnum> category;
+    // The place picked for a new mission, and the address a new mission is sent with.
+    std::optional<Geolocation> place;
+    QString address;
+    // The new photos, and the stored attachments marked for deletion.
+    QList<UploadPart> photos;
+    QList<QString> deletions;
 };
+
+struct Inputs {
+    std::shared_ptr<VxServiceClientService> backend;
+    // Who posts a new mission; empty signed out.
+    QString userId;
+    Form form;
+};
+
+struct Creation {
+    // The created mission; none when it was not created.
+    std::optional<Mission> mission;
+    // Why it was not created (no signed-in user, no category or place, a refused request).
+    std::exception_ptr failure;
+    // Created, but its photos were not uploaded.
+    std::exception_ptr photosFailure;
+};
+
+// Creates the mission, then uploads its photos. Asked once the mission exists: false uploads
+// nothing more.
+QCoro::Task<Creation> create(Inputs inputs, std::function<bool()> wanted);
+
+struct Update {
+    // The mission as the back end holds it with this form; none when the form was not put.
+    std::optional<Mission> saved;
+    // The form put (mission id and fields), for a retry to skip.
+    QString formPut;
+    // What went through of the attachments: the photos uploaded, the attachments deleted.
+    QList<UploadPart> uploaded;
+    QSet<QString> deleted;
+    // The first failure, of the form or of an attachment.
+    std::exception_ptr failure;
+};
+
+// Puts the form's title, description and category (place and address stay the mission's),
+// unless `formPut` says this form is on the back end already, then sends the new photos and
+// the marked deletions at once. Asked once the form is put: false sends nothing more.
+QCoro::Task<Update> update(Inputs inputs, Mission mission, std::optional<QString> formPut,
+                           std::function<bool()> wanted);
+
+} // namespace MissionDraftSave

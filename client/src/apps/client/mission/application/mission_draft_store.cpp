@@ -6,8 +6,11 @@
 
 #include "core/missions/mission_failure.h"
 #include "core/services/facade/vx_service_client_service.h"
+#include "my_missions_store.h"
 #include "open_mission_store.h"
 #include "services/logger/logger.h"
+
+#include <QScopeGuard>
 
 #include <cmath>
 
@@ -15,26 +18,14 @@ namespace {
 
 void removeOpenMedia(OpenMissionStore *open, const QString &fileId)
 {
-    if (!open)
-        return;
-    open->update([&](OpenMissionState &s) {
-        QList<QString> media = s.media;
-        media.removeAll(fileId);
-        s.media = std::move(media);
-    });
+    if (open)
+        open->attachmentRemoved(fileId);
 }
 
 } // namespace
 
 MissionDraftStore::MissionDraftStore(Dependencies dependencies, QObject *parent)
-    : StateStore<MissionDraftState>(parent), m_deps(std::move(dependencies)),
-      m_save(std::make_unique<MissionDraftSave>(*this,
-                                                MissionDraftSave::Dependencies{
-                                                    .backend = m_deps.backend,
-                                                    .userId = m_deps.userId,
-                                                    .open = m_deps.open,
-                                                    .myMissions = m_deps.myMissions,
-                                                }))
+    : StateStore<MissionDraftState>(parent), m_deps(std::move(dependencies))
 {
     if (OpenMissionStore *open = m_deps.open) {
         connect(open, &StateStoreBase::stateChanged, this, &MissionDraftStore::loadingChanged);
@@ -88,13 +79,8 @@ void MissionDraftStore::setDeletedMediaIds(QList<QString> fileIds)
 
 void MissionDraftStore::resetAddForm()
 {
-    if (m_deps.open) {
-        m_deps.open->update([](OpenMissionState &s) {
-            s.mission.reset();
-            s.missionRequestLinks.reset();
-            s.media = {};
-        });
-    }
+    if (m_deps.open)
+        m_deps.open->addFormReset();
     clearNewMissionParts();
 }
 
@@ -197,19 +183,127 @@ QCoro::Task<> MissionDraftStore::deleteMissionAttachmentInstant(QString fileId, 
 
 // --- Saving ------------------------------------------------------------------------------------------
 
+MissionDraftSave::Form MissionDraftStore::formToSend() const
+{
+    const MissionDraftState &s = state();
+    MissionDraftSave::Form form{
+        .title = s.title,
+        .description = s.description,
+        .category = s.category,
+        .place = s.geolocationExpand,
+        .address = s.address,
+        .photos = s.photosUploads.value_or(QList<UploadPart>()),
+        .deletions = s.deletedMediaIds,
+    };
+    if (form.address.isEmpty() && form.place)
+        form.address = coordinateText(form.place->latitude().toDouble(), form.place->longitude().toDouble());
+    return form;
+}
+
+std::chrono::steady_clock::time_point MissionDraftStore::now() const
+{
+    return m_clock ? m_clock() : std::chrono::steady_clock::now();
+}
+
+void MissionDraftStore::startReloadMyMissions(const char *after)
+{
+    if (m_deps.myMissions)
+        m_deps.myMissions->startReload(after);
+}
+
 QCoro::Task<MissionDraftStore::AddMissionResult> MissionDraftStore::addMission()
 {
-    return m_save->addMission();
+    if (m_isSubmitting || (m_submitBlockedUntil && now() < *m_submitBlockedUntil))
+        co_return AddMissionResult{};
+    m_isSubmitting = true;
+    if (m_deps.open)
+        m_deps.open->actionStarted();
+    const QPointer<MissionDraftStore> self(this);
+    QCoro::Task<MissionDraftSave::Creation> send = MissionDraftSave::create(
+        {.backend = m_deps.backend, .userId = m_deps.userId, .form = formToSend()}, [self] { return !self.isNull(); });
+    const MissionDraftSave::Creation created = co_await std::move(send);
+
+    AddMissionResult result;
+    if (created.mission) {
+        // The mission exists from here on: whatever follows, this call is a success, so that
+        // the form is not sent a second time.
+        result.mission = created.mission;
+        result.outcome = AddMissionOutcome::Created;
+        if (created.photosFailure) {
+            tasklora::Logger::error(QStringLiteral("Mission created, its photos not uploaded: ")
+                                    + missionfailure::textOf(created.photosFailure));
+            result.outcome = AddMissionOutcome::CreatedWithoutPhotos;
+            result.notice = qtTrId("mission_Photos_Not_Uploaded");
+        }
+    }
+    if (!self) {
+        // Gone with its user's scope: nothing more is done on their behalf.
+        if (created.failure)
+            throw MissionOperationError(missionfailure::textOf(created.failure));
+        co_return result;
+    }
+    if (created.mission) {
+        // Posted: a form left before its timer ends must not hand this mission's photos and
+        // place to the next one.
+        clearNewMissionParts();
+        startReloadMyMissions("adding a mission");
+    }
+    m_isSubmitting = false;
+    if (created.failure)
+        m_submitBlockedUntil = now() + submitBlock;
+    if (m_deps.open)
+        m_deps.open->actionEnded();
+    if (created.failure)
+        throw MissionOperationError(missionfailure::textOf(created.failure));
+    co_return result;
 }
 
 QCoro::Task<std::optional<QString>> MissionDraftStore::updateMission(Mission mission)
 {
-    return m_save->updateMission(std::move(mission));
-}
+    if (m_isUpdating)
+        co_return std::nullopt;
+    m_isUpdating = true;
+    const QPointer<MissionDraftStore> self(this);
+    // Ends the single flight on every way out, also when the store goes away.
+    const auto done = qScopeGuard([this, self] {
+        if (self)
+            m_isUpdating = false;
+    });
+    if (m_deps.open)
+        m_deps.open->actionStarted();
+    QCoro::Task<MissionDraftSave::Update> send
+        = MissionDraftSave::update({.backend = m_deps.backend, .userId = m_deps.userId, .form = formToSend()},
+                                   std::move(mission), m_appliedUpdate, [self] { return !self.isNull(); });
+    const MissionDraftSave::Update sent = co_await std::move(send);
+    if (!self)
+        co_return std::nullopt;
+    if (!sent.saved) {
+        if (m_deps.open)
+            m_deps.open->actionEnded();
+        co_return missionfailure::textOf(sent.failure);
+    }
+    m_appliedUpdate = sent.formPut;
+    if (!sent.uploaded.isEmpty() || !sent.deleted.isEmpty())
+        forgetSaved(sent.uploaded, sent.deleted);
+    if (sent.failure) {
+        if (m_deps.open)
+            m_deps.open->actionEnded();
+        co_return missionfailure::textOf(sent.failure);
+    }
+    m_appliedUpdate.reset();
 
-bool MissionDraftStore::isUpdating() const
-{
-    return m_save->isUpdating();
+    std::optional<Mission> reloaded;
+    if (const QPointer<OpenMissionStore> open = m_deps.open) {
+        QCoro::Task<std::optional<Mission>> reload = open->getMission(sent.saved->id());
+        reloaded = co_await std::move(reload);
+    }
+    if (!self)
+        co_return std::nullopt;
+    const Mission current = reloaded.value_or(*sent.saved);
+    startReloadMyMissions("updating a mission");
+    if (m_deps.open)
+        m_deps.open->missionSaved(current);
+    co_return std::nullopt;
 }
 
 // --- The place -----------------------------------------------------------------------------------
@@ -248,7 +342,7 @@ QCoro::Task<> MissionDraftStore::updateLocationFromCoordinates(double latitude, 
 
 void MissionDraftStore::setClock(Clock clock)
 {
-    m_save->setClock(std::move(clock));
+    m_clock = std::move(clock);
 }
 
 void MissionDraftStore::setReverseGeocoder(missionlinks::ReverseGeocoder geocoder)

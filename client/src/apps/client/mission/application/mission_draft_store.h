@@ -18,14 +18,17 @@
 #include <memory>
 #include <optional>
 
-class MissionDraftSave;
+namespace MissionDraftSave {
+struct Form;
+}
 class MyMissionsStore;
 class OpenMissionStore;
 class VxServiceClientService;
 
 // The mission forms' store, in a signed-in scope: editing the draft and saving it (create,
-// update). The edit form starts from the open mission: a load of it fills the fields. While
-// a save runs the open mission's store says it is loading.
+// update). The edit form starts from the open mission: a load of it fills the fields. A save
+// sends the form as it stands when asked for (MissionDraftSave) and applies what went through;
+// while it runs the open mission's store says it is loading.
 class MissionDraftStore : public StateStore<MissionDraftState> {
     Q_OBJECT
     QML_ELEMENT
@@ -79,11 +82,6 @@ public:
     // What the add form does on cancel and after success: no open mission, no media, no local
     // photos, no place, no address.
     void resetAddForm();
-    // A posted mission's own parts gone: local photos, place and address; the texts and the
-    // category stay.
-    void clearNewMissionParts();
-    // After a save: the sent photos and the deleted attachments leave the pending lists.
-    void forgetSaved(const QList<UploadPart> &sent, const QSet<QString> &deleted);
 
     // "lat, lon" with exactly 6 decimals, whatever the locale ("1.500000, -0.250000").
     static QString coordinateText(double latitude, double longitude);
@@ -103,6 +101,8 @@ public:
         bool created() const { return outcome != AddMissionOutcome::Refused; }
     };
     static constexpr std::chrono::milliseconds submitBlock{2000};
+    // Both saves send the form as it stands when they are called, its photos and deletion
+    // marks included.
     // Single-flight: creates the mission from the form, then uploads its photos, then starts
     // the reload of the user's missions (the only one a post needs: callers ask for none). Once created, the draft's
     // photos, place and address are cleared here, whether or not a form still shows: the next form starts without them.
@@ -115,7 +115,7 @@ public:
     // lists, and the same form already applied to the same mission is not put again. A call
     // while a save runs is ignored: it sends nothing and returns none.
     QCoro::Task<std::optional<QString>> updateMission(Mission mission);
-    bool isUpdating() const;
+    bool isUpdating() const { return m_isUpdating; }
 
     // The time source of the submit block (steady clock by default).
     void setClock(Clock clock);
@@ -142,8 +142,24 @@ signals:
 
 private:
     void fillFromMission(const Mission &mission);
+    // A posted mission's own parts gone: local photos, place and address; the texts and the
+    // category stay.
+    void clearNewMissionParts();
+    // After a save: the sent photos and the deleted attachments leave the pending lists.
+    void forgetSaved(const QList<UploadPart> &sent, const QSet<QString> &deleted);
+    // The form a save sends, as it stands now.
+    MissionDraftSave::Form formToSend() const;
+    std::chrono::steady_clock::time_point now() const;
+    void startReloadMyMissions(const char *after);
 
     Dependencies m_deps;
-    std::unique_ptr<MissionDraftSave> m_save;
     LatestRequest m_addressLookups;
+    // addMission's single flight and its block after a failure.
+    bool m_isSubmitting = false;
+    std::optional<std::chrono::steady_clock::time_point> m_submitBlockedUntil;
+    Clock m_clock;
+    // updateMission's single flight, and the form it last put (mission id and fields) while
+    // the rest of that save is still to succeed.
+    bool m_isUpdating = false;
+    std::optional<QString> m_appliedUpdate;
 };

@@ -7,6 +7,19 @@
 
 namespace {
 
+Mission openMissionWithStatus(const Mission &mission, MissionStatus status)
+{
+    return mission.rebuild([&](MissionBuilder &b) { b.setMissionStatus(status); });
+}
+
+QList<QString> storedFileIdsOf(const Mission &mission)
+{
+    QList<QString> ids;
+    for (const MediaStorableFile &file : mission.files().value_or(QList<MediaStorableFile>()))
+        ids.append(file.fileId());
+    return ids;
+}
+
 // Lets a load started from QML run to its end on its own.
 QCoro::Task<> runOpenMissionTaskToItsEnd(QCoro::Task<> task)
 {
@@ -36,7 +49,7 @@ QCoro::Task<std::optional<Mission>> OpenMissionStore::getMission(QString mission
     m_sharedLoad = shared;
     const std::unique_ptr<SharedLoad, void (*)(SharedLoad *)> told(shared.get(),
                                                                    [](SharedLoad *load) { load->done.end(); });
-    setLoading(true);
+    actionStarted();
     // The three answers need nothing but the mission's id: asked side by side. The link check's
     // answer is still applied after the mission's, as before.
     QCoro::Task<std::optional<Mission>> loadMission = askMission(backend, missionId);
@@ -49,15 +62,13 @@ QCoro::Task<std::optional<Mission>> OpenMissionStore::getMission(QString mission
     if (!wanted())
         co_return std::nullopt;
     if (!mission || !links) {
-        setLoading(false);
+        actionEnded();
         co_return std::nullopt;
     }
 
     const QMap<QString, std::optional<QString>> accepted
         = buildAcceptedTaskloristPerChatFromMission(*mission, *links, state().acceptedTaskloristPerChat);
-    QList<QString> media;
-    for (const MediaStorableFile &file : mission->files().value_or(QList<MediaStorableFile>()))
-        media.append(file.fileId());
+    const QList<QString> media = storedFileIdsOf(*mission);
     update([&](OpenMissionState &s) {
         s.statusMission = mission->missionStatus();
         s.mission = mission;
@@ -71,7 +82,7 @@ QCoro::Task<std::optional<Mission>> OpenMissionStore::getMission(QString mission
     applyLinkCheck(checked, ownCheck);
     if (!wanted())
         co_return std::nullopt;
-    setLoading(false);
+    actionEnded();
     shared->result = mission;
     co_return mission;
 }
@@ -205,9 +216,95 @@ void OpenMissionStore::setMedia(QList<QString> media)
     update([&](OpenMissionState &s) { s.media = std::move(media); });
 }
 
-void OpenMissionStore::setLoading(bool loading)
+void OpenMissionStore::actionStarted()
 {
-    update([&](OpenMissionState &s) { s.isLoading = loading; });
+    update([](OpenMissionState &s) { s.isLoading = true; });
+}
+
+void OpenMissionStore::actionEnded()
+{
+    update([](OpenMissionState &s) { s.isLoading = false; });
+}
+
+void OpenMissionStore::requestSent(MissionLink link)
+{
+    update([&](OpenMissionState &s) { s.hasLinkMission = std::move(link); });
+}
+
+std::optional<Mission> OpenMissionStore::workerAccepted(const QString &chatId, const QString &workerId)
+{
+    std::optional<Mission> updated;
+    update([&](OpenMissionState &s) {
+        if (s.mission)
+            updated = openMissionWithStatus(*s.mission, MissionStatus::inProgress);
+        QMap<QString, std::optional<QString>> accepted = s.acceptedTaskloristPerChat;
+        for (const MissionLink &other : s.missionRequestLinks.value_or(QList<MissionLink>())) {
+            if (other.chatId() && !other.chatId()->isEmpty())
+                accepted.remove(*other.chatId());
+        }
+        accepted.insert(chatId, workerId);
+        s.mission = updated;
+        s.statusMission = MissionStatus(MissionStatus::inProgress);
+        s.acceptedTaskloristPerChat = std::move(accepted);
+        s.isLoading = false;
+    });
+    return updated;
+}
+
+std::optional<Mission> OpenMissionStore::workerDropped(const QString &chatId)
+{
+    return publishedAgain(chatId);
+}
+
+std::optional<Mission> OpenMissionStore::missionDropped()
+{
+    return publishedAgain(std::nullopt);
+}
+
+std::optional<Mission> OpenMissionStore::publishedAgain(const std::optional<QString> &chatWithoutWorker)
+{
+    std::optional<Mission> updated;
+    update([&](OpenMissionState &s) {
+        if (s.mission)
+            updated = openMissionWithStatus(*s.mission, MissionStatus::published);
+        if (chatWithoutWorker) {
+            QMap<QString, std::optional<QString>> perChat = s.acceptedTaskloristPerChat;
+            perChat.remove(*chatWithoutWorker);
+            s.acceptedTaskloristPerChat = std::move(perChat);
+        }
+        s.mission = updated;
+        s.statusMission = MissionStatus(MissionStatus::published);
+        s.isLoading = false;
+    });
+    return updated;
+}
+
+void OpenMissionStore::attachmentRemoved(const QString &fileId)
+{
+    update([&](OpenMissionState &s) {
+        QList<QString> media = s.media;
+        media.removeAll(fileId);
+        s.media = std::move(media);
+    });
+}
+
+void OpenMissionStore::addFormReset()
+{
+    update([](OpenMissionState &s) {
+        s.mission.reset();
+        s.missionRequestLinks.reset();
+        s.media = {};
+    });
+}
+
+void OpenMissionStore::missionSaved(const Mission &mission)
+{
+    const QList<QString> media = storedFileIdsOf(mission);
+    update([&](OpenMissionState &s) {
+        s.media = media;
+        s.mission = mission;
+        s.isLoading = false;
+    });
 }
 
 void OpenMissionStore::closeOpenMission()

@@ -68,11 +68,34 @@ public:
     QCoro::Task<> checkHasLinkInProgressWithPoster(QString missionId);
     // Closes the open mission for the chat and the logout; keeps the accepted workers.
     void clearChatMissionContext();
-    // Setters: one replacement each. setMission also drops the request links.
+    // Setters of the views: one replacement each. setMission also drops the request links.
     void setMission(std::optional<Mission> mission);
     void setHasLinkMission(std::optional<MissionLink> link);
     void setMedia(QList<QString> media);
-    void setLoading(bool loading);
+
+    // What other stores of missions report. An action on missions started, and it ended:
+    // the store says it is loading meanwhile. An end clears that even while another runs.
+    void actionStarted();
+    void actionEnded();
+    // The signed-in worker sent her request on the open mission.
+    void requestSent(MissionLink link);
+    // The poster accepted the chat's worker: the open mission is in progress and that worker
+    // the chat's accepted one, no other chat of its requests keeps one; the action ended.
+    // The mission as it is now, none when none is open.
+    std::optional<Mission> workerAccepted(const QString &chatId, const QString &workerId);
+    // The chat's worker was dropped, or the worker dropped the mission: the open mission is
+    // published again, and the chat's accepted worker forgotten only in the first case; the
+    // action ended. The mission as it is now, none when none is open.
+    std::optional<Mission> workerDropped(const QString &chatId);
+    std::optional<Mission> missionDropped();
+    // A stored attachment was deleted or marked for deletion: the mission shows it no more.
+    void attachmentRemoved(const QString &fileId);
+    // The add form was reset for a new mission: no open mission, requests or stored files; a
+    // load still running goes on.
+    void addFormReset();
+    // The edit form saved this mission, read anew: it is the open one with its stored files,
+    // and the save ended.
+    void missionSaved(const Mission &mission);
     // The open mission closed: no mission, its requests and stored files gone, and a load
     // still running dropped. Announced by closed().
     Q_INVOKABLE void closeOpenMission();
@@ -115,6 +138,7 @@ private:
                                                                    QString missionId);
     static QCoro::Task<LinkCheck> askLinkInProgress(std::shared_ptr<VxServiceClientService> backend, QString missionId);
     void applyLinkCheck(const LinkCheck &checked, LatestRequest::Ticket own);
+    std::optional<Mission> publishedAgain(const std::optional<QString> &chatWithoutWorker);
 
     Dependencies m_deps;
     LatestRequest m_missionLoads;

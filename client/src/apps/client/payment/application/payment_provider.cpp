@@ -59,11 +59,7 @@ QCoro::Task<std::optional<OrderRegistration>> PaymentProvider::registerPayment(Q
 {
     QPointer<PaymentProvider> self(this);
     const LatestRequest::Ticket ticket = m_running.current();
-    {
-        PaymentState next = state();
-        next.isLoading = true;
-        setState(std::move(next));
-    }
+    update([](PaymentState &s) { s.isLoading = true; });
     std::exception_ptr error;
     std::optional<OrderRegistration> registration;
     try {
@@ -79,13 +75,13 @@ QCoro::Task<std::optional<OrderRegistration>> PaymentProvider::registerPayment(Q
     }
     if (!self || !m_running.isCurrent(ticket))
         co_return std::nullopt;
-    PaymentState next = state();
-    next.isLoading = false;
-    if (error)
-        next.errorMessage = failureTextOf(error);
-    else if (registration)
+    if (!error && registration)
         m_awaitedOrders.insert(registration->orderId());
-    setState(std::move(next));
+    update([&](PaymentState &s) {
+        s.isLoading = false;
+        if (error)
+            s.errorMessage = failureTextOf(error);
+    });
     co_return registration;
 }
 
@@ -96,14 +92,12 @@ QCoro::Task<> PaymentProvider::confirmPayment(QString orderId)
     m_confirmedOrders.insert(orderId);
     QPointer<PaymentProvider> self(this);
     const LatestRequest::Ticket ticket = m_running.current();
-    {
-        PaymentState next = state();
-        next.isLoading = true;
-        next.orderValidation.reset();
-        next.errorCode = 0;
-        next.errorMessage.clear();
-        setState(std::move(next));
-    }
+    update([](PaymentState &s) {
+        s.isLoading = true;
+        s.orderValidation.reset();
+        s.errorCode = 0;
+        s.errorMessage.clear();
+    });
     std::exception_ptr error;
     std::optional<OrderValidation> validation;
     try {
@@ -115,11 +109,11 @@ QCoro::Task<> PaymentProvider::confirmPayment(QString orderId)
     if (!self || !m_running.isCurrent(ticket))
         co_return;
     if (error) {
-        PaymentState next = state();
-        next.isLoading = false;
-        next.errorCode = failureCodeOf(error);
-        next.errorMessage = failureTextOf(error);
-        setState(std::move(next));
+        update([&](PaymentState &s) {
+            s.isLoading = false;
+            s.errorCode = failureCodeOf(error);
+            s.errorMessage = failureTextOf(error);
+        });
         co_return;
     }
     // The new coins reach the app bar through the reloaded user.
@@ -127,21 +121,17 @@ QCoro::Task<> PaymentProvider::confirmPayment(QString orderId)
         co_await a->reloadCurrentUser();
     if (!self || !m_running.isCurrent(ticket))
         co_return;
-    PaymentState next = state();
-    next.orderValidation = validation;
-    next.isLoading = false;
-    setState(std::move(next));
+    update([&](PaymentState &s) {
+        s.orderValidation = validation;
+        s.isLoading = false;
+    });
 }
 
 QCoro::Task<std::optional<QString>> PaymentProvider::sendReceiptByEmail(QString email, QString transactionId)
 {
     QPointer<PaymentProvider> self(this);
     const LatestRequest::Ticket ticket = m_running.current();
-    {
-        PaymentState next = state();
-        next.isLoading = true;
-        setState(std::move(next));
-    }
+    update([](PaymentState &s) { s.isLoading = true; });
     std::optional<QString> failure;
     try {
         // Sent exactly as typed.
@@ -151,11 +141,8 @@ QCoro::Task<std::optional<QString>> PaymentProvider::sendReceiptByEmail(QString 
     } catch (...) {
         failure = failureTextOf(std::current_exception());
     }
-    if (self && m_running.isCurrent(ticket)) {
-        PaymentState next = state();
-        next.isLoading = false;
-        setState(std::move(next));
-    }
+    if (self && m_running.isCurrent(ticket))
+        update([](PaymentState &s) { s.isLoading = false; });
     co_return failure;
 }
 
