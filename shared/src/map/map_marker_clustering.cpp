@@ -20,6 +20,8 @@ void MapMarkerClustering::setMarkers(const std::vector<MapMarker> &markers)
             m_world0.push_back(*WebMercator::project(g, 0));
         }
     }
+    // The clusters of the old points mean nothing for the new ones (bounds()).
+    m_clustering.reset();
     m_dirty = true;
 }
 
