@@ -188,7 +188,7 @@ QSGNode *MapMarkerLayer::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
 
 MapMarkerLayer::Hit MapMarkerLayer::hitAt(const QPointF &pos) const
 {
-    return MapMarkerHitTest(m_markerWidth, m_markerHeight, m_clusterSize).at(m_scene, pos);
+    return MapMarkerHitFinder(m_markerWidth, m_markerHeight, m_clusterSize).at(m_scene, pos);
 }
 
 void MapMarkerLayer::tap(const Hit &hit)

@@ -3,7 +3,7 @@
 
 #include "map_layer_item.h"
 #include "map_marker_clustering.h"
-#include "map_marker_hit_test.h"
+#include "map_marker_hit_finder.h"
 #include "map_marker_model.h"
 #include "map_marker_painter.h"
 #include "map_marker_scene.h"
@@ -24,7 +24,7 @@
 // markers within `clusterRadius` pixels (centred on the group, with the number of its markers),
 // and the open popup's `popupDelegate` on top of its marker. The layer wires its parts: the
 // clustering says what a camera shows (MapMarkerClustering), the painter draws it into a few
-// nodes (MapMarkerPainter), taps on pins and clusters are found on it (MapMarkerHitTest;
+// nodes (MapMarkerPainter), taps on pins and clusters are found on it (MapMarkerHitFinder;
 // markerTapped, clusterTapped) and other presses go on to the map, and the popup stands on its
 // marker (MapPopupHost). The popup may declare `index`: its marker's.
 // The layer hands the markers' keys to `popupController`, so that an open popup follows its

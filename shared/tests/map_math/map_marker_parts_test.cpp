@@ -4,7 +4,7 @@
 #include "map_math_test.h"
 
 #include "map/map_marker_clustering.h"
-#include "map/map_marker_hit_test.h"
+#include "map/map_marker_hit_finder.h"
 #include "map/map_popup_placement.h"
 
 #include <QtTest>
@@ -43,7 +43,7 @@ void MapMathTest::markerHitTakesTheTopmost()
     std::stable_sort(scene.markers.begin(), scene.markers.end(),
                      [](const ShownMarker &a, const ShownMarker &b) { return a.anchor.y() < b.anchor.y(); });
     scene.clusters = {{7, {200, 100}, 5}};
-    const MarkerHit found = MapMarkerHitTest(56, 60, 40).at(scene, press);
+    const MarkerHit found = MapMarkerHitFinder(56, 60, 40).at(scene, press);
     QCOMPARE(found.kind, hit.kind);
     QCOMPARE(found.index, hit.index);
 }

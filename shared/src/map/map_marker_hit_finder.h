@@ -16,9 +16,9 @@ struct MarkerHit {
 // square on its centre) holds it, else the topmost marker whose box (`markerWidth` by
 // `markerHeight`, standing on its anchor) holds it. Topmost is drawn last: clusters over markers,
 // and of the markers the southernmost.
-class MapMarkerHitTest {
+class MapMarkerHitFinder {
 public:
-    MapMarkerHitTest(double markerWidth, double markerHeight, double clusterSize)
+    MapMarkerHitFinder(double markerWidth, double markerHeight, double clusterSize)
         : m_markerWidth(markerWidth), m_markerHeight(markerHeight), m_clusterSize(clusterSize)
     {
     }

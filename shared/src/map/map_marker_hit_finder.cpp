@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "map_marker_hit_test.h"
+#include "map_marker_hit_finder.h"
 
 #include <QRectF>
 
-MarkerHit MapMarkerHitTest::at(const MarkerScene &scene, const QPointF &pos) const
+MarkerHit MapMarkerHitFinder::at(const MarkerScene &scene, const QPointF &pos) const
 {
     for (auto it = scene.clusters.rbegin(); it != scene.clusters.rend(); ++it) {
         const QRectF box(it->centre - QPointF(m_clusterSize / 2, m_clusterSize / 2),
