@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "geo_point.h"
 #include "map_layer_item.h"
+#include "map_marker_clustering.h"
+#include "map_marker_hit_finder.h"
 #include "map_marker_model.h"
+#include "map_marker_painter.h"
+#include "map_marker_scene.h"
 #include "map_popup_controller.h"
+#include "map_popup_host.h"
 #include "marker_clusterer.h"
 
 #include <QColor>
-#include <QHash>
-#include <QImage>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QVariantList>
@@ -20,11 +22,11 @@
 // The map's markers, drawn by this one item from `model`: one pin per visible single marker
 // (bottom centre on its position, in its colour with its icon), one cluster per visible group of
 // markers within `clusterRadius` pixels (centred on the group, with the number of its markers),
-// and the open popup's `popupDelegate` on top of its marker. Pins and clusters are pictures
-// painted into a few image nodes covering the layer (under the software renderer, nodes that
-// paint them straight into the window), so that a frame costs the scene graph the same handful
-// of nodes however many pins it shows; taps on them are found here (markerTapped, clusterTapped)
-// and other presses go on to the map. The popup may declare `index`: its marker's.
+// and the open popup's `popupDelegate` on top of its marker. The layer wires its parts: the
+// clustering says what a camera shows (MapMarkerClustering), the painter draws it into a few
+// nodes (MapMarkerPainter), taps on pins and clusters are found on it (MapMarkerHitFinder;
+// markerTapped, clusterTapped) and other presses go on to the map, and the popup stands on its
+// marker (MapPopupHost). The popup may declare `index`: its marker's.
 // The layer hands the markers' keys to `popupController`, so that an open popup follows its
 // item when the model is replaced.
 class MapMarkerLayer : public MapLayerItem {
@@ -35,6 +37,7 @@ class MapMarkerLayer : public MapLayerItem {
     Q_PROPERTY(bool animate READ animate WRITE setAnimate NOTIFY animateChanged)
     // Where the animated pins are in their pulse, 0 to 1.
     Q_PROPERTY(qreal pulse READ pulse WRITE setPulse NOTIFY pulseChanged)
+    // The clusters' colour: the view gives its theme's.
     Q_PROPERTY(QColor clusterColor READ clusterColor WRITE setClusterColor NOTIFY clusterColorChanged)
     Q_PROPERTY(QQmlComponent *popupDelegate MEMBER m_popupDelegate NOTIFY delegatesChanged)
     Q_PROPERTY(
@@ -50,28 +53,9 @@ class MapMarkerLayer : public MapLayerItem {
     Q_PROPERTY(int visibleClusterCount READ visibleClusterCount NOTIFY layoutDone)
 
 public:
-    // The side of the square pieces the layer's pictures are painted in: a pulse step repaints
-    // only the pieces that hold an animated pin.
-    static constexpr int pieceSize = 256;
-
-    // A drawn marker: its index in the model and its position (bottom centre, layer coordinates).
-    struct ShownMarker {
-        int index;
-        QPointF anchor;
-        int look;
-    };
-    // A drawn cluster: its index for clusterBounds(), its centre and how many points it holds.
-    struct ShownCluster {
-        int clusterIndex;
-        QPointF centre;
-        int count;
-    };
-    // What a press lands on: the topmost cluster, else the southernmost marker whose box holds it.
-    struct Hit {
-        enum Kind { None, Marker, Cluster } kind = None;
-        int index = -1; // the marker's index, or the cluster's
-        friend bool operator==(const Hit &, const Hit &) = default;
-    };
+    using ShownMarker = ::ShownMarker;
+    using ShownCluster = ::ShownCluster;
+    using Hit = MarkerHit;
 
     explicit MapMarkerLayer(QQuickItem *parent = nullptr);
     ~MapMarkerLayer() override;
@@ -82,30 +66,22 @@ public:
     void setAnimate(bool animate);
     qreal pulse() const { return m_pulse; }
     void setPulse(qreal pulse);
-    QColor clusterColor() const { return m_clusterColor; }
+    QColor clusterColor() const { return m_painter.clusterColor(); }
     void setClusterColor(const QColor &color);
     MapPopupController *popupController() const { return m_popupController; }
     void setPopupController(MapPopupController *c);
     QRectF popupArea() const { return m_popupArea; }
     void setPopupArea(const QRectF &area);
-    int visibleMarkerCount() const { return int(m_shownMarkers.size()); }
-    int visibleClusterCount() const { return int(m_shownClusters.size()); }
+    int visibleMarkerCount() const { return int(m_scene.markers.size()); }
+    int visibleClusterCount() const { return int(m_scene.clusters.size()); }
     // In drawing order: northern markers first, southern ones over them.
-    const std::vector<ShownMarker> &shownMarkers() const { return m_shownMarkers; }
-    const std::vector<ShownCluster> &shownClusters() const { return m_shownClusters; }
+    const std::vector<ShownMarker> &shownMarkers() const { return m_scene.markers; }
+    const std::vector<ShownCluster> &shownClusters() const { return m_scene.clusters; }
     Hit hitAt(const QPointF &pos) const;
 
     // [south, west, north, east] of the pins of the cluster drawn with `clusterIndex`; [] when
     // there is no such cluster.
-    Q_INVOKABLE QVariantList clusterBounds(int clusterIndex) const;
-
-    // The first point lying within 0.000001 degrees (latitude and longitude) of the given
-    // one: two points at one place share the first one's popup. -1 when none.
-    static int samePointIndex(const std::vector<GeoPoint> &locations, int index);
-    // The picture of a cluster of `count` points: three rings in `color` and the number in white,
-    // centred in a square of `clusterPictureSize` at a device pixel ratio.
-    static QImage renderCluster(int count, const QColor &color, qreal dpr);
-    static constexpr int clusterPictureSize = 48;
+    Q_INVOKABLE QVariantList clusterBounds(int clusterIndex) const { return m_clustering.bounds(clusterIndex); }
 
 signals:
     void modelChanged();
@@ -132,17 +108,6 @@ protected:
     void touchUngrabEvent() override;
 
 private:
-    struct Look {
-        QRgb color;
-        QString icon;
-        bool animated;
-        friend bool operator==(const Look &, const Look &) = default;
-        friend size_t qHash(const Look &l, size_t seed = 0) noexcept
-        {
-            return qHashMulti(seed, l.color, l.icon, l.animated);
-        }
-    };
-    QQuickItem *create(QQmlComponent *component, const QVariantMap &properties);
     // Reads the model's markers: positions, looks, and the popup controller's keys.
     void readModel();
     void readLooks();
@@ -150,8 +115,6 @@ private:
     void schedule();
     void relayoutIfScheduled();
     void tap(const Hit &hit);
-    const QImage &pinPicture(int look, int step, qreal dpr);
-    const QImage &clusterPicture(int count, qreal dpr);
 
     QPointer<MapMarkerModel> m_model;
     bool m_animate = true;
@@ -163,33 +126,16 @@ private:
     double m_clusterSize = 40;
     double m_clusterRadius = MarkerClusterer::defaultRadius;
     double m_offZoom = MarkerClusterer::noClusteringFromZoom;
-    QColor m_clusterColor = QColor::fromRgba(0xFFE67800);
     qreal m_pulse = 0;
     int m_step = 0;
 
-    std::vector<GeoPoint> m_geo;
-    std::vector<int> m_validIndex; // the marker's index of each projected point
-    std::vector<QPointF> m_world0; // world pixels at zoom 0
-    MarkerClusterLevels m_levels;
-    MarkerClusterLevels::Shared m_clustering; // what is drawn, scaled to the zoom
-    bool m_clustersDirty = true;
-    // The zoom of the latest layout, and whether it has moved since the map's zoom last rested.
-    double m_laidZoom = -1;
-    bool m_zoomMoving = false;
-
-    std::vector<Look> m_looks; // the distinct looks of the markers
-    std::vector<int> m_lookOf; // per marker
-    std::vector<ShownMarker> m_shownMarkers;
-    std::vector<ShownCluster> m_shownClusters;
+    MapMarkerClustering m_clustering;
+    MapMarkerPainter m_painter;
+    MapPopupHost m_popup{this};
+    MarkerScene m_scene;
     bool m_animatedShown = false;
-    // Pictures by look and pulse step, and clusters by count, at m_pictureDpr.
-    QHash<qint64, QImage> m_pinPictures;
-    QHash<int, QImage> m_clusterPictures;
-    qreal m_pictureDpr = 0;
 
     Hit m_pressed;
     Hit m_touched;
-    QQuickItem *m_popup = nullptr;
-    int m_popupIndex = -1;
     bool m_scheduled = false;
 };

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: MIT
-// Projection, tile coverage, clustering, popup placement, snapping and the circle's picture.
+// Projection, tile coverage, clustering, snapping and the circle's picture.
 #include "map_math_test.h"
 
 #include "map/circle_picture.h"
 #include "map/cluster_camera.h"
-#include "map/map_popup_placement.h"
 #include "map/map_snapping.h"
 #include "map/marker_clusterer.h"
 #include "map/tile_coverage.h"
@@ -336,43 +335,6 @@ void MapMathTest::clusterCameraFitsItsPins()
     QVERIFY(std::abs(camera.center.longitude - (west + east) / 2) < 1e-9);
     // Empty: the camera stays at its zoom.
     QCOMPARE(ClusterCamera::forPins({}, view, zoom, 20).zoom, zoom);
-}
-
-void MapMathTest::popupCardStaysInTheFreeArea_data()
-{
-    // A card of 220 x 150 for a pin 60 high; the free area of an 800 x 600 map below a search
-    // bar (top 82) and left of the controls (right 700). Where the card's top-left lands,
-    // whether it is below the pin, and where its pointer is.
-    QTest::addColumn<QPointF>("marker");
-    QTest::addColumn<QRectF>("area");
-    QTest::addColumn<QPointF>("topLeft");
-    QTest::addColumn<bool>("below");
-    QTest::addColumn<double>("pointerX");
-    const QRectF free(8, 82, 692, 510);
-    // clang-format off
-    QTest::newRow("room above: plain") << QPointF(400, 400) << free << QPointF(290, 190) << false << 110.0;
-    QTest::newRow("near the search bar: below the pin") << QPointF(200, 150) << free << QPointF(90, 150) << true << 110.0;
-    QTest::newRow("at the left edge: shifted in") << QPointF(20, 400) << free << QPointF(8, 190) << false << 18.0;
-    QTest::newRow("under the controls' edge: shifted left") << QPointF(690, 400) << free << QPointF(480, 190) << false << 202.0;
-    QTest::newRow("phone width: inside 8..322") << QPointF(300, 500) << QRectF(8, 8, 314, 584) << QPointF(102, 290) << false << 198.0;
-    QTest::newRow("no area: plain") << QPointF(200, 150) << QRectF() << QPointF(90, -60) << false << 110.0;
-    QTest::newRow("pin outside the area moves with the map") << QPointF(760, 400) << free << QPointF(650, 190) << false << 110.0;
-    QTest::newRow("both short: the roomier side") << QPointF(400, 250) << QRectF(8, 82, 692, 200) << QPointF(290, 40) << false << 110.0;
-    QTest::newRow("area narrower than the card: centred") << QPointF(100, 400) << QRectF(8, 82, 200, 510) << QPointF(-2, 190) << false << 102.0;
-    // clang-format on
-}
-
-void MapMathTest::popupCardStaysInTheFreeArea()
-{
-    QFETCH(QPointF, marker);
-    QFETCH(QRectF, area);
-    QFETCH(QPointF, topLeft);
-    QFETCH(bool, below);
-    QFETCH(double, pointerX);
-    const MapPopupPlacement p = MapPopupPlacement::place(marker, QSizeF(220, 150), 60, area);
-    QCOMPARE(p.topLeft, topLeft);
-    QCOMPARE(p.below, below);
-    QCOMPARE(p.pointerX, pointerX);
 }
 
 void MapMathTest::snapping_data()

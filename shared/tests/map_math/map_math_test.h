@@ -36,6 +36,9 @@ private slots:
     void clusterCameraFitsItsPins();
     void popupCardStaysInTheFreeArea_data();
     void popupCardStaysInTheFreeArea();
+    void markerHitTakesTheTopmost_data();
+    void markerHitTakesTheTopmost();
+    void clusterBoundsFollowTheMarkers();
 
     void snapping_data();
     void snapping();
