@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 pragma Singleton
 import QtQuick
+import Tasklora.Shared
 
 // The application theme: the light scheme is the one in force; the dark one
 // is kept for completeness. Text styles are font values plus a colour.
@@ -18,7 +19,7 @@ QtObject {
     readonly property string tifinaghFontFamily: "Noto Sans Tifinagh"
 
     readonly property QtObject light: QtObject {
-        readonly property color primary: "#FF00B8D4"
+        readonly property color primary: ThemeColours.brand
         readonly property color contentOnPrimary: "#FFFFFFFF"
         readonly property color primaryContainer: "#FF7EEAF5"
         readonly property color secondary: "#FF1A1A1A"
@@ -67,7 +68,7 @@ QtObject {
     readonly property color hint: scheme.primary
     readonly property color disabled: "#FF000000"
     readonly property color icon: scheme.primary
-    readonly property color progress: "#FF00B8D4"
+    readonly property color progress: ThemeColours.brand
     readonly property color buttonFill: withAlpha(scheme.primary, 0.80)
     readonly property color snackBarBackground: scheme.contentOnSurface
     readonly property color snackBarText: Qt.rgba(1, 1, 1, 0.70)
@@ -230,14 +231,24 @@ QtObject {
     readonly property color chatMediaText: "#FF667085"
     readonly property color chatMediaTitle: "#FF475467"
 
-    // Map: the location dot and its halo, the pin red, the card ground, the drawn map's water.
+    // Map: the location dot and its halo, the card ground, the drawn map's water.
     readonly property color locationBlue: "#FF2196F3"
     readonly property color locationGlow: "#CC2196F3"
     readonly property color locationGlowEnd: "#002196F3"
     readonly property color locationAccuracy: "#182196F3"
-    readonly property color mapPin: "#FFF44336"
     readonly property color mapPlaceholder: "#FFEEF1EA"
     readonly property color mapWater: "#FFB3E5FC"
+
+    // The home map's pin types, drawn by the map's C++ layer from the same values; a mission's
+    // place on any map is its pin. On the pin panel's white an event is purple, as its yellow
+    // cannot be read there. The phone's marker card draws a mission's tool in blue.
+    readonly property color pinMission: ThemeColours.pinMission
+    readonly property color pinPublic: ThemeColours.pinPublic
+    readonly property color pinHistoric: ThemeColours.pinHistoric
+    readonly property color pinEvent: ThemeColours.pinEvent
+    readonly property color pinStore: ThemeColours.pinStore
+    readonly property color pinEventOnWhite: "#FF9C27B0"
+    readonly property color cardMissionIcon: "#FF448AFF"
 
     // Shadows, scrims and veils: black and white at the opacity in the name.
     readonly property color shadow5: "#0D000000"
@@ -257,7 +268,7 @@ QtObject {
     readonly property color appBarBackground: "#FFFFFFFF"
     readonly property color appBarIcon: scheme.primary
     readonly property font appBarTitle: Qt.font({ family: titleFontFamily, pixelSize: 22, weight: 700 })
-    readonly property color appBarTitleColor: "#FF00B8D4"
+    readonly property color appBarTitleColor: ThemeColours.brand
 
     // Bottom navigation.
     readonly property color navBackground: scheme.surface
@@ -303,6 +314,39 @@ QtObject {
     readonly property real cardRadius: 12
     readonly property real tooltipRadius: 16
     readonly property int animationMs: 200
+
+    // The colour of a rule's tone (Tone, C++): the one place a tone becomes a colour.
+    function toneColor(tone) {
+        switch (tone) {
+        case Tone.Primary:
+            return primary
+        case Tone.Accent:
+            return accent
+        case Tone.Success:
+            return success
+        case Tone.Danger:
+            return danger
+        }
+        return statusNeutral
+    }
+
+    // A pin type's colour by its name ("mission", "public", "historic", "event", "store"); on the
+    // pin panel (`onPanel`) an event is purple; any other name is grey.
+    function pinColor(type, onPanel) {
+        switch (type) {
+        case "mission":
+            return pinMission
+        case "public":
+            return pinPublic
+        case "historic":
+            return pinHistoric
+        case "event":
+            return onPanel ? pinEventOnWhite : pinEvent
+        case "store":
+            return pinStore
+        }
+        return textMidGrey
+    }
 
     function withAlpha(c, a) {
         return Qt.rgba(c.r, c.g, c.b, a)

@@ -43,7 +43,7 @@ Item {
             MapIcon {
                 anchors.fill: parent
                 size: 40
-                color: Theme.mapPin
+                color: Theme.pinMission
                 path: MissionIcons.path("location")
             }
         }
