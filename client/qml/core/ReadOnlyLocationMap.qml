@@ -59,7 +59,7 @@ Item {
         height: 36
         radius: 18
         color: "white"
-        border.color: Theme.shadow12
+        border.color: Theme.shadow13
         MapIcon {
             anchors.centerIn: parent
             size: 20
