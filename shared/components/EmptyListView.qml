@@ -47,7 +47,7 @@ Flickable {
             width: parent.width
             text: root.title
             font: Theme.headlineSmall
-            color: Theme.headlineSmallColor
+            color: Theme.textStyleColor
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
         }

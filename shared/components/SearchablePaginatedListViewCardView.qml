@@ -88,7 +88,7 @@ Item {
                 background: Rectangle {
                     implicitHeight: 44
                     radius: 22
-                    color: Theme.listBackground
+                    color: Theme.pageBackground
                     border.width: search.activeFocus ? 2 : 1
                     border.color: search.activeFocus ? Theme.primary : Theme.grey300
                     Behavior on border.color { ColorAnimation { duration: Theme.animationMs } }

@@ -7,7 +7,7 @@ Item {
     id: root
 
     property real size: 36
-    property color color: Theme.progress
+    property color color: Theme.brand
     property bool running: visible
 
     implicitWidth: size

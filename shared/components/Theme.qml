@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 pragma Singleton
 import QtQuick
+import Tasklora.Shared
 
 // The application theme: the light scheme is the one in force; the dark one
 // is kept for completeness. Text styles are font values plus a colour.
@@ -18,7 +19,7 @@ QtObject {
     readonly property string tifinaghFontFamily: "Noto Sans Tifinagh"
 
     readonly property QtObject light: QtObject {
-        readonly property color primary: "#FF00B8D4"
+        readonly property color primary: ThemeColours.brand
         readonly property color contentOnPrimary: "#FFFFFFFF"
         readonly property color primaryContainer: "#FF7EEAF5"
         readonly property color secondary: "#FF1A1A1A"
@@ -45,7 +46,12 @@ QtObject {
     }
     readonly property QtObject scheme: dark ? darkScheme : light
 
-    // Colour roles.
+    // Colour roles. A role of the view toolkit that is one of these colours has no name of its
+    // own: icons, hints, app bar icons, the floating button and the selected navigation item are
+    // the primary; tab labels and unselected navigation items the secondary; the canvas and the
+    // navigation bar the surface; the snack bar the content on surface; shadows the primary
+    // container; the floating button's content the content on primary; the app bar the scaffold
+    // background; disabled content black.
     readonly property color primary: scheme.primary
     readonly property color contentOnPrimary: scheme.contentOnPrimary
     readonly property color primaryContainer: scheme.primaryContainer
@@ -58,23 +64,16 @@ QtObject {
     readonly property color contentOnSurface: scheme.contentOnSurface
     readonly property color outline: scheme.outline
     readonly property color scaffoldBackground: "#FFFFFFFF"
-    readonly property color canvas: scheme.surface
     readonly property color card: "#FF232323"
-    readonly property color shadow: scheme.primaryContainer
     readonly property color splash: withAlpha(scheme.primary, 0.10)
     readonly property color focus: withAlpha(scheme.secondary, 0.10)
     readonly property color highlight: "transparent"
-    readonly property color hint: scheme.primary
-    readonly property color disabled: "#FF000000"
-    readonly property color icon: scheme.primary
-    readonly property color progress: "#FF00B8D4"
     readonly property color buttonFill: withAlpha(scheme.primary, 0.80)
-    readonly property color snackBarBackground: scheme.contentOnSurface
     readonly property color snackBarText: Qt.rgba(1, 1, 1, 0.70)
-    readonly property color fabForeground: "#FFFFFFFF"
-    readonly property color fabBackground: scheme.primary
-    readonly property color tabLabel: scheme.secondary
     readonly property color tabUnselectedLabel: withAlpha(scheme.secondary, 0.50)
+    // The brand: the light primary in either scheme, for progress indicators, app bar titles and
+    // the start screen (drawn in C++ before QML is loaded, from the same value).
+    readonly property color brand: ThemeColours.brand
 
     // Neutral tones used by several components.
     readonly property color textStrong: Qt.rgba(0, 0, 0, 0.87)
@@ -137,36 +136,22 @@ QtObject {
 
     // Text tones.
     readonly property color textBody: "#FF3C4049"
+    readonly property color textBodyCool: "#FF3F4653"
+    readonly property color textMeta: "#FF767779"
     readonly property color textHint: "#FF8A8F98"
     readonly property color textDisabled: "#FFCBD0D6"
-    readonly property color textBlack87: "#DE000000"
-    readonly property color textBlack87Soft: "#DD000000"
-    readonly property color textBlack54: "#8A000000"
     readonly property color iconFaint: "#FFB8BCC4"
     readonly property color dropdownHint: "#FFD2D2D2"
     readonly property color placeholderTitle: "#FF1D2B4F"
     readonly property color placeholderText: "#FF4A5570"
-    readonly property color navInactive: "#FF77787A"
-    readonly property color navChipText: "#FF3D4451"
     readonly property color link: "#FF1E88E5"
 
     // Surfaces and page backgrounds.
     readonly property color rootBackground: "#FFF6F7FB"
     readonly property color pageBackground: "#FFF7F8FA"
-    readonly property color profileBackground: "#FFF5F6F8"
-    readonly property color listBackground: "#FFF5F7F8"
-    readonly property color backdrop: "#FFF4F6F8"
-    readonly property color panelBackground: "#FFF7F9FB"
-    readonly property color fieldBackground: "#FFF5F7F9"
-    readonly property color surfaceSubtle: "#FFF1F2F4"
     readonly property color surfaceHover: "#FFF5F7FA"
     readonly property color listHover: "#FFF7F9FA"
-    readonly property color rowPressed: "#FFF7F7F7"
-    readonly property color surfacePressed: "#FFEFEFEF"
-    readonly property color buttonNeutral: "#FFF0F0F0"
-    readonly property color appBarPill: "#FFF1F3F6"
-    readonly property color signInGradientTop: "#FFE6F8FB"
-    readonly property color walletBackground: "#FFE6F9FC"
+    readonly property color primaryWash: "#FFE6F9FC"
     readonly property color walletBorder: "#FF8EE3EF"
     readonly property color avatarBackground: "#FFDCE3EA"
     readonly property color avatarIcon: "#FF7A8794"
@@ -174,10 +159,8 @@ QtObject {
     readonly property color snackBarDark: "#FF323232"
 
     // Borders and dividers.
-    readonly property color cardBorder: "#FFE8EAED"
     readonly property color dividerLight: "#FFEEF0F3"
     readonly property color borderSoft: "#FFE6E6E6"
-    readonly property color borderLight: "#FFDDDDDD"
     readonly property color fieldBorder: "#FFE0E3E8"
     readonly property color textAreaBorder: "#FFD5DAE0"
 
@@ -213,39 +196,39 @@ QtObject {
     readonly property color chatOwnAccent: "#FF4CAF50"
     readonly property color bubbleOwn: "#FFD0FECF"
     readonly property color bubbleOwnBorder: "#FF7FCF86"
-    readonly property color bubbleIncomingBorder: "#FFE3E5E8"
-    readonly property color replyOwnBackground: "#FFB9F0B8"
-    readonly property color linkPreviewOwnBackground: "#FFB9F3B8"
+    readonly property color bubbleOwnInset: "#FFB9F0B8"
     readonly property color readReceipt: "#FF34B7F1"
     readonly property color textSelection: "#FF9FD8FF"
     readonly property color chatDivider: "#FFE2E6EE"
-    readonly property color chatListGradientEnd: "#FFF1F4F9"
-    readonly property color chatSurfaceHover: "#FFF2F4F7"
     readonly property color chatInputBorder: "#FFC9CDD4"
     readonly property color chatMessageText: "#FF0A0A0A"
-    readonly property color chatTextBody: "#FF3F4653"
     readonly property color chatTextMuted: "#FF9EA8BD"
     readonly property color chatIcon: "#FF5B6475"
-    readonly property color chatMeta: "#FF767779"
     readonly property color chatMediaText: "#FF667085"
-    readonly property color chatMediaTitle: "#FF475467"
 
-    // Map: the location dot and its halo, the pin red, the card ground, the drawn map's water.
+    // Map: the location dot and its halo, the card ground, the drawn map's water.
     readonly property color locationBlue: "#FF2196F3"
     readonly property color locationGlow: "#CC2196F3"
     readonly property color locationGlowEnd: "#002196F3"
     readonly property color locationAccuracy: "#182196F3"
-    readonly property color mapPin: "#FFF44336"
     readonly property color mapPlaceholder: "#FFEEF1EA"
     readonly property color mapWater: "#FFB3E5FC"
 
+    // The home map's pin types, drawn by the map's C++ layer from the same values; a mission's
+    // place on any map is its pin. On the pin panel's white an event is purple, as its yellow
+    // cannot be read there. The phone's marker card draws a mission's tool in blue.
+    readonly property color pinMission: ThemeColours.pinMission
+    readonly property color pinPublic: ThemeColours.pinPublic
+    readonly property color pinHistoric: ThemeColours.pinHistoric
+    readonly property color pinEvent: ThemeColours.pinEvent
+    readonly property color pinStore: ThemeColours.pinStore
+    readonly property color pinEventOnWhite: "#FF9C27B0"
+    readonly property color cardMissionIcon: "#FF448AFF"
+
     // Shadows, scrims and veils: black and white at the opacity in the name.
-    readonly property color shadow5: "#0D000000"
     readonly property color shadow6: "#0F000000"
-    readonly property color shadow7: "#12000000"
     readonly property color shadow8: "#14000000"
     readonly property color shadow10: "#1A000000"
-    readonly property color shadow12: "#1F000000"
     readonly property color shadow13: "#22000000"
     readonly property color shadow20: "#33000000"
     readonly property color scrim40: "#66000000"
@@ -254,43 +237,31 @@ QtObject {
     readonly property color white85: "#D9FFFFFF"
 
     // App bar.
-    readonly property color appBarBackground: "#FFFFFFFF"
-    readonly property color appBarIcon: scheme.primary
     readonly property font appBarTitle: Qt.font({ family: titleFontFamily, pixelSize: 22, weight: 700 })
-    readonly property color appBarTitleColor: "#FF00B8D4"
 
     // Bottom navigation.
-    readonly property color navBackground: scheme.surface
-    readonly property color navSelected: scheme.primary
-    readonly property color navUnselected: scheme.secondary
     readonly property int navSelectedLabelSize: 12
     readonly property int navUnselectedLabelSize: 10
 
-    // Text styles (font + colour). Body styles are regular weight at the
-    // default size and colour, as the theme replaces them whole.
+    // Text styles. Body styles are regular weight at the default size and colour, as the theme
+    // replaces them whole; the others are in one of two colours: display large and small,
+    // headline small, title medium and label large in the first, display medium, headline
+    // medium, title large and title small in the second.
     readonly property int defaultFontSize: 14
+    readonly property color textStyleColor: dark ? "#FFFAFAFA" : light.secondary
+    readonly property color textStylePrimaryColor: dark ? "#FF1D5B79" : light.primary
     readonly property font displayLarge: Qt.font({ family: fontFamily, pixelSize: 60, weight: 600 })
-    readonly property color displayLargeColor: dark ? "#FFFAFAFA" : light.secondary
     readonly property font displayMedium: Qt.font({ family: fontFamily, pixelSize: 50, weight: 600 })
-    readonly property color displayMediumColor: dark ? "#FF1D5B79" : light.primary
     readonly property font displaySmall: Qt.font({ family: fontFamily, pixelSize: 40, weight: 500 })
-    readonly property color displaySmallColor: dark ? "#FFFAFAFA" : light.secondary
     readonly property font headlineMedium: Qt.font({ family: fontFamily, pixelSize: dark ? 28 : 25, weight: 600 })
-    readonly property color headlineMediumColor: dark ? "#FF1D5B79" : light.primary
     readonly property font headlineSmall: Qt.font({ family: fontFamily, pixelSize: 24, weight: 700 })
-    readonly property color headlineSmallColor: dark ? "#FFFAFAFA" : light.secondary
     readonly property font titleLarge: Qt.font({ family: fontFamily, pixelSize: 22, weight: 700 })
-    readonly property color titleLargeColor: dark ? "#FF1D5B79" : light.primary
     readonly property font titleMedium: Qt.font({ family: fontFamily, pixelSize: 18, weight: dark ? 500 : 600 })
-    readonly property color titleMediumColor: dark ? "#FFFAFAFA" : light.secondary
     readonly property font titleSmall: Qt.font({ family: fontFamily, pixelSize: 18, weight: 500 })
-    readonly property color titleSmallColor: dark ? "#FF1D5B79" : light.primary
     readonly property font bodyLarge: Qt.font({ family: fontFamily, pixelSize: 16, weight: 400 })
     readonly property font bodyMedium: Qt.font({ family: fontFamily, pixelSize: 14, weight: 400 })
     readonly property font bodySmall: Qt.font({ family: fontFamily, pixelSize: 12, weight: 400 })
-    readonly property color bodyColor: scheme.contentOnSurface
     readonly property font labelLarge: Qt.font({ family: fontFamily, pixelSize: 12, weight: 500 })
-    readonly property color labelLargeColor: dark ? "#FFFAFAFA" : light.secondary
 
     // Component shapes.
     readonly property real fieldRadius: 8
@@ -303,6 +274,39 @@ QtObject {
     readonly property real cardRadius: 12
     readonly property real tooltipRadius: 16
     readonly property int animationMs: 200
+
+    // The colour of a rule's tone (Tone, C++): the one place a tone becomes a colour.
+    function toneColor(tone) {
+        switch (tone) {
+        case Tone.Primary:
+            return primary
+        case Tone.Accent:
+            return accent
+        case Tone.Success:
+            return success
+        case Tone.Danger:
+            return danger
+        }
+        return statusNeutral
+    }
+
+    // A pin type's colour by its name ("mission", "public", "historic", "event", "store"); on the
+    // pin panel (`onPanel`) an event is purple; any other name is grey.
+    function pinColor(type, onPanel) {
+        switch (type) {
+        case "mission":
+            return pinMission
+        case "public":
+            return pinPublic
+        case "historic":
+            return pinHistoric
+        case "event":
+            return onPanel ? pinEventOnWhite : pinEvent
+        case "store":
+            return pinStore
+        }
+        return textMidGrey
+    }
 
     function withAlpha(c, a) {
         return Qt.rgba(c.r, c.g, c.b, a)

@@ -63,7 +63,7 @@ Item {
                         textFormat: Text.PlainText
                         text: tab.text
                         font: tab.font
-                        color: tab.checked ? Theme.tabLabel : Theme.tabUnselectedLabel
+                        color: tab.checked ? Theme.secondary : Theme.tabUnselectedLabel
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
                     }

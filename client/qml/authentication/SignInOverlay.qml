@@ -32,7 +32,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         gradient: Gradient {
-            GradientStop { position: 0; color: Theme.signInGradientTop }
+            GradientStop { position: 0; color: Theme.primaryWash }
             GradientStop { position: 1; color: Theme.pageBackground }
         }
     }

@@ -26,7 +26,7 @@ Item {
         anchors.fill: parent
         gradient: Gradient {
             GradientStop { position: 0.0; color: Theme.surface }
-            GradientStop { position: 1.0; color: Theme.chatListGradientEnd }
+            GradientStop { position: 1.0; color: Theme.slate100 }
         }
     }
 

@@ -160,7 +160,7 @@ Rectangle {
                                 font.family: Theme.fontFamily
                                 font.pixelSize: 14
                                 font.weight: tabs.currentIndex === tab.index ? Font.DemiBold : Font.Normal
-                                color: tabs.currentIndex === tab.index ? Theme.tabLabel : Theme.tabUnselectedLabel
+                                color: tabs.currentIndex === tab.index ? Theme.secondary : Theme.tabUnselectedLabel
                             }
                             background: Rectangle {
                                 color: "white"

@@ -92,7 +92,7 @@ Rectangle {
             PillButton { objectName: "retryProfile"; text: qsTrId("generic_Retry"); onClicked: profileModel.retry() }
             PillButton {
                 text: qsTrId("no_description")
-                fill: Theme.surfaceSubtle
+                fill: Theme.coolGrey100
                 textColor: Theme.textStrong
                 onClicked: profileModel.close()
             }
@@ -176,7 +176,7 @@ Rectangle {
                     contentItem: Icon { name: "close"; size: 22; color: Theme.textStrong }
                     background: Rectangle {
                         radius: 20
-                        color: closeButton.hovered ? Theme.surfaceSubtle : "transparent"
+                        color: closeButton.hovered ? Theme.coolGrey100 : "transparent"
                         FocusRing { control: closeButton }
                     }
                     onClicked: profileModel.close()

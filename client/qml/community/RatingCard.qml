@@ -15,7 +15,7 @@ Rectangle {
     implicitHeight: body.implicitHeight + 32
     radius: 8
     color: "white"
-    border.color: mobile ? Theme.shadow8 : Theme.borderLight
+    border.color: mobile ? Theme.shadow8 : Theme.grey300
 
     Column {
         id: body
@@ -66,7 +66,7 @@ Rectangle {
             rightPadding: 12
             background: Rectangle {
                 radius: 8
-                color: Theme.fieldBackground
+                color: Theme.pageBackground
                 border.color: reviewField.activeFocus ? Theme.primary : Theme.textAreaBorder
             }
         }

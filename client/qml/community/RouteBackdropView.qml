@@ -11,7 +11,7 @@ Rectangle {
     property string routeName: ""
     property var pathParameters: ({})
 
-    color: Theme.backdrop
+    color: Theme.pageBackground
 
     RouteBackdrop {
         id: backdrop

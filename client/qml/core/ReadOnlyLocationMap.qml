@@ -43,7 +43,7 @@ Item {
             MapIcon {
                 anchors.fill: parent
                 size: 40
-                color: Theme.mapPin
+                color: Theme.pinMission
                 path: MissionIcons.path("location")
             }
         }
@@ -59,7 +59,7 @@ Item {
         height: 36
         radius: 18
         color: "white"
-        border.color: Theme.shadow12
+        border.color: Theme.shadow13
         MapIcon {
             anchors.centerIn: parent
             size: 20

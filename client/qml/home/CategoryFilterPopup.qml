@@ -35,7 +35,7 @@ Popup {
     focus: true // takes the keyboard, so that Escape closes it
     closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
     padding: 12
-    T.Overlay.modal: Rectangle { color: Theme.shadow5 }
+    T.Overlay.modal: Rectangle { color: Theme.shadow6 }
 
     background: Rectangle {
         radius: 12

@@ -65,7 +65,7 @@ Item {
         MapIcon {
             anchors.centerIn: parent
             size: 35
-            color: root.card.iconColor || "black"
+            color: root.card.iconName === "build" ? Theme.cardMissionIcon : Theme.pinPublic
             path: HomeIcons.path(root.card.iconName || "")
         }
     }

@@ -120,7 +120,7 @@ Item {
                 y: 4
                 buttonWidth: parent.width - 8
                 fontSize: 13
-                backgroundColor: root.card.buttonColor || Theme.accent
+                backgroundColor: Theme.toneColor(root.card.buttonTone ?? Tone.Accent)
                 text: root.card.buttonLabelKey ? qsTrId(root.card.buttonLabelKey) : ""
                 onClicked: root.controller.openCard(root.itemIndex)
             }

@@ -15,6 +15,7 @@ Item {
     property string pinId: ""
     property bool mobile: false
     readonly property alias model: pinModel
+    readonly property color typeColor: Theme.pinColor(pinModel.typeName, true)
 
     PinPanelModel {
         id: pinModel
@@ -58,15 +59,15 @@ Item {
                     width: Math.min(titleRow.implicitWidth + 24, parent.width - 2 * 56)
                     height: 32
                     radius: 16
-                    color: Qt.rgba(pinModel.typeColor.r, pinModel.typeColor.g, pinModel.typeColor.b, 0.1)
-                    border.color: pinModel.typeColor
+                    color: Qt.rgba(root.typeColor.r, root.typeColor.g, root.typeColor.b, 0.1)
+                    border.color: root.typeColor
                     Row {
                         id: titleRow
                         anchors.centerIn: parent
                         spacing: 6
                         MapIcon {
                             size: 16
-                            color: pinModel.typeColor
+                            color: root.typeColor
                             path: pinModel.hasPin ? MissionIcons.pinTypeIcon(pinModel.typeName) : MissionIcons.path("public")
                             anchors.verticalCenter: parent.verticalCenter
                         }
@@ -104,7 +105,7 @@ Item {
                 visible: pinModel.hasPin
                 anchors.verticalCenter: parent.verticalCenter
                 iconPath: MissionIcons.pinTypeIcon(pinModel.typeName)
-                iconColor: pinModel.typeColor
+                iconColor: root.typeColor
                 text: pinModel.typeKey ? qsTrId(pinModel.typeKey) : ""
             }
             PanelIconButton {
@@ -174,7 +175,7 @@ Item {
                         MissionChip {
                             visible: root.mobile
                             iconPath: MissionIcons.pinTypeIcon(pinModel.typeName)
-                            iconColor: pinModel.typeColor
+                            iconColor: root.typeColor
                             text: pinModel.typeKey ? qsTrId(pinModel.typeKey) : ""
                         }
                         Text {

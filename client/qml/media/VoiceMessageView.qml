@@ -13,7 +13,7 @@ Item {
     property int durationMs
     property bool incoming
 
-    readonly property color accent: incoming ? Theme.chatGreen : Theme.chatMeta
+    readonly property color accent: incoming ? Theme.chatGreen : Theme.textMeta
     readonly property bool failed: player.status === VoicePlayer.Failed
 
     implicitWidth: 250

@@ -313,7 +313,7 @@ Item {
             anchors.right: parent.right
             anchors.margins: root.mobile ? 16 : 17
             buttonWidth: root.mobile ? card.width - 32 : Math.min(365, card.width - 34)
-            backgroundColor: panelModel.requestButtonColor
+            backgroundColor: Theme.toneColor(panelModel.requestButtonTone)
             borderRadius: 10
             paddingVertical: 12
             text: panelModel.requestButtonKey.length > 0 ? qsTrId(panelModel.requestButtonKey) : ""

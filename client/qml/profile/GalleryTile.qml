@@ -19,7 +19,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: 10
-        color: Theme.surfaceSubtle
+        color: Theme.coolGrey100
         clip: true
         NetworkImageViewer {
             anchors.fill: parent

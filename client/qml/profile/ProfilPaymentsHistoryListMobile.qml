@@ -14,7 +14,7 @@ Rectangle {
 
     ProfileWalletModel { id: walletModel }
 
-    color: Theme.profileBackground
+    color: Theme.pageBackground
     implicitHeight: Window.window ? Window.window.height - 120 : 600
     Component.onCompleted: Qt.callLater(walletModel.startGetPaymentHistoryUser, 0, 10)
 
@@ -60,7 +60,7 @@ Rectangle {
                 height: cardColumn.height + 28
                 radius: 12
                 color: "white"
-                border.color: Theme.cardBorder
+                border.color: Theme.divider
                 Column {
                     id: cardColumn
                     x: 14

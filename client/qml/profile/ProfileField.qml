@@ -47,7 +47,7 @@ Column {
         width: parent.width
         height: field.multiline ? Math.max(field.minLines * 22 + 18, Math.min(field.maxLines * 22 + 18, input.contentHeight + 18)) : 40
         radius: 8
-        color: field.readOnly && !field.showCalendar ? Theme.profileBackground : "white"
+        color: field.readOnly && !field.showCalendar ? Theme.pageBackground : "white"
         border.color: input.activeFocus ? Theme.primary : Theme.fieldBorder
 
         TextEdit {

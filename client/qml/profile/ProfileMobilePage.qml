@@ -11,7 +11,7 @@ Rectangle {
 
     property RoutePage routePage: null
 
-    color: Theme.profileBackground
+    color: Theme.pageBackground
 
     ProfileAccountModel { id: accountModel }
 

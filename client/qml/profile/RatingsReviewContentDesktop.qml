@@ -80,7 +80,7 @@ Item {
             height: 170
             radius: 14
             color: "white"
-            border.color: Theme.cardBorder
+            border.color: Theme.divider
 
             // Anchored, so that a right-to-left layout puts it at the card's right edge and the
             // bars beside it.

@@ -13,7 +13,7 @@ Rectangle {
 
     ProfileRatingsModel { id: ratingsModel }
 
-    color: Theme.profileBackground
+    color: Theme.pageBackground
     Component.onCompleted: Qt.callLater(ratingsModel.startLoadRatingsAndReviews)
 
     MobileBackHeader {

@@ -15,7 +15,7 @@ Rectangle {
     implicitHeight: content.height + 32
     radius: 12
     color: "white"
-    border.color: Theme.cardBorder
+    border.color: Theme.divider
 
     Column {
         id: content

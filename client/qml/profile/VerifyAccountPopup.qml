@@ -109,7 +109,7 @@ Popup {
         width: content.width
         height: boxColumn.height + 28
         radius: 10
-        color: Theme.panelBackground
+        color: Theme.pageBackground
         border.color: Theme.coolGrey200
         Column {
             id: boxColumn

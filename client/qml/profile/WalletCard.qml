@@ -10,7 +10,7 @@ Rectangle {
 
     implicitHeight: column.height + 48
     radius: 12
-    color: Theme.walletBackground
+    color: Theme.primaryWash
     border.color: Theme.walletBorder
 
     ProfileWalletModel { id: walletModel }

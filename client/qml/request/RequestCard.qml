@@ -79,7 +79,7 @@ Rectangle {
                     implicitWidth: Math.max(80, statusText.implicitWidth + 16)
                     implicitHeight: 30
                     radius: 15
-                    color: card.modelData.statusColor || Theme.statusNeutral
+                    color: Theme.toneColor(card.modelData.statusTone)
                     Text {
                         id: statusText
                         textFormat: Text.PlainText

@@ -80,7 +80,7 @@ SwipeDelegate {
                         font.family: Theme.fontFamily
                         font.pixelSize: 11
                         font.bold: true
-                        color: card.modelData.statusColor || Theme.statusNeutral
+                        color: Theme.toneColor(card.modelData.statusTone)
                     }
                 }
             }

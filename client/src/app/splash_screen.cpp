@@ -2,6 +2,7 @@
 #include "splash_screen.h"
 
 #include "components/spinner_arc.h"
+#include "components/theme_colours.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -13,8 +14,8 @@
 
 namespace {
 
-// The theme's brand and progress colour and the start screen's sizes.
-constexpr QRgb kBrand = 0xFF00B8D4;
+// The start screen's sizes; it is drawn in the theme's brand colour (ThemeColours), before any
+// QML is loaded.
 constexpr qreal kWordPixelSize = 44;
 constexpr qreal kSpacing = 24;
 constexpr qreal kSpinnerSize = 36;
@@ -42,7 +43,7 @@ public:
     {
         painter->setRenderHint(QPainter::TextAntialiasing);
         painter->setFont(wordFont());
-        painter->setPen(QColor::fromRgba(kBrand));
+        painter->setPen(ThemeColours::brand());
         painter->drawText(boundingRect(), Qt::AlignCenter, text());
     }
 
@@ -57,8 +58,8 @@ SplashScreen::SplashScreen(QQuickItem *parent) : QQuickItem(parent)
     m_word = new BrandWord(this);
     m_spinner = new SpinnerArc(this);
     m_spinner->setSize(QSizeF(kSpinnerSize, kSpinnerSize));
-    m_spinner->setColor(QColor::fromRgba(kBrand));
-    QColor track = QColor::fromRgba(kBrand);
+    m_spinner->setColor(ThemeColours::brand());
+    QColor track = ThemeColours::brand();
     track.setAlphaF(0.15f);
     m_spinner->setTrackColor(track);
     m_spinner->setLineWidth(std::max<qreal>(3, kSpinnerSize / 10));

@@ -102,32 +102,32 @@ private slots:
         QTest::addColumn<bool>("closesPopups");
         QTest::addColumn<QString>("route"); // name, or "@" + location
         QTest::addColumn<bool>("blurred");
-        QTest::addColumn<QString>("buttonColor");
+        QTest::addColumn<Tone>("buttonTone");
 
         const QString viewMission = QStringLiteral("viewMission");
         const QString viewPin = QStringLiteral("viewOtherPin");
         // clang-format off
         QTest::newRow("pin desktop in") << int(Layout::Desktop) << false << true << "show_more_details" << true
-                                        << viewPin << false << "#ff08d442";
+                                        << viewPin << false << Tone::Success;
         QTest::newRow("pin desktop out") << int(Layout::Desktop) << false << false << "log_in_to_see_more_details"
-                                         << false << viewPin << true << "#ff08d442";
+                                         << false << viewPin << true << Tone::Success;
         QTest::newRow("pin tablet out keeps its label")
-            << int(Layout::Tablet) << false << false << "show_more_details" << true << viewPin << true << "#ff08d442";
+            << int(Layout::Tablet) << false << false << "show_more_details" << true << viewPin << true << Tone::Success;
         QTest::newRow("mission desktop in") << int(Layout::Desktop) << true << true << "show_more_details" << true
-                                            << viewMission << false << "#ffe67800";
+                                            << viewMission << false << Tone::Accent;
         QTest::newRow("mission desktop out") << int(Layout::Desktop) << true << false << "log_in_to_see_more_details"
-                                             << false << viewMission << true << "#ffe67800";
+                                             << false << viewMission << true << Tone::Accent;
         QTest::newRow("mission tablet in") << int(Layout::Tablet) << true << true << "show_more_details" << true
-                                           << viewMission << false << "#ffe67800";
+                                           << viewMission << false << Tone::Accent;
         QTest::newRow("mission tablet out by location")
             << int(Layout::Tablet) << true << false << "log_in_to_see_more_details" << false
-            << "@/home/viewMission/m%2F1" << true << "#ffe67800";
+            << "@/home/viewMission/m%2F1" << true << Tone::Accent;
         QTest::newRow("pin mobile") << int(Layout::Mobile) << false << true << "" << true << viewPin << false
-                                    << "#00000000";
+                                    << Tone::Neutral;
         QTest::newRow("mission mobile leaves popups")
-            << int(Layout::Mobile) << true << true << "" << false << viewMission << false << "#00000000";
+            << int(Layout::Mobile) << true << true << "" << false << viewMission << false << Tone::Neutral;
         QTest::newRow("mission mobile out")
-            << int(Layout::Mobile) << true << false << "" << false << viewMission << true << "#00000000";
+            << int(Layout::Mobile) << true << false << "" << false << viewMission << true << Tone::Neutral;
         // clang-format on
     }
     void cards()
@@ -139,7 +139,7 @@ private slots:
         QFETCH(bool, closesPopups);
         QFETCH(QString, route);
         QFETCH(bool, blurred);
-        QFETCH(QString, buttonColor);
+        QFETCH(Tone, buttonTone);
 
         HomePopupCardInput in;
         in.layout = Layout(layout);
@@ -153,8 +153,7 @@ private slots:
         QCOMPARE(card.closePopupsFirst, closesPopups);
         QCOMPARE(card.blurred, blurred);
         QCOMPARE(card.overlayLabel, layout == int(Layout::Mobile) && !signedIn);
-        if (card.hasButton)
-            QCOMPARE(card.buttonColor.name(QColor::HexArgb), buttonColor);
+        QCOMPARE(card.buttonTone, buttonTone);
         if (route.startsWith(QLatin1Char('@'))) {
             QVERIFY(card.routeName.isEmpty());
             QCOMPARE(card.location, route.mid(1));

@@ -66,6 +66,7 @@ private slots:
         QCOMPARE(panel.attachments().size(), 2);
         QVERIFY(panel.attachments().first().startsWith(QStringLiteral("mission/m-3/attachement/")));
         QCOMPARE(panel.requestButtonKey(), QStringLiteral("send_request"));
+        QCOMPARE(panel.requestButtonTone(), Tone::Primary);
         QVERIFY(panel.requestButtonEnabled());
 
         // The coin test passes (demo has 60 coins): the popup is asked for this mission.
@@ -103,6 +104,7 @@ private slots:
         QVERIFY2(body.contains(QStringLiteral("\"mission_price\":")), qPrintable(body));
         QVERIFY2(body.contains(QStringLiteral("12.5")), qPrintable(body));
         QTRY_COMPARE(panel.requestButtonKey(), QStringLiteral("remove_request"));
+        QCOMPARE(panel.requestButtonTone(), Tone::Danger);
 
         QSignalSpy removed(&panel, &MissionPanelModel::requestRemoveFinished);
         panel.pressRequestButton();
@@ -118,6 +120,12 @@ private slots:
         // Yacine has a pending request on Amina's plumbing mission.
         QVERIFY(p.open(QStringLiteral("m-1")));
         QCOMPARE(p.panel.requestButtonKey(), QStringLiteral("remove_request"));
+        // And an accepted one on her cleaning mission opens its chat.
+        MissionPanelModel accepted(p.f.stores());
+        accepted.setOpenSource(QStringLiteral("home"));
+        QVERIFY(p.open(QStringLiteral("m-2"), &accepted));
+        QCOMPARE(accepted.requestButtonKey(), QStringLiteral("open_chat"));
+        QCOMPARE(accepted.requestButtonTone(), Tone::Success);
     }
 
     void theRouteGuardHoldsWhileAnotherMissionIsOpen()

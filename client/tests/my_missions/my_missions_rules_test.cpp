@@ -14,7 +14,7 @@ private slots:
     void statusLookAndActions_data()
     {
         QTest::addColumn<QString>("status");
-        QTest::addColumn<QString>("color");
+        QTest::addColumn<Tone>("tone");
         QTest::addColumn<QString>("labelKey");
         QTest::addColumn<bool>("tappable");
         QTest::addColumn<QStringList>("menu");
@@ -24,25 +24,25 @@ private slots:
         const QStringList deleteOnly{QStringLiteral("generic_delete")};
         const QStringList doneAndDelete{QStringLiteral("generic_Done"), QStringLiteral("generic_delete")};
         // clang-format off
-        QTest::newRow("published") << "published" << "#00b8d4" << "MISSION_published" << false << QStringList() << deleteOnly << 0.40;
-        QTest::newRow("in progress") << "in_progress" << "#e67800" << "MISSION_inProgress" << true << done << doneAndDelete << 0.75;
-        QTest::newRow("done") << "done" << "#08d442" << "MISSION_done" << false << QStringList() << deleteOnly << 0.40;
-        QTest::newRow("cancelled") << "cancelled" << "#ef4444" << "MISSION_cancelled" << true << QStringList() << deleteOnly << 0.40;
-        QTest::newRow("draft") << "draft" << "#607d8b" << "MISSION_draft" << true << QStringList() << deleteOnly << 0.40;
-        QTest::newRow("pending validation") << "pending_validation" << "#607d8b" << "MISSION_pendingValidation" << true << QStringList() << deleteOnly << 0.40;
-        QTest::newRow("unknown") << "archived" << "#607d8b" << "MISSION_unknownDefaultOpenApi" << true << QStringList() << deleteOnly << 0.40;
+        QTest::newRow("published") << "published" << Tone::Primary << "MISSION_published" << false << QStringList() << deleteOnly << 0.40;
+        QTest::newRow("in progress") << "in_progress" << Tone::Accent << "MISSION_inProgress" << true << done << doneAndDelete << 0.75;
+        QTest::newRow("done") << "done" << Tone::Success << "MISSION_done" << false << QStringList() << deleteOnly << 0.40;
+        QTest::newRow("cancelled") << "cancelled" << Tone::Danger << "MISSION_cancelled" << true << QStringList() << deleteOnly << 0.40;
+        QTest::newRow("draft") << "draft" << Tone::Neutral << "MISSION_draft" << true << QStringList() << deleteOnly << 0.40;
+        QTest::newRow("pending validation") << "pending_validation" << Tone::Neutral << "MISSION_pendingValidation" << true << QStringList() << deleteOnly << 0.40;
+        QTest::newRow("unknown") << "archived" << Tone::Neutral << "MISSION_unknownDefaultOpenApi" << true << QStringList() << deleteOnly << 0.40;
         // clang-format on
     }
     void statusLookAndActions()
     {
         QFETCH(QString, status);
-        QFETCH(QString, color);
+        QFETCH(Tone, tone);
         QFETCH(QString, labelKey);
         QFETCH(bool, tappable);
         QFETCH(QStringList, menu);
         QFETCH(QStringList, swipe);
         QFETCH(double, extent);
-        QCOMPARE(statusColor(status).name(), color);
+        QCOMPARE(statusTone(status), tone);
         QCOMPARE(statusLabelKey(status), labelKey);
         QCOMPARE(chipTappable(status), tappable);
         QCOMPARE(menuEntries(status), menu);

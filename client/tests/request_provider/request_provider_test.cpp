@@ -322,17 +322,17 @@ private slots:
     void cardsByStatus_data()
     {
         QTest::addColumn<int>("status");
-        QTest::addColumn<QString>("color");
+        QTest::addColumn<Tone>("tone");
         QTest::addColumn<QString>("label");
         QTest::addColumn<bool>("location");
         QTest::addColumn<bool>("chat");
         QTest::addColumn<bool>("remove");
         // clang-format off
-        QTest::newRow("accepted") << int(MissionLinkStatus::accepted) << "#08d442"
+        QTest::newRow("accepted") << int(MissionLinkStatus::accepted) << Tone::Success
                                   << "MISSION_LINK_accepted" << true << true << false;
-        QTest::newRow("pending") << int(MissionLinkStatus::pending) << "#e67800"
+        QTest::newRow("pending") << int(MissionLinkStatus::pending) << Tone::Accent
                                  << "MISSION_LINK_pending" << true << false << true;
-        QTest::newRow("rejected") << int(MissionLinkStatus::rejected) << "#607d8b"
+        QTest::newRow("rejected") << int(MissionLinkStatus::rejected) << Tone::Neutral
                                   << "MISSION_LINK_rejected" << false << false << false;
         // clang-format on
     }
@@ -340,13 +340,13 @@ private slots:
     void cardsByStatus()
     {
         QFETCH(int, status);
-        QFETCH(QString, color);
+        QFETCH(Tone, tone);
         QFETCH(QString, label);
         QFETCH(bool, location);
         QFETCH(bool, chat);
         QFETCH(bool, remove);
         const MissionLinkStatus s{MissionLinkStatus::Value(status)};
-        QCOMPARE(requestcards::statusColor(s).name(), color);
+        QCOMPARE(requestcards::statusTone(s), tone);
         QCOMPARE(requestcards::statusLabelKey(s), label);
         QCOMPARE(requestcards::actionsFor(s), (requestcards::Actions{location, chat, remove}));
     }
@@ -360,6 +360,7 @@ private slots:
         QCOMPARE(accepted.value("missionId").toString(), QStringLiteral("m-2"));
         QCOMPARE(accepted.value("chatId").toString(), QStringLiteral("c-1"));
         QVERIFY(accepted.value("canOpenChat").toBool());
+        QCOMPARE(Tone(accepted.value("statusTone").toInt()), Tone::Success);
         QVERIFY(accepted.value("photoPath").toString().isEmpty());
         // In the signed-in user's locale (yacine's is Arabic: Arabic-Indic digits).
         QVERIFY(
@@ -369,6 +370,7 @@ private slots:
         const QVariantMap pending = view.rows().at(0).toMap();
         QVERIFY(pending.value("photoPath").toString().startsWith(QStringLiteral("mission/m-1/attachement/")));
         QVERIFY(pending.value("canRemove").toBool());
+        QCOMPARE(Tone(pending.value("statusTone").toInt()), Tone::Accent);
         QCOMPARE(pending.value("categoryKey").toString(), QStringLiteral("category_plumbing"));
     }
 

@@ -149,7 +149,7 @@ Item {
             text: RadiusSliderMath.labelText(slider.value)
             font.pixelSize: 12
             font.bold: true
-            color: Theme.textBlack87Soft
+            color: Theme.textStrong
         }
     }
 }

@@ -11,7 +11,7 @@ Rectangle {
     property string page: "a"
     function t(en, ar) { return rtl ? ar : en }
 
-    color: Theme.backdrop
+    color: Theme.pageBackground
     LayoutMirroring.enabled: rtl
     LayoutMirroring.childrenInherit: true
 
@@ -155,7 +155,7 @@ Rectangle {
                         Column {
                             anchors.verticalCenter: parent.verticalCenter
                             spacing: 4
-                            Text { text: modelData; font: Theme.titleMedium; color: Theme.titleMediumColor }
+                            Text { text: modelData; font: Theme.titleMedium; color: Theme.textStyleColor }
                             Text { text: root.t("3 km away · 25 coins", "على بعد 3 كم · 25 قطعة"); font: Theme.bodySmall; color: Theme.textDarkGrey }
                         }
                     }
@@ -223,7 +223,7 @@ Rectangle {
                             "سيرد صاحب المهمة على طلبك قريبًا. يمكنك متابعته في طلباتي.")
             loading: true
             PrimaryButton { text: "OK" }
-            SecondaryButton { text: root.t("Close", "إغلاق"); backgroundColor: Theme.buttonNeutral; textColor: Theme.secondary }
+            SecondaryButton { text: root.t("Close", "إغلاق"); backgroundColor: Theme.grey200; textColor: Theme.secondary }
         }
 
         Timer {

@@ -16,7 +16,7 @@ Item {
 
     // 0 at rest, 1 raised; driven like one animation controller.
     property real progress: 0
-    readonly property color tint: active ? Theme.primary : Theme.navInactive
+    readonly property color tint: active ? Theme.primary : Theme.textMeta
 
     implicitWidth: 64
     implicitHeight: 56

@@ -21,7 +21,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: width / 2
-        color: bell.compact ? (area.pressed ? Theme.grey300 : Theme.surfaceSubtle)
+        color: bell.compact ? (area.pressed ? Theme.grey300 : Theme.coolGrey100)
                             : (area.pressed ? Theme.withAlpha(Theme.primary, 0.16)
                                             : area.containsMouse ? Theme.withAlpha(Theme.primary, 0.08) : "transparent")
         Behavior on color { ColorAnimation { duration: 120 } }

@@ -73,7 +73,7 @@ Item {
                     height: 32
                     radius: 8
                     color: "white"
-                    border.color: Theme.surfaceSubtle
+                    border.color: Theme.coolGrey100
                     Icon {
                         anchors.centerIn: parent
                         name: toast.kind === ToastModel.Error ? "error" : "done"

@@ -41,7 +41,7 @@ Item {
         font.family: Theme.fontFamily
         font.pixelSize: 13
         font.weight: chip.active ? Font.DemiBold : Font.Medium
-        color: chip.active ? "white" : Theme.navChipText
+        color: chip.active ? "white" : Theme.textBodyCool
     }
 
     CountBadge {

@@ -55,7 +55,7 @@ Popup {
             anchors.rightMargin: -1
             anchors.bottomMargin: -3
             radius: 22
-            color: Theme.shadow12
+            color: Theme.shadow13
         }
         Rectangle {
             anchors.fill: parent
@@ -93,7 +93,7 @@ Popup {
                 width: 36
                 height: 36
                 radius: 18
-                color: Theme.surfaceSubtle
+                color: Theme.coolGrey100
                 ConversationGlyph { anchors.centerIn: parent; name: "add"; size: 18; color: Theme.chatIcon }
                 TapHandler {
                     gesturePolicy: TapHandler.ReleaseWithinBounds
@@ -110,7 +110,7 @@ Popup {
             width: parent.width
             height: 36
             radius: 18
-            color: replyActionHover.hovered ? Theme.surfaceSubtle : "transparent"
+            color: replyActionHover.hovered ? Theme.coolGrey100 : "transparent"
             Row {
                 anchors.verticalCenter: parent.verticalCenter
                 anchors.left: parent.left

@@ -230,7 +230,7 @@ Rectangle {
                 anchors.centerIn: parent
                 name: "arrow_down"
                 size: 20
-                color: Theme.chatTextBody
+                color: Theme.textBodyCool
             }
             TapHandler {
                 gesturePolicy: TapHandler.ReleaseWithinBounds

@@ -79,7 +79,7 @@ Rectangle {
                 wrapMode: Text.Wrap
                 font.family: Theme.fontFamily
                 font.pixelSize: 13
-                color: Theme.chatTextBody
+                color: Theme.textBodyCool
             }
         }
     }

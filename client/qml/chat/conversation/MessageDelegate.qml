@@ -132,7 +132,7 @@ Item {
                 anchors.left: parent.left
                 anchors.leftMargin: 8
                 opacity: Math.min(1, row._swipe / 64)
-                sourceComponent: ConversationGlyph { name: "reply"; size: 20; color: Theme.chatMeta }
+                sourceComponent: ConversationGlyph { name: "reply"; size: 20; color: Theme.textMeta }
             }
             BoundLoader {
                 id: timeHint
@@ -147,7 +147,7 @@ Item {
                     text: row.timeText
                     font.family: Theme.fontFamily
                     font.pixelSize: 12
-                    color: Theme.chatMeta
+                    color: Theme.textMeta
                 }
             }
 
@@ -247,7 +247,7 @@ Item {
                         height: 28
                         radius: 14
                         color: "white"
-                        border.color: modelData.mine ? Theme.bubbleOwnBorder : Theme.bubbleIncomingBorder
+                        border.color: modelData.mine ? Theme.bubbleOwnBorder : Theme.coolGrey200
                         Row {
                             id: chipRow
                             anchors.centerIn: parent
@@ -363,7 +363,7 @@ Item {
                 text: row.timeText
                 font.family: Theme.fontFamily
                 font.pixelSize: 11
-                color: Theme.chatMeta
+                color: Theme.textMeta
             }
         }
     }
@@ -374,7 +374,7 @@ Item {
             readonly property real naturalWidth: Math.max(author.implicitWidth, quoted.implicitWidth) + 14
             height: quoteColumn.implicitHeight + 8
             radius: 6
-            color: row.isOwn ? Theme.replyOwnBackground : Theme.surfaceSubtle
+            color: row.isOwn ? Theme.bubbleOwnInset : Theme.coolGrey100
             // The bar at the reading start.
             Rectangle { anchors.left: parent.left; width: 3; height: parent.height; radius: 1.5; color: Theme.chatGreen }
             Column {

@@ -25,7 +25,7 @@ Item {
         width: root.width
         height: column.height
         radius: 8
-        color: root.incoming ? Theme.chatSurfaceHover : Theme.linkPreviewOwnBackground
+        color: root.incoming ? Theme.coolGrey100 : Theme.bubbleOwnInset
         clip: true
 
         Rectangle {
@@ -80,7 +80,7 @@ Item {
                     horizontalAlignment: Text.AlignLeft
                     font.family: Theme.fontFamily
                     font.pixelSize: 12
-                    color: Theme.chatMediaTitle
+                    color: Theme.slate600
                 }
                 Text {
                     width: parent.width

@@ -46,7 +46,7 @@ TextArea {
             anchors.topMargin: 2
             anchors.bottomMargin: -2
             radius: parent.radius
-            color: Theme.shadow7
+            color: Theme.shadow8
         }
     }
 }

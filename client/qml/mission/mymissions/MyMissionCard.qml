@@ -23,7 +23,7 @@ Item {
     property string category: ""
     property string firstFileId: ""
 
-    readonly property color statusColor: listModel ? listModel.statusColor(status) : Theme.statusNeutral
+    readonly property color statusColor: Theme.toneColor(listModel ? listModel.statusTone(status) : Tone.Neutral)
     readonly property string statusLabel: listModel ? listModel.statusLabel(status) : ""
     readonly property string categoryImage: listModel ? "qrc:/" + listModel.categoryImage(category) : ""
 

@@ -68,7 +68,7 @@ Item {
                     horizontalAlignment: Text.AlignHCenter
                     text: qsTrId("mission_experience_question")
                     font.pixelSize: page.mobile ? 13 : 14
-                    color: Theme.textBlack87
+                    color: Theme.textStrong
                     wrapMode: Text.Wrap
                 }
                 Text {
@@ -76,7 +76,7 @@ Item {
                     horizontalAlignment: Text.AlignHCenter
                     text: qsTrId("feedback_help_text")
                     font.pixelSize: 12
-                    color: Theme.textBlack54
+                    color: Theme.textMuted
                     wrapMode: Text.Wrap
                 }
                 Row {

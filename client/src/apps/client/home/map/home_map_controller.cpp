@@ -397,7 +397,6 @@ QVariantMap HomeMapController::cardAt(int index) const
         {QStringLiteral("assetPath"), c.assetPath},
         {QStringLiteral("assetSize"), c.assetSize},
         {QStringLiteral("iconName"), c.iconName},
-        {QStringLiteral("iconColor"), c.iconColor},
         {QStringLiteral("title"), c.title},
         {QStringLiteral("dateText"), c.dateText},
         {QStringLiteral("description"), c.description},
@@ -405,7 +404,7 @@ QVariantMap HomeMapController::cardAt(int index) const
         {QStringLiteral("blurred"), c.blurred},
         {QStringLiteral("hasButton"), c.hasButton},
         {QStringLiteral("buttonLabelKey"), c.buttonLabelKey},
-        {QStringLiteral("buttonColor"), c.buttonColor},
+        {QStringLiteral("buttonTone"), int(c.buttonTone)},
         {QStringLiteral("overlayLabel"), c.overlayLabel},
     };
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "home_pin_style.h"
 
+#include "components/theme_colours.h"
+
 #include <array>
 
 namespace {
@@ -10,15 +12,15 @@ namespace {
 const std::array<HomePinStyle, 5> &pinStyleTable()
 {
     static const std::array<HomePinStyle, 5> table{{
-        {HomePinType::mission,  QStringLiteral("mission"),  QColor::fromRgba(0xFFF44336), QStringLiteral("build"),   QStringLiteral("pin_type_mission"),
+        {HomePinType::mission,  QStringLiteral("mission"),  QColor::fromRgba(themecolours::pinMission), QStringLiteral("build"),   QStringLiteral("pin_type_mission"),
          QStringLiteral("M14.5 2.5a5 5 0 0 0-4.7 6.6L2.8 16.1a1.9 1.9 0 0 0 0 2.7l2.4 2.4a1.9 1.9 0 0 0 2.7 0l7-7A5 5 0 0 0 21.5 9.5l-3 3-3.5-.5-.5-3.5 3-3a5 5 0 0 0-3-3z")},
-        {HomePinType::public_,  QStringLiteral("public"),   QColor::fromRgba(0xFF4CAF50), QStringLiteral("public"),  QStringLiteral("pin_type_public"),
+        {HomePinType::public_,  QStringLiteral("public"),   QColor::fromRgba(themecolours::pinPublic), QStringLiteral("public"),  QStringLiteral("pin_type_public"),
          QStringLiteral("M12 2a10 10 0 1 0 0 20a10 10 0 1 0 0-20zM12 4a8 8 0 1 0 0 16a8 8 0 1 0 0-16zM4.5 11h15v2h-15zM12 4.2c-2.2 2-3.4 4.8-3.4 7.8s1.2 5.8 3.4 7.8c2.2-2 3.4-4.8 3.4-7.8S14.2 6.2 12 4.2zM12 7c1 1.4 1.5 3.1 1.5 5s-.5 3.6-1.5 5c-1-1.4-1.5-3.1-1.5-5s.5-3.6 1.5-5z")},
-        {HomePinType::historic, QStringLiteral("historic"), QColor::fromRgba(0xFFFF9800), QStringLiteral("history"), QStringLiteral("pin_type_historic"),
+        {HomePinType::historic, QStringLiteral("historic"), QColor::fromRgba(themecolours::pinHistoric), QStringLiteral("history"), QStringLiteral("pin_type_historic"),
          QStringLiteral("M13 3a9 9 0 1 1-8.6 11.6l1.9-.6A7 7 0 1 0 6.3 9H9l-3.5 4L2 9h2.2A9 9 0 0 1 13 3zM12 7h2v4.6l3.2 1.9-1 1.7L12 12.7z")},
-        {HomePinType::event,    QStringLiteral("event"),    QColor::fromRgba(0xFFFFEB3B), QStringLiteral("event"),   QStringLiteral("pin_type_event"),
+        {HomePinType::event,    QStringLiteral("event"),    QColor::fromRgba(themecolours::pinEvent), QStringLiteral("event"),   QStringLiteral("pin_type_event"),
          QStringLiteral("M4 5h16v16H4zM6 10h12v9H6zM7 2h2v4H7zM15 2h2v4h-2zM13 13h4v4h-4z")},
-        {HomePinType::store,    QStringLiteral("store"),    QColor::fromRgba(0xFF795548), QStringLiteral("store"),   QStringLiteral("pin_type_store"),
+        {HomePinType::store,    QStringLiteral("store"),    QColor::fromRgba(themecolours::pinStore), QStringLiteral("store"),   QStringLiteral("pin_type_store"),
          QStringLiteral("M4 3h16l2 6H2zM4 10h16v11H4zM6 12h5v9H6zM13 12h5v5h-5z")},
     }};
     return table;

@@ -16,7 +16,7 @@ enum class HomePinType { mission, public_, historic, event, store };
 struct HomePinStyle {
     HomePinType type = HomePinType::mission;
     QString name; // "mission", "public", ...
-    QColor color; // shade 500 of the Material palette
+    QColor color; // the theme's pin colour (ThemeColours)
     QString icon; // "build", "public", "history", "event", "store"
     QString labelKey; // "pin_type_" + name
     QString outline; // the icon's SVG path data in a 24 by 24 box, drawn on the markers

@@ -14,9 +14,6 @@ QString pathSegment(const QString &value)
     return QString::fromLatin1(QUrl::toPercentEncoding(value));
 }
 
-const QColor pinButtonGreen = QColor::fromRgba(0xFF08D442);
-const QColor missionButtonOrange = QColor::fromRgba(0xFFE67800);
-
 } // namespace
 
 QString HomePopupCard::photoPathFor(bool isMission, const QString &id, const QString &fileId)
@@ -47,7 +44,6 @@ HomePopupCard HomePopupCard::build(const HomePopupCardInput &in)
     } else if (mobile) {
         card.picture = Picture::Icon;
         card.iconName = in.isMission ? QStringLiteral("build") : QStringLiteral("public");
-        card.iconColor = in.isMission ? QColor::fromRgba(0xFF448AFF) : QColor::fromRgba(0xFF4CAF50);
     } else if (in.isMission) {
         card.picture = Picture::Asset;
         card.assetPath = ValueConstants::getCategoryData(in.category).image;
@@ -78,7 +74,7 @@ HomePopupCard HomePopupCard::build(const HomePopupCardInput &in)
         return card;
     }
 
-    card.buttonColor = in.isMission ? missionButtonOrange : pinButtonGreen;
+    card.buttonTone = in.isMission ? Tone::Accent : Tone::Success;
     if (in.signedIn) {
         card.buttonLabelKey = QStringLiteral("show_more_details");
         card.closePopupsFirst = true;

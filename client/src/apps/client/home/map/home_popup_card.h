@@ -2,11 +2,11 @@
 #pragma once
 
 #include "components/responsive_layout.h"
+#include "components/tone.h"
 #include "model/date.h"
 #include "model/date_time.h"
 #include "model/geolocation.h"
 
-#include <QColor>
 #include <QString>
 #include <QVariantMap>
 
@@ -35,8 +35,7 @@ struct HomePopupCard {
     bool photoCrop = true; // crop to fill, else shown whole
     QString assetPath; // "content/..." asset
     int assetSize = 0;
-    QString iconName; // mobile: "public" or "build"
-    QColor iconColor;
+    QString iconName; // mobile: "public" or "build", each in its own colour (HomeCardImage.qml)
     QString title;
     QString dateText; // empty: no date line
     QString description; // empty with noDescription: the "no_description" text
@@ -44,7 +43,7 @@ struct HomePopupCard {
     bool blurred = false;
     bool hasButton = true; // mobile cards are tapped as a whole
     QString buttonLabelKey;
-    QColor buttonColor;
+    Tone buttonTone = Tone::Neutral; // the mission's accent, the pin's success
     bool overlayLabel = false; // mobile signed out: "log_in_to_see_more_details" over the blur
     // The action of the button (or of the mobile card).
     bool closePopupsFirst = false;

@@ -86,20 +86,6 @@ QString PinPanelModel::typeKey() const
     return hasPin() ? QStringLiteral("pin_type_") + m_provider->state().otherPin->pinType().name() : QString();
 }
 
-QColor PinPanelModel::typeColor() const
-{
-    const QString type = typeName();
-    if (type == QLatin1String("public"))
-        return QColor::fromRgba(0xFF4CAF50);
-    if (type == QLatin1String("historic"))
-        return QColor::fromRgba(0xFFFF9800);
-    if (type == QLatin1String("event"))
-        return QColor::fromRgba(0xFF9C27B0);
-    if (type == QLatin1String("store"))
-        return QColor::fromRgba(0xFF795548);
-    return QColor::fromRgba(0xFF9E9E9E);
-}
-
 QString PinPanelModel::pinDateText() const
 {
     return hasPin() ? pinDateFormatted(m_provider->state().otherPin->pinDate()) : QString();

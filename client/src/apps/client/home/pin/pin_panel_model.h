@@ -3,7 +3,6 @@
 
 #include "core/scope/scoped_store.h"
 
-#include <QColor>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -23,10 +22,10 @@ class PinPanelModel : public QObject {
     Q_PROPERTY(bool hasPin READ hasPin NOTIFY changed)
     Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(QString description READ description NOTIFY changed)
-    // "public", "historic", "event", "store" or "" for any other type.
+    // "public", "historic", "event", "store" or "" for any other type; QML colours the panel by it
+    // (Theme.pinColor).
     Q_PROPERTY(QString typeName READ typeName NOTIFY changed)
     Q_PROPERTY(QString typeKey READ typeKey NOTIFY changed)
-    Q_PROPERTY(QColor typeColor READ typeColor NOTIFY changed)
     Q_PROPERTY(QString pinDateText READ pinDateText NOTIFY changed)
     Q_PROPERTY(QString endDateText READ endDateText NOTIFY changed)
     Q_PROPERTY(double latitude READ latitude NOTIFY changed)
@@ -47,7 +46,6 @@ public:
     QString description() const;
     QString typeName() const;
     QString typeKey() const;
-    QColor typeColor() const;
     QString pinDateText() const;
     QString endDateText() const;
     double latitude() const;

@@ -229,15 +229,15 @@ bool MissionPanelModel::requestButtonEnabled() const
     return button != RequestButton::None && button != RequestButton::SendDisabled && !m_sending;
 }
 
-QColor MissionPanelModel::requestButtonColor() const
+Tone MissionPanelModel::requestButtonTone() const
 {
     switch (requestButton()) {
     case RequestButton::OpenChat:
-        return QColor::fromRgba(0xFF08D442);
+        return Tone::Success;
     case RequestButton::Remove:
-        return QColor::fromRgba(0xFFEF4444);
+        return Tone::Danger;
     default:
-        return QColor::fromRgba(0xFF00B8D4);
+        return Tone::Primary;
     }
 }
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "components/tone.h"
 #include "core/links/coin_purchase.h"
 #include "core/scope/scoped_store.h"
 #include "mission_panel_rules.h"
 
-#include <QColor>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -47,7 +47,7 @@ class MissionPanelModel : public QObject {
     // "", "open_chat", "send_request" or "remove_request".
     Q_PROPERTY(QString requestButtonKey READ requestButtonKey NOTIFY changed)
     Q_PROPERTY(bool requestButtonEnabled READ requestButtonEnabled NOTIFY changed)
-    Q_PROPERTY(QColor requestButtonColor READ requestButtonColor NOTIFY changed)
+    Q_PROPERTY(Tones::Tone requestButtonTone READ requestButtonTone NOTIFY changed)
     Q_PROPERTY(bool activeLinkNotice READ activeLinkNotice NOTIFY changed)
     Q_PROPERTY(bool sending READ isSending NOTIFY changed)
     // Why the last send failed, shown in the popup that stays open with what was typed; "" else.
@@ -83,7 +83,7 @@ public:
     missionpanel::RequestButton requestButton() const;
     QString requestButtonKey() const;
     bool requestButtonEnabled() const;
-    QColor requestButtonColor() const;
+    Tone requestButtonTone() const;
     bool activeLinkNotice() const;
     bool isSending() const { return m_sending; }
     QString requestSendError() const { return m_requestSendError; }

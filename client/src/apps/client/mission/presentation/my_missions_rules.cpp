@@ -24,19 +24,19 @@ CategoryEnum myMissionsCategoryOf(const QString &wire)
 }
 } // namespace
 
-QColor statusColor(const QString &statusWire)
+Tone statusTone(const QString &statusWire)
 {
     switch (myMissionsStatusOf(statusWire)) {
     case MissionStatus::published:
-        return QColor(0x00, 0xB8, 0xD4);
+        return Tone::Primary;
     case MissionStatus::inProgress:
-        return QColor(0xE6, 0x78, 0x00);
+        return Tone::Accent;
     case MissionStatus::done:
-        return QColor(0x08, 0xD4, 0x42);
+        return Tone::Success;
     case MissionStatus::cancelled:
-        return QColor(0xEF, 0x44, 0x44);
+        return Tone::Danger;
     default:
-        return QColor(0x60, 0x7D, 0x8B);
+        return Tone::Neutral;
     }
 }
 

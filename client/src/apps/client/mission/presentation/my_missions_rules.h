@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QColor>
+#include "components/tone.h"
+
 #include <QDateTime>
 #include <QPointF>
 #include <QRectF>
@@ -13,7 +14,8 @@
 // view, and what a post of the rating may do. Status and category arrive as wire values.
 namespace mymissions {
 
-QColor statusColor(const QString &statusWire);
+// Published the brand, in progress the accent, done a success, cancelled a danger, else neutral.
+Tone statusTone(const QString &statusWire);
 // "MISSION_" + the status constant's name, e.g. "MISSION_inProgress".
 QString statusLabelKey(const QString &statusWire);
 // "category_" + the category constant's name, e.g. "category_transportDelivery".

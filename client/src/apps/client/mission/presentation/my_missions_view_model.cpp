@@ -240,9 +240,9 @@ QCoro::Task<> MyMissionsViewModel::runDelete(QString missionId, bool mobile)
     emit self->deleted();
 }
 
-QColor MyMissionsViewModel::statusColor(const QString &statusWire)
+Tone MyMissionsViewModel::statusTone(const QString &statusWire)
 {
-    return mymissions::statusColor(statusWire);
+    return mymissions::statusTone(statusWire);
 }
 
 QString MyMissionsViewModel::statusLabel(const QString &statusWire)

@@ -64,7 +64,7 @@ public:
     // `mobile` reloads page 0 of 10 after a deletion, as the phone list does.
     Q_INVOKABLE void deleteMission(const QString &missionId, bool mobile);
 
-    Q_INVOKABLE static QColor statusColor(const QString &statusWire);
+    Q_INVOKABLE static Tones::Tone statusTone(const QString &statusWire);
     Q_INVOKABLE static QString statusLabel(const QString &statusWire);
     Q_INVOKABLE static QString categoryLabel(const QString &categoryWire);
     Q_INVOKABLE static QString categoryImage(const QString &categoryWire);

@@ -10,15 +10,15 @@
 
 namespace requestcards {
 
-QColor statusColor(const MissionLinkStatus &status)
+Tone statusTone(const MissionLinkStatus &status)
 {
     switch (status.value()) {
     case MissionLinkStatus::accepted:
-        return QColor::fromRgba(0xFF08D442);
+        return Tone::Success;
     case MissionLinkStatus::pending:
-        return QColor::fromRgba(0xFFE67800);
+        return Tone::Accent;
     default:
-        return QColor::fromRgba(0xFF607D8B);
+        return Tone::Neutral;
     }
 }
 
@@ -65,7 +65,7 @@ QVariantMap rowOf(const DisplayRequest &row)
         {QStringLiteral("chatId"), row.link.chatId().value_or(QString())},
         {QStringLiteral("status"), status.wireValue()},
         {QStringLiteral("statusLabelKey"), statusLabelKey(status)},
-        {QStringLiteral("statusColor"), statusColor(status)},
+        {QStringLiteral("statusTone"), int(statusTone(status))},
         {QStringLiteral("title"), mission.title()},
         {QStringLiteral("description"), mission.description()},
         {QStringLiteral("address"), mission.address()},

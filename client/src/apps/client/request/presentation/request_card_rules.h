@@ -2,8 +2,8 @@
 #pragma once
 
 #include "apps/client/request/application/request_state.h"
+#include "components/tone.h"
 
-#include <QColor>
 #include <QString>
 #include <QVariantMap>
 
@@ -17,8 +17,8 @@ struct Actions {
     bool operator==(const Actions &) const = default;
 };
 
-// Accepted green, pending orange, anything else blue-grey.
-QColor statusColor(const MissionLinkStatus &status);
+// Accepted a success, pending the accent, anything else neutral.
+Tone statusTone(const MissionLinkStatus &status);
 // "MISSION_LINK_" + the status name.
 QString statusLabelKey(const MissionLinkStatus &status);
 // Buttons of the desktop and tablet cards.
