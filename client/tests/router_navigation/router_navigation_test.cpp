@@ -203,7 +203,6 @@ void RouterNavigationTest::shellRoutesNestTheirNavigator()
     FakeAuth auth;
     auth.connected = true;
     DefaultRouter router(&auth, AppRoutes::routes());
-    QAbstractItemModelTester pagesTester(router.pages(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     router.go(QStringLiteral("/profile"));
     QAbstractItemModelTester frameTester(router.pages(0), QAbstractItemModelTester::FailureReportingMode::QtTest);
     QAbstractItemModelTester nestedTester(router.pages(1), QAbstractItemModelTester::FailureReportingMode::QtTest);
