@@ -16,6 +16,21 @@ std::move of one, a number, true, false or nullptr. Anything else builds a value
 nested call, braces, a lambda, an operator, a string or character literal, a ?:, a subscript, a
 cast. std::move(task) and qCoro(...) are the awaiting forms themselves and pass.
 
+Four more shapes GCC 12 or QCoro get wrong, each refused in the same files:
+- a co_await inside the condition of an if, while, for or switch, or inside a ?: (GCC 12
+  mishandles them): await in a statement of its own, then test what it gave;
+- co_return of a member (m_name or this->name): GCC 12 moves from it; co_return a copy;
+- qCoro(this, &X::signal): its queued call holds the awaiter by address and reaches a gone wait
+  once `this` emits again; nextSignal(this, &X::signal) is the wait for that;
+- a lambda coroutine (its own body co_awaits, co_returns or co_yields) with a non-empty capture
+  list: the captures live in the closure, which may be gone before the coroutine ends. It takes
+  what it needs as parameters; a capturing lambda that is no coroutine may forward its captures
+  to one (`[a](X x) { return run(a, std::move(x)); }`);
+- a coroutine (a function returning QCoro::Task whose body awaits or co_returns, or a lambda
+  coroutine) with a const reference parameter: the argument is often a temporary, gone at the
+  first suspension. Values come by value; a non-const reference stays for an object the caller
+  keeps for the whole wait (the interceptors' in-out options, the Locator).
+
 Usage: scripts/check-co-await.py [file...]   (no file: the whole tree, as CI runs it)
 """
 import re
@@ -127,8 +142,145 @@ def callee_end(src, i):
             return j
 
 
+def lambdas(code):
+    """(introducer, capture end, body start, body end) of every lambda in the blanked code."""
+    found = []
+    for m in re.finditer(r"\[", code):
+        i = m.start()
+        if code.startswith("[[", i) or (i > 0 and code[i - 1] == "["):
+            continue  # an attribute
+        k = i - 1
+        while k >= 0 and code[k].isspace():
+            k -= 1
+        if k >= 0 and (code[k].isalnum() or code[k] in "_)]>\"'"):
+            word = re.search(r"\w+$", code[:k + 1])
+            if not (word and word.group(0) in ("return", "co_return", "co_await", "co_yield")):
+                continue  # a subscript or an array declarator
+        close = matching(code, i)
+        j = close + 1
+        j += re.match(r"\s*(?:<[^{;]*?>)?\s*", code[j:]).end()  # template parameters
+        if j < len(code) and code[j] == "(":
+            j = matching(code, j) + 1
+        elif j >= len(code) or code[j] != "{":
+            continue
+        body = j
+        while body < len(code) and code[body] not in "{;)":
+            body += 1  # specifiers and a trailing return type
+        if body < len(code) and code[body] == "{":
+            found.append((i, close, body, matching(code, body)))
+    return found
+
+
+def own_body(code, lam, all_lambdas):
+    """A lambda's body with the bodies of lambdas inside it blanked."""
+    _, _, start, end = lam
+    body = list(code[start:end + 1])
+    for inner in all_lambdas:
+        if inner[0] > start and inner[3] < end:
+            body[inner[0] - start:inner[3] - start + 1] = " " * (inner[3] - inner[0] + 1)
+    return "".join(body)
+
+
+def in_condition(code, at):
+    """Whether the expression at `at` is inside the parentheses of an if/while/for/switch, or a ?:."""
+    depth = 0
+    k = at - 1
+    while k >= 0:
+        c = code[k]
+        if c in ")]":
+            depth += 1
+        elif c in "([":
+            if depth == 0:
+                if c == "(" and re.search(r"\b(?:if|while|for|switch)\s*(?:constexpr\s*)?$", code[:k]):
+                    return True
+            else:
+                depth -= 1
+        elif c in "{};" and depth == 0:
+            break
+        elif c == "?" and depth == 0:
+            return True
+        k -= 1
+    # The awaited value as the condition of a ?: that follows it.
+    end = at
+    depth = 0
+    while end < len(code):
+        c = code[end]
+        if c in "([{":
+            depth += 1
+        elif c in ")]}":
+            if depth == 0:
+                break
+            depth -= 1
+        elif c in ";," and depth == 0:
+            break
+        elif c == "?" and depth == 0:
+            return True
+        end += 1
+    return False
+
+
+def const_reference_parameters(code, open_at):
+    """The const reference parameters of the parameter list opening at `open_at`."""
+    params = split_arguments(code[open_at + 1:matching(code, open_at)])
+    return [" ".join(p.split()) for p in params
+            if re.search(r"\bconst\b[^=]*&(?!&)", p) and "(*" not in p and "(&" not in p]
+
+
+def coroutine_functions(code):
+    """(start, parameter list open, body start, body end) of each function returning QCoro::Task."""
+    for m in re.finditer(r"\bQCoro::Task\b", code):
+        j = m.end()
+        j += re.match(r"\s*", code[j:]).end()
+        if j < len(code) and code[j] == "<":
+            depth = 0
+            while j < len(code):
+                depth += code[j] == "<"
+                depth -= code[j] == ">"
+                j += 1
+                if depth == 0:
+                    break
+        name = re.match(r"\s*(?:[A-Za-z_]\w*\s*::\s*)*~?[A-Za-z_]\w*\s*\(", code[j:])
+        if not name:
+            continue
+        open_at = j + name.end() - 1
+        k = matching(code, open_at) + 1
+        while k < len(code) and code[k] not in "{;=":
+            k += 1  # const, override, noexcept, a trailing requires
+        if k < len(code) and code[k] == "{":
+            yield m.start(), open_at, k, matching(code, k)
+
+
+def coroutine_shapes(code):
+    for m in re.finditer(r"\bco_await\b", code):
+        if in_condition(code, m.start()):
+            yield m.start(), "co_await inside a condition: await in a statement of its own, then test the value"
+    for m in re.finditer(r"\bco_return\s+(?:this\s*->\s*\w+|m_\w+)\s*;", code):
+        yield m.start(), "co_return of a member (GCC 12 moves from it): co_return a copy"
+    for m in re.finditer(r"\bqCoro\s*\(\s*this\s*,", code):
+        yield m.start(), "qCoro(this, &signal) on an object that emits again: use nextSignal"
+    found = lambdas(code)
+    awaits = re.compile(r"\bco_(?:await|return|yield)\b")
+    for lam in found:
+        if not awaits.search(own_body(code, lam, found)):
+            continue
+        captures = code[lam[0] + 1:lam[1]].strip()
+        if captures:
+            yield lam[0], f"a lambda coroutine captures [{captures}]: take them as parameters"
+        params = re.match(r"\s*\(", code[lam[1] + 1:lam[2]])
+        refs = const_reference_parameters(code, lam[1] + params.end()) if params else []
+        if refs:
+            yield lam[0], f"a lambda coroutine takes a const reference ({refs[0]}): take it by value"
+    for start, open_at, body, end in coroutine_functions(code):
+        if not awaits.search(own_body(code, (start, start, body, end), found)):
+            continue
+        refs = const_reference_parameters(code, open_at)
+        if refs:
+            yield start, f"a coroutine takes a const reference ({refs[0]}): take it by value"
+
+
 def findings(src):
     code = blank_comments_and_strings(src)
+    yield from coroutine_shapes(code)
     for m in re.finditer(r"\bco_await\b\s*", code):
         start = m.end()
         end = callee_end(code, start)
@@ -174,9 +326,10 @@ def main(argv):
         for offset, why in findings(src):
             bad.append(f"{f}:{src.count(chr(10), 0, offset) + 1}: {why}")
     if bad:
-        print("co_await of a call that builds a value inline (GCC 12 may destroy its temporaries twice);")
-        print("make the task in a statement of its own, then `co_await std::move(task)`:")
-        print("\n".join(bad))
+        print("Coroutine shapes that GCC 12 or QCoro get wrong (see scripts/check-co-await.py and")
+        print("CONTRIBUTING.md, toolchain rules); a co_await of a call that builds a value inline: make the")
+        print("task in a statement of its own, then `co_await std::move(task)`:")
+        print("\n".join(sorted(set(bad), key=lambda line: (line.split(":")[0], int(line.split(":")[1])))))
         return 1
     return 0
 

@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: MIT
 # Fails when a tracked C++ file differs from what .clang-format makes of it.
 # `scripts/check-format.sh --fix` rewrites them instead.
-# Also fails on a co_await of a call that builds a value inline (scripts/check-co-await.py),
-# which no formatter can mend.
+# Also fails on the coroutine shapes GCC 12 or QCoro get wrong (scripts/check-co-await.py: a
+# co_await of a call that builds a value inline, a co_await in a condition, a capturing lambda
+# coroutine, ...), which no formatter can mend.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mapfile -t files < <(git ls-files '*.cpp' '*.h')

@@ -32,6 +32,35 @@ QCoro::Task<> conversationLoadedIn(QPointer<ChatConversations> conversations, QS
     co_await std::move(loading);
 }
 
+// The chat lists' mission reads, through the facade while it is registered.
+QCoro::Task<Mission> chatListMissionById(std::weak_ptr<VxServiceClientService> facade, QString missionId)
+{
+    const auto service = facade.lock();
+    if (!service)
+        throw std::runtime_error("No service facade");
+    QCoro::Task<Mission> reading = service->missionByIdMissionIdGet(std::move(missionId));
+    co_return co_await std::move(reading);
+}
+
+QCoro::Task<QList<MissionLink>> chatListMissionLinks(std::weak_ptr<VxServiceClientService> facade, QString missionId)
+{
+    const auto service = facade.lock();
+    if (!service)
+        throw std::runtime_error("No service facade");
+    QCoro::Task<PageList<MissionLink>> reading = service->listMissionLinks(std::move(missionId), 200);
+    const PageList<MissionLink> page = co_await std::move(reading);
+    co_return page.items;
+}
+
+QCoro::Task<> chatMissionContextLoad(std::weak_ptr<ChatMissionSelection> selection, QString missionId)
+{
+    const auto mission = selection.lock();
+    if (!mission)
+        co_return;
+    QCoro::Task<> loading = mission->loadChatMission(std::move(missionId));
+    co_await std::move(loading);
+}
+
 } // namespace
 
 ChatProvider::Dependencies chatListDependencies(Locator &locator, const QString &userId, ChatSocketService *sockets)
@@ -41,24 +70,12 @@ ChatProvider::Dependencies chatListDependencies(Locator &locator, const QString 
     d.sockets = sockets;
     d.userId = userId;
     const std::weak_ptr<VxServiceClientService> facade = locator.find<VxServiceClientService>();
-    d.missions.missionById = [facade](QString missionId) -> QCoro::Task<Mission> {
-        const auto service = facade.lock();
-        if (!service)
-            throw std::runtime_error("No service facade");
-        co_return co_await service->missionByIdMissionIdGet(std::move(missionId));
-    };
-    d.missions.missionLinks = [facade](QString missionId) -> QCoro::Task<QList<MissionLink>> {
-        const auto service = facade.lock();
-        if (!service)
-            throw std::runtime_error("No service facade");
-        const PageList<MissionLink> page = co_await service->listMissionLinks(std::move(missionId), 200);
-        co_return page.items;
-    };
+    d.missions.missionById = [facade](QString missionId) { return chatListMissionById(facade, std::move(missionId)); };
+    d.missions.missionLinks
+        = [facade](QString missionId) { return chatListMissionLinks(facade, std::move(missionId)); };
     const std::weak_ptr<ChatMissionSelection> selection = locator.find<ChatMissionSelection>();
-    d.missionContext.load = [selection](QString missionId) -> QCoro::Task<> {
-        if (const auto mission = selection.lock())
-            co_await mission->loadChatMission(std::move(missionId));
-    };
+    d.missionContext.load
+        = [selection](QString missionId) { return chatMissionContextLoad(selection, std::move(missionId)); };
     d.missionContext.clear = [selection] {
         if (const auto mission = selection.lock())
             mission->clearChatMission();

@@ -259,7 +259,7 @@ QCoro::Task<> ClientApplication::run()
         tasklora::Logger::init(QStringLiteral("tasklora-client"), level);
         vexworks::Logger::instance().setDefaultLevel(level);
     };
-    steps.initLocalization = [localization]() -> QCoro::Task<> { co_await localization->init(); };
+    steps.initLocalization = [localization] { return localization->init(); };
     steps.initializeUser = []() -> QCoro::Task<> { co_await Locator::instance().call<AuthService>().initializeUser(); };
     steps.initAppInfo = []() -> QCoro::Task<> { co_await LocalAppInfo::init(); };
     steps.startDeepLinks = [] { deepLinks().start(); };

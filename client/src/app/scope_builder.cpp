@@ -58,6 +58,23 @@ std::function<std::optional<CurrentUser>()> sessionUserOf(const QString &userId,
     };
 }
 
+// The signed-in user read again from the back end, while the session service is registered.
+QCoro::Task<std::optional<CurrentUser>> reloadSessionUser(std::shared_ptr<AuthService> auth)
+{
+    if (!auth)
+        co_return std::nullopt;
+    QCoro::Task<std::optional<CurrentUser>> reloading = auth->reloadCurrentUser();
+    std::optional<CurrentUser> user = co_await std::move(reloading);
+    co_return user;
+}
+
+QCoro::Task<QByteArray> fetchWalletReceipt(std::shared_ptr<VxServiceClientService> backend, QString id)
+{
+    QCoro::Task<QByteArray> fetching = backend->getReceiptPayment(std::move(id));
+    QByteArray bytes = co_await std::move(fetching);
+    co_return bytes;
+}
+
 // The profile page's stores: the form fills the gallery and reads the ratings.
 void addProfileStores(UserScope *scope, Locator &locator)
 {
@@ -70,13 +87,7 @@ void addProfileStores(UserScope *scope, Locator &locator)
     scope->add<SignedInProfile>(scope->add(new ProfileFormStore({
         .backend = backend,
         .user = sessionUserOf(userId, locator),
-        .reloadUser = [auth]() -> QCoro::Task<std::optional<CurrentUser>> {
-            if (!auth)
-                co_return std::nullopt;
-            const std::shared_ptr<AuthService> session = auth;
-            std::optional<CurrentUser> user = co_await session->reloadCurrentUser();
-            co_return user;
-        },
+        .reloadUser = [auth] { return reloadSessionUser(auth); },
         .reloads = scope,
         .gallery = gallery,
         .ratings = ratings,
@@ -85,10 +96,7 @@ void addProfileStores(UserScope *scope, Locator &locator)
         .backend = backend,
         .user = sessionUserOf(userId, locator),
         .reloads = scope,
-        .fetchReceipt = [backend](QString id) -> QCoro::Task<QByteArray> {
-            QByteArray bytes = co_await backend->getReceiptPayment(std::move(id));
-            co_return bytes;
-        },
+        .fetchReceipt = [backend](QString id) { return fetchWalletReceipt(backend, std::move(id)); },
     }));
 }
 
@@ -97,17 +105,20 @@ void addProfileStores(UserScope *scope, Locator &locator)
 namespace {
 
 // A store of the scope read again after a mission changed; nothing once the store is gone.
+template<typename Store> QCoro::Task<> reloadScopeStore(QPointer<Store> store, QCoro::Task<> (Store::*load)())
+{
+    if (!store)
+        co_return;
+    try {
+        QCoro::Task<> reload = (store.data()->*load)();
+        co_await std::move(reload);
+    } catch (...) {
+    }
+}
+
 template<typename Store> missionlinks::Reload reloadOf(QPointer<Store> store, QCoro::Task<> (Store::*load)())
 {
-    return [store, load]() -> QCoro::Task<> {
-        if (!store)
-            co_return;
-        try {
-            QCoro::Task<> reload = (store.data()->*load)();
-            co_await std::move(reload);
-        } catch (...) {
-        }
-    };
+    return [store, load] { return reloadScopeStore(store, load); };
 }
 
 // The signed-in user's mission stores: the open mission first, as the others act on it.

@@ -30,6 +30,7 @@
 #include "services/storage/storage_service.h"
 #include "test_backend.h"
 
+#include <QAbstractItemModelTester>
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
@@ -623,6 +624,7 @@ private slots:
         QCOMPARE(failed.localPath, recording);
         QVERIFY(!amina.state().errorMessage.isEmpty());
         ConversationMessageModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         model.update(amina.state().messages, amina.state().otherUsers,
                      ConversationMessageModel::Me{QStringLiteral("1"), QStringLiteral("amina"), {}});
         const QModelIndex row = model.index(model.rowOf(failed.id));

@@ -10,6 +10,7 @@
 #include "apps/client/chat/presentation/chat_list_time.h"
 #include "core/scope/user_scope.h"
 
+#include <QAbstractItemModelTester>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QtTest>
@@ -370,6 +371,7 @@ void ChatConversationViewTest::aFailedLoadShowsItsErrorAndRetries()
         "GET", QStringLiteral("^/chat/c-1/message/list"),
         testbackend::Response::error(500, QStringLiteral("Internal Server Error"), QStringLiteral("Storage is down")));
     ConversationViewModel vm(ConversationViewModel::Dependencies::fromLocator(), nullptr);
+    QAbstractItemModelTester tester(vm.messages(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     vm.setChatId(QStringLiteral("c-1"));
     QTRY_VERIFY_WITH_TIMEOUT(vm.loadFailed(), 10000);
     QVERIFY(vm.empty());
@@ -383,6 +385,7 @@ void ChatConversationViewTest::aFailedLoadShowsItsErrorAndRetries()
 
     // A chat the back end does not know shows the back end's own text, as any other failure.
     ConversationViewModel missing(ConversationViewModel::Dependencies::fromLocator(), nullptr);
+    QAbstractItemModelTester messagesTester(missing.messages(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     missing.setChatId(QStringLiteral("c-404"));
     QTRY_VERIFY_WITH_TIMEOUT(missing.loadFailed(), 10000);
     QCOMPARE(missing.errorMessage(), QStringLiteral("Chat not found"));
@@ -402,6 +405,7 @@ void ChatConversationViewTest::serverTextsNeverNameLocalFiles()
     }
     ConversationViewModel vm(ConversationViewModel::Dependencies::fromLocator(), nullptr);
     ConversationMessageModel *model = vm.messages();
+    QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     vm.setChatId(QStringLiteral("c-1"));
     QTRY_COMPARE_WITH_TIMEOUT(model->count(), 10, 10000);
     for (const char *id : {"msg-11", "msg-12"}) {

@@ -236,6 +236,7 @@ void ChatConversationViewTest::blockedChatIsLocked()
             chat["is_blocked"] = true;
     }
     ConversationViewModel vm(ConversationViewModel::Dependencies::fromLocator(), nullptr);
+    QAbstractItemModelTester tester(vm.messages(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     QSignalSpy locked(&vm, &ConversationViewModel::lockedChanged);
     vm.setChatId(QStringLiteral("c-1"));
     QTRY_COMPARE_WITH_TIMEOUT(vm.messages()->count(), 10, 10000);
@@ -256,6 +257,7 @@ void ChatConversationViewTest::undeliveredMessagesCanBeSentAgain()
     ConversationFixture f;
     ConversationViewModel vm(ConversationViewModel::Dependencies::fromLocator(), nullptr);
     ConversationMessageModel *model = vm.messages();
+    QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     vm.setChatId(QStringLiteral("c-1"));
     QTRY_COMPARE_WITH_TIMEOUT(model->count(), 10, 10000);
     const QPointer<ChatSocketService> sockets = ScopeHolder::current<ChatSocketService>();
@@ -336,6 +338,7 @@ void ChatConversationViewTest::rowChangesMatchTheWholeList()
         {"m8", "2", "2024-05-04T12:00:00Z"},
     };
     ConversationMessageModel whole;
+    QAbstractItemModelTester wholeTester(&whole, QAbstractItemModelTester::FailureReportingMode::QtTest);
     for (const Step &step : steps) {
         holder->handleFrame(text(QString::fromLatin1(step.id), step.by, step.when));
         whole.update(holder->state().messages, {},
@@ -395,6 +398,7 @@ void ChatConversationViewTest::meIsTheScopesUser()
     auto *aminas = new UserScope(userOf("1", "amina"));
     ScopeHolder::instance().replace(aminas);
     ConversationViewModel vm(vmDeps, nullptr);
+    QAbstractItemModelTester tester(vm.messages(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     vm.setChatId(QStringLiteral("c-9"));
     for (const char *by : {"1", "2"}) {
         holder->handleFrame(WebsocketRecieveMessage::fromFrame(
@@ -425,6 +429,7 @@ void ChatConversationViewTest::viewGoneBeforeStartStartsNothing()
     ConversationFixture f;
     {
         ConversationViewModel vm(ConversationViewModel::Dependencies::fromLocator(), nullptr);
+        QAbstractItemModelTester messagesTester(vm.messages(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         vm.setChatId(QStringLiteral("c-1"));
     }
     QCoreApplication::processEvents();

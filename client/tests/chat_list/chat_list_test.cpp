@@ -386,6 +386,8 @@ private slots:
         provider->resetState();
         ChatSidebarModel sidebar(provider.get(), nullptr);
         ChatListMobileModel phone(provider.get(), nullptr);
+        QAbstractItemModelTester sidebarTester(&sidebar, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester phoneTester(&phone, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QVERIFY(!sidebar.loading() && sidebar.loadError().isEmpty());
         backend->failNext("GET", QStringLiteral("^/chat/list$"),
                           testbackend::Response::error(500, QStringLiteral("Internal Server Error"),
@@ -451,6 +453,7 @@ private slots:
         const QPointer<ChatProvider> provider = ScopeHolder::current<ChatProvider>();
         awaitTask(provider->loadChats());
         ChatSidebarModel sidebar(provider.get(), nullptr);
+        QAbstractItemModelTester tester(&sidebar, QAbstractItemModelTester::FailureReportingMode::QtTest);
         const QDateTime now = QDateTime::currentDateTime();
         sidebar.setClock([now] { return ChatSidebarModel::Clock{now, QLocale(QStringLiteral("en_US"))}; });
         const ChatSummaryPtr before = provider->state().chats.value(0);

@@ -189,6 +189,7 @@ void ChatPagesTest::theCardAcceptsAndDropsThroughTheMissionState()
 
     // A failed action shows its text and leaves the card as it was.
     ToastModel *toasts = ToastService::instance()->toasts();
+    QAbstractItemModelTester toastsTester(toasts, QAbstractItemModelTester::FailureReportingMode::QtTest);
     const int before = toasts->rowCount();
     backend->failNext(
         "PUT", QStringLiteral("^/mission/accept-tasklorist/"),

@@ -10,6 +10,7 @@
 #include "core/links/open_mission_source.h"
 #include "core/translations/translation_catalog.h"
 
+#include <QAbstractItemModelTester>
 #include <QtTest>
 
 using namespace communitytest;
@@ -191,6 +192,7 @@ private slots:
     {
         Fixture f;
         OtherUserProfileModel demos;
+        QAbstractItemModelTester reviewsTester(demos.reviews(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         f.backend->delay("GET", QStringLiteral("^/users/2$"), 300);
         demos.setUserId(QStringLiteral("2"));
         QPointer<OtherUserProfiles> demoProfiles = Fixture::current<OtherUserProfiles>();
@@ -208,6 +210,8 @@ private slots:
         QVERIFY(aminasHolder);
         f.backend->clearOverrides();
         OtherUserProfileModel aminasView;
+        QAbstractItemModelTester aminasTester(aminasView.reviews(),
+                                              QAbstractItemModelTester::FailureReportingMode::QtTest);
         aminasView.setUserId(QStringLiteral("2"));
         QCOMPARE(aminas->existing(QStringLiteral("2")), aminasHolder.data());
         QTRY_VERIFY(aminasView.userFound());
@@ -221,6 +225,7 @@ private slots:
     {
         Fixture f(QStringLiteral("amina"));
         OtherUserProfileModel model;
+        QAbstractItemModelTester tester(model.reviews(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         model.setSignedInUserReader([] { return QStringLiteral("1"); });
         model.setUserId(QStringLiteral("3"));
         model.setMissionId(QStringLiteral("m-5"));
@@ -256,6 +261,7 @@ private slots:
     {
         Fixture f(QStringLiteral("demo"));
         OtherUserProfileModel model;
+        QAbstractItemModelTester tester(model.reviews(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         model.setSignedInUserReader([] { return QStringLiteral("3"); });
         model.setUserId(QStringLiteral("1"));
         model.setMissionId(QStringLiteral("m-5"));

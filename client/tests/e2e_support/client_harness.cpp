@@ -25,6 +25,7 @@
 #include <QPointer>
 #include <QQuickView>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -354,6 +355,18 @@ void settle(QQuickWindow &window, int ms)
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     window.update();
     loop.exec();
+}
+
+bool drawFrames(QQuickWindow &window, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        QSignalSpy swapped(&window, &QQuickWindow::frameSwapped);
+        window.update();
+        if (!swapped.wait(10000))
+            return false;
+    }
+    QCoreApplication::processEvents();
+    return true;
 }
 
 void shootIfAsked(QQuickWindow &window, const QString &name)

@@ -335,8 +335,10 @@ private slots:
         ScopeHolder::current<HomePinsStore>()->setPinTypes({AllPinTypeEnum::mission});
         // The first load answers late, the second (far away: nothing there) at once.
         m_client.backend().delay("GET", QStringLiteral("^/mission/list$"), 800);
+        const qsizetype asked = m_client.backend().requestsTo(QStringLiteral("/mission/list")).size();
         auto slow = c->fetchPinsAndMissions(GeoPoint{36.78287, 3.06879}, 10000);
-        QTest::qWait(50);
+        // The first load has reached the server, its late answer set, before the second is sent.
+        QTRY_VERIFY(m_client.backend().requestsTo(QStringLiteral("/mission/list")).size() > asked);
         m_client.backend().clearOverrides();
         awaitTask(c->fetchPinsAndMissions(GeoPoint{35.0, 0.5}, 2000));
         QCOMPARE(c->itemCount(), 0);

@@ -8,6 +8,7 @@
 #include "core/scope/user_scope.h"
 #include "services/failures/failure_text.h"
 
+#include <QAbstractItemModelTester>
 #include <QtTest>
 
 using missiontest::idsOf;
@@ -74,6 +75,7 @@ private slots:
     void signedInLoadShowsOthersPublishedMissionsThenPins()
     {
         MissionFixture f;
+        QAbstractItemModelTester tester(f.pins->markers(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         f.signIn(QStringLiteral("demo"));
         f.backend->clearRequests();
         QCOMPARE(awaitTask(load(f)), std::nullopt);
@@ -381,6 +383,7 @@ private slots:
     void setDataPublishesMissionsFirst()
     {
         MissionFixture f;
+        QAbstractItemModelTester tester(f.pins->markers(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         const auto make = [](const QString &id) {
             return std::make_shared<const DisplayPin>(
                 Geolocation([](GeolocationBuilder &b) { b.setLatitude(Decimal()).setLongitude(Decimal()); }), id, id);

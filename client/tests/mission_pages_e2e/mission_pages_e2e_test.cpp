@@ -347,7 +347,7 @@ private slots:
         QTRY_COMPARE(router()->path(), QStringLiteral("/myMissions/reportAbuse/m-2/2"));
         QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("myMissionsSearch")), 10000);
         QTRY_VERIFY(!shown(QStringLiteral("reportFromMissionPopup")));
-        QTest::qWait(50); // a few frames at the new width
+        QVERIFY(e2e::drawFrames(*m_client.view())); // laid out at the new width
         QVERIFY(!shown(QStringLiteral("reportFromMissionPopup")));
         QVERIFY(!shown(QStringLiteral("missionSheet")));
         go(QStringLiteral("/myMissions"));

@@ -8,6 +8,7 @@
 #include "core/scope/user_scope.h"
 #include "model/record_json.h"
 
+#include <QAbstractItemModelTester>
 #include <QtTest>
 
 using missiontest::idsOf;
@@ -258,6 +259,8 @@ private slots:
     void myMissionsPageByPage()
     {
         MissionFixture f;
+        QAbstractItemModelTester tester(f.mine->myMissionsModel(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
         f.signIn(QStringLiteral("demo"));
         awaitTask(f.mine->getMyMissions(0, 10));
         const MyMissionsState &s = f.mine->state();

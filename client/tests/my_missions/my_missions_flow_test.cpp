@@ -10,6 +10,7 @@
 #include "apps/client/mission/presentation/update_mission_form_model.h"
 #include "core/scope/user_scope.h"
 
+#include <QAbstractItemModelTester>
 #include <QtTest>
 
 using missiontest::idsOf;
@@ -40,6 +41,7 @@ private slots:
         MissionFixture f;
         f.signIn(QStringLiteral("amina"));
         MyMissionsViewModel list(f.stores());
+        QAbstractItemModelTester tester(list.missions(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         list.start();
         list.start(); // once per page state
         QTRY_VERIFY(!list.isListLoading() && list.missions()->count() > 0);
@@ -69,6 +71,8 @@ private slots:
         MissionFixture f;
         f.signIn(QStringLiteral("amina"));
         MyMissionsViewModel list(f.stores());
+        QAbstractItemModelTester missionsTester(list.missions(),
+                                                QAbstractItemModelTester::FailureReportingMode::QtTest);
         QSignalSpy rate(&list, &MyMissionsViewModel::rateRequested);
         QSignalSpy refused(&list, &MyMissionsViewModel::completeFailed);
 
@@ -90,6 +94,7 @@ private slots:
         MissionFixture f;
         f.signIn(QStringLiteral("amina"));
         MissionRequestsModel requests(f.stores());
+        QAbstractItemModelTester tester(&requests, QAbstractItemModelTester::FailureReportingMode::QtTest);
         requests.open(QStringLiteral("m-1"));
         QTRY_VERIFY(requests.count() > 0);
         const QModelIndex first = requests.index(0);
@@ -127,6 +132,7 @@ private slots:
     {
         MissionFixture f;
         MissionRequestsModel requests;
+        QAbstractItemModelTester tester(&requests, QAbstractItemModelTester::FailureReportingMode::QtTest);
         UpdateMissionFormModel edit;
         AddMissionFormModel add;
         edit.setMissionId(QStringLiteral("m-1"));
@@ -169,6 +175,7 @@ private slots:
         MissionFixture f;
         f.signIn(QStringLiteral("amina"));
         MissionRequestsModel requests(f.stores());
+        QAbstractItemModelTester tester(&requests, QAbstractItemModelTester::FailureReportingMode::QtTest);
         requests.open(QStringLiteral("m-1"));
         QVERIFY(requests.missionLoading());
         QTRY_VERIFY(requests.count() > 0);
@@ -198,6 +205,7 @@ private slots:
         MissionFixture f;
         f.signIn(QStringLiteral("amina"));
         MissionRequestsModel requests(f.stores());
+        QAbstractItemModelTester tester(&requests, QAbstractItemModelTester::FailureReportingMode::QtTest);
         requests.open(QStringLiteral("m-1"));
         QTRY_VERIFY(requests.count() > 0);
         const QString linkId = requests.index(0).data(MissionRequestsModel::LinkIdRole).toString();

@@ -10,6 +10,7 @@
 #include "failing_file_sink.h"
 #include "services/logger/logger.h"
 
+#include <QAbstractItemModelTester>
 #include <QBuffer>
 #include <QLibraryInfo>
 #include <QPainter>
@@ -34,6 +35,7 @@ void PaymentPagesTest::savesTheReceiptReplacingAnEarlierOne()
     const QString order = confirmedOrder();
     QVERIFY(!order.isEmpty());
     PaymentSuccessModel page(provider.data());
+    QAbstractItemModelTester rowsTester(page.rows(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     page.setDocumentsFolder(documents().path());
     QSignalSpy message(&page, &PaymentSuccessModel::message);
     awaitTask(page.download());
@@ -84,6 +86,7 @@ void PaymentPagesTest::aReceiptThatCannotBeFetchedSaysSo()
 {
     confirmedOrder();
     PaymentSuccessModel page(provider.data());
+    QAbstractItemModelTester rowsTester(page.rows(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     page.setDocumentsFolder(documents().path());
     QSignalSpy message(&page, &PaymentSuccessModel::message);
     f->backend->failNext("GET", QStringLiteral("/receipt$"),
@@ -170,6 +173,7 @@ void PaymentPagesTest::printsTheReceipt()
         done(true);
     });
     PaymentSuccessModel page(provider.data());
+    QAbstractItemModelTester rowsTester(page.rows(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     QSignalSpy message(&page, &PaymentSuccessModel::message);
     awaitTask(page.print());
     QVERIFY(message.isEmpty());
@@ -189,6 +193,7 @@ void PaymentPagesTest::aReceiptThatCannotBePrintedSaysSo()
     });
     f->backend->failNext("GET", QStringLiteral("/receipt$"), Response::raw("not a pdf", "application/pdf"));
     PaymentSuccessModel page(provider.data());
+    QAbstractItemModelTester rowsTester(page.rows(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     QSignalSpy message(&page, &PaymentSuccessModel::message);
     awaitTask(page.print());
     QCOMPARE(message.size(), 1);
@@ -237,6 +242,7 @@ void PaymentPagesTest::aPrinterLibraryThatCannotLoadSaysSo()
     QByteArrayList log;
     logging::setSink([&log](const QByteArray &line) { log << line; });
     PaymentSuccessModel page(provider.data());
+    QAbstractItemModelTester rowsTester(page.rows(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     QSignalSpy message(&page, &PaymentSuccessModel::message);
     awaitTask(page.print());
     logging::resetSink();
@@ -268,6 +274,7 @@ void PaymentPagesTest::emailsTheReceiptUnlessCancelled()
 {
     const QString order = confirmedOrder();
     PaymentSuccessModel page(provider.data());
+    QAbstractItemModelTester rowsTester(page.rows(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     QSignalSpy finished(&page, &PaymentSuccessModel::emailFinished);
     awaitTask(page.sendByEmail(QStringLiteral(" amina@example.com ")));
     QCOMPARE(finished.size(), 1);

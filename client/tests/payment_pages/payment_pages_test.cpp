@@ -9,6 +9,7 @@
 #include "apps/client/payment/presentation/receipt_printer.h"
 #include "core/scope/user_scope.h"
 
+#include <QAbstractItemModelTester>
 #include <QtTest>
 
 void PaymentPagesTest::init()
@@ -72,6 +73,7 @@ void PaymentPagesTest::packsAndTheirOrder()
 {
     PaymentPageModel page(provider.data());
     const auto *packs = page.packs();
+    QAbstractItemModelTester tester(page.packs(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     QCOMPARE(packs->rowCount(), 3);
     QStringList summary;
     for (int row = 0; row < packs->rowCount(); ++row) {
@@ -95,6 +97,7 @@ void PaymentPagesTest::payFollowsSelectionTermsAndToken()
 {
     provider->setAcceptConditions(true);
     PaymentPageModel page(provider.data());
+    QAbstractItemModelTester packsTester(page.packs(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     HumanCheckController challenge;
     page.setChallenge(&challenge);
     page.opened();
@@ -144,6 +147,7 @@ void PaymentPagesTest::theChallengeOfThePurchasePage()
 void PaymentPagesTest::payOpensTheProcessorsPage()
 {
     PaymentPageModel page(provider.data());
+    QAbstractItemModelTester packsTester(page.packs(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     HumanCheckController challenge;
     page.setChallenge(&challenge);
     issueToken(challenge, QStringLiteral("token-8"));
@@ -169,6 +173,7 @@ void PaymentPagesTest::payOpensTheProcessorsPage()
 void PaymentPagesTest::aRefusedOrderShowsTheFailureAndSpendsTheToken()
 {
     PaymentPageModel page(provider.data());
+    QAbstractItemModelTester packsTester(page.packs(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     HumanCheckController challenge;
     page.setChallenge(&challenge);
     issueToken(challenge, QStringLiteral("token-9"));
@@ -187,6 +192,7 @@ void PaymentPagesTest::aRefusedOrderShowsTheFailureAndSpendsTheToken()
 void PaymentPagesTest::payWithoutAPackDoesNothing()
 {
     PaymentPageModel page(provider.data());
+    QAbstractItemModelTester packsTester(page.packs(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     awaitTask(page.pay());
     QVERIFY(f->backend->requestsTo(QStringLiteral("/payment/register_order")).isEmpty());
     QVERIFY(!page.waiting());
@@ -281,6 +287,7 @@ void PaymentPagesTest::onlyTheClientsOwnOriginIsCaught()
 void PaymentPagesTest::aLinkWithoutAnOrderGoesToTheFailurePage()
 {
     PaymentSuccessModel page(provider.data());
+    QAbstractItemModelTester rowsTester(page.rows(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     page.start();
     QTRY_COMPARE(moves.size(), 1);
     QCOMPARE(moves.first().route, QStringLiteral("failure"));
@@ -307,6 +314,7 @@ void PaymentPagesTest::confirmsAndShowsTheReceipt()
     const qint64 coins = f->auth->coins();
 
     PaymentSuccessModel page(provider.data());
+    QAbstractItemModelTester tester(page.rows(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     page.setMobile(mobile);
     page.setOrderId(registration->orderId());
     QSignalSpy changed(&page, &PaymentSuccessModel::changed);
@@ -412,6 +420,7 @@ void PaymentPagesTest::aFailedConfirmationMovesToTheFailurePage()
     const auto registration = awaitTask(provider->registerPayment(QStringLiteral("P50")));
     QVERIFY(registration);
     PaymentSuccessModel page(provider.data());
+    QAbstractItemModelTester rowsTester(page.rows(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     page.setOrderId(registration->orderId());
     page.start();
     QTRY_COMPARE(moves.size(), 1);
@@ -482,6 +491,7 @@ void PaymentPagesTest::aNewOrderOnTheSamePageIsConfirmed()
     const auto second = awaitTask(provider->registerPayment(QStringLiteral("P250")));
     QVERIFY(first && second);
     PaymentSuccessModel page(provider.data());
+    QAbstractItemModelTester rowsTester(page.rows(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     page.setOrderId(first->orderId());
     page.start();
     QTRY_COMPARE(page.transactionId(), first->orderId());

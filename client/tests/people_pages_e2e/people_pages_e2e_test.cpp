@@ -522,7 +522,7 @@ private slots:
         typeInto(searchField(), QStringLiteral("zzz"));
         QTRY_COMPARE(cards(), 0);
         shot(QStringLiteral("nothing_found"));
-        QTest::qWait(50); // a few frames: the row must stay
+        QVERIFY(e2e::drawFrames(*view())); // the row must stay
         QVERIFY(searchField());
         QCOMPARE(searchField()->property("text").toString(), QStringLiteral("zzz"));
         QVERIFY(!shown(QStringLiteral("myRequestsEmpty")));

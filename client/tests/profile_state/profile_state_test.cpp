@@ -20,6 +20,7 @@
 #include "services/failures/failure_text.h"
 #include "services/locator/locator.h"
 
+#include <QAbstractItemModelTester>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -187,6 +188,8 @@ void ProfileStateTest::signedOutHasNoProfile()
     ProfileFormModel formModel;
     formModel.open();
     ProfileWalletModel walletModel;
+    QAbstractItemModelTester transactionsTester(walletModel.transactions(),
+                                                QAbstractItemModelTester::FailureReportingMode::QtTest);
     walletModel.startGetPaymentHistoryUser();
     QCOMPARE(walletModel.freeCoins(), 0);
     QVERIFY(backend->requests().isEmpty());
@@ -223,6 +226,7 @@ void ProfileStateTest::historyPages()
 {
     signInAmina();
     ProfileWalletModel view;
+    QAbstractItemModelTester tester(view.transactions(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     awaitTask(completes(wallet()->loadHistory()));
     auto sent = backend->requestsTo(QStringLiteral("/payment/my-payments"));
     QCOMPARE(sent.last().request.queryValue(QStringLiteral("pageIndex")), QStringLiteral("0"));
@@ -253,6 +257,8 @@ void ProfileStateTest::receiptsAreSavedInsideTheDocumentsFolder()
     ReceiptStore::setDocumentsFolder(documents.path());
     signInAmina();
     ProfileWalletModel view;
+    QAbstractItemModelTester transactionsTester(view.transactions(),
+                                                QAbstractItemModelTester::FailureReportingMode::QtTest);
     QSignalSpy finished(&view, &ProfileWalletModel::receiptFinished);
     view.startDownloadReceipt(QStringLiteral("t-1"));
     QVERIFY(finished.wait(10000));
@@ -439,6 +445,7 @@ void ProfileStateTest::anotherUserStartsOverAndLateAnswersAreDropped()
     QPointer<ProfileRatingsStore> aminasRatings = ratings();
     aminasGallery->addPhoto("x", QStringLiteral("x.jpg"));
     ProfileWalletModel view; // outlives the sign-in, as the bars do
+    QAbstractItemModelTester tester(view.transactions(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     AppBarModel bars;
 
     // A reload of the same user keeps the stores, and the coins follow it.

@@ -11,6 +11,7 @@
 #include "core/translations/translation_catalog.h"
 #include "services/localization/localization_service.h"
 
+#include <QAbstractItemModelTester>
 #include <QtTest>
 
 using R = ProfileViewRules;
@@ -90,6 +91,7 @@ private slots:
         QCOMPARE(ReviewListModel::filledStarsOf(0), 0);
         QCOMPARE(ReviewListModel::filledStarsOf(9), 5);
         ReviewListModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         model.setReviews({review(5), review(5), review(1)});
         QCOMPARE(model.barCounts(), (QList<int>{2, 0, 0, 0, 1}));
         QCOMPARE(ReviewListModel::dateTextOf(DateTime::parse(u"2024-05-06T23:30:00Z")), QStringLiteral("06/05/2024"));
@@ -149,6 +151,7 @@ private slots:
         const QLocale before;
         QLocale::setDefault(LocalizationService::qLocale(QStringLiteral("ar_SA")));
         PaymentHistoryModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         model.setPayments({payment});
         const QModelIndex row = model.index(0);
         const QString coins = model.data(row, PaymentHistoryModel::CoinsTextRole).toString();

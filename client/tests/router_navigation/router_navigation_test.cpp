@@ -7,6 +7,7 @@
 #include "core/router/route_page_model.h"
 #include "core/services/auth/auth_state_source.h"
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -50,6 +51,7 @@ void RouterNavigationTest::startOpensHomeOrThePlatformLocation()
 {
     FakeAuth auth;
     DefaultRouter router(&auth, AppRoutes::routes());
+    QAbstractItemModelTester pagesTester(router.pages(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     router.start();
     QCOMPARE(router.state()->location(), QStringLiteral("/home"));
     QCOMPARE(router.state()->routeName(), QStringLiteral("home"));
@@ -65,6 +67,7 @@ void RouterNavigationTest::namedNavigationKeepsParametersInOneSegment()
     FakeAuth auth;
     auth.connected = true;
     DefaultRouter router(&auth, AppRoutes::routes());
+    QAbstractItemModelTester pagesTester(router.pages(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     QVERIFY(router.goNamed(QStringLiteral("viewMyMission"),
                            {{QStringLiteral("idMission"), QStringLiteral("../../chat")}},
                            {{QStringLiteral("isViewRequests"), QStringLiteral("true")}}));
@@ -90,6 +93,7 @@ void RouterNavigationTest::sessionChangesReRunTheRedirect()
     FakeAuth auth;
     auth.connected = true;
     DefaultRouter router(&auth, AppRoutes::routes());
+    QAbstractItemModelTester pagesTester(router.pages(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     router.go(QStringLiteral("/profile"));
     QCOMPARE(router.state()->routeName(), QStringLiteral("profile"));
 
@@ -118,6 +122,7 @@ void RouterNavigationTest::pagesAreKeptWhileTheirClassStays()
     auth.connected = true;
     DefaultRouter router(&auth, AppRoutes::routes());
     RoutePageModel *pages = router.pages();
+    QAbstractItemModelTester tester(pages, QAbstractItemModelTester::FailureReportingMode::QtTest);
 
     router.go(QStringLiteral("/home"));
     QCOMPARE(titles(pages), QStringList{QStringLiteral("home")});
@@ -163,6 +168,7 @@ void RouterNavigationTest::keptValuesGoWithTheirPage()
     auth.connected = true;
     DefaultRouter router(&auth, AppRoutes::routes());
     RoutePageModel *pages = router.pages();
+    QAbstractItemModelTester tester(pages, QAbstractItemModelTester::FailureReportingMode::QtTest);
     const QString key = QStringLiteral("form.title");
 
     router.go(QStringLiteral("/myMissions/updateMission/1"));
@@ -198,6 +204,8 @@ void RouterNavigationTest::shellRoutesNestTheirNavigator()
     auth.connected = true;
     DefaultRouter router(&auth, AppRoutes::routes());
     router.go(QStringLiteral("/profile"));
+    QAbstractItemModelTester frameTester(router.pages(0), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QAbstractItemModelTester nestedTester(router.pages(1), QAbstractItemModelTester::FailureReportingMode::QtTest);
     QCOMPARE(titles(router.pages(0)), QStringList{QStringLiteral("ProfilePage")});
     QCOMPARE(titles(router.pages(1)), QStringList{QStringLiteral("profile")});
     RoutePage *frame = router.pages(0)->pageAt(0);
@@ -217,6 +225,7 @@ void RouterNavigationTest::pushAndPop()
     FakeAuth auth;
     auth.connected = true;
     DefaultRouter router(&auth, AppRoutes::routes());
+    QAbstractItemModelTester tester(router.pages(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     router.go(QStringLiteral("/payment/failure?orderId=1"));
     QVERIFY(!router.pop());
     QVERIFY(router.pushNamed(QStringLiteral("payment")));
@@ -237,6 +246,7 @@ void RouterNavigationTest::tooManyRedirectsShowTheErrorPage()
 {
     FakeAuth auth;
     DefaultRouter router(&auth, AppRoutes::routes());
+    QAbstractItemModelTester tester(router.pages(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     QString chain = QStringLiteral("/home");
     for (int i = 0; i < 6; ++i)
         chain = QStringLiteral("/?from=") + QString::fromLatin1(QUrl::toPercentEncoding(chain));

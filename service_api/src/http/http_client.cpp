@@ -128,20 +128,20 @@ void HttpClient::addInterceptor(std::shared_ptr<Interceptor> interceptor)
     m_interceptors.push_back(std::move(interceptor));
 }
 
-QCoro::Task<HttpResponse> HttpClient::get(const QString &path, QueryParameters query, HttpHeaders headers)
+QCoro::Task<HttpResponse> HttpClient::get(QString path, QueryParameters query, HttpHeaders headers)
 {
     RequestOptions options;
-    options.path = path;
+    options.path = std::move(path);
     options.queryParameters = std::move(query);
     options.headers = std::move(headers);
     co_return co_await request(std::move(options));
 }
 
-QCoro::Task<HttpResponse> HttpClient::post(const QString &path, RequestBody body, HttpHeaders headers)
+QCoro::Task<HttpResponse> HttpClient::post(QString path, RequestBody body, HttpHeaders headers)
 {
     RequestOptions options;
     options.method = "POST";
-    options.path = path;
+    options.path = std::move(path);
     options.body = std::move(body);
     options.headers = std::move(headers);
     co_return co_await request(std::move(options));

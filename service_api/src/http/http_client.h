@@ -70,8 +70,8 @@ public:
     QNetworkAccessManager *networkAccessManager() const;
 
     // Shorthands over request().
-    QCoro::Task<HttpResponse> get(const QString &path, QueryParameters query = {}, HttpHeaders headers = {});
-    QCoro::Task<HttpResponse> post(const QString &path, RequestBody body, HttpHeaders headers = {});
+    QCoro::Task<HttpResponse> get(QString path, QueryParameters query = {}, HttpHeaders headers = {});
+    QCoro::Task<HttpResponse> post(QString path, RequestBody body, HttpHeaders headers = {});
 
 private:
     QCoro::Task<HttpResponse> send(RequestOptions &options);

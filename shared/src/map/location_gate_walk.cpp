@@ -43,10 +43,12 @@ QCoro::Task<LocationGateWalk::Answer> LocationGateWalk::atStart(QPointer<Locatio
     using Step = LocationGate::Step;
     using Service = LocationGate::Service;
     Service state = Service::NoSource;
-    if (co_await service->hasPositionSource()) {
+    const bool hasSource = co_await service->hasPositionSource();
+    if (hasSource) {
         if (!owner)
             co_return Answer{};
-        state = co_await service->isLocationServiceEnabled() ? Service::On : Service::Off;
+        const bool enabled = co_await service->isLocationServiceEnabled();
+        state = enabled ? Service::On : Service::Off;
     }
     if (!owner)
         co_return Answer{};

@@ -14,6 +14,7 @@
 #include "services/config/environment.h"
 #include "test_backend.h"
 
+#include <QAbstractItemModelTester>
 #include <QBuffer>
 #include <QDir>
 #include <QNetworkAccessManager>
@@ -478,6 +479,7 @@ void MapTilesTest::softwareFramesMatchWholeRepaints()
         pins.push_back(m);
     }
     MapMarkerModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     model.setMarkers(std::move(pins));
     markers->setModel(&model);
     window.show();
@@ -546,6 +548,7 @@ void MapTilesTest::newPinsAreInTheNextFrame()
     auto *markers = new MapMarkerLayer;
     markers->setParentItem(map);
     MapMarkerModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     markers->setModel(&model);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -581,6 +584,7 @@ void MapTilesTest::clustersOfAMovingZoomStayOnTheirPins()
         pins.push_back(m);
     }
     MapMarkerModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     model.setMarkers(pins);
     markers->setModel(&model);
     map.setZoomSettleTime(std::chrono::hours(1));

@@ -16,6 +16,7 @@
 #include "picture_compare.h"
 #include "test_backend.h"
 
+#include <QAbstractItemModelTester>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -174,6 +175,7 @@ private slots:
 // The scene above against `backend`, shown.
 struct Scene {
     MapMarkerModel markers;
+    QAbstractItemModelTester markersTester{&markers, QAbstractItemModelTester::FailureReportingMode::QtTest};
     ScenePins pins = scenePins();
     QQmlEngine engine;
     std::unique_ptr<QObject> root;

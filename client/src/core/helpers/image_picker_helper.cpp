@@ -207,18 +207,14 @@ QCoro::Task<QStringList> QuickImageFileChooser::chooseWithFilters(QQuickItem *co
     co_return QStringList(paths);
 }
 
-QCoro::Task<> QuickErrorPopupPresenter::show(QQuickItem *contextItem, const QString &title, const QString &message,
-                                             const QUrl &image, int durationMs)
+namespace {
+
+QCoro::Task<> showPickerErrorPopup(QPointer<QQuickItem> context, QVariantMap properties)
 {
-    QPointer<QQuickItem> context(contextItem);
     if (!mounted(context))
         co_return;
     QPointer<QQuickItem> popup
-        = createInWindow(context, QUrl(QStringLiteral("qrc:/Tasklora/Core/qml/core/PickerErrorPopup.qml")),
-                         {{QStringLiteral("title"), title},
-                          {QStringLiteral("message"), message},
-                          {QStringLiteral("imageSource"), image},
-                          {QStringLiteral("closeDelay"), durationMs}});
+        = createInWindow(context, QUrl(QStringLiteral("qrc:/Tasklora/Core/qml/core/PickerErrorPopup.qml")), properties);
     if (!popup)
         co_return;
     auto *bridge = new DialogResultBridge(popup);
@@ -228,4 +224,17 @@ QCoro::Task<> QuickErrorPopupPresenter::show(QQuickItem *contextItem, const QStr
     co_await qCoro(bridge, &DialogResultBridge::done);
     if (popup)
         popup->deleteLater();
+}
+
+} // namespace
+
+QCoro::Task<> QuickErrorPopupPresenter::show(QQuickItem *context, const QString &title, const QString &message,
+                                             const QUrl &image, int durationMs)
+{
+    // The texts are copied here: the coroutine that shows them outlives the caller's arguments.
+    return showPickerErrorPopup(context,
+                                {{QStringLiteral("title"), title},
+                                 {QStringLiteral("message"), message},
+                                 {QStringLiteral("imageSource"), image},
+                                 {QStringLiteral("closeDelay"), durationMs}});
 }

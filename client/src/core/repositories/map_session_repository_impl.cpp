@@ -56,7 +56,8 @@ QCoro::Task<std::optional<SavedMapSession>> MapSessionRepositoryImpl::getSession
 QCoro::Task<std::optional<SavedMapSession>> MapSessionRepositoryImpl::migrateLegacyKeys(QString userId)
 {
     const auto store = storage();
-    if ((co_await store->getBool(legacyMigratedKey)).value_or(false))
+    const std::optional<bool> migrated = co_await store->getBool(legacyMigratedKey);
+    if (migrated.value_or(false))
         co_return std::nullopt;
     const auto latitude = co_await store->getDouble(legacyLatitudeKey);
     const auto longitude = co_await store->getDouble(legacyLongitudeKey);

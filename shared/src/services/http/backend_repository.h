@@ -75,7 +75,8 @@ public:
         // Lists and single results fail alike.
         const std::exception_ptr failure = FailureMapping::mapped(error);
         QCoro::Task<std::optional<ConnectionFailure>> asking = offlineFailure(failure, connectivity);
-        if (std::optional<ConnectionFailure> offline = co_await std::move(asking))
+        const std::optional<ConnectionFailure> offline = co_await std::move(asking);
+        if (offline)
             throw *offline;
         std::rethrow_exception(failure);
     }
@@ -107,7 +108,8 @@ private:
         // The one mapping (FailureMapping), which logs on the library logger.
         const std::exception_ptr failure = FailureMapping::mapped(error);
         QCoro::Task<std::optional<ConnectionFailure>> asking = offlineFailure(failure, connectivity);
-        if (std::optional<ConnectionFailure> offline = co_await std::move(asking))
+        const std::optional<ConnectionFailure> offline = co_await std::move(asking);
+        if (offline)
             throw *offline;
         std::rethrow_exception(failure);
     }

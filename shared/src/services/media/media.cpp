@@ -74,7 +74,7 @@ QCoro::Task<MultipartFile> Media::toMultipartFile() const
     co_return MultipartFile{QStringLiteral("filename"), type, std::move(bytes)};
 }
 
-QCoro::Task<Media> Media::getMediaByUrl(const QString &path, MediaType type)
+QCoro::Task<Media> Media::getMediaByUrl(QString path, MediaType type)
 {
     co_return Media(MediaFile::fromBytes(readFile(path)), type);
 }

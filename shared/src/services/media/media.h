@@ -50,7 +50,7 @@ public:
     QCoro::Task<MultipartFile> toMultipartFile() const;
 
     // Reads the whole local file into memory; throws std::runtime_error when it cannot be read.
-    static QCoro::Task<Media> getMediaByUrl(const QString &path, MediaType type);
+    static QCoro::Task<Media> getMediaByUrl(QString path, MediaType type);
 
     static QString contentType(MediaType type);
 

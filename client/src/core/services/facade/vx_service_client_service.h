@@ -132,6 +132,18 @@ public:
     static constexpr qint64 notificationPageSize = 100;
 
 private:
+    // The answer of `call`, with the two chat flags read into `flags`.
+    template<typename Call>
+    static QCoro::Task<backend_detail::CallResponse<Call>>
+    answerWithChatFlags(Call call, std::shared_ptr<std::pair<bool, bool>> flags)
+    {
+        QCoro::Task<backend_detail::CallResponse<Call>> asking = call();
+        backend_detail::CallResponse<Call> answer = co_await std::move(asking);
+        flags->first = chatFlag(answer.response.headers, QStringLiteral("X-Chat-Newer-Reached"));
+        flags->second = chatFlag(answer.response.headers, QStringLiteral("X-Chat-Older-Reached"));
+        co_return answer;
+    }
+
     std::unique_ptr<VxServicesApi> m_vxServicesApi;
 };
 
@@ -143,12 +155,7 @@ VxServiceClientService::requestChatList(Call call)
     // The flags are read inside the list wrapper, so that an unreadable header fails
     // like an unreadable total.
     auto flags = std::make_shared<std::pair<bool, bool>>(false, false);
-    auto withFlags = [call = std::move(call), flags]() mutable -> QCoro::Task<backend_detail::CallResponse<Call>> {
-        auto answer = co_await call();
-        flags->first = chatFlag(answer.response.headers, QStringLiteral("X-Chat-Newer-Reached"));
-        flags->second = chatFlag(answer.response.headers, QStringLiteral("X-Chat-Older-Reached"));
-        co_return answer;
-    };
+    auto withFlags = [call = std::move(call), flags] { return answerWithChatFlags(call, flags); };
     // A named task: GCC 12 may destroy argument temporaries of a co_await expression twice.
     QCoro::Task<PageList<Item>> list = requestList(std::move(withFlags));
     PageList<Item> page = co_await std::move(list);

@@ -6,6 +6,30 @@
 
 using namespace facade_answers;
 
+namespace {
+
+// The rating sent and its answer logged; a 2xx answer without a body fails like any other.
+QCoro::Task<ApiResponse<MissionRating>> rateUserMissionCall(MissionsApi api, QString missionId,
+                                                            RatingCreateSchema rating, QString userId)
+{
+    QCoro::Task<ApiResponse<MissionRating>> call = api.userMissionRateUserUserIdPut(userId, missionId, rating);
+    ApiResponse<MissionRating> answer = co_await std::move(call);
+    const std::optional<int> status = answer.response.statusCode;
+    tasklora::Logger::info(QStringLiteral("rateUesrMission: missionId=") + missionId + QStringLiteral(" userId=")
+                           + userId + QStringLiteral(" statusCode=") + LogValue(status).text()
+                           + QStringLiteral(" data=")
+                           + (answer.data ? answer.data->toString() : QStringLiteral("null")));
+    if (status && *status >= 200 && *status <= 299) {
+        if (!answer.data)
+            throwBadResponse(answer.response, QStringLiteral("PUT /mission/rate-user: response body is null"));
+        co_return answer;
+    }
+    throwBadResponse(answer.response,
+                     QStringLiteral("PUT /mission/rate-user expected 2xx, got ") + LogValue(status).text());
+}
+
+} // namespace
+
 QCoro::Task<Mission> VxServiceClientService::missionByIdMissionIdGet(QString missionId)
 {
     const MissionsApi api = m_vxServicesApi->getMissionsApi();
@@ -167,21 +191,6 @@ QCoro::Task<MissionRating> VxServiceClientService::rateUesrMission(QString missi
                                                                    QString userId)
 {
     const MissionsApi api = m_vxServicesApi->getMissionsApi();
-    return requireBody(request([api, missionId, rating, userId]() -> QCoro::Task<ApiResponse<MissionRating>> {
-        // The wrapper keeps this lambda, and so its copies, alive until the task ends.
-        QCoro::Task<ApiResponse<MissionRating>> call = api.userMissionRateUserUserIdPut(userId, missionId, rating);
-        ApiResponse<MissionRating> answer = co_await std::move(call);
-        const std::optional<int> status = answer.response.statusCode;
-        tasklora::Logger::info(QStringLiteral("rateUesrMission: missionId=") + missionId + QStringLiteral(" userId=")
-                               + userId + QStringLiteral(" statusCode=") + LogValue(status).text()
-                               + QStringLiteral(" data=")
-                               + (answer.data ? answer.data->toString() : QStringLiteral("null")));
-        if (status && *status >= 200 && *status <= 299) {
-            if (!answer.data)
-                throwBadResponse(answer.response, QStringLiteral("PUT /mission/rate-user: response body is null"));
-            co_return answer;
-        }
-        throwBadResponse(answer.response,
-                         QStringLiteral("PUT /mission/rate-user expected 2xx, got ") + LogValue(status).text());
-    }));
+    return requireBody(
+        request([api, missionId, rating, userId] { return rateUserMissionCall(api, missionId, rating, userId); }));
 }

@@ -191,31 +191,15 @@ NearbyPointsMapHooks HomeMapController::storageHooks()
     // closing a panel or a sheet never moves what the user looks at.
     // The map's own remembered centre, zoom and permission: a store that cannot be read or
     // written (no key service) must not keep the map from starting and loading.
-    hooks.getDouble = [self](const QString &key) -> QCoro::Task<std::optional<double>> {
-        const HomeMapCamera *camera = self ? self->m_camera.get() : nullptr;
-        if (const auto last = camera ? camera->last() : std::nullopt) {
-            if (key == QLatin1String("center_lat"))
-                co_return last->centre.latitude;
-            if (key == QLatin1String("center_lng"))
-                co_return last->centre.longitude;
-            if (key == QLatin1String("map_zoom"))
-                co_return last->zoom;
-        }
-        try {
-            if (const auto storage = homeStorage())
-                co_return co_await storage->getDouble(key);
-        } catch (const std::exception &) {
-        }
-        co_return std::nullopt;
-    };
-    hooks.setDouble = [](const QString &key, double value) -> QCoro::Task<void> {
+    hooks.getDouble = [self](const QString &key) { return rememberedDouble(self, key); };
+    hooks.setDouble = [](QString key, double value) -> QCoro::Task<void> {
         try {
             if (const auto storage = homeStorage())
                 co_await storage->setDouble(key, value);
         } catch (const std::exception &) {
         }
     };
-    hooks.getInt = [](const QString &key) -> QCoro::Task<std::optional<int>> {
+    hooks.getInt = [](QString key) -> QCoro::Task<std::optional<int>> {
         try {
             if (const auto storage = homeStorage()) {
                 const auto value = co_await storage->getInt(key);
@@ -225,7 +209,7 @@ NearbyPointsMapHooks HomeMapController::storageHooks()
         }
         co_return std::nullopt;
     };
-    hooks.setInt = [](const QString &key, int value) -> QCoro::Task<void> {
+    hooks.setInt = [](QString key, int value) -> QCoro::Task<void> {
         try {
             if (const auto storage = homeStorage())
                 co_await storage->setInt(key, value);
@@ -235,30 +219,59 @@ NearbyPointsMapHooks HomeMapController::storageHooks()
     return hooks;
 }
 
+QCoro::Task<std::optional<double>> HomeMapController::rememberedDouble(QPointer<HomeMapController> self, QString key)
+{
+    const HomeMapCamera *camera = self ? self->m_camera.get() : nullptr;
+    if (const auto last = camera ? camera->last() : std::nullopt) {
+        if (key == QLatin1String("center_lat"))
+            co_return last->centre.latitude;
+        if (key == QLatin1String("center_lng"))
+            co_return last->centre.longitude;
+        if (key == QLatin1String("map_zoom"))
+            co_return last->zoom;
+    }
+    try {
+        if (const auto storage = homeStorage())
+            co_return co_await storage->getDouble(key);
+    } catch (const std::exception &) {
+    }
+    co_return std::nullopt;
+}
+
+QCoro::Task<> HomeMapController::loadNearbyArea(QPointer<HomeMapController> self, GeoPoint centre, QString radius)
+{
+    if (!self)
+        co_return;
+    self->m_mapLoaded = true;
+    self->keepCamera();
+    // The map's first load, once its start sequence has run, for the area the desktop's start
+    // load asks for: it is that load.
+    const auto start = std::exchange(self->m_startArea, std::nullopt);
+    if (start && *start == std::make_pair(centre, radius.toDouble()))
+        co_return;
+    QCoro::Task<> fetching = self->fetchPinsAndMissions(centre, radius.toDouble());
+    co_await std::move(fetching);
+}
+
+QCoro::Task<> HomeMapController::persistViewport(QPointer<HomeMapController> self, double lat, double lng, double zoom,
+                                                 MapPersistKind kind)
+{
+    if (!self)
+        co_return;
+    co_await persistHomeMapViewportForUser(self->m_sessions, self->m_userId, kind, lat, lng, zoom);
+}
+
 void HomeMapController::hookMap()
 {
     if (!m_mapModel)
         return;
     QPointer<HomeMapController> self(this);
     NearbyPointsMapHooks hooks = storageHooks();
-    hooks.loadNearbyPoints = [self](GeoPoint centre, QString radius) -> QCoro::Task<void> {
-        if (!self)
-            co_return;
-        self->m_mapLoaded = true;
-        self->keepCamera();
-        // The map's first load, once its start sequence has run, for the area the desktop's start
-        // load asks for: it is that load.
-        const auto start = std::exchange(self->m_startArea, std::nullopt);
-        if (start && *start == std::make_pair(centre, radius.toDouble()))
-            co_return;
-        QCoro::Task<> fetching = self->fetchPinsAndMissions(centre, radius.toDouble());
-        co_await std::move(fetching);
-    };
+    hooks.loadNearbyPoints
+        = [self](GeoPoint centre, QString radius) { return loadNearbyArea(self, centre, std::move(radius)); };
     if (isMobile()) {
-        hooks.persistViewport = [self](double lat, double lng, double zoom, MapPersistKind kind) -> QCoro::Task<void> {
-            if (!self)
-                co_return;
-            co_await persistHomeMapViewportForUser(self->m_sessions, self->m_userId, kind, lat, lng, zoom);
+        hooks.persistViewport = [self](double lat, double lng, double zoom, MapPersistKind kind) {
+            return persistViewport(self, lat, lng, zoom, kind);
         };
     }
     m_mapModel->setHooks(std::move(hooks));

@@ -110,6 +110,12 @@ private:
     QCoro::Task<> loadStartArea();
     // The map's remembered centre, zoom and permission, read and written for this user.
     NearbyPointsMapHooks storageHooks();
+    // What the hooks run, with the controller as a parameter: a hook's closure may be gone
+    // before its coroutine ends.
+    static QCoro::Task<std::optional<double>> rememberedDouble(QPointer<HomeMapController> self, QString key);
+    static QCoro::Task<> loadNearbyArea(QPointer<HomeMapController> self, GeoPoint centre, QString radius);
+    static QCoro::Task<> persistViewport(QPointer<HomeMapController> self, double lat, double lng, double zoom,
+                                         MapPersistKind kind);
     void onStateChanged();
     void hookMap();
     // Follows the tiles of the map view's map into the load watch.

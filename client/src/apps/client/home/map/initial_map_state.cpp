@@ -15,7 +15,8 @@ QCoro::Task<InitialMapState> ResolveInitialMapStateUseCase::call(bool gpsEnabled
         co_await std::move(saving);
         co_return InitialMapState{*gpsLatitude, *gpsLongitude, zoom};
     }
-    if (const auto saved = co_await repository->getSession(userId))
+    const auto saved = co_await repository->getSession(userId);
+    if (saved)
         co_return InitialMapState{saved->latitude, saved->longitude, saved->zoom};
     co_return defaultPlace;
 }

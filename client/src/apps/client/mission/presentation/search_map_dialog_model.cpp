@@ -26,6 +26,16 @@ QString configuredGeocodingServer()
     return config ? config->geocodingServer() : ClientAppConfig::defaultGeocodingServer();
 }
 
+// The place a typed text names, as the dialog's search asks for it.
+QCoro::Task<std::optional<std::pair<double, double>>> searchDialogPlace(QString geocodingServer, QString text)
+{
+    QCoro::Task<std::optional<GeocodedPoint>> searching = GeocodingHelper::search(geocodingServer, std::move(text));
+    const auto point = co_await std::move(searching);
+    if (!point)
+        co_return std::nullopt;
+    co_return std::make_pair(point->latitude, point->longitude);
+}
+
 // One entry of the route page holds the open dialog.
 const QString placePickerKey = QStringLiteral("placePicker");
 
@@ -41,12 +51,7 @@ SearchMapDialogModel::SearchMapDialogModel(const QString &geocodingServer, QObje
     m_reverse = [geocodingServer](double latitude, double longitude) {
         return GeocodingHelper::reverseGeocode(geocodingServer, latitude, longitude);
     };
-    m_search = [geocodingServer](QString text) -> QCoro::Task<std::optional<std::pair<double, double>>> {
-        const auto point = co_await GeocodingHelper::search(geocodingServer, std::move(text));
-        if (!point)
-            co_return std::nullopt;
-        co_return std::make_pair(point->latitude, point->longitude);
-    };
+    m_search = [geocodingServer](QString text) { return searchDialogPlace(geocodingServer, std::move(text)); };
 }
 
 void SearchMapDialogModel::setLookups(Reverse reverse, Search search)

@@ -73,9 +73,11 @@ QCoro::Task<> ProfileAccountModel::changePhoto(QString path)
 void ProfileAccountModel::pickProfilePhoto(QQuickItem *context)
 {
     QPointer<ProfileAccountModel> self(this);
-    keep(ImagePickerHelper::pickSingleImage(context, [self](PickedFile file) -> QCoro::Task<> {
-        if (self)
-            co_await self->changePhoto(file.path);
+    keep(ImagePickerHelper::pickSingleImage(context, [self](PickedFile file) {
+        return [](QPointer<ProfileAccountModel> self, QString path) -> QCoro::Task<> {
+            if (self)
+                co_await self->changePhoto(std::move(path));
+        }(self, file.path);
     }));
 }
 

@@ -10,6 +10,30 @@
 #include <QQuickItem>
 #include <QUrl>
 
+namespace {
+
+// The picked files into the gallery, one by one or all at once, while the store lives.
+QCoro::Task<> addPickedGalleryPhotos(QPointer<ProfileGalleryStore> store, bool oneByOne, QList<PickedFile> files)
+{
+    try {
+        if (!oneByOne) {
+            if (store)
+                co_await store->addPhotosFromXFiles(files);
+            co_return;
+        }
+        for (const PickedFile &file : files) {
+            if (!store)
+                co_return;
+            co_await store->addPhotoFromXFile(file);
+        }
+    } catch (...) {
+        tasklora::Logger::error(QStringLiteral("Error adding work gallery photos: ")
+                                + exceptionText(std::current_exception()));
+    }
+}
+
+} // namespace
+
 ProfileGalleryModel::ProfileGalleryModel(QObject *parent)
     : QObject(parent), m_store(this, [this] { emit stateChanged(); })
 {
@@ -51,22 +75,8 @@ void ProfileGalleryModel::keep(QCoro::Task<> task)
 void ProfileGalleryModel::pickGalleryPhotos(QQuickItem *context, bool oneByOne)
 {
     QPointer<ProfileGalleryStore> store = m_store.get();
-    keep(ImagePickerHelper::pickImages(context, [store, oneByOne](QList<PickedFile> files) -> QCoro::Task<> {
-        try {
-            if (!oneByOne) {
-                if (store)
-                    co_await store->addPhotosFromXFiles(files);
-                co_return;
-            }
-            for (const PickedFile &file : files) {
-                if (!store)
-                    co_return;
-                co_await store->addPhotoFromXFile(file);
-            }
-        } catch (...) {
-            tasklora::Logger::error(QStringLiteral("Error adding work gallery photos: ")
-                                    + exceptionText(std::current_exception()));
-        }
+    keep(ImagePickerHelper::pickImages(context, [store, oneByOne](QList<PickedFile> files) {
+        return addPickedGalleryPhotos(store, oneByOne, std::move(files));
     }));
 }
 
