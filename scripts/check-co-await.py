@@ -223,7 +223,21 @@ def const_reference_parameters(code, open_at):
     """The const reference parameters of the parameter list opening at `open_at`."""
     params = split_arguments(code[open_at + 1:matching(code, open_at)])
     return [" ".join(p.split()) for p in params
-            if re.search(r"\bconst\b[^=]*&(?!&)", p) and "(*" not in p and "(&" not in p]
+            if re.search(r"\bconst\b[^=]*&(?!&)", outer_level(p)) and "(*" not in p and "(&" not in p]
+
+
+def outer_level(param):
+    """The parameter without what its template arguments or a function type hold: the const
+    reference of std::function<void(const T &)> is not the parameter's own."""
+    out, depth = [], 0
+    for c in param:
+        if c in "<(":
+            depth += 1
+        elif c in ">)" and depth > 0:
+            depth -= 1
+        elif depth == 0:
+            out.append(c)
+    return "".join(out)
 
 
 def coroutine_functions(code):

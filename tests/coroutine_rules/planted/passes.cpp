@@ -69,3 +69,10 @@ template<typename T> QCoro::Task<std::optional<T>> Store::readDecoded(QString ke
     const std::optional<QString> text = co_await readText(key);
     co_return text ? std::optional<T>(decode(*text)) : std::nullopt;
 }
+
+// A callback by value: the const reference belongs to the callback's own signature.
+QCoro::Task<> Store::eachPage(std::function<void(const Page &page)> take, QString from)
+{
+    const Page page = co_await readPage(from);
+    take(page);
+}

@@ -24,6 +24,15 @@ QCoro::Task<> loadProfileInBackground(QCoro::Task<> load)
     }
 }
 
+// A password request's call, with what it sends as parameters.
+template<typename Call, typename Body> QCoro::Task<> sendLoginPasswordCall(Call call, Body body, QString token)
+{
+    if (!call)
+        throw std::logic_error("no password service");
+    QCoro::Task<> sending = call(body, token);
+    co_await std::move(sending);
+}
+
 } // namespace
 
 LoginNotifier::Calls LoginNotifier::defaultCalls()
@@ -174,11 +183,8 @@ QCoro::Task<std::optional<QString>> LoginNotifier::sendResetEmail(QString email)
     const QString token = state().validationToken;
     const auto call = m_calls.forgotPassword;
     // The task is made before the wait: GCC 12 mishandles temporaries inside a co_await operand.
-    QCoro::Task<std::optional<QString>> request = runPasswordRequest([call, body, token]() -> QCoro::Task<> {
-        if (!call)
-            throw std::logic_error("no password service");
-        co_await call(body, token);
-    });
+    QCoro::Task<std::optional<QString>> request
+        = runPasswordRequest([call, body, token] { return sendLoginPasswordCall(call, body, token); });
     std::optional<QString> message = co_await std::move(request);
     co_return message;
 }
@@ -198,11 +204,8 @@ QCoro::Task<std::optional<QString>> LoginNotifier::resetPasswordWithToken(QStrin
     }
     if (buildError)
         co_return buildError;
-    QCoro::Task<std::optional<QString>> request = runPasswordRequest([call, body = *body, captcha]() -> QCoro::Task<> {
-        if (!call)
-            throw std::logic_error("no password service");
-        co_await call(body, captcha);
-    });
+    QCoro::Task<std::optional<QString>> request
+        = runPasswordRequest([call, body = *body, captcha] { return sendLoginPasswordCall(call, body, captcha); });
     std::optional<QString> message = co_await std::move(request);
     co_return message;
 }

@@ -5,6 +5,16 @@
 #include "helpers/exception_text.h"
 #include "services/logger/logger.h"
 
+namespace {
+
+// What a socket's event hands back once the frame is applied: nothing to wait for.
+QCoro::Task<> conversationFrameApplied()
+{
+    co_return;
+}
+
+} // namespace
+
 using tasklora::Logger;
 
 ChatConversationSocket::ChatConversationSocket(QString chatId, QPointer<ChatSocketService> sockets,
@@ -28,11 +38,11 @@ QCoro::Task<> ChatConversationSocket::connect()
     QPointer<ChatConversationSocket> self(this);
     const LatestRequest::Ticket ticket = m_registrations.current();
     ChatRegistration registration;
-    registration.onEvent = [self, ticket](const QString &, const WebsocketRecieveMessage &record) -> QCoro::Task<> {
+    registration.onEvent = [self, ticket](const QString &, const WebsocketRecieveMessage &record) {
         // Applied at once; nothing here waits.
         if (self && self->m_registrations.isCurrent(ticket) && self->m_handlers.frame)
             self->m_handlers.frame(record);
-        co_return;
+        return conversationFrameApplied();
     };
     registration.onError = [self, ticket](const QString &, std::exception_ptr) {
         if (self && self->m_registrations.isCurrent(ticket)) {

@@ -91,7 +91,8 @@ QCoro::Task<std::optional<Loaded>> load(Inputs inputs, std::function<bool()> wan
     QHash<QString, QList<MissionLink>> linksOfMission;
     for (qsizetype i = 0; i < missionIds.size(); ++i) {
         const QString &missionId = missionIds[i];
-        if (std::optional<Mission> mission = co_await std::move(missionTasks[i]))
+        std::optional<Mission> mission = co_await std::move(missionTasks[i]);
+        if (mission)
             loadedMissions.insert(missionId, std::move(*mission));
         if (!wanted())
             co_return std::nullopt;
@@ -99,7 +100,8 @@ QCoro::Task<std::optional<Loaded>> load(Inputs inputs, std::function<bool()> wan
         for (const MissionLink &link : own.items)
             if (link.missionId() == missionId)
                 links << link;
-        if (const std::optional<QList<MissionLink>> fetched = co_await std::move(linkTasks[i])) {
+        const std::optional<QList<MissionLink>> fetched = co_await std::move(linkTasks[i]);
+        if (fetched) {
             for (const MissionLink &link : *fetched) {
                 const auto at = std::find_if(links.begin(), links.end(),
                                              [&](const MissionLink &l) { return l.id() == link.id(); });

@@ -3,6 +3,16 @@
 
 #include "core/services/chat/chat_socket_service.h"
 
+namespace {
+
+// What a socket's event hands back once the frame is applied: nothing to wait for.
+QCoro::Task<> chatListFrameApplied()
+{
+    co_return;
+}
+
+} // namespace
+
 ChatListSockets::ChatListSockets(QPointer<ChatSocketService> sockets, std::shared_ptr<ChatTimers> timers,
                                  std::function<double()> random, Handlers handlers, QObject *parent)
     : QObject(parent), m_sockets(std::move(sockets)), m_timers(std::move(timers)), m_random(std::move(random)),
@@ -43,11 +53,10 @@ QCoro::Task<> ChatListSockets::listen(QStringList ids)
             }
         };
         registration.onError = [](const QString &, std::exception_ptr) {};
-        registration.onEvent
-            = [self, ticket](const QString &chatId, const WebsocketRecieveMessage &record) -> QCoro::Task<> {
+        registration.onEvent = [self, ticket](const QString &chatId, const WebsocketRecieveMessage &record) {
             if (self && self->m_registrations.isCurrent(ticket) && self->m_handlers.frame)
                 self->m_handlers.frame(chatId, record);
-            co_return;
+            return chatListFrameApplied();
         };
         try {
             QCoro::Task<int> registered = m_sockets->connect(id, std::move(registration));

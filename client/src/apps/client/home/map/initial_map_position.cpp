@@ -78,7 +78,8 @@ QCoro::Task<> InitialMapPosition::resolve()
         std::optional<GeoPoint> fix;
         if (allowed && location) {
             try {
-                if (co_await location->isLocationServiceEnabled()) {
+                const bool enabled = co_await location->isLocationServiceEnabled();
+                if (enabled) {
                     if (dropped())
                         co_return;
                     fix = co_await location->currentPosition(fixTimeLimit);
