@@ -23,9 +23,9 @@ class ThemeTest : public QObject {
         QQmlEngine engine;
         engine.addImportPath(QStringLiteral("qrc:/"));
         QQmlComponent component(&engine);
-        component.setData(("import QtQuick\nimport Tasklora.Shared\nQtObject { property color c: " + expression + " }")
-                              .toUtf8(),
-                          QUrl(QStringLiteral("qrc:/theme_probe.qml")));
+        component.setData(
+            ("import QtQuick\nimport Tasklora.Shared\nQtObject { property color c: " + expression + " }").toUtf8(),
+            QUrl(QStringLiteral("qrc:/theme_probe.qml")));
         const std::unique_ptr<QObject> probe(component.create());
         if (!probe)
             return component.errorString();
