@@ -8,7 +8,8 @@ import Tasklora.Shared
 
 // A searchable grid of cards loaded page by page. The owner keeps the items,
 // total, page index and loading flag and answers `fetchPage`; the decisions
-// (what to show, when to ask) are SearchableListController's.
+// (what to show, when to ask) are SearchableListController's. The items are a list model
+// (a card reads its row's roles from `modelData`) or an array (a card gets its element).
 Item {
     id: root
 
@@ -57,7 +58,7 @@ Item {
         isLoading: root.isLoading
         pageIndex: root.pageIndex
         totalCount: root.totalCount
-        itemCount: root.items ? root.items.length : 0
+        itemCount: grid.count
         pageSize: root.pageSize
         onSearchChanged: text => root.searchChanged(text)
         onFetchPage: (query, page, size) => root.fetchPage(query, page, size)
@@ -109,7 +110,7 @@ Item {
             }
         }
 
-        Item { Layout.preferredHeight: 8 + (root.items && root.items.length > 0 ? 16 : 0); Layout.fillWidth: true }
+        Item { Layout.preferredHeight: 8 + (grid.count > 0 ? 16 : 0); Layout.fillWidth: true }
 
         Item {
             Layout.fillWidth: true
@@ -140,36 +141,52 @@ Item {
                 boundsBehavior: Flickable.DragOverBounds
                 cellWidth: Math.floor(width / Math.max(1, root.crossAxisCount))
                 cellHeight: Math.max(root.minimumCellHeight, cellWidth / 3)
-                model: (root.items ? root.items.length : 0) + (controller.showLoadingCell ? 1 : 0)
+                model: root.items
                 ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
 
                 readonly property real position: contentY - originY
-                readonly property real maxExtent: Math.max(0, contentHeight - height)
+                readonly property real maxExtent: Math.max(0, contentHeight + bottomMargin - height)
                 onContentYChanged: controller.scrollPositionChanged(position, maxExtent)
                 onMovementStarted: controller.scrollNotification(position, maxExtent)
                 onMovementEnded: controller.scrollNotification(position, maxExtent)
                 onDraggingChanged: controller.scrollNotification(position, maxExtent)
 
-                delegate: Item {
-                    id: cell
-                    required property int index
-                    readonly property bool isLoadingCell: index >= (root.items ? root.items.length : 0)
+                // The cell after the last item while the next page loads: on the last row when
+                // it has room, else on a row of its own (the margin makes room for it).
+                readonly property int loadingColumn: count % Math.max(1, root.crossAxisCount)
+                bottomMargin: controller.showLoadingCell && loadingColumn === 0 ? cellHeight : 0
+                Item {
+                    parent: grid.contentItem
+                    visible: controller.showLoadingCell
                     width: grid.cellWidth
                     height: grid.cellHeight
+                    x: (grid.effectiveLayoutDirection === Qt.RightToLeft
+                        ? Math.max(1, root.crossAxisCount) - 1 - grid.loadingColumn : grid.loadingColumn) * grid.cellWidth
+                    y: grid.originY + Math.floor(grid.count / Math.max(1, root.crossAxisCount)) * grid.cellHeight
 
                     Spinner {
                         anchors.centerIn: parent
-                        visible: cell.isLoadingCell
                         size: 28
                     }
+                }
+
+                delegate: Item {
+                    id: cell
+                    required property int index
+                    required property var model
+                    width: grid.cellWidth
+                    height: grid.cellHeight
 
                     BoundLoader {
                         id: cardLoader
                         anchors.fill: parent
                         anchors.margins: 4
-                        active: !cell.isLoadingCell && root.cardDelegate !== null
+                        active: root.cardDelegate !== null
                         sourceComponent: root.cardDelegate
-                        readonly property var modelData: cell.isLoadingCell ? undefined : root.items[cell.index]
+                        // A row of a model is copied: its card outlives the row (a removed or
+                        // scrolled-away cell goes later than its row) and reads nothing of it then.
+                        readonly property var modelData: Array.isArray(root.items) ? root.items[cell.index]
+                                                                                    : Object.assign({}, cell.model)
                         readonly property color hoverColor: root.openDetailsOnTap && hover.containsMouse ? Theme.grey50 : "transparent"
                         onLoaded: root.passItem(cardLoader, true)
 
@@ -182,7 +199,7 @@ Item {
                             propagateComposedEvents: true
                             onClicked: {
                                 if (root.detailsDelegate) {
-                                    details.itemData = root.items[cell.index]
+                                    details.itemData = cardLoader.modelData
                                     details.open()
                                 }
                             }

@@ -495,11 +495,14 @@ private slots:
         awaitTask(auth->closeSession());
         QTRY_VERIFY(!ScopeHolder::current<ChatProvider>());
         AppBarModel bar;
+        QAbstractItemModelTester destinationsTester(bar.destinations(),
+                                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester notificationsTester(bar.notifications(),
+                                                     QAbstractItemModelTester::FailureReportingMode::QtTest);
         const auto chatBadge = [&bar] {
-            for (const QVariant &v : bar.destinations()) {
-                const QVariantMap d = v.toMap();
-                if (d.value(QStringLiteral("routeName")) == QLatin1String("chatView"))
-                    return d.value(QStringLiteral("badgeText")).toString();
+            for (const NavDestinationRow &d : bar.destinations()->rows()) {
+                if (d.routeName == QLatin1String("chatView"))
+                    return d.badgeText;
             }
             return QStringLiteral("no chat destination");
         };

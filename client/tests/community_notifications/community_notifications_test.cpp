@@ -11,6 +11,7 @@
 #include "core/router/router_state.h"
 #include "core/scope/user_scope.h"
 
+#include <QAbstractItemModelTester>
 #include <QtTest>
 
 using namespace communitytest;
@@ -129,6 +130,10 @@ private slots:
     {
         Fixture f;
         AppBarModel bar;
+        QAbstractItemModelTester destinationsTester(bar.destinations(),
+                                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester notificationsTester(bar.notifications(),
+                                                     QAbstractItemModelTester::FailureReportingMode::QtTest);
         QPointer<NotificationProvider> demos = notificationHolder();
         awaitTask(demos->fetchNotifications());
         QCOMPARE(bar.notificationUnreadCount(), 3);
@@ -136,7 +141,7 @@ private slots:
         f.signIn(QString());
         QVERIFY(!ScopeHolder::current<NotificationSource>());
         QCOMPARE(bar.notificationUnreadCount(), 0);
-        QVERIFY(bar.notifications().isEmpty());
+        QCOMPARE(bar.notifications()->rowCount(), 0);
         QTRY_VERIFY(!demos);
 
         f.signIn(QStringLiteral("demo"));
@@ -196,11 +201,15 @@ private slots:
         QCOMPARE(RootSources::notifications(ScopeHolder::current<NotificationSource>()), notificationHolder().data());
 
         AppBarModel bar;
+        QAbstractItemModelTester destinationsTester(bar.destinations(),
+                                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester notificationsTester(bar.notifications(),
+                                                     QAbstractItemModelTester::FailureReportingMode::QtTest);
         QSignalSpy fetched(&bar, &AppBarModel::notificationsFetched);
         bar.openNotifications();
         QVERIFY(fetched.wait());
         QCOMPARE(bar.notificationUnreadCount(), 3);
-        QCOMPARE(bar.notifications().size(), 5);
+        QCOMPARE(bar.notifications()->rowCount(), 5);
 
         f.backend->clearRequests();
         const QString before = DefaultRouter::routerProvider().state()->location();

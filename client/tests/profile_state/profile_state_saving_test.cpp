@@ -10,6 +10,7 @@
 #include "core/helpers/upload_image.h"
 #include "routes_common.h"
 
+#include <QAbstractItemModelTester>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -180,6 +181,10 @@ void ProfileStateTest::photoChangeAndRemoval()
     QVERIFY(!account.isLoadingPhotoProfil());
 
     AppBarModel bars;
+    QAbstractItemModelTester destinationsTester(bars.destinations(),
+                                                QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QAbstractItemModelTester notificationsTester(bars.notifications(),
+                                                 QAbstractItemModelTester::FailureReportingMode::QtTest);
     QCOMPARE(bars.coins(), 35);
     QCOMPARE(bars.avatarPath(), QString()); // the default picture
     QSignalSpy barsChanged(&bars, &AppBarModel::changed);

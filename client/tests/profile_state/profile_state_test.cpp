@@ -447,6 +447,10 @@ void ProfileStateTest::anotherUserStartsOverAndLateAnswersAreDropped()
     ProfileWalletModel view; // outlives the sign-in, as the bars do
     QAbstractItemModelTester tester(view.transactions(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     AppBarModel bars;
+    QAbstractItemModelTester destinationsTester(bars.destinations(),
+                                                QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QAbstractItemModelTester notificationsTester(bars.notifications(),
+                                                 QAbstractItemModelTester::FailureReportingMode::QtTest);
 
     // A reload of the same user keeps the stores, and the coins follow it.
     QVERIFY(awaitTask(auth->reloadCurrentUser()));

@@ -16,6 +16,7 @@
 #include "services/push/notification_service.h"
 #include "services/storage/storage_service.h"
 
+#include <QAbstractItemModelTester>
 #include <QtTest>
 
 class RegistrationsIdentityTest : public QObject {
@@ -65,6 +66,10 @@ private slots:
         QVERIFY(ScopeHolder::instance().scope());
         QVERIFY(!ScopeHolder::instance().scope()->signedIn());
         AppBarModel bar;
+        QAbstractItemModelTester destinationsTester(bar.destinations(),
+                                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester notificationsTester(bar.notifications(),
+                                                     QAbstractItemModelTester::FailureReportingMode::QtTest);
         QVERIFY(!bar.signedIn());
         QCOMPARE(bar.coins(), 0);
         QCOMPARE(bar.avatarPath(), QString());

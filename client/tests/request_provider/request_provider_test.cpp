@@ -11,6 +11,7 @@
 #include "core/translations/translation_catalog.h"
 #include "services/failures/failure_text.h"
 
+#include <QAbstractItemModelTester>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QTcpServer>
@@ -25,6 +26,16 @@ using missiontest::MissionFixture;
 using testbackend::Response;
 
 namespace {
+
+// The cards of the list as maps of their role names.
+QVariantMap cardAt(const QAbstractItemModel *model, int row)
+{
+    QVariantMap card;
+    const QHash<int, QByteArray> roles = model->roleNames();
+    for (auto it = roles.cbegin(); it != roles.cend(); ++it)
+        card.insert(QString::fromUtf8(it.value()), model->data(model->index(row, 0), it.key()));
+    return card;
+}
 
 QStringList missionIdsOf(const RequestState &state)
 {
@@ -84,7 +95,9 @@ private slots:
         const QStringList paths = f->requestPaths();
         QCOMPARE(countOf(paths, QStringLiteral("GET /mission/requests/by-user")), 1);
         QCOMPARE(countOf(paths, QStringLiteral("GET /mission/m-")), 3);
-        QCOMPARE(MyRequestsModel(requests, nullptr).rows().size(), 3);
+        const MyRequestsModel view(requests, nullptr);
+        QAbstractItemModelTester rowsTester(view.rows(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(view.rows()->rowCount(), 3);
     }
 
     void aMissionThatFailsToLoadDropsOnlyItsRow()
@@ -180,6 +193,7 @@ private slots:
                              Response::error(409, QStringLiteral("conflict"), message));
         f->backend->clearRequests();
         MyRequestsModel view(requests, nullptr);
+        QAbstractItemModelTester rowsTester(view.rows(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QSignalSpy finished(&view, &MyRequestsModel::removeFinished);
         view.remove(QStringLiteral("m-3"));
         QVERIFY(finished.wait(10000));
@@ -200,7 +214,9 @@ private slots:
         QVERIFY(requests->state().requestList.isEmpty());
         QCOMPARE(requests->state().loadError,
                  std::optional<FailureStatus>(FailureStatus::withText(QStringLiteral("Down for maintenance"))));
-        QCOMPARE(MyRequestsModel(requests, nullptr).loadError(), QStringLiteral("Down for maintenance"));
+        const MyRequestsModel view(requests, nullptr);
+        QAbstractItemModelTester rowsTester(view.rows(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(view.loadError(), QStringLiteral("Down for maintenance"));
         // The retry loads again: the cache was dropped.
         awaitTask(requests->getMyRequests(0, 100));
         QCOMPARE(requests->state().requestListTotalCount, 3);
@@ -225,6 +241,7 @@ private slots:
         client.setBaseUrl(base);
 
         const MyRequestsModel view(requests, nullptr);
+        QAbstractItemModelTester rowsTester(view.rows(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(view.loadError(), QStringLiteral("The server cannot be reached\n(\u2066%1\u2069)").arg(server));
         QVERIFY(catalog.setActiveLocale(QStringLiteral("fr_FR")));
         QCOMPARE(view.loadError(), QStringLiteral("Le serveur est injoignable\n(\u2066%1\u2069)").arg(server));
@@ -237,9 +254,10 @@ private slots:
         start(QString());
         QVERIFY(!ScopeHolder::current<RequestProvider>());
         MyRequestsModel view;
+        QAbstractItemModelTester rowsTester(view.rows(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         view.fetch(0, 100);
         view.startAnew(100);
-        QVERIFY(view.rows().isEmpty());
+        QVERIFY(view.rows()->rowCount() == 0);
         QVERIFY(!view.isLoading());
         QCOMPARE(view.mobileView(), QStringLiteral("empty"));
         QVERIFY(f->requestPaths().isEmpty());
@@ -251,16 +269,17 @@ private slots:
     {
         start(QString());
         MyRequestsModel view;
+        QAbstractItemModelTester rowsTester(view.rows(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         view.startAnew(100);
-        QVERIFY(view.rows().isEmpty());
+        QVERIFY(view.rows()->rowCount() == 0);
 
         f->signIn(QStringLiteral("amina"));
-        QTRY_COMPARE(view.rows().size(), 3);
+        QTRY_COMPARE(view.rows()->rowCount(), 3);
         QCOMPARE(view.mobileView(), QStringLiteral("list"));
         QCOMPARE(countOf(f->requestPaths(), QStringLiteral("GET /mission/requests/by-user")), 1);
 
         f->signOut();
-        QVERIFY(view.rows().isEmpty());
+        QVERIFY(view.rows()->rowCount() == 0);
         QVERIFY(!view.isLoading());
         QCOMPARE(view.mobileView(), QStringLiteral("empty"));
 
@@ -269,9 +288,10 @@ private slots:
         QTRY_VERIFY(!view.isLoading());
         const RequestProvider *next = ScopeHolder::current<RequestProvider>();
         QVERIFY(next);
-        QCOMPARE(view.rows().size(), next->state().requestList.size());
-        for (const QVariant &row : view.rows())
-            QVERIFY(!QStringList({"m-3", "m-19", "m-20"}).contains(row.toMap().value(QStringLiteral("missionId"))));
+        QCOMPARE(view.rows()->rowCount(), next->state().requestList.size());
+        for (int row = 0; row < view.rows()->rowCount(); ++row)
+            QVERIFY(!QStringList({"m-3", "m-19", "m-20"})
+                         .contains(cardAt(view.rows(), row).value(QStringLiteral("missionId"))));
     }
 
     // The holder goes with its user's scope; the answer of a load it started lands nowhere.
@@ -356,7 +376,8 @@ private slots:
         start(QStringLiteral("yacine"));
         awaitTask(requests->getMyRequests(0, 100));
         const MyRequestsModel view(requests, nullptr);
-        const QVariantMap accepted = view.rows().at(1).toMap();
+        QAbstractItemModelTester rowsTester(view.rows(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        const QVariantMap accepted = cardAt(view.rows(), 1);
         QCOMPARE(accepted.value("missionId").toString(), QStringLiteral("m-2"));
         QCOMPARE(accepted.value("chatId").toString(), QStringLiteral("c-1"));
         QVERIFY(accepted.value("canOpenChat").toBool());
@@ -367,7 +388,7 @@ private slots:
             QRegularExpression(QStringLiteral("^\\d\\d/\\d\\d/\\d{4}$"), QRegularExpression::UseUnicodePropertiesOption)
                 .match(accepted.value("date").toString())
                 .hasMatch());
-        const QVariantMap pending = view.rows().at(0).toMap();
+        const QVariantMap pending = cardAt(view.rows(), 0);
         QVERIFY(pending.value("photoPath").toString().startsWith(QStringLiteral("mission/m-1/attachement/")));
         QVERIFY(pending.value("canRemove").toBool());
         QCOMPARE(Tone(pending.value("statusTone").toInt()), Tone::Accent);
@@ -387,15 +408,17 @@ private slots:
             QtObject {
                 property MyRequestsModel requests: MyRequestsModel {}
                 property int total: requests.requestListTotalCount
-                property int rows: requests.rows.length
                 function load() { requests.fetch(0, 100) }
+                function rows() { return requests.rows.rowCount() }
             })",
                           QUrl());
         std::unique_ptr<QObject> object(component.create());
         QVERIFY2(object, qPrintable(component.errorString()));
         QVERIFY(QMetaObject::invokeMethod(object.get(), "load"));
         QTRY_COMPARE_WITH_TIMEOUT(object->property("total").toInt(), 3, 10000);
-        QCOMPARE(object->property("rows").toInt(), 3);
+        QVariant rows;
+        QVERIFY(QMetaObject::invokeMethod(object.get(), "rows", Q_RETURN_ARG(QVariant, rows)));
+        QCOMPARE(rows.toInt(), 3);
         QCOMPARE(requests->state().requestListTotalCount, 3);
     }
 };

@@ -14,6 +14,7 @@
 #include "services/locator/locator.h"
 #include "wire_json.h"
 
+#include <QAbstractItemModelTester>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -34,10 +35,24 @@ Notification notification(qint64 id, const char *actionType, const char *actionV
     return Notification::fromJson(json);
 }
 
+// The rows of a list model as maps of their role names.
+QVariantList rowsOf(const QAbstractItemModel *model)
+{
+    QVariantList rows;
+    const QHash<int, QByteArray> roles = model->roleNames();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        QVariantMap map;
+        for (auto it = roles.cbegin(); it != roles.cend(); ++it)
+            map.insert(QString::fromUtf8(it.value()), model->data(model->index(row, 0), it.key()));
+        rows << map;
+    }
+    return rows;
+}
+
 QStringList activeRoutes(const AppBarModel &model)
 {
     QStringList result;
-    for (const QVariant &v : model.destinations()) {
+    for (const QVariant &v : rowsOf(model.destinations())) {
         const QVariantMap d = v.toMap();
         if (d.value(QStringLiteral("active")).toBool())
             result << d.value(QStringLiteral("routeName")).toString();
@@ -48,7 +63,7 @@ QStringList activeRoutes(const AppBarModel &model)
 QMap<QString, QString> badges(const AppBarModel &model)
 {
     QMap<QString, QString> result;
-    for (const QVariant &v : model.destinations()) {
+    for (const QVariant &v : rowsOf(model.destinations())) {
         const QVariantMap d = v.toMap();
         if (!d.value(QStringLiteral("badgeText")).toString().isEmpty())
             result.insert(d.value(QStringLiteral("routeName")).toString(),
@@ -196,6 +211,10 @@ void RootModelsTest::coinsFollowTheSession()
     const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
     QLocale::setDefault(QLocale(locale));
     AppBarModel model;
+    QAbstractItemModelTester destinationsTester(model.destinations(),
+                                                QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QAbstractItemModelTester notificationsTester(model.notifications(),
+                                                 QAbstractItemModelTester::FailureReportingMode::QtTest);
     QSignalSpy changed(&model, &AppBarModel::changed);
     // Another user, or the same one reloaded with these coins: the bar follows the scope.
     m_session->reload(FakeUser{connected ? QStringLiteral("u1") : m_user.id, std::nullopt, freeCoins, paidCoins});
@@ -210,6 +229,10 @@ void RootModelsTest::coinsFollowTheSession()
 void RootModelsTest::avatarAndKeys()
 {
     AppBarModel model;
+    QAbstractItemModelTester destinationsTester(model.destinations(),
+                                                QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QAbstractItemModelTester notificationsTester(model.notifications(),
+                                                 QAbstractItemModelTester::FailureReportingMode::QtTest);
     QCOMPARE(model.avatarPath(), QStringLiteral("users/u7/photo/p3/download"));
     m_session->reload(FakeUser{QStringLiteral("u7"), std::nullopt, 0, 0});
     QCOMPARE(model.avatarPath(), QString()); // the default picture
@@ -227,7 +250,7 @@ void RootModelsTest::avatarAndKeys()
     QCOMPARE(model.coinsKey(), QStringLiteral("CustomAppBarTablet.coinsKey"));
     QVERIFY(!model.translatedNotificationHeader());
     model.setLayout(RootLayout::Mobile);
-    QCOMPARE(model.destinations().size(), 5);
+    QCOMPARE(model.destinations()->rowCount(), 5);
 }
 
 void RootModelsTest::activeChip_data()
@@ -254,6 +277,10 @@ void RootModelsTest::activeChip()
     QFETCH(QStringList, desktop);
     QFETCH(QStringList, mobile);
     AppBarModel model;
+    QAbstractItemModelTester destinationsTester(model.destinations(),
+                                                QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QAbstractItemModelTester notificationsTester(model.notifications(),
+                                                 QAbstractItemModelTester::FailureReportingMode::QtTest);
     DefaultRouter::routerProvider().go(location);
     QCOMPARE(activeRoutes(model), desktop);
     model.setLayout(RootLayout::Mobile);
@@ -263,6 +290,10 @@ void RootModelsTest::activeChip()
 void RootModelsTest::unreadBadgeOnTheMessagesChipOnly()
 {
     AppBarModel model;
+    QAbstractItemModelTester destinationsTester(model.destinations(),
+                                                QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QAbstractItemModelTester notificationsTester(model.notifications(),
+                                                 QAbstractItemModelTester::FailureReportingMode::QtTest);
     QSignalSpy changed(&model, &AppBarModel::changed);
     QCOMPARE(badges(model), (QMap<QString, QString>{}));
     m_chat->setTotalUnreadCount(99);
@@ -283,7 +314,11 @@ void RootModelsTest::notificationTaps()
                                notification(4, "new_mission_available", "9")},
                               4);
     AppBarModel model;
-    QCOMPARE(model.notifications().size(), 4);
+    QAbstractItemModelTester destinationsTester(model.destinations(),
+                                                QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QAbstractItemModelTester notificationsTester(model.notifications(),
+                                                 QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QCOMPARE(model.notifications()->rowCount(), 4);
     QVERIFY(model.showNotificationDot());
 
     QSignalSpy fetched(&model, &AppBarModel::notificationsFetched);
@@ -343,6 +378,10 @@ void RootModelsTest::logoutGoesHomeAfterTheAction()
         co_return;
     });
     AppBarModel model;
+    QAbstractItemModelTester destinationsTester(model.destinations(),
+                                                QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QAbstractItemModelTester notificationsTester(model.notifications(),
+                                                 QAbstractItemModelTester::FailureReportingMode::QtTest);
     model.logout();
     QTRY_COMPARE(router.state()->location(), QStringLiteral("/home"));
     QCOMPARE(calls, 1);

@@ -45,14 +45,14 @@ Item {
             anchors.rightMargin: 6
 
             Repeater {
-                // A count, not the list: the items (and their animations) stay while the
-                // list is rebuilt on every route change.
-                model: barModel.destinations.length
+                id: items
+                // A route change only changes the rows: the items (and their animations) stay.
+                model: barModel.destinations
                 BottomNavItem {
-                    required property int index
-                    readonly property var modelData: barModel.destinations[index]
+                    required property var model
+                    readonly property var modelData: model
                     objectName: "bottomNav_" + modelData.routeName
-                    width: (card.width - 12) / Math.max(1, barModel.destinations.length)
+                    width: (card.width - 12) / Math.max(1, items.count)
                     height: card.height
                     icon: modelData.icon
                     label: qsTrId(modelData.labelKey)

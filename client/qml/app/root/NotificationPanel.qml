@@ -134,12 +134,13 @@ Popup {
                 width: parent.width
                 height: Math.min(contentHeight, panel.maxHeight - 53)
                 clip: true
-                model: panel.model ? panel.model.notifications : []
+                model: panel.model ? panel.model.notifications : null
                 boundsBehavior: Flickable.StopAtBounds
                 delegate: NotificationItem {
                     id: entry
-                    required property var modelData
+                    required property var model
                     required property int index
+                    readonly property var modelData: model
                     width: ListView.view.width
                     title: modelData.title
                     message: modelData.message

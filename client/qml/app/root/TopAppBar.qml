@@ -105,10 +105,10 @@ Rectangle {
 
                 Repeater {
                     id: repeater
-                    model: barModel.destinations.length
+                    model: barModel.destinations
                     TopNavChip {
-                        required property int index
-                        readonly property var modelData: barModel.destinations[index]
+                        required property var model
+                        readonly property var modelData: model
                         width: chips.chipWidth
                         label: qsTrId(modelData.labelKey)
                         active: modelData.active

@@ -27,7 +27,9 @@ void AppBarModel::setLogoutAction(LogoutAction action)
 }
 
 AppBarModel::AppBarModel(QObject *parent)
-    : QObject(parent), m_scope(this, [this] { emit changed(); }), m_pending(this, [this] { emit changed(); }),
+    : QObject(parent), m_destinations(new NavDestinationModel(this)),
+      m_notificationRows(new NotificationListModel(this)), m_scope(this, [this] { emit changed(); }),
+      m_pending(this, [this] { emit changed(); }),
       m_chat(this,
              {.changed = [this] { emit changed(); },
               .replaced = {},
@@ -41,8 +43,13 @@ AppBarModel::AppBarModel(QObject *parent)
                            },
                        .find = [] { return RootSources::notifications(ScopeHolder::current<NotificationSource>()); }})
 {
+    // The rows change before the bindings that read the bar hear of it.
+    connect(this, &AppBarModel::changed, this, &AppBarModel::readDestinations);
+    connect(this, &AppBarModel::notificationsChanged, this, &AppBarModel::readNotifications);
     connect(DefaultRouter::routerProvider().state(), &RouterState::changed, this, &AppBarModel::changed);
     connect(LocalizationService::instance(), &LocalizationService::localeChanged, this, &AppBarModel::changed);
+    readDestinations();
+    readNotifications();
 }
 
 void AppBarModel::setLayout(RootLayout::Kind layout)
@@ -53,23 +60,23 @@ void AppBarModel::setLayout(RootLayout::Kind layout)
     emit changed();
 }
 
-QVariantList AppBarModel::destinations() const
+void AppBarModel::readDestinations()
 {
     const QString route = currentRoute();
     const int unread = m_chat ? m_chat->totalUnreadCount() : 0;
-    QVariantList result;
+    QList<NavDestinationRow> rows;
     for (const AppNavDestination &d : NavRules::destinations(m_layout)) {
         const bool chat = d.routeName == QLatin1String("chatView");
-        result << QVariantMap{
-            {QStringLiteral("labelKey"), d.labelKey},
-            {QStringLiteral("icon"), d.icon},
-            {QStringLiteral("routeName"), d.routeName},
-            {QStringLiteral("active"), NavRules::destinationActive(route, d.routeName)},
-            {QStringLiteral("badgeText"), NavRules::badgeText(chat ? unread : 0)},
-            {QStringLiteral("tourKey"), NavRules::chipTourKey(m_layout, d.routeName)},
+        rows << NavDestinationRow{
+            .labelKey = d.labelKey,
+            .icon = d.icon,
+            .routeName = d.routeName,
+            .active = NavRules::destinationActive(route, d.routeName),
+            .badgeText = NavRules::badgeText(chat ? unread : 0),
+            .tourKey = NavRules::chipTourKey(m_layout, d.routeName),
         };
     }
-    return result;
+    m_destinations->setRows(rows);
 }
 
 std::optional<CurrentUser> AppBarModel::user() const
@@ -146,21 +153,19 @@ bool AppBarModel::notificationDialogOnLeft() const
     return NavRules::notificationDialogOnLeft(m_layout, localeCode());
 }
 
-QVariantList AppBarModel::notifications() const
+void AppBarModel::readNotifications()
 {
-    QVariantList result;
-    if (!m_notifications)
-        return result;
-    const QList<Notification> list = m_notifications->notifications();
-    for (const Notification &n : list) {
-        result << QVariantMap{
-            {QStringLiteral("id"), n.id()},
-            {QStringLiteral("title"), n.title().value_or(QString())},
-            {QStringLiteral("message"), n.message().value_or(QString())},
-            {QStringLiteral("isRead"), n.isRead()},
-        };
+    QList<NotificationRow> rows;
+    if (m_notifications) {
+        const QList<Notification> list = m_notifications->notifications();
+        for (const Notification &n : list) {
+            rows << NotificationRow{.id = n.id(),
+                                    .title = n.title().value_or(QString()),
+                                    .message = n.message().value_or(QString()),
+                                    .isRead = n.isRead()};
+        }
     }
-    return result;
+    m_notificationRows->setRows(std::move(rows));
 }
 
 bool AppBarModel::notificationsLoading() const

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "nav_destination_model.h"
+#include "notification_list_model.h"
 #include "root_layout.h"
 
 #include "core/links/chat_unread_source.h"
@@ -10,7 +12,6 @@
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QPointer>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
@@ -26,7 +27,7 @@ class AppBarModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(RootLayout::Kind layout READ layout WRITE setLayout NOTIFY changed)
-    Q_PROPERTY(QVariantList destinations READ destinations NOTIFY changed)
+    Q_PROPERTY(NavDestinationModel *destinations READ destinations CONSTANT)
     Q_PROPERTY(bool signedIn READ signedIn NOTIFY changed)
     Q_PROPERTY(qint64 coins READ coins NOTIFY changed)
     Q_PROPERTY(QString coinsText READ coinsText NOTIFY changed)
@@ -40,7 +41,7 @@ class AppBarModel : public QObject {
     Q_PROPERTY(QString localeCode READ localeCode NOTIFY changed)
     Q_PROPERTY(bool notificationDialogOnLeft READ notificationDialogOnLeft NOTIFY changed)
     Q_PROPERTY(bool translatedNotificationHeader READ translatedNotificationHeader NOTIFY changed)
-    Q_PROPERTY(QVariantList notifications READ notifications NOTIFY notificationsChanged)
+    Q_PROPERTY(NotificationListModel *notifications READ notifications CONSTANT)
     Q_PROPERTY(bool notificationsLoading READ notificationsLoading NOTIFY notificationsChanged)
     Q_PROPERTY(bool showNotificationDot READ showNotificationDot NOTIFY notificationsChanged)
     Q_PROPERTY(QString requestsKey READ requestsKey NOTIFY changed)
@@ -62,8 +63,8 @@ public:
     RootLayout::Kind layout() const { return m_layout; }
     void setLayout(RootLayout::Kind layout);
 
-    // One map per destination: labelKey, icon, routeName, active, badgeText, tourKey.
-    QVariantList destinations() const;
+    // The layout's destinations with their active flag, badge and tour key.
+    NavDestinationModel *destinations() const { return m_destinations; }
     // The scope's user, or a session whose user has not loaded yet.
     bool signedIn() const;
     // Free plus paid coins of the current user, each 0 while no user is loaded.
@@ -86,8 +87,8 @@ public:
     // The tablet's dialog shows fixed English header texts.
     bool translatedNotificationHeader() const { return m_layout != RootLayout::Tablet; }
 
-    // One map per notification: id, title, message, isRead.
-    QVariantList notifications() const;
+    // The notification source's list: id, title, message, isRead.
+    NotificationListModel *notifications() const { return m_notificationRows; }
     bool notificationsLoading() const;
     int notificationUnreadCount() const;
     bool showNotificationDot() const { return notificationUnreadCount() > 0; }
@@ -122,12 +123,17 @@ signals:
     void notificationsFetched();
 
 private:
+    void readDestinations();
+    void readNotifications();
     QCoro::Task<> fetchThenOpen();
     QCoro::Task<> logoutThenGoHome();
     // The scope's user as last loaded; none signed out or while the user has not loaded.
     std::optional<CurrentUser> user() const;
 
     RootLayout::Kind m_layout = RootLayout::Desktop;
+    // Made before the stores: their first readings fill them.
+    NavDestinationModel *m_destinations;
+    NotificationListModel *m_notificationRows;
     // Who is signed in, with their coins and photo: the scope's user, followed across sign-ins
     // and reloads, as the map and the pages read it.
     ScopedStore<UserScope, &UserScope::userReloaded> m_scope;

@@ -18,26 +18,26 @@ QCoro::Task<> runMyRequestsTask(QCoro::Task<> task)
 } // namespace
 
 MyRequestsModel::MyRequestsModel(QObject *parent)
-    : QObject(parent), m_requests(this,
-                                  {.changed =
-                                       [this] {
-                                           readRows();
-                                           emit stateChanged();
-                                       },
-                                   .replaced = [this] { storeReplaced(); }}),
+    : QObject(parent), m_rows(new RequestRowsModel(this)), m_requests(this,
+                                                                      {.changed =
+                                                                           [this] {
+                                                                               readRows();
+                                                                               emit stateChanged();
+                                                                           },
+                                                                       .replaced = [this] { storeReplaced(); }}),
       m_user(this, [this] { emit stateChanged(); })
 {
     readRows();
 }
 
 MyRequestsModel::MyRequestsModel(RequestProvider *requests, QObject *parent)
-    : QObject(parent), m_requests(this,
-                                  {.changed =
-                                       [this] {
-                                           readRows();
-                                           emit stateChanged();
-                                       }},
-                                  requests),
+    : QObject(parent), m_rows(new RequestRowsModel(this)), m_requests(this,
+                                                                      {.changed =
+                                                                           [this] {
+                                                                               readRows();
+                                                                               emit stateChanged();
+                                                                           }},
+                                                                      requests),
       m_user(this, [this] { emit stateChanged(); })
 {
     readRows();
@@ -54,14 +54,14 @@ void MyRequestsModel::storeReplaced()
 
 void MyRequestsModel::readRows()
 {
-    QVariantList rows;
+    QList<requestcards::Card> cards;
     if (m_requests) {
         const QList<DisplayRequest> &list = m_requests->state().requestList;
-        rows.reserve(list.size());
+        cards.reserve(list.size());
         for (const DisplayRequest &row : list)
-            rows << requestcards::rowOf(row);
+            cards << requestcards::cardOf(row);
     }
-    m_rows = rows;
+    m_rows->setRows(std::move(cards));
 }
 
 int MyRequestsModel::requestListIndex() const

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "request_rows_model.h"
+
 #include "core/scope/pending_user.h"
 #include "core/scope/scoped_store.h"
 
 #include <QObject>
 #include <QPointer>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 class RequestProvider;
@@ -18,7 +19,7 @@ class RequestProvider;
 class MyRequestsModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QVariantList rows READ rows NOTIFY stateChanged)
+    Q_PROPERTY(RequestRowsModel *rows READ rows CONSTANT)
     Q_PROPERTY(int requestListIndex READ requestListIndex NOTIFY stateChanged)
     Q_PROPERTY(int requestListPageSize READ requestListPageSize NOTIFY stateChanged)
     Q_PROPERTY(int requestListTotalCount READ requestListTotalCount NOTIFY stateChanged)
@@ -32,7 +33,7 @@ public:
     explicit MyRequestsModel(QObject *parent = nullptr);
     MyRequestsModel(RequestProvider *requests, QObject *parent);
 
-    QVariantList rows() const { return m_rows; }
+    RequestRowsModel *rows() const { return m_rows; }
     int requestListIndex() const;
     int requestListPageSize() const;
     int requestListTotalCount() const;
@@ -62,9 +63,10 @@ private:
     void storeReplaced();
     std::optional<FailureStatus> failure() const;
 
+    // Made first: the store's first reading fills it.
+    RequestRowsModel *m_rows;
     ScopedStore<RequestProvider> m_requests;
     PendingUser m_user;
-    QVariantList m_rows;
     // The page size of the last load asked for: a holder that comes later loads it.
     int m_pageSize = 0;
 };

@@ -53,31 +53,30 @@ QString dateText(const DateTime &created)
     return localeformat::date(created.toQDateTime().toLocalTime());
 }
 
-QVariantMap rowOf(const DisplayRequest &row)
+Card cardOf(const DisplayRequest &row)
 {
     const MissionLinkStatus status = row.link.linkStatus();
     const Actions actions = actionsFor(status);
     const Mission &mission = row.mission;
-    const CategoryInfo category = ValueConstants::getCategoryData(mission.category());
     return {
-        {QStringLiteral("linkId"), row.link.id()},
-        {QStringLiteral("missionId"), row.link.missionId()},
-        {QStringLiteral("chatId"), row.link.chatId().value_or(QString())},
-        {QStringLiteral("status"), status.wireValue()},
-        {QStringLiteral("statusLabelKey"), statusLabelKey(status)},
-        {QStringLiteral("statusTone"), int(statusTone(status))},
-        {QStringLiteral("title"), mission.title()},
-        {QStringLiteral("description"), mission.description()},
-        {QStringLiteral("address"), mission.address()},
-        {QStringLiteral("date"), dateText(mission.createdDate())},
-        {QStringLiteral("categoryKey"), QStringLiteral("category_") + mission.category().name()},
-        {QStringLiteral("categoryImage"), category.image},
-        {QStringLiteral("photoPath"), photoPath(row.link.missionId(), row.files())},
-        {QStringLiteral("latitude"), mission.geolocation().latitude().toDouble()},
-        {QStringLiteral("longitude"), mission.geolocation().longitude().toDouble()},
-        {QStringLiteral("canShowLocation"), actions.location},
-        {QStringLiteral("canOpenChat"), actions.openChat},
-        {QStringLiteral("canRemove"), actions.remove},
+        .linkId = row.link.id(),
+        .missionId = row.link.missionId(),
+        .chatId = row.link.chatId().value_or(QString()),
+        .status = status.wireValue(),
+        .statusLabelKey = statusLabelKey(status),
+        .statusTone = statusTone(status),
+        .title = mission.title(),
+        .description = mission.description(),
+        .address = mission.address(),
+        .date = dateText(mission.createdDate()),
+        .categoryKey = QStringLiteral("category_") + mission.category().name(),
+        .categoryImage = ValueConstants::getCategoryData(mission.category()).image,
+        .photoPath = photoPath(row.link.missionId(), row.files()),
+        .latitude = mission.geolocation().latitude().toDouble(),
+        .longitude = mission.geolocation().longitude().toDouble(),
+        .canShowLocation = actions.location,
+        .canOpenChat = actions.openChat,
+        .canRemove = actions.remove,
     };
 }
 

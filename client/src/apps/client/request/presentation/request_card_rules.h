@@ -5,7 +5,6 @@
 #include "components/tone.h"
 
 #include <QString>
-#include <QVariantMap>
 
 // What a card of the worker's requests shows, decided once for the three layouts.
 namespace requestcards {
@@ -32,7 +31,29 @@ QString dateText(const DateTime &created);
 // moment its text is cleared, are still the list, so its field stays.
 QString mobileView(bool loading, bool failed, int allRequests);
 
-// Everything a card reads, as QML sees it.
-QVariantMap rowOf(const DisplayRequest &row);
+// Everything a card reads; one card per request (`linkId`).
+struct Card {
+    QString linkId;
+    QString missionId;
+    QString chatId; // "" without a chat
+    QString status; // the wire value
+    QString statusLabelKey;
+    Tone statusTone = Tone::Neutral;
+    QString title;
+    QString description;
+    QString address;
+    QString date;
+    QString categoryKey;
+    QString categoryImage;
+    QString photoPath; // "" without a photo
+    double latitude = 0;
+    double longitude = 0;
+    bool canShowLocation = false;
+    bool canOpenChat = false;
+    bool canRemove = false;
+    bool operator==(const Card &) const = default;
+};
+
+Card cardOf(const DisplayRequest &row);
 
 } // namespace requestcards
