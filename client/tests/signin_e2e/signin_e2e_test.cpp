@@ -232,7 +232,7 @@ class SignInE2eTest : public QObject {
         const QString dir = qEnvironmentVariable("TASKLORA_SCREENSHOT_DIR");
         if (dir.isEmpty())
             return;
-        (void)QTest::qWaitFor([] { return false; }, 400); // let images and animations settle
+        QVERIFY(e2e::drawFrames(*view())); // what the last step changed is drawn
         view()->grabWindow().save(QDir(dir).filePath(name + QStringLiteral(".png")));
     }
     static bool screenshots() { return !qEnvironmentVariableIsEmpty("TASKLORA_SCREENSHOT_DIR"); }
