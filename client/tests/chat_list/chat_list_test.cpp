@@ -196,7 +196,6 @@ private slots:
         ChatMessageProvider yacine(QStringLiteral("c-1"), d);
         awaitTask(yacine.initChat());
         QTRY_COMPARE_WITH_TIMEOUT(backend->chatSockets(QStringLiteral("c-1")).size(), 2, 10000);
-        QTest::qWait(0);
         const int before = provider->totalUnreadCount();
         awaitTask(yacine.sendMessage(QStringLiteral("c-1"), ChatViewMessageKind::text, QStringLiteral("Are you there?"),
                                      std::nullopt));

@@ -374,7 +374,8 @@ void shootIfAsked(QQuickWindow &window, const QString &name)
     const QString folder = qEnvironmentVariable("TASKLORA_SHOTS");
     if (folder.isEmpty())
         return;
-    settle(window, 500);
+    if (!drawFrames(window))
+        qWarning("shootIfAsked: no frame came for %s", qPrintable(name));
     window.grabWindow().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 

@@ -139,8 +139,8 @@ void settle(QQuickWindow &window, int ms = 900);
 // Tests: lets `window` draw `count` frames from now and runs the work queued after them, so that
 // what a change lays out is in place; false when a frame does not come.
 bool drawFrames(QQuickWindow &window, int count = 2);
-// For a look at what a test shows: when TASKLORA_SHOTS names a folder, settles `window` and
-// writes "<name>.png" there; otherwise nothing.
+// For a look at what a test shows: when TASKLORA_SHOTS names a folder, lets `window` draw what
+// the last step changed and writes "<name>.png" there; otherwise nothing.
 void shootIfAsked(QQuickWindow &window, const QString &name);
 
 // A gallery's pictures: one folder (the program's first argument, else `fallback`), a PNG a

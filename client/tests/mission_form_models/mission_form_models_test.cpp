@@ -129,8 +129,8 @@ void MissionFormModelsTest::prefillOnOpening()
     form.setMobile(mobile);
     form.start();
     if (address.isEmpty()) {
-        QTest::qWait(0);
-        QCoreApplication::processEvents();
+        // The fakes answer at once, so the opening has run to its end; what it posted runs now.
+        QCoreApplication::sendPostedEvents();
         QVERIFY(!fx.draft->hasPlace());
     } else {
         QTRY_COMPARE(fx.draft->address(), address);

@@ -333,9 +333,7 @@ void MissionFormsTest::staleAddressLookupDropped()
     release.at(1)();
     QTRY_COMPARE(fx.draft->address(), QStringLiteral("new place"));
     release.at(0)();
-    QTest::qWait(0);
-    QCoreApplication::processEvents();
-    awaitTask(std::move(first));
+    awaitTask(std::move(first)); // the stale look-up has answered
     awaitTask(std::move(second));
     QCOMPARE(fx.draft->address(), QStringLiteral("new place"));
     QCOMPARE(fx.draft->placeLatitude(), 1.0);

@@ -56,7 +56,6 @@ private slots:
         f.backend->clearOverrides();
         list.search(QStringLiteral("wardrobe"));
         QTRY_VERIFY(!list.isListLoading());
-        QTest::qWait(0);
         QTRY_COMPARE(f.backend->requestsTo(QStringLiteral("/mission/my_missions/list")).size(), 3);
         QTRY_COMPARE(idsOf(f.mine->state().myMissionList), QStringList({QStringLiteral("m-2")}));
 

@@ -40,13 +40,13 @@ class PaymentE2eTest : public QObject {
     QQuickItem *named(const QString &name) { return m_client.item(name); }
     static RouterState *router() { return DefaultRouter::routerProvider().state(); }
 
-    // A picture of the window when asked for; a short pause lets pictures and animations settle.
+    // A picture of the window when asked for, once what the last step changed is drawn.
     void snap(const QString &name)
     {
         const QString folder = qEnvironmentVariable("TASKLORA_SCREENSHOTS");
         if (folder.isEmpty())
             return;
-        QTest::qWait(600);
+        QVERIFY(e2e::drawFrames(*view()));
         QDir().mkpath(folder);
         const QString locale = LocalizationService::instance()->currentLocale();
         view()->grabWindow().save(
@@ -92,7 +92,8 @@ private slots:
         const QString locale = qEnvironmentVariable("TASKLORA_E2E_LOCALE");
         if (!locale.isEmpty()) {
             m_client.switchLanguage(locale);
-            QTest::qWait(500);
+            QCOMPARE(LocalizationService::instance()->currentLocale(), locale);
+            QVERIFY(e2e::drawFrames(*view()));
         }
     }
 

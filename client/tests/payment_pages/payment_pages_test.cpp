@@ -267,7 +267,8 @@ void PaymentPagesTest::onlyTheClientsOwnOriginIsCaught()
     QSignalSpy returned(&browser, &PaymentBrowser::returned);
     QCOMPARE(browser.acceptsNavigation(QUrl(url, QUrl::StrictMode), mainFrame), followed);
     if (routed.isEmpty()) {
-        QTest::qWait(0);
+        // A caught return is posted for after the view's callback: what is posted by now runs.
+        QCoreApplication::sendPostedEvents();
         QVERIFY(returned.isEmpty());
         QVERIFY(browser.active());
         QVERIFY(moves.isEmpty());
@@ -429,7 +430,7 @@ void PaymentPagesTest::aFailedConfirmationMovesToTheFailurePage()
     QCOMPARE(moves.first().query.value(QStringLiteral("message")).toString(), QStringLiteral("Processor timed out"));
     QCOMPARE(moves.first().query.value(QStringLiteral("orderId")).toString(), registration->orderId());
     provider->setAcceptConditions(true); // a later change moves nothing
-    QTest::qWait(0);
+    QCoreApplication::sendPostedEvents(); // moves are posted: what is posted by now runs
     QCOMPARE(moves.size(), 1);
 }
 

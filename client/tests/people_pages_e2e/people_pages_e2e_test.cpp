@@ -198,7 +198,7 @@ private slots:
         const QString folder = qEnvironmentVariable("PEOPLE_SHOTS");
         if (folder.isEmpty())
             return;
-        e2e::settle(*view(), 500);
+        QVERIFY(e2e::drawFrames(*view())); // what the last step changed is drawn
         view()->grabWindow().save(QStringLiteral("%1/%2_%3_%4.png")
                                       .arg(folder, name, qEnvironmentVariable("PEOPLE_LOCALE", QStringLiteral("en")))
                                       .arg(view()->width()));

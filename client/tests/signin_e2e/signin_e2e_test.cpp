@@ -232,7 +232,7 @@ class SignInE2eTest : public QObject {
         const QString dir = qEnvironmentVariable("TASKLORA_SCREENSHOT_DIR");
         if (dir.isEmpty())
             return;
-        (void)QTest::qWaitFor([] { return false; }, 400); // let images and animations settle
+        QVERIFY(e2e::drawFrames(*view())); // what the last step changed is drawn
         view()->grabWindow().save(QDir(dir).filePath(name + QStringLiteral(".png")));
     }
     static bool screenshots() { return !qEnvironmentVariableIsEmpty("TASKLORA_SCREENSHOT_DIR"); }
@@ -1062,8 +1062,8 @@ private slots:
         const QString entry = QStringLiteral("languageEntry_") + to;
         QTRY_VERIFY_WITH_TIMEOUT(field(entry), 5000);
         QTRY_VERIFY_WITH_TIMEOUT(settled(field(entry)), 5000);
-        // Still open once the click is over.
-        QTest::qWait(0);
+        // Still open once the click is over and drawn.
+        QVERIFY(e2e::drawFrames(*view()));
         QVERIFY(field(entry));
         shot(QStringLiteral("language_menu_%1x%2_%3").arg(size.width()).arg(size.height()).arg(from.left(2)));
         click(entry);

@@ -92,13 +92,27 @@ class UserSwitchE2eTest : public QObject {
     static RouterState *router() { return DefaultRouter::routerProvider().state(); }
     static std::shared_ptr<AuthService> auth() { return Locator::instance().get<AuthService>(); }
 
-    // Opens `page` and lets its loads answer.
+    // Every request the client has sent is answered.
+    bool allAnswered() const
+    {
+        const auto &log = m_client.backend().requests();
+        return std::all_of(log.begin(), log.end(),
+                           [](const testbackend::RecordedRequest &r) { return r.answered.has_value(); });
+    }
+
+    // Opens `page` and lets its loads answer: every request sent is answered, and drawing the
+    // frames after the answers (where an answer may start the next load) sends no new one.
     void open(const QString &page)
     {
         DefaultRouter::routerProvider().go(page);
         const QString path = page.section(QLatin1Char('?'), 0, 0);
         QTRY_COMPARE_WITH_TIMEOUT(router()->path(), path, 10000);
-        e2e::settle(*m_client.view(), 400);
+        qsizetype seen = -1;
+        while (seen != m_client.backend().requests().size()) {
+            seen = m_client.backend().requests().size();
+            QTRY_VERIFY_WITH_TIMEOUT(allAnswered(), 10000);
+            QVERIFY(e2e::drawFrames(*m_client.view()));
+        }
     }
 
     ConversationViewModel *conversation() const
@@ -313,8 +327,9 @@ private slots:
         signOut();
         QVERIFY(m_client.backend().releaseHeld() > 0);
         m_client.backend().clearOverrides();
-        e2e::settle(*m_client.view(), 400);
-        QVERIFY(!hers);
+        QTRY_VERIFY(!hers);
+        // The released answers reach the client while frames are drawn, and find nothing to land in.
+        QVERIFY(e2e::drawFrames(*m_client.view()));
         QVERIFY(!ScopeHolder::instance().scope()->signedIn());
         // Her chat lists went with her scope: the bars read no count.
         QCOMPARE(RootSources::chatUnread(ScopeHolder::current<ChatUnreadSource>())->totalUnreadCount(), 0);

@@ -21,7 +21,7 @@ TileMap::TileMap(QQuickItem *parent) : QQuickItem(parent)
     setClip(true);
     setAcceptedMouseButtons(Qt::LeftButton);
     setAcceptTouchEvents(true);
-    m_clock.start();
+    m_elapsed.start();
 
     m_tiles = new TileFetcher(userAgent, this);
     connect(m_tiles, &TileFetcher::tileFinished, this, [this] {

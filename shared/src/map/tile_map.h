@@ -15,6 +15,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <chrono>
+#include <functional>
 
 // The raster map: a Web Mercator camera (centre and zoom as doubles) over 256-px tiles
 // from "{tileServer}/tile/{z}/{x}/{y}.png", drawn as scene-graph texture nodes. Gestures
@@ -73,6 +74,10 @@ public:
     Q_INVOKABLE double metersToPixels(double meters, double latitude) const;
     // True while a gesture or its fling runs.
     bool isGestureActive() const { return m_gestureActive; }
+    // The time source of the pointer's samples, which decide whether a release flings
+    // (milliseconds on any clock; a steady clock by default). An empty function restores it.
+    using Clock = std::function<std::chrono::milliseconds()>;
+    void setClock(Clock clock);
 
     // How long the zoom must rest before the tiles are drawn smooth again. Setting it restarts a
     // wait under way with the new time, so a test can make the zoom settle now (or never).
@@ -122,6 +127,7 @@ private:
     void endPan(bool allowFling);
     QPointF worldCenter() const;
     QPointF viewCenter() const { return {width() / 2.0, height() / 2.0}; }
+    qint64 nowMs() const;
 
     QString m_tileServer;
     GeoPoint m_center{36.78287, 3.06879};
@@ -142,7 +148,8 @@ private:
     QVariantAnimation m_animation;
     std::function<void(double)> m_animationStep;
     QTimer m_wheelEnd;
-    QElapsedTimer m_clock;
+    QElapsedTimer m_elapsed;
+    Clock m_clock;
     // Runs while the zoom moves: tiles unfiltered until it fires.
     QTimer m_zoomSettle;
 };

@@ -9,6 +9,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+
+void TileMap::setClock(Clock clock)
+{
+    m_clock = std::move(clock);
+}
+
+qint64 TileMap::nowMs() const
+{
+    return m_clock ? m_clock().count() : m_elapsed.elapsed();
+}
 
 void TileMap::beginGesture()
 {
@@ -43,7 +54,7 @@ void TileMap::panTo(const QPointF &pos)
 {
     const bool wasDragging = m_tracker.isDragging();
     const auto centerWorld
-        = m_tracker.dragTo(pos, m_clock.elapsed(), viewCenter(), QGuiApplication::styleHints()->startDragDistance());
+        = m_tracker.dragTo(pos, nowMs(), viewCenter(), QGuiApplication::styleHints()->startDragDistance());
     if (!centerWorld)
         return;
     if (!wasDragging)
@@ -56,7 +67,7 @@ void TileMap::endPan(bool allowFling)
     if (!m_tracker.isDragging())
         return;
     m_tracker.setDragging(false);
-    const auto fling = MapGestureTracker::fling(allowFling ? m_tracker.releaseVelocity(m_clock.elapsed()) : QPointF());
+    const auto fling = MapGestureTracker::fling(allowFling ? m_tracker.releaseVelocity(nowMs()) : QPointF());
     if (!fling) {
         endGesture();
         return;
@@ -75,7 +86,7 @@ void TileMap::mousePressEvent(QMouseEvent *e)
 {
     stopAnimation();
     m_pressed = true;
-    m_tracker.press(e->position(), m_clock.elapsed(), worldCenter(), viewCenter());
+    m_tracker.press(e->position(), nowMs(), worldCenter(), viewCenter());
     e->accept();
 }
 
@@ -158,7 +169,7 @@ void TileMap::touchEvent(QTouchEvent *e)
             const bool wasPinching = m_tracker.isPinching();
             m_tracker.reset();
             stopAnimation();
-            m_tracker.press(active[0], m_clock.elapsed(), worldCenter(), viewCenter());
+            m_tracker.press(active[0], nowMs(), worldCenter(), viewCenter());
             if (wasPinching) {
                 m_tracker.setDragging(true);
                 m_gestureActive = true;

@@ -30,6 +30,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 namespace {
@@ -337,13 +338,18 @@ void MapTilesTest::dragEndsOnceAndTapReportsPosition()
     QSignalSpy moveEnded(s.map, &TileMap::moveEnded);
     QSignalSpy tapped(s.map, &TileMap::tapped);
     QSignalSpy camera(s.map, &TileMap::cameraChanged);
+    std::chrono::milliseconds now{1000};
+    s.map->setClock([&now] { return now; });
     // A slow drag to the left: the map moves east, one move-end, no tap.
     QTest::mousePress(&s.window, Qt::LeftButton, {}, QPoint(300, 200));
-    for (int x = 290; x >= 200; x -= 10)
+    for (int x = 290; x >= 200; x -= 10) {
+        now += std::chrono::milliseconds(30);
         QTest::mouseMove(&s.window, QPoint(x, 200), 30);
-    QTest::qWait(150); // at rest before release: no fling
+    }
+    now += std::chrono::milliseconds(150); // at rest before release: no fling, the move ends at once
     QTest::mouseRelease(&s.window, Qt::LeftButton, {}, QPoint(200, 200));
-    QTRY_COMPARE(moveEnded.count(), 1);
+    QCOMPARE(moveEnded.count(), 1);
+    QVERIFY(!s.map->isGestureActive());
     QVERIFY(camera.count() > 5);
     QVERIFY(s.map->centerLongitude() > 3.06879);
     QCOMPARE(tapped.count(), 0);
@@ -365,6 +371,18 @@ void MapTilesTest::dragEndsOnceAndTapReportsPosition()
     QCOMPARE(s.map->zoom(), 11.5);
     QVERIFY(std::abs(s.map->pointToCoordinate(QPointF(450, 200)).longitude - lngUnderCursor) < 1e-9);
     QTRY_COMPARE(moveEnded.count(), 2);
+    // The same drag released while it moves glides on, and its one move-end comes after the glide.
+    QTest::mousePress(&s.window, Qt::LeftButton, {}, QPoint(300, 200));
+    for (int x = 290; x >= 200; x -= 10) {
+        now += std::chrono::milliseconds(30);
+        QTest::mouseMove(&s.window, QPoint(x, 200), 30);
+    }
+    QTest::mouseRelease(&s.window, Qt::LeftButton, {}, QPoint(200, 200));
+    QVERIFY(s.map->isGestureActive());
+    QCOMPARE(moveEnded.count(), 2);
+    const double lngAtRelease = s.map->centerLongitude();
+    QTRY_COMPARE(moveEnded.count(), 3);
+    QVERIFY(s.map->centerLongitude() > lngAtRelease);
 }
 
 namespace {

@@ -83,14 +83,17 @@ struct Fixture {
                              dialogs.append({t, m});
                          });
     }
-    // Runs the start sequence to its end.
+    // Runs the start sequence to its end, and then the loads it queued.
     void start()
     {
-        QTest::qWait(0);
         auto task = model.runStart();
         QTRY_VERIFY(task.isReady());
-        QTest::qWait(1); // queued loads
+        runQueued();
     }
+    // Everything here answers at once; what the model defers (its loads, after the current frame)
+    // is posted on the event loop. One deliberate turn runs what is posted by now, so a check
+    // after it sees every load and write there was going to be.
+    static void runQueued() { QCoreApplication::sendPostedEvents(); }
 };
 
 } // namespace
@@ -240,7 +243,7 @@ void MapViewModelTest::noPositionSourceStartsQuietlyAtTheStartPlace()
     QTRY_VERIFY(f.model.isMapReady());
     f.start();
     QTRY_VERIFY(f.store.values.contains(QStringLiteral("location_permission")));
-    QTest::qWait(1);
+    f.runQueued();
     QVERIFY(f.dialogs.isEmpty());
     QCOMPARE(f.location.fixes, 0);
     QCOMPARE(f.map.center(), (GeoPoint{36.70, 3.20}));
@@ -424,8 +427,8 @@ void MapViewModelTest::zoomButtonsGoToSearchCenterAClusterToItsPins()
     // No cluster (gone since it was drawn): nothing moves.
     const double zoom = f.map.zoom();
     f.model.clusterTapped({});
+    f.runQueued();
     QCOMPARE(f.map.zoom(), zoom);
-    QTest::qWait(1);
     QVERIFY(f.store.writes.isEmpty());
 }
 

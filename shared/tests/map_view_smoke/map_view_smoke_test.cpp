@@ -29,6 +29,8 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 
+#include <chrono>
+
 Q_IMPORT_QML_PLUGIN(Tasklora_SharedPlugin)
 
 namespace {
@@ -252,11 +254,16 @@ void MapViewSmokeTest::showsTilesMarkersAndClusters()
 
     // A drag far enough to leave the 0.01-degree cell: one reload after the debounce.
     const double lngBefore = map->centerLongitude();
+    std::chrono::milliseconds now{1000};
+    map->setClock([&now] { return now; });
     QTest::mousePress(window, Qt::LeftButton, {}, QPoint(420, 500));
-    for (int x = 410; x >= 220; x -= 10)
+    for (int x = 410; x >= 220; x -= 10) {
+        now += std::chrono::milliseconds(16);
         QTest::mouseMove(window, QPoint(x, 500), 16);
-    QTest::qWait(150);
+    }
+    now += std::chrono::milliseconds(150); // at rest before release: no fling, the move ends at once
     QTest::mouseRelease(window, Qt::LeftButton, {}, QPoint(220, 500));
+    QVERIFY(!map->isGestureActive());
     QVERIFY(map->centerLongitude() > lngBefore);
     QTRY_COMPARE_WITH_TIMEOUT(loads.count(), 2, 3000);
     QTRY_VERIFY_WITH_TIMEOUT(map->pendingTileCount() == 0, 15000);
