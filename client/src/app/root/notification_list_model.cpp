@@ -1,37 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "notification_list_model.h"
 
-#include "core/helpers/keyed_splice.h"
-
-NotificationListModel::NotificationListModel(QObject *parent) : QAbstractListModel(parent) {}
+NotificationListModel::NotificationListModel(QObject *parent) : KeyedRowsModel(parent) {}
 
 void NotificationListModel::setRows(QList<NotificationRow> next)
 {
-    const KeyedSplice s = KeyedSplice::of(m_rows, next, [](const NotificationRow &n) { return n.id; });
-    const qsizetype oldCount = m_rows.size();
-    const qsizetype newCount = next.size();
-    // Rows kept at both ends change in place.
-    const auto changeIn = [&](qsizetype from, qsizetype to, qsizetype shift) {
-        for (qsizetype row = from; row < to; ++row) {
-            if (m_rows[row] != next[row + shift]) {
-                m_rows[row] = next[row + shift];
-                emit dataChanged(index(int(row)), index(int(row)));
-            }
-        }
-    };
-    changeIn(0, s.head, 0);
-    changeIn(oldCount - s.tail, oldCount, newCount - oldCount);
-    if (oldCount - s.head - s.tail > 0) {
-        beginRemoveRows({}, int(s.head), int(oldCount - s.tail - 1));
-        m_rows.remove(s.head, oldCount - s.head - s.tail);
-        endRemoveRows();
-    }
-    if (newCount - s.head - s.tail > 0) {
-        beginInsertRows({}, int(s.head), int(newCount - s.tail - 1));
-        for (qsizetype row = s.head; row < newCount - s.tail; ++row)
-            m_rows.insert(row, next[row]);
-        endInsertRows();
-    }
+    spliceRows(m_rows, next, [](const NotificationRow &n) { return n.id; });
 }
 
 int NotificationListModel::rowCount(const QModelIndex &parent) const

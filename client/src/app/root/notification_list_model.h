@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QAbstractListModel>
+#include "core/helpers/keyed_rows_model.h"
+
 #include <QList>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -17,7 +18,7 @@ struct NotificationRow {
 
 // The bell's list, in the order of the notification source. A new list keeps the
 // notifications that stay at its ends: one marked read only changes its row.
-class NotificationListModel : public QAbstractListModel {
+class NotificationListModel : public KeyedRowsModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Held by AppBarModel")

@@ -67,39 +67,7 @@ QHash<int, QByteArray> ChatListRowsModel::roleNames() const
 
 void ChatListRowsModel::setRows(QList<ChatListRow> rows)
 {
-    const qsizetype oldCount = m_rows.size();
-    const qsizetype newCount = rows.size();
-    qsizetype head = 0;
-    while (head < oldCount && head < newCount && m_rows[head].key == rows[head].key)
-        ++head;
-    qsizetype tail = 0;
-    while (tail < oldCount - head && tail < newCount - head
-           && m_rows[oldCount - 1 - tail].key == rows[newCount - 1 - tail].key)
-        ++tail;
-
-    // Rows kept at both ends change in place.
-    const auto changedIn = [&](qsizetype from, qsizetype to, qsizetype shift) {
-        for (qsizetype row = from; row < to; ++row) {
-            if (m_rows[row] != rows[row + shift]) {
-                m_rows[row] = rows[row + shift];
-                emit dataChanged(index(int(row)), index(int(row)));
-            }
-        }
-    };
-    changedIn(0, head, 0);
-    changedIn(oldCount - tail, oldCount, newCount - oldCount);
-
-    if (oldCount - head - tail > 0) {
-        beginRemoveRows({}, int(head), int(oldCount - tail - 1));
-        m_rows.remove(head, oldCount - head - tail);
-        endRemoveRows();
-    }
-    if (newCount - head - tail > 0) {
-        beginInsertRows({}, int(head), int(newCount - tail - 1));
-        for (qsizetype row = head; row < newCount - tail; ++row)
-            m_rows.insert(row, rows[row]);
-        endInsertRows();
-    }
+    spliceRows(m_rows, rows, [](const ChatListRow &r) { return r.key; });
 }
 
 ChatListRowsModel::ListStatus ChatListRowsModel::listStatus(const ChatProvider::State &state)
@@ -122,7 +90,7 @@ void ChatListRowsModel::followListStatus(ChatProvider *provider)
 }
 
 ChatListRowsModel::ChatListRowsModel(QObject *parent)
-    : QAbstractListModel(parent), m_user(this, [this] { updateListStatus(); })
+    : KeyedRowsModel(parent), m_user(this, [this] { updateListStatus(); })
 {
 }
 

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/helpers/keyed_rows_model.h"
+
 #include "apps/client/chat/application/chat_provider.h"
 #include "core/scope/pending_user.h"
 
-#include <QAbstractListModel>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -35,7 +36,7 @@ struct ChatListRow {
 // The rows of one chat list view. A rebuild keeps the rows whose keys stay at the ends and
 // reports the rest as one removal and one insertion, so opening a section or a group only
 // inserts its rows, and a new count only changes its row.
-class ChatListRowsModel : public QAbstractListModel {
+class ChatListRowsModel : public KeyedRowsModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The rows of the chat list views")

@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/helpers/keyed_rows_model.h"
+
 #include "request_card_rules.h"
 
-#include <QAbstractListModel>
 #include <QtQml/qqmlregistration.h>
 
 // The cards of the worker's requests, one row per request; the roles carry the names the
 // cards read. A new list keeps the rows whose requests stay at its ends, so the next page only
 // inserts and a removed request only removes its card.
-class RequestRowsModel : public QAbstractListModel {
+class RequestRowsModel : public KeyedRowsModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Held by MyRequestsModel")
