@@ -553,8 +553,7 @@ private slots:
         f.backend->delay("PUT", QStringLiteral("request_link_mission"), 150);
         QCoro::Task<std::optional<QString>> sending
             = f.actions->requestLinkMission(QStringLiteral("Hello"), std::nullopt);
-        f.open->setMission(std::nullopt);
-        f.open->setHasLinkMission(std::nullopt);
+        f.open->panelClosed();
         // The coins are spent: reporting a failure would invite a second, paid request.
         QCOMPARE(awaitTask(std::move(sending)), std::nullopt);
         QVERIFY(!f.open->state().hasLinkMission);
@@ -626,7 +625,7 @@ private slots:
         };
         // Another mission's link, or another chat's: refused with a text, nothing sent.
         for (const MissionLink &link : {linkOf("m-9", nullptr), linkOf("m-1", "c-elsewhere")}) {
-            f.open->setHasLinkMission(link);
+            f.open->requestSent(link);
             QCOMPARE(awaitTask(f.actions->dropChatTasklorair(QStringLiteral("c-9"))),
                      std::optional<QString>(qtTrId("Failure_Something_went_wrong")));
             QCOMPARE(awaitTask(f.actions->dropChatMission(QStringLiteral("c-9"))),
@@ -636,7 +635,7 @@ private slots:
         QVERIFY(!f.open->state().isLoading);
 
         // The open mission's link without a chat stands in for the conversation.
-        f.open->setHasLinkMission(linkOf("m-1", nullptr));
+        f.open->requestSent(linkOf("m-1", nullptr));
         f.backend->failNext("PUT", QStringLiteral("^/mission/drop-tasklorist/l-x$"), serverDown());
         QCOMPARE(awaitTask(f.actions->dropChatTasklorair(QStringLiteral("c-9"))),
                  std::optional<QString>(QStringLiteral("Down")));

@@ -244,8 +244,7 @@ private slots:
         // Without an open mission the page shows nothing over the list.
         go(QStringLiteral("/myMissions"));
         QTRY_COMPARE(router()->path(), QStringLiteral("/myMissions"));
-        ScopeHolder::current<OpenMissionStore>()->setMission(std::nullopt);
-        ScopeHolder::current<OpenMissionStore>()->setHasLinkMission(std::nullopt);
+        ScopeHolder::current<OpenMissionStore>()->panelClosed();
         go(QStringLiteral("/myMissions/otherUserProfile/2?from=/myMissions"));
         QTRY_COMPARE(router()->path(), QStringLiteral("/myMissions/otherUserProfile/2"));
         QCoreApplication::processEvents();

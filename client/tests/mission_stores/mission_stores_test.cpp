@@ -223,7 +223,7 @@ private slots:
         MissionFixture f;
         f.signIn(QStringLiteral("yacine"));
         QVERIFY(awaitTask(f.open->getMission(QStringLiteral("m-2"))));
-        f.open->setHasLinkMission(f.open->state().missionRequestLinks->first());
+        f.open->requestSent(f.open->state().missionRequestLinks->first());
 
         f.open->clearChatMissionContext();
         const OpenMissionState &s = f.open->state();
@@ -235,7 +235,7 @@ private slots:
         QVERIFY(s.hasLinkInProgressMissionPoster); // outlives the open mission
 
         QVERIFY(awaitTask(f.open->getMission(QStringLiteral("m-2"))));
-        f.open->setMission(std::nullopt);
+        f.open->editFormClosed();
         QVERIFY(!f.open->state().mission && !f.open->state().missionRequestLinks);
     }
 

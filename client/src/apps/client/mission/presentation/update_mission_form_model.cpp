@@ -275,7 +275,7 @@ void UpdateMissionFormModel::onHolderChanged()
             }
             m_lastMedia = kept;
             if (!kept.isEmpty()) {
-                open->setMedia(kept);
+                open->editFormKeptStoredFiles(kept);
                 return;
             }
         }
@@ -419,8 +419,7 @@ QString UpdateMissionFormModel::share()
 void UpdateMissionFormModel::close()
 {
     if (OpenMissionStore *open = stores().open) {
-        open->setMission(std::nullopt);
-        open->setMedia({});
+        open->editFormClosed();
     }
     if (MissionDraftStore *holder = draft()) {
         holder->setPhotoThumbnails({});
