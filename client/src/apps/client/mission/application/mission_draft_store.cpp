@@ -67,14 +67,23 @@ void MissionDraftStore::setPhotosUploads(std::optional<QList<UploadPart>> upload
     update([&](MissionDraftState &s) { s.photosUploads = std::move(uploads); });
 }
 
-void MissionDraftStore::setPhotoThumbnails(QList<QByteArray> thumbnails)
-{
-    update([&](MissionDraftState &s) { s.photoThumbnails = std::move(thumbnails); });
-}
-
 void MissionDraftStore::setDeletedMediaIds(QList<QString> fileIds)
 {
     update([&](MissionDraftState &s) { s.deletedMediaIds = std::move(fileIds); });
+}
+
+void MissionDraftStore::editFormReloaded()
+{
+    setDeletedMediaIds({});
+}
+
+void MissionDraftStore::editFormClosed()
+{
+    update([](MissionDraftState &s) {
+        s.photoThumbnails = {};
+        s.photosUploads = QList<UploadPart>();
+        s.deletedMediaIds = {};
+    });
 }
 
 void MissionDraftStore::resetAddForm()

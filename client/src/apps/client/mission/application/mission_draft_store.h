@@ -62,8 +62,10 @@ public:
     void setDescription(const QString &description);
     void setCategory(std::optional<CategoryEnum> category);
     void setPhotosUploads(std::optional<QList<UploadPart>> uploads);
-    void setPhotoThumbnails(QList<QByteArray> thumbnails);
-    void setDeletedMediaIds(QList<QString> fileIds);
+    // The edit form reads its mission's photos anew: marks for deletion left from before go.
+    void editFormReloaded();
+    // The edit form was closed: no new photos, nor marks for deletion.
+    void editFormClosed();
     // Reads the picked files (local paths or file URLs) off the UI thread, all at once, and adds
     // them in one replacement, in the given order. Nothing is added when one cannot be read:
     // throws MissionOperationError with the text to show.
@@ -141,6 +143,7 @@ signals:
     void loadingChanged();
 
 private:
+    void setDeletedMediaIds(QList<QString> fileIds);
     void fillFromMission(const Mission &mission);
     // A posted mission's own parts gone: local photos, place and address; the texts and the
     // category stay.

@@ -230,7 +230,7 @@ void UpdateMissionFormModel::start()
     // The photos are read anew and all show again: a mark left from before (another mission's,
     // or a panel left without saving) must never reach this mission's save.
     if (!holder->deletedMediaIdList().isEmpty())
-        holder->setDeletedMediaIds({});
+        holder->editFormReloaded();
     // Filled once the mission is open, by this load or by another one made meanwhile (the
     // requests beside the form load it too, and only the latest load opens it).
     m_fillPending = true;
@@ -422,9 +422,7 @@ void UpdateMissionFormModel::close()
         open->editFormClosed();
     }
     if (MissionDraftStore *holder = draft()) {
-        holder->setPhotoThumbnails({});
-        holder->setPhotosUploads(QList<UploadPart>());
-        holder->setDeletedMediaIds({});
+        holder->editFormClosed();
     }
     emit navigateRequested(QStringLiteral("myMissions"));
 }

@@ -104,7 +104,7 @@ QCoro::Task<> ProfileFormStore::load()
             s.errorMessage.clear();
         });
         if (const QPointer<ProfileGalleryStore> gallery = m_deps.gallery)
-            gallery->setMedia(workGalleryIdsOf(*user));
+            gallery->profileRead(workGalleryIdsOf(*user));
         if (const QPointer<ProfileRatingsStore> ratings = m_deps.ratings)
             co_await ratings->load();
         if (!self)
