@@ -113,7 +113,7 @@ QCoro::Task<> ProfileFormStore::load()
     update([](ProfileFormState &s) { s.isLoading = false; });
 }
 
-void ProfileFormStore::setPreferedLanguage(std::optional<PreferedLanguageItem> value)
+void ProfileFormStore::languageChosen(std::optional<PreferedLanguageItem> value)
 {
     update([&](ProfileFormState &s) { s.preferedLanguage = value; });
 }
