@@ -404,7 +404,7 @@ private slots:
                               QStringLiteral("pin:p1"), QStringLiteral("pin:p2")}));
 
         // A change elsewhere, or of the filters, leaves the markers alone.
-        f.mine->setQuery(QStringLiteral("x"));
+        f.mine->searched(QStringLiteral("x"));
         f.pins->selectPinType(AllPinTypeEnum::event);
         QCOMPARE(reset.size(), 1);
     }

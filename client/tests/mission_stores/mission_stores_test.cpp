@@ -291,7 +291,7 @@ private slots:
     {
         MissionFixture f;
         f.signIn(QStringLiteral("demo"));
-        f.mine->setQuery(QStringLiteral("paint"));
+        f.mine->searched(QStringLiteral("paint"));
         awaitTask(f.mine->getMyMissions(0, 100));
         QCOMPARE(idsOf(f.mine->state().myMissionList), QStringList{QStringLiteral("m-19")});
         QCOMPARE(f.backend->requestsTo(QStringLiteral("/mission/my_missions/list"))
@@ -299,7 +299,7 @@ private slots:
                      .request.queryValue(QStringLiteral("title")),
                  QStringLiteral("paint"));
 
-        f.mine->setQuery(QStringLiteral("no such mission"));
+        f.mine->searched(QStringLiteral("no such mission"));
         awaitTask(f.mine->getMyMissions(0, 100));
         QVERIFY(f.mine->state().myMissionList.isEmpty());
         QCOMPARE(f.mine->state().missionListTotalCount, qint64(0));

@@ -123,19 +123,24 @@ QVariant LoginNotifier::loginError() const
     return state().loginError ? QVariant(*state().loginError) : QVariant();
 }
 
-void LoginNotifier::setUsername(const QString &username)
+void LoginNotifier::usernameTyped(const QString &username)
 {
     update([&](LoginState &s) { s.username = username; });
 }
 
-void LoginNotifier::setPassword(const QString &password)
+void LoginNotifier::passwordTyped(const QString &password)
 {
     update([&](LoginState &s) { s.password = password; });
 }
 
-void LoginNotifier::setValidationToken(const QString &token)
+void LoginNotifier::humanCheckPassed(const QString &token)
 {
     update([&](LoginState &s) { s.validationToken = token; });
+}
+
+void LoginNotifier::humanCheckSpent()
+{
+    update([](LoginState &s) { s.validationToken.clear(); });
 }
 
 void LoginNotifier::togglePasswordVisibility()

@@ -30,8 +30,8 @@ class LoginNotifier : public StateStore<LoginState> {
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY stateChanged)
     Q_PROPERTY(bool obscurePassword READ obscurePassword NOTIFY stateChanged)
     Q_PROPERTY(bool obscureConfirmPasswor READ obscureConfirmPasswor NOTIFY stateChanged)
-    Q_PROPERTY(QString username READ username WRITE setUsername NOTIFY stateChanged)
-    Q_PROPERTY(QString password READ password WRITE setPassword NOTIFY stateChanged)
+    Q_PROPERTY(QString username READ username WRITE usernameTyped NOTIFY stateChanged)
+    Q_PROPERTY(QString password READ password WRITE passwordTyped NOTIFY stateChanged)
     Q_PROPERTY(bool hasValidationToken READ hasValidationToken NOTIFY stateChanged)
     // null, or false after a failed sign-in.
     Q_PROPERTY(QVariant loginSuccess READ loginSuccess NOTIFY stateChanged)
@@ -69,10 +69,12 @@ public:
     QCoro::Task<std::optional<QString>> sendResetEmail(QString email);
     QCoro::Task<std::optional<QString>> resetPasswordWithToken(QString login, QString password, QString token);
 
-    Q_INVOKABLE void setUsername(const QString &username);
-    Q_INVOKABLE void setPassword(const QString &password);
-    // The empty text clears it.
-    Q_INVOKABLE void setValidationToken(const QString &token);
+    // What the user typed in the fields.
+    Q_INVOKABLE void usernameTyped(const QString &username);
+    Q_INVOKABLE void passwordTyped(const QString &password);
+    // The human check gave its token; a request to the back end spent it (no token).
+    Q_INVOKABLE void humanCheckPassed(const QString &token);
+    Q_INVOKABLE void humanCheckSpent();
     Q_INVOKABLE void togglePasswordVisibility();
     Q_INVOKABLE void toggleConfirmedPasswordVisibility();
 

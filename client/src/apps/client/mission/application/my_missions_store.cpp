@@ -63,7 +63,7 @@ QCoro::Task<> MyMissionsStore::getMyMissions(qint64 pageIndex, qint64 pageSize)
     });
 }
 
-void MyMissionsStore::setQuery(const QString &query)
+void MyMissionsStore::searched(const QString &query)
 {
     update([&](MyMissionsState &s) { s.query = query; });
 }

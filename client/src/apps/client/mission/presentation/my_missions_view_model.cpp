@@ -142,7 +142,7 @@ void MyMissionsViewModel::search(const QString &text)
 {
     if (!m_stores.mine)
         return;
-    m_stores.mine->setQuery(text);
+    m_stores.mine->searched(text);
     // The holder counts its list loads, so only the answer to the latest text is applied.
     const qint64 size = m_stores.mine->state().missionListpageSize;
     loadPage(0, size > 0 ? size : 10);
