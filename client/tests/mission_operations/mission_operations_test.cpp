@@ -79,9 +79,9 @@ qsizetype missionCount(MissionFixture &f)
 // A form ready to be sent: category, place, title and description.
 void fillForm(MissionDraftStore &p)
 {
-    p.setTitle(QStringLiteral("Hang three shelves"));
-    p.setDescription(QStringLiteral("Wall is concrete."));
-    p.setCategory(CategoryEnum(CategoryEnum::carpentryFurnitureAssembly));
+    p.titleEdited(QStringLiteral("Hang three shelves"));
+    p.descriptionEdited(QStringLiteral("Wall is concrete."));
+    p.categoryChosen(CategoryEnum(CategoryEnum::carpentryFurnitureAssembly).wireValue());
     awaitTask(p.updateLocationFromCoordinates(1.5, -0.25));
 }
 
@@ -394,7 +394,7 @@ private slots:
         MissionFixture f;
         f.signIn(QStringLiteral("yacine"));
         QVERIFY(awaitTask(f.open->getMission(QStringLiteral("m-3"))));
-        f.draft->setTitle(QStringLiteral("Paint two bedrooms"));
+        f.draft->titleEdited(QStringLiteral("Paint two bedrooms"));
         QTemporaryDir dir;
         awaitTask(
             f.draft->addPhotosFromXFiles({writeFile(dir, "1.png", pngBytes()), writeFile(dir, "2.jpg", jpegBytes())}));

@@ -47,14 +47,30 @@ void MissionDraftStore::fillFromMission(const Mission &mission)
 
 // --- Setters ---------------------------------------------------------------------------------
 
-void MissionDraftStore::setTitle(const QString &title)
+void MissionDraftStore::titleEdited(const QString &title)
 {
     update([&](MissionDraftState &s) { s.title = title; });
 }
 
-void MissionDraftStore::setDescription(const QString &description)
+void MissionDraftStore::descriptionEdited(const QString &description)
 {
     update([&](MissionDraftState &s) { s.description = description; });
+}
+
+void MissionDraftStore::editFormFilled(const QString &title, const QString &description)
+{
+    update([&](MissionDraftState &s) {
+        s.title = title;
+        s.description = description;
+    });
+}
+
+void MissionDraftStore::addFormSubmitted(const QString &title, const QString &description)
+{
+    update([&](MissionDraftState &s) {
+        s.title = title;
+        s.description = description;
+    });
 }
 
 void MissionDraftStore::setCategory(std::optional<CategoryEnum> category)
@@ -369,7 +385,7 @@ QString MissionDraftStore::categoryWire() const
     return state().category ? state().category->wireValue() : QString();
 }
 
-void MissionDraftStore::setCategoryWire(const QString &wireValue)
+void MissionDraftStore::categoryChosen(const QString &wireValue)
 {
     setCategory(missiondraft::categoryOfWire(wireValue));
 }

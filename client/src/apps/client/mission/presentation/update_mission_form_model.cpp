@@ -195,8 +195,7 @@ void UpdateMissionFormModel::fillFromOpenMission(bool typed)
         if (typedDescription.isValid())
             description = typedDescription.toString();
     }
-    holder->setTitle(title);
-    holder->setDescription(description);
+    holder->editFormFilled(title, description);
     emit fieldsFilled(title, description);
 }
 
@@ -290,7 +289,7 @@ void UpdateMissionFormModel::titleEdited(const QString &text)
 {
     MissionDraftStore *holder = draft();
     if (holder && holder->title() != text)
-        holder->setTitle(text);
+        holder->titleEdited(text);
     if (m_page && !fieldsReadOnly())
         m_page->keep(editTitleKey, text);
 }
@@ -299,7 +298,7 @@ void UpdateMissionFormModel::descriptionEdited(const QString &text)
 {
     MissionDraftStore *holder = draft();
     if (holder && holder->description() != text)
-        holder->setDescription(text);
+        holder->descriptionEdited(text);
     if (m_page && !fieldsReadOnly())
         m_page->keep(editDescriptionKey, text);
 }
@@ -309,7 +308,7 @@ void UpdateMissionFormModel::categoryChosen(const QString &wireValue)
     MissionDraftStore *holder = draft();
     if (!holder || wireValue.isEmpty() || fieldsReadOnly())
         return;
-    holder->setCategoryWire(wireValue);
+    holder->categoryChosen(wireValue);
 }
 
 void UpdateMissionFormModel::removeStoredPhoto(const QString &fileId)
