@@ -287,7 +287,7 @@ int main(int argc, char **argv)
     }
 
     if (store)
-        store->setPinTypes({});
+        store->pinTypesChosen({});
     awaitTask(controller->fetchPinsAndMissions(GeoPoint{36.78287, 3.06879}, 10000));
     bench::waitFor([&] { return controller->itemCount() == 0; }, 10000);
     Run emptyTiles, emptyBare;

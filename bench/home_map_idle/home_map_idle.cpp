@@ -116,7 +116,7 @@ int main(int argc, char **argv)
     const double resident = bench::residentMiB(false);
 
     if (HomePinsStore *missions = ScopeHolder::current<HomePinsStore>())
-        missions->setPinTypes({});
+        missions->pinTypesChosen({});
     awaitTask(controller->fetchPinsAndMissions(GeoPoint{36.78287, 3.06879}, 10000));
     (void)QTest::qWaitFor([&] { return !controller->hasAnimatedPins(); }, 10000);
     QTest::qWait(1000);

@@ -39,7 +39,7 @@ Item {
         function onResetPasswordFinished(message) {
             const answer = SignInRules.afterNewPassword(message)
             if (answer.clearToken)
-                notifier.setValidationToken("")
+                notifier.humanCheckSpent()
             if (answer.newChallenge)
                 challenge.refresh()
             // The window's host keeps its dialog while the page goes.
@@ -108,7 +108,7 @@ Item {
                     width: Math.min(parent.width, 300)
                     height: 70
                     preset: HumanCheckController.PasswordForm
-                    onTokenIssued: token => notifier.setValidationToken(token)
+                    onTokenIssued: token => notifier.humanCheckPassed(token)
                 }
 
                 PasswordField {

@@ -32,7 +32,7 @@ Column {
         function onResetEmailFinished(message) {
             const answer = SignInRules.afterResetEmail(message)
             if (answer.clearToken)
-                form.notifier.setValidationToken("")
+                form.notifier.humanCheckSpent()
             if (answer.newChallenge)
                 challenge.refresh()
             if (answer.dialog && form.showDialog)
@@ -67,7 +67,7 @@ Column {
         width: Math.min(parent.width, 300)
         height: 70
         preset: HumanCheckController.PasswordForm
-        onTokenIssued: token => form.notifier.setValidationToken(token)
+        onTokenIssued: token => form.notifier.humanCheckPassed(token)
     }
 
     FormField {

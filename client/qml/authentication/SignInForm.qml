@@ -112,7 +112,7 @@ Column {
         width: Math.min(parent.width, 300)
         height: 70
         preset: form.mobile ? HumanCheckController.MobileSignIn : HumanCheckController.DesktopSignIn
-        onTokenIssued: token => form.notifier.setValidationToken(token)
+        onTokenIssued: token => form.notifier.humanCheckPassed(token)
     }
 
     FormField {
@@ -130,7 +130,7 @@ Column {
             const kept = SignInRules.filterUsernameInput(form.notifier.username, typed)
             if (kept !== typed)
                 field.text = kept
-            form.notifier.setUsername(kept)
+            form.notifier.usernameTyped(kept)
         }
     }
 
@@ -145,7 +145,7 @@ Column {
         errorMessage: form.passwordError
         TourTarget.key: form.mobile ? "" : TourKeys.loginPassword
         onToggleVisibility: form.notifier.togglePasswordVisibility()
-        onEdited: typed => form.notifier.setPassword(typed)
+        onEdited: typed => form.notifier.passwordTyped(typed)
         field.onAccepted: form.signIn()
     }
 

@@ -4,10 +4,13 @@
 #include "app/app_routes.h"
 #include "app/client_voice_links.h"
 #include "app/mission_chat_card.h"
+#include "app/onboarding/onboarding_notifier.h"
 #include "app/root/app_bar_model.h"
 #include "app/scope_builder.h"
+#include "apps/client/authentication/application/login_notifier.h"
 #include "apps/client/community/community_navigation.h"
 #include "apps/client/community/other_user_profile/backend_open_mission.h"
+#include "apps/client/introVideo/intro_video_provider.h"
 #include "apps/client/mission/application/mission_state_views.h"
 #include "apps/client/profile/application/session_logout.h"
 #include "core/config/admin_app_config.h"
@@ -23,12 +26,19 @@
 #include "core/toast/toast_service.h"
 #include "services/locator/default_dependencies.h"
 #include "services/push/firebase_mobile_notification_service.h"
+#include "services/storage/storage_service.h"
 
 #include <QPointer>
 
 QCoro::Task<> registerDependencies(RegistrationOptions options, Locator &locator)
 {
     co_await registerDefautDependencies(locator);
+    // The guided tours' and the intro video's flags: one holder each for the run, built at the
+    // first registration over its storage; QML's singletons hand these out.
+    if (!OnboardingNotifier::isInstalled())
+        OnboardingNotifier::install(new OnboardingNotifier({.storage = locator.find<StorageService>()}));
+    if (!IntroVideoProvider::isInstalled())
+        IntroVideoProvider::install(new IntroVideoProvider({.storage = locator.find<StorageService>()}));
     locator.registerSingleton<RootNavigatorKey>(std::make_shared<RootNavigatorKey>());
 
     AppConfig::runOn(AppMode::admin, [&] { locator.registerSingleton<AppConfig>(std::make_shared<AdminAppConfig>()); });
@@ -72,6 +82,7 @@ QCoro::Task<> registerDependencies(RegistrationOptions options, Locator &locator
     auto facade = std::make_shared<VxServiceClientService>(bearer);
     locator.registerSingleton<VxServiceClientService>(facade);
     locator.registerSingleton<BackendRepository>(facade);
+    registerSignInForms(locator);
 
     // Toasts for every feature; the root frame holds their one host.
     locator.registerSingleton<ToastService>(std::make_shared<ToastService>(nullptr));
@@ -127,6 +138,17 @@ void registerRepositories(Locator &locator)
         [] { return std::make_shared<admin::OtherpinRepositoryimpl>(); });
     locator.registerLazySingleton<admin::NotificationConfigRepository>(
         [] { return std::make_shared<admin::NotificationConfigRepositoryimp>(); });
+}
+
+void registerSignInForms(Locator &locator)
+{
+    // Resolved when a form is made, from what is registered then.
+    LoginNotifier::setDependencySource([&locator] {
+        return LoginNotifier::Dependencies{
+            .auth = locator.find<AuthService>(),
+            .backend = locator.find<VxServiceClientService>(),
+        };
+    });
 }
 
 void registerSessionHolders(Locator &locator)

@@ -24,6 +24,10 @@ class AuthService;
 // After the authentication service: the session-ended hook, which watches it.
 void registerSessionHolders(Locator &locator);
 
+// After the authentication service and the back end: the sign-in forms that QML makes take
+// them from here.
+void registerSignInForms(Locator &locator);
+
 // The stored map view, the administrator features' placeholders and the open mission read
 // from the back end, each a lazy singleton created on its first lookup.
 void registerRepositories(Locator &locator = Locator::instance());

@@ -144,9 +144,9 @@ private slots:
         if (answer == 201)
             backend->failNext("POST", QStringLiteral("^/token/login_member$"), tokenAnswer(201));
         LoginNotifier notifier;
-        notifier.setUsername(user);
-        notifier.setPassword(password);
-        notifier.setValidationToken(captcha);
+        notifier.usernameTyped(user);
+        notifier.passwordTyped(password);
+        notifier.humanCheckPassed(captcha);
         QCOMPARE(awaitTask(notifier.login()), AppView::invalid);
         const LoginState &s = notifier.state();
         QVERIFY(!s.isLoading);
@@ -169,9 +169,9 @@ private slots:
         backend.reset(); // nothing listens there any more
         useBackendAt(base);
         LoginNotifier notifier;
-        notifier.setUsername(QStringLiteral("amina"));
-        notifier.setPassword(QStringLiteral("Amina2024pass"));
-        notifier.setValidationToken(QStringLiteral("passed"));
+        notifier.usernameTyped(QStringLiteral("amina"));
+        notifier.passwordTyped(QStringLiteral("Amina2024pass"));
+        notifier.humanCheckPassed(QStringLiteral("passed"));
         QCOMPARE(awaitTask(notifier.login()), AppView::invalid);
         QCOMPARE(notifier.state().loginError, std::optional<QString>(QString()));
         QVERIFY(!auth->isConnected());
@@ -183,9 +183,9 @@ private slots:
         backend->failAlways("GET", QStringLiteral("^/token/current_user$"),
                             Response::error(503, QStringLiteral("SERVER"), QStringLiteral("down")));
         LoginNotifier notifier;
-        notifier.setUsername(QStringLiteral("amina"));
-        notifier.setPassword(QStringLiteral("Amina2024pass"));
-        notifier.setValidationToken(QStringLiteral("passed"));
+        notifier.usernameTyped(QStringLiteral("amina"));
+        notifier.passwordTyped(QStringLiteral("Amina2024pass"));
+        notifier.humanCheckPassed(QStringLiteral("passed"));
         QCOMPARE(awaitTask(notifier.login()), AppView::invalid);
         QCOMPARE(notifier.state().loginSuccess, std::optional<bool>(false));
         QVERIFY(!auth->isConnected());
@@ -197,9 +197,9 @@ private slots:
     {
         LoginNotifier notifier;
         QSignalSpy finished(&notifier, &LoginNotifier::loginFinished);
-        notifier.setUsername(QStringLiteral("amina"));
-        notifier.setPassword(QStringLiteral("Amina2024pass"));
-        notifier.setValidationToken(QStringLiteral("passed"));
+        notifier.usernameTyped(QStringLiteral("amina"));
+        notifier.passwordTyped(QStringLiteral("Amina2024pass"));
+        notifier.humanCheckPassed(QStringLiteral("passed"));
         notifier.startLogin();
         QVERIFY(notifier.isLoading());
         QVERIFY(finished.wait());
@@ -370,7 +370,7 @@ private slots:
     void passwordRequests()
     {
         LoginNotifier notifier;
-        notifier.setValidationToken(QStringLiteral("passed"));
+        notifier.humanCheckPassed(QStringLiteral("passed"));
         QCOMPARE(awaitTask(notifier.sendResetEmail(QStringLiteral("amina@example.com"))), std::nullopt);
         const auto sent = backend->requestsTo(QStringLiteral("/password/forgot_password"));
         QCOMPARE(sent.size(), 1);

@@ -142,8 +142,8 @@ private slots:
         Fixture f(QStringLiteral("amina"));
         OtherUserProfileProvider holder(backend(), QStringLiteral("3"));
         QTRY_VERIFY(!holder.state().isLoading);
-        holder.setRate(4);
-        holder.setReview(QString());
+        holder.starsChosen(4);
+        holder.reviewWritten(QString());
         f.backend->clearRequests();
         QCOMPARE(awaitTask(holder.rateUser(QStringLiteral("m-5"), QStringLiteral("3"))), std::nullopt);
         const testbackend::Request &sent = f.backend->requests().first().request;
@@ -174,7 +174,7 @@ private slots:
         QCOMPARE(profiles->acquire(QStringLiteral("2"), page.get()), first.data());
         QCOMPARE(profiles->existing(QStringLiteral("2")), first.data());
         QTRY_VERIFY(first->state().otherUser.has_value());
-        first->setRate(3);
+        first->starsChosen(3);
         profiles->release(QStringLiteral("2"), popup.get());
         QVERIFY(first);
         page.reset();

@@ -55,6 +55,7 @@ inline std::shared_ptr<AuthService> registerClientServices(const ClientServices 
     auto facade = std::make_shared<VxServiceClientService>(bearer);
     locator.registerSingleton<VxServiceClientService>(facade);
     locator.registerSingleton<BackendRepository>(facade);
+    registerSignInForms(locator);
     locator.registerSingleton<NotificationService>(std::make_shared<FixedTokenService>(services.pushToken));
     registerRepositories(locator);
     // The signed-in user's stores, in the scope that follows the user.

@@ -141,7 +141,7 @@ class HomeMapE2eTest : public QObject {
         QList<AllPinTypeEnum> selection;
         for (const QString &t : types)
             selection << *pintypes::fromName(t);
-        p.setPinTypes(selection);
+        p.pinTypesChosen(selection);
         m_client.backend().clearRequests();
         awaitTask(c->fetchPinsAndMissions(GeoPoint{36.78287, 3.06879}, 10000));
         return pathsOf(m_client.backend().requests());
@@ -326,13 +326,13 @@ private slots:
         QCOMPARE(loadWith(c, types), requests);
         if (types.isEmpty())
             QCOMPARE(c->itemCount(), 0);
-        ScopeHolder::current<HomePinsStore>()->setPinTypes(pintypes::allPinTypes());
+        ScopeHolder::current<HomePinsStore>()->pinTypesChosen(pintypes::allPinTypes());
     }
 
     void onlyTheLatestLoadIsDrawn()
     {
         HomeMapController *c = controller(QStringLiteral("homePageDesktop"));
-        ScopeHolder::current<HomePinsStore>()->setPinTypes({AllPinTypeEnum::mission});
+        ScopeHolder::current<HomePinsStore>()->pinTypesChosen({AllPinTypeEnum::mission});
         // The first load answers late, the second (far away: nothing there) at once.
         m_client.backend().delay("GET", QStringLiteral("^/mission/list$"), 800);
         const qsizetype asked = m_client.backend().requestsTo(QStringLiteral("/mission/list")).size();
@@ -344,7 +344,7 @@ private slots:
         QCOMPARE(c->itemCount(), 0);
         awaitTask(std::move(slow));
         QCOMPARE(c->itemCount(), 0);
-        ScopeHolder::current<HomePinsStore>()->setPinTypes(pintypes::allPinTypes());
+        ScopeHolder::current<HomePinsStore>()->pinTypesChosen(pintypes::allPinTypes());
         awaitTask(c->fetchPinsAndMissions(GeoPoint{36.78287, 3.06879}, 10000));
         QVERIFY(c->itemCount() > 0);
     }
@@ -569,7 +569,7 @@ private slots:
         QVERIFY(finished.wait(10000));
         QCOMPARE(ScopeHolder::current<HomePinsStore>()->state().typeSelected, types);
 
-        ScopeHolder::current<HomePinsStore>()->setPinTypes(pintypes::allPinTypes());
+        ScopeHolder::current<HomePinsStore>()->pinTypesChosen(pintypes::allPinTypes());
         ScopeHolder::current<HomePinsStore>()->syncFilters();
         awaitTask(c->fetchPinsAndMissions(GeoPoint{36.78287, 3.06879}, 10000));
     }
@@ -594,7 +594,7 @@ private slots:
         popups->showPopup(pin);
 
         // Missions filtered out: the pin moves to the front, its card with it.
-        ScopeHolder::current<HomePinsStore>()->setPinTypes(
+        ScopeHolder::current<HomePinsStore>()->pinTypesChosen(
             {AllPinTypeEnum::public_, AllPinTypeEnum::historic, AllPinTypeEnum::event, AllPinTypeEnum::store});
         QVERIFY(c->filters()->typeFilterActive());
         QTRY_VERIFY(m_client.item(QStringLiteral("pinTypeChip")));
@@ -606,11 +606,11 @@ private slots:
         QCOMPARE(ScopeHolder::current<HomePinsStore>()->state().allPinsList.at(popups->openIndex())->id, pinId);
 
         // Pins filtered out: the card closes, and stays closed after the next reload.
-        ScopeHolder::current<HomePinsStore>()->setPinTypes({AllPinTypeEnum::mission});
+        ScopeHolder::current<HomePinsStore>()->pinTypesChosen({AllPinTypeEnum::mission});
         c->filters()->applyPinTypes();
         QVERIFY(finished.wait(10000));
         QCOMPARE(popups->openIndex(), -1);
-        ScopeHolder::current<HomePinsStore>()->setPinTypes(pintypes::allPinTypes());
+        ScopeHolder::current<HomePinsStore>()->pinTypesChosen(pintypes::allPinTypes());
         ScopeHolder::current<HomePinsStore>()->syncFilters();
         awaitTask(c->fetchPinsAndMissions(GeoPoint{36.78287, 3.06879}, 10000));
         QCOMPARE(popups->openIndex(), -1);

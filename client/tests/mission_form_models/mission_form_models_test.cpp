@@ -333,7 +333,7 @@ void MissionFormModelsTest::panelDefersAndSheetDeletesStoredPhotosAtOnce()
     // form opened after such a wipe reads the mission again.
     awaitTask(fx.mine->getMyMissions(0, 10));
     QCOMPARE(panel.storedPhotos().size(), 2);
-    fx.open->setMedia({});
+    fx.open->myMissionsLoadStarted();
     UpdateMissionFormModel reopened;
     reopened.setStores(fx.stores());
     reopened.setMissionId(QStringLiteral("m-3"));

@@ -346,8 +346,8 @@ void MissionFormsTest::submitBlockedTwoSecondsAfterFailure()
     auto now = std::chrono::steady_clock::now();
     fx.draft->setClock([&now] { return now; });
     // A form missing its place is refused by the back end: the holder then blocks for 2 s.
-    fx.draft->setTitle(QStringLiteral("Fix sink"));
-    fx.draft->setCategoryWire(QStringLiteral("plumbing"));
+    fx.draft->titleEdited(QStringLiteral("Fix sink"));
+    fx.draft->categoryChosen(QStringLiteral("plumbing"));
     fx.backend->clearRequests();
     bool threw = false;
     try {

@@ -180,7 +180,7 @@ private slots:
         MissionFixture f;
         f.signIn(QStringLiteral("demo"));
         QCOMPARE(awaitTask(load(f)), std::nullopt); // everything first, so emptied lists show
-        f.pins->setPinTypes(selected);
+        f.pins->pinTypesChosen(selected);
         f.backend->clearRequests();
         QCOMPARE(awaitTask(load(f)), std::nullopt);
         QCOMPARE(f.requestPaths(), paths);
@@ -337,10 +337,10 @@ private slots:
         QCOMPARE(p.state().typeSelected,
                  types({AllPinTypeEnum::mission, AllPinTypeEnum::public_, AllPinTypeEnum::event, AllPinTypeEnum::store,
                         AllPinTypeEnum::historic}));
-        p.setPinTypes(types({AllPinTypeEnum::mission, AllPinTypeEnum::mission}));
+        p.pinTypesChosen(types({AllPinTypeEnum::mission, AllPinTypeEnum::mission}));
         QCOMPARE(p.state().typeSelected.size(), 2);
 
-        p.setPinTypes(types({AllPinTypeEnum::public_, AllPinTypeEnum::public_}));
+        p.pinTypesChosen(types({AllPinTypeEnum::public_, AllPinTypeEnum::public_}));
         p.syncFilters();
         QCOMPARE(p.state().typeSelected, types({AllPinTypeEnum::public_}));
         QVERIFY(p.state().categoriesSelected.isEmpty());
@@ -372,7 +372,7 @@ private slots:
         QCOMPARE(p.state().categoriesSelected.size(), 17);
         QCOMPARE(p.state().categoriesSelected.last(), CategoryEnum(CategoryEnum::unknownDefaultOpenApi));
 
-        p.setPinTypes(types({AllPinTypeEnum::mission}));
+        p.pinTypesChosen(types({AllPinTypeEnum::mission}));
         p.clearAllSelections();
         p.selectCategory(CategoryEnum::moving);
         p.selectCategory(CategoryEnum::cleaning);
@@ -404,7 +404,7 @@ private slots:
                               QStringLiteral("pin:p1"), QStringLiteral("pin:p2")}));
 
         // A change elsewhere, or of the filters, leaves the markers alone.
-        f.mine->setQuery(QStringLiteral("x"));
+        f.mine->searched(QStringLiteral("x"));
         f.pins->selectPinType(AllPinTypeEnum::event);
         QCOMPARE(reset.size(), 1);
     }

@@ -79,9 +79,9 @@ qsizetype missionCount(MissionFixture &f)
 // A form ready to be sent: category, place, title and description.
 void fillForm(MissionDraftStore &p)
 {
-    p.setTitle(QStringLiteral("Hang three shelves"));
-    p.setDescription(QStringLiteral("Wall is concrete."));
-    p.setCategory(CategoryEnum(CategoryEnum::carpentryFurnitureAssembly));
+    p.titleEdited(QStringLiteral("Hang three shelves"));
+    p.descriptionEdited(QStringLiteral("Wall is concrete."));
+    p.categoryChosen(CategoryEnum(CategoryEnum::carpentryFurnitureAssembly).wireValue());
     awaitTask(p.updateLocationFromCoordinates(1.5, -0.25));
 }
 
@@ -394,7 +394,7 @@ private slots:
         MissionFixture f;
         f.signIn(QStringLiteral("yacine"));
         QVERIFY(awaitTask(f.open->getMission(QStringLiteral("m-3"))));
-        f.draft->setTitle(QStringLiteral("Paint two bedrooms"));
+        f.draft->titleEdited(QStringLiteral("Paint two bedrooms"));
         QTemporaryDir dir;
         awaitTask(
             f.draft->addPhotosFromXFiles({writeFile(dir, "1.png", pngBytes()), writeFile(dir, "2.jpg", jpegBytes())}));
@@ -553,8 +553,7 @@ private slots:
         f.backend->delay("PUT", QStringLiteral("request_link_mission"), 150);
         QCoro::Task<std::optional<QString>> sending
             = f.actions->requestLinkMission(QStringLiteral("Hello"), std::nullopt);
-        f.open->setMission(std::nullopt);
-        f.open->setHasLinkMission(std::nullopt);
+        f.open->panelClosed();
         // The coins are spent: reporting a failure would invite a second, paid request.
         QCOMPARE(awaitTask(std::move(sending)), std::nullopt);
         QVERIFY(!f.open->state().hasLinkMission);
@@ -626,7 +625,7 @@ private slots:
         };
         // Another mission's link, or another chat's: refused with a text, nothing sent.
         for (const MissionLink &link : {linkOf("m-9", nullptr), linkOf("m-1", "c-elsewhere")}) {
-            f.open->setHasLinkMission(link);
+            f.open->requestSent(link);
             QCOMPARE(awaitTask(f.actions->dropChatTasklorair(QStringLiteral("c-9"))),
                      std::optional<QString>(qtTrId("Failure_Something_went_wrong")));
             QCOMPARE(awaitTask(f.actions->dropChatMission(QStringLiteral("c-9"))),
@@ -636,7 +635,7 @@ private slots:
         QVERIFY(!f.open->state().isLoading);
 
         // The open mission's link without a chat stands in for the conversation.
-        f.open->setHasLinkMission(linkOf("m-1", nullptr));
+        f.open->requestSent(linkOf("m-1", nullptr));
         f.backend->failNext("PUT", QStringLiteral("^/mission/drop-tasklorist/l-x$"), serverDown());
         QCOMPARE(awaitTask(f.actions->dropChatTasklorair(QStringLiteral("c-9"))),
                  std::optional<QString>(QStringLiteral("Down")));

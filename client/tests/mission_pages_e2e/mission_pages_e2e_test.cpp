@@ -244,8 +244,7 @@ private slots:
         // Without an open mission the page shows nothing over the list.
         go(QStringLiteral("/myMissions"));
         QTRY_COMPARE(router()->path(), QStringLiteral("/myMissions"));
-        ScopeHolder::current<OpenMissionStore>()->setMission(std::nullopt);
-        ScopeHolder::current<OpenMissionStore>()->setHasLinkMission(std::nullopt);
+        ScopeHolder::current<OpenMissionStore>()->panelClosed();
         go(QStringLiteral("/myMissions/otherUserProfile/2?from=/myMissions"));
         QTRY_COMPARE(router()->path(), QStringLiteral("/myMissions/otherUserProfile/2"));
         QCoreApplication::processEvents();
@@ -579,7 +578,7 @@ private slots:
                                   10000);
         QTRY_VERIFY_WITH_TIMEOUT(!ScopeHolder::current<MyMissionsStore>()->state().myMissionList.isEmpty(), 10000);
         const auto listBefore = ScopeHolder::current<MyMissionsStore>()->state().myMissionList;
-        ScopeHolder::current<MissionDraftStore>()->setDescription(QStringLiteral("A draft of the next mission"));
+        ScopeHolder::current<MissionDraftStore>()->descriptionEdited(QStringLiteral("A draft of the next mission"));
         QTest::mouseClick(m_client.view(), Qt::LeftButton, {}, QPoint(200, 60));
         QTRY_COMPARE(router()->path(), QStringLiteral("/myMissions"));
         QVERIFY(ScopeHolder::current<OpenMissionStore>()->openMissionId().isEmpty());

@@ -223,7 +223,7 @@ private slots:
         MissionFixture f;
         f.signIn(QStringLiteral("yacine"));
         QVERIFY(awaitTask(f.open->getMission(QStringLiteral("m-2"))));
-        f.open->setHasLinkMission(f.open->state().missionRequestLinks->first());
+        f.open->requestSent(f.open->state().missionRequestLinks->first());
 
         f.open->clearChatMissionContext();
         const OpenMissionState &s = f.open->state();
@@ -235,7 +235,7 @@ private slots:
         QVERIFY(s.hasLinkInProgressMissionPoster); // outlives the open mission
 
         QVERIFY(awaitTask(f.open->getMission(QStringLiteral("m-2"))));
-        f.open->setMission(std::nullopt);
+        f.open->editFormClosed();
         QVERIFY(!f.open->state().mission && !f.open->state().missionRequestLinks);
     }
 
@@ -291,7 +291,7 @@ private slots:
     {
         MissionFixture f;
         f.signIn(QStringLiteral("demo"));
-        f.mine->setQuery(QStringLiteral("paint"));
+        f.mine->searched(QStringLiteral("paint"));
         awaitTask(f.mine->getMyMissions(0, 100));
         QCOMPARE(idsOf(f.mine->state().myMissionList), QStringList{QStringLiteral("m-19")});
         QCOMPARE(f.backend->requestsTo(QStringLiteral("/mission/my_missions/list"))
@@ -299,7 +299,7 @@ private slots:
                      .request.queryValue(QStringLiteral("title")),
                  QStringLiteral("paint"));
 
-        f.mine->setQuery(QStringLiteral("no such mission"));
+        f.mine->searched(QStringLiteral("no such mission"));
         awaitTask(f.mine->getMyMissions(0, 100));
         QVERIFY(f.mine->state().myMissionList.isEmpty());
         QCOMPARE(f.mine->state().missionListTotalCount, qint64(0));
@@ -337,7 +337,7 @@ private slots:
         QVERIFY(demos.open && demos.mine && demos.draft && demoMap);
         QVERIFY(awaitTask(demos.open->getMission(QStringLiteral("m-2"))));
         awaitTask(demos.mine->getMyMissions(0, 10));
-        demos.draft->setTitle(QStringLiteral("A draft"));
+        demos.draft->titleEdited(QStringLiteral("A draft"));
         demoMap->selectPinType(AllPinTypeEnum::store);
         demoMap->setSearchRadius(Decimal::fromInt(3000));
         const HomePinsState mapBefore = demoMap->state();

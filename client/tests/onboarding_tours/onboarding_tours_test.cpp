@@ -273,7 +273,7 @@ private slots:
         storage->values.insert(OnboardingNotifier::chatKey, QStringLiteral("true"));
         storage->values.insert(OnboardingNotifier::postLoginKey, QStringLiteral("yes"));
         storage->slow = true;
-        OnboardingNotifier n(storage);
+        OnboardingNotifier n({.storage = storage});
         QVERIFY(n.isLoading()); // at once, before any wait
         pump(n);
         OnboardingState expected;
@@ -287,7 +287,7 @@ private slots:
         auto storage = std::make_shared<RecordingStorage>();
         storage->failReads = true;
         storage->slow = true;
-        OnboardingNotifier n(storage);
+        OnboardingNotifier n({.storage = storage});
         QSignalSpy finished(&n, &OnboardingNotifier::loadFinished);
         QTRY_COMPARE(finished.size(), 1);
         QVERIFY(n.isLoading());
@@ -299,7 +299,7 @@ private slots:
     void oneTourAtATimeAndCompletionStoresFlags()
     {
         auto storage = std::make_shared<RecordingStorage>();
-        OnboardingNotifier n(storage);
+        OnboardingNotifier n({.storage = storage});
         pump(n);
         const TargetsOnScreen screen({TourKeys::chatRequests, TourKeys::chatMissions}, QSize(800, 600));
 
@@ -330,7 +330,7 @@ private slots:
     void failedWriteKeepsTheTourActive()
     {
         auto storage = std::make_shared<RecordingStorage>();
-        OnboardingNotifier n(storage);
+        OnboardingNotifier n({.storage = storage});
         pump(n);
         const TargetsOnScreen screen({TourKeys::loginButton});
         storage->failWrites = true;
@@ -345,7 +345,7 @@ private slots:
     void tourWithNothingOnScreenEndsUnstoredAndIsNotRestarted()
     {
         auto storage = std::make_shared<RecordingStorage>();
-        OnboardingNotifier n(storage);
+        OnboardingNotifier n({.storage = storage});
         pump(n);
         QQuickWindow window;
         window.show();
@@ -365,7 +365,7 @@ private slots:
     void tourEndingOnAnAbsentTargetAfterASeenStepIsStored()
     {
         auto storage = std::make_shared<RecordingStorage>();
-        OnboardingNotifier n(storage);
+        OnboardingNotifier n({.storage = storage});
         pump(n);
         const TargetsOnScreen screen({TourKeys::appBarRequests, TourKeys::appBarMissions, TourKeys::appBarMessages,
                                       TourKeys::appBarCoins, TourKeys::appBarNotifications,
@@ -394,7 +394,7 @@ private slots:
     {
         auto storage = std::make_shared<RecordingStorage>();
         storage->values.insert(OnboardingNotifier::globalKey, QStringLiteral("true"));
-        OnboardingNotifier n(storage);
+        OnboardingNotifier n({.storage = storage});
         pump(n);
         TargetsOnScreen screen({TourKeys::loginButton}, QSize(400, 300));
         QVERIFY(QTest::qWaitForWindowExposed(&screen.window));
@@ -423,7 +423,7 @@ private slots:
         auto storage = std::make_shared<MemoryStorage>();
         if (!stored.isNull())
             storage->values.insert(QStringLiteral("intro_video_seen"), stored);
-        IntroVideoProvider p(storage);
+        IntroVideoProvider p({.storage = storage});
         QCOMPARE(p.state().toString(), QStringLiteral("IntroVideoState(isInitialized: false, introSeen: false)"));
         QSignalSpy changed(&p, &IntroVideoProvider::stateChanged);
         p.init();
@@ -437,7 +437,7 @@ private slots:
     {
         auto storage = std::make_shared<MemoryStorage>();
         storage->failReads = true;
-        IntroVideoProvider p(storage);
+        IntroVideoProvider p({.storage = storage});
         p.init();
         QCoreApplication::processEvents();
         QCOMPARE(p.state(), IntroVideoState{});

@@ -95,7 +95,7 @@ void PaymentPagesTest::packsAndTheirOrder()
 // Pack, terms and token in any order enable Pay; unticking disables it again.
 void PaymentPagesTest::payFollowsSelectionTermsAndToken()
 {
-    provider->setAcceptConditions(true);
+    provider->conditionsToggled(true);
     PaymentPageModel page(provider.data());
     QAbstractItemModelTester packsTester(page.packs(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     HumanCheckController challenge;
@@ -429,7 +429,7 @@ void PaymentPagesTest::aFailedConfirmationMovesToTheFailurePage()
     QCOMPARE(moves.first().query.value(QStringLiteral("errorCode")).toString(), QStringLiteral("504"));
     QCOMPARE(moves.first().query.value(QStringLiteral("message")).toString(), QStringLiteral("Processor timed out"));
     QCOMPARE(moves.first().query.value(QStringLiteral("orderId")).toString(), registration->orderId());
-    provider->setAcceptConditions(true); // a later change moves nothing
+    provider->conditionsToggled(true); // a later change moves nothing
     QCoreApplication::sendPostedEvents(); // moves are posted: what is posted by now runs
     QCOMPARE(moves.size(), 1);
 }

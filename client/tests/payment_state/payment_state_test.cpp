@@ -58,7 +58,7 @@ private slots:
     void registersTheOrderWithTheChallengeToken()
     {
         auto p = provider();
-        p->setValidationCaptchaToken(QStringLiteral("token-1"));
+        p->humanCheckPassed(QStringLiteral("token-1"));
         QSignalSpy changed(p.data(), &PaymentProvider::stateChanged);
         backend->clearRequests();
         auto task = p->registerPayment(QStringLiteral("P120"));
@@ -261,7 +261,7 @@ private slots:
     void anUnknownReceiptFailsAndLeavesTheStateAlone()
     {
         auto p = provider();
-        p->setAcceptConditions(true);
+        p->conditionsToggled(true);
         const PaymentState before = p->state();
         QVERIFY(awaitTask(p->downloadReceipt(QStringLiteral("t-1"))).startsWith("%PDF-"));
         QVERIFY_THROWS_EXCEPTION(ServerFailure, awaitTask(p->downloadReceipt(QStringLiteral("t-404"))));
@@ -274,8 +274,8 @@ private slots:
         QPointer<PaymentProvider> p = provider();
         const auto registration = awaitTask(p->registerPayment(QStringLiteral("P120")));
         QVERIFY(registration);
-        p->setAcceptConditions(true);
-        p->setValidationCaptchaToken(QStringLiteral("t"));
+        p->conditionsToggled(true);
+        p->humanCheckPassed(QStringLiteral("t"));
 
         // A reload of the same user keeps everything.
         QVERIFY(awaitTask(auth->reloadCurrentUser()));
@@ -292,7 +292,7 @@ private slots:
         awaitTask(std::move(late));
         QCOMPARE(yacines->state(), PaymentState{});
 
-        yacines->setAcceptConditions(true);
+        yacines->conditionsToggled(true);
         awaitTask(auth->closeSession());
         QVERIFY(!ScopeHolder::current<PaymentProvider>());
         QTRY_VERIFY(!yacines);

@@ -199,9 +199,9 @@ void ProfileStateTest::signedOutHasNoProfile()
 void ProfileStateTest::signInFillsTheProfile()
 {
     LoginNotifier notifier;
-    notifier.setUsername(QStringLiteral("amina"));
-    notifier.setPassword(QStringLiteral("Amina2024pass"));
-    notifier.setValidationToken(QStringLiteral("passed"));
+    notifier.usernameTyped(QStringLiteral("amina"));
+    notifier.passwordTyped(QStringLiteral("Amina2024pass"));
+    notifier.humanCheckPassed(QStringLiteral("passed"));
     QCOMPARE(awaitTask(notifier.login()), AppView::client);
     QVERIFY(form());
     QTRY_COMPARE_WITH_TIMEOUT(form()->state().fullName, QStringLiteral("Amina Benali"), 10000);

@@ -95,7 +95,7 @@ private:
         m_storage = std::make_shared<MemoryStorage>();
         for (const QString &key : stored.split(QLatin1Char(' '), Qt::SkipEmptyParts))
             m_storage->values.insert(key, QStringLiteral("true"));
-        m_notifier = std::make_unique<OnboardingNotifier>(m_storage);
+        m_notifier = std::make_unique<OnboardingNotifier>(OnboardingNotifier::Dependencies{.storage = m_storage});
         QTRY_VERIFY(!m_notifier->isLoading());
         watchStarts();
         RootFrameTours::attach(*m_notifier);
@@ -143,7 +143,7 @@ void RootToursTest::initTestCase()
     // run finds the holder loading, and runs again once the flags are read.
     auto slow = std::make_shared<SlowStorage>();
     m_storage = slow;
-    m_notifier = std::make_unique<OnboardingNotifier>(slow);
+    m_notifier = std::make_unique<OnboardingNotifier>(OnboardingNotifier::Dependencies{.storage = slow});
     RootFrameTours::attach(*m_notifier);
 
     m_window = std::make_unique<QQuickWindow>();

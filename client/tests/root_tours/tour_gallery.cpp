@@ -80,7 +80,7 @@ int main(int argc, char **argv)
             auto storage = std::make_shared<MemoryStorage>();
             if (signedIn)
                 storage->values.insert(OnboardingNotifier::globalKey, QStringLiteral("true"));
-            OnboardingNotifier notifier(storage);
+            OnboardingNotifier notifier({.storage = storage});
             RootFrameTours::attach(notifier);
             router.go(signedIn ? QStringLiteral("/myMissions") : QStringLiteral("/home"));
             for (int step = 0;; ++step) {

@@ -4,7 +4,6 @@
 
 #include "core/links/tour_keys.h"
 #include "core/router/default_router.h"
-#include "services/locator/locator.h"
 #include "services/logger/logger.h"
 #include "services/storage/storage_service.h"
 #include "tour_controller.h"
@@ -26,10 +25,17 @@ QString boolText(bool value)
     return value ? QStringLiteral("true") : QStringLiteral("false");
 }
 
+// The run's holder; it lives as long as the process.
+OnboardingNotifier *&installedOnboardingNotifier()
+{
+    static OnboardingNotifier *instance = nullptr;
+    return instance;
+}
+
 } // namespace
 
-OnboardingNotifier::OnboardingNotifier(std::shared_ptr<StorageService> storage, QObject *parent)
-    : StateStore<OnboardingState>(parent), m_storage(std::move(storage))
+OnboardingNotifier::OnboardingNotifier(Dependencies dependencies, QObject *parent)
+    : StateStore<OnboardingState>(parent), m_deps(std::move(dependencies))
 {
     OnboardingState loading;
     loading.isLoading = true;
@@ -43,9 +49,21 @@ OnboardingNotifier::~OnboardingNotifier()
         disconnect(c);
 }
 
+void OnboardingNotifier::install(OnboardingNotifier *notifier)
+{
+    installedOnboardingNotifier() = notifier;
+}
+
+bool OnboardingNotifier::isInstalled()
+{
+    return installedOnboardingNotifier() != nullptr;
+}
+
 OnboardingNotifier &OnboardingNotifier::onboardingProvider()
 {
-    static OnboardingNotifier *instance = new OnboardingNotifier(Locator::instance().find<StorageService>());
+    OnboardingNotifier *&instance = installedOnboardingNotifier();
+    if (!instance)
+        instance = new OnboardingNotifier(Dependencies{});
     return *instance;
 }
 
@@ -62,10 +80,10 @@ QCoro::Task<> OnboardingNotifier::load()
     const QList<QString> keys{globalKey, postLoginKey, afterLoginKey, chatKey, chatButtonAcceptKey, chatButtonDropKey};
     QList<bool> values;
     try {
-        if (!m_storage)
+        if (!m_deps.storage)
             throw std::runtime_error("no storage service");
         for (const QString &key : keys) {
-            const std::optional<bool> value = co_await m_storage->getBool(key);
+            const std::optional<bool> value = co_await m_deps.storage->getBool(key);
             if (!self)
                 co_return;
             values << value.value_or(false);
@@ -231,10 +249,10 @@ QCoro::Task<> OnboardingNotifier::complete(QList<QString> keys, QList<bool Onboa
 {
     QPointer<OnboardingNotifier> self(this);
     try {
-        if (!m_storage)
+        if (!m_deps.storage)
             throw std::runtime_error("no storage service");
         for (const QString &key : keys) {
-            co_await m_storage->setBool(key, true);
+            co_await m_deps.storage->setBool(key, true);
             if (!self)
                 co_return;
         }

@@ -38,11 +38,19 @@ public:
     static inline const QString chatButtonAcceptKey = QStringLiteral("chat_button_accept_done");
     static inline const QString chatButtonDropKey = QStringLiteral("chat_button_drop_done");
 
+    struct Dependencies {
+        std::shared_ptr<StorageService> storage;
+    };
+
     // Starts reading the flags at once.
-    explicit OnboardingNotifier(std::shared_ptr<StorageService> storage, QObject *parent = nullptr);
+    explicit OnboardingNotifier(Dependencies dependencies, QObject *parent = nullptr);
     ~OnboardingNotifier() override;
 
-    // The process-wide holder, created on first use with the locator's storage.
+    // The process-wide holder: the one the composition root built and installed for the run.
+    // Asked for before that (a QML engine of its own, in a test), one without storage, whose
+    // loading stays on.
+    static void install(OnboardingNotifier *notifier);
+    static bool isInstalled();
     static OnboardingNotifier &onboardingProvider();
     static OnboardingNotifier *create(QQmlEngine *, QJSEngine *);
 
@@ -94,7 +102,7 @@ private:
     void forgetTour();
     void afterNextFrame(QQuickItem *context, std::function<void()> then);
 
-    std::shared_ptr<StorageService> m_storage;
+    Dependencies m_deps;
     QPointer<TourController> m_activeTour;
     // Tours that ended without any step left on screen; not offered again in this run.
     QSet<int> m_endedUnseen;

@@ -3,19 +3,41 @@
 #include <stdexcept>
 
 #include "core/config/app_assets.h"
-#include "services/locator/locator.h"
 #include "services/storage/storage_service.h"
 
 #include <QPointer>
 
-IntroVideoProvider::IntroVideoProvider(std::shared_ptr<StorageService> storage, QObject *parent)
-    : StateStore<IntroVideoState>(parent), m_storage(std::move(storage))
+namespace {
+
+// The run's holder; it lives as long as the process.
+IntroVideoProvider *&installedIntroVideoProvider()
 {
+    static IntroVideoProvider *instance = nullptr;
+    return instance;
+}
+
+} // namespace
+
+IntroVideoProvider::IntroVideoProvider(Dependencies dependencies, QObject *parent)
+    : StateStore<IntroVideoState>(parent), m_deps(std::move(dependencies))
+{
+}
+
+void IntroVideoProvider::install(IntroVideoProvider *provider)
+{
+    installedIntroVideoProvider() = provider;
+}
+
+bool IntroVideoProvider::isInstalled()
+{
+    return installedIntroVideoProvider() != nullptr;
 }
 
 IntroVideoProvider &IntroVideoProvider::introVideoProvider()
 {
-    static IntroVideoProvider *instance = new IntroVideoProvider(Locator::instance().find<StorageService>());
+    IntroVideoProvider *&instance = installedIntroVideoProvider();
+    if (!instance)
+        instance = new IntroVideoProvider(Dependencies{});
     return *instance;
 }
 
@@ -36,9 +58,9 @@ QCoro::Task<> IntroVideoProvider::init()
     QPointer<IntroVideoProvider> self(this);
     std::optional<bool> seen;
     try {
-        if (!m_storage)
+        if (!m_deps.storage)
             throw std::runtime_error("no storage service");
-        seen = co_await m_storage->getBool(seenKey);
+        seen = co_await m_deps.storage->getBool(seenKey);
     } catch (const std::exception &) {
         // Logged by the storage; the state stays (not initialised, not seen).
         co_return;

@@ -27,9 +27,17 @@ public:
     static inline const QString seenKey = QStringLiteral("intro_video_seen");
     static inline const QString videoAsset = QStringLiteral("content/videos/intro.mp4");
 
-    explicit IntroVideoProvider(std::shared_ptr<StorageService> storage, QObject *parent = nullptr);
+    struct Dependencies {
+        std::shared_ptr<StorageService> storage;
+    };
 
-    // The process-wide holder, created on first use with the locator's storage.
+    explicit IntroVideoProvider(Dependencies dependencies, QObject *parent = nullptr);
+
+    // The process-wide holder: the one the composition root built and installed for the run.
+    // Asked for before that (a QML engine of its own, in a test), one without storage, whose
+    // flag is never read.
+    static void install(IntroVideoProvider *provider);
+    static bool isInstalled();
     static IntroVideoProvider &introVideoProvider();
     static IntroVideoProvider *create(QQmlEngine *, QJSEngine *);
 
@@ -45,5 +53,5 @@ public:
     Q_INVOKABLE void reportInitError(const QString &error) const;
 
 private:
-    std::shared_ptr<StorageService> m_storage;
+    Dependencies m_deps;
 };

@@ -9,7 +9,6 @@
 #include "core/services/facade/vx_service_client_service.h"
 #include "services/failures/failure_mapping.h"
 #include "services/failures/failure_text.h"
-#include "services/locator/locator.h"
 #include "services/logger/logger.h"
 
 #include <QPointer>
@@ -33,48 +32,83 @@ template<typename Call, typename Body> QCoro::Task<> sendLoginPasswordCall(Call 
     co_await std::move(sending);
 }
 
+// Set once by the composition root; read by every form that QML makes.
+std::function<LoginNotifier::Dependencies()> &loginDependencySource()
+{
+    static std::function<LoginNotifier::Dependencies()> source;
+    return source;
+}
+
+QCoro::Task<AppView> signInThrough(std::shared_ptr<AuthService> auth, AuthModel model)
+{
+    if (!auth)
+        throw std::logic_error("no sign-in service");
+    QCoro::Task<AppView> signingIn = auth->login(std::move(model));
+    const AppView view = co_await std::move(signingIn);
+    co_return view;
+}
+
+QCoro::Task<> askPasswordReset(std::shared_ptr<VxServiceClientService> backend, ForgotPassword body, QString captcha)
+{
+    if (!backend)
+        throw std::logic_error("no password service");
+    QCoro::Task<StandardMessage> asking
+        = backend->forgetPasword(std::move(body), std::optional<QString>(std::move(captcha)));
+    co_await std::move(asking);
+}
+
+QCoro::Task<> sendPasswordReset(std::shared_ptr<VxServiceClientService> backend, ResetUserPassword body,
+                                QString captcha)
+{
+    if (!backend)
+        throw std::logic_error("no password service");
+    QCoro::Task<StandardMessage> resetting
+        = backend->resetPassword(std::move(body), std::optional<QString>(std::move(captcha)));
+    co_await std::move(resetting);
+}
+
 } // namespace
 
-LoginNotifier::Calls LoginNotifier::defaultCalls()
+void LoginNotifier::setDependencySource(std::function<Dependencies()> source)
+{
+    loginDependencySource() = std::move(source);
+}
+
+LoginNotifier::Calls LoginNotifier::callsOf(const Dependencies &dependencies)
 {
     Calls calls;
-    calls.login = [](AuthModel model) -> QCoro::Task<AppView> {
-        const std::shared_ptr<AuthService> auth = Locator::instance().get<AuthService>();
-        const AppView view = co_await auth->login(model);
-        co_return view;
-    };
+    const std::shared_ptr<AuthService> auth = dependencies.auth;
+    const std::shared_ptr<VxServiceClientService> backend = dependencies.backend;
+    calls.login = [auth](AuthModel model) { return signInThrough(auth, std::move(model)); };
     calls.initProfile = []() -> QCoro::Task<> {
         // The scope of the user who just signed in is a fresh one.
         if (SignedInProfile *profile = ScopeHolder::current<SignedInProfile>())
             co_await profile->load();
     };
-    calls.forgotPassword = [](ForgotPassword body, QString captcha) -> QCoro::Task<> {
-        const std::shared_ptr<VxServiceClientService> facade = Locator::instance().get<VxServiceClientService>();
-        QCoro::Task<StandardMessage> asking
-            = facade->forgetPasword(std::move(body), std::optional<QString>(std::move(captcha)));
-        co_await std::move(asking);
+    calls.forgotPassword = [backend](ForgotPassword body, QString captcha) {
+        return askPasswordReset(backend, std::move(body), std::move(captcha));
     };
-    calls.resetPassword = [](ResetUserPassword body, QString captcha) -> QCoro::Task<> {
-        const std::shared_ptr<VxServiceClientService> facade = Locator::instance().get<VxServiceClientService>();
-        QCoro::Task<StandardMessage> resetting
-            = facade->resetPassword(std::move(body), std::optional<QString>(std::move(captcha)));
-        co_await std::move(resetting);
+    calls.resetPassword = [backend](ResetUserPassword body, QString captcha) {
+        return sendPasswordReset(backend, std::move(body), std::move(captcha));
     };
     return calls;
 }
 
-LoginNotifier::LoginNotifier(QObject *parent) : LoginNotifier(defaultCalls(), parent) {}
-
-LoginNotifier::LoginNotifier(Calls calls, QObject *parent) : StateStore<LoginState>(parent), m_calls(std::move(calls))
+LoginNotifier::LoginNotifier(QObject *parent)
+    : LoginNotifier(loginDependencySource() ? loginDependencySource()() : Dependencies{}, parent)
 {
-    if (const auto auth = Locator::instance().find<AuthService>())
-        connect(auth.get(), &AuthService::sessionExpiredChanged, this, &LoginNotifier::sessionExpiredChanged);
+}
+
+LoginNotifier::LoginNotifier(Dependencies dependencies, QObject *parent)
+    : StateStore<LoginState>(parent), m_deps(std::move(dependencies)), m_calls(callsOf(m_deps))
+{
+    if (m_deps.auth)
+        connect(m_deps.auth.get(), &AuthService::sessionExpiredChanged, this, &LoginNotifier::sessionExpiredChanged);
 }
 
 bool LoginNotifier::sessionExpired() const
 {
-    const auto auth = Locator::instance().find<AuthService>();
-    return auth && auth->sessionExpired();
+    return m_deps.auth && m_deps.auth->sessionExpired();
 }
 
 LoginNotifier::~LoginNotifier() = default;
@@ -89,19 +123,24 @@ QVariant LoginNotifier::loginError() const
     return state().loginError ? QVariant(*state().loginError) : QVariant();
 }
 
-void LoginNotifier::setUsername(const QString &username)
+void LoginNotifier::usernameTyped(const QString &username)
 {
     update([&](LoginState &s) { s.username = username; });
 }
 
-void LoginNotifier::setPassword(const QString &password)
+void LoginNotifier::passwordTyped(const QString &password)
 {
     update([&](LoginState &s) { s.password = password; });
 }
 
-void LoginNotifier::setValidationToken(const QString &token)
+void LoginNotifier::humanCheckPassed(const QString &token)
 {
     update([&](LoginState &s) { s.validationToken = token; });
+}
+
+void LoginNotifier::humanCheckSpent()
+{
+    update([](LoginState &s) { s.validationToken.clear(); });
 }
 
 void LoginNotifier::togglePasswordVisibility()

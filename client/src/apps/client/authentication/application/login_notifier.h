@@ -14,8 +14,12 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
+
+class AuthService;
+class VxServiceClientService;
 
 // The sign-in form's state holder, shared by the sign-in and the two password pages. A page
 // creates one when it opens and drops it when it goes, so every visit starts fresh. None of
@@ -26,8 +30,8 @@ class LoginNotifier : public StateStore<LoginState> {
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY stateChanged)
     Q_PROPERTY(bool obscurePassword READ obscurePassword NOTIFY stateChanged)
     Q_PROPERTY(bool obscureConfirmPasswor READ obscureConfirmPasswor NOTIFY stateChanged)
-    Q_PROPERTY(QString username READ username WRITE setUsername NOTIFY stateChanged)
-    Q_PROPERTY(QString password READ password WRITE setPassword NOTIFY stateChanged)
+    Q_PROPERTY(QString username READ username WRITE usernameTyped NOTIFY stateChanged)
+    Q_PROPERTY(QString password READ password WRITE passwordTyped NOTIFY stateChanged)
     Q_PROPERTY(bool hasValidationToken READ hasValidationToken NOTIFY stateChanged)
     // null, or false after a failed sign-in.
     Q_PROPERTY(QVariant loginSuccess READ loginSuccess NOTIFY stateChanged)
@@ -36,17 +40,17 @@ class LoginNotifier : public StateStore<LoginState> {
     // The last session ended because the back end would not renew it: the form says so.
     Q_PROPERTY(bool sessionExpired READ sessionExpired NOTIFY sessionExpiredChanged)
 public:
-    // The calls behind the three account operations; the defaults use the locator's services.
-    struct Calls {
-        std::function<QCoro::Task<AppView>(AuthModel)> login;
-        // Sets up the profile state of the signed-in user; logs its own errors.
-        std::function<QCoro::Task<>()> initProfile;
-        std::function<QCoro::Task<>(ForgotPassword, QString)> forgotPassword;
-        std::function<QCoro::Task<>(ResetUserPassword, QString)> resetPassword;
+    // The services behind the account operations, resolved by the composition root.
+    struct Dependencies {
+        std::shared_ptr<AuthService> auth;
+        std::shared_ptr<VxServiceClientService> backend;
     };
+    // Where the forms that QML makes take their dependencies from: set by the composition root.
+    static void setDependencySource(std::function<Dependencies()> source);
 
+    // A form of QML: its dependencies from the root's source.
     explicit LoginNotifier(QObject *parent = nullptr);
-    LoginNotifier(Calls calls, QObject *parent = nullptr);
+    LoginNotifier(Dependencies dependencies, QObject *parent = nullptr);
     ~LoginNotifier() override;
 
     bool isLoading() const { return state().isLoading; }
@@ -65,10 +69,12 @@ public:
     QCoro::Task<std::optional<QString>> sendResetEmail(QString email);
     QCoro::Task<std::optional<QString>> resetPasswordWithToken(QString login, QString password, QString token);
 
-    Q_INVOKABLE void setUsername(const QString &username);
-    Q_INVOKABLE void setPassword(const QString &password);
-    // The empty text clears it.
-    Q_INVOKABLE void setValidationToken(const QString &token);
+    // What the user typed in the fields.
+    Q_INVOKABLE void usernameTyped(const QString &username);
+    Q_INVOKABLE void passwordTyped(const QString &password);
+    // The human check gave its token; a request to the back end spent it (no token).
+    Q_INVOKABLE void humanCheckPassed(const QString &token);
+    Q_INVOKABLE void humanCheckSpent();
     Q_INVOKABLE void togglePasswordVisibility();
     Q_INVOKABLE void toggleConfirmedPasswordVisibility();
 
@@ -89,9 +95,19 @@ signals:
     void resetPasswordFinished(const QVariant &message);
 
 private:
-    QCoro::Task<std::optional<QString>> runPasswordRequest(std::function<QCoro::Task<>()> request);
-    static Calls defaultCalls();
+    // The calls behind the three account operations.
+    struct Calls {
+        std::function<QCoro::Task<AppView>(AuthModel)> login;
+        // Sets up the profile state of the signed-in user; logs its own errors.
+        std::function<QCoro::Task<>()> initProfile;
+        std::function<QCoro::Task<>(ForgotPassword, QString)> forgotPassword;
+        std::function<QCoro::Task<>(ResetUserPassword, QString)> resetPassword;
+    };
 
+    QCoro::Task<std::optional<QString>> runPasswordRequest(std::function<QCoro::Task<>()> request);
+    static Calls callsOf(const Dependencies &dependencies);
+
+    Dependencies m_deps;
     Calls m_calls;
     std::vector<QCoro::Task<>> m_running;
 };

@@ -334,7 +334,7 @@ void OtherUserProfileModel::chooseRate(int stars)
 {
     if (!m_holder)
         return;
-    m_holder->setRate(std::clamp(stars, 0, 5));
+    m_holder->starsChosen(std::clamp(stars, 0, 5));
     if (m_ratingRequired) {
         m_ratingRequired = false;
         emit changed();
@@ -357,7 +357,7 @@ QCoro::Task<std::optional<QString>> OtherUserProfileModel::postAsync(QString rev
         emit changed();
         co_return QString::fromLatin1("rating_Required");
     }
-    holder->setReview(reviewText.trimmed());
+    holder->reviewWritten(reviewText.trimmed());
     const std::optional<QString> result = co_await holder->rateUser(m_missionId, m_userId);
     if (!self)
         co_return result;

@@ -103,12 +103,12 @@ QCoro::Task<std::optional<QString>> OtherUserProfileProvider::rateUser(QString m
     co_return result;
 }
 
-void OtherUserProfileProvider::setRate(int rate)
+void OtherUserProfileProvider::starsChosen(int stars)
 {
-    update([&](OtherUserProfileState &s) { s.rate = rate; });
+    update([&](OtherUserProfileState &s) { s.rate = stars; });
 }
 
-void OtherUserProfileProvider::setReview(const std::optional<QString> &review)
+void OtherUserProfileProvider::reviewWritten(const std::optional<QString> &review)
 {
     update([&](OtherUserProfileState &s) { s.review = review; });
 }

@@ -38,8 +38,9 @@ public:
     // Sends the state's rate and review; none on success, else the failure's text.
     QCoro::Task<std::optional<QString>> rateUser(QString missionId, QString ratedUserId);
 
-    void setRate(int rate);
-    void setReview(const std::optional<QString> &review);
+    // The rating form: stars chosen, and the review written before it is sent.
+    void starsChosen(int stars);
+    void reviewWritten(const std::optional<QString> &review);
 
 private:
     std::shared_ptr<VxServiceClientService> m_backend;

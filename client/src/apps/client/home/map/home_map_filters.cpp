@@ -138,7 +138,7 @@ QCoro::Task<bool> HomeMapFilters::runApplyCategories()
     if (!categoryApplyEnabled())
         co_return false;
     if (const auto types = HomeFilterRules::categoryApplyTypes(homeTypes(provider->state().typeSelected)))
-        provider->setPinTypes(providerTypes(*types));
+        provider->pinTypesChosen(providerTypes(*types));
     if (const auto search = homeLastSearch(*provider, defaultRadius))
         co_await m_reload(search->first, search->second);
     co_return true;
@@ -152,7 +152,7 @@ QCoro::Task<bool> HomeMapFilters::runApplyMobile()
     const auto search = homeLastSearch(*provider, defaultRadius);
     if (const auto types = HomeFilterRules::mobileApplyTypes(homeTypes(provider->state().typeSelected),
                                                              int(provider->state().categoriesSelected.size())))
-        provider->setPinTypes(providerTypes(*types));
+        provider->pinTypesChosen(providerTypes(*types));
     if (search)
         co_await m_reload(search->first, search->second);
     co_return true;

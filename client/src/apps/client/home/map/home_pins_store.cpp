@@ -268,7 +268,7 @@ void HomePinsStore::selectPinType(AllPinTypeEnum type)
     update([&](HomePinsState &s) { s.typeSelected = homeFilterToggled(s.typeSelected, type); });
 }
 
-void HomePinsStore::setPinTypes(QList<AllPinTypeEnum> types)
+void HomePinsStore::pinTypesChosen(QList<AllPinTypeEnum> types)
 {
     update([&](HomePinsState &s) { s.typeSelected = std::move(types); });
 }
@@ -345,5 +345,5 @@ void HomePinsStore::applyPinTypes(const QStringList &names)
         if (const std::optional<AllPinTypeEnum> type = pintypes::fromName(name))
             types.append(*type);
     }
-    setPinTypes(types);
+    pinTypesChosen(types);
 }

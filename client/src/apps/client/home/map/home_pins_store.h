@@ -90,9 +90,10 @@ public:
     void setData(QList<DisplayPinPtr> missions, QList<DisplayPinPtr> otherPins);
     // A mission's pin taken off the map, and put back (as the mission is now) when given.
     void replaceMission(const QString &missionId, const std::optional<Mission> &shown);
-    // Filters: toggles, a whole list, the clean-up before a load, clearing the categories.
+    // Filters: a type toggled, a whole list of types chosen (the filters applied), the clean-up
+    // before a load, clearing the categories.
     void selectPinType(AllPinTypeEnum type);
-    void setPinTypes(QList<AllPinTypeEnum> types);
+    void pinTypesChosen(QList<AllPinTypeEnum> types);
     void syncFilters();
     void selectCategory(CategoryEnum category);
     void clearAllSelections();

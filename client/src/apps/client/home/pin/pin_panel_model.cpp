@@ -128,8 +128,7 @@ void PinPanelModel::close()
 {
     if (!m_provider)
         return;
-    m_provider->setOtherPin(std::nullopt);
-    m_provider->setMedia({});
+    m_provider->panelClosed();
 }
 
 QString PinPanelModel::share()

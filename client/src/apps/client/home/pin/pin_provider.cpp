@@ -34,12 +34,10 @@ QCoro::Task<std::optional<Pin>> PinProvider::getPin(QString id)
     co_return pin;
 }
 
-void PinProvider::setOtherPin(std::optional<Pin> pin)
+void PinProvider::panelClosed()
 {
-    update([&](PinState &s) { s.otherPin = std::move(pin); });
-}
-
-void PinProvider::setMedia(QList<QString> media)
-{
-    update([&](PinState &s) { s.media = std::move(media); });
+    update([](PinState &s) {
+        s.otherPin.reset();
+        s.media = {};
+    });
 }

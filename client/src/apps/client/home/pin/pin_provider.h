@@ -36,8 +36,8 @@ public:
     // Loads the pin and holds it; None on failure (the held pin then stays) or when a later
     // load or the store's end made the answer unwanted.
     QCoro::Task<std::optional<Pin>> getPin(QString id);
-    void setOtherPin(std::optional<Pin> pin);
-    void setMedia(QList<QString> media);
+    // The pin's panel was closed: no held pin, nor its files.
+    void panelClosed();
 
 private:
     std::shared_ptr<VxServiceClientService> m_backend;

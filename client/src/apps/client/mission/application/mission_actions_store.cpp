@@ -251,19 +251,25 @@ QCoro::Task<std::optional<QString>> MissionActionsStore::requestLinkMission(QStr
     co_return std::nullopt;
 }
 
-void MissionActionsStore::setRate(int rate)
+void MissionActionsStore::ratingFormOpened()
 {
-    update([&](MissionActionsState &s) { s.rate = rate; });
+    update([](MissionActionsState &s) { s.rate = 0; });
 }
 
-void MissionActionsStore::setReview(std::optional<QString> review)
+void MissionActionsStore::starsChosen(int stars)
 {
-    update([&](MissionActionsState &s) { s.review = std::move(review); });
+    update([&](MissionActionsState &s) { s.rate = stars; });
 }
 
-void MissionActionsStore::setReviewText(const QString &review)
+void MissionActionsStore::reviewWritten(const QString &review)
 {
-    setReview(review.isEmpty() ? std::nullopt : std::optional<QString>(review));
+    update(
+        [&](MissionActionsState &s) { s.review = review.isEmpty() ? std::nullopt : std::optional<QString>(review); });
+}
+
+void MissionActionsStore::ratingPosted()
+{
+    update([](MissionActionsState &s) { s.rate = 0; });
 }
 
 // --- Chat-side actions -------------------------------------------------------------------------------

@@ -40,7 +40,7 @@ class MissionActionsStore : public StateStore<MissionActionsState> {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Built with the user's scope")
-    Q_PROPERTY(int rate READ rate WRITE setRate NOTIFY stateChanged)
+    Q_PROPERTY(int rate READ rate WRITE starsChosen NOTIFY stateChanged)
 
 public:
     struct Dependencies {
@@ -71,8 +71,12 @@ public:
     // Sends the worker's request for the open mission. A second call while one is being sent
     // sends nothing and returns none: coins are never spent twice.
     QCoro::Task<std::optional<QString>> requestLinkMission(QString introductionMessage, std::optional<Decimal> price);
-    void setRate(int rate);
-    void setReview(std::optional<QString> review);
+    // The rating of the open mission's worker: its form opened afresh (no stars), stars chosen,
+    // its review written (empty: none), and the rating posted (no stars again).
+    void ratingFormOpened();
+    void starsChosen(int stars);
+    void reviewWritten(const QString &review);
+    void ratingPosted();
 
     // Chat-side actions, for the conversation with this chat id.
     QCoro::Task<std::optional<QString>> acceptChatTasklorair(QString chatId);
@@ -84,7 +88,6 @@ public:
     bool isLoadingSendRequest() const { return state().isLoadingSendRequest; }
     int rate() const { return int(state().rate); }
     QString reviewText() const { return state().review.value_or(QString()); }
-    void setReviewText(const QString &review);
 
 private:
     enum class OperationFlag { isLoading, isLoadingSendRequest };

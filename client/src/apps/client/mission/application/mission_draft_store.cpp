@@ -47,14 +47,30 @@ void MissionDraftStore::fillFromMission(const Mission &mission)
 
 // --- Setters ---------------------------------------------------------------------------------
 
-void MissionDraftStore::setTitle(const QString &title)
+void MissionDraftStore::titleEdited(const QString &title)
 {
     update([&](MissionDraftState &s) { s.title = title; });
 }
 
-void MissionDraftStore::setDescription(const QString &description)
+void MissionDraftStore::descriptionEdited(const QString &description)
 {
     update([&](MissionDraftState &s) { s.description = description; });
+}
+
+void MissionDraftStore::editFormFilled(const QString &title, const QString &description)
+{
+    update([&](MissionDraftState &s) {
+        s.title = title;
+        s.description = description;
+    });
+}
+
+void MissionDraftStore::addFormSubmitted(const QString &title, const QString &description)
+{
+    update([&](MissionDraftState &s) {
+        s.title = title;
+        s.description = description;
+    });
 }
 
 void MissionDraftStore::setCategory(std::optional<CategoryEnum> category)
@@ -67,14 +83,23 @@ void MissionDraftStore::setPhotosUploads(std::optional<QList<UploadPart>> upload
     update([&](MissionDraftState &s) { s.photosUploads = std::move(uploads); });
 }
 
-void MissionDraftStore::setPhotoThumbnails(QList<QByteArray> thumbnails)
-{
-    update([&](MissionDraftState &s) { s.photoThumbnails = std::move(thumbnails); });
-}
-
 void MissionDraftStore::setDeletedMediaIds(QList<QString> fileIds)
 {
     update([&](MissionDraftState &s) { s.deletedMediaIds = std::move(fileIds); });
+}
+
+void MissionDraftStore::editFormReloaded()
+{
+    setDeletedMediaIds({});
+}
+
+void MissionDraftStore::editFormClosed()
+{
+    update([](MissionDraftState &s) {
+        s.photoThumbnails = {};
+        s.photosUploads = QList<UploadPart>();
+        s.deletedMediaIds = {};
+    });
 }
 
 void MissionDraftStore::resetAddForm()
@@ -360,7 +385,7 @@ QString MissionDraftStore::categoryWire() const
     return state().category ? state().category->wireValue() : QString();
 }
 
-void MissionDraftStore::setCategoryWire(const QString &wireValue)
+void MissionDraftStore::categoryChosen(const QString &wireValue)
 {
     setCategory(missiondraft::categoryOfWire(wireValue));
 }

@@ -34,9 +34,9 @@ class MissionDraftStore : public StateStore<MissionDraftState> {
     QML_ELEMENT
     QML_UNCREATABLE("Built with the user's scope")
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY loadingChanged)
-    Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY stateChanged)
+    Q_PROPERTY(QString title READ title WRITE titleEdited NOTIFY stateChanged)
     // Category wire value ("" for none), the picked place's address, the new photos' count.
-    Q_PROPERTY(QString category READ categoryWire WRITE setCategoryWire NOTIFY stateChanged)
+    Q_PROPERTY(QString category READ categoryWire WRITE categoryChosen NOTIFY stateChanged)
     Q_PROPERTY(QString address READ address NOTIFY stateChanged)
     Q_PROPERTY(int photoCount READ photoCount NOTIFY stateChanged)
 
@@ -57,13 +57,20 @@ public:
     explicit MissionDraftStore(Dependencies dependencies, QObject *parent = nullptr);
     ~MissionDraftStore() override;
 
-    // Setters: one replacement each, no checks.
-    void setTitle(const QString &title);
-    void setDescription(const QString &description);
-    void setCategory(std::optional<CategoryEnum> category);
+    // What the user typed or picked in a form: one replacement each, no checks. A category
+    // is its wire value ("" or an unknown one: none).
+    void titleEdited(const QString &title);
+    void descriptionEdited(const QString &description);
+    void categoryChosen(const QString &wireValue);
+    // The edit form filled its fields from the open mission (or what was typed before a rebuild);
+    // the add form was submitted with these texts.
+    void editFormFilled(const QString &title, const QString &description);
+    void addFormSubmitted(const QString &title, const QString &description);
     void setPhotosUploads(std::optional<QList<UploadPart>> uploads);
-    void setPhotoThumbnails(QList<QByteArray> thumbnails);
-    void setDeletedMediaIds(QList<QString> fileIds);
+    // The edit form reads its mission's photos anew: marks for deletion left from before go.
+    void editFormReloaded();
+    // The edit form was closed: no new photos, nor marks for deletion.
+    void editFormClosed();
     // Reads the picked files (local paths or file URLs) off the UI thread, all at once, and adds
     // them in one replacement, in the given order. Nothing is added when one cannot be read:
     // throws MissionOperationError with the text to show.
@@ -126,7 +133,6 @@ public:
     QString title() const { return state().title; }
     QString description() const { return state().description; }
     QString categoryWire() const;
-    void setCategoryWire(const QString &wireValue);
     QString address() const { return state().address; }
     bool hasPlace() const { return state().geolocationExpand.has_value(); }
     double placeLatitude() const;
@@ -141,6 +147,8 @@ signals:
     void loadingChanged();
 
 private:
+    void setCategory(std::optional<CategoryEnum> category);
+    void setDeletedMediaIds(QList<QString> fileIds);
     void fillFromMission(const Mission &mission);
     // A posted mission's own parts gone: local photos, place and address; the texts and the
     // category stay.

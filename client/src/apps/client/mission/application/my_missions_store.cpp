@@ -34,7 +34,7 @@ QCoro::Task<> MyMissionsStore::getMyMissions(qint64 pageIndex, qint64 pageSize)
     const std::shared_ptr<VxServiceClientService> backend = m_deps.backend;
     update([](MyMissionsState &s) { s.isListLoading = true; });
     if (m_deps.open)
-        m_deps.open->setMedia({});
+        m_deps.open->myMissionsLoadStarted();
     PageList<Mission> page;
     std::optional<FailureStatus> failure;
     try {
@@ -63,7 +63,7 @@ QCoro::Task<> MyMissionsStore::getMyMissions(qint64 pageIndex, qint64 pageSize)
     });
 }
 
-void MyMissionsStore::setQuery(const QString &query)
+void MyMissionsStore::searched(const QString &query)
 {
     update([&](MyMissionsState &s) { s.query = query; });
 }

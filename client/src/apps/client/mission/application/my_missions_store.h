@@ -51,7 +51,8 @@ public:
     // Page 0 replaces the list, later pages append; a later page is refused (no request)
     // while a page loads or once everything is loaded. Throws MissionOperationError.
     QCoro::Task<> getMyMissions(qint64 pageIndex, qint64 pageSize);
-    void setQuery(const QString &query);
+    // The user searched her missions for this text: the next loads ask for it.
+    void searched(const QString &query);
     // Page 0 again after a change; its failure is logged, never thrown.
     QCoro::Task<> reloadLogged(const char *after);
     void startReload(const char *after);

@@ -198,22 +198,43 @@ void OpenMissionStore::clearChatMissionContext()
     });
 }
 
-void OpenMissionStore::setMission(std::optional<Mission> mission)
+void OpenMissionStore::panelClosed()
 {
-    update([&](OpenMissionState &s) {
-        s.mission = std::move(mission);
+    forgetPanelMission();
+}
+
+void OpenMissionStore::mobilePanelOpened()
+{
+    forgetPanelMission();
+}
+
+void OpenMissionStore::forgetPanelMission()
+{
+    update([](OpenMissionState &s) {
+        s.mission.reset();
         s.missionRequestLinks.reset();
+        s.media = {};
+        s.hasLinkMission.reset();
     });
 }
 
-void OpenMissionStore::setHasLinkMission(std::optional<MissionLink> link)
+void OpenMissionStore::editFormClosed()
 {
-    update([&](OpenMissionState &s) { s.hasLinkMission = std::move(link); });
+    update([](OpenMissionState &s) {
+        s.mission.reset();
+        s.missionRequestLinks.reset();
+        s.media = {};
+    });
 }
 
-void OpenMissionStore::setMedia(QList<QString> media)
+void OpenMissionStore::editFormKeptStoredFiles(QList<QString> fileIds)
 {
-    update([&](OpenMissionState &s) { s.media = std::move(media); });
+    update([&](OpenMissionState &s) { s.media = std::move(fileIds); });
+}
+
+void OpenMissionStore::myMissionsLoadStarted()
+{
+    update([](OpenMissionState &s) { s.media = {}; });
 }
 
 void OpenMissionStore::actionStarted()

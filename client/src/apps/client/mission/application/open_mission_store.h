@@ -68,10 +68,17 @@ public:
     QCoro::Task<> checkHasLinkInProgressWithPoster(QString missionId);
     // Closes the open mission for the chat and the logout; keeps the accepted workers.
     void clearChatMissionContext();
-    // Setters of the views: one replacement each. setMission also drops the request links.
-    void setMission(std::optional<Mission> mission);
-    void setHasLinkMission(std::optional<MissionLink> link);
-    void setMedia(QList<QString> media);
+    // The mission panel was closed, or a mobile panel opened (it loads its mission afresh): no
+    // open mission, requests, stored files or sent request; a load still running goes on.
+    void panelClosed();
+    void mobilePanelOpened();
+    // The edit form was closed: no open mission, requests or stored files.
+    void editFormClosed();
+    // The edit form of the open mission still shows these stored files after a list load
+    // emptied them.
+    void editFormKeptStoredFiles(QList<QString> fileIds);
+    // A load of the user's missions started: the stored files are read anew.
+    void myMissionsLoadStarted();
 
     // What other stores of missions report. An action on missions started, and it ended:
     // the store says it is loading meanwhile. An end clears that even while another runs.
@@ -139,6 +146,7 @@ private:
     static QCoro::Task<LinkCheck> askLinkInProgress(std::shared_ptr<VxServiceClientService> backend, QString missionId);
     void applyLinkCheck(const LinkCheck &checked, LatestRequest::Ticket own);
     std::optional<Mission> publishedAgain(const std::optional<QString> &chatWithoutWorker);
+    void forgetPanelMission();
 
     Dependencies m_deps;
     LatestRequest m_missionLoads;

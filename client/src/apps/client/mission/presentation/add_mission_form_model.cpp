@@ -97,8 +97,7 @@ bool AddMissionFormModel::submit(const QString &title, const QString &descriptio
     m_categoryError = checks.categoryError;
     m_locationError = checks.locationError;
     emit errorsChanged();
-    holder->setTitle(title.trimmed());
-    holder->setDescription(description.trimmed());
+    holder->addFormSubmitted(title.trimmed(), description.trimmed());
     if (!checks.ok())
         return false;
 
@@ -150,7 +149,7 @@ void AddMissionFormModel::categoryChosen(const QString &wireValue)
     MissionDraftStore *holder = draft();
     if (wireValue.isEmpty() || !holder)
         return;
-    holder->setCategoryWire(wireValue);
+    holder->categoryChosen(wireValue);
     if (!m_categoryError.isEmpty()) {
         m_categoryError.clear();
         emit errorsChanged();
@@ -193,7 +192,7 @@ void AddMissionFormModel::setTitle(const QString &title)
 void AddMissionFormModel::setDescription(const QString &description)
 {
     if (MissionDraftStore *holder = draft())
-        holder->setDescription(description);
+        holder->descriptionEdited(description);
     if (m_description == description)
         return;
     m_description = description;

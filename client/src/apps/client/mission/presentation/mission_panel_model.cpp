@@ -253,7 +253,7 @@ void MissionPanelModel::start()
     if (!m_provider || m_missionId.isEmpty())
         return;
     if (m_mobile) {
-        clearOpenMission();
+        m_provider->mobilePanelOpened();
     } else if (showsOwnMission()) {
         return;
     }
@@ -358,17 +358,10 @@ void MissionPanelModel::clearRequestSendError()
     emit changed();
 }
 
-void MissionPanelModel::clearOpenMission()
-{
-    m_provider->setMission(std::nullopt);
-    m_provider->setMedia({});
-    m_provider->setHasLinkMission(std::nullopt);
-}
-
 QString MissionPanelModel::close()
 {
     if (m_provider)
-        clearOpenMission();
+        m_provider->panelClosed();
     switch (m_source) {
     case Source::Request:
         return QStringLiteral("myRequests");

@@ -135,9 +135,6 @@ signals:
     void requestRemoveFinished(const QString &error);
 
 private:
-    // The open mission, its media and the sent link are forgotten.
-    void clearOpenMission();
-
     // Bound before the open mission, which may start a load in the new scope.
     ScopedStore<MissionActionsStore> m_actions;
     ScopedStore<OpenMissionStore> m_provider;

@@ -142,7 +142,7 @@ void MyMissionsViewModel::search(const QString &text)
 {
     if (!m_stores.mine)
         return;
-    m_stores.mine->setQuery(text);
+    m_stores.mine->searched(text);
     // The holder counts its list loads, so only the answer to the latest text is applied.
     const qint64 size = m_stores.mine->state().missionListpageSize;
     loadPage(0, size > 0 ? size : 10);
@@ -346,14 +346,14 @@ void RateUserMissionModel::open(bool resetStars)
         return;
     m_stores.open->openMission(m_missionId);
     if (resetStars)
-        m_stores.actions->setRate(0);
+        m_stores.actions->ratingFormOpened();
 }
 
 void RateUserMissionModel::chooseStars(int stars)
 {
     if (!m_stores.actions)
         return;
-    m_stores.actions->setRate(qBound(1, stars, 5));
+    m_stores.actions->starsChosen(qBound(1, stars, 5));
     if (m_requiredShown) {
         m_requiredShown = false;
         emit changed();
@@ -388,7 +388,7 @@ QCoro::Task<> RateUserMissionModel::runPost()
     case mymissions::RatingPost::Send:
         break;
     }
-    provider->setReviewText(m_review.trimmed());
+    provider->reviewWritten(m_review.trimmed());
     m_sending = true;
     emit changed();
     std::optional<QString> failure;
@@ -406,7 +406,7 @@ QCoro::Task<> RateUserMissionModel::runPost()
         co_return;
     }
     if (provider)
-        provider->setRate(0);
+        provider->ratingPosted();
     m_review.clear();
     emit reviewChanged();
     // The window's host: the page goes back to the list right away and the dialog stays.

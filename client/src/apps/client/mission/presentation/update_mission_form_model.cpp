@@ -195,8 +195,7 @@ void UpdateMissionFormModel::fillFromOpenMission(bool typed)
         if (typedDescription.isValid())
             description = typedDescription.toString();
     }
-    holder->setTitle(title);
-    holder->setDescription(description);
+    holder->editFormFilled(title, description);
     emit fieldsFilled(title, description);
 }
 
@@ -230,7 +229,7 @@ void UpdateMissionFormModel::start()
     // The photos are read anew and all show again: a mark left from before (another mission's,
     // or a panel left without saving) must never reach this mission's save.
     if (!holder->deletedMediaIdList().isEmpty())
-        holder->setDeletedMediaIds({});
+        holder->editFormReloaded();
     // Filled once the mission is open, by this load or by another one made meanwhile (the
     // requests beside the form load it too, and only the latest load opens it).
     m_fillPending = true;
@@ -275,7 +274,7 @@ void UpdateMissionFormModel::onHolderChanged()
             }
             m_lastMedia = kept;
             if (!kept.isEmpty()) {
-                open->setMedia(kept);
+                open->editFormKeptStoredFiles(kept);
                 return;
             }
         }
@@ -290,7 +289,7 @@ void UpdateMissionFormModel::titleEdited(const QString &text)
 {
     MissionDraftStore *holder = draft();
     if (holder && holder->title() != text)
-        holder->setTitle(text);
+        holder->titleEdited(text);
     if (m_page && !fieldsReadOnly())
         m_page->keep(editTitleKey, text);
 }
@@ -299,7 +298,7 @@ void UpdateMissionFormModel::descriptionEdited(const QString &text)
 {
     MissionDraftStore *holder = draft();
     if (holder && holder->description() != text)
-        holder->setDescription(text);
+        holder->descriptionEdited(text);
     if (m_page && !fieldsReadOnly())
         m_page->keep(editDescriptionKey, text);
 }
@@ -309,7 +308,7 @@ void UpdateMissionFormModel::categoryChosen(const QString &wireValue)
     MissionDraftStore *holder = draft();
     if (!holder || wireValue.isEmpty() || fieldsReadOnly())
         return;
-    holder->setCategoryWire(wireValue);
+    holder->categoryChosen(wireValue);
 }
 
 void UpdateMissionFormModel::removeStoredPhoto(const QString &fileId)
@@ -419,13 +418,10 @@ QString UpdateMissionFormModel::share()
 void UpdateMissionFormModel::close()
 {
     if (OpenMissionStore *open = stores().open) {
-        open->setMission(std::nullopt);
-        open->setMedia({});
+        open->editFormClosed();
     }
     if (MissionDraftStore *holder = draft()) {
-        holder->setPhotoThumbnails({});
-        holder->setPhotosUploads(QList<UploadPart>());
-        holder->setDeletedMediaIds({});
+        holder->editFormClosed();
     }
     emit navigateRequested(QStringLiteral("myMissions"));
 }

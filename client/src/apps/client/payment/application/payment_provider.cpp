@@ -33,14 +33,24 @@ void PaymentProvider::allowRetry(const QString &orderId)
         m_awaitedOrders.insert(orderId);
 }
 
-void PaymentProvider::setAcceptConditions(bool accept)
+void PaymentProvider::paymentPageOpened()
 {
-    update([&](PaymentState &s) { s.acceptConditions = accept; });
+    conditionsToggled(false);
 }
 
-void PaymentProvider::setValidationCaptchaToken(const QString &token)
+void PaymentProvider::conditionsToggled(bool accepted)
+{
+    update([&](PaymentState &s) { s.acceptConditions = accepted; });
+}
+
+void PaymentProvider::humanCheckPassed(const QString &token)
 {
     update([&](PaymentState &s) { s.validationCaptchaToken = token; });
+}
+
+void PaymentProvider::humanCheckSpent()
+{
+    humanCheckPassed(QString());
 }
 
 int PaymentProvider::failureCodeOf(std::exception_ptr error)

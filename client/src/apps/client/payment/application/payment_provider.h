@@ -23,9 +23,8 @@ class VxServiceClientService;
 // throws except downloadReceipt.
 class PaymentProvider : public StateStore<PaymentState> {
     Q_OBJECT
-    Q_PROPERTY(bool acceptConditions READ acceptConditions WRITE setAcceptConditions NOTIFY stateChanged)
-    Q_PROPERTY(
-        QString validationCaptchaToken READ validationCaptchaToken WRITE setValidationCaptchaToken NOTIFY stateChanged)
+    Q_PROPERTY(bool acceptConditions READ acceptConditions WRITE conditionsToggled NOTIFY stateChanged)
+    Q_PROPERTY(QString validationCaptchaToken READ validationCaptchaToken WRITE humanCheckPassed NOTIFY stateChanged)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY stateChanged)
     Q_PROPERTY(int errorCode READ errorCode NOTIFY stateChanged)
     Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY stateChanged)
@@ -45,8 +44,13 @@ public:
     int errorCode() const { return state().errorCode; }
     QString errorMessage() const { return state().errorMessage; }
 
-    void setAcceptConditions(bool accept);
-    void setValidationCaptchaToken(const QString &token);
+    // The payment page opened: the conditions are to be accepted anew.
+    void paymentPageOpened();
+    // The user ticked or cleared the conditions box.
+    void conditionsToggled(bool accepted);
+    // The human check gave its token; one payment attempt spends it.
+    void humanCheckPassed(const QString &token);
+    void humanCheckSpent();
 
     // Registers an order for the pack with the client's address and the current challenge
     // token; none on failure (its text is kept in errorMessage).

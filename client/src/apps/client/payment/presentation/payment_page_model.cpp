@@ -57,7 +57,7 @@ void PaymentPageModel::setChallenge(HumanCheckController *challenge)
         m_tokenConnection
             = connect(m_challenge, &HumanCheckController::tokenIssued, this, [this](const QString &token) {
                   if (m_provider)
-                      m_provider->setValidationCaptchaToken(token);
+                      m_provider->humanCheckPassed(token);
               });
     }
     emit challengeChanged();
@@ -116,13 +116,13 @@ void PaymentPageModel::select(int index)
 void PaymentPageModel::opened()
 {
     if (m_provider)
-        m_provider->setAcceptConditions(false);
+        m_provider->paymentPageOpened();
 }
 
 void PaymentPageModel::setAcceptConditions(bool accept)
 {
     if (m_provider)
-        m_provider->setAcceptConditions(accept);
+        m_provider->conditionsToggled(accept);
 }
 
 void PaymentPageModel::setWaiting(bool waiting)
@@ -151,7 +151,7 @@ QCoro::Task<> PaymentPageModel::pay()
 
     // A token is good for one attempt: the next one needs a new challenge.
     if (provider)
-        provider->setValidationCaptchaToken(QString());
+        provider->humanCheckSpent();
     if (!self)
         co_return;
     if (m_challenge)

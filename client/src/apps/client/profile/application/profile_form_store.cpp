@@ -104,7 +104,7 @@ QCoro::Task<> ProfileFormStore::load()
             s.errorMessage.clear();
         });
         if (const QPointer<ProfileGalleryStore> gallery = m_deps.gallery)
-            gallery->setMedia(workGalleryIdsOf(*user));
+            gallery->profileRead(workGalleryIdsOf(*user));
         if (const QPointer<ProfileRatingsStore> ratings = m_deps.ratings)
             co_await ratings->load();
         if (!self)
@@ -113,7 +113,7 @@ QCoro::Task<> ProfileFormStore::load()
     update([](ProfileFormState &s) { s.isLoading = false; });
 }
 
-void ProfileFormStore::setPreferedLanguage(std::optional<PreferedLanguageItem> value)
+void ProfileFormStore::languageChosen(std::optional<PreferedLanguageItem> value)
 {
     update([&](ProfileFormState &s) { s.preferedLanguage = value; });
 }

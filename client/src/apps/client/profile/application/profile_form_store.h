@@ -40,7 +40,8 @@ public:
     // Fills the form from the session user, then reads the ratings. Never throws: a failure
     // is kept in errorMessage.
     QCoro::Task<> load() override;
-    void setPreferedLanguage(std::optional<PreferedLanguageItem> value);
+    // The form's preferred language was chosen (none: not set); sent with the next save.
+    void languageChosen(std::optional<PreferedLanguageItem> value);
 
     // Checks the birthday, sends the values, the gallery's pending pictures, then reloads the
     // user. False on a refusal or failure, whose text is kept in errorMessage.

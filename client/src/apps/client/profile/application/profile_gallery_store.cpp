@@ -19,7 +19,7 @@ ProfileGalleryStore::ProfileGalleryStore(Dependencies dependencies, QObject *par
 {
 }
 
-void ProfileGalleryStore::setMedia(QStringList fileIds)
+void ProfileGalleryStore::profileRead(QStringList fileIds)
 {
     update([&](ProfileGalleryState &s) { s.media = std::move(fileIds); });
 }

@@ -26,8 +26,8 @@ public:
 
     const QString &userId() const { return m_deps.userId; }
 
-    // The saved gallery as the back end holds it.
-    void setMedia(QStringList fileIds);
+    // The signed-in profile was read: its saved gallery as the back end holds it.
+    void profileRead(QStringList fileIds);
     // The pictures waiting for the next save.
     QList<PendingUpload> pendingUploads() const;
     // After a save that sent `sent`: the saved gallery is `fileIds`, the pictures sent are no

@@ -66,7 +66,7 @@ void ProfileFormModel::setPreferedLanguageCode(const QString &code)
     if (!m_store)
         return;
     const PreferedLanguageItem item = PreferedLanguageItem::valueOf(code);
-    m_store->setPreferedLanguage(
+    m_store->languageChosen(
         item == PreferedLanguageItem::unknownDefaultOpenApi ? std::nullopt : std::optional<PreferedLanguageItem>(item));
 }
 
