@@ -90,18 +90,18 @@ private slots:
         Fixture f;
         Holders h(f);
         ReportAbuseProvider &p = *h.report;
-        p.setReportedUserId(QStringLiteral("1"));
+        p.reportOpened(QStringLiteral("1"));
         f.backend->clearRequests();
 
         awaitTask(p.submitReport(QStringLiteral("1")));
         QCOMPARE(p.state().errorMessage, QStringLiteral("Please select a reason for reporting"));
-        p.setReason(QString());
+        p.reasonChosen(QString());
         awaitTask(p.submitReport(QStringLiteral("1")));
         QCOMPARE(p.state().errorMessage, QStringLiteral("Please select a reason for reporting"));
         QVERIFY(f.backend->requests().isEmpty());
 
         // Never typed a description: the body carries the reason only.
-        p.setReason(QStringLiteral("spamming"));
+        p.reasonChosen(QStringLiteral("spamming"));
         awaitTask(p.submitReport(QStringLiteral("1")));
         QCOMPARE(f.requestLines(), QStringList{QStringLiteral("PUT /users/report-abuse-user/1")});
         QCOMPARE(bodyOf(f.backend->requests().first().request), QStringLiteral(R"({"reason":"spamming"})"));
@@ -117,10 +117,10 @@ private slots:
         QVERIFY(f.backend->requests().isEmpty());
 
         // Another user, with a description and an unlisted reason key.
-        p.setReportedUserId(QStringLiteral("2"));
+        p.reportOpened(QStringLiteral("2"));
         QVERIFY(!p.state().isAlreadyReported);
-        p.setReason(QStringLiteral("insults"));
-        p.setDescription(QStringLiteral("rude in chat"));
+        p.reasonChosen(QStringLiteral("insults"));
+        p.descriptionTyped(QStringLiteral("rude in chat"));
         awaitTask(p.submitReport(QStringLiteral("2")));
         QCOMPARE(bodyOf(f.backend->requests().first().request),
                  QStringLiteral(R"({"reason":"other","description":"rude in chat"})"));
@@ -131,8 +131,8 @@ private slots:
         Fixture f;
         Holders h(f);
         ReportAbuseProvider &p = *h.report;
-        p.setReportedUserId(QStringLiteral("2"));
-        p.setReason(QStringLiteral("spamming"));
+        p.reportOpened(QStringLiteral("2"));
+        p.reasonChosen(QStringLiteral("spamming"));
         f.backend->failNext(
             "PUT", QStringLiteral("^/users/report-abuse-user/"),
             testbackend::Response::error(400, QStringLiteral("error"), QStringLiteral("Report refused")));
@@ -158,8 +158,8 @@ private slots:
         Holders h(f);
         ReportAbuseProvider &p = *h.report;
         f.storage->failWrites = true;
-        p.setReportedUserId(QStringLiteral("2"));
-        p.setReason(QStringLiteral("inappropriate_messaging"));
+        p.reportOpened(QStringLiteral("2"));
+        p.reasonChosen(QStringLiteral("inappropriate_messaging"));
         LogCapture log;
         awaitTask(p.submitReport(QStringLiteral("2")));
         QVERIFY(p.state().isAlreadyReported);
@@ -174,9 +174,9 @@ private slots:
     {
         Fixture f;
         Holders demos(f);
-        demos.report->setReportedUserId(QStringLiteral("2"));
-        demos.report->setReason(QStringLiteral("spamming"));
-        demos.report->setDescription(QStringLiteral("draft"));
+        demos.report->reportOpened(QStringLiteral("2"));
+        demos.report->reasonChosen(QStringLiteral("spamming"));
+        demos.report->descriptionTyped(QStringLiteral("draft"));
         f.backend->delay("PUT", QStringLiteral("^/users/report-abuse-user/"), 300);
         QCoro::Task<> late = demos.report->submitReport(QStringLiteral("2"));
         QVERIFY(demos.report->state().isLoading);
@@ -228,9 +228,9 @@ private slots:
 
         // Confirmed at once, before the shared form moved to the new user: still nothing of
         // the earlier one.
-        h.report->setReportedUserId(QStringLiteral("2"));
-        h.report->setReason(QStringLiteral("spamming"));
-        h.report->setDescription(QStringLiteral("about yacine"));
+        h.report->reportOpened(QStringLiteral("2"));
+        h.report->reasonChosen(QStringLiteral("spamming"));
+        h.report->descriptionTyped(QStringLiteral("about yacine"));
         ReportAbuseForm third(h.report.data(), nullptr);
         third.setReportedUserId(QStringLiteral("3"));
         QCOMPARE(third.description(), QString());

@@ -152,7 +152,7 @@ private slots:
     void theStoredQueryAppliesWhenNoneIsGiven()
     {
         start();
-        requests->setQuery(QStringLiteral("Bunk"));
+        requests->searched(QStringLiteral("Bunk"));
         awaitTask(requests->getMyRequests(0, 10));
         QCOMPARE(missionIdsOf(requests->state()), (QStringList{"m-20"}));
         QCOMPARE(requests->state().query, QStringLiteral("Bunk"));

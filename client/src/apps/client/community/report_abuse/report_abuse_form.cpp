@@ -72,7 +72,7 @@ void ReportAbuseForm::keepOnUser()
     QTimer::singleShot(0, this, [this] {
         m_syncQueued = false;
         if (m_provider && !m_reportedUserId.isEmpty())
-            m_provider->setReportedUserId(m_reportedUserId);
+            m_provider->reportOpened(m_reportedUserId);
     });
 }
 
@@ -136,8 +136,8 @@ void ReportAbuseForm::toggleReason(const QString &reasonKey)
     if (!m_provider)
         return;
     if (!stateOnUser() && !m_reportedUserId.isEmpty())
-        m_provider->setReportedUserId(m_reportedUserId);
-    m_provider->setReason(selectedReason() == reasonKey ? QString() : reasonKey);
+        m_provider->reportOpened(m_reportedUserId);
+    m_provider->reasonChosen(selectedReason() == reasonKey ? QString() : reasonKey);
 }
 
 void ReportAbuseForm::setDescription(const QString &text)
@@ -145,8 +145,8 @@ void ReportAbuseForm::setDescription(const QString &text)
     if (!m_provider || text == description())
         return;
     if (!stateOnUser() && !m_reportedUserId.isEmpty())
-        m_provider->setReportedUserId(m_reportedUserId);
-    m_provider->setDescription(text);
+        m_provider->reportOpened(m_reportedUserId);
+    m_provider->descriptionTyped(text);
 }
 
 void ReportAbuseForm::discard()
@@ -168,7 +168,7 @@ QCoro::Task<bool> ReportAbuseForm::confirmAsync()
     if (!provider)
         co_return false;
     if (!stateOnUser() && !m_reportedUserId.isEmpty())
-        provider->setReportedUserId(m_reportedUserId);
+        provider->reportOpened(m_reportedUserId);
     try {
         co_await provider->submitReport(m_reportedUserId);
     } catch (...) {

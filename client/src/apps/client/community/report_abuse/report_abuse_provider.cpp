@@ -24,7 +24,7 @@ void ReportAbuseProvider::followReportedSet()
     update([&](ReportAbuseState &s) { s.isAlreadyReported = reported; });
 }
 
-void ReportAbuseProvider::setReportedUserId(const QString &userId)
+void ReportAbuseProvider::reportOpened(const QString &userId)
 {
     const bool reported = m_deps.reported->hasReported(userId);
     update([&](ReportAbuseState &s) {
@@ -39,12 +39,12 @@ void ReportAbuseProvider::setReportedUserId(const QString &userId)
     });
 }
 
-void ReportAbuseProvider::setReason(const QString &reasonKey)
+void ReportAbuseProvider::reasonChosen(const QString &reasonKey)
 {
     update([&](ReportAbuseState &s) { s.selectedReason = reasonKey; });
 }
 
-void ReportAbuseProvider::setDescription(const QString &text)
+void ReportAbuseProvider::descriptionTyped(const QString &text)
 {
     update([&](ReportAbuseState &s) { s.description = text; });
 }

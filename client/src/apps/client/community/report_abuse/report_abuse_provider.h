@@ -35,9 +35,9 @@ public:
 
     // The popup is about this user now: whether they are reported is read once, the error is
     // cleared; the chosen reason and the description are kept.
-    void setReportedUserId(const QString &userId);
-    void setReason(const QString &reasonKey);
-    void setDescription(const QString &text);
+    void reportOpened(const QString &userId);
+    void reasonChosen(const QString &reasonKey);
+    void descriptionTyped(const QString &text);
     // The popup was closed without sending: the reason chosen, the text typed and the message
     // shown go with it, so that nothing unseen goes out with a later report.
     void discardDraft();

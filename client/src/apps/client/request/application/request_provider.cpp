@@ -52,7 +52,7 @@ std::optional<qsizetype> RequestProvider::cachedCount() const
     return m_cachedRequests ? std::optional<qsizetype>(m_cachedRequests->size()) : std::nullopt;
 }
 
-void RequestProvider::setQuery(const QString &query)
+void RequestProvider::searched(const QString &query)
 {
     update([&](RequestState &s) { s.query = query; });
 }

@@ -36,7 +36,8 @@ public:
     QCoro::Task<> getMyRequests(qint64 pageIndex, qint64 pageSize, std::optional<QString> query = std::nullopt);
     // None on success, else the text to show.
     QCoro::Task<std::optional<QString>> removeRequest(QString missionId);
-    void setQuery(const QString &query);
+    // The user searched her requests for this text: the next loads ask for it.
+    void searched(const QString &query);
     void invalidateCache();
     // A request was sent or removed elsewhere (the mission sheet): the cache goes, and a list
     // loaded before is read again with its search and pages. Never fails.

@@ -87,7 +87,7 @@ QString MyRequestsModel::query() const
 void MyRequestsModel::setQuery(const QString &query)
 {
     if (m_requests)
-        m_requests->setQuery(query);
+        m_requests->searched(query);
 }
 
 bool MyRequestsModel::isLoading() const
