@@ -23,8 +23,8 @@ class QQmlEngine;
 // with "image://tasklora-auth/rounded/<permille>[t]/<path>" (RoundedPicture). Fetches over its own
 // network manager in the GUI thread, sends the bearer only to the back end's own origin and
 // keeps a disk cache keyed by address in a folder of the signed-in user (PictureCache), bounded
-// and fetched again once aged; without a user nothing is cached. Pictures are decoded on a pool of their own, never on
-// the window's thread, within a pixel cap.
+// and fetched again once aged; without a user nothing is cached. Pictures are decoded on a pool
+// of their own, never on the window's thread, within a pixel cap.
 class AuthImageProvider : public QQuickAsyncImageProvider {
     Q_OBJECT
 public:
