@@ -98,6 +98,23 @@ private:
                   "<meta property=\"og:image\" content=\"/picture.png\"></head><body>x</body></html>");
         } else if (path == "/picture.png") {
             reply(socket, "200 OK", "Content-Type: image/png\r\n", png(1200, 600));
+        } else if (path == "/gif-page") {
+            reply(
+                socket, "200 OK", "Content-Type: " + html + "\r\n",
+                "<html><head><title>Screen</title><meta property=\"og:image\" content=\"/screen.gif\"></head></html>");
+        } else if (path == "/screen.gif") {
+            // A 1x1 frame on a 4000x2000 screen: its reader reports 1x2000, yet decodes the screen.
+            reply(socket, "200 OK", "Content-Type: image/gif\r\n",
+                  QByteArray::fromHex("474946383961"
+                                      "a00fd007"
+                                      "800000"
+                                      "000000ffffff"
+                                      "2c"
+                                      "00000000"
+                                      "01000100"
+                                      "00"
+                                      "02012c00"
+                                      "3b"));
         } else if (path == "/title-only") {
             reply(socket, "200 OK", "Content-Type: text/html\r\n",
                   "<html><head><title> Just  a title </title></head></html>");
@@ -489,6 +506,21 @@ private slots:
         QCOMPARE(picture.image(), loader.image());
         loader.setText(QStringLiteral("no link"));
         QTRY_VERIFY(picture.image().isNull());
+    }
+
+    // A GIF decodes at its logical screen's size, not the first frame's it reports: scaled to
+    // the card all the same.
+    void gifPreviewScaledByItsScreen()
+    {
+        PreviewSite site;
+        LinkPreviewService service(site.limits());
+        QSignalSpy finished(&service, &LinkPreviewService::finished);
+        const QUrl page(site.url(QStringLiteral("/gif-page")));
+        service.request(page);
+        QVERIFY(finished.wait(10000));
+        const LinkPreviewService::Entry entry = service.lookup(page);
+        QCOMPARE(entry.status, LinkPreviewService::Status::Ready);
+        QCOMPARE(entry.image.size(), QSize(service.limits().maxImageWidth, service.limits().maxImageWidth / 2));
     }
 
     void refusedPages_data()

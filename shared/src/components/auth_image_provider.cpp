@@ -63,7 +63,8 @@ public:
             return finishWithError(QStringLiteral("Invalid image address"));
 
         const QString cacheFile = m_provider->cacheFileFor(m_url);
-        if (cacheFile.isEmpty())
+        // Kept too long (or never): asked again, so that what the back end removed goes.
+        if (cacheFile.isEmpty() || !PictureCache::fresh(cacheFile, m_provider->now(), m_provider->cacheLimits().maxAge))
             return fetch(cacheFile);
         const QSize requested = m_requested;
         const std::optional<RoundedPicture::Shape> shape = m_shape;
@@ -173,13 +174,18 @@ private:
         const QString folder = QFileInfo(cacheFile).absolutePath();
         if (cacheFile.isEmpty() || !m_provider || m_provider->currentCacheFolder() != folder)
             return;
-        QDir().mkpath(folder);
-        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        if (m_provider->makeCacheFolder() != folder)
+            return;
         // The picture is shown from memory either way; a cut copy must not replace a good one.
         const WholeFileWriter::Result written = WholeFileWriter::write(cacheFile, body);
         if (!written)
-            tasklora::Logger::warning(QStringLiteral("A picture could not be kept in the cache (")
-                                      + WholeFileWriter::stepName(written.failedAt) + QStringLiteral(")"));
+            return tasklora::Logger::warning(QStringLiteral("A picture could not be kept in the cache (")
+                                             + WholeFileWriter::stepName(written.failedAt) + QStringLiteral(")"));
+        // Aged and ordered by the time it was kept.
+        QFile kept(cacheFile);
+        if (kept.open(QIODevice::ReadOnly))
+            kept.setFileTime(m_provider->now(), QFileDevice::FileModificationTime);
+        PictureCache::trim(folder, m_provider->cacheLimits());
     }
 
     void finishWithError(const QString &error)
@@ -240,17 +246,22 @@ QImage AuthImageProvider::decodePicture(const QByteArray &bytes, const QSize &re
     if (!PictureFormat::pinShown(reader))
         return {};
     reader.setAutoTransform(true);
-    // Qt's own guard for whatever the header does not tell (frames, deeper pixel formats).
-    reader.setAllocationLimit(int(maxPixels * 4 / (1024 * 1024)) + 1);
-    // The header first: a few kilobytes can announce a picture of any size.
-    const QSize own = reader.size();
+    // The header first: a few kilobytes can announce a picture of any size. The rules run on
+    // the size the reader will really make, which for a GIF is not the size it reports.
+    const QSize own = PictureSize::decoded(reader.size(), bytes);
     const std::optional<QSize> target
         = PictureSize::toCover(own, requested, reader.supportsOption(QImageIOHandler::ScaledSize));
     if (!target)
         return {};
+    // Qt's own guard while decoding: nothing larger than what was checked is even allocated.
+    reader.setAllocationLimit(PictureSize::allocationLimitMb(own));
     if (*target != own)
         reader.setScaledSize(*target);
-    return reader.read();
+    const QImage image = reader.read();
+    // A reader that made more than what was checked: refused all the same.
+    if (!PictureSize::fitsIn(image.size(), *target))
+        return {};
+    return image;
 }
 
 void AuthImageProvider::shareNetwork(QNetworkAccessManager *network)
@@ -283,6 +294,11 @@ QByteArray AuthImageProvider::authorizationFor(const QUrl &url) const
 QString AuthImageProvider::currentCacheFolder() const
 {
     return PictureCache::folderFor(m_cacheDir, m_user ? m_user() : QString());
+}
+
+QString AuthImageProvider::makeCacheFolder() const
+{
+    return PictureCache::makeFolder(m_cacheDir, m_user ? m_user() : QString());
 }
 
 QString AuthImageProvider::cacheFileFor(const QUrl &url) const

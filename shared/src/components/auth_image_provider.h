@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "picture_cache.h"
 #include "picture_size.h"
 
+#include <QDateTime>
 #include <QImage>
 #include <QNetworkAccessManager>
 #include <QPointer>
@@ -20,9 +22,9 @@ class QQmlEngine;
 // relative to the back end (BackendImageUrl::join refuses any other), or cut to a rounded shape
 // with "image://tasklora-auth/rounded/<permille>[t]/<path>" (RoundedPicture). Fetches over its own
 // network manager in the GUI thread, sends the bearer only to the back end's own origin and
-// keeps a disk cache keyed by address in a folder of the signed-in user (PictureCache);
-// without a user nothing is cached. Pictures are decoded on a pool of their own, never on
-// the window's thread, within a pixel cap.
+// keeps a disk cache keyed by address in a folder of the signed-in user (PictureCache), bounded
+// and fetched again once aged; without a user nothing is cached. Pictures are decoded on a pool
+// of their own, never on the window's thread, within a pixel cap.
 class AuthImageProvider : public QQuickAsyncImageProvider {
     Q_OBJECT
 public:
@@ -56,6 +58,8 @@ public:
     // In the current user's folder; empty when nobody is signed in.
     QString cacheFileFor(const QUrl &url) const;
     QString currentCacheFolder() const;
+    // The current user's folder, made owner-only with its root; empty when it cannot be.
+    QString makeCacheFolder() const;
 
     QNetworkAccessManager *network() const { return m_network; }
     // Fetches through `network` (not owned) instead of its own manager: the API's, whose open
@@ -65,6 +69,14 @@ public:
     std::chrono::milliseconds transferTimeout() const;
     void setTransferTimeout(std::chrono::milliseconds timeout) { m_timeout = timeout; }
 
+    // What one user's folder keeps and for how long; PictureCache's defaults unless set.
+    const PictureCache::Limits &cacheLimits() const { return m_limits; }
+    void setCacheLimits(const PictureCache::Limits &limits) { m_limits = limits; }
+    // The time pictures are kept at and aged by; the system clock unless set (tests).
+    using Clock = std::function<QDateTime()>;
+    QDateTime now() const { return m_clock ? m_clock() : QDateTime::currentDateTime(); }
+    void setClock(Clock clock) { m_clock = std::move(clock); }
+
 private:
     QString m_base;
     QUrl m_baseUrl;
@@ -73,4 +85,6 @@ private:
     UserProvider m_user;
     QPointer<QNetworkAccessManager> m_network;
     std::optional<std::chrono::milliseconds> m_timeout;
+    PictureCache::Limits m_limits;
+    Clock m_clock;
 };

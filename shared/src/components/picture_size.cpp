@@ -39,4 +39,41 @@ std::optional<QSize> toCover(QSize own, QSize requested, bool readerScales)
     return target;
 }
 
+QSize decoded(QSize reported, const QByteArray &bytes)
+{
+    if (!reported.isValid() || bytes.size() < 13 || !(bytes.startsWith("GIF87a") || bytes.startsWith("GIF89a")))
+        return reported;
+    const auto u16 = [&bytes](qsizetype at) { return int(quint8(bytes[at])) | int(quint8(bytes[at + 1])) << 8; };
+    QSize size = reported.expandedTo(QSize(u16(6), u16(8)));
+    // Past the global colour table and any extensions to the first image descriptor: its frame
+    // reaches its offset plus its size (a screen of 0 is taken from it).
+    const int flags = quint8(bytes[10]);
+    qsizetype at = 13 + ((flags & 0x80) ? 3 * (2 << (flags & 7)) : 0);
+    while (at < bytes.size() && bytes[at] == '\x21') {
+        at += 2;
+        while (at < bytes.size()) {
+            const int length = quint8(bytes[at]);
+            at += 1 + length;
+            if (length == 0)
+                break;
+        }
+    }
+    if (at + 9 <= bytes.size() && bytes[at] == '\x2c')
+        size = size.expandedTo(QSize(u16(at + 1) + u16(at + 5), u16(at + 3) + u16(at + 7)));
+    return size;
+}
+
+int allocationLimitMb(QSize size)
+{
+    const qint64 pixels = size.isValid() ? qint64(size.width()) * size.height() : 0;
+    return int(std::min(pixels * 8, maxPixels * 4) / (1024 * 1024)) + 1;
+}
+
+bool fitsIn(QSize image, QSize checked)
+{
+    const auto within
+        = [&image](QSize bound) { return image.width() <= bound.width() && image.height() <= bound.height(); };
+    return within(checked) || within(checked.transposed());
+}
+
 } // namespace PictureSize

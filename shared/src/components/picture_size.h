@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QByteArray>
 #include <QSize>
 
 #include <optional>
@@ -29,5 +30,19 @@ std::optional<QSize> toCover(QSize own, QSize requested, bool readerScales);
 
 // True when `size` holds no more than the cap's pixels.
 bool withinCap(QSize size);
+
+// The size a reader really decodes `bytes` at, given the size it reports (`reported`). A GIF is
+// decoded on its logical screen (bytes 6 to 9), which its reader does not report when the
+// screen is much larger than the first frame: for a GIF the larger of its screen and the extent
+// of its first frame. Any other picture: `reported`.
+QSize decoded(QSize reported, const QByteArray &bytes);
+
+// Qt's allocation limit, in megabytes, for decoding a picture of `size` at up to 8 bytes a
+// pixel (16 bits a channel), never above the cap at 4 bytes a pixel.
+int allocationLimitMb(QSize size);
+
+// True when an image of `image` size holds no more than one of `checked` size would, turned by a
+// quarter or not (a photo's orientation).
+bool fitsIn(QSize image, QSize checked);
 
 } // namespace PictureSize

@@ -40,10 +40,13 @@ QImage cut(const QImage &picture, QSize size, const Shape &shape)
     // shows is cut out first and only that part scaled, never the whole picture (a thin one
     // would grow to its length times the view's side).
     const QSize part = size.scaled(picture.size(), Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
-    const QImage filled = picture
-                              .copy((picture.width() - part.width()) / 2, (picture.height() - part.height()) / 2,
-                                    part.width(), part.height())
-                              .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QRect shown(QPoint((picture.width() - part.width()) / 2, (picture.height() - part.height()) / 2), part);
+    // The part is read where it lies, not copied: only the scaled result is new.
+    const QImage crop = picture.depth() >= 8 && picture.colorCount() == 0
+        ? QImage(picture.constScanLine(shown.y()) + qsizetype(shown.x()) * (picture.depth() / 8), shown.width(),
+                 shown.height(), picture.bytesPerLine(), picture.format())
+        : picture.copy(shown);
+    const QImage filled = crop.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     QImage out(size, QImage::Format_ARGB32_Premultiplied);
     out.fill(Qt::transparent);
     const qreal r = qMin(size.width(), size.height()) * shape.permille / 1000.0;
@@ -93,7 +96,10 @@ QImage LocalProvider::requestImage(const QString &id, QSize *size, const QSize &
     if (!file.isEmpty()) {
         QImageReader reader(file);
         PictureFormat::pin(reader);
-        const QSize own = reader.size();
+        // The size the reader will really make (a GIF's screen); its header within the first bytes.
+        QIODevice *device = reader.device();
+        const QSize own
+            = PictureSize::decoded(reader.size(), device && device->isOpen() ? device->peek(1 << 16) : QByteArray());
         const bool readerScales = reader.supportsOption(QImageIOHandler::ScaledSize);
         std::optional<QSize> target;
         if (shape) {
@@ -117,6 +123,8 @@ QImage LocalProvider::requestImage(const QString &id, QSize *size, const QSize &
             if (*target != own)
                 reader.setScaledSize(*target);
             picture = reader.read();
+            if (!PictureSize::fitsIn(picture.size(), target->expandedTo(own)))
+                picture = QImage();
         }
     }
     if (shape) {

@@ -103,17 +103,19 @@ QByteArray pngClaiming(QSize size)
     return png;
 }
 
-// A GIF whose screen and only frame are `size`, with no pixels in it: a few bytes a reader
-// shows as a picture of that size.
-QByteArray gifClaiming(QSize size)
+// A GIF whose only frame is `size`, on a logical screen of `screen` (the frame's when not
+// valid), with no pixels in it: a few bytes a reader shows as a picture of the screen's size.
+QByteArray gifClaiming(QSize size, QSize screen = QSize())
 {
+    if (!screen.isValid())
+        screen = size;
     QByteArray gif("GIF89a");
     auto put16 = [&gif](int v) {
         gif.append(char(v & 0xFF));
         gif.append(char((v >> 8) & 0xFF));
     };
-    put16(size.width());
-    put16(size.height());
+    put16(screen.width());
+    put16(screen.height());
     gif.append(QByteArray::fromHex("800000" // a table of two colours, background 0
                                    "000000ffffff"));
     gif.append(',');
@@ -127,10 +129,10 @@ QByteArray gifClaiming(QSize size)
     return gif;
 }
 
-QByteArray thinPicture(const QString &format, QSize size)
+QByteArray thinPicture(const QString &format, QSize size, QSize screen)
 {
     if (format == QLatin1String("gif"))
-        return gifClaiming(size);
+        return gifClaiming(size, screen);
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::red);
     return encoded(image, "PNG");
@@ -157,6 +159,8 @@ private slots:
     void slowOrOversizedPicturesFail();
     void cacheKeyedByAddress();
     void cacheBelongsToOneUser();
+    void cacheClosedBoundedAndAged_data();
+    void cacheClosedBoundedAndAged();
     void decodeWithinThePixelCap_data();
     void decodeWithinThePixelCap();
     void decodingLeavesTheWindowThread();
@@ -444,6 +448,69 @@ void ComponentsImagesTest::cacheBelongsToOneUser()
     QVERIFY(QFileInfo::exists(PictureCache::folderFor(cache.path(), QStringLiteral("user-b"))));
 }
 
+void ComponentsImagesTest::cacheClosedBoundedAndAged_data()
+{
+    QTest::addColumn<int>("maxFiles");
+    QTest::addColumn<qint64>("maxBytes");
+    const qint64 one = pngBytes(Qt::red).size();
+    QTest::newRow("by count") << 2 << qint64(1024 * 1024);
+    QTest::newRow("by size") << 100 << one * 5 / 2;
+}
+
+// Only the owner may list the users' folders; past its limits the folder drops its oldest
+// pictures, and a picture kept longer than the age is fetched again.
+void ComponentsImagesTest::cacheClosedBoundedAndAged()
+{
+    QFETCH(int, maxFiles);
+    QFETCH(qint64, maxBytes);
+    QTemporaryDir dir;
+    // A root left open by an earlier run.
+    const QString root = dir.filePath(QStringLiteral("pictures"));
+    QVERIFY(QDir().mkpath(root));
+    QVERIFY(QFile::setPermissions(root, QFile::permissions(root) | QFileDevice::ReadOther | QFileDevice::ExeOther));
+    TestBackend backend;
+    QVERIFY(backend.start());
+    addImageRoutes(backend, Qt::red);
+    QDateTime now = QDateTime::currentDateTimeUtc().addDays(-30);
+    AuthImageProvider provider(
+        backend.baseUrl(), [] { return QStringLiteral("t"); }, root, [] { return QStringLiteral("u"); });
+    provider.setClock([&now] { return now; });
+    provider.setCacheLimits({.maxBytes = maxBytes, .maxFiles = maxFiles, .maxAge = std::chrono::hours(1)});
+    const auto fetches
+        = [&backend](const QString &name) { return backend.requestsTo(QStringLiteral("/media/") + name).size(); };
+    const auto kept = [&provider](const QString &name) {
+        return QFileInfo::exists(provider.cacheFileFor(provider.urlFor(QStringLiteral("/media/") + name)));
+    };
+
+    for (const QString &name : {QStringLiteral("a.png"), QStringLiteral("b.png"), QStringLiteral("c.png")}) {
+        QVERIFY(load(provider, QStringLiteral("/media/") + name).error.isEmpty());
+        now = now.addSecs(1);
+    }
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+        | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    QCOMPARE(QFile::permissions(root) & others, QFileDevice::Permissions());
+    QCOMPARE(QFile::permissions(provider.currentCacheFolder()) & others, QFileDevice::Permissions());
+    QVERIFY(!kept(QStringLiteral("a.png")));
+    QVERIFY(kept(QStringLiteral("b.png")));
+    QVERIFY(kept(QStringLiteral("c.png")));
+    QCOMPARE(QDir(provider.currentCacheFolder()).entryList(QDir::Files).size(), 2);
+
+    // Kept and young: from the disk. The dropped one: fetched again.
+    QVERIFY(load(provider, QStringLiteral("/media/c.png")).error.isEmpty());
+    QCOMPARE(fetches(QStringLiteral("c.png")), 1);
+    QVERIFY(load(provider, QStringLiteral("/media/a.png")).error.isEmpty());
+    QCOMPARE(fetches(QStringLiteral("a.png")), 2);
+
+    // c was kept a second before a: an hour after c, only c has aged.
+    now = now.addSecs(3600 - 1);
+    QVERIFY(load(provider, QStringLiteral("/media/a.png")).error.isEmpty());
+    QCOMPARE(fetches(QStringLiteral("a.png")), 2);
+    const Loaded aged = load(provider, QStringLiteral("/media/c.png"));
+    QVERIFY2(aged.error.isEmpty(), qPrintable(aged.error));
+    QCOMPARE(aged.image.size(), QSize(4, 3));
+    QCOMPARE(fetches(QStringLiteral("c.png")), 2);
+}
+
 void ComponentsImagesTest::decodeWithinThePixelCap_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -464,6 +531,8 @@ void ComponentsImagesTest::decodeWithinThePixelCap_data()
     QTest::newRow("header claims 50000x50000") << pngClaiming({50000, 50000}) << QSize() << QSize();
     QTest::newRow("header claims 50000x50000, shown small") << pngClaiming({50000, 50000}) << QSize(64, 64) << QSize();
     QTest::newRow("header claims 1x200000000") << pngClaiming({1, 200000000}) << QSize() << QSize();
+    QTest::newRow("GIF frame smaller than its screen") << gifClaiming({20, 10}, {40, 30}) << QSize() << QSize(40, 30);
+    QTest::newRow("GIF frame past a screen of 0") << gifClaiming({20, 10}, {0, 0}) << QSize() << QSize(20, 10);
     QTest::newRow("empty") << QByteArray() << QSize() << QSize();
     QTest::newRow("text") << QByteArray("<html>not a picture</html>") << QSize() << QSize();
     QTest::newRow("cut short") << smallPng.left(smallPng.size() / 2) << QSize() << QSize();
@@ -527,16 +596,33 @@ void ComponentsImagesTest::thinPicturesStaySmall_data()
     QTest::addColumn<QSize>("own");
     QTest::addColumn<QSize>("requested");
     QTest::addColumn<bool>("refused");
+    QTest::addColumn<QSize>("screen"); // a GIF's logical screen; not valid: the frame's
     for (const QString format : {QStringLiteral("png"), QStringLiteral("gif")}) {
         for (const QSize view : {QSize(128, 128), QSize(2560, 2560)}) {
             const QString at = QStringLiteral(" %1, %2 px").arg(format).arg(view.width());
             // A line of pixels to cover a square view: its length times the view's side before.
-            QTest::newRow(qPrintable(QStringLiteral("37155x1") + at)) << format << QSize(37155, 1) << view << true;
-            QTest::newRow(qPrintable(QStringLiteral("1x60000") + at)) << format << QSize(1, 60000) << view << true;
+            QTest::newRow(qPrintable(QStringLiteral("37155x1") + at))
+                << format << QSize(37155, 1) << view << true << QSize();
+            QTest::newRow(qPrintable(QStringLiteral("1x60000") + at))
+                << format << QSize(1, 60000) << view << true << QSize();
             // Thin yet plausible: shown, never made larger than it is.
-            QTest::newRow(qPrintable(QStringLiteral("100x1") + at)) << format << QSize(100, 1) << view << false;
-            QTest::newRow(qPrintable(QStringLiteral("20x1000") + at)) << format << QSize(20, 1000) << view << false;
+            QTest::newRow(qPrintable(QStringLiteral("100x1") + at))
+                << format << QSize(100, 1) << view << false << QSize();
+            QTest::newRow(qPrintable(QStringLiteral("20x1000") + at))
+                << format << QSize(20, 1000) << view << false << QSize();
         }
+    }
+    // A GIF is decoded on its screen, which its reader does not report: a tiny frame on a screen
+    // just within the cap is shown at most at the view's size, one of absurd proportions refused.
+    for (const QSize view : {QSize(48, 48), QSize(128, 128)}) {
+        const QString at = QStringLiteral(" on a GIF screen, %1 px").arg(view.width());
+        QTest::newRow(qPrintable(QStringLiteral("1x1 on 6324x6324") + at))
+            << QStringLiteral("gif") << QSize(1, 1) << view << false << QSize(6324, 6324);
+        QTest::newRow(qPrintable(QStringLiteral("10x10 on 65535x610") + at))
+            << QStringLiteral("gif") << QSize(10, 10) << view << true << QSize(65535, 610);
+        // An animation whose first frame is smaller than its screen.
+        QTest::newRow(qPrintable(QStringLiteral("20x20 on 40x40") + at))
+            << QStringLiteral("gif") << QSize(20, 20) << view << false << QSize(40, 40);
     }
 }
 
@@ -549,9 +635,12 @@ void ComponentsImagesTest::thinPicturesStaySmall()
     QFETCH(QSize, own);
     QFETCH(QSize, requested);
     QFETCH(bool, refused);
-    const QByteArray bytes = thinPicture(format, own);
-    const auto notLarger = [&own](const QImage &image) {
-        return !image.isNull() && image.width() <= own.width() && image.height() <= own.height();
+    QFETCH(QSize, screen);
+    const QByteArray bytes = thinPicture(format, own, screen);
+    // On a larger screen: never more than the view (a few kilobytes), whatever the screen is.
+    const QSize largest = screen.isValid() ? requested : own;
+    const auto notLarger = [&largest](const QImage &image) {
+        return !image.isNull() && image.width() <= largest.width() && image.height() <= largest.height();
     };
 
     const QImage decoded = AuthImageProvider::decodePicture(bytes, requested);
@@ -569,6 +658,11 @@ void ComponentsImagesTest::thinPicturesStaySmall()
         backend.baseUrl(), [] { return QStringLiteral("t"); }, QString());
     const Loaded plain = load(provider, QStringLiteral("/thin/a"), requested);
     const Loaded round = load(provider, QStringLiteral("rounded/500/%2Fthin%2Fb"), requested);
+    QTemporaryDir cache;
+    AuthImageProvider cached(
+        backend.baseUrl(), [] { return QStringLiteral("t"); }, cache.path(), [] { return QStringLiteral("u"); });
+    const Loaded fetched = load(cached, QStringLiteral("/thin/c"), requested);
+    const Loaded fromDisk = load(cached, QStringLiteral("rounded/500/%2Fthin%2Fc"), requested);
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("thin.") + format);
     {
@@ -587,6 +681,8 @@ void ComponentsImagesTest::thinPicturesStaySmall()
     if (refused) {
         QVERIFY(!plain.error.isEmpty());
         QVERIFY(!round.error.isEmpty());
+        QVERIFY(!fetched.error.isEmpty());
+        QVERIFY(!fromDisk.error.isEmpty());
         QVERIFY(localRound.isNull());
         QVERIFY(localCropped.isNull());
         return;
@@ -595,10 +691,17 @@ void ComponentsImagesTest::thinPicturesStaySmall()
     QVERIFY(notLarger(plain.image));
     QVERIFY2(round.error.isEmpty(), qPrintable(round.error));
     QCOMPARE(round.image.size(), requested);
+    QVERIFY2(fetched.error.isEmpty(), qPrintable(fetched.error));
+    QVERIFY(notLarger(fetched.image));
+    QVERIFY2(fromDisk.error.isEmpty(), qPrintable(fromDisk.error));
+    QCOMPARE(fromDisk.image.size(), requested);
+    QCOMPARE(backend.requestsTo(QStringLiteral("/thin/c")).size(), 1);
     QCOMPARE(localRound.size(), requested);
     // As Qt Quick reads a file itself, filled to the view, yet within the cap.
     QVERIFY(!localCropped.isNull());
     QVERIFY(qint64(localCropped.width()) * localCropped.height() <= PictureSize::maxPixels);
+    if (screen.isValid())
+        QVERIFY(notLarger(localCropped));
 }
 
 void ComponentsImagesTest::roundedShapes_data()

@@ -2,6 +2,7 @@
 #include "link_preview_service.h"
 
 #include "components/picture_format.h"
+#include "components/picture_size.h"
 
 #include <QBuffer>
 #include <QCoro/QCoroFuture>
@@ -67,8 +68,9 @@ QImage decodePreviewImage(const QByteArray &bytes, int maxWidth)
     if (!PictureFormat::pinShown(reader))
         return {};
     reader.setAutoTransform(true);
-    const QSize size = reader.size();
-    // A few bytes can claim a huge picture; refuse before allocating it.
+    // What the reader really makes (a GIF's screen, not its first frame). A few bytes can claim
+    // a huge picture; refuse before allocating it.
+    const QSize size = PictureSize::decoded(reader.size(), bytes);
     if (!size.isValid() || qint64(size.width()) * size.height() > 40'000'000)
         return {};
     if (size.width() > maxWidth)

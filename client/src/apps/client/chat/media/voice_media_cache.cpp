@@ -88,9 +88,7 @@ QCoro::Task<> VoiceMediaCache::download(QUrl url)
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (!cut->any() && reply->error() == QNetworkReply::NoError && status >= 200 && status < 300 && !body->isEmpty()
             && body->size() <= cap) {
-            if (QDir().mkpath(folder)) {
-                QFile::setPermissions(QFileInfo(folder).absolutePath(),
-                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            if (!PictureCache::makeFolder(m_settings.cacheRoot, m_settings.userId).isEmpty() && QDir().mkpath(folder)) {
                 QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
                 const QString file = fileFor(url, folder);
                 const WholeFileWriter::Result written = WholeFileWriter::write(file, *body);
