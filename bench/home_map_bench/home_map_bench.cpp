@@ -16,7 +16,7 @@
 // its layouts, then the frame's synchronising and drawing), which a busy machine lengthens less.
 //
 //   QT_QPA_PLATFORM=offscreen build/bin/bench/home_map_bench [--missions N] [--pins N] [--items N] [--no-tiles]
-//                                                            [--width W] [--tour]
+//                                                            [--width W] [--tour] [--each-frame]
 #include "../bench_support.h"
 #include "apps/client/home/map/home_map_controller.h"
 #include "apps/client/home/map/home_pins_store.h"
@@ -65,6 +65,8 @@ TileMap *findMap(QQuickItem *root)
 // frame's synchronising and drawing, without Qt's wait before a requested frame nor the idle
 // event loop between. Other programs on a busy machine lengthen it far less than the frame time.
 std::vector<double> *workTimes = nullptr;
+// With --each-frame: every measured frame's time, move and drawing apart, on standard error.
+bool eachFrame = false;
 
 // One step: move the camera, then the time until the window has drawn the next frame.
 double frameAfter(QQuickView &view, const std::function<void()> &step)
@@ -87,8 +89,12 @@ double frameAfter(QQuickView &view, const std::function<void()> &step)
     const double movedMs = double(t.nsecsElapsed()) / 1e6;
     bench::waitFor([&] { return swapped; }, 2000);
     const double ms = double(t.nsecsElapsed()) / 1e6;
-    if (workTimes)
+    if (workTimes) {
         workTimes->push_back(movedMs + drawnMs);
+        if (eachFrame)
+            std::fprintf(stderr, "frame %zu: %.2f ms, move %.2f ms, drawing %.2f ms\n", workTimes->size() - 1, ms,
+                         movedMs, drawnMs);
+    }
     QObject::disconnect(c);
     QObject::disconnect(s);
     // Let the marker layer's scheduled relayout and any second frame settle.
@@ -224,7 +230,11 @@ int main(int argc, char **argv)
     parser.addOption(missionsOption);
     parser.addOption(pinsOption);
     parser.addOption(itemsOption);
+    QCommandLineOption eachFrameOption(QStringLiteral("each-frame"),
+                                       QStringLiteral("Print every measured frame's times on standard error"));
+    parser.addOption(eachFrameOption);
     parser.process(app);
+    eachFrame = parser.isSet(eachFrameOption);
 
     e2e::ClientHarness client;
     const bool tiles = !parser.isSet(noTilesOption);
