@@ -8,12 +8,13 @@ inside a session bus of its own with an unlocked keyring (scripts/with-keyring.s
 desktop; --signed-out starts it signed out and without a bus, as the rounds before this script.
 
   bench/startup_rounds.py [--bin build/bin] [--against OTHER/bin ...] [--rounds 12] [--width 1280]
-                          [--signed-out] [--first-frame] [--cores 2,3]
+                          [--signed-out] [--first-frame] [--cores 2,3] [--session-only]
 
 Each --against tree runs in the same rounds (the order turns each round), so that a before and an
 after are compared under the same load. Prints each program's median, its ratio to the bare
 window's median, the median of the rounds' own ratios, and for each --against tree the median of
-the rounds' differences of the first tree from it."""
+the rounds' differences of the first tree from it. --session-only keeps the signed-in session
+(bench/stored_session) and starts nothing."""
 import argparse
 import os
 import socket
@@ -86,6 +87,9 @@ def inner(args):
                                     env=env, capture_output=True, text=True)
             if stored.returncode != 0:
                 sys.exit("startup_rounds: " + stored.stderr.strip())
+            if args.session_only:
+                print(stored.stdout.strip())
+                return
         bare_env = dict(env, TASKLORA_QUIT_AFTER_FIRST_FRAME="1", QT_QUICK_BACKEND="software")
         if args.first_frame:
             client_env, client_marker = dict(env, TASKLORA_QUIT_AFTER_FIRST_FRAME="1"), "tasklora: first frame"
@@ -143,6 +147,7 @@ def main():
     parser.add_argument("--signed-out", action="store_true")
     parser.add_argument("--first-frame", action="store_true", help="time the client's first frame instead")
     parser.add_argument("--cores", default="", help="taskset's list of cores for every program")
+    parser.add_argument("--session-only", action="store_true", help="keep the session, start nothing")
     parser.add_argument("--inner", action="store_true", help=argparse.SUPPRESS)
     args = parser.parse_args()
     args.bin = os.path.abspath(args.bin)

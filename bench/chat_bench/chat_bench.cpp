@@ -5,8 +5,9 @@
 // per frame (flat when the history's length costs nothing), and "frame_vs_tenth" that cost against
 // the row with a tenth as many frames (10,000 for 100,000); each merge row's "ratio" divides its
 // time by the time its own bareParse row printed (same frame count), repeated as "floor_ms", and
-// "tape_ratio" by its tapeParse row's, repeated as "tape_floor_ms". A share of the frames are the
-// user's own messages coming back.
+// "tape_ratio" by its tapeParse row's, repeated as "tape_floor_ms". "faults/frame" counts the page
+// faults a frame (getrusage), repeated from the bareParse row as "floor_faults/frame". A share of
+// the frames are the user's own messages coming back.
 //
 //   build/bin/bench/chat_bench [--own-share F] [Google Benchmark options]
 #include "../bench_support.h"
@@ -25,6 +26,7 @@
 #include <cstdio>
 #include <map>
 
+#include <sys/resource.h>
 #include <time.h>
 
 namespace {
@@ -67,9 +69,23 @@ ChatMessageProvider::Dependencies dependencies()
 
 using Clock = bench::ThreadClock;
 
+// Page faults the process has taken so far (minor and major): memory new to the process costs one
+// a page when first touched.
+long pageFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt + usage.ru_majflt;
+}
+
+// A run that lost frames: the program ends with a failure, so the suite notices.
+bool failed = false;
+
 // Seconds a parse of the first n frames took, as its bareParse (tree) or tapeParse row measured it.
 std::map<int, double> floorSeconds;
 std::map<int, double> tapeFloorSeconds;
+// The page faults a frame of the tree parse of n frames.
+std::map<int, double> floorFaultsPerFrame;
 // The merge's cost a frame, by frame count, for the rows that compare with a tenth as many.
 std::map<int, double> perFrameSeconds;
 
@@ -95,22 +111,29 @@ double tapeFrames(int n)
     return std::chrono::duration<double>(Clock::now() - t0).count();
 }
 
-void timeParse(benchmark::State &state, double (*parse)(int), std::map<int, double> &floors)
+// Returns the page faults a frame.
+double timeParse(benchmark::State &state, double (*parse)(int), std::map<int, double> &floors)
 {
     const int n = int(state.range(0));
     double total = 0;
+    long faults = 0;
     for (auto _ : state) {
+        const long faultsBefore = pageFaults();
         const double spent = parse(n);
+        faults += pageFaults() - faultsBefore;
         total += spent;
         state.SetIterationTime(spent);
     }
     floors[n] = total / double(state.iterations());
     state.counters["frames/s"] = benchmark::Counter(double(state.iterations()) * n, benchmark::Counter::kIsRate);
+    const double perFrame = double(faults) / double(state.iterations()) / n;
+    state.counters["faults/frame"] = perFrame;
+    return perFrame;
 }
 
 void bareParse(benchmark::State &state)
 {
-    timeParse(state, parseFrames, floorSeconds);
+    floorFaultsPerFrame[int(state.range(0))] = timeParse(state, parseFrames, floorSeconds);
 }
 
 void tapeParse(benchmark::State &state)
@@ -135,20 +158,29 @@ void decodeAndMerge(benchmark::State &state)
 {
     const int n = int(state.range(0));
     double total = 0;
+    long faults = 0;
     for (auto _ : state) {
         // The merge alone is timed: not building the conversation, not freeing its history.
         auto conversation = std::make_unique<ChatMessageProvider>(QStringLiteral("c-1"), dependencies());
+        const long faultsBefore = pageFaults();
         const auto t0 = Clock::now();
         for (int i = 0; i < n; ++i)
             conversation->handleFrame(WebsocketRecieveMessage::fromFrame(frames()[size_t(i)]));
         const double spent = std::chrono::duration<double>(Clock::now() - t0).count();
+        faults += pageFaults() - faultsBefore;
         total += spent;
         state.SetIterationTime(spent);
-        if (conversation->state().messages.size() != n)
+        if (conversation->state().messages.size() != n) {
+            failed = true;
             state.SkipWithError("frames lost");
+        }
         conversation.reset();
     }
     const double seconds = total / double(state.iterations());
+    // Beside the tree parse's: fresh memory is what makes a long history cost more a frame.
+    state.counters["faults/frame"] = double(faults) / double(state.iterations()) / n;
+    if (const auto it = floorFaultsPerFrame.find(n); it != floorFaultsPerFrame.end())
+        state.counters["floor_faults/frame"] = it->second;
     const double floor = floorFor(n, parseFrames, floorSeconds);
     const double tapeFloor = floorFor(n, tapeFrames, tapeFloorSeconds);
     state.counters["frames/s"] = benchmark::Counter(double(n) / seconds);
@@ -218,5 +250,5 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    return 0;
+    return failed ? 1 : 0;
 }

@@ -5,10 +5,8 @@
 // first opening and its openings again are reported apart (median and maximum).
 //
 //   QT_QPA_PLATFORM=offscreen build/bin/bench/chat_open_bench [--rounds N] [--messages N]
-#include "../bench_support.h"
+#include "../conversation_shown.h"
 #include "app/onboarding/onboarding_notifier.h"
-#include "apps/client/chat/conversation/conversation_view_model.h"
-#include "client_harness.h"
 #include "core/router/default_router.h"
 #include "test_backend.h"
 
@@ -29,33 +27,6 @@ Q_IMPORT_QML_PLUGIN(Tasklora_TourPlugin)
 Q_IMPORT_QML_PLUGIN(Tasklora_ClientPlugin)
 
 namespace {
-
-// The visible chat tiles' chat ids, top to bottom.
-QStringList visibleTiles(QQuickItem *root)
-{
-    QStringList ids;
-    bench::walkItems(root, [&](QQuickItem *item) {
-        const QString name = item->objectName();
-        if (name.startsWith(QLatin1String("chatTile_")) && item->isVisible())
-            ids << name.mid(int(qstrlen("chatTile_")));
-    });
-    return ids;
-}
-
-// The shown conversation has rows of `chatId` and the list has drawn row items for them.
-bool messagesShown(e2e::ClientHarness &client, const QString &chatId)
-{
-    QQuickItem *view = client.item(QStringLiteral("conversationView"));
-    auto *vm = view ? view->property("viewModel").value<ConversationViewModel *>() : nullptr;
-    if (!vm || vm->chatId() != chatId || vm->messages()->count() == 0)
-        return false;
-    QQuickItem *list = e2e::findVisible(view, QStringLiteral("messageList"));
-    auto *content = list ? list->property("contentItem").value<QQuickItem *>() : nullptr;
-    if (!content)
-        return false;
-    const auto rows = content->childItems();
-    return std::any_of(rows.cbegin(), rows.cend(), [](QQuickItem *row) { return row->isVisible(); });
-}
 
 struct Figures {
     double median = 0;
@@ -129,7 +100,7 @@ int main(int argc, char **argv)
     QStringList tiles;
     for (int attempt = 0; attempt < 12 && tiles.size() < 2; ++attempt) {
         bench::waitFor([] { return false; }, 300);
-        tiles = visibleTiles(view.rootObject());
+        tiles = bench::visibleChatTiles(view.rootObject());
         if (tiles.size() >= 2)
             break;
         QList<QQuickItem *> closed;
@@ -157,7 +128,7 @@ int main(int argc, char **argv)
     QElapsedTimer clock;
     double drawnMs = 0;
     QObject::connect(&view, &QQuickWindow::frameSwapped, &view, [&] {
-        if (!drawn && !target.isEmpty() && messagesShown(client, target)) {
+        if (!drawn && !target.isEmpty() && bench::conversationShowsRows(client, target)) {
             drawn = true;
             drawnMs = double(clock.nsecsElapsed()) / 1e6;
         }
@@ -177,11 +148,10 @@ int main(int argc, char **argv)
                 return 1;
             }
             if (!bench::waitFor([&] { return drawn; }, 15000)) {
-                QQuickItem *shown = client.item(QStringLiteral("conversationView"));
-                auto *vm = shown ? shown->property("viewModel").value<ConversationViewModel *>() : nullptr;
+                ConversationViewModel *vm = bench::shownConversation(client);
                 std::fprintf(stderr, "chat_open_bench: %s was not drawn (showing %s, %d rows, shown now: %d)\n",
                              qPrintable(chatId), vm ? qPrintable(vm->chatId()) : "nothing",
-                             vm ? vm->messages()->count() : -1, int(messagesShown(client, chatId)));
+                             vm ? vm->messages()->count() : -1, int(bench::conversationShowsRows(client, chatId)));
                 return 1;
             }
             (opened.contains(chatId) ? again : first).push_back(drawnMs);
@@ -189,8 +159,7 @@ int main(int argc, char **argv)
             std::printf("%-6s round %2d: %7.1f ms\n", qPrintable(chatId), round, drawnMs);
             target.clear();
             // Everything the opening started has ended before the next click.
-            QQuickItem *conversation = client.item(QStringLiteral("conversationView"));
-            auto *vm = conversation ? conversation->property("viewModel").value<ConversationViewModel *>() : nullptr;
+            ConversationViewModel *vm = bench::shownConversation(client);
             bench::waitFor([&] { return vm && !vm->loading() && !vm->refreshing(); }, 15000);
             bench::waitFor([] { return false; }, 200);
         }

@@ -16,7 +16,7 @@
 // its layouts, then the frame's synchronising and drawing), which a busy machine lengthens less.
 //
 //   QT_QPA_PLATFORM=offscreen build/bin/bench/home_map_bench [--missions N] [--pins N] [--items N] [--no-tiles]
-//                                                            [--width W] [--tour]
+//                                                            [--width W] [--tour] [--each-frame]
 #include "../bench_support.h"
 #include "apps/client/home/map/home_map_controller.h"
 #include "apps/client/home/map/home_pins_store.h"
@@ -65,6 +65,8 @@ TileMap *findMap(QQuickItem *root)
 // frame's synchronising and drawing, without Qt's wait before a requested frame nor the idle
 // event loop between. Other programs on a busy machine lengthen it far less than the frame time.
 std::vector<double> *workTimes = nullptr;
+// With --each-frame: every measured frame's time, move and drawing apart, on standard error.
+bool eachFrame = false;
 
 // One step: move the camera, then the time until the window has drawn the next frame.
 double frameAfter(QQuickView &view, const std::function<void()> &step)
@@ -81,16 +83,27 @@ double frameAfter(QQuickView &view, const std::function<void()> &step)
         if (!swapped)
             drawing.start();
     });
+    // When the frame began (before its items are polished): what came before was the event loop.
     QElapsedTimer t;
+    double beganMs = -1;
+    auto b = QObject::connect(&view, &QQuickWindow::beforeFrameBegin, [&] {
+        if (!swapped && beganMs < 0)
+            beganMs = double(t.nsecsElapsed()) / 1e6;
+    });
     t.start();
     step();
     const double movedMs = double(t.nsecsElapsed()) / 1e6;
     bench::waitFor([&] { return swapped; }, 2000);
     const double ms = double(t.nsecsElapsed()) / 1e6;
-    if (workTimes)
+    if (workTimes) {
         workTimes->push_back(movedMs + drawnMs);
+        if (eachFrame)
+            std::fprintf(stderr, "frame %zu: %.2f ms, move %.2f ms, frame begun at %.2f ms, drawing %.2f ms\n",
+                         workTimes->size() - 1, ms, movedMs, beganMs, drawnMs);
+    }
     QObject::disconnect(c);
     QObject::disconnect(s);
+    QObject::disconnect(b);
     // Let the marker layer's scheduled relayout and any second frame settle.
     QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     return ms;
@@ -110,9 +123,14 @@ Figures figures(std::vector<double> v)
 
 constexpr int panSteps = 60;
 
-// The scripted session: 60 pan steps of 40 px, then 40 zoom steps from 11 to 15.
-std::vector<double> runScript(QQuickView &view, TileMap *map)
+// The scripted session: 60 pan steps of 40 px, then 40 zoom steps from 11 to 15. With
+// `fetchTiles`, each step waits for its tiles: a step taken before they came would cancel them.
+std::vector<double> runScript(QQuickView &view, TileMap *map, bool fetchTiles = false)
 {
+    const auto tilesCame = [&] {
+        if (fetchTiles)
+            bench::waitFor([&] { return map->pendingTileCount() == 0; }, 5000);
+    };
     std::vector<double> frames;
     const GeoPoint start{36.78287, 3.06879};
     map->moveTo(start.latitude, start.longitude, 11);
@@ -123,9 +141,11 @@ std::vector<double> runScript(QQuickView &view, TileMap *map)
             const double lat = start.latitude + 0.002 * ((i % 10) - 5);
             map->moveTo(lat, lng, 11);
         }));
+        tilesCame();
     }
     for (int i = 1; i <= 40; ++i) {
         frames.push_back(frameAfter(view, [&] { map->moveTo(start.latitude, start.longitude, 11 + 0.1 * i); }));
+        tilesCame();
     }
     return frames;
 }
@@ -159,9 +179,11 @@ struct Run {
 
 Run measured(QQuickView &view, TileMap *map, bool warmUp)
 {
-    // Tiles are fetched and decoded during a first pass, as a user's map has them.
+    // Tiles are fetched and decoded during a first pass, as a user's map has them: every step's,
+    // also where a busy frame would have let the next step cancel them (the loaded map's frames
+    // being the longer, its measured run then fetched those levels again, the empty map's not).
     if (warmUp) {
-        runScript(view, map);
+        runScript(view, map, true);
         bench::waitFor([&] { return map->pendingTileCount() == 0; }, 10000);
     }
     Run run;
@@ -224,7 +246,11 @@ int main(int argc, char **argv)
     parser.addOption(missionsOption);
     parser.addOption(pinsOption);
     parser.addOption(itemsOption);
+    QCommandLineOption eachFrameOption(QStringLiteral("each-frame"),
+                                       QStringLiteral("Print every measured frame's times on standard error"));
+    parser.addOption(eachFrameOption);
     parser.process(app);
+    eachFrame = parser.isSet(eachFrameOption);
 
     e2e::ClientHarness client;
     const bool tiles = !parser.isSet(noTilesOption);

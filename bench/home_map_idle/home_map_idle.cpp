@@ -82,7 +82,7 @@ int main(int argc, char **argv)
     parser.addOption(secondsOption);
     parser.addOption(widthOption);
     parser.process(app);
-    const int seconds = qMax(2, parser.value(secondsOption).toInt());
+    const int seconds = qMax(1, parser.value(secondsOption).toInt());
     e2e::StartOptions options;
     options.size.setWidth(qMax(360, parser.value(widthOption).toInt()));
     const QString renderer = engine::chooseSceneGraphBackend();

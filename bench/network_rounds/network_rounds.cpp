@@ -11,13 +11,11 @@
 //
 //   QT_QPA_PLATFORM=offscreen build/bin/bench/network_rounds [--one-way 75] [--rounds 5]
 //       [--against OTHER/bin/bench/network_rounds] [--verbose]
-#include "../bench_support.h"
+#include "../conversation_shown.h"
 #include "api_routes.h"
 #include "app/client_application.h"
 #include "app/onboarding/onboarding_notifier.h"
-#include "apps/client/chat/conversation/conversation_view_model.h"
 #include "await_task.h"
-#include "client_harness.h"
 #include "core/app/home_map_drawn_watch.h"
 #include "core/router/default_router.h"
 #include "core/router/router_state.h"
@@ -75,27 +73,6 @@ bool clickAt(QQuickItem *item, QPointF local)
         return false;
     QTest::mouseClick(item->window(), Qt::LeftButton, {}, item->mapToScene(local).toPoint());
     return true;
-}
-
-// The shown conversation has rows of `chatId` and its list has drawn row items.
-ConversationViewModel *conversation(e2e::ClientHarness &client)
-{
-    QQuickItem *view = client.item(QStringLiteral("conversationView"));
-    return view ? view->property("viewModel").value<ConversationViewModel *>() : nullptr;
-}
-
-bool messagesShown(e2e::ClientHarness &client, const QString &chatId)
-{
-    QQuickItem *view = client.item(QStringLiteral("conversationView"));
-    ConversationViewModel *vm = conversation(client);
-    if (!vm || vm->chatId() != chatId || vm->messages()->count() == 0)
-        return false;
-    QQuickItem *list = e2e::findVisible(view, QStringLiteral("messageList"));
-    auto *content = list ? list->property("contentItem").value<QQuickItem *>() : nullptr;
-    if (!content)
-        return false;
-    const auto rows = content->childItems();
-    return std::any_of(rows.cbegin(), rows.cend(), [](QQuickItem *row) { return row->isVisible(); });
 }
 
 struct Figure {
@@ -258,8 +235,10 @@ private:
 
     QQuickItem *navChip(const QString &routeName)
     {
+        // Each chip's destination is a row of the bar's list model, read through its roles.
         for (QQuickItem *chip : visibleOfType(view().contentItem(), "TopNavChip")) {
-            if (chip->property("modelData").toMap().value(QStringLiteral("routeName")).toString() == routeName)
+            const QObject *row = chip->property("model").value<QObject *>();
+            if (row && row->property("routeName").toString() == routeName)
                 return chip;
         }
         return nullptr;
@@ -346,24 +325,13 @@ private:
             return;
         waitQuiet();
         const QString chatId = QStringLiteral("c-1");
-        watch([this, chatId] { return messagesShown(m_client, chatId); });
+        watch([this, chatId] { return bench::conversationShowsRows(m_client, chatId); });
         const double t0 = relay::nowMs();
         DefaultRouter::routerProvider().go(QStringLiteral("/chatView?chatId=") + chatId);
         finish(QStringLiteral("chat-by-link"), t0, [this] {
-            ConversationViewModel *vm = conversation(m_client);
+            ConversationViewModel *vm = bench::shownConversation(m_client);
             return vm && !vm->loading() && !vm->refreshing();
         });
-    }
-
-    QStringList visibleTiles()
-    {
-        QStringList ids;
-        bench::walkItems(view().contentItem(), [&](QQuickItem *item) {
-            const QString name = item->objectName();
-            if (name.startsWith(QLatin1String("chatTile_")) && item->isVisible())
-                ids << name.mid(int(qstrlen("chatTile_")));
-        });
-        return ids;
     }
 
     void openMessages()
@@ -393,9 +361,10 @@ private:
     {
         if (!m_error.isEmpty())
             return;
-        const QString shown = conversation(m_client) ? conversation(m_client)->chatId() : QString();
+        const QString shown
+            = bench::shownConversation(m_client) ? bench::shownConversation(m_client)->chatId() : QString();
         // The other chat is archived: the archive shows, and closed groups open, until its tile shows.
-        QStringList tiles = visibleTiles();
+        QStringList tiles = bench::visibleChatTiles(view().contentItem());
         tiles.removeAll(shown);
         if (tiles.isEmpty()) {
             if (QQuickItem *page = m_client.item(QStringLiteral("chatPage")))
@@ -403,7 +372,7 @@ private:
         }
         for (int attempt = 0; attempt < 12 && tiles.isEmpty(); ++attempt) {
             bench::waitFor([] { return false; }, 300);
-            tiles = visibleTiles();
+            tiles = bench::visibleChatTiles(view().contentItem());
             tiles.removeAll(shown);
             if (!tiles.isEmpty())
                 break;
@@ -422,11 +391,11 @@ private:
         waitQuiet();
         const QString chatId = tiles.first();
         QQuickItem *tile = m_client.item(QStringLiteral("chatTile_") + chatId);
-        watch([this, chatId] { return messagesShown(m_client, chatId); });
+        watch([this, chatId] { return bench::conversationShowsRows(m_client, chatId); });
         const double t0 = relay::nowMs();
         e2e::clickItem(tile);
         finish(QStringLiteral("click-chat"), t0, [this] {
-            ConversationViewModel *vm = conversation(m_client);
+            ConversationViewModel *vm = bench::shownConversation(m_client);
             return vm && !vm->loading() && !vm->refreshing();
         });
     }

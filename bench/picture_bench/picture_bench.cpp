@@ -101,5 +101,5 @@ int main(int argc, char **argv)
     std::printf("longest event-loop stall: %lld ms\n", qlonglong(longestGap));
     std::printf("all answered after: %lld ms; shown: %d of %d\n", qlonglong(total), pictures, count);
     std::printf("resident memory held: %.0f MiB (%.0f MiB before loading)\n", bench::residentMiB(), before);
-    return 0;
+    return pictures == count ? 0 : 1;
 }
