@@ -35,8 +35,8 @@ Column {
         echoMode: root.obscured ? TextInput.Password : TextInput.Normal
         errorMessage: root.errorMessage
         // Room for the eye button at the field's end, which is on the left when mirrored.
-        leftPadding: input.mirrored ? 44 : 12
-        rightPadding: input.mirrored ? 12 : 44
+        leftPadding: root.LayoutMirroring.enabled ? 44 : 12
+        rightPadding: root.LayoutMirroring.enabled ? 12 : 44
         onTextEdited: root.edited(text)
 
         AbstractButton {
