@@ -1711,6 +1711,10 @@
         <source>Rejected</source>
         <translation>ترفض</translation>
     </message>
+    <message id="generic_unknown_status">
+        <source>Unknown status</source>
+        <translation>حالة ما نعرفوهاش</translation>
+    </message>
     <message id="category_plumbing">
         <source>Plumbing</source>
         <translation>البلومبري</translation>

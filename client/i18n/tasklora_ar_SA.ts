@@ -1711,6 +1711,10 @@
         <source>Rejected</source>
         <translation>مرفوض</translation>
     </message>
+    <message id="generic_unknown_status">
+        <source>Unknown status</source>
+        <translation>حالة غير معروفة</translation>
+    </message>
     <message id="category_plumbing">
         <source>Plumbing</source>
         <translation>السباكة</translation>

@@ -1719,6 +1719,10 @@
         <source>Rejected</source>
         <translation>Rejected</translation>
     </message>
+    <message id="generic_unknown_status">
+        <source>Unknown status</source>
+        <translation>Unknown status</translation>
+    </message>
     <message id="category_plumbing">
         <source>Plumbing</source>
         <translation>Plumbing</translation>

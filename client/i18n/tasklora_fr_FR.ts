@@ -1711,6 +1711,10 @@
         <source>Rejected</source>
         <translation>Refusée</translation>
     </message>
+    <message id="generic_unknown_status">
+        <source>Unknown status</source>
+        <translation>Statut inconnu</translation>
+    </message>
     <message id="category_plumbing">
         <source>Plumbing</source>
         <translation>Plomberie</translation>

@@ -1711,6 +1711,10 @@
         <source>Rejected</source>
         <translation>ⵢⴻⵜⵜⵡⴰⴳⵉ</translation>
     </message>
+    <message id="generic_unknown_status">
+        <source>Unknown status</source>
+        <translation>ⴰⴷⴷⴰⴷ ⴰⵔⵓⵙⵙⵉⵏ</translation>
+    </message>
     <message id="category_plumbing">
         <source>Plumbing</source>
         <translation>ⵉⵇⴰⴷⵓⵙⴻⵏ ⵏ ⵡⴰⵎⴰⵏ</translation>

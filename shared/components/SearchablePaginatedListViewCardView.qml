@@ -21,6 +21,8 @@ Item {
     property int crossAxisCount: 2
     // Cells are three times as wide as high, but never lower than this.
     property real minimumCellHeight: 0
+    // When set, every cell is this high whatever its width (a card sized to its content).
+    property real fixedCellHeight: 0
     // Room kept free above the search row and below the list, for bars laid over the page.
     property real topInset: 0
     property real bottomInset: 0
@@ -140,7 +142,8 @@ Item {
                 clip: true
                 boundsBehavior: Flickable.DragOverBounds
                 cellWidth: Math.floor(width / Math.max(1, root.crossAxisCount))
-                cellHeight: Math.max(root.minimumCellHeight, cellWidth / 3)
+                cellHeight: root.fixedCellHeight > 0 ? root.fixedCellHeight
+                                                     : Math.max(root.minimumCellHeight, cellWidth / 3)
                 model: root.items
                 ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
 

@@ -435,6 +435,7 @@ ROWS = [
     ("MISSION_LINK_accepted", "Accepted", "Acceptée", "مقبول", "تقبل", "Yettwaqbel"),
     ("MISSION_LINK_pending", "Pending", "En attente", "قيد الانتظار", "يستنّى", "Yettṛaǧu"),
     ("MISSION_LINK_rejected", "Rejected", "Refusée", "مرفوض", "ترفض", "Yettwagi"),
+    ("generic_unknown_status", "Unknown status", "Statut inconnu", "حالة غير معروفة", "حالة ما نعرفوهاش", "Addad arussin"),
     ("category_plumbing", "Plumbing", "Plomberie", "السباكة", "البلومبري", "Iqadusen n waman"),
     ("category_electrical", "Electrical", "Électricité", "الكهرباء", "التريسيتي", "Ttrisiti"),
     ("category_transportDelivery", "Transport & Delivery", "Transport et livraison", "النقل والتوصيل", "النقل والتوصيل", "Tawwit d usiweḍ"),

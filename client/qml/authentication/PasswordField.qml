@@ -34,7 +34,9 @@ Column {
         width: root.width
         echoMode: root.obscured ? TextInput.Password : TextInput.Normal
         errorMessage: root.errorMessage
-        rightPadding: 44
+        // Room for the eye button at the field's end, which is on the left when mirrored.
+        leftPadding: root.LayoutMirroring.enabled ? 44 : 12
+        rightPadding: root.LayoutMirroring.enabled ? 12 : 44
         onTextEdited: root.edited(text)
 
         AbstractButton {

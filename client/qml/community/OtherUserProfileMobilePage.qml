@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Tasklora.Shared
+import Tasklora.Core
 import Tasklora.Community
 
 // Another user's profile as a full page on narrow windows: who, then two tabs (about and
@@ -194,6 +195,7 @@ Rectangle {
                                 textFormat: Text.PlainText
                                 width: parent.width
                                 text: profileModel.about
+                                horizontalAlignment: Text.AlignLeft
                                 wrapMode: Text.WordWrap
                                 font.family: Theme.fontFamily
                                 font.pixelSize: 14
@@ -261,7 +263,7 @@ Rectangle {
                                 textFormat: Text.PlainText
                                 anchors.horizontalCenter: parent.horizontalCenter
                                 visible: profileModel.reviews.count > 0 && profileModel.totalReviews > 0
-                                text: qsTrId("total_Reviews") + ": " + profileModel.totalReviews
+                                text: qsTrId("total_Reviews") + ": " + LocalizationService.number(profileModel.totalReviews)
                                 font.family: Theme.fontFamily
                                 font.pixelSize: 12
                                 color: Theme.textMidGrey

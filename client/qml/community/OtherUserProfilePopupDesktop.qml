@@ -2,6 +2,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Tasklora.Shared
+import Tasklora.Core
 import Tasklora.Community
 
 // Another user's profile as a large card over the page it was opened from: the user on the
@@ -212,6 +213,9 @@ Rectangle {
                         textFormat: Text.PlainText
                         width: parent.width
                         text: profileModel.about
+                        // From the reading start, as its heading: set, so that mirroring
+                        // applies whatever the script of the user's text.
+                        horizontalAlignment: Text.AlignLeft
                         wrapMode: Text.WordWrap
                         font.family: Theme.fontFamily
                         font.pixelSize: 14
@@ -283,7 +287,7 @@ Rectangle {
                         textFormat: Text.PlainText
                         anchors.horizontalCenter: parent.horizontalCenter
                         visible: profileModel.totalReviews >= 1
-                        text: qsTrId("total_Reviews") + ": " + profileModel.totalReviews + " "
+                        text: qsTrId("total_Reviews") + ": " + LocalizationService.number(profileModel.totalReviews)
                         font.family: Theme.fontFamily
                         font.pixelSize: 12
                         color: Theme.textMidGrey

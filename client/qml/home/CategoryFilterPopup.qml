@@ -57,9 +57,16 @@ Popup {
         Item {
             width: parent.width
             height: title.implicitHeight
+            // Kept clear of the close button at its end (as much room at its start keeps it
+            // centred); a long title takes a second line.
             Text {
                 id: title
-                anchors.horizontalCenter: popup.desktop ? parent.horizontalCenter : undefined
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.leftMargin: popup.desktop ? 28 : 0
+                anchors.rightMargin: popup.desktop ? 28 : 0
+                horizontalAlignment: popup.desktop ? Text.AlignHCenter : Text.AlignLeft
+                wrapMode: Text.WordWrap
                 text: qsTrId("filter_by_tasklora_categories")
                 font.family: Theme.fontFamily
                 font.pixelSize: 15

@@ -152,8 +152,9 @@ Popup {
                     Text {
                         objectName: "requestCoinsText"
                         textFormat: Text.PlainText
-                        // The chip keeps the fixed English " Coins" in every language.
-                        text: popup.coins + " Coins"
+                        // The chip keeps the fixed English " Coins" in every language; the figure
+                        // takes the locale's digits.
+                        text: LocalizationService.number(popup.coins) + " Coins"
                         font.pixelSize: 12
                         font.bold: true
                         color: Theme.accent

@@ -2,6 +2,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Tasklora.Shared
+import Tasklora.Core
 
 // A pack on the desktop purchase page: title, coins, price and a select button; the popular
 // pack carries the best-value badge.
@@ -11,6 +12,8 @@ Item {
     property string packTitle: ""
     property int packPrice: 0
     property int packCoins: 0
+    // The price with its currency, as the page model writes it.
+    property string packPriceText: ""
     property bool best: false
     property bool chosen: false
 
@@ -86,7 +89,7 @@ Item {
         Text {
             textFormat: Text.PlainText
             width: parent.width
-            text: card.packCoins
+            text: LocalizationService.number(card.packCoins)
             font.family: Theme.fontFamily
             font.pixelSize: 28
             font.bold: true
@@ -105,7 +108,7 @@ Item {
         Text {
             textFormat: Text.PlainText
             width: parent.width
-            text: card.packPrice + " DZD"
+            text: card.packPriceText
             font.family: Theme.fontFamily
             font.pixelSize: 15
             font.bold: true

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
 import Tasklora.Shared
+import Tasklora.Core
 
 // A pack on the mobile purchase page: a card with title, coins and price; a tap selects it.
 Item {
@@ -9,6 +10,8 @@ Item {
     property string packTitle: ""
     property int packPrice: 0
     property int packCoins: 0
+    // The price with its currency, as the page model writes it.
+    property string packPriceText: ""
     property bool chosen: false
 
     signal picked()
@@ -59,7 +62,7 @@ Item {
         Text {
             textFormat: Text.PlainText
             width: parent.width
-            text: card.packCoins + " Coins"
+            text: LocalizationService.number(card.packCoins) + " Coins"
             font.family: Theme.fontFamily
             font.pixelSize: 15
             color: Theme.textStrong
@@ -68,7 +71,7 @@ Item {
         Text {
             textFormat: Text.PlainText
             width: parent.width
-            text: card.packPrice + " DZD"
+            text: card.packPriceText
             font.family: Theme.fontFamily
             font.pixelSize: 15
             font.bold: true

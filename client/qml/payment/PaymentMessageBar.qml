@@ -2,7 +2,7 @@
 import QtQuick
 import Tasklora.Shared
 
-// A short message at the bottom of the page that goes away by itself.
+// A short one-line message at the bottom of the page that goes away by itself.
 Rectangle {
     id: bar
 
@@ -35,7 +35,8 @@ Rectangle {
         verticalAlignment: Text.AlignVCenter
         horizontalAlignment: Text.AlignLeft
         textFormat: Text.PlainText
-        wrapMode: Text.WrapAnywhere
+        // One line: the saved receipt's path is cut in its middle, its file name stays whole.
+        elide: Text.ElideMiddle
         font.family: Theme.fontFamily
         font.pixelSize: 14
         color: "white"

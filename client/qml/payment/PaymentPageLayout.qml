@@ -81,6 +81,7 @@ Item {
                         width: (cardRow.width - cardRow.spacing * 2) / 3
                         packTitle: qsTrId(titleKey)
                         packPrice: price
+                        packPriceText: pageModel.priceText(price)
                         packCoins: coins
                         best: bestValue
                         chosen: selected
@@ -107,6 +108,7 @@ Item {
                         width: parent.width
                         packTitle: qsTrId(titleKey)
                         packPrice: price
+                        packPriceText: pageModel.priceText(price)
                         packCoins: coins
                         chosen: selected
                         onPicked: pageModel.select(index)
@@ -125,7 +127,7 @@ Item {
                     objectName: "amountLine"
                     visible: pageModel.hasSelection
                     width: parent.width
-                    text: qsTrId("generic_Amount_To_Pay") + " " + pageModel.selectedPrice + " " + pageModel.currency
+                    text: pageModel.amountLine
                     font.family: Theme.fontFamily
                     font.pixelSize: root.mobile ? 14 : 20
                     font.bold: true

@@ -6,7 +6,10 @@ import Tasklora.Shared
 Rectangle {
     id: bar
 
-    function show(text, error, duration) {
+    // `oneLine`: a message that names a file keeps it on one line, cut in its middle when
+    // too long, so that the file's name at its end stays whole.
+    function show(text, error, duration, oneLine) {
+        label.oneLine = !!oneLine
         label.text = text
         bar.color = error ? Theme.errorStrong : Theme.snackBarDark
         hideTimer.interval = duration > 0 ? duration : 4000
@@ -34,8 +37,10 @@ Rectangle {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.margins: 16
+        property bool oneLine: false
         color: "white"
-        wrapMode: Text.WordWrap
+        wrapMode: oneLine ? Text.NoWrap : Text.WordWrap
+        elide: oneLine ? Text.ElideMiddle : Text.ElideNone
         font.family: Theme.fontFamily
         font.pixelSize: 14
     }

@@ -38,7 +38,13 @@ Item {
         "money": "M3 7 H21 V17 H3 Z M12 9.5 A2.5 2.5 0 1 1 11.99 9.5 M6 10 V14 M18 10 V14",
         "error": "M12 3 A9 9 0 1 1 11.99 3 M12 7.5 V13 M12 16.4 V16.6"
     })
-    readonly property bool _directional: name === "back" || name === "forward" || name === "chevron" || name === "prev"
+    // A directional icon points to the reading end: mirrored, it is drawn with its mirror
+    // image's path. An icon made before it sits in the mirrored tree may read the attached
+    // flag too early: the application's direction, set with the language before the view
+    // tree is built, says it too.
+    readonly property bool _mirrored: root.LayoutMirroring.enabled || Qt.application.layoutDirection === Qt.RightToLeft
+    readonly property var _mirrorOf: ({ "chevron": "prev", "prev": "chevron", "back": "forward", "forward": "back" })
+    readonly property string _shownName: _mirrored && _mirrorOf[name] !== undefined ? _mirrorOf[name] : name
 
     implicitWidth: size
     implicitHeight: size
@@ -54,7 +60,7 @@ Item {
         transform: Scale {
             origin.x: 12
             origin.y: 12
-            xScale: (root._directional && root.LayoutMirroring.enabled ? -1 : 1) * root.size / 24
+            xScale: root.size / 24
             yScale: root.size / 24
         }
 
@@ -64,7 +70,7 @@ Item {
             fillColor: root.fillColor
             capStyle: ShapePath.RoundCap
             joinStyle: ShapePath.RoundJoin
-            PathSvg { path: root._paths[root.name] || "" }
+            PathSvg { path: root._paths[root._shownName] || "" }
         }
     }
 }

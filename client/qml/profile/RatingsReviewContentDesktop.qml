@@ -146,7 +146,7 @@ Item {
                         Text {
                             textFormat: Text.PlainText
                             width: 12
-                            text: starBar.stars
+                            text: LocalizationService.number(starBar.stars)
                             font.family: Theme.fontFamily
                             font.pixelSize: 13
                         }
@@ -170,7 +170,7 @@ Item {
                             textFormat: Text.PlainText
                             width: 40
                             horizontalAlignment: Text.AlignRight
-                            text: starBar.count
+                            text: LocalizationService.number(starBar.count)
                             font.family: Theme.fontFamily
                             font.pixelSize: 13
                             color: Theme.coolGrey500
@@ -183,7 +183,7 @@ Item {
         Text {
             textFormat: Text.PlainText
             width: parent.width
-            text: qsTrId("total_Reviews") + " (" + ratingsModel.totalReviews + ")"
+            text: qsTrId("total_Reviews") + " (" + LocalizationService.number(ratingsModel.totalReviews) + ")"
             font.family: Theme.fontFamily
             font.pixelSize: 16
             font.weight: Font.DemiBold

@@ -24,6 +24,6 @@ Item {
     }
     Connections {
         target: toast.wallet
-        function onReceiptFinished(saved, message) { bar.show(message, !saved, saved ? 6000 : 8000) }
+        function onReceiptFinished(saved, message) { bar.show(message, !saved, saved ? 6000 : 8000, saved) }
     }
 }

@@ -26,9 +26,8 @@ Rectangle {
     HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
     TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: card.openMission(card.modelData.missionId) }
 
-    // The desktop card fills its cell. The tablet's one column of cells is far higher than
-    // the card's content: that content stays together (the picture beside the title, the
-    // buttons under the rows), centred in the cell.
+    // The desktop card fills its cell. The tablet's cells are as high as the card's content,
+    // which stays together (the picture beside the title, the buttons under the rows).
     RowLayout {
         anchors.left: parent.left
         anchors.right: parent.right

@@ -33,6 +33,8 @@ Item {
         searchMaxWidth: 600
         // Room for the description's two lines above the buttons on the desktop card.
         minimumCellHeight: page.compact ? 0 : 236
+        // The tablet's one column: a cell as high as its card's content (and the cell's margins).
+        fixedCellHeight: page.compact ? 190 + 8 : 0
         emptyImage: page.compact ? "" : "qrc:/content/images/empty.png"
         emptyTitle: qsTrId("generic_No_Requests_Found")
         emptyMessage: qsTrId("no_requests_yet")

@@ -3,6 +3,7 @@
 // times, and how the sidebar and the phone list cut the chats into sections, groups and badges.
 #include "chat_pages_test.h"
 
+#include "apps/client/chat/application/chat_lifecycle_engine.h"
 #include "apps/client/chat/application/chat_provider.h"
 #include "apps/client/chat/presentation/chat_action_buttons_model.h"
 #include "apps/client/chat/presentation/chat_action_rules.h"
@@ -150,39 +151,36 @@ void ChatPagesTest::cardTitleAndLabels()
 }
 
 // --- The header's name --------------------------------------------------------------------
+// One rule on both layouts, the chat lists' own: a public name with text, else the login.
 void ChatPagesTest::otherUserName_data()
 {
     QTest::addColumn<QJsonArray>("participants");
-    QTest::addColumn<QString>("desktop");
-    QTest::addColumn<QString>("phone");
+    QTest::addColumn<QString>("name");
     const QJsonObject me = participant("p-1", user("1", "amina", "Amina B."));
     // clang-format off
-    QTest::newRow("public name vs login")
-        << QJsonArray{me, participant("p-2", user("2", "yacine", "Yacine H."))} << "Yacine H."
-        << "yacine";
-    QTest::newRow("an empty public name counts")
-        << QJsonArray{me, participant("p-2", user("2", "yacine", ""))} << ""
-        << "yacine";
+    QTest::newRow("public name before login")
+        << QJsonArray{me, participant("p-2", user("2", "yacine", "Yacine H."))} << "Yacine H.";
+    QTest::newRow("an empty public name")
+        << QJsonArray{me, participant("p-2", user("2", "yacine", ""))} << "yacine";
+    QTest::newRow("a blank public name")
+        << QJsonArray{me, participant("p-2", user("2", "yacine", "  "))} << "yacine";
     QTest::newRow("no public name") << QJsonArray{participant("p-2", user("2", "yacine", QJsonValue())), me}
-                                    << "yacine"
                                     << "yacine";
-    QTest::newRow("no user record") << QJsonArray{me, participant("p-9", QJsonValue())} << "p-9"
-                                    << "p-9";
-    QTest::newRow("only the user") << QJsonArray{me} << ""
-                                   << "";
-    QTest::newRow("nobody") << QJsonArray{} << ""
-                            << "";
+    QTest::newRow("no user record") << QJsonArray{me, participant("p-9", QJsonValue())} << "p-9";
+    QTest::newRow("only the user") << QJsonArray{me} << "";
+    QTest::newRow("nobody") << QJsonArray{} << "";
     // clang-format on
 }
 
 void ChatPagesTest::otherUserName()
 {
     QFETCH(QJsonArray, participants);
-    QFETCH(QString, desktop);
-    QFETCH(QString, phone);
+    QFETCH(QString, name);
     const Chat chat = chatWith(participants);
-    QCOMPARE(ChatActionRules::otherUserName(chat, QStringLiteral("1"), false), desktop);
-    QCOMPARE(ChatActionRules::otherUserName(chat, QStringLiteral("1"), true), phone);
+    QCOMPARE(ChatActionRules::otherUserName(chat, QStringLiteral("1")), name);
+    // The chat lists' summary names the same person the same way.
+    if (const auto other = ChatListResolution::otherChatParticipant(chat, QStringLiteral("1")); other && other->user())
+        QCOMPARE(ChatListResolution::displayNameFromLimitedUser(*other->user()), name);
 }
 
 // --- Last-message times ------------------------------------------------------------------

@@ -128,8 +128,9 @@ void ChatPagesTest::selectingAChatOpensItsMission()
     ChatConversationHeaderModel phone(provider.get(), &card);
     phone.setPhone(true);
     QVERIFY(desktop.hasChat());
+    // Both layouts name the other side as the chat lists do: the public name, else the login.
     QCOMPARE(desktop.name(), QStringLiteral("Demo"));
-    QCOMPARE(phone.name(), QStringLiteral("demo"));
+    QCOMPARE(phone.name(), QStringLiteral("Demo"));
     QCOMPARE(desktop.missionLine(), QStringLiteral("Fix a garden gate"));
     QCOMPARE(phone.missionLine(), qtTrId("title_of_mission") + QStringLiteral(": Fix a garden gate"));
 

@@ -506,9 +506,13 @@ private slots:
         QVERIFY(e2e::clickItem(resting()));
         QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("requestCoinsText")), 5000);
 
-        // The coin chip keeps its fixed English " Coins" in every language.
+        // The coin chip keeps its fixed English " Coins" in every language; its figure takes the
+        // locale's digits, Arabic-Indic in Arabic.
         const QString coins = shown(QStringLiteral("requestCoinsText"))->property("text").toString();
-        QVERIFY2(QRegularExpression(QStringLiteral("^[0-9]+ Coins$")).match(coins).hasMatch(), qPrintable(coins));
+        const QString digits = locale.startsWith(QLatin1String("ar")) ? QStringLiteral("[\\x{0660}-\\x{0669}]")
+                                                                      : QStringLiteral("[0-9]");
+        QVERIFY2(QRegularExpression(QStringLiteral("^") + digits + QStringLiteral("+ Coins$")).match(coins).hasMatch(),
+                 qPrintable(coins));
 
         // Icon and title side by side inside their chip, the icon at the start of the reading.
         QQuickItem *chip = shown(QStringLiteral("requestTitleChip"));

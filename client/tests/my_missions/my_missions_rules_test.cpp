@@ -30,7 +30,8 @@ private slots:
         QTest::newRow("cancelled") << "cancelled" << Tone::Danger << "MISSION_cancelled" << true << QStringList() << deleteOnly << 0.40;
         QTest::newRow("draft") << "draft" << Tone::Neutral << "MISSION_draft" << true << QStringList() << deleteOnly << 0.40;
         QTest::newRow("pending validation") << "pending_validation" << Tone::Neutral << "MISSION_pendingValidation" << true << QStringList() << deleteOnly << 0.40;
-        QTest::newRow("unknown") << "archived" << Tone::Neutral << "MISSION_unknownDefaultOpenApi" << true << QStringList() << deleteOnly << 0.40;
+        // A status the client does not know reads as a neutral "Unknown status", never its key.
+        QTest::newRow("unknown") << "archived" << Tone::Neutral << "generic_unknown_status" << true << QStringList() << deleteOnly << 0.40;
         // clang-format on
     }
     void statusLookAndActions()

@@ -69,6 +69,32 @@ void PaymentPagesTest::payRule()
     QCOMPARE(PaymentPageModel::payEnabledFor(loading, pack, accepted, token), enabled);
 }
 
+void PaymentPagesTest::amountLine_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("price");
+    // clang-format off
+    QTest::newRow("English") << "en_US" << "500 DZD";
+    QTest::newRow("French") << "fr_FR" << "500 DZD";
+    // The figure in the locale's digits, still before the currency inside the Arabic sentence.
+    QTest::newRow("Arabic") << "ar_SA" << "\u0665\u0660\u0660 DZD";
+    // clang-format on
+}
+
+void PaymentPagesTest::amountLine()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, price);
+    const QLocale before;
+    QLocale::setDefault(QLocale(locale));
+    const QString shownPrice = PaymentPageModel::priceText(500);
+    const QString line = PaymentPageModel::amountLineFor(500);
+    QLocale::setDefault(before);
+    const QString isolated = QChar(0x2066) + price + QChar(0x2069);
+    QCOMPARE(shownPrice, isolated);
+    QCOMPARE(line, qtTrId("generic_Amount_To_Pay") + QLatin1Char(' ') + isolated);
+}
+
 void PaymentPagesTest::packsAndTheirOrder()
 {
     PaymentPageModel page(provider.data());

@@ -72,6 +72,8 @@ private slots:
 
     void payRule_data();
     void payRule();
+    void amountLine_data();
+    void amountLine();
     void packsAndTheirOrder();
     void payFollowsSelectionTermsAndToken();
     void theChallengeOfThePurchasePage();

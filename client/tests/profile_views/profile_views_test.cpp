@@ -77,6 +77,19 @@ private slots:
         QCOMPARE(R::reviewCountText(0), QStringLiteral("0 ") + qtTrId("generic_Reviews"));
         QCOMPARE(R::barFill(3, 10), 0.3);
         QCOMPARE(R::barFill(2, 0), 0.0);
+        {
+            // One kind of digits on the page: in Arabic the summary's figures, the star labels
+            // and the counts beside the bars (LocalizationService::number) are Arabic-Indic.
+            const QLocale before;
+            QLocale::setDefault(QLocale(QStringLiteral("ar_SA")));
+            const QString average = R::averageText(3.66);
+            const QString count = R::reviewCountText(12);
+            const QString label = LocalizationService::number(5);
+            QLocale::setDefault(before);
+            QCOMPARE(average, QStringLiteral("\u0663.\u0667"));
+            QCOMPARE(count, QStringLiteral("\u0661\u0662 ") + qtTrId("generic_Reviews"));
+            QCOMPARE(label, QStringLiteral("\u0665"));
+        }
 
         auto review = [](int rating) {
             ProfileReceivedReview r;

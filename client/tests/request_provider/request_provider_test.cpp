@@ -354,6 +354,8 @@ private slots:
                                  << "MISSION_LINK_pending" << true << false << true;
         QTest::newRow("rejected") << int(MissionLinkStatus::rejected) << Tone::Neutral
                                   << "MISSION_LINK_rejected" << false << false << false;
+        QTest::newRow("unknown") << int(MissionLinkStatus::unknownDefaultOpenApi) << Tone::Neutral
+                                 << "generic_unknown_status" << false << false << false;
         // clang-format on
     }
 

@@ -44,22 +44,33 @@ void NavRulesTest::sanitizeAndMatch()
 
 void NavRulesTest::badge_data()
 {
+    QTest::addColumn<QString>("locale");
     QTest::addColumn<int>("count");
     QTest::addColumn<QString>("text");
     // clang-format off
-    QTest::newRow("0") << 0 << "";
-    QTest::newRow("1") << 1 << "1";
-    QTest::newRow("99") << 99 << "99";
-    QTest::newRow("100") << 100 << "99+";
-    QTest::newRow("5000") << 5000 << "99+";
+    QTest::newRow("0") << "en_US" << 0 << "";
+    QTest::newRow("1") << "en_US" << 1 << "1";
+    QTest::newRow("99") << "en_US" << 99 << "99";
+    QTest::newRow("100") << "en_US" << 100 << "99+";
+    QTest::newRow("5000") << "en_US" << 5000 << "99+";
+    // The badge takes the locale's digits, as the coins beside it do.
+    QTest::newRow("Arabic 0") << "ar_SA" << 0 << "";
+    QTest::newRow("Arabic 12") << "ar_SA" << 12 << "\u0661\u0662";
+    QTest::newRow("Arabic 100") << "ar_SA" << 100 << "\u0669\u0669+";
+    QTest::newRow("French 12") << "fr_FR" << 12 << "12";
     // clang-format on
 }
 
 void NavRulesTest::badge()
 {
+    QFETCH(QString, locale);
     QFETCH(int, count);
     QFETCH(QString, text);
-    QCOMPARE(badgeText(count), text);
+    const QLocale before;
+    QLocale::setDefault(QLocale(locale));
+    const QString shown = badgeText(count);
+    QLocale::setDefault(before);
+    QCOMPARE(shown, text);
 }
 
 void NavRulesTest::mobileBars_data()
@@ -84,6 +95,9 @@ void NavRulesTest::mobileBars_data()
     QTest::newRow("edit route without id") << "/myMissions/updateMission/" << true << false;
     QTest::newRow("payment success") << "/payment/success?orderId=1" << false << true;
     QTest::newRow("intro") << "/intro-video" << false << false;
+    // The report form's veil lies over the whole window, bars included.
+    QTest::newRow("report from home") << "/reportAbuseFromUserProfileFromHome/4/9" << false << false;
+    QTest::newRow("report from request") << "/reportAbuseFromUserProfileFromRequest/4/9?profileUri=%2Fx" << false << false;
     // clang-format on
 }
 
@@ -142,7 +156,9 @@ void NavRulesTest::bottomBarActiveItem_data()
     QTest::newRow("desktop ratings") << "/profile/ratings" << "profile_settings";
     QTest::newRow("wallet") << "/myWallet" << "profile_settings";
     QTest::newRow("payments history") << "/payments_history" << "profile_settings";
-    QTest::newRow("phone wallet") << "/profile_myWallet" << "";
+    // The phone's wallet and its history are opened from the settings list.
+    QTest::newRow("phone wallet") << "/profile_myWallet" << "profile_settings";
+    QTest::newRow("phone payments history") << "/profile_paymentsHistory" << "profile_settings";
     // clang-format on
 }
 

@@ -127,8 +127,10 @@ int main(int argc, char **argv)
     if (!client.signIn(login))
         std::fprintf(stderr, "%s\n", qPrintable(client.error()));
     QQuickView &view = *client.view();
-    for (const auto &[tag, locale] : QList<std::pair<QString, QString>>{
-             {QStringLiteral("en"), QStringLiteral("en_US")}, {QStringLiteral("ar"), QStringLiteral("ar_SA")}}) {
+    for (const auto &[tag, locale] :
+         QList<std::pair<QString, QString>>{{QStringLiteral("en"), QStringLiteral("en_US")},
+                                            {QStringLiteral("fr"), QStringLiteral("fr_FR")},
+                                            {QStringLiteral("ar"), QStringLiteral("ar_SA")}}) {
         client.switchLanguage(locale);
         for (int width : {1280, 1000, 800, 400}) {
             view.resize(width, width == 400 ? 820 : 800);

@@ -5,7 +5,7 @@
 
 #include <array>
 
-inline constexpr std::array<const char *, 519> kEnglishKeys = {
+inline constexpr std::array<const char *, 520> kEnglishKeys = {
     "en",
     "fr",
     "ar",
@@ -435,6 +435,7 @@ inline constexpr std::array<const char *, 519> kEnglishKeys = {
     "MISSION_LINK_accepted",
     "MISSION_LINK_pending",
     "MISSION_LINK_rejected",
+    "generic_unknown_status",
     "category_plumbing",
     "category_electrical",
     "category_transportDelivery",

@@ -248,7 +248,8 @@ void TranslationsTest::keyAbsentFromALocaleIsNotTakenFromEnglish()
 void TranslationsTest::everyMissionStatusHasALabel_data()
 {
     QTest::addColumn<QString>("status");
-    for (const char *wire : {"published", "draft", "pending_validation", "in_progress", "done", "cancelled"})
+    for (const char *wire :
+         {"published", "draft", "pending_validation", "in_progress", "done", "cancelled", "archived"})
         QTest::newRow(wire) << QString::fromLatin1(wire);
 }
 

@@ -38,10 +38,12 @@ Item {
     onActiveChanged: animateTo(active ? 1 : 0)
     Component.onCompleted: if (active) animateTo(1)
 
+    // Placed from the top: a label on two lines must not lift its icon above the others.
     Column {
         id: column
-        anchors.centerIn: parent
-        spacing: 6
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 12
+        spacing: 5
         transformOrigin: Item.Center
         scale: 1 + 0.15 * item.progress
         transform: Translate { y: -6 * item.progress }
@@ -71,10 +73,12 @@ Item {
             textFormat: Text.PlainText
             anchors.horizontalCenter: parent.horizontalCenter
             text: item.label
-            // The raised item is drawn 1.15 times larger: its label fits that too.
+            // The raised item is drawn 1.15 times larger: its label fits that too. A long label
+            // takes a second line.
             width: (item.width - 4) / 1.15
-            fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: 8
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
+            lineHeight: 0.9
             elide: Text.ElideRight
             horizontalAlignment: Text.AlignHCenter
             font.family: Theme.fontFamily

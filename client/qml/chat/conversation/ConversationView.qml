@@ -64,7 +64,11 @@ Rectangle {
         ListView {
             id: list
             objectName: "messageList"
-            anchors.fill: parent
+            // Under the status line, which takes its own room: no message lies beneath it.
+            anchors.top: statusStrip.bottom
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
             visible: !vm.empty
             model: vm.messages
             reuseItems: true
@@ -197,6 +201,7 @@ Rectangle {
 
         // The conversation's status line: the socket is down, or a reaction did not get through.
         Column {
+            id: statusStrip
             objectName: "conversationStatus"
             anchors.top: parent.top
             anchors.left: parent.left

@@ -266,7 +266,7 @@ Item {
                                 anchors.verticalCenter: parent.verticalCenter
                                 visible: reactionChip.modelData.count > 1
                                 textFormat: Text.PlainText
-                                text: reactionChip.modelData.count
+                                text: LocalizationService.number(reactionChip.modelData.count)
                                 font.family: Theme.fontFamily
                                 font.pixelSize: 13
                                 color: Theme.secondary
@@ -426,17 +426,26 @@ Item {
                 path: row.mediaUrl
                 layer.enabled: false
             }
-            Text {
-                textFormat: Text.PlainText
+            // On a dark backing: the picture may be as light as the text. At 55 % black the
+            // white text keeps 4.5:1 even over a white picture.
+            Rectangle {
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
-                anchors.margins: 10
-                text: row.timeText
-                font.family: Theme.fontFamily
-                font.pixelSize: 11
-                color: "white"
-                style: Text.Outline
-                styleColor: Theme.scrim40
+                anchors.margins: 8
+                width: pictureTime.implicitWidth + 12
+                height: pictureTime.implicitHeight + 4
+                radius: height / 2
+                color: Qt.rgba(0, 0, 0, 0.55)
+                Text {
+                    id: pictureTime
+                    objectName: "pictureTime"
+                    textFormat: Text.PlainText
+                    anchors.centerIn: parent
+                    text: row.timeText
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 11
+                    color: "white"
+                }
             }
         }
     }

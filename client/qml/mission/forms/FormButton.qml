@@ -11,7 +11,8 @@ Button {
     property color fill: Theme.primary
     property color textColor: "white"
 
-    implicitHeight: 42
+    // A label too long for a narrow button takes a second line.
+    implicitHeight: Math.max(42, implicitContentHeight + topPadding + bottomPadding)
     leftPadding: 18
     rightPadding: 18
     font.family: Theme.fontFamily
@@ -29,6 +30,9 @@ Button {
         color: control.enabled ? control.textColor : Theme.textMidGrey
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
+        wrapMode: Text.WordWrap
+        maximumLineCount: 2
+        lineHeight: 0.9
         elide: Text.ElideRight
     }
     background: Rectangle {

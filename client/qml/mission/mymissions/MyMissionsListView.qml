@@ -114,8 +114,8 @@ Item {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 8
-        // The last cards scroll clear of the phone's bottom bar.
-        bottomMargin: view.mobile ? 92 : 0
+        // The last cards scroll clear of the phone's bottom bar and of the add button above it.
+        bottomMargin: addFab.visible ? parent.height - addFab.y : 0
         clip: true
         visible: view.model && !view.model.centralLoader
         model: view.model ? view.model.missions : null
@@ -178,6 +178,7 @@ Item {
 
     // The floating add button (desktop and phones).
     Rectangle {
+        id: addFab
         objectName: "myMissionsAddFab"
         visible: !view.tablet
         width: 56; height: 56; radius: 28

@@ -2,6 +2,7 @@
 #include "nav_rules.h"
 
 #include "core/links/tour_keys.h"
+#include "services/localization/locale_format.h"
 
 namespace NavRules {
 
@@ -116,14 +117,16 @@ bool destinationActive(const QString &currentRoute, const QString &routeName)
     if (routeName != QLatin1String("profile_settings"))
         return false;
     return currentRoute == QLatin1String("profile") || currentRoute.startsWith(QLatin1String("profile/"))
-        || currentRoute == QLatin1String("myWallet") || currentRoute == QLatin1String("payments_history");
+        || currentRoute == QLatin1String("myWallet") || currentRoute == QLatin1String("payments_history")
+        || currentRoute == QLatin1String("profile_myWallet")
+        || currentRoute == QLatin1String("profile_paymentsHistory");
 }
 
 QString badgeText(int count)
 {
     if (count <= 0)
         return {};
-    return count >= 100 ? QStringLiteral("99+") : QString::number(count);
+    return count >= 100 ? localeformat::digits(QStringLiteral("99+")) : localeformat::number(count);
 }
 
 bool desktopShowsAppBar(const QString &path)
@@ -148,6 +151,9 @@ bool shouldShowHeader(const QString &path, bool hasQuery, const QString &locatio
         return true;
     if (path.startsWith(QLatin1String("/viewOtherUserProfileFromHome")))
         return false;
+    // The report form is a modal over another user's page: its veil covers the whole window.
+    if (path.startsWith(QLatin1String("/reportAbuseFromUserProfile")))
+        return false;
     return !startsWithAny(location,
                           {"/chatView", "/profile", "/viewOtherUserProfileFromHome", "/myWallet", "/payment/success",
                            "/payments_history", "/intro-video", "/otherUserProfileFromMission/",
@@ -165,7 +171,7 @@ bool shouldShowBottomNav(const QString &path, bool hasQuery)
         return true;
     return !startsWithAny(path,
                           {"/myMissions/", "/home/", "/login", "/myRequests/", "/intro-video",
-                           "/viewOtherUserProfileFromHome", "/chatView"});
+                           "/viewOtherUserProfileFromHome", "/chatView", "/reportAbuseFromUserProfile"});
 }
 
 bool isSignInLocation(const QString &location)

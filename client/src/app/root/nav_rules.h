@@ -29,9 +29,10 @@ QString sanitizeRoute(const QString &route);
 bool routeMatches(const QString &currentRoute, const QString &routeName);
 // Whether the bar's item for `routeName` is the active one on `currentRoute` (sanitised):
 // routeMatches, and the settings item also on the routes of the profile frame ("profile",
-// "profile/ratings", "myWallet", "payments_history"), which show the settings list on a phone.
+// "profile/ratings", "myWallet", "payments_history"), which show the settings list on a phone,
+// and on the phone's wallet and its history, opened from that list.
 bool destinationActive(const QString &currentRoute, const QString &routeName);
-// "" for no badge, the count, or "99+" from 100 on.
+// "" for no badge, the count, or "99+" from 100 on, in the locale's digits.
 QString badgeText(int count);
 
 // Desktop frame: no app bar on the intro video.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "localization_service.h"
 
+#include "locale_format.h"
+
 #include "services/locator/locator.h"
 #include "services/locator/message_host_key.h"
 #include "services/logger/logger.h"
@@ -109,6 +111,11 @@ QString LocalizationService::matchSystemLocale(const QLocale &system)
 QString LocalizationService::storageKey()
 {
     return QStringLiteral("locale");
+}
+
+QString LocalizationService::number(qint64 value)
+{
+    return localeformat::number(value);
 }
 
 std::unique_ptr<QSettings> LocalizationService::settings() const

@@ -54,6 +54,8 @@ public:
     Qt::LayoutDirection layoutDirection() const { return layoutDirectionOf(m_current); }
     bool isRightToLeft() const { return layoutDirection() == Qt::RightToLeft; }
     int restartKey() const { return m_restartKey; }
+    // A whole number as a view shows it, in the current locale's digits (a count, a rating).
+    Q_INVOKABLE static QString number(qint64 value);
 
     // Start-up: the kept choice, else `system` when supported, else "en_US". Emits localeChanged.
     QCoro::Task<> init(QLocale system = QLocale::system());

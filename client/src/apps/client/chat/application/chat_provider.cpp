@@ -5,6 +5,7 @@
 
 #include "core/services/chat/websocket_recieve_message.h"
 #include "helpers/exception_text.h"
+#include "services/localization/locale_format.h"
 #include "services/logger/logger.h"
 
 using tasklora::Logger;
@@ -83,7 +84,7 @@ QString ChatProvider::badgeText(int count)
 {
     if (count <= 0)
         return {};
-    return count > 99 ? QStringLiteral("99+") : QString::number(count);
+    return count > 99 ? localeformat::digits(QStringLiteral("99+")) : localeformat::number(count);
 }
 
 QCoro::Task<> ChatProvider::initializeChatData(std::optional<QString> initialChatId)

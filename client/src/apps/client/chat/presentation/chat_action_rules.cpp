@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "chat_action_rules.h"
 
+#include "apps/client/chat/application/chat_lifecycle_engine.h"
 #include "apps/client/chat/application/chat_view_records.h"
 
 namespace ChatActionRules {
@@ -42,7 +43,7 @@ bool cardHasTitle(Card card, std::optional<ChatOrigin> origin, bool phone)
     return card == Card::accept;
 }
 
-QString otherUserName(const Chat &chat, const QString &signedInUserId, bool loginFirst)
+QString otherUserName(const Chat &chat, const QString &signedInUserId)
 {
     if (!chat.participants())
         return {};
@@ -53,9 +54,7 @@ QString otherUserName(const Chat &chat, const QString &signedInUserId, bool logi
         const std::optional<LimitedUser> &user = participant.user();
         if (!user)
             return participant.id();
-        if (loginFirst)
-            return user->login();
-        return user->publicName() ? *user->publicName() : user->login();
+        return ChatListResolution::displayNameFromLimitedUser(*user);
     }
     return {};
 }

@@ -35,9 +35,9 @@ Card card(const CardInputs &in);
 // above the accept button.
 bool cardHasTitle(Card card, std::optional<ChatOrigin> origin, bool phone);
 
-// The first participant other than the user, named by the user record's public name then
-// login (the phone tries the login first), by presence; the participant id without a user
-// record. "" when there is nobody else.
-QString otherUserName(const Chat &chat, const QString &signedInUserId, bool loginFirst);
+// The first participant other than the user, named as the chat lists name it (a public name
+// with text, else the login) on every layout; the participant id without a user record. ""
+// when there is nobody else.
+QString otherUserName(const Chat &chat, const QString &signedInUserId);
 
 } // namespace ChatActionRules

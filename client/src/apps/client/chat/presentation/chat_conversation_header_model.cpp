@@ -66,7 +66,7 @@ QString ChatConversationHeaderModel::name() const
     if (!m_chats->state().currentChat)
         return listedChat()->title;
     const QString user = m_chats->userId();
-    const QString name = ChatActionRules::otherUserName(*m_chats->state().currentChat, user, m_phone);
+    const QString name = ChatActionRules::otherUserName(*m_chats->state().currentChat, user);
     return name.isEmpty() ? qtTrId("unknown_user") : name;
 }
 

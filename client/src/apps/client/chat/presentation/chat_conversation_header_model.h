@@ -13,8 +13,8 @@ class ChatMissionCard;
 struct ChatSummary;
 class ChatProvider;
 
-// The header above a conversation: who it is with and for which mission. The phone names the
-// other side by login first, the desktop by public name first.
+// The header above a conversation: who it is with (named as the chat lists name it, on both
+// layouts) and for which mission.
 class ChatConversationHeaderModel : public QObject {
     Q_OBJECT
     QML_ELEMENT

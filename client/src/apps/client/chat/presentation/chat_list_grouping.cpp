@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "chat_list_grouping.h"
 
+#include "services/localization/locale_format.h"
+
 namespace ChatListGrouping {
 
 namespace {
@@ -58,7 +60,7 @@ QString badgeText(int sum)
 {
     if (sum <= 0)
         return {};
-    return sum >= 100 ? QStringLiteral("99+") : QString::number(sum);
+    return sum >= 100 ? localeformat::digits(QStringLiteral("99+")) : localeformat::number(sum);
 }
 
 QString sidebarMissionLabel(const ChatSummary &chat)

@@ -24,7 +24,7 @@ QList<ChatSummaryPtr> ofPhase(const QList<ChatSummaryPtr> &chats, ChatLifecycleP
 QList<ChatSummaryPtr> ofInboxTab(const QList<ChatSummaryPtr> &chats, ChatOrigin tab);
 // Sum of the chats' unread counts; a chat without an entry counts 0.
 int unreadSum(const QList<ChatSummaryPtr> &chats, const QHash<QString, int> &counts);
-// "" for no badge, "99+" from 100 on.
+// "" for no badge, "99+" from 100 on, in the locale's digits.
 QString badgeText(int sum);
 
 // The sidebar's mission group: the mission title, else the translated "tasklora" with the

@@ -42,7 +42,11 @@ Tone statusTone(const QString &statusWire)
 
 QString statusLabelKey(const QString &statusWire)
 {
-    return QStringLiteral("MISSION_") + myMissionsStatusOf(statusWire).name();
+    const MissionStatus status = myMissionsStatusOf(statusWire);
+    // A status this client does not know has no text of its own: a neutral one, never the key.
+    if (status == MissionStatus::unknownDefaultOpenApi)
+        return QStringLiteral("generic_unknown_status");
+    return QStringLiteral("MISSION_") + status.name();
 }
 
 QString categoryLabelKey(const QString &categoryWire)

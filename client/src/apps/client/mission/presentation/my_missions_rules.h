@@ -16,7 +16,8 @@ namespace mymissions {
 
 // Published the brand, in progress the accent, done a success, cancelled a danger, else neutral.
 Tone statusTone(const QString &statusWire);
-// "MISSION_" + the status constant's name, e.g. "MISSION_inProgress".
+// "MISSION_" + the status constant's name, e.g. "MISSION_inProgress"; a status the client does
+// not know "generic_unknown_status".
 QString statusLabelKey(const QString &statusWire);
 // "category_" + the category constant's name, e.g. "category_transportDelivery".
 QString categoryLabelKey(const QString &categoryWire);

@@ -4,6 +4,7 @@
 #include "apps/client/payment/application/payment_provider.h"
 #include "core/human_check/human_check_controller.h"
 #include "core/scope/user_scope.h"
+#include "services/localization/locale_format.h"
 #include "services/logger/logger.h"
 
 PaymentPageModel::PaymentPageModel(QObject *parent)
@@ -23,6 +24,17 @@ PaymentPageModel::~PaymentPageModel() = default;
 bool PaymentPageModel::payEnabledFor(bool isLoading, bool hasPack, bool acceptConditions, const QString &token)
 {
     return !isLoading && hasPack && acceptConditions && !token.isEmpty();
+}
+
+QString PaymentPageModel::priceText(int price)
+{
+    // Left-to-right isolate … pop directional isolate.
+    return QChar(0x2066) + localeformat::number(price) + QStringLiteral(" DZD") + QChar(0x2069);
+}
+
+QString PaymentPageModel::amountLineFor(int price)
+{
+    return qtTrId("generic_Amount_To_Pay") + QLatin1Char(' ') + priceText(price);
 }
 
 int PaymentPageModel::selectedPrice() const

@@ -33,6 +33,7 @@ class PaymentPageModel : public QObject {
     Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY selectionChanged)
     Q_PROPERTY(bool hasSelection READ hasSelection NOTIFY selectionChanged)
     Q_PROPERTY(int selectedPrice READ selectedPrice NOTIFY selectionChanged)
+    Q_PROPERTY(QString amountLine READ amountLine NOTIFY selectionChanged)
     Q_PROPERTY(bool acceptConditions READ acceptConditions NOTIFY stateChanged)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY stateChanged)
     Q_PROPERTY(bool payEnabled READ payEnabled NOTIFY stateChanged)
@@ -47,6 +48,12 @@ public:
     // Pay is possible only when nothing runs, a pack is chosen, the terms are accepted and a
     // challenge token is at hand.
     static bool payEnabledFor(bool isLoading, bool hasPack, bool acceptConditions, const QString &token);
+    // A price as the packs and the amount line show it: the figure in the locale's digits, then
+    // the currency, kept together as one left-to-right run so that a right-to-left sentence
+    // does not swap them.
+    Q_INVOKABLE static QString priceText(int price);
+    // "Amount to pay" followed by the chosen pack's price.
+    static QString amountLineFor(int price);
 
     PaymentPackListModel *packs() const { return m_packs; }
     PaymentBrowser *browser() const { return m_browser ? m_browser.data() : m_ownBrowser; }
@@ -57,6 +64,7 @@ public:
     int selectedIndex() const { return m_packs->selectedIndex(); }
     bool hasSelection() const { return selectedIndex() >= 0; }
     int selectedPrice() const;
+    QString amountLine() const { return amountLineFor(selectedPrice()); }
     bool acceptConditions() const;
     bool isLoading() const;
     bool payEnabled() const;

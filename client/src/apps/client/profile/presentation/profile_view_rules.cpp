@@ -34,7 +34,7 @@ bool ProfileViewRules::leftEntrySelected(const QString &path, const QString &ent
 
 QString ProfileViewRules::averageText(double average)
 {
-    return QString::number(average, 'f', 1);
+    return localeformat::digits(QString::number(average, 'f', 1));
 }
 
 int ProfileViewRules::summaryFilledStars(double average)
@@ -44,7 +44,7 @@ int ProfileViewRules::summaryFilledStars(double average)
 
 QString ProfileViewRules::reviewCountText(qint64 total)
 {
-    return QString::number(total) + QLatin1Char(' ') + (total == 1 ? qtTrId("review") : qtTrId("generic_Reviews"));
+    return localeformat::number(total) + QLatin1Char(' ') + (total == 1 ? qtTrId("review") : qtTrId("generic_Reviews"));
 }
 
 double ProfileViewRules::barFill(int count, qint64 total)

@@ -24,6 +24,8 @@ Tone statusTone(const MissionLinkStatus &status)
 
 QString statusLabelKey(const MissionLinkStatus &status)
 {
+    if (status.value() == MissionLinkStatus::unknownDefaultOpenApi)
+        return QStringLiteral("generic_unknown_status");
     return QStringLiteral("MISSION_LINK_") + status.name();
 }
 

@@ -18,7 +18,7 @@ struct Actions {
 
 // Accepted a success, pending the accent, anything else neutral.
 Tone statusTone(const MissionLinkStatus &status);
-// "MISSION_LINK_" + the status name.
+// "MISSION_LINK_" + the status name; a status the client does not know "generic_unknown_status".
 QString statusLabelKey(const MissionLinkStatus &status);
 // Buttons of the desktop and tablet cards.
 Actions actionsFor(const MissionLinkStatus &status);
