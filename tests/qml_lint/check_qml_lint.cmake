@@ -1,19 +1,9 @@
 # SPDX-License-Identifier: MIT
 # Runs qmllint on each QML module as its build does (the built modules on the import path, the
-# module's resources) and fails on the two kinds of warning that leave the rest unchecked: a
-# name reached through the context (unqualified access, which also stops the compiler from
-# compiling that code) and a type qmllint cannot resolve. The other kinds are only printed.
+# module's resources) and fails on the kinds of warning that qml_lint_rule.cmake names: each
+# leaves code unchecked or reads what does not exist. The other kinds are only printed.
+include("${CMAKE_CURRENT_LIST_DIR}/qml_lint_rule.cmake")
 set(modules "shared:components" "tour:qml" "client:qml")
-set(failing
-    "Unqualified access"
-    "is used but it is not resolved"
-    "was not found\\. Did you add all import paths"
-    "not found\\. This is likely due to a missing dependency entry"
-    "No type found for property"
-    "has incomplete type"
-    "unknown grouped property scope"
-    "unknown attached property scope")
-list(JOIN failing "|" failing_regex)
 set(found 0)
 foreach(module IN LISTS modules)
     string(REPLACE ":" ";" parts "${module}")
@@ -30,16 +20,10 @@ foreach(module IN LISTS modules)
         WORKING_DIRECTORY "${SOURCE_DIR}/${folder}"
         OUTPUT_VARIABLE out
         ERROR_VARIABLE out)
-    # One warning is a "Warning:" line and the lines that show where, up to the next one.
-    string(REPLACE ";" "\\;" out "${out}")
-    string(REGEX REPLACE "\n(Warning|Info): " "\n\\1\\1: " out "\n${out}")
-    string(REPLACE "\nWarningWarning: " ";Warning: " out "${out}")
-    string(REPLACE "\nInfoInfo: " ";Info: " out "${out}")
-    foreach(entry IN LISTS out)
-        if(entry MATCHES "^Warning: " AND entry MATCHES "${failing_regex}")
-            message("${entry}")
-            math(EXPR found "${found} + 1")
-        endif()
+    tasklora_qml_lint_findings("${out}" findings)
+    foreach(entry IN LISTS findings)
+        message("${entry}")
+        math(EXPR found "${found} + 1")
     endforeach()
 endforeach()
 
@@ -55,7 +39,7 @@ foreach(line IN LISTS crossings)
 endforeach()
 
 if(found GREATER 0 OR crossing GREATER 0)
-    message(FATAL_ERROR "${found} QML warnings of unqualified access or unresolved types, "
+    message(FATAL_ERROR "${found} QML warnings of unqualified access, unresolved types or missing properties, "
         "${crossing} uses of another feature's module (above)")
 endif()
-message(STATUS "QML modules: no unqualified access, every type resolved, no feature uses another's")
+message(STATUS "QML modules: no unqualified access, every type and property resolved, no feature uses another's")

@@ -187,10 +187,11 @@ Item {
                             HoverHandler { cursorShape: Qt.PointingHandCursor }
                             TapHandler {
                                 gesturePolicy: TapHandler.ReleaseWithinBounds
+                                // `var`, not `const`: qmllint checks no block with a `const`.
                                 onTapped: {
-                                    const route = panelModel.posterProfileRoute(Router.location)
+                                    var route = panelModel.posterProfileRoute(Router.state.location)
                                     if (route.name)
-                                        Router.goNamed(route.name, route.parameters || {}, route.query || {})
+                                        Router.goNamed(route.name, route.parameters, route.query)
                                 }
                             }
                         }

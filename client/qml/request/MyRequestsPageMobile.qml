@@ -14,7 +14,8 @@ Item {
 
     readonly property string view: requests.mobileView
 
-    Component.onCompleted: requests.fetch(0, 100)
+    // Opened or built anew by a layout switch: the cached rows at once, read again behind them.
+    Component.onCompleted: requests.startAnew(100)
 
     MyRequestsModel { id: requests }
 
@@ -29,7 +30,7 @@ Item {
         loading: requests.isLoading
         error: requests.loadError
         awaitsServer: requests.loadAwaitsServer
-        onRetryRequested: requests.fetch(0, 100)
+        onRetryRequested: requests.refresh(100)
     }
     RequestLoadError {
         anchors.centerIn: parent

@@ -130,6 +130,7 @@ Rectangle {
                     onClicked: card.showLocation(card.modelData.latitude, card.modelData.longitude)
                 }
                 IconActionButton {
+                    objectName: "requestChatButton"
                     visible: !!card.modelData.canOpenChat
                     iconName: "chat"
                     color: Theme.accent

@@ -18,8 +18,9 @@ Item {
     SearchablePaginatedListViewCardView {
         id: list
         objectName: "myRequestsList"
-        // Built anew (a new page, another width): its field is empty, so is the search.
-        Component.onCompleted: requests.dropQuery(100)
+        // Built anew (a new page, another width): its field is empty, so is the search; the
+        // cached rows show at once and are read again behind them.
+        Component.onCompleted: requests.startAnew(100)
         anchors.fill: parent
         anchors.margins: 16
         visible: !loadWatch.showMessage
@@ -67,7 +68,7 @@ Item {
         loading: requests.isLoading
         error: requests.loadError
         awaitsServer: requests.loadAwaitsServer
-        onRetryRequested: requests.fetch(0, 100)
+        onRetryRequested: requests.refresh(100)
     }
     RequestLoadError {
         anchors.centerIn: parent

@@ -15,11 +15,6 @@ Item {
     readonly property string routeName: routePage ? routePage.routeName : ""
     readonly property var params: routePage ? routePage.pathParameters : ({})
 
-    MyRequestsModel { id: requests }
-
-    // A page opened anew starts with an empty search.
-    Component.onCompleted: requests.startAnew(100)
-
     RequestPage { anchors.fill: parent }
 
     BoundLoader {

@@ -17,8 +17,11 @@ ChatMissionCard::Snapshot MissionChatCard::missionCard(const QString &chatId) co
     const OpenMissionState &state = m_missions->state();
     snapshot.available = true;
     snapshot.hasMission = state.mission.has_value();
-    if (state.mission)
+    if (state.mission) {
+        snapshot.missionId = state.mission->id();
+        snapshot.posterId = state.mission->proposalUser().id();
         snapshot.missionTitle = state.mission->title();
+    }
     snapshot.statusMission = state.statusMission;
     const auto entry = state.acceptedTaskloristPerChat.constFind(chatId);
     if (!chatId.isEmpty() && entry != state.acceptedTaskloristPerChat.constEnd())

@@ -338,8 +338,10 @@ private slots:
         QCOMPARE(provider.totalUnreadCount(), 3);
     }
 
-    // A reload asks no unread count that a chat's socket has kept since it was asked; a chat whose
-    // socket ended meanwhile is asked again. Counts of both kinds show with the reloaded lists.
+    // A count answered before its chat's socket opened may miss a message written meanwhile (no
+    // frame of it reached the lists): the next load asks it again. A reload then asks no count
+    // that a socket has kept since; a chat whose socket ended meanwhile is asked again. Counts
+    // of both kinds show with the reloaded lists.
     void aReloadAsksOnlyCountsNoSocketKept()
     {
         auto timers = std::make_shared<chattest::ManualChatTimers>();
@@ -348,24 +350,50 @@ private slots:
         deps.timers = timers;
         deps.random = [] { return 0.0; };
         ChatProvider provider(deps);
+        // Each chat gets one more unread message for amina right after its first count is answered.
+        QSet<QString> written;
+        QObject writer;
+        connect(backend.get(), &TestBackend::requestHandled, &writer,
+                [this, &written](const QString &, const QString &path, int) {
+                    static const QRegularExpression countPath(QStringLiteral("^/chat/chats/(c-\\d+)/unread/count$"));
+                    const QRegularExpressionMatch match = countPath.match(path);
+                    if (!match.hasMatch() || written.contains(match.captured(1)))
+                        return;
+                    written.insert(match.captured(1));
+                    auto &count = backend->data()["unread"][match.captured(1).toStdString()]["1"];
+                    count = count.get<int>() + 1;
+                });
         awaitTask(provider.loadChats());
         QCOMPARE(provider.state().unreadCounts.value(QStringLiteral("c-1")), 2);
+        QCOMPARE(provider.state().unreadCounts.value(QStringLiteral("c-2")), 1);
+        const QPointer<ChatSocketService> sockets = ScopeHolder::current<ChatSocketService>();
+        QTRY_VERIFY_WITH_TIMEOUT(sockets->isOpen(QStringLiteral("c-1")) && sockets->isOpen(QStringLiteral("c-2")),
+                                 10000);
         const auto counted = [this](const char *chatId) {
             return backend
                 ->requestsTo(QStringLiteral("/chat/chats/") + QLatin1String(chatId) + QStringLiteral("/unread/count"))
                 .size();
         };
+        // The sockets opened after those answers: the next load asks again, and agrees with the
+        // server.
+        backend->clearRequests();
+        awaitTask(provider.loadChats());
+        QCOMPARE(counted("c-1"), 1);
+        QCOMPARE(counted("c-2"), 1);
+        QCOMPARE(provider.state().unreadCounts.value(QStringLiteral("c-1")), 3);
+        QCOMPARE(provider.state().unreadCounts.value(QStringLiteral("c-2")), 2);
+
         // A message of the other user while the socket listens: counted from its frame.
         provider.handleSocketEvent(QStringLiteral("c-2"), frame(textFrame("x-live", "3")));
-        QCOMPARE(provider.state().unreadCounts.value(QStringLiteral("c-2")), 2);
+        QCOMPARE(provider.state().unreadCounts.value(QStringLiteral("c-2")), 3);
 
         backend->clearRequests();
         awaitTask(provider.loadChats());
         QCOMPARE(counted("c-1") + counted("c-2"), 0);
         QVERIFY(!backend->requestsTo(QStringLiteral("/chat/list")).isEmpty());
-        QCOMPARE(provider.state().unreadCounts.value(QStringLiteral("c-1")), 2);
-        QCOMPARE(provider.state().unreadCounts.value(QStringLiteral("c-2")), 2);
-        QCOMPARE(provider.totalUnreadCount(), 4);
+        QCOMPARE(provider.state().unreadCounts.value(QStringLiteral("c-1")), 3);
+        QCOMPARE(provider.state().unreadCounts.value(QStringLiteral("c-2")), 3);
+        QCOMPARE(provider.totalUnreadCount(), 6);
 
         // c-1's socket ends: until it is back, its count is the server's to tell.
         backend->clearRequests();
@@ -374,8 +402,8 @@ private slots:
         awaitTask(provider.loadChats());
         QCOMPARE(counted("c-1"), 1);
         QCOMPARE(counted("c-2"), 0);
-        QCOMPARE(provider.state().unreadCounts.value(QStringLiteral("c-1")), 2);
-        QCOMPARE(provider.state().unreadCounts.value(QStringLiteral("c-2")), 2);
+        QCOMPARE(provider.state().unreadCounts.value(QStringLiteral("c-1")), 3);
+        QCOMPARE(provider.state().unreadCounts.value(QStringLiteral("c-2")), 3);
     }
 
     // Both list views show a spinner while the first load runs, and its failure with a retry.

@@ -71,35 +71,43 @@ void ChatPagesTest::cardTable_data()
     QTest::addColumn<int>("phase"); // -1: not listed
     QTest::addColumn<bool>("hasMission");
     QTest::addColumn<int>("status"); // -1: none
+    QTest::addColumn<QString>("poster");
     QTest::addColumn<QString>("recorded"); // "-": no entry, "~": an entry without a user
     QTest::addColumn<QString>("user");
     QTest::addColumn<int>("desktop");
     QTest::addColumn<int>("phone");
 
     const int req = int(ChatOrigin::requests), mine = int(ChatOrigin::myMissions), arch = int(ChatOrigin::archive);
-    const int active = int(ChatLifecyclePhase::active), archived = int(ChatLifecyclePhase::archived);
+    const int active = int(ChatLifecyclePhase::active), archived = int(ChatLifecyclePhase::archived),
+              request = int(ChatLifecyclePhase::request);
     const int pub = MissionStatus::published, prog = MissionStatus::inProgress, done = MissionStatus::done;
     const int none = int(Card::none), accept = int(Card::accept), drop = int(Card::dropWorker),
               giveUp = int(Card::giveUp);
+    // An active chat is listed under "myMissions" for both sides: the role decides.
     // clang-format off
-    QTest::newRow("1 no chat")              << ""    << mine << active   << true  << pub  << "-"  << "1" << none   << none;
-    QTest::newRow("2 no origin")            << "c"   << -1   << active   << true  << pub  << "-"  << "1" << none   << none;
-    QTest::newRow("3 archived summary")     << "c"   << mine << archived << true  << prog << "2"  << "1" << none   << none;
-    QTest::newRow("4 no mission")           << "c"   << mine << active   << false << pub  << "-"  << "1" << none   << none;
-    QTest::newRow("5 no status")            << "c"   << mine << active   << true  << -1   << "-"  << "1" << none   << none;
-    QTest::newRow("6 archive origin")       << "c"   << arch << -1       << true  << prog << "1"  << "1" << none   << none;
-    QTest::newRow("mine published")         << "c"   << mine << active   << true  << pub  << "-"  << "1" << accept << accept;
-    QTest::newRow("mine published recorded")<< "c"   << mine << active   << true  << pub  << "2"  << "1" << drop   << accept;
-    QTest::newRow("mine in progress rec.")  << "c"   << mine << active   << true  << prog << "2"  << "1" << drop   << drop;
-    QTest::newRow("mine in progress empty entry") << "c" << mine << active << true << prog << "~" << "1" << drop   << drop;
-    QTest::newRow("mine in progress")       << "c"   << mine << active   << true  << prog << "-"  << "1" << none   << none;
-    QTest::newRow("mine done recorded")     << "c"   << mine << active   << true  << done << "2"  << "1" << none   << none;
-    QTest::newRow("mine done")              << "c"   << mine << -1       << true  << done << "-"  << "1" << none   << none;
-    QTest::newRow("request, user recorded") << "c"   << req  << active   << true  << prog << "1"  << "1" << giveUp << giveUp;
-    QTest::newRow("request, other recorded")<< "c"   << req  << active   << true  << prog << "2"  << "1" << none   << none;
-    QTest::newRow("request, nobody")        << "c"   << req  << active   << true  << prog << "-"  << "1" << none   << none;
-    QTest::newRow("request, published")     << "c"   << req  << active   << true  << pub  << "1"  << "1" << none   << none;
-    QTest::newRow("request, signed out, empty entry") << "c" << req << active << true << prog << "~" << "" << none << none;
+    QTest::newRow("1 no chat")              << ""  << mine << active   << true  << pub  << "1" << "-" << "1" << none   << none;
+    QTest::newRow("2 no origin")            << "c" << -1   << active   << true  << pub  << "1" << "-" << "1" << none   << none;
+    QTest::newRow("3 archived summary")     << "c" << mine << archived << true  << prog << "1" << "2" << "1" << none   << none;
+    QTest::newRow("4 no mission")           << "c" << mine << active   << false << pub  << "1" << "-" << "1" << none   << none;
+    QTest::newRow("5 no status")            << "c" << mine << active   << true  << -1   << "1" << "-" << "1" << none   << none;
+    QTest::newRow("6 archive origin")       << "c" << arch << -1       << true  << prog << "1" << "2" << "1" << none   << none;
+    QTest::newRow("poster, published")      << "c" << mine << active   << true  << pub  << "1" << "-" << "1" << accept << accept;
+    QTest::newRow("poster, published rec.") << "c" << mine << active   << true  << pub  << "1" << "2" << "1" << drop   << accept;
+    QTest::newRow("poster, in progress rec.") << "c" << mine << active << true  << prog << "1" << "2" << "1" << drop   << drop;
+    QTest::newRow("poster, empty entry")    << "c" << mine << active   << true  << prog << "1" << "~" << "1" << drop   << drop;
+    QTest::newRow("poster, in progress")    << "c" << mine << active   << true  << prog << "1" << "-" << "1" << none   << none;
+    QTest::newRow("poster, done recorded")  << "c" << mine << active   << true  << done << "1" << "2" << "1" << none   << none;
+    QTest::newRow("poster, done")           << "c" << mine << -1       << true  << done << "1" << "-" << "1" << none   << none;
+    QTest::newRow("poster, request chat")   << "c" << req  << request  << true  << pub  << "1" << "-" << "1" << accept << accept;
+    QTest::newRow("worker, active chat")    << "c" << mine << active   << true  << prog << "1" << "2" << "2" << giveUp << giveUp;
+    QTest::newRow("worker, request chat")   << "c" << req  << active   << true  << prog << "1" << "2" << "2" << giveUp << giveUp;
+    QTest::newRow("worker, published")      << "c" << mine << active   << true  << pub  << "1" << "2" << "2" << none   << none;
+    QTest::newRow("worker, done")           << "c" << mine << active   << true  << done << "1" << "2" << "2" << none   << none;
+    QTest::newRow("requester, other recorded") << "c" << req << active << true  << prog << "1" << "3" << "2" << none   << none;
+    QTest::newRow("requester, nobody rec.") << "c" << req  << request  << true  << pub  << "1" << "-" << "2" << none   << none;
+    QTest::newRow("requester, empty entry") << "c" << mine << active   << true  << prog << "1" << "~" << "2" << none   << none;
+    QTest::newRow("nobody's poster")        << "c" << mine << active   << true  << pub  << ""  << "-" << "2" << none   << none;
+    QTest::newRow("signed out, empty entry") << "c" << req << active   << true  << prog << ""  << "~" << ""  << none   << none;
     // clang-format on
 }
 
@@ -110,6 +118,7 @@ void ChatPagesTest::cardTable()
     QFETCH(int, phase);
     QFETCH(bool, hasMission);
     QFETCH(int, status);
+    QFETCH(QString, poster);
     QFETCH(QString, recorded);
     QFETCH(QString, user);
     QFETCH(int, desktop);
@@ -123,6 +132,7 @@ void ChatPagesTest::cardTable()
     in.hasMission = hasMission;
     if (status >= 0)
         in.statusMission = MissionStatus(MissionStatus::Value(status));
+    in.posterUserId = poster;
     if (recorded == QLatin1String("~"))
         in.recordedWorker = std::optional<QString>();
     else if (recorded != QLatin1String("-"))
@@ -136,11 +146,12 @@ void ChatPagesTest::cardTable()
 void ChatPagesTest::cardTitleAndLabels()
 {
     namespace R = ChatActionRules;
-    QVERIFY(R::cardHasTitle(Card::accept, ChatOrigin::myMissions, false));
-    QVERIFY(!R::cardHasTitle(Card::dropWorker, ChatOrigin::myMissions, false));
-    QVERIFY(R::cardHasTitle(Card::dropWorker, ChatOrigin::myMissions, true));
-    QVERIFY(!R::cardHasTitle(Card::giveUp, ChatOrigin::requests, true));
-    QVERIFY(!R::cardHasTitle(Card::none, ChatOrigin::myMissions, true));
+    QVERIFY(R::cardHasTitle(Card::accept, false));
+    QVERIFY(!R::cardHasTitle(Card::dropWorker, false));
+    QVERIFY(R::cardHasTitle(Card::dropWorker, true));
+    QVERIFY(!R::cardHasTitle(Card::giveUp, true));
+    QVERIFY(!R::cardHasTitle(Card::giveUp, false));
+    QVERIFY(!R::cardHasTitle(Card::none, true));
     QCOMPARE(ChatActionButtonsModel::buttonLabelFor(ChatActionButtonsModel::Accept, true),
              QStringLiteral("Accept Tasklorist"));
     QCOMPARE(ChatActionButtonsModel::buttonLabelFor(ChatActionButtonsModel::DropWorker, true),

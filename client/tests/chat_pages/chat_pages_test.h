@@ -55,4 +55,7 @@ private slots:
     void selectingAChatOpensItsMission();
     void theCardAcceptsAndDropsThroughTheMissionState();
     void theWorkerGivesUp();
+    void theHeaderAndCardReadTheChatsOwnMission();
+    void theCardFollowsTheRoleInAnActiveChat_data();
+    void theCardFollowsTheRoleInAnActiveChat();
 };

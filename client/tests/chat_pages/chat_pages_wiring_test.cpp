@@ -138,7 +138,8 @@ void ChatPagesTest::selectingAChatOpensItsMission()
     awaitTask(provider->selectChat(QStringLiteral("c-2"), ChatOrigin::myMissions));
     QCOMPARE(provider->state().currentChatOrigin, std::optional<ChatOrigin>(ChatOrigin::archive));
     QVERIFY(!ScopeHolder::current<OpenMissionStore>()->state().mission);
-    QCOMPARE(desktop.missionLine(), qtTrId("unknown_mission"));
+    // Its own mission still has its title.
+    QCOMPARE(desktop.missionLine(), QStringLiteral("Install a ceiling light"));
     awaitTask(provider->selectChat(QStringLiteral("c-1"), ChatOrigin::requests));
     QTRY_VERIFY_WITH_TIMEOUT(ScopeHolder::current<OpenMissionStore>()->state().mission
                                  && ScopeHolder::current<OpenMissionStore>()->state().mission->id() == "m-2",
@@ -232,4 +233,73 @@ void ChatPagesTest::theWorkerGivesUp()
     QCOMPARE(finished.takeFirst().value(0).toString(), QString());
     QCOMPARE(card.card(), int(ChatActionButtonsModel::None));
     QCOMPARE(backend->requestsTo(QStringLiteral("/mission/drop-mission/m-pages-1")).size(), 1);
+}
+
+// The header and the card of a conversation read its own mission: while the server fails, the
+// mission still open from the chat before is neither named nor offered under another chat.
+void ChatPagesTest::theHeaderAndCardReadTheChatsOwnMission()
+{
+    signIn(QStringLiteral("amina"), QStringLiteral("Amina2024pass"));
+    const QPointer<ChatProvider> provider = ScopeHolder::current<ChatProvider>();
+    awaitTask(provider->initializeChatData(QStringLiteral("c-pages-1")));
+    QTRY_VERIFY_WITH_TIMEOUT(ScopeHolder::current<OpenMissionStore>()->state().mission
+                                 && ScopeHolder::current<OpenMissionStore>()->state().mission->id() == "m-pages-1",
+                             10000);
+    MissionChatCard missions;
+    ChatConversationHeaderModel header(provider.get(), &missions);
+    ChatActionButtonsModel card(provider.get(), &missions);
+    QCOMPARE(header.missionLine(), QStringLiteral("Fix a garden gate"));
+    QCOMPARE(card.card(), int(ChatActionButtonsModel::Accept));
+
+    // The server fails every read from now on.
+    backend->failAlways(
+        "GET", QStringLiteral(".*"),
+        testbackend::Response::error(503, QStringLiteral("Service Unavailable"), QStringLiteral("Down")));
+    awaitTask(provider->selectChat(QStringLiteral("c-1"), ChatOrigin::myMissions));
+    QCOMPARE(provider->state().currentChatId, QStringLiteral("c-1"));
+    QCOMPARE(ScopeHolder::current<OpenMissionStore>()->state().mission->id(), QStringLiteral("m-pages-1"));
+    QCOMPARE(header.missionLine(), QStringLiteral("Assemble a wardrobe"));
+    QCOMPARE(card.card(), int(ChatActionButtonsModel::None));
+    backend->clearOverrides();
+}
+
+// In the active chat of his accepted mission the worker is offered to give it up, on both
+// layouts, never the poster's accept or drop; the poster's card there drops the worker.
+void ChatPagesTest::theCardFollowsTheRoleInAnActiveChat_data()
+{
+    QTest::addColumn<QString>("login");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<int>("desktop");
+    QTest::addColumn<int>("phone");
+    QTest::addColumn<bool>("phoneTitle");
+    // clang-format off
+    QTest::newRow("accepted worker") << "yacine" << "Yacine2024pass" << int(ChatActionButtonsModel::GiveUp)
+                                     << int(ChatActionButtonsModel::GiveUp) << false;
+    QTest::newRow("poster") << "amina" << "Amina2024pass" << int(ChatActionButtonsModel::DropWorker)
+                            << int(ChatActionButtonsModel::DropWorker) << true;
+    // clang-format on
+}
+
+void ChatPagesTest::theCardFollowsTheRoleInAnActiveChat()
+{
+    QFETCH(QString, login);
+    QFETCH(QString, password);
+    QFETCH(int, desktop);
+    QFETCH(int, phone);
+    QFETCH(bool, phoneTitle);
+    signIn(login, password);
+    const QPointer<ChatProvider> provider = ScopeHolder::current<ChatProvider>();
+    awaitTask(provider->initializeChatData(std::nullopt));
+    awaitTask(provider->selectChat(QStringLiteral("c-1"), ChatOrigin::myMissions));
+    // Both sides list it among their missions.
+    QCOMPARE(provider->state().currentChatOrigin, std::optional<ChatOrigin>(ChatOrigin::myMissions));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        ScopeHolder::current<OpenMissionStore>()->state().statusMission == MissionStatus::inProgress, 10000);
+    ChatActionButtonsModel wide;
+    ChatActionButtonsModel narrow;
+    narrow.setPhone(true);
+    QTRY_COMPARE_WITH_TIMEOUT(wide.card(), desktop, 10000);
+    QCOMPARE(narrow.card(), phone);
+    QVERIFY(!wide.showTitle());
+    QCOMPARE(narrow.showTitle(), phoneTitle);
 }

@@ -181,8 +181,12 @@ private slots:
         // The chat, its page and both lists went out before anything was answered.
         for (const Asked *first : {chat, page, list, own})
             QVERIFY2(first->depth == 1, qPrintable(describe(log)));
-        // The sockets opened at the sign-in kept the counts: none is asked again.
-        QVERIFY2(!find(log, QStringLiteral("GET /chat/chats/")), qPrintable(describe(log)));
+        // The counts of the sign-in were answered before the chats' sockets opened, so a message
+        // written in between reached nobody: this load asks each once more. From now on the open
+        // sockets keep them, and the later rounds ask none.
+        QVERIFY2(exactly(log, QStringLiteral("GET /chat/chats/c-1/unread/count"))
+                     && exactly(log, QStringLiteral("GET /chat/chats/c-2/unread/count")),
+                 qPrintable(describe(log)));
         QCOMPARE(chats().state().currentChatId, QStringLiteral("c-1"));
         QCOMPARE(chats().state().currentChatOrigin, std::optional<ChatOrigin>(ChatOrigin::myMissions));
         QCOMPARE(chats().state().unreadCounts.value(QStringLiteral("c-2")), 1);

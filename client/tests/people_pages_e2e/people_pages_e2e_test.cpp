@@ -15,6 +15,8 @@
 #include "test_backend.h"
 
 #include <QApplication>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickView>
@@ -654,6 +656,103 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(overlayClear(), 10000);
         QVERIFY(QQuickTest::qWaitForPolish(view()));
         QVERIFY(saysNone());
+        go(QStringLiteral("/home"));
+        QTRY_COMPARE(router()->path(), QStringLiteral("/home"));
+    }
+
+    // The posters accept her requests on the server while the list is cached: the page opened
+    // again, and the page rebuilt by a layout switch, show "Open chat" without a restart, with
+    // the cached rows first; a search asks the server nothing.
+    void myRequestsShowWhatThePosterDecided()
+    {
+        m_client.backend().data()["mission_links"] = m_seedLinks;
+        ScopeHolder::current<RequestProvider>()->invalidateCache();
+        go(QStringLiteral("/home"));
+        QTRY_COMPARE(router()->path(), QStringLiteral("/home"));
+        resizeTo(1280);
+        go(QStringLiteral("/myRequests"));
+        QTRY_VERIFY_WITH_TIMEOUT(searchField() && cards() == 3, 10000);
+        QCOMPARE(allShown(QStringLiteral("requestChatButton")).size(), 0);
+        const auto listLoads = [this] {
+            int n = 0;
+            for (const auto &r : m_client.backend().requests())
+                n += r.request.path == QLatin1String("/mission/requests/by-user");
+            return n;
+        };
+        const auto accept = [this](const QString &poster, const QString &linkId) {
+            QNetworkAccessManager network;
+            QNetworkRequest request(
+                QUrl(m_client.backend().baseUrl() + QStringLiteral("/mission/accept_link/") + linkId));
+            request.setRawHeader("Authorization", "Bearer " + m_client.backend().issueToken(poster).toUtf8());
+            std::unique_ptr<QNetworkReply> reply(network.put(request, QByteArray()));
+            QSignalSpy done(reply.get(), &QNetworkReply::finished);
+            return done.wait(10000) && reply->error() == QNetworkReply::NoError;
+        };
+
+        // yacine accepts her request on m-3: the page opened again shows its chat.
+        QVERIFY(accept(QStringLiteral("yacine"), QStringLiteral("l-3")));
+        go(QStringLiteral("/home"));
+        QTRY_COMPARE(router()->path(), QStringLiteral("/home"));
+        m_client.backend().clearRequests();
+        go(QStringLiteral("/myRequests"));
+        QTRY_VERIFY_WITH_TIMEOUT(allShown(QStringLiteral("requestChatButton")).size() == 1, 10000);
+        QCOMPARE(cards(), 3);
+        QCOMPARE(allShown(QStringLiteral("requestRemoveButton")).size(), 2);
+        QCOMPARE(listLoads(), 1);
+        shot(QStringLiteral("requests_accepted"));
+
+        // A search, and clearing it, run on the cache.
+        m_client.backend().clearRequests();
+        typeInto(searchField(), QStringLiteral("Paint"));
+        QTRY_VERIFY(cards() > 0 && cards() < 3);
+        typeInto(searchField(), QString());
+        QTRY_COMPARE(cards(), 3);
+        QCOMPARE(listLoads(), 0);
+
+        // demo accepts another: the tablet's page, built anew by the switch, shows it.
+        QVERIFY(accept(QStringLiteral("demo"), QStringLiteral("l-5")));
+        resizeTo(800);
+        const auto wide = qScopeGuard([this] { view()->resize(1280, 800); });
+        QTRY_VERIFY_WITH_TIMEOUT(allShown(QStringLiteral("requestChatButton")).size() == 2, 10000);
+        QCOMPARE(listLoads(), 1);
+        shot(QStringLiteral("requests_accepted"));
+        go(QStringLiteral("/home"));
+        QTRY_COMPARE(router()->path(), QStringLiteral("/home"));
+        m_client.backend().data()["mission_links"] = m_seedLinks;
+        ScopeHolder::current<RequestProvider>()->invalidateCache();
+    }
+
+    // On the phone, the poster's picture in a request's mission opens the poster's profile
+    // with the place it came from; closing it returns there, over My requests.
+    void aRequestsPosterProfileReturnsToMyRequests()
+    {
+        m_client.backend().data()["mission_links"] = m_seedLinks;
+        go(QStringLiteral("/home"));
+        QTRY_COMPARE(router()->path(), QStringLiteral("/home"));
+        resizeTo(400);
+        const auto wide = qScopeGuard([this] { view()->resize(1280, 800); });
+        const QString mission = QStringLiteral("/myRequests/viewMissionFromRequest/m-3");
+        go(mission);
+        QTRY_COMPARE(router()->path(), mission);
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("viewMissionPosterPicture")), 10000);
+        QString yacine;
+        for (const auto &u : m_client.backend().data()["users"])
+            if (u["login"] == "yacine")
+                yacine = QString::fromStdString(u["id"].get<std::string>());
+        // The picture takes taps once the mission is there: tapped until then.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                if (QQuickItem *picture = shown(QStringLiteral("viewMissionPosterPicture"));
+                    picture && QQuickTest::qWaitForPolish(view()))
+                    QTest::mouseClick(view(), Qt::LeftButton, {}, centreOf(picture));
+                return router()->path().startsWith(QStringLiteral("/viewOtherUserProfile"));
+            }(),
+            10000);
+        QCOMPARE(router()->path(), QStringLiteral("/viewOtherUserProfileFromHome/%1/m-3").arg(yacine));
+        QCOMPARE(router()->queryParameters().value(QStringLiteral("from")).toString(), mission);
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("closeProfile")), 10000);
+        click(shown(QStringLiteral("closeProfile")));
+        QTRY_COMPARE(router()->path(), mission);
         go(QStringLiteral("/home"));
         QTRY_COMPARE(router()->path(), QStringLiteral("/home"));
     }

@@ -12,6 +12,8 @@
 #include "services/failures/failure_text.h"
 
 #include <QAbstractItemModelTester>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QTcpServer>
@@ -51,6 +53,17 @@ int countOf(const QStringList &paths, const QString &prefix)
     for (const QString &path : paths)
         n += path.startsWith(prefix) ? 1 : 0;
     return n;
+}
+
+// Accepts a request as `poster`, through the back end's own route.
+bool acceptAs(testbackend::TestBackend &backend, const QString &poster, const QString &linkId)
+{
+    QNetworkAccessManager network;
+    QNetworkRequest request(QUrl(backend.baseUrl() + QStringLiteral("/mission/accept_link/") + linkId));
+    request.setRawHeader("Authorization", "Bearer " + backend.issueToken(poster).toUtf8());
+    std::unique_ptr<QNetworkReply> reply(network.put(request, QByteArray()));
+    QSignalSpy done(reply.get(), &QNetworkReply::finished);
+    return done.wait(10000) && reply->error() == QNetworkReply::NoError;
 }
 
 } // namespace
@@ -156,6 +169,76 @@ private slots:
         awaitTask(requests->getMyRequests(0, 10));
         QCOMPARE(missionIdsOf(requests->state()), (QStringList{"m-20"}));
         QCOMPARE(requests->state().query, QStringLiteral("Bunk"));
+    }
+
+    // The poster accepts on the server while the worker's list is cached: the page opened
+    // again (or rebuilt by a layout switch, or Retry) shows the cached rows at once and the
+    // accepted request with its chat once read again, rows replaced in place; paging and a
+    // search still ask nothing.
+    void aPageOpenedAgainShowsWhatThePosterDecided()
+    {
+        start(QStringLiteral("yacine"));
+        {
+            MyRequestsModel first(requests, nullptr);
+            first.startAnew(100);
+            QTRY_VERIFY(!requests->state().isLoading);
+            QCOMPARE(cardAt(first.rows(), 0).value("missionId").toString(), QStringLiteral("m-1"));
+            QVERIFY(cardAt(first.rows(), 0).value("canRemove").toBool());
+        }
+        QVERIFY(acceptAs(*f->backend, QStringLiteral("amina"), QStringLiteral("l-1")));
+        f->backend->clearRequests();
+
+        MyRequestsModel again(requests, nullptr);
+        QAbstractItemModelTester rowsTester(again.rows(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy reset(again.rows(), &QAbstractItemModel::modelReset);
+        QSignalSpy removed(again.rows(), &QAbstractItemModel::rowsRemoved);
+        requests->searched(QStringLiteral("tap"));
+        again.startAnew(100);
+        // At once, before any answer: the cached rows, the whole list.
+        QCOMPARE(again.rows()->rowCount(), 2);
+        QVERIFY(!again.isLoading());
+        QCOMPARE(again.mobileView(), QStringLiteral("list"));
+        QTRY_VERIFY_WITH_TIMEOUT(cardAt(again.rows(), 0).value("canOpenChat").toBool(), 10000);
+        const QVariantMap accepted = cardAt(again.rows(), 0);
+        QCOMPARE(accepted.value("status").toString(), QStringLiteral("accepted"));
+        QVERIFY(!accepted.value("chatId").toString().isEmpty());
+        QVERIFY(!accepted.value("canRemove").toBool());
+        QCOMPARE(reset.size(), 0);
+        QCOMPARE(removed.size(), 0);
+        QCOMPARE(countOf(f->requestPaths(), QStringLiteral("GET /mission/requests/by-user")), 1);
+
+        f->backend->clearRequests();
+        again.fetch(0, 1);
+        QCOMPARE(again.rows()->rowCount(), 1);
+        again.fetch(0, 100, QStringLiteral("tap"));
+        QCOMPARE(missionIdsOf(requests->state()), (QStringList{"m-1"}));
+        QVERIFY(cardAt(again.rows(), 0).value("canOpenChat").toBool());
+        QVERIFY(f->requestPaths().isEmpty());
+    }
+
+    // A load behind the cached rows loses to one the user started later (a removal), and a
+    // failed one says why instead of keeping rows it could not confirm.
+    void aLoadBehindTheCacheYieldsAndFails()
+    {
+        start(QStringLiteral("yacine"));
+        awaitTask(requests->getMyRequests(0, 100));
+        f->backend->holdNext("GET", QStringLiteral("^/mission/requests/by-user$"));
+        QCoro::Task<> behind = requests->refresh(100);
+        QCOMPARE(requests->state().requestListTotalCount, 2);
+        QVERIFY(!requests->state().isLoading);
+        QCOMPARE(awaitTask(requests->removeRequest(QStringLiteral("m-1"))), std::nullopt);
+        QCOMPARE(missionIdsOf(requests->state()), (QStringList{"m-2"}));
+        QCOMPARE(f->backend->releaseHeld(), 1);
+        awaitTask(std::move(behind));
+        QCOMPARE(missionIdsOf(requests->state()), (QStringList{"m-2"}));
+
+        f->backend->failNext(
+            "GET", QStringLiteral("^/mission/requests/by-user$"),
+            Response::error(503, QStringLiteral("unavailable"), QStringLiteral("Down for maintenance")));
+        awaitTask(requests->refresh(100));
+        QVERIFY(requests->state().requestList.isEmpty());
+        QVERIFY(requests->state().loadError);
+        QCOMPARE(requests->cachedCount(), std::nullopt);
     }
 
     void removalReloadsWithTheFallbackPageSize()

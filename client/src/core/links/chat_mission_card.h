@@ -19,6 +19,9 @@ public:
         // A mission state holder is there (nobody signed in: none).
         bool available = false;
         bool hasMission = false;
+        // The open mission: it may still be another chat's while this chat's loads.
+        QString missionId;
+        QString posterId;
         QString missionTitle;
         std::optional<MissionStatus> statusMission;
         // The accepted worker recorded for the chat: absent without an entry; an entry may hold

@@ -41,9 +41,14 @@ QCoro::Task<> ChatListSockets::listen(QStringList ids)
         registration.onDone = [self, ticket](const QString &chatId) {
             if (self && self->m_registrations.isCurrent(ticket)) {
                 self->m_connectedChatIds.remove(chatId);
+                self->m_openChatIds.remove(chatId);
                 ++self->m_endings[chatId];
                 self->scheduleReregistration(chatId);
             }
+        };
+        registration.onOpen = [self, ticket](const QString &chatId) {
+            if (self && self->m_registrations.isCurrent(ticket))
+                self->markOpen(chatId);
         };
         registration.onAlive = [self, ticket](const QString &chatId) {
             if (self && self->m_registrations.isCurrent(ticket)) {
@@ -61,13 +66,23 @@ QCoro::Task<> ChatListSockets::listen(QStringList ids)
         try {
             QCoro::Task<int> registered = m_sockets->connect(id, std::move(registration));
             co_await std::move(registered);
+            // A socket open already (the conversation's) tells no new registration.
+            if (self && self->m_registrations.isCurrent(ticket) && self->m_sockets && self->m_sockets->isOpen(id))
+                self->markOpen(id);
         } catch (...) {
             if (self && self->m_registrations.isCurrent(ticket)) {
                 self->m_connectedChatIds.remove(id);
+                self->m_openChatIds.remove(id);
                 ++self->m_endings[id];
             }
         }
     }
+}
+
+void ChatListSockets::markOpen(const QString &chatId)
+{
+    if (m_connectedChatIds.contains(chatId))
+        m_openChatIds.insert(chatId);
 }
 
 void ChatListSockets::scheduleReregistration(const QString &chatId)
@@ -109,5 +124,6 @@ void ChatListSockets::stop()
     m_reregisterTimers.clear();
     m_backoffs.clear();
     m_connectedChatIds.clear();
+    m_openChatIds.clear();
     m_endings.clear();
 }

@@ -41,12 +41,15 @@ public:
     void stop();
     // Whether the chat has a registration here.
     bool listening(const QString &chatId) const { return m_connectedChatIds.contains(chatId); }
+    // Whether the chat's socket is open under a registration here: its frames reach the lists.
+    bool open(const QString &chatId) const { return m_openChatIds.contains(chatId); }
     // How often the chat's socket has ended under a registration of this listener: a count taken
     // while this stays the same was kept up to date by the frames since.
     quint64 endings(const QString &chatId) const { return m_endings.value(chatId); }
 
 private:
     void scheduleReregistration(const QString &chatId);
+    void markOpen(const QString &chatId);
     QCoro::Task<> reregister(QString chatId, LatestRequest::Ticket ticket);
 
     QPointer<ChatSocketService> m_sockets;
@@ -56,6 +59,7 @@ private:
     // stop() drops the callbacks of every earlier registration.
     LatestRequest m_registrations;
     QSet<QString> m_connectedChatIds;
+    QSet<QString> m_openChatIds;
     QHash<QString, quint64> m_endings;
     // Per chat whose socket ended: the armed re-registration and its back-off.
     QHash<QString, int> m_reregisterTimers;

@@ -16,13 +16,14 @@ ChatUnreadCounts::ChatUnreadCounts(std::shared_ptr<VxServiceClientService> backe
 bool ChatUnreadCounts::known(const QString &chatId) const
 {
     const auto at = m_countedAt.constFind(chatId);
-    return at != m_countedAt.cend() && m_listeners->listening(chatId) && m_listeners->endings(chatId) == *at;
+    return at != m_countedAt.cend() && at->open && m_listeners->open(chatId)
+        && m_listeners->endings(chatId) == at->endings;
 }
 
 void ChatUnreadCounts::asked(const QStringList &ids)
 {
     for (const QString &id : ids)
-        m_countedAt.insert(id, m_listeners->endings(id));
+        m_countedAt.insert(id, Asked{m_listeners->endings(id), m_listeners->open(id)});
 }
 
 QCoro::Task<std::optional<QList<qint64>>> ChatUnreadCounts::askAll(QStringList ids, std::function<bool()> wanted)
@@ -54,7 +55,7 @@ ChatUnreadCounts::askAgain(QString chatId, std::function<QString(const QString &
             co_return std::nullopt;
         if (m_countedFrames.value(id) != framesBefore && attempt < 4)
             continue;
-        m_countedAt.insert(chatId, m_listeners->endings(chatId));
+        m_countedAt.insert(chatId, Asked{m_listeners->endings(chatId), m_listeners->open(chatId)});
         co_return Recount{id, count};
     }
     co_return std::nullopt;

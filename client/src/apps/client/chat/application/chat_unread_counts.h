@@ -15,8 +15,10 @@ class VxServiceClientService;
 class ChatListSockets;
 
 // The chat lists' requests for unread counts, and what is known of each count asked: one asked
-// since its chat's socket last ended is kept up to date by that socket's frames and need not be
-// asked again; one asked while a message arrived may or may not hold it, and is asked again.
+// while its chat's socket was open, and not ended since, is kept up to date by that socket's
+// frames and need not be asked again. One asked before the socket opened may miss what was
+// written until then, so the next load asks it again; one asked while a message arrived may or
+// may not hold it, and is asked again at once.
 // The counts themselves belong to the lists' state.
 class ChatUnreadCounts {
 public:
@@ -52,6 +54,10 @@ private:
     const ChatListSockets *m_listeners;
     // Messages counted from each chat's socket; a recount that saw one arrive asks again.
     QHash<QString, quint64> m_countedFrames;
-    // Per chat whose count was asked: its socket's endings then.
-    QHash<QString, quint64> m_countedAt;
+    // Per chat whose count was asked: its socket's endings then, and whether it was open.
+    struct Asked {
+        quint64 endings = 0;
+        bool open = false;
+    };
+    QHash<QString, Asked> m_countedAt;
 };

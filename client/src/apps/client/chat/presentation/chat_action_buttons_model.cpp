@@ -55,15 +55,26 @@ ChatActionRules::CardInputs ChatActionButtonsModel::inputs() const
     ChatActionRules::CardInputs in;
     in.phone = m_phone;
     in.signedInUserId = m_chats ? m_chats->userId() : QString();
+    std::optional<QString> own;
     if (m_chats) {
         const ChatProvider::State &s = m_chats->state();
         in.currentChatId = s.currentChatId;
         in.currentChatOrigin = s.currentChatOrigin;
         in.summaryPhase = m_chats->phaseOf(s.currentChatId);
+        ChatSummaryPtr listed;
+        for (const QList<ChatSummaryPtr> *list : {&s.chats, &s.archivedChats}) {
+            for (const ChatSummaryPtr &summary : *list) {
+                if (summary && summary->chatId == s.currentChatId)
+                    listed = summary;
+            }
+        }
+        own = ChatActionRules::ownMissionId(listed.get(), s.currentChat, s.currentChatId);
     }
     if (m_missions) {
         const ChatMissionCard::Snapshot m = m_missions->missionCard(in.currentChatId);
-        in.hasMission = m.hasMission;
+        // Another chat's mission, still open while this chat's loads, offers nothing here.
+        in.hasMission = m.hasMission && own && m.missionId == *own;
+        in.posterUserId = m.posterId;
         in.statusMission = m.statusMission;
         in.recordedWorker = m.recordedWorker;
     }
@@ -88,7 +99,7 @@ int ChatActionButtonsModel::card() const
 bool ChatActionButtonsModel::showTitle() const
 {
     const ChatActionRules::CardInputs in = inputs();
-    return ChatActionRules::cardHasTitle(ChatActionRules::card(in), in.currentChatOrigin, m_phone);
+    return ChatActionRules::cardHasTitle(ChatActionRules::card(in), m_phone);
 }
 
 bool ChatActionButtonsModel::buttonsEnabled() const

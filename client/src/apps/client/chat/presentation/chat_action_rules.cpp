@@ -8,39 +8,40 @@ namespace ChatActionRules {
 
 Card card(const CardInputs &in)
 {
-    if (in.currentChatId.isEmpty() || !in.currentChatOrigin)
+    if (in.currentChatId.isEmpty() || !in.currentChatOrigin || in.signedInUserId.isEmpty())
         return Card::none;
-    if (in.summaryPhase == ChatLifecyclePhase::archived)
+    if (in.summaryPhase == ChatLifecyclePhase::archived || *in.currentChatOrigin == ChatOrigin::archive)
         return Card::none;
     if (!in.hasMission || !in.statusMission)
         return Card::none;
-    const ChatOrigin origin = *in.currentChatOrigin;
     const MissionStatus status = *in.statusMission;
     const bool recorded = in.recordedWorker.has_value();
-    switch (origin) {
-    case ChatOrigin::archive:
-        return Card::none;
-    case ChatOrigin::myMissions:
+    if (in.posterUserId == in.signedInUserId) {
         if (status == MissionStatus::published)
             return recorded && !in.phone ? Card::dropWorker : Card::accept;
         if (status == MissionStatus::inProgress)
             return recorded ? Card::dropWorker : Card::none;
         return Card::none;
-    case ChatOrigin::requests:
-        if (status == MissionStatus::inProgress && recorded && *in.recordedWorker == in.signedInUserId)
-            return Card::giveUp;
-        return Card::none;
     }
+    if (status == MissionStatus::inProgress && recorded && *in.recordedWorker == in.signedInUserId)
+        return Card::giveUp;
     return Card::none;
 }
 
-bool cardHasTitle(Card card, std::optional<ChatOrigin> origin, bool phone)
+bool cardHasTitle(Card card, bool phone)
 {
-    if (card == Card::none)
-        return false;
     if (phone)
-        return origin == ChatOrigin::myMissions;
+        return card == Card::accept || card == Card::dropWorker;
     return card == Card::accept;
+}
+
+std::optional<QString> ownMissionId(const ChatSummary *listed, const std::optional<Chat> &record, const QString &chatId)
+{
+    if (listed)
+        return listed->missionId.value_or(QString());
+    if (record && !chatId.isEmpty() && record->id() == chatId)
+        return record->lastMissionId().value_or(QString());
+    return std::nullopt;
 }
 
 QString otherUserName(const Chat &chat, const QString &signedInUserId)

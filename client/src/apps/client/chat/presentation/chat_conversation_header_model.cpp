@@ -72,12 +72,25 @@ QString ChatConversationHeaderModel::name() const
 
 QString ChatConversationHeaderModel::missionLine() const
 {
+    if (!hasChat())
+        return {};
+    const ChatListState &s = m_chats->state();
+    const ChatSummaryPtr listed = listedChat();
+    const std::optional<QString> own = ChatActionRules::ownMissionId(listed.get(), s.currentChat, s.currentChatId);
+    if (!own)
+        return {};
     QString title;
-    if (m_missions)
-        title = m_missions->missionCard(m_chats ? m_chats->state().currentChatId : QString()).missionTitle;
-    if (title.isEmpty() && m_chats && !m_chats->state().currentChat) {
-        if (const ChatSummaryPtr listed = listedChat())
+    if (!own->isEmpty()) {
+        // The open mission may still be the previous chat's: only the chat's own is named.
+        if (m_missions) {
+            const ChatMissionCard::Snapshot open = m_missions->missionCard(s.currentChatId);
+            if (open.missionId == *own)
+                title = open.missionTitle;
+        }
+        if (title.isEmpty() && listed)
             title = listed->missionTitle.value_or(QString());
+        if (title.isEmpty())
+            return {}; // its mission is on its way
     }
     if (title.isEmpty())
         return qtTrId("unknown_mission");

@@ -86,41 +86,43 @@ QCoro::Task<std::optional<QList<DisplayRequest>>> RequestProvider::loadRows()
     co_return rows;
 }
 
-QCoro::Task<> RequestProvider::getMyRequests(qint64 pageIndex, qint64 pageSize, std::optional<QString> query)
+QCoro::Task<bool> RequestProvider::fullLoad(bool showLoading)
 {
     QPointer<RequestProvider> self(this);
-    m_loadAsked = true;
-    const QString search = query.value_or(state().query).trimmed().toLower();
-    if (!m_cachedRequests) {
-        const LatestRequest::Ticket ticket = m_loads.start();
+    const LatestRequest::Ticket ticket = m_loads.start();
+    if (showLoading)
         update([](RequestState &s) { s.isLoading = true; });
 
-        std::optional<QList<DisplayRequest>> rows;
-        std::exception_ptr error;
-        try {
-            QCoro::Task<std::optional<QList<DisplayRequest>>> load = loadRows();
-            rows = co_await std::move(load);
-        } catch (...) {
-            error = std::current_exception();
-        }
-        if (!self || !self->m_loads.isCurrent(ticket))
-            co_return;
-        if (error || !rows) {
-            const FailureStatus failure = FailureStatus::of(error);
-            tasklora::Logger::error(QStringLiteral("Error fetching requests: ") + requestFailureText(error));
-            invalidateCache();
-            update([&](RequestState &s) {
-                s.requestList.clear();
-                s.requestListIndex = 0;
-                s.requestListTotalCount = 0;
-                s.isLoading = false;
-                s.loadError = failure;
-            });
-            co_return;
-        }
-        m_cachedRequests = std::move(rows);
+    std::optional<QList<DisplayRequest>> rows;
+    std::exception_ptr error;
+    try {
+        QCoro::Task<std::optional<QList<DisplayRequest>>> load = loadRows();
+        rows = co_await std::move(load);
+    } catch (...) {
+        error = std::current_exception();
     }
+    if (!self || !self->m_loads.isCurrent(ticket))
+        co_return false;
+    if (error || !rows) {
+        const FailureStatus failure = FailureStatus::of(error);
+        tasklora::Logger::error(QStringLiteral("Error fetching requests: ") + requestFailureText(error));
+        invalidateCache();
+        update([&](RequestState &s) {
+            s.requestList.clear();
+            s.requestListIndex = 0;
+            s.requestListTotalCount = 0;
+            s.isLoading = false;
+            s.loadError = failure;
+        });
+        co_return false;
+    }
+    m_cachedRequests = std::move(rows);
+    co_return true;
+}
 
+void RequestProvider::publish(qint64 pageIndex, qint64 pageSize, const QString &search)
+{
+    m_shown = {pageIndex, pageSize, search};
     QList<DisplayRequest> matching;
     for (const DisplayRequest &row : *m_cachedRequests) {
         if (search.isEmpty() || row.mission.title().toLower().contains(search))
@@ -138,6 +140,35 @@ QCoro::Task<> RequestProvider::getMyRequests(qint64 pageIndex, qint64 pageSize, 
         s.isLoading = false;
         s.loadError.reset();
     });
+}
+
+QCoro::Task<> RequestProvider::getMyRequests(qint64 pageIndex, qint64 pageSize, std::optional<QString> query)
+{
+    m_loadAsked = true;
+    const QString search = query.value_or(state().query).trimmed().toLower();
+    if (!m_cachedRequests) {
+        QCoro::Task<bool> load = fullLoad(true);
+        const bool loaded = co_await std::move(load);
+        if (!loaded)
+            co_return;
+    }
+    publish(pageIndex, pageSize, search);
+}
+
+QCoro::Task<> RequestProvider::refresh(qint64 pageSize)
+{
+    if (!m_cachedRequests) {
+        QCoro::Task<> first = getMyRequests(0, pageSize);
+        co_await std::move(first);
+        co_return;
+    }
+    m_loadAsked = true;
+    publish(0, pageSize, state().query.trimmed().toLower());
+    // The rows stay on screen while the server is asked again.
+    QCoro::Task<bool> load = fullLoad(false);
+    const bool loaded = co_await std::move(load);
+    if (loaded)
+        publish(m_shown.pageIndex, m_shown.pageSize, m_shown.search);
 }
 
 QCoro::Task<> RequestProvider::reload()

@@ -138,10 +138,21 @@ void MyRequestsModel::fetch(int pageIndex, int pageSize, const QVariant &query)
     runMyRequestsTask(m_requests->getMyRequests(pageIndex, pageSize, text));
 }
 
+void MyRequestsModel::refresh(int pageSize)
+{
+    if (pageSize > 0)
+        m_pageSize = pageSize;
+    if (!m_requests) {
+        m_user.retry();
+        return;
+    }
+    runMyRequestsTask(m_requests->refresh(pageSize));
+}
+
 void MyRequestsModel::startAnew(int pageSize)
 {
     setQuery(QString());
-    fetch(0, pageSize);
+    refresh(pageSize);
 }
 
 void MyRequestsModel::dropQuery(int pageSize)

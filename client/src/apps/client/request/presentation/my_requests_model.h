@@ -46,8 +46,10 @@ public:
 
     // `query` undefined (or not a string): the stored query applies.
     Q_INVOKABLE void fetch(int pageIndex, int pageSize, const QVariant &query = {});
-    // A list built anew: its search field is empty, so the stored query is dropped and page 0
-    // of `pageSize` loaded (from the cache when there is one).
+    // Page 0 from the cache at once, read again from the server behind it (Retry).
+    Q_INVOKABLE void refresh(int pageSize);
+    // A page opened or built anew by a layout switch: its search field is empty, so the stored
+    // query is dropped, then `refresh`.
     Q_INVOKABLE void startAnew(int pageSize);
     // The same, only when a query is stored (a phone list rebuilt after a load).
     Q_INVOKABLE void dropQuery(int pageSize);
