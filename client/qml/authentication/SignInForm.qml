@@ -43,9 +43,10 @@ Column {
 
     spacing: 12
 
-    // The keyboard starts in the user name, once the form is on screen.
+    // The keyboard starts in the user name, once the form is on screen. A form made and dropped
+    // in one turn (the page left at once, as at a sign-out) is gone by then.
     Component.onCompleted: Qt.callLater(() => {
-        if (form.visible && !password.field.activeFocus)
+        if (form && form.visible && !password.field.activeFocus)
             username.field.forceActiveFocus()
     })
 

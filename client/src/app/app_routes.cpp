@@ -11,9 +11,12 @@
 #include "apps/client/request/request_route.h"
 #include "core/router/default_router.h"
 #include "core/services/auth/auth_state_source.h"
+#include "helpers/application_end.h"
 #include "identity_route.h"
 #include "intro_video_route.h"
 #include "services/locator/locator.h"
+
+#include <QPointer>
 
 QList<Route> AppRoutes::routes()
 {
@@ -45,11 +48,12 @@ FeatureViewUrls AppRoutes::featureViews()
 // The process's router is built here, where the routes are known: the router knows none.
 DefaultRouter &DefaultRouter::routerProvider()
 {
-    static DefaultRouter *router = [] {
+    static QPointer<DefaultRouter> router;
+    if (!router) {
         AuthStateSource *auth = nullptr;
         if (Locator::instance().isRegistered<AuthStateSource>())
             auth = Locator::instance().get<AuthStateSource>().get();
-        return new DefaultRouter(auth, AppRoutes::routes());
-    }();
+        router = ApplicationEnd::owned(new DefaultRouter(auth, AppRoutes::routes()));
+    }
     return *router;
 }

@@ -8,6 +8,7 @@
 #include "await_task.h"
 #include "core/router/default_router.h"
 #include "core/router/router_state.h"
+#include "core/scope/user_scope.h"
 #include "core/services/auth/auth_service.h"
 #include "core/toast/toast_service.h"
 #include "map/map_marker_layer.h"
@@ -169,7 +170,14 @@ ClientHarness::ClientHarness() = default;
 
 ClientHarness::~ClientHarness()
 {
+    // The client's end, in the order of the product's exit, then the back end it spoke to: the
+    // window and its engine, the last user's scope (stores, chat sockets, their network
+    // managers and replies), the process-wide services with their network managers; the back
+    // end last, so that no connection of the client meets a server gone.
     stop();
+    ScopeHolder::instance().clear();
+    Locator::instance().reset();
+    m_backend.reset();
 }
 
 bool ClientHarness::fail(const QString &why)

@@ -87,6 +87,12 @@ void collectTexts(QQuickItem *item, QStringList &out)
 
 class UserSwitchE2eTest : public QObject {
     Q_OBJECT
+public:
+    // When the answers held during a sign-out are let go.
+    enum class Release { ScopeReplaced, ScopeBeingDeleted, ScopeDeleted };
+    Q_ENUM(Release)
+
+private:
     e2e::ClientHarness m_client;
 
     static RouterState *router() { return DefaultRouter::routerProvider().state(); }
@@ -168,6 +174,9 @@ private slots:
                  qPrintable(m_client.error()));
         QVERIFY2(m_client.start(), qPrintable(m_client.error()));
     }
+
+    // A script error of a page (made or dropped at a sign-out or a sign-in) fails the function.
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("\\.qml:\\d+: "))); }
 
     void cleanup()
     {
@@ -287,26 +296,49 @@ private slots:
     }
 
     // She signs out while one of her pages still waits for its answer; the answer arrives
-    // after that and lands nowhere: not in the signed-out client, not in yacine's pages.
+    // during the sign-out or after it and lands nowhere: not in the signed-out client, not in
+    // yacine's pages. The held answers are let go at each step of the sign-out: once her scope
+    // is no longer the current one but still exists, while it is being deleted (its stores are
+    // still there), and once it is gone.
     void signingOutDuringALoadLandsNothing_data()
     {
         QTest::addColumn<QString>("page");
         QTest::addColumn<QString>("answer");
-        // clang-format off
-        QTest::newRow("my missions") << "/myMissions" << "^/mission/my_missions/list";
-        QTest::newRow("requests of a mission") << "/myMissions/missionLinks/m-1" << "^/mission/mission_link/list";
-        QTest::newRow("my requests") << "/myRequests" << "^/mission/requests/by-user";
-        QTest::newRow("chat list") << "/chat" << "^/chat/list";
-        QTest::newRow("conversation") << "/chatView?chatId=c-1" << "^/chat/c-1/message/list";
-        QTest::newRow("payments") << "/profile_paymentsHistory" << "^/payment/my-payments";
-        QTest::newRow("ratings") << "/profile_ratings" << "^/mission/user/1/ratings";
-        // clang-format on
+        QTest::addColumn<Release>("release");
+        const struct {
+            const char *name;
+            const char *page;
+            const char *answer;
+        } loads[] = {
+            {"my missions", "/myMissions", "^/mission/my_missions/list"},
+            {"requests of a mission", "/myMissions/missionLinks/m-1", "^/mission/mission_link/list"},
+            {"my requests", "/myRequests", "^/mission/requests/by-user"},
+            {"chat list", "/chat", "^/chat/list"},
+            {"conversation", "/chatView?chatId=c-1", "^/chat/c-1/message/list"},
+            {"payments", "/profile_paymentsHistory", "^/payment/my-payments"},
+            {"ratings", "/profile_ratings", "^/mission/user/1/ratings"},
+        };
+        const struct {
+            const char *name;
+            Release release;
+        } moments[] = {
+            {"scope replaced", Release::ScopeReplaced},
+            {"scope being deleted", Release::ScopeBeingDeleted},
+            {"scope deleted", Release::ScopeDeleted},
+        };
+        for (const auto &load : loads) {
+            for (const auto &moment : moments) {
+                QTest::addRow("%s, released when the %s", load.name, moment.name)
+                    << QString::fromLatin1(load.page) << QString::fromLatin1(load.answer) << moment.release;
+            }
+        }
     }
 
     void signingOutDuringALoadLandsNothing()
     {
         QFETCH(QString, page);
         QFETCH(QString, answer);
+        QFETCH(Release, release);
         signInAs(QStringLiteral("amina"), QStringLiteral("1"));
         open(QStringLiteral("/home"));
         m_client.backend().clearRequests();
@@ -324,10 +356,28 @@ private slots:
             10000);
 
         const QPointer<UserScope> hers = ScopeHolder::instance().scope();
+        int released = 0;
+        const auto releaseNow = [this, &released] {
+            released += m_client.backend().releaseHeld();
+            m_client.backend().clearOverrides();
+        };
+        QMetaObject::Connection when;
+        if (release == Release::ScopeReplaced) {
+            // Her scope is out of use, its deletion still to come.
+            when = connect(&ScopeHolder::instance(), &ScopeHolder::scopeChanged, this, [&] {
+                if (hers && ScopeHolder::instance().scope() != hers)
+                    releaseNow();
+            });
+        } else if (release == Release::ScopeBeingDeleted) {
+            // Said by her scope's destructor, before its stores go.
+            when = connect(hers, &QObject::destroyed, this, releaseNow);
+        }
+        const auto unhook = qScopeGuard([&when] { QObject::disconnect(when); });
         signOut();
-        QVERIFY(m_client.backend().releaseHeld() > 0);
-        m_client.backend().clearOverrides();
         QTRY_VERIFY(!hers);
+        if (release == Release::ScopeDeleted)
+            releaseNow();
+        QVERIFY(released > 0);
         // The released answers reach the client while frames are drawn, and find nothing to land in.
         QVERIFY(e2e::drawFrames(*m_client.view()));
         QVERIFY(!ScopeHolder::instance().scope()->signedIn());

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "picture_format.h"
 
+#include "helpers/application_end.h"
+
 #include <QBuffer>
 #include <QFutureWatcher>
 #include <QIODevice>
 #include <QImageReader>
+#include <QPointer>
 #include <QPromise>
 #include <QThreadPool>
 
@@ -84,8 +87,11 @@ public:
 
 QThreadPool &decoders()
 {
-    static Decoders pool;
-    return pool;
+    // Its threads end (after the decodes under way) with the application object, not after it.
+    static QPointer<Decoders> pool;
+    if (!pool)
+        pool = ApplicationEnd::owned(new Decoders);
+    return *pool;
 }
 
 void decodeOffThread(QObject *context, std::function<QImage()> work, std::function<void(const QImage &)> done)

@@ -3,7 +3,10 @@
 
 #include "core/links/chat_unread_source.h"
 #include "core/links/notification_source.h"
+#include "helpers/application_end.h"
 #include "services/locator/locator.h"
+
+#include <QPointer>
 
 namespace RootSources {
 
@@ -14,7 +17,9 @@ ChatUnreadSource *chatUnread(ChatUnreadSource *scopes)
     Locator &locator = Locator::instance();
     if (locator.isRegistered<ChatUnreadSource>())
         return locator.get<ChatUnreadSource>().get();
-    static auto *stub = new StubChatUnreadSource;
+    static QPointer<StubChatUnreadSource> stub;
+    if (!stub)
+        stub = ApplicationEnd::owned(new StubChatUnreadSource);
     return stub;
 }
 
@@ -25,7 +30,9 @@ NotificationSource *notifications(NotificationSource *scopes)
     Locator &locator = Locator::instance();
     if (locator.isRegistered<NotificationSource>())
         return locator.get<NotificationSource>().get();
-    static auto *stub = new StubNotificationSource;
+    static QPointer<StubNotificationSource> stub;
+    if (!stub)
+        stub = ApplicationEnd::owned(new StubNotificationSource);
     return stub;
 }
 

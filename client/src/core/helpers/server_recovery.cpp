@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "server_recovery.h"
 
+#include "helpers/application_end.h"
+
+#include <QPointer>
 #include <algorithm>
 
 ServerRecovery &ServerRecovery::instance()
 {
-    static ServerRecovery *recovery = new ServerRecovery;
+    static QPointer<ServerRecovery> recovery;
+    if (!recovery)
+        recovery = ApplicationEnd::owned(new ServerRecovery);
     return *recovery;
 }
 

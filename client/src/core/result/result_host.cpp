@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "result_host.h"
 
+#include "helpers/application_end.h"
 #include "services/locator/locator.h"
 
 #include <QJSEngine>
+#include <QPointer>
 
 ResultDialog ResultDialog::of(Kind kind, const QString &picture, const QString &title, const QString &message,
                               int closeDelayMs)
@@ -47,7 +49,9 @@ ResultHost *ResultHost::instance()
     Locator &locator = Locator::instance();
     if (locator.isRegistered<ResultHost>())
         return locator.get<ResultHost>().get();
-    static auto *fallback = new ResultHost(nullptr);
+    static QPointer<ResultHost> fallback;
+    if (!fallback)
+        fallback = ApplicationEnd::owned(new ResultHost(nullptr));
     return fallback;
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "user_scope.h"
 
+#include "helpers/application_end.h"
+
 UserScope::UserScope(QString userId, QObject *parent) : QObject(parent), m_userId(std::move(userId)) {}
 
 UserScope::UserScope(const CurrentUser &user, QObject *parent) : QObject(parent), m_userId(user.id()), m_user(user) {}
@@ -16,8 +18,15 @@ void UserScope::reloadUser(const std::optional<CurrentUser> &user)
 
 ScopeHolder &ScopeHolder::instance()
 {
-    static ScopeHolder *holder = new ScopeHolder;
+    static QPointer<ScopeHolder> holder;
+    if (!holder)
+        holder = ApplicationEnd::owned(new ScopeHolder);
     return *holder;
+}
+
+ScopeHolder::~ScopeHolder()
+{
+    clear();
 }
 
 void ScopeHolder::replace(UserScope *next)
@@ -29,6 +38,20 @@ void ScopeHolder::replace(UserScope *next)
     emit scopeChanged();
     // Later, not now: the change may come from inside one of its stores' own calls. Their
     // pending answers then find the stores gone; views already follow the new scope.
-    if (previous)
+    if (previous) {
+        m_leaving.removeAll(nullptr);
+        m_leaving.append(previous);
         previous->deleteLater();
+    }
+}
+
+void ScopeHolder::clear()
+{
+    if (m_scope) {
+        m_leaving.append(m_scope);
+        m_scope = nullptr;
+        emit scopeChanged();
+    }
+    for (const QPointer<UserScope> &scope : std::exchange(m_leaving, {}))
+        delete scope.data();
 }

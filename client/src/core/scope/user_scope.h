@@ -60,11 +60,17 @@ class ScopeHolder : public QObject {
     Q_OBJECT
     Q_PROPERTY(UserScope *scope READ scope NOTIFY scopeChanged)
 public:
+    // Made on first use; it ends with the application object, and deletes then the scopes it
+    // still holds (the current one, and one replaced whose deletion the event loop did not run).
     static ScopeHolder &instance();
+    ~ScopeHolder() override;
 
     UserScope *scope() const { return m_scope; }
     // Emits scopeChanged, then deletes the previous scope once control is back in the event loop.
     void replace(UserScope *next);
+    // The end of a client (a test's, before its back end goes): no scope any more, and every
+    // scope still held deleted now, with its stores, their sockets, network managers and replies.
+    void clear();
 
     // The current scope's store of type T, or null (signed out, or before the start).
     template<class T> static T *current()
@@ -79,4 +85,6 @@ signals:
 private:
     ScopeHolder() = default;
     QPointer<UserScope> m_scope;
+    // Replaced, their deletion still to come.
+    QList<QPointer<UserScope>> m_leaving;
 };

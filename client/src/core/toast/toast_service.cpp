@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "toast_service.h"
 
+#include "helpers/application_end.h"
 #include "services/locator/locator.h"
 
 #include <QJSEngine>
+#include <QPointer>
 #include <QTimer>
 
 ToastModel::ToastModel(QObject *parent) : QAbstractListModel(parent) {}
@@ -75,7 +77,9 @@ ToastService *ToastService::instance()
     Locator &locator = Locator::instance();
     if (locator.isRegistered<ToastService>())
         return locator.get<ToastService>().get();
-    static auto *fallback = new ToastService(nullptr);
+    static QPointer<ToastService> fallback;
+    if (!fallback)
+        fallback = ApplicationEnd::owned(new ToastService(nullptr));
     return fallback;
 }
 

@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: MIT
 #include "frame_insets.h"
 
+#include "helpers/application_end.h"
+
 #include <QJSEngine>
+#include <QPointer>
 
 FrameInsets::FrameInsets(QObject *parent) : QObject(parent) {}
 
 FrameInsets *FrameInsets::instance()
 {
-    static auto *insets = new FrameInsets(nullptr);
+    static QPointer<FrameInsets> insets;
+    if (!insets)
+        insets = ApplicationEnd::owned(new FrameInsets(nullptr));
     return insets;
 }
 

@@ -4,10 +4,15 @@
 #include "core/result/result_host.h"
 #include "core/router/default_router.h"
 #include "core/router/route_location.h"
+#include "helpers/application_end.h"
+
+#include <QPointer>
 
 CommunityNavigation *CommunityNavigation::create(QQmlEngine *, QJSEngine *)
 {
-    static auto *instance = new CommunityNavigation(nullptr);
+    static QPointer<CommunityNavigation> instance;
+    if (!instance)
+        instance = ApplicationEnd::owned(new CommunityNavigation(nullptr));
     QJSEngine::setObjectOwnership(instance, QJSEngine::CppOwnership);
     return instance;
 }

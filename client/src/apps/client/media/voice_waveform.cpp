@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QPointer>
 #include <QTimer>
 #include <QUrl>
 
@@ -151,8 +152,12 @@ VoiceWaveformCache::~VoiceWaveformCache()
 VoiceWaveformCache *VoiceWaveformCache::instance()
 {
     static QPointer<VoiceWaveformCache> shared;
-    if (!shared)
-        shared = new VoiceWaveformCache(QCoreApplication::instance());
+    // Not a child of the application object: its decoders' threads would outlive its events.
+    // Deleted at that object's first step at its end instead (this library has no ApplicationEnd).
+    if (!shared) {
+        shared = new VoiceWaveformCache;
+        qAddPostRoutine([] { delete shared.data(); });
+    }
     return shared;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "geocoding_helper.h"
 
+#include "helpers/application_end.h"
 #include "map/place_search.h"
 #include "services/config/app_config.h"
 #include "services/http/transfer_guard.h"
@@ -152,8 +153,9 @@ std::optional<GeocodedPoint> GeocodingHelper::parseSearch(int status, const QByt
 QNetworkAccessManager *GeocodingHelper::network()
 {
     static QPointer<QNetworkAccessManager> nam;
+    // Not a child of the application object: its thread would outlive that object's events.
     if (!nam)
-        nam = new QNetworkAccessManager(QCoreApplication::instance());
+        nam = ApplicationEnd::owned(new QNetworkAccessManager);
     return nam;
 }
 
