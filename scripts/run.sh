@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Installs what is missing, builds, starts the local test back end on
-# 127.0.0.1:5000 and runs the client against it.
+# 127.0.0.1:5000 (or on TASKLORA_BACKEND_PORT) and runs the client against it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -18,6 +18,20 @@ for _ in $(seq 1 100); do
   kill -0 "$BACKEND_PID" 2>/dev/null || { echo "The test back end did not start." >&2; exit 1; }
   sleep 0.1
 done
+
+# The client is told the back end's port through a settings file over the bundled ones (which
+# name port 5000), as the demo launcher does.
+SETTINGS_DIR="$(mktemp -d)"
+trap 'kill "$BACKEND_PID" 2>/dev/null || true; wait "$BACKEND_PID" 2>/dev/null || true; rm -rf "$SETTINGS_DIR"' EXIT
+BASE="http://127.0.0.1:$PORT"
+cat >"$SETTINGS_DIR/settings.env" <<EOF
+backendWeb=$BASE
+backendWebSocket=ws://127.0.0.1:$PORT/chat/ws/chats/
+tileServer=$BASE
+geocodingServer=$BASE
+humanCheckScriptUrl=$BASE/human-check/api.js
+EOF
+export TASKLORA_SETTINGS="$SETTINGS_DIR/settings.env"
 
 # Without a session bus there is no key service for the secure store, and signing in could
 # not keep its token: the client then gets a bus and a keyring of its own, kept in build/.

@@ -247,12 +247,15 @@ ScopeFollower::~ScopeFollower()
 void ScopeFollower::follow()
 {
     const std::optional<CurrentUser> user = m_auth ? m_auth->currentUser() : std::nullopt;
+    // A restored session names its user before the back end does; once the back end answers,
+    // its user is the one that counts, also when it is another.
+    const QString userId = user ? user->id() : m_auth ? m_auth->sessionUserId() : QString();
     UserScope *scope = ScopeHolder::instance().scope();
     // A reload of the same user (new coins, a new photo) keeps the scope, which takes the new
     // values and tells its stores.
-    if (scope && scope->userId() == (user ? user->id() : QString())) {
+    if (scope && scope->userId() == userId) {
         scope->reloadUser(user);
         return;
     }
-    ScopeHolder::instance().replace(buildUserScope(user, m_locator));
+    ScopeHolder::instance().replace(user ? buildUserScope(user, m_locator) : buildUserScope(userId, m_locator));
 }

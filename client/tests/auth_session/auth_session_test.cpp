@@ -8,8 +8,10 @@
 #include "api_routes.h"
 #include "app/register_dependencies.h"
 #include "apps/client/authentication/application/login_notifier.h"
+#include "apps/client/request/application/request_provider.h"
 #include "auth/oauth_interceptor.h"
 #include "core/config/client_app_config.h"
+#include "core/scope/user_scope.h"
 #include "core/services/auth/auth_service.h"
 #include "core/services/auth/identity_client_service.h"
 #include "core/services/facade/vx_service_client_service.h"
@@ -21,6 +23,7 @@
 #include "services/localization/localization_service.h"
 #include "services/locator/locator.h"
 #include "services/locator/message_host_key.h"
+#include "services/session/stored_session.h"
 #include "test_backend.h"
 
 #include <QUrlQuery>
@@ -46,6 +49,10 @@ class AuthSessionTest : public QObject {
     }
 
     bool hasStoredToken() const { return store->values.contains(QStringLiteral("UserToken")); }
+    AuthenticationToken storedToken() const
+    {
+        return AuthenticationToken::fromJson(store->values.value(QStringLiteral("UserToken")).toUtf8());
+    }
 
     AuthModel model(const QString &user, const QString &password, const QString &captcha = QStringLiteral("passed"))
     {
@@ -223,7 +230,7 @@ private slots:
         const AuthenticationToken after = *auth->session().token();
         QVERIFY(after.accessToken != before.accessToken);
         QVERIFY(after.refreshToken != before.refreshToken);
-        QCOMPARE(store->values.value(QStringLiteral("UserToken")), QString::fromUtf8(after.toJson()));
+        QCOMPARE(storedToken(), after);
         QCOMPARE(backend->requestsTo(QStringLiteral("/token/refresh")).size(), 1);
     }
 
@@ -325,6 +332,54 @@ private slots:
         QVERIFY(auth->isConnected());
         QCOMPARE(auth->currentUser()->login(), QStringLiteral("yacine"));
         QCOMPARE(changed.size(), 2);
+    }
+
+    // A sign-in keeps its user's id with the stored session. The next start opens that user's
+    // scope at once, whose lists load while the user is still being asked for; when the back end
+    // names another user, the scope follows the real one.
+    void aStoredUserIdOpensTheScopeAtOnce_data()
+    {
+        QTest::addColumn<QString>("storedId"); // empty: the one the sign-in stored
+        QTest::newRow("the signed-in user") << QString();
+        QTest::newRow("another user's id") << QStringLiteral("1");
+    }
+
+    void aStoredUserIdOpensTheScopeAtOnce()
+    {
+        QFETCH(QString, storedId);
+        QCOMPARE(awaitTask(auth->login(model(QStringLiteral("yacine"), QStringLiteral("Yacine2024pass")))),
+                 AppView::client);
+        const QString yacine = auth->currentUser()->id();
+        StoredSession stored = StoredSession::fromJson(store->values.value(QStringLiteral("UserToken")).toUtf8());
+        QCOMPARE(stored.userId, yacine);
+
+        // The next start, over the same store.
+        Locator::instance().reset();
+        auth.reset();
+        if (!storedId.isEmpty())
+            stored.userId = storedId;
+        store->values.insert(QStringLiteral("UserToken"), QString::fromUtf8(stored.toJson()));
+        useBackendAt(backend->baseUrl());
+        backend->holdNext("GET", QStringLiteral("^/token/current_user$"));
+        awaitTask(auth->initializeUser());
+        QVERIFY(auth->isConnected());
+        QVERIFY(!auth->currentUser());
+        QPointer<UserScope> first = ScopeHolder::instance().scope();
+        QVERIFY(first);
+        QCOMPARE(first->userId(), stored.userId);
+        auto *requests = ScopeHolder::current<RequestProvider>();
+        QVERIFY(requests);
+        awaitTask(requests->getMyRequests(0, 10));
+        QCOMPARE(backend->requestsTo(QStringLiteral("/mission/requests/by-user")).size(), 1);
+        QVERIFY(!backend->requestsTo(QStringLiteral("/token/current_user")).constLast().answered);
+
+        QCOMPARE(backend->releaseHeld(), 1);
+        QTRY_VERIFY(auth->currentUser());
+        QCOMPARE(auth->currentUser()->id(), yacine);
+        QCOMPARE(ScopeHolder::instance().scope()->userId(), yacine);
+        QCOMPARE(ScopeHolder::instance().scope() == first.data(), storedId.isEmpty());
+        QTRY_VERIFY(storedId.isEmpty() || !first);
+        QTRY_COMPARE(StoredSession::fromJson(store->values.value(QStringLiteral("UserToken")).toUtf8()).userId, yacine);
     }
 
     // The unregistration is refused by the back end, yet the user ends signed out.
@@ -444,7 +499,7 @@ private slots:
 
         QCOMPARE(auth->session().token(), latest);
         if (signInAgain) {
-            QCOMPARE(store->values.value(QStringLiteral("UserToken")), QString::fromUtf8(latest->toJson()));
+            QCOMPARE(storedToken(), *latest);
             QVERIFY(auth->currentUser());
             QCOMPARE(auth->currentUser()->login(), QStringLiteral("yacine"));
         } else {
@@ -510,7 +565,7 @@ private slots:
         QVERIFY(auth->isConnected());
         QCOMPARE(*auth->session().token(), yacines);
         QCOMPARE(auth->currentUser()->login(), QStringLiteral("yacine"));
-        QCOMPARE(store->values.value(QStringLiteral("UserToken")), QString::fromUtf8(yacines.toJson()));
+        QCOMPARE(storedToken(), yacines);
         // Amina's request was tried at most once more, and never under yacine's token.
         const auto tries = backend->requestsTo(pin);
         QCOMPARE(tries.size(), lateRetry ? 2 : 1);

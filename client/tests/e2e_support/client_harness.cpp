@@ -17,6 +17,7 @@
 #include "services/locator/locator.h"
 #include "services/session/authentication_token.h"
 #include "services/session/session.h"
+#include "services/session/stored_session.h"
 #include "services/storage/storage_service.h"
 
 #include <QCoreApplication>
@@ -266,9 +267,18 @@ bool ClientHarness::start(const StartOptions &options)
     for (const QString &seen : options.alsoSeen)
         awaitTask(storage->setBool(seen, true));
     if (!options.storedSessionLogin.isEmpty()) {
-        const AuthenticationToken token{m_backend->issueToken(options.storedSessionLogin), QStringLiteral("refresh-1"),
-                                        QStringLiteral("bearer")};
-        awaitTask(storage->writeKey(Session::storageKey(), QString::fromUtf8(token.toJson())));
+        StoredSession stored{
+            {m_backend->issueToken(options.storedSessionLogin), QStringLiteral("refresh-1"), QStringLiteral("bearer")},
+            {}};
+        if (options.storedUserId) {
+            for (const testbackend::Json &user : m_backend->data()["users"]) {
+                if (user.value("login", std::string()) == options.storedSessionLogin.toStdString())
+                    stored.userId = QString::fromStdString(user.value("id", std::string()));
+            }
+            if (stored.userId.isEmpty())
+                return fail(QStringLiteral("no seeded user ") + options.storedSessionLogin);
+        }
+        awaitTask(storage->writeKey(Session::storageKey(), QString::fromUtf8(stored.toJson())));
     }
 
     m_view = std::make_unique<QQuickView>();

@@ -79,6 +79,9 @@ struct StartOptions {
     QStringList alsoSeen;
     // A stored session for this seeded user, so that the client starts signed in.
     QString storedSessionLogin;
+    // The stored session keeps its user's id, as a sign-in writes it; false: the form of files
+    // written before the id was kept, whose start waits for the user.
+    bool storedUserId = true;
     // Called with the view before the client starts, while its engine has read no QML yet.
     std::function<void(QQuickView *)> beforeStart;
     // Called with the view once the client has started, before the view is shown.

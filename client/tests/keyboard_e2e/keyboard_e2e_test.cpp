@@ -76,7 +76,7 @@ bool showsFocus(QQuickItem *item)
 class KeyboardE2eTest : public QObject {
     Q_OBJECT
     e2e::ClientHarness m_client;
-    // The first test has run: it skips the tour, whose card would lie over the tests after it.
+    // The tour is skipped: its card would lie over every test but the one that skips it.
     bool m_tourSkipped = false;
     std::shared_ptr<CountingChooser> m_chooser = std::make_shared<CountingChooser>();
 
@@ -157,6 +157,13 @@ private slots:
     }
 
     void cleanupTestCase() { ImagePickerHelper::setFileChooser(nullptr); }
+
+    // Each test stands alone: one run alone skips the tour the first test skips.
+    void init()
+    {
+        if (!m_tourSkipped && qstrcmp(QTest::currentTestFunction(), "escapeSkipsTheTour") != 0)
+            escapeSkipsTheTour();
+    }
 
     void cleanup()
     {
@@ -510,9 +517,6 @@ private slots:
     // Tab; Enter alone logs out.
     void logoutConfirmationTakesEscapeAndEnter()
     {
-        // Alone, the tour the first test skips is skipped here.
-        if (!m_tourSkipped)
-            escapeSkipsTheTour();
         go(QStringLiteral("/myMissions"));
         QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("avatarMenuButton")), 10000);
         const auto auth = Locator::instance().get<AuthService>();

@@ -50,14 +50,23 @@ private slots:
         QCOMPARE(f.backend->requestsTo(QStringLiteral("/mission/my_missions/list")).size(), 1);
         QVERIFY(!list.emptyView());
 
-        // The first answer comes late: only the latest search's answer stays.
-        f.backend->delay("GET", QStringLiteral("^/mission/my_missions/list$"), 300);
-        list.search(QStringLiteral("tap"));
-        f.backend->clearOverrides();
+        // The first search's answer is held until the second one's is shown, then comes late:
+        // only the latest search's answer stays. The first load is the one the search starts,
+        // taken from the holder so that the test can wait for its end.
+        f.backend->holdNext("GET", QStringLiteral("^/mission/my_missions/list$"));
+        f.mine->searched(QStringLiteral("tap"));
+        QCoro::Task<> late = f.mine->getMyMissions(0, f.mine->state().missionListpageSize);
+        QTRY_COMPARE(f.backend->requestsTo(QStringLiteral("/mission/my_missions/list")).size(), 2);
         list.search(QStringLiteral("wardrobe"));
-        QTRY_VERIFY(!list.isListLoading());
         QTRY_COMPARE(f.backend->requestsTo(QStringLiteral("/mission/my_missions/list")).size(), 3);
-        QTRY_COMPARE(idsOf(f.mine->state().myMissionList), QStringList({QStringLiteral("m-2")}));
+        QTRY_VERIFY(!list.isListLoading());
+        QCOMPARE(idsOf(f.mine->state().myMissionList), QStringList({QStringLiteral("m-2")}));
+        QVERIFY(!f.backend->requestsTo(QStringLiteral("/mission/my_missions/list")).at(1).answered);
+        QCOMPARE(f.backend->releaseHeld(), 1);
+        awaitTask(std::move(late));
+        QVERIFY(f.backend->requestsTo(QStringLiteral("/mission/my_missions/list")).at(1).answered);
+        QCOMPARE(idsOf(f.mine->state().myMissionList), QStringList({QStringLiteral("m-2")}));
+        QVERIFY(!list.isListLoading());
 
         // A search without result is an empty list, not the empty view.
         list.search(QStringLiteral("no such mission"));

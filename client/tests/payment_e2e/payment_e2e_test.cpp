@@ -189,8 +189,15 @@ private slots:
                 : QString();
         };
         QTRY_VERIFY2_WITH_TIMEOUT(saveMessage().startsWith(savedAt), qPrintable(saveMessage()), 20000);
-        QVERIFY(QFile::exists(saveMessage().mid(savedAt.size())));
-        QVERIFY(saveMessage().endsWith(QStringLiteral("receipt_") + orderId + QStringLiteral(".pdf")));
+        // In a right-to-left language the path is set apart as left-to-right text, so that its
+        // slashes and name keep their order inside the sentence.
+        QString savedPath = saveMessage().mid(savedAt.size());
+        if (QLocale().textDirection() == Qt::RightToLeft) {
+            QVERIFY2(savedPath.startsWith(QChar(0x2066)) && savedPath.endsWith(QChar(0x2069)), qPrintable(savedPath));
+            savedPath = savedPath.mid(1, savedPath.size() - 2);
+        }
+        QVERIFY2(QFile::exists(savedPath), qPrintable(savedPath));
+        QVERIFY(savedPath.endsWith(QStringLiteral("receipt_") + orderId + QStringLiteral(".pdf")));
         QVERIFY(!named(QStringLiteral("paymentBrowserClose")));
         const auto confirmed = m_client.backend().requestsTo(QStringLiteral("/payment/confirm_order"));
         QCOMPARE(confirmed.size(), 1);

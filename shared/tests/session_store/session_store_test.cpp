@@ -3,12 +3,14 @@
 // a scripted stand-in for the facade; the loopback road is covered by the client's auth tests.
 #include "await_task.h"
 #include "failing_file_sink.h"
+#include "helpers/next_signal.h"
 #include "memory_key_provider.h"
 #include "memory_storage.h"
 
 #include "http/http_exception.h"
 #include "services/failures/failure.h"
 #include "services/session/session.h"
+#include "services/session/stored_session.h"
 #include "services/storage/secure_storage.h"
 #include "wire_json.h"
 
@@ -69,6 +71,14 @@ public:
     }
 };
 
+// The user, once `answer` has fired: a back end that answers when the test says so.
+QCoro::Task<std::optional<CurrentUser>> userOnceAnswered(QTimer *answer, const char *id)
+{
+    QCoro::Task<> answered = nextSignal(answer, &QTimer::timeout);
+    co_await std::move(answered);
+    co_return makeUser(id);
+}
+
 // The exit status of a child that ended in mid-rewrite as planned.
 constexpr int kTornChildEnded = 9;
 
@@ -92,7 +102,7 @@ class SessionStoreTest : public QObject {
     // Store, session and bearer all describe `token`.
     void expectAllThree(const AuthenticationToken &token)
     {
-        QCOMPARE(stored(), QString::fromUtf8(token.toJson()));
+        QCOMPARE(AuthenticationToken::fromJson(stored().toUtf8()), token);
         QVERIFY(session->token().has_value());
         QCOMPARE(*session->token(), token);
         QVERIFY(!backend.bearers.isEmpty());
@@ -165,6 +175,93 @@ private slots:
         QCOMPARE(session->currentUser()->id(), QStringLiteral("u1"));
         QCOMPARE(backend.notified, 2); // the reload, then the start
         QVERIFY(awaitTask(session->persistant()));
+        // A file without the user's id gets it for the next start.
+        QCOMPARE(StoredSession::fromJson(stored().toUtf8()), (StoredSession{kFirst, QStringLiteral("u1")}));
+    }
+
+    void storedSessionJsonForm()
+    {
+        const StoredSession withId{kFirst, QStringLiteral("u1")};
+        QCOMPARE(withId.toJson(),
+                 QByteArray("{\"access_token\":\"a1\",\"refresh_token\":\"r1\",\"token_type\":"
+                            "\"bearer\",\"user_id\":\"u1\"}"));
+        QCOMPARE(StoredSession::fromJson(withId.toJson()), withId);
+        // Without the id, the token's own form, which older clients read and wrote.
+        QCOMPARE((StoredSession{kFirst, {}}).toJson(), kFirst.toJson());
+        QCOMPARE(StoredSession::fromJson(kFirst.toJson()), (StoredSession{kFirst, {}}));
+        QCOMPARE(AuthenticationToken::fromJson(withId.toJson()), kFirst);
+        QCOMPARE(
+            StoredSession::fromJson(R"({"access_token":"a1","refresh_token":"r1","token_type":"bearer","user_id":7})")
+                .userId,
+            QString());
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, StoredSession::fromJson(R"({"user_id":"u1"})"));
+    }
+
+    // A stored session that names its user is in use before the back end answers for the user,
+    // so that the user's stores can load beside that request; the user the back end names is
+    // the one that counts, and its id is stored.
+    void aStoredUserIdStartsBeforeTheUserAnswers_data()
+    {
+        QTest::addColumn<QString>("storedId");
+        QTest::newRow("the same user") << "u1";
+        QTest::newRow("another user answers") << "u9";
+    }
+
+    void aStoredUserIdStartsBeforeTheUserAnswers()
+    {
+        QFETCH(QString, storedId);
+        QTimer answer;
+        answer.setSingleShot(true);
+        backend.user = [&answer] { return userOnceAnswered(&answer, "u1"); };
+        store->values.insert(Session::storageKey(), QString::fromUtf8(StoredSession{kFirst, storedId}.toJson()));
+        awaitTask(session->start());
+        expectAllThree(kFirst);
+        QVERIFY(!session->currentUser());
+        QCOMPARE(session->userId(), storedId);
+        QCOMPARE(backend.notified, 1);
+
+        answer.start(0);
+        QTRY_VERIFY(session->currentUser());
+        QCOMPARE(session->userId(), QStringLiteral("u1"));
+        QTRY_COMPARE(StoredSession::fromJson(stored().toUtf8()), (StoredSession{kFirst, QStringLiteral("u1")}));
+        expectAllThree(kFirst);
+    }
+
+    // Refused while the session already runs on the stored id: signed out, nothing left.
+    void aStoredUserIdRefusedSignsOut()
+    {
+        backend.failUser(401);
+        store->values.insert(Session::storageKey(),
+                             QString::fromUtf8(StoredSession{kFirst, QStringLiteral("u1")}.toJson()));
+        awaitTask(session->start());
+        QTRY_VERIFY(!session->isConnected());
+        QCOMPARE(session->userId(), QString());
+        QTRY_VERIFY(!hasStored());
+    }
+
+    // The id goes with the token through a sign-in and its refreshes, and not into the next one.
+    void theStoredIdFollowsTheSession()
+    {
+        awaitTask(session->startNew(kFirst));
+        QCOMPARE(StoredSession::fromJson(stored().toUtf8()), (StoredSession{kFirst, QStringLiteral("u1")}));
+        backend.refresh = [](RefreshModel) -> QCoro::Task<std::optional<AuthenticationToken>> { co_return kSecond; };
+        QVERIFY(awaitTask(session->refresh()));
+        QCOMPARE(StoredSession::fromJson(stored().toUtf8()), (StoredSession{kSecond, QStringLiteral("u1")}));
+        awaitTask(session->close());
+        QCOMPARE(session->userId(), QString());
+
+        // The next sign-in's token is stored without an id until its user answers.
+        QTimer answer;
+        answer.setSingleShot(true);
+        backend.user = [&answer] { return userOnceAnswered(&answer, "u2"); };
+        QCoro::Task<> signingIn = session->startNew(kFirst);
+        QTRY_VERIFY(hasStored());
+        QCOMPARE(StoredSession::fromJson(stored().toUtf8()), (StoredSession{kFirst, {}}));
+        QCOMPARE(session->userId(), QString());
+        answer.start(0);
+        awaitTask(std::move(signingIn));
+        QCOMPARE(session->userId(), QStringLiteral("u2"));
+        QCOMPARE(StoredSession::fromJson(stored().toUtf8()), (StoredSession{kFirst, QStringLiteral("u2")}));
     }
 
     void startWithMalformedStoredTokenFails()
@@ -419,7 +516,7 @@ private slots:
         // What is left, even an emptied file, takes the next sign-in.
         awaitTask(nextStart.startNew(kSecond));
         QCOMPARE(awaitTask(SecureStorage(keys, path).readKey(Session::storageKey())),
-                 std::optional<QString>(QString::fromUtf8(kSecond.toJson())));
+                 std::optional<QString>(QString::fromUtf8(StoredSession{kSecond, QStringLiteral("u1")}.toJson())));
     }
 
     // A sign-out on a full disk rewrites the store where it lies; the process ends part-way (a
@@ -475,7 +572,7 @@ private slots:
         QCOMPARE(nextDisk->valuesLost(), !othersKept);
         awaitTask(nextStart.startNew(kSecond));
         QCOMPARE(awaitTask(SecureStorage(keys, path).readKey(Session::storageKey())),
-                 std::optional<QString>(QString::fromUtf8(kSecond.toJson())));
+                 std::optional<QString>(QString::fromUtf8(StoredSession{kSecond, QStringLiteral("u1")}.toJson())));
     }
 
     void refusedReloadSignsOutEvenWhenTheDeleteFails()

@@ -12,6 +12,8 @@
 
 #include <QPointer>
 
+#include <utility>
+
 using tasklora::Logger;
 
 namespace {
@@ -98,6 +100,13 @@ QString Session::storageKey()
     return QStringLiteral("UserToken");
 }
 
+QString Session::userId() const
+{
+    if (!m_token)
+        return QString();
+    return m_currentUser ? m_currentUser->id() : m_userId;
+}
+
 bool Session::isConnected() const
 {
     return m_token && !m_token->accessToken.isEmpty() && !m_token->refreshToken.isEmpty();
@@ -124,7 +133,7 @@ QCoro::Task<bool> Session::persistant()
     co_return contained;
 }
 
-QCoro::Task<std::optional<AuthenticationToken>> Session::_loadTokenFromStorage()
+QCoro::Task<std::optional<StoredSession>> Session::_loadTokenFromStorage()
 {
     const std::shared_ptr<StorageService> store = storage();
     QPointer<Session> self(this);
@@ -133,13 +142,13 @@ QCoro::Task<std::optional<AuthenticationToken>> Session::_loadTokenFromStorage()
     if (!self || !text)
         co_return std::nullopt;
     m_stored = text->toUtf8();
-    co_return AuthenticationToken::fromJson(text->toUtf8());
+    co_return StoredSession::fromJson(text->toUtf8());
 }
 
 QCoro::Task<> Session::_addTokenToStorage(AuthenticationToken token)
 {
     const std::shared_ptr<StorageService> store = storage();
-    const QByteArray json = token.toJson();
+    const QByteArray json = StoredSession{token, m_userId}.toJson();
     QPointer<Session> self(this);
     QCoro::Task<> writing = store->writeKey(storageKey(), QString::fromUtf8(json));
     co_await std::move(writing);
@@ -240,6 +249,7 @@ QCoro::Task<> Session::_deleteToken()
     // The session and the bearer first: a store that cannot delete must not keep anyone signed in.
     const bool hadToken = m_token.has_value();
     m_token.reset();
+    m_userId.clear();
     if (m_backend)
         m_backend->updateOAuthToken(QString());
     m_bearer = QString();
@@ -273,7 +283,7 @@ QCoro::Task<> Session::_deleteToken()
 QCoro::Task<> Session::start()
 {
     QPointer<Session> self(this);
-    std::optional<AuthenticationToken> stored;
+    std::optional<StoredSession> stored;
     bool readFailed = false;
     try {
         stored = co_await _loadTokenFromStorage();
@@ -284,11 +294,33 @@ QCoro::Task<> Session::start()
         throw storeFailure();
     if (!self || !stored)
         co_return;
-    co_await _updateToken(*stored);
+    m_userId = stored->userId;
+    co_await _updateToken(stored->token);
     if (!self)
         co_return;
     ++m_epoch;
+    if (m_userId.isEmpty()) {
+        co_await loadStartUser();
+        co_return;
+    }
+    // The user's stores open now, so that their lists go out beside the request for the user.
+    notify();
+    std::erase_if(m_reloads, [](const QCoro::Task<> &task) { return task.isReady(); });
+    m_reloads.push_back([](QPointer<Session> session) -> QCoro::Task<> {
+        if (!session)
+            co_return;
+        try {
+            co_await session->loadStartUser();
+        } catch (const std::exception &e) {
+            Logger::error(QStringLiteral("The restored session's user could not be loaded: ")
+                          + QString::fromUtf8(e.what()));
+        }
+    }(this));
+}
 
+QCoro::Task<> Session::loadStartUser()
+{
+    QPointer<Session> self(this);
     bool reloadFailed = false;
     try {
         co_await reloadUser();
@@ -314,7 +346,15 @@ QCoro::Task<> Session::start()
 QCoro::Task<> Session::startNew(AuthenticationToken token, QString sessionKey)
 {
     QPointer<Session> self(this);
-    co_await _updateToken(token);
+    // Whose token this is, the back end says next; until then nothing is stored with it.
+    const QString previousId = std::exchange(m_userId, QString());
+    try {
+        co_await _updateToken(token);
+    } catch (...) {
+        if (self)
+            m_userId = previousId;
+        throw;
+    }
     if (!self)
         co_return;
     ++m_epoch;
@@ -356,6 +396,10 @@ QCoro::Task<std::optional<CurrentUser>> Session::reloadUser()
         m_currentUser = user;
         m_userFailure.reset();
         notify();
+        if (self && m_token && user->id() != m_userId) {
+            QCoro::Task<> keeping = keepUserId(user->id());
+            co_await std::move(keeping);
+        }
         co_return user;
     }
 
@@ -383,6 +427,29 @@ QCoro::Task<std::optional<CurrentUser>> Session::reloadUser()
         scheduleReload();
     notify();
     co_return std::nullopt;
+}
+
+QCoro::Task<> Session::keepUserId(QString id)
+{
+    QPointer<Session> self(this);
+    m_userId = id;
+    const AuthenticationToken token = *m_token;
+    bool failed = false;
+    try {
+        co_await _addTokenToStorage(token);
+    } catch (...) {
+        failed = true;
+    }
+    if (!self)
+        co_return;
+    if (failed) {
+        // The stored session stays as it was: the next start waits for the user, as without an id.
+        Logger::error(QStringLiteral("Could not keep the user's id with the stored token"));
+        co_return;
+    }
+    // A refresh, a sign-out or another sign-in meanwhile: the store follows the session as it is now.
+    if (!m_token || !(*m_token == token))
+        co_await restoreStoreToCurrent();
 }
 
 QCoro::Task<Session::RefreshOutcome> Session::renew()

@@ -5,6 +5,7 @@
 #include "services/failures/failure_status.h"
 #include "services/storage/storage_service.h"
 #include "session_backend.h"
+#include "stored_session.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -42,6 +43,9 @@ public:
 
     const std::optional<AuthenticationToken> &token() const { return m_token; }
     const std::optional<CurrentUser> &currentUser() const { return m_currentUser; }
+    // Whose session this is: the loaded user's id, or before the user is loaded, the id kept with
+    // the stored session; empty signed out or when neither is known.
+    QString userId() const;
     // Why the last load of the user did not answer (the back end could not be asked); none once
     // a load answered, and outside a session.
     const std::optional<FailureStatus> &userFailure() const { return m_userFailure; }
@@ -60,7 +64,8 @@ public:
 
     // The store holds "UserToken".
     QCoro::Task<bool> persistant();
-    // Restores a stored session at start-up.
+    // Restores a stored session at start-up. A stored session that names its user ends once the
+    // token is in use (the user is then loaded behind it); one that does not waits for the user.
     QCoro::Task<> start();
     // Begins a session with the token of a sign-in. Throws PlatformFailure when it cannot be
     // stored; the session is then as it was.
@@ -101,7 +106,12 @@ private:
     void scheduleReload();
     void stopReloadRetry();
 
-    QCoro::Task<std::optional<AuthenticationToken>> _loadTokenFromStorage();
+    // The user of a restored session: on a failure the stored token is deleted.
+    QCoro::Task<> loadStartUser();
+    // The store keeps `id` with the token from now on; a failure is only logged.
+    QCoro::Task<> keepUserId(QString id);
+
+    QCoro::Task<std::optional<StoredSession>> _loadTokenFromStorage();
     QCoro::Task<> _addTokenToStorage(AuthenticationToken token);
     // Erases "UserToken" even from a store that cannot otherwise be written.
     QCoro::Task<StorageService::Erasure> _deleteTokenFromStorage();
@@ -119,6 +129,8 @@ private:
     std::optional<FailureStatus> m_userFailure;
     // The access token last given to the facade; none before the first.
     std::optional<QString> m_bearer;
+    // The user id stored with the token.
+    QString m_userId;
     // What the store holds under "UserToken" as far as this session wrote or read it.
     std::optional<QByteArray> m_stored;
     QString m_sessionKey;

@@ -51,6 +51,9 @@ public:
 
     QString accessToken() const override;
     std::optional<CurrentUser> currentUser() const;
+    // Whose session this is, also while the user is still being loaded after a start: the stores
+    // of that user may open before the user is known; empty signed out.
+    QString sessionUserId() const { return m_session->userId(); }
     // Why the signed-in user could not be loaded yet (the back end could not be asked); none
     // once it answered or while no one is signed in.
     std::optional<FailureStatus> userLoadFailure() const { return m_session->userFailure(); }

@@ -116,6 +116,9 @@ void ChatListRowsModel::retry()
         m_user.retry();
         return;
     }
+    // A user that could not be loaded comes back with the list.
+    if (m_user.failure())
+        m_user.retry();
     // Nobody waits: the holder logs and keeps its own failures.
     [](QPointer<ChatProvider> provider) -> QCoro::Task<> {
         if (provider)

@@ -134,6 +134,9 @@ void MyMissionsViewModel::retry()
         m_user.retry();
         return;
     }
+    // A user that could not be loaded comes back with the list.
+    if (m_user.failure())
+        m_user.retry();
     const qint64 size = m_stores.mine ? m_stores.mine->state().missionListpageSize : 0;
     loadPage(0, size > 0 ? size : 100);
 }

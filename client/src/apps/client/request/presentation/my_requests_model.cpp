@@ -132,6 +132,10 @@ void MyRequestsModel::fetch(int pageIndex, int pageSize, const QVariant &query)
         m_user.retry();
         return;
     }
+    // A scope opened from the stored session before its user answered: a user that could not be
+    // loaded is asked for again with the list, so that both come back together.
+    if (m_user.failure())
+        m_user.retry();
     std::optional<QString> text;
     if (query.typeId() == QMetaType::QString)
         text = query.toString();
