@@ -12,6 +12,8 @@
 
 #include <QPointer>
 
+#include <utility>
+
 using tasklora::Logger;
 
 namespace {
@@ -247,8 +249,13 @@ QCoro::Task<> Session::_deleteToken()
         ++m_epoch;
     stopReloadRetry();
     Logger::info(QStringLiteral("delete Token"));
-
     QPointer<Session> self(this);
+    if (hadToken) {
+        emit ended(std::exchange(m_userId, QString()));
+        if (!self)
+            co_return;
+    }
+
     std::optional<StorageService::Erasure> erasure;
     for (int attempt = 0; attempt < 2 && !erasure; ++attempt) {
         try {
@@ -318,6 +325,12 @@ QCoro::Task<> Session::startNew(AuthenticationToken token, QString sessionKey)
     if (!self)
         co_return;
     ++m_epoch;
+    // A session still open is replaced, which ends it.
+    if (!m_userId.isEmpty()) {
+        emit ended(std::exchange(m_userId, QString()));
+        if (!self)
+            co_return;
+    }
     stopReloadRetry();
     m_userFailure.reset();
     m_sessionKey = sessionKey;
@@ -354,6 +367,7 @@ QCoro::Task<std::optional<CurrentUser>> Session::reloadUser()
     if (!error) {
         stopReloadRetry();
         m_currentUser = user;
+        m_userId = user->id();
         m_userFailure.reset();
         notify();
         co_return user;
