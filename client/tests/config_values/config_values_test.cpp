@@ -198,6 +198,8 @@ private slots:
         QTest::newRow("hosts file, ip6-localhost") << "" << "tileServer=https://ip6-localhost" << "tileServer";
         QTest::newRow("hosts file, ip6-loopback") << "" << "backendWebSocket=wss://IP6-LOOPBACK/ws" << "backendWebSocket";
         QTest::newRow("hosts file, localhost.localdomain") << "" << "clientUrl=https://localhost.localdomain." << "clientUrl";
+        QTest::newRow("hosts file, localhost6") << "" << "backendWeb=https://localhost6:5000" << "backendWeb";
+        QTest::newRow("hosts file, localhost6.localdomain6") << "" << "tileServer=https://LOCALHOST6.localdomain6" << "tileServer";
         QTest::newRow("own name") << "" << QStringLiteral("geocodingServer=https://%1/geo").arg(QHostInfo::localHostName())
                                   << "geocodingServer";
         QTest::newRow("below a loopback name") << "" << "tileServer=https://ip6-localhost.tiles.example" << "";

@@ -315,8 +315,9 @@ bool ClientHarness::startSignedIn(const QString &login, StartOptions options)
     RouterState *router = DefaultRouter::routerProvider().state();
     if (!QTest::qWaitFor([router] { return router->path() == QLatin1String("/home"); }, 30000))
         return fail(QStringLiteral("the client is at %1, not at /home").arg(router->path()));
-    const auto auth = Locator::instance().get<AuthService>();
-    if (!QTest::qWaitFor([&auth] { return auth->isConnected(); }, 10000))
+    // Looked up each time: until this run registers its own, the locator may still hand out the
+    // service of a run before, signed out.
+    if (!QTest::qWaitFor([] { return Locator::instance().get<AuthService>()->isConnected(); }, 10000))
         return fail(login + QStringLiteral("'s stored session did not sign in"));
     return true;
 }

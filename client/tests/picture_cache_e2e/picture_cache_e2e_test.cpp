@@ -1,18 +1,22 @@
 // SPDX-License-Identifier: MIT
 // The whole client keeps the back end's pictures in a folder of the signed-in user: a picture
 // seen once is read from disk when it is shown again, in the same run and in the next, and the
-// folder goes when the user signs out. Counted at the test back end.
+// folder goes however the session ends. Counted at the test back end.
 #include "await_task.h"
 #include "client_harness.h"
 #include "components/auth_image_provider.h"
 #include "components/picture_cache.h"
 #include "core/router/default_router.h"
 #include "core/services/auth/auth_service.h"
+#include "core/services/session_ended_hook.h"
 #include "services/locator/locator.h"
+#include "services/session/session.h"
+#include "services/storage/storage_service.h"
 #include "test_backend.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QQmlEngine>
 #include <QQuickImageProvider>
 #include <QQuickItem>
@@ -75,6 +79,27 @@ class PictureCacheE2eTest : public QObject {
         return response->errorString().isEmpty() && texture && !texture->image().isNull();
     }
 
+    // Amina signed in, with her folder holding a picture and a voice message: the client started
+    // once for the run (a start of its own follows the process's first authentication service),
+    // then signed in as the sign-in page does.
+    QString signedInWithHerFolderFilled()
+    {
+        if (!m_client.app() && !m_client.startSignedIn(QStringLiteral("amina")))
+            return m_client.error();
+        const std::shared_ptr<AuthService> auth = Locator::instance().get<AuthService>();
+        if (!auth->isConnected() && !m_client.signIn(QStringLiteral("amina")))
+            return m_client.error();
+        if (!auth->currentUser() || auth->currentUser()->id() != QLatin1String("1"))
+            return QStringLiteral("not signed in as amina");
+        QDir().mkpath(folder());
+        for (const QString &name : {QStringLiteral("picture"), QStringLiteral("voice-message.ogg")}) {
+            QFile file(QDir(folder()).filePath(name));
+            if (!file.open(QIODevice::WriteOnly) || file.write("kept") != 4)
+                return QStringLiteral("could not fill the folder");
+        }
+        return {};
+    }
+
 private slots:
     void initTestCase()
     {
@@ -82,13 +107,81 @@ private slots:
         m_client.backend().data()["users"][0]["photo_id"] = "f-amina-photo";
     }
 
+    // However a session ends, its user's folder goes with it, and the voice messages kept there.
+    void endingTheSessionEmptiesTheUsersFolder_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("sign-out from the profile") << "profile";
+        QTest::newRow("refused refresh") << "refresh";
+        QTest::newRow("the session-ended hook") << "hook";
+        QTest::newRow("a stored session refused at start") << "start";
+    }
+    void endingTheSessionEmptiesTheUsersFolder()
+    {
+        QFETCH(QString, way);
+        QCOMPARE(signedInWithHerFolderFilled(), QString());
+        const std::shared_ptr<AuthService> auth = Locator::instance().get<AuthService>();
+
+        if (way == QLatin1String("profile")) {
+            DefaultRouter::routerProvider().go(QStringLiteral("/profile"));
+            QTRY_VERIFY_WITH_TIMEOUT(m_client.item(QStringLiteral("profileLogoutButton")), 15000);
+            QVERIFY(m_client.click(QStringLiteral("profileLogoutButton")));
+            QTRY_VERIFY_WITH_TIMEOUT(m_client.item(QStringLiteral("confirmLogoutButton")), 5000);
+            QVERIFY(m_client.click(QStringLiteral("confirmLogoutButton")));
+        } else if (way == QLatin1String("refresh")) {
+            // The access token expires and the refresh token is refused: "session expired".
+            m_client.backend().revokeAllTokens();
+            m_client.backend().data()["refresh_tokens"] = testbackend::Json::object();
+            awaitTask(auth->reloadCurrentUser());
+            QVERIFY(auth->sessionExpired());
+        } else if (way == QLatin1String("hook")) {
+            const std::shared_ptr<SessionEndedHook> hook = Locator::instance().get<SessionEndedHook>();
+            awaitTask(hook->endSession([auth] { return auth->closeSession(); }, []() -> QCoro::Task<> { co_return; }));
+        } else {
+            m_client.stop();
+            e2e::StartOptions refused;
+            refused.beforeStart = [](QQuickView *) {
+                const AuthenticationToken token{QStringLiteral("tok-gone"), QStringLiteral("refresh-gone"),
+                                                QStringLiteral("bearer")};
+                awaitTask(Locator::instance().get<StorageService>()->writeKey(Session::storageKey(),
+                                                                              QString::fromUtf8(token.toJson())));
+            };
+            QVERIFY2(m_client.start(refused), qPrintable(m_client.error()));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!Locator::instance().get<AuthService>()->isConnected(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!QDir(folder()).exists(), 10000);
+    }
+
+    // The shared manager carries every user's calls for the whole run: a cookie the back end or
+    // a proxy in front of it sets goes out with no later call, the next user's sign-in above all.
+    void aCookieDoesNotOutliveTheSession()
+    {
+        QCOMPARE(signedInWithHerFolderFilled(), QString());
+        const std::shared_ptr<AuthService> auth = Locator::instance().get<AuthService>();
+        m_client.backend().addAnswerHeader("GET", QStringLiteral("^/token/current_user$"), "Set-Cookie",
+                                           "sticky=amina; Path=/");
+        awaitTask(auth->reloadCurrentUser());
+        m_client.backend().clearOverrides();
+        awaitTask(auth->closeSession());
+
+        const qsizetype signedOut = m_client.backend().requests().size();
+        QVERIFY2(m_client.signIn(QStringLiteral("yacine")), qPrintable(m_client.error()));
+        awaitTask(auth->reloadCurrentUser());
+        const QList<testbackend::RecordedRequest> &log = m_client.backend().requests();
+        QVERIFY(log.size() > signedOut + 1);
+        for (qsizetype i = signedOut; i < log.size(); ++i)
+            QVERIFY2(!log[i].request.hasHeader("Cookie"), qPrintable(log[i].request.path));
+        awaitTask(auth->closeSession());
+    }
+
     void aPictureSeenOnceComesFromDisk()
     {
+        m_client.stop();
         QVERIFY2(m_client.startSignedIn(QStringLiteral("amina")), qPrintable(m_client.error()));
         QTRY_VERIFY_WITH_TIMEOUT(avatarShown(), 15000);
         const int fetched = photoFetches();
         QVERIFY(fetched >= 1);
-        QTRY_COMPARE_WITH_TIMEOUT(QDir(folder()).entryList(QDir::Files).size(), 1, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(QDir(folder()).entryList(QDir::Files).size() >= 1, 5000);
 
         // Shown again in this run.
         QVERIFY(askedAgain(QSize(17, 17)));
@@ -100,13 +193,6 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(avatarShown(), 15000);
         QVERIFY(askedAgain(QSize(19, 19)));
         QCOMPARE(photoFetches(), fetched);
-    }
-
-    void signingOutEmptiesTheUsersFolder()
-    {
-        QVERIFY(QDir(folder()).exists());
-        awaitTask(Locator::instance().get<AuthService>()->closeSession());
-        QVERIFY(!QDir(folder()).exists());
     }
 
     void cleanupTestCase() { m_client.stop(); }

@@ -50,9 +50,11 @@ bool Origin::namesThisMachine(const QUrl &url)
     if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0
         || host.endsWith(QLatin1String(".localhost"), Qt::CaseInsensitive))
         return true;
-    // The loopback names of an ordinary hosts file, and this machine's own name.
+    // The loopback names of an ordinary hosts file (Debian's and Red Hat's), and this machine's
+    // own name.
     QStringList names{QStringLiteral("localhost.localdomain"), QStringLiteral("ip6-localhost"),
-                      QStringLiteral("ip6-loopback")};
+                      QStringLiteral("ip6-loopback"), QStringLiteral("localhost6"),
+                      QStringLiteral("localhost6.localdomain6")};
     const QString own = QHostInfo::localHostName();
     if (!own.isEmpty()) {
         names << own;

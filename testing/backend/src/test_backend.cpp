@@ -221,6 +221,14 @@ void TestBackend::delay(const QByteArray &method, const QString &pathRegex, int 
     m_overrides.push_back(Override{method, QRegularExpression(pathRegex), std::nullopt, ms, -1});
 }
 
+void TestBackend::addAnswerHeader(const QByteArray &method, const QString &pathRegex, const QByteArray &name,
+                                  const QByteArray &value)
+{
+    Override header{method, QRegularExpression(pathRegex), std::nullopt, 0, -1};
+    header.headers.append({name, value});
+    m_overrides.push_back(header);
+}
+
 void TestBackend::holdNext(const QByteArray &method, const QString &pathRegex, int times)
 {
     m_overrides.push_back(Override{method, QRegularExpression(pathRegex), std::nullopt, 0, times, true});
@@ -307,47 +315,76 @@ Response TestBackend::dispatch(Request &request)
 
 namespace {
 
+#ifdef Q_OS_LINUX
+// How the kernel's socket tables print one end of a connection: the address as 32-bit words of
+// its bytes in network order, each as this machine reads it, in hex; then the port.
+QByteArray printedEnd(const QByteArray &bytes, quint16 port)
+{
+    QByteArray text;
+    for (qsizetype at = 0; at + 4 <= bytes.size(); at += 4) {
+        quint32 word = 0;
+        std::memcpy(&word, bytes.constData() + at, sizeof word);
+        text += QByteArray::number(word, 16).rightJustified(8, '0');
+    }
+    return (text + ':' + QByteArray::number(port, 16).rightJustified(4, '0')).toUpper();
+}
+
+// The bytes of `address` as the IPv4 table holds it (empty when it is no IPv4 address) and as
+// the IPv6 one does, where an IPv4 end of a dual-stack socket shows in the mapped form.
+QByteArray v4Bytes(const QHostAddress &address)
+{
+    bool v4 = false;
+    const quint32 ip4 = address.toIPv4Address(&v4);
+    if (!v4)
+        return {};
+    QByteArray bytes(4, '\0');
+    qToBigEndian(ip4, bytes.data());
+    return bytes;
+}
+
+QByteArray v6Bytes(const QHostAddress &address)
+{
+    const QByteArray v4 = v4Bytes(address);
+    if (!v4.isEmpty())
+        return QByteArray(10, '\0') + QByteArray(2, '\xff') + v4;
+    const Q_IPV6ADDR v6 = address.toIPv6Address();
+    return QByteArray(reinterpret_cast<const char *>(v6.c), 16);
+}
+#endif
+
 // Whether the process at the other end of a loopback connection runs as this user: its socket's
-// owner in the kernel's table of IPv4 TCP sockets, where the peer's end is the local one. False
-// when it cannot be told.
+// owner in the kernel's tables of TCP sockets, where the peer's end is the local one. The peer's
+// socket may be an IPv6 one reaching our IPv4 port through a mapped address: it is listed in the
+// IPv6 table. False when it cannot be told.
 bool peerIsThisUser(const QHostAddress &peerAddress, quint16 peerPort, const QHostAddress &localAddress,
                     quint16 localPort)
 {
 #ifdef Q_OS_LINUX
-    // The table prints an address as the 32-bit value of its bytes in network order.
-    const auto printed = [](const QHostAddress &address) {
-        uchar bytes[4];
-        qToBigEndian(address.toIPv4Address(), bytes);
-        quint32 value = 0;
-        std::memcpy(&value, bytes, sizeof value);
-        return value;
+    const struct {
+        QString path;
+        QByteArray peer;
+        QByteArray local;
+    } tables[] = {
+        {QStringLiteral("/proc/net/tcp"), v4Bytes(peerAddress), v4Bytes(localAddress)},
+        {QStringLiteral("/proc/net/tcp6"), v6Bytes(peerAddress), v6Bytes(localAddress)},
     };
-    const quint32 peer = printed(peerAddress);
-    const quint32 local = printed(localAddress);
-    QFile table(QStringLiteral("/proc/net/tcp"));
-    if (!table.open(QIODevice::ReadOnly))
-        return false;
-    const auto end = [](const QByteArray &field, quint32 *address, quint32 *port) {
-        const QList<QByteArray> parts = field.split(':');
-        bool okAddress = false;
-        bool okPort = false;
-        if (parts.size() == 2) {
-            *address = parts[0].toUInt(&okAddress, 16);
-            *port = parts[1].toUInt(&okPort, 16);
+    for (const auto &t : tables) {
+        if (t.peer.isEmpty() || t.local.isEmpty())
+            continue;
+        const QByteArray from = printedEnd(t.peer, peerPort);
+        const QByteArray to = printedEnd(t.local, localPort);
+        QFile table(t.path);
+        if (!table.open(QIODevice::ReadOnly))
+            continue;
+        table.readLine(); // the column names
+        while (!table.atEnd()) {
+            const QList<QByteArray> fields = table.readLine().simplified().split(' ');
+            if (fields.size() < 8 || fields[1].toUpper() != from || fields[2].toUpper() != to)
+                continue;
+            bool ok = false;
+            const uint uid = fields[7].toUInt(&ok);
+            return ok && uid == ::getuid();
         }
-        return okAddress && okPort;
-    };
-    table.readLine(); // the column names
-    while (!table.atEnd()) {
-        const QList<QByteArray> fields = table.readLine().simplified().split(' ');
-        quint32 fromAddress = 0, fromPort = 0, toAddress = 0, toPort = 0;
-        if (fields.size() < 8 || !end(fields[1], &fromAddress, &fromPort) || !end(fields[2], &toAddress, &toPort))
-            continue;
-        if (fromAddress != peer || fromPort != peerPort || toAddress != local || toPort != localPort)
-            continue;
-        bool ok = false;
-        const uint uid = fields[7].toUInt(&ok);
-        return ok && uid == ::getuid();
     }
 #else
     Q_UNUSED(peerAddress);
@@ -408,11 +445,13 @@ bool TestBackend::handleRequest(const QHttpServerRequest &httpRequest, QTcpSocke
     std::optional<Response> answer;
     int delayMs = 0;
     bool held = false;
+    QList<std::pair<QByteArray, QByteArray>> headers;
     for (auto it = m_overrides.begin(); it != m_overrides.end();) {
         if ((!it->method.isEmpty() && it->method != request.method) || !it->path.match(request.path).hasMatch()) {
             ++it;
             continue;
         }
+        headers += it->headers;
         if (it->hold) {
             if (held) {
                 ++it;
@@ -436,6 +475,7 @@ bool TestBackend::handleRequest(const QHttpServerRequest &httpRequest, QTcpSocke
         ++it;
     }
     Response response = answer ? *answer : dispatch(request);
+    response.headers += headers;
     const quint64 serial = ++m_events;
     m_log.append(RecordedRequest{request, response.status, serial, std::nullopt});
     emit requestHandled(QString::fromLatin1(request.method), request.path, response.status);

@@ -79,6 +79,7 @@ struct Override {
     int delayMs = 0;
     int remaining = -1; // -1: for ever
     bool hold = false; // the answer waits for releaseHeld()
+    QList<std::pair<QByteArray, QByteArray>> headers; // added to the answer, whatever it is
 };
 
 class TestBackend : public QAbstractHttpServer {
@@ -123,6 +124,10 @@ public:
     void holdNext(const QByteArray &method, const QString &pathRegex, int times = 1);
     // Sends the held answers in arrival order; returns how many.
     int releaseHeld();
+    // A header on every answer to a matching request, as a proxy in front of a deployment adds
+    // one (a "Set-Cookie" for stickiness).
+    void addAnswerHeader(const QByteArray &method, const QString &pathRegex, const QByteArray &name,
+                         const QByteArray &value);
     void clearOverrides();
 
     // Tokens.

@@ -7,7 +7,8 @@ class QNetworkAccessManager;
 // and the pictures go through it, so that a request finds a connection another one opened (each
 // new connection waits for its handshake, one more round trip, two with TLS). Made on first use,
 // on the calling thread, which must be the application's; it is deleted when the application
-// object starts to end (its post routines), before that object stops delivering events.
+// object starts to end (its post routines), before that object stops delivering events. It keeps
+// no cookie: one would go out with the next user's calls.
 namespace SharedNetwork {
 QNetworkAccessManager *manager();
 } // namespace SharedNetwork

@@ -257,8 +257,13 @@ QCoro::Task<> Session::_deleteToken()
         ++m_epoch;
     stopReloadRetry();
     Logger::info(QStringLiteral("delete Token"));
-
     QPointer<Session> self(this);
+    if (hadToken) {
+        emit ended(std::exchange(m_userId, QString()));
+        if (!self)
+            co_return;
+    }
+
     std::optional<StorageService::Erasure> erasure;
     for (int attempt = 0; attempt < 2 && !erasure; ++attempt) {
         try {
@@ -358,6 +363,12 @@ QCoro::Task<> Session::startNew(AuthenticationToken token, QString sessionKey)
     if (!self)
         co_return;
     ++m_epoch;
+    // A session still open is replaced, which ends it.
+    if (!m_userId.isEmpty()) {
+        emit ended(std::exchange(m_userId, QString()));
+        if (!self)
+            co_return;
+    }
     stopReloadRetry();
     m_userFailure.reset();
     m_sessionKey = sessionKey;
@@ -394,6 +405,7 @@ QCoro::Task<std::optional<CurrentUser>> Session::reloadUser()
     if (!error) {
         stopReloadRetry();
         m_currentUser = user;
+        m_userId = user->id();
         m_userFailure.reset();
         notify();
         if (self && m_token && user->id() != m_userId) {

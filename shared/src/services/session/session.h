@@ -91,6 +91,11 @@ public:
 signals:
     // After the stored session was deleted at a cost, or could not be deleted.
     void signOutNotKept(Session::SignOutLoss loss);
+    // A session ended, however (a sign-out, a refused refresh or reload, a stored session refused
+    // at start, another sign-in over it): the id of the user it had, taken before the session's
+    // user is cleared; the empty text when the session never learnt it. Once per session, after
+    // the session and the bearer are cleared and before the store is written.
+    void ended(const QString &userId);
 
 private:
     // What a wait in the session must find unchanged for its answer to still count.
@@ -126,6 +131,9 @@ private:
     SessionBackend *m_backend = nullptr;
     std::optional<AuthenticationToken> m_token;
     std::optional<CurrentUser> m_currentUser;
+    // The user the open session is of: kept when the current user is cleared on the way out, so
+    // that the end can say who left.
+    QString m_userId;
     std::optional<FailureStatus> m_userFailure;
     // The access token last given to the facade; none before the first.
     std::optional<QString> m_bearer;

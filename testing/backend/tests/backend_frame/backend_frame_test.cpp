@@ -7,8 +7,14 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSignalSpy>
+#include <QTcpSocket>
 #include <QWebSocket>
 #include <QtTest>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 using testbackend::Json;
 using testbackend::Response;
@@ -236,6 +242,26 @@ void BackendFrameTest::ownerOnlyServesThisUsersConnections()
     QSignalSpy opened(m_backend.get(), &TestBackend::chatSocketOpened);
     ws.open(QUrl(m_backend->wsBaseUrl() + QStringLiteral("/chat/ws/chats/42")));
     QTRY_COMPARE_WITH_TIMEOUT(opened.size(), 1, 10000);
+
+    // From an IPv6 socket to the IPv4 port through the mapped address, as a dual-stack client
+    // connects: this end of it is listed in the kernel's IPv6 table.
+    const int fd = ::socket(AF_INET6, SOCK_STREAM, 0);
+    QVERIFY(fd >= 0);
+    sockaddr_in6 to{};
+    to.sin6_family = AF_INET6;
+    to.sin6_port = htons(m_backend->port());
+    QCOMPARE(::inet_pton(AF_INET6, "::ffff:127.0.0.1", &to.sin6_addr), 1);
+    if (::connect(fd, reinterpret_cast<const sockaddr *>(&to), sizeof to) != 0) {
+        ::close(fd);
+        QFAIL("no connection over the mapped address");
+    }
+    QTcpSocket mapped;
+    QVERIFY(mapped.setSocketDescriptor(fd));
+    QByteArray answer;
+    connect(&mapped, &QTcpSocket::readyRead, this, [&] { answer += mapped.readAll(); });
+    mapped.write("GET /tile/1/0/0.png HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+    QTRY_VERIFY_WITH_TIMEOUT(answer.contains("\r\n\r\n"), 10000);
+    QVERIFY2(answer.startsWith("HTTP/1.1 200"), answer.left(40).constData());
 }
 
 QTEST_MAIN(BackendFrameTest)

@@ -10,6 +10,7 @@
 #include "services/locator/locator.h"
 #include "services/logger/logger.h"
 
+#include <QDir>
 #include <QJSEngine>
 #include <QPointer>
 
@@ -17,10 +18,30 @@
 
 using tasklora::Logger;
 
+namespace {
+
+// The next user never sees the pictures of one who left, nor the voice messages kept beside
+// them. A session that never learnt its user leaves no one signed in, so no folder is anyone's.
+void forgetPicturesOf(const QString &userId)
+{
+    const QString root = PictureCache::defaultRoot();
+    if (!userId.isEmpty()) {
+        PictureCache::clear(root, userId);
+        return;
+    }
+    const QDir folders(root);
+    for (const QString &name : folders.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden))
+        QDir(folders.filePath(name)).removeRecursively();
+}
+
+} // namespace
+
 AuthService::AuthService(std::shared_ptr<StorageService> storage, std::shared_ptr<BearerToken> bearer, QObject *parent)
     : AuthStateSource(parent), m_bearer(std::move(bearer)), m_session(std::make_unique<Session>(std::move(storage)))
 {
     m_session->setBackend(this);
+    // However the session ends: a sign-out, a refused refresh, a stored session refused at start.
+    connect(m_session.get(), &Session::ended, this, &forgetPicturesOf);
 }
 
 AuthService::~AuthService() = default;
@@ -219,16 +240,12 @@ QCoro::Task<> AuthService::closeSession()
         std::erase_if(m_background, [](const QCoro::Task<> &task) { return task.isReady(); });
         m_background.push_back(unregisterQuietly(facade()));
     }
-    const std::optional<CurrentUser> leaving = m_session->currentUser();
     std::exception_ptr failure;
     try {
         co_await m_session->close();
     } catch (...) {
         failure = std::current_exception();
     }
-    // The next user never sees this one's pictures.
-    if (leaving)
-        PictureCache::clear(PictureCache::defaultRoot(), leaving->id());
     if (self)
         notifyListeners();
     if (failure)
