@@ -593,6 +593,10 @@ private slots:
         QQuickItem *input = shown(QStringLiteral("messageInput"));
         QVERIFY(e2e::clickItem(input));
         QTRY_VERIFY(input->hasActiveFocus());
+        // An unsent draft of the chat (typed by an earlier test) goes first.
+        QTest::keyClick(window(), Qt::Key_A, Qt::ControlModifier);
+        key(Qt::Key_Backspace);
+        QTRY_COMPARE(input->property("text").toString(), QString());
         const QString words = QStringLiteral("Line\nEnter at %1").arg(width);
         const auto stored = [this, &words] {
             const auto &all = m_client.backend().data()["messages"];
