@@ -1935,6 +1935,10 @@
         <source>There are no archived conversations</source>
         <translation>ما كانش محادثات مأرشفة</translation>
     </message>
+    <message id="mission_added_without_photos">
+        <source>Tasklora added without its photos</source>
+        <translation>المهمة تزادت بلا التصاور تاعها</translation>
+    </message>
     <message id="mission_Photos_Not_Uploaded">
         <source>Your mission was published, but its photos could not be uploaded. Add them again from the edit screen.</source>
         <translation>المهمة تاعك تنشرات، بصح التصاور تاعها ما تحمّلوش. زيدهم مرة أخرى من شاشة التعديل.</translation>
@@ -2050,6 +2054,10 @@
     <message id="signed_Out_Settings_Lost_Details">
         <source>Some of your settings on this computer could not be kept: the application's data folder is full or cannot be written.</source>
         <translation>ما قدرناش نحفظو شوية من الإعدادات تاعك في هاد البيسي: الدوسي تاع المعطيات تاع التطبيق عامر ولا ما نقدروش نكتبو فيه.</translation>
+    </message>
+    <message id="signed_Out_Settings_Reset_Details">
+        <source>Your settings on this computer were reset.</source>
+        <translation>الإعدادات تاعك في هاد البيسي رجعو كيما كانو.</translation>
     </message>
     <message id="sign_Out_Not_Kept">
         <source>Your sign-out cannot be kept</source>

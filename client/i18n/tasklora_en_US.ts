@@ -1943,6 +1943,10 @@
         <source>There are no archived conversations</source>
         <translation>There are no archived conversations</translation>
     </message>
+    <message id="mission_added_without_photos">
+        <source>Tasklora added without its photos</source>
+        <translation>Tasklora added without its photos</translation>
+    </message>
     <message id="mission_Photos_Not_Uploaded">
         <source>Your mission was published, but its photos could not be uploaded. Add them again from the edit screen.</source>
         <translation>Your mission was published, but its photos could not be uploaded. Add them again from the edit screen.</translation>
@@ -2058,6 +2062,10 @@
     <message id="signed_Out_Settings_Lost_Details">
         <source>Some of your settings on this computer could not be kept: the application's data folder is full or cannot be written.</source>
         <translation>Some of your settings on this computer could not be kept: the application's data folder is full or cannot be written.</translation>
+    </message>
+    <message id="signed_Out_Settings_Reset_Details">
+        <source>Your settings on this computer were reset.</source>
+        <translation>Your settings on this computer were reset.</translation>
     </message>
     <message id="sign_Out_Not_Kept">
         <source>Your sign-out cannot be kept</source>

@@ -1935,6 +1935,10 @@
         <source>There are no archived conversations</source>
         <translation>Aucune conversation archivée</translation>
     </message>
+    <message id="mission_added_without_photos">
+        <source>Tasklora added without its photos</source>
+        <translation>Mission ajoutée sans ses photos</translation>
+    </message>
     <message id="mission_Photos_Not_Uploaded">
         <source>Your mission was published, but its photos could not be uploaded. Add them again from the edit screen.</source>
         <translation>Votre mission a été publiée, mais ses photos n'ont pas pu être importées. Ajoutez-les de nouveau depuis l'écran de modification.</translation>
@@ -2050,6 +2054,10 @@
     <message id="signed_Out_Settings_Lost_Details">
         <source>Some of your settings on this computer could not be kept: the application's data folder is full or cannot be written.</source>
         <translation>Certains de vos réglages sur cet ordinateur n'ont pas pu être conservés : le dossier de données de l'application est plein ou n'est pas accessible en écriture.</translation>
+    </message>
+    <message id="signed_Out_Settings_Reset_Details">
+        <source>Your settings on this computer were reset.</source>
+        <translation>Vos réglages sur cet ordinateur ont été réinitialisés.</translation>
     </message>
     <message id="sign_Out_Not_Kept">
         <source>Your sign-out cannot be kept</source>

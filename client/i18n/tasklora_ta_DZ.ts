@@ -1935,6 +1935,10 @@
         <source>There are no archived conversations</source>
         <translation>ⵓⵍⴰⵛ ⵉⴷⵉⵡⴻⵏⵏⵉⵢⴻⵏ ⵢⴻⵜⵜⵡⴰⵃⴻⵔⵣⴻⵏ</translation>
     </message>
+    <message id="mission_added_without_photos">
+        <source>Tasklora added without its photos</source>
+        <translation>ⵜⴰⵡⵓⵔⵉ ⵜⴻⵜⵜⵡⴰⵔⵏⴰ, ⵜⵓⴳⵏⵉⵡⵉⵏ-ⵉⵙ ⵓⵔ ⵜⵜⵡⴰⵙⵓⵍⵉⵏ ⴰⵔⴰ</translation>
+    </message>
     <message id="mission_Photos_Not_Uploaded">
         <source>Your mission was published, but its photos could not be uploaded. Add them again from the edit screen.</source>
         <translation>ⵜⴰⵡⵓⵔⵉ-ⴽ ⵜⴻⵜⵜⵡⴰⵙⵓⴼⴼⴻⵖ, ⵎⴰⵛⴰ ⵜⵓⴳⵏⵉⵡⵉⵏ-ⵉⵙ ⵓⵔ ⵜⵜⵡⴰⵙⵓⵍⵉⵏ ⴰⵔⴰ. ⵔⵏⵓ-ⵜⴻⵏⵜ ⵜⵉⴽⴽⴻⵍⵜ ⵏⵏⵉⴹⴻⵏ ⵙⴻⴳ ⵓⴳⴷⵉⵍ ⵏ ⵓⵙⵏⵉⴼⴻⵍ.</translation>
@@ -2050,6 +2054,10 @@
     <message id="signed_Out_Settings_Lost_Details">
         <source>Some of your settings on this computer could not be kept: the application's data folder is full or cannot be written.</source>
         <translation>ⴽⵔⴰ ⵙⴻⴳ ⵢⵉⵖⴻⵡⵡⴰⵔⴻⵏ-ⵉⴽ ⴷⴻⴳ ⵓⵙⴻⵍⴽⵉⵎ-ⴰ ⵓⵔ ⵇⵇⵉⵎⴻⵏ ⴰⵔⴰ: ⴰⴽⴰⵔⴰⵎ ⵏ ⵢⵉⵙⴻⴼⴽⴰ ⵏ ⵜⵙⴻⵏⵙⵉ ⵢⴻⵞⵞⵓⵔ ⵏⴻⵖ ⵓⵔ ⵢⴻⵜⵜⵡⴰⵔⵓ ⴰⵔⴰ.</translation>
+    </message>
+    <message id="signed_Out_Settings_Reset_Details">
+        <source>Your settings on this computer were reset.</source>
+        <translation>ⵉⵖⴻⵡⵡⴰⵔⴻⵏ-ⵉⴽ ⴷⴻⴳ ⵓⵙⴻⵍⴽⵉⵎ-ⴰ ⵓⵖⴰⵍⴻⵏ-ⴷ ⴰⵎ ⵣⵉⴽ.</translation>
     </message>
     <message id="sign_Out_Not_Kept">
         <source>Your sign-out cannot be kept</source>

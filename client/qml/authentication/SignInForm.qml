@@ -163,6 +163,12 @@ Column {
             font.weight: Font.Medium
             font.underline: resetArea.containsMouse
             color: Theme.primary
+            // A Tab stop: Enter or Space opens the page as a click does.
+            activeFocusOnTab: true
+            Keys.onReturnPressed: Router.goNamed("resetPassword")
+            Keys.onEnterPressed: Router.goNamed("resetPassword")
+            Keys.onSpacePressed: Router.goNamed("resetPassword")
+            FocusRing { gap: 2; radius: 4 }
             MouseArea {
                 id: resetArea
                 anchors.fill: parent

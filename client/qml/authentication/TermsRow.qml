@@ -46,25 +46,45 @@ Item {
         }
     }
 
-    Text {
+    // The sentence with its two links, each a Tab stop that Enter or Space opens.
+    Flow {
         id: sentence
         anchors.left: check.right
         anchors.leftMargin: 2
         anchors.right: parent.right
         anchors.verticalCenter: check.verticalCenter
-        // Built from escaped translations with the links (qml-load: escaped markup).
-        textFormat: Text.StyledText
-        wrapMode: Text.WordWrap
-        font.family: Theme.fontFamily
-        font.pixelSize: 13
-        color: Theme.textDarkGrey
-        linkColor: Theme.primary
-        text: SignInLinks.termsSentence(qsTrId("generic_I_Agree_To_Taskloras_Terms"), qsTrId("terms_and_conditions"),
-                                        qsTrId("and"), qsTrId("privacy_policy"))
-        onLinkActivated: link => SignInLinks.open(link)
+        spacing: 4
 
-        HoverHandler {
-            cursorShape: sentence.hoveredLink.length > 0 ? Qt.PointingHandCursor : Qt.ArrowCursor
+        component Words: Text {
+            font.family: Theme.fontFamily
+            font.pixelSize: 13
+            color: Theme.textDarkGrey
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+            width: Math.min(implicitWidth, parent ? parent.width : implicitWidth)
         }
+        component Link: Words {
+            id: link
+            property string page: ""
+            color: Theme.primary
+            font.underline: linkArea.containsMouse || activeFocus
+            activeFocusOnTab: true
+            Keys.onReturnPressed: SignInLinks.open(link.page)
+            Keys.onEnterPressed: SignInLinks.open(link.page)
+            Keys.onSpacePressed: SignInLinks.open(link.page)
+            FocusRing { gap: 2; radius: 4 }
+            MouseArea {
+                id: linkArea
+                anchors.fill: parent
+                hoverEnabled: true
+                cursorShape: Qt.PointingHandCursor
+                onClicked: SignInLinks.open(link.page)
+            }
+        }
+
+        Words { text: qsTrId("generic_I_Agree_To_Taskloras_Terms") }
+        Link { objectName: "termsLink"; page: "terms"; text: qsTrId("terms_and_conditions") }
+        Words { text: qsTrId("and") }
+        Link { objectName: "privacyLink"; page: "privacy"; text: qsTrId("privacy_policy") + "." }
     }
 }

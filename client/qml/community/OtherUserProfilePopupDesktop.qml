@@ -39,6 +39,8 @@ Rectangle {
         onRatingDone: (success, title, message, image) => resultDialog.show(success, title, message, image)
     }
     Component.onCompleted: Qt.callLater(profileModel.load)
+    // The window's bars are inert under the card.
+    ModalCover { active: popup.visible }
 
     RatingResultDialog {
         id: resultDialog

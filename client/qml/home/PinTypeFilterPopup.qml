@@ -31,7 +31,9 @@ Popup {
     parent: T.Overlay.overlay
     modal: true
     dim: true
-    closePolicy: Popup.NoAutoClose
+    focus: true // takes the keyboard, so that Escape closes it
+    // A tap beside it leaves it open; Escape cancels, as its Cancel does.
+    closePolicy: Popup.CloseOnEscape
     padding: 12
     implicitHeight: Math.min(contentColumn.implicitHeight + 24, 300 + 24)
 

@@ -183,6 +183,13 @@ Popup {
                 // The mirrored layout turns this to the right in Arabic.
                 horizontalAlignment: Text.AlignLeft
                 font.pixelSize: 14
+                // Tab and Shift+Tab move on to the price and the buttons; a tab is never typed.
+                Keys.onTabPressed: priceField.forceActiveFocus(Qt.TabFocusReason)
+                Keys.onBacktabPressed: event => {
+                    const previous = messageField.nextItemInFocusChain(false)
+                    if (previous && previous !== messageField)
+                        previous.forceActiveFocus(Qt.BacktabFocusReason)
+                }
                 background: Rectangle {
                     radius: 10
                     color: Theme.slate50

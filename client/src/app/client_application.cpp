@@ -328,8 +328,11 @@ void ClientApplication::showApplication()
         return;
     const StoreNotice::AtStart notice = StoreNotice::atStart(Locator::instance().call<AuthService>().isConnected(),
                                                              storage->isUnwritable(), storage->valuesLost());
-    if (notice.kind == StoreNotice::AtStart::Kind::valuesLost)
-        ResultHost::instance()->show(SignOutNotice::dialogFor(Session::SignOutLoss::otherValues));
-    else if (notice.kind == StoreNotice::AtStart::Kind::unwritable)
+    if (notice.kind == StoreNotice::AtStart::Kind::valuesLost) {
+        ResultDialog dialog = SignOutNotice::dialogFor(Session::SignOutLoss::otherValues);
+        dialog.title = notice.title;
+        dialog.message = notice.details;
+        ResultHost::instance()->show(dialog);
+    } else if (notice.kind == StoreNotice::AtStart::Kind::unwritable)
         ToastService::instance()->showError(notice.title, notice.details, kUnwritableNoticeMs);
 }

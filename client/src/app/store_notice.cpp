@@ -5,9 +5,9 @@ namespace StoreNotice {
 
 AtStart atStart(bool signedIn, bool unwritable, bool valuesLost)
 {
-    // Its text also says that the folder may be full or read-only.
     if (valuesLost)
-        return {AtStart::Kind::valuesLost, {}, {}};
+        return {AtStart::Kind::valuesLost, qtTrId("signed_Out_Settings_Lost"),
+                unwritable ? qtTrId("signed_Out_Settings_Lost_Details") : qtTrId("signed_Out_Settings_Reset_Details")};
     if (!unwritable)
         return {};
     return {AtStart::Kind::unwritable, qtTrId("sign_In_Not_Kept"),

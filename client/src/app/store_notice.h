@@ -10,7 +10,7 @@ struct AtStart {
     enum class Kind {
         none,
         // The store was found unreadable and started empty: the sign-in and the settings are
-        // gone (the dialog of a sign-out that lost other values).
+        // gone (the dialog of a sign-out that lost other values, with `title` and `details`).
         valuesLost,
         // The store cannot be written: a short message (`title`, `details`).
         unwritable,
@@ -22,7 +22,8 @@ struct AtStart {
 };
 
 // `signedIn`: a stored sign-in was restored. Only a signed-in user hears that the sign-in lasts
-// until the application closes.
+// until the application closes. Lost values name the folder as full or read-only only while it
+// cannot be written: the start after a sign-out on a read-only folder may well be on a good one.
 AtStart atStart(bool signedIn, bool unwritable, bool valuesLost);
 
 } // namespace StoreNotice

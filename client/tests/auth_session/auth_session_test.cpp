@@ -12,6 +12,7 @@
 #include "auth/oauth_interceptor.h"
 #include "core/config/client_app_config.h"
 #include "core/scope/user_scope.h"
+#include "core/helpers/server_recovery.h"
 #include "core/services/auth/auth_service.h"
 #include "core/services/auth/identity_client_service.h"
 #include "core/services/facade/vx_service_client_service.h"
@@ -299,6 +300,36 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(auth->currentUser().has_value(), 10000);
         QCOMPARE(auth->currentUser()->login(), QStringLiteral("yacine"));
         QVERIFY(auth->session().token()->accessToken != pair->accessToken);
+    }
+
+    // A start whose user could not be loaded waits for its reload on the pages' recovery clock,
+    // and a load that reaches the server ends the wait at once: the user comes back with the
+    // pages, not after the session's own, far longer back-off.
+    void theUserComesBackWithTheFirstAnsweredLoad()
+    {
+        const auto identity = Locator::instance().get<IdentityClientService>();
+        const std::optional<AuthenticationToken> pair
+            = awaitTask(identity->login(model(QStringLiteral("yacine"), QStringLiteral("Yacine2024pass"))));
+        QVERIFY(pair);
+        store->values.insert(QStringLiteral("UserToken"), QString::fromUtf8(pair->toJson()));
+        backend->failNext("GET", QStringLiteral("^/token/current_user$"),
+                          Response::error(503, QStringLiteral("SERVER"), QStringLiteral("down")));
+        auth->session().setReloadBackoff(std::chrono::minutes(10), std::chrono::minutes(10));
+        const int waitingBefore = ServerRecovery::instance().waiting();
+
+        awaitTask(auth->initializeUser());
+        QVERIFY(auth->isConnected());
+        QVERIFY(!auth->currentUser());
+        QVERIFY(auth->session().reloadRetryPending());
+        QCOMPARE(ServerRecovery::instance().waiting(), waitingBefore + 1);
+
+        backend->clearOverrides();
+        ServerRecovery::instance().answered();
+        QTRY_VERIFY_WITH_TIMEOUT(auth->currentUser().has_value(), 5000);
+        QCOMPARE(auth->currentUser()->login(), QStringLiteral("yacine"));
+        QVERIFY(!auth->session().reloadRetryPending());
+        QCOMPARE(ServerRecovery::instance().waiting(), waitingBefore);
+        auth->session().setReloadBackoff(std::chrono::seconds(5), std::chrono::minutes(5));
     }
 
     // The sign-in state decides on the status, which the one failure mapping hands over.

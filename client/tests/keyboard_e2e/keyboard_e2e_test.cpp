@@ -458,6 +458,168 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(router()->path(), back, 5000);
     }
 
+    // Another user's profile over the page, wide and on a tablet: the bar above it is inert (a
+    // click on the avatar opens no menu over the card) and Escape still closes the profile.
+    void theBarIsInertUnderAnotherUsersProfile_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("1280") << 1280;
+        QTest::newRow("800") << 800;
+    }
+
+    void theBarIsInertUnderAnotherUsersProfile()
+    {
+        QFETCH(int, width);
+        if (!m_tourSkipped)
+            escapeSkipsTheTour();
+        resize(width);
+        go(QStringLiteral("/myMissions"));
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("myMissionsGrid")), 15000);
+        go(QStringLiteral("/myMissions/missionLinks/m-2"));
+        QVERIFY(steady(QStringLiteral("missionRequestsHeader")));
+        QTRY_COMPARE(ScopeHolder::current<OpenMissionStore>()->openMissionId(), QStringLiteral("m-2"));
+        const QString profile = QStringLiteral("/myMissions/otherUserProfile/2");
+        go(profile + QStringLiteral("?from=/myMissions"));
+        QTRY_COMPARE(router()->path(), profile);
+        QVERIFY(steady(QStringLiteral("closeProfile")));
+        QTRY_VERIFY(!focusNowhere());
+        QQuickItem *avatar = shown(QStringLiteral("avatarMenuButton"));
+        QVERIFY(avatar);
+
+        QTest::mouseClick(window(), Qt::LeftButton, {}, e2e::centreOf(avatar));
+        QVERIFY(e2e::drawFrames(*window(), 3));
+        QVERIFY(!shown(QStringLiteral("avatarMenu_logout")));
+        QVERIFY(e2e::popupsGone(window()));
+        QCOMPARE(router()->path(), profile);
+        e2e::shootIfAsked(*window(), QStringLiteral("keys_bar_under_profile_%1").arg(width));
+        key(Qt::Key_Escape);
+        QTRY_COMPARE_WITH_TIMEOUT(router()->path(), QStringLiteral("/myMissions"), 5000);
+        // Closed, the bar answers again.
+        QTRY_VERIFY(shown(QStringLiteral("avatarMenuButton"))->isEnabled());
+    }
+
+    // The map's pin filter ("Keys"), wide and on a tablet, closes on Escape.
+    void escapeClosesThePinFilter_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("1280") << 1280;
+        QTest::newRow("800") << 800;
+    }
+
+    void escapeClosesThePinFilter()
+    {
+        QFETCH(int, width);
+        if (!m_tourSkipped)
+            escapeSkipsTheTour();
+        resize(width);
+        go(QStringLiteral("/home"));
+        QTRY_COMPARE(router()->path(), QStringLiteral("/home"));
+        QVERIFY(steady(QStringLiteral("pinTypeChip")));
+        QVERIFY(e2e::clickItem(shown(QStringLiteral("pinTypeChip"))));
+        QVERIFY(steady(QStringLiteral("pinTypeApply")));
+        e2e::shootIfAsked(*window(), QStringLiteral("keys_pin_filter_%1").arg(width));
+        key(Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(!shown(QStringLiteral("pinTypeApply")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(e2e::popupsGone(window()), 5000);
+        QCOMPARE(router()->path(), QStringLiteral("/home"));
+    }
+
+    // The request dialog's message field types what is typed, but Tab moves on to the price and
+    // then the buttons (and Shift+Tab back), never typing a tab, wide and on a phone.
+    void tabLeavesTheRequestMessage_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("1280") << 1280;
+        QTest::newRow("400") << 400;
+    }
+
+    void tabLeavesTheRequestMessage()
+    {
+        QFETCH(int, width);
+        if (!m_tourSkipped)
+            escapeSkipsTheTour();
+        resize(width);
+        go(QStringLiteral("/home"));
+        QTRY_COMPARE(router()->path(), QStringLiteral("/home"));
+        go(QStringLiteral("/home/viewMission/m-7"));
+        QVERIFY(steady(QStringLiteral("viewMissionRequestButton")));
+        QTRY_COMPARE(shown(QStringLiteral("viewMissionRequestButton"))->property("text").toString(),
+                     qtTrId("send_request"));
+        QVERIFY(e2e::clickItem(shown(QStringLiteral("viewMissionRequestButton"))));
+        QVERIFY(steady(QStringLiteral("requestSendButton")));
+        QQuickItem *message = shown(QStringLiteral("requestMessageField"));
+        QVERIFY(message);
+        QVERIFY(e2e::clickItem(message));
+        QTRY_VERIFY(message->hasActiveFocus());
+        type(QStringLiteral("Hi"));
+        key(Qt::Key_Tab);
+        QCOMPARE(message->property("text").toString(), QStringLiteral("Hi"));
+        QTRY_VERIFY(within(focused(), QStringLiteral("requestPriceField")));
+        type(QStringLiteral("15"));
+        QCOMPARE(shown(QStringLiteral("requestPriceField"))->property("text").toString(), QStringLiteral("15"));
+        key(Qt::Key_Tab);
+        QVERIFY(within(focused(), QStringLiteral("requestCancelButton")));
+        QVERIFY(showsFocus(focused()));
+        key(Qt::Key_Tab);
+        QVERIFY(within(focused(), QStringLiteral("requestSendButton")));
+        QVERIFY(showsFocus(focused()));
+        e2e::shootIfAsked(*window(), QStringLiteral("keys_request_send_focused_%1").arg(width));
+        // Back from the price to the message, which still holds no tab.
+        key(Qt::Key_Backtab);
+        key(Qt::Key_Backtab);
+        QVERIFY(within(focused(), QStringLiteral("requestPriceField")));
+        key(Qt::Key_Backtab);
+        QTRY_VERIFY(message->hasActiveFocus());
+        key(Qt::Key_Backtab);
+        QVERIFY(!message->hasActiveFocus());
+        QCOMPARE(message->property("text").toString(), QStringLiteral("Hi"));
+        key(Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(e2e::popupsGone(window()), 5000);
+        key(Qt::Key_Escape);
+        QTRY_COMPARE_WITH_TIMEOUT(router()->path(), QStringLiteral("/home"), 5000);
+    }
+
+    // At phone width as at every other, Enter in the chat box sends and Shift+Enter adds a line.
+    void enterSendsInTheChatBoxAtEveryWidth_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("1280") << 1280;
+        QTest::newRow("800") << 800;
+        QTest::newRow("400") << 400;
+    }
+
+    void enterSendsInTheChatBoxAtEveryWidth()
+    {
+        QFETCH(int, width);
+        if (!m_tourSkipped)
+            escapeSkipsTheTour();
+        resize(width);
+        go(QStringLiteral("/chatView?chatId=c-1"));
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("messageInput")), 15000);
+        QVERIFY(steady(QStringLiteral("messageInput")));
+        QQuickItem *input = shown(QStringLiteral("messageInput"));
+        QVERIFY(e2e::clickItem(input));
+        QTRY_VERIFY(input->hasActiveFocus());
+        // An unsent draft of the chat (typed by an earlier test) goes first.
+        QTest::keyClick(window(), Qt::Key_A, Qt::ControlModifier);
+        key(Qt::Key_Backspace);
+        QTRY_COMPARE(input->property("text").toString(), QString());
+        const QString words = QStringLiteral("Line\nEnter at %1").arg(width);
+        const auto stored = [this, &words] {
+            const auto &all = m_client.backend().data()["messages"];
+            return std::count_if(all.begin(), all.end(),
+                                 [&words](const auto &m) { return m["message"] == words.toStdString(); });
+        };
+        type(QStringLiteral("Line"));
+        QTest::keyClick(window(), Qt::Key_Return, Qt::ShiftModifier);
+        type(words.mid(5));
+        QCOMPARE(input->property("text").toString(), words);
+        QCOMPARE(stored(), 0);
+        key(Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(input->property("text").toString(), QString(), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(stored(), 1, 5000);
+    }
+
     // The avatar's menu and the logout confirmation over the bar: while one is open the bar under
     // it is inert (a click on a navigation chip only closes it) and Tab stays inside it; Escape
     // closes it and the keyboard goes back to the avatar, which opened it.

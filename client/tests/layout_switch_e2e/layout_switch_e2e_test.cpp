@@ -117,37 +117,50 @@ private slots:
         resize(1280);
     }
 
-    // Typed at one width, the window crossed to the other and back: every field shows what was
-    // typed, in the other layout where it has the form too, and again in the first.
+    // Typed at one width, the window crossed to the other and back (or the language changed and
+    // changed back): every field shows what was typed, in the other layout where it has the form
+    // too, and again in the first.
     void typedTextCrossesTheLayouts_data()
     {
         QTest::addColumn<QString>("location");
         QTest::addColumn<int>("typedAt");
         QTest::addColumn<int>("crossedTo");
+        // Instead of a width: the language the page is built in anew ("" for none).
+        QTest::addColumn<QString>("language");
         // Opens the phone sheet's details tab first.
         QTest::addColumn<QString>("tab");
         QTest::addColumn<QList<FieldPair>>("fields");
         const QList<FieldPair> add{{"addMissionTitle", "addMissionTitle", "Paint the gate"},
                                    {"addMissionDescription", "addMissionDescription", "Two coats"}};
-        QTest::newRow("add, over the map, wide to phone") << "/home/addMissionFromHome" << 800 << 400 << "" << add;
-        QTest::newRow("add, over the map, phone to wide") << "/home/addMissionFromHome" << 400 << 800 << "" << add;
-        QTest::newRow("add, over my missions") << "/myMissions/addMissionFromMyMission" << 800 << 400 << "" << add;
-        // The phone shows the list alone under the edit route: the panel comes back with the text.
-        QTest::newRow("edit panel") << "/myMissions/updateMission/m-1" << 800 << 400 << ""
-                                    << QList<FieldPair>{{"updateMissionTitle", "", " now"},
-                                                        {"updateMissionDescription", "", " please"}};
+        const QList<FieldPair> edit{{"updateMissionTitle", "updateMissionSheetTitle", " now"},
+                                    {"updateMissionDescription", "updateMissionSheetDescription", " please"}};
+        const QList<FieldPair> profile{{"fullNameFieldInput", "fullNameFieldInput", " Jr"}};
+        // Another language than the one the test runs in.
+        const QString other
+            = m_locale.startsWith(QLatin1String("ar")) ? QStringLiteral("fr_FR") : QStringLiteral("ar_SA");
+        // clang-format off
+        QTest::newRow("add, over the map, wide to phone") << "/home/addMissionFromHome" << 800 << 400 << "" << "" << add;
+        QTest::newRow("add, over the map, phone to wide") << "/home/addMissionFromHome" << 400 << 800 << "" << "" << add;
+        QTest::newRow("add, over my missions") << "/myMissions/addMissionFromMyMission" << 800 << 400 << "" << "" << add;
+        QTest::newRow("add, a change of language") << "/home/addMissionFromHome" << 800 << 800 << other << "" << add;
+        // The phone shows the edit route's sheet on its details tab, with the text.
+        QTest::newRow("edit panel") << "/myMissions/updateMission/m-1" << 800 << 400 << "" << "" << edit;
+        QTest::newRow("edit panel, a change of language") << "/myMissions/updateMission/m-1" << 800 << 800 << other << ""
+                                                           << QList<FieldPair>{{"updateMissionTitle", "updateMissionTitle", " now"}};
         // The wide layout shows the mission read-only: the sheet comes back with the text.
-        QTest::newRow("edit sheet") << "/myMissions/viewMyMission/m-1" << 400 << 800
-                                    << "updateMissionTab_generic_details"
+        QTest::newRow("edit sheet") << "/myMissions/viewMyMission/m-1" << 400 << 800 << "" << "updateMissionTab_generic_details"
                                     << QList<FieldPair>{{"updateMissionSheetTitle", "", " now"},
                                                         {"updateMissionSheetDescription", "", " please"}};
-        QTest::newRow("unsent message") << "/chatView?chatId=c-1" << 800 << 400 << ""
+        QTest::newRow("unsent message") << "/chatView?chatId=c-1" << 800 << 400 << "" << ""
                                         << QList<FieldPair>{{"messageInput", "messageInput", "See you at ten"}};
-        // The desktop profile is drawn above 1024 only; a phone shows the settings list there.
-        QTest::newRow("profile") << "/profile" << 1280 << 400 << ""
-                                 << QList<FieldPair>{{"fullNameFieldInput", "", " Jr"}};
-        QTest::newRow("report") << "/reportAbuseFromUserProfileFromHome/3/m-4" << 800 << 400 << ""
+        // The desktop profile is drawn above 1024 only; up to it the account form goes on in its
+        // narrow layout (instead of the settings list), and the wide frame comes back with the text.
+        QTest::newRow("profile, wide to phone") << "/profile" << 1280 << 400 << "" << "" << profile;
+        QTest::newRow("profile, across 1024") << "/profile" << 1280 << 1000 << "" << "" << profile;
+        QTest::newRow("profile, a change of language") << "/profile" << 1280 << 1280 << other << "" << profile;
+        QTest::newRow("report") << "/reportAbuseFromUserProfileFromHome/3/m-4" << 800 << 400 << "" << ""
                                 << QList<FieldPair>{{"reportDescription", "reportDescription", "Rude words"}};
+        // clang-format on
     }
 
     void typedTextCrossesTheLayouts()
@@ -155,6 +168,7 @@ private slots:
         QFETCH(QString, location);
         QFETCH(int, typedAt);
         QFETCH(int, crossedTo);
+        QFETCH(QString, language);
         QFETCH(QString, tab);
         QFETCH(QList<FieldPair>, fields);
         resize(typedAt);
@@ -176,7 +190,14 @@ private slots:
         }
         e2e::shootIfAsked(*window(), QStringLiteral("typed_") + QTest::currentDataTag());
 
-        resize(crossedTo);
+        QQuickItem *typedIn = shown(fields.first().here);
+        if (language.isEmpty()) {
+            resize(crossedTo);
+        } else {
+            m_client.switchLanguage(language);
+            // The page is built anew in the other language.
+            QTRY_VERIFY_WITH_TIMEOUT(shown(fields.first().here) != typedIn, 10000);
+        }
         for (const FieldPair &field : fields) {
             if (field.there.isEmpty())
                 continue;
@@ -185,7 +206,10 @@ private slots:
         }
         e2e::shootIfAsked(*window(), QStringLiteral("crossed_") + QTest::currentDataTag());
 
-        resize(typedAt);
+        if (language.isEmpty())
+            resize(typedAt);
+        else
+            m_client.switchLanguage(m_locale);
         if (!tab.isEmpty()) {
             QVERIFY(steady(tab));
             if (!shown(fields.first().here))
@@ -325,10 +349,14 @@ private slots:
         QCOMPARE(router()->location(), location);
     }
 
-    // The pack chosen in Arabic is still chosen, with its amount line, once the page is built
-    // anew in English.
+    // The pack chosen and the terms box ticked in Arabic are still so, with the amount line, once
+    // the page is built anew in English, and across the phone width; a new visit starts over.
     void theChosenPackOutlivesAChangeOfLanguage()
     {
+        const auto ticked = [this] {
+            QQuickItem *box = shown(QStringLiteral("paymentTermsBox"));
+            return box && box->property("checked").toBool();
+        };
         m_client.switchLanguage(QStringLiteral("ar_SA"));
         go(QStringLiteral("/payment"));
         QVERIFY(steady(QStringLiteral("pack_P120")));
@@ -336,6 +364,10 @@ private slots:
         QVERIFY(e2e::clickItem(shown(QStringLiteral("pack_P120"))));
         QTRY_VERIFY(shown(QStringLiteral("amountLine")));
         QVERIFY(shown(QStringLiteral("pack_P120"))->property("chosen").toBool());
+        QVERIFY(steady(QStringLiteral("paymentTermsBox")));
+        QVERIFY(!ticked());
+        QVERIFY(e2e::clickItem(shown(QStringLiteral("paymentTermsBox"))));
+        QTRY_VERIFY(ticked());
 
         QQuickItem *arabicPack = shown(QStringLiteral("pack_P120"));
         m_client.switchLanguage(QStringLiteral("en_US"));
@@ -347,7 +379,15 @@ private slots:
         QTRY_VERIFY(shown(QStringLiteral("amountLine")));
         QVERIFY2(textOf(QStringLiteral("amountLine")).startsWith(qtTrId("generic_Amount_To_Pay")),
                  qPrintable(textOf(QStringLiteral("amountLine"))));
+        QVERIFY(steady(QStringLiteral("paymentTermsBox")));
+        QVERIFY(e2e::drawFrames(*window()));
+        QVERIFY(ticked());
         e2e::shootIfAsked(*window(), QStringLiteral("pack_after_language"));
+        resize(400);
+        QVERIFY(steady(QStringLiteral("paymentTermsBox")));
+        QVERIFY(e2e::drawFrames(*window()));
+        QVERIFY(ticked());
+        resize(1280);
 
         // Leaving the page drops the choice.
         go(QStringLiteral("/home"));
@@ -356,6 +396,9 @@ private slots:
         QVERIFY(steady(QStringLiteral("pack_P120")));
         QVERIFY(!shown(QStringLiteral("pack_P120"))->property("chosen").toBool());
         QVERIFY(!shown(QStringLiteral("amountLine")));
+        QVERIFY(steady(QStringLiteral("paymentTermsBox")));
+        QVERIFY(e2e::drawFrames(*window()));
+        QVERIFY(!ticked());
     }
 
     // The edit route in Arabic narrowed to a phone: the list the phone shows keeps its bottom bar.

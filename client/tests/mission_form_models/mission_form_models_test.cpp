@@ -7,6 +7,7 @@
 #include "apps/client/mission/application/mission_form_rules.h"
 #include "apps/client/mission/presentation/add_mission_form_model.h"
 #include "apps/client/mission/presentation/update_mission_form_model.h"
+#include "core/result/result_host.h"
 #include "map/location_service.h"
 
 #include <QBuffer>
@@ -85,6 +86,7 @@ private slots:
     void pickingAPlaceOpensOneDialogAndClearsTheMessage();
     void pickingPhotosAndItsDialogs();
     void submitMarksEverythingThenAddsAndLeaves();
+    void aPostWhosePhotosFailedSaysSoInItsHeading();
     void panelDefersAndSheetDeletesStoredPhotosAtOnce();
     void editSaveIsSingleFlightAndRetriesOnlyWhatFailed();
     void sheetTabsDeleteAndShare();
@@ -313,6 +315,42 @@ void MissionFormModelsTest::submitMarksEverythingThenAddsAndLeaves()
                 .endsWith(QStringLiteral(": Exception: Down")));
     QVERIFY(fx.draft->hasPlace());
     QCOMPARE(navigated.size(), 1);
+}
+
+// Posted, its photos refused by the server: the dialog's heading says that the mission was added
+// without them (no success heading above a body saying the photos were lost), and the form
+// leaves as after any post.
+void MissionFormModelsTest::aPostWhosePhotosFailedSaysSoInItsHeading()
+{
+    MissionFixture fx;
+    fx.signIn(QStringLiteral("amina"));
+    FakeLocation location;
+    AddMissionFormModel form;
+    form.setStores(fx.stores());
+    form.setPositionServices(&location, fx.store);
+    form.setLeaveDelay(0);
+    form.setReturnRoute(QStringLiteral("myMissions"));
+    QSignalSpy dialogs(&form, &MissionFormModelBase::dialogRequested);
+    QSignalSpy navigated(&form, &MissionFormModelBase::navigateRequested);
+    form.categoryChosen(plumbing());
+    QTemporaryDir dir;
+    form.photosPicked({QUrl::fromLocalFile(writeFile(dir, QStringLiteral("a.png"), kPngBytes))});
+    QTRY_COMPARE(fx.draft->photoCount(), 1);
+    form.placeChosen(36.7538, 3.0588);
+    QTRY_VERIFY(!fx.draft->address().isEmpty());
+    const qsizetype before = fx.backend->data()["missions"].size();
+    fx.backend->failNext("POST", QStringLiteral("^/mission/upload_attachemnt/"), serverDown());
+    QVERIFY(form.submit(QStringLiteral("Fix the sink"), QString()));
+    QTRY_COMPARE(navigated.size(), 1);
+    QCOMPARE(qsizetype(fx.backend->data()["missions"].size()), before + 1);
+    const QVariantMap dialog = dialogs.last().at(0).toMap();
+    QCOMPARE(dialog.value(QStringLiteral("kind")).toString(), QStringLiteral("addedWithoutPhotos"));
+    QCOMPARE(dialog.value(QStringLiteral("title")).toString(), qtTrId("mission_added_without_photos"));
+    QCOMPARE(dialog.value(QStringLiteral("message")).toString(), qtTrId("mission_Photos_Not_Uploaded"));
+    QVERIFY(dialog.value(QStringLiteral("title")).toString() != qtTrId("mission_added_successfully"));
+    // The window's dialog is neither a success nor a failure.
+    QCOMPARE(ResultHost::instance()->kindName(), QStringLiteral("info"));
+    QCOMPARE(ResultHost::instance()->title(), qtTrId("mission_added_without_photos"));
 }
 
 void MissionFormModelsTest::panelDefersAndSheetDeletesStoredPhotosAtOnce()

@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QScopeGuard>
 #include <QTcpServer>
 #include <QtTest>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
@@ -246,6 +247,36 @@ private slots:
         QTRY_VERIFY(!m_client.item(retryButton));
         QTRY_COMPARE(coins(), aminaCoins);
         QCOMPARE(router()->path(), location);
+    }
+
+    // The user's own reload waits far longer than the pages between its tries: once the server
+    // answers the pages again, the coins come with them, not after that wait.
+    void theCoinsComeBackWithTheFirstAnsweredLoad()
+    {
+        if (!m_client.app())
+            QVERIFY2(m_client.start(), qPrintable(m_client.error()));
+        Session &session = auth()->session();
+        session.setReloadBackoff(std::chrono::minutes(10), std::chrono::minutes(10));
+        const auto restore
+            = qScopeGuard([&session] { session.setReloadBackoff(std::chrono::seconds(5), std::chrono::minutes(5)); });
+        HttpClient &client = backendClient();
+        const QString base = client.baseUrl();
+        const QString server = closedServer();
+        QVERIFY(!server.isEmpty());
+        client.setBaseUrl(QStringLiteral("http://") + server);
+        startSessionWithoutItsUser();
+        QVERIFY(session.reloadRetryPending());
+
+        go(QStringLiteral("/myRequests"));
+        QTRY_COMPARE(router()->path(), QStringLiteral("/myRequests"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_client.item(QStringLiteral("myRequestsRetryButton")), 15000);
+        QCOMPARE(coins(), QStringLiteral("\u2026"));
+
+        client.setBaseUrl(base);
+        QTRY_VERIFY_WITH_TIMEOUT(!visibleNamed(QStringLiteral("requestCard")).isEmpty(), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(coins(), aminaCoins, 5000);
+        QVERIFY(auth()->currentUser());
+        QVERIFY(!session.reloadRetryPending());
     }
 
     // A conversation opened from the chat list while the server cannot be reached: under its

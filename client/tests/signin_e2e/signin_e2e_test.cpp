@@ -11,6 +11,7 @@
 #include "app/onboarding/onboarding_notifier.h"
 #include "app/splash_screen.h"
 #include "apps/client/authentication/application/login_notifier.h"
+#include "apps/client/authentication/presentation/sign_in_links.h"
 #include "await_task.h"
 #include "client_harness.h"
 #include "core/human_check/human_check_controller.h"
@@ -31,12 +32,14 @@
 #include "test_backend.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFontDatabase>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QWheelEvent>
 #include <QtQml/qqmlextensionplugin.h>
@@ -91,6 +94,15 @@ public slots:
         if (run)
             run();
     }
+};
+
+// Takes the web addresses the client hands to the system's browser.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl &url) { opened << url; }
 };
 
 // No ancestor is still fading or scaling in.
@@ -868,6 +880,9 @@ private slots:
         QTest::keyClick(view(), Qt::Key_Tab);
         QVERIFY(password->hasActiveFocus());
         type(QStringLiteral("Amina2024pass"));
+        // The reset link, then the terms box.
+        QTest::keyClick(view(), Qt::Key_Tab);
+        QTRY_VERIFY_WITH_TIMEOUT(field(QStringLiteral("resetLink"))->hasActiveFocus(), 2000);
         QTest::keyClick(view(), Qt::Key_Tab);
         QQuickItem *terms = field(QStringLiteral("termsBox"));
         QVERIFY(terms);
@@ -878,7 +893,9 @@ private slots:
         QVERIFY(!waitForChallengeToken().isEmpty());
         QQuickItem *button = field(QStringLiteral("signInButton"));
         QTRY_VERIFY_WITH_TIMEOUT(button->isEnabled(), 5000);
-        QTest::keyClick(view(), Qt::Key_Tab);
+        // Past the two links of the terms.
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(view(), Qt::Key_Tab);
         QVERIFY(button->hasActiveFocus());
         QVERIFY(button->property("visualFocus").toBool());
         shot(QStringLiteral("signin_keyboard_focus_1280_en"));
@@ -888,6 +905,85 @@ private slots:
         QCOMPARE(m_client.backend().requestsTo(QStringLiteral("/token/login_member")).size(), sent + 1);
         awaitTask(Locator::instance().get<AuthService>()->closeSession());
         QTRY_VERIFY_WITH_TIMEOUT(!Locator::instance().get<AuthService>()->isConnected(), 10000);
+    }
+
+    // The links under the form are Tab stops that show their focus, in the order they are read
+    // ("Reset password?", the terms box, "Terms and Conditions", "Privacy Policy"): Enter or Space
+    // on a terms link opens its page in the browser, and Enter on the reset link the reset form.
+    void theLinksOfTheSignInFormAreTabStops_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("1280 en") << 1280 << "en_US";
+        QTest::newRow("400 ar") << 400 << "ar_DZ";
+    }
+
+    void theLinksOfTheSignInFormAreTabStops()
+    {
+        QFETCH(int, width);
+        QFETCH(QString, locale);
+        const auto auth = Locator::instance().get<AuthService>();
+        if (auth->isConnected()) {
+            awaitTask(auth->closeSession());
+            QTRY_VERIFY_WITH_TIMEOUT(!auth->isConnected(), 10000);
+        }
+        useLanguage(locale);
+        resizeTo(width);
+        DefaultRouter::routerProvider().go(QStringLiteral("/login"));
+        QTRY_VERIFY_WITH_TIMEOUT(field(QStringLiteral("usernameField")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(settled(field(QStringLiteral("usernameField"))), 5000);
+        auto *name = field(QStringLiteral("usernameField"))->property("field").value<QQuickItem *>();
+        QVERIFY(name);
+        name->forceActiveFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(name->hasActiveFocus());
+        const auto ringShown = [this](QQuickItem *item) {
+            return e2e::findVisible(view()->contentItem(), [item](QQuickItem *ring) {
+                return ring->objectName() == QLatin1String("focusRing")
+                    && ring->property("control").value<QQuickItem *>() == item;
+            });
+        };
+        const auto tabTo = [this](QQuickItem *item) {
+            for (int i = 0; i < 12 && !item->hasActiveFocus(); ++i)
+                QTest::keyClick(view(), Qt::Key_Tab);
+            return item->hasActiveFocus();
+        };
+        QQuickItem *reset = field(QStringLiteral("resetLink"));
+        QQuickItem *terms = field(QStringLiteral("termsLink"));
+        QQuickItem *privacy = field(QStringLiteral("privacyLink"));
+        QVERIFY(reset && terms && privacy);
+        QVERIFY(tabTo(reset));
+        QVERIFY(ringShown(reset));
+        QTest::keyClick(view(), Qt::Key_Tab);
+        QVERIFY(field(QStringLiteral("termsBox"))->hasActiveFocus());
+        QTest::keyClick(view(), Qt::Key_Tab);
+        QVERIFY(terms->hasActiveFocus());
+        QVERIFY(ringShown(terms));
+        shot(QStringLiteral("signin_terms_link_focused_%1_%2").arg(width).arg(locale.left(2)));
+        QTest::keyClick(view(), Qt::Key_Tab);
+        QVERIFY(privacy->hasActiveFocus());
+        QVERIFY(ringShown(privacy));
+
+        // The pages open in the browser: caught here instead.
+        UrlCatcher browser;
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "open");
+        const auto unset = qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); });
+        QTest::keyClick(view(), Qt::Key_Space);
+        QTest::keyClick(view(), Qt::Key_Backtab);
+        QVERIFY(terms->hasActiveFocus());
+        QTest::keyClick(view(), Qt::Key_Return);
+        QCOMPARE(browser.opened,
+                 (QList<QUrl>{SignInLinks::pageUrl(QStringLiteral("privacy")),
+                              SignInLinks::pageUrl(QStringLiteral("terms"))}));
+
+        // Back over the terms box to the reset link: Enter opens the reset form.
+        for (int i = 0; i < 2; ++i)
+            QTest::keyClick(view(), Qt::Key_Backtab);
+        QVERIFY(reset->hasActiveFocus());
+        QTest::keyClick(view(), Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(router()->path(), QStringLiteral("/resetPassword"), 5000);
+        DefaultRouter::routerProvider().go(QStringLiteral("/login"));
+        QTRY_COMPARE_WITH_TIMEOUT(router()->path(), QStringLiteral("/login"), 5000);
+        useLanguage(QStringLiteral("en_US"));
     }
 
     // A first sign-in typed at once: the sign-in page's tour comes up while the user types
@@ -1144,11 +1240,11 @@ private slots:
         QQuickItem *button = field(QStringLiteral("signInButton"));
         QVERIFY(name);
         QVERIFY(scrollToTop(wheelAt));
-        for (int i = 0; i < 8 && !button->hasActiveFocus(); ++i)
+        for (int i = 0; i < 12 && !button->hasActiveFocus(); ++i)
             QTest::keyClick(view(), Qt::Key_Tab);
         QVERIFY(button->hasActiveFocus());
         QVERIFY(shown(button));
-        for (int i = 0; i < 8 && !name->hasActiveFocus(); ++i)
+        for (int i = 0; i < 12 && !name->hasActiveFocus(); ++i)
             QTest::keyClick(view(), Qt::Key_Backtab);
         QVERIFY(name->hasActiveFocus());
         QVERIFY(shown(name));

@@ -5,7 +5,7 @@
 
 #include <array>
 
-inline constexpr std::array<const char *, 520> kEnglishKeys = {
+inline constexpr std::array<const char *, 522> kEnglishKeys = {
     "en",
     "fr",
     "ar",
@@ -492,6 +492,7 @@ inline constexpr std::array<const char *, 520> kEnglishKeys = {
     "There_are_no_taskloras_added_yet",
     "There_are_no_archived_conversations",
     "mission_Photos_Not_Uploaded",
+    "mission_added_without_photos",
     "link_copied_to_clipboard",
     "voice_No_Microphone",
     "voice_Recording_Unavailable",
@@ -520,6 +521,7 @@ inline constexpr std::array<const char *, 520> kEnglishKeys = {
     "mission_Requester_Information",
     "signed_Out_Settings_Lost",
     "signed_Out_Settings_Lost_Details",
+    "signed_Out_Settings_Reset_Details",
     "sign_Out_Not_Kept",
     "sign_Out_Not_Kept_Details",
     "failure_server_unreachable",

@@ -26,8 +26,12 @@ Rectangle {
         width: parent.width
         height: active ? 88 : 0
         active: frameModel.showAppBar
+        // Inert under a modal card in the page (its menus would open over the card).
+        enabled: !covers.anyActive
         sourceComponent: CustomAppBarTablet {}
     }
+
+    ModalCover { id: covers }
 
     Item {
         id: slot

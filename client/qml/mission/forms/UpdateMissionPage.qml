@@ -6,7 +6,8 @@ import Tasklora.Shared
 import Tasklora.Core
 
 // The route "updateMission": the missions list drawn again, and over it on wider windows a
-// veil with the edit panel at the right edge. A phone-wide window shows the list alone.
+// veil with the edit panel at the right edge; on a phone-wide window the mission's sheet on its
+// details tab. Both show what was typed in the other.
 Item {
     id: page
 
@@ -40,6 +41,28 @@ Item {
             missionId: page.missionId
             requestsOnly: page.requestsOnly
             routePage: page.routePage
+        }
+    }
+
+    BoundLoader {
+        anchors.fill: parent
+        active: page.mobile && page.missionId.length > 0
+        sourceComponent: MissionSheet {
+            id: sheet
+            openFraction: 0.75
+            backdropOpacity: 0.4
+            onDismissed: Router.goNamed("myMissions")
+            // Escape closes the sheet as a drag down does.
+            KeyboardScope {
+                anchors.fill: parent
+                Keys.onEscapePressed: sheet.close()
+                UpdateMissionDetailsMobile {
+                    anchors.fill: parent
+                    missionId: page.missionId
+                    routePage: page.routePage
+                    formModel.firstTab: 1
+                }
+            }
         }
     }
 }

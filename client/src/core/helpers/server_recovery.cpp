@@ -50,6 +50,7 @@ void ServerRecovery::release()
 
 void ServerRecovery::answered()
 {
+    emit reached();
     if (m_waiting == 0)
         return;
     m_delay = m_first;

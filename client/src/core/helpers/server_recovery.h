@@ -37,6 +37,8 @@ public:
 signals:
     // Every holder loads again now.
     void due();
+    // A load reached the server, whether or not anything waited.
+    void reached();
 
 private:
     ServerRecovery();

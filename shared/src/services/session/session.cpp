@@ -47,12 +47,27 @@ Session::Session(std::shared_ptr<StorageService> storage, QObject *parent)
 {
     m_reloadTimer.setSingleShot(true);
     connect(&m_reloadTimer, &QTimer::timeout, this, [this] {
-        std::erase_if(m_reloads, [](const QCoro::Task<> &task) { return task.isReady(); });
-        m_reloads.push_back([](QPointer<Session> self) -> QCoro::Task<> {
-            if (self && self->m_token)
-                co_await self->reloadUser();
-        }(this));
+        emit reloadPendingChanged();
+        runReload();
     });
+}
+
+void Session::runReload()
+{
+    std::erase_if(m_reloads, [](const QCoro::Task<> &task) { return task.isReady(); });
+    m_reloads.push_back([](QPointer<Session> self) -> QCoro::Task<> {
+        if (self && self->m_token)
+            co_await self->reloadUser();
+    }(this));
+}
+
+void Session::reloadNow()
+{
+    if (!m_reloadTimer.isActive())
+        return;
+    m_reloadTimer.stop();
+    emit reloadPendingChanged();
+    runReload();
 }
 
 Session::Stamp Session::stamp() const
@@ -85,12 +100,16 @@ void Session::scheduleReload()
                      .arg(double(m_reloadDelay.count()) / 1000.0));
     m_reloadTimer.start(m_reloadDelay);
     m_reloadDelay = grownDelay(m_reloadDelay, m_longestReloadDelay);
+    emit reloadPendingChanged();
 }
 
 void Session::stopReloadRetry()
 {
+    const bool pending = m_reloadTimer.isActive();
     m_reloadTimer.stop();
     m_reloadDelay = m_firstReloadDelay;
+    if (pending)
+        emit reloadPendingChanged();
 }
 
 Session::~Session() = default;

@@ -84,11 +84,16 @@ public:
     // The reload after an unreachable back end: first wait and the longest one.
     void setReloadBackoff(std::chrono::milliseconds first, std::chrono::milliseconds longest);
     bool reloadRetryPending() const { return m_reloadTimer.isActive(); }
+    // The reload waiting for its back-off runs now (the back end answered another request);
+    // nothing when none waits.
+    void reloadNow();
     std::chrono::milliseconds nextReloadDelay() const { return m_reloadDelay; }
     // The wait after `current`: doubled, at most `longest`.
     static std::chrono::milliseconds grownDelay(std::chrono::milliseconds current, std::chrono::milliseconds longest);
 
 signals:
+    // reloadRetryPending() changed.
+    void reloadPendingChanged();
     // After the stored session was deleted at a cost, or could not be deleted.
     void signOutNotKept(Session::SignOutLoss loss);
     // A session ended, however (a sign-out, a refused refresh or reload, a stored session refused
@@ -110,6 +115,7 @@ private:
     void notify();
     void scheduleReload();
     void stopReloadRetry();
+    void runReload();
 
     // The user of a restored session: on a failure the stored token is deleted.
     QCoro::Task<> loadStartUser();

@@ -4,6 +4,7 @@
 #include "auth/bearer_token.h"
 #include "auth_provider.h"
 #include "components/picture_cache.h"
+#include "core/helpers/server_recovery.h"
 #include "core/services/facade/vx_service_client_service.h"
 #include "identity_client_service.h"
 #include "services/localization/localization_service.h"
@@ -42,9 +43,29 @@ AuthService::AuthService(std::shared_ptr<StorageService> storage, std::shared_pt
     m_session->setBackend(this);
     // However the session ends: a sign-out, a refused refresh, a stored session refused at start.
     connect(m_session.get(), &Session::ended, this, &forgetPicturesOf);
+    // The user (the coins, the avatar) comes back with the pages after an outage: its reload
+    // runs on the pages' recovery clock and as soon as any load reaches the back end, not only
+    // after its own, longer back-off.
+    ServerRecovery &recovery = ServerRecovery::instance();
+    connect(m_session.get(), &Session::reloadPendingChanged, this, [this] {
+        const bool hold = m_session->reloadRetryPending();
+        if (hold == m_holdsRecovery)
+            return;
+        m_holdsRecovery = hold;
+        if (hold)
+            ServerRecovery::instance().hold();
+        else
+            ServerRecovery::instance().release();
+    });
+    connect(&recovery, &ServerRecovery::due, m_session.get(), &Session::reloadNow);
+    connect(&recovery, &ServerRecovery::reached, m_session.get(), &Session::reloadNow);
 }
 
-AuthService::~AuthService() = default;
+AuthService::~AuthService()
+{
+    if (m_holdsRecovery)
+        ServerRecovery::instance().release();
+}
 
 AuthService *AuthService::create(QQmlEngine *, QJSEngine *)
 {

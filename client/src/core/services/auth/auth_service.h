@@ -103,4 +103,6 @@ private:
     std::unique_ptr<Session> m_session;
     std::vector<QCoro::Task<>> m_background;
     bool m_sessionExpired = false;
+    // The user's reload after an outage holds a wait on the pages' recovery clock.
+    bool m_holdsRecovery = false;
 };

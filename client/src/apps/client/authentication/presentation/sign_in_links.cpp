@@ -12,13 +12,6 @@ QUrl SignInLinks::pageUrl(const QString &link)
     return {};
 }
 
-QString SignInLinks::termsSentence(const QString &agree, const QString &terms, const QString &andWord,
-                                   const QString &privacy)
-{
-    return QStringLiteral("%1 <a href=\"terms\">%2</a> %3 <a href=\"privacy\">%4</a>.")
-        .arg(agree.toHtmlEscaped(), terms.toHtmlEscaped(), andWord.toHtmlEscaped(), privacy.toHtmlEscaped());
-}
-
 void SignInLinks::open(const QString &link)
 {
     PublicSite::open(pageUrl(link));

@@ -18,9 +18,6 @@ public:
     // "terms" or "privacy" to the page's address; anything else to nothing.
     static QUrl pageUrl(const QString &link);
 
-    // The row's sentence as styled text: the translated parts escaped, the two links marked.
-    Q_INVOKABLE static QString termsSentence(const QString &agree, const QString &terms, const QString &andWord,
-                                             const QString &privacy);
     // Opens the page when the system can; otherwise nothing happens.
     Q_INVOKABLE static void open(const QString &link);
 };

@@ -169,6 +169,11 @@ FormDialog addSucceededDialog()
             qtTrId("mission_added_successfully"), qtTrId("your_mission_added_success"), 4000};
 }
 
+FormDialog addedWithoutPhotosDialog(const QString &notice)
+{
+    return {QStringLiteral("addedWithoutPhotos"), sadPicture, qtTrId("mission_added_without_photos"), notice, 4000};
+}
+
 FormDialog invalidFileDialog()
 {
     return {QStringLiteral("invalidFile"), sadPicture, qtTrId("invalid_file"), qtTrId("upload_images_only"), 1000};

@@ -79,6 +79,8 @@ struct FormDialog {
 };
 FormDialog addFailedDialog(const QString &errorText);
 FormDialog addSucceededDialog();
+// Posted, but its photos were not kept: the heading says so, and the message how to add them.
+FormDialog addedWithoutPhotosDialog(const QString &notice);
 FormDialog invalidFileDialog();
 FormDialog pickingErrorDialog();
 // The panel and the sheet thank differently.

@@ -123,11 +123,9 @@ bool AddMissionFormModel::submit(const QString &title, const QString &descriptio
 
 void AddMissionFormModel::afterSuccess(const QString &notice)
 {
-    QVariantMap dialog = MissionFormRules::addSucceededDialog().toMap();
-    if (!notice.isEmpty())
-        dialog.insert(QStringLiteral("message"),
-                      dialog.value(QStringLiteral("message")).toString() + QLatin1Char('\n') + notice);
-    requestDialog(dialog);
+    requestDialog(
+        (notice.isEmpty() ? MissionFormRules::addSucceededDialog() : MissionFormRules::addedWithoutPhotosDialog(notice))
+            .toMap());
     // The timer goes with the form: a form closed meanwhile resets nothing and goes nowhere.
     // Both layouts start the next mission empty: no photos or place of this one.
     QTimer::singleShot(m_leaveDelayMs, this, [this] {

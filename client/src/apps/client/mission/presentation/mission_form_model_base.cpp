@@ -90,7 +90,10 @@ void MissionFormModelBase::requestDialog(const QVariantMap &dialog)
     const QString kind = dialog.value(QStringLiteral("kind")).toString();
     const bool failure = kind.endsWith(QLatin1String("Failed")) || kind == QLatin1String("invalidFile")
         || kind == QLatin1String("pickingError");
-    shown.kind = failure ? ResultDialog::Kind::Failure : ResultDialog::Kind::Success;
+    // Posted without its photos is neither: it tells what was kept and what was not.
+    shown.kind = failure                              ? ResultDialog::Kind::Failure
+        : kind == QLatin1String("addedWithoutPhotos") ? ResultDialog::Kind::Info
+                                                      : ResultDialog::Kind::Success;
     QPointer<MissionFormModelBase> self(this);
     ResultHost::instance()->show(shown, [self, kind](int) {
         if (self)

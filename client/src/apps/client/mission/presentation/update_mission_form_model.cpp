@@ -173,6 +173,19 @@ void UpdateMissionFormModel::setRoutePage(RoutePage *page)
         setSelectedTab(page->kept(editTabKey).toInt());
 }
 
+void UpdateMissionFormModel::setFirstTab(int tab)
+{
+    if (m_firstTab == tab || tab < 0 || tab > 1)
+        return;
+    m_firstTab = tab;
+    // Not kept: the page remembers only what the user chose.
+    if (!(m_page && m_page->kept(editTabKey).isValid()) && m_tab != tab) {
+        m_tab = tab;
+        emit stateChanged();
+    }
+    emit selectedTabChanged();
+}
+
 void UpdateMissionFormModel::fillFromOpenMission(bool typed)
 {
     MissionDraftStore *holder = draft();

@@ -27,6 +27,8 @@ class UpdateMissionFormModel : public MissionFormModelBase {
     Q_PROPERTY(bool showRequests READ showRequests NOTIFY modeChanged)
     // The sheet's tab: 0 "requests" (first), 1 "generic_details".
     Q_PROPERTY(int selectedTab READ selectedTab WRITE setSelectedTab NOTIFY selectedTabChanged)
+    // The tab the sheet opens on while its route page keeps none (the edit route: the details).
+    Q_PROPERTY(int firstTab READ firstTab WRITE setFirstTab NOTIFY selectedTabChanged)
     // Body: busy while the holder loads; "mission_not_found" when this mission is not open.
     Q_PROPERTY(bool loading READ loading NOTIFY stateChanged)
     Q_PROPERTY(bool hasMission READ hasMission NOTIFY stateChanged)
@@ -60,6 +62,8 @@ public:
     bool showRequests() const;
     int selectedTab() const { return m_tab; }
     void setSelectedTab(int tab);
+    int firstTab() const { return m_firstTab; }
+    void setFirstTab(int tab);
     bool loading() const;
     bool hasMission() const;
     bool saving() const { return m_saving; }
@@ -124,6 +128,7 @@ private:
     bool m_viewOnly = false;
     bool m_requestsOnly = false;
     int m_tab = 0;
+    int m_firstTab = 0;
     bool m_saving = false;
     bool m_deleting = false;
     // To the stores, made by the first start.

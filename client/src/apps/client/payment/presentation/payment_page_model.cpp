@@ -127,6 +127,9 @@ void PaymentPageModel::select(int index)
 
 void PaymentPageModel::opened()
 {
+    // The page built again (a change of layout or language) keeps the box as ticked.
+    if (m_selection && !m_selection->firstShow())
+        return;
     if (m_provider)
         m_provider->paymentPageOpened();
 }

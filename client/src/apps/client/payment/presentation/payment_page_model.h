@@ -73,7 +73,8 @@ public:
     void setChallenge(HumanCheckController *challenge);
 
     Q_INVOKABLE void select(int index);
-    // The page is on screen: the terms box starts unticked on every visit.
+    // The page is on screen: the terms box starts unticked on every visit (not when the same
+    // visit's page is built again).
     Q_INVOKABLE void opened();
     Q_INVOKABLE void setAcceptConditions(bool accept);
     Q_INVOKABLE void startPayment();

@@ -93,6 +93,19 @@ void ProfileFormModel::setTyped(const char *name, QString &field, const QString 
     setField(field, value);
 }
 
+namespace {
+constexpr const char *typedProfileFields[] = {"fullName", "publicName", "bio", "birthday", "email", "phone"};
+} // namespace
+
+bool ProfileFormModel::hasTyped(const RoutePage &page)
+{
+    for (const char *name : typedProfileFields) {
+        if (page.kept(QStringLiteral("profile.") + QLatin1String(name)).isValid())
+            return true;
+    }
+    return false;
+}
+
 QVariant ProfileFormModel::typed(const char *name) const
 {
     return m_page ? m_page->kept(QStringLiteral("profile.") + QLatin1String(name)) : QVariant();
@@ -292,7 +305,7 @@ QCoro::Task<> ProfileFormModel::saving(QString bio, QString birthday, QString em
     if (saved) {
         // Saved: the store holds what was typed.
         if (self->m_page) {
-            for (const char *name : {"fullName", "publicName", "bio", "birthday", "email", "phone"})
+            for (const char *name : typedProfileFields)
                 self->m_page->keep(QStringLiteral("profile.") + QLatin1String(name), {});
         }
         refill();

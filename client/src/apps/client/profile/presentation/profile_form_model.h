@@ -67,6 +67,9 @@ public:
     // The preferred language by its code ("en", "ar", "fr", "am", "dz"); sent with the next save.
     Q_INVOKABLE void setPreferedLanguageCode(const QString &code);
 
+    // The page keeps text typed in the form and not saved yet.
+    static bool hasTyped(const RoutePage &page);
+
     // Takes the store's values into every field not being edited.
     Q_INVOKABLE void refill();
     // The form opened: loads the profile and fills the fields once a user is there.

@@ -3,6 +3,7 @@
 
 #include "components/enhanced_date_formatter.h"
 #include "components/validation.h"
+#include "profile_form_model.h"
 #include "services/config/environment.h"
 #include "services/localization/locale_format.h"
 
@@ -57,6 +58,11 @@ double ProfileViewRules::barFill(int count, qint64 total)
 qint64 ProfileViewRules::pagerLast(qint64 i, qint64 s, qint64 t, qint64 n)
 {
     return std::clamp(i * s + n, qint64(0), std::max(t, qint64(0)));
+}
+
+bool ProfileViewRules::narrowShowsForm(RoutePage *child)
+{
+    return child && child->routeName() == QLatin1String("profile") && ProfileFormModel::hasTyped(*child);
 }
 
 QString ProfileViewRules::mobileBackRoute(const QString &routeName)

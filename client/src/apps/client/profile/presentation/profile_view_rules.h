@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/links/coin_purchase.h"
+#include "core/router/route_page.h"
 
 #include <QDate>
 #include <QObject>
@@ -21,6 +22,10 @@ public:
 
     // Shell: the desktop frame above 1024, the mobile settings list up to it.
     Q_INVOKABLE static bool desktopFrame(qreal width) { return width > 1024; }
+    // Up to 1024, the page under the frame (the desktop form's "/profile") shows the account form
+    // instead of the settings list while that page keeps text typed in the form: the typing goes
+    // on in the narrow layout, and the wide frame shows it again.
+    Q_INVOKABLE static bool narrowShowsForm(RoutePage *child);
     Q_INVOKABLE static bool tabBarVisible(const QString &path);
     // Where a narrow page's back button leads: the payments history back to the wallet it was
     // opened from, the other pages to the settings list.
