@@ -268,7 +268,6 @@ QCoro::Task<> Session::_deleteToken()
     // The session and the bearer first: a store that cannot delete must not keep anyone signed in.
     const bool hadToken = m_token.has_value();
     m_token.reset();
-    m_userId.clear();
     if (m_backend)
         m_backend->updateOAuthToken(QString());
     m_bearer = QString();
@@ -383,8 +382,8 @@ QCoro::Task<> Session::startNew(AuthenticationToken token, QString sessionKey)
         co_return;
     ++m_epoch;
     // A session still open is replaced, which ends it.
-    if (!m_userId.isEmpty()) {
-        emit ended(std::exchange(m_userId, QString()));
+    if (!previousId.isEmpty()) {
+        emit ended(previousId);
         if (!self)
             co_return;
     }
@@ -424,7 +423,6 @@ QCoro::Task<std::optional<CurrentUser>> Session::reloadUser()
     if (!error) {
         stopReloadRetry();
         m_currentUser = user;
-        m_userId = user->id();
         m_userFailure.reset();
         notify();
         if (self && m_token && user->id() != m_userId) {

@@ -137,14 +137,12 @@ private:
     SessionBackend *m_backend = nullptr;
     std::optional<AuthenticationToken> m_token;
     std::optional<CurrentUser> m_currentUser;
-    // The user the open session is of: kept when the current user is cleared on the way out, so
-    // that the end can say who left.
+    // The user the open session is of, kept with the token in the store: it stays when the
+    // current user is cleared on the way out, so that the end can say who left.
     QString m_userId;
     std::optional<FailureStatus> m_userFailure;
     // The access token last given to the facade; none before the first.
     std::optional<QString> m_bearer;
-    // The user id stored with the token.
-    QString m_userId;
     // What the store holds under "UserToken" as far as this session wrote or read it.
     std::optional<QByteArray> m_stored;
     QString m_sessionKey;
