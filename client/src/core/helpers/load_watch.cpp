@@ -62,13 +62,7 @@ void LoadWatch::setAwaitsServer(bool awaits)
 void LoadWatch::followRecovery()
 {
     const bool hold = !m_loading && (m_failure || !m_error.isEmpty()) && awaitsServer();
-    if (hold == m_holdsRecovery)
-        return;
-    m_holdsRecovery = hold;
-    if (hold)
-        ServerRecovery::instance().hold();
-    else
-        ServerRecovery::instance().release();
+    ServerRecovery::instance().follow(m_holdsRecovery, hold);
 }
 
 void LoadWatch::noteAnswer()

@@ -48,6 +48,17 @@ void ServerRecovery::release()
     m_timer.stop();
 }
 
+void ServerRecovery::follow(bool &held, bool wanted)
+{
+    if (held == wanted)
+        return;
+    held = wanted;
+    if (wanted)
+        hold();
+    else
+        release();
+}
+
 void ServerRecovery::answered()
 {
     emit reached();

@@ -24,6 +24,9 @@ public:
     // One more wait, until release(); the clock runs while any is held.
     void hold();
     void release();
+    // A holder's wait follows `wanted`: held or released only when it changes (`held` is the
+    // holder's own record of it).
+    void follow(bool &held, bool wanted);
     int waiting() const { return m_waiting; }
     // A load reached the server: the waits end now.
     void answered();

@@ -47,16 +47,8 @@ AuthService::AuthService(std::shared_ptr<StorageService> storage, std::shared_pt
     // runs on the pages' recovery clock and as soon as any load reaches the back end, not only
     // after its own, longer back-off.
     ServerRecovery &recovery = ServerRecovery::instance();
-    connect(m_session.get(), &Session::reloadPendingChanged, this, [this] {
-        const bool hold = m_session->reloadRetryPending();
-        if (hold == m_holdsRecovery)
-            return;
-        m_holdsRecovery = hold;
-        if (hold)
-            ServerRecovery::instance().hold();
-        else
-            ServerRecovery::instance().release();
-    });
+    connect(m_session.get(), &Session::reloadPendingChanged, this,
+            [this] { ServerRecovery::instance().follow(m_holdsRecovery, m_session->reloadRetryPending()); });
     connect(&recovery, &ServerRecovery::due, m_session.get(), &Session::reloadNow);
     connect(&recovery, &ServerRecovery::reached, m_session.get(), &Session::reloadNow);
 }
