@@ -47,8 +47,9 @@ fi
 cmake --build "$tree" -j "$jobs" --target "${tests[@]}" tasklora_receipt_printer
 
 # Leaks are not looked for: Qt, fontconfig and the web engine keep memory to the end by design.
-# Everything else stops the run with its stacks.
-export ASAN_OPTIONS="detect_leaks=0:halt_on_error=1:abort_on_error=0:detect_stack_use_after_return=0:${ASAN_OPTIONS:-}"
+# Nor sized deletes of another size: Qt WebEngine's Chromium makes them (closing a web view) in
+# code built without the sanitizer. Everything else stops the run with its stacks.
+export ASAN_OPTIONS="detect_leaks=0:new_delete_type_mismatch=0:halt_on_error=1:abort_on_error=0:detect_stack_use_after_return=0:${ASAN_OPTIONS:-}"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:${UBSAN_OPTIONS:-}"
 
 logs="$tree/sanitize-logs"
