@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # On demand, not in CI (it would double CI's time): builds a second tree, build-asan/, with
-# AddressSanitizer and UndefinedBehaviorSanitizer, then runs the tests that cross a sign-out, a
+# AddressSanitizer (and, when asked, UndefinedBehaviorSanitizer in build-asan-ubsan/), then runs the tests that cross a sign-out, a
 # change of user or an exit, each RUNS times (default 20), on two cores kept busy by two loops,
 # a few runs at once. Fails on a run that fails or prints any sanitizer report; each run's output
 # is kept in build-asan/sanitize-logs/.
@@ -10,6 +10,8 @@
 #   TASKLORA_SANITIZE_PARALLEL  runs at once (default 3)
 #   TASKLORA_SANITIZE_JOBS      compile jobs (default 4)
 #   TASKLORA_SANITIZE_TIMEOUT   seconds a run may take (default 900: a sanitized client is slow)
+#   TASKLORA_SANITIZE_UB        1: UndefinedBehaviorSanitizer too (its checks make the generated
+#                               unity batches of service_api take half an hour each on a busy machine)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -23,23 +25,31 @@ cores="${TASKLORA_SANITIZE_CORES:-0,1}"
 parallel="${TASKLORA_SANITIZE_PARALLEL:-3}"
 jobs="${TASKLORA_SANITIZE_JOBS:-4}"
 limit="${TASKLORA_SANITIZE_TIMEOUT:-900}"
+sanitizers=address
 tree=build-asan
+if [ "${TASKLORA_SANITIZE_UB:-0}" = 1 ]; then
+  sanitizers=address,undefined
+  tree=build-asan-ubsan
+fi
 
 export CCACHE_BASEDIR="$PWD"
 export CCACHE_NOHASHDIR=1
-flags="-fsanitize=address,undefined -fno-omit-frame-pointer"
+flags="-fsanitize=$sanitizers -fno-omit-frame-pointer"
 if [ ! -f "$tree/build.ninja" ]; then
+  # -O1 keeps the stacks readable and the compile short.
   cmake -S . -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTASKLORA_BENCH=OFF \
+    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g -DNDEBUG" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -g -DNDEBUG" \
     "-DCMAKE_CXX_FLAGS=$flags" "-DCMAKE_C_FLAGS=$flags" \
-    "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined" \
-    "-DCMAKE_SHARED_LINKER_FLAGS=-fsanitize=address,undefined" >/dev/null
+    "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=$sanitizers" \
+    "-DCMAKE_SHARED_LINKER_FLAGS=-fsanitize=$sanitizers" >/dev/null
 fi
 # The receipt printer is loaded at run time from the data folder; the rest is linked.
 cmake --build "$tree" -j "$jobs" --target "${tests[@]}" tasklora_receipt_printer
 
 # Leaks are not looked for: Qt, fontconfig and the web engine keep memory to the end by design.
-# Everything else stops the run with its stacks.
-export ASAN_OPTIONS="detect_leaks=0:halt_on_error=1:abort_on_error=0:detect_stack_use_after_return=0:${ASAN_OPTIONS:-}"
+# Nor sized deletes of another size: Qt WebEngine's Chromium makes them (closing a web view) in
+# code built without the sanitizer. Everything else stops the run with its stacks.
+export ASAN_OPTIONS="detect_leaks=0:new_delete_type_mismatch=0:halt_on_error=1:abort_on_error=0:detect_stack_use_after_return=0:${ASAN_OPTIONS:-}"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:${UBSAN_OPTIONS:-}"
 
 logs="$tree/sanitize-logs"
