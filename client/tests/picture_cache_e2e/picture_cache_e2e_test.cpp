@@ -89,7 +89,9 @@ class PictureCacheE2eTest : public QObject {
         const std::shared_ptr<AuthService> auth = Locator::instance().get<AuthService>();
         if (!auth->isConnected() && !m_client.signIn(QStringLiteral("amina")))
             return m_client.error();
-        if (!auth->currentUser() || auth->currentUser()->id() != QLatin1String("1"))
+        // A stored session that names its user starts before the user answers.
+        const bool known = QTest::qWaitFor([&auth] { return auth->currentUser().has_value(); }, 10000);
+        if (!known || auth->currentUser()->id() != QLatin1String("1"))
             return QStringLiteral("not signed in as amina");
         QDir().mkpath(folder());
         for (const QString &name : {QStringLiteral("picture"), QStringLiteral("voice-message.ogg")}) {
