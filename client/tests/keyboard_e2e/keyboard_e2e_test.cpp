@@ -470,8 +470,6 @@ private slots:
     void theBarIsInertUnderAnotherUsersProfile()
     {
         QFETCH(int, width);
-        if (!m_tourSkipped)
-            escapeSkipsTheTour();
         resize(width);
         go(QStringLiteral("/myMissions"));
         QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("myMissionsGrid")), 15000);
@@ -509,8 +507,6 @@ private slots:
     void escapeClosesThePinFilter()
     {
         QFETCH(int, width);
-        if (!m_tourSkipped)
-            escapeSkipsTheTour();
         resize(width);
         go(QStringLiteral("/home"));
         QTRY_COMPARE(router()->path(), QStringLiteral("/home"));
@@ -536,8 +532,6 @@ private slots:
     void tabLeavesTheRequestMessage()
     {
         QFETCH(int, width);
-        if (!m_tourSkipped)
-            escapeSkipsTheTour();
         resize(width);
         go(QStringLiteral("/home"));
         QTRY_COMPARE(router()->path(), QStringLiteral("/home"));
@@ -591,8 +585,6 @@ private slots:
     void enterSendsInTheChatBoxAtEveryWidth()
     {
         QFETCH(int, width);
-        if (!m_tourSkipped)
-            escapeSkipsTheTour();
         resize(width);
         go(QStringLiteral("/chatView?chatId=c-1"));
         QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("messageInput")), 15000);
