@@ -237,12 +237,13 @@ void ProfileStateTest::theLastRatingsLoadStartedIsShown()
     signInAmina();
     QCOMPARE(ratings()->state().totalReviews, 2);
     const Response down = Response::error(500, QStringLiteral("INTERNAL SERVER ERROR"), QStringLiteral("down"));
+    const QString path = profileRatingsPath(form()->state().currentUser->id());
     backend->clearRequests();
     backend->holdNext("GET", QStringLiteral("/ratings$"));
     if (earlierFails)
         backend->failNext("GET", QStringLiteral("/ratings$"), down);
     QCoro::Task<> earlier = ratings()->load();
-    QTRY_COMPARE(backend->requests().size(), 1);
+    QTRY_COMPARE(backend->requestsTo(path).size(), 1);
     if (!earlierFails)
         backend->failNext("GET", QStringLiteral("/ratings$"), down);
     awaitTask(completes(ratings()->load()));
