@@ -8,15 +8,16 @@ statement of its own and then awaited:
     QCoro::Task<bool> task = store->setInt(key, ordinal(value));
     const bool saved = co_await std::move(task);
 
-The rule, for the product's C++ (tracked *.cpp and *.h outside tests/ and bench/ folders): the
-operand of a co_await that is a call names its function plainly (names joined by ., -> or ::,
-template arguments allowed; not an expression in parentheses) and each call of it (a().b(x)
-counts both) passes only plain arguments: a name of that form, optionally behind * or &,
-std::move of one, a number, true, false or nullptr. Anything else builds a value inline: a
-nested call, braces, a lambda, an operator, a string or character literal, a ?:, a subscript, a
-cast. std::move(task) and qCoro(...) are the awaiting forms themselves and pass.
+The rule, for the product's C++ (*.cpp and *.h outside tests/ and bench/ folders, tracked or new
+and not ignored by git): the operand of a co_await that is a call names its function plainly
+(names joined by ., -> or ::, template arguments allowed; not an expression in parentheses) and
+each call of it (a().b(x) counts both) passes only plain arguments: a name of that form,
+optionally behind * or &, std::move of one, a number, true, false or nullptr. Anything else
+builds a value inline: a nested call, braces, a lambda, an operator, a string or character
+literal, a ?:, a subscript, a cast. std::move(task) and qCoro(...) are the awaiting forms
+themselves and pass.
 
-Four more shapes GCC 12 or QCoro get wrong, each refused in the same files:
+Five more shapes GCC 12 or QCoro get wrong, each refused in the same files:
 - a co_await inside the condition of an if, while, for or switch, or inside a ?: (GCC 12
   mishandles them): await in a statement of its own, then test what it gave;
 - co_return of a member (m_name or this->name): GCC 12 moves from it; co_return a copy;
@@ -33,6 +34,7 @@ Four more shapes GCC 12 or QCoro get wrong, each refused in the same files:
 
 Usage: scripts/check-co-await.py [file...]   (no file: the whole tree, as CI runs it)
 """
+import argparse
 import re
 import subprocess
 import sys
@@ -325,14 +327,27 @@ def findings(src):
 
 
 def product_files(root):
-    listed = subprocess.run(["git", "ls-files", "*.cpp", "*.h"], cwd=root, capture_output=True, text=True,
-                            check=True).stdout.split()
-    return [f for f in listed if "tests" not in Path(f).parts[:-1] and not f.startswith("bench/")]
+    # Tracked files and new ones not yet added (git's ignore rules leave build trees out), so that
+    # a file is checked before its first commit; a tracked file deleted from the tree is gone.
+    listed = subprocess.run(["git", "ls-files", "--cached", "--others", "--exclude-standard", "*.cpp", "*.h"],
+                            cwd=root, capture_output=True, text=True, check=True).stdout.split()
+    return sorted({f for f in listed if "tests" not in Path(f).parts[:-1] and not f.startswith("bench/")
+                   and (root / f).is_file()})
+
+
+def arguments(argv):
+    summary, _, details = __doc__.partition("\n\n")
+    parser = argparse.ArgumentParser(
+        prog="scripts/check-co-await.py", description=summary,
+        epilog=details.rpartition("Usage:")[0].strip(), formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("files", nargs="*", metavar="file",
+                        help="C++ files to check; none: the product's tracked and new, not ignored files")
+    return parser.parse_args(argv[1:])
 
 
 def main(argv):
     root = Path(__file__).resolve().parent.parent
-    files = argv[1:] or product_files(root)
+    files = arguments(argv).files or product_files(root)
     bad = []
     for f in files:
         path = Path(f) if Path(f).is_absolute() else root / f

@@ -222,6 +222,41 @@ void ProfileStateTest::ratingsFailureEmptiesTheReviews()
     QCOMPARE(profileRatingsPath(QStringLiteral("a/b")), QStringLiteral("/mission/user/a%2Fb/ratings"));
 }
 
+void ProfileStateTest::theLastRatingsLoadStartedIsShown_data()
+{
+    QTest::addColumn<bool>("earlierFails");
+    QTest::newRow("a failure answered after the Retry") << true;
+    QTest::newRow("ratings answered after a failed reload") << false;
+}
+
+// A Retry and the reload after a rating can overlap: the answer of the earlier load, late at the
+// back end, is dropped and the later load's answer stays, whichever of the two failed.
+void ProfileStateTest::theLastRatingsLoadStartedIsShown()
+{
+    QFETCH(bool, earlierFails);
+    signInAmina();
+    QCOMPARE(ratings()->state().totalReviews, 2);
+    const Response down = Response::error(500, QStringLiteral("INTERNAL SERVER ERROR"), QStringLiteral("down"));
+    const QString path = profileRatingsPath(form()->state().currentUser->id());
+    backend->clearRequests();
+    backend->holdNext("GET", QStringLiteral("/ratings$"));
+    if (earlierFails)
+        backend->failNext("GET", QStringLiteral("/ratings$"), down);
+    QCoro::Task<> earlier = ratings()->load();
+    QTRY_COMPARE(backend->requestsTo(path).size(), 1);
+    if (!earlierFails)
+        backend->failNext("GET", QStringLiteral("/ratings$"), down);
+    awaitTask(completes(ratings()->load()));
+    const ProfileRatingsState later = ratings()->state();
+    QCOMPARE(later.totalReviews, earlierFails ? 2 : 0);
+    QCOMPARE(later.reviewsErrorMessage, earlierFails ? QString() : somethingWentWrongText());
+    QVERIFY(!later.isLoadingReviews);
+
+    QCOMPARE(backend->releaseHeld(), 1);
+    awaitTask(completes(std::move(earlier)));
+    QCOMPARE(ratings()->state(), later);
+}
+
 void ProfileStateTest::historyPages()
 {
     signInAmina();

@@ -97,6 +97,8 @@ private slots:
     void galleryRemovalRunsOncePerId();
 
     void ratingsFailureEmptiesTheReviews();
+    void theLastRatingsLoadStartedIsShown_data();
+    void theLastRatingsLoadStartedIsShown();
     void historyPages();
     void receiptsAreSavedInsideTheDocumentsFolder();
 

@@ -14,7 +14,10 @@ ProfileRatingsStore::ProfileRatingsStore(Dependencies dependencies, QObject *par
 
 QCoro::Task<> ProfileRatingsStore::load()
 {
-    QPointer<ProfileRatingsStore> self(this);
+    const QPointer<ProfileRatingsStore> self(this);
+    const LatestRequest::Ticket latest = m_loads.start();
+    const std::shared_ptr<VxServiceClientService> backend = m_deps.backend;
+    const QString userId = m_deps.userId;
     update([](ProfileRatingsState &s) {
         s.isLoadingReviews = true;
         s.reviewsErrorMessage.clear();
@@ -22,7 +25,8 @@ QCoro::Task<> ProfileRatingsStore::load()
     std::exception_ptr error;
     std::optional<ProfileRatingsResponse> response;
     try {
-        response = co_await fetchProfileRatings(m_deps.backend, m_deps.userId);
+        QCoro::Task<ProfileRatingsResponse> fetch = fetchProfileRatings(backend, userId);
+        response = co_await std::move(fetch);
     } catch (...) {
         error = std::current_exception();
     }
@@ -30,6 +34,8 @@ QCoro::Task<> ProfileRatingsStore::load()
         co_return;
     if (error)
         tasklora::Logger::error(QStringLiteral("Error loading ratings and reviews"));
+    if (!m_loads.isCurrent(latest))
+        co_return; // a later load won: its answer is the one shown
     const QString text = error ? failureTextOf(error) : QString();
     update([&](ProfileRatingsState &s) {
         s.reviews = response ? response->items : QList<ProfileReceivedReview>();

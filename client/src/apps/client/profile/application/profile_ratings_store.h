@@ -3,6 +3,7 @@
 
 #include "profile_state.h"
 
+#include "helpers/latest_request.h"
 #include "helpers/state_store.h"
 
 #include <QCoro/QCoroTask>
@@ -22,9 +23,11 @@ public:
 
     explicit ProfileRatingsStore(Dependencies dependencies, QObject *parent = nullptr);
 
-    // Reads the ratings again; a failure empties them and keeps its text. Never throws.
+    // Reads the ratings again; a failure empties them and keeps its text. Never throws. Of
+    // overlapping loads (a Retry, the reload after a rating) the one started last is shown.
     QCoro::Task<> load();
 
 private:
     Dependencies m_deps;
+    LatestRequest m_loads;
 };
