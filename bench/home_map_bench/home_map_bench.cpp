@@ -14,9 +14,12 @@
 // The guided tours count as seen unless `--tour` shows the first-run tour's card over the map.
 // Beside the frame times, the window's own work a frame, pan and zoom apart (the camera move and
 // its layouts, then the frame's synchronising and drawing), which a busy machine lengthens less.
+// `--shots DIR` measures nothing: it saves the window's picture at the default view and at rest
+// at zooms 13 to 15 (and one step into a moving zoom), with the pins' pulse held still, so that
+// two builds' pictures can be compared pixel by pixel.
 //
 //   QT_QPA_PLATFORM=offscreen build/bin/bench/home_map_bench [--missions N] [--pins N] [--items N] [--no-tiles]
-//                                                            [--width W] [--tour] [--each-frame]
+//                                                            [--width W] [--tour] [--each-frame] [--shots DIR]
 #include "../bench_support.h"
 #include "apps/client/home/map/home_map_controller.h"
 #include "apps/client/home/map/home_pins_store.h"
@@ -32,7 +35,9 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QSGRendererInterface>
@@ -214,6 +219,42 @@ void print(const char *title, const Run &loaded, const Run &empty)
     }
     std::printf("  ratio p95 loaded/empty: %.2f, median: %.2f\n", loaded.all.p95 / std::max(0.01, empty.all.p95),
                 loaded.all.median / std::max(0.01, empty.all.median));
+    const auto zoomOf = [](const Run &run) { return figures({run.frames.begin() + panSteps, run.frames.end()}); };
+    std::printf("  ratio zoom frames' p95 loaded/empty: %.2f\n",
+                zoomOf(loaded).p95 / std::max(0.01, zoomOf(empty).p95));
+}
+
+// The window's pictures at fixed views into `dir`; false when one could not be saved.
+bool saveShots(QQuickView &view, TileMap *map, const QString &dir)
+{
+    if (!QDir().mkpath(dir))
+        return false;
+    // The pulse held still: a picture must not depend on when it was taken.
+    if (QQuickItem *layer
+        = e2e::findVisible(view.contentItem(), [](QQuickItem *i) { return i->inherits("MapMarkerLayer"); }))
+        QQmlProperty::write(layer, QStringLiteral("pulse"), 0.5);
+    const auto settle = [&] {
+        bench::waitFor([&] { return map->pendingTileCount() == 0; }, 5000);
+        // Past the map's settle time: smooth tiles, the rested zoom's clusters.
+        bench::waitFor([] { return false; }, 600);
+    };
+    const auto save = [&](const QString &name) {
+        return view.grabWindow().save(QDir(dir).filePath(name + QStringLiteral(".png")));
+    };
+    settle();
+    bool ok = save(QStringLiteral("default"));
+    const GeoPoint start{36.78287, 3.06879};
+    for (const double zoom : {13.0, 13.5, 14.0, 14.5, 15.0}) {
+        map->moveTo(start.latitude, start.longitude, zoom);
+        settle();
+        ok = save(QStringLiteral("zoom-%1").arg(zoom, 0, 'f', 1)) && ok;
+    }
+    // Steps of a moving zoom show the nearest whole level's clusters, scaled.
+    for (const double zoom : {13.7, 13.8, 13.9}) {
+        map->moveTo(start.latitude, start.longitude, zoom);
+        bench::waitFor([&] { return map->pendingTileCount() == 0; }, 5000);
+    }
+    return save(QStringLiteral("moving-13.9")) && ok;
 }
 
 } // namespace
@@ -249,6 +290,10 @@ int main(int argc, char **argv)
     QCommandLineOption eachFrameOption(QStringLiteral("each-frame"),
                                        QStringLiteral("Print every measured frame's times on standard error"));
     parser.addOption(eachFrameOption);
+    QCommandLineOption shotsOption(QStringLiteral("shots"),
+                                   QStringLiteral("Save the window's pictures at fixed views into a folder, and quit"),
+                                   QStringLiteral("dir"));
+    parser.addOption(shotsOption);
     parser.process(app);
     eachFrame = parser.isSet(eachFrameOption);
 
@@ -301,6 +346,16 @@ int main(int argc, char **argv)
         bench::waitFor([&] { return controller->itemCount() == wanted; }, 10000);
     }
     const int items = controller->itemCount();
+    if (parser.isSet(shotsOption)) {
+        if (!tiles)
+            drawTiles(false);
+        if (!saveShots(view, map, parser.value(shotsOption))) {
+            std::fprintf(stderr, "home_map_bench: the pictures could not be saved\n");
+            return 1;
+        }
+        std::printf("home_map_bench: %d items, pictures in %s\n", items, qPrintable(parser.value(shotsOption)));
+        return 0;
+    }
 
     Run loadedTiles, loadedBare;
     if (tiles)

@@ -249,7 +249,35 @@ void MapMarkerPainter::useDpr(qreal dpr)
     m_pictureDpr = dpr;
 }
 
-const QImage &MapMarkerPainter::pinPicture(int look, int step, qreal dpr)
+MapMarkerPainter::Trimmed MapMarkerPainter::trimmed(const QImage &picture)
+{
+    // Premultiplied: a pixel is transparent only when it is 0.
+    const QImage image = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    int top = image.height(), bottom = -1, left = image.width(), right = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *row = reinterpret_cast<const quint32 *>(image.constScanLine(y));
+        int first = 0;
+        while (first < image.width() && row[first] == 0)
+            ++first;
+        if (first == image.width())
+            continue;
+        int last = image.width() - 1;
+        while (row[last] == 0)
+            --last;
+        top = std::min(top, y);
+        bottom = y;
+        left = std::min(left, first);
+        right = std::max(right, last);
+    }
+    if (bottom < 0)
+        return {};
+    const QRect kept(QPoint(left, top), QPoint(right, bottom));
+    QImage part = image.copy(kept);
+    part.setDevicePixelRatio(picture.devicePixelRatio());
+    return {part, kept.topLeft()};
+}
+
+const MapMarkerPainter::Trimmed &MapMarkerPainter::pinPicture(int look, int step, qreal dpr)
 {
     useDpr(dpr);
     const Look &l = m_looks[size_t(look)];
@@ -257,16 +285,17 @@ const QImage &MapMarkerPainter::pinPicture(int look, int step, qreal dpr)
     const qint64 key = qint64(look) * 1000 + s;
     auto it = m_pinPictures.find(key);
     if (it == m_pinPictures.end())
-        it = m_pinPictures.insert(key, MapPinImage::picture(QColor::fromRgba(l.color), l.icon, l.animated, s, dpr));
+        it = m_pinPictures.insert(key,
+                                  trimmed(MapPinImage::picture(QColor::fromRgba(l.color), l.icon, l.animated, s, dpr)));
     return *it;
 }
 
-const QImage &MapMarkerPainter::clusterPicture(int count, qreal dpr)
+const MapMarkerPainter::Trimmed &MapMarkerPainter::clusterPicture(int count, qreal dpr)
 {
     useDpr(dpr);
     auto it = m_clusterPictures.find(count);
     if (it == m_clusterPictures.end())
-        it = m_clusterPictures.insert(count, renderCluster(count, m_clusterColor, dpr));
+        it = m_clusterPictures.insert(count, trimmed(renderCluster(count, m_clusterColor, dpr)));
     return *it;
 }
 
@@ -305,16 +334,23 @@ QSGNode *MapMarkerPainter::paint(QSGNode *old, QQuickWindow *w, const QSizeF &si
         if (!isLook(sm.look))
             continue;
         const bool animated = m_looks[size_t(sm.look)].animated;
-        const QImage image = pinPicture(sm.look, step, dpr);
+        const Trimmed &picture = pinPicture(sm.look, step, dpr);
+        if (picture.image.isNull())
+            continue;
         const QSizeF box = animated ? missionBox : stillBox;
         const QPoint anchor = markerToDevice(sm.anchor, dpr);
         const QPoint shift
             = markerToDevice(QPointF(box.width() / 2 + MapPinImage::margin, box.height() + MapPinImage::margin), dpr);
-        add({anchor - shift, image, sm.look, animated ? step : 0});
+        add({anchor - shift + picture.offset, picture.image, sm.look, animated ? step : 0});
     }
     for (const ShownCluster &sc : scene.clusters) {
-        const QImage image = clusterPicture(sc.count, dpr);
-        add({markerToDevice(sc.centre, dpr) - QPoint(image.width() / 2, image.height() / 2), image, -1, sc.count});
+        const Trimmed &picture = clusterPicture(sc.count, dpr);
+        if (picture.image.isNull())
+            continue;
+        // Centred as the whole picture was.
+        const int side = int(std::ceil(clusterPictureSize * dpr));
+        add({markerToDevice(sc.centre, dpr) - QPoint(side / 2, side / 2) + picture.offset, picture.image, -1,
+             sc.count});
     }
     for (size_t i = 0; i < root->pieces.size(); ++i)
         paintMarkerPiece(root->pieces[i], perPiece[i], w, dpr);

@@ -60,16 +60,22 @@ private:
             return qHashMulti(seed, l.color, l.icon, l.animated);
         }
     };
+    // A picture cut to its drawn pixels: its transparent margins cost a blend each frame too.
+    struct Trimmed {
+        QImage image;
+        QPoint offset; // of the kept part in the whole picture, device pixels
+    };
+    static Trimmed trimmed(const QImage &picture);
     bool isLook(int look) const { return look >= 0 && size_t(look) < m_looks.size(); }
     void useDpr(qreal dpr);
-    const QImage &pinPicture(int look, int step, qreal dpr);
-    const QImage &clusterPicture(int count, qreal dpr);
+    const Trimmed &pinPicture(int look, int step, qreal dpr);
+    const Trimmed &clusterPicture(int count, qreal dpr);
 
     std::vector<Look> m_looks;
     std::vector<int> m_lookOf; // per marker
     QColor m_clusterColor; // set by the view, from its theme
     // Pictures by look and pulse step, and clusters by count, at m_pictureDpr.
-    QHash<qint64, QImage> m_pinPictures;
-    QHash<int, QImage> m_clusterPictures;
+    QHash<qint64, Trimmed> m_pinPictures;
+    QHash<int, Trimmed> m_clusterPictures;
     qreal m_pictureDpr = 0;
 };

@@ -8,6 +8,8 @@
 #include "map/map_circle.h"
 #include "map/map_marker_layer.h"
 #include "map/map_marker_model.h"
+#include "map/map_marker_painter.h"
+#include "map/map_pin_image.h"
 #include "map/tile_fetcher.h"
 #include "map/tile_map.h"
 #include "routes_common.h"
@@ -77,6 +79,7 @@ private slots:
     void newPinsAreInTheNextFrame();
     void clustersOfAMovingZoomStayOnTheirPins();
     void softwareCircleIsDrawnAtTheScreensScale();
+    void markersAreDrawnAsTheirPictures();
     void tilesAreUnfilteredWhileTheZoomMoves();
     void unansweredTilesAreAskedAgainWhenTheServerAnswers();
 };
@@ -825,6 +828,90 @@ void MapTilesTest::unansweredTilesAreAskedAgainWhenTheServerAnswers()
     QTRY_COMPARE(asked(800), 2);
     QTRY_COMPARE(fetcher.pendingCount(), 0);
     QCOMPARE(fetcher.loadedCount(), 3);
+}
+
+// Every pin and cluster the layer draws is its whole picture at its place: the window with the
+// layer equals the window without it with each picture painted over it in the layer's order,
+// northern pins first, clusters last (the suite runs this again with a fractional scale).
+void MapTilesTest::markersAreDrawnAsTheirPictures()
+{
+    QQuickWindow window;
+    window.resize(400, 300);
+    window.setColor(QColor(0x30, 0x60, 0x90));
+    auto *map = new TileMap(window.contentItem());
+    map->setSize(QSizeF(400, 300));
+    map->setTileServer(QStringLiteral("http://127.0.0.1:9"));
+    auto *layer = new MapMarkerLayer;
+    layer->setParentItem(map);
+    const QColor clusterColor(0xE6, 0x7E, 0x22);
+    layer->setClusterColor(clusterColor);
+    std::vector<MapMarker> pins;
+    const QString square = QStringLiteral("M2 2h20v20H2z");
+    for (int i = 0; i < 60; ++i) {
+        // A spiral: close pins in the middle that cluster, lone ones further out, some past the
+        // layer's edges.
+        const double r = 0.02 * std::sqrt(i / 60.0);
+        const double angle = 2.399963229728653 * i;
+        MapMarker m;
+        m.position = GeoPoint{36.78287 + r * std::sin(angle), 3.06879 + 1.3 * r * std::cos(angle)};
+        m.color = i % 2 ? 0xFFFF4081 : 0xFF2E7D32;
+        m.icon = i % 4 < 2 ? square : QString();
+        m.animated = i % 3 == 0;
+        pins.push_back(m);
+    }
+    MapMarkerModel model;
+    model.setMarkers(pins);
+    layer->setModel(&model);
+    layer->setPulse(0.5);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const qreal dpr = window.effectiveDevicePixelRatio();
+    const auto device
+        = [dpr](const QPointF &p) { return QPoint(int(std::lround(p.x() * dpr)), int(std::lround(p.y() * dpr))); };
+    int shownPins = 0, shownClusters = 0;
+    for (const double zoom : {13.0, 14.5, 15.6}) {
+        map->moveTo(36.78287, 3.06879, zoom);
+        shownPins += layer->visibleMarkerCount();
+        shownClusters += layer->visibleClusterCount();
+        layer->setVisible(false);
+        QImage expected = window.grabWindow().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        layer->setVisible(true);
+        const QImage drawn = window.grabWindow().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QCOMPARE(drawn.size(), expected.size());
+        expected.setDevicePixelRatio(1);
+        {
+            QPainter p(&expected);
+            const auto paint = [&](const QPoint &topLeft, QImage picture) {
+                picture.setDevicePixelRatio(1);
+                p.drawImage(topLeft, picture);
+            };
+            const int step = MapPinImage::stepOf(0.5);
+            for (const auto &shown : layer->shownMarkers()) {
+                const MapMarker &m = pins[size_t(shown.index)];
+                const QString icon = m.icon.isEmpty() ? MapMarker::locationPinIcon() : m.icon;
+                const QSizeF box = MapPinImage::pinSize(m.animated);
+                const QPoint shift
+                    = device(QPointF(box.width() / 2 + MapPinImage::margin, box.height() + MapPinImage::margin));
+                paint(device(shown.anchor) - shift,
+                      MapPinImage::picture(QColor::fromRgba(m.color), icon, m.animated, m.animated ? step : 0, dpr));
+            }
+            const int side = int(std::ceil(MapMarkerPainter::clusterPictureSize * dpr));
+            for (const auto &shown : layer->shownClusters())
+                paint(device(shown.centre) - QPoint(side / 2, side / 2),
+                      MapMarkerPainter::renderCluster(shown.count, clusterColor, dpr));
+        }
+        int differ = 0;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                const QRgb a = drawn.pixel(x, y), b = expected.pixel(x, y);
+                differ += std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                    std::abs(qBlue(a) - qBlue(b))})
+                    > 2;
+            }
+        }
+        QVERIFY2(differ == 0, qPrintable(QStringLiteral("zoom %1: %2 pixels differ").arg(zoom).arg(differ)));
+    }
+    QVERIFY(shownPins > 10 && shownClusters > 2);
 }
 
 #include "map_tiles_test.moc"
