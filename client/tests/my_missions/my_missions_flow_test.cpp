@@ -7,6 +7,7 @@
 #include "apps/client/mission/presentation/add_mission_form_model.h"
 #include "apps/client/mission/presentation/mission_requests_model.h"
 #include "apps/client/mission/presentation/my_missions_view_model.h"
+#include "apps/client/mission/presentation/rate_user_mission_model.h"
 #include "apps/client/mission/presentation/update_mission_form_model.h"
 #include "core/scope/user_scope.h"
 
