@@ -5,28 +5,18 @@
 #include "my_missions_rules.h"
 
 #include "core/result/result_host.h"
-#include "core/scope/user_scope.h"
 
+// A form shown across a sign-in reads the new user's stores.
 RateUserMissionModel::RateUserMissionModel(QObject *parent)
-    : QObject(parent), m_stores(MissionStoreSet::current()),
-      m_scope(this,
-              {.changed = {},
-               .replaced =
-                   [this] {
-                       // The gone scope's stores took their connections with them.
-                       m_stores = MissionStoreSet::current();
-                       m_stores.connectChanged(this, [this] { emit changed(); });
-                       emit changed();
-                   },
-               .find = {}})
+    : QObject(parent), m_actions(this, {.changed = [this] { emit changed(); }, .replaced = {}, .find = {}}),
+      m_open(this, [this] { emit changed(); })
 {
-    m_stores.connectChanged(this, [this] { emit changed(); });
 }
 
 RateUserMissionModel::RateUserMissionModel(const MissionStoreSet &stores, QObject *parent)
-    : QObject(parent), m_stores(stores), m_scope(this, {}, nullptr)
+    : QObject(parent), m_actions(this, {.changed = [this] { emit changed(); }}, stores.actions),
+      m_open(this, {.changed = [this] { emit changed(); }}, stores.open)
 {
-    m_stores.connectChanged(this, [this] { emit changed(); });
 }
 
 void RateUserMissionModel::setMissionId(const QString &id)
@@ -39,7 +29,7 @@ void RateUserMissionModel::setMissionId(const QString &id)
 
 int RateUserMissionModel::rate() const
 {
-    return m_stores.actions ? m_stores.actions->rate() : 0;
+    return m_actions ? m_actions->rate() : 0;
 }
 
 void RateUserMissionModel::setReview(const QString &review)
@@ -52,23 +42,23 @@ void RateUserMissionModel::setReview(const QString &review)
 
 void RateUserMissionModel::open(bool resetStars)
 {
-    if (!m_stores.open || !m_stores.actions)
+    if (!m_open || !m_actions)
         return;
-    const auto &open = m_stores.open->state().mission;
+    const auto &open = m_open->state().mission;
     // The held mission is enough only when it names its worker: one chosen in the chat since
     // it was loaded is not on the held copy yet.
     if (open && open->id() == m_missionId && open->acceptedUser())
         return;
-    m_stores.open->openMission(m_missionId);
+    m_open->openMission(m_missionId);
     if (resetStars)
-        m_stores.actions->ratingFormOpened();
+        m_actions->ratingFormOpened();
 }
 
 void RateUserMissionModel::chooseStars(int stars)
 {
-    if (!m_stores.actions)
+    if (!m_actions)
         return;
-    m_stores.actions->starsChosen(qBound(1, stars, 5));
+    m_actions->starsChosen(qBound(1, stars, 5));
     if (m_requiredShown) {
         m_requiredShown = false;
         emit changed();
@@ -83,10 +73,10 @@ void RateUserMissionModel::post()
 QCoro::Task<> RateUserMissionModel::runPost()
 {
     QPointer<RateUserMissionModel> self(this);
-    QPointer<MissionActionsStore> provider = m_stores.actions;
-    if (!provider || !m_stores.open)
+    QPointer<MissionActionsStore> provider = m_actions.get();
+    if (!provider || !m_open)
         co_return;
-    const auto &open = m_stores.open->state().mission;
+    const auto &open = m_open->state().mission;
     const bool sameMission = open && open->id() == m_missionId;
     const bool hasWorker = sameMission && open->acceptedUser().has_value();
     switch (mymissions::ratingPost(provider->state().rate, hasWorker, m_sending)) {

@@ -49,8 +49,8 @@ private:
     QCoro::Task<> runPost();
     void showRateFailed(const QString &message);
 
-    MissionStoreSet m_stores;
-    ScopedStore<UserScope, &UserScope::userReloaded> m_scope;
+    ScopedStore<MissionActionsStore> m_actions;
+    ScopedStore<OpenMissionStore> m_open;
     QString m_missionId;
     QString m_review;
     bool m_requiredShown = false;
