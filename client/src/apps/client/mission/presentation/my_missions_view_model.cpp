@@ -5,36 +5,36 @@
 #include "my_missions_rules.h"
 
 #include "core/helpers/server_recovery.h"
-#include "core/scope/user_scope.h"
 
 #include <QDebug>
 
 MyMissionsViewModel::MyMissionsViewModel(QObject *parent)
-    : QObject(parent), m_stores(MissionStoreSet::current()),
-      m_scope(this, {.changed = {}, .replaced = [this] { storesReplaced(); }, .find = {}}),
+    : QObject(parent), m_actions(this, {.changed = [this] { storesChanged(); }, .replaced = {}, .find = {}}),
+      m_open(this, {.changed = [this] { storesChanged(); }, .replaced = {}, .find = {}}),
+      m_mine(this, {.changed = [this] { storesChanged(); }, .replaced = [this] { storesReplaced(); }, .find = {}}),
+      m_rows(new MyMissionRowsModel(this)), m_user(this, [this] { emit changed(); }), m_searchText(searchText())
+{
+    m_rows->setPins(m_mine ? m_mine->myMissionsModel() : nullptr);
+}
+
+MyMissionsViewModel::MyMissionsViewModel(const MissionStoreSet &stores, QObject *parent)
+    : QObject(parent), m_actions(this, {.changed = [this] { storesChanged(); }}, stores.actions),
+      m_open(this, {.changed = [this] { storesChanged(); }}, stores.open),
+      m_mine(this, {.changed = [this] { storesChanged(); }}, stores.mine), m_rows(new MyMissionRowsModel(this)),
       m_user(this, [this] { emit changed(); }), m_searchText(searchText())
 {
-    watchStores();
+    m_rows->setPins(m_mine ? m_mine->myMissionsModel() : nullptr);
 }
 
 QString MyMissionsViewModel::searchText() const
 {
-    return m_stores.mine ? m_stores.mine->state().query : QString();
+    return m_mine ? m_mine->state().query : QString();
 }
 
-MyMissionsViewModel::MyMissionsViewModel(const MissionStoreSet &stores, QObject *parent)
-    : QObject(parent), m_stores(stores), m_scope(this, {}, nullptr), m_user(this, [this] { emit changed(); }),
-      m_searchText(searchText())
+void MyMissionsViewModel::storesChanged()
 {
-    watchStores();
-}
-
-void MyMissionsViewModel::watchStores()
-{
-    m_stores.connectChanged(this, [this] {
-        announceSearchText();
-        emit changed();
-    });
+    announceSearchText();
+    emit changed();
 }
 
 void MyMissionsViewModel::announceSearchText()
@@ -47,20 +47,18 @@ void MyMissionsViewModel::announceSearchText()
 
 void MyMissionsViewModel::storesReplaced()
 {
-    // The gone scope's stores took their connections with them.
-    m_stores = MissionStoreSet::current();
-    watchStores();
+    m_rows->setPins(m_mine ? m_mine->myMissionsModel() : nullptr);
     m_loadError.reset();
     announceSearchText();
     emit changed();
     // A page already shown loads the new user's list.
-    if (m_started && m_stores.mine)
+    if (m_started && m_mine)
         loadFirstPage();
 }
 
 std::optional<FailureStatus> MyMissionsViewModel::failure() const
 {
-    return m_stores.mine ? m_loadError : m_user.failure();
+    return m_mine ? m_loadError : m_user.failure();
 }
 
 QString MyMissionsViewModel::loadError() const
@@ -80,41 +78,41 @@ void MyMissionsViewModel::loadFirstPage()
     loadPage(0, 100);
 }
 
-DisplayPinListModel *MyMissionsViewModel::missions() const
+MyMissionRowsModel *MyMissionsViewModel::missions() const
 {
-    return m_stores.mine ? m_stores.mine->myMissionsModel() : nullptr;
+    return m_mine ? m_rows : nullptr;
 }
 
 bool MyMissionsViewModel::isListLoading() const
 {
-    return m_stores.mine && m_stores.mine->state().isListLoading;
+    return m_mine && m_mine->state().isListLoading;
 }
 
 bool MyMissionsViewModel::isLoading() const
 {
-    return m_stores.open && m_stores.open->state().isLoading;
+    return m_open && m_open->state().isLoading;
 }
 
 bool MyMissionsViewModel::emptyView() const
 {
-    if (!m_stores.mine || m_loadError)
+    if (!m_mine || m_loadError)
         return false;
-    const MyMissionsState &s = m_stores.mine->state();
+    const MyMissionsState &s = m_mine->state();
     return mymissions::showEmptyView(s.query, s.missionListIndex, s.isListLoading, int(s.myMissionList.size()));
 }
 
 bool MyMissionsViewModel::centralLoader() const
 {
-    if (!m_stores.mine)
+    if (!m_mine)
         return m_user.loading();
-    return m_stores.mine->state().isListLoading && m_stores.mine->state().myMissionList.isEmpty();
+    return m_mine->state().isListLoading && m_mine->state().myMissionList.isEmpty();
 }
 
 bool MyMissionsViewModel::footerLoader() const
 {
-    if (!m_stores.mine)
+    if (!m_mine)
         return false;
-    const MyMissionsState &s = m_stores.mine->state();
+    const MyMissionsState &s = m_mine->state();
     return mymissions::showFooterLoader(s.isListLoading, int(s.myMissionList.size()), s.missionListTotalCount);
 }
 
@@ -128,7 +126,7 @@ void MyMissionsViewModel::start()
 
 void MyMissionsViewModel::retry()
 {
-    if (!m_stores.mine) {
+    if (!m_mine) {
         // The list comes with the user.
         m_user.retry();
         return;
@@ -136,25 +134,25 @@ void MyMissionsViewModel::retry()
     // A user that could not be loaded comes back with the list.
     if (m_user.failure())
         m_user.retry();
-    const qint64 size = m_stores.mine ? m_stores.mine->state().missionListpageSize : 0;
+    const qint64 size = m_mine ? m_mine->state().missionListpageSize : 0;
     loadPage(0, size > 0 ? size : 100);
 }
 
 void MyMissionsViewModel::search(const QString &text)
 {
-    if (!m_stores.mine)
+    if (!m_mine)
         return;
-    m_stores.mine->searched(text);
+    m_mine->searched(text);
     // The holder counts its list loads, so only the answer to the latest text is applied.
-    const qint64 size = m_stores.mine->state().missionListpageSize;
+    const qint64 size = m_mine->state().missionListpageSize;
     loadPage(0, size > 0 ? size : 10);
 }
 
 void MyMissionsViewModel::scrolled(double distanceToEnd)
 {
-    if (!m_stores.mine)
+    if (!m_mine)
         return;
-    const MyMissionsState &s = m_stores.mine->state();
+    const MyMissionsState &s = m_mine->state();
     if (!mymissions::shouldLoadNextPage(distanceToEnd, s.isListLoading, int(s.myMissionList.size()),
                                         s.missionListTotalCount))
         return;
@@ -164,7 +162,7 @@ void MyMissionsViewModel::scrolled(double distanceToEnd)
 
 QCoro::Task<> MyMissionsViewModel::loadPage(qint64 pageIndex, qint64 pageSize)
 {
-    QPointer<MyMissionsStore> provider = m_stores.mine;
+    QPointer<MyMissionsStore> provider = m_mine.get();
     QPointer<MyMissionsViewModel> self(this);
     if (!provider)
         co_return;
@@ -190,7 +188,7 @@ void MyMissionsViewModel::markDone(const QString &missionId)
 QCoro::Task<> MyMissionsViewModel::runMarkDone(QString missionId)
 {
     QPointer<MyMissionsViewModel> self(this);
-    QPointer<MissionActionsStore> provider = m_stores.actions;
+    QPointer<MissionActionsStore> provider = m_actions.get();
     if (!provider)
         co_return;
     std::optional<QString> failure;
@@ -215,8 +213,8 @@ void MyMissionsViewModel::deleteMission(const QString &missionId, bool mobile)
 QCoro::Task<> MyMissionsViewModel::runDelete(QString missionId, bool mobile)
 {
     QPointer<MyMissionsViewModel> self(this);
-    QPointer<MissionActionsStore> provider = m_stores.actions;
-    QPointer<MyMissionsStore> mine = m_stores.mine;
+    QPointer<MissionActionsStore> provider = m_actions.get();
+    QPointer<MyMissionsStore> mine = m_mine.get();
     if (!provider)
         co_return;
     std::optional<QString> failure;
@@ -240,54 +238,4 @@ QCoro::Task<> MyMissionsViewModel::runDelete(QString missionId, bool mobile)
             co_return;
     }
     emit self->deleted();
-}
-
-Tone MyMissionsViewModel::statusTone(const QString &statusWire)
-{
-    return mymissions::statusTone(statusWire);
-}
-
-QString MyMissionsViewModel::statusLabel(const QString &statusWire)
-{
-    return qtTrId(mymissions::statusLabelKey(statusWire).toUtf8().constData());
-}
-
-QString MyMissionsViewModel::categoryLabel(const QString &categoryWire)
-{
-    return qtTrId(mymissions::categoryLabelKey(categoryWire).toUtf8().constData());
-}
-
-QString MyMissionsViewModel::categoryImage(const QString &categoryWire)
-{
-    return mymissions::categoryImage(categoryWire);
-}
-
-QString MyMissionsViewModel::formatDate(const QString &isoDateTime)
-{
-    return mymissions::formatCreatedDate(isoDateTime);
-}
-
-QString MyMissionsViewModel::idText(const QString &missionId)
-{
-    return mymissions::idText(missionId);
-}
-
-bool MyMissionsViewModel::chipTappable(const QString &statusWire)
-{
-    return mymissions::chipTappable(statusWire);
-}
-
-QStringList MyMissionsViewModel::menuEntries(const QString &statusWire)
-{
-    return mymissions::menuEntries(statusWire);
-}
-
-QStringList MyMissionsViewModel::swipeActions(const QString &statusWire)
-{
-    return mymissions::swipeActions(statusWire);
-}
-
-double MyMissionsViewModel::swipeExtent(const QString &statusWire)
-{
-    return mymissions::swipeExtent(statusWire);
 }

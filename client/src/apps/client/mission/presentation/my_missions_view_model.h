@@ -2,8 +2,8 @@
 #pragma once
 
 #include "apps/client/mission/application/mission_store_set.h"
+#include "apps/client/mission/presentation/my_mission_rows_model.h"
 #include "apps/client/mission/presentation/my_missions_rules.h"
-#include "core/missions/display_pin_list_model.h"
 #include "core/scope/pending_user.h"
 #include "core/scope/scoped_store.h"
 #include "services/failures/failure_status.h"
@@ -22,7 +22,8 @@
 class MyMissionsViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(DisplayPinListModel *missions READ missions NOTIFY changed)
+    // The cards, each with what it shows and offers; null without a list.
+    Q_PROPERTY(MyMissionRowsModel *missions READ missions NOTIFY changed)
     // The holder's title filter, which every page load sends: the box shows it, also when the
     // list is built anew (a child route, the way back from the map).
     Q_PROPERTY(QString searchText READ searchText NOTIFY searchTextChanged)
@@ -41,7 +42,7 @@ public:
     // For tests: stores other than the current scope's.
     explicit MyMissionsViewModel(const MissionStoreSet &stores, QObject *parent = nullptr);
 
-    DisplayPinListModel *missions() const;
+    MyMissionRowsModel *missions() const;
     QString searchText() const;
     bool isListLoading() const;
     bool isLoading() const;
@@ -64,21 +65,11 @@ public:
     // `mobile` reloads page 0 of 10 after a deletion, as the phone list does.
     Q_INVOKABLE void deleteMission(const QString &missionId, bool mobile);
 
-    Q_INVOKABLE static Tones::Tone statusTone(const QString &statusWire);
-    Q_INVOKABLE static QString statusLabel(const QString &statusWire);
-    Q_INVOKABLE static QString categoryLabel(const QString &categoryWire);
-    Q_INVOKABLE static QString categoryImage(const QString &categoryWire);
-    Q_INVOKABLE static QString formatDate(const QString &isoDateTime);
-    Q_INVOKABLE static QString idText(const QString &missionId);
-    Q_INVOKABLE static bool chipTappable(const QString &statusWire);
-    Q_INVOKABLE static QStringList menuEntries(const QString &statusWire);
     Q_INVOKABLE static QPointF chipMenuPosition(const QRectF &chip, const QSizeF &menu, const QRectF &area,
                                                 bool rightToLeft)
     {
         return mymissions::chipMenuPosition(chip, menu, area, rightToLeft);
     }
-    Q_INVOKABLE static QStringList swipeActions(const QString &statusWire);
-    Q_INVOKABLE static double swipeExtent(const QString &statusWire);
     Q_INVOKABLE static double searchBoxWidth(bool phone, double windowWidth, double available)
     {
         return mymissions::searchBoxWidth(phone, windowWidth, available);
@@ -98,13 +89,16 @@ private:
     QCoro::Task<> loadPage(qint64 pageIndex, qint64 pageSize);
     QCoro::Task<> runMarkDone(QString missionId);
     QCoro::Task<> runDelete(QString missionId, bool mobile);
+    void storesChanged();
     void storesReplaced();
-    void watchStores();
     void announceSearchText();
     std::optional<FailureStatus> failure() const;
 
-    MissionStoreSet m_stores;
-    ScopedStore<UserScope, &UserScope::userReloaded> m_scope;
+    ScopedStore<MissionActionsStore> m_actions;
+    ScopedStore<OpenMissionStore> m_open;
+    // Bound last: its replacement finds the others bound to the new scope.
+    ScopedStore<MyMissionsStore> m_mine;
+    MyMissionRowsModel *m_rows;
     PendingUser m_user;
     // The filter last announced.
     QString m_searchText;
