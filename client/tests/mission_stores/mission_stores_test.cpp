@@ -213,9 +213,7 @@ private slots:
         QFETCH(QList<MissionLink>, links);
         QFETCH(ChatMap, current);
         QFETCH(ChatMap, expected);
-        QCOMPARE(
-            OpenMissionStore::buildAcceptedTaskloristPerChatFromMission(missionAccepting(accepted), links, current),
-            expected);
+        QCOMPARE(openmissionload::acceptedWorkerPerChat(missionAccepting(accepted), links, current), expected);
     }
 
     void closingTheMission()
