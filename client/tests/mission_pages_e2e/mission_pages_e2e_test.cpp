@@ -14,6 +14,7 @@
 #include "apps/client/mission/application/mission_store_set.h"
 #include "apps/client/mission/presentation/mission_requests_model.h"
 #include "apps/client/mission/presentation/my_missions_view_model.h"
+#include "apps/client/mission/presentation/rate_user_mission_model.h"
 #include "apps/client/request/application/request_provider.h"
 #include "await_task.h"
 #include "client_harness.h"

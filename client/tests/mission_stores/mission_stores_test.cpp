@@ -4,6 +4,7 @@
 // who has left.
 #include "../mission_support/mission_fixture.h"
 
+#include "apps/client/mission/application/chat_action_link.h"
 #include "core/missions/mission_failure.h"
 #include "core/scope/user_scope.h"
 #include "model/record_json.h"
@@ -18,11 +19,12 @@ using testbackend::Response;
 
 namespace {
 
-MissionLink link(const QString &id, const QString &requestor, const std::optional<QString> &chatId)
+MissionLink link(const QString &id, const QString &requestor, const std::optional<QString> &chatId,
+                 const std::string &missionId = "m-x")
 {
     Json json{{"id", id.toStdString()},
               {"requestor_user", Json{{"id", requestor.toStdString()}, {"login", "u" + requestor.toStdString()}}},
-              {"mission_id", "m-x"},
+              {"mission_id", missionId},
               {"chat_id", chatId ? Json(chatId->toStdString()) : Json()},
               {"link_status", "accepted"},
               {"link_request_datetime", "2024-05-06T15:00:00.000Z"},
@@ -213,9 +215,50 @@ private slots:
         QFETCH(QList<MissionLink>, links);
         QFETCH(ChatMap, current);
         QFETCH(ChatMap, expected);
-        QCOMPARE(
-            OpenMissionStore::buildAcceptedTaskloristPerChatFromMission(missionAccepting(accepted), links, current),
-            expected);
+        QCOMPARE(openmissionload::acceptedWorkerPerChat(missionAccepting(accepted), links, current), expected);
+    }
+
+    // A chat-side action acts on the chat's request link, or on the worker's own request kept
+    // beside the mission when that is this mission's and names no other chat; never on another.
+    void theLinkAChatActionActsOn_data()
+    {
+        QTest::addColumn<QList<MissionLink>>("links");
+        QTest::addColumn<std::optional<MissionLink>>("kept");
+        QTest::addColumn<bool>("missionOpen");
+        QTest::addColumn<QString>("expected"); // the link's id; empty: none
+
+        const QList<MissionLink> links{link(QStringLiteral("l-1"), QStringLiteral("3"), QStringLiteral("c-1")),
+                                       link(QStringLiteral("l-2"), QStringLiteral("2"), QStringLiteral("c-2"))};
+        const auto kept = [](const std::optional<QString> &chatId, const std::string &missionId = "m-x") {
+            return std::optional<MissionLink>(link(QStringLiteral("l-own"), QStringLiteral("5"), chatId, missionId));
+        };
+        // clang-format off
+        QTest::newRow("the chat's request link") << links << kept(std::nullopt) << true << "l-2";
+        QTest::newRow("none of the chat: the kept request without a chat")
+            << QList<MissionLink>{links.first()} << kept(std::nullopt) << true << "l-own";
+        QTest::newRow("the kept request of this chat") << QList<MissionLink>{} << kept(QStringLiteral("c-2")) << true
+                                                       << "l-own";
+        QTest::newRow("the kept request names another chat") << QList<MissionLink>{} << kept(QStringLiteral("c-9"))
+                                                             << true << "";
+        QTest::newRow("the kept request is another mission's") << QList<MissionLink>{} << kept(std::nullopt, "m-y")
+                                                               << true << "";
+        QTest::newRow("no open mission") << QList<MissionLink>{} << kept(std::nullopt) << false << "";
+        // clang-format on
+    }
+
+    void theLinkAChatActionActsOn()
+    {
+        QFETCH(QList<MissionLink>, links);
+        QFETCH(std::optional<MissionLink>, kept);
+        QFETCH(bool, missionOpen);
+        QFETCH(QString, expected);
+        OpenMissionState open;
+        if (missionOpen)
+            open.mission = missionAccepting(std::nullopt);
+        open.missionRequestLinks = links;
+        open.hasLinkMission = kept;
+        const std::optional<MissionLink> acted = chatActionLink(open, QStringLiteral("c-2"));
+        QCOMPARE(acted ? acted->id() : QString(), expected);
     }
 
     void closingTheMission()

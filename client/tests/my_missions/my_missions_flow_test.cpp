@@ -7,6 +7,7 @@
 #include "apps/client/mission/presentation/add_mission_form_model.h"
 #include "apps/client/mission/presentation/mission_requests_model.h"
 #include "apps/client/mission/presentation/my_missions_view_model.h"
+#include "apps/client/mission/presentation/rate_user_mission_model.h"
 #include "apps/client/mission/presentation/update_mission_form_model.h"
 #include "core/scope/user_scope.h"
 
@@ -72,6 +73,79 @@ private slots:
         list.search(QStringLiteral("no such mission"));
         QTRY_VERIFY(!list.isListLoading() && list.missions()->count() == 0);
         QVERIFY(!list.emptyView());
+    }
+
+    // Made before a sign-in, as the page makes it, the list follows each user's scope with the
+    // same rows object, and each card carries its look and actions by the names the cards read.
+    void theCardsFollowTheScopeWithTheirLookAndActions()
+    {
+        MissionFixture f;
+        MyMissionsViewModel list;
+        list.start();
+        const auto cards = [&list] {
+            QMap<QString, QVariantMap> byId;
+            MyMissionRowsModel *rows = list.missions();
+            const QHash<int, QByteArray> names = rows->roleNames();
+            for (int row = 0; row < rows->rowCount(); ++row) {
+                QVariantMap card;
+                for (auto name = names.begin(); name != names.end(); ++name)
+                    card.insert(QString::fromLatin1(name.value()), rows->index(row, 0).data(name.key()));
+                byId.insert(card.value(QStringLiteral("pinId")).toString(), card);
+            }
+            return byId;
+        };
+        struct Expected {
+            const char *login;
+            const char *id;
+            Tone tone;
+            const char *labelKey;
+            bool chipTappable;
+            QStringList menu;
+            QStringList swipe;
+            double swipeExtent;
+        };
+        const QStringList deleteOnly{QStringLiteral("generic_delete")};
+        // clang-format off
+        const QList<Expected> expected{
+            {"amina", "m-1", Tone::Primary, "MISSION_published", false, {}, deleteOnly, 0.40},
+            {"amina", "m-2", Tone::Accent, "MISSION_inProgress", true, {QStringLiteral("Tasklora done")},
+             {QStringLiteral("generic_Done"), QStringLiteral("generic_delete")}, 0.75},
+            {"demo", "m-5", Tone::Success, "MISSION_done", false, {}, deleteOnly, 0.40},
+        };
+        // clang-format on
+        QPointer<MyMissionRowsModel> rows;
+        std::optional<QAbstractItemModelTester> tester;
+        for (const char *login : {"amina", "demo"}) {
+            f.signIn(QString::fromLatin1(login));
+            QTRY_VERIFY_WITH_TIMEOUT(list.missions() && !list.isListLoading() && list.missions()->count() > 0, 10000);
+            QVERIFY(!rows || rows == list.missions());
+            rows = list.missions();
+            if (!tester)
+                tester.emplace(rows, QAbstractItemModelTester::FailureReportingMode::QtTest);
+            const QMap<QString, QVariantMap> shown = cards();
+            for (const Expected &e : expected) {
+                if (qstrcmp(e.login, login) != 0)
+                    continue;
+                const QVariantMap card = shown.value(QString::fromLatin1(e.id));
+                QVERIFY2(!card.isEmpty(), e.id);
+                QCOMPARE(card.value(QStringLiteral("statusTone")).toInt(), int(e.tone));
+                QCOMPARE(card.value(QStringLiteral("statusLabelKey")).toString(), QString::fromLatin1(e.labelKey));
+                QCOMPARE(card.value(QStringLiteral("chipTappable")).toBool(), e.chipTappable);
+                QCOMPARE(card.value(QStringLiteral("menuEntries")).toStringList(), e.menu);
+                QCOMPARE(card.value(QStringLiteral("swipeActions")).toStringList(), e.swipe);
+                QCOMPARE(card.value(QStringLiteral("swipeExtent")).toDouble(), e.swipeExtent);
+                QCOMPARE(card.value(QStringLiteral("idText")).toString(),
+                         QStringLiteral("[ %1 ]").arg(QLatin1String(e.id)));
+                QVERIFY(
+                    card.value(QStringLiteral("categoryLabelKey")).toString().startsWith(QStringLiteral("category_")));
+                QVERIFY(
+                    card.value(QStringLiteral("categoryImage")).toString().startsWith(QStringLiteral("qrc:/content/")));
+                QVERIFY(QRegularExpression(QStringLiteral("^\\d\\d/\\d\\d/\\d{4}$"))
+                            .match(card.value(QStringLiteral("createdDateText")).toString())
+                            .hasMatch());
+            }
+            f.signOut();
+        }
     }
 
     void markDoneOpensTheRatingOnlyWhenAccepted()

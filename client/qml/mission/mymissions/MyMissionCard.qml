@@ -11,21 +11,26 @@ import Tasklora.Mission
 Item {
     id: card
 
-    property MyMissionsViewModel listModel: null
     property bool mobile: false
     property bool tablet: false
     property string missionId: ""
     property string title: ""
     property string description: ""
     property string address: ""
-    property string createdDate: ""
-    property string status: ""
-    property string category: ""
     property string firstFileId: ""
+    // The row's look and actions, decided by the list model.
+    property string idText: ""
+    property string createdDateText: ""
+    property int statusTone: Tone.Neutral
+    property string statusLabelKey: ""
+    property string categoryLabelKey: ""
+    property string categoryImage: ""
+    property bool chipTappable: false
+    property var swipeActions: []
+    property real swipeExtent: 0.4
 
-    readonly property color statusColor: Theme.toneColor(listModel ? listModel.statusTone(status) : Tone.Neutral)
-    readonly property string statusLabel: listModel ? listModel.statusLabel(status) : ""
-    readonly property string categoryImage: listModel ? "qrc:/" + listModel.categoryImage(category) : ""
+    readonly property color statusColor: Theme.toneColor(statusTone)
+    readonly property string statusLabel: statusLabelKey.length > 0 ? qsTrId(statusLabelKey) : ""
 
     signal openRequested()
     signal editRequested()
@@ -76,7 +81,7 @@ Item {
                 Text {
                     id: idLabel
                     textFormat: Text.PlainText
-                    text: card.listModel ? card.listModel.idText(card.missionId) : ""
+                    text: card.idText
                     font.pixelSize: card.tablet ? 22 : 17; font.bold: true
                     anchors.verticalCenter: parent.verticalCenter
                 }
@@ -94,7 +99,7 @@ Item {
                 Rectangle {
                     id: chip
                     objectName: "missionStatusChip"
-                    readonly property bool tappable: card.listModel && card.listModel.chipTappable(card.status)
+                    readonly property bool tappable: card.chipTappable
                     // At least 85 on the desktop, wider for a label that needs it ("Pending
                     // validation"), which the box would otherwise cut at both ends.
                     width: card.tablet ? chipText.implicitWidth + 32 : Math.max(85, chipText.implicitWidth + 16)
@@ -151,8 +156,8 @@ Item {
                     width: body.width - cardPicture.width - catImage.width - 2 * body.spacing
                     spacing: 4
                     InfoRow { iconText: "\u{1F4CD}"; text: card.address }
-                    InfoRow { iconText: "\u{1F4C5}"; text: card.listModel ? card.listModel.formatDate(card.createdDate) : "" }
-                    InfoRow { iconText: "\u{1F6E0}"; text: card.listModel ? card.listModel.categoryLabel(card.category) : "" }
+                    InfoRow { iconText: "\u{1F4C5}"; text: card.createdDateText }
+                    InfoRow { iconText: "\u{1F6E0}"; text: card.categoryLabelKey.length > 0 ? qsTrId(card.categoryLabelKey) : "" }
                     Text {
                         textFormat: Text.PlainText
                         visible: !card.tablet
@@ -229,8 +234,8 @@ Item {
                     font.bold: true
                     elide: Text.ElideRight
                 }
-                InfoRow { iconText: "\u{1F4C5}"; text: card.listModel ? card.listModel.formatDate(card.createdDate) : "" }
-                InfoRow { iconText: "\u{1F6E0}"; text: card.listModel ? card.listModel.categoryLabel(card.category) : "" }
+                InfoRow { iconText: "\u{1F4C5}"; text: card.createdDateText }
+                InfoRow { iconText: "\u{1F6E0}"; text: card.categoryLabelKey.length > 0 ? qsTrId(card.categoryLabelKey) : "" }
             }
             Rectangle {
                 id: pill
@@ -250,13 +255,13 @@ Item {
         }
         swipe.left: Row {
             height: compact.height
-            width: compact.width * (card.listModel ? card.listModel.swipeExtent(card.status) : 0.4)
+            width: compact.width * card.swipeExtent
             Repeater {
-                model: card.listModel ? card.listModel.swipeActions(card.status) : []
+                model: card.swipeActions
                 delegate: Item {
                     required property string modelData
                     readonly property bool isDone: modelData === "generic_Done"
-                    width: parent.width / (card.listModel ? card.listModel.swipeActions(card.status).length : 1)
+                    width: parent.width / Math.max(1, card.swipeActions.length)
                     height: parent.height
                     Column {
                         anchors.centerIn: parent

@@ -132,33 +132,45 @@ Item {
             required property string title
             required property string description
             required property string address
-            required property string createdDate
-            required property string missionStatus
-            required property string category
             required property string firstFileId
+            required property string idText
+            required property string createdDateText
+            required property int statusTone
+            required property string statusLabelKey
+            required property string categoryLabelKey
+            required property string categoryImage
+            required property bool chipTappable
+            required property var menuEntries
+            required property var swipeActions
+            required property real swipeExtent
             width: grid.cellWidth
             height: grid.cellHeight
 
             MyMissionCard {
                 anchors.fill: parent
                 anchors.margins: 4
-                listModel: view.model
                 mobile: view.mobile
                 tablet: view.tablet
                 missionId: cell.pinId
                 title: cell.title
                 description: cell.description
                 address: cell.address
-                createdDate: cell.createdDate
-                status: cell.missionStatus
-                category: cell.category
                 firstFileId: cell.firstFileId
+                idText: cell.idText
+                createdDateText: cell.createdDateText
+                statusTone: cell.statusTone
+                statusLabelKey: cell.statusLabelKey
+                categoryLabelKey: cell.categoryLabelKey
+                categoryImage: cell.categoryImage
+                chipTappable: cell.chipTappable
+                swipeActions: cell.swipeActions
+                swipeExtent: cell.swipeExtent
                 onOpenRequested: Router.goNamed("viewMyMission", {idMission: cell.pinId})
                 onEditRequested: Router.goNamed("updateMission", {idMission: cell.pinId})
                 onRequestsRequested: Router.goNamed("missionLinks", {idMission: cell.pinId})
                 onDeleteRequested: view.confirmDelete(cell.pinId)
                 onDoneRequested: view.model.markDone(cell.pinId)
-                onChipTapped: chip => view.openChipMenu(chip, cell.missionStatus, cell.pinId)
+                onChipTapped: chip => view.openChipMenu(chip, cell.menuEntries, cell.pinId)
             }
         }
     }
@@ -225,9 +237,9 @@ Item {
         }
     }
 
-    function openChipMenu(chip, status, missionId) {
+    function openChipMenu(chip, entries, missionId) {
         chipMenu.missionId = missionId
-        chipMenu.entries = view.model.menuEntries(status)
+        chipMenu.entries = entries
         // Inside the list as it shows (clear of the search row above it), beside the chip.
         const place = view.model.chipMenuPosition(chip.mapToItem(view, 0, 0, chip.width, chip.height),
                                                   Qt.size(chipMenu.width, chipMenu.implicitHeight),

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "mission_actions_store.h"
 
+#include "chat_action_link.h"
 #include "core/missions/mission_failure.h"
 #include "core/services/auth/auth_service.h"
 #include "core/services/facade/vx_service_client_service.h"
@@ -274,46 +275,11 @@ void MissionActionsStore::ratingPosted()
 
 // --- Chat-side actions -------------------------------------------------------------------------------
 
-std::optional<MissionLink> MissionActionsStore::findChatMissionLink(const QString &chatId) const
-{
-    if (!m_deps.open)
-        return std::nullopt;
-    const OpenMissionState &open = m_deps.open->state();
-    if (open.missionRequestLinks) {
-        for (const MissionLink &link : *open.missionRequestLinks) {
-            if (link.chatId() == chatId)
-                return link;
-        }
-    }
-    if (open.mission) {
-        const std::optional<MissionLink> &own = open.mission->currentUserRequestLink();
-        if (own && own->chatId() == chatId)
-            return own;
-    }
-    return std::nullopt;
-}
-
-std::optional<MissionLink> MissionActionsStore::chatActionLink(const QString &chatId) const
-{
-    if (std::optional<MissionLink> link = findChatMissionLink(chatId))
-        return link;
-    if (!m_deps.open)
-        return std::nullopt;
-    // The worker's own request stands in only when it is this mission's and this chat's:
-    // another worker's link must never be acted on.
-    const OpenMissionState &open = m_deps.open->state();
-    const std::optional<MissionLink> &fallback = open.hasLinkMission;
-    if (fallback && open.mission && fallback->missionId() == open.mission->id()
-        && (!hasText(fallback->chatId()) || fallback->chatId() == chatId))
-        return fallback;
-    return std::nullopt;
-}
-
 QCoro::Task<std::optional<QString>> MissionActionsStore::acceptChatTasklorair(QString chatId)
 {
     if (!openMission())
         co_return std::nullopt;
-    const std::optional<MissionLink> link = chatActionLink(chatId);
+    const std::optional<MissionLink> link = chatActionLink(m_deps.open->state(), chatId);
     if (!link)
         co_return qtTrId("Failure_Something_went_wrong");
     const MissionStatus status = m_deps.open->state().statusMission.value_or(openMission()->missionStatus());
@@ -362,7 +328,7 @@ QCoro::Task<std::optional<QString>> MissionActionsStore::dropFromChat(QString ch
 {
     if (!openMission())
         co_return std::nullopt;
-    const std::optional<MissionLink> link = chatActionLink(chatId);
+    const std::optional<MissionLink> link = chatActionLink(m_deps.open->state(), chatId);
     if (!link)
         co_return qtTrId("Failure_Something_went_wrong");
     const QPointer<MissionActionsStore> self(this);

@@ -101,9 +101,6 @@ private:
     QCoro::Task<> reloadChatLists();
     // Started, not awaited: the sheet's answer does not wait for the list.
     void startRequestsReload();
-    std::optional<MissionLink> findChatMissionLink(const QString &chatId) const;
-    // The link that a chat-side action acts on, or none.
-    std::optional<MissionLink> chatActionLink(const QString &chatId) const;
     // A call on a request of the open mission, then the mission read anew and, when asked, the
     // chat lists; `call` starts the back-end call.
     enum class ChatListsAfter { keep, reload };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "open_mission_store.h"
 
+#include "open_mission_load.h"
+
 #include "core/services/facade/vx_service_client_service.h"
 
 #include <QPointer>
@@ -10,14 +12,6 @@ namespace {
 Mission openMissionWithStatus(const Mission &mission, MissionStatus status)
 {
     return mission.rebuild([&](MissionBuilder &b) { b.setMissionStatus(status); });
-}
-
-QList<QString> storedFileIdsOf(const Mission &mission)
-{
-    QList<QString> ids;
-    for (const MediaStorableFile &file : mission.files().value_or(QList<MediaStorableFile>()))
-        ids.append(file.fileId());
-    return ids;
 }
 
 // Lets a load started from QML run to its end on its own.
@@ -52,13 +46,13 @@ QCoro::Task<std::optional<Mission>> OpenMissionStore::getMission(QString mission
     actionStarted();
     // The three answers need nothing but the mission's id: asked side by side. The link check's
     // answer is still applied after the mission's, as before.
-    QCoro::Task<std::optional<Mission>> loadMission = askMission(backend, missionId);
-    QCoro::Task<std::optional<QList<MissionLink>>> loadLinks = askLinks(backend, missionId);
+    QCoro::Task<std::optional<Mission>> loadMission = openmissionload::askMission(backend, missionId);
+    QCoro::Task<std::optional<QList<MissionLink>>> loadLinks = openmissionload::askLinks(backend, missionId);
     const LatestRequest::Ticket ownCheck = m_linkChecks.start();
-    QCoro::Task<LinkCheck> check = askLinkInProgress(backend, missionId);
+    QCoro::Task<openmissionload::LinkCheck> check = openmissionload::askLinkInProgress(backend, missionId);
     std::optional<Mission> mission = co_await std::move(loadMission);
     std::optional<QList<MissionLink>> links = co_await std::move(loadLinks);
-    LinkCheck checked = co_await std::move(check);
+    openmissionload::LinkCheck checked = co_await std::move(check);
     if (!wanted())
         co_return std::nullopt;
     if (!mission || !links) {
@@ -67,8 +61,8 @@ QCoro::Task<std::optional<Mission>> OpenMissionStore::getMission(QString mission
     }
 
     const QMap<QString, std::optional<QString>> accepted
-        = buildAcceptedTaskloristPerChatFromMission(*mission, *links, state().acceptedTaskloristPerChat);
-    const QList<QString> media = storedFileIdsOf(*mission);
+        = openmissionload::acceptedWorkerPerChat(*mission, *links, state().acceptedTaskloristPerChat);
+    const QList<QString> media = openmissionload::storedFileIdsOf(*mission);
     update([&](OpenMissionState &s) {
         s.statusMission = mission->missionStatus();
         s.mission = mission;
@@ -101,44 +95,7 @@ QCoro::Task<std::optional<Mission>> OpenMissionStore::joinMission(QString missio
     co_return running->result;
 }
 
-QCoro::Task<std::optional<Mission>> OpenMissionStore::askMission(std::shared_ptr<VxServiceClientService> backend,
-                                                                 QString missionId)
-{
-    try {
-        QCoro::Task<Mission> ask = backend->missionByIdMissionIdGet(std::move(missionId));
-        Mission mission = co_await std::move(ask);
-        co_return mission;
-    } catch (...) {
-        co_return std::nullopt;
-    }
-}
-
-QCoro::Task<std::optional<QList<MissionLink>>>
-OpenMissionStore::askLinks(std::shared_ptr<VxServiceClientService> backend, QString missionId)
-{
-    try {
-        QCoro::Task<PageList<MissionLink>> ask = backend->listMissionLinks(std::move(missionId), missionLinksPageSize);
-        PageList<MissionLink> page = co_await std::move(ask);
-        co_return page.items;
-    } catch (...) {
-        co_return std::nullopt;
-    }
-}
-
-QCoro::Task<OpenMissionStore::LinkCheck>
-OpenMissionStore::askLinkInProgress(std::shared_ptr<VxServiceClientService> backend, QString missionId)
-{
-    LinkCheck checked;
-    try {
-        QCoro::Task<MissionLink> ask = backend->linkInProgressWithPoster(std::move(missionId));
-        checked.link = co_await std::move(ask);
-    } catch (...) {
-        checked.failed = true;
-    }
-    co_return checked;
-}
-
-void OpenMissionStore::applyLinkCheck(const LinkCheck &checked, LatestRequest::Ticket own)
+void OpenMissionStore::applyLinkCheck(const openmissionload::LinkCheck &checked, LatestRequest::Ticket own)
 {
     if (!m_linkChecks.isCurrent(own))
         return;
@@ -156,35 +113,11 @@ QCoro::Task<> OpenMissionStore::checkHasLinkInProgressWithPoster(QString mission
 {
     const QPointer<OpenMissionStore> self(this);
     const LatestRequest::Ticket own = m_linkChecks.start();
-    QCoro::Task<LinkCheck> ask = askLinkInProgress(m_deps.backend, std::move(missionId));
-    const LinkCheck checked = co_await std::move(ask);
+    QCoro::Task<openmissionload::LinkCheck> ask
+        = openmissionload::askLinkInProgress(m_deps.backend, std::move(missionId));
+    const openmissionload::LinkCheck checked = co_await std::move(ask);
     if (self)
         applyLinkCheck(checked, own);
-}
-
-QMap<QString, std::optional<QString>>
-OpenMissionStore::buildAcceptedTaskloristPerChatFromMission(const Mission &mission, const QList<MissionLink> &links,
-                                                            const QMap<QString, std::optional<QString>> &current)
-{
-    QMap<QString, std::optional<QString>> map = current;
-    if (links.isEmpty())
-        return map;
-    for (const MissionLink &link : links) {
-        if (link.chatId() && !link.chatId()->isEmpty())
-            map.remove(*link.chatId());
-    }
-    const std::optional<LimitedUser> &accepted = mission.acceptedUser();
-    if (!accepted)
-        return map;
-    // Only the accepted worker's first link counts, even when it has no chat.
-    for (const MissionLink &link : links) {
-        if (link.requestorUser().id() != accepted->id())
-            continue;
-        if (link.chatId() && !link.chatId()->isEmpty())
-            map.insert(*link.chatId(), accepted->id());
-        break;
-    }
-    return map;
 }
 
 void OpenMissionStore::clearChatMissionContext()
@@ -320,7 +253,7 @@ void OpenMissionStore::addFormReset()
 
 void OpenMissionStore::missionSaved(const Mission &mission)
 {
-    const QList<QString> media = storedFileIdsOf(mission);
+    const QList<QString> media = openmissionload::storedFileIdsOf(mission);
     update([&](OpenMissionState &s) {
         s.media = media;
         s.mission = mission;

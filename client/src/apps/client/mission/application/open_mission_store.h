@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "open_mission_load.h"
+
 #include "helpers/latest_request.h"
 #include "helpers/next_signal.h"
 #include "helpers/state_store.h"
@@ -47,9 +49,6 @@ class OpenMissionStore : public StateStore<OpenMissionState> {
     Q_PROPERTY(QString openMissionId READ openMissionId NOTIFY stateChanged)
 
 public:
-    // The open mission's request links: the first page of this size.
-    static constexpr qint64 missionLinksPageSize = 500;
-
     struct Dependencies {
         std::shared_ptr<VxServiceClientService> backend;
     };
@@ -107,12 +106,6 @@ public:
     // still running dropped. Announced by closed().
     Q_INVOKABLE void closeOpenMission();
 
-    // Chat id -> accepted worker: `current` without this mission's chats, plus the chat of
-    // the accepted worker's first link when it has one.
-    static QMap<QString, std::optional<QString>>
-    buildAcceptedTaskloristPerChatFromMission(const Mission &mission, const QList<MissionLink> &links,
-                                              const QMap<QString, std::optional<QString>> &current);
-
     bool isLoading() const { return state().isLoading; }
     bool hasOpenMission() const { return state().mission.has_value(); }
     QString openMissionId() const { return state().mission ? state().mission->id() : QString(); }
@@ -128,10 +121,6 @@ signals:
     void closed();
 
 private:
-    struct LinkCheck {
-        std::optional<MissionLink> link;
-        bool failed = false;
-    };
     // The running load, for the opens that join it.
     struct SharedLoad {
         QString missionId;
@@ -139,12 +128,7 @@ private:
         OneShotWait done;
         std::optional<Mission> result;
     };
-    static QCoro::Task<std::optional<Mission>> askMission(std::shared_ptr<VxServiceClientService> backend,
-                                                          QString missionId);
-    static QCoro::Task<std::optional<QList<MissionLink>>> askLinks(std::shared_ptr<VxServiceClientService> backend,
-                                                                   QString missionId);
-    static QCoro::Task<LinkCheck> askLinkInProgress(std::shared_ptr<VxServiceClientService> backend, QString missionId);
-    void applyLinkCheck(const LinkCheck &checked, LatestRequest::Ticket own);
+    void applyLinkCheck(const openmissionload::LinkCheck &checked, LatestRequest::Ticket own);
     std::optional<Mission> publishedAgain(const std::optional<QString> &chatWithoutWorker);
     void forgetPanelMission();
 

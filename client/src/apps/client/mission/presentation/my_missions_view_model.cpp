@@ -5,37 +5,36 @@
 #include "my_missions_rules.h"
 
 #include "core/helpers/server_recovery.h"
-#include "core/result/result_host.h"
-#include "core/scope/user_scope.h"
 
 #include <QDebug>
 
 MyMissionsViewModel::MyMissionsViewModel(QObject *parent)
-    : QObject(parent), m_stores(MissionStoreSet::current()),
-      m_scope(this, {.changed = {}, .replaced = [this] { storesReplaced(); }, .find = {}}),
+    : QObject(parent), m_actions(this, {.changed = [this] { storesChanged(); }, .replaced = {}, .find = {}}),
+      m_open(this, {.changed = [this] { storesChanged(); }, .replaced = {}, .find = {}}),
+      m_mine(this, {.changed = [this] { storesChanged(); }, .replaced = [this] { storesReplaced(); }, .find = {}}),
+      m_rows(new MyMissionRowsModel(this)), m_user(this, [this] { emit changed(); }), m_searchText(searchText())
+{
+    m_rows->setPins(m_mine ? m_mine->myMissionsModel() : nullptr);
+}
+
+MyMissionsViewModel::MyMissionsViewModel(const MissionStoreSet &stores, QObject *parent)
+    : QObject(parent), m_actions(this, {.changed = [this] { storesChanged(); }}, stores.actions),
+      m_open(this, {.changed = [this] { storesChanged(); }}, stores.open),
+      m_mine(this, {.changed = [this] { storesChanged(); }}, stores.mine), m_rows(new MyMissionRowsModel(this)),
       m_user(this, [this] { emit changed(); }), m_searchText(searchText())
 {
-    watchStores();
+    m_rows->setPins(m_mine ? m_mine->myMissionsModel() : nullptr);
 }
 
 QString MyMissionsViewModel::searchText() const
 {
-    return m_stores.mine ? m_stores.mine->state().query : QString();
+    return m_mine ? m_mine->state().query : QString();
 }
 
-MyMissionsViewModel::MyMissionsViewModel(const MissionStoreSet &stores, QObject *parent)
-    : QObject(parent), m_stores(stores), m_scope(this, {}, nullptr), m_user(this, [this] { emit changed(); }),
-      m_searchText(searchText())
+void MyMissionsViewModel::storesChanged()
 {
-    watchStores();
-}
-
-void MyMissionsViewModel::watchStores()
-{
-    m_stores.connectChanged(this, [this] {
-        announceSearchText();
-        emit changed();
-    });
+    announceSearchText();
+    emit changed();
 }
 
 void MyMissionsViewModel::announceSearchText()
@@ -48,20 +47,18 @@ void MyMissionsViewModel::announceSearchText()
 
 void MyMissionsViewModel::storesReplaced()
 {
-    // The gone scope's stores took their connections with them.
-    m_stores = MissionStoreSet::current();
-    watchStores();
+    m_rows->setPins(m_mine ? m_mine->myMissionsModel() : nullptr);
     m_loadError.reset();
     announceSearchText();
     emit changed();
     // A page already shown loads the new user's list.
-    if (m_started && m_stores.mine)
+    if (m_started && m_mine)
         loadFirstPage();
 }
 
 std::optional<FailureStatus> MyMissionsViewModel::failure() const
 {
-    return m_stores.mine ? m_loadError : m_user.failure();
+    return m_mine ? m_loadError : m_user.failure();
 }
 
 QString MyMissionsViewModel::loadError() const
@@ -81,41 +78,41 @@ void MyMissionsViewModel::loadFirstPage()
     loadPage(0, 100);
 }
 
-DisplayPinListModel *MyMissionsViewModel::missions() const
+MyMissionRowsModel *MyMissionsViewModel::missions() const
 {
-    return m_stores.mine ? m_stores.mine->myMissionsModel() : nullptr;
+    return m_mine ? m_rows : nullptr;
 }
 
 bool MyMissionsViewModel::isListLoading() const
 {
-    return m_stores.mine && m_stores.mine->state().isListLoading;
+    return m_mine && m_mine->state().isListLoading;
 }
 
 bool MyMissionsViewModel::isLoading() const
 {
-    return m_stores.open && m_stores.open->state().isLoading;
+    return m_open && m_open->state().isLoading;
 }
 
 bool MyMissionsViewModel::emptyView() const
 {
-    if (!m_stores.mine || m_loadError)
+    if (!m_mine || m_loadError)
         return false;
-    const MyMissionsState &s = m_stores.mine->state();
+    const MyMissionsState &s = m_mine->state();
     return mymissions::showEmptyView(s.query, s.missionListIndex, s.isListLoading, int(s.myMissionList.size()));
 }
 
 bool MyMissionsViewModel::centralLoader() const
 {
-    if (!m_stores.mine)
+    if (!m_mine)
         return m_user.loading();
-    return m_stores.mine->state().isListLoading && m_stores.mine->state().myMissionList.isEmpty();
+    return m_mine->state().isListLoading && m_mine->state().myMissionList.isEmpty();
 }
 
 bool MyMissionsViewModel::footerLoader() const
 {
-    if (!m_stores.mine)
+    if (!m_mine)
         return false;
-    const MyMissionsState &s = m_stores.mine->state();
+    const MyMissionsState &s = m_mine->state();
     return mymissions::showFooterLoader(s.isListLoading, int(s.myMissionList.size()), s.missionListTotalCount);
 }
 
@@ -129,7 +126,7 @@ void MyMissionsViewModel::start()
 
 void MyMissionsViewModel::retry()
 {
-    if (!m_stores.mine) {
+    if (!m_mine) {
         // The list comes with the user.
         m_user.retry();
         return;
@@ -137,25 +134,25 @@ void MyMissionsViewModel::retry()
     // A user that could not be loaded comes back with the list.
     if (m_user.failure())
         m_user.retry();
-    const qint64 size = m_stores.mine ? m_stores.mine->state().missionListpageSize : 0;
+    const qint64 size = m_mine ? m_mine->state().missionListpageSize : 0;
     loadPage(0, size > 0 ? size : 100);
 }
 
 void MyMissionsViewModel::search(const QString &text)
 {
-    if (!m_stores.mine)
+    if (!m_mine)
         return;
-    m_stores.mine->searched(text);
+    m_mine->searched(text);
     // The holder counts its list loads, so only the answer to the latest text is applied.
-    const qint64 size = m_stores.mine->state().missionListpageSize;
+    const qint64 size = m_mine->state().missionListpageSize;
     loadPage(0, size > 0 ? size : 10);
 }
 
 void MyMissionsViewModel::scrolled(double distanceToEnd)
 {
-    if (!m_stores.mine)
+    if (!m_mine)
         return;
-    const MyMissionsState &s = m_stores.mine->state();
+    const MyMissionsState &s = m_mine->state();
     if (!mymissions::shouldLoadNextPage(distanceToEnd, s.isListLoading, int(s.myMissionList.size()),
                                         s.missionListTotalCount))
         return;
@@ -165,7 +162,7 @@ void MyMissionsViewModel::scrolled(double distanceToEnd)
 
 QCoro::Task<> MyMissionsViewModel::loadPage(qint64 pageIndex, qint64 pageSize)
 {
-    QPointer<MyMissionsStore> provider = m_stores.mine;
+    QPointer<MyMissionsStore> provider = m_mine.get();
     QPointer<MyMissionsViewModel> self(this);
     if (!provider)
         co_return;
@@ -191,7 +188,7 @@ void MyMissionsViewModel::markDone(const QString &missionId)
 QCoro::Task<> MyMissionsViewModel::runMarkDone(QString missionId)
 {
     QPointer<MyMissionsViewModel> self(this);
-    QPointer<MissionActionsStore> provider = m_stores.actions;
+    QPointer<MissionActionsStore> provider = m_actions.get();
     if (!provider)
         co_return;
     std::optional<QString> failure;
@@ -216,8 +213,8 @@ void MyMissionsViewModel::deleteMission(const QString &missionId, bool mobile)
 QCoro::Task<> MyMissionsViewModel::runDelete(QString missionId, bool mobile)
 {
     QPointer<MyMissionsViewModel> self(this);
-    QPointer<MissionActionsStore> provider = m_stores.actions;
-    QPointer<MyMissionsStore> mine = m_stores.mine;
+    QPointer<MissionActionsStore> provider = m_actions.get();
+    QPointer<MyMissionsStore> mine = m_mine.get();
     if (!provider)
         co_return;
     std::optional<QString> failure;
@@ -241,188 +238,4 @@ QCoro::Task<> MyMissionsViewModel::runDelete(QString missionId, bool mobile)
             co_return;
     }
     emit self->deleted();
-}
-
-Tone MyMissionsViewModel::statusTone(const QString &statusWire)
-{
-    return mymissions::statusTone(statusWire);
-}
-
-QString MyMissionsViewModel::statusLabel(const QString &statusWire)
-{
-    return qtTrId(mymissions::statusLabelKey(statusWire).toUtf8().constData());
-}
-
-QString MyMissionsViewModel::categoryLabel(const QString &categoryWire)
-{
-    return qtTrId(mymissions::categoryLabelKey(categoryWire).toUtf8().constData());
-}
-
-QString MyMissionsViewModel::categoryImage(const QString &categoryWire)
-{
-    return mymissions::categoryImage(categoryWire);
-}
-
-QString MyMissionsViewModel::formatDate(const QString &isoDateTime)
-{
-    return mymissions::formatCreatedDate(isoDateTime);
-}
-
-QString MyMissionsViewModel::idText(const QString &missionId)
-{
-    return mymissions::idText(missionId);
-}
-
-bool MyMissionsViewModel::chipTappable(const QString &statusWire)
-{
-    return mymissions::chipTappable(statusWire);
-}
-
-QStringList MyMissionsViewModel::menuEntries(const QString &statusWire)
-{
-    return mymissions::menuEntries(statusWire);
-}
-
-QStringList MyMissionsViewModel::swipeActions(const QString &statusWire)
-{
-    return mymissions::swipeActions(statusWire);
-}
-
-double MyMissionsViewModel::swipeExtent(const QString &statusWire)
-{
-    return mymissions::swipeExtent(statusWire);
-}
-
-// --- rating ------------------------------------------------------------------------------
-
-RateUserMissionModel::RateUserMissionModel(QObject *parent)
-    : QObject(parent), m_stores(MissionStoreSet::current()),
-      m_scope(this,
-              {.changed = {},
-               .replaced =
-                   [this] {
-                       // The gone scope's stores took their connections with them.
-                       m_stores = MissionStoreSet::current();
-                       m_stores.connectChanged(this, [this] { emit changed(); });
-                       emit changed();
-                   },
-               .find = {}})
-{
-    m_stores.connectChanged(this, [this] { emit changed(); });
-}
-
-RateUserMissionModel::RateUserMissionModel(const MissionStoreSet &stores, QObject *parent)
-    : QObject(parent), m_stores(stores), m_scope(this, {}, nullptr)
-{
-    m_stores.connectChanged(this, [this] { emit changed(); });
-}
-
-void RateUserMissionModel::setMissionId(const QString &id)
-{
-    if (m_missionId == id)
-        return;
-    m_missionId = id;
-    emit missionIdChanged();
-}
-
-int RateUserMissionModel::rate() const
-{
-    return m_stores.actions ? m_stores.actions->rate() : 0;
-}
-
-void RateUserMissionModel::setReview(const QString &review)
-{
-    if (m_review == review)
-        return;
-    m_review = review;
-    emit reviewChanged();
-}
-
-void RateUserMissionModel::open(bool resetStars)
-{
-    if (!m_stores.open || !m_stores.actions)
-        return;
-    const auto &open = m_stores.open->state().mission;
-    // The held mission is enough only when it names its worker: one chosen in the chat since
-    // it was loaded is not on the held copy yet.
-    if (open && open->id() == m_missionId && open->acceptedUser())
-        return;
-    m_stores.open->openMission(m_missionId);
-    if (resetStars)
-        m_stores.actions->ratingFormOpened();
-}
-
-void RateUserMissionModel::chooseStars(int stars)
-{
-    if (!m_stores.actions)
-        return;
-    m_stores.actions->starsChosen(qBound(1, stars, 5));
-    if (m_requiredShown) {
-        m_requiredShown = false;
-        emit changed();
-    }
-}
-
-void RateUserMissionModel::post()
-{
-    runPost();
-}
-
-QCoro::Task<> RateUserMissionModel::runPost()
-{
-    QPointer<RateUserMissionModel> self(this);
-    QPointer<MissionActionsStore> provider = m_stores.actions;
-    if (!provider || !m_stores.open)
-        co_return;
-    const auto &open = m_stores.open->state().mission;
-    const bool sameMission = open && open->id() == m_missionId;
-    const bool hasWorker = sameMission && open->acceptedUser().has_value();
-    switch (mymissions::ratingPost(provider->state().rate, hasWorker, m_sending)) {
-    case mymissions::RatingPost::Busy:
-        co_return;
-    case mymissions::RatingPost::NeedStars:
-        m_requiredShown = true;
-        emit changed();
-        co_return;
-    case mymissions::RatingPost::NoAcceptedWorker:
-        // Nothing would be sent: never shown as a success.
-        showRateFailed(qtTrId("Failure_Something_went_wrong"));
-        co_return;
-    case mymissions::RatingPost::Send:
-        break;
-    }
-    provider->reviewWritten(m_review.trimmed());
-    m_sending = true;
-    emit changed();
-    std::optional<QString> failure;
-    try {
-        failure = co_await provider->rateUserMission();
-    } catch (...) {
-        failure = missionfailure::textOf(std::current_exception());
-    }
-    if (!self)
-        co_return;
-    m_sending = false;
-    emit changed();
-    if (failure) {
-        showRateFailed(*failure);
-        co_return;
-    }
-    if (provider)
-        provider->ratingPosted();
-    m_review.clear();
-    emit reviewChanged();
-    // The window's host: the page goes back to the list right away and the dialog stays.
-    ResultHost::instance()->show(ResultDialog::success(QStringLiteral("content/images/happy_zarki.png"),
-                                                       qtTrId("rate_successfully"),
-                                                       qtTrId("mission_updated_successfully"), 2000));
-    emit rated();
-}
-
-void RateUserMissionModel::showRateFailed(const QString &message)
-{
-    ResultHost::instance()->show(ResultDialog::failure(QStringLiteral("content/images/oops.png"), qtTrId("rate_user"),
-                                                       qtTrId("failed_to_rate_user") + QStringLiteral(": ") + message,
-                                                       4000));
-    emit rateFailed(message);
 }

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "apps/client/mission/application/mission_store_set.h"
+#include "apps/client/mission/presentation/my_mission_rows_model.h"
 #include "apps/client/mission/presentation/my_missions_rules.h"
-#include "core/missions/display_pin_list_model.h"
 #include "core/scope/pending_user.h"
 #include "core/scope/scoped_store.h"
 #include "services/failures/failure_status.h"
@@ -22,7 +22,8 @@
 class MyMissionsViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(DisplayPinListModel *missions READ missions NOTIFY changed)
+    // The cards, each with what it shows and offers; null without a list.
+    Q_PROPERTY(MyMissionRowsModel *missions READ missions NOTIFY changed)
     // The holder's title filter, which every page load sends: the box shows it, also when the
     // list is built anew (a child route, the way back from the map).
     Q_PROPERTY(QString searchText READ searchText NOTIFY searchTextChanged)
@@ -41,7 +42,7 @@ public:
     // For tests: stores other than the current scope's.
     explicit MyMissionsViewModel(const MissionStoreSet &stores, QObject *parent = nullptr);
 
-    DisplayPinListModel *missions() const;
+    MyMissionRowsModel *missions() const;
     QString searchText() const;
     bool isListLoading() const;
     bool isLoading() const;
@@ -64,21 +65,11 @@ public:
     // `mobile` reloads page 0 of 10 after a deletion, as the phone list does.
     Q_INVOKABLE void deleteMission(const QString &missionId, bool mobile);
 
-    Q_INVOKABLE static Tones::Tone statusTone(const QString &statusWire);
-    Q_INVOKABLE static QString statusLabel(const QString &statusWire);
-    Q_INVOKABLE static QString categoryLabel(const QString &categoryWire);
-    Q_INVOKABLE static QString categoryImage(const QString &categoryWire);
-    Q_INVOKABLE static QString formatDate(const QString &isoDateTime);
-    Q_INVOKABLE static QString idText(const QString &missionId);
-    Q_INVOKABLE static bool chipTappable(const QString &statusWire);
-    Q_INVOKABLE static QStringList menuEntries(const QString &statusWire);
     Q_INVOKABLE static QPointF chipMenuPosition(const QRectF &chip, const QSizeF &menu, const QRectF &area,
                                                 bool rightToLeft)
     {
         return mymissions::chipMenuPosition(chip, menu, area, rightToLeft);
     }
-    Q_INVOKABLE static QStringList swipeActions(const QString &statusWire);
-    Q_INVOKABLE static double swipeExtent(const QString &statusWire);
     Q_INVOKABLE static double searchBoxWidth(bool phone, double windowWidth, double available)
     {
         return mymissions::searchBoxWidth(phone, windowWidth, available);
@@ -98,65 +89,19 @@ private:
     QCoro::Task<> loadPage(qint64 pageIndex, qint64 pageSize);
     QCoro::Task<> runMarkDone(QString missionId);
     QCoro::Task<> runDelete(QString missionId, bool mobile);
+    void storesChanged();
     void storesReplaced();
-    void watchStores();
     void announceSearchText();
     std::optional<FailureStatus> failure() const;
 
-    MissionStoreSet m_stores;
-    ScopedStore<UserScope, &UserScope::userReloaded> m_scope;
+    ScopedStore<MissionActionsStore> m_actions;
+    ScopedStore<OpenMissionStore> m_open;
+    // Bound last: its replacement finds the others bound to the new scope.
+    ScopedStore<MyMissionsStore> m_mine;
+    MyMissionRowsModel *m_rows;
     PendingUser m_user;
     // The filter last announced.
     QString m_searchText;
     std::optional<FailureStatus> m_loadError;
     bool m_started = false;
-};
-
-// The rating form: stars and review in the holder, the "rating_Required" flag, and a post that
-// sends only for an accepted worker and keeps what was typed when it fails.
-class RateUserMissionModel : public QObject {
-    Q_OBJECT
-    QML_ELEMENT
-    Q_PROPERTY(QString missionId READ missionId WRITE setMissionId NOTIFY missionIdChanged)
-    Q_PROPERTY(int rate READ rate NOTIFY changed)
-    Q_PROPERTY(QString review READ review WRITE setReview NOTIFY reviewChanged)
-    Q_PROPERTY(bool ratingRequiredShown READ ratingRequiredShown NOTIFY changed)
-    Q_PROPERTY(bool sending READ sending NOTIFY changed)
-public:
-    explicit RateUserMissionModel(QObject *parent = nullptr);
-    explicit RateUserMissionModel(const MissionStoreSet &stores, QObject *parent = nullptr);
-
-    QString missionId() const { return m_missionId; }
-    void setMissionId(const QString &id);
-    int rate() const;
-    QString review() const { return m_review; }
-    void setReview(const QString &review);
-    bool ratingRequiredShown() const { return m_requiredShown; }
-    bool sending() const { return m_sending; }
-
-    // Loads the route's mission unless it is the open one; `resetStars` as the desktop form does.
-    Q_INVOKABLE void open(bool resetStars);
-    Q_INVOKABLE void chooseStars(int stars);
-    Q_INVOKABLE void post();
-
-signals:
-    void changed();
-    void missionIdChanged();
-    void reviewChanged();
-    // Sent and accepted: the success dialog is on the window's host; the view returns to the list.
-    void rated();
-    // Nothing or a refused rating, its failure dialog on the window's host: the form stays with
-    // its stars and review.
-    void rateFailed(const QString &message);
-
-private:
-    QCoro::Task<> runPost();
-    void showRateFailed(const QString &message);
-
-    MissionStoreSet m_stores;
-    ScopedStore<UserScope, &UserScope::userReloaded> m_scope;
-    QString m_missionId;
-    QString m_review;
-    bool m_requiredShown = false;
-    bool m_sending = false;
 };
