@@ -7,7 +7,10 @@
 // time by the time its own bareParse row printed (same frame count), repeated as "floor_ms", and
 // "tape_ratio" by its tapeParse row's, repeated as "tape_floor_ms". "faults/frame" counts the page
 // faults a frame (getrusage), repeated from the bareParse row as "floor_faults/frame". A share of
-// the frames are the user's own messages coming back.
+// the frames are the user's own messages coming back. Each merge row first merges one untimed
+// conversation of its length, and prints that first one's faults and cost a frame apart
+// ("first_faults/frame", "first_ns/frame"): the timed ones reuse the memory it left, as a user's
+// later conversations do.
 //
 //   build/bin/bench/chat_bench [--own-share F] [Google Benchmark options]
 #include "../bench_support.h"
@@ -59,11 +62,15 @@ const std::vector<QByteArray> &frames()
     return all;
 }
 
+// As the user's scope builds its conversations: one after another, each passing the memory of
+// its history on to the next.
 ChatMessageProvider::Dependencies dependencies()
 {
+    static const auto reserve = std::make_shared<ChatHistoryReserve>();
     ChatMessageProvider::Dependencies d;
     d.userId = QStringLiteral("1");
     d.backendWeb = [] { return QStringLiteral("http://127.0.0.1:5000/"); };
+    d.reserve = reserve;
     return d;
 }
 
@@ -88,6 +95,8 @@ std::map<int, double> tapeFloorSeconds;
 std::map<int, double> floorFaultsPerFrame;
 // The merge's cost a frame, by frame count, for the rows that compare with a tenth as many.
 std::map<int, double> perFrameSeconds;
+// The first conversation of n frames: its merge's seconds and page faults.
+std::map<int, std::pair<double, long>> firstConversation;
 
 double parseFrames(int n)
 {
@@ -154,27 +163,43 @@ double floorFor(int n, double (*parse)(int), std::map<int, double> &floors)
     return floors[n] = total / runs;
 }
 
+// One conversation of n frames, built and let go as the user's scope does; the merge alone is
+// timed (not building the conversation, not freeing its history). Adds its page faults.
+double mergeConversation(benchmark::State &state, int n, long &faults)
+{
+    auto conversation = std::make_unique<ChatMessageProvider>(QStringLiteral("c-1"), dependencies());
+    const long faultsBefore = pageFaults();
+    const auto t0 = Clock::now();
+    for (int i = 0; i < n; ++i)
+        conversation->handleFrame(WebsocketRecieveMessage::fromFrame(frames()[size_t(i)]));
+    const double spent = std::chrono::duration<double>(Clock::now() - t0).count();
+    faults += pageFaults() - faultsBefore;
+    if (conversation->state().messages.size() != n) {
+        failed = true;
+        state.SkipWithError("frames lost");
+    }
+    return spent;
+}
+
 void decodeAndMerge(benchmark::State &state)
 {
     const int n = int(state.range(0));
+    // The timed conversations follow one as long, as a user's next long chat follows the first;
+    // what the first one of this length cost, in fresh memory above all, is printed apart.
+    auto first = firstConversation.find(n);
+    if (first == firstConversation.end()) {
+        long faults = 0;
+        const double seconds = mergeConversation(state, n, faults);
+        first = firstConversation.emplace(n, std::pair(seconds, faults)).first;
+    }
+    state.counters["first_faults/frame"] = double(first->second.second) / n;
+    state.counters["first_ns/frame"] = first->second.first / n * 1e9;
     double total = 0;
     long faults = 0;
     for (auto _ : state) {
-        // The merge alone is timed: not building the conversation, not freeing its history.
-        auto conversation = std::make_unique<ChatMessageProvider>(QStringLiteral("c-1"), dependencies());
-        const long faultsBefore = pageFaults();
-        const auto t0 = Clock::now();
-        for (int i = 0; i < n; ++i)
-            conversation->handleFrame(WebsocketRecieveMessage::fromFrame(frames()[size_t(i)]));
-        const double spent = std::chrono::duration<double>(Clock::now() - t0).count();
-        faults += pageFaults() - faultsBefore;
+        const double spent = mergeConversation(state, n, faults);
         total += spent;
         state.SetIterationTime(spent);
-        if (conversation->state().messages.size() != n) {
-            failed = true;
-            state.SkipWithError("frames lost");
-        }
-        conversation.reset();
     }
     const double seconds = total / double(state.iterations());
     // Beside the tree parse's: fresh memory is what makes a long history cost more a frame.

@@ -119,9 +119,14 @@ void addChatStores(UserScope &scope, Locator &locator)
     auto *chats = scope.add(new ChatProvider(std::move(listDependencies)));
     // The bars read the unread total of the signed-in user's chat lists.
     scope.add<ChatUnreadSource>(chats);
+    // The user's conversations pass the memory of their histories on, one to the next.
+    auto reserve = std::make_shared<ChatHistoryReserve>();
     auto *conversations = new ChatConversations([&locator, userId, sockets = QPointer<ChatSocketService>(sockets),
-                                                 chats = QPointer<ChatProvider>(chats)](const QString &chatId) {
-        return new ChatMessageProvider(chatId, conversationDependencies(locator, userId, sockets, chats));
+                                                 chats = QPointer<ChatProvider>(chats),
+                                                 reserve](const QString &chatId) {
+        ChatMessageProvider::Dependencies dependencies = conversationDependencies(locator, userId, sockets, chats);
+        dependencies.reserve = reserve;
+        return new ChatMessageProvider(chatId, std::move(dependencies));
     });
     scope.add(conversations);
     *conversationsOf = conversations;

@@ -959,6 +959,51 @@ private slots:
         QCOMPARE(p.state(), before);
     }
 
+    // A conversation that goes leaves the memory of its history to the user's next one, and
+    // nothing of what it held: the next one shows every message, the same ids included.
+    void historyMemoryPassesToTheNextConversation()
+    {
+        constexpr int count = 500;
+        auto text = [](const QString &chatId, int i) {
+            return frame(QStringLiteral(R"({"message_type":"text","chat_id":"%1","id":"m-%2","sentBy":"2",)"
+                                        R"("createdAt":"2024-05-03T10:%3:%4Z","message":"text %2"})")
+                             .arg(chatId)
+                             .arg(i)
+                             .arg(i / 60, 2, 10, QLatin1Char('0'))
+                             .arg(i % 60, 2, 10, QLatin1Char('0'))
+                             .toUtf8());
+        };
+        const QPointer<ChatConversations> conversations = ScopeHolder::current<ChatConversations>();
+        std::shared_ptr<ChatMessageProvider> first = conversations->acquire(QStringLiteral("c-1"));
+        for (int i = 0; i < count; ++i)
+            first->handleFrame(text(QStringLiteral("c-1"), i));
+        QCOMPARE(first->state().messages.size(), count);
+        const QPointer<ChatMessageProvider> gone = first.get();
+        first.reset();
+        QTRY_VERIFY(!gone);
+
+        const std::shared_ptr<ChatMessageProvider> next = conversations->acquire(QStringLiteral("c-2"));
+        QVERIFY(next->state().messages.isEmpty());
+        QVERIFY(next->state().messages.rows().capacity() >= count);
+        for (int i = 0; i < count; ++i)
+            next->handleFrame(text(QStringLiteral("c-2"), i));
+        next->handleFrame(text(QStringLiteral("c-2"), 7));
+        QCOMPARE(next->state().messages.size(), count);
+        QCOMPARE(next->state().messages.last().message, QStringLiteral("text %1").arg(count - 1));
+        QVERIFY(noDuplicates(next->state()));
+
+        // Rows that replace the list go into the block it holds.
+        ChatViewMessage row;
+        row.id = QStringLiteral("a");
+        QList<ChatViewMessage> block;
+        block.reserve(count);
+        ChatMessageList list;
+        list.reuseBlock(std::move(block));
+        QVERIFY(list.replace({row, row}));
+        QCOMPARE(list.size(), 2);
+        QVERIFY(list.rows().capacity() >= count);
+    }
+
     void seenIdsTellEachIdOnce()
     {
         // Enough ids that a few share a hash tag (about five pairs): those are told apart by

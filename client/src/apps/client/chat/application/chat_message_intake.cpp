@@ -9,6 +9,7 @@
 #include <QStringBuilder>
 
 #include <algorithm>
+#include <utility>
 
 ChatMessageIntake::ChatMessageIntake(Links links) : m_links(std::move(links))
 {
@@ -74,6 +75,21 @@ ChatMessageIntake::FirstPage ChatMessageIntake::firstPage(const ChatMessageList 
     m_seen.clear();
     countPlaced(out.rows);
     return out;
+}
+
+ChatSeenIds ChatMessageIntake::releaseSeen()
+{
+    ChatSeenIds seen = std::exchange(m_seen, ChatSeenIds());
+    seen.clear();
+    return seen;
+}
+
+void ChatMessageIntake::reuseSeen(ChatSeenIds emptied)
+{
+    if (m_seen.size() == 0 && emptied.capacity() > m_seen.capacity()) {
+        emptied.clear();
+        m_seen = std::move(emptied);
+    }
 }
 
 void ChatMessageIntake::countPlaced(const QList<ChatViewMessage> &rows)

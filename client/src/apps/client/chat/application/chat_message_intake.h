@@ -60,6 +60,10 @@ public:
     void placeOwn(ChatMessageList &rows, ChatViewMessage row) const;
     // Nothing counts as placed.
     void clear() { m_seen.clear(); }
+    // The table of placed ids, for a conversation that goes (emptied), or from one that went
+    // (taken while nothing is placed).
+    ChatSeenIds releaseSeen();
+    void reuseSeen(ChatSeenIds emptied);
 
 private:
     QString web() const;

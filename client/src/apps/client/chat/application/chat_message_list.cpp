@@ -3,6 +3,8 @@
 
 #include "chat_message_merge.h"
 
+#include <utility>
+
 qsizetype ChatMessageList::indexOf(const QString &id) const
 {
     // Rows being sent are among the newest.
@@ -45,9 +47,29 @@ bool ChatMessageList::replace(Rows rows)
 {
     if (rows.isEmpty() && m_rows.isEmpty())
         return false;
-    m_rows = std::move(rows);
+    if (m_rows.isDetached() && m_rows.capacity() > rows.capacity()) {
+        m_rows.clear();
+        m_rows.append(std::move(rows));
+    } else {
+        m_rows = std::move(rows);
+    }
     note(std::nullopt);
     return true;
+}
+
+ChatMessageList::Rows ChatMessageList::releaseBlock()
+{
+    Rows block = std::exchange(m_rows, Rows());
+    if (!block.isDetached())
+        return Rows();
+    block.clear();
+    return block;
+}
+
+void ChatMessageList::reuseBlock(Rows emptied)
+{
+    if (m_rows.isEmpty() && emptied.isEmpty() && emptied.isDetached() && emptied.capacity() > m_rows.capacity())
+        m_rows = std::move(emptied);
 }
 
 const ChatMessagesChange &ChatMessageList::place(std::optional<ChatViewMessage> row,

@@ -54,8 +54,15 @@ public:
     const ChatMessagesChange &lastChange() const { return m_change; }
     quint64 revision() const { return m_change.revision; }
 
-    // Every row replaced: anything may have changed. No change when the list stays empty.
+    // Every row replaced: anything may have changed. No change when the list stays empty. The
+    // rows go into the block held when that is larger, so a block kept from an earlier
+    // conversation stays in use.
     bool replace(Rows rows);
+    // For a conversation that goes: its rows go, and the block that held them is handed over
+    // empty (none when another list shares it). No change is told: nothing reads the list after.
+    Rows releaseBlock();
+    // For a list that holds nothing yet: an empty block to fill before taking memory of its own.
+    void reuseBlock(Rows emptied);
     // One change: the row `settled` goes (a pending row that its echo or stored twin confirms),
     // `row` takes its place by creation time (after rows of the same time), and `correct` runs.
     // The position of `row` is told unless a row went or the correction changed a row held.

@@ -50,12 +50,30 @@ ChatMessageProvider::ChatMessageProvider(QString chatId, Dependencies dependenci
                                       .back = [this] { catchUp(m_requests.current()); },
                                       .online = [this](bool online) { setOffline(!online); }},
                                      this);
+    if (m_deps.reserve) {
+        ChatHistoryReserve::Blocks blocks = m_deps.reserve->take();
+        m_intake.reuseSeen(std::move(blocks.seen));
+        // Nothing shown changes: the list stays empty.
+        changeInPlace([&blocks](ChatMessageState &s) {
+            s.messages.reuseBlock(std::move(blocks.rows));
+            return false;
+        });
+    }
 }
 
 ChatMessageProvider::~ChatMessageProvider()
 {
     // Before the members go: no frame reaches them after this (the sender's timers stop with it).
     m_socket->leave();
+    if (m_deps.reserve) {
+        ChatHistoryReserve::Blocks blocks;
+        blocks.seen = m_intake.releaseSeen();
+        changeInPlace([&blocks](ChatMessageState &s) {
+            blocks.rows = s.messages.releaseBlock();
+            return false;
+        });
+        m_deps.reserve->keep(std::move(blocks));
+    }
 }
 
 QString ChatMessageProvider::base() const
@@ -69,11 +87,15 @@ void ChatMessageProvider::showHeld(Held held)
     if (state().isLoading || !state().currentChatId.isEmpty() || !state().messages.isEmpty())
         return;
     m_intake.countPlaced(held.messages);
-    update([&held](ChatMessageState &s) {
-        s.messages.replace(std::move(held.messages));
+    // In place, so that the rows go into the block this holder took over.
+    changeInPlace([&held](ChatMessageState &s) {
+        bool changed = s.messages.replace(std::move(held.messages));
+        changed = changed || s.otherUsers != held.otherUsers || s.currentChat != held.chat
+            || s.olderReached != held.olderReached;
         s.otherUsers = std::move(held.otherUsers);
         s.currentChat = std::move(held.chat);
         s.olderReached = held.olderReached;
+        return changed;
     });
 }
 
@@ -115,7 +137,8 @@ QCoro::Task<> ChatMessageProvider::initChat()
         co_await std::move(connecting);
         if (!self || !m_requests.isCurrent(ticket))
             co_return;
-        update([&](ChatMessageState &s) {
+        // In place, so that the rows go into the block held; the load's end is always a change.
+        changeInPlace([&](ChatMessageState &s) {
             s.isLoading = false;
             s.newerReached = page.newerReached;
             s.olderReached = first.olderReached;
@@ -123,6 +146,7 @@ QCoro::Task<> ChatMessageProvider::initChat()
             s.currentChat = chat;
             s.messages.replace(std::move(first.rows));
             s.otherUsers = std::move(others);
+            return true;
         });
     } catch (...) {
         const std::exception_ptr error = std::current_exception();
@@ -131,11 +155,12 @@ QCoro::Task<> ChatMessageProvider::initChat()
         Logger::error(QStringLiteral("Failed to initialize chat ") + chatId, exceptionText(error));
         if (!self || !m_requests.isCurrent(ticket))
             co_return;
-        update([&error](ChatMessageState &s) {
+        changeInPlace([&error](ChatMessageState &s) {
             s.isLoading = false;
             s.errorMessage = failureTextOf(error);
             s.loadFailure = FailureStatus::of(error);
             s.messages.replace({});
+            return true;
         });
     }
 }
@@ -341,11 +366,14 @@ void ChatMessageProvider::reset()
     m_sender.reset();
     m_intake.clear();
     // Back to the first state (online, no reaction waiting), the messages' revision going on so
-    // that a view sees the change.
-    update([](ChatMessageState &s) {
+    // that a view sees the change; in place, so that the block of the rows stays for later rows.
+    changeInPlace([](ChatMessageState &s) {
         ChatMessageState initial;
         initial.messages = std::move(s.messages);
-        initial.messages.replace({});
+        const bool emptied = initial.messages.replace({});
+        s.messages = ChatMessageList();
+        const bool changed = emptied || !(s == ChatMessageState());
         s = std::move(initial);
+        return changed;
     });
 }

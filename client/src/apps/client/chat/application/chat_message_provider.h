@@ -3,6 +3,7 @@
 
 #include "chat_conversation_socket.h"
 #include "chat_held_conversation.h"
+#include "chat_history_reserve.h"
 #include "chat_message_intake.h"
 #include "chat_message_sender.h"
 #include "chat_message_state.h"
@@ -48,6 +49,8 @@ public:
         std::function<QString()> backendWeb; // the web base, ending with "/"
         // The chat's record, shared with the chat lists' selection of it; none: asked here.
         std::function<QCoro::Task<Chat>(QString chatId)> chatRecord;
+        // Memory a closed conversation of the scope left for the next; none: nothing is kept.
+        std::shared_ptr<ChatHistoryReserve> reserve;
     };
 
     // The first re-registration delay (before its jitter).

@@ -3,6 +3,7 @@
 
 #include <QHashFunctions>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -60,8 +61,8 @@ bool ChatSeenIds::insert(const QString &id)
 
 void ChatSeenIds::clear()
 {
-    m_ids = {};
-    m_slots = {};
+    m_ids.clear();
+    std::fill(m_slots.begin(), m_slots.end(), 0);
 }
 
 void ChatSeenIds::grow()

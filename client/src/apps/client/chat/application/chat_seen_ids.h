@@ -15,8 +15,11 @@ public:
     // True when the id was not there yet.
     bool insert(const QString &id);
     bool contains(const QString &id) const;
+    // Nothing seen; the table keeps its size, so that it fills again without new memory.
     void clear();
     qsizetype size() const { return m_ids.size(); }
+    // The ids the table holds before it grows.
+    qsizetype capacity() const { return qsizetype(m_slots.size()) / 2; }
 
 private:
     static quint32 tagOf(const QString &id);
