@@ -46,30 +46,21 @@ QtObject {
     }
     readonly property QtObject scheme: dark ? darkScheme : light
 
-    // Colour roles. A role of the view toolkit that is one of these colours has no name of its
-    // own: icons, hints, app bar icons, the floating button and the selected navigation item are
-    // the primary; tab labels and unselected navigation items the secondary; the canvas and the
-    // navigation bar the surface; the snack bar the content on surface; shadows the primary
-    // container; the floating button's content the content on primary; the app bar the scaffold
-    // background; disabled content black.
+    // Colour roles: the scheme's colours that the pages read. A role of the view toolkit that is
+    // one of these colours has no name of its own: icons, hints, app bar icons, the floating
+    // button and the selected navigation item are the primary; tab labels and unselected
+    // navigation items the secondary; the canvas and the navigation bar the surface; the floating
+    // button's content the content on primary; the app bar the scaffold background; disabled
+    // content black.
     readonly property color primary: scheme.primary
     readonly property color contentOnPrimary: scheme.contentOnPrimary
-    readonly property color primaryContainer: scheme.primaryContainer
     readonly property color secondary: scheme.secondary
-    readonly property color contentOnSecondary: scheme.contentOnSecondary
     readonly property color secondaryContainer: scheme.secondaryContainer
     readonly property color error: scheme.error
-    readonly property color contentOnError: scheme.contentOnError
     readonly property color surface: scheme.surface
-    readonly property color contentOnSurface: scheme.contentOnSurface
     readonly property color outline: scheme.outline
     readonly property color scaffoldBackground: "#FFFFFFFF"
     readonly property color card: "#FF232323"
-    readonly property color splash: withAlpha(scheme.primary, 0.10)
-    readonly property color focus: withAlpha(scheme.secondary, 0.10)
-    readonly property color highlight: "transparent"
-    readonly property color buttonFill: withAlpha(scheme.primary, 0.80)
-    readonly property color snackBarText: Qt.rgba(1, 1, 1, 0.70)
     readonly property color tabUnselectedLabel: withAlpha(scheme.secondary, 0.50)
     // The brand: the light primary in either scheme, for progress indicators, app bar titles and
     // the start screen (drawn in C++ before QML is loaded, from the same value).
@@ -299,11 +290,10 @@ QtObject {
 
     // Text styles. Body styles are regular weight at the default size and colour, as the theme
     // replaces them whole; the others are in one of two colours: display large and small,
-    // headline small, title medium and label large in the first, display medium, headline
-    // medium, title large and title small in the second.
+    // headline small, title medium and label large in textStyleColor, display medium, headline
+    // medium, title large and title small in the scheme's primary.
     readonly property int defaultFontSize: 14
     readonly property color textStyleColor: dark ? "#FFFAFAFA" : light.secondary
-    readonly property color textStylePrimaryColor: dark ? "#FF1D5B79" : light.primary
     readonly property font displayLarge: Qt.font({ family: fontFamily, pixelSize: 60, weight: 600 })
     readonly property font displayMedium: Qt.font({ family: fontFamily, pixelSize: 50, weight: 600 })
     readonly property font displaySmall: Qt.font({ family: fontFamily, pixelSize: 40, weight: 500 })
