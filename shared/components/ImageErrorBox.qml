@@ -12,7 +12,7 @@ Rectangle {
     implicitWidth: iconSize
     implicitHeight: iconSize
     radius: 8
-    color: Theme.grey200
+    color: Theme.imageErrorBackground
 
     Icon {
         anchors.centerIn: parent

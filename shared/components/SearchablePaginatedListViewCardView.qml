@@ -93,7 +93,7 @@ Item {
                     radius: 22
                     color: Theme.pageBackground
                     border.width: search.activeFocus ? 2 : 1
-                    border.color: search.activeFocus ? Theme.primary : Theme.grey300
+                    border.color: search.activeFocus ? Theme.primary : Theme.borderLight
                     Behavior on border.color { ColorAnimation { duration: Theme.animationMs } }
                 }
                 Icon {
@@ -190,7 +190,7 @@ Item {
                         // scrolled-away cell goes later than its row) and reads nothing of it then.
                         readonly property var modelData: Array.isArray(root.items) ? root.items[cell.index]
                                                                                     : Object.assign({}, cell.model)
-                        readonly property color hoverColor: root.openDetailsOnTap && hover.containsMouse ? Theme.grey50 : "transparent"
+                        readonly property color hoverColor: root.openDetailsOnTap && hover.containsMouse ? Theme.cardHover : "transparent"
                         onLoaded: root.passItem(cardLoader, true)
 
                         MouseArea {

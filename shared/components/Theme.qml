@@ -46,30 +46,21 @@ QtObject {
     }
     readonly property QtObject scheme: dark ? darkScheme : light
 
-    // Colour roles. A role of the view toolkit that is one of these colours has no name of its
-    // own: icons, hints, app bar icons, the floating button and the selected navigation item are
-    // the primary; tab labels and unselected navigation items the secondary; the canvas and the
-    // navigation bar the surface; the snack bar the content on surface; shadows the primary
-    // container; the floating button's content the content on primary; the app bar the scaffold
-    // background; disabled content black.
+    // Colour roles: the scheme's colours that the pages read. A role of the view toolkit that is
+    // one of these colours has no name of its own: icons, hints, app bar icons, the floating
+    // button and the selected navigation item are the primary; tab labels and unselected
+    // navigation items the secondary; the canvas and the navigation bar the surface; the floating
+    // button's content the content on primary; the app bar the scaffold background; disabled
+    // content black.
     readonly property color primary: scheme.primary
     readonly property color contentOnPrimary: scheme.contentOnPrimary
-    readonly property color primaryContainer: scheme.primaryContainer
     readonly property color secondary: scheme.secondary
-    readonly property color contentOnSecondary: scheme.contentOnSecondary
     readonly property color secondaryContainer: scheme.secondaryContainer
     readonly property color error: scheme.error
-    readonly property color contentOnError: scheme.contentOnError
     readonly property color surface: scheme.surface
-    readonly property color contentOnSurface: scheme.contentOnSurface
     readonly property color outline: scheme.outline
     readonly property color scaffoldBackground: "#FFFFFFFF"
     readonly property color card: "#FF232323"
-    readonly property color splash: withAlpha(scheme.primary, 0.10)
-    readonly property color focus: withAlpha(scheme.secondary, 0.10)
-    readonly property color highlight: "transparent"
-    readonly property color buttonFill: withAlpha(scheme.primary, 0.80)
-    readonly property color snackBarText: Qt.rgba(1, 1, 1, 0.70)
     readonly property color tabUnselectedLabel: withAlpha(scheme.secondary, 0.50)
     // The brand: the light primary in either scheme, for progress indicators, app bar titles and
     // the start screen (drawn in C++ before QML is loaded, from the same value).
@@ -80,8 +71,7 @@ QtObject {
     readonly property color textMuted: Qt.rgba(0, 0, 0, 0.54)
     readonly property color textMidGrey: "#FF9E9E9E"
     readonly property color textDarkGrey: "#FF616161"
-    readonly property color grey200: "#FFEEEEEE"
-    readonly property color grey300: "#FFE0E0E0"
+    readonly property color black: "#FF000000"
     // A hair short of opaque, as a line one pixel wide is: Qt 6.4's software renderer takes an
     // opaque rectangle to hide what lies under it and never repaints it when that changes, yet a
     // line between two pixels hides no whole pixel, so the card under it was painted over it.
@@ -106,33 +96,88 @@ QtObject {
     readonly property color orangeTint20: "#33FF9800"
     readonly property color orangeLightTint: "#55FFB74D"
 
-    // Neutral greys (Material scale), beside grey200 and grey300 above.
-    readonly property color grey50: "#FFFAFAFA"
-    readonly property color grey100: "#FFF5F5F5"
-    readonly property color grey400: "#FFBDBDBD"
-    readonly property color grey600: "#FF757575"
-    readonly property color grey800: "#FF424242"
-    readonly property color grey900: "#FF212121"
-    readonly property color black: "#FF000000"
+    // Neutral texts and icons, from the strongest down.
+    readonly property color textTitle: "#FF212121" // titles of the map's cards, chips, filters
+    readonly property color textSectionTitle: "#FF374151" // a group's title in the chat list
+    readonly property color textDetail: "#FF424242" // the lines under a card's title
+    readonly property color textSupporting: "#FF4B5563" // the profile pages' explanations
+    readonly property color textSubtle: "#FF6B7280" // notes, counts, unselected tabs
+    readonly property color textCaption: "#FF757575" // dates, captions, a field's floating label
+    readonly property color iconDark: "#FF212121"
+    readonly property color smallButtonIcon: "#FF424242" // on a small grey map or picture button
+    readonly property color iconSupporting: "#FF4B5563"
+    readonly property color iconSubtle: "#FF6B7280"
+    readonly property color fieldIcon: "#FF757575"
+    readonly property color avatarPlaceholderIcon: "#FF757575"
+    readonly property color dismissIcon: "#FF9CA3AF"
 
-    // Slate scale: the mission and pin panels' text, chips and lines.
-    readonly property color slate50: "#FFF8FAFC"
-    readonly property color slate100: "#FFF1F5F9"
-    readonly property color slate200: "#FFE2E8F0"
-    readonly property color slate300: "#FFCBD5E1"
-    readonly property color slate500: "#FF64748B"
-    readonly property color slate600: "#FF475569"
-    readonly property color slate700: "#FF334155"
-    readonly property color slate900: "#FF0F172A"
+    // Neutral grounds, from the lightest down.
+    readonly property color cardHover: "#FFFAFAFA"
+    readonly property color fieldReadOnly: "#FFFAFAFA"
+    readonly property color optionBackground: "#FFFAFAFA" // an option not chosen
+    readonly property color cardPictureBackground: "#FFF5F5F5"
+    readonly property color fieldFill: "#FFF5F5F5"
+    readonly property color rowPressed: "#FFF5F5F5"
+    readonly property color actionFill: "#FFF5F5F5"
+    readonly property color hoverFill: "#FFF3F4F6" // menu items, icon buttons, side bar rows
+    readonly property color softButton: "#FFF3F4F6" // a round or pill button at rest
+    readonly property color appBarPill: "#FFF3F4F6"
+    readonly property color pictureBackground: "#FFF3F4F6" // under a gallery picture or an avatar
+    readonly property color chatBackground: "#FFF3F4F6"
+    readonly property color chatInput: "#FFF3F4F6"
+    readonly property color bubbleOtherInset: "#FFF3F4F6" // a quote or link in another's bubble
+    readonly property color authPageBackground: "#FFEEEEEE"
+    readonly property color neutralButton: "#FFEEEEEE" // Cancel, Keep it
+    readonly property color filterChipBackground: "#FFEEEEEE"
+    readonly property color mapButtonFill: "#FFEEEEEE"
+    readonly property color iconButtonHover: "#FFEEEEEE"
+    readonly property color iconButtonPressed: "#FFEEEEEE"
+    readonly property color tableLabelCell: "#FFEEEEEE"
+    readonly property color photoBackground: "#FFEEEEEE"
+    readonly property color imageErrorBackground: "#FFEEEEEE"
+    readonly property color fieldDisabled: "#FFEEEEEE"
+    readonly property color pressedFill: "#FFE0E0E0"
+    readonly property color buttonDisabled: "#FFE0E0E0"
+    readonly property color arrowButtonFill: "#FFE0E0E0"
+    readonly property color mapBackground: "#FFE0E0E0" // before the tiles come
+    readonly property color avatarPlaceholder: "#FFE0E0E0"
+    readonly property color track: "#FFE0E0E0" // the unfilled part of a bar or a slider
 
-    // Cool grey scale: menus, tabs, chat lists and dialogs.
-    readonly property color coolGrey100: "#FFF3F4F6"
-    readonly property color coolGrey200: "#FFE5E7EB"
-    readonly property color coolGrey300: "#FFD1D5DB"
-    readonly property color coolGrey400: "#FF9CA3AF"
-    readonly property color coolGrey500: "#FF6B7280"
-    readonly property color coolGrey600: "#FF4B5563"
-    readonly property color coolGrey700: "#FF374151"
+    // Neutral lines.
+    readonly property color toastIconBorder: "#FFF3F4F6"
+    readonly property color optionBorder: "#FFEEEEEE"
+    readonly property color tabLine: "#FFEEEEEE"
+    readonly property color hairline: "#FFE5E7EB"
+    readonly property color boxBorder: "#FFE5E7EB" // toasts, framed notes, reaction chips
+    readonly property color borderLight: "#FFE0E0E0" // a white card, menu, chip, button or field
+    readonly property color separator: "#FFE0E0E0"
+    readonly property color mapButtonBorder: "#FFBDBDBD"
+    readonly property color actionBarLine: "#FF6B7280"
+
+    // Drag handles of sheets, and stars not given.
+    readonly property color panelHandle: "#FFCBD5E1"
+    readonly property color chatSheetHandle: "#FFD1D5DB"
+    readonly property color sheetHandle: "#FFBDBDBD"
+    readonly property color starUnchosen: "#FFE0E0E0"
+    readonly property color starUnrated: "#FFBDBDBD"
+
+    // The mission and pin panels and what opens from them: text, chips and lines.
+    readonly property color panelTitle: "#FF0F172A"
+    readonly property color panelText: "#FF334155"
+    readonly property color panelLabel: "#FF475569"
+    readonly property color panelIcon: "#FF475569"
+    readonly property color panelTextMuted: "#FF64748B"
+    readonly property color panelDivider: "#FFE2E8F0"
+    readonly property color panelFieldBorder: "#FFE2E8F0"
+    readonly property color posterAvatarBackground: "#FFE2E8F0"
+    readonly property color panelFieldBackground: "#FFF8FAFC"
+    readonly property color panelHover: "#FFF1F5F9"
+    readonly property color chipBackground: "#FFF1F5F9"
+    readonly property color thumbnailBackground: "#FFF1F5F9"
+    readonly property color reviewBackground: "#FFF1F5F9"
+    readonly property color formCancelFill: "#FFF1F5F9"
+    readonly property color chatListShade: "#FFF1F5F9"
+    readonly property color linkPreviewText: "#FF475569"
 
     // Text tones.
     readonly property color textBody: "#FF3C4049"
@@ -245,11 +290,10 @@ QtObject {
 
     // Text styles. Body styles are regular weight at the default size and colour, as the theme
     // replaces them whole; the others are in one of two colours: display large and small,
-    // headline small, title medium and label large in the first, display medium, headline
-    // medium, title large and title small in the second.
+    // headline small, title medium and label large in textStyleColor, display medium, headline
+    // medium, title large and title small in the scheme's primary.
     readonly property int defaultFontSize: 14
     readonly property color textStyleColor: dark ? "#FFFAFAFA" : light.secondary
-    readonly property color textStylePrimaryColor: dark ? "#FF1D5B79" : light.primary
     readonly property font displayLarge: Qt.font({ family: fontFamily, pixelSize: 60, weight: 600 })
     readonly property font displayMedium: Qt.font({ family: fontFamily, pixelSize: 50, weight: 600 })
     readonly property font displaySmall: Qt.font({ family: fontFamily, pixelSize: 40, weight: 500 })

@@ -19,7 +19,7 @@ AbstractButton {
         radius: width / 2
         color: control.hovered ? Qt.rgba(0.62, 0.62, 0.62, 0.2) : "transparent"
         border.width: 1
-        border.color: Theme.grey300
+        border.color: Theme.borderLight
     }
     contentItem: AuthIcon {
         name: "close"

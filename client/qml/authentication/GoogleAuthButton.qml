@@ -41,6 +41,6 @@ Button {
         radius: 10
         color: "white"
         border.width: 1
-        border.color: Theme.grey300
+        border.color: Theme.borderLight
     }
 }

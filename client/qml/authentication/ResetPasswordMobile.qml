@@ -13,7 +13,7 @@ Rectangle {
     readonly property alias notifier: login
     readonly property alias form: form
 
-    color: Theme.grey200
+    color: Theme.authPageBackground
 
     LoginNotifier { id: login }
 

@@ -42,7 +42,7 @@ Item {
                 visible: actions.showTitle
                 text: qsTrId("accept_tasklorist")
                 horizontalAlignment: Text.AlignHCenter
-                color: Theme.coolGrey500
+                color: Theme.textSubtle
                 font.family: Theme.fontFamily
                 font.pixelSize: 16
                 font.weight: Font.Medium

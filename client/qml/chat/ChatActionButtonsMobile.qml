@@ -15,7 +15,7 @@ Item {
     implicitHeight: visible ? content.implicitHeight + 28 : 0
 
     Rectangle { anchors.fill: parent; color: "white" }
-    Rectangle { anchors.top: parent.top; width: parent.width; height: 0.5; color: Theme.coolGrey500 }
+    Rectangle { anchors.top: parent.top; width: parent.width; height: 0.5; color: Theme.actionBarLine }
 
     Column {
         id: content
@@ -30,7 +30,7 @@ Item {
             visible: actions.showTitle
             text: qsTrId("accept_tasklorist")
             horizontalAlignment: Text.AlignHCenter
-            color: Theme.coolGrey500
+            color: Theme.textSubtle
             font.family: Theme.fontFamily
             font.pixelSize: 14
             font.weight: Font.Medium

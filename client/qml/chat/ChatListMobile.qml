@@ -26,7 +26,7 @@ Item {
         anchors.fill: parent
         gradient: Gradient {
             GradientStop { position: 0.0; color: Theme.surface }
-            GradientStop { position: 1.0; color: Theme.slate100 }
+            GradientStop { position: 1.0; color: Theme.chatListShade }
         }
     }
 
@@ -61,7 +61,7 @@ Item {
                         textFormat: Text.PlainText
                         anchors.verticalCenter: parent.verticalCenter
                         text: tab.modelData.label
-                        color: tab.selected ? "white" : Theme.coolGrey500
+                        color: tab.selected ? "white" : Theme.textSubtle
                         font.family: Theme.fontFamily
                         font.pixelSize: 14
                         font.weight: Font.DemiBold
@@ -154,7 +154,7 @@ Item {
                     anchors.leftMargin: 16
                     anchors.verticalCenter: parent.verticalCenter
                     name: row.expanded ? "expand_less" : "expand_more"
-                    color: Theme.coolGrey600
+                    color: Theme.iconSupporting
                     size: 20
                 }
                 Text {

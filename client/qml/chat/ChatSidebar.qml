@@ -128,7 +128,7 @@ Rectangle {
                     Icon {
                         anchors.verticalCenter: parent.verticalCenter
                         name: row.expanded ? "expand_less" : "expand_more"
-                        color: Theme.coolGrey600
+                        color: Theme.iconSupporting
                         size: 20
                     }
                     Text {
@@ -163,7 +163,7 @@ Rectangle {
                     anchors.leftMargin: 24
                     anchors.verticalCenter: parent.verticalCenter
                     name: row.expanded ? "expand_less" : "expand_more"
-                    color: Theme.coolGrey500
+                    color: Theme.iconSubtle
                     size: 18
                 }
                 Text {
@@ -176,7 +176,7 @@ Rectangle {
                     text: row.title
                     elide: Text.ElideRight
                     horizontalAlignment: Text.AlignLeft
-                    color: Theme.coolGrey700
+                    color: Theme.textSectionTitle
                     font.family: Theme.fontFamily
                     font.pixelSize: 14
                     font.weight: Font.Medium

@@ -235,7 +235,7 @@ Rectangle {
                                 width: parent.width
                                 height: 8
                                 radius: 10
-                                color: Theme.grey300
+                                color: Theme.track
                                 // Anchored, so that it fills from the reading start in both directions.
                                 Rectangle { anchors.left: parent.left; width: parent.width * 0.8; height: parent.height; radius: 10; color: Theme.orange }
                             }

@@ -95,7 +95,7 @@ Rectangle {
             PillButton { objectName: "retryProfile"; text: qsTrId("generic_Retry"); onClicked: profileModel.retry() }
             PillButton {
                 text: qsTrId("no_description")
-                fill: Theme.coolGrey100
+                fill: Theme.softButton
                 textColor: Theme.textStrong
                 onClicked: profileModel.close()
             }
@@ -179,7 +179,7 @@ Rectangle {
                     contentItem: Icon { name: "close"; size: 22; color: Theme.textStrong }
                     background: Rectangle {
                         radius: 20
-                        color: closeButton.hovered ? Theme.coolGrey100 : "transparent"
+                        color: closeButton.hovered ? Theme.hoverFill : "transparent"
                         FocusRing { control: closeButton }
                     }
                     onClicked: profileModel.close()

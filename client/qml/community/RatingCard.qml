@@ -15,7 +15,7 @@ Rectangle {
     implicitHeight: body.implicitHeight + 32
     radius: 8
     color: "white"
-    border.color: mobile ? Theme.shadow8 : Theme.grey300
+    border.color: mobile ? Theme.shadow8 : Theme.borderLight
 
     Column {
         id: body

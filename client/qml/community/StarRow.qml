@@ -13,7 +13,7 @@ Row {
     property real gap: 0
     property bool interactive: false
     property color filledColor: Theme.starFilled
-    property color emptyColor: Theme.grey400
+    property color emptyColor: Theme.starUnrated
     // Outlines for the unfilled stars (reviews); filled grey shapes otherwise (rating input).
     property bool outlineEmpty: false
 

@@ -8,7 +8,7 @@ Item {
 
     property string path: ""
 
-    Rectangle { anchors.fill: parent; radius: 8; color: Theme.coolGrey100 }
+    Rectangle { anchors.fill: parent; radius: 8; color: Theme.pictureBackground }
     RoundedPicture {
         objectName: "userGalleryPicture"
         anchors.fill: parent

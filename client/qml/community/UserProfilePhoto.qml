@@ -29,13 +29,13 @@ Item {
         width: photo.diameter
         height: photo.diameter
 
-        Rectangle { anchors.fill: parent; radius: width / 2; color: Theme.grey300 }
+        Rectangle { anchors.fill: parent; radius: width / 2; color: Theme.avatarPlaceholder }
         NavIcon {
             anchors.centerIn: parent
             visible: photo.path.length === 0
             name: "person"
             size: photo.diameter / 2
-            color: Theme.grey600
+            color: Theme.avatarPlaceholderIcon
         }
         // The photo comes cut to the circle.
         RoundedPicture {

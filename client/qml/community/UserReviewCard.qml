@@ -14,7 +14,7 @@ Rectangle {
 
     implicitHeight: content.implicitHeight + 24
     radius: 10
-    color: Theme.slate100
+    color: Theme.reviewBackground
 
     Column {
         id: content

@@ -29,7 +29,7 @@ Flow {
             width: 80
             height: 80
             radius: 10
-            color: Theme.slate100
+            color: Theme.thumbnailBackground
             clip: true
             NetworkImageViewer {
                 anchors.fill: parent

@@ -41,7 +41,7 @@ Item {
             width: 32
             height: 4
             radius: 2
-            color: Theme.grey400
+            color: Theme.sheetHandle
         }
 
         ErrorPage {

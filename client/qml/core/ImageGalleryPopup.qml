@@ -141,11 +141,11 @@ Popup {
                 width: 26
                 height: 26
                 radius: 6
-                color: Theme.grey300
+                color: Theme.arrowButtonFill
                 MapIcon {
                     anchors.centerIn: parent
                     size: 16
-                    color: Theme.grey800
+                    color: Theme.smallButtonIcon
                     path: MissionIcons.path(arrow.modelData.icon)
                 }
                 TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: arrow.modelData.left ? gallery.previous() : gallery.next() }

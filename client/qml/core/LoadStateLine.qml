@@ -23,7 +23,7 @@ Item {
         visible: root.card && message.visible
         radius: 12
         color: "white"
-        border.color: Theme.grey300
+        border.color: Theme.borderLight
     }
     Spinner {
         id: spinner

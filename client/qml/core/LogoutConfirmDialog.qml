@@ -105,7 +105,7 @@ Popup {
                     implicitWidth: 120
                     implicitHeight: 40
                     radius: 20
-                    color: cancel.down ? Theme.grey300 : Theme.coolGrey100
+                    color: cancel.down ? Theme.pressedFill : Theme.softButton
                     FocusRing { control: cancel }
                 }
             }

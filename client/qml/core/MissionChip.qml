@@ -9,13 +9,13 @@ Rectangle {
 
     property string iconPath: ""
     property string asset: ""
-    property color iconColor: Theme.slate600
+    property color iconColor: Theme.panelIcon
     property string text: ""
 
     implicitWidth: row.implicitWidth + 20
     implicitHeight: 30
     radius: 15
-    color: Theme.slate100
+    color: Theme.chipBackground
 
     Row {
         id: row
@@ -42,7 +42,7 @@ Rectangle {
             text: chip.text
             font.pixelSize: 12
             font.weight: Font.Medium
-            color: Theme.slate700
+            color: Theme.panelText
         }
     }
 }

@@ -58,7 +58,7 @@ Item {
             text: card.label
             font.pixelSize: 10
             font.bold: true
-            color: Theme.grey900
+            color: Theme.textTitle
         }
     }
 

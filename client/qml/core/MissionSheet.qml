@@ -99,7 +99,7 @@ Item {
             width: 40
             height: 4
             radius: 2
-            color: Theme.slate300
+            color: Theme.panelHandle
         }
 
         // The top strip is the drag area; the content below keeps its own scrolling.

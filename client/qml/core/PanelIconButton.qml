@@ -12,12 +12,12 @@ Rectangle {
     width: 36
     height: 36
     radius: 18
-    color: hover.hovered ? Theme.slate100 : "transparent"
+    color: hover.hovered ? Theme.panelHover : "transparent"
 
     MapIcon {
         anchors.centerIn: parent
         size: 20
-        color: Theme.slate600
+        color: Theme.panelIcon
         path: button.iconPath
     }
     HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }

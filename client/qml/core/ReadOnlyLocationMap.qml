@@ -29,7 +29,7 @@ Item {
         objectName: "readOnlyMap"
         anchors.fill: parent
         tileServer: root.tileServer
-        backgroundColor: Theme.grey300
+        backgroundColor: Theme.mapBackground
         Component.onCompleted: moveTo(root.latitude, root.longitude, 15)
         onTapped: if (root.compact) root.closeRequested()
 
@@ -63,7 +63,7 @@ Item {
         MapIcon {
             anchors.centerIn: parent
             size: 20
-            color: Theme.grey900
+            color: Theme.iconDark
             path: MissionIcons.path("close")
         }
         TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: root.closeRequested() }
@@ -84,12 +84,12 @@ Item {
                 width: root.compact ? 26 : 32
                 height: width
                 radius: root.compact ? 2 : 4
-                color: root.compact ? Theme.grey200 : "white"
-                border.color: root.compact ? Theme.textMidGrey : Theme.grey400
+                color: root.compact ? Theme.mapButtonFill : "white"
+                border.color: root.compact ? Theme.textMidGrey : Theme.mapButtonBorder
                 MapIcon {
                     anchors.centerIn: parent
                     size: root.compact ? 22 : 20
-                    color: root.compact ? Theme.grey800 : "black"
+                    color: root.compact ? Theme.smallButtonIcon : "black"
                     path: MissionIcons.path(zoomButton.modelData.icon)
                 }
                 TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: root.zoomBy(zoomButton.modelData.step) }

@@ -9,7 +9,7 @@ Item {
 
     property string photoPath: ""
     property url fallback: "qrc:/content/images/defaul_profile_picture.png"
-    property color backgroundColor: Theme.coolGrey100
+    property color backgroundColor: Theme.pictureBackground
 
     // The pictures come cut to the circle.
     Rectangle { anchors.fill: parent; radius: width / 2; color: avatar.backgroundColor }

@@ -18,9 +18,9 @@ Rectangle {
     implicitWidth: row.implicitWidth + 16
     implicitHeight: Math.max(32, row.implicitHeight + 12)
     radius: 8
-    color: checked ? Qt.rgba(accent.r, accent.g, accent.b, 0.12) : Theme.grey200
+    color: checked ? Qt.rgba(accent.r, accent.g, accent.b, 0.12) : Theme.filterChipBackground
     border.width: 1
-    border.color: checked ? accent : Theme.grey300
+    border.color: checked ? accent : Theme.borderLight
 
     Behavior on color { enabled: root.animated; ColorAnimation { duration: 150 } }
 
@@ -40,7 +40,7 @@ Rectangle {
             text: root.label
             font.family: Theme.fontFamily
             font.pixelSize: 13
-            color: Theme.grey900
+            color: Theme.textTitle
         }
     }
 

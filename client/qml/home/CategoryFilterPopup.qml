@@ -71,7 +71,7 @@ Popup {
                 font.family: Theme.fontFamily
                 font.pixelSize: 15
                 font.bold: true
-                color: Theme.grey900
+                color: Theme.textTitle
             }
             MapIcon {
                 objectName: "categoryClose"
@@ -120,7 +120,7 @@ Popup {
                 flat: true
                 text: popup.desktop ? qsTrId("clear_all") : qsTrId("Generic_Cancel")
                 font.family: Theme.fontFamily
-                palette.buttonText: Theme.grey600
+                palette.buttonText: Theme.textCaption
                 onClicked: popup.desktop ? popup.filters.clearCategories() : popup.close()
             }
             SecondaryButton {

@@ -27,7 +27,7 @@ Row {
         radius: 4
         anchors.verticalCenter: parent.verticalCenter
         border.width: 2
-        border.color: Theme.grey300
+        border.color: Theme.borderLight
         color: root.checked ? root.typeColor : "white"
         MapIcon {
             anchors.centerIn: parent
@@ -54,7 +54,7 @@ Row {
         font.family: Theme.fontFamily
         font.pixelSize: root.labelSize
         font.bold: root.bold
-        color: Theme.grey900
+        color: Theme.textTitle
         wrapMode: Text.Wrap
         maximumLineCount: 2
         elide: Text.ElideRight

@@ -41,7 +41,7 @@ Item {
                 font.family: Theme.fontFamily
                 font.pixelSize: 13
                 font.weight: Font.Medium
-                color: Theme.grey900
+                color: Theme.textTitle
             }
         }
     }

@@ -54,8 +54,8 @@ Item {
                 width: parent.width
                 height: 90
                 // Top corners round, bottom ones square.
-                Rectangle { anchors.fill: parent; radius: 14; color: Theme.grey100 }
-                Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 14; color: Theme.grey100 }
+                Rectangle { anchors.fill: parent; radius: 14; color: Theme.cardPictureBackground }
+                Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 14; color: Theme.cardPictureBackground }
                 HomeCardImage {
                     anchors.fill: parent
                     card: root.card
@@ -83,7 +83,7 @@ Item {
                     font.bold: true
                     elide: Text.ElideRight
                     maximumLineCount: 1
-                    color: Theme.grey900
+                    color: Theme.textTitle
                 }
                 Text {
                     textFormat: Text.PlainText
@@ -102,7 +102,7 @@ Item {
                     text: root.card.noDescription ? qsTrId("no_description") : (root.card.description || "")
                     font.family: Theme.fontFamily
                     font.pixelSize: 13
-                    color: Theme.grey800
+                    color: Theme.textDetail
                     wrapMode: Text.Wrap
                     maximumLineCount: 2
                     elide: Text.ElideRight

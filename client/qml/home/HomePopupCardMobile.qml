@@ -66,7 +66,7 @@ Item {
                     font.weight: Font.DemiBold
                     elide: Text.ElideRight
                     maximumLineCount: 1
-                    color: Theme.grey900
+                    color: Theme.textTitle
                 }
                 Item { width: 1; height: 4 }
                 Text {
@@ -87,7 +87,7 @@ Item {
                     text: root.card.noDescription ? qsTrId("no_description") : (root.card.description || "")
                     font.family: Theme.fontFamily
                     font.pixelSize: 13
-                    color: Theme.grey800
+                    color: Theme.textDetail
                     wrapMode: Text.Wrap
                     maximumLineCount: 2
                     elide: Text.ElideRight
@@ -111,7 +111,7 @@ Item {
             font.family: Theme.fontFamily
             font.pixelSize: 14
             font.bold: true
-            color: Theme.grey900
+            color: Theme.textTitle
         }
 
         TapHandler {

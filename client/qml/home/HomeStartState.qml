@@ -26,6 +26,6 @@ Item {
         text: root.watcher ? root.watcher.errorText : ""
         font.family: Theme.fontFamily
         font.pixelSize: 14
-        color: Theme.grey800
+        color: Theme.textDetail
     }
 }

@@ -53,7 +53,7 @@ Drawer {
             width: 36
             height: 4
             radius: 2
-            color: Theme.grey400
+            color: Theme.sheetHandle
         }
 
         Row {
@@ -109,9 +109,9 @@ Drawer {
                     width: ListView.view.width
                     height: 50
                     radius: 10
-                    color: selected ? Qt.rgba(sheet.accent.r, sheet.accent.g, sheet.accent.b, 0.07) : Theme.grey50
+                    color: selected ? Qt.rgba(sheet.accent.r, sheet.accent.g, sheet.accent.b, 0.07) : Theme.optionBackground
                     border.width: 1
-                    border.color: selected ? Qt.rgba(sheet.accent.r, sheet.accent.g, sheet.accent.b, 0.4) : Theme.grey200
+                    border.color: selected ? Qt.rgba(sheet.accent.r, sheet.accent.g, sheet.accent.b, 0.4) : Theme.optionBorder
 
                     Rectangle {
                         x: 8
@@ -135,7 +135,7 @@ Drawer {
                         font.family: Theme.fontFamily
                         font.pixelSize: 14
                         font.weight: typeRow.selected ? Font.DemiBold : Font.Normal
-                        color: typeRow.selected ? sheet.accent : Theme.grey900
+                        color: typeRow.selected ? sheet.accent : Theme.textTitle
                     }
                     Rectangle {
                         anchors.right: parent.right
@@ -196,7 +196,7 @@ Drawer {
                 objectName: "mobileFilterCancel"
                 buttonWidth: (parent.width - 12) / 2
                 borderRadius: 12
-                backgroundColor: Theme.grey200
+                backgroundColor: Theme.neutralButton
                 textColor: Theme.textDarkGrey
                 text: qsTrId("Generic_Cancel")
                 onClicked: sheet.close()

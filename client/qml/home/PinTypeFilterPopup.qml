@@ -79,7 +79,7 @@ Popup {
             font.family: Theme.fontFamily
             font.pixelSize: 16
             font.bold: true
-            color: Theme.grey900
+            color: Theme.textTitle
         }
 
         Flickable {

@@ -50,7 +50,7 @@ Item {
             width: parent.width
             topPadding: 8
             spacing: 8
-            Rectangle { anchors.horizontalCenter: parent.horizontalCenter; width: 40; height: 4; radius: 2; color: Theme.slate300 }
+            Rectangle { anchors.horizontalCenter: parent.horizontalCenter; width: 40; height: 4; radius: 2; color: Theme.panelHandle }
             Item {
                 width: parent.width
                 height: 36
@@ -78,7 +78,7 @@ Item {
                             elide: Text.ElideRight
                             font.bold: true
                             font.pixelSize: 13
-                            color: Theme.slate900
+                            color: Theme.panelTitle
                         }
                     }
                 }
@@ -140,7 +140,7 @@ Item {
                 visible: pinModel.phase === "notFound"
                 text: qsTrId("pin_not_found")
                 font.pixelSize: 15
-                color: Theme.slate500
+                color: Theme.panelTextMuted
             }
 
             Flickable {
@@ -166,7 +166,7 @@ Item {
                         wrapMode: Text.Wrap
                         font.pixelSize: 20
                         font.bold: true
-                        color: Theme.slate900
+                        color: Theme.panelTitle
                     }
 
                     Flow {
@@ -184,7 +184,7 @@ Item {
                             verticalAlignment: Text.AlignVCenter
                             text: "on:"
                             font.pixelSize: 13
-                            color: Theme.slate500
+                            color: Theme.panelTextMuted
                         }
                         MissionChip {
                             objectName: "viewPinDate"
@@ -198,7 +198,7 @@ Item {
                             verticalAlignment: Text.AlignVCenter
                             text: "until:"
                             font.pixelSize: 13
-                            color: Theme.slate500
+                            color: Theme.panelTextMuted
                         }
                         MissionChip {
                             objectName: "viewPinEndDate"
@@ -208,7 +208,7 @@ Item {
                         }
                     }
 
-                    Rectangle { width: parent.width; height: 1; color: Theme.slate200; visible: !root.mobile }
+                    Rectangle { width: parent.width; height: 1; color: Theme.panelDivider; visible: !root.mobile }
                     Text {
                         visible: !root.mobile
                         width: parent.width
@@ -216,7 +216,7 @@ Item {
                         text: qsTrId("generic_description")
                         font.pixelSize: 15
                         font.bold: true
-                        color: Theme.slate900
+                        color: Theme.panelTitle
                     }
                     Text {
                         textFormat: Text.PlainText
@@ -226,7 +226,7 @@ Item {
                         horizontalAlignment: root.mobile ? Text.AlignHCenter : Text.AlignLeft
                         wrapMode: Text.Wrap
                         font.pixelSize: 14
-                        color: root.mobile && pinModel.description.length === 0 ? Theme.textMidGrey : Theme.slate700
+                        color: root.mobile && pinModel.description.length === 0 ? Theme.textMidGrey : Theme.panelText
                     }
 
                     BoundLoader {
@@ -249,7 +249,7 @@ Item {
                         text: qsTrId("generic_attachments")
                         font.pixelSize: 15
                         font.bold: true
-                        color: Theme.slate900
+                        color: Theme.panelTitle
                     }
                     AttachmentThumbnails {
                         width: parent.width

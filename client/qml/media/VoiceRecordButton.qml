@@ -71,7 +71,7 @@ Item {
             height: 36
             radius: 18
             anchors.verticalCenter: parent.verticalCenter
-            color: cancelArea.containsMouse ? Theme.coolGrey100 : "transparent"
+            color: cancelArea.containsMouse ? Theme.hoverFill : "transparent"
             Text {
                 anchors.centerIn: parent
                 text: "\u2715"

@@ -93,7 +93,7 @@ KeyboardScope {
                     font.family: Theme.fontFamily
                     font.pixelSize: 15
                     font.bold: true
-                    color: Theme.slate900
+                    color: Theme.panelTitle
                 }
                 Text {
                     textFormat: Text.PlainText
@@ -103,7 +103,7 @@ KeyboardScope {
                     elide: Text.ElideRight
                     font.family: Theme.fontFamily
                     font.pixelSize: 13
-                    color: Theme.slate500
+                    color: Theme.panelTextMuted
                 }
             }
             PanelIconButton {
@@ -122,7 +122,7 @@ KeyboardScope {
             anchors.right: parent.right
             y: 79
             height: 1
-            color: Theme.slate200
+            color: Theme.panelDivider
         }
 
         // A new conversation for every chat id: the old one is never reused for another chat.

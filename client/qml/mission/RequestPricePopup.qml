@@ -100,7 +100,7 @@ Popup {
             text: qsTrId("send_request")
             font.pixelSize: 18
             font.bold: true
-            color: Theme.grey900
+            color: Theme.textTitle
         }
 
         Row {
@@ -111,7 +111,7 @@ Popup {
                 height: 28
                 width: Math.min(titleChip.implicitWidth + 36, popup.availableWidth - coinChip.width - 8)
                 radius: 14
-                color: Theme.slate100
+                color: Theme.chipBackground
                 // Anchored, not placed: a right-to-left layout mirrors it to the title's start.
                 MapIcon {
                     id: toolIcon
@@ -135,7 +135,7 @@ Popup {
                     text: popup.missionTitle
                     elide: Text.ElideRight
                     font.pixelSize: 12
-                    color: Theme.slate700
+                    color: Theme.panelText
                 }
             }
             Rectangle {
@@ -170,7 +170,7 @@ Popup {
             horizontalAlignment: Text.AlignLeft
             font.pixelSize: 13
             font.bold: true
-            color: Theme.slate600
+            color: Theme.panelLabel
         }
         ScrollView {
             width: parent.width
@@ -192,8 +192,8 @@ Popup {
                 }
                 background: Rectangle {
                     radius: 10
-                    color: Theme.slate50
-                    border.color: messageField.activeFocus ? Theme.secondary : Theme.slate200
+                    color: Theme.panelFieldBackground
+                    border.color: messageField.activeFocus ? Theme.secondary : Theme.panelFieldBorder
                     border.width: messageField.activeFocus ? 2 : 1
                 }
             }
@@ -205,7 +205,7 @@ Popup {
             horizontalAlignment: Text.AlignLeft
             font.pixelSize: 13
             font.bold: true
-            color: Theme.slate600
+            color: Theme.panelLabel
         }
         TextField {
             id: priceField
@@ -232,9 +232,9 @@ Popup {
             }
             background: Rectangle {
                 radius: 10
-                color: Theme.slate50
+                color: Theme.panelFieldBackground
                 border.color: priceError.text.length > 0 ? Theme.danger
-                            : priceField.activeFocus ? Theme.secondary : Theme.slate200
+                            : priceField.activeFocus ? Theme.secondary : Theme.panelFieldBorder
                 border.width: priceField.activeFocus ? 2 : 1
             }
             Text {
@@ -244,7 +244,7 @@ Popup {
                 anchors.verticalCenter: parent.verticalCenter
                 text: "DZD"
                 font.pixelSize: 13
-                color: Theme.slate500
+                color: Theme.panelTextMuted
             }
         }
         Text {
@@ -278,7 +278,7 @@ Popup {
                 text: qsTrId("you_will_spend_coins_to_send_request") + " " + popup.panelModel.coinsDigits(popup.coins)
                 wrapMode: Text.WordWrap
                 font.pixelSize: 12
-                color: Theme.slate500
+                color: Theme.panelTextMuted
             }
         }
 

@@ -74,7 +74,7 @@ Item {
             width: parent.width
             topPadding: 8
             spacing: 8
-            Rectangle { anchors.horizontalCenter: parent.horizontalCenter; width: 40; height: 4; radius: 2; color: Theme.slate300 }
+            Rectangle { anchors.horizontalCenter: parent.horizontalCenter; width: 40; height: 4; radius: 2; color: Theme.panelHandle }
             Item {
                 id: chipRow
                 width: parent.width
@@ -101,7 +101,7 @@ Item {
                             elide: Text.ElideRight
                             font.bold: true
                             font.pixelSize: 13
-                            color: Theme.slate900
+                            color: Theme.panelTitle
                         }
                     }
                 }
@@ -157,7 +157,7 @@ Item {
                 visible: panelModel.phase === "notFound"
                 text: qsTrId("mission_not_found")
                 font.pixelSize: 15
-                color: Theme.slate500
+                color: Theme.panelTextMuted
             }
 
             Flickable {
@@ -183,7 +183,7 @@ Item {
                             height: 60
                             // The phone form always shows the default picture.
                             photoPath: root.mobile ? "" : panelModel.posterPhotoPath
-                            backgroundColor: Theme.slate200
+                            backgroundColor: Theme.posterAvatarBackground
                             HoverHandler { cursorShape: Qt.PointingHandCursor }
                             TapHandler {
                                 gesturePolicy: TapHandler.ReleaseWithinBounds
@@ -206,7 +206,7 @@ Item {
                                 text: panelModel.posterName
                                 font.pixelSize: 16
                                 font.bold: true
-                                color: Theme.slate900
+                                color: Theme.panelTitle
                             }
                             Text {
                                 textFormat: Text.PlainText
@@ -216,7 +216,7 @@ Item {
                                 horizontalAlignment: Text.AlignLeft
                                 text: "@" + panelModel.posterLogin
                                 font.pixelSize: 12
-                                color: Theme.slate500
+                                color: Theme.panelTextMuted
                             }
                         }
                     }
@@ -229,7 +229,7 @@ Item {
                         wrapMode: Text.Wrap
                         font.pixelSize: 20
                         font.bold: true
-                        color: Theme.slate900
+                        color: Theme.panelTitle
                     }
 
                     Flow {
@@ -240,7 +240,7 @@ Item {
                         MissionChip { iconPath: MissionIcons.path("category"); text: panelModel.categoryKey ? qsTrId(panelModel.categoryKey) : "" }
                     }
 
-                    Rectangle { width: parent.width; height: 1; color: Theme.slate200; visible: !root.mobile }
+                    Rectangle { width: parent.width; height: 1; color: Theme.panelDivider; visible: !root.mobile }
 
                     Text {
                         visible: !root.mobile
@@ -249,7 +249,7 @@ Item {
                         text: qsTrId("generic_description")
                         font.pixelSize: 15
                         font.bold: true
-                        color: Theme.slate900
+                        color: Theme.panelTitle
                     }
                     Text {
                         textFormat: Text.PlainText
@@ -260,7 +260,7 @@ Item {
                         horizontalAlignment: root.mobile ? Text.AlignHCenter : Text.AlignLeft
                         wrapMode: Text.Wrap
                         font.pixelSize: 14
-                        color: root.mobile && panelModel.description.length === 0 ? Theme.textMidGrey : Theme.slate700
+                        color: root.mobile && panelModel.description.length === 0 ? Theme.textMidGrey : Theme.panelText
                     }
 
                     BoundLoader {
@@ -284,7 +284,7 @@ Item {
                         text: qsTrId("generic_attachments")
                         font.pixelSize: 15
                         font.bold: true
-                        color: Theme.slate900
+                        color: Theme.panelTitle
                     }
                     AttachmentThumbnails {
                         width: parent.width

@@ -40,7 +40,7 @@ Item {
         radius: 14
         color: "white"
         border.width: 2
-        border.color: card.chosen ? Theme.primary : Theme.grey300
+        border.color: card.chosen ? Theme.primary : Theme.borderLight
         Behavior on border.color { ColorAnimation { duration: Theme.animationMs } }
     }
 

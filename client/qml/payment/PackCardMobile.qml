@@ -33,7 +33,7 @@ Item {
         radius: 12
         color: "white"
         border.width: 2
-        border.color: card.chosen ? Theme.primary : Theme.grey300
+        border.color: card.chosen ? Theme.primary : Theme.borderLight
         Behavior on border.color { ColorAnimation { duration: Theme.animationMs } }
     }
 

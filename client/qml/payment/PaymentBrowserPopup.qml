@@ -72,7 +72,7 @@ Popup {
                     implicitWidth: 36
                     implicitHeight: 36
                     radius: 18
-                    color: parent.hovered ? Theme.grey200 : "transparent"
+                    color: parent.hovered ? Theme.iconButtonHover : "transparent"
                 }
             }
 

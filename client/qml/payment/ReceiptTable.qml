@@ -16,7 +16,7 @@ Rectangle {
     implicitHeight: column.implicitHeight + 2
     color: "transparent"
     border.width: 1
-    border.color: Theme.grey300
+    border.color: Theme.borderLight
 
     Column {
         id: column
@@ -40,7 +40,7 @@ Rectangle {
                     anchors.left: parent.left
                     width: table.labelWidth
                     height: parent.height
-                    color: Theme.grey200
+                    color: Theme.tableLabelCell
                     Text {
                         id: labelText
                         textFormat: Text.PlainText
@@ -61,7 +61,7 @@ Rectangle {
                     anchors.left: labelCell.right
                     width: 1
                     height: parent.height
-                    color: Theme.grey300
+                    color: Theme.separator
                 }
                 Text {
                     id: valueText
@@ -82,7 +82,7 @@ Rectangle {
                     visible: line.index > 0
                     width: parent.width
                     height: 1
-                    color: Theme.grey300
+                    color: Theme.separator
                 }
             }
         }

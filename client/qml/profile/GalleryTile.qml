@@ -19,7 +19,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: 10
-        color: Theme.coolGrey100
+        color: Theme.pictureBackground
         clip: true
         NetworkImageViewer {
             anchors.fill: parent

@@ -40,7 +40,7 @@ Popup {
             text: qsTrId("help_center_description")
             font.family: Theme.fontFamily
             font.pixelSize: 14
-            color: Theme.coolGrey500
+            color: Theme.textSubtle
         }
         Rectangle {
             width: parent.width

@@ -21,7 +21,7 @@ Item {
         width: 40
         height: 40
         radius: 12
-        color: area.pressed ? Theme.grey200 : Theme.pageBackground
+        color: area.pressed ? Theme.iconButtonPressed : Theme.pageBackground
         ProfileIcon { anchors.centerIn: parent; name: "back"; size: 20 }
         MouseArea {
             id: area

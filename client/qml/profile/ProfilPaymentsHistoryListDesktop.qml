@@ -29,7 +29,7 @@ Item {
         text: qsTrId("no_payments_yet")
         font.family: Theme.fontFamily
         font.pixelSize: 15
-        color: Theme.coolGrey500
+        color: Theme.textSubtle
     }
 
     Flickable {
@@ -66,7 +66,7 @@ Item {
                 }
             }
         }
-        Rectangle { width: parent.width; height: 1; color: Theme.coolGrey200 }
+        Rectangle { width: parent.width; height: 1; color: Theme.hairline }
         Repeater {
             model: walletModel.transactions
             delegate: Rectangle {
@@ -131,7 +131,7 @@ Item {
                                                   walletModel.transactionListTotalCount, walletModel.transactions.count)
                 font.family: Theme.fontFamily
                 font.pixelSize: 13
-                color: Theme.coolGrey600
+                color: Theme.textSupporting
             }
             Button {
                 flat: true

@@ -45,7 +45,7 @@ Rectangle {
             text: qsTrId("no_payments_yet")
             font.family: Theme.fontFamily
             font.pixelSize: 12
-            color: Theme.coolGrey500
+            color: Theme.textSubtle
         }
         ListView {
             anchors.fill: parent

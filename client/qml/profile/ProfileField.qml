@@ -94,7 +94,7 @@ Column {
             anchors.verticalCenter: parent.verticalCenter
             name: "calendar"
             size: 20
-            color: Theme.coolGrey500
+            color: Theme.iconSubtle
         }
         MouseArea {
             anchors.fill: parent

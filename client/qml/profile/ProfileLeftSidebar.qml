@@ -40,7 +40,7 @@ Rectangle {
                 width: parent.width
                 height: 48
                 radius: 10
-                color: selected ? Theme.withAlpha(Theme.primary, 0.12) : (hover.containsMouse ? Theme.coolGrey100 : "transparent")
+                color: selected ? Theme.withAlpha(Theme.primary, 0.12) : (hover.containsMouse ? Theme.hoverFill : "transparent")
 
                 ProfileIcon {
                     id: icon

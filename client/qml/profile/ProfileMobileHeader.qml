@@ -21,7 +21,7 @@ Item {
         width: 40
         height: 40
         radius: 12
-        color: backArea.pressed ? Theme.grey200 : Theme.pageBackground
+        color: backArea.pressed ? Theme.iconButtonPressed : Theme.pageBackground
         ProfileIcon { anchors.centerIn: parent; name: "back"; size: 20 }
         MouseArea {
             id: backArea
@@ -93,7 +93,7 @@ Item {
         Button {
             text: qsTrId("no_keep_it")
             onClicked: removal.close()
-            background: Rectangle { radius: 8; color: Theme.coolGrey100; implicitHeight: 40; implicitWidth: 110 }
+            background: Rectangle { radius: 8; color: Theme.softButton; implicitHeight: 40; implicitWidth: 110 }
         }
         Button {
             id: yes

@@ -20,7 +20,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: width / 2
-        color: Theme.grey200
+        color: Theme.photoBackground
     }
     UserAvatar {
         anchors.fill: parent

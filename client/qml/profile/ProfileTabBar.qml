@@ -35,13 +35,13 @@ Item {
                     font.family: Theme.fontFamily
                     font.pixelSize: 15
                     font.weight: bar.selected === tab.index ? Font.Bold : Font.Medium
-                    color: bar.selected === tab.index ? Theme.primary : Theme.coolGrey500
+                    color: bar.selected === tab.index ? Theme.primary : Theme.textSubtle
                 }
                 Rectangle {
                     anchors.bottom: parent.bottom
                     width: parent.width
                     height: bar.selected === tab.index ? 3 : 1
-                    color: bar.selected === tab.index ? Theme.primary : Theme.coolGrey200
+                    color: bar.selected === tab.index ? Theme.primary : Theme.hairline
                 }
                 MouseArea {
                     anchors.fill: parent

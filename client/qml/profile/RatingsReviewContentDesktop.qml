@@ -124,7 +124,7 @@ Item {
                     text: ProfileViewRules.reviewCountText(ratingsModel.totalReviews)
                     font.family: Theme.fontFamily
                     font.pixelSize: 13
-                    color: Theme.coolGrey500
+                    color: Theme.textSubtle
                 }
             }
             Column {
@@ -173,7 +173,7 @@ Item {
                             text: LocalizationService.number(starBar.count)
                             font.family: Theme.fontFamily
                             font.pixelSize: 13
-                            color: Theme.coolGrey500
+                            color: Theme.textSubtle
                         }
                     }
                 }

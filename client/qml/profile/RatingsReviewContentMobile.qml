@@ -62,7 +62,7 @@ Rectangle {
                      && ratingsModel.reviews.count === 0
             text: qsTrId("no_Reviews_Yet")
             font.family: Theme.fontFamily
-            color: Theme.coolGrey500
+            color: Theme.textSubtle
         }
         ListView {
             anchors.fill: parent

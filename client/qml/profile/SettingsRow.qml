@@ -15,7 +15,7 @@ Rectangle {
     signal tapped()
 
     implicitHeight: Math.max(64, texts.implicitHeight + 24)
-    color: area.pressed ? Theme.grey100 : "white"
+    color: area.pressed ? Theme.rowPressed : "white"
 
     Rectangle {
         id: badge

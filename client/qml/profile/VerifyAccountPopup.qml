@@ -61,7 +61,7 @@ Popup {
                 text: qsTrId("verify_Account_Explanation")
                 font.family: Theme.fontFamily
                 font.pixelSize: 14
-                color: Theme.coolGrey600
+                color: Theme.textSupporting
             }
             SectionTitle { text: qsTrId("how_To_Verify_Account") }
             InfoBox {
@@ -110,7 +110,7 @@ Popup {
         height: boxColumn.height + 28
         radius: 10
         color: Theme.pageBackground
-        border.color: Theme.coolGrey200
+        border.color: Theme.boxBorder
         Column {
             id: boxColumn
             x: 14
@@ -150,7 +150,7 @@ Popup {
                     text: "◦  " + qsTrId(modelData)
                     font.family: Theme.fontFamily
                     font.pixelSize: 13
-                    color: Theme.coolGrey500
+                    color: Theme.textSubtle
                 }
             }
         }

@@ -45,7 +45,7 @@ Rectangle {
             text: qsTrId("your_balance")
             font.family: Theme.fontFamily
             font.pixelSize: 15
-            color: Theme.coolGrey600
+            color: Theme.textSupporting
         }
         Text {
             textFormat: Text.PlainText
@@ -64,7 +64,7 @@ Rectangle {
             text: ProfileViewRules.splitText(walletModel.freeCoins, walletModel.paidCoins)
             font.family: Theme.fontFamily
             font.pixelSize: 14
-            color: Theme.coolGrey600
+            color: Theme.textSupporting
         }
         Item { width: 1; height: 4 }
         // The way to the coin purchase page.

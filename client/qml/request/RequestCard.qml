@@ -20,7 +20,7 @@ Rectangle {
 
     implicitHeight: compact ? 190 : 210
     radius: 12
-    color: hover.hovered && !compact ? Theme.grey50 : "white"
+    color: hover.hovered && !compact ? Theme.cardHover : "white"
     border.color: Theme.borderSoft
 
     HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }

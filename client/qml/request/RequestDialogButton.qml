@@ -7,7 +7,7 @@ Rectangle {
     id: button
 
     property string text: ""
-    property color fill: Theme.grey200
+    property color fill: Theme.neutralButton
     property color textColor: "black"
     signal clicked()
 

@@ -24,7 +24,7 @@ Menu {
         implicitWidth: 180
         radius: 12
         color: "white"
-        border.color: Theme.grey300
+        border.color: Theme.borderLight
         Rectangle {
             z: -1
             anchors.fill: parent

@@ -27,7 +27,7 @@ Item {
         implicitHeight: 36
         radius: height / 2
         color: area.containsMouse ? Theme.listHover : "white"
-        border.color: Theme.grey300
+        border.color: Theme.borderLight
         border.width: 1
 
         Row {

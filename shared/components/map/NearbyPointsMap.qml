@@ -60,7 +60,7 @@ Item {
         pinPulse: root.pinPulse
         pinPopupBuilder: root.pinPopupBuilder
         popupController: root.pinPopupController
-        backgroundColor: Theme.grey300
+        backgroundColor: Theme.mapBackground
         // Below the search bar and beside the control column (on either side when mirrored).
         popupArea: {
             const top = searchBar.y + searchBar.height + 8 - y
@@ -139,9 +139,9 @@ Item {
                 Rectangle {
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: 28; height: 28
-                    color: Theme.grey200
+                    color: Theme.mapButtonFill
                     border.color: Theme.textMidGrey
-                    MapIcon { anchors.centerIn: parent; size: 20; color: Theme.grey800; path: parent.parent.modelData.icon }
+                    MapIcon { anchors.centerIn: parent; size: 20; color: Theme.smallButtonIcon; path: parent.parent.modelData.icon }
                     TapHandler {
                         gesturePolicy: TapHandler.ReleaseWithinBounds
                         onTapped: parent.parent.modelData.up ? root.model.zoomIn() : root.model.zoomOut()

@@ -55,7 +55,7 @@ Item {
         popupController: root.pinPopupController
         locationDotSize: 20
         accuracyColor: Theme.locationAccuracy
-        backgroundColor: Theme.grey300
+        backgroundColor: Theme.mapBackground
         // Below the open search bar and beside the control column (on either side when mirrored).
         popupArea: {
             const top = root.model.searchOpen ? searchBar.y + searchBar.height + 8 : 8

@@ -14,7 +14,7 @@ Item {
     property int divisions: 6
     property real initialValue: 5000
     property color activeColor: Theme.accent
-    property color inactiveColor: Theme.grey300
+    property color inactiveColor: Theme.track
     property color labelColor: Qt.rgba(0xE6 / 255, 0x78 / 255, 0, 0.25)
     readonly property real value: slider.value
     readonly property bool hovering: area.containsMouse

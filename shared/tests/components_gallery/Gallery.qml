@@ -66,7 +66,7 @@ Rectangle {
                 ItemActions {
                     actions: [
                         { label: "Tasklora done", textColor: Theme.successDeep, backgroundColor: Theme.greenPale },
-                        { label: root.t("Edit", "تعديل"), textColor: Theme.secondary, backgroundColor: Theme.grey100 }
+                        { label: root.t("Edit", "تعديل"), textColor: Theme.secondary, backgroundColor: Theme.actionFill }
                     ]
                 }
             }
@@ -223,7 +223,7 @@ Rectangle {
                             "سيرد صاحب المهمة على طلبك قريبًا. يمكنك متابعته في طلباتي.")
             loading: true
             PrimaryButton { text: "OK" }
-            SecondaryButton { text: root.t("Close", "إغلاق"); backgroundColor: Theme.grey200; textColor: Theme.secondary }
+            SecondaryButton { text: root.t("Close", "إغلاق"); backgroundColor: Theme.neutralButton; textColor: Theme.secondary }
         }
 
         Timer {

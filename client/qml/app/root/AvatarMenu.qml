@@ -29,7 +29,7 @@ Menu {
         implicitWidth: 220
         radius: 8
         color: "white"
-        border.color: Theme.grey300
+        border.color: Theme.borderLight
         Rectangle {
             z: -1
             anchors.fill: parent
@@ -42,7 +42,7 @@ Menu {
 
     Repeater {
         model: [
-            { value: "profile", icon: "person", key: "generic_View_Profile", color: Theme.coolGrey500 },
+            { value: "profile", icon: "person", key: "generic_View_Profile", color: Theme.textSubtle },
             { value: "logout", icon: "logout", key: "generic_Logout", color: Theme.danger }
         ]
         MenuItem {
@@ -74,7 +74,7 @@ Menu {
             }
             background: Rectangle {
                 radius: 6
-                color: item.highlighted ? Theme.coolGrey100 : "transparent"
+                color: item.highlighted ? Theme.hoverFill : "transparent"
             }
             onTriggered: avatarMenu.chosen(item.modelData.value)
         }

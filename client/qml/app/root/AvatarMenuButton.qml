@@ -56,7 +56,7 @@ Item {
             height: width
             radius: width / 2
             color: "transparent"
-            border.color: menuArea.containsMouse || menu.shown ? Theme.primary : Theme.grey300
+            border.color: menuArea.containsMouse || menu.shown ? Theme.primary : Theme.borderLight
             border.width: 1.5
             FocusRing { control: menuButton }
         }

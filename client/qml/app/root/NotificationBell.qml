@@ -21,7 +21,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: width / 2
-        color: bell.compact ? (area.pressed ? Theme.grey300 : Theme.coolGrey100)
+        color: bell.compact ? (area.pressed ? Theme.pressedFill : Theme.softButton)
                             : (area.pressed ? Theme.withAlpha(Theme.primary, 0.16)
                                             : area.containsMouse ? Theme.withAlpha(Theme.primary, 0.08) : "transparent")
         Behavior on color { ColorAnimation { duration: 120 } }
@@ -41,7 +41,7 @@ Item {
         anchors.centerIn: parent
         name: "notifications"
         size: 20
-        color: Theme.coolGrey600
+        color: Theme.iconSupporting
     }
     Rectangle {
         visible: bell.showDot

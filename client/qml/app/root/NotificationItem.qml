@@ -27,7 +27,7 @@ Rectangle {
         Rectangle {
             anchors.fill: parent
             radius: 16
-            color: item.isRead ? Theme.coolGrey100 : Theme.withAlpha(Theme.primary, 0.14)
+            color: item.isRead ? Theme.softButton : Theme.withAlpha(Theme.primary, 0.14)
         }
         NavIcon {
             anchors.centerIn: parent

@@ -42,7 +42,7 @@ Item {
                 height: Math.max(56, body.implicitHeight + 24)
                 radius: 10
                 color: "white"
-                border.color: Theme.coolGrey200
+                border.color: Theme.boxBorder
                 border.width: 1
 
                 // Flat: a hairline shadow only.
@@ -73,7 +73,7 @@ Item {
                     height: 32
                     radius: 8
                     color: "white"
-                    border.color: Theme.coolGrey100
+                    border.color: Theme.toastIconBorder
                     Icon {
                         anchors.centerIn: parent
                         name: toast.kind === ToastModel.Error ? "error" : "done"
@@ -112,7 +112,7 @@ Item {
                         visible: text.length > 0
                         font.family: Theme.fontFamily
                         font.pixelSize: 13
-                        color: Theme.coolGrey500
+                        color: Theme.textSubtle
                         wrapMode: Text.WordWrap
                         horizontalAlignment: Text.AlignLeft
                     }
@@ -131,7 +131,7 @@ Item {
                         anchors.centerIn: parent
                         name: "close"
                         size: 16
-                        color: closeArea.containsMouse ? Theme.secondary : Theme.coolGrey400
+                        color: closeArea.containsMouse ? Theme.secondary : Theme.dismissIcon
                     }
                     MouseArea {
                         id: closeArea

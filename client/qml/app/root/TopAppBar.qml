@@ -87,7 +87,7 @@ Rectangle {
             height: 46
             width: Math.min(parent.width, chips.implicitWidth + 16)
             radius: 48
-            color: Theme.coolGrey100
+            color: Theme.appBarPill
             Rectangle {
                 z: -1
                 anchors.fill: parent

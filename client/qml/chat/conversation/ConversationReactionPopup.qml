@@ -93,7 +93,7 @@ Popup {
                 width: 36
                 height: 36
                 radius: 18
-                color: Theme.coolGrey100
+                color: Theme.softButton
                 ConversationGlyph { anchors.centerIn: parent; name: "add"; size: 18; color: Theme.chatIcon }
                 TapHandler {
                     gesturePolicy: TapHandler.ReleaseWithinBounds
@@ -110,7 +110,7 @@ Popup {
             width: parent.width
             height: 36
             radius: 18
-            color: replyActionHover.hovered ? Theme.coolGrey100 : "transparent"
+            color: replyActionHover.hovered ? Theme.hoverFill : "transparent"
             Row {
                 anchors.verticalCenter: parent.verticalCenter
                 anchors.left: parent.left

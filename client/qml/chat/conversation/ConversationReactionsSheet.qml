@@ -44,7 +44,7 @@ Popup {
             radius: 2
             y: 10
             anchors.horizontalCenter: parent.horizontalCenter
-            color: Theme.coolGrey300
+            color: Theme.chatSheetHandle
         }
         ListView {
             id: list

@@ -43,7 +43,7 @@ Rectangle {
 
     FontMetrics { id: fontMetrics; font: input.font }
 
-    Rectangle { width: parent.width; height: 1; color: Theme.coolGrey200 }
+    Rectangle { width: parent.width; height: 1; color: Theme.hairline }
 
     Column {
         id: notes
@@ -105,7 +105,7 @@ Rectangle {
             width: controls.width - 40 - sendButton.width - (voiceLoader.active ? voiceLoader.width + 4 : 0) - 8
             height: Math.min(Math.max(40, input.contentHeight + 16), bar._lineHeight * 10 + 16)
             radius: 20
-            color: Theme.coolGrey100
+            color: Theme.chatInput
 
             Flickable {
                 id: flick

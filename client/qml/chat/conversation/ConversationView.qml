@@ -44,7 +44,7 @@ Rectangle {
         }
     }
 
-    color: Theme.coolGrey100
+    color: Theme.chatBackground
     implicitWidth: 400
     implicitHeight: 600
 
@@ -262,7 +262,7 @@ Rectangle {
             visible: vm.replyId !== ""
             height: visible ? 56 : 0
             color: "white"
-            Rectangle { width: parent.width; height: 1; color: Theme.coolGrey200 }
+            Rectangle { width: parent.width; height: 1; color: Theme.hairline }
             Rectangle {
                 id: replyAccent
                 anchors.left: parent.left

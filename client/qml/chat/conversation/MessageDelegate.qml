@@ -247,7 +247,7 @@ Item {
                         height: 28
                         radius: 14
                         color: "white"
-                        border.color: modelData.mine ? Theme.bubbleOwnBorder : Theme.coolGrey200
+                        border.color: modelData.mine ? Theme.bubbleOwnBorder : Theme.boxBorder
                         Row {
                             id: chipRow
                             anchors.centerIn: parent
@@ -374,7 +374,7 @@ Item {
             readonly property real naturalWidth: Math.max(author.implicitWidth, quoted.implicitWidth) + 14
             height: quoteColumn.implicitHeight + 8
             radius: 6
-            color: row.isOwn ? Theme.bubbleOwnInset : Theme.coolGrey100
+            color: row.isOwn ? Theme.bubbleOwnInset : Theme.bubbleOtherInset
             // The bar at the reading start.
             Rectangle { anchors.left: parent.left; width: 3; height: parent.height; radius: 1.5; color: Theme.chatGreen }
             Column {

@@ -25,7 +25,7 @@ Item {
         width: root.width
         height: column.height
         radius: 8
-        color: root.incoming ? Theme.coolGrey100 : Theme.bubbleOwnInset
+        color: root.incoming ? Theme.bubbleOtherInset : Theme.bubbleOwnInset
         clip: true
 
         Rectangle {
@@ -80,7 +80,7 @@ Item {
                     horizontalAlignment: Text.AlignLeft
                     font.family: Theme.fontFamily
                     font.pixelSize: 12
-                    color: Theme.slate600
+                    color: Theme.linkPreviewText
                 }
                 Text {
                     width: parent.width

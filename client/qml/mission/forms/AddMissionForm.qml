@@ -44,7 +44,7 @@ KeyboardScope {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 8
             width: 40; height: 4; radius: 2
-            color: Theme.grey400
+            color: Theme.sheetHandle
         }
         Text {
             anchors.left: parent.left
@@ -104,7 +104,7 @@ KeyboardScope {
                 font.family: Theme.fontFamily
                 font.pixelSize: 13
                 font.weight: Font.DemiBold
-                color: Theme.grey800
+                color: Theme.textDetail
                 elide: Text.ElideRight
             }
             FormTextArea {
@@ -228,7 +228,7 @@ KeyboardScope {
         FormButton {
             objectName: "addMissionCancel"
             enabled: !(addModel.missions?.isLoading ?? false)
-            fill: Theme.slate100
+            fill: Theme.formCancelFill
             textColor: Theme.secondary
             text: qsTrId("Generic_Cancel")
             onClicked: addModel.cancel()

@@ -20,7 +20,7 @@ TextField {
     topPadding: 18
     background: Rectangle {
         radius: 10
-        border.color: parent.activeFocus ? Theme.primary : Theme.grey300
+        border.color: parent.activeFocus ? Theme.primary : Theme.borderLight
         Text {
             textFormat: Text.PlainText
             x: 10
@@ -28,7 +28,7 @@ TextField {
             text: parent.parent.label
             font.family: Theme.fontFamily
             font.pixelSize: 10
-            color: Theme.grey600
+            color: Theme.textCaption
         }
     }
 }

@@ -37,7 +37,7 @@ Button {
     }
     background: Rectangle {
         radius: 10
-        color: !control.enabled ? Theme.grey300
+        color: !control.enabled ? Theme.buttonDisabled
              : control.down ? Qt.darker(control.fill, 1.12)
              : control.hovered ? Qt.lighter(control.fill, 1.06) : control.fill
         FocusRing { control: control }

@@ -37,8 +37,8 @@ TextArea {
 
     background: Rectangle {
         radius: 10
-        color: field.readOnly ? Theme.grey50 : "white"
-        border.color: !field.framed ? "transparent" : (field.activeFocus ? Theme.primary : Theme.grey300)
+        color: field.readOnly ? Theme.fieldReadOnly : "white"
+        border.color: !field.framed ? "transparent" : (field.activeFocus ? Theme.primary : Theme.borderLight)
         Rectangle {
             visible: field.framed
             z: -1

@@ -20,7 +20,7 @@ Item {
         id: frame
         anchors.fill: parent
         radius: 8
-        color: Theme.slate100
+        color: Theme.thumbnailBackground
         clip: true
         NetworkImageViewer {
             anchors.fill: parent

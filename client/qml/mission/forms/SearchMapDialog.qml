@@ -140,7 +140,7 @@ Popup {
                     }
                     Rectangle {
                         width: 36; height: 36; radius: 18
-                        color: searchHover.hovered ? Theme.slate100 : "transparent"
+                        color: searchHover.hovered ? Theme.panelHover : "transparent"
                         MapIcon {
                             anchors.centerIn: parent
                             size: 22

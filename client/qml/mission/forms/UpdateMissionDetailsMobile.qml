@@ -99,7 +99,7 @@ Rectangle {
                         anchors.bottom: parent.bottom
                         width: parent.width
                         height: parent.selected ? 3 : 1
-                        color: parent.selected ? Theme.accent : Theme.grey200
+                        color: parent.selected ? Theme.accent : Theme.tabLine
                     }
                     TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: editModel.selectedTab = tab.index }
                 }
@@ -178,7 +178,7 @@ Rectangle {
                     Layout.fillWidth: true
                     implicitHeight: 76
                     radius: 10
-                    border.color: Theme.grey300
+                    border.color: Theme.borderLight
                     RowLayout {
                         anchors.fill: parent
                         anchors.margins: 8
@@ -264,7 +264,7 @@ Rectangle {
             onClicked: editModel.confirmDelete()
         }
         FormButton {
-            fill: Theme.grey200
+            fill: Theme.neutralButton
             textColor: Theme.secondary
             enabled: !editModel.deleting
             text: qsTrId("no_keep_it")

@@ -204,7 +204,7 @@ Item {
             height: cardColumn.implicitHeight + 20
             radius: 12
             color: "white"
-            border.color: Theme.grey300
+            border.color: Theme.borderLight
 
             Column {
                 id: cardColumn
@@ -242,7 +242,7 @@ Item {
                             width: parent.width
                             horizontalAlignment: Text.AlignLeft
                             text: qsTrId("sent_on") + (panel.mobile ? "  " : " :") + requestCard.dateText
-                            font.pixelSize: 12; color: Theme.grey600
+                            font.pixelSize: 12; color: Theme.textCaption
                         }
                         Text {
                             textFormat: Text.PlainText
@@ -250,7 +250,7 @@ Item {
                             width: parent.width
                             horizontalAlignment: Text.AlignLeft
                             text: qsTrId("proposed_price") + (panel.mobile ? ": " : " : ") + requestCard.priceText + " DZD"
-                            font.pixelSize: 12; color: Theme.grey800
+                            font.pixelSize: 12; color: Theme.textDetail
                         }
                     }
                 }
@@ -305,7 +305,7 @@ Item {
         loading: requests.actionRunning
         ActionButton {
             objectName: "requestAcceptKeep"
-            label: qsTrId("no_keep_it"); backgroundColor: Theme.grey200; textColor: "black"
+            label: qsTrId("no_keep_it"); backgroundColor: Theme.neutralButton; textColor: "black"
             enabled: !requests.actionRunning
             onTapped: acceptDialog.close()
         }
@@ -326,7 +326,7 @@ Item {
         loading: requests.actionRunning
         ActionButton {
             objectName: "requestRejectKeep"
-            label: qsTrId("no_keep_it"); backgroundColor: Theme.grey200; textColor: "black"
+            label: qsTrId("no_keep_it"); backgroundColor: Theme.neutralButton; textColor: "black"
             enabled: !requests.actionRunning
             onTapped: rejectDialog.close()
         }

@@ -44,13 +44,13 @@ Item {
         property alias text: label.text
         spacing: 6
         width: parent ? parent.width : 0
-        Text { textFormat: Text.PlainText; text: parent.iconText; font.pixelSize: 13; color: Theme.grey600 }
+        Text { textFormat: Text.PlainText; text: parent.iconText; font.pixelSize: 13; color: Theme.textCaption }
         // Set, so that a mirrored row puts Latin text beside its icon too.
         Text {
             id: label
             textFormat: Text.PlainText
             font.pixelSize: 13
-            color: Theme.grey800
+            color: Theme.textDetail
             elide: Text.ElideRight
             horizontalAlignment: Text.AlignLeft
             width: parent.width - 24
@@ -63,7 +63,7 @@ Item {
         visible: !card.mobile
         anchors.fill: parent
         radius: card.tablet ? 18 : 8
-        color: !card.tablet && hover.hovered ? Theme.grey50 : "white"
+        color: !card.tablet && hover.hovered ? Theme.cardHover : "white"
         border.color: card.tablet ? Theme.shadow8 : Theme.primaryTint30
         HoverHandler { id: hover }
         TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: card.openRequested() }
@@ -124,7 +124,7 @@ Item {
                     }
                 }
             }
-            Rectangle { width: parent.width; height: 1; color: Theme.grey300 }
+            Rectangle { width: parent.width; height: 1; color: Theme.separator }
 
             Row {
                 id: body
@@ -164,7 +164,7 @@ Item {
                         width: parent.width
                         text: card.description
                         horizontalAlignment: Text.AlignLeft
-                        color: Theme.grey600
+                        color: Theme.textCaption
                         font.pixelSize: 13
                         maximumLineCount: 2
                         wrapMode: Text.Wrap

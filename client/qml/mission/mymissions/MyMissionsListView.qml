@@ -45,8 +45,8 @@ Item {
             placeholderText: view.model ? view.model.searchHint(view.mobile) : ""
             text: view.model ? view.model.searchText : ""
             leftPadding: 36
-            background: Rectangle { radius: 22; color: "white"; border.color: Theme.grey300 }
-            Icon { name: "search"; size: 20; color: Theme.grey600; anchors.verticalCenter: parent.verticalCenter; x: 10 }
+            background: Rectangle { radius: 22; color: "white"; border.color: Theme.borderLight }
+            Icon { name: "search"; size: 20; color: Theme.fieldIcon; anchors.verticalCenter: parent.verticalCenter; x: 10 }
             onTextEdited: if (view.model) view.model.search(text)
             // The holder's filter changed (it started over, or another list searched).
             Connections {
@@ -213,7 +213,7 @@ Item {
         modal: false
         focus: true // takes the keyboard, so that Escape closes it
         closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
-        background: Rectangle { radius: 8; color: "white"; border.color: Theme.grey300 }
+        background: Rectangle { radius: 8; color: "white"; border.color: Theme.borderLight }
         contentItem: Column {
             spacing: 4
             Repeater {
@@ -265,7 +265,7 @@ Item {
         loading: view.model && view.model.isLoading
         ActionButton {
             label: qsTrId("no_keep_it")
-            backgroundColor: Theme.grey200
+            backgroundColor: Theme.neutralButton
             textColor: "black"
             onTapped: confirmDialog.close()
         }

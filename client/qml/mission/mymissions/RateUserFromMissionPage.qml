@@ -91,7 +91,7 @@ Item {
                             leftPadding: 4
                             rightPadding: 4
                             text: index < form.rate ? "\u2605" : (page.mobile ? "\u2605" : "\u2606")
-                            color: index < form.rate ? Theme.starRating : (page.mobile ? Theme.grey300 : Theme.starRating)
+                            color: index < form.rate ? Theme.starRating : (page.mobile ? Theme.starUnchosen : Theme.starRating)
                             font.pixelSize: page.mobile ? 36 : 32
                             MouseArea { anchors.fill: parent; onClicked: form.chooseStars(star.index + 1) }
                         }
@@ -114,7 +114,7 @@ Item {
                     placeholderText: qsTrId("your_review")
                     text: form.review
                     onTextChanged: if (form.review !== text) form.review = text
-                    background: Rectangle { radius: page.mobile ? 10 : 4; color: Theme.grey100; border.color: Theme.textMidGrey }
+                    background: Rectangle { radius: page.mobile ? 10 : 4; color: Theme.fieldFill; border.color: Theme.textMidGrey }
                     Keys.onReturnPressed: event => event.accepted = !page.mobile
                 }
                 PrimaryButton {

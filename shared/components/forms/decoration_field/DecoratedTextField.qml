@@ -28,7 +28,7 @@ TextField {
         implicitWidth: 200
         implicitHeight: 44
         radius: Theme.fieldRadius
-        color: field.enabled ? "white" : Theme.grey200
+        color: field.enabled ? "white" : Theme.fieldDisabled
         border.width: field.activeFocus || field.hasError ? 2 : 1
         border.color: field.hasError ? Theme.error
                     : field.activeFocus ? Theme.primary
