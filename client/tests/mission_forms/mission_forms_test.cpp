@@ -153,24 +153,28 @@ void MissionFormsTest::pickerMimeFromFiles()
 void MissionFormsTest::editModes()
 {
     struct Row {
-        bool viewOnly, requestsOnly;
+        bool viewOnly, requestsOnly, mobile;
         const char *title;
         bool save, readOnly, addTile, place;
     };
     // clang-format off
     const Row rows[] = {
-        {false, false, "update_tasklora",  true,  false, true,  false},
-        {true,  false, "mission_details",  false, true,  false, true},
-        {false, true,  "mission_requests", false, false, false, false},
-        {true,  true,  "mission_requests", false, true,  false, false},
+        {false, false, false, "update_tasklora",  true,  false, true,  false},
+        {true,  false, false, "mission_details",  false, true,  false, true},
+        {false, true,  false, "mission_requests", false, false, false, false},
+        {true,  true,  false, "mission_requests", false, true,  false, false},
+        // The sheet always edits its photos and shows the place.
+        {false, false, true,  "update_tasklora",  true,  false, true,  true},
+        {true,  false, true,  "mission_details",  false, true,  true,  true},
     };
     // clang-format on
     for (const Row &r : rows) {
-        const EditModeInfo i = editMode(r.viewOnly, r.requestsOnly);
+        const EditModeInfo i = editMode(r.viewOnly, r.requestsOnly, r.mobile);
         QCOMPARE(i.headerTitle, QString::fromLatin1(r.title));
         QCOMPARE(i.showSave, r.save);
         QCOMPARE(i.fieldsReadOnly, r.readOnly);
         QCOMPARE(i.showAddTile, r.addTile);
+        QCOMPARE(i.showStoredDelete, r.addTile);
         QCOMPARE(i.showPlace, r.place);
     }
 }
@@ -346,7 +350,7 @@ void MissionFormsTest::submitBlockedTwoSecondsAfterFailure()
     auto now = std::chrono::steady_clock::now();
     fx.draft->setClock([&now] { return now; });
     // A form missing its place is refused by the back end: the holder then blocks for 2 s.
-    fx.draft->titleEdited(QStringLiteral("Fix sink"));
+    fx.draft->textsSent(QStringLiteral("Fix sink"), {});
     fx.draft->categoryChosen(QStringLiteral("plumbing"));
     fx.backend->clearRequests();
     bool threw = false;
