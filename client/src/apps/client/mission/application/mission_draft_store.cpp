@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// MissionDraftStore: the form's fields, its photos and place, what QML reads of them and its save buttons.
+// MissionDraftStore: the form's fields, its photos and place, what the form models read of them, and its saves.
 #include "mission_draft_store.h"
 
 #include "mission_draft_save.h"
@@ -311,7 +311,7 @@ QCoro::Task<> MissionDraftStore::updateLocationFromCoordinates(double latitude, 
     update([&](MissionDraftState &s) { s.address = *address; });
 }
 
-// --- For QML ---------------------------------------------------------------------------------------
+// --- What the form models read ------------------------------------------------------------------
 
 void MissionDraftStore::setClock(Clock clock)
 {

@@ -62,7 +62,6 @@ public:
     Q_INVOKABLE bool submit();
     Q_INVOKABLE void cancel();
     Q_INVOKABLE void categoryChosen(const QString &wireValue);
-    Q_INVOKABLE void descriptionEdited(const QString &text) { setDescription(text); }
     // A tap on the place card: the start point, then openSearchDialog. Ignored while a
     // selection runs.
     Q_INVOKABLE void selectLocation();
