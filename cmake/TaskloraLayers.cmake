@@ -21,6 +21,10 @@
 # QML_NAMED_ELEMENT or QML_SINGLETON — and is not a store (no StateStore<> in that header). A
 # store, an adapter of core/links and the composition root may read the scope once where they
 # are built or called.
+#
+# And it refuses a store handed to QML: a Q_PROPERTY or a Q_INVOKABLE whose type is a pointer to
+# a store (a class of client/src deriving from StateStore<>). QML reads a store only through the
+# values of a view model.
 
 # The layer a file under client/src belongs to: "core", "router", "app", "entry", or
 # "feature:<name>" (a feature, or a part of the shell under app/).
@@ -136,9 +140,51 @@ function(tasklora_check_layers client_src shared_src)
         string(APPEND text "One-time reads of the scope in view classes (bind the store through ScopedStore):\n"
             "${reads_text}\n")
     endif()
+    _tasklora_store_handles(handles "${client_src}" "${client_files}")
+    if(handles)
+        list(JOIN handles "\n" handles_text)
+        string(APPEND text "Stores handed to QML (give the view model the values its QML reads):\n"
+            "${handles_text}\n")
+    endif()
     if(text)
         message(FATAL_ERROR "${text}")
     endif()
+endfunction()
+
+# "  <file>:<line> hands QML the store <T>" for each property or invokable of a store's type.
+function(_tasklora_store_handles out client_src files)
+    set(stores)
+    foreach(path IN LISTS files)
+        file(STRINGS "${path}" lines REGEX "class[ \t]+[A-Za-z0-9_]+[^;{]*:[ \t]*public[ \t]+StateStore<")
+        foreach(line IN LISTS lines)
+            if(line MATCHES "class[ \t]+([A-Za-z0-9_]+)")
+                list(APPEND stores "${CMAKE_MATCH_1}")
+            endif()
+        endforeach()
+    endforeach()
+    set(found)
+    if(NOT stores)
+        set(${out} "" PARENT_SCOPE)
+        return()
+    endif()
+    list(JOIN stores "|" names)
+    set(handle "(Q_PROPERTY[ \t]*\\(|Q_INVOKABLE)[ \t]*(const[ \t]+)?(${names})[ \t]*\\*")
+    foreach(path IN LISTS files)
+        file(STRINGS "${path}" hits REGEX "${handle}")
+        if(NOT hits)
+            continue()
+        endif()
+        file(RELATIVE_PATH shown "${client_src}" "${path}")
+        file(STRINGS "${path}" lines)
+        set(number 0)
+        foreach(line IN LISTS lines)
+            math(EXPR number "${number} + 1")
+            if(line MATCHES "${handle}")
+                list(APPEND found "  ${shown}:${number} hands QML the store ${CMAKE_MATCH_3}")
+            endif()
+        endforeach()
+    endforeach()
+    set(${out} "${found}" PARENT_SCOPE)
 endfunction()
 
 # Whether a file under client/src is a view class (see the top of this file).

@@ -41,6 +41,21 @@ foreach(unexpected "beta_model.cpp:2 " "beta_model.cpp:4 " "gamma_store.cpp" "ga
         message(FATAL_ERROR "Refused what is allowed: ${unexpected}\nOutput: ${output}")
     endif()
 endforeach()
+# Refused: a property or an invokable that hands QML a store; allowed: one of another type.
+foreach(expected
+        "apps/client/gamma/presentation/gamma_form.h:4 hands QML the store GammaStore"
+        "apps/client/gamma/presentation/gamma_form.h:8 hands QML the store GammaStore")
+    string(FIND "${output}" "${expected}" at)
+    if(at EQUAL -1)
+        message(FATAL_ERROR "Not refused: ${expected}\nOutput: ${output}")
+    endif()
+endforeach()
+foreach(unexpected "gamma_form.h:5 " "gamma_form.h:6 ")
+    string(FIND "${output}" "${unexpected}" at)
+    if(NOT at EQUAL -1)
+        message(FATAL_ERROR "Refused what is allowed: ${unexpected}\nOutput: ${output}")
+    endif()
+endforeach()
 # Allowed: the router, core/links, a file beside, shared from a feature, the root including anything.
 foreach(unexpected "route.h\" (router) includes" "frame.cpp (feature:root) includes \"route.h\"" "alpha_local.h\" (feature:alpha)\n" "(app)"
         "includes \"maps/tile.h\"" "beta.cpp (feature:beta) includes \"contract.h\"" "includes <gamma_only.h>"

@@ -6,6 +6,8 @@
 
 #include "apps/client/mission/application/mission_form_rules.h"
 #include "apps/client/mission/presentation/add_mission_form_model.h"
+#include "apps/client/mission/presentation/mission_delete_model.h"
+#include "apps/client/mission/presentation/mission_panel_rules.h"
 #include "apps/client/mission/presentation/update_mission_form_model.h"
 #include "core/result/result_host.h"
 #include "map/location_service.h"
@@ -125,8 +127,7 @@ void MissionFormModelsTest::prefillOnOpening()
     if (!stored.at(1).isEmpty())
         awaitTask(fx.store->setDouble(QStringLiteral("center_lng"), stored.at(1).toDouble()));
 
-    AddMissionFormModel form;
-    form.setStores(fx.stores());
+    AddMissionFormModel form(fx.stores());
     form.setPositionServices(&location, fx.store);
     form.setMobile(mobile);
     form.start();
@@ -141,8 +142,7 @@ void MissionFormModelsTest::prefillOnOpening()
     // A form opened while the holder has a place keeps it and asks nothing.
     location.fixes = 0;
     awaitTask(fx.draft->updateLocationFromCoordinates(1, 2));
-    AddMissionFormModel again;
-    again.setStores(fx.stores());
+    AddMissionFormModel again(fx.stores());
     again.setPositionServices(&location, fx.store);
     again.start();
     QCoreApplication::processEvents();
@@ -155,12 +155,13 @@ void MissionFormModelsTest::pickingAPlaceOpensOneDialogAndClearsTheMessage()
     MissionFixture fx;
     fx.signIn(QStringLiteral("amina"));
     FakeLocation location; // off, nothing stored: the dialog opens at its own default place
-    AddMissionFormModel form;
-    form.setStores(fx.stores());
+    AddMissionFormModel form(fx.stores());
     form.setPositionServices(&location, fx.store);
     QSignalSpy opened(&form, &AddMissionFormModel::openSearchDialog);
 
-    QVERIFY(!form.submit(QStringLiteral("Fix sink"), QString()));
+    form.setTitle(QStringLiteral("Fix sink"));
+    form.setDescription(QString());
+    QVERIFY(!form.submit());
     QCOMPARE(form.locationError(), QStringLiteral("select_location"));
 
     // Two quick taps: one dialog.
@@ -199,8 +200,7 @@ void MissionFormModelsTest::pickingPhotosAndItsDialogs()
     const QString png = writeFile(dir, QStringLiteral("kitchen tap.png"), kPngBytes);
     const QString png2 = writeFile(dir, QStringLiteral("sink.png"), kPngBytes);
     const QString txt = writeFile(dir, QStringLiteral("notes.txt"), "hello");
-    AddMissionFormModel form;
-    form.setStores(fx.stores());
+    AddMissionFormModel form(fx.stores());
     QSignalSpy dialogs(&form, &MissionFormModelBase::dialogRequested);
 
     // An image and a text file: the invalid-file dialog first, the image once it has closed.
@@ -239,8 +239,7 @@ void MissionFormModelsTest::pickingPhotosAndItsDialogs()
     QCOMPARE(fx.draft->photoCount(), 2);
 
     // The sheet adds one after another; what came before a failure stays.
-    AddMissionFormModel sheet;
-    sheet.setStores(fx.stores());
+    AddMissionFormModel sheet(fx.stores());
     sheet.setMobile(true);
     QSignalSpy sheetDialogs(&sheet, &MissionFormModelBase::dialogRequested);
     sheet.photosPicked({QUrl::fromLocalFile(png), QUrl::fromLocalFile(dir.filePath(QStringLiteral("gone.png")))});
@@ -254,8 +253,7 @@ void MissionFormModelsTest::submitMarksEverythingThenAddsAndLeaves()
     MissionFixture fx;
     fx.signIn(QStringLiteral("amina"));
     FakeLocation location;
-    AddMissionFormModel form;
-    form.setStores(fx.stores());
+    AddMissionFormModel form(fx.stores());
     form.setPositionServices(&location, fx.store);
     form.setLeaveDelay(0);
     form.setReturnRoute(QStringLiteral("myMissions"));
@@ -264,7 +262,9 @@ void MissionFormModelsTest::submitMarksEverythingThenAddsAndLeaves()
     fx.backend->clearRequests();
 
     // Everything missing is marked at once and nothing is sent; the texts are still written.
-    QVERIFY(!form.submit(QStringLiteral("   "), QStringLiteral("  desc ")));
+    form.setTitle(QStringLiteral("   "));
+    form.setDescription(QStringLiteral("  desc "));
+    QVERIFY(!form.submit());
     QCOMPARE(form.titleError(), QStringLiteral("required_field"));
     QCOMPARE(form.categoryError(), QStringLiteral("required_field"));
     QCOMPARE(form.locationError(), QStringLiteral("select_location"));
@@ -283,13 +283,16 @@ void MissionFormModelsTest::submitMarksEverythingThenAddsAndLeaves()
     form.placeChosen(36.7538, 3.0588);
     QTRY_VERIFY(!fx.draft->address().isEmpty());
     const qsizetype before = fx.backend->data()["missions"].size();
-    QVERIFY(form.submit(QStringLiteral(" Fix the sink\n"), QStringLiteral("Under the counter")));
+    form.setTitle(QStringLiteral(" Fix the sink\n"));
+    form.setDescription(QStringLiteral("Under the counter "));
+    QVERIFY(form.submit());
     QTRY_COMPARE(navigated.size(), 1);
     QCOMPARE(navigated.at(0).at(0).toString(), QStringLiteral("myMissions"));
     QCOMPARE(kindOf(dialogs, dialogs.size() - 1), QStringLiteral("addSucceeded"));
     QCOMPARE(qsizetype(fx.backend->data()["missions"].size()), before + 1);
     const auto &created = fx.backend->data()["missions"].back();
     QCOMPARE(QString::fromStdString(created["title"].get<std::string>()), QStringLiteral("Fix the sink"));
+    QCOMPARE(QString::fromStdString(created["description"].get<std::string>()), QStringLiteral("Under the counter"));
     QCOMPARE(created["files"].size(), size_t(2));
     QVERIFY(!fx.draft->hasPlace());
     QCOMPARE(fx.draft->photoCount(), 0);
@@ -305,7 +308,9 @@ void MissionFormModelsTest::submitMarksEverythingThenAddsAndLeaves()
     form.placeChosen(1, 2);
     QTRY_VERIFY(!fx.draft->address().isEmpty());
     fx.backend->failNext("POST", QStringLiteral("^/mission/create"), serverDown());
-    QVERIFY(form.submit(QStringLiteral("Again"), QString()));
+    form.setTitle(QStringLiteral("Again"));
+    form.setDescription(QString());
+    QVERIFY(form.submit());
     QTRY_COMPARE(kindOf(dialogs, dialogs.size() - 1), QStringLiteral("addFailed"));
     QVERIFY(dialogs.last()
                 .at(0)
@@ -325,8 +330,7 @@ void MissionFormModelsTest::aPostWhosePhotosFailedSaysSoInItsHeading()
     MissionFixture fx;
     fx.signIn(QStringLiteral("amina"));
     FakeLocation location;
-    AddMissionFormModel form;
-    form.setStores(fx.stores());
+    AddMissionFormModel form(fx.stores());
     form.setPositionServices(&location, fx.store);
     form.setLeaveDelay(0);
     form.setReturnRoute(QStringLiteral("myMissions"));
@@ -340,7 +344,9 @@ void MissionFormModelsTest::aPostWhosePhotosFailedSaysSoInItsHeading()
     QTRY_VERIFY(!fx.draft->address().isEmpty());
     const qsizetype before = fx.backend->data()["missions"].size();
     fx.backend->failNext("POST", QStringLiteral("^/mission/upload_attachemnt/"), serverDown());
-    QVERIFY(form.submit(QStringLiteral("Fix the sink"), QString()));
+    form.setTitle(QStringLiteral("Fix the sink"));
+    form.setDescription(QString());
+    QVERIFY(form.submit());
     QTRY_COMPARE(navigated.size(), 1);
     QCOMPARE(qsizetype(fx.backend->data()["missions"].size()), before + 1);
     const QVariantMap dialog = dialogs.last().at(0).toMap();
@@ -357,8 +363,7 @@ void MissionFormModelsTest::panelDefersAndSheetDeletesStoredPhotosAtOnce()
 {
     MissionFixture fx;
     fx.signIn(QStringLiteral("yacine"));
-    UpdateMissionFormModel panel;
-    panel.setStores(fx.stores());
+    UpdateMissionFormModel panel(fx.stores());
     panel.setMissionId(QStringLiteral("m-3"));
     QSignalSpy filled(&panel, &UpdateMissionFormModel::fieldsFilled);
     panel.start();
@@ -372,14 +377,12 @@ void MissionFormModelsTest::panelDefersAndSheetDeletesStoredPhotosAtOnce()
     awaitTask(fx.mine->getMyMissions(0, 10));
     QCOMPARE(panel.storedPhotos().size(), 2);
     fx.open->myMissionsLoadStarted();
-    UpdateMissionFormModel reopened;
-    reopened.setStores(fx.stores());
+    UpdateMissionFormModel reopened(fx.stores());
     reopened.setMissionId(QStringLiteral("m-3"));
     reopened.start();
     QTRY_COMPARE(reopened.storedPhotos().size(), 2);
     // A form opened on the open mission before the list beneath reloads keeps the photos too.
-    UpdateMissionFormModel again;
-    again.setStores(fx.stores());
+    UpdateMissionFormModel again(fx.stores());
     again.setMissionId(QStringLiteral("m-3"));
     again.start();
     awaitTask(fx.mine->getMyMissions(0, 10));
@@ -408,8 +411,7 @@ void MissionFormModelsTest::panelDefersAndSheetDeletesStoredPhotosAtOnce()
     QVERIFY(!fx.open->hasOpenMission());
 
     // Sheet: deleted on the back end at once.
-    UpdateMissionFormModel sheet;
-    sheet.setStores(fx.stores());
+    UpdateMissionFormModel sheet(fx.stores());
     sheet.setMobile(true);
     sheet.setMissionId(QStringLiteral("m-3"));
     QSignalSpy sheetFilled(&sheet, &UpdateMissionFormModel::fieldsFilled);
@@ -426,8 +428,7 @@ void MissionFormModelsTest::editSaveIsSingleFlightAndRetriesOnlyWhatFailed()
 {
     MissionFixture fx;
     fx.signIn(QStringLiteral("yacine"));
-    UpdateMissionFormModel panel;
-    panel.setStores(fx.stores());
+    UpdateMissionFormModel panel(fx.stores());
     panel.setMissionId(QStringLiteral("m-3"));
     QSignalSpy filled(&panel, &UpdateMissionFormModel::fieldsFilled);
     QSignalSpy dialogs(&panel, &MissionFormModelBase::dialogRequested);
@@ -478,12 +479,10 @@ void MissionFormModelsTest::sheetTabsDeleteAndShare()
 {
     MissionFixture fx;
     fx.signIn(QStringLiteral("yacine"));
-    UpdateMissionFormModel sheet;
-    sheet.setStores(fx.stores());
+    UpdateMissionFormModel sheet(fx.stores());
     sheet.setMobile(true);
     sheet.setMissionId(QStringLiteral("m-3"));
     QSignalSpy filled(&sheet, &UpdateMissionFormModel::fieldsFilled);
-    QSignalSpy dialogs(&sheet, &MissionFormModelBase::dialogRequested);
     sheet.start();
     QTRY_COMPARE(filled.size(), 1);
 
@@ -494,23 +493,33 @@ void MissionFormModelsTest::sheetTabsDeleteAndShare()
     QVERIFY(sheet.saveEnabled());
     QVERIFY(sheet.showPlace() && sheet.showAddTile() && sheet.showStoredDelete());
 
-    QCOMPARE(UpdateMissionFormModel::shareLink(QStringLiteral("https://c.test"), QStringLiteral("abc")),
+    QCOMPARE(missionpanel::missionShareLink(QStringLiteral("https://c.test"), QStringLiteral("abc")),
              QStringLiteral("https://c.test/home/viewMission/abc"));
 
-    // Delete asks first; a refusal keeps the mission, a success deletes it.
-    QSignalSpy confirm(&sheet, &UpdateMissionFormModel::confirmDeleteRequested);
-    QSignalSpy finished(&sheet, &UpdateMissionFormModel::deleteFinished);
-    sheet.requestDelete();
+    // Delete asks first, only for the open mission; a refusal keeps the mission, a success
+    // deletes it.
+    MissionDeleteModel remover(fx.stores());
+    QSignalSpy confirm(&remover, &MissionDeleteModel::confirmDeleteRequested);
+    QSignalSpy finished(&remover, &MissionDeleteModel::deleteFinished);
+    QSignalSpy deleteDialogs(&remover, &MissionDeleteModel::dialogRequested);
+    remover.setMissionId(QStringLiteral("m-2"));
+    remover.requestDelete();
+    QCOMPARE(confirm.size(), 0);
+    remover.setMissionId(QStringLiteral("m-3"));
+    remover.requestDelete();
     QCOMPARE(confirm.size(), 1);
     fx.backend->failNext("DELETE", QStringLiteral("^/mission/m-3$"), serverDown());
-    sheet.confirmDelete();
+    remover.confirmDelete();
+    QVERIFY(remover.deleting());
     QTRY_COMPARE(finished.size(), 1);
-    QCOMPARE(kindOf(dialogs, dialogs.size() - 1), QStringLiteral("deleteFailed"));
-    QCOMPARE(dialogs.last().at(0).toMap().value(QStringLiteral("message")).toString(),
+    QVERIFY(!remover.deleting());
+    QCOMPARE(kindOf(deleteDialogs, deleteDialogs.size() - 1), QStringLiteral("deleteFailed"));
+    QCOMPARE(deleteDialogs.last().at(0).toMap().value(QStringLiteral("message")).toString(),
              QStringLiteral("Failed to delete the mission : Down"));
-    sheet.confirmDelete();
+    QCOMPARE(ResultHost::instance()->kindName(), QStringLiteral("failure"));
+    remover.confirmDelete();
     QTRY_COMPARE(finished.size(), 2);
-    QCOMPARE(kindOf(dialogs, dialogs.size() - 1), QStringLiteral("deleteSucceeded"));
+    QCOMPARE(kindOf(deleteDialogs, deleteDialogs.size() - 1), QStringLiteral("deleteSucceeded"));
     int deletes = 0;
     for (const auto &r : fx.backend->requestsTo(QStringLiteral("/mission/m-3")))
         deletes += r.request.method == "DELETE" ? 1 : 0;

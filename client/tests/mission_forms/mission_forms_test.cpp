@@ -4,6 +4,7 @@
 
 #include "apps/client/mission/application/geocoding_helper.h"
 #include "apps/client/mission/application/mission_form_rules.h"
+#include "apps/client/mission/presentation/edit_form_stored_photos.h"
 #include "apps/client/mission/presentation/search_map_dialog_model.h"
 #include "core/missions/mission_failure.h"
 #include "core/router/route_page.h"
@@ -26,6 +27,8 @@ private slots:
     void pickerFilter();
     void pickerMimeFromFiles();
     void editModes();
+    void storedPhotosKeptAcrossListReloads_data();
+    void storedPhotosKeptAcrossListReloads();
     void typedCoordinates();
     void numbersInShortestForm();
     void reverseUrlAndSearchUrl();
@@ -153,26 +156,68 @@ void MissionFormsTest::pickerMimeFromFiles()
 void MissionFormsTest::editModes()
 {
     struct Row {
-        bool viewOnly, requestsOnly;
+        bool viewOnly, requestsOnly, mobile;
         const char *title;
         bool save, readOnly, addTile, place;
     };
     // clang-format off
     const Row rows[] = {
-        {false, false, "update_tasklora",  true,  false, true,  false},
-        {true,  false, "mission_details",  false, true,  false, true},
-        {false, true,  "mission_requests", false, false, false, false},
-        {true,  true,  "mission_requests", false, true,  false, false},
+        {false, false, false, "update_tasklora",  true,  false, true,  false},
+        {true,  false, false, "mission_details",  false, true,  false, true},
+        {false, true,  false, "mission_requests", false, false, false, false},
+        {true,  true,  false, "mission_requests", false, true,  false, false},
+        // The sheet always edits its photos and shows the place.
+        {false, false, true,  "update_tasklora",  true,  false, true,  true},
+        {true,  false, true,  "mission_details",  false, true,  true,  true},
     };
     // clang-format on
     for (const Row &r : rows) {
-        const EditModeInfo i = editMode(r.viewOnly, r.requestsOnly);
+        const EditModeInfo i = editMode(r.viewOnly, r.requestsOnly, r.mobile);
         QCOMPARE(i.headerTitle, QString::fromLatin1(r.title));
         QCOMPARE(i.showSave, r.save);
         QCOMPARE(i.fieldsReadOnly, r.readOnly);
         QCOMPARE(i.showAddTile, r.addTile);
+        QCOMPARE(i.showStoredDelete, r.addTile);
         QCOMPARE(i.showPlace, r.place);
     }
+}
+
+// The form showed f-1 and f-2; then the open mission's photos change to `now`.
+void MissionFormsTest::storedPhotosKeptAcrossListReloads_data()
+{
+    QTest::addColumn<QStringList>("now");
+    QTest::addColumn<bool>("listLoading");
+    QTest::addColumn<QStringList>("marked");
+    QTest::addColumn<bool>("deletedOnSheet"); // f-1 deleted on the back end from the sheet
+    QTest::addColumn<QStringList>("putBack"); // {} for none
+    QTest::addColumn<QStringList>("shownAfter");
+    const QStringList both{QStringLiteral("f-1"), QStringLiteral("f-2")};
+    const QStringList second{QStringLiteral("f-2")};
+    // clang-format off
+    QTest::newRow("a list load empties them") << QStringList() << true << QStringList() << false << both << both;
+    QTest::newRow("without the marked one") << QStringList() << true << QStringList{"f-1"} << false << second << second;
+    QTest::newRow("without the one deleted") << QStringList() << true << QStringList() << true << second << second;
+    QTest::newRow("all gone: nothing") << QStringList() << true << both << false << QStringList() << QStringList();
+    QTest::newRow("emptied, no load") << QStringList() << false << QStringList() << false << QStringList() << QStringList();
+    QTest::newRow("changed during a load") << second << true << QStringList() << false << QStringList() << second;
+    // clang-format on
+}
+
+void MissionFormsTest::storedPhotosKeptAcrossListReloads()
+{
+    QFETCH(QStringList, now);
+    QFETCH(bool, listLoading);
+    QFETCH(QStringList, marked);
+    QFETCH(bool, deletedOnSheet);
+    QFETCH(QStringList, putBack);
+    QFETCH(QStringList, shownAfter);
+    EditFormStoredPhotos photos;
+    photos.shown({QStringLiteral("f-1"), QStringLiteral("f-2")});
+    if (deletedOnSheet)
+        photos.deletedNow(QStringLiteral("f-1"));
+    QCOMPARE(photos.follow(now, listLoading, marked).value_or(QStringList()), putBack);
+    // What the form shows now is what a second emptying puts back.
+    QCOMPARE(photos.follow({}, true, {}).value_or(QStringList()), shownAfter);
 }
 
 void MissionFormsTest::typedCoordinates()
@@ -346,7 +391,7 @@ void MissionFormsTest::submitBlockedTwoSecondsAfterFailure()
     auto now = std::chrono::steady_clock::now();
     fx.draft->setClock([&now] { return now; });
     // A form missing its place is refused by the back end: the holder then blocks for 2 s.
-    fx.draft->titleEdited(QStringLiteral("Fix sink"));
+    fx.draft->textsSent(QStringLiteral("Fix sink"), {});
     fx.draft->categoryChosen(QStringLiteral("plumbing"));
     fx.backend->clearRequests();
     bool threw = false;

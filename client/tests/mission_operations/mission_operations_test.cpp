@@ -79,8 +79,7 @@ qsizetype missionCount(MissionFixture &f)
 // A form ready to be sent: category, place, title and description.
 void fillForm(MissionDraftStore &p)
 {
-    p.titleEdited(QStringLiteral("Hang three shelves"));
-    p.descriptionEdited(QStringLiteral("Wall is concrete."));
+    p.textsSent(QStringLiteral("Hang three shelves"), QStringLiteral("Wall is concrete."));
     p.categoryChosen(CategoryEnum(CategoryEnum::carpentryFurnitureAssembly).wireValue());
     awaitTask(p.updateLocationFromCoordinates(1.5, -0.25));
 }
@@ -244,7 +243,7 @@ private slots:
         QCOMPARE(f.draft->state().address, QStringLiteral("1.500000, -0.250000"));
         QCOMPARE(f.draft->state().geolocationExpand->latitude(), Decimal::parse("1.5"));
         QCOMPARE(f.draft->state().geolocationExpand->longitude(), Decimal::parse("-0.25"));
-        QCOMPARE(MissionDraftStore::coordinateText(36.7, 3.0587), QStringLiteral("36.700000, 3.058700"));
+        QCOMPARE(MissionDraftSave::coordinateText(36.7, 3.0587), QStringLiteral("36.700000, 3.058700"));
 
         // The place is set before the look-up answers; the address when it does.
         bool asked = false;
@@ -394,7 +393,7 @@ private slots:
         MissionFixture f;
         f.signIn(QStringLiteral("yacine"));
         QVERIFY(awaitTask(f.open->getMission(QStringLiteral("m-3"))));
-        f.draft->titleEdited(QStringLiteral("Paint two bedrooms"));
+        f.draft->textsSent(QStringLiteral("Paint two bedrooms"), f.draft->description());
         QTemporaryDir dir;
         awaitTask(
             f.draft->addPhotosFromXFiles({writeFile(dir, "1.png", pngBytes()), writeFile(dir, "2.jpg", jpegBytes())}));

@@ -583,7 +583,7 @@ private slots:
                                   10000);
         QTRY_VERIFY_WITH_TIMEOUT(!ScopeHolder::current<MyMissionsStore>()->state().myMissionList.isEmpty(), 10000);
         const auto listBefore = ScopeHolder::current<MyMissionsStore>()->state().myMissionList;
-        ScopeHolder::current<MissionDraftStore>()->descriptionEdited(QStringLiteral("A draft of the next mission"));
+        ScopeHolder::current<MissionDraftStore>()->textsSent({}, QStringLiteral("A draft of the next mission"));
         QTest::mouseClick(m_client.view(), Qt::LeftButton, {}, QPoint(200, 60));
         QTRY_COMPARE(router()->path(), QStringLiteral("/myMissions"));
         QVERIFY(ScopeHolder::current<OpenMissionStore>()->openMissionId().isEmpty());

@@ -380,7 +380,7 @@ private slots:
         QVERIFY(demos.open && demos.mine && demos.draft && demoMap);
         QVERIFY(awaitTask(demos.open->getMission(QStringLiteral("m-2"))));
         awaitTask(demos.mine->getMyMissions(0, 10));
-        demos.draft->titleEdited(QStringLiteral("A draft"));
+        demos.draft->textsSent(QStringLiteral("A draft"), {});
         demoMap->selectPinType(AllPinTypeEnum::store);
         demoMap->setSearchRadius(Decimal::fromInt(3000));
         const HomePinsState mapBefore = demoMap->state();

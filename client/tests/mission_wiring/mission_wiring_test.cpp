@@ -91,7 +91,8 @@ private slots:
         QVERIFY(!ScopeHolder::current<VoiceMediaCache>());
     }
 
-    void qmlGetsTheCurrentScopesStores()
+    // The view models QML makes read the current scope's stores and follow it.
+    void qmlViewModelsReadTheCurrentScopesStores()
     {
         QQmlEngine engine;
         engine.addImportPath(QStringLiteral("qrc:/"));
@@ -100,20 +101,24 @@ private slots:
             import QtQml
             import Tasklora.Mission
             QtObject {
-                property bool open: MissionStores.openMission !== null
-                property bool loading: MissionStores.openMission?.isLoading ?? true
-                property int mine: MissionStores.myMissions ? 1 : 0
+                property AddMissionFormModel add: AddMissionFormModel {}
+                property MyMissionsOverlayModel overlay: MyMissionsOverlayModel {}
+                property string category: add.category
+                property bool loading: add.loading
+                property string openId: overlay.openMissionId
             })",
                           QUrl());
         std::unique_ptr<QObject> object(component.create());
         QVERIFY2(object, qPrintable(component.errorString()));
-        QVERIFY(!object->property("open").toBool());
+        QCOMPARE(object->property("category").toString(), QString());
         ScopeHolder::instance().replace(buildUserScope(QStringLiteral("u-1"), Locator::instance()));
-        QTRY_VERIFY(object->property("open").toBool());
+        const QString plumbing = CategoryEnum(CategoryEnum::plumbing).wireValue();
+        ScopeHolder::current<MissionDraftStore>()->categoryChosen(plumbing);
+        QTRY_COMPARE(object->property("category").toString(), plumbing);
         QVERIFY(!object->property("loading").toBool());
-        QCOMPARE(object->property("mine").toInt(), 1);
+        QCOMPARE(object->property("openId").toString(), QString());
         ScopeHolder::instance().replace(buildUserScope(QString(), Locator::instance()));
-        QTRY_VERIFY(!object->property("open").toBool());
+        QTRY_COMPARE(object->property("category").toString(), QString());
     }
 
     // A QML singleton that could be built with no arguments would be a second object of QML's
@@ -164,6 +169,7 @@ private slots:
         }
     }
 
+    // What QML fills in reaches the scope's stores when the form is sent, through its model.
     void qmlFillsTheForm()
     {
         ScopeHolder::instance().replace(buildUserScope(QStringLiteral("u-1"), Locator::instance()));
@@ -176,10 +182,14 @@ private slots:
             import QtQml
             import Tasklora.Mission
             QtObject {
+                property AddMissionFormModel add: AddMissionFormModel {}
+                property RateUserMissionModel rating: RateUserMissionModel {}
                 function fill() {
-                    MissionStores.draft.title = "Fix a door"
-                    MissionStores.draft.category = "Plumbing"
-                    MissionStores.actions.rate = 4
+                    add.title = " Fix a door "
+                    add.description = "It sticks"
+                    add.categoryChosen("Plumbing")
+                    add.submit()
+                    rating.chooseStars(4)
                 }
             })",
                           QUrl());
@@ -187,6 +197,7 @@ private slots:
         QVERIFY2(object, qPrintable(component.errorString()));
         QVERIFY(QMetaObject::invokeMethod(object.get(), "fill"));
         QCOMPARE(ScopeHolder::current<MissionDraftStore>()->state().title, QStringLiteral("Fix a door"));
+        QCOMPARE(ScopeHolder::current<MissionDraftStore>()->state().description, QStringLiteral("It sticks"));
         QCOMPARE(ScopeHolder::current<MissionDraftStore>()->state().category,
                  std::optional<CategoryEnum>(CategoryEnum(CategoryEnum::plumbing)));
         QCOMPARE(ScopeHolder::current<MissionActionsStore>()->state().rate, 4);

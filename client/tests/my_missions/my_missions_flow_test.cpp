@@ -225,13 +225,14 @@ private slots:
                 && add.draft() == ScopeHolder::current<MissionDraftStore>();
         };
         QVERIFY(readsTheScope());
-        QSignalSpy addSwapped(&add, &MissionFormModelBase::missionsChanged);
+        QSignalSpy addSwapped(&add, &MissionFormModelBase::draftChanged);
 
         for (int round = 0; round < 2; ++round) {
+            const qsizetype announced = addSwapped.size();
             f.signIn(QStringLiteral("amina"));
             const QPointer<OpenMissionStore> open = ScopeHolder::current<OpenMissionStore>();
             QVERIFY(open && readsTheScope());
-            QCOMPARE(addSwapped.size(), 2 * round + 1);
+            QVERIFY(addSwapped.size() > announced);
             QTRY_VERIFY_WITH_TIMEOUT(requests.count() > 0, 10000);
             QVERIFY(!requests.missionLoading() && !requests.loadFailed());
             QCOMPARE(requests.index(0).data(MissionRequestsModel::MissionIdRole).toString(), QStringLiteral("m-1"));
@@ -239,9 +240,11 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(edit.hasMission(), 10000);
             QCOMPARE(edit.address(), open->state().mission->address());
 
+            const qsizetype announcedIn = addSwapped.size();
             f.signOut();
             QVERIFY(open != ScopeHolder::current<OpenMissionStore>());
             QVERIFY(readsTheScope());
+            QVERIFY(addSwapped.size() > announcedIn);
             QCOMPARE(requests.count(), 0);
             QVERIFY(requests.missionTitle().isEmpty());
             QVERIFY(!edit.hasMission());

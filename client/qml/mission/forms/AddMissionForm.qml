@@ -75,7 +75,7 @@ KeyboardScope {
 
     Spinner {
         anchors.centerIn: parent
-        visible: (addModel.missions?.isLoading ?? false)
+        visible: addModel.loading
     }
 
     Flickable {
@@ -85,7 +85,7 @@ KeyboardScope {
         anchors.right: parent.right
         anchors.bottom: form.mobile ? postMobile.top : parent.bottom
         anchors.bottomMargin: form.mobile ? 8 : 0
-        visible: !(addModel.missions?.isLoading ?? false)
+        visible: !addModel.loading
         contentHeight: fields.implicitHeight + 16
         clip: true
         boundsBehavior: Flickable.StopAtBounds
@@ -137,7 +137,7 @@ KeyboardScope {
                     borderRadius: 10
                     selectedFontWeight: Font.ExtraBold
                     items: MissionFormLogic.acceptedCategories()
-                    value: (addModel.missions?.category ?? "").length > 0 ? (addModel.missions?.category ?? "") : undefined
+                    value: addModel.category.length > 0 ? addModel.category : undefined
                     itemLabel: function (item) { return item ? qsTrId(MissionFormLogic.categoryLabelKey(item)) : "" }
                     hint: ""
                     hintColor: "transparent"
@@ -145,7 +145,7 @@ KeyboardScope {
                 }
                 // Stands in for the selector's own text while nothing is chosen; taps go through.
                 Text {
-                    visible: (addModel.missions?.category ?? "").length === 0
+                    visible: addModel.category.length === 0
                     anchors.left: parent.left
                     anchors.right: parent.right
                     anchors.leftMargin: 12
@@ -186,10 +186,10 @@ KeyboardScope {
                     textFormat: Text.StyledText
                     font.family: Theme.fontFamily
                     font.pixelSize: 13
-                    font.bold: (addModel.missions?.address ?? "").length > 0
-                    color: (addModel.missions?.address ?? "").length > 0 ? Theme.secondary : Theme.textMidGrey
-                    text: (addModel.missions?.address ?? "").length > 0
-                          ? (addModel.missions?.address ?? "").replace(/&/g, "&amp;").replace(/</g, "&lt;")
+                    font.bold: addModel.address.length > 0
+                    color: addModel.address.length > 0 ? Theme.secondary : Theme.textMidGrey
+                    text: addModel.address.length > 0
+                          ? addModel.address.replace(/&/g, "&amp;").replace(/</g, "&lt;")
                           : qsTrId("generic_location") + "<font color='#EF4444'> *</font>"
                 }
                 PlaceCard {
@@ -227,7 +227,7 @@ KeyboardScope {
         spacing: 10
         FormButton {
             objectName: "addMissionCancel"
-            enabled: !(addModel.missions?.isLoading ?? false)
+            enabled: !addModel.loading
             fill: Theme.formCancelFill
             textColor: Theme.secondary
             text: qsTrId("Generic_Cancel")
@@ -235,9 +235,9 @@ KeyboardScope {
         }
         FormButton {
             objectName: "addMissionPost"
-            enabled: !(addModel.missions?.isLoading ?? false)
+            enabled: !addModel.loading
             text: qsTrId("post_mission")
-            onClicked: addModel.submit(addModel.title, addModel.description)
+            onClicked: addModel.submit()
         }
     }
 
@@ -245,14 +245,14 @@ KeyboardScope {
     FormButton {
         id: postMobile
         objectName: "addMissionPostMobile"
-        visible: form.mobile && !(addModel.missions?.isLoading ?? false)
+        visible: form.mobile && !addModel.loading
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 16
         height: form.mobile ? 42 : 0
         text: qsTrId("post_mission")
-        onClicked: addModel.submit(addModel.title, addModel.description)
+        onClicked: addModel.submit()
     }
 
     SearchMapDialog {

@@ -38,11 +38,11 @@ Flow {
     }
 
     Repeater {
-        model: strip.formModel?.missions?.photoCount ?? 0
+        model: strip.formModel?.photoCount ?? 0
         PhotoThumbnail {
             required property int index
             objectName: "localPhoto"
-            localSource: strip.formModel?.missions?.photoThumbnailSource(index) ?? ""
+            localSource: strip.formModel?.photoSource(index) ?? ""
             showDelete: true
             onOpened: strip.openGallery(strip.formModel.galleryIndexOfLocal(index))
             onRemoved: strip.formModel.removeLocalPhoto(index)

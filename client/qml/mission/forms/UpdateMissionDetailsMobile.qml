@@ -33,6 +33,10 @@ Rectangle {
             titleField.text = title
             descriptionField.text = description
         }
+    }
+    MissionDeleteModel {
+        id: deleteModel
+        missionId: sheet.missionId
         onConfirmDeleteRequested: confirmDelete.open()
         onDeleteFinished: confirmDelete.close()
     }
@@ -161,7 +165,7 @@ Rectangle {
                     fieldHeight: 40
                     borderRadius: 10
                     items: MissionFormLogic.acceptedCategories()
-                    value: (editModel.missions?.category ?? "").length > 0 ? (editModel.missions?.category ?? "") : undefined
+                    value: editModel.category.length > 0 ? editModel.category : undefined
                     itemLabel: function (item) { return item ? qsTrId(MissionFormLogic.categoryLabelKey(item)) : "" }
                     onValueChosen: item => { if (item) editModel.categoryChosen(item) }
                 }
@@ -232,9 +236,9 @@ Rectangle {
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1
                         fill: Theme.danger
-                        enabled: !editModel.deleting
+                        enabled: !deleteModel.deleting
                         text: qsTrId("delete_tasklora")
-                        onClicked: editModel.requestDelete()
+                        onClicked: deleteModel.requestDelete()
                     }
                     FormButton {
                         objectName: "updateMissionSheetSave"
@@ -256,17 +260,17 @@ Rectangle {
         title: qsTrId("delete_tasklora")
         message: qsTrId("confirm_delete_tasklora")
         dismissOnTapOutside: false
-        loading: editModel.deleting
+        loading: deleteModel.deleting
         FormButton {
             fill: Theme.danger
-            enabled: !editModel.deleting
+            enabled: !deleteModel.deleting
             text: qsTrId("yes_remove")
-            onClicked: editModel.confirmDelete()
+            onClicked: deleteModel.confirmDelete()
         }
         FormButton {
             fill: Theme.neutralButton
             textColor: Theme.secondary
-            enabled: !editModel.deleting
+            enabled: !deleteModel.deleting
             text: qsTrId("no_keep_it")
             onClicked: confirmDelete.close()
         }

@@ -134,7 +134,7 @@ Rectangle {
                 borderRadius: 10
                 readOnly: editModel.fieldsReadOnly
                 items: MissionFormLogic.acceptedCategories()
-                value: (editModel.missions?.category ?? "").length > 0 ? (editModel.missions?.category ?? "") : undefined
+                value: editModel.category.length > 0 ? editModel.category : undefined
                 itemLabel: function (item) { return item ? qsTrId(MissionFormLogic.categoryLabelKey(item)) : "" }
                 onValueChosen: item => { if (item) editModel.categoryChosen(item) }
             }

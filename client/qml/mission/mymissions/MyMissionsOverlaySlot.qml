@@ -28,6 +28,8 @@ Item {
     readonly property bool withChat: chatBackRoute.length > 0
     readonly property string chatId: routePage ? MissionChatRoutes.chatIdOfRoute(routeName, routePage.pathParameters) : ""
 
+    MyMissionsOverlayModel { id: overlayModel }
+
     // The page of a child route in the panel (the route table's), or empty while it has none.
     readonly property url panelUrl: routePage ? routePage.panel : ""
 
@@ -50,7 +52,7 @@ Item {
         viewUrl: FeatureViews.missionUserProfile
         properties: ({ routePage: slot.routePage })
         // Read once: later changes of the open mission do not move the profile.
-        initialProperties: ({ missionId: MissionStores.openMission?.openMissionId ?? "" })
+        initialProperties: ({ missionId: overlayModel.openMissionId })
     }
 
     FeatureView {
@@ -108,7 +110,7 @@ Item {
             // goes back to the list.
             closeOnBackdropTap: slot.routeName !== "viewMyMission"
             onBackdropTapped: if (!closeOnBackdropTap) {
-                MissionStores.openMission?.closeOpenMission()
+                overlayModel.closeOpenMission()
                 Router.goNamed("myMissions")
             }
             onDismissed: if (slot.visible && slot.routePage) Router.goNamed("myMissions")

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "mission_draft_save.h"
 
+#include "core/missions/mission_failure.h"
 #include "core/services/facade/vx_service_client_service.h"
 #include "services/logger/logger.h"
 
@@ -9,6 +10,44 @@
 #include <stdexcept>
 
 namespace MissionDraftSave {
+
+Form formOf(const MissionDraftState &s)
+{
+    Form form{
+        .title = s.title,
+        .description = s.description,
+        .category = s.category,
+        .place = s.geolocationExpand,
+        .address = s.address,
+        .photos = s.photosUploads.value_or(QList<UploadPart>()),
+        .deletions = s.deletedMediaIds,
+    };
+    if (form.address.isEmpty() && form.place)
+        form.address = coordinateText(form.place->latitude().toDouble(), form.place->longitude().toDouble());
+    return form;
+}
+
+QString coordinateText(double latitude, double longitude)
+{
+    // asprintf formats in the C locale: a point, never a comma, whatever the user's locale.
+    return QString::asprintf("%.6f, %.6f", latitude, longitude);
+}
+
+AddResult addResultOf(const Creation &created)
+{
+    AddResult result;
+    if (!created.mission)
+        return result;
+    result.mission = created.mission;
+    result.outcome = AddOutcome::Created;
+    if (created.photosFailure) {
+        tasklora::Logger::error(QStringLiteral("Mission created, its photos not uploaded: ")
+                                + missionfailure::textOf(created.photosFailure));
+        result.outcome = AddOutcome::CreatedWithoutPhotos;
+        result.notice = qtTrId("mission_Photos_Not_Uploaded");
+    }
+    return result;
+}
 
 QCoro::Task<Creation> create(Inputs inputs, std::function<bool()> wanted)
 {

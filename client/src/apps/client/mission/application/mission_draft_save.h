@@ -35,6 +35,11 @@ struct Form {
     QList<QString> deletions;
 };
 
+// The form as the draft stands: a place without an address goes with its coordinate text.
+Form formOf(const MissionDraftState &state);
+// "lat, lon" with exactly 6 decimals, whatever the locale ("1.500000, -0.250000").
+QString coordinateText(double latitude, double longitude);
+
 struct Inputs {
     std::shared_ptr<VxServiceClientService> backend;
     // Who posts a new mission; empty signed out.
@@ -50,6 +55,24 @@ struct Creation {
     // Created, but its photos were not uploaded.
     std::exception_ptr photosFailure;
 };
+
+enum class AddOutcome {
+    // A submission runs, or one failed less than the store's block ago: nothing was sent.
+    Refused,
+    // Created with all its photos.
+    Created,
+    // Created, but its photos could not be uploaded: `notice` says so.
+    CreatedWithoutPhotos,
+};
+struct AddResult {
+    AddOutcome outcome = AddOutcome::Refused;
+    std::optional<Mission> mission;
+    std::optional<QString> notice;
+    bool created() const { return outcome != AddOutcome::Refused; }
+};
+// What a creation tells the form: once the back end has created the mission it is a success,
+// whatever became of its photos (logged, and told in `notice`).
+AddResult addResultOf(const Creation &created);
 
 // Creates the mission, then uploads its photos. Asked once the mission exists: false uploads
 // nothing more.

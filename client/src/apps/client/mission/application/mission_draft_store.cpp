@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// MissionDraftStore: the form's fields, its photos and place, what QML reads of them and its save buttons.
+// MissionDraftStore: the form's fields, its photos and place, what the form models read of them, and its saves.
 #include "mission_draft_store.h"
 
 #include "mission_draft_save.h"
@@ -28,7 +28,6 @@ MissionDraftStore::MissionDraftStore(Dependencies dependencies, QObject *parent)
     : StateStore<MissionDraftState>(parent), m_deps(std::move(dependencies))
 {
     if (OpenMissionStore *open = m_deps.open) {
-        connect(open, &StateStoreBase::stateChanged, this, &MissionDraftStore::loadingChanged);
         connect(open, &OpenMissionStore::missionLoaded, this, &MissionDraftStore::fillFromMission);
         connect(open, &OpenMissionStore::closed, this, [this] { setDeletedMediaIds({}); });
     }
@@ -47,25 +46,7 @@ void MissionDraftStore::fillFromMission(const Mission &mission)
 
 // --- Setters ---------------------------------------------------------------------------------
 
-void MissionDraftStore::titleEdited(const QString &title)
-{
-    update([&](MissionDraftState &s) { s.title = title; });
-}
-
-void MissionDraftStore::descriptionEdited(const QString &description)
-{
-    update([&](MissionDraftState &s) { s.description = description; });
-}
-
-void MissionDraftStore::editFormFilled(const QString &title, const QString &description)
-{
-    update([&](MissionDraftState &s) {
-        s.title = title;
-        s.description = description;
-    });
-}
-
-void MissionDraftStore::addFormSubmitted(const QString &title, const QString &description)
+void MissionDraftStore::textsSent(const QString &title, const QString &description)
 {
     update([&](MissionDraftState &s) {
         s.title = title;
@@ -208,23 +189,6 @@ QCoro::Task<> MissionDraftStore::deleteMissionAttachmentInstant(QString fileId, 
 
 // --- Saving ------------------------------------------------------------------------------------------
 
-MissionDraftSave::Form MissionDraftStore::formToSend() const
-{
-    const MissionDraftState &s = state();
-    MissionDraftSave::Form form{
-        .title = s.title,
-        .description = s.description,
-        .category = s.category,
-        .place = s.geolocationExpand,
-        .address = s.address,
-        .photos = s.photosUploads.value_or(QList<UploadPart>()),
-        .deletions = s.deletedMediaIds,
-    };
-    if (form.address.isEmpty() && form.place)
-        form.address = coordinateText(form.place->latitude().toDouble(), form.place->longitude().toDouble());
-    return form;
-}
-
 std::chrono::steady_clock::time_point MissionDraftStore::now() const
 {
     return m_clock ? m_clock() : std::chrono::steady_clock::now();
@@ -245,22 +209,12 @@ QCoro::Task<MissionDraftStore::AddMissionResult> MissionDraftStore::addMission()
         m_deps.open->actionStarted();
     const QPointer<MissionDraftStore> self(this);
     QCoro::Task<MissionDraftSave::Creation> send = MissionDraftSave::create(
-        {.backend = m_deps.backend, .userId = m_deps.userId, .form = formToSend()}, [self] { return !self.isNull(); });
+        {.backend = m_deps.backend, .userId = m_deps.userId, .form = MissionDraftSave::formOf(state())},
+        [self] { return !self.isNull(); });
     const MissionDraftSave::Creation created = co_await std::move(send);
-
-    AddMissionResult result;
-    if (created.mission) {
-        // The mission exists from here on: whatever follows, this call is a success, so that
-        // the form is not sent a second time.
-        result.mission = created.mission;
-        result.outcome = AddMissionOutcome::Created;
-        if (created.photosFailure) {
-            tasklora::Logger::error(QStringLiteral("Mission created, its photos not uploaded: ")
-                                    + missionfailure::textOf(created.photosFailure));
-            result.outcome = AddMissionOutcome::CreatedWithoutPhotos;
-            result.notice = qtTrId("mission_Photos_Not_Uploaded");
-        }
-    }
+    // The mission exists once created: whatever follows, this call is a success, so that the
+    // form is not sent a second time.
+    const AddMissionResult result = MissionDraftSave::addResultOf(created);
     if (!self) {
         // Gone with its user's scope: nothing more is done on their behalf.
         if (created.failure)
@@ -296,9 +250,9 @@ QCoro::Task<std::optional<QString>> MissionDraftStore::updateMission(Mission mis
     });
     if (m_deps.open)
         m_deps.open->actionStarted();
-    QCoro::Task<MissionDraftSave::Update> send
-        = MissionDraftSave::update({.backend = m_deps.backend, .userId = m_deps.userId, .form = formToSend()},
-                                   std::move(mission), m_appliedUpdate, [self] { return !self.isNull(); });
+    QCoro::Task<MissionDraftSave::Update> send = MissionDraftSave::update(
+        {.backend = m_deps.backend, .userId = m_deps.userId, .form = MissionDraftSave::formOf(state())},
+        std::move(mission), m_appliedUpdate, [self] { return !self.isNull(); });
     const MissionDraftSave::Update sent = co_await std::move(send);
     if (!self)
         co_return std::nullopt;
@@ -333,12 +287,6 @@ QCoro::Task<std::optional<QString>> MissionDraftStore::updateMission(Mission mis
 
 // --- The place -----------------------------------------------------------------------------------
 
-QString MissionDraftStore::coordinateText(double latitude, double longitude)
-{
-    // asprintf formats in the C locale: a point, never a comma, whatever the user's locale.
-    return QString::asprintf("%.6f, %.6f", latitude, longitude);
-}
-
 QCoro::Task<> MissionDraftStore::updateLocationFromCoordinates(double latitude, double longitude)
 {
     if (!std::isfinite(latitude) || !std::isfinite(longitude))
@@ -359,11 +307,11 @@ QCoro::Task<> MissionDraftStore::updateLocationFromCoordinates(double latitude, 
     if (!self || !m_addressLookups.isCurrent(lookup))
         co_return;
     if (!address || address->trimmed().isEmpty())
-        address = coordinateText(latitude, longitude);
+        address = MissionDraftSave::coordinateText(latitude, longitude);
     update([&](MissionDraftState &s) { s.address = *address; });
 }
 
-// --- For QML ---------------------------------------------------------------------------------------
+// --- What the form models read ------------------------------------------------------------------
 
 void MissionDraftStore::setClock(Clock clock)
 {
@@ -373,11 +321,6 @@ void MissionDraftStore::setClock(Clock clock)
 void MissionDraftStore::setReverseGeocoder(missionlinks::ReverseGeocoder geocoder)
 {
     m_deps.reverseGeocoder = std::move(geocoder);
-}
-
-bool MissionDraftStore::isLoading() const
-{
-    return m_deps.open && m_deps.open->state().isLoading;
 }
 
 QString MissionDraftStore::categoryWire() const

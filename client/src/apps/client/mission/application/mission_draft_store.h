@@ -4,6 +4,7 @@
 #include "core/links/mission_links.h"
 #include "helpers/latest_request.h"
 #include "helpers/state_store.h"
+#include "mission_draft_save.h"
 #include "mission_draft_state.h"
 #include "model/mission.h"
 
@@ -11,16 +12,12 @@
 #include <QPointer>
 #include <QSet>
 #include <QStringList>
-#include <QtQml/qqmlregistration.h>
 
 #include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
 
-namespace MissionDraftSave {
-struct Form;
-}
 class MyMissionsStore;
 class OpenMissionStore;
 class VxServiceClientService;
@@ -31,14 +28,6 @@ class VxServiceClientService;
 // while it runs the open mission's store says it is loading.
 class MissionDraftStore : public StateStore<MissionDraftState> {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("Built with the user's scope")
-    Q_PROPERTY(bool isLoading READ isLoading NOTIFY loadingChanged)
-    Q_PROPERTY(QString title READ title WRITE titleEdited NOTIFY stateChanged)
-    // Category wire value ("" for none), the picked place's address, the new photos' count.
-    Q_PROPERTY(QString category READ categoryWire WRITE categoryChosen NOTIFY stateChanged)
-    Q_PROPERTY(QString address READ address NOTIFY stateChanged)
-    Q_PROPERTY(int photoCount READ photoCount NOTIFY stateChanged)
 
 public:
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
@@ -57,15 +46,11 @@ public:
     explicit MissionDraftStore(Dependencies dependencies, QObject *parent = nullptr);
     ~MissionDraftStore() override;
 
-    // What the user typed or picked in a form: one replacement each, no checks. A category
-    // is its wire value ("" or an unknown one: none).
-    void titleEdited(const QString &title);
-    void descriptionEdited(const QString &description);
+    // A form is sent with these texts: the one way its title and description reach the store
+    // (the form keeps them as typed until then). No checks.
+    void textsSent(const QString &title, const QString &description);
+    // What the user picked in a form, no checks: a wire value ("" or an unknown one: none).
     void categoryChosen(const QString &wireValue);
-    // The edit form filled its fields from the open mission (or what was typed before a rebuild);
-    // the add form was submitted with these texts.
-    void editFormFilled(const QString &title, const QString &description);
-    void addFormSubmitted(const QString &title, const QString &description);
     void setPhotosUploads(std::optional<QList<UploadPart>> uploads);
     // The edit form reads its mission's photos anew: marks for deletion left from before go.
     void editFormReloaded();
@@ -90,23 +75,8 @@ public:
     // photos, no place, no address.
     void resetAddForm();
 
-    // "lat, lon" with exactly 6 decimals, whatever the locale ("1.500000, -0.250000").
-    static QString coordinateText(double latitude, double longitude);
-
-    enum class AddMissionOutcome {
-        // A submission runs, or one failed less than submitBlock ago: nothing was sent.
-        Refused,
-        // Created with all its photos.
-        Created,
-        // Created, but its photos could not be uploaded: `notice` says so.
-        CreatedWithoutPhotos,
-    };
-    struct AddMissionResult {
-        AddMissionOutcome outcome = AddMissionOutcome::Refused;
-        std::optional<Mission> mission;
-        std::optional<QString> notice;
-        bool created() const { return outcome != AddMissionOutcome::Refused; }
-    };
+    using AddMissionOutcome = MissionDraftSave::AddOutcome;
+    using AddMissionResult = MissionDraftSave::AddResult;
     static constexpr std::chrono::milliseconds submitBlock{2000};
     // Both saves send the form as it stands when they are called, its photos and deletion
     // marks included.
@@ -128,8 +98,7 @@ public:
     void setClock(Clock clock);
     void setReverseGeocoder(missionlinks::ReverseGeocoder geocoder);
 
-    // For QML.
-    bool isLoading() const;
+    // What the forms' view models show.
     QString title() const { return state().title; }
     QString description() const { return state().description; }
     QString categoryWire() const;
@@ -141,10 +110,7 @@ public:
     int photoCount() const { return int(state().photoThumbnails.size()); }
 
     // A "data:" URL of the local photo at this position, for an Image; "" outside the list.
-    Q_INVOKABLE QString photoThumbnailSource(int index) const;
-
-signals:
-    void loadingChanged();
+    QString photoThumbnailSource(int index) const;
 
 private:
     void setCategory(std::optional<CategoryEnum> category);
@@ -155,8 +121,6 @@ private:
     void clearNewMissionParts();
     // After a save: the sent photos and the deleted attachments leave the pending lists.
     void forgetSaved(const QList<UploadPart> &sent, const QSet<QString> &deleted);
-    // The form a save sends, as it stands now.
-    MissionDraftSave::Form formToSend() const;
     std::chrono::steady_clock::time_point now() const;
     void startReloadMyMissions(const char *after);
 

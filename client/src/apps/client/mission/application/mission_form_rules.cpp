@@ -103,7 +103,7 @@ QStringList imageNameFilters()
             + QStringLiteral(" (*.jpg *.jpeg *.png *.bmp *.webp *.gif *.tif *.tiff *.apng)")};
 }
 
-EditModeInfo editMode(bool viewOnly, bool requestsOnly)
+EditModeInfo editMode(bool viewOnly, bool requestsOnly, bool mobile)
 {
     EditModeInfo i;
     i.fieldsReadOnly = viewOnly;
@@ -120,6 +120,11 @@ EditModeInfo editMode(bool viewOnly, bool requestsOnly)
         i.showSave = true;
         i.showAddTile = true;
         i.showStoredDelete = true;
+    }
+    if (mobile) {
+        i.showAddTile = true;
+        i.showStoredDelete = true;
+        i.showPlace = true;
     }
     return i;
 }

@@ -65,7 +65,8 @@ struct EditModeInfo {
     bool showStoredDelete = false;
     bool showPlace = false;
 };
-EditModeInfo editMode(bool viewOnly, bool requestsOnly);
+// The sheet (`mobile`) always edits: its add tile, stored photos' delete and place show in any mode.
+EditModeInfo editMode(bool viewOnly, bool requestsOnly, bool mobile = false);
 
 // The result dialogs of the forms. `kind` tells the view which one closed; `picture` is an
 // asset path; title and message are shown as they are (translated when made).

@@ -29,6 +29,23 @@ const QString addDescriptionKey = QStringLiteral("addMission.description");
 
 AddMissionFormModel::AddMissionFormModel(QObject *parent) : MissionFormModelBase(parent) {}
 
+AddMissionFormModel::AddMissionFormModel(const MissionStoreSet &stores, QObject *parent)
+    : MissionFormModelBase(stores, parent)
+{
+}
+
+QString AddMissionFormModel::address() const
+{
+    const MissionDraftStore *holder = draft();
+    return holder ? holder->address() : QString();
+}
+
+bool AddMissionFormModel::loading() const
+{
+    const OpenMissionStore *open = openMission();
+    return open && open->isLoading();
+}
+
 void AddMissionFormModel::setReturnRoute(const QString &route)
 {
     if (m_returnRoute == route)
@@ -86,18 +103,18 @@ void AddMissionFormModel::start()
     addFormDetached(run(this, holder, location(), storage()));
 }
 
-bool AddMissionFormModel::submit(const QString &title, const QString &description)
+bool AddMissionFormModel::submit()
 {
     MissionDraftStore *holder = draft();
     if (!holder)
         return false;
     const MissionFormRules::SubmitChecks checks = MissionFormRules::validateMissionInputs(
-        title, holder->categoryWire(), acceptedCategoryWires(), holder->hasPlace());
+        m_title, holder->categoryWire(), acceptedCategoryWires(), holder->hasPlace());
     m_titleError = checks.titleError;
     m_categoryError = checks.categoryError;
     m_locationError = checks.locationError;
     emit errorsChanged();
-    holder->addFormSubmitted(title.trimmed(), description.trimmed());
+    holder->textsSent(m_title.trimmed(), m_description.trimmed());
     if (!checks.ok())
         return false;
 
@@ -189,8 +206,6 @@ void AddMissionFormModel::setTitle(const QString &title)
 
 void AddMissionFormModel::setDescription(const QString &description)
 {
-    if (MissionDraftStore *holder = draft())
-        holder->descriptionEdited(description);
     if (m_description == description)
         return;
     m_description = description;

@@ -15,7 +15,7 @@ class StorageService;
 // The add-mission form, wide panel or sheet: its messages, the submission, what follows a
 // success, the cancel, the place prefill and picking. The mission being composed lives in
 // the mission holder; the two texts as typed live here and in the route page, so that the
-// other layout, or the same one built again, shows them.
+// other layout, or the same one built again, shows them, and reach the holder at submission.
 class AddMissionFormModel : public MissionFormModelBase {
     Q_OBJECT
     QML_ELEMENT
@@ -27,13 +27,17 @@ class AddMissionFormModel : public MissionFormModelBase {
     Q_PROPERTY(bool isSelectingLocation READ isSelectingLocation NOTIFY isSelectingLocationChanged)
     // The page the form is shown on: it keeps the texts while the route stays; none in tests.
     Q_PROPERTY(RoutePage *routePage READ routePage WRITE setRoutePage NOTIFY routePageChanged)
-    // The texts as typed. The description also goes to the holder as it changes; the title
-    // only at submission.
+    // The texts as typed.
     Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY textsChanged)
     Q_PROPERTY(QString description READ description WRITE setDescription NOTIFY textsChanged)
+    // The picked place's address, "" for none.
+    Q_PROPERTY(QString address READ address NOTIFY draftChanged)
+    // An add runs: the form is hidden behind a spinner.
+    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
 
 public:
     explicit AddMissionFormModel(QObject *parent = nullptr);
+    explicit AddMissionFormModel(const MissionStoreSet &stores, QObject *parent = nullptr);
 
     QString returnRoute() const { return m_returnRoute; }
     void setReturnRoute(const QString &route);
@@ -47,16 +51,17 @@ public:
     void setTitle(const QString &title);
     QString description() const { return m_description; }
     void setDescription(const QString &description);
+    QString address() const;
+    bool loading() const;
 
     // After the first frame: the wide form takes a place when the holder has none, from the
     // device's position or else the stored map centre. Failures only reach the debug output.
     Q_INVOKABLE void start();
-    // Checks everything at once, writes the trimmed texts, and sends when all is there;
-    // false when a check failed (nothing is sent).
-    Q_INVOKABLE bool submit(const QString &title, const QString &description);
+    // Checks everything at once, hands the trimmed texts to the holder, and sends when all is
+    // there; false when a check failed (nothing is sent).
+    Q_INVOKABLE bool submit();
     Q_INVOKABLE void cancel();
     Q_INVOKABLE void categoryChosen(const QString &wireValue);
-    Q_INVOKABLE void descriptionEdited(const QString &text) { setDescription(text); }
     // A tap on the place card: the start point, then openSearchDialog. Ignored while a
     // selection runs.
     Q_INVOKABLE void selectLocation();
@@ -74,7 +79,12 @@ signals:
     void isSelectingLocationChanged();
     void routePageChanged();
     void textsChanged();
+    void loadingChanged();
     void openSearchDialog(bool hasStart, double latitude, double longitude);
+
+protected:
+    void storeChanged() override { emit loadingChanged(); }
+    void storesReplaced() override { emit loadingChanged(); }
 
 private:
     void setSelecting(bool selecting);

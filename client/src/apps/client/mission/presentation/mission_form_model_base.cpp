@@ -26,9 +26,30 @@ QString pickedLocalPath(const QUrl &url)
 } // namespace
 
 MissionFormModelBase::MissionFormModelBase(QObject *parent)
-    : QObject(parent), m_stores(MissionStoreSet::current()),
-      m_scope(this, {.changed = {}, .replaced = [this] { followScope(); }, .find = {}})
+    : QObject(parent), m_open(this, {.changed = [this] { storeChanged(); }}),
+      m_actions(this, ScopedStore<MissionActionsStore>::Follow{}),
+      m_mine(this, {.changed = [this] { storeChanged(); }}),
+      m_draft(this, {.changed = [this] { draftStateChanged(); }, .replaced = [this] { scopeReplaced(); }})
 {
+}
+
+MissionFormModelBase::MissionFormModelBase(const MissionStoreSet &stores, QObject *parent)
+    : QObject(parent), m_open(this, {.changed = [this] { storeChanged(); }}, stores.open),
+      m_actions(this, {}, stores.actions), m_mine(this, {.changed = [this] { storeChanged(); }}, stores.mine),
+      m_draft(this, {.changed = [this] { draftStateChanged(); }}, stores.draft)
+{
+}
+
+void MissionFormModelBase::draftStateChanged()
+{
+    emit draftChanged();
+    storeChanged();
+}
+
+void MissionFormModelBase::scopeReplaced()
+{
+    storesReplaced();
+    emit draftChanged();
 }
 
 MissionFormModelBase::~MissionFormModelBase() = default;
@@ -41,29 +62,19 @@ void MissionFormModelBase::setMobile(bool mobile)
     emit mobileChanged();
 }
 
-void MissionFormModelBase::setStores(const MissionStoreSet &stores)
+QString MissionFormModelBase::category() const
 {
-    m_ownStores = true;
-    takeStores(stores);
+    return m_draft ? m_draft->categoryWire() : QString();
 }
 
-void MissionFormModelBase::followScope()
+int MissionFormModelBase::photoCount() const
 {
-    if (!m_ownStores)
-        takeStores(MissionStoreSet::current());
+    return m_draft ? m_draft->photoCount() : 0;
 }
 
-void MissionFormModelBase::takeStores(const MissionStoreSet &stores)
+QString MissionFormModelBase::photoSource(int index) const
 {
-    const bool sameDraft = m_stores.draft == stores.draft;
-    const bool same = sameDraft && m_stores.open == stores.open && m_stores.actions == stores.actions
-        && m_stores.mine == stores.mine;
-    m_stores = stores;
-    if (same)
-        return;
-    storesReplaced();
-    if (!sameDraft)
-        emit missionsChanged();
+    return m_draft ? m_draft->photoThumbnailSource(index) : QString();
 }
 
 void MissionFormModelBase::photosPicked(const QList<QUrl> &files)

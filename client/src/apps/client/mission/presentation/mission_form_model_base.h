@@ -14,28 +14,34 @@
 #include <QtQuick/QQuickItem>
 
 // What the add and edit forms share: the mission stores they drive (the current scope's,
-// followed across sign-ins, unless a test gives its own), the photo picking with its dialogs,
-// the gallery list, and the two ways they talk back to the view: a dialog to show and a route
-// to go to.
+// followed across sign-ins, unless a test gives its own), what the view shows of the draft,
+// the photo picking with its dialogs, the gallery list, and the two ways they talk back to the
+// view: a dialog to show and a route to go to.
 class MissionFormModelBase : public QObject {
     Q_OBJECT
     QML_ANONYMOUS
     // The narrow layout (the sheet).
     Q_PROPERTY(bool mobile READ mobile WRITE setMobile NOTIFY mobileChanged)
-    // The draft the form drives, for the fields the view reads straight from it; may be null.
-    Q_PROPERTY(MissionDraftStore *missions READ draft NOTIFY missionsChanged)
+    // The draft's category as a wire value, "" for none.
+    Q_PROPERTY(QString category READ category NOTIFY draftChanged)
+    // The new photos, not yet uploaded; photoSource(i) shows one.
+    Q_PROPERTY(int photoCount READ photoCount NOTIFY draftChanged)
 
 public:
     explicit MissionFormModelBase(QObject *parent = nullptr);
+    // Tests drive their own stores, never replaced; the views use the current scope's.
+    explicit MissionFormModelBase(const MissionStoreSet &stores, QObject *parent = nullptr);
     ~MissionFormModelBase() override;
 
     bool mobile() const { return m_mobile; }
     void setMobile(bool mobile);
+    QString category() const;
+    int photoCount() const;
+    // A "data:" URL of the new photo at this position; "" outside the list.
+    Q_INVOKABLE QString photoSource(int index) const;
 
-    // Tests drive their own stores, never replaced; the views use the current scope's.
-    void setStores(const MissionStoreSet &stores);
-    const MissionStoreSet &stores() const { return m_stores; }
-    MissionDraftStore *draft() const { return m_stores.draft.data(); }
+    // The draft the form drives; null signed out.
+    MissionDraftStore *draft() const { return m_draft.get(); }
 
     // Files chosen in the picker (images only are kept): non-images are refused with the
     // invalid-file dialog, and the images among them are added once it has closed; a file
@@ -56,7 +62,8 @@ public:
 
 signals:
     void mobileChanged();
-    void missionsChanged();
+    // The draft changed, or another scope's took its place.
+    void draftChanged();
     // A dialog is on the window's result host: {kind, picture, title, message, closeDelay}.
     void dialogRequested(const QVariantMap &dialog);
     void navigateRequested(const QString &routeName);
@@ -70,17 +77,23 @@ protected:
     void requestDialog(const QVariantMap &dialog);
     // The stores were replaced by another scope's: what the form holds of the gone ones goes.
     virtual void storesReplaced() {}
+    // A state change of any of the stores.
+    virtual void storeChanged() {}
+    OpenMissionStore *openMission() const { return m_open.get(); }
+    MissionActionsStore *actions() const { return m_actions.get(); }
+    MyMissionsStore *myMissions() const { return m_mine.get(); }
 
 private:
     void addPickedImages(QStringList files);
-    void followScope();
-    void takeStores(const MissionStoreSet &stores);
+    void draftStateChanged();
+    void scopeReplaced();
 
     bool m_mobile = false;
-    MissionStoreSet m_stores;
-    ScopedStore<UserScope, &UserScope::userReloaded> m_scope;
-    // Handed in by setStores: the scope's are not taken any more.
-    bool m_ownStores = false;
+    ScopedStore<OpenMissionStore> m_open;
+    ScopedStore<MissionActionsStore> m_actions;
+    ScopedStore<MyMissionsStore> m_mine;
+    // Bound last: on a change of scope its `replaced` runs once all four are the new scope's.
+    ScopedStore<MissionDraftStore> m_draft;
     // The images of a picking that waits for the invalid-file dialog to close.
     QStringList m_waitingImages;
 };

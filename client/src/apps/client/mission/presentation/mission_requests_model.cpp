@@ -8,35 +8,28 @@
 #include "core/scope/user_scope.h"
 
 MissionRequestsModel::MissionRequestsModel(QObject *parent)
-    : QAbstractListModel(parent), m_stores(MissionStoreSet::current()),
-      m_scope(this, {.changed = {}, .replaced = [this] { storesReplaced(); }, .find = {}})
+    : QAbstractListModel(parent), m_actions(this, ScopedStore<MissionActionsStore>::Follow{}),
+      m_open(this, {.changed = [this] { openChanged(); }, .replaced = [this] { storesReplaced(); }})
 {
-    watchProvider();
     rebuild();
 }
 
 MissionRequestsModel::MissionRequestsModel(const MissionStoreSet &stores, QObject *parent)
-    : QAbstractListModel(parent), m_stores(stores), m_scope(this, {}, nullptr)
+    : QAbstractListModel(parent), m_actions(this, {}, stores.actions),
+      m_open(this, {.changed = [this] { openChanged(); }}, stores.open)
 {
-    watchProvider();
     rebuild();
 }
 
-void MissionRequestsModel::watchProvider()
+void MissionRequestsModel::openChanged()
 {
-    if (!m_stores.open)
-        return;
-    connect(m_stores.open, &StateStoreBase::stateChanged, this, &MissionRequestsModel::rebuild);
-    connect(m_stores.open, &StateStoreBase::stateChanged, this, &MissionRequestsModel::loadingChanged);
+    rebuild();
+    emit loadingChanged();
 }
 
 void MissionRequestsModel::storesReplaced()
 {
-    // The gone scope's holder is deleted soon after: nothing of it is read or heard from again.
-    if (m_stores.open)
-        disconnect(m_stores.open, nullptr, this, nullptr);
-    m_stores = MissionStoreSet::current();
-    watchProvider();
+    // The gone scope's holder is no longer heard from: its deletion follows soon after.
     ++m_scopeTurn;
     m_loads.drop();
     m_loadFailed = false;
@@ -48,7 +41,7 @@ void MissionRequestsModel::storesReplaced()
     emit loadingChanged();
     emit countChanged();
     // The route's mission, read in the new scope.
-    if (m_stores.open && !m_missionId.isEmpty() && !routeMissionOpen())
+    if (m_open && !m_missionId.isEmpty() && !routeMissionOpen())
         load(m_missionId);
 }
 
@@ -62,14 +55,14 @@ void MissionRequestsModel::setMobile(bool mobile)
 
 bool MissionRequestsModel::isLoading() const
 {
-    return m_stores.open && m_stores.open->state().isLoading;
+    return m_open && m_open->state().isLoading;
 }
 
 bool MissionRequestsModel::routeMissionOpen() const
 {
-    if (!m_stores.open)
+    if (!m_open)
         return false;
-    const auto &open = m_stores.open->state().mission;
+    const auto &open = m_open->state().mission;
     // Without a route mission (a host that names none) the open one is listed.
     return m_missionId.isEmpty() ? open.has_value() : (open && open->id() == m_missionId);
 }
@@ -84,8 +77,8 @@ void MissionRequestsModel::rebuild()
 {
     QList<Row> rows;
     // Another mission's requests (the one opened before, or left by a failed load) never show.
-    if (routeMissionOpen() && m_stores.open->state().missionRequestLinks) {
-        for (const MissionLink &link : *m_stores.open->state().missionRequestLinks) {
+    if (routeMissionOpen() && m_open->state().missionRequestLinks) {
+        for (const MissionLink &link : *m_open->state().missionRequestLinks) {
             const QString status = link.linkStatus().wireValue();
             if (!mymissions::requestListed(status))
                 continue;
@@ -106,7 +99,7 @@ void MissionRequestsModel::rebuild()
             rows << row;
         }
     }
-    const QString title = routeMissionOpen() ? m_stores.open->state().mission->title() : QString();
+    const QString title = routeMissionOpen() ? m_open->state().mission->title() : QString();
     if (title != m_missionTitle) {
         m_missionTitle = title;
         emit missionTitleChanged();
@@ -183,14 +176,14 @@ void MissionRequestsModel::open(const QString &missionId)
     m_loadFailed = false;
     if (changed)
         rebuild();
-    if (!m_stores.open || missionId.isEmpty() || routeMissionOpen())
+    if (!m_open || missionId.isEmpty() || routeMissionOpen())
         return;
     load(missionId);
 }
 
 void MissionRequestsModel::retry()
 {
-    if (!m_stores.open || m_missionId.isEmpty() || routeMissionOpen())
+    if (!m_open || m_missionId.isEmpty() || routeMissionOpen())
         return;
     m_loadFailed = false;
     emit countChanged();
@@ -200,7 +193,7 @@ void MissionRequestsModel::retry()
 QCoro::Task<> MissionRequestsModel::load(QString missionId)
 {
     QPointer<MissionRequestsModel> self(this);
-    QPointer<OpenMissionStore> provider = m_stores.open;
+    QPointer<OpenMissionStore> provider = m_open.get();
     const LatestRequest::Ticket ticket = m_loads.start();
     emit countChanged();
     try {
@@ -227,7 +220,7 @@ void MissionRequestsModel::reject(const QString &linkId)
 QCoro::Task<> MissionRequestsModel::run(bool accepting, QString linkId)
 {
     QPointer<MissionRequestsModel> self(this);
-    QPointer<MissionActionsStore> provider = m_stores.actions;
+    QPointer<MissionActionsStore> provider = m_actions.get();
     const quint64 turn = m_scopeTurn;
     if (!provider || m_actionRunning)
         co_return;

@@ -88,14 +88,15 @@ private:
         bool operator==(const Row &) const = default;
     };
     void rebuild();
-    void watchProvider();
+    void openChanged();
     void storesReplaced();
     bool routeMissionOpen() const;
     QCoro::Task<> load(QString missionId);
     QCoro::Task<> run(bool accepting, QString linkId);
 
-    MissionStoreSet m_stores;
-    ScopedStore<UserScope, &UserScope::userReloaded> m_scope;
+    ScopedStore<MissionActionsStore> m_actions;
+    // Bound last: on a change of scope its `replaced` runs once both are the new scope's.
+    ScopedStore<OpenMissionStore> m_open;
     QList<Row> m_rows;
     bool m_mobile = false;
     QString m_missionId;

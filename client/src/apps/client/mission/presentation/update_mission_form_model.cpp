@@ -25,6 +25,11 @@ const QString editTabKey = QStringLiteral("editMission.tab");
 
 UpdateMissionFormModel::UpdateMissionFormModel(QObject *parent) : MissionFormModelBase(parent) {}
 
+UpdateMissionFormModel::UpdateMissionFormModel(const MissionStoreSet &stores, QObject *parent)
+    : MissionFormModelBase(stores, parent)
+{
+}
+
 void UpdateMissionFormModel::setMissionId(const QString &id)
 {
     if (m_missionId == id)
@@ -50,40 +55,9 @@ void UpdateMissionFormModel::setRequestsOnly(bool on)
     emit modeChanged();
 }
 
-QString UpdateMissionFormModel::headerTitle() const
+MissionFormRules::EditModeInfo UpdateMissionFormModel::mode() const
 {
-    return MissionFormRules::editMode(m_viewOnly, m_requestsOnly).headerTitle;
-}
-
-bool UpdateMissionFormModel::showSave() const
-{
-    return MissionFormRules::editMode(m_viewOnly, m_requestsOnly).showSave;
-}
-
-bool UpdateMissionFormModel::fieldsReadOnly() const
-{
-    return MissionFormRules::editMode(m_viewOnly, m_requestsOnly).fieldsReadOnly;
-}
-
-bool UpdateMissionFormModel::showAddTile() const
-{
-    // The sheet always edits.
-    return mobile() || MissionFormRules::editMode(m_viewOnly, m_requestsOnly).showAddTile;
-}
-
-bool UpdateMissionFormModel::showStoredDelete() const
-{
-    return mobile() || MissionFormRules::editMode(m_viewOnly, m_requestsOnly).showStoredDelete;
-}
-
-bool UpdateMissionFormModel::showPlace() const
-{
-    return mobile() || MissionFormRules::editMode(m_viewOnly, m_requestsOnly).showPlace;
-}
-
-bool UpdateMissionFormModel::showRequests() const
-{
-    return MissionFormRules::editMode(m_viewOnly, m_requestsOnly).mode == MissionFormRules::EditMode::RequestsOnly;
+    return MissionFormRules::editMode(m_viewOnly, m_requestsOnly, mobile());
 }
 
 void UpdateMissionFormModel::setSelectedTab(int tab)
@@ -99,13 +73,13 @@ void UpdateMissionFormModel::setSelectedTab(int tab)
 
 bool UpdateMissionFormModel::isThisMissionOpen() const
 {
-    OpenMissionStore *open = stores().open;
+    const OpenMissionStore *open = openMission();
     return open && open->hasOpenMission() && open->openMissionId() == m_missionId;
 }
 
 bool UpdateMissionFormModel::loading() const
 {
-    OpenMissionStore *open = stores().open;
+    const OpenMissionStore *open = openMission();
     return open && open->isLoading();
 }
 
@@ -117,7 +91,7 @@ bool UpdateMissionFormModel::hasMission() const
 bool UpdateMissionFormModel::saveEnabled() const
 {
     MissionDraftStore *holder = draft();
-    MyMissionsStore *mine = stores().mine;
+    const MyMissionsStore *mine = myMissions();
     if (!holder || m_saving || holder->isUpdating() || (mine && mine->isListLoading()) || !isThisMissionOpen())
         return false;
     return !mobile() || m_tab == 1;
@@ -125,22 +99,22 @@ bool UpdateMissionFormModel::saveEnabled() const
 
 QStringList UpdateMissionFormModel::storedPhotos() const
 {
-    return isThisMissionOpen() ? stores().open->mediaIds() : QStringList();
+    return isThisMissionOpen() ? openMission()->mediaIds() : QStringList();
 }
 
 QString UpdateMissionFormModel::address() const
 {
-    return isThisMissionOpen() ? stores().open->state().mission->address() : QString();
+    return isThisMissionOpen() ? openMission()->state().mission->address() : QString();
 }
 
 double UpdateMissionFormModel::latitude() const
 {
-    return isThisMissionOpen() ? stores().open->state().mission->geolocation().latitude().toDouble() : 0;
+    return isThisMissionOpen() ? openMission()->state().mission->geolocation().latitude().toDouble() : 0;
 }
 
 double UpdateMissionFormModel::longitude() const
 {
-    return isThisMissionOpen() ? stores().open->state().mission->geolocation().longitude().toDouble() : 0;
+    return isThisMissionOpen() ? openMission()->state().mission->geolocation().longitude().toDouble() : 0;
 }
 
 QString UpdateMissionFormModel::tileServer() const
@@ -151,15 +125,12 @@ QString UpdateMissionFormModel::tileServer() const
 
 QString UpdateMissionFormModel::storedPicturePath(const QString &fileId) const
 {
-    return missionpanel::missionAttachmentPath(m_missionId, fileId);
+    return EditFormStoredPhotos::path(m_missionId, fileId);
 }
 
 QStringList UpdateMissionFormModel::storedPicturePaths() const
 {
-    QStringList paths;
-    for (const QString &fileId : storedPhotos())
-        paths << storedPicturePath(fileId);
-    return paths;
+    return EditFormStoredPhotos::paths(m_missionId, storedPhotos());
 }
 
 void UpdateMissionFormModel::setRoutePage(RoutePage *page)
@@ -188,11 +159,10 @@ void UpdateMissionFormModel::setFirstTab(int tab)
 
 void UpdateMissionFormModel::fillFromOpenMission(bool typed)
 {
-    MissionDraftStore *holder = draft();
-    if (!holder || !isThisMissionOpen())
+    if (!draft() || !isThisMissionOpen())
         return;
     m_fillPending = false;
-    const Mission &mission = *stores().open->state().mission;
+    const Mission &mission = *openMission()->state().mission;
     QString title = mission.title();
     QString description = mission.description();
     // The read-only panel shows the mission as it is stored.
@@ -208,7 +178,8 @@ void UpdateMissionFormModel::fillFromOpenMission(bool typed)
         if (typedDescription.isValid())
             description = typedDescription.toString();
     }
-    holder->editFormFilled(title, description);
+    m_title = title;
+    m_description = description;
     emit fieldsFilled(title, description);
 }
 
@@ -216,19 +187,10 @@ void UpdateMissionFormModel::start()
 {
     m_started = true;
     MissionDraftStore *holder = draft();
-    const QPointer<OpenMissionStore> open = stores().open;
+    const QPointer<OpenMissionStore> open = openMission();
     if (!holder || !open)
         return;
-    if (m_storeConnections.isEmpty()) {
-        m_storeConnections << connect(holder, &StateStoreBase::stateChanged, this,
-                                      &UpdateMissionFormModel::onHolderChanged)
-                           << connect(open, &StateStoreBase::stateChanged, this,
-                                      &UpdateMissionFormModel::onHolderChanged);
-        if (MyMissionsStore *mine = stores().mine)
-            m_storeConnections << connect(mine, &StateStoreBase::stateChanged, this,
-                                          &UpdateMissionFormModel::onHolderChanged);
-    }
-    m_lastMedia = isThisMissionOpen() ? open->mediaIds() : QStringList();
+    m_storedPhotos.shown(isThisMissionOpen() ? open->mediaIds() : QStringList());
     if (m_missionId.isEmpty())
         return;
     // Open, unless a reload of the missions list has emptied its photos meanwhile: then it is
@@ -257,12 +219,16 @@ void UpdateMissionFormModel::start()
     editFormDetached(run(this, open, m_missionId));
 }
 
+void UpdateMissionFormModel::storeChanged()
+{
+    // Before its first start the form shows nothing of the stores.
+    if (m_started && draft() && openMission())
+        onHolderChanged();
+}
+
 void UpdateMissionFormModel::storesReplaced()
 {
-    for (const QMetaObject::Connection &connection : std::as_const(m_storeConnections))
-        disconnect(connection);
-    m_storeConnections.clear();
-    m_lastMedia.clear();
+    m_storedPhotos.shown({});
     m_fillPending = false;
     emit stateChanged();
     // A form already shown reads its mission in the new scope.
@@ -273,45 +239,33 @@ void UpdateMissionFormModel::storesReplaced()
 void UpdateMissionFormModel::onHolderChanged()
 {
     MissionDraftStore *holder = draft();
-    OpenMissionStore *open = stores().open;
-    MyMissionsStore *mine = stores().mine;
+    OpenMissionStore *open = openMission();
+    const MyMissionsStore *mine = myMissions();
     if (holder && isThisMissionOpen()) {
         if (m_fillPending)
             fillFromOpenMission();
-        // A list load empties the media as it starts (several may overlap).
-        if (mine && mine->isListLoading() && open->mediaIds().isEmpty() && !m_lastMedia.isEmpty()) {
-            QStringList kept;
-            for (const QString &fileId : m_lastMedia) {
-                if (!m_deletedNow.contains(fileId) && !holder->deletedMediaIdList().contains(fileId))
-                    kept << fileId;
-            }
-            m_lastMedia = kept;
-            if (!kept.isEmpty()) {
-                open->editFormKeptStoredFiles(kept);
-                return;
-            }
+        const std::optional<QStringList> putBack
+            = m_storedPhotos.follow(open->mediaIds(), mine && mine->isListLoading(), holder->deletedMediaIdList());
+        if (putBack) {
+            open->editFormKeptStoredFiles(*putBack);
+            return;
         }
-        m_lastMedia = open->mediaIds();
     } else if (holder) {
-        m_lastMedia.clear();
+        m_storedPhotos.shown({});
     }
     emit stateChanged();
 }
 
 void UpdateMissionFormModel::titleEdited(const QString &text)
 {
-    MissionDraftStore *holder = draft();
-    if (holder && holder->title() != text)
-        holder->titleEdited(text);
+    m_title = text;
     if (m_page && !fieldsReadOnly())
         m_page->keep(editTitleKey, text);
 }
 
 void UpdateMissionFormModel::descriptionEdited(const QString &text)
 {
-    MissionDraftStore *holder = draft();
-    if (holder && holder->description() != text)
-        holder->descriptionEdited(text);
+    m_description = text;
     if (m_page && !fieldsReadOnly())
         m_page->keep(editDescriptionKey, text);
 }
@@ -333,7 +287,7 @@ void UpdateMissionFormModel::removeStoredPhoto(const QString &fileId)
         holder->deleteExistingMedia(fileId);
         return;
     }
-    m_deletedNow << fileId;
+    m_storedPhotos.deletedNow(fileId);
     auto run = [](QPointer<MissionDraftStore> holder, QString file, QString mission) -> QCoro::Task<> {
         QCoro::Task<> remove = holder->deleteMissionAttachmentInstant(std::move(file), std::move(mission));
         co_await std::move(remove);
@@ -349,14 +303,6 @@ void UpdateMissionFormModel::setSaving(bool on)
     emit stateChanged();
 }
 
-void UpdateMissionFormModel::setDeleting(bool on)
-{
-    if (m_deleting == on)
-        return;
-    m_deleting = on;
-    emit stateChanged();
-}
-
 void UpdateMissionFormModel::save()
 {
     MissionDraftStore *holder = draft();
@@ -368,6 +314,7 @@ void UpdateMissionFormModel::save()
         return;
     }
     setSaving(true);
+    holder->textsSent(m_title, m_description);
     auto run = [](QPointer<UpdateMissionFormModel> self, QPointer<MissionDraftStore> holder,
                   Mission mission) -> QCoro::Task<> {
         QCoro::Task<std::optional<QString>> send = holder->updateMission(std::move(mission));
@@ -382,38 +329,7 @@ void UpdateMissionFormModel::save()
         self->fillFromOpenMission(false);
         self->requestDialog(MissionFormRules::updateSucceededDialog(self->mobile()).toMap());
     };
-    editFormDetached(run(this, holder, *stores().open->state().mission));
-}
-
-void UpdateMissionFormModel::requestDelete()
-{
-    if (isThisMissionOpen() && !m_deleting)
-        emit confirmDeleteRequested();
-}
-
-void UpdateMissionFormModel::confirmDelete()
-{
-    MissionActionsStore *holder = stores().actions;
-    if (!holder || m_deleting || m_missionId.isEmpty())
-        return;
-    setDeleting(true);
-    auto run
-        = [](QPointer<UpdateMissionFormModel> self, QPointer<MissionActionsStore> holder, QString id) -> QCoro::Task<> {
-        QCoro::Task<std::optional<QString>> remove = holder->deleteMission(std::move(id));
-        const std::optional<QString> failure = co_await std::move(remove);
-        if (!self)
-            co_return;
-        self->setDeleting(false);
-        emit self->deleteFinished();
-        self->requestDialog(failure ? MissionFormRules::deleteFailedDialog(*failure).toMap()
-                                    : MissionFormRules::deleteSucceededDialog().toMap());
-    };
-    editFormDetached(run(this, holder, m_missionId));
-}
-
-QString UpdateMissionFormModel::shareLink(const QString &clientUrl, const QString &missionId)
-{
-    return missionpanel::missionShareLink(clientUrl, missionId);
+    editFormDetached(run(this, holder, *openMission()->state().mission));
 }
 
 QString UpdateMissionFormModel::share()
@@ -421,7 +337,8 @@ QString UpdateMissionFormModel::share()
     if (m_missionId.isEmpty())
         return {};
     const auto config = Locator::instance().find<ClientAppConfig>();
-    const QString link = shareLink(config ? config->clientUrl() : ClientAppConfig::defaultClientUrl(), m_missionId);
+    const QString link = missionpanel::missionShareLink(
+        config ? config->clientUrl() : ClientAppConfig::defaultClientUrl(), m_missionId);
     if (QClipboard *clipboard = QGuiApplication::clipboard())
         clipboard->setText(link);
     requestDialog(MissionFormRules::linkCopiedDialog().toMap());
@@ -430,7 +347,7 @@ QString UpdateMissionFormModel::share()
 
 void UpdateMissionFormModel::close()
 {
-    if (OpenMissionStore *open = stores().open) {
+    if (OpenMissionStore *open = openMission()) {
         open->editFormClosed();
     }
     if (MissionDraftStore *holder = draft()) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "apps/client/mission/application/mission_form_rules.h"
+#include "edit_form_stored_photos.h"
 #include "mission_form_model_base.h"
 
 #include "core/router/route_page.h"
@@ -10,7 +12,7 @@
 // The edit-mission form: the wide panel in its three modes, or the sheet with its two tabs.
 // It shows and drives the holder's one open mission: loading, the two text fields, stored
 // photos (marked for the next save on the panel, deleted at once on the sheet), new photos,
-// save, delete (sheet), share and close (panel).
+// save, share and close (panel). The sheet's delete is MissionDeleteModel's.
 class UpdateMissionFormModel : public MissionFormModelBase {
     Q_OBJECT
     QML_ELEMENT
@@ -33,7 +35,6 @@ class UpdateMissionFormModel : public MissionFormModelBase {
     Q_PROPERTY(bool loading READ loading NOTIFY stateChanged)
     Q_PROPERTY(bool hasMission READ hasMission NOTIFY stateChanged)
     Q_PROPERTY(bool saving READ saving NOTIFY stateChanged)
-    Q_PROPERTY(bool deleting READ deleting NOTIFY stateChanged)
     Q_PROPERTY(bool saveEnabled READ saveEnabled NOTIFY stateChanged)
     Q_PROPERTY(QStringList storedPhotos READ storedPhotos NOTIFY stateChanged)
     Q_PROPERTY(QString address READ address NOTIFY stateChanged)
@@ -46,6 +47,7 @@ class UpdateMissionFormModel : public MissionFormModelBase {
 
 public:
     explicit UpdateMissionFormModel(QObject *parent = nullptr);
+    explicit UpdateMissionFormModel(const MissionStoreSet &stores, QObject *parent = nullptr);
 
     QString missionId() const { return m_missionId; }
     void setMissionId(const QString &id);
@@ -53,13 +55,13 @@ public:
     void setViewOnly(bool on);
     bool requestsOnly() const { return m_requestsOnly; }
     void setRequestsOnly(bool on);
-    QString headerTitle() const;
-    bool showSave() const;
-    bool fieldsReadOnly() const;
-    bool showAddTile() const;
-    bool showStoredDelete() const;
-    bool showPlace() const;
-    bool showRequests() const;
+    QString headerTitle() const { return mode().headerTitle; }
+    bool showSave() const { return mode().showSave; }
+    bool fieldsReadOnly() const { return mode().fieldsReadOnly; }
+    bool showAddTile() const { return mode().showAddTile; }
+    bool showStoredDelete() const { return mode().showStoredDelete; }
+    bool showPlace() const { return mode().showPlace; }
+    bool showRequests() const { return mode().mode == MissionFormRules::EditMode::RequestsOnly; }
     int selectedTab() const { return m_tab; }
     void setSelectedTab(int tab);
     int firstTab() const { return m_firstTab; }
@@ -67,7 +69,6 @@ public:
     bool loading() const;
     bool hasMission() const;
     bool saving() const { return m_saving; }
-    bool deleting() const { return m_deleting; }
     bool saveEnabled() const;
     QStringList storedPhotos() const;
     QString address() const;
@@ -80,6 +81,7 @@ public:
     // Right after the view's first build: fills the fields from the open mission when it is
     // this one, else loads it and fills them then.
     Q_INVOKABLE void start();
+    // The texts as typed: kept here (and by the route page) until the save hands them over.
     Q_INVOKABLE void titleEdited(const QString &text);
     Q_INVOKABLE void descriptionEdited(const QString &text);
     Q_INVOKABLE void categoryChosen(const QString &wireValue);
@@ -89,15 +91,10 @@ public:
     Q_INVOKABLE QString storedPicturePath(const QString &fileId) const;
     // Ignored while a save runs; the dialog tells the outcome.
     Q_INVOKABLE void save();
-    // The sheet's delete: confirmDeleteRequested first, then confirmDelete.
-    Q_INVOKABLE void requestDelete();
-    Q_INVOKABLE void confirmDelete();
     // Puts the link on the clipboard and tells so; returns the link ("" without a mission).
     Q_INVOKABLE QString share();
     // The panel's close: the open mission and the form's photos and marks are dropped.
     Q_INVOKABLE void close();
-
-    static QString shareLink(const QString &clientUrl, const QString &missionId);
 
 signals:
     void missionIdChanged();
@@ -107,21 +104,20 @@ signals:
     void stateChanged();
     // The two fields take these texts (on opening and after a save).
     void fieldsFilled(const QString &title, const QString &description);
-    void confirmDeleteRequested();
-    void deleteFinished();
 
 protected:
     QStringList storedPicturePaths() const override;
     QStringList storedFileIds() const override { return storedPhotos(); }
     void storesReplaced() override;
+    void storeChanged() override;
 
 private:
+    MissionFormRules::EditModeInfo mode() const;
     // `typed`: the texts kept by the page win over the mission's (not after a save).
     void fillFromOpenMission(bool typed = true);
     void onHolderChanged();
     bool isThisMissionOpen() const;
     void setSaving(bool on);
-    void setDeleting(bool on);
 
     QString m_missionId;
     QPointer<RoutePage> m_page;
@@ -130,15 +126,13 @@ private:
     int m_tab = 0;
     int m_firstTab = 0;
     bool m_saving = false;
-    bool m_deleting = false;
-    // To the stores, made by the first start.
-    QList<QMetaObject::Connection> m_storeConnections;
+    // The stores' changes are followed from the first start on.
     bool m_started = false;
-    // What the form last showed of the holder: a reload of the missions list empties the
-    // holder's media, and the form puts its photos back.
-    QStringList m_lastMedia;
+    // The fields as typed or filled, sent by the save.
+    QString m_title;
+    QString m_description;
+    // What the form last showed of the open mission's photos.
+    EditFormStoredPhotos m_storedPhotos;
     // The fields wait for the mission to open.
     bool m_fillPending = false;
-    // Deleted on the back end from this sheet: never put back.
-    QStringList m_deletedNow;
 };
