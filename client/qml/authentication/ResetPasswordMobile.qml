@@ -15,7 +15,7 @@ Rectangle {
 
     color: Theme.grey200
 
-    LoginNotifier { id: login }
+    SignInModel { id: login }
 
     Rectangle {
         objectName: "resetCard"

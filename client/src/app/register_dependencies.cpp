@@ -7,7 +7,7 @@
 #include "app/onboarding/onboarding_notifier.h"
 #include "app/root/app_bar_model.h"
 #include "app/scope_builder.h"
-#include "apps/client/authentication/application/login_notifier.h"
+#include "apps/client/authentication/presentation/sign_in_model.h"
 #include "apps/client/community/community_navigation.h"
 #include "apps/client/community/other_user_profile/backend_open_mission.h"
 #include "apps/client/introVideo/intro_video_provider.h"
@@ -15,8 +15,10 @@
 #include "apps/client/profile/application/session_logout.h"
 #include "core/config/admin_app_config.h"
 #include "core/config/client_app_config.h"
+#include "core/links/signed_in_profile.h"
 #include "core/repositories/map_session_repository_impl.h"
 #include "core/result/result_host.h"
+#include "core/scope/user_scope.h"
 #include "core/services/admin_repositories.h"
 #include "core/services/auth/auth_service.h"
 #include "core/services/auth/identity_client_service.h"
@@ -143,10 +145,15 @@ void registerRepositories(Locator &locator)
 void registerSignInForms(Locator &locator)
 {
     // Resolved when a form is made, from what is registered then.
-    LoginNotifier::setDependencySource([&locator] {
+    SignInModel::setStoreDependencies([&locator] {
         return LoginNotifier::Dependencies{
             .auth = locator.find<AuthService>(),
             .backend = locator.find<VxServiceClientService>(),
+            .loadProfile = []() -> QCoro::Task<> {
+                // The scope of the user who just signed in is a fresh one.
+                if (SignedInProfile *profile = ScopeHolder::current<SignedInProfile>())
+                    co_await profile->load();
+            },
         };
     });
 }

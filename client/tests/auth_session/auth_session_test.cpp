@@ -8,6 +8,7 @@
 #include "api_routes.h"
 #include "app/register_dependencies.h"
 #include "apps/client/authentication/application/login_notifier.h"
+#include "apps/client/authentication/presentation/sign_in_model.h"
 #include "apps/client/request/application/request_provider.h"
 #include "auth/oauth_interceptor.h"
 #include "core/config/client_app_config.h"
@@ -151,7 +152,8 @@ private slots:
                               Response::error(403, QStringLiteral("CAPTCHA"), QStringLiteral("captcha refused")));
         if (answer == 201)
             backend->failNext("POST", QStringLiteral("^/token/login_member$"), tokenAnswer(201));
-        LoginNotifier notifier;
+        SignInModel form;
+        LoginNotifier &notifier = *form.store();
         notifier.usernameTyped(user);
         notifier.passwordTyped(password);
         notifier.humanCheckPassed(captcha);
@@ -165,10 +167,10 @@ private slots:
         QCOMPARE(s.username, user);
         QVERIFY(!auth->isConnected());
         QVERIFY(!hasStoredToken());
-        QCOMPARE(notifier.loginFailureTitle(true),
+        QCOMPARE(form.loginFailureTitle(true),
                  loginError == QStringLiteral("401") ? QStringLiteral("username_taken")
                                                      : QStringLiteral("authentication_error"));
-        QCOMPARE(notifier.loginFailureTitle(false), QStringLiteral("authentication_error"));
+        QCOMPARE(form.loginFailureTitle(false), QStringLiteral("authentication_error"));
     }
 
     void signInWithoutNetwork()
@@ -176,7 +178,7 @@ private slots:
         const QString base = backend->baseUrl();
         backend.reset(); // nothing listens there any more
         useBackendAt(base);
-        LoginNotifier notifier;
+        LoginNotifier notifier(SignInModel::storeDependencies());
         notifier.usernameTyped(QStringLiteral("amina"));
         notifier.passwordTyped(QStringLiteral("Amina2024pass"));
         notifier.humanCheckPassed(QStringLiteral("passed"));
@@ -190,7 +192,7 @@ private slots:
     {
         backend->failAlways("GET", QStringLiteral("^/token/current_user$"),
                             Response::error(503, QStringLiteral("SERVER"), QStringLiteral("down")));
-        LoginNotifier notifier;
+        LoginNotifier notifier(SignInModel::storeDependencies());
         notifier.usernameTyped(QStringLiteral("amina"));
         notifier.passwordTyped(QStringLiteral("Amina2024pass"));
         notifier.humanCheckPassed(QStringLiteral("passed"));
@@ -203,13 +205,14 @@ private slots:
 
     void successfulSignInThroughTheStateHolder()
     {
-        LoginNotifier notifier;
-        QSignalSpy finished(&notifier, &LoginNotifier::loginFinished);
-        notifier.usernameTyped(QStringLiteral("amina"));
-        notifier.passwordTyped(QStringLiteral("Amina2024pass"));
-        notifier.humanCheckPassed(QStringLiteral("passed"));
-        notifier.startLogin();
-        QVERIFY(notifier.isLoading());
+        SignInModel form;
+        const LoginNotifier &notifier = *form.store();
+        QSignalSpy finished(&form, &SignInModel::loginFinished);
+        form.usernameTyped(QStringLiteral("amina"));
+        form.passwordTyped(QStringLiteral("Amina2024pass"));
+        form.humanCheckPassed(QStringLiteral("passed"));
+        form.startLogin();
+        QVERIFY(form.isLoading());
         QVERIFY(finished.wait());
         QCOMPARE(finished.first().first().toBool(), true);
         const LoginState &s = notifier.state();
@@ -455,7 +458,7 @@ private slots:
 
     void passwordRequests()
     {
-        LoginNotifier notifier;
+        LoginNotifier notifier(SignInModel::storeDependencies());
         notifier.humanCheckPassed(QStringLiteral("passed"));
         QCOMPARE(awaitTask(notifier.sendResetEmail(QStringLiteral("amina@example.com"))), std::nullopt);
         const auto sent = backend->requestsTo(QStringLiteral("/password/forgot_password"));
@@ -477,7 +480,7 @@ private slots:
         const QString base = backend->baseUrl();
         backend.reset();
         useBackendAt(base);
-        LoginNotifier notifier;
+        LoginNotifier notifier(SignInModel::storeDependencies());
         QCOMPARE(awaitTask(notifier.sendResetEmail(QStringLiteral("amina@example.com"))),
                  std::optional<QString>(somethingWentWrongText()));
     }

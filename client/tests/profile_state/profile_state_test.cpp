@@ -6,7 +6,7 @@
 #include "api_routes.h"
 #include "app/root/app_bar_model.h"
 #include "app/root/nav_rules.h"
-#include "apps/client/authentication/application/login_notifier.h"
+#include "apps/client/authentication/presentation/sign_in_model.h"
 #include "apps/client/profile/application/session_logout.h"
 #include "apps/client/profile/data/profile_ratings.h"
 #include "apps/client/profile/data/receipt_store.h"
@@ -198,7 +198,7 @@ void ProfileStateTest::signedOutHasNoProfile()
 // The real sign-in hook of the sign-in form fills the new user's profile.
 void ProfileStateTest::signInFillsTheProfile()
 {
-    LoginNotifier notifier;
+    LoginNotifier notifier(SignInModel::storeDependencies());
     notifier.usernameTyped(QStringLiteral("amina"));
     notifier.passwordTyped(QStringLiteral("Amina2024pass"));
     notifier.humanCheckPassed(QStringLiteral("passed"));
