@@ -28,7 +28,7 @@ QCoro::Task<> panelDetached(QCoro::Task<> task)
 // A panel shown across a sign-in (or a change of user) reads the new user's stores and decides
 // its button again for that user.
 MissionPanelModel::MissionPanelModel(QObject *parent)
-    : QObject(parent), m_actions(this, ScopedStore<MissionActionsStore>::Follow{}),
+    : QObject(parent), m_scope(this, decltype(m_scope)::Follow{}), m_actions(this, decltype(m_actions)::Follow{}),
       m_provider(this,
                  {.changed = [this] { emit changed(); },
                   .replaced =
@@ -41,7 +41,7 @@ MissionPanelModel::MissionPanelModel(QObject *parent)
 }
 
 MissionPanelModel::MissionPanelModel(const MissionStoreSet &stores, QObject *parent)
-    : QObject(parent), m_actions(this, {}, stores.actions),
+    : QObject(parent), m_scope(this, decltype(m_scope)::Follow{}), m_actions(this, {}, stores.actions),
       m_provider(this, {.changed = [this] { emit changed(); }}, stores.open)
 {
 }
@@ -195,8 +195,8 @@ missionpanel::ButtonInput MissionPanelModel::buttonInput() const
     if (s.hasLinkInProgressMissionPoster)
         in.link = missionpanel::LinkFacts{s.hasLinkInProgressMissionPoster->missionId(),
                                           s.hasLinkInProgressMissionPoster->linkStatus()};
-    if (const UserScope *scope = ScopeHolder::instance().scope())
-        in.userId = scope->userId();
+    if (m_scope)
+        in.userId = m_scope->userId();
     return in;
 }
 
@@ -284,8 +284,8 @@ void MissionPanelModel::pressRequestButton()
     case RequestButton::SendEnabled: {
         qint64 freeCoins = 0;
         qint64 paidCoins = 0;
-        if (const UserScope *scope = ScopeHolder::instance().scope())
-            if (const std::optional<CurrentUser> &user = scope->user()) {
+        if (m_scope)
+            if (const std::optional<CurrentUser> &user = m_scope->user()) {
                 freeCoins = user->freeCoins();
                 paidCoins = user->paidCoins();
             }

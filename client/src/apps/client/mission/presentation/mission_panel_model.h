@@ -135,6 +135,9 @@ signals:
     void requestRemoveFinished(const QString &error);
 
 private:
+    // Who is signed in (the button's rule, the coin test); bound first, so that the stores'
+    // announcements after a change of scope already read the new user.
+    ScopedStore<UserScope, &UserScope::userReloaded> m_scope;
     // Bound before the open mission, which may start a load in the new scope.
     ScopedStore<MissionActionsStore> m_actions;
     ScopedStore<OpenMissionStore> m_provider;
