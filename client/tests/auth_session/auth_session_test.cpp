@@ -2,6 +2,7 @@
 // Sign-in, refresh, reload and sign-out over loopback against the seeded test back end, through
 // the identity service (no refresh hook) and the service facade (token interceptor, refresh hook).
 #include "../facade_support/client_services.h"
+#include "app/scope_root.h"
 #include "await_task.h"
 #include "memory_storage.h"
 
@@ -398,10 +399,10 @@ private slots:
         awaitTask(auth->initializeUser());
         QVERIFY(auth->isConnected());
         QVERIFY(!auth->currentUser());
-        QPointer<UserScope> first = ScopeHolder::instance().scope();
+        QPointer<UserScope> first = ScopeRoot::scope();
         QVERIFY(first);
         QCOMPARE(first->userId(), stored.userId);
-        auto *requests = ScopeHolder::current<RequestProvider>();
+        auto *requests = ScopeRoot::current<RequestProvider>();
         QVERIFY(requests);
         awaitTask(requests->getMyRequests(0, 10));
         QCOMPARE(backend->requestsTo(QStringLiteral("/mission/requests/by-user")).size(), 1);
@@ -410,8 +411,8 @@ private slots:
         QCOMPARE(backend->releaseHeld(), 1);
         QTRY_VERIFY(auth->currentUser());
         QCOMPARE(auth->currentUser()->id(), yacine);
-        QCOMPARE(ScopeHolder::instance().scope()->userId(), yacine);
-        QCOMPARE(ScopeHolder::instance().scope() == first.data(), storedId.isEmpty());
+        QCOMPARE(ScopeRoot::scope()->userId(), yacine);
+        QCOMPARE(ScopeRoot::scope() == first.data(), storedId.isEmpty());
         QTRY_VERIFY(storedId.isEmpty() || !first);
         QTRY_COMPARE(StoredSession::fromJson(store->values.value(QStringLiteral("UserToken")).toUtf8()).userId, yacine);
     }

@@ -3,6 +3,7 @@
 // accepted workers, the my-missions pages, and answers that arrive too late or for a user
 // who has left.
 #include "../mission_support/mission_fixture.h"
+#include "app/scope_root.h"
 
 #include "core/missions/mission_failure.h"
 #include "core/scope/user_scope.h"
@@ -333,7 +334,7 @@ private slots:
         MissionFixture f;
         f.signIn(QStringLiteral("demo"));
         const MissionStoreSet demos = MissionStoreSet::current();
-        QPointer<HomePinsStore> demoMap = ScopeHolder::current<HomePinsStore>();
+        QPointer<HomePinsStore> demoMap = ScopeRoot::current<HomePinsStore>();
         QVERIFY(demos.open && demos.mine && demos.draft && demoMap);
         QVERIFY(awaitTask(demos.open->getMission(QStringLiteral("m-2"))));
         awaitTask(demos.mine->getMyMissions(0, 10));
@@ -353,7 +354,7 @@ private slots:
         f.signOut();
         f.signIn(QStringLiteral("amina"));
         const MissionStoreSet aminas = MissionStoreSet::current();
-        const QPointer<HomePinsStore> aminaMap = ScopeHolder::current<HomePinsStore>();
+        const QPointer<HomePinsStore> aminaMap = ScopeRoot::current<HomePinsStore>();
         QVERIFY(aminas.open && aminas.open != demos.open && aminaMap && aminaMap != demoMap);
         const auto startsOver = [&] {
             const OpenMissionState &s = aminas.open->state();

@@ -13,6 +13,7 @@
 #include "apps/client/profile/presentation/profile_form_model.h"
 #include "apps/client/profile/presentation/profile_wallet_model.h"
 #include "components/validation.h"
+#include "core/services/chat/chat_socket_service.h"
 #include "core/services/session_ended_hook.h"
 #include "failing_file_sink.h"
 #include "helpers/exception_text.h"
@@ -323,7 +324,7 @@ void ProfileStateTest::logoutClosesTheSessionThenEndsItForEveryHolder()
     QPointer<ProfileFormStore> aminas = form();
     store->failDeletes = storeFails;
     // Its failure is logged, never passed on.
-    awaitTask(completes(logOutOfSession()));
+    awaitTask(completes(logOutOfSession(ScopeRoot::current<ChatSocketService>())));
     QVERIFY(!auth->currentUser());
     QVERIFY(!form());
     QTRY_VERIFY(!aminas);

@@ -52,8 +52,8 @@ HomeMapController::HomeMapController(QObject *parent)
       m_camera(this,
                {.changed = {},
                 .replaced = {},
-                .find = [this]() -> HomeMapCamera * {
-                    return homeMapUserKey(m_scope.get()) == m_userId ? ScopeHolder::current<HomeMapCamera>() : nullptr;
+                .find = [this](HomeMapCamera *inScope) -> HomeMapCamera * {
+                    return homeMapUserKey(m_scope.get()) == m_userId ? inScope : nullptr;
                 }}),
       m_provider(this, [this] { onStateChanged(); }),
       m_filters([this] { return m_provider.get(); },

@@ -5,8 +5,9 @@
 
 MissionStoreSet MissionStoreSet::current()
 {
-    return MissionStoreSet{ScopeHolder::current<OpenMissionStore>(), ScopeHolder::current<MissionDraftStore>(),
-                           ScopeHolder::current<MissionActionsStore>(), ScopeHolder::current<MyMissionsStore>()};
+    const ScopeReadKey key;
+    return MissionStoreSet{ScopeHolder::current<OpenMissionStore>(key), ScopeHolder::current<MissionDraftStore>(key),
+                           ScopeHolder::current<MissionActionsStore>(key), ScopeHolder::current<MyMissionsStore>(key)};
 }
 
 void MissionStoreSet::connectChanged(QObject *receiver, const std::function<void()> &changed) const

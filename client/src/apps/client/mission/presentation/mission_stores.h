@@ -30,5 +30,10 @@ signals:
     void storesChanged();
 
 private:
+    // Bound before the scope announces its change.
+    ScopedStore<OpenMissionStore> m_open;
+    ScopedStore<MissionDraftStore> m_draft;
+    ScopedStore<MissionActionsStore> m_actions;
+    ScopedStore<MyMissionsStore> m_mine;
     ScopedStore<UserScope, &UserScope::userReloaded> m_scope;
 };
