@@ -20,7 +20,9 @@
 # or one that declares (itself or in the header of its name) a type QML makes — QML_ELEMENT,
 # QML_NAMED_ELEMENT or QML_SINGLETON — and is not a store (no StateStore<> in that header). A
 # store, an adapter of core/links and the composition root may read the scope once where they
-# are built or called.
+# are built or called. The compiler refuses these reads first (they take a ScopeReadKey, which
+# a view cannot make; client/tests/layers/scope_reads/): this check stays for a view that is
+# handed one.
 #
 # And it refuses a store handed to QML: a Q_PROPERTY or a Q_INVOKABLE whose type is a pointer to
 # a store (a class of client/src deriving from StateStore<>). QML reads a store only through the

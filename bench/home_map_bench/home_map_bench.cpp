@@ -21,6 +21,7 @@
 //   QT_QPA_PLATFORM=offscreen build/bin/bench/home_map_bench [--missions N] [--pins N] [--items N] [--no-tiles]
 //                                                            [--width W] [--tour] [--each-frame] [--shots DIR]
 #include "../bench_support.h"
+#include "app/scope_root.h"
 #include "apps/client/home/map/home_map_controller.h"
 #include "apps/client/home/map/home_pins_store.h"
 #include "await_task.h"
@@ -335,7 +336,7 @@ int main(int argc, char **argv)
     // No server: no tile is asked for, none is awaited.
     const auto drawTiles = [&](bool on) { map->setTileServer(on ? tileServer : QString()); };
     const int wanted = parser.value(itemsOption).toInt();
-    HomePinsStore *store = ScopeHolder::current<HomePinsStore>();
+    HomePinsStore *store = ScopeRoot::current<HomePinsStore>();
     if (wanted > 0 && store) {
         const auto &state = store->state();
         const QList<DisplayPinPtr> all = grownTo(state.allMissionList + state.otherPinsList, wanted);

@@ -9,6 +9,7 @@
 //
 //   xvfb-run -a -s "-screen 0 1400x900x24" build/bin/bench/home_map_idle [--seconds N] [--width PX]
 #include "../bench_support.h"
+#include "app/scope_root.h"
 #include "apps/client/home/map/home_map_controller.h"
 #include "apps/client/home/map/home_pins_store.h"
 #include "await_task.h"
@@ -115,7 +116,7 @@ int main(int argc, char **argv)
     const Idle pulsing = measure(view, seconds);
     const double resident = bench::residentMiB(false);
 
-    if (HomePinsStore *missions = ScopeHolder::current<HomePinsStore>())
+    if (HomePinsStore *missions = ScopeRoot::current<HomePinsStore>())
         missions->pinTypesChosen({});
     awaitTask(controller->fetchPinsAndMissions(GeoPoint{36.78287, 3.06879}, 10000));
     (void)QTest::qWaitFor([&] { return !controller->hasAnimatedPins(); }, 10000);

@@ -14,7 +14,7 @@ Item {
     property string from: ""
     property var showDialog: null
     // The sign-in state and the ticked terms of the route page, kept across its variants.
-    required property LoginNotifier notifier
+    required property SignInModel notifier
     property bool agreed: false
     readonly property alias form: form
 

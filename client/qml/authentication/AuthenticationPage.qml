@@ -12,7 +12,7 @@ ResponsiveLayoutBuilder {
 
     property string from: ""
     property var showDialog: null
-    readonly property LoginNotifier notifier: LoginNotifier {}
+    readonly property SignInModel notifier: SignInModel {}
     property bool agreed: false
 
     mobile: Component {

@@ -32,7 +32,7 @@ Item {
             notifier.startResetPasswordWithToken(login, press.password, token)
     }
 
-    LoginNotifier { id: notifier }
+    SignInModel { id: notifier }
 
     Connections {
         target: notifier

@@ -13,7 +13,7 @@ Item {
     readonly property alias notifier: login
     readonly property alias form: form
 
-    LoginNotifier { id: login }
+    SignInModel { id: login }
 
     Rectangle {
         anchors.fill: parent

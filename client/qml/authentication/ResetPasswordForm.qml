@@ -9,7 +9,7 @@ import Tasklora.Authentication
 Column {
     id: form
 
-    required property LoginNotifier notifier
+    required property SignInModel notifier
     property bool mobile: false
     property var showDialog: null
     property string emailError: ""

@@ -15,7 +15,7 @@ Rectangle {
 
     color: Theme.authPageBackground
 
-    LoginNotifier { id: login }
+    SignInModel { id: login }
 
     Rectangle {
         objectName: "resetCard"

@@ -13,7 +13,7 @@ import Tasklora.Authentication
 Column {
     id: form
 
-    required property LoginNotifier notifier
+    required property SignInModel notifier
     property bool mobile: false
     // The "from" location of the route (desktop only).
     property string from: ""

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "client_voice_links.h"
 
+#include "app/scope_root.h"
 #include "apps/client/chat/media/voice_media_cache.h"
-#include "core/scope/user_scope.h"
 #include "services/logger/logger.h"
 
 #include <memory>
@@ -25,7 +25,7 @@ void ClientVoiceLinks::log(LogLevel level, const QString &text)
 
 std::optional<QString> ClientVoiceLinks::cachedVoiceFile(const QUrl &url)
 {
-    VoiceMediaCache *cache = ScopeHolder::current<VoiceMediaCache>();
+    VoiceMediaCache *cache = ScopeRoot::current<VoiceMediaCache>();
     if (!cache)
         return std::nullopt;
     return cache->cachedFile(url);
@@ -34,7 +34,7 @@ std::optional<QString> ClientVoiceLinks::cachedVoiceFile(const QUrl &url)
 bool ClientVoiceLinks::fetchVoiceFile(const QUrl &url, QObject *context, Fetched done)
 {
     // Signed out there is nowhere to keep the file.
-    VoiceMediaCache *cache = ScopeHolder::current<VoiceMediaCache>();
+    VoiceMediaCache *cache = ScopeRoot::current<VoiceMediaCache>();
     if (!cache || !context)
         return false;
     auto fetched = std::make_shared<QMetaObject::Connection>();

@@ -7,7 +7,8 @@
 #include "app/onboarding/onboarding_notifier.h"
 #include "app/root/app_bar_model.h"
 #include "app/scope_builder.h"
-#include "apps/client/authentication/application/login_notifier.h"
+#include "app/scope_root.h"
+#include "apps/client/authentication/presentation/sign_in_model.h"
 #include "apps/client/community/community_navigation.h"
 #include "apps/client/community/other_user_profile/backend_open_mission.h"
 #include "apps/client/introVideo/intro_video_provider.h"
@@ -15,11 +16,13 @@
 #include "apps/client/profile/application/session_logout.h"
 #include "core/config/admin_app_config.h"
 #include "core/config/client_app_config.h"
+#include "core/links/signed_in_profile.h"
 #include "core/repositories/map_session_repository_impl.h"
 #include "core/result/result_host.h"
 #include "core/services/admin_repositories.h"
 #include "core/services/auth/auth_service.h"
 #include "core/services/auth/identity_client_service.h"
+#include "core/services/chat/chat_socket_service.h"
 #include "core/services/facade/vx_service_client_service.h"
 #include "core/services/root_navigator_key.h"
 #include "core/services/session_ended_hook.h"
@@ -90,7 +93,8 @@ QCoro::Task<> registerDependencies(RegistrationOptions options, Locator &locator
     locator.registerSingleton<ResultHost>(std::make_shared<ResultHost>(nullptr));
 
     // The bars' logout closes the session, then every holder starts over.
-    AppBarModel::setLogoutAction(logOutOfSession);
+    AppBarModel::setLogoutAction(
+        [] { return logOutOfSession(QPointer<ChatSocketService>(ScopeRoot::current<ChatSocketService>())); });
 
     registerRepositories(locator);
     // The profile and report pages reach the community routes through their contract.
@@ -101,13 +105,16 @@ QCoro::Task<> registerDependencies(RegistrationOptions options, Locator &locator
     AppConfig::runOn(AppMode::client, [&] {
         // The profile views and the conversations read the open mission store.
         locator.registerLazySingleton<OpenMissionSource>([] { return std::make_shared<MissionOpenMissionSource>(); });
-        locator.registerLazySingleton<ChatMissionContext>([] { return std::make_shared<MissionChatContext>(); });
+        locator.registerLazySingleton<ChatMissionContext>(
+            [] { return std::make_shared<MissionChatContext>(ScopeRoot::key()); });
         // Selecting a chat opens its mission for the chat's header and action card.
-        locator.registerLazySingleton<ChatMissionSelection>([] { return std::make_shared<MissionChatSelection>(); });
+        locator.registerLazySingleton<ChatMissionSelection>(
+            [] { return std::make_shared<MissionChatSelection>(ScopeRoot::key()); });
         // The conversation's header and action card read the open mission and act through it.
         locator.registerLazySingleton<ChatMissionCard>([] { return std::make_shared<MissionChatCard>(); });
         // The home map's add button hands the form a fresh position.
-        locator.registerLazySingleton<NewMissionPlace>([] { return std::make_shared<MissionDraftPlace>(); });
+        locator.registerLazySingleton<NewMissionPlace>(
+            [] { return std::make_shared<MissionDraftPlace>(ScopeRoot::key()); });
     });
 
     // The voice messages' plugin reaches the log and the user's voice cache through these.
@@ -143,10 +150,15 @@ void registerRepositories(Locator &locator)
 void registerSignInForms(Locator &locator)
 {
     // Resolved when a form is made, from what is registered then.
-    LoginNotifier::setDependencySource([&locator] {
+    SignInModel::setStoreDependencies([&locator] {
         return LoginNotifier::Dependencies{
             .auth = locator.find<AuthService>(),
             .backend = locator.find<VxServiceClientService>(),
+            .loadProfile = []() -> QCoro::Task<> {
+                // The scope of the user who just signed in is a fresh one.
+                if (SignedInProfile *profile = ScopeRoot::current<SignedInProfile>())
+                    co_await profile->load();
+            },
         };
     });
 }

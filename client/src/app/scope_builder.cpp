@@ -3,6 +3,7 @@
 
 #include "app/chat_stores.h"
 #include "app/notification/notification_provider.h"
+#include "app/scope_root.h"
 #include "apps/client/chat/media/link_preview_service.h"
 #include "apps/client/chat/media/voice_media_cache.h"
 #include "apps/client/community/other_user_profile/other_user_profile_provider.h"
@@ -147,15 +148,16 @@ void addMissionStores(UserScope *scope, Locator &locator, HomePinsStore *pins)
         .open = open,
         .myMissions = mine,
         // The chat lists and the ratings, read again after a link or a rating changed.
-        .chatListsReload = reloadOf(QPointer(scope->find<ChatProvider>()), &ChatProvider::loadChats),
-        .ratingsReload = reloadOf(QPointer(scope->find<ProfileRatingsStore>()), &ProfileRatingsStore::load),
+        .chatListsReload = reloadOf(QPointer(scope->find<ChatProvider>(ScopeRoot::key())), &ChatProvider::loadChats),
+        .ratingsReload
+        = reloadOf(QPointer(scope->find<ProfileRatingsStore>(ScopeRoot::key())), &ProfileRatingsStore::load),
         .mapMissionChange =
             [map](const QString &missionId, const std::optional<Mission> &shown) {
                 if (map)
                     map->replaceMission(missionId, shown);
             },
         // My requests shows what the mission sheet sent or removed.
-        .requestsReload = reloadOf(QPointer(scope->find<RequestProvider>()), &RequestProvider::reload),
+        .requestsReload = reloadOf(QPointer(scope->find<RequestProvider>(ScopeRoot::key())), &RequestProvider::reload),
     }));
 }
 
@@ -179,7 +181,7 @@ UserScope *addUserStores(UserScope *scope, Locator &locator)
                                           }));
         if (!locator.isRegistered<VxServiceClientService>())
             return;
-        const HomePinsStore *previous = ScopeHolder::current<HomePinsStore>();
+        const HomePinsStore *previous = ScopeRoot::current<HomePinsStore>();
         pins = scope->add(new HomePinsStore({
             .backend = locator.get<VxServiceClientService>(),
             .userId = userId,
@@ -250,7 +252,7 @@ void ScopeFollower::follow()
     // A restored session names its user before the back end does; once the back end answers,
     // its user is the one that counts, also when it is another.
     const QString userId = user ? user->id() : m_auth ? m_auth->sessionUserId() : QString();
-    UserScope *scope = ScopeHolder::instance().scope();
+    UserScope *scope = ScopeRoot::scope();
     // A reload of the same user (new coins, a new photo) keeps the scope, which takes the new
     // values and tells its stores.
     if (scope && scope->userId() == userId) {

@@ -2,12 +2,14 @@
 // Sign-in, refresh, reload and sign-out over loopback against the seeded test back end, through
 // the identity service (no refresh hook) and the service facade (token interceptor, refresh hook).
 #include "../facade_support/client_services.h"
+#include "app/scope_root.h"
 #include "await_task.h"
 #include "memory_storage.h"
 
 #include "api_routes.h"
 #include "app/register_dependencies.h"
 #include "apps/client/authentication/application/login_notifier.h"
+#include "apps/client/authentication/presentation/sign_in_model.h"
 #include "apps/client/request/application/request_provider.h"
 #include "auth/oauth_interceptor.h"
 #include "core/config/client_app_config.h"
@@ -151,7 +153,8 @@ private slots:
                               Response::error(403, QStringLiteral("CAPTCHA"), QStringLiteral("captcha refused")));
         if (answer == 201)
             backend->failNext("POST", QStringLiteral("^/token/login_member$"), tokenAnswer(201));
-        LoginNotifier notifier;
+        SignInModel form;
+        LoginNotifier &notifier = *form.store();
         notifier.usernameTyped(user);
         notifier.passwordTyped(password);
         notifier.humanCheckPassed(captcha);
@@ -165,10 +168,10 @@ private slots:
         QCOMPARE(s.username, user);
         QVERIFY(!auth->isConnected());
         QVERIFY(!hasStoredToken());
-        QCOMPARE(notifier.loginFailureTitle(true),
+        QCOMPARE(form.loginFailureTitle(true),
                  loginError == QStringLiteral("401") ? QStringLiteral("username_taken")
                                                      : QStringLiteral("authentication_error"));
-        QCOMPARE(notifier.loginFailureTitle(false), QStringLiteral("authentication_error"));
+        QCOMPARE(form.loginFailureTitle(false), QStringLiteral("authentication_error"));
     }
 
     void signInWithoutNetwork()
@@ -176,7 +179,7 @@ private slots:
         const QString base = backend->baseUrl();
         backend.reset(); // nothing listens there any more
         useBackendAt(base);
-        LoginNotifier notifier;
+        LoginNotifier notifier(SignInModel::storeDependencies());
         notifier.usernameTyped(QStringLiteral("amina"));
         notifier.passwordTyped(QStringLiteral("Amina2024pass"));
         notifier.humanCheckPassed(QStringLiteral("passed"));
@@ -190,7 +193,7 @@ private slots:
     {
         backend->failAlways("GET", QStringLiteral("^/token/current_user$"),
                             Response::error(503, QStringLiteral("SERVER"), QStringLiteral("down")));
-        LoginNotifier notifier;
+        LoginNotifier notifier(SignInModel::storeDependencies());
         notifier.usernameTyped(QStringLiteral("amina"));
         notifier.passwordTyped(QStringLiteral("Amina2024pass"));
         notifier.humanCheckPassed(QStringLiteral("passed"));
@@ -203,13 +206,14 @@ private slots:
 
     void successfulSignInThroughTheStateHolder()
     {
-        LoginNotifier notifier;
-        QSignalSpy finished(&notifier, &LoginNotifier::loginFinished);
-        notifier.usernameTyped(QStringLiteral("amina"));
-        notifier.passwordTyped(QStringLiteral("Amina2024pass"));
-        notifier.humanCheckPassed(QStringLiteral("passed"));
-        notifier.startLogin();
-        QVERIFY(notifier.isLoading());
+        SignInModel form;
+        const LoginNotifier &notifier = *form.store();
+        QSignalSpy finished(&form, &SignInModel::loginFinished);
+        form.usernameTyped(QStringLiteral("amina"));
+        form.passwordTyped(QStringLiteral("Amina2024pass"));
+        form.humanCheckPassed(QStringLiteral("passed"));
+        form.startLogin();
+        QVERIFY(form.isLoading());
         QVERIFY(finished.wait());
         QCOMPARE(finished.first().first().toBool(), true);
         const LoginState &s = notifier.state();
@@ -395,10 +399,10 @@ private slots:
         awaitTask(auth->initializeUser());
         QVERIFY(auth->isConnected());
         QVERIFY(!auth->currentUser());
-        QPointer<UserScope> first = ScopeHolder::instance().scope();
+        QPointer<UserScope> first = ScopeRoot::scope();
         QVERIFY(first);
         QCOMPARE(first->userId(), stored.userId);
-        auto *requests = ScopeHolder::current<RequestProvider>();
+        auto *requests = ScopeRoot::current<RequestProvider>();
         QVERIFY(requests);
         awaitTask(requests->getMyRequests(0, 10));
         QCOMPARE(backend->requestsTo(QStringLiteral("/mission/requests/by-user")).size(), 1);
@@ -407,8 +411,8 @@ private slots:
         QCOMPARE(backend->releaseHeld(), 1);
         QTRY_VERIFY(auth->currentUser());
         QCOMPARE(auth->currentUser()->id(), yacine);
-        QCOMPARE(ScopeHolder::instance().scope()->userId(), yacine);
-        QCOMPARE(ScopeHolder::instance().scope() == first.data(), storedId.isEmpty());
+        QCOMPARE(ScopeRoot::scope()->userId(), yacine);
+        QCOMPARE(ScopeRoot::scope() == first.data(), storedId.isEmpty());
         QTRY_VERIFY(storedId.isEmpty() || !first);
         QTRY_COMPARE(StoredSession::fromJson(store->values.value(QStringLiteral("UserToken")).toUtf8()).userId, yacine);
     }
@@ -455,7 +459,7 @@ private slots:
 
     void passwordRequests()
     {
-        LoginNotifier notifier;
+        LoginNotifier notifier(SignInModel::storeDependencies());
         notifier.humanCheckPassed(QStringLiteral("passed"));
         QCOMPARE(awaitTask(notifier.sendResetEmail(QStringLiteral("amina@example.com"))), std::nullopt);
         const auto sent = backend->requestsTo(QStringLiteral("/password/forgot_password"));
@@ -477,7 +481,7 @@ private slots:
         const QString base = backend->baseUrl();
         backend.reset();
         useBackendAt(base);
-        LoginNotifier notifier;
+        LoginNotifier notifier(SignInModel::storeDependencies());
         QCOMPARE(awaitTask(notifier.sendResetEmail(QStringLiteral("amina@example.com"))),
                  std::optional<QString>(somethingWentWrongText()));
     }

@@ -6,6 +6,7 @@
 // limits on what goes out, archived chats and a change of user.
 #include "../chat_view_support/chat_client.h"
 #include "../chat_view_support/manual_chat_timers.h"
+#include "app/scope_root.h"
 #include "await_task.h"
 #include "http_test_support.h"
 #include "memory_storage.h"
@@ -151,9 +152,8 @@ class ChatConversationTest : public QObject {
 
     ChatMessageProvider::Dependencies aminaDeps(std::shared_ptr<ChatTimers> timers = {})
     {
-        auto d
-            = conversationDependencies(Locator::instance(), QStringLiteral("1"),
-                                       ScopeHolder::current<ChatSocketService>(), ScopeHolder::current<ChatProvider>());
+        auto d = conversationDependencies(Locator::instance(), QStringLiteral("1"),
+                                          ScopeRoot::current<ChatSocketService>(), ScopeRoot::current<ChatProvider>());
         d.timers = std::move(timers);
         d.random = [] { return 0.0; }; // re-registration after exactly 3 s
         return d;
@@ -225,9 +225,9 @@ private slots:
 
     void registeredServicesOpenTheLatestPage()
     {
-        QVERIFY(ScopeHolder::current<ChatSocketService>());
+        QVERIFY(ScopeRoot::current<ChatSocketService>());
 
-        ChatConversations &conversations = *ScopeHolder::current<ChatConversations>();
+        ChatConversations &conversations = *ScopeRoot::current<ChatConversations>();
         const auto conversation = conversations.acquire(QStringLiteral("c-1"));
         QCOMPARE(conversations.acquire(QStringLiteral("c-1")), conversation);
         QVERIFY(open(*conversation));
@@ -566,7 +566,7 @@ private slots:
                                            TestBackend::ChatDropMoment::beforeHandling);
         send(texts[0]);
         QTRY_COMPARE_WITH_TIMEOUT(timers->count(ChatMessageProvider::reconnectDelayMs), 1, 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(!ScopeHolder::current<ChatSocketService>()->hasSocket(QStringLiteral("c-1")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!ScopeRoot::current<ChatSocketService>()->hasSocket(QStringLiteral("c-1")), 10000);
         send(texts[1]);
         QCOMPARE(findText(amina.state(), texts[1])->status, ChatViewMessageStatus::undelivered);
         QCOMPARE(timers->fire(ChatMessageProvider::confirmTimeoutMs), 1);
@@ -973,7 +973,7 @@ private slots:
                              .arg(i % 60, 2, 10, QLatin1Char('0'))
                              .toUtf8());
         };
-        const QPointer<ChatConversations> conversations = ScopeHolder::current<ChatConversations>();
+        const QPointer<ChatConversations> conversations = ScopeRoot::current<ChatConversations>();
         std::shared_ptr<ChatMessageProvider> first = conversations->acquire(QStringLiteral("c-1"));
         for (int i = 0; i < count; ++i)
             first->handleFrame(text(QStringLiteral("c-1"), i));
@@ -1151,13 +1151,13 @@ private slots:
     void signingOutDisposesTheConversations()
     {
         const std::shared_ptr<ChatMessageProvider> amina
-            = ScopeHolder::current<ChatConversations>()->acquire(QStringLiteral("c-1"));
+            = ScopeRoot::current<ChatConversations>()->acquire(QStringLiteral("c-1"));
         const QPointer<ChatMessageProvider> conversation = amina.get();
         QVERIFY(open(*amina));
         waitForSockets(1);
         awaitTask(
             amina->sendMessage(QStringLiteral("c-1"), ChatViewMessageKind::text, QStringLiteral("bye"), std::nullopt));
-        const QPointer<ChatSocketService> sockets = ScopeHolder::current<ChatSocketService>();
+        const QPointer<ChatSocketService> sockets = ScopeRoot::current<ChatSocketService>();
         awaitTask(auth->closeSession());
         QTRY_VERIFY(!sockets);
         QVERIFY(!conversation);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // What the view draws: the rules as tables (day labels, system cards, voice lengths, the locked
 // test, reactions), the sender of each bubble, a failed load and stored texts.
+#include "app/scope_root.h"
 #include "chat_conversation_view_test.h"
 
 #include "apps/client/chat/application/chat_conversations.h"
@@ -331,7 +332,7 @@ void ChatConversationViewTest::senderOfEachBubble()
         const QString chatId = acceptRequest(*f.backend, aminaToken, QStringLiteral("l-1"));
         QVERIFY(!chatId.isEmpty());
         // The chat is selected from the lists, so that its mission is the open one.
-        const QPointer<ChatProvider> chats = ScopeHolder::current<ChatProvider>();
+        const QPointer<ChatProvider> chats = ScopeRoot::current<ChatProvider>();
         awaitTask(chats->initializeChatData(chatId));
         QTRY_VERIFY_WITH_TIMEOUT(chats->state().currentChat.has_value(), 10000);
         vm->setChatId(chatId);
@@ -350,7 +351,7 @@ void ChatConversationViewTest::senderOfEachBubble()
         vm = std::make_unique<ConversationViewModel>(ConversationViewModel::Dependencies::fromLocator(), nullptr);
         model = vm->messages();
         f.otherSockets.reset();
-        QTRY_VERIFY_WITH_TIMEOUT(!ScopeHolder::current<ChatConversations>()->find(chatId), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!ScopeRoot::current<ChatConversations>()->find(chatId), 10000);
         vm->setChatId(chatId);
         QTRY_COMPARE_WITH_TIMEOUT(model->count(), 1, 10000);
         row = 0;

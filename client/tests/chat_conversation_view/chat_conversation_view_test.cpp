@@ -2,6 +2,7 @@
 // The message model and view model over a real conversation holder: rows changed in place,
 // sends, read marks, undelivered messages and the locked chat.
 #include "chat_conversation_view_test.h"
+#include "app/scope_root.h"
 
 #include "apps/client/chat/application/chat_conversations.h"
 #include "apps/client/chat/conversation/conversation_view_model.h"
@@ -65,7 +66,7 @@ void ChatConversationViewTest::modelFollowsTheConversationInPlace()
     vm.setChatId(QStringLiteral("c-1"));
     QVERIFY(vm.holder());
     // The holder is the open conversations' one, started once by the view.
-    QCOMPARE(vm.holder(), ScopeHolder::current<ChatConversations>()->find(QStringLiteral("c-1")).get());
+    QCOMPARE(vm.holder(), ScopeRoot::current<ChatConversations>()->find(QStringLiteral("c-1")).get());
     QTRY_COMPARE_WITH_TIMEOUT(model->count(), 10, 10000);
     QCOMPARE(f.backend->requestsTo(QStringLiteral("/chat/c-1/message/list")).size(), 1);
     QVERIFY(!vm.empty() && !vm.loading() && !vm.locked());
@@ -260,7 +261,7 @@ void ChatConversationViewTest::undeliveredMessagesCanBeSentAgain()
     QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     vm.setChatId(QStringLiteral("c-1"));
     QTRY_COMPARE_WITH_TIMEOUT(model->count(), 10, 10000);
-    const QPointer<ChatSocketService> sockets = ScopeHolder::current<ChatSocketService>();
+    const QPointer<ChatSocketService> sockets = ScopeRoot::current<ChatSocketService>();
     QTRY_VERIFY_WITH_TIMEOUT(sockets->hasSocket(QStringLiteral("c-1")), 10000);
     // Dropped once the back end holds it: the client's channel exists from the moment it dials.
     QTRY_VERIFY_WITH_TIMEOUT(!f.backend->chatSockets(QStringLiteral("c-1")).isEmpty(), 10000);
@@ -434,7 +435,7 @@ void ChatConversationViewTest::viewGoneBeforeStartStartsNothing()
     }
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
-    QVERIFY(!ScopeHolder::current<ChatConversations>()->find(QStringLiteral("c-1")));
+    QVERIFY(!ScopeRoot::current<ChatConversations>()->find(QStringLiteral("c-1")));
     QCOMPARE(f.backend->requestsTo(QStringLiteral("/chat/c-1")).size(), 0);
 }
 
@@ -464,7 +465,7 @@ void ChatConversationViewTest::aChatOpenedAgainShowsItsHeldRowsAtOnce()
 
     // Away, one new message: back, the held rows show at once, then the new one below them.
     vm.setChatId(QStringLiteral("c-2"));
-    QTRY_VERIFY_WITH_TIMEOUT(!ScopeHolder::current<ChatConversations>()->find(QStringLiteral("c-1")), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!ScopeRoot::current<ChatConversations>()->find(QStringLiteral("c-1")), 10000);
     write(1);
     const qsizetype pagesBefore = f.backend->requestsTo(QStringLiteral("/chat/c-1/message/list")).size();
     QSignalSpy resets(model, &QAbstractItemModel::modelReset);
@@ -484,7 +485,7 @@ void ChatConversationViewTest::aChatOpenedAgainShowsItsHeldRowsAtOnce()
 
     // Away while more than a page came: the latest page alone, older ones paged in again.
     vm.setChatId(QStringLiteral("c-2"));
-    QTRY_VERIFY_WITH_TIMEOUT(!ScopeHolder::current<ChatConversations>()->find(QStringLiteral("c-1")), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!ScopeRoot::current<ChatConversations>()->find(QStringLiteral("c-1")), 10000);
     write(11);
     vm.setChatId(QStringLiteral("c-1"));
     QCOMPARE(model->count(), 17);

@@ -4,6 +4,7 @@
 // read marks dropping them, and signing out taking them along.
 #include "../chat_view_support/chat_client.h"
 #include "../chat_view_support/manual_chat_timers.h"
+#include "app/scope_root.h"
 #include "await_task.h"
 #include "http_test_support.h"
 #include "memory_storage.h"
@@ -98,9 +99,9 @@ private slots:
 
     void registeredForTheBarsAndTheConversations()
     {
-        const QPointer<ChatProvider> provider = ScopeHolder::current<ChatProvider>();
+        const QPointer<ChatProvider> provider = ScopeRoot::current<ChatProvider>();
         QVERIFY(provider);
-        QCOMPARE(RootSources::chatUnread(ScopeHolder::current<ChatUnreadSource>()),
+        QCOMPARE(RootSources::chatUnread(ScopeRoot::current<ChatUnreadSource>()),
                  static_cast<ChatUnreadSource *>(provider.get()));
 
         // A refresh with no known chats loads them instead of clearing the counts.
@@ -124,7 +125,7 @@ private slots:
 
     void unreadRules()
     {
-        const QPointer<ChatProvider> provider = ScopeHolder::current<ChatProvider>();
+        const QPointer<ChatProvider> provider = ScopeRoot::current<ChatProvider>();
         awaitTask(provider->loadChats());
         QCOMPARE(provider->totalUnreadCount(), 3);
         // The total's own signal comes once for each change of the total, never for other changes.
@@ -172,7 +173,7 @@ private slots:
 
     void aLiveMessageOfTheOtherUserRaisesTheBadge()
     {
-        const QPointer<ChatProvider> provider = ScopeHolder::current<ChatProvider>();
+        const QPointer<ChatProvider> provider = ScopeRoot::current<ChatProvider>();
         awaitTask(provider->loadChats());
         QTRY_COMPARE_WITH_TIMEOUT(backend->chatSockets(QStringLiteral("c-1")).size(), 1, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(
@@ -205,8 +206,8 @@ private slots:
     void theBadgeStillCountsAfterADrop()
     {
         auto timers = std::make_shared<chattest::ManualChatTimers>();
-        auto deps = chatListDependencies(Locator::instance(), ScopeHolder::instance().scope()->userId(),
-                                         ScopeHolder::current<ChatSocketService>());
+        auto deps = chatListDependencies(Locator::instance(), ScopeRoot::scope()->userId(),
+                                         ScopeRoot::current<ChatSocketService>());
         deps.timers = timers;
         deps.random = [] { return 0.0; };
         ChatProvider provider(deps);
@@ -250,7 +251,7 @@ private slots:
 
     void theListModelFollowsTheProvider()
     {
-        const QPointer<ChatProvider> provider = ScopeHolder::current<ChatProvider>();
+        const QPointer<ChatProvider> provider = ScopeRoot::current<ChatProvider>();
         ChatListModel active(provider.get(), nullptr);
         ChatListModel archive(provider.get(), nullptr);
         archive.setArchived(true);
@@ -285,8 +286,8 @@ private slots:
     // awaited: here every mission answer is held back, yet the links and the counts go out.
     void aLoadAsksForEverythingAtOnce()
     {
-        ChatProvider::Dependencies d = chatListDependencies(
-            Locator::instance(), ScopeHolder::instance().scope()->userId(), ScopeHolder::current<ChatSocketService>());
+        ChatProvider::Dependencies d = chatListDependencies(Locator::instance(), ScopeRoot::scope()->userId(),
+                                                            ScopeRoot::current<ChatSocketService>());
         QObject gate; // a name opens it
         int missionCalls = 0;
         int linkCalls = 0;
@@ -324,8 +325,8 @@ private slots:
     // while the first is still unanswered.
     void bothListsAreAskedTogether()
     {
-        ChatProvider provider(chatListDependencies(Locator::instance(), ScopeHolder::instance().scope()->userId(),
-                                                   ScopeHolder::current<ChatSocketService>()));
+        ChatProvider provider(chatListDependencies(Locator::instance(), ScopeRoot::scope()->userId(),
+                                                   ScopeRoot::current<ChatSocketService>()));
         backend->clearRequests();
         backend->holdNext("GET", QStringLiteral("^/chat/list$"));
         auto load = provider.loadChats();
@@ -345,8 +346,8 @@ private slots:
     void aReloadAsksOnlyCountsNoSocketKept()
     {
         auto timers = std::make_shared<chattest::ManualChatTimers>();
-        auto deps = chatListDependencies(Locator::instance(), ScopeHolder::instance().scope()->userId(),
-                                         ScopeHolder::current<ChatSocketService>());
+        auto deps = chatListDependencies(Locator::instance(), ScopeRoot::scope()->userId(),
+                                         ScopeRoot::current<ChatSocketService>());
         deps.timers = timers;
         deps.random = [] { return 0.0; };
         ChatProvider provider(deps);
@@ -366,7 +367,7 @@ private slots:
         awaitTask(provider.loadChats());
         QCOMPARE(provider.state().unreadCounts.value(QStringLiteral("c-1")), 2);
         QCOMPARE(provider.state().unreadCounts.value(QStringLiteral("c-2")), 1);
-        const QPointer<ChatSocketService> sockets = ScopeHolder::current<ChatSocketService>();
+        const QPointer<ChatSocketService> sockets = ScopeRoot::current<ChatSocketService>();
         QTRY_VERIFY_WITH_TIMEOUT(sockets->isOpen(QStringLiteral("c-1")) && sockets->isOpen(QStringLiteral("c-2")),
                                  10000);
         const auto counted = [this](const char *chatId) {
@@ -409,7 +410,7 @@ private slots:
     // Both list views show a spinner while the first load runs, and its failure with a retry.
     void theListsSayWhenTheyLoadAndWhenTheyFail()
     {
-        const QPointer<ChatProvider> provider = ScopeHolder::current<ChatProvider>();
+        const QPointer<ChatProvider> provider = ScopeRoot::current<ChatProvider>();
         provider->resetState();
         ChatSidebarModel sidebar(provider.get(), nullptr);
         ChatListMobileModel phone(provider.get(), nullptr);
@@ -450,7 +451,7 @@ private slots:
     // header, its card): the selection keeps the failure instead, and a later load of it clears it.
     void aChatThatCannotOpenKeepsNothingOfThePreviousOne()
     {
-        const QPointer<ChatProvider> provider = ScopeHolder::current<ChatProvider>();
+        const QPointer<ChatProvider> provider = ScopeRoot::current<ChatProvider>();
         provider->resetState();
         awaitTask(provider->loadChats());
         ChatPageModel page(provider.get(), nullptr);
@@ -477,7 +478,7 @@ private slots:
     // A message moves its chat's time on the list, the user's own too.
     void aNewMessageMovesItsChatsTime()
     {
-        const QPointer<ChatProvider> provider = ScopeHolder::current<ChatProvider>();
+        const QPointer<ChatProvider> provider = ScopeRoot::current<ChatProvider>();
         awaitTask(provider->loadChats());
         ChatSidebarModel sidebar(provider.get(), nullptr);
         QAbstractItemModelTester tester(&sidebar, QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -505,22 +506,22 @@ private slots:
     // nothing back, and the bars read nobody's count.
     void signingOutTakesTheChatListsAlong()
     {
-        const QPointer<ChatProvider> provider = ScopeHolder::current<ChatProvider>();
+        const QPointer<ChatProvider> provider = ScopeRoot::current<ChatProvider>();
         awaitTask(provider->loadChats());
         QVERIFY(!provider->state().chats.isEmpty() || !provider->state().archivedChats.isEmpty());
         auto pending = provider->loadChats();
         awaitTask(auth->closeSession());
         awaitTask(std::move(pending));
         QTRY_VERIFY(!provider);
-        QVERIFY(!ScopeHolder::current<ChatProvider>());
-        QCOMPARE(RootSources::chatUnread(ScopeHolder::current<ChatUnreadSource>())->totalUnreadCount(), 0);
+        QVERIFY(!ScopeRoot::current<ChatProvider>());
+        QCOMPARE(RootSources::chatUnread(ScopeRoot::current<ChatUnreadSource>())->totalUnreadCount(), 0);
     }
 
     // A bar built while nobody is signed in shows the count of whoever signs in next.
     void aBarBuiltBeforeSignInFollowsTheNextUser()
     {
         awaitTask(auth->closeSession());
-        QTRY_VERIFY(!ScopeHolder::current<ChatProvider>());
+        QTRY_VERIFY(!ScopeRoot::current<ChatProvider>());
         AppBarModel bar;
         QAbstractItemModelTester destinationsTester(bar.destinations(),
                                                     QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -536,9 +537,9 @@ private slots:
         QCOMPARE(chatBadge(), QString());
         awaitTask(
             auth->login(AuthModel{QStringLiteral("amina"), QStringLiteral("Amina2024pass"), QStringLiteral("passed")}));
-        QVERIFY(ScopeHolder::current<ChatProvider>());
+        QVERIFY(ScopeRoot::current<ChatProvider>());
         QSignalSpy changed(&bar, &AppBarModel::changed);
-        RootSources::chatUnread(ScopeHolder::current<ChatUnreadSource>())->refreshUnreadCount();
+        RootSources::chatUnread(ScopeRoot::current<ChatUnreadSource>())->refreshUnreadCount();
         QTRY_COMPARE_WITH_TIMEOUT(chatBadge(), QStringLiteral("3"), 10000);
         QVERIFY(changed.count() >= 1);
     }

@@ -6,6 +6,7 @@
 #include "../chat_view_support/chat_client.h"
 #include "api_routes.h"
 #include "app/register_dependencies.h"
+#include "app/scope_root.h"
 #include "apps/client/chat/media/link_preview_loader.h"
 #include "apps/client/chat/media/link_preview_service.h"
 #include "apps/client/chat/media/voice_media_cache.h"
@@ -87,7 +88,7 @@ private slots:
         const auto auth = Locator::instance().get<AuthService>();
         awaitTask(auth->login(
             AuthModel{QStringLiteral("yacine"), QStringLiteral("Yacine2024pass"), QStringLiteral("passed")}));
-        QPointer<LinkPreviewService> service = ScopeHolder::current<LinkPreviewService>();
+        QPointer<LinkPreviewService> service = ScopeRoot::current<LinkPreviewService>();
         QVERIFY(service);
         const QUrl page(backend->baseUrl() + QStringLiteral("/no-such-page"));
         QSignalSpy finished(service.data(), &LinkPreviewService::finished);
@@ -97,13 +98,13 @@ private slots:
 
         awaitTask(
             auth->login(AuthModel{QStringLiteral("amina"), QStringLiteral("Amina2024pass"), QStringLiteral("passed")}));
-        QPointer<LinkPreviewService> aminas = ScopeHolder::current<LinkPreviewService>();
+        QPointer<LinkPreviewService> aminas = ScopeRoot::current<LinkPreviewService>();
         QVERIFY(aminas && aminas != service);
         QCOMPARE(aminas->lookup(page).status, LinkPreviewService::Status::Unknown);
         QTRY_VERIFY(!service);
 
         awaitTask(auth->closeSession());
-        QVERIFY(!ScopeHolder::current<LinkPreviewService>());
+        QVERIFY(!ScopeRoot::current<LinkPreviewService>());
         LinkPreviewLoader card;
         card.setText(page.toString());
         QVERIFY(!card.ready());

@@ -2,6 +2,7 @@
 // The chat pages' models over the client's real registrations against the test back end: rows
 // updated in place, a chat's mission opened by its selection, the card's accept and drop
 // through the mission state, and a failure shown.
+#include "app/scope_root.h"
 #include "chat_pages_test.h"
 
 #include "../chat_view_support/chat_client.h"
@@ -62,7 +63,7 @@ void ChatPagesTest::cleanup()
 void ChatPagesTest::modelsUpdateInPlace()
 {
     signIn(QStringLiteral("amina"), QStringLiteral("Amina2024pass"));
-    const QPointer<ChatProvider> provider = ScopeHolder::current<ChatProvider>();
+    const QPointer<ChatProvider> provider = ScopeRoot::current<ChatProvider>();
     ChatSidebarModel sidebar(provider.get(), nullptr);
     ChatListMobileModel phone(provider.get(), nullptr);
     QAbstractItemModelTester sidebarTester(&sidebar, QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -114,13 +115,13 @@ void ChatPagesTest::modelsUpdateInPlace()
 void ChatPagesTest::selectingAChatOpensItsMission()
 {
     signIn(QStringLiteral("amina"), QStringLiteral("Amina2024pass"));
-    const QPointer<ChatProvider> provider = ScopeHolder::current<ChatProvider>();
+    const QPointer<ChatProvider> provider = ScopeRoot::current<ChatProvider>();
     awaitTask(provider->initializeChatData(QStringLiteral("c-pages-1")));
     QCOMPARE(provider->state().currentChatId, QStringLiteral("c-pages-1"));
     // Opened by a link, the chat still has its section: the card can show.
     QCOMPARE(provider->state().currentChatOrigin, std::optional<ChatOrigin>(ChatOrigin::myMissions));
-    QTRY_VERIFY_WITH_TIMEOUT(ScopeHolder::current<OpenMissionStore>()->state().mission
-                                 && ScopeHolder::current<OpenMissionStore>()->state().mission->id() == "m-pages-1",
+    QTRY_VERIFY_WITH_TIMEOUT(ScopeRoot::current<OpenMissionStore>()->state().mission
+                                 && ScopeRoot::current<OpenMissionStore>()->state().mission->id() == "m-pages-1",
                              10000);
 
     MissionChatCard card;
@@ -137,27 +138,27 @@ void ChatPagesTest::selectingAChatOpensItsMission()
     // An archived chat has no mission context; nor has the list without a selection.
     awaitTask(provider->selectChat(QStringLiteral("c-2"), ChatOrigin::myMissions));
     QCOMPARE(provider->state().currentChatOrigin, std::optional<ChatOrigin>(ChatOrigin::archive));
-    QVERIFY(!ScopeHolder::current<OpenMissionStore>()->state().mission);
+    QVERIFY(!ScopeRoot::current<OpenMissionStore>()->state().mission);
     // Its own mission still has its title.
     QCOMPARE(desktop.missionLine(), QStringLiteral("Install a ceiling light"));
     awaitTask(provider->selectChat(QStringLiteral("c-1"), ChatOrigin::requests));
-    QTRY_VERIFY_WITH_TIMEOUT(ScopeHolder::current<OpenMissionStore>()->state().mission
-                                 && ScopeHolder::current<OpenMissionStore>()->state().mission->id() == "m-2",
+    QTRY_VERIFY_WITH_TIMEOUT(ScopeRoot::current<OpenMissionStore>()->state().mission
+                                 && ScopeRoot::current<OpenMissionStore>()->state().mission->id() == "m-2",
                              10000);
     awaitTask(provider->initializeChatData(std::nullopt));
     QVERIFY(provider->state().currentChatId.isEmpty());
-    QVERIFY(!ScopeHolder::current<OpenMissionStore>()->state().mission);
+    QVERIFY(!ScopeRoot::current<OpenMissionStore>()->state().mission);
     QVERIFY(!desktop.hasChat());
 }
 
 void ChatPagesTest::theCardAcceptsAndDropsThroughTheMissionState()
 {
     signIn(QStringLiteral("amina"), QStringLiteral("Amina2024pass"));
-    const QPointer<ChatProvider> provider = ScopeHolder::current<ChatProvider>();
+    const QPointer<ChatProvider> provider = ScopeRoot::current<ChatProvider>();
     awaitTask(provider->initializeChatData(std::nullopt));
     awaitTask(provider->selectChat(QStringLiteral("c-pages-1"), ChatOrigin::requests));
-    QTRY_VERIFY_WITH_TIMEOUT(
-        ScopeHolder::current<OpenMissionStore>()->state().statusMission == MissionStatus::published, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(ScopeRoot::current<OpenMissionStore>()->state().statusMission == MissionStatus::published,
+                             10000);
 
     ChatActionButtonsModel card; // the scope's holders, as the page builds it
     ChatActionButtonsModel phone;
@@ -184,7 +185,7 @@ void ChatPagesTest::theCardAcceptsAndDropsThroughTheMissionState()
     card.act();
     QVERIFY(finished.wait(10000));
     QCOMPARE(card.card(), int(ChatActionButtonsModel::Accept));
-    QCOMPARE(ScopeHolder::current<OpenMissionStore>()->state().statusMission,
+    QCOMPARE(ScopeRoot::current<OpenMissionStore>()->state().statusMission,
              std::optional<MissionStatus>(MissionStatus::published));
     QTRY_COMPARE_WITH_TIMEOUT(provider->state().isListRefreshing, false, 10000);
     QCOMPARE(provider->phaseOf(QStringLiteral("c-pages-1")), std::optional(ChatLifecyclePhase::active));
@@ -210,7 +211,7 @@ void ChatPagesTest::theCardAcceptsAndDropsThroughTheMissionState()
 void ChatPagesTest::theWorkerGivesUp()
 {
     signIn(QStringLiteral("demo"), QStringLiteral("DemoPass123"));
-    const QPointer<ChatProvider> provider = ScopeHolder::current<ChatProvider>();
+    const QPointer<ChatProvider> provider = ScopeRoot::current<ChatProvider>();
     awaitTask(provider->initializeChatData(std::nullopt));
     QCOMPARE(provider->phaseOf(QStringLiteral("c-pages-1")), std::optional(ChatLifecyclePhase::request));
     // Meanwhile amina accepts demo; his list still shows the chat among his requests.
@@ -222,8 +223,8 @@ void ChatPagesTest::theWorkerGivesUp()
         }
     awaitTask(provider->selectChat(QStringLiteral("c-pages-1"), ChatOrigin::myMissions));
     QCOMPARE(provider->state().currentChatOrigin, std::optional<ChatOrigin>(ChatOrigin::requests));
-    QTRY_VERIFY_WITH_TIMEOUT(
-        ScopeHolder::current<OpenMissionStore>()->state().statusMission == MissionStatus::inProgress, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(ScopeRoot::current<OpenMissionStore>()->state().statusMission == MissionStatus::inProgress,
+                             10000);
     ChatActionButtonsModel card;
     QCOMPARE(card.card(), int(ChatActionButtonsModel::GiveUp));
     QVERIFY(!card.showTitle());
@@ -240,10 +241,10 @@ void ChatPagesTest::theWorkerGivesUp()
 void ChatPagesTest::theHeaderAndCardReadTheChatsOwnMission()
 {
     signIn(QStringLiteral("amina"), QStringLiteral("Amina2024pass"));
-    const QPointer<ChatProvider> provider = ScopeHolder::current<ChatProvider>();
+    const QPointer<ChatProvider> provider = ScopeRoot::current<ChatProvider>();
     awaitTask(provider->initializeChatData(QStringLiteral("c-pages-1")));
-    QTRY_VERIFY_WITH_TIMEOUT(ScopeHolder::current<OpenMissionStore>()->state().mission
-                                 && ScopeHolder::current<OpenMissionStore>()->state().mission->id() == "m-pages-1",
+    QTRY_VERIFY_WITH_TIMEOUT(ScopeRoot::current<OpenMissionStore>()->state().mission
+                                 && ScopeRoot::current<OpenMissionStore>()->state().mission->id() == "m-pages-1",
                              10000);
     MissionChatCard missions;
     ChatConversationHeaderModel header(provider.get(), &missions);
@@ -257,7 +258,7 @@ void ChatPagesTest::theHeaderAndCardReadTheChatsOwnMission()
         testbackend::Response::error(503, QStringLiteral("Service Unavailable"), QStringLiteral("Down")));
     awaitTask(provider->selectChat(QStringLiteral("c-1"), ChatOrigin::myMissions));
     QCOMPARE(provider->state().currentChatId, QStringLiteral("c-1"));
-    QCOMPARE(ScopeHolder::current<OpenMissionStore>()->state().mission->id(), QStringLiteral("m-pages-1"));
+    QCOMPARE(ScopeRoot::current<OpenMissionStore>()->state().mission->id(), QStringLiteral("m-pages-1"));
     QCOMPARE(header.missionLine(), QStringLiteral("Assemble a wardrobe"));
     QCOMPARE(card.card(), int(ChatActionButtonsModel::None));
     backend->clearOverrides();
@@ -288,13 +289,13 @@ void ChatPagesTest::theCardFollowsTheRoleInAnActiveChat()
     QFETCH(int, phone);
     QFETCH(bool, phoneTitle);
     signIn(login, password);
-    const QPointer<ChatProvider> provider = ScopeHolder::current<ChatProvider>();
+    const QPointer<ChatProvider> provider = ScopeRoot::current<ChatProvider>();
     awaitTask(provider->initializeChatData(std::nullopt));
     awaitTask(provider->selectChat(QStringLiteral("c-1"), ChatOrigin::myMissions));
     // Both sides list it among their missions.
     QCOMPARE(provider->state().currentChatOrigin, std::optional<ChatOrigin>(ChatOrigin::myMissions));
-    QTRY_VERIFY_WITH_TIMEOUT(
-        ScopeHolder::current<OpenMissionStore>()->state().statusMission == MissionStatus::inProgress, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(ScopeRoot::current<OpenMissionStore>()->state().statusMission == MissionStatus::inProgress,
+                             10000);
     ChatActionButtonsModel wide;
     ChatActionButtonsModel narrow;
     narrow.setPhone(true);

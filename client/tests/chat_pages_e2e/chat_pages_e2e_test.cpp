@@ -10,6 +10,7 @@
 // recording that did not go shows undelivered and goes again on a tap.
 #include "api_routes.h"
 #include "app/onboarding/onboarding_notifier.h"
+#include "app/scope_root.h"
 #include "apps/client/chat/application/chat_provider.h"
 #include "apps/client/chat/conversation/conversation_view_model.h"
 #include "apps/client/chat/presentation/chat_page_model.h"
@@ -50,7 +51,7 @@ class ChatPagesE2eTest : public QObject {
     e2e::ClientHarness m_client;
 
     static RouterState *router() { return DefaultRouter::routerProvider().state(); }
-    static ChatProvider &chats() { return *ScopeHolder::current<ChatProvider>(); }
+    static ChatProvider &chats() { return *ScopeRoot::current<ChatProvider>(); }
 
     QQuickItem *shown(const QString &name) { return m_client.item(name); }
     ChatPageModel *pageModel()
@@ -309,7 +310,7 @@ private slots:
             return;
         ConversationViewModel *vm = conversation();
         QVERIFY(vm);
-        const QPointer<ChatSocketService> sockets = ScopeHolder::current<ChatSocketService>();
+        const QPointer<ChatSocketService> sockets = ScopeRoot::current<ChatSocketService>();
         // The chat's socket is open before the back end drops it.
         QTRY_VERIFY_WITH_TIMEOUT(sockets->hasSocket(QStringLiteral("c-1")), 10000);
         m_client.backend().dropChatSockets(QStringLiteral("c-1"));

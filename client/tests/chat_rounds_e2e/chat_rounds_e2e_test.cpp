@@ -4,6 +4,7 @@
 // for everything once, the independent requests before any of them is answered, the read receipt
 // once the conversation is shown, and no unread count that the chats' sockets keep already.
 #include "app/onboarding/onboarding_notifier.h"
+#include "app/scope_root.h"
 #include "apps/client/chat/application/chat_message_provider.h"
 #include "apps/client/chat/application/chat_provider.h"
 #include "apps/client/chat/conversation/conversation_view_model.h"
@@ -48,7 +49,7 @@ class ChatRoundsE2eTest : public QObject {
     Q_OBJECT
     e2e::ClientHarness m_client;
 
-    static ChatProvider &chats() { return *ScopeHolder::current<ChatProvider>(); }
+    static ChatProvider &chats() { return *ScopeRoot::current<ChatProvider>(); }
     QQuickItem *shown(const QString &name) { return m_client.item(name); }
 
     ConversationViewModel *conversation()

@@ -4,6 +4,7 @@
 // card under a button) fails here. A mission added through the form from the map and from the
 // missions list at three widths; controls over panels, lists and dimmed layers that must act
 // alone; and each dialog the client opens, with the one whose parts are missing saying so.
+#include "app/scope_root.h"
 #include "apps/client/home/map/home_pins_store.h"
 #include "apps/client/mission/application/mission_store_set.h"
 #include "apps/client/payment/presentation/receipt_printer.h"
@@ -304,7 +305,7 @@ private slots:
         m_location->silent = silent;
         go(QStringLiteral("/home"));
         QTRY_COMPARE(router()->path(), QStringLiteral("/home"));
-        ScopeHolder::current<MissionDraftStore>()->resetAddForm();
+        ScopeRoot::current<MissionDraftStore>()->resetAddForm();
         QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("addMissionButton"))
                                      && e2e::bringIntoView(shown(QStringLiteral("addMissionButton"))),
                                  15000);
@@ -313,11 +314,10 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(router()->path(), QStringLiteral("/home/addMissionFromHome"), 5000);
         QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("addMissionTitle")), 5000);
         if (silent) {
-            QVERIFY(!ScopeHolder::current<MissionDraftStore>()->hasPlace());
+            QVERIFY(!ScopeRoot::current<MissionDraftStore>()->hasPlace());
         } else {
-            QTRY_VERIFY_WITH_TIMEOUT(ScopeHolder::current<MissionDraftStore>()->hasPlace(), 10000);
-            QVERIFY(qAbs(ScopeHolder::current<MissionDraftStore>()->placeLatitude() - GrantedLocation::latitude)
-                    < 1e-5);
+            QTRY_VERIFY_WITH_TIMEOUT(ScopeRoot::current<MissionDraftStore>()->hasPlace(), 10000);
+            QVERIFY(qAbs(ScopeRoot::current<MissionDraftStore>()->placeLatitude() - GrantedLocation::latitude) < 1e-5);
         }
         shot(QStringLiteral("mapAdd_%1_%2").arg(width).arg(silent ? "silent" : "fix"));
         go(QStringLiteral("/home"));
@@ -356,7 +356,7 @@ private slots:
         m_chooser->calls = 0;
         ImagePickerHelper::setFileChooser(m_chooser);
         // A draft left by an earlier test goes; the end of this one shows that a post leaves none.
-        ScopeHolder::current<MissionDraftStore>()->resetAddForm();
+        ScopeRoot::current<MissionDraftStore>()->resetAddForm();
 
         // The add button of the page.
         const QString addButton = from == QLatin1String("home") ? QStringLiteral("addMissionButton")
@@ -380,11 +380,11 @@ private slots:
         // form itself, and the map's add button on tablets and phones.
         const bool prefilled = !(width == 400 && from == QLatin1String("myMissions"));
         if (prefilled)
-            QTRY_VERIFY_WITH_TIMEOUT(ScopeHolder::current<MissionDraftStore>()->hasPlace()
-                                         && !ScopeHolder::current<MissionDraftStore>()->address().isEmpty(),
+            QTRY_VERIFY_WITH_TIMEOUT(ScopeRoot::current<MissionDraftStore>()->hasPlace()
+                                         && !ScopeRoot::current<MissionDraftStore>()->address().isEmpty(),
                                      10000);
         else
-            QVERIFY(!ScopeHolder::current<MissionDraftStore>()->hasPlace());
+            QVERIFY(!ScopeRoot::current<MissionDraftStore>()->hasPlace());
 
         const QString title = QStringLiteral("Fix the garden fence %1 %2").arg(width).arg(from);
         typeInto(shown(QStringLiteral("addMissionTitle")), title);
@@ -400,7 +400,7 @@ private slots:
         });
         QVERIFY(entry);
         tap([entry = QPointer<QQuickItem>(entry)] { return entry.data(); });
-        QTRY_COMPARE(ScopeHolder::current<MissionDraftStore>()->categoryWire().toLower(), QStringLiteral("cleaning"));
+        QTRY_COMPARE(ScopeRoot::current<MissionDraftStore>()->categoryWire().toLower(), QStringLiteral("cleaning"));
 
         typeInto(shown(QStringLiteral("addMissionDescription")), QStringLiteral("Two panels are loose"));
 
@@ -419,15 +419,15 @@ private slots:
         QVERIFY(chosenLatitude != 0 && chosenLongitude != 0);
         tap(QStringLiteral("searchMapSave"));
         QTRY_VERIFY_WITH_TIMEOUT(!shown(QStringLiteral("searchMapSave")), 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(
-            ScopeHolder::current<MissionDraftStore>()->hasPlace()
-                && qAbs(ScopeHolder::current<MissionDraftStore>()->placeLatitude() - chosenLatitude) < 1e-5,
-            10000);
-        QTRY_VERIFY_WITH_TIMEOUT(!ScopeHolder::current<MissionDraftStore>()->address().isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(ScopeRoot::current<MissionDraftStore>()->hasPlace()
+                                     && qAbs(ScopeRoot::current<MissionDraftStore>()->placeLatitude() - chosenLatitude)
+                                         < 1e-5,
+                                 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!ScopeRoot::current<MissionDraftStore>()->address().isEmpty(), 10000);
 
         // Two photos through the "+" tile.
         tap(QStringLiteral("addPhotoTile"));
-        QTRY_COMPARE_WITH_TIMEOUT(ScopeHolder::current<MissionDraftStore>()->photoCount(), 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(ScopeRoot::current<MissionDraftStore>()->photoCount(), 2, 10000);
         QCOMPARE(m_chooser->calls, 1);
 
         shot(QStringLiteral("addForm_%1_%2").arg(width).arg(from));
@@ -455,20 +455,20 @@ private slots:
         if (leftAtOnce) {
             // Nothing of the posted mission stays for the next form, nor is sent again by it.
             go(QLatin1Char('/') + from);
-            QTRY_COMPARE_WITH_TIMEOUT(ScopeHolder::current<MissionDraftStore>()->photoCount(), 0, 10000);
-            QTRY_VERIFY(!ScopeHolder::current<MissionDraftStore>()->hasPlace());
-            QVERIFY(ScopeHolder::current<MissionDraftStore>()->address().isEmpty());
+            QTRY_COMPARE_WITH_TIMEOUT(ScopeRoot::current<MissionDraftStore>()->photoCount(), 0, 10000);
+            QTRY_VERIFY(!ScopeRoot::current<MissionDraftStore>()->hasPlace());
+            QVERIFY(ScopeRoot::current<MissionDraftStore>()->address().isEmpty());
             QTRY_VERIFY_WITH_TIMEOUT(!ResultHost::instance()->isOpen(), 10000);
             QTRY_VERIFY(e2e::popupsGone(window()));
             go(formPath);
             QTRY_COMPARE_WITH_TIMEOUT(router()->path(), formPath, 10000);
             QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("addMissionTitle")), 10000);
-            QCOMPARE(ScopeHolder::current<MissionDraftStore>()->photoCount(), 0);
-            const MissionDraftStore *next = ScopeHolder::current<MissionDraftStore>();
+            QCOMPARE(ScopeRoot::current<MissionDraftStore>()->photoCount(), 0);
+            const MissionDraftStore *next = ScopeRoot::current<MissionDraftStore>();
             QVERIFY(!next->hasPlace() || qAbs(next->placeLatitude() - chosenLatitude) > 1e-5);
             go(QLatin1Char('/') + from);
             QTRY_COMPARE_WITH_TIMEOUT(router()->path(), QLatin1Char('/') + from, 10000);
-            ScopeHolder::current<MissionDraftStore>()->resetAddForm();
+            ScopeRoot::current<MissionDraftStore>()->resetAddForm();
             return;
         }
 
@@ -479,9 +479,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!ResultHost::instance()->isOpen(), 10000);
         // A modal dialog takes clicks until it has faded out.
         QTRY_VERIFY(e2e::popupsGone(window()));
-        QCOMPARE(ScopeHolder::current<MissionDraftStore>()->photoCount(), 0);
-        QVERIFY(!ScopeHolder::current<MissionDraftStore>()->hasPlace());
-        QVERIFY(ScopeHolder::current<MissionDraftStore>()->address().isEmpty());
+        QCOMPARE(ScopeRoot::current<MissionDraftStore>()->photoCount(), 0);
+        QVERIFY(!ScopeRoot::current<MissionDraftStore>()->hasPlace());
+        QVERIFY(ScopeRoot::current<MissionDraftStore>()->address().isEmpty());
     }
 
     // Controls over panels, lists and dimmed layers: a real click acts on the control alone
@@ -595,7 +595,7 @@ private slots:
         QCOMPARE(fileDialogFolder(), homeFolder);
         cancelFileDialog();
         QCOMPARE(router()->path(), formPath);
-        QCOMPARE(ScopeHolder::current<MissionDraftStore>()->photoCount(), 0);
+        QCOMPARE(ScopeRoot::current<MissionDraftStore>()->photoCount(), 0);
 
         tap(QStringLiteral("addMissionPickPlace"));
         QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("searchMapSave")), 10000);

@@ -3,6 +3,7 @@
 // fetch, mark one, mark all, failures, the change of signed-in user, and a tap in the bell's
 // dialog through the app bar, which routes to the mission or the chat and marks it read.
 #include "../community_support/community_fixture.h"
+#include "app/scope_root.h"
 
 #include "app/notification/notification_provider.h"
 #include "app/root/app_bar_model.h"
@@ -29,7 +30,7 @@ QList<qint64> idsOf(const QList<Notification> &list)
 // The signed-in user's holder, as the client builds it.
 QPointer<NotificationProvider> notificationHolder()
 {
-    QPointer<NotificationProvider> p = qobject_cast<NotificationProvider *>(ScopeHolder::current<NotificationSource>());
+    QPointer<NotificationProvider> p = qobject_cast<NotificationProvider *>(ScopeRoot::current<NotificationSource>());
     [&] { QVERIFY(p); }();
     return p;
 }
@@ -139,7 +140,7 @@ private slots:
         QCOMPARE(bar.notificationUnreadCount(), 3);
 
         f.signIn(QString());
-        QVERIFY(!ScopeHolder::current<NotificationSource>());
+        QVERIFY(!ScopeRoot::current<NotificationSource>());
         QCOMPARE(bar.notificationUnreadCount(), 0);
         QCOMPARE(bar.notifications()->rowCount(), 0);
         QTRY_VERIFY(!demos);
@@ -198,7 +199,7 @@ private slots:
                 if (n["id"] == marked.toInt())
                     n.erase("action_type");
         }
-        QCOMPARE(RootSources::notifications(ScopeHolder::current<NotificationSource>()), notificationHolder().data());
+        QCOMPARE(RootSources::notifications(ScopeRoot::current<NotificationSource>()), notificationHolder().data());
 
         AppBarModel bar;
         QAbstractItemModelTester destinationsTester(bar.destinations(),

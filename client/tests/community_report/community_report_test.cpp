@@ -3,6 +3,7 @@
 // checks before sending, the body sent, failures, the change of signed-in user, and the form
 // a popup reads.
 #include "../community_support/community_fixture.h"
+#include "app/scope_root.h"
 
 #include "apps/client/community/report_abuse/report_abuse_form.h"
 #include "apps/client/community/report_abuse/report_abuse_provider.h"
@@ -57,7 +58,7 @@ private slots:
         QVERIFY(demos.reported->hasReported(QStringLiteral("2")));
 
         f.signIn(QString());
-        QVERIFY(!ScopeHolder::current<ReportedUsersProvider>());
+        QVERIFY(!ScopeRoot::current<ReportedUsersProvider>());
         QTRY_VERIFY(!demos.reported);
 
         Holders h(f, QStringLiteral("amina"));

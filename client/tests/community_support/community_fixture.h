@@ -8,6 +8,7 @@
 #include "../../../shared/tests/storage_support/memory_storage.h"
 #include "api_routes.h"
 #include "app/scope_builder.h"
+#include "app/scope_root.h"
 #include "apps/client/community/other_user_profile/backend_open_mission.h"
 #include "core/scope/user_scope.h"
 #include "core/services/auth/auth_state_source.h"
@@ -99,7 +100,7 @@ struct Fixture {
     // The current scope's store of type T; fails the test when there is none.
     template<class T> static QPointer<T> current()
     {
-        QPointer<T> store = ScopeHolder::current<T>();
+        QPointer<T> store = ScopeRoot::current<T>();
         [&] { QVERIFY(store); }();
         return store;
     }

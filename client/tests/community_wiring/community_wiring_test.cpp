@@ -2,6 +2,7 @@
 // The community features as the running client registers them: the signed-in user's community
 // stores, the bells reading the notification holder over the registered facade, the route pages
 // and where they lead.
+#include "app/scope_root.h"
 #include "await_task.h"
 
 #include "api_routes.h"
@@ -43,18 +44,18 @@ private slots:
     void bellsReadTheNotificationHolder()
     {
         Locator &locator = Locator::instance();
-        QVERIFY(ScopeHolder::instance().scope());
-        QVERIFY(!ScopeHolder::current<NotificationSource>());
-        QVERIFY(!ScopeHolder::current<ReportedUsersProvider>());
+        QVERIFY(ScopeRoot::scope());
+        QVERIFY(!ScopeRoot::current<NotificationSource>());
+        QVERIFY(!ScopeRoot::current<ReportedUsersProvider>());
         ScopeHolder::instance().replace(buildUserScope(QStringLiteral("3"), locator));
-        auto *provider = qobject_cast<NotificationProvider *>(ScopeHolder::current<NotificationSource>());
+        auto *provider = qobject_cast<NotificationProvider *>(ScopeRoot::current<NotificationSource>());
         QVERIFY(provider);
-        QCOMPARE(RootSources::notifications(ScopeHolder::current<NotificationSource>()), provider);
-        QCOMPARE(ScopeHolder::current<ReportedUsersProvider>()->prefsKey(),
+        QCOMPARE(RootSources::notifications(ScopeRoot::current<NotificationSource>()), provider);
+        QCOMPARE(ScopeRoot::current<ReportedUsersProvider>()->prefsKey(),
                  std::optional<QString>(ReportedUsersProvider::keyPrefix + QStringLiteral("3")));
-        QCOMPARE(&ScopeHolder::current<ReportAbuseProvider>()->reportedUsers(),
-                 ScopeHolder::current<ReportedUsersProvider>());
-        QVERIFY(ScopeHolder::current<OtherUserProfiles>());
+        QCOMPARE(&ScopeRoot::current<ReportAbuseProvider>()->reportedUsers(),
+                 ScopeRoot::current<ReportedUsersProvider>());
+        QVERIFY(ScopeRoot::current<OtherUserProfiles>());
 
         locator.get<BearerToken>()->set(m_backend->issueToken(QStringLiteral("demo")));
         awaitTask(provider->fetchNotifications());

@@ -4,6 +4,7 @@
 // language, at the newest messages (a sent picture, two texts undelivered while the chat is
 // offline) and at the top of the history, plus the reaction popup, the reply bar and the send
 // bar refusing an overlong text.
+#include "app/scope_root.h"
 #include "conversation_fixture.h"
 
 #include "client_harness.h"
@@ -111,7 +112,7 @@ int main(int argc, char **argv)
                 e2e::settle(window, 1200);
                 // Two texts written while the chat is unreachable: both marked undelivered.
                 f.backend->dropChatSockets(chat);
-                const QPointer<ChatSocketService> sockets = ScopeHolder::current<ChatSocketService>();
+                const QPointer<ChatSocketService> sockets = ScopeRoot::current<ChatSocketService>();
                 QTest::qWaitFor([&] { return !sockets->hasSocket(chat); }, 5000);
                 QMetaObject::invokeMethod(vm, "send", Q_RETURN_ARG(bool, sent),
                                           Q_ARG(QString, "Are you still coming?"));

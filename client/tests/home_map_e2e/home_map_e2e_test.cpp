@@ -9,6 +9,7 @@
 #include "../chat_media_voice/wav_file.h"
 #include "api_routes.h"
 #include "app/onboarding/onboarding_notifier.h"
+#include "app/scope_root.h"
 #include "app/start_qml_preload.h"
 #include "apps/client/home/map/home_map_controller.h"
 #include "apps/client/home/map/home_pins_store.h"
@@ -137,7 +138,7 @@ class HomeMapE2eTest : public QObject {
     // Runs one load of the page's map as its map view would, and returns the list requests.
     QStringList loadWith(HomeMapController *c, const QStringList &types)
     {
-        HomePinsStore &p = *ScopeHolder::current<HomePinsStore>();
+        HomePinsStore &p = *ScopeRoot::current<HomePinsStore>();
         QList<AllPinTypeEnum> selection;
         for (const QString &t : types)
             selection << *pintypes::fromName(t);
@@ -199,7 +200,7 @@ private slots:
         QVERIFY(!m_client.backend().requestsTo(QStringLiteral("/pin/list")).isEmpty());
         QVERIFY(m_client.backend().requestsTo(QStringLiteral("/mission/list/public")).isEmpty());
         // Yacine's own missions never show; missions animate on the desktop.
-        for (const auto &pin : ScopeHolder::current<HomePinsStore>()->state().allPinsList) {
+        for (const auto &pin : ScopeRoot::current<HomePinsStore>()->state().allPinsList) {
             if (pin->myPinType == MyPinType::mission && pin->proposalUser)
                 QVERIFY2(pin->proposalUser->id() != QStringLiteral("2"), qPrintable(pin->id));
         }
@@ -278,8 +279,8 @@ private slots:
         QVERIFY(typeFilter && categoryFilter);
         QVERIFY(!typeFilter->property("item").value<QObject *>());
         QVERIFY(!categoryFilter->property("item").value<QObject *>());
-        const QList<AllPinTypeEnum> types = ScopeHolder::current<HomePinsStore>()->state().typeSelected;
-        const QList<CategoryEnum> categories = ScopeHolder::current<HomePinsStore>()->state().categoriesSelected;
+        const QList<AllPinTypeEnum> types = ScopeRoot::current<HomePinsStore>()->state().typeSelected;
+        const QList<CategoryEnum> categories = ScopeRoot::current<HomePinsStore>()->state().categoriesSelected;
 
         QVERIFY(e2e::clickItem(m_client.item(QStringLiteral("pinTypeChip"))));
         QTRY_VERIFY(m_client.item(QStringLiteral("pinTypeApply")));
@@ -293,8 +294,8 @@ private slots:
         QTRY_VERIFY(m_client.item(QStringLiteral("categoryApply")));
         QVERIFY(e2e::clickItem(m_client.item(QStringLiteral("categoryClose"))));
         QTRY_VERIFY(!m_client.item(QStringLiteral("categoryApply")));
-        QCOMPARE(ScopeHolder::current<HomePinsStore>()->state().typeSelected, types);
-        QCOMPARE(ScopeHolder::current<HomePinsStore>()->state().categoriesSelected, categories);
+        QCOMPARE(ScopeRoot::current<HomePinsStore>()->state().typeSelected, types);
+        QCOMPARE(ScopeRoot::current<HomePinsStore>()->state().categoriesSelected, categories);
 
         // Opened again, the same popup shows.
         QVERIFY(e2e::clickItem(m_client.item(QStringLiteral("pinTypeChip"))));
@@ -326,13 +327,13 @@ private slots:
         QCOMPARE(loadWith(c, types), requests);
         if (types.isEmpty())
             QCOMPARE(c->itemCount(), 0);
-        ScopeHolder::current<HomePinsStore>()->pinTypesChosen(pintypes::allPinTypes());
+        ScopeRoot::current<HomePinsStore>()->pinTypesChosen(pintypes::allPinTypes());
     }
 
     void onlyTheLatestLoadIsDrawn()
     {
         HomeMapController *c = controller(QStringLiteral("homePageDesktop"));
-        ScopeHolder::current<HomePinsStore>()->pinTypesChosen({AllPinTypeEnum::mission});
+        ScopeRoot::current<HomePinsStore>()->pinTypesChosen({AllPinTypeEnum::mission});
         // The first load answers late, the second (far away: nothing there) at once.
         m_client.backend().delay("GET", QStringLiteral("^/mission/list$"), 800);
         const qsizetype asked = m_client.backend().requestsTo(QStringLiteral("/mission/list")).size();
@@ -344,7 +345,7 @@ private slots:
         QCOMPARE(c->itemCount(), 0);
         awaitTask(std::move(slow));
         QCOMPARE(c->itemCount(), 0);
-        ScopeHolder::current<HomePinsStore>()->pinTypesChosen(pintypes::allPinTypes());
+        ScopeRoot::current<HomePinsStore>()->pinTypesChosen(pintypes::allPinTypes());
         awaitTask(c->fetchPinsAndMissions(GeoPoint{36.78287, 3.06879}, 10000));
         QVERIFY(c->itemCount() > 0);
     }
@@ -403,7 +404,7 @@ private slots:
     void signedInCardsLeadToTheViews()
     {
         HomeMapController *c = controller(QStringLiteral("homePageDesktop"));
-        const auto &pins = ScopeHolder::current<HomePinsStore>()->state().allPinsList;
+        const auto &pins = ScopeRoot::current<HomePinsStore>()->state().allPinsList;
         int mission = -1;
         for (int i = 0; i < pins.size() && mission < 0; ++i) {
             if (pins.at(i)->myPinType == MyPinType::mission)
@@ -429,7 +430,7 @@ private slots:
         HomeMapController *c = controller(QStringLiteral("homePageDesktop"));
         QVERIFY(c);
         const auto missionIndex = [] {
-            const auto &pins = ScopeHolder::current<HomePinsStore>()->state().allPinsList;
+            const auto &pins = ScopeRoot::current<HomePinsStore>()->state().allPinsList;
             for (int i = 0; i < pins.size(); ++i) {
                 if (pins.at(i)->myPinType == MyPinType::mission)
                     return i;
@@ -438,7 +439,7 @@ private slots:
         };
         const int mission = missionIndex();
         QVERIFY(mission >= 0);
-        const QString id = ScopeHolder::current<HomePinsStore>()->state().allPinsList.at(mission)->id;
+        const QString id = ScopeRoot::current<HomePinsStore>()->state().allPinsList.at(mission)->id;
         const auto showing = [this](const QString &text) {
             return e2e::findVisible(m_client.view()->contentItem(), [&text](QQuickItem *item) {
                 return item->inherits("QQuickText") && item->property("text").toString() == text;
@@ -469,7 +470,7 @@ private slots:
     {
         HomeMapController *c = controller(QStringLiteral("homePageDesktop"));
         QVERIFY(c);
-        const auto &pins = ScopeHolder::current<HomePinsStore>()->state().allPinsList;
+        const auto &pins = ScopeRoot::current<HomePinsStore>()->state().allPinsList;
         int mission = -1;
         for (int i = 0; i < pins.size() && mission < 0; ++i) {
             if (pins.at(i)->myPinType == MyPinType::mission)
@@ -490,8 +491,8 @@ private slots:
 
         // The map card of that mission.
         mission = -1;
-        for (int i = 0; i < ScopeHolder::current<HomePinsStore>()->state().allPinsList.size() && mission < 0; ++i) {
-            if (ScopeHolder::current<HomePinsStore>()->state().allPinsList.at(i)->id == id)
+        for (int i = 0; i < ScopeRoot::current<HomePinsStore>()->state().allPinsList.size() && mission < 0; ++i) {
+            if (ScopeRoot::current<HomePinsStore>()->state().allPinsList.at(i)->id == id)
                 mission = i;
         }
         QVERIFY(mission >= 0);
@@ -543,7 +544,7 @@ private slots:
         c->filters()->applyPinTypes();
         QVERIFY(finished.wait(10000));
         QCOMPARE(finished.takeFirst().at(0).toBool(), true);
-        QVERIFY(ScopeHolder::current<HomePinsStore>()->state().categoriesSelected.isEmpty());
+        QVERIFY(ScopeRoot::current<HomePinsStore>()->state().categoriesSelected.isEmpty());
         QCOMPARE(pathsOf(m_client.backend().requests()), QStringList{QStringLiteral("/pin/list")});
         QVERIFY(!c->filters()->categoryApplyEnabled());
 
@@ -552,7 +553,7 @@ private slots:
         QVERIFY(c->filters()->categoryApplyEnabled());
         c->filters()->applyCategories();
         QVERIFY(finished.wait(10000));
-        QVERIFY(ScopeHolder::current<HomePinsStore>()->state().typeSelected.contains(AllPinTypeEnum::mission));
+        QVERIFY(ScopeRoot::current<HomePinsStore>()->state().typeSelected.contains(AllPinTypeEnum::mission));
 
         // A failed reload keeps the popup open with the selection as it stands.
         m_client.backend().failNext("GET", QStringLiteral("^/mission/list$"),
@@ -564,13 +565,13 @@ private slots:
         // Mobile: no category and no mission: the types stay as they are.
         c->filters()->clearCategories();
         c->filters()->togglePinType(0);
-        const auto types = ScopeHolder::current<HomePinsStore>()->state().typeSelected;
+        const auto types = ScopeRoot::current<HomePinsStore>()->state().typeSelected;
         c->filters()->applyMobile();
         QVERIFY(finished.wait(10000));
-        QCOMPARE(ScopeHolder::current<HomePinsStore>()->state().typeSelected, types);
+        QCOMPARE(ScopeRoot::current<HomePinsStore>()->state().typeSelected, types);
 
-        ScopeHolder::current<HomePinsStore>()->pinTypesChosen(pintypes::allPinTypes());
-        ScopeHolder::current<HomePinsStore>()->syncFilters();
+        ScopeRoot::current<HomePinsStore>()->pinTypesChosen(pintypes::allPinTypes());
+        ScopeRoot::current<HomePinsStore>()->syncFilters();
         awaitTask(c->fetchPinsAndMissions(GeoPoint{36.78287, 3.06879}, 10000));
     }
 
@@ -583,7 +584,7 @@ private slots:
         MapPopupController *popups = c->popupController();
         QVERIFY(popups);
         awaitTask(c->fetchPinsAndMissions(GeoPoint{36.78287, 3.06879}, 10000));
-        const auto &pins = ScopeHolder::current<HomePinsStore>()->state().allPinsList;
+        const auto &pins = ScopeRoot::current<HomePinsStore>()->state().allPinsList;
         int pin = -1;
         for (int i = 0; i < pins.size() && pin < 0; ++i) {
             if (pins.at(i)->myPinType != MyPinType::mission)
@@ -594,7 +595,7 @@ private slots:
         popups->showPopup(pin);
 
         // Missions filtered out: the pin moves to the front, its card with it.
-        ScopeHolder::current<HomePinsStore>()->pinTypesChosen(
+        ScopeRoot::current<HomePinsStore>()->pinTypesChosen(
             {AllPinTypeEnum::public_, AllPinTypeEnum::historic, AllPinTypeEnum::event, AllPinTypeEnum::store});
         QVERIFY(c->filters()->typeFilterActive());
         QTRY_VERIFY(m_client.item(QStringLiteral("pinTypeChip")));
@@ -603,15 +604,15 @@ private slots:
         c->filters()->applyPinTypes();
         QVERIFY(finished.wait(10000));
         QVERIFY(popups->openIndex() >= 0);
-        QCOMPARE(ScopeHolder::current<HomePinsStore>()->state().allPinsList.at(popups->openIndex())->id, pinId);
+        QCOMPARE(ScopeRoot::current<HomePinsStore>()->state().allPinsList.at(popups->openIndex())->id, pinId);
 
         // Pins filtered out: the card closes, and stays closed after the next reload.
-        ScopeHolder::current<HomePinsStore>()->pinTypesChosen({AllPinTypeEnum::mission});
+        ScopeRoot::current<HomePinsStore>()->pinTypesChosen({AllPinTypeEnum::mission});
         c->filters()->applyPinTypes();
         QVERIFY(finished.wait(10000));
         QCOMPARE(popups->openIndex(), -1);
-        ScopeHolder::current<HomePinsStore>()->pinTypesChosen(pintypes::allPinTypes());
-        ScopeHolder::current<HomePinsStore>()->syncFilters();
+        ScopeRoot::current<HomePinsStore>()->pinTypesChosen(pintypes::allPinTypes());
+        ScopeRoot::current<HomePinsStore>()->syncFilters();
         awaitTask(c->fetchPinsAndMissions(GeoPoint{36.78287, 3.06879}, 10000));
         QCOMPARE(popups->openIndex(), -1);
         QVERIFY(!c->filters()->typeFilterActive());
@@ -826,7 +827,7 @@ private slots:
         QPointF at;
         const int index = e2e::markerClearOfControls(layer, &at);
         QVERIFY2(index >= 0, "a marker clear of the controls");
-        const QString title = ScopeHolder::current<HomePinsStore>()->state().allPinsList.at(index)->title;
+        const QString title = ScopeRoot::current<HomePinsStore>()->state().allPinsList.at(index)->title;
         const auto showsTitle = [&](QQuickItem *item) {
             return item->inherits("QQuickText") && item->property("text").toString() == title;
         };
@@ -1014,7 +1015,7 @@ private slots:
         QVERIFY(c);
         QCOMPARE(c->userId(), QStringLiteral("null"));
         QTRY_VERIFY(c->itemCount() > 0);
-        const auto &pins = ScopeHolder::current<HomePinsStore>()->state().allPinsList;
+        const auto &pins = ScopeRoot::current<HomePinsStore>()->state().allPinsList;
         QVERIFY(pins.first()->myPinType == MyPinType::mission);
         const QVariantMap card = c->cardAt(0);
         QCOMPARE(card.value(QStringLiteral("buttonLabelKey")).toString(), QStringLiteral("log_in_to_see_more_details"));
@@ -1059,7 +1060,7 @@ private slots:
 
         // A drawn mission clear of the map's controls (the public list names no poster: the
         // back end's data does).
-        const auto &pins = ScopeHolder::current<HomePinsStore>()->state().allPinsList;
+        const auto &pins = ScopeRoot::current<HomePinsStore>()->state().allPinsList;
         const QRectF free = layer->popupArea().adjusted(40, 80, -40, -40);
         int index = -1;
         QPointF at;

@@ -9,6 +9,7 @@
 // focus; the bar is inert under its menu and the logout confirmation, which cancels on Escape
 // and logs out on Enter.
 #include "app/onboarding/onboarding_notifier.h"
+#include "app/scope_root.h"
 #include "apps/client/home/map/home_map_controller.h"
 #include "apps/client/mission/application/mission_store_set.h"
 #include "apps/client/mission/application/open_mission_store.h"
@@ -210,7 +211,7 @@ private slots:
         QFETCH(QString, route);
         QFETCH(QString, back);
         resize(width);
-        ScopeHolder::current<MissionDraftStore>()->resetAddForm();
+        ScopeRoot::current<MissionDraftStore>()->resetAddForm();
         QVERIFY(DefaultRouter::routerProvider().goNamed(route));
         QVERIFY(steady(QStringLiteral("addMissionTitle")));
         QQuickItem *title = shown(QStringLiteral("addMissionTitle"));
@@ -230,7 +231,7 @@ private slots:
         QTRY_VERIFY(shown(QStringLiteral("addMissionCategory"))->property("open").toBool());
         key(Qt::Key_Down);
         key(Qt::Key_Return);
-        QTRY_VERIFY(!ScopeHolder::current<MissionDraftStore>()->categoryWire().isEmpty());
+        QTRY_VERIFY(!ScopeRoot::current<MissionDraftStore>()->categoryWire().isEmpty());
         QTRY_VERIFY_WITH_TIMEOUT(e2e::popupsGone(window()), 5000);
         QCOMPARE(focused(), shown(QStringLiteral("addMissionDescription")));
         type(QStringLiteral("Twice a day"));
@@ -270,7 +271,7 @@ private slots:
         QFETCH(int, width);
         QFETCH(QString, opener);
         resize(width);
-        ScopeHolder::current<MissionDraftStore>()->resetAddForm();
+        ScopeRoot::current<MissionDraftStore>()->resetAddForm();
         QVERIFY(DefaultRouter::routerProvider().goNamed(QStringLiteral("addMissionFromHome")));
         QVERIFY(steady(QStringLiteral("addMissionTitle")));
         QTRY_VERIFY(within(focused(), QStringLiteral("addMissionForm")));
@@ -320,7 +321,7 @@ private slots:
         QTRY_COMPARE(router()->path(), QStringLiteral("/myMissions/missionLinks/m-2"));
         QVERIFY(steady(QStringLiteral("missionRequestsHeader")));
         // The profile shows over the mission open when it is built.
-        QTRY_COMPARE(ScopeHolder::current<OpenMissionStore>()->openMissionId(), QStringLiteral("m-2"));
+        QTRY_COMPARE(ScopeRoot::current<OpenMissionStore>()->openMissionId(), QStringLiteral("m-2"));
         const QString profile = QStringLiteral("/myMissions/otherUserProfile/2");
         go(profile + QStringLiteral("?from=/myMissions"));
         QTRY_COMPARE(router()->path(), profile);
@@ -475,7 +476,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("myMissionsGrid")), 15000);
         go(QStringLiteral("/myMissions/missionLinks/m-2"));
         QVERIFY(steady(QStringLiteral("missionRequestsHeader")));
-        QTRY_COMPARE(ScopeHolder::current<OpenMissionStore>()->openMissionId(), QStringLiteral("m-2"));
+        QTRY_COMPARE(ScopeRoot::current<OpenMissionStore>()->openMissionId(), QStringLiteral("m-2"));
         const QString profile = QStringLiteral("/myMissions/otherUserProfile/2");
         go(profile + QStringLiteral("?from=/myMissions"));
         QTRY_COMPARE(router()->path(), profile);

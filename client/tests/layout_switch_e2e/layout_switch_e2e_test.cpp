@@ -6,6 +6,7 @@
 // groups stay open, the missions list's search box shows the filter its list is loaded with,
 // and a tap that closes the add form's category list leaves the form open.
 #include "app/onboarding/onboarding_notifier.h"
+#include "app/scope_root.h"
 #include "apps/client/mission/application/mission_draft_store.h"
 #include "apps/client/mission/application/mission_form_rules.h"
 #include "client_harness.h"
@@ -288,11 +289,11 @@ private slots:
         QVERIFY(e2e::clickItem(shown(QStringLiteral("searchMapSave"))));
         QTRY_VERIFY_WITH_TIMEOUT(!shown(QStringLiteral("searchMapSave")), 5000);
         QTRY_VERIFY_WITH_TIMEOUT(
-            ScopeHolder::current<MissionDraftStore>()->hasPlace()
-                && MissionFormRules::sixDecimals(ScopeHolder::current<MissionDraftStore>()->placeLatitude())
+            ScopeRoot::current<MissionDraftStore>()->hasPlace()
+                && MissionFormRules::sixDecimals(ScopeRoot::current<MissionDraftStore>()->placeLatitude())
                     == chosenLatitude,
             10000);
-        QCOMPARE(MissionFormRules::sixDecimals(ScopeHolder::current<MissionDraftStore>()->placeLongitude()),
+        QCOMPARE(MissionFormRules::sixDecimals(ScopeRoot::current<MissionDraftStore>()->placeLongitude()),
                  chosenLongitude);
         // Closed, it stays closed across the next crossing.
         resize(crossedTo);

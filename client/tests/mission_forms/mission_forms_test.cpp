@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Decisions of the mission forms, and the geocoding client over loopback.
 #include "../mission_support/mission_fixture.h"
+#include "app/scope_root.h"
 
 #include "apps/client/mission/application/geocoding_helper.h"
 #include "apps/client/mission/application/mission_form_rules.h"
@@ -499,8 +500,8 @@ void MissionFormsTest::wiredHolderGeocodesOverConfiguredServer()
                               + QStringLiteral("\ngeocodingServer=") + fx.backend->baseUrl());
     fx.signIn(QStringLiteral("amina"));
     fx.backend->clearRequests();
-    awaitTask(ScopeHolder::current<MissionDraftStore>()->updateLocationFromCoordinates(36.7753606, 3.0601882));
-    QTRY_COMPARE(ScopeHolder::current<MissionDraftStore>()->address(), QStringLiteral("Algiers, Algeria"));
+    awaitTask(ScopeRoot::current<MissionDraftStore>()->updateLocationFromCoordinates(36.7753606, 3.0601882));
+    QTRY_COMPARE(ScopeRoot::current<MissionDraftStore>()->address(), QStringLiteral("Algiers, Algeria"));
     QVERIFY(fx.backend->requests().size() >= 1);
     QCOMPARE(fx.backend->requests().constLast().request.path, QStringLiteral("/reverse"));
     QVERIFY(!fx.backend->requests().constLast().request.hasHeader("Authorization"));

@@ -3,6 +3,7 @@
 // test back end: the edit form of a seeded mission opened by its route, saved, and the add
 // form opened from the missions list.
 #include "api_routes.h"
+#include "app/scope_root.h"
 #include "apps/client/home/map/home_pins_store.h"
 #include "apps/client/mission/application/mission_store_set.h"
 #include "apps/client/mission/presentation/add_mission_form_model.h"
@@ -64,7 +65,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(title->property("text").toString(), QStringLiteral("Fix a leaking kitchen tap"),
                                   15000);
         QCOMPARE(item(QStringLiteral("updateMissionHeader"))->property("text").toString(), qtTrId("update_tasklora"));
-        QTRY_COMPARE_WITH_TIMEOUT(ScopeHolder::current<OpenMissionStore>()->mediaIds(),
+        QTRY_COMPARE_WITH_TIMEOUT(ScopeRoot::current<OpenMissionStore>()->mediaIds(),
                                   QStringList{QStringLiteral("f-tap")}, 10000);
 
         title->setProperty("text", QStringLiteral("Fix a leaking bathroom tap"));
@@ -154,13 +155,13 @@ private slots:
         item(QStringLiteral("addMissionTitle"))->setProperty("text", QStringLiteral("Repaint the garden gate"));
         form->categoryChosen(CategoryEnum(CategoryEnum::plumbing).wireValue());
         form->photosPicked({writePng(QStringLiteral("gate.png")), writePng(QStringLiteral("fence.png"))});
-        QTRY_COMPARE_WITH_TIMEOUT(ScopeHolder::current<MissionDraftStore>()->photoCount(), 2, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(ScopeRoot::current<MissionDraftStore>()->photoCount(), 2, 5000);
 
         // The place: the dialog opens on the card's tap and hands back its point on "Save".
         form->selectLocation();
         QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("searchMapSave")), 5000);
         QVERIFY(QMetaObject::invokeMethod(item(QStringLiteral("searchMapSave")), "clicked"));
-        QTRY_VERIFY_WITH_TIMEOUT(!ScopeHolder::current<MissionDraftStore>()->address().isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!ScopeRoot::current<MissionDraftStore>()->address().isEmpty(), 10000);
 
         const auto countBefore = backend().data()["missions"].size();
         backend().clearRequests();
@@ -168,7 +169,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(backend().data()["missions"].size(), countBefore + 1, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(router()->path(), QStringLiteral("/home"), 10000);
         // One reload of the user's missions for the post.
-        QTRY_VERIFY_WITH_TIMEOUT(!ScopeHolder::current<MyMissionsStore>()->isListLoading(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!ScopeRoot::current<MyMissionsStore>()->isListLoading(), 10000);
         QCOMPARE(backend().requestsTo(QStringLiteral("/mission/my_missions/list")).size(), 1);
         const auto created = backend().data()["missions"].back();
         QCOMPARE(created["files"].size(), size_t(2));
@@ -184,7 +185,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(edit->storedPhotos().size(), 2, 10000);
         edit->removeStoredPhoto(edit->storedPhotos().first());
         edit->photosPicked({writePng(QStringLiteral("new gate.png"))});
-        QTRY_COMPARE_WITH_TIMEOUT(ScopeHolder::current<MissionDraftStore>()->photoCount(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(ScopeRoot::current<MissionDraftStore>()->photoCount(), 1, 5000);
         backend().clearRequests();
         QTRY_VERIFY_WITH_TIMEOUT(edit->saveEnabled(), 10000);
         QVERIFY(QMetaObject::invokeMethod(item(QStringLiteral("updateMissionSave")), "clicked"));
@@ -194,7 +195,7 @@ private slots:
                                  10000);
         QTRY_COMPARE_WITH_TIMEOUT(edit->storedPhotos().size(), 2, 10000);
         QVERIFY(edit->storedPhotos().contains(kept));
-        QCOMPARE(ScopeHolder::current<MissionDraftStore>()->photoCount(), 0);
+        QCOMPARE(ScopeRoot::current<MissionDraftStore>()->photoCount(), 0);
         for (const auto &mission : backend().data()["missions"]) {
             if (mission["id"] == id.toStdString())
                 QCOMPARE(mission["files"].size(), size_t(2));
@@ -252,7 +253,7 @@ private slots:
         QTRY_VERIFY(item(QStringLiteral("addMissionCategory"))->property("open").toBool());
         QTest::keyClick(window, Qt::Key_Down);
         QTest::keyClick(window, Qt::Key_Return);
-        auto *draft = ScopeHolder::current<MissionDraftStore>();
+        auto *draft = ScopeRoot::current<MissionDraftStore>();
         QTRY_VERIFY_WITH_TIMEOUT(!item(QStringLiteral("addMissionCategory"))->property("open").toBool(), 5000);
 
         QVERIFY(tabUntil(named(QStringLiteral("addMissionPickPlace"))));

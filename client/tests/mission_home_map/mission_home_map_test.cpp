@@ -3,6 +3,7 @@
 // types, the signed-in and signed-out lists, de-duplication, failures, late answers, and the
 // type and category filters.
 #include "../mission_support/mission_fixture.h"
+#include "app/scope_root.h"
 
 #include "core/missions/mission_failure.h"
 #include "core/scope/user_scope.h"
@@ -288,7 +289,7 @@ private slots:
     {
         MissionFixture f;
         f.signIn(QStringLiteral("demo"));
-        const QPointer<HomePinsStore> demos = ScopeHolder::current<HomePinsStore>();
+        const QPointer<HomePinsStore> demos = ScopeRoot::current<HomePinsStore>();
         QVERIFY(demos);
         QCOMPARE(awaitTask(demos->loadHomeMap(kCentre, kRadius)), std::nullopt);
         QStringList shown = idsOf(demos->state().allMissionList);
@@ -296,7 +297,7 @@ private slots:
 
         f.signOut();
         f.signIn(QStringLiteral("amina"));
-        const QPointer<HomePinsStore> aminas = ScopeHolder::current<HomePinsStore>();
+        const QPointer<HomePinsStore> aminas = ScopeRoot::current<HomePinsStore>();
         QVERIFY(aminas && aminas != demos);
         QCOMPARE(awaitTask(aminas->loadHomeMap(kCentre, kRadius)), std::nullopt);
         shown = idsOf(aminas->state().allMissionList);
@@ -309,7 +310,7 @@ private slots:
     {
         MissionFixture f;
         f.signIn(QStringLiteral("demo"));
-        QPointer<HomePinsStore> demos = ScopeHolder::current<HomePinsStore>();
+        QPointer<HomePinsStore> demos = ScopeRoot::current<HomePinsStore>();
         QVERIFY(demos);
         QCOMPARE(awaitTask(demos->loadHomeMap(kCentre, kRadius)), std::nullopt);
         QVERIFY(!demos->state().allPinsList.isEmpty());
@@ -319,7 +320,7 @@ private slots:
         QTRY_COMPARE(f.backend->requests().size(), 2);
 
         f.signOut();
-        const QPointer<HomePinsStore> signedOut = ScopeHolder::current<HomePinsStore>();
+        const QPointer<HomePinsStore> signedOut = ScopeRoot::current<HomePinsStore>();
         QVERIFY(signedOut && signedOut != demos);
         QVERIFY(signedOut->state().allPinsList.isEmpty());
         QCOMPARE(awaitTask(std::move(pending)), std::nullopt);

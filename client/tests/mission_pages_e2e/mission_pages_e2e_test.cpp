@@ -9,6 +9,7 @@
 // request and then its worker with clicks, marking the mission done and rating the worker.
 #include "api_routes.h"
 #include "app/onboarding/onboarding_notifier.h"
+#include "app/scope_root.h"
 #include "apps/client/home/map/home_map_controller.h"
 #include "apps/client/home/map/home_pins_store.h"
 #include "apps/client/mission/application/mission_store_set.h"
@@ -66,7 +67,7 @@ class MissionPagesE2eTest : public QObject {
                                [&text](QQuickItem *item) { return item->property("text").toString() == text; });
         };
         // Every list of his holds the accepted one.
-        const RequestProvider *requests = ScopeHolder::current<RequestProvider>();
+        const RequestProvider *requests = ScopeRoot::current<RequestProvider>();
         if (!QTest::qWaitFor(
                 [&] { return !requests->state().isLoading && card(QStringLiteral("Assemble a wardrobe")) != nullptr; },
                 10000))
@@ -233,9 +234,9 @@ private slots:
     void aRequestersProfileOpensOverTheList()
     {
         // The requests of m-2 are open from the test before; alone, they are opened here.
-        if (ScopeHolder::current<OpenMissionStore>()->openMissionId() != QLatin1String("m-2")) {
+        if (ScopeRoot::current<OpenMissionStore>()->openMissionId() != QLatin1String("m-2")) {
             go(QStringLiteral("/myMissions/missionLinks/m-2"));
-            QTRY_COMPARE_WITH_TIMEOUT(ScopeHolder::current<OpenMissionStore>()->openMissionId(), QStringLiteral("m-2"),
+            QTRY_COMPARE_WITH_TIMEOUT(ScopeRoot::current<OpenMissionStore>()->openMissionId(), QStringLiteral("m-2"),
                                       10000);
         }
         go(QStringLiteral("/myMissions/otherUserProfile/2?from=/myMissions"));
@@ -245,7 +246,7 @@ private slots:
         // Without an open mission the page shows nothing over the list.
         go(QStringLiteral("/myMissions"));
         QTRY_COMPARE(router()->path(), QStringLiteral("/myMissions"));
-        ScopeHolder::current<OpenMissionStore>()->panelClosed();
+        ScopeRoot::current<OpenMissionStore>()->panelClosed();
         go(QStringLiteral("/myMissions/otherUserProfile/2?from=/myMissions"));
         QTRY_COMPARE(router()->path(), QStringLiteral("/myMissions/otherUserProfile/2"));
         QCoreApplication::processEvents();
@@ -308,7 +309,7 @@ private slots:
     void theReportFormStandsOverHerMissions()
     {
         go(QStringLiteral("/myMissions/viewMyMission/m-2"));
-        QTRY_COMPARE_WITH_TIMEOUT(ScopeHolder::current<OpenMissionStore>()->openMissionId(), QStringLiteral("m-2"),
+        QTRY_COMPARE_WITH_TIMEOUT(ScopeRoot::current<OpenMissionStore>()->openMissionId(), QStringLiteral("m-2"),
                                   10000);
         m_client.backend().clearRequests();
         DefaultRouter::routerProvider().push(QStringLiteral("/myMissions/reportAbuse/m-2/2"));
@@ -378,7 +379,7 @@ private slots:
         const auto wide = qScopeGuard([this] { m_client.view()->resize(1280, 800); });
         QTRY_COMPARE(m_client.view()->width(), width);
         go(QStringLiteral("/myMissions/viewMyMission/m-2"));
-        QTRY_COMPARE_WITH_TIMEOUT(ScopeHolder::current<OpenMissionStore>()->openMissionId(), QStringLiteral("m-2"),
+        QTRY_COMPARE_WITH_TIMEOUT(ScopeRoot::current<OpenMissionStore>()->openMissionId(), QStringLiteral("m-2"),
                                   10000);
         const auto open = [&] {
             DefaultRouter::routerProvider().push(location);
@@ -561,10 +562,10 @@ private slots:
         QCOMPARE(router()->path(), QStringLiteral("/myMissions/viewMyMission/m-1"));
 
         // A filter of the home map, to see what the two ways out keep.
-        HomePinsStore &map = *ScopeHolder::current<HomePinsStore>();
+        HomePinsStore &map = *ScopeRoot::current<HomePinsStore>();
         const QStringList allTypes = map.property("typeSelected").toStringList();
         QVERIFY(allTypes.size() > 1);
-        ScopeHolder::current<HomePinsStore>()->applyPinTypes({allTypes.first()});
+        ScopeRoot::current<HomePinsStore>()->applyPinTypes({allTypes.first()});
 
         // Dragged down far enough and let go: it closes, then the list is shown alone; the
         // mission state is kept.
@@ -579,19 +580,19 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("missionSheet")), 10000);
         controller = shown(QStringLiteral("missionSheet"))->parentItem()->property("controller").value<QObject *>();
         QTRY_VERIFY(controller->property("opened").toBool());
-        QTRY_COMPARE_WITH_TIMEOUT(ScopeHolder::current<OpenMissionStore>()->openMissionId(), QStringLiteral("m-1"),
+        QTRY_COMPARE_WITH_TIMEOUT(ScopeRoot::current<OpenMissionStore>()->openMissionId(), QStringLiteral("m-1"),
                                   10000);
-        QTRY_VERIFY_WITH_TIMEOUT(!ScopeHolder::current<MyMissionsStore>()->state().myMissionList.isEmpty(), 10000);
-        const auto listBefore = ScopeHolder::current<MyMissionsStore>()->state().myMissionList;
-        ScopeHolder::current<MissionDraftStore>()->textsSent({}, QStringLiteral("A draft of the next mission"));
+        QTRY_VERIFY_WITH_TIMEOUT(!ScopeRoot::current<MyMissionsStore>()->state().myMissionList.isEmpty(), 10000);
+        const auto listBefore = ScopeRoot::current<MyMissionsStore>()->state().myMissionList;
+        ScopeRoot::current<MissionDraftStore>()->textsSent({}, QStringLiteral("A draft of the next mission"));
         QTest::mouseClick(m_client.view(), Qt::LeftButton, {}, QPoint(200, 60));
         QTRY_COMPARE(router()->path(), QStringLiteral("/myMissions"));
-        QVERIFY(ScopeHolder::current<OpenMissionStore>()->openMissionId().isEmpty());
+        QVERIFY(ScopeRoot::current<OpenMissionStore>()->openMissionId().isEmpty());
         QCOMPARE(map.property("typeSelected").toStringList(), QStringList{allTypes.first()});
-        QVERIFY(ScopeHolder::current<MyMissionsStore>()->state().myMissionList == listBefore);
-        QCOMPARE(ScopeHolder::current<MissionDraftStore>()->state().description,
+        QVERIFY(ScopeRoot::current<MyMissionsStore>()->state().myMissionList == listBefore);
+        QCOMPARE(ScopeRoot::current<MissionDraftStore>()->state().description,
                  QStringLiteral("A draft of the next mission"));
-        ScopeHolder::current<HomePinsStore>()->applyPinTypes(allTypes);
+        ScopeRoot::current<HomePinsStore>()->applyPinTypes(allTypes);
     }
 
     // A worker on a mission's link: its photos, a request removed and sent again, each followed
@@ -726,7 +727,7 @@ private slots:
         // the mission may start just after (the button then ignores a click, as it must): click
         // again while it still offers the acceptance.
         const auto accepted = [] {
-            return ScopeHolder::current<OpenMissionStore>()->state().statusMission
+            return ScopeRoot::current<OpenMissionStore>()->state().statusMission
                 == std::optional<MissionStatus>(MissionStatus::inProgress);
         };
         for (int attempt = 0; attempt < 5 && !accepted(); ++attempt) {
@@ -757,10 +758,10 @@ private slots:
             shown(QStringLiteral("rateUserMissionForm"))->parentItem()->property("model").value<QObject *>());
         QVERIFY(form);
         // The form reads the mission again: the worker chosen in the chat is on it now.
-        QTRY_VERIFY_WITH_TIMEOUT(ScopeHolder::current<OpenMissionStore>()->state().mission
-                                     && ScopeHolder::current<OpenMissionStore>()->state().mission->id()
+        QTRY_VERIFY_WITH_TIMEOUT(ScopeRoot::current<OpenMissionStore>()->state().mission
+                                     && ScopeRoot::current<OpenMissionStore>()->state().mission->id()
                                          == QLatin1String("m-1")
-                                     && ScopeHolder::current<OpenMissionStore>()->state().mission->acceptedUser(),
+                                     && ScopeRoot::current<OpenMissionStore>()->state().mission->acceptedUser(),
                                  10000);
         QSignalSpy rated(form.data(), &RateUserMissionModel::rated);
         form->chooseStars(5);

@@ -3,6 +3,8 @@
 // accepted workers, the my-missions pages, and answers that arrive too late or for a user
 // who has left.
 #include "../mission_support/mission_fixture.h"
+#include "../mission_support/current_mission_stores.h"
+#include "app/scope_root.h"
 
 #include "apps/client/mission/application/chat_action_link.h"
 #include "core/missions/mission_failure.h"
@@ -375,8 +377,8 @@ private slots:
     {
         MissionFixture f;
         f.signIn(QStringLiteral("demo"));
-        const MissionStoreSet demos = MissionStoreSet::current();
-        QPointer<HomePinsStore> demoMap = ScopeHolder::current<HomePinsStore>();
+        const MissionStoreSet demos = currentMissionStores();
+        QPointer<HomePinsStore> demoMap = ScopeRoot::current<HomePinsStore>();
         QVERIFY(demos.open && demos.mine && demos.draft && demoMap);
         QVERIFY(awaitTask(demos.open->getMission(QStringLiteral("m-2"))));
         awaitTask(demos.mine->getMyMissions(0, 10));
@@ -395,8 +397,8 @@ private slots:
 
         f.signOut();
         f.signIn(QStringLiteral("amina"));
-        const MissionStoreSet aminas = MissionStoreSet::current();
-        const QPointer<HomePinsStore> aminaMap = ScopeHolder::current<HomePinsStore>();
+        const MissionStoreSet aminas = currentMissionStores();
+        const QPointer<HomePinsStore> aminaMap = ScopeRoot::current<HomePinsStore>();
         QVERIFY(aminas.open && aminas.open != demos.open && aminaMap && aminaMap != demoMap);
         const auto startsOver = [&] {
             const OpenMissionState &s = aminas.open->state();

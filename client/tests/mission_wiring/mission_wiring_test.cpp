@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The mission and map stores as the running client builds them, the stores as QML sees them,
 // and the texts failing operations give.
+#include "../mission_support/current_mission_stores.h"
+#include "app/scope_root.h"
 #include "await_task.h"
 
 #include "app/register_dependencies.h"
@@ -61,13 +63,13 @@ private slots:
     // Signed out only the public map has a store; a signed-in scope has all of them.
     void theMissionStoresLiveInSignedInScopesOnly()
     {
-        QVERIFY(ScopeHolder::current<HomePinsStore>());
-        QVERIFY(!ScopeHolder::current<OpenMissionStore>() && !ScopeHolder::current<MissionDraftStore>()
-                && !ScopeHolder::current<MissionActionsStore>() && !ScopeHolder::current<MyMissionsStore>());
+        QVERIFY(ScopeRoot::current<HomePinsStore>());
+        QVERIFY(!ScopeRoot::current<OpenMissionStore>() && !ScopeRoot::current<MissionDraftStore>()
+                && !ScopeRoot::current<MissionActionsStore>() && !ScopeRoot::current<MyMissionsStore>());
         ScopeHolder::instance().replace(buildUserScope(QStringLiteral("u-1"), Locator::instance()));
-        const MissionStoreSet stores = MissionStoreSet::current();
+        const MissionStoreSet stores = currentMissionStores();
         QVERIFY(stores.open && stores.draft && stores.actions && stores.mine);
-        QVERIFY(ScopeHolder::current<HomePinsStore>());
+        QVERIFY(ScopeRoot::current<HomePinsStore>());
         ScopeHolder::instance().replace(buildUserScope(QString(), Locator::instance()));
         QTRY_VERIFY(!stores.open && !stores.draft && !stores.actions && !stores.mine);
     }
@@ -81,14 +83,14 @@ private slots:
         };
         for (const QString &userId : {QStringLiteral("u-1"), QStringLiteral("u-2")}) {
             ScopeHolder::instance().replace(buildUserScope(userId, Locator::instance()));
-            QVERIFY(ScopeHolder::current<InitialMapPosition>());
-            QCOMPARE(ScopeHolder::current<InitialMapPosition>()->userKey(), userId);
-            QVERIFY(ScopeHolder::current<VoiceMediaCache>());
-            QCOMPARE(ScopeHolder::current<VoiceMediaCache>()->currentFolder(), voiceFolderOf(userId));
+            QVERIFY(ScopeRoot::current<InitialMapPosition>());
+            QCOMPARE(ScopeRoot::current<InitialMapPosition>()->userKey(), userId);
+            QVERIFY(ScopeRoot::current<VoiceMediaCache>());
+            QCOMPARE(ScopeRoot::current<VoiceMediaCache>()->currentFolder(), voiceFolderOf(userId));
         }
         ScopeHolder::instance().replace(buildUserScope(QString(), Locator::instance()));
-        QCOMPARE(ScopeHolder::current<InitialMapPosition>()->userKey(), QStringLiteral("null"));
-        QVERIFY(!ScopeHolder::current<VoiceMediaCache>());
+        QCOMPARE(ScopeRoot::current<InitialMapPosition>()->userKey(), QStringLiteral("null"));
+        QVERIFY(!ScopeRoot::current<VoiceMediaCache>());
     }
 
     // The view models QML makes read the current scope's stores and follow it.
@@ -113,7 +115,7 @@ private slots:
         QCOMPARE(object->property("category").toString(), QString());
         ScopeHolder::instance().replace(buildUserScope(QStringLiteral("u-1"), Locator::instance()));
         const QString plumbing = CategoryEnum(CategoryEnum::plumbing).wireValue();
-        ScopeHolder::current<MissionDraftStore>()->categoryChosen(plumbing);
+        ScopeRoot::current<MissionDraftStore>()->categoryChosen(plumbing);
         QTRY_COMPARE(object->property("category").toString(), plumbing);
         QVERIFY(!object->property("loading").toBool());
         QCOMPARE(object->property("openId").toString(), QString());
@@ -196,11 +198,11 @@ private slots:
         std::unique_ptr<QObject> object(component.create());
         QVERIFY2(object, qPrintable(component.errorString()));
         QVERIFY(QMetaObject::invokeMethod(object.get(), "fill"));
-        QCOMPARE(ScopeHolder::current<MissionDraftStore>()->state().title, QStringLiteral("Fix a door"));
-        QCOMPARE(ScopeHolder::current<MissionDraftStore>()->state().description, QStringLiteral("It sticks"));
-        QCOMPARE(ScopeHolder::current<MissionDraftStore>()->state().category,
+        QCOMPARE(ScopeRoot::current<MissionDraftStore>()->state().title, QStringLiteral("Fix a door"));
+        QCOMPARE(ScopeRoot::current<MissionDraftStore>()->state().description, QStringLiteral("It sticks"));
+        QCOMPARE(ScopeRoot::current<MissionDraftStore>()->state().category,
                  std::optional<CategoryEnum>(CategoryEnum(CategoryEnum::plumbing)));
-        QCOMPARE(ScopeHolder::current<MissionActionsStore>()->state().rate, 4);
+        QCOMPARE(ScopeRoot::current<MissionActionsStore>()->state().rate, 4);
     }
 
     void failureTexts_data()

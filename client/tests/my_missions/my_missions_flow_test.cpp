@@ -2,6 +2,7 @@
 // The poster's missions list and the rating form over loopback against the seeded back end:
 // loading and searching, marking done (refused or accepted) and rating the worker.
 #include "../mission_support/mission_fixture.h"
+#include "app/scope_root.h"
 
 #include "apps/client/mission/application/mission_route.h"
 #include "apps/client/mission/presentation/add_mission_form_model.h"
@@ -221,8 +222,8 @@ private slots:
         edit.start();
         requests.open(QStringLiteral("m-1"));
         const auto readsTheScope = [&] {
-            return edit.draft() == ScopeHolder::current<MissionDraftStore>()
-                && add.draft() == ScopeHolder::current<MissionDraftStore>();
+            return edit.draft() == ScopeRoot::current<MissionDraftStore>()
+                && add.draft() == ScopeRoot::current<MissionDraftStore>();
         };
         QVERIFY(readsTheScope());
         QSignalSpy addSwapped(&add, &MissionFormModelBase::draftChanged);
@@ -230,7 +231,7 @@ private slots:
         for (int round = 0; round < 2; ++round) {
             const qsizetype announced = addSwapped.size();
             f.signIn(QStringLiteral("amina"));
-            const QPointer<OpenMissionStore> open = ScopeHolder::current<OpenMissionStore>();
+            const QPointer<OpenMissionStore> open = ScopeRoot::current<OpenMissionStore>();
             QVERIFY(open && readsTheScope());
             QVERIFY(addSwapped.size() > announced);
             QTRY_VERIFY_WITH_TIMEOUT(requests.count() > 0, 10000);
@@ -242,7 +243,7 @@ private slots:
 
             const qsizetype announcedIn = addSwapped.size();
             f.signOut();
-            QVERIFY(open != ScopeHolder::current<OpenMissionStore>());
+            QVERIFY(open != ScopeRoot::current<OpenMissionStore>());
             QVERIFY(readsTheScope());
             QVERIFY(addSwapped.size() > announcedIn);
             QCOMPARE(requests.count(), 0);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The purchase page, the in-app browser and the success page's confirmation.
 #include "payment_pages_test.h"
+#include "app/scope_root.h"
 
 #include "apps/client/payment/presentation/payment_browser.h"
 #include "apps/client/payment/presentation/payment_failure_model.h"
@@ -17,7 +18,7 @@ void PaymentPagesTest::init()
     f = std::make_unique<paymenttest::Fixture>();
     QVERIFY(f->backend);
     QVERIFY(f->signIn(QStringLiteral("amina"), QStringLiteral("Amina2024pass")));
-    provider = ScopeHolder::current<PaymentProvider>();
+    provider = ScopeRoot::current<PaymentProvider>();
     QVERIFY(provider);
     moves.clear();
     documentsDir = std::make_unique<QTemporaryDir>();

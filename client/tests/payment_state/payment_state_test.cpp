@@ -2,6 +2,7 @@
 // The payment state holder over loopback against the seeded test back end, with the real
 // authentication service and service facade behind it.
 #include "../payment_support/payment_fixture.h"
+#include "app/scope_root.h"
 
 #include "apps/client/payment/application/payment_provider.h"
 #include "core/scope/user_scope.h"
@@ -34,7 +35,7 @@ class PaymentStateTest : public QObject {
     // The signed-in user's holder, as the client builds it.
     QPointer<PaymentProvider> provider()
     {
-        QPointer<PaymentProvider> p = ScopeHolder::current<PaymentProvider>();
+        QPointer<PaymentProvider> p = ScopeRoot::current<PaymentProvider>();
         [&] { QVERIFY(p); }();
         return p;
     }
@@ -294,7 +295,7 @@ private slots:
 
         yacines->conditionsToggled(true);
         awaitTask(auth->closeSession());
-        QVERIFY(!ScopeHolder::current<PaymentProvider>());
+        QVERIFY(!ScopeRoot::current<PaymentProvider>());
         QTRY_VERIFY(!yacines);
     }
 

@@ -5,6 +5,7 @@
 // my-requests pages over three widths (search and clear, a search that finds nothing, a page
 // opened anew, the location map, removal with its confirmation, the phone's swipe to cancel,
 // the empty views).
+#include "app/scope_root.h"
 #include "apps/client/profile/data/receipt_store.h"
 #include "apps/client/profile/presentation/profile_view_rules.h"
 #include "apps/client/request/application/request_provider.h"
@@ -505,8 +506,8 @@ private slots:
         QFETCH(int, width);
         // Every row starts from the seeded requests.
         m_client.backend().data()["mission_links"] = m_seedLinks;
-        QVERIFY(ScopeHolder::current<RequestProvider>());
-        ScopeHolder::current<RequestProvider>()->invalidateCache();
+        QVERIFY(ScopeRoot::current<RequestProvider>());
+        ScopeRoot::current<RequestProvider>()->invalidateCache();
         go(QStringLiteral("/home"));
         QTRY_COMPARE(router()->path(), QStringLiteral("/home"));
         resizeTo(width);
@@ -620,7 +621,7 @@ private slots:
             }
         }
         QVERIFY(kept);
-        ScopeHolder::current<RequestProvider>()->invalidateCache();
+        ScopeRoot::current<RequestProvider>()->invalidateCache();
         go(QStringLiteral("/home"));
         QTRY_COMPARE(router()->path(), QStringLiteral("/home"));
         resizeTo(width);
@@ -666,7 +667,7 @@ private slots:
     void myRequestsShowWhatThePosterDecided()
     {
         m_client.backend().data()["mission_links"] = m_seedLinks;
-        ScopeHolder::current<RequestProvider>()->invalidateCache();
+        ScopeRoot::current<RequestProvider>()->invalidateCache();
         go(QStringLiteral("/home"));
         QTRY_COMPARE(router()->path(), QStringLiteral("/home"));
         resizeTo(1280);
@@ -719,7 +720,7 @@ private slots:
         go(QStringLiteral("/home"));
         QTRY_COMPARE(router()->path(), QStringLiteral("/home"));
         m_client.backend().data()["mission_links"] = m_seedLinks;
-        ScopeHolder::current<RequestProvider>()->invalidateCache();
+        ScopeRoot::current<RequestProvider>()->invalidateCache();
     }
 
     // On the phone, the poster's picture in a request's mission opens the poster's profile
@@ -767,8 +768,8 @@ private slots:
             else
                 ++it;
         }
-        QVERIFY(ScopeHolder::current<RequestProvider>());
-        ScopeHolder::current<RequestProvider>()->invalidateCache();
+        QVERIFY(ScopeRoot::current<RequestProvider>());
+        ScopeRoot::current<RequestProvider>()->invalidateCache();
         go(QStringLiteral("/home"));
         for (int width : {400, 800, 1280}) {
             resizeTo(width);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Walks the profile of the running client and writes what it shows.
 #include "api_routes.h"
+#include "app/scope_root.h"
 #include "apps/client/profile/application/profile_form_store.h"
 #include "apps/client/profile/data/receipt_store.h"
 #include "apps/client/profile/presentation/profile_account_model.h"
@@ -56,7 +57,7 @@ int main(int argc, char **argv)
     AuthImageProvider::install(
         view.engine(), client.baseUrl() + QLatin1Char('/'), [auth] { return auth->accessToken(); }, imageCache.path());
     (void)client.signIn(QStringLiteral("amina"));
-    QPointer<ProfileFormStore> profile = ScopeHolder::current<ProfileFormStore>();
+    QPointer<ProfileFormStore> profile = ScopeRoot::current<ProfileFormStore>();
     if (!profile) {
         std::fprintf(stderr, "no profile after the sign-in\n");
         return 1;

@@ -6,13 +6,14 @@
 #include "api_routes.h"
 #include "app/root/app_bar_model.h"
 #include "app/root/nav_rules.h"
-#include "apps/client/authentication/application/login_notifier.h"
+#include "apps/client/authentication/presentation/sign_in_model.h"
 #include "apps/client/profile/application/session_logout.h"
 #include "apps/client/profile/data/profile_ratings.h"
 #include "apps/client/profile/data/receipt_store.h"
 #include "apps/client/profile/presentation/profile_form_model.h"
 #include "apps/client/profile/presentation/profile_wallet_model.h"
 #include "components/validation.h"
+#include "core/services/chat/chat_socket_service.h"
 #include "core/services/session_ended_hook.h"
 #include "failing_file_sink.h"
 #include "helpers/exception_text.h"
@@ -198,7 +199,7 @@ void ProfileStateTest::signedOutHasNoProfile()
 // The real sign-in hook of the sign-in form fills the new user's profile.
 void ProfileStateTest::signInFillsTheProfile()
 {
-    LoginNotifier notifier;
+    LoginNotifier notifier(SignInModel::storeDependencies());
     notifier.usernameTyped(QStringLiteral("amina"));
     notifier.passwordTyped(QStringLiteral("Amina2024pass"));
     notifier.humanCheckPassed(QStringLiteral("passed"));
@@ -358,7 +359,7 @@ void ProfileStateTest::logoutClosesTheSessionThenEndsItForEveryHolder()
     QPointer<ProfileFormStore> aminas = form();
     store->failDeletes = storeFails;
     // Its failure is logged, never passed on.
-    awaitTask(completes(logOutOfSession()));
+    awaitTask(completes(logOutOfSession(ScopeRoot::current<ChatSocketService>())));
     QVERIFY(!auth->currentUser());
     QVERIFY(!form());
     QTRY_VERIFY(!aminas);

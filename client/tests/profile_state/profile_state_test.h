@@ -5,6 +5,7 @@
 #pragma once
 
 #include "../facade_support/client_services.h"
+#include "app/scope_root.h"
 #include "await_task.h"
 #include "memory_storage.h"
 
@@ -43,10 +44,10 @@ class ProfileStateTest : public QObject {
     QObject root;
 
     // The current scope's stores; null while signed out.
-    static ProfileFormStore *form() { return ScopeHolder::current<ProfileFormStore>(); }
-    static ProfileGalleryStore *gallery() { return ScopeHolder::current<ProfileGalleryStore>(); }
-    static ProfileRatingsStore *ratings() { return ScopeHolder::current<ProfileRatingsStore>(); }
-    static WalletStore *wallet() { return ScopeHolder::current<WalletStore>(); }
+    static ProfileFormStore *form() { return ScopeRoot::current<ProfileFormStore>(); }
+    static ProfileGalleryStore *gallery() { return ScopeRoot::current<ProfileGalleryStore>(); }
+    static ProfileRatingsStore *ratings() { return ScopeRoot::current<ProfileRatingsStore>(); }
+    static WalletStore *wallet() { return ScopeRoot::current<WalletStore>(); }
 
     // The client's registrations over the test back end, without the platform services.
     void wire()

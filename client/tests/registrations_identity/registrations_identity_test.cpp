@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "app/scope_root.h"
 #include "await_task.h"
 
 #include "app/register_dependencies.h"
@@ -63,8 +64,8 @@ private slots:
     void barsAndToastsAreWired()
     {
         Locator &locator = Locator::instance();
-        QVERIFY(ScopeHolder::instance().scope());
-        QVERIFY(!ScopeHolder::instance().scope()->signedIn());
+        QVERIFY(ScopeRoot::scope());
+        QVERIFY(!ScopeRoot::scope()->signedIn());
         AppBarModel bar;
         QAbstractItemModelTester destinationsTester(bar.destinations(),
                                                     QAbstractItemModelTester::FailureReportingMode::QtTest);

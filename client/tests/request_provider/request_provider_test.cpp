@@ -3,6 +3,7 @@
 // client registers them: filtering, joining with missions, paging and search on the cache,
 // removal, failures, and user changes.
 #include "../mission_support/mission_fixture.h"
+#include "app/scope_root.h"
 
 #include "apps/client/request/application/request_provider.h"
 #include "apps/client/request/presentation/my_requests_model.h"
@@ -81,7 +82,7 @@ private:
         f = std::make_unique<MissionFixture>();
         if (!user.isEmpty()) {
             f->signIn(user);
-            requests = ScopeHolder::current<RequestProvider>();
+            requests = ScopeRoot::current<RequestProvider>();
             QVERIFY(requests);
         }
         f->backend->clearRequests();
@@ -335,7 +336,7 @@ private slots:
     void signedOutLoadsNothing()
     {
         start(QString());
-        QVERIFY(!ScopeHolder::current<RequestProvider>());
+        QVERIFY(!ScopeRoot::current<RequestProvider>());
         MyRequestsModel view;
         QAbstractItemModelTester rowsTester(view.rows(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         view.fetch(0, 100);
@@ -369,7 +370,7 @@ private slots:
         f->signIn(QStringLiteral("yacine"));
         QTRY_COMPARE(countOf(f->requestPaths(), QStringLiteral("GET /mission/requests/by-user")), 2);
         QTRY_VERIFY(!view.isLoading());
-        const RequestProvider *next = ScopeHolder::current<RequestProvider>();
+        const RequestProvider *next = ScopeRoot::current<RequestProvider>();
         QVERIFY(next);
         QCOMPARE(view.rows()->rowCount(), next->state().requestList.size());
         for (int row = 0; row < view.rows()->rowCount(); ++row)
@@ -385,10 +386,10 @@ private slots:
         QCoro::Task<> load = requests->getMyRequests(0, 100);
         QVERIFY(requests->state().isLoading);
         f->signOut();
-        QVERIFY(!ScopeHolder::current<RequestProvider>());
+        QVERIFY(!ScopeRoot::current<RequestProvider>());
         QTRY_VERIFY(!requests);
         awaitTask(std::move(load));
-        QVERIFY(!ScopeHolder::current<RequestProvider>());
+        QVERIFY(!ScopeRoot::current<RequestProvider>());
     }
 
     void aNewUserIsLoadedFromTheBackEnd()
@@ -398,7 +399,7 @@ private slots:
         f->signOut();
         f->signIn(QStringLiteral("yacine"));
         QTRY_VERIFY(!requests);
-        requests = ScopeHolder::current<RequestProvider>();
+        requests = ScopeRoot::current<RequestProvider>();
         QVERIFY(requests);
         QVERIFY(requests->state().requestList.isEmpty());
         f->backend->clearRequests();

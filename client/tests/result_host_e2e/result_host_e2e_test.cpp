@@ -3,6 +3,7 @@
 // loopback test back end and signed in as a poster: each result a page shows as it navigates
 // away is still on screen after the navigation (the rating, the added mission, the failed
 // logout of the desktop profile), with real clicks where a user clicks.
+#include "app/scope_root.h"
 #include "apps/client/home/map/home_pins_store.h"
 #include "apps/client/mission/application/mission_store_set.h"
 #include "apps/client/mission/presentation/add_mission_form_model.h"
@@ -81,10 +82,10 @@ private slots:
         go(QStringLiteral("/myMissions/rateUserFromMission/m-2"));
         QTRY_COMPARE(router()->path(), QStringLiteral("/myMissions/rateUserFromMission/m-2"));
         QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("ratingStars")), 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(ScopeHolder::current<OpenMissionStore>()->state().mission
-                                     && ScopeHolder::current<OpenMissionStore>()->state().mission->id()
+        QTRY_VERIFY_WITH_TIMEOUT(ScopeRoot::current<OpenMissionStore>()->state().mission
+                                     && ScopeRoot::current<OpenMissionStore>()->state().mission->id()
                                          == QLatin1String("m-2")
-                                     && ScopeHolder::current<OpenMissionStore>()->state().mission->acceptedUser(),
+                                     && ScopeRoot::current<OpenMissionStore>()->state().mission->acceptedUser(),
                                  10000);
         // Four stars, then "post", clicked.
         QQuickItem *stars = shown(QStringLiteral("ratingStars"));
@@ -96,7 +97,7 @@ private slots:
         QCOMPARE(starItems.size(), 5);
         QTRY_VERIFY(starItems[3]->width() > 0);
         clickAt(starItems[3], QPointF(starItems[3]->width() / 2, starItems[3]->height() / 2));
-        QTRY_COMPARE(ScopeHolder::current<MissionActionsStore>()->state().rate, 4);
+        QTRY_COMPARE(ScopeRoot::current<MissionActionsStore>()->state().rate, 4);
         QVERIFY(m_client.click(QStringLiteral("ratingPost")));
 
         QTRY_COMPARE_WITH_TIMEOUT(router()->path(), QStringLiteral("/myMissions"), 10000);
@@ -121,7 +122,7 @@ private slots:
         shown(QStringLiteral("addMissionTitle"))->setProperty("text", QStringLiteral("Mend the garden fence"));
         form->categoryChosen(CategoryEnum(CategoryEnum::plumbing).wireValue());
         form->placeChosen(36.75, 3.05);
-        QTRY_VERIFY_WITH_TIMEOUT(!ScopeHolder::current<MissionDraftStore>()->address().isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!ScopeRoot::current<MissionDraftStore>()->address().isEmpty(), 10000);
         QSignalSpy leaving(form, &AddMissionFormModel::navigateRequested);
         QVERIFY(m_client.click(QStringLiteral("addMissionPost")));
 
@@ -147,8 +148,7 @@ private slots:
         QVERIFY(m_client.click(QStringLiteral("confirmLogoutButton")));
 
         QTRY_COMPARE_WITH_TIMEOUT(router()->path(), QStringLiteral("/home"), 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(ScopeHolder::instance().scope() && !ScopeHolder::instance().scope()->signedIn(),
-                                 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(ScopeRoot::scope() && !ScopeRoot::scope()->signedIn(), 10000);
         QVERIFY(!shown(QStringLiteral("profileLogoutButton")));
         QVERIFY(!ResultHost::instance()->isOpen());
         shoot(QStringLiteral("logout-1280"));

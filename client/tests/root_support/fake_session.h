@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "app/scope_root.h"
 #include "core/scope/user_scope.h"
 #include "core/services/auth/auth_state_source.h"
 #include "model/user.h"
@@ -66,7 +67,7 @@ public:
     void follow()
     {
         const QString userId = m_connected ? m_user.id : QString();
-        UserScope *scope = ScopeHolder::instance().scope();
+        UserScope *scope = ScopeRoot::scope();
         if (scope && scope->userId() == userId) {
             scope->reloadUser(m_connected ? std::optional<CurrentUser>(fakeCurrentUser(m_user)) : std::nullopt);
             return;

@@ -10,8 +10,8 @@
 #include "app/client_application.h"
 #include "app/onboarding/onboarding_notifier.h"
 #include "app/splash_screen.h"
-#include "apps/client/authentication/application/login_notifier.h"
 #include "apps/client/authentication/presentation/sign_in_links.h"
+#include "apps/client/authentication/presentation/sign_in_model.h"
 #include "await_task.h"
 #include "client_harness.h"
 #include "core/human_check/human_check_controller.h"
@@ -215,11 +215,11 @@ class SignInE2eTest : public QObject {
     }
 
     // The sign-in state of the page on screen, once its card is there.
-    LoginNotifier *signInNotifier()
+    SignInModel *signInNotifier()
     {
         QQuickItem *card = field(QStringLiteral("signInCard"));
         QQuickItem *page = card ? card->parentItem() : nullptr;
-        return page ? page->property("notifier").value<LoginNotifier *>() : nullptr;
+        return page ? page->property("notifier").value<SignInModel *>() : nullptr;
     }
 
     // The signed-in avatar's picture (the signed-out one has no path).
@@ -499,7 +499,7 @@ private slots:
             QCOMPARE(field(QStringLiteral("usernameField"))->property("text").toString(), QStringLiteral("amina"));
             QCOMPARE(field(QStringLiteral("passwordField"))->property("text").toString(), QStringLiteral("Secret2024"));
             QVERIFY(field(QStringLiteral("termsBox"))->property("checked").toBool());
-            LoginNotifier *notifier = nullptr;
+            SignInModel *notifier = nullptr;
             QTRY_VERIFY_WITH_TIMEOUT((notifier = signInNotifier()) != nullptr, 5000);
             QVERIFY(notifier->hasValidationToken());
             QVERIFY(field(QStringLiteral("signInButton"))->isEnabled());

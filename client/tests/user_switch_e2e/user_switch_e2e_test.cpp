@@ -4,6 +4,7 @@
 // waiting for when she signed out lands nowhere.
 #include "app/root/root_sources.h"
 #include "app/scope_builder.h"
+#include "app/scope_root.h"
 #include "apps/client/chat/application/chat_conversations.h"
 #include "apps/client/chat/application/chat_provider.h"
 #include "apps/client/chat/conversation/conversation_view_model.h"
@@ -137,15 +138,13 @@ private:
     void signInAs(const QString &login, const QString &id)
     {
         QVERIFY2(m_client.signIn(login), qPrintable(m_client.error()));
-        QTRY_VERIFY_WITH_TIMEOUT(ScopeHolder::instance().scope() && ScopeHolder::instance().scope()->userId() == id,
-                                 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(ScopeRoot::scope() && ScopeRoot::scope()->userId() == id, 10000);
     }
 
     void signOut()
     {
         awaitTask(auth()->closeSession());
-        QTRY_VERIFY_WITH_TIMEOUT(ScopeHolder::instance().scope() && !ScopeHolder::instance().scope()->signedIn(),
-                                 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(ScopeRoot::scope() && !ScopeRoot::scope()->signedIn(), 10000);
     }
 
     // No text of amina's own pages shows on `page` now.
@@ -192,18 +191,18 @@ private slots:
     void nothingOfTheFirstUserOutlivesHerSession()
     {
         signInAs(QStringLiteral("amina"), QStringLiteral("1"));
-        const QPointer<UserScope> hers = ScopeHolder::instance().scope();
+        const QPointer<UserScope> hers = ScopeRoot::scope();
         for (const QString &page : perUserPages())
             open(page);
         QList<QPointer<QObject>> herStores;
         for (QObject *store : hers->children())
             herStores << store;
         QVERIFY(!herStores.isEmpty());
-        const QPointer<ChatProvider> chats = hers->find<ChatProvider>();
+        const QPointer<ChatProvider> chats = hers->find<ChatProvider>(ScopeRoot::key());
         QVERIFY(chats && !chats->state().chats.isEmpty());
-        QCOMPARE(RootSources::chatUnread(ScopeHolder::current<ChatUnreadSource>()),
+        QCOMPARE(RootSources::chatUnread(ScopeRoot::current<ChatUnreadSource>()),
                  static_cast<ChatUnreadSource *>(chats.data()));
-        const QPointer<ChatConversations> conversations = hers->find<ChatConversations>();
+        const QPointer<ChatConversations> conversations = hers->find<ChatConversations>(ScopeRoot::key());
         QVERIFY(conversations);
         // The chat takes her id from her scope.
         QCOMPARE(chats->userId(), QStringLiteral("1"));
@@ -211,7 +210,7 @@ private slots:
         const std::shared_ptr<ChatMessageProvider> held = conversations->acquire(QStringLiteral("c-1"));
         QCOMPARE(held->userId(), QStringLiteral("1"));
         const QPointer<ChatMessageProvider> conversation = held.get();
-        const QPointer<ChatSocketService> sockets = hers->find<ChatSocketService>();
+        const QPointer<ChatSocketService> sockets = hers->find<ChatSocketService>(ScopeRoot::key());
         QVERIFY(sockets && sockets->hasSocket(QStringLiteral("c-1")));
         const auto herSocketsOnTheServer = [this] {
             int count = 0;
@@ -229,13 +228,13 @@ private slots:
             QVERIFY(!store);
         QVERIFY(!chats && !conversations && !sockets);
         QVERIFY(!conversation);
-        QCOMPARE(RootSources::chatUnread(ScopeHolder::current<ChatUnreadSource>())->totalUnreadCount(), 0);
+        QCOMPARE(RootSources::chatUnread(ScopeRoot::current<ChatUnreadSource>())->totalUnreadCount(), 0);
         QTRY_COMPARE_WITH_TIMEOUT(herSocketsOnTheServer(), 0, 10000);
 
         signInAs(QStringLiteral("yacine"), QStringLiteral("2"));
         // His scope's chat has his id.
-        QCOMPARE(ScopeHolder::current<ChatProvider>()->userId(), QStringLiteral("2"));
-        QCOMPARE(ScopeHolder::current<ChatConversations>()->acquire(QStringLiteral("c-1"))->userId(),
+        QCOMPARE(ScopeRoot::current<ChatProvider>()->userId(), QStringLiteral("2"));
+        QCOMPARE(ScopeRoot::current<ChatConversations>()->acquire(QStringLiteral("c-1"))->userId(),
                  QStringLiteral("2"));
         for (const QString &page : perUserPages()) {
             open(page);
@@ -266,7 +265,7 @@ private slots:
     void theSameUserSignsInAgain()
     {
         signInAs(QStringLiteral("amina"), QStringLiteral("1"));
-        const QPointer<UserScope> first = ScopeHolder::instance().scope();
+        const QPointer<UserScope> first = ScopeRoot::scope();
         open(QStringLiteral("/profile"));
         QTRY_VERIFY_WITH_TIMEOUT(showsAll(aminasPrivateTexts()), 10000);
 
@@ -289,7 +288,7 @@ private slots:
         });
 
         signInAs(QStringLiteral("amina"), QStringLiteral("1"));
-        QVERIFY(ScopeHolder::instance().scope() != nullptr);
+        QVERIFY(ScopeRoot::scope() != nullptr);
         open(QStringLiteral("/profile"));
         QTRY_VERIFY_WITH_TIMEOUT(showsAll({QStringLiteral("Amina Benali"), QStringLiteral("Fixes bikes too")}), 10000);
         QVERIFY(!showsAll({QStringLiteral("Handy with tools")}));
@@ -355,7 +354,7 @@ private slots:
             }(),
             10000);
 
-        const QPointer<UserScope> hers = ScopeHolder::instance().scope();
+        const QPointer<UserScope> hers = ScopeRoot::scope();
         int released = 0;
         const auto releaseNow = [this, &released] {
             released += m_client.backend().releaseHeld();
@@ -365,7 +364,7 @@ private slots:
         if (release == Release::ScopeReplaced) {
             // Her scope is out of use, its deletion still to come.
             when = connect(&ScopeHolder::instance(), &ScopeHolder::scopeChanged, this, [&] {
-                if (hers && ScopeHolder::instance().scope() != hers)
+                if (hers && ScopeRoot::scope() != hers)
                     releaseNow();
             });
         } else if (release == Release::ScopeBeingDeleted) {
@@ -380,9 +379,9 @@ private slots:
         QVERIFY(released > 0);
         // The released answers reach the client while frames are drawn, and find nothing to land in.
         QVERIFY(e2e::drawFrames(*m_client.view()));
-        QVERIFY(!ScopeHolder::instance().scope()->signedIn());
+        QVERIFY(!ScopeRoot::scope()->signedIn());
         // Her chat lists went with her scope: the bars read no count.
-        QCOMPARE(RootSources::chatUnread(ScopeHolder::current<ChatUnreadSource>())->totalUnreadCount(), 0);
+        QCOMPARE(RootSources::chatUnread(ScopeRoot::current<ChatUnreadSource>())->totalUnreadCount(), 0);
 
         signInAs(QStringLiteral("yacine"), QStringLiteral("2"));
         open(page);

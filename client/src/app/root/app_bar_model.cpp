@@ -30,10 +30,7 @@ AppBarModel::AppBarModel(QObject *parent)
     : QObject(parent), m_destinations(new NavDestinationModel(this)),
       m_notificationRows(new NotificationListModel(this)), m_scope(this, [this] { emit changed(); }),
       m_pending(this, [this] { emit changed(); }),
-      m_chat(this,
-             {.changed = [this] { emit changed(); },
-              .replaced = {},
-              .find = [] { return RootSources::chatUnread(ScopeHolder::current<ChatUnreadSource>()); }}),
+      m_chat(this, {.changed = [this] { emit changed(); }, .replaced = {}, .find = RootSources::chatUnread}),
       m_notifications(this,
                       {.changed = [this] { emit notificationsChanged(); },
                        .replaced =
@@ -41,7 +38,7 @@ AppBarModel::AppBarModel(QObject *parent)
                                emit notificationsChanged();
                                emit changed();
                            },
-                       .find = [] { return RootSources::notifications(ScopeHolder::current<NotificationSource>()); }})
+                       .find = RootSources::notifications})
 {
     // The rows change before the bindings that read the bar hear of it.
     connect(this, &AppBarModel::changed, this, &AppBarModel::readDestinations);

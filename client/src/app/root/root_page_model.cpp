@@ -6,9 +6,7 @@
 
 RootPageModel::RootPageModel(QObject *parent)
     : QObject(parent), m_scope(this, [this] { followSignIn(); }), m_pending(this, [this] { followSignIn(); }),
-      m_chat(this, {.changed = {}, .replaced = {}, .find = [] {
-                        return RootSources::chatUnread(ScopeHolder::current<ChatUnreadSource>());
-                    }})
+      m_chat(this, {.changed = {}, .replaced = {}, .find = RootSources::chatUnread})
 {
 }
 

@@ -22,8 +22,9 @@ public:
         std::function<void()> changed;
         // After every change of scope, once the new scope's store (or none) is bound.
         std::function<void()> replaced;
-        // Where the store is found; none: in the current scope.
-        std::function<T *()> find;
+        // Where the store is found, given the current scope's own (null signed out); none: the
+        // scope's own.
+        std::function<T *(T *inScope)> find;
     };
 
     // `changed` runs after every state change of the store and after the store was replaced.
@@ -52,12 +53,12 @@ public:
 private:
     T *lookup() const
     {
-        if (m_follow.find)
-            return m_follow.find();
+        T *inScope = nullptr;
         if constexpr (std::is_same_v<T, UserScope>)
-            return ScopeHolder::instance().scope();
+            inScope = ScopeHolder::instance().scope(ScopeReadKey());
         else
-            return ScopeHolder::current<T>();
+            inScope = ScopeHolder::current<T>(ScopeReadKey());
+        return m_follow.find ? m_follow.find(inScope) : inScope;
     }
 
     void bind(T *store)

@@ -11,6 +11,16 @@
 #include <optional>
 #include <typeindex>
 
+// The pass to read the current scope once rather than follow it. A view never holds one: it
+// follows the scope through ScopedStore. The composition root (ScopeRoot, in client/src/app/,
+// which no feature may include) makes passes and hands one to each adapter it builds that
+// reads a store of the current scope when it is called.
+class ScopeReadKey {
+    ScopeReadKey() = default;
+    template<class, auto> friend class ScopedStore;
+    friend class ScopeRoot;
+};
+
 // The stores of one signed-in user (or, with an empty user id, of nobody: the public map). The
 // composition root builds one scope per user and deletes it at sign-out or when the user
 // changes; the stores are its children and go with it, so an answer that arrives later finds
@@ -41,7 +51,10 @@ public:
         return store;
     }
 
-    template<class T> T *find() const { return static_cast<T *>(m_stores.value(std::type_index(typeid(T))).data()); }
+    template<class T> T *find(ScopeReadKey) const
+    {
+        return static_cast<T *>(m_stores.value(std::type_index(typeid(T))).data());
+    }
 
 signals:
     // The session reloaded this scope's own user (new coins, a new photo). Another user's
@@ -58,14 +71,13 @@ private:
 // a sign-in follow scopeChanged and read the new scope's stores.
 class ScopeHolder : public QObject {
     Q_OBJECT
-    Q_PROPERTY(UserScope *scope READ scope NOTIFY scopeChanged)
 public:
     // Made on first use; it ends with the application object, and deletes then the scopes it
     // still holds (the current one, and one replaced whose deletion the event loop did not run).
     static ScopeHolder &instance();
     ~ScopeHolder() override;
 
-    UserScope *scope() const { return m_scope; }
+    UserScope *scope(ScopeReadKey) const { return m_scope; }
     // Emits scopeChanged, then deletes the previous scope once control is back in the event loop.
     void replace(UserScope *next);
     // The end of a client (a test's, before its back end goes): no scope any more, and every
@@ -73,10 +85,10 @@ public:
     void clear();
 
     // The current scope's store of type T, or null (signed out, or before the start).
-    template<class T> static T *current()
+    template<class T> static T *current(ScopeReadKey key)
     {
         const UserScope *scope = instance().m_scope;
-        return scope ? scope->find<T>() : nullptr;
+        return scope ? scope->find<T>(key) : nullptr;
     }
 
 signals:

@@ -3,8 +3,6 @@
 
 #include "helpers/exception_text.h"
 
-#include "core/links/signed_in_profile.h"
-#include "core/scope/user_scope.h"
 #include "core/services/auth/auth_service.h"
 #include "core/services/facade/vx_service_client_service.h"
 #include "services/failures/failure_mapping.h"
@@ -30,13 +28,6 @@ template<typename Call, typename Body> QCoro::Task<> sendLoginPasswordCall(Call 
         throw std::logic_error("no password service");
     QCoro::Task<> sending = call(body, token);
     co_await std::move(sending);
-}
-
-// Set once by the composition root; read by every form that QML makes.
-std::function<LoginNotifier::Dependencies()> &loginDependencySource()
-{
-    static std::function<LoginNotifier::Dependencies()> source;
-    return source;
 }
 
 QCoro::Task<AppView> signInThrough(std::shared_ptr<AuthService> auth, AuthModel model)
@@ -69,22 +60,13 @@ QCoro::Task<> sendPasswordReset(std::shared_ptr<VxServiceClientService> backend,
 
 } // namespace
 
-void LoginNotifier::setDependencySource(std::function<Dependencies()> source)
-{
-    loginDependencySource() = std::move(source);
-}
-
 LoginNotifier::Calls LoginNotifier::callsOf(const Dependencies &dependencies)
 {
     Calls calls;
     const std::shared_ptr<AuthService> auth = dependencies.auth;
     const std::shared_ptr<VxServiceClientService> backend = dependencies.backend;
     calls.login = [auth](AuthModel model) { return signInThrough(auth, std::move(model)); };
-    calls.initProfile = []() -> QCoro::Task<> {
-        // The scope of the user who just signed in is a fresh one.
-        if (SignedInProfile *profile = ScopeHolder::current<SignedInProfile>())
-            co_await profile->load();
-    };
+    calls.initProfile = dependencies.loadProfile;
     calls.forgotPassword = [backend](ForgotPassword body, QString captcha) {
         return askPasswordReset(backend, std::move(body), std::move(captcha));
     };
@@ -94,16 +76,9 @@ LoginNotifier::Calls LoginNotifier::callsOf(const Dependencies &dependencies)
     return calls;
 }
 
-LoginNotifier::LoginNotifier(QObject *parent)
-    : LoginNotifier(loginDependencySource() ? loginDependencySource()() : Dependencies{}, parent)
-{
-}
-
 LoginNotifier::LoginNotifier(Dependencies dependencies, QObject *parent)
     : StateStore<LoginState>(parent), m_deps(std::move(dependencies)), m_calls(callsOf(m_deps))
 {
-    if (m_deps.auth)
-        connect(m_deps.auth.get(), &AuthService::sessionExpiredChanged, this, &LoginNotifier::sessionExpiredChanged);
 }
 
 bool LoginNotifier::sessionExpired() const
@@ -112,16 +87,6 @@ bool LoginNotifier::sessionExpired() const
 }
 
 LoginNotifier::~LoginNotifier() = default;
-
-QVariant LoginNotifier::loginSuccess() const
-{
-    return state().loginSuccess ? QVariant(*state().loginSuccess) : QVariant();
-}
-
-QVariant LoginNotifier::loginError() const
-{
-    return state().loginError ? QVariant(*state().loginError) : QVariant();
-}
 
 void LoginNotifier::usernameTyped(const QString &username)
 {
@@ -247,42 +212,4 @@ QCoro::Task<std::optional<QString>> LoginNotifier::resetPasswordWithToken(QStrin
         = runPasswordRequest([call, body = *body, captcha] { return sendLoginPasswordCall(call, body, captcha); });
     std::optional<QString> message = co_await std::move(request);
     co_return message;
-}
-
-void LoginNotifier::startLogin()
-{
-    std::erase_if(m_running, [](const QCoro::Task<> &t) { return t.isReady(); });
-    m_running.push_back([](QPointer<LoginNotifier> self) -> QCoro::Task<> {
-        const AppView view = co_await self->login();
-        if (self)
-            emit self->loginFinished(view == AppView::client);
-    }(this));
-}
-
-void LoginNotifier::startSendResetEmail(const QString &email)
-{
-    std::erase_if(m_running, [](const QCoro::Task<> &t) { return t.isReady(); });
-    m_running.push_back([](QPointer<LoginNotifier> self, QString email) -> QCoro::Task<> {
-        const std::optional<QString> message = co_await self->sendResetEmail(email);
-        if (self)
-            emit self->resetEmailFinished(message ? QVariant(*message) : QVariant());
-    }(this, email));
-}
-
-void LoginNotifier::startResetPasswordWithToken(const QString &login, const QString &password, const QString &token)
-{
-    std::erase_if(m_running, [](const QCoro::Task<> &t) { return t.isReady(); });
-    m_running.push_back(
-        [](QPointer<LoginNotifier> self, QString login, QString password, QString token) -> QCoro::Task<> {
-            const std::optional<QString> message = co_await self->resetPasswordWithToken(login, password, token);
-            if (self)
-                emit self->resetPasswordFinished(message ? QVariant(*message) : QVariant());
-        }(this, login, password, token));
-}
-
-QString LoginNotifier::loginFailureTitle(bool desktop) const
-{
-    if (desktop && state().loginErrorStatus == 401)
-        return QStringLiteral("username_taken");
-    return QStringLiteral("authentication_error");
 }

@@ -33,15 +33,21 @@ ConversationViewModel::ConversationViewModel(Dependencies dependencies, QObject 
       m_chatList(this,
                  {.changed = [this] { updateLocked(); },
                   .replaced = {},
-                  .find = m_deps.followsScope ? std::function<ChatProvider *()>()
-                                              : [] { return static_cast<ChatProvider *>(nullptr); }}),
+                  .find = m_deps.followsScope ? std::function<ChatProvider *(ChatProvider *)>()
+                                              : [](ChatProvider *) { return static_cast<ChatProvider *>(nullptr); }}),
+      m_conversations(this,
+                      {.changed = {},
+                       .replaced = {},
+                       .find = m_deps.followsScope
+                           ? std::function<ChatConversations *(ChatConversations *)>()
+                           : [](ChatConversations *) { return static_cast<ChatConversations *>(nullptr); }}),
       // The next user's conversation and chat lists, never the gone ones; a reload of the user
       // (a new photo) shows in the rows.
       m_scope(this,
               {.changed = [this] { sync(); },
                .replaced = [this] { attach(); },
-               .find = m_deps.followsScope ? std::function<UserScope *()>()
-                                           : [] { return static_cast<UserScope *>(nullptr); }})
+               .find = m_deps.followsScope ? std::function<UserScope *(UserScope *)>()
+                                           : [](UserScope *) { return static_cast<UserScope *>(nullptr); }})
 {
     m_model.setParent(this);
     connect(&m_model, &ConversationMessageModel::countChanged, this, &ConversationViewModel::stateChanged);
@@ -396,8 +402,8 @@ void ConversationViewModel::keepDraft(const QString &text)
 
 ChatConversations *ConversationViewModel::conversations() const
 {
-    // Read through the followed scope at each use, never kept: the next user's, never the gone one's.
-    return m_scope ? m_scope->find<ChatConversations>() : nullptr;
+    // Followed with the scope: the next user's, never the gone one's.
+    return m_conversations.get();
 }
 
 void ConversationViewModel::rowShown(int row)

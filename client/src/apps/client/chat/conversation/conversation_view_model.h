@@ -153,8 +153,10 @@ private:
     bool m_locked = false;
     std::shared_ptr<ChatMessageProvider> m_holder;
     QMetaObject::Connection m_holderConnection;
-    // Bound before the scope, so that a new scope's conversation is attached with its chat lists.
+    // Bound before the scope, so that a new scope's conversation is attached with its chat lists
+    // and its drafts.
     ScopedStore<ChatProvider> m_chatList;
+    ScopedStore<ChatConversations, &QObject::destroyed> m_conversations;
     ScopedStore<UserScope, &UserScope::userReloaded> m_scope;
     // The holder's messages revision the rows show (for that holder), so that a page or a frame
     // reaches the rows as the change it was.

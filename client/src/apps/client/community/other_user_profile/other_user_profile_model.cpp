@@ -41,12 +41,10 @@ OtherUserProfileModel::OtherUserProfileModel(QObject *parent)
                                                                                       emit changed();
                                                                                   },
                                                                               .find = {}}),
-      m_reported(this, [this] { emit changed(); }), m_reviews(new UserReviewListModel(this))
+      m_reported(this, [this] { emit changed(); }), m_reviews(new UserReviewListModel(this)),
+      m_scope(this, ScopedStore<UserScope, &UserScope::userReloaded>::Follow{})
 {
-    m_signedInUser = [] {
-        const UserScope *scope = ScopeHolder::instance().scope();
-        return scope ? scope->userId() : QString();
-    };
+    m_signedInUser = [this] { return m_scope ? m_scope->userId() : QString(); };
     if (m_missions)
         connect(m_missions.data(), &OpenMissionSource::stateChanged, this, &OtherUserProfileModel::changed);
 }

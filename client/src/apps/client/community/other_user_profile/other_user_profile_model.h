@@ -155,5 +155,7 @@ private:
     bool m_loadStarted = false;
     // The newest load wins.
     LatestRequest m_loads;
+    // Who is signed in now, read at each use.
+    ScopedStore<UserScope, &UserScope::userReloaded> m_scope;
     std::function<QString()> m_signedInUser;
 };

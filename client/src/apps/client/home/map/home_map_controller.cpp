@@ -34,16 +34,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Whether the scope whose pins the map shows is a signed-in user's.
-bool signedInScope()
+QString homeMapUserKey(const UserScope *scope)
 {
-    const UserScope *scope = ScopeHolder::instance().scope();
-    return scope && scope->signedIn();
-}
-
-QString homeMapUserKey()
-{
-    const UserScope *scope = ScopeHolder::instance().scope();
     return scope && scope->signedIn() ? scope->userId() : InitialMapPosition::signedOutKey;
 }
 
@@ -55,12 +47,13 @@ std::shared_ptr<StorageService> homeStorage()
 } // namespace
 
 HomeMapController::HomeMapController(QObject *parent)
-    : QObject(parent), m_userId(homeMapUserKey()),
+    : QObject(parent), m_scope(this, ScopedStore<UserScope, &UserScope::userReloaded>::Follow{}),
+      m_userId(homeMapUserKey(m_scope.get())),
       m_camera(this,
                {.changed = {},
                 .replaced = {},
-                .find = [this]() -> HomeMapCamera * {
-                    return homeMapUserKey() == m_userId ? ScopeHolder::current<HomeMapCamera>() : nullptr;
+                .find = [this](HomeMapCamera *inScope) -> HomeMapCamera * {
+                    return homeMapUserKey(m_scope.get()) == m_userId ? inScope : nullptr;
                 }}),
       m_provider(this, [this] { onStateChanged(); }),
       m_filters([this] { return m_provider.get(); },
@@ -387,7 +380,8 @@ HomePopupCard HomeMapController::card(int index) const
     HomePopupCardInput in;
     in.layout = m_layout;
     in.isMission = pin.myPinType == MyPinType::mission;
-    in.signedIn = signedInScope();
+    // Whether the scope whose pins the map shows is a signed-in user's.
+    in.signedIn = m_scope && m_scope->signedIn();
     in.id = pin.id;
     in.title = pin.title;
     in.description = pin.description;

@@ -126,6 +126,8 @@ private:
     bool isMobile() const { return m_layout == ResponsiveLayout::Mobile || m_layout == ResponsiveLayout::None; }
     bool isTablet() const { return m_layout == ResponsiveLayout::Tablet; }
 
+    // Whose map this is: the scope now, read at each use.
+    ScopedStore<UserScope, &UserScope::userReloaded> m_scope;
     QString m_userId;
     ResponsiveLayout::Variant m_layout = ResponsiveLayout::Desktop;
     // The last camera of the scope this layout was built for, never the next user's: followed

@@ -141,9 +141,9 @@ QCoro::Task<> persistHomeMapViewportForUser(std::shared_ptr<MapSessionRepository
     co_await std::move(saving);
 }
 
-InitialMapPositionWatcher::InitialMapPositionWatcher(QObject *parent) : QObject(parent)
+InitialMapPositionWatcher::InitialMapPositionWatcher(QObject *parent)
+    : QObject(parent), m_scoped(this, {.changed = {}, .replaced = [this] { follow(); }, .find = {}})
 {
-    connect(&ScopeHolder::instance(), &ScopeHolder::scopeChanged, this, &InitialMapPositionWatcher::follow);
     follow();
 }
 
@@ -155,7 +155,7 @@ InitialMapPositionWatcher::~InitialMapPositionWatcher()
 
 void InitialMapPositionWatcher::follow()
 {
-    InitialMapPosition *next = ScopeHolder::current<InitialMapPosition>();
+    InitialMapPosition *next = m_scoped.get();
     if (next == m_position)
         return;
     if (m_position) {

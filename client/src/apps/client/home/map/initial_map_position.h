@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/scope/scoped_store.h"
 #include "helpers/latest_request.h"
 #include "helpers/state_store.h"
 #include "initial_map_state.h"
@@ -108,5 +109,7 @@ signals:
 private:
     void follow();
 
+    // Watched while it is the scope's.
+    ScopedStore<InitialMapPosition> m_scoped;
     QPointer<InitialMapPosition> m_position;
 };

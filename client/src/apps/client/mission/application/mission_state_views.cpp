@@ -32,7 +32,7 @@ QCoro::Task<std::optional<Mission>> MissionOpenMissionSource::getMission(QString
 ChatMissionContext::Snapshot MissionChatContext::missionContext() const
 {
     Snapshot snapshot;
-    const OpenMissionStore *missions = ScopeHolder::current<OpenMissionStore>();
+    const OpenMissionStore *missions = ScopeHolder::current<OpenMissionStore>(m_key);
     if (!missions)
         return snapshot;
     const OpenMissionState &state = missions->state();
@@ -46,7 +46,7 @@ ChatMissionContext::Snapshot MissionChatContext::missionContext() const
 
 QCoro::Task<> MissionChatSelection::loadChatMission(QString missionId)
 {
-    OpenMissionStore *missions = ScopeHolder::current<OpenMissionStore>();
+    OpenMissionStore *missions = ScopeHolder::current<OpenMissionStore>(m_key);
     if (!missions)
         co_return;
     QCoro::Task<std::optional<Mission>> load = missions->getMission(std::move(missionId));
@@ -55,13 +55,13 @@ QCoro::Task<> MissionChatSelection::loadChatMission(QString missionId)
 
 void MissionChatSelection::clearChatMission()
 {
-    if (OpenMissionStore *missions = ScopeHolder::current<OpenMissionStore>())
+    if (OpenMissionStore *missions = ScopeHolder::current<OpenMissionStore>(m_key))
         missions->clearChatMissionContext();
 }
 
 QCoro::Task<> MissionDraftPlace::setPlace(double latitude, double longitude)
 {
-    const QPointer<MissionDraftStore> draft = ScopeHolder::current<MissionDraftStore>();
+    const QPointer<MissionDraftStore> draft = ScopeHolder::current<MissionDraftStore>(m_key);
     if (!draft || draft->hasPlace() || !draft->address().isEmpty())
         co_return;
     QCoro::Task<> set = draft->updateLocationFromCoordinates(latitude, longitude);

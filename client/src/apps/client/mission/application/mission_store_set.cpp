@@ -1,14 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "mission_store_set.h"
 
-#include "core/scope/user_scope.h"
-
-MissionStoreSet MissionStoreSet::current()
-{
-    return MissionStoreSet{ScopeHolder::current<OpenMissionStore>(), ScopeHolder::current<MissionDraftStore>(),
-                           ScopeHolder::current<MissionActionsStore>(), ScopeHolder::current<MyMissionsStore>()};
-}
-
 void MissionStoreSet::connectChanged(QObject *receiver, const std::function<void()> &changed) const
 {
     for (StateStoreBase *store :

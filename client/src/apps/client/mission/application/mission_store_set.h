@@ -18,8 +18,6 @@ struct MissionStoreSet {
     QPointer<MissionActionsStore> actions;
     QPointer<MyMissionsStore> mine;
 
-    // The current scope's.
-    static MissionStoreSet current();
     // Runs `changed` after every state change of each of them, in `receiver`'s lifetime.
     void connectChanged(QObject *receiver, const std::function<void()> &changed) const;
 };

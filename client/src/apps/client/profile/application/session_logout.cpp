@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "session_logout.h"
 
-#include "core/scope/user_scope.h"
 #include "core/services/auth/auth_service.h"
 #include "core/services/chat/chat_socket_service.h"
 #include "core/services/session_ended_hook.h"
@@ -25,7 +24,7 @@ QCoro::Task<> closeTheSocketsOfLogout(QPointer<ChatSocketService> sockets)
 
 } // namespace
 
-QCoro::Task<> logOutOfSession()
+QCoro::Task<> logOutOfSession(QPointer<ChatSocketService> sockets)
 {
     Locator &locator = Locator::instance();
     const std::shared_ptr<AuthService> auth = locator.get<AuthService>();
@@ -33,9 +32,6 @@ QCoro::Task<> logOutOfSession()
     // Without the client's registrations the session is still closed.
     if (!hook)
         hook = std::make_shared<SessionEndedHook>();
-    // The leaving user's chat sockets, taken now: her scope, which holds them, goes with the
-    // session, a moment after they are closed.
-    const QPointer<ChatSocketService> sockets = ScopeHolder::current<ChatSocketService>();
     QCoro::Task<> ending = hook->endSession([auth] { return closeTheSessionOfLogout(auth); },
                                             [sockets] { return closeTheSocketsOfLogout(sockets); });
     co_await std::move(ending);

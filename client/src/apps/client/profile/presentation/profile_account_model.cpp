@@ -7,6 +7,7 @@
 #include "core/helpers/upload_image.h"
 #include "core/result/result_host.h"
 #include "core/router/default_router.h"
+#include "core/services/chat/chat_socket_service.h"
 #include "helpers/exception_text.h"
 #include "services/logger/logger.h"
 
@@ -15,7 +16,8 @@
 #include <QUrl>
 
 ProfileAccountModel::ProfileAccountModel(QObject *parent)
-    : QObject(parent), m_store(this, [this] { emit stateChanged(); })
+    : QObject(parent), m_store(this, [this] { emit stateChanged(); }),
+      m_sockets(this, ScopedStore<ChatSocketService, &QObject::destroyed>::Follow{})
 {
 }
 
@@ -105,22 +107,23 @@ void ProfileAccountModel::startLogout(bool goHome, bool showFailure)
     // window through the sign-in page on its way.
     if (goHome)
         DefaultRouter::routerProvider().goNamed(QStringLiteral("home"));
-    keep([](QPointer<ProfileAccountModel> self, bool showFailure) -> QCoro::Task<> {
-        QString error;
-        try {
-            co_await logOutOfSession();
-        } catch (...) {
-            error = exceptionText(std::current_exception());
-        }
-        if (!error.isEmpty()) {
-            tasklora::Logger::error(QStringLiteral("Error during logout: ") + error);
-            // On the window's host: the page that asked is gone by now.
-            if (showFailure)
-                ResultHost::instance()->show(
-                    ResultDialog::failure(QStringLiteral("content/images/oops.png"), qtTrId("failed_Logout"),
-                                          qtTrId("failed_Logout") + QStringLiteral(": ") + error, 2000));
-        }
-        if (self)
-            emit self->logoutFinished(error);
-    }(this, showFailure));
+    keep(
+        [](QPointer<ProfileAccountModel> self, bool showFailure, QPointer<ChatSocketService> sockets) -> QCoro::Task<> {
+            QString error;
+            try {
+                co_await logOutOfSession(sockets);
+            } catch (...) {
+                error = exceptionText(std::current_exception());
+            }
+            if (!error.isEmpty()) {
+                tasklora::Logger::error(QStringLiteral("Error during logout: ") + error);
+                // On the window's host: the page that asked is gone by now.
+                if (showFailure)
+                    ResultHost::instance()->show(
+                        ResultDialog::failure(QStringLiteral("content/images/oops.png"), qtTrId("failed_Logout"),
+                                              qtTrId("failed_Logout") + QStringLiteral(": ") + error, 2000));
+            }
+            if (self)
+                emit self->logoutFinished(error);
+        }(this, showFailure, m_sockets.get()));
 }

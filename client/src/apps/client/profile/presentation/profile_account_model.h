@@ -10,6 +10,7 @@
 
 #include <vector>
 
+class ChatSocketService;
 class ProfileFormStore;
 
 // The profile frame's and the photo's view of the signed-in user: whether the profile loads,
@@ -53,5 +54,7 @@ private:
     QCoro::Task<> changePhoto(QString path);
 
     ScopedStore<ProfileFormStore> m_store;
+    // The chat sockets a logout closes.
+    ScopedStore<ChatSocketService, &QObject::destroyed> m_sockets;
     std::vector<QCoro::Task<>> m_running;
 };
