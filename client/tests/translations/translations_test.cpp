@@ -12,9 +12,12 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 #include <QXmlStreamReader>
 
+#include <atomic>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -119,6 +122,7 @@ private slots:
     void unsupportedLocaleChangesNothing();
     void switchingRetranslatesRegisteredEngines();
     void qtDialogTextsFollowTheLocale();
+    void otherThreadsTranslateWhileTheLocaleSwitches();
 
 private:
     std::unique_ptr<TranslationCatalog> m_catalog;
@@ -375,4 +379,36 @@ void TranslationsTest::qtDialogTextsFollowTheLocale()
 }
 
 QTEST_MAIN(TranslationsTest)
+// Qt's network, QML loading and key service threads translate their own texts through the
+// installed translators at any moment; a sign-in switches the table meanwhile. Each reads the
+// table before or after the switch, never a table half replaced or freed.
+void TranslationsTest::otherThreadsTranslateWhileTheLocaleSwitches()
+{
+    QVERIFY(m_catalog->setActiveLocale(QStringLiteral("fr_FR")));
+    std::atomic<bool> stop{false};
+    std::atomic<int> reads{0};
+    std::atomic<int> wrong{0};
+    std::vector<std::unique_ptr<QThread>> readers;
+    for (int i = 0; i < 3; ++i) {
+        readers.emplace_back(QThread::create([&stop, &reads, &wrong] {
+            while (!stop.load(std::memory_order_relaxed)) {
+                const QString text = qtTrId("generic_Map");
+                if (text != QStringLiteral("Carte") && text != QStringLiteral("الخريطة"))
+                    wrong.fetch_add(1, std::memory_order_relaxed);
+                reads.fetch_add(1, std::memory_order_relaxed);
+            }
+        }));
+        readers.back()->start();
+    }
+    const auto joined = qScopeGuard([&] {
+        stop = true;
+        for (const std::unique_ptr<QThread> &reader : readers)
+            reader->wait();
+    });
+    QTRY_VERIFY(reads.load() > 0);
+    for (int i = 0; i < 200; ++i)
+        QVERIFY(m_catalog->setActiveLocale(i % 2 ? QStringLiteral("fr_FR") : QStringLiteral("ar_SA")));
+    QCOMPARE(wrong.load(), 0);
+}
+
 #include "translations_test.moc"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "await_task.h"
 
+#include "services/localization/default_locale_keeper.h"
 #include "services/localization/locale_format.h"
 #include "services/localization/localization_service.h"
 #include "services/locator/locator.h"
@@ -12,7 +13,12 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
+
+#include <atomic>
+#include <memory>
+#include <vector>
 
 class LocalizationServiceTest : public QObject {
     Q_OBJECT
@@ -33,6 +39,7 @@ private slots:
     void changeToCurrentLocaleRebuildsNothing();
     void changeBeforeTheHostExistsOnlyLogs();
     void changeThatCannotBeKeptStillSwitches();
+    void defaultSwitchedWhileOtherThreadsCopyIt();
 
     void oneDateAndNumberFormPerLocale_data();
     void oneDateAndNumberFormPerLocale();
@@ -250,6 +257,38 @@ void LocalizationServiceTest::changeThatCannotBeKeptStillSwitches()
     awaitTask(service.changeLanguage(QStringLiteral("ta_IN")));
     QCOMPARE(service.currentLocale(), QStringLiteral("fr_FR"));
     QCOMPARE(service.restartKey(), 1);
+}
+
+// Qt's loading threads (the QML type loader, the picture reader) copy the default locale on every
+// file or resource they open, while a sign-in switches the language. A replaced default freed
+// under such a copy corrupts the heap: the process dies within a few hundred thousand switches.
+void LocalizationServiceTest::defaultSwitchedWhileOtherThreadsCopyIt()
+{
+    // Made first, gone last: the threads stop before what it holds is let go.
+    DefaultLocaleKeeper keeper;
+    std::atomic<bool> stop{false};
+    std::atomic<qint64> copies{0};
+    std::vector<std::unique_ptr<QThread>> readers;
+    for (int i = 0; i < 3; ++i) {
+        readers.emplace_back(QThread::create([&stop, &copies] {
+            while (!stop.load(std::memory_order_relaxed)) {
+                const QLocale copy;
+                if (copy.language() != QLocale::AnyLanguage)
+                    copies.fetch_add(1, std::memory_order_relaxed);
+            }
+        }));
+        readers.back()->start();
+    }
+    const auto joined = qScopeGuard([&] {
+        stop = true;
+        for (const std::unique_ptr<QThread> &reader : readers)
+            reader->wait();
+    });
+    QTRY_VERIFY(copies.load() > 0);
+    // A new locale each time, as each change of language makes one.
+    for (int i = 0; i < 1000000; ++i)
+        keeper.set(LocalizationService::qLocale(i % 2 ? QStringLiteral("ar_SA") : QStringLiteral("fr_FR")));
+    QCOMPARE(QLocale().language(), QLocale::Arabic);
 }
 
 void LocalizationServiceTest::oneDateAndNumberFormPerLocale_data()

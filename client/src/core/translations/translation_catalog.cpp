@@ -9,6 +9,8 @@
 #include <QLibraryInfo>
 #include <QMutexLocker>
 #include <QQmlEngine>
+#include <QReadLocker>
+#include <QWriteLocker>
 
 QString TranslationCatalog::resourcePath(const QString &code)
 {
@@ -30,25 +32,34 @@ TranslationCatalog::~TranslationCatalog()
 
 QString TranslationCatalog::localeCode() const
 {
+    const QReadLocker lock(&m_tableLock);
     return m_code;
 }
 
 bool TranslationCatalog::isRightToLeft() const
 {
-    return LocalizationService::layoutDirectionOf(m_code) == Qt::RightToLeft;
+    return LocalizationService::layoutDirectionOf(localeCode()) == Qt::RightToLeft;
 }
 
 bool TranslationCatalog::setActiveLocale(const QString &code)
 {
-    // QTranslator::load() drops the current table first, so refuse before it.
+    // An unknown code leaves the active table as it is.
     if (!LocalizationService::isSupported(code) || !QFile::exists(resourcePath(code)))
         return false;
-    if (code == m_code && m_installed)
+    if (code == localeCode() && m_installed)
         return true;
-    if (!load(resourcePath(code)))
+    // Loaded beside the active table, then swapped in: never reloaded in place while installed.
+    auto table = std::make_unique<QTranslator>();
+    if (!table->load(resourcePath(code)))
         return false;
-
-    m_code = code;
+    {
+        const QWriteLocker lock(&m_tableLock);
+        std::swap(m_table, table);
+        m_code = code;
+    }
+    table.reset();
+    if (m_installed)
+        QCoreApplication::postEvent(QCoreApplication::instance(), new QEvent(QEvent::LanguageChange));
     {
         QMutexLocker lock(&m_missingMutex);
         m_reportedMissing.clear();
@@ -75,7 +86,7 @@ void TranslationCatalog::installQtTranslations()
         return;
     // The formatting locale, not QLocale(code): "ta_DZ" would find Tamil files. Qt ships no
     // Tamazight, so there the texts below come from our own table.
-    const QLocale locale = LocalizationService::qLocale(m_code);
+    const QLocale locale = LocalizationService::qLocale(localeCode());
     if (locale.language() == QLocale::English)
         return;
     for (const char *name : {"qtbase", "qtdeclarative"}) {
@@ -97,34 +108,45 @@ void TranslationCatalog::unregisterEngine(QQmlEngine *engine)
     m_engines.removeAll(engine);
 }
 
+bool TranslationCatalog::isEmpty() const
+{
+    const QReadLocker lock(&m_tableLock);
+    return !m_table || m_table->isEmpty();
+}
+
 QString TranslationCatalog::translate(const char *context, const char *sourceText, const char *disambiguation,
                                       int n) const
 {
-    const QString found = QTranslator::translate(context, sourceText, disambiguation, n);
-    if (!found.isNull())
-        return found;
-    // Qt's file dialog texts that Qt's own translations lack for our locales (all of them for
-    // Tamazight). Qt's translators, installed after this one, are asked first.
-    if (context && sourceText && !m_code.isEmpty()) {
-        // clang-format off
-        static const struct { const char *context, *source, *key; } qtTexts[] = {
-            {"QPlatformTheme", "Open", "file_Dialog_Open"},
-            {"QPlatformTheme", "Cancel", "Generic_Cancel"},
-            {"FileDialog", "File name", "file_Dialog_File_Name"},
-            {"FileDialog", "Filter", "file_Dialog_Filter"},
-        };
-        // clang-format on
-        for (const auto &t : qtTexts) {
-            if (qstrcmp(context, t.context) == 0 && qstrcmp(sourceText, t.source) == 0) {
-                const QString ours = QTranslator::translate("", t.key, nullptr, -1);
-                return ours.isEmpty() ? QString() : ours;
+    {
+        const QReadLocker lock(&m_tableLock);
+        if (!m_table || m_code.isEmpty())
+            return QString();
+        const QString found = m_table->translate(context, sourceText, disambiguation, n);
+        if (!found.isNull())
+            return found;
+        // Qt's file dialog texts that Qt's own translations lack for our locales (all of them for
+        // Tamazight). Qt's translators, installed after this one, are asked first.
+        if (context && sourceText) {
+            // clang-format off
+            static const struct { const char *context, *source, *key; } qtTexts[] = {
+                {"QPlatformTheme", "Open", "file_Dialog_Open"},
+                {"QPlatformTheme", "Cancel", "Generic_Cancel"},
+                {"FileDialog", "File name", "file_Dialog_File_Name"},
+                {"FileDialog", "Filter", "file_Dialog_Filter"},
+            };
+            // clang-format on
+            for (const auto &t : qtTexts) {
+                if (qstrcmp(context, t.context) == 0 && qstrcmp(sourceText, t.source) == 0) {
+                    const QString ours = m_table->translate("", t.key, nullptr, -1);
+                    return ours.isEmpty() ? QString() : ours;
+                }
             }
         }
     }
     // Only ID lookups (qtTrId / qsTrId) are ours; Qt's own tr() texts pass on.
     const bool idLookup = (!context || !*context) && (!disambiguation || !*disambiguation);
     // An empty id is "no text yet" (a label bound before its key arrives), not a missing key.
-    if (!idLookup || !sourceText || !*sourceText || m_code.isEmpty())
+    if (!idLookup || !sourceText || !*sourceText)
         return QString();
 
     const QString key = QString::fromUtf8(sourceText);

@@ -6,6 +6,7 @@
 #include <QMutex>
 #include <QObject>
 #include <QPointer>
+#include <QReadWriteLock>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -50,8 +51,11 @@ public:
     void registerEngine(QQmlEngine *engine);
     void unregisterEngine(QQmlEngine *engine);
 
+    // Called from any thread: Qt's network, QML loading and key service threads translate their
+    // own texts through the installed translators while a sign-in switches the table.
     QString translate(const char *context, const char *sourceText, const char *disambiguation = nullptr,
                       int n = -1) const override;
+    bool isEmpty() const override;
 
 signals:
     void localeChanged();
@@ -59,6 +63,10 @@ signals:
 private:
     void installQtTranslations();
 
+    // The active table and its code, replaced whole under the write lock: a translation under
+    // way on another thread finishes on the table it started with, never on a freed one.
+    mutable QReadWriteLock m_tableLock;
+    std::unique_ptr<QTranslator> m_table;
     QString m_code;
     bool m_installed = false;
     std::vector<std::unique_ptr<QTranslator>> m_qtTranslators;

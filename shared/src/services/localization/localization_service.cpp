@@ -178,6 +178,6 @@ void LocalizationService::restartApp()
 void LocalizationService::apply(const QString &code)
 {
     m_current = code;
-    QLocale::setDefault(qLocale(code));
+    m_defaults.set(qLocale(code));
     Q_EMIT localeChanged(code);
 }

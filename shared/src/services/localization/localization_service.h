@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "default_locale_keeper.h"
+
 #include <QCoro/QCoroTask>
 #include <QLocale>
 #include <QObject>
@@ -79,4 +81,5 @@ private:
     QString m_settingsFile;
     QString m_current;
     int m_restartKey = 0;
+    DefaultLocaleKeeper m_defaults;
 };
