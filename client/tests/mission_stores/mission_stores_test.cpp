@@ -2,8 +2,8 @@
 // The open mission and my-missions stores over loopback against the seeded test back end: the open mission, the
 // accepted workers, the my-missions pages, and answers that arrive too late or for a user
 // who has left.
-#include "../mission_support/mission_fixture.h"
 #include "../mission_support/current_mission_stores.h"
+#include "../mission_support/mission_fixture.h"
 #include "app/scope_root.h"
 
 #include "apps/client/mission/application/chat_action_link.h"
